@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace OrviaHost {
+
+// Loads the module's shared library as the host application does and resolves its entry points
+// by name.
+class ModuleLoader {
+  public:
+    using ModuleVersionFn = int (*)(int, int*, int*);
+    using VoidEntryFn = int (*)();
+
+    ModuleLoader() = default;
+    ~ModuleLoader();
+    ModuleLoader(const ModuleLoader&) = delete;
+    ModuleLoader& operator=(const ModuleLoader&) = delete;
+
+    // Opens the library; on failure returns false and Error() says why.
+    bool Load(const std::string& path);
+    bool IsLoaded() const { return handle_ != nullptr; }
+    const std::string& Error() const { return error_; }
+    const std::string& Path() const { return path_; }
+
+    // The address of an entry point, or null when the module does not have it.
+    void* Resolve(const char* name) const;
+    template <typename Fn>
+    Fn ResolveAs(const char* name) const {
+        return reinterpret_cast<Fn>(Resolve(name));
+    }
+
+  private:
+    void* handle_ = nullptr;
+    std::string path_;
+    std::string error_;
+};
+
+}  // namespace OrviaHost
