@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Tarvik {
+namespace Caeapi {
+
+class IDistributedLbc;
+class IPropertyTable;
+class ITargetSet;
+
+// A load, constraint or simulation object. GetDescriptorName is the solver card and GetTypeName
+// the type text; GetDistribution answers null for an LBC without a distribution.
+class ILbc {
+  public:
+    virtual ~ILbc() = default;
+
+    virtual const char* GetName() const = 0;
+    virtual const char* GetNeutralName() const = 0;
+    virtual const char* GetDescriptorName() const = 0;
+    virtual const char* GetTypeName() const = 0;
+    virtual IPropertyTable* GetPropertyTable() const = 0;
+    virtual ITargetSet* GetTargetSet(int index) const = 0;
+    virtual bool IsEmpty() const = 0;
+    virtual bool IsFullyMeshed() const = 0;
+    virtual IDistributedLbc* GetDistribution() const = 0;
+};
+
+}  // namespace Caeapi
+}  // namespace Tarvik
