@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "caeapi/EADRecord.h"
+#include "memhost/HostDb.h"
+#include "memhost/ValueKind.h"
+
+namespace Memhost {
+
+// Sets a host model up in a few lines. Every entity method creates the entity in the store and
+// makes it current; the property methods then write its current table (its main table unless
+// Table() chose another one). Entities are found again by kind and name. Misuse (an element
+// without an element collector, a reference to an unknown name ...) throws std::logic_error.
+//
+//   HostBuilder b;
+//   b.Fem("bracket_fem1.fem")
+//       .Material("Steel", "IsotropicMaterial", 1).Set("YoungsModulus", 2.1e8)
+//       .Physical("Steel Solid", "Solid Property", 1).SetRef("material", EntityKind::Material,
+//       "Steel") .Node(1, 0, 0, 0) ...
+class HostBuilder {
+  public:
+    explicit HostBuilder(std::shared_ptr<HostDb> db = HostDb::Create());
+
+    const std::shared_ptr<HostDb>& Db() const { return db_; }
+    // The key of the entity of that kind and name; std::logic_error when there is none.
+    Key Find(EntityKind kind, const std::string& name) const;
+    // The key of the current entity.
+    Key Current() const;
+
+    // The FEM and SIM; each becomes the session's work FEM or SIM.
+    HostBuilder& Fem(const std::string& fileName, const std::string& analysisType = "Structural");
+    HostBuilder& Sim(const std::string& fileName, const std::string& solverName = "ABAQUS",
+                     const std::string& analysisType = "Structural");
+
+    // FEM entities.
+    HostBuilder& Csys(int label, const std::string& name, int type,
+                      const std::array<double, 3>& origin, const std::array<double, 3>& xAxis,
+                      const std::array<double, 3>& yAxis, int parentLabel = -1);
+    HostBuilder& Material(const std::string& name, const std::string& type, int label);
+    HostBuilder& Physical(const std::string& name, const std::string& type, int label);
+    HostBuilder& Section(const std::string& name, const std::string& type, int label);
+    HostBuilder& Ssmo(const std::string& name, const std::string& type, int label);
+    HostBuilder& NodeCollector(const std::string& name);
+    // A node in global coordinates, in the current node collector (one named "Nodes" is made on
+    // first use); systems by label, -1 for the collector's default.
+    HostBuilder& Node(int label, double x, double y, double z, int referenceCsys = -1,
+                      int displacementCsys = -1);
+    HostBuilder& MeshCollector(const std::string& name, const std::string& type);
+    HostBuilder& ElementCollector(const std::string& name, const std::string& elementType,
+                                  const std::string& descriptor = "");
+    HostBuilder& Element(int id, std::vector<int> nodes,
+                         const Tarvik::Caeapi::EADRecord* data = nullptr);
+    HostBuilder& Group(const std::string& name, int label, std::vector<int> nodes,
+                       std::vector<int> elements);
+
+    // SIM entities. A solution becomes the active one; the first step of a solution its active
+    // step. Loads go to the current step; constraints and simulation objects to the solution.
+    HostBuilder& Solution(const std::string& name, const std::string& description,
+                          const std::string& analysisType = "Structural");
+    HostBuilder& Step(const std::string& name, const std::string& type);
+    HostBuilder& Load(const std::string& name, const std::string& neutralName,
+                      const std::string& card, const std::string& typeName);
+    HostBuilder& Constraint(const std::string& name, const std::string& neutralName,
+                            const std::string& card, const std::string& typeName);
+    HostBuilder& SimulationObject(const std::string& name, const std::string& neutralName,
+                                  const std::string& card, const std::string& typeName);
+    // Adds the current LBC to the load group of one more step.
+    HostBuilder& AlsoInStep(const std::string& stepName);
+    HostBuilder& Region(const std::string& name, const std::string& type, int label);
+    HostBuilder& DofSet(const std::string& name, int label, std::vector<int> nodes,
+                        std::vector<int> codes);
+
+    // The first target set of the current LBC or region.
+    HostBuilder& OnNodes(const std::vector<int>& nodes);
+    HostBuilder& OnElements(const std::vector<int>& elements);
+    HostBuilder& OnElementFaces(const std::vector<std::pair<int, int>>& faces);
+
+    // The distribution of the current LBC: its property names, then its locations (in list 2).
+    HostBuilder& Distribute(std::vector<std::string> propertyNames);
+    HostBuilder& Location(int type, int entityId, int subEntityId, std::vector<double> values,
+                          const std::array<double, 3>& direction = {0.0, 0.0, 0.0});
+
+    // A table field of the SIM (of the FEM without a SIM); variables as (name, quantity).
+    HostBuilder& FieldTable(const std::string& name,
+                            const std::vector<std::pair<std::string, std::string>>& independents,
+                            const std::vector<std::pair<std::string, std::string>>& dependents,
+                            std::vector<double> values);
+
+    // Properties of the current entity. Table() chooses the table written ("main", "mesh",
+    // "element", "solver", "layup", "ply"). A property the table lacks is added with the kind of
+    // the value given (with Property() any kinds); a quantity sets its dimensions.
+    HostBuilder& Table(const std::string& role);
+    HostBuilder& Property(const std::string& name, ValueKinds kinds,
+                          const std::string& quantity = "");
+    HostBuilder& Set(const std::string& name, double value, const std::string& quantity = "");
+    HostBuilder& Set(const std::string& name, int value);
+    HostBuilder& Set(const std::string& name, bool value);
+    HostBuilder& Set(const std::string& name, const char* value);
+    HostBuilder& Set(const std::string& name, const std::string& value);
+    HostBuilder& SetVector(const std::string& name, const std::array<double, 3>& value);
+    HostBuilder& SetRef(const std::string& name, EntityKind kind, const std::string& entityName);
+    HostBuilder& SetField(const std::string& name, const std::string& tableName);
+    // The value record itself, for what the setters do not cover.
+    ValueRecord& Value(const std::string& name);
+
+  private:
+    EntityRecord& Entity(Key key) const { return db_->Entity(key); }
+    Key Require(Key key, const char* what) const;
+    Key AddNamed(Key owner, const std::string& role, EntityRecord record);
+    Key AddLbc(const std::string& name, const std::string& neutralName, const std::string& card,
+               const std::string& typeName, Key group, const char* role);
+    Key CsysByLabel(int label) const;
+    Key TargetSet(int kind);
+    ValueRecord& Ensure(const std::string& name, ValueKind kind, const std::string& quantity);
+
+    std::shared_ptr<HostDb> db_;
+    std::map<std::pair<EntityKind, std::string>, Key> names_;
+    Key fem_ = 0;
+    Key sim_ = 0;
+    Key current_ = 0;
+    std::string role_ = "main";
+    Key nodeCollector_ = 0;
+    Key meshCollector_ = 0;
+    Key elementCollector_ = 0;
+    Key solution_ = 0;
+    Key step_ = 0;
+};
+
+}  // namespace Memhost

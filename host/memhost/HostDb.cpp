@@ -1,0 +1,84 @@
+#include "memhost/HostDb.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "memhost/MemVariable.h"
+
+namespace Memhost {
+
+HostDb::HostDb(std::string schemaDirectory) : schema_(std::move(schemaDirectory)) {}
+
+HostDb::~HostDb() = default;
+
+std::shared_ptr<HostDb> HostDb::Create(std::string schemaDirectory) {
+    return std::make_shared<HostDb>(std::move(schemaDirectory));
+}
+
+Key HostDb::Add(EntityRecord record) {
+    record.key = NextKey();
+    if (record.id == 0) {
+        record.id = NextHostId();
+    }
+    Key key = record.key;
+    entities_.emplace(key, std::move(record));
+    return key;
+}
+
+Key HostDb::AddChild(Key owner, const std::string& role, EntityRecord record) {
+    EntityRecord& parent = Entity(owner);
+    record.owner = owner;
+    EntityKind kind = record.kind;
+    std::string typeName = record.typeName;
+    Key key = Add(std::move(record));
+    parent.children[role].push_back(key);
+    Entity(key).tables["main"] = AddSchemaTable(kind, typeName, "main", typeName);
+    return key;
+}
+
+EntityRecord& HostDb::Entity(Key key) {
+    auto it = entities_.find(key);
+    if (it == entities_.end()) {
+        throw std::out_of_range("no entity of key " + std::to_string(key));
+    }
+    return it->second;
+}
+
+const EntityRecord& HostDb::Entity(Key key) const {
+    auto it = entities_.find(key);
+    if (it == entities_.end()) {
+        throw std::out_of_range("no entity of key " + std::to_string(key));
+    }
+    return it->second;
+}
+
+Key HostDb::AddTable(PropertyTableRecord table) {
+    Key key = NextKey();
+    tables_.emplace(key, std::move(table));
+    return key;
+}
+
+Key HostDb::AddSchemaTable(EntityKind kind, const std::string& typeName, const std::string& role,
+                           const std::string& tableName) {
+    PropertyTableRecord table;
+    table.name = tableName;
+    table.typeName = typeName;
+    table.values = schema_.Properties(kind, typeName, role);
+    return AddTable(std::move(table));
+}
+
+PropertyTableRecord& HostDb::Table(Key key) {
+    auto it = tables_.find(key);
+    if (it == tables_.end()) {
+        throw std::out_of_range("no property table of key " + std::to_string(key));
+    }
+    return it->second;
+}
+
+Tarvik::Caeapi::IVariable* HostDb::NewVariable(const std::string& name,
+                                               const std::string& quantity) {
+    variables_.push_back(std::make_unique<MemVariable>(name, quantity));
+    return variables_.back().get();
+}
+
+}  // namespace Memhost

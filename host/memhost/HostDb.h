@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "memhost/DialogOptions.h"
+#include "memhost/EntityRecord.h"
+#include "memhost/PropertyTableRecord.h"
+#include "memhost/Schema.h"
+#include "memhost/ServicesState.h"
+#include "memhost/Session.h"
+#include "memhost/TestAids.h"
+
+namespace Tarvik {
+namespace Caeapi {
+class IVariable;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
+namespace Memhost {
+
+// The in-memory host's one store: every entity, property table and field variable of the host,
+// the state of its services and session, and the test aids. Proxies hold a shared handle to it and
+// a key; deleting a proxy never deletes data. Records keep their addresses for the store's life.
+class HostDb {
+  public:
+    // A store reading its property schema from schemaDirectory (the memhost schema by default).
+    explicit HostDb(std::string schemaDirectory = MEMHOST_SCHEMA_DIR);
+    ~HostDb();
+    HostDb(const HostDb&) = delete;
+    HostDb& operator=(const HostDb&) = delete;
+
+    static std::shared_ptr<HostDb> Create(std::string schemaDirectory = MEMHOST_SCHEMA_DIR);
+
+    // Adds an entity and answers its key; an entity without id gets the next host id.
+    Key Add(EntityRecord record);
+    // Adds an entity to the child list role of its owner, with its main property table (named
+    // after the type, filled from the schema).
+    Key AddChild(Key owner, const std::string& role, EntityRecord record);
+    bool Has(Key key) const { return entities_.count(key) != 0; }
+    // The entity of that key; std::out_of_range for a key that is not an entity.
+    EntityRecord& Entity(Key key);
+    const EntityRecord& Entity(Key key) const;
+
+    Key AddTable(PropertyTableRecord table);
+    // A new table of that entity kind, type and role, filled from the schema.
+    Key AddSchemaTable(EntityKind kind, const std::string& typeName, const std::string& role,
+                       const std::string& tableName);
+    PropertyTableRecord& Table(Key key);
+
+    // A field variable owned by the store.
+    Tarvik::Caeapi::IVariable* NewVariable(const std::string& name, const std::string& quantity);
+
+    int NextHostId() { return nextHostId_++; }
+
+    TestAids& Aids() { return aids_; }
+    ServicesState& Services() { return services_; }
+    DialogOptions& Dialog() { return dialog_; }
+    Session& GetSession() { return session_; }
+    Schema& GetSchema() { return schema_; }
+
+  private:
+    Key NextKey() { return nextKey_++; }
+
+    Key nextKey_ = 1;
+    int nextHostId_ = 1001;
+    std::map<Key, EntityRecord> entities_;
+    std::map<Key, PropertyTableRecord> tables_;
+    std::vector<std::unique_ptr<Tarvik::Caeapi::IVariable>> variables_;
+    TestAids aids_;
+    ServicesState services_;
+    DialogOptions dialog_;
+    Session session_;
+    Schema schema_;
+};
+
+}  // namespace Memhost

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "memhost/ElementBlock.h"
+#include "memhost/HostDb.h"
+#include "memhost/NodeBlock.h"
+
+namespace Memhost {
+
+// Lookups over the mesh of one FEM, shared by its mesh and node collector proxies.
+
+// The node of that label and the collector holding it; null when the FEM has no such node.
+const NodeEntry* FindNode(HostDb& db, Key fem, int label, Key* collector = nullptr);
+
+// The element of that id; null when the FEM has no such element.
+const ElementEntry* FindElement(HostDb& db, Key fem, int id);
+
+// The ids of the elements that use a node, in collector order.
+std::vector<int> ElementsOfNode(HostDb& db, Key fem, int node);
+
+// The system a node uses: its own, else its collector's default (0 for none).
+Key NodeCsys(HostDb& db, Key collector, const NodeEntry& node, bool reference);
+
+}  // namespace Memhost

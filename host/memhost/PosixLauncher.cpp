@@ -1,0 +1,48 @@
+#include "memhost/PosixLauncher.h"
+
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <vector>
+
+extern char** environ;
+
+namespace Memhost {
+
+int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
+    std::vector<std::string> words;
+    words.reserve(request.arguments.size() + 1);
+    words.push_back(request.executable);
+    words.insert(words.end(), request.arguments.begin(), request.arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    if (posix_spawn(&pid, request.executable.c_str(), nullptr, nullptr, argv.data(), environ) !=
+        0) {
+        return 0;
+    }
+    status = 0;
+    if (request.noWait) {
+        return 1;
+    }
+    int waitStatus = 0;
+    pid_t done = 0;
+    do {
+        done = waitpid(pid, &waitStatus, 0);
+    } while (done < 0 && errno == EINTR);
+    if (done == pid && WIFEXITED(waitStatus)) {
+        status = WEXITSTATUS(waitStatus);
+    } else {
+        status = -1;
+    }
+    return 1;
+}
+
+}  // namespace Memhost

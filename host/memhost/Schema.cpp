@@ -1,0 +1,221 @@
+#include "memhost/Schema.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Memhost {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const char* blanks = " \t\r";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, separator)) {
+        parts.push_back(Trim(part));
+    }
+    if (!text.empty() && text.back() == separator) {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+template <class T>
+std::vector<T> Numbers(const std::string& text) {
+    std::vector<T> numbers;
+    std::istringstream stream(text);
+    T number{};
+    while (stream >> number) {
+        numbers.push_back(number);
+    }
+    if (!stream.eof()) {
+        throw std::invalid_argument("not a number list: \"" + text + "\"");
+    }
+    return numbers;
+}
+
+void CopyThree(const std::vector<double>& from, size_t offset, std::array<double, 3>& to) {
+    if (from.size() < offset + 3) {
+        throw std::invalid_argument("three numbers expected");
+    }
+    std::copy(from.begin() + offset, from.begin() + offset + 3, to.begin());
+}
+
+// Applies a default text to a prototype according to its first kind.
+void ApplyDefault(ValueRecord& value, ValueKind kind, const std::string& text) {
+    switch (kind) {
+        case ValueKind::Bool:
+            value.boolean = text == "true";
+            break;
+        case ValueKind::Integer:
+            value.integer = std::stoi(text);
+            break;
+        case ValueKind::Double:
+        case ValueKind::ScalarField:
+        case ValueKind::MaterialProp:
+            value.real = std::stod(text);
+            break;
+        case ValueKind::String:
+            value.text = value.fileText = text;
+            break;
+        case ValueKind::ExtMenu:
+            value.strings = Split(text, ';');
+            value.text = value.strings.empty() ? std::string() : value.strings.front();
+            break;
+        case ValueKind::MultiString:
+            value.strings = Split(text, ';');
+            break;
+        case ValueKind::Vector:
+        case ValueKind::Point:
+        case ValueKind::VectorField:
+            CopyThree(Numbers<double>(text), 0, value.first);
+            value.defined = true;
+            break;
+        case ValueKind::Axis: {
+            std::vector<double> numbers = Numbers<double>(text);
+            CopyThree(numbers, 0, value.first);
+            CopyThree(numbers, 3, value.second);
+            break;
+        }
+        case ValueKind::IntegerArray:
+            value.ints = Numbers<int>(text);
+            break;
+        case ValueKind::DoubleArray:
+            value.reals = Numbers<double>(text);
+            break;
+        default:
+            throw std::invalid_argument("this kind takes no default");
+    }
+    value.isNull = false;
+}
+
+// Calls line (text, number) for every line of a file that is neither blank nor a comment, the text
+// trimmed; a missing file has no lines.
+template <class Handler>
+void ForEachLine(const std::string& file, Handler line) {
+    std::ifstream in(file);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        text = Trim(text);
+        if (!text.empty() && text[0] != '#') {
+            line(text, number);
+        }
+    }
+}
+
+}  // namespace
+
+Schema::Schema(std::string directory) : directory_(std::move(directory)) {}
+
+const std::vector<ValueRecord>& Schema::Properties(EntityKind kind, const std::string& typeName,
+                                                   const std::string& role) {
+    static const std::vector<ValueRecord> none;
+    if (tables_.count(kind) == 0) {
+        LoadKind(kind);
+    }
+    const auto& tables = tables_[kind];
+    auto it = tables.find(TableKey(typeName, role));
+    return it == tables.end() ? none : it->second;
+}
+
+bool Schema::FindQuantity(const std::string& name, Tarvik::Caeapi::Dimensions& dimensions) {
+    if (!quantitiesLoaded_) {
+        LoadQuantities();
+    }
+    auto it = quantities_.find(name);
+    if (it == quantities_.end()) {
+        return false;
+    }
+    dimensions = it->second;
+    return true;
+}
+
+void Schema::LoadKind(EntityKind kind) {
+    std::string stem = KindName(kind);
+    std::replace(stem.begin(), stem.end(), ' ', '_');
+    std::string file = directory_ + "/" + stem + ".schema";
+    std::map<TableKey, std::vector<ValueRecord>> tables;
+    std::vector<ValueRecord>* current = nullptr;
+    ForEachLine(file, [&](const std::string& line, int lineNumber) {
+        if (line.front() == '[' && line.back() == ']') {
+            std::vector<std::string> header = Split(line.substr(1, line.size() - 2), ':');
+            std::string role = header.size() > 1 ? header[1] : "main";
+            current = &tables[TableKey(header[0], role)];
+            return;
+        }
+        if (current == nullptr) {
+            throw std::runtime_error(file + ":" + std::to_string(lineNumber) +
+                                     ": property outside a section");
+        }
+        current->push_back(ParseProperty(line, file, lineNumber));
+    });
+    tables_[kind] = std::move(tables);
+}
+
+ValueRecord Schema::ParseProperty(const std::string& line, const std::string& file,
+                                  int lineNumber) {
+    std::vector<std::string> fields = Split(line, '|');
+    fields.resize(4);
+    try {
+        ValueRecord value;
+        value.name = fields[0];
+        value.displayName = fields[0];
+        std::vector<std::string> kindNames = Split(fields[1], ',');
+        for (const std::string& kindName : kindNames) {
+            value.kinds.Add(ValueKinds::Parse(kindName));
+        }
+        if (value.name.empty() || value.kinds.Empty()) {
+            throw std::invalid_argument("a property needs a name and a kind");
+        }
+        if (!fields[2].empty()) {
+            if (!FindQuantity(fields[2], value.dimensions)) {
+                throw std::invalid_argument("unknown quantity \"" + fields[2] + "\"");
+            }
+            value.componentDimensions.fill(value.dimensions);
+            value.hasComponentDimensions = true;
+        }
+        if (!fields[3].empty()) {
+            ApplyDefault(value, ValueKinds::Parse(kindNames.front()), fields[3]);
+        }
+        return value;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file + ":" + std::to_string(lineNumber) + ": " + e.what());
+    }
+}
+
+void Schema::LoadQuantities() {
+    std::string file = directory_ + "/quantities.schema";
+    ForEachLine(file, [&](const std::string& line, int lineNumber) {
+        std::vector<std::string> fields = Split(line, '|');
+        std::vector<int> exponents;
+        try {
+            exponents = fields.size() == 2 ? Numbers<int>(fields[1]) : std::vector<int>();
+        } catch (const std::invalid_argument&) {
+            exponents.clear();
+        }
+        if (exponents.size() != 7) {
+            throw std::runtime_error(file + ":" + std::to_string(lineNumber) +
+                                     ": a quantity needs a name and seven exponents");
+        }
+        quantities_[fields[0]] =
+            Tarvik::Caeapi::Dimensions{exponents[0], exponents[1], exponents[2], exponents[3],
+                                       exponents[4], exponents[5], exponents[6]};
+    });
+    quantitiesLoaded_ = true;
+}
+
+}  // namespace Memhost

@@ -1,0 +1,41 @@
+#include "memhost/TestAids.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Memhost {
+
+int TestAids::CountInJournal(const std::string& operation) const {
+    return static_cast<int>(std::count(journal_.begin(), journal_.end(), operation));
+}
+
+void TestAids::InjectFailure(const std::string& operation, int occurrence, int code) {
+    if (occurrence < 1) {
+        throw std::invalid_argument("the occurrence of an injected failure counts from 1");
+    }
+    failures_.push_back(Failure{operation, occurrence, 0, code});
+}
+
+std::optional<int> TestAids::Enter(const char* interfaceName, const char* operation) {
+    if (!journalOn_ && failures_.empty()) {
+        return std::nullopt;
+    }
+    std::string name = std::string(interfaceName) + "::" + operation;
+    if (journalOn_) {
+        journal_.push_back(name);
+    }
+    std::optional<int> answer;
+    for (auto it = failures_.begin(); it != failures_.end();) {
+        if (it->operation == name && ++it->calls == it->occurrence) {
+            if (!answer) {
+                answer = it->code;
+            }
+            it = failures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return answer;
+}
+
+}  // namespace Memhost

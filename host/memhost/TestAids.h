@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Memhost {
+
+// What tests use to watch and steer the in-memory host: the number of live proxies, an opt-in
+// journal of "Interface::Operation" calls, failures injected into the n-th call of an operation,
+// and names that IsNameAvailable refuses although no entity carries them.
+class TestAids {
+  public:
+    // Every proxy counts itself from construction to destruction.
+    void ProxyCreated() { ++liveProxies_; }
+    void ProxyDestroyed() { --liveProxies_; }
+    int LiveProxies() const { return liveProxies_; }
+
+    // The journal records calls only while it is on.
+    void SetJournal(bool on) { journalOn_ = on; }
+    const std::vector<std::string>& Journal() const { return journal_; }
+    void ClearJournal() { journal_.clear(); }
+    int CountInJournal(const std::string& operation) const;
+
+    // The occurrence-th call (1 for the next) of operation ("IMaterialManager::CreateMaterial")
+    // from now on fails: an operation answering an object answers null, one answering a number
+    // answers code, one answering a flag answers code != 0, and a void operation does nothing.
+    void InjectFailure(const std::string& operation, int occurrence, int code = 0);
+    void ClearFailures() { failures_.clear(); }
+    int PendingFailures() const { return static_cast<int>(failures_.size()); }
+
+    // Called by every host operation: journals it and answers the injected code, if any.
+    std::optional<int> Enter(const char* interfaceName, const char* operation);
+
+    void ReserveName(const std::string& name) { reserved_.insert(name); }
+    bool IsReserved(const std::string& name) const { return reserved_.count(name) != 0; }
+
+  private:
+    struct Failure {
+        std::string operation;
+        int occurrence = 1;
+        int calls = 0;
+        int code = 0;
+    };
+
+    int liveProxies_ = 0;
+    bool journalOn_ = false;
+    std::vector<std::string> journal_;
+    std::vector<Failure> failures_;
+    std::set<std::string> reserved_;
+};
+
+}  // namespace Memhost

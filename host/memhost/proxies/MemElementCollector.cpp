@@ -1,0 +1,184 @@
+#include "memhost/proxies/MemElementCollector.h"
+
+#include <algorithm>
+
+#include "memhost/proxies/MemBeamCollInfo.h"
+#include "memhost/proxies/MemConstraintColl.h"
+#include "memhost/proxies/MemMaterialOrientationMap.h"
+#include "memhost/proxies/MemThicknessMap.h"
+
+namespace Memhost {
+
+namespace {
+
+constexpr int kDone = 1;
+constexpr int kEnd = 2;
+constexpr int kTooSmall = 3;
+
+}  // namespace
+
+bool MemElementCollector::IsEnabled() const {
+    return Answer("IsEnabled", Record().Flag("enabled", true));
+}
+
+int MemElementCollector::GetNumElements() const {
+    return Answer("GetNumElements", static_cast<int>(Block().elements.size()));
+}
+
+const char* MemElementCollector::GetDescriptorName() const {
+    return Answer("GetDescriptorName", Record().Text("descriptor"));
+}
+
+const char* MemElementCollector::GetTopologyName() const {
+    return Answer("GetTopologyName", Record().Text("topology"));
+}
+
+bool MemElementCollector::GetFlag() const {
+    return Answer("GetFlag", Record().Flag("hostFlag", true));
+}
+
+int MemElementCollector::GetMaxNodesPerElement() const {
+    return Answer("GetMaxNodesPerElement", Record().Int("maxNodes"));
+}
+
+const char* MemElementCollector::GetOrientationName() const {
+    return Answer("GetOrientationName", Record().Text("orientationName"));
+}
+
+int MemElementCollector::GetFirstElement(Tarvik::Caeapi::HostElementRecord& record) {
+    if (auto code = Hook("GetFirstElement")) {
+        return *code;
+    }
+    cursor_ = 0;
+    return Fill(record);
+}
+
+int MemElementCollector::GetNextElement(Tarvik::Caeapi::HostElementRecord& record) {
+    if (auto code = Hook("GetNextElement")) {
+        return *code;
+    }
+    if (cursor_ < Block().elements.size()) {
+        ++cursor_;
+    }
+    return Fill(record);
+}
+
+int MemElementCollector::GetCurrentElement(Tarvik::Caeapi::HostElementRecord& record) {
+    if (auto code = Hook("GetCurrentElement")) {
+        return *code;
+    }
+    return Fill(record);
+}
+
+int MemElementCollector::Fill(Tarvik::Caeapi::HostElementRecord& record) const {
+    if (cursor_ >= Block().elements.size()) {
+        return kEnd;
+    }
+    const ElementEntry& element = Block().elements[cursor_];
+    if (record.nodes == nullptr || record.capacity < static_cast<int>(element.nodes.size())) {
+        return kTooSmall;
+    }
+    record.id = element.id;
+    std::fill(record.nodes, record.nodes + record.capacity, 0);
+    std::copy(element.nodes.begin(), element.nodes.end(), record.nodes);
+    if (record.associatedData != nullptr) {
+        *record.associatedData = element.hasData ? element.data : Tarvik::Caeapi::EADRecord();
+    }
+    return kDone;
+}
+
+int MemElementCollector::AddElement(const Tarvik::Caeapi::HostElementRecord& record,
+                                    const Tarvik::Caeapi::EADRecord& data) {
+    if (auto code = Hook("AddElement")) {
+        return *code;
+    }
+    return Append(record.id, record.nodes, record.capacity, &data);
+}
+
+int MemElementCollector::AddElementPlain(const Tarvik::Caeapi::HostElementRecord& record) {
+    if (auto code = Hook("AddElementPlain")) {
+        return *code;
+    }
+    return Append(record.id, record.nodes, record.capacity, nullptr);
+}
+
+int MemElementCollector::AddElements(int count, const int* ids, int width, const int* nodes) {
+    if (auto code = Hook("AddElements")) {
+        return *code;
+    }
+    if (count < 0 || width < 0 || (count > 0 && (ids == nullptr || nodes == nullptr))) {
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Append(ids[i], nodes + static_cast<std::ptrdiff_t>(i) * width, width, nullptr) !=
+            kDone) {
+            return 0;
+        }
+    }
+    return kDone;
+}
+
+int MemElementCollector::Append(int id, const int* nodes, int count,
+                                const Tarvik::Caeapi::EADRecord* data) {
+    if (id <= 0 || count < 0 || (count > 0 && nodes == nullptr) || Block().Find(id) != nullptr) {
+        return 0;
+    }
+    ElementEntry element;
+    element.id = id;
+    int used = std::min(count, std::max(Record().Int("maxNodes"), 0));
+    element.nodes.assign(nodes, nodes + used);
+    while (!element.nodes.empty() && element.nodes.back() == 0) {
+        element.nodes.pop_back();
+    }
+    if (data != nullptr && data->mask != 0) {
+        element.hasData = true;
+        element.data = *data;
+    }
+    Block().elements.push_back(std::move(element));
+    return kDone;
+}
+
+Tarvik::Caeapi::IPropertyTable* MemElementCollector::GetMeshPropertyTable() const {
+    return TableOf("GetMeshPropertyTable", "mesh");
+}
+
+Tarvik::Caeapi::IPropertyTable* MemElementCollector::GetElementPropertyTable() {
+    return TableOf("GetElementPropertyTable", "element");
+}
+
+Tarvik::Caeapi::IThicknessMap* MemElementCollector::GetThicknessMap(int first, int second) const {
+    bool known = Block().thicknessMaps.count({first, second}) != 0;
+    return Proceed("GetThicknessMap") && known ? Make<MemThicknessMap>(GetKey(), first, second)
+                                               : nullptr;
+}
+
+Tarvik::Caeapi::IMaterialOrientationMap* MemElementCollector::GetMaterialOrientationMap(
+    int kind) const {
+    bool known = Block().orientationMaps.count(kind) != 0;
+    return Proceed("GetMaterialOrientationMap") && known
+               ? Make<MemMaterialOrientationMap>(GetKey(), kind)
+               : nullptr;
+}
+
+Tarvik::Caeapi::IMaterialOrientationMap* MemElementCollector::GetMaterialOrientationMapFor(
+    int kind, Tarvik::Caeapi::ICsys* /*object*/) const {
+    bool known = Block().orientationMaps.count(kind) != 0;
+    return Proceed("GetMaterialOrientationMapFor") && known
+               ? Make<MemMaterialOrientationMap>(GetKey(), kind)
+               : nullptr;
+}
+
+Tarvik::Caeapi::IBeamCollInfo* MemElementCollector::GetBeamCollInfo(
+    Tarvik::Caeapi::ISectionValue* /*section*/,
+    Tarvik::Caeapi::ISectionOrientationValue* /*orientation*/,
+    Tarvik::Caeapi::ISectionOffsetValue* /*offset*/) const {
+    bool beams = !Block().beams.empty();
+    return Proceed("GetBeamCollInfo") && beams ? Make<MemBeamCollInfo>(GetKey()) : nullptr;
+}
+
+Tarvik::Caeapi::IConstraintColl* MemElementCollector::GetConstraintColl() const {
+    bool any = Record().constraints != nullptr;
+    return Proceed("GetConstraintColl") && any ? Make<MemConstraintColl>(GetKey()) : nullptr;
+}
+
+}  // namespace Memhost

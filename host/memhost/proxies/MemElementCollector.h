@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "caeapi/IElementCollector.h"
+#include "memhost/ElementBlock.h"
+#include "memhost/proxies/EntityProxy.h"
+
+namespace Memhost {
+
+// An element collector: its elements with their associated data, tables and per-element maps.
+// Each proxy keeps its own element cursor.
+class MemElementCollector final
+    : public WithEditableTable<WithPropertyTable<
+          WithTypeName<WithName<WithId<EntityProxy<Tarvik::Caeapi::IElementCollector>>>>>> {
+  public:
+    MemElementCollector(std::shared_ptr<HostDb> db, Key key)
+        : WithEditableTable(std::move(db), key, "IElementCollector") {}
+
+    bool IsEnabled() const override;
+    int GetNumElements() const override;
+    const char* GetDescriptorName() const override;
+    const char* GetTopologyName() const override;
+    bool GetFlag() const override;
+    int GetMaxNodesPerElement() const override;
+    const char* GetOrientationName() const override;
+    int GetFirstElement(Tarvik::Caeapi::HostElementRecord& record) override;
+    int GetNextElement(Tarvik::Caeapi::HostElementRecord& record) override;
+    int GetCurrentElement(Tarvik::Caeapi::HostElementRecord& record) override;
+    int AddElement(const Tarvik::Caeapi::HostElementRecord& record,
+                   const Tarvik::Caeapi::EADRecord& data) override;
+    int AddElementPlain(const Tarvik::Caeapi::HostElementRecord& record) override;
+    int AddElements(int count, const int* ids, int width, const int* nodes) override;
+    Tarvik::Caeapi::IPropertyTable* GetMeshPropertyTable() const override;
+    Tarvik::Caeapi::IPropertyTable* GetElementPropertyTable() override;
+    Tarvik::Caeapi::IThicknessMap* GetThicknessMap(int first, int second) const override;
+    Tarvik::Caeapi::IMaterialOrientationMap* GetMaterialOrientationMap(int kind) const override;
+    Tarvik::Caeapi::IMaterialOrientationMap* GetMaterialOrientationMapFor(
+        int kind, Tarvik::Caeapi::ICsys* object) const override;
+    Tarvik::Caeapi::IBeamCollInfo* GetBeamCollInfo(
+        Tarvik::Caeapi::ISectionValue* section,
+        Tarvik::Caeapi::ISectionOrientationValue* orientation,
+        Tarvik::Caeapi::ISectionOffsetValue* offset) const override;
+    Tarvik::Caeapi::IConstraintColl* GetConstraintColl() const override;
+
+  private:
+    ElementBlock& Block() const { return *Record().elements; }
+    int Fill(Tarvik::Caeapi::HostElementRecord& record) const;
+    int Append(int id, const int* nodes, int count, const Tarvik::Caeapi::EADRecord* data);
+
+    std::size_t cursor_ = 0;
+};
+
+}  // namespace Memhost

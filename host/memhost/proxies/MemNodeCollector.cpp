@@ -1,0 +1,88 @@
+#include "memhost/proxies/MemNodeCollector.h"
+
+#include <algorithm>
+
+#include "memhost/CsysMath.h"
+#include "memhost/MeshQueries.h"
+#include "memhost/proxies/MemCsys.h"
+
+namespace Memhost {
+
+int MemNodeCollector::GetNumNodes() const {
+    return Answer("GetNumNodes", static_cast<int>(Record().nodes->nodes.size()));
+}
+
+int MemNodeCollector::GetFirstNode(Tarvik::Caeapi::NodeRecord& record) {
+    if (auto code = Hook("GetFirstNode")) {
+        return *code;
+    }
+    cursor_ = 0;
+    lastDisplacement_ = 0;
+    lastReference_ = 0;
+    return Fill(record);
+}
+
+int MemNodeCollector::GetNextNode(Tarvik::Caeapi::NodeRecord& record) {
+    if (auto code = Hook("GetNextNode")) {
+        return *code;
+    }
+    if (cursor_ < Record().nodes->nodes.size()) {
+        ++cursor_;
+    }
+    return Fill(record);
+}
+
+int MemNodeCollector::Fill(Tarvik::Caeapi::NodeRecord& record) {
+    const auto& nodes = Record().nodes->nodes;
+    if (cursor_ >= nodes.size()) {
+        return 0;
+    }
+    const NodeEntry& node = nodes[cursor_];
+    Key displacement = NodeCsys(Db(), GetKey(), node, false);
+    Key reference = NodeCsys(Db(), GetKey(), node, true);
+    Vector3 coordinates =
+        refCsOption_ == 0 ? node.coordinates : ToLocal(Db(), reference, node.coordinates);
+    record.label = node.label;
+    std::copy(coordinates.begin(), coordinates.end(), record.coordinates);
+    record.displacementCsys =
+        displacement != lastDisplacement_ ? Make<MemCsys>(displacement) : nullptr;
+    record.referenceCsys = reference != lastReference_ ? Make<MemCsys>(reference) : nullptr;
+    lastDisplacement_ = displacement;
+    lastReference_ = reference;
+    return 1;
+}
+
+void MemNodeCollector::SetDisplacementCsys(Tarvik::Caeapi::ICsys* csys) {
+    if (Proceed("SetDisplacementCsys")) {
+        Record().refs["displacementCsys"] = KeyOf(csys);
+    }
+}
+
+void MemNodeCollector::SetReferenceCsys(Tarvik::Caeapi::ICsys* csys) {
+    if (Proceed("SetReferenceCsys")) {
+        Record().refs["referenceCsys"] = KeyOf(csys);
+    }
+}
+
+int MemNodeCollector::CreateNode(int label, double x, double y, double z,
+                                 Tarvik::Caeapi::ICsys* displacementCsys,
+                                 Tarvik::Caeapi::ICsys* referenceCsys) {
+    if (auto code = Hook("CreateNode")) {
+        return *code;
+    }
+    if (label <= 0 || FindNode(Db(), Record().owner, label) != nullptr) {
+        return 0;
+    }
+    NodeEntry node;
+    node.label = label;
+    node.coordinates = {x, y, z};
+    // A node created without a system keeps the collector's default of the moment.
+    node.displacementCsys =
+        displacementCsys != nullptr ? KeyOf(displacementCsys) : Record().Ref("displacementCsys");
+    node.referenceCsys =
+        referenceCsys != nullptr ? KeyOf(referenceCsys) : Record().Ref("referenceCsys");
+    Record().nodes->nodes.push_back(node);
+    return 1;
+}
+
+}  // namespace Memhost

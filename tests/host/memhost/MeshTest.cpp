@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "caeapi/Caeapi.h"
+#include "memhost/ElementBlock.h"
+#include "memhost/HostBuilder.h"
+#include "memhost/MemMaster.h"
+#include "memhost/samples/Cantilever.h"
+
+namespace {
+
+using namespace Tarvik::Caeapi;
+using Memhost::HostBuilder;
+template <class T>
+using Own = std::unique_ptr<T>;
+
+class MeshTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A cylindrical system about z through (100, 0, 0); nodes 1-2 refer to it, 3-4 do not.
+        builder.Fem("flange_fem1.fem")
+            .Csys(5, "Flange Axis", 1, {100.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
+            .Node(1, 110.0, 10.0, 5.0, 5)
+            .Node(2, 100.0, 20.0, 5.0, 5)
+            .Node(3, 0.0, 0.0, 0.0)
+            .Node(4, 10.0, 0.0, 0.0)
+            .MeshCollector("Solid(1)", "Solid Collector")
+            .ElementCollector("Solid(1)", "C3D4", "Tet4")
+            .Element(11, {1, 2, 3, 4})
+            .Element(12, {2, 3, 4, 1});
+        fem.reset(master.GetWorkFem());
+        mesh.reset(fem->GetMeshManager(0));
+    }
+    Memhost::EntityRecord& Collector() {
+        return builder.Db()->Entity(
+            builder.Find(Memhost::EntityKind::ElementCollector, "Solid(1)"));
+    }
+
+    HostBuilder builder;
+    Memhost::MemMaster master{builder.Db()};
+    Own<IFem> fem;
+    Own<IMeshManager> mesh;
+};
+
+TEST_F(MeshTest, NodeCoordinatesInGlobalAndReferenceForm) {
+    NodeRecord record;
+    ICsys* displacement = nullptr;
+    ICsys* reference = nullptr;
+    ASSERT_EQ(mesh->GetNodeCoordinates(1, 1, record, &displacement, &reference), 1);
+    Own<ICsys> referenceHandle(reference);
+    EXPECT_EQ(displacement, nullptr);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->GetLabel(), 5);
+    EXPECT_EQ(reference->GetType(), 1);
+    EXPECT_NEAR(record.coordinates[0], std::sqrt(200.0), 1e-12);
+    EXPECT_NEAR(record.coordinates[1], std::atan(1.0), 1e-12);
+    EXPECT_NEAR(record.coordinates[2], 5.0, 1e-12);
+
+    ASSERT_EQ(mesh->GetNodeCoordinates(0, 1, record, nullptr, nullptr), 1);
+    EXPECT_DOUBLE_EQ(record.coordinates[0], 110.0);
+    EXPECT_EQ(mesh->GetNodeCoordinates(0, 99, record, nullptr, nullptr), 0);
+}
+
+TEST_F(MeshTest, NodeRecordsCarryASystemOnlyWhereItChanges) {
+    Own<INodeCollector> nodes(mesh->GetNodeCollector(0));
+    std::vector<bool> referenceGiven;
+    NodeRecord record;
+    for (int s = nodes->GetFirstNode(record); s == 1; s = nodes->GetNextNode(record)) {
+        referenceGiven.push_back(record.referenceCsys != nullptr);
+        delete record.referenceCsys;
+        delete record.displacementCsys;
+    }
+    EXPECT_EQ(referenceGiven, (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(MeshTest, ElementAndNodeQueriesReportSizeAndExistence) {
+    std::vector<int> buffer(4, -1);
+    HostElementRecord record;
+    record.nodes = buffer.data();
+    record.capacity = 4;
+    EXPECT_EQ(mesh->GetElementNodes(12, record), 1);
+    EXPECT_EQ(buffer, (std::vector<int>{2, 3, 4, 1}));
+    record.capacity = 3;
+    EXPECT_EQ(mesh->GetElementNodes(12, record), 3);
+    EXPECT_EQ(mesh->GetElementNodes(13, record), 0);
+
+    HostIdBuffer found;
+    EXPECT_EQ(mesh->QueryNode(4, found), 1);
+    ASSERT_EQ(found.count, 1);
+    EXPECT_EQ(found.labels[0], 4);
+    EXPECT_EQ(mesh->QueryNode(40, found), 0);
+    EXPECT_EQ(found.count, 0);
+
+    std::vector<int> ids(2, -1);
+    IdBufferRecord users{ids.data(), 2};
+    EXPECT_EQ(mesh->GetNodeElements(3, users), 3);
+    ids.assign(3, -1);
+    users = IdBufferRecord{ids.data(), 3};
+    EXPECT_EQ(mesh->GetNodeElements(3, users), 1);
+    EXPECT_EQ(ids, (std::vector<int>{11, 12, 0}));
+    EXPECT_EQ(mesh->GetNodeElements(77, users), 0);
+}
+
+TEST_F(MeshTest, ElementCursorAsksForARecordLargeEnough) {
+    Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
+    Own<IElementCollector> tets(solids->GetElementCollector(0));
+    std::vector<int> small(2);
+    HostElementRecord record;
+    record.nodes = small.data();
+    record.capacity = 2;
+    EXPECT_EQ(tets->GetFirstElement(record), 3);
+    std::vector<int> large(static_cast<size_t>(tets->GetMaxNodesPerElement()));
+    record.nodes = large.data();
+    record.capacity = static_cast<int>(large.size());
+    EXPECT_EQ(tets->GetCurrentElement(record), 1);
+    EXPECT_EQ(record.id, 11);
+    EXPECT_EQ(tets->GetNextElement(record), 1);
+    EXPECT_EQ(record.id, 12);
+    EXPECT_EQ(tets->GetNextElement(record), 2);
+}
+
+TEST_F(MeshTest, SentElementsKeepTheirAssociatedDataAndRefuseRepeats) {
+    Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
+    Own<IElementCollector> tets(solids->GetElementCollector(0));
+    int nodes[] = {1, 2, 3, 4, 0};
+    HostElementRecord record;
+    record.id = 21;
+    record.nodes = nodes;
+    record.capacity = 5;
+    EADRecord data;
+    data.mask = EADRecord::kMaterialOrientationAngle;
+    data.materialOrientationAngle = 45.0;
+    EXPECT_EQ(tets->AddElement(record, data), 1);
+    EXPECT_EQ(tets->AddElementPlain(record), 0);
+    const int ids[] = {22, 23};
+    const int batch[] = {1, 2, 3, 4, 4, 3, 2, 1};
+    EXPECT_EQ(tets->AddElements(2, ids, 4, batch), 1);
+    EXPECT_EQ(tets->GetNumElements(), 5);
+
+    std::vector<int> buffer(4);
+    HostElementRecord read;
+    read.nodes = buffer.data();
+    read.capacity = 4;
+    EADRecord readData;
+    read.associatedData = &readData;
+    int status = tets->GetFirstElement(read);
+    while (status == 1 && read.id != 21) {
+        status = tets->GetNextElement(read);
+    }
+    ASSERT_EQ(read.id, 21);
+    EXPECT_EQ(readData.mask, EADRecord::kMaterialOrientationAngle);
+    EXPECT_DOUBLE_EQ(readData.materialOrientationAngle, 45.0);
+    EXPECT_EQ(buffer, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(MeshTest, CreatedNodesKeepTheDefaultsOfTheirMomentAndLabelsStayUnique) {
+    Own<ICsysManager> systems(fem->GetCsysManager());
+    Own<ICsys> axis(systems->GetCsys(1));
+    ASSERT_STREQ(axis->GetName(), "Flange Axis");
+    Own<INodeCollector> target(mesh->GetEditableNodeCollector());
+    target->SetReferenceCsys(axis.get());
+    EXPECT_EQ(target->CreateNode(50, 100.0, 30.0, 0.0, nullptr, nullptr), 1);
+    target->SetReferenceCsys(nullptr);
+    EXPECT_EQ(target->CreateNode(51, 1.0, 2.0, 3.0, nullptr, nullptr), 1);
+    EXPECT_EQ(target->CreateNode(51, 1.0, 2.0, 3.0, nullptr, nullptr), 0);
+
+    NodeRecord record;
+    ICsys* reference = nullptr;
+    ASSERT_EQ(mesh->GetNodeCoordinates(1, 50, record, nullptr, &reference), 1);
+    Own<ICsys> handle(reference);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_NEAR(record.coordinates[1], std::acos(0.0), 1e-12);
+    ASSERT_EQ(mesh->GetNodeCoordinates(1, 51, record, nullptr, &reference), 1);
+    EXPECT_EQ(reference, nullptr);
+}
+
+TEST_F(MeshTest, PerElementMapsOfACollector) {
+    Memhost::ElementBlock& block = *Collector().elements;
+    block.thicknessMaps[{0, 0}] = {{11, 1, 2.5}, {11, 2, 2.0}};
+    block.orientationMaps[2] = {{11, 30.0, 0},
+                                {12, 0.0, builder.Find(Memhost::EntityKind::Csys, "Flange Axis")}};
+    Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
+    Own<IElementCollector> tets(solids->GetElementCollector(0));
+
+    Own<IThicknessMap> thickness(tets->GetThicknessMap(0, 0));
+    ASSERT_NE(thickness, nullptr);
+    EXPECT_EQ(tets->GetThicknessMap(5, 1), nullptr);
+    EXPECT_EQ(thickness->GetNumThicknesses(), 2);
+    int element = 0;
+    int node = 0;
+    double value = 0.0;
+    EXPECT_EQ(thickness->GetFirstThickness(element, node, value), 1);
+    EXPECT_EQ(thickness->GetNextThickness(element, node, value), 1);
+    EXPECT_DOUBLE_EQ(value, 2.0);
+    EXPECT_EQ(thickness->GetNextThickness(element, node, value), 2);
+
+    Own<IMaterialOrientationMap> orientation(tets->GetMaterialOrientationMap(2));
+    ASSERT_NE(orientation, nullptr);
+    orientation->Rewind();
+    double angle = 0.0;
+    const ICsys* system = nullptr;
+    EXPECT_EQ(orientation->GetElementAngle(&element, &angle), 1);
+    EXPECT_DOUBLE_EQ(angle, 30.0);
+    EXPECT_EQ(orientation->GetElementCsys(&element, &system), 0);
+    EXPECT_EQ(orientation->Next(), 1);
+    EXPECT_EQ(orientation->GetElementCsys(&element, &system), 1);
+    EXPECT_EQ(element, 12);
+    EXPECT_STREQ(system->GetName(), "Flange Axis");
+    EXPECT_EQ(orientation->Next(), 0);
+}
+
+}  // namespace
