@@ -8,6 +8,7 @@
 #include "pelmor_api/EADNames.h"
 #include "pelmor_api/Exception.h"
 #include "pelmor_api/Invariant.h"
+#include "pelmor_api/Tolerance.h"
 #include "pelmor_api/UnitsConverter.h"
 
 namespace PelmorOrvia {
@@ -15,9 +16,6 @@ namespace PelmorOrvia {
 using Tarvik::Caeapi::EADRecord;
 
 namespace {
-
-constexpr double kUnset = -777777.0;
-constexpr double kTolerance = 1.1920928955078125e-07;
 
 constexpr int kMassQuantity = 64;
 constexpr int kTranslationalStiffnessQuantity = 69;
@@ -30,10 +28,6 @@ constexpr int kArrayKind = 6;
 constexpr int kNoDirection = 0;
 constexpr int kPackedFirst = 1;
 constexpr int kUnpackedFirst = 2;
-
-bool IsUnset(double value) {
-    return std::fabs(value - kUnset) < kTolerance;
-}
 
 // Exchanges the converter's source and target systems for its lifetime.
 class ReversedConversion {
@@ -77,7 +71,7 @@ void TakeValues(const Attributes& list, const char* name, int count, double* out
 void ConvertLengths(int count, double* values) {
     const UnitsConverter& converter = UnitsConverter::Instance();
     for (int i = 0; i < count; ++i) {
-        if (!IsUnset(values[i])) {
+        if (!IsUnsetValue(values[i])) {
             values[i] = converter.Convert(kLengthQuantity, values[i]);
         }
     }

@@ -3,12 +3,11 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/IElementCollector.h"
 #include "caeapi/IMaterialOrientationMap.h"
+#include "pelmor_api/Tolerance.h"
 
 namespace PelmorOrvia {
 
 namespace {
-
-constexpr double kUnset = -777777.0;
 
 // Orientation methods 0 to 4 are the host's kinds 1 to 5; every other method asks for kind 0.
 int HostKind(int method) {
@@ -40,7 +39,7 @@ void MaterialOrientationMap::LoadAngles() {
     }
     if (hostMap) {
         int element = -1;
-        double angle = kUnset;
+        double angle = kUnsetValue;
         hostMap->Rewind();
         do {
             if (hostMap->GetElementAngle(&element, &angle) == 1) {
@@ -76,7 +75,7 @@ bool MaterialOrientationMap::HasAngle(int element) {
 double MaterialOrientationMap::GetAngle(int element) {
     LoadAngles();
     const auto it = angles.find(element);
-    return it == angles.end() ? kUnset : it->second;
+    return it == angles.end() ? kUnsetValue : it->second;
 }
 
 bool MaterialOrientationMap::HasCsys(int element) {

@@ -6,18 +6,17 @@
 #include "caeapi/Dimensions.h"
 #include "caeapi/IRowColTableValue.h"
 #include "pelmor_api/Quantity.h"
+#include "pelmor_api/Tolerance.h"
 #include "pelmor_api/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-constexpr double kBlank = -777777.0;
 // 2^-23: cells this close to a reference value count as that value.
-constexpr double kCloseness = 1.0 / 8388608.0;
 
 bool Close(double a, double b) {
-    return std::fabs(a - b) < kCloseness;
+    return std::fabs(a - b) < kTolerance;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ bool RowColTable::LoadFromHost(const Tarvik::Caeapi::IRowColTableValue* value) {
         cells.reserve(static_cast<std::size_t>(columns));
         for (int column = 0; column < columns; ++column) {
             double cell = value->GetValue(row, column);
-            if (!Close(cell, kBlank)) {
+            if (!Close(cell, kUnsetValue)) {
                 Tarvik::Caeapi::Dimensions dimensions;
                 value->GetDimensions(dimensions, row, column);
                 cell = converter.Convert(FindQuantityByDimensions(dimensions), cell);

@@ -5,13 +5,13 @@
 #include "caeapi/IElementCollector.h"
 #include "caeapi/IThicknessMap.h"
 #include "pelmor_api/ThicknessQueryError.h"
+#include "pelmor_api/Tolerance.h"
 #include "pelmor_api/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-constexpr double kTolerance = 1.1920928955078125e-07;
 constexpr int kLengthQuantity = 30;
 constexpr int kEntry = 1;
 constexpr int kFailure = 0;
