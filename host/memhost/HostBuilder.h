@@ -39,7 +39,8 @@ class HostBuilder {
     HostBuilder& Sim(const std::string& fileName, const std::string& solverName = "ABAQUS",
                      const std::string& analysisType = "Structural");
 
-    // FEM entities.
+    // FEM entities. A coordinate system's parent is given by label: -1 for none, 0 for the FEM's
+    // absolute system (a system placed under the absolute one, as hosts report it).
     HostBuilder& Csys(int label, const std::string& name, int type,
                       const std::array<double, 3>& origin, const std::array<double, 3>& xAxis,
                       const std::array<double, 3>& yAxis, int parentLabel = -1);

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "caeapi/ICsys.h"
+#include "caeapi/ICsysManager.h"
 #include "pelmor_api/CsysManager.h"
 #include "pelmor_api/Exception.h"
+#include "pelmor_api/ImportOffsets.h"
 #include "pelmor_api/Invariant.h"
 #include "pelmor_api/Tolerance.h"
 #include "pelmor_api/UnitsConverter.h"
@@ -41,6 +44,26 @@ bool Near(const std::vector<double>& a, const std::vector<double>& b) {
         }
     }
     return true;
+}
+
+// The first three values, zero-filled when fewer are held.
+void FirstThree(const std::vector<double>& values, double out[3]) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = i < values.size() ? values[i] : 0.0;
+    }
+}
+
+// The name itself when the host accepts it, else the name followed by "_1", "_2", ...
+std::string UniqueName(const Tarvik::Caeapi::ICsysManager& hostManager, const std::string& name) {
+    if (hostManager.IsNameAvailable(name.c_str())) {
+        return name;
+    }
+    for (long long suffix = 1;; ++suffix) {
+        std::string candidate = name + "_" + std::to_string(suffix);
+        if (hostManager.IsNameAvailable(candidate.c_str())) {
+            return candidate;
+        }
+    }
 }
 
 }  // namespace
@@ -121,6 +144,30 @@ bool Csys::SameAs(const Csys& other) const {
     }
     return Near(origin, other.origin) && Near(xAxis, other.xAxis) && Near(yAxis, other.yAxis) &&
            Near(zAxis, other.zAxis);
+}
+
+bool Csys::SendToORVIA(Tarvik::Caeapi::ICsysManager& hostManager, const ImportOffsets& offsets,
+                       Tarvik::Caeapi::ICsys* parentHost) {
+    if (host != nullptr) {
+        return true;
+    }
+    double hostOrigin[3];
+    FirstThree(origin, hostOrigin);
+    UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, hostOrigin, hostOrigin);
+    double hostXAxis[3];
+    double hostYAxis[3];
+    FirstThree(xAxis, hostXAxis);
+    FirstThree(yAxis, hostYAxis);
+
+    const std::string hostName = offsets.importToExisting ? UniqueName(hostManager, name) : name;
+    const int hostType = type == 1 || type == 2 ? type : 0;
+    host.reset(hostManager.CreateCsys(parentHost, label + offsets.coordinateSystemOffset,
+                                      hostName.c_str(), hostType, hostOrigin, hostXAxis,
+                                      hostYAxis));
+    if (host != nullptr) {
+        uid.SetHostId(host->GetId());
+    }
+    return host != nullptr;
 }
 
 }  // namespace PelmorOrvia

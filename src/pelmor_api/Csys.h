@@ -9,12 +9,14 @@
 namespace Tarvik {
 namespace Caeapi {
 class ICsys;
+class ICsysManager;
 }  // namespace Caeapi
 }  // namespace Tarvik
 
 namespace PelmorOrvia {
 
 class CsysManager;
+struct ImportOffsets;
 
 // A coordinate system of the model: the absolute rectangular system every manager starts with, a
 // system read from the host, or one the module made. The rest of the module refers to it by its
@@ -48,6 +50,8 @@ class Csys {
     const std::shared_ptr<Tarvik::Caeapi::ICsys>& GetHostCsys() const { return host; }
 
     bool HasParent() const { return parentUid.IsSet(); }
+    // The null Uid when the system has no parent.
+    const Uid& GetParentUid() const { return parentUid; }
     // The parent record in the manager. Throws Exception "No manager linked to coordinate
     // system." without a manager, "No parent coordinate system defined." without a parent, and
     // what CsysManager::Find (Uid) throws for a parent the manager does not hold.
@@ -59,8 +63,21 @@ class Csys {
     // within 2^-23 component by component.
     bool SameAs(const Csys& other) const;
 
+    // Set by CsysManager::Find with the mark flag and by CsysManager::MarkUsedByLabel.
+    bool IsUsed() const { return used; }
     void MarkUsed() { used = true; }
     void SetLabel(int newLabel) { label = newLabel; }
+    // Places a system the module made inside another system of the same manager; it is then
+    // created in the host under that system's host counterpart.
+    void SetParentUid(const Uid& parent) { parentUid = parent; }
+
+    // Creates the system in the host unless it is bound to a host system already: the origin
+    // converted as lengths, the name (made unique against the host when importing into the
+    // existing model), the label plus the coordinate-system offset, the type, the X and Y axes,
+    // under the given parent (may be null). Binds the new host system and takes its host id.
+    // True when a host system is bound afterwards.
+    bool SendToORVIA(Tarvik::Caeapi::ICsysManager& hostManager, const ImportOffsets& offsets,
+                     Tarvik::Caeapi::ICsys* parentHost);
 
   private:
     bool defined = false;
