@@ -11,6 +11,7 @@
 #include "pelmor_api/Exception.h"
 #include "pelmor_api/ImportOffsets.h"
 #include "pelmor_api/Invariant.h"
+#include "pelmor_api/MakeUniqueName.h"
 #include "pelmor_api/Tolerance.h"
 #include "pelmor_api/UnitsConverter.h"
 
@@ -54,18 +55,6 @@ void FirstThree(const std::vector<double>& values, double out[3]) {
 }
 
 // The name itself when the host accepts it, else the name followed by "_1", "_2", ...
-std::string UniqueName(const Tarvik::Caeapi::ICsysManager& hostManager, const std::string& name) {
-    if (hostManager.IsNameAvailable(name.c_str())) {
-        return name;
-    }
-    for (long long suffix = 1;; ++suffix) {
-        std::string candidate = name + "_" + std::to_string(suffix);
-        if (hostManager.IsNameAvailable(candidate.c_str())) {
-            return candidate;
-        }
-    }
-}
-
 }  // namespace
 
 Csys::Csys() : uid(Uid::NewLocal()) {}
@@ -159,7 +148,8 @@ bool Csys::SendToORVIA(Tarvik::Caeapi::ICsysManager& hostManager, const ImportOf
     FirstThree(xAxis, hostXAxis);
     FirstThree(yAxis, hostYAxis);
 
-    const std::string hostName = offsets.importToExisting ? UniqueName(hostManager, name) : name;
+    const std::string hostName =
+        offsets.importToExisting ? MakeUniqueName(hostManager, name) : name;
     const int hostType = type == 1 || type == 2 ? type : 0;
     host.reset(hostManager.CreateCsys(parentHost, label + offsets.coordinateSystemOffset,
                                       hostName.c_str(), hostType, hostOrigin, hostXAxis,
