@@ -88,7 +88,7 @@ HostBuilder& HostBuilder::Fem(const std::string& fileName, const std::string& an
     db_->GetSession().workFem = fem_;
     names_[{EntityKind::Fem, fileName}] = fem_;
     current_ = fem_;
-    nodeCollector_ = meshCollector_ = elementCollector_ = 0;
+    nodeCollector_ = meshCollector_ = elementCollector_ = laminate_ = 0;
     return *this;
 }
 
@@ -125,7 +125,67 @@ HostBuilder& HostBuilder::Physical(const std::string& name, const std::string& t
     Key key = AddNamed(fem_, "physicals", Named(EntityKind::Physical, name, type, label));
     if (IsLaminateType(type)) {
         MakeLaminate(*db_, key);
+        laminate_ = key;
     }
+    return *this;
+}
+
+HostBuilder& HostBuilder::Zone(std::vector<int> elements, int referencePlane, double bottomFiber) {
+    Key laminate = Require(laminate_, "laminate");
+    Entity(laminate).flags["hasZones"] = true;
+    EntityRecord zone;
+    zone.kind = EntityKind::LaminateZone;
+    zone.ints["elements"] = std::move(elements);
+    zone.SetInt("referencePlane", referencePlane);
+    zone.reals["bottomFiber"] = {bottomFiber};
+    current_ = db_->AddChild(laminate, "zones", std::move(zone));
+    role_ = "main";
+    return *this;
+}
+
+Key HostBuilder::LayupOwner() const {
+    Key owner = Current();
+    EntityKind kind = Entity(owner).kind;
+    if (kind != EntityKind::LaminateZone &&
+        !(kind == EntityKind::Physical && Entity(owner).Flag("laminate"))) {
+        throw std::logic_error("only laminates and their zones have plies");
+    }
+    return owner;
+}
+
+Key HostBuilder::AddPlyRecord(const std::string& materialName, double thickness, double angle,
+                              int label) {
+    EntityRecord ply;
+    ply.kind = EntityKind::Ply;
+    ply.owner = LayupOwner();
+    ply.label = label;
+    ply.refs["material"] = materialName.empty() ? 0 : Find(EntityKind::Material, materialName);
+    ply.reals["thickness"] = {thickness};
+    ply.reals["angle"] = {angle};
+    return db_->Add(std::move(ply));
+}
+
+HostBuilder& HostBuilder::Ply(const std::string& materialName, double thickness, double angle,
+                              int label) {
+    Key ply = AddPlyRecord(materialName, thickness, angle, label);
+    EntityRecord& owner = Entity(Current());
+    owner.children["plies"].push_back(ply);
+    owner.children["layers"].push_back(ply);
+    return *this;
+}
+
+HostBuilder& HostBuilder::Layer(const std::string& materialName, double thickness, double angle,
+                                int label) {
+    Key layer = AddPlyRecord(materialName, thickness, angle, label);
+    Entity(Current()).children["layers"].push_back(layer);
+    return *this;
+}
+
+HostBuilder& HostBuilder::LayupTexts(std::vector<std::string> errors,
+                                     std::vector<std::string> warnings) {
+    EntityRecord& owner = Entity(LayupOwner());
+    owner.textLists["namesA0"] = std::move(errors);
+    owner.textLists["namesB0"] = std::move(warnings);
     return *this;
 }
 

@@ -47,6 +47,15 @@ class HostBuilder {
     HostBuilder& Material(const std::string& name, const std::string& type, int label);
     HostBuilder& Physical(const std::string& name, const std::string& type, int label);
     HostBuilder& Section(const std::string& name, const std::string& type, int label);
+    // Laminates. Zone adds a zone to the laminate made last (which then has zones) and makes it
+    // current, so the plies, texts and properties that follow go to the zone. Ply adds a ply to
+    // the current laminate or zone as both ply and layer, as the host's AddPly does; Layer adds a
+    // layer only. A ply's material is given by name, "" for none; its thickness is a length.
+    HostBuilder& Zone(std::vector<int> elements, int referencePlane = -1, double bottomFiber = 0.0);
+    HostBuilder& Ply(const std::string& materialName, double thickness, double angle, int label);
+    HostBuilder& Layer(const std::string& materialName, double thickness, double angle, int label);
+    // The error (list A) and warning (list B) texts of kind 0 of the current laminate or zone.
+    HostBuilder& LayupTexts(std::vector<std::string> errors, std::vector<std::string> warnings);
     HostBuilder& Ssmo(const std::string& name, const std::string& type, int label);
     HostBuilder& NodeCollector(const std::string& name);
     // A node in global coordinates, in the current node collector (one named "Nodes" is made on
@@ -120,6 +129,8 @@ class HostBuilder {
     Key CsysByLabel(int label) const;
     Key TargetSet(int kind);
     ValueRecord& Ensure(const std::string& name, ValueKind kind, const std::string& quantity);
+    Key LayupOwner() const;
+    Key AddPlyRecord(const std::string& materialName, double thickness, double angle, int label);
 
     std::shared_ptr<HostDb> db_;
     std::map<std::pair<EntityKind, std::string>, Key> names_;
@@ -130,6 +141,7 @@ class HostBuilder {
     Key nodeCollector_ = 0;
     Key meshCollector_ = 0;
     Key elementCollector_ = 0;
+    Key laminate_ = 0;
     Key solution_ = 0;
     Key step_ = 0;
 };
