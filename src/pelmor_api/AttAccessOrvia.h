@@ -552,63 +552,49 @@ class AttAccessOrvia {
     }
 
     SectionRefValue GetSectionRef(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_SECTION_REF) {
-                throw Exception("Incompatible attribute type for section reference.");
-            }
-            return attribute.sectionRef;
-        }
-        HostValue value = Fetch(name);
-        SectionRefValue section;
-        if (!Agent().GetSectionRef(value, section)) {
-            Fail("No section reference property", name);
-        }
-        attributes.SetSectionRef(name, section);
-        return section;
+        return GetSectionValue(name, ATT_SECTION_REF, "section reference", &Attribute::sectionRef,
+                               &AttOrviaAgent::GetSectionRef, &Attributes::SetSectionRef);
     }
 
     SectionOrientationValue GetSectionOrientation(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_SECTION_ORIENTATION) {
-                throw Exception("Incompatible attribute type for section orientation.");
-            }
-            return attribute.sectionOrientation;
-        }
-        HostValue value = Fetch(name);
-        SectionOrientationValue orientation;
-        if (!Agent().GetSectionOrientation(value, orientation)) {
-            Fail("No section orientation property", name);
-        }
-        attributes.SetSectionOrientation(name, orientation);
-        return orientation;
+        return GetSectionValue(
+            name, ATT_SECTION_ORIENTATION, "section orientation", &Attribute::sectionOrientation,
+            &AttOrviaAgent::GetSectionOrientation, &Attributes::SetSectionOrientation);
     }
 
     SectionOffsetValue GetSectionOffset(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_SECTION_OFFSET) {
-                throw Exception("Incompatible attribute type for section offset.");
-            }
-            return attribute.sectionOffset;
-        }
-        HostValue value = Fetch(name);
-        SectionOffsetValue offset;
-        if (!Agent().GetSectionOffset(value, offset)) {
-            Fail("No section offset property", name);
-        }
-        attributes.SetSectionOffset(name, offset);
-        return offset;
+        return GetSectionValue(name, ATT_SECTION_OFFSET, "section offset",
+                               &Attribute::sectionOffset, &AttOrviaAgent::GetSectionOffset,
+                               &Attributes::SetSectionOffset);
     }
 
   private:
+    // A section value from cache 0, else from the host, kept in cache 0. The kind names the
+    // value in the two failure texts ("Incompatible attribute type for <kind>." and
+    // "No <kind> property").
+    template <class SectionValue>
+    SectionValue GetSectionValue(
+        const std::string& name, int type, const std::string& kind, SectionValue Attribute::*field,
+        bool (AttOrviaAgent::*read)(AttOrviaAgent::Value, SectionValue&) const,
+        void (Attributes::*store)(const std::string&, const SectionValue&)) {
+        Attributes& attributes = Cache(0);
+        const int at = attributes.IndexOf(name);
+        if (at >= 0) {
+            const Attribute& attribute = attributes[at];
+            if (attribute.type != type) {
+                throw Exception(("Incompatible attribute type for " + kind + ".").c_str());
+            }
+            return attribute.*field;
+        }
+        HostValue value = Fetch(name);
+        SectionValue result;
+        if (!(Agent().*read)(value, result)) {
+            Fail(("No " + kind + " property").c_str(), name);
+        }
+        (attributes.*store)(name, result);
+        return result;
+    }
+
     // The id of a material or physical-property placeholder, which records only its flag.
     static constexpr int kPlaceholderId = -4;
     // Cached ids from this one up are real answers; below it they are placeholders.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/AttAccessCursor.h"
 #include "pelmor_api/AttAccessNthOrvia.h"
 
 namespace PelmorOrvia {
@@ -11,27 +12,10 @@ namespace PelmorOrvia {
 // manager on the proxy's entry and reads it there; the manager stays positioned afterwards. The
 // proxy owns nothing.
 template <class Manager>
-class AttAccessProxy {
+class AttAccessProxy : public AttAccessCursor<AttAccessProxy<Manager>, Manager> {
   public:
-    explicit AttAccessProxy(Manager* entries, int at = 0) : index(at), manager(entries) {}
-    AttAccessProxy(const AttAccessProxy&) = default;
-    AttAccessProxy& operator=(const AttAccessProxy&) = default;
-    ~AttAccessProxy() = default;
-
-    // The next entry.
-    AttAccessProxy& operator++() {
-        ++index;
-        return *this;
-    }
-    AttAccessProxy operator++(int) {
-        AttAccessProxy before(*this);
-        ++index;
-        return before;
-    }
-
-    int GetIndex() const { return index; }
-    Manager* GetManager() const { return manager; }
-
+    explicit AttAccessProxy(Manager* entries, int at = 0)
+        : AttAccessCursor<AttAccessProxy<Manager>, Manager>(entries, at) {}
     bool Has(const std::string& name) const { return manager->HasAt(name, index); }
     double GetDouble(const std::string& name, double defaultValue) const {
         return manager->GetDoubleAt(name, defaultValue, index);
@@ -93,8 +77,8 @@ class AttAccessProxy {
     }
 
   protected:
-    int index;
-    Manager* manager;
+    using AttAccessCursor<AttAccessProxy<Manager>, Manager>::index;
+    using AttAccessCursor<AttAccessProxy<Manager>, Manager>::manager;
 };
 
 }  // namespace PelmorOrvia

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/AttAccessCursor.h"
 #include "pelmor_api/AttAccessNthOrvia.h"
 #include "pelmor_api/AttAccessProxy.h"
 #include "pelmor_api/DistributedLbc.h"
@@ -154,26 +155,10 @@ std::shared_ptr<LbcManager> MakeLbcManager();
 // A cursor over the records of an LbcManager: the typed getters of the LBC kinds and the record's
 // own fields. Every getter positions the manager on the cursor's record.
 template <>
-class AttAccessProxy<LbcManager> {
+class AttAccessProxy<LbcManager> : public AttAccessCursor<AttAccessProxy<LbcManager>, LbcManager> {
   public:
-    explicit AttAccessProxy(LbcManager* entries, int at = 0) : index(at), manager(entries) {}
-    AttAccessProxy(const AttAccessProxy&) = default;
-    AttAccessProxy& operator=(const AttAccessProxy&) = default;
-    ~AttAccessProxy() = default;
-
-    AttAccessProxy& operator++() {
-        ++index;
-        return *this;
-    }
-    AttAccessProxy operator++(int) {
-        AttAccessProxy before(*this);
-        ++index;
-        return before;
-    }
-
-    int GetIndex() const { return index; }
-    LbcManager* GetManager() const { return manager; }
-
+    explicit AttAccessProxy(LbcManager* entries, int at = 0)
+        : AttAccessCursor<AttAccessProxy<LbcManager>, LbcManager>(entries, at) {}
     // The record's fields.
     int GetId() const { return manager->GetRecord(index).id; }
     LbcCategory GetCategory() const { return manager->GetRecord(index).category; }
@@ -217,10 +202,6 @@ class AttAccessProxy<LbcManager> {
         return manager->GetRowColTableAt(name, index);
     }
     Uid GetRegionUid(const std::string& name) const { return manager->GetRegionUidAt(name, index); }
-
-  private:
-    int index;
-    LbcManager* manager;
 };
 
 }  // namespace PelmorOrvia

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/AttAccessCursor.h"
 #include "pelmor_api/AttAccessNthOrvia.h"
 #include "pelmor_api/AttAccessProxy.h"
 #include "pelmor_api/Attributes.h"
@@ -142,26 +143,11 @@ class PhysPropManager : public AttAccessNthOrvia<PhysPropManager> {
 // A cursor over the properties of a PhysPropManager: the entry's own fields and the typed
 // getters of physical properties. Every getter positions the manager on the cursor's entry.
 template <>
-class AttAccessProxy<PhysPropManager> {
+class AttAccessProxy<PhysPropManager>
+    : public AttAccessCursor<AttAccessProxy<PhysPropManager>, PhysPropManager> {
   public:
-    explicit AttAccessProxy(PhysPropManager* entries, int at = 0) : index(at), manager(entries) {}
-    AttAccessProxy(const AttAccessProxy&) = default;
-    AttAccessProxy& operator=(const AttAccessProxy&) = default;
-    ~AttAccessProxy() = default;
-
-    AttAccessProxy& operator++() {
-        ++index;
-        return *this;
-    }
-    AttAccessProxy operator++(int) {
-        AttAccessProxy before(*this);
-        ++index;
-        return before;
-    }
-
-    int GetIndex() const { return index; }
-    PhysPropManager* GetManager() const { return manager; }
-
+    explicit AttAccessProxy(PhysPropManager* entries, int at = 0)
+        : AttAccessCursor<AttAccessProxy<PhysPropManager>, PhysPropManager>(entries, at) {}
     // The entry's fields.
     const Uid& GetUid() const { return Entry().GetUid(); }
     int GetId() const { return Entry().GetId(); }
@@ -201,9 +187,6 @@ class AttAccessProxy<PhysPropManager> {
 
   private:
     const PhysProp& Entry() const { return manager->GetEntry(index); }
-
-    int index;
-    PhysPropManager* manager;
 };
 
 }  // namespace PelmorOrvia
