@@ -433,21 +433,10 @@ class AttAccessOrvia {
     int GetMaterial(const std::string& name, int elementLabel = -1) {
         bool cached = false;
         bool inherited = false;
-        for (int n = 0; n < TheOwner().NumCaches(); ++n) {
-            Attributes& attributes = Cache(n);
-            int at = attributes.IndexOf(name);
-            if (at < 0) {
-                continue;
-            }
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_MATERIAL) {
-                Fail("Incompatible attribute type for material", name);
-            }
-            if (!attribute.boolValue && attribute.intValue >= kLowestId) {
-                return attribute.intValue;
-            }
-            cached = true;
-            inherited = attribute.boolValue;
+        int id = -1;
+        if (WalkCaches(name, ATT_MATERIAL, "Incompatible attribute type for material", true, id,
+                       cached, inherited)) {
+            return id;
         }
         HoldHostValue(name);
         if (!cached) {
@@ -462,7 +451,6 @@ class AttAccessOrvia {
             }
             return heldMaterial;
         }
-        int id = -1;
         if (!Agent().GetAssignedMatId(heldValue, id)) {
             Fail("No material property", name);
         }
@@ -475,19 +463,9 @@ class AttAccessOrvia {
     int GetMov(const std::string& name, int elementLabel = -1) {
         bool cached = false;
         bool inherited = false;
-        for (int n = 0; n < TheOwner().NumCaches(); ++n) {
-            Attributes& attributes = Cache(n);
-            int at = attributes.IndexOf(name);
-            if (at < 0) {
-                continue;
-            }
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_MATERIAL) {
-                Fail("Incompatible attribute type for material", name);
-            }
-            cached = true;
-            inherited = attribute.boolValue;
-        }
+        int unused = -1;
+        WalkCaches(name, ATT_MATERIAL, "Incompatible attribute type for material", false, unused,
+                   cached, inherited);
         HoldHostValue(name);
         if (!cached) {
             inherited = StorePlaceholderMaterial(name);
@@ -509,21 +487,10 @@ class AttAccessOrvia {
     int GetPhysProp(const std::string& name, int elementLabel = -1) {
         bool cached = false;
         bool laminate = false;
-        for (int n = 0; n < TheOwner().NumCaches(); ++n) {
-            Attributes& attributes = Cache(n);
-            int at = attributes.IndexOf(name);
-            if (at < 0) {
-                continue;
-            }
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_PHYSICAL) {
-                Fail("Incompatible attribute type for PhysProp", name);
-            }
-            if (!attribute.boolValue && attribute.intValue >= kLowestId) {
-                return attribute.intValue;
-            }
-            cached = true;
-            laminate = attribute.boolValue;
+        int cachedId = -1;
+        if (WalkCaches(name, ATT_PHYSICAL, "Incompatible attribute type for PhysProp", true,
+                       cachedId, cached, laminate)) {
+            return cachedId;
         }
         HostValue value = Fetch(name);
         AttOrviaAgent& agent = Agent();
@@ -569,6 +536,32 @@ class AttAccessOrvia {
     }
 
   private:
+    // Walks every cache for a material or physical-property attribute of that name; another
+    // type fails with the text. With answerIds, the first entry that holds an id (its flag clear
+    // and the id not a placeholder) ends the walk: the id is given and the answer is true.
+    // Otherwise cached tells whether any entry was found and flag holds the last one's flag.
+    bool WalkCaches(const std::string& name, int type, const char* incompatible, bool answerIds,
+                    int& id, bool& cached, bool& flag) {
+        for (int n = 0; n < TheOwner().NumCaches(); ++n) {
+            Attributes& attributes = Cache(n);
+            const int at = attributes.IndexOf(name);
+            if (at < 0) {
+                continue;
+            }
+            const Attribute& attribute = attributes[at];
+            if (attribute.type != type) {
+                Fail(incompatible, name);
+            }
+            if (answerIds && !attribute.boolValue && attribute.intValue >= kLowestId) {
+                id = attribute.intValue;
+                return true;
+            }
+            cached = true;
+            flag = attribute.boolValue;
+        }
+        return false;
+    }
+
     // A section value from cache 0, else from the host, kept in cache 0. The kind names the
     // value in the two failure texts ("Incompatible attribute type for <kind>." and
     // "No <kind> property").
