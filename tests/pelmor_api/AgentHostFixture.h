@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "CaughtException.h"
 #include "caeapi/Caeapi.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
@@ -39,13 +40,8 @@ class AgentHostTest : public ::testing::Test {
 
     // What a call throws; fails the test when it throws no PelmorOrvia::Exception.
     static Thrown Failure(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const PelmorOrvia::Exception& e) {
-            return {e.title(), e.HasArgument(), e.ArgAsString()};
-        }
-        ADD_FAILURE() << "no exception";
-        return {};
+        const CaughtException caught = CatchException(call);
+        return {caught.title, caught.hasArgument, caught.argument};
     }
 
     AgentHostTest() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "pelmor_api/Attributes.h"
 #include "pelmor_api/Exception.h"
 #include "pelmor_api/Invariant.h"
@@ -25,13 +26,8 @@ const double kTol = std::ldexp(1.0, -23);
 
 // The what() text of the Exception a call throws; fails the test when it throws none.
 std::string Failure(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "no exception";
-    return std::string();
+    const CaughtException caught = CatchException(call);
+    return caught.what;
 }
 
 Attribute Typed(int type, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/EADRecord.h"
 #include "pelmor_api/Attributes.h"
 #include "pelmor_api/EADManager.h"
@@ -27,15 +28,29 @@ constexpr int kSI = 0;
 constexpr int kMM = 4;
 constexpr int kMN = 8;
 
+// The seventeen names, in the order an unpacked record lists them.
+const char* const kEADNamesInOrder[] = {"mass EAD",
+                                        "material orientation angle EAD",
+                                        "material orientation CS EAD",
+                                        "translational spring stiffness EAD",
+                                        "rotational spring stiffness EAD",
+                                        "section direction EAD",
+                                        "thicknesses EAD",
+                                        "end A pin flags EAD",
+                                        "end B pin flags EAD",
+                                        "end A offsets EAD",
+                                        "end B offsets EAD",
+                                        "section orientation node EAD",
+                                        "shell offset EAD",
+                                        "element orientation vector EAD",
+                                        "element orientation CS EAD",
+                                        "element orientation node EAD",
+                                        "element is horizontal EAD"};
+
 // The title of the Exception a call throws; fails the test when it throws none.
 std::string Failure(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.title();
-    }
-    ADD_FAILURE() << "no exception";
-    return std::string();
+    const CaughtException caught = CatchException(call);
+    return caught.title;
 }
 
 class EADManagerTest : public ::testing::Test {
@@ -60,24 +75,7 @@ class EADManagerTest : public ::testing::Test {
 };
 
 TEST_F(EADManagerTest, IsEADNameKnowsTheSeventeenNamesExactly) {
-    const char* names[] = {"mass EAD",
-                           "material orientation angle EAD",
-                           "material orientation CS EAD",
-                           "translational spring stiffness EAD",
-                           "rotational spring stiffness EAD",
-                           "section direction EAD",
-                           "thicknesses EAD",
-                           "end A pin flags EAD",
-                           "end B pin flags EAD",
-                           "end A offsets EAD",
-                           "end B offsets EAD",
-                           "section orientation node EAD",
-                           "shell offset EAD",
-                           "element orientation vector EAD",
-                           "element orientation CS EAD",
-                           "element orientation node EAD",
-                           "element is horizontal EAD"};
-    for (const char* name : names) {
+    for (const char* name : kEADNamesInOrder) {
         EXPECT_TRUE(IsEADName(name)) << name;
     }
     for (const char* name :
@@ -200,26 +198,9 @@ TEST_F(EADManagerTest, UnpackFollowsTheMaskInNameOrder) {
     record.materialOrientationCsys = 4;
     record.elementOrientationCsys = 6;
     manager.Unpack(record, list);
-    const char* order[] = {"mass EAD",
-                           "material orientation angle EAD",
-                           "material orientation CS EAD",
-                           "translational spring stiffness EAD",
-                           "rotational spring stiffness EAD",
-                           "section direction EAD",
-                           "thicknesses EAD",
-                           "end A pin flags EAD",
-                           "end B pin flags EAD",
-                           "end A offsets EAD",
-                           "end B offsets EAD",
-                           "section orientation node EAD",
-                           "shell offset EAD",
-                           "element orientation vector EAD",
-                           "element orientation CS EAD",
-                           "element orientation node EAD",
-                           "element is horizontal EAD"};
     ASSERT_EQ(list.Size(), 17);
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(list[i].name, order[i]);
+        EXPECT_EQ(list[i].name, kEADNamesInOrder[i]);
     }
     EXPECT_EQ(list.GetInteger("material orientation CS EAD"), 4);
     EXPECT_EQ(list.GetInteger("element orientation CS EAD"), 6);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AgentHostFixture.h"
+#include "CaughtException.h"
 #include "caeapi/IPropertyValue.h"
 #include "memhost/proxies/MemPropertyTable.h"
 #include "pelmor_api/AttAccessOrvia.h"
@@ -59,13 +60,8 @@ class GetterHostTest : public AgentHostTest {
     };
 
     static Message Thrown(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const PelmorOrvia::Exception& e) {
-            return {e.what(), e.HasArgument()};
-        }
-        ADD_FAILURE() << "no exception";
-        return {};
+        const CaughtException caught = CatchException(call);
+        return {caught.what, caught.hasArgument};
     }
 
     GetterHostTest() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/ILbc.h"
 #include "caeapi/ISim.h"
 #include "caeapi/ISolution.h"
@@ -37,13 +38,8 @@ class LbcHostTest : public ::testing::Test {
 
     // What a call throws; fails the test when it throws no PelmorOrvia::Exception.
     static Thrown Failure(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const PelmorOrvia::Exception& e) {
-            return {e.title(), e.ArgAsString()};
-        }
-        ADD_FAILURE() << "no exception";
-        return {};
+        const CaughtException caught = CatchException(call);
+        return {caught.title, caught.argument};
     }
 
     LbcHostTest() {

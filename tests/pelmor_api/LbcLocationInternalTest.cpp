@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "pelmor_api/Attributes.h"
 #include "pelmor_api/CsysManager.h"
 #include "pelmor_api/DistributedLbcPropNames.h"
@@ -31,13 +32,8 @@ using Doubles = std::vector<double>;
 // The text of the PelmorOrvia::Exception a call throws; fails the test when it throws none.
 template <typename Call>
 std::string Thrown(Call call) {
-    try {
-        call();
-    } catch (const PelmorOrvia::Exception& e) {
-        return e.title();
-    }
-    ADD_FAILURE() << "no exception";
-    return {};
+    const CaughtException caught = CatchException(call);
+    return caught.title;
 }
 
 void ExpectNear(const Doubles& actual, const Doubles& expected) {

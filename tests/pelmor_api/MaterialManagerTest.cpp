@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/Caeapi.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/MemMaster.h"
@@ -46,13 +47,8 @@ struct Thrown {
 };
 
 Thrown Failure(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const PelmorOrvia::Exception& e) {
-        return {e.title(), e.ArgAsString()};
-    }
-    ADD_FAILURE() << "no exception";
-    return {};
+    const CaughtException caught = CatchException(call);
+    return {caught.title, caught.argument};
 }
 
 // A host with a FEM and a SIM; materials of the FEM come from the builder, those of the SIM from

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/Caeapi.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
@@ -38,13 +39,8 @@ class PhysPropHostTest : public ::testing::Test {
     };
 
     static Thrown Failure(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const PelmorOrvia::Exception& e) {
-            return {e.title(), e.what(), e.HasArgument(), e.ArgAsString()};
-        }
-        ADD_FAILURE() << "no exception";
-        return {};
+        const CaughtException caught = CatchException(call);
+        return {caught.title, caught.what, caught.hasArgument, caught.argument};
     }
 
     PhysPropHostTest() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/Caeapi.h"
 #include "memhost/HostDb.h"
 #include "memhost/ModelRecords.h"
@@ -28,13 +29,8 @@ namespace {
 
 // The message of the PelmorOrvia::Exception a call throws; fails the test when it throws none.
 std::string Failure(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "no exception";
-    return std::string();
+    const CaughtException caught = CatchException(call);
+    return caught.what;
 }
 
 // An empty property table of that name and type name.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/Caeapi.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/MemMaster.h"
@@ -32,13 +33,8 @@ using PelmorOrvia::Uid;
 namespace {
 
 std::string Message(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const PelmorOrvia::Exception& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "no exception";
-    return std::string();
+    const CaughtException caught = CatchException(call);
+    return caught.what;
 }
 
 class RegionManagerTest : public ::testing::Test {

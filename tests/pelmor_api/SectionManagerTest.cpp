@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "CaughtException.h"
 #include "caeapi/Caeapi.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/MemMaster.h"
@@ -42,13 +43,8 @@ struct Thrown {
 };
 
 Thrown Failure(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const PelmorOrvia::Exception& e) {
-        return {e.title(), e.ArgAsString()};
-    }
-    ADD_FAILURE() << "no exception";
-    return {};
+    const CaughtException caught = CatchException(call);
+    return {caught.title, caught.argument};
 }
 
 // A section that reports itself interpolated between two sections of the given names (an empty
