@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "pelmor_api/Logger.h"
-#include "pelmor_api/StreamLogDest.h"
+#include "pelmor_api/logging/Logger.h"
+#include "pelmor_api/logging/StreamLogDest.h"
 
 // A trace line with four arguments through a logger into a stream: the cost every progress and
 // diagnostics line pays.

@@ -8,10 +8,10 @@
 #include "caeapi/Caeapi.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/MemMaster.h"
-#include "pelmor_api/Attributes.h"
-#include "pelmor_api/CsysManager.h"
-#include "pelmor_api/NodeIterator.h"
-#include "pelmor_api/NodeManager.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/mesh/NodeIterator.h"
+#include "pelmor_api/mesh/NodeManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pelmor_api/UnitsConverter.h"
+#include "pelmor_api/units/UnitsConverter.h"
 
 // Converting a million values (node coordinates, stresses, temperatures) from the part units to
 // the deck units: the factor is found once per call, then applied to each value.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pelmor_api/ModuleExport.h"
+#include "pelmor_api/base/ModuleExport.h"
 
 namespace Tarvik {
 namespace Caeapi {

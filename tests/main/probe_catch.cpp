@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "pelmor_api/UnknownProperty.h"
+#include "pelmor_api/errors/UnknownProperty.h"
 
 extern "C" void OrviaProbeThrowUnknownProperty(const char* name);
 

@@ -1,0 +1,941 @@
+#include "pelmor_api/attributes/AttOrviaAgent.h"
+
+#include <any>
+#include <cstddef>
+#include <utility>
+
+#include "caeapi/Caeapi.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+#include "pelmor_api/properties/SectionManager.h"
+#include "pelmor_api/services/Stavel.h"
+#include "pelmor_api/sets/DofSetManager.h"
+#include "pelmor_api/sets/GroupManager.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+using namespace Tarvik::Caeapi;
+
+namespace {
+
+constexpr int kLengthQuantity = 30;
+constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
+
+template <class Kind>
+Kind* As(const AttOrviaAgent::Value& value) {
+    return dynamic_cast<Kind*>(value.get());
+}
+
+template <class Kind>
+Kind* As(IPropertyValue& value) {
+    return dynamic_cast<Kind*>(&value);
+}
+
+std::string NameOf(const IPropertyValue& value) {
+    const char* name = value.GetName();
+    return name != nullptr ? name : "";
+}
+
+[[noreturn]] void Refuse(const char* message, const std::string& name) {
+    throw Exception(message, std::any(name));
+}
+
+double Converted(const Dimensions& dimensions, double value) {
+    return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
+}
+
+double ConvertedLength(double value) {
+    return UnitsConverter::Instance().Convert(kLengthQuantity, value);
+}
+
+// Three values from a list that may hold fewer; the missing ones are 0.
+void FirstThree(const std::vector<double>& values, double out[3]) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = i < values.size() ? values[i] : 0.0;
+    }
+}
+
+std::shared_ptr<ITable> HostTableOf(const Attribute& attribute) {
+    return attribute.table != nullptr ? attribute.table->GetHostTable() : nullptr;
+}
+
+}  // namespace
+
+void AttOrviaAgent::SetOrviaMaterialManager(std::shared_ptr<IMaterialManager> manager) {
+    orviaMaterialManager = std::move(manager);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool AttOrviaAgent::GetBool(Value value, bool& result) const {
+    auto* boolValue = As<IBoolValue>(value);
+    if (boolValue == nullptr) {
+        return false;
+    }
+    result = boolValue->GetValue();
+    return true;
+}
+
+bool AttOrviaAgent::GetInteger(Value value, int& result) const {
+    auto* integer = As<IIntegerValue>(value);
+    if (integer == nullptr) {
+        return false;
+    }
+    result = integer->IsNull() ? kUnsetInteger : integer->GetValue();
+    return true;
+}
+
+bool AttOrviaAgent::GetDouble(Value value, double& result, double blankValue) const {
+    if (auto* real = As<IDoubleValue>(value)) {
+        result = real->IsNull() ? blankValue : Converted(real->GetDimensions(), real->GetValue());
+        return true;
+    }
+    if (auto* scalar = As<IScalarFieldValue>(value)) {
+        result =
+            scalar->IsNull() ? blankValue : Converted(scalar->GetDimensions(), scalar->GetValue());
+        return true;
+    }
+    return false;
+}
+
+bool AttOrviaAgent::IsField(Value value, bool& result) const {
+    if (auto* real = As<IDoubleValue>(value)) {
+        result = real->IsField();
+        return true;
+    }
+    if (auto* field = As<IFieldValue>(value)) {
+        result = field->HasField();
+        return true;
+    }
+    if (auto* scalar = As<IScalarFieldValue>(value)) {
+        result = scalar->IsField();
+        return true;
+    }
+    if (auto* vector = As<IVectorFieldValue>(value)) {
+        result = vector->IsField();
+        return true;
+    }
+    return false;
+}
+
+bool AttOrviaAgent::IsInheritedMaterial(Value value, bool& result) const {
+    auto* material = As<IMaterialValue>(value);
+    if (material == nullptr) {
+        return false;
+    }
+    result = material->IsInherited();
+    return true;
+}
+
+bool AttOrviaAgent::GetCS(Value value, int& label) const {
+    label = 0;
+    auto* csysValue = As<ICsysValue>(value);
+    if (csysValue == nullptr) {
+        return false;
+    }
+    if (csysManager == nullptr) {
+        Refuse("AttOrviaAgent::GetCS w/NULL csMgr", NameOf(*value));
+    }
+    std::shared_ptr<ICsys> csys(csysValue->GetCsys());
+    if (csys == nullptr) {
+        label = -1;
+        return false;
+    }
+    label = csysManager->Find(csys, true)->GetLabel();
+    return true;
+}
+
+bool AttOrviaAgent::GetOptionalCS(Value value, bool& defined, int& label) const {
+    if (GetCS(value, label)) {
+        defined = true;
+        return true;
+    }
+    defined = false;
+    if (As<ICsysValue>(value) != nullptr) {
+        label = -1;
+        return true;
+    }
+    return false;
+}
+
+bool AttOrviaAgent::GetLaminateFlag(Value value, bool& result) const {
+    auto* physicalValue = As<IPhysicalValue>(value);
+    if (physicalValue == nullptr) {
+        return false;
+    }
+    std::shared_ptr<IPhysical> physical(physicalValue->GetPhysical());
+    if (physical == nullptr) {
+        return false;
+    }
+    const auto* laminate = dynamic_cast<const ILaminatePhysical*>(physical.get());
+    result = laminate != nullptr && laminate->HasZones();
+    return true;
+}
+
+bool AttOrviaAgent::GetAssignedMatId(Value value, int& id) const {
+    auto* materialValue = As<IMaterialValue>(value);
+    if (materialValue == nullptr) {
+        return false;
+    }
+    std::shared_ptr<IMaterial> material(materialValue->GetMaterial());
+    if (material == nullptr) {
+        id = -1;
+        return true;
+    }
+    if (materialManager == nullptr) {
+        Refuse("AttOrviaAgent::GetAssignedMatId w/NULL matMgr", NameOf(*value));
+    }
+    id = materialManager->FindOrviaMaterial(material);
+    return true;
+}
+
+bool AttOrviaAgent::GetInheritedMat(Value value, int& materialId, int& csysLabel,
+                                    int elementLabel) const {
+    auto* materialValue = As<IMaterialValue>(value);
+    if (materialValue == nullptr) {
+        return false;
+    }
+    ICsys* hostCsys = nullptr;
+    bool materialFlag = false;
+    bool csysFlag = false;
+    std::shared_ptr<IMaterial> material(
+        materialValue->GetInheritedMaterial(elementLabel, &hostCsys, &materialFlag, &csysFlag));
+    std::shared_ptr<ICsys> csys(hostCsys);
+
+    if (csys != nullptr) {
+        if (csysManager == nullptr) {
+            Refuse("AttOrviaAgent::GetInheritedMat w/NULL csMgr", NameOf(*value));
+        }
+        csysLabel = csysManager->Find(csys, true)->GetLabel();
+    } else if (!csysFlag) {
+        csysLabel = -1;
+    }
+
+    if (material != nullptr) {
+        if (materialManager == nullptr) {
+            Refuse("AttOrviaAgent::GetInheritedMatId w/NULL matMgr", NameOf(*value));
+        }
+        materialId = materialManager->FindOrviaMaterial(material);
+    } else if (!materialFlag) {
+        materialId = -1;
+    }
+    return true;
+}
+
+bool AttOrviaAgent::GetGroupId(Value value, int& id) const {
+    auto* groupValue = As<IGroupValue>(value);
+    if (groupValue == nullptr) {
+        return false;
+    }
+    std::shared_ptr<IGroup> group(groupValue->GetGroup());
+    if (group == nullptr) {
+        id = -1;
+        return true;
+    }
+    if (groupManager == nullptr) {
+        Refuse("AttOrviaAgent::GetGroupId w/NULL grpMgr", NameOf(*value));
+    }
+    id = groupManager->GetIdOfHostGroup(group);
+    return true;
+}
+
+bool AttOrviaAgent::GetRegionUid(Value value, Uid& uid) const {
+    auto* regionValue = As<IRegionValue>(value);
+    if (regionValue == nullptr) {
+        return false;
+    }
+    std::unique_ptr<IRegion> region(regionValue->GetRegion());
+    uid = region != nullptr ? Uid::FromHost(region->GetId()) : Uid();
+    return true;
+}
+
+bool AttOrviaAgent::GetSsmoId(Value value, int& id) const {
+    auto* ssmoValue = As<ISsmoValue>(value);
+    if (ssmoValue == nullptr) {
+        return false;
+    }
+    std::shared_ptr<ISsmo> ssmo(ssmoValue->GetSsmo());
+    if (ssmo == nullptr) {
+        id = -1;
+        return true;
+    }
+    if (ssmoManager == nullptr) {
+        Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", NameOf(*value));
+    }
+    id = ssmoManager->GetIdOf(ssmo);
+    return true;
+}
+
+bool AttOrviaAgent::GetSsmoIds(Value value, std::vector<int>& ids) const {
+    auto* array = As<ISsmoArrayValue>(value);
+    if (array == nullptr) {
+        return false;
+    }
+    if (ssmoManager == nullptr) {
+        Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", NameOf(*value));
+    }
+    const int size = array->GetSize();
+    for (int position = 0; position < size; ++position) {
+        std::shared_ptr<ISsmo> ssmo(array->GetSsmo(position));
+        if (ssmo != nullptr) {
+            ids.push_back(ssmoManager->GetIdOf(ssmo));
+        }
+    }
+    return true;
+}
+
+bool AttOrviaAgent::GetPhysPropId(Value value, int& id, int elementLabel) const {
+    auto* physicalValue = As<IPhysicalValue>(value);
+    if (physicalValue == nullptr) {
+        return false;
+    }
+    std::shared_ptr<IPhysical> physical(physicalValue->GetPhysical());
+    if (physical == nullptr) {
+        id = -1;
+        return true;
+    }
+    if (physPropManager == nullptr) {
+        Refuse("AttOrviaAgent::GetPhysPropId w/NULL ppMgr", NameOf(*value));
+    }
+    id = physPropManager->FindOrviaPhysical(physical, elementLabel);
+    return true;
+}
+
+bool AttOrviaAgent::GetString(Value value, std::string& result) const {
+    auto* stringValue = As<IStringValue>(value);
+    if (stringValue == nullptr) {
+        return false;
+    }
+    const char* text = stringValue->GetValue();
+    result = text != nullptr ? text : "";
+    return true;
+}
+
+bool AttOrviaAgent::GetResolvedString(Value value, std::string& result) const {
+    auto* stringValue = As<IStringValue>(value);
+    if (stringValue == nullptr) {
+        return false;
+    }
+    const char* fileText = stringValue->GetFileValue();
+    const std::string text = fileText != nullptr ? fileText : "";
+    const Stavel& stavel = Stavel::Instance();
+    result = stavel.IsManagedName(text.c_str()) ? stavel.ResolveName(text.c_str()) : text;
+    return true;
+}
+
+bool AttOrviaAgent::GetMultiString(Value value, std::vector<std::string>& result) const {
+    auto* multiString = As<IMultiStringValue>(value);
+    if (multiString == nullptr) {
+        return false;
+    }
+    result = multiString->GetValues();
+    return true;
+}
+
+bool AttOrviaAgent::GetIntegerArray(Value value, std::vector<int>& result) const {
+    auto* array = As<IIntegerArrayValue>(value);
+    if (array == nullptr) {
+        return false;
+    }
+    result.clear();
+    const int size = array->GetSize();
+    if (size > 0) {
+        result.assign(static_cast<std::size_t>(size), 0);
+        array->GetValues(result.data());
+    }
+    return true;
+}
+
+bool AttOrviaAgent::GetDoubleArray(Value value, std::vector<double>& result) const {
+    auto* array = As<IDoubleArrayValue>(value);
+    if (array == nullptr) {
+        return false;
+    }
+    result.clear();
+    const int size = array->GetSize();
+    if (size > 0) {
+        result.assign(static_cast<std::size_t>(size), 0.0);
+        array->GetValues(result.data());
+    }
+    if (size == 1 && IsUnsetValue(result[0])) {
+        // A single blank value stands for an array without values.
+        result.clear();
+    } else if (size > 0) {
+        UnitsConverter::Instance().ConvertArray(FindQuantityByDimensions(array->GetDimensions()),
+                                                size, result.data(), result.data());
+    }
+    return true;
+}
+
+bool AttOrviaAgent::GetVector(Value value, std::vector<double>& result) const {
+    result.assign(3, 0.0);
+    if (auto* vector = As<IVectorValue>(value)) {
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+        vector->GetValue(x, y, z);
+        result = {ConvertedLength(x), ConvertedLength(y), ConvertedLength(z)};
+        return true;
+    }
+    if (auto* field = As<IVectorFieldValue>(value)) {
+        if (!field->IsField()) {
+            double components[3] = {0.0, 0.0, 0.0};
+            field->GetValue(components);
+            Dimensions dimensions[3];
+            const bool perComponent = field->GetComponentDimensions(dimensions) == 1;
+            for (std::size_t i = 0; i < 3; ++i) {
+                result[i] = perComponent ? Converted(dimensions[i], components[i]) : components[i];
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool AttOrviaAgent::GetPoint(Value value, std::vector<double>& result) const {
+    auto* point = As<IPointValue>(value);
+    if (point == nullptr) {
+        return false;
+    }
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    point->GetValue(x, y, z);
+    result = {ConvertedLength(x), ConvertedLength(y), ConvertedLength(z)};
+    return true;
+}
+
+bool AttOrviaAgent::GetAxis(Value value, std::vector<double>& result) const {
+    auto* axis = As<IAxisValue>(value);
+    if (axis == nullptr) {
+        return false;
+    }
+    double origin[3] = {0.0, 0.0, 0.0};
+    double direction[3] = {0.0, 0.0, 0.0};
+    axis->GetOrigin(origin);
+    axis->GetDirection(direction);
+    result = {ConvertedLength(origin[0]),
+              ConvertedLength(origin[1]),
+              ConvertedLength(origin[2]),
+              direction[0],
+              direction[1],
+              direction[2]};
+    return true;
+}
+
+bool AttOrviaAgent::GetSectionRef(Value value, SectionRefValue& result) const {
+    auto section = std::dynamic_pointer_cast<ISectionValue>(value);
+    if (section == nullptr) {
+        return false;
+    }
+    result = SectionRefValue(std::move(section));
+    return true;
+}
+
+bool AttOrviaAgent::GetSectionOrientation(Value value, SectionOrientationValue& result) const {
+    auto orientation = std::dynamic_pointer_cast<ISectionOrientationValue>(value);
+    if (orientation == nullptr) {
+        return false;
+    }
+    result = SectionOrientationValue(std::move(orientation));
+    return true;
+}
+
+bool AttOrviaAgent::GetSectionOffset(Value value, SectionOffsetValue& result) const {
+    auto offset = std::dynamic_pointer_cast<ISectionOffsetValue>(value);
+    if (offset == nullptr) {
+        return false;
+    }
+    result = SectionOffsetValue(std::move(offset));
+    return true;
+}
+
+bool AttOrviaAgent::GetRowColTable(Value value, RowColTable& result) const {
+    auto* table = As<IRowColTableValue>(value);
+    if (table == nullptr) {
+        return false;
+    }
+    result = RowColTable(table);
+    return result.IsValid();
+}
+
+bool AttOrviaAgent::GetTable(Value value, Table& result) const {
+    return ReadTable(value, result, nullptr);
+}
+
+bool AttOrviaAgent::GetScaledTable(Value value, Table& result, std::vector<double>& factors) const {
+    factors.clear();
+    return ReadTable(value, result, &factors);
+}
+
+bool AttOrviaAgent::ReadTable(const Value& value, Table& result,
+                              std::vector<double>* factors) const {
+    bool matched = false;
+    if (auto* real = As<IDoubleValue>(value)) {
+        if (factors != nullptr) {
+            factors->push_back(1.0);
+        }
+        result = Table(std::shared_ptr<ITable>(real->GetField()));
+        matched = true;
+    }
+    if (auto* field = As<IFieldValue>(value)) {
+        if (factors != nullptr) {
+            factors->push_back(1.0);
+        }
+        result = Table(std::shared_ptr<ITable>(field->GetField()));
+        matched = true;
+    }
+    auto* scalar = As<IScalarFieldValue>(value);
+    if (scalar != nullptr && scalar->IsField()) {
+        ITable* table = nullptr;
+        if (factors != nullptr) {
+            factors->assign(1, 1.0);
+            table = scalar->GetScaledField((*factors)[0]);
+        } else {
+            table = scalar->GetField();
+        }
+        result = Table(std::shared_ptr<ITable>(table));
+        matched = true;
+    }
+    auto* vector = As<IVectorFieldValue>(value);
+    if (vector != nullptr && vector->IsField()) {
+        ITable* table = nullptr;
+        if (factors != nullptr) {
+            factors->assign(3, 1.0);
+            table = vector->GetScaledField(factors->data());
+        } else {
+            table = vector->GetField();
+        }
+        result = Table(std::shared_ptr<ITable>(table));
+        matched = true;
+    }
+    if (matched && result.IsValid()) {
+        result.ConvertUnits();
+    }
+    return matched;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void AttOrviaAgent::SendToORVIA(const Attributes& list,
+                                std::shared_ptr<IPropertyTable> table) const {
+    Pelmor::CheckInvariant(table != nullptr);
+    for (int i = 0; i < list.Size(); ++i) {
+        const Attribute& attribute = list[i];
+        std::shared_ptr<IPropertyValue> value(table->GetEditableValue(attribute.name.c_str()));
+        if (value == nullptr) {
+            continue;
+        }
+        if (attribute.stateFlag) {
+            value->SetStateFlag(true);
+        }
+        // Blank tests look at the value fields whatever the attribute's code: an attribute keeps
+        // the last double and integer it was given.
+        if (IsUnsetValue(attribute.doubleValue)) {
+            if (auto* real = As<IDoubleValue>(*value)) {
+                real->SetNull();
+            }
+            continue;
+        }
+        if (attribute.intValue == kUnsetInteger) {
+            if (auto* integer = As<IIntegerValue>(*value)) {
+                integer->SetNull();
+            }
+            continue;
+        }
+        Write(attribute, *value);
+    }
+}
+
+// The first host kind the value has, in this order, decides what is written.
+void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) const {
+    const int code = attribute.type;
+
+    if (auto* real = As<IDoubleValue>(value)) {
+        if (code == ATT_TABLE) {
+            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
+                real->SetField(hostTable.get());
+            }
+        } else {
+            real->SetValue(Converted(real->GetDimensions(), attribute.doubleValue));
+        }
+        return;
+    }
+    if (auto* scalar = As<IScalarFieldValue>(value)) {
+        if (code == ATT_TABLE) {
+            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
+                if (attribute.sampled) {
+                    Pelmor::CheckInvariant(!attribute.doubles.empty());
+                    scalar->SetScaledField(hostTable.get(), attribute.doubles[0]);
+                } else {
+                    scalar->SetField(hostTable.get());
+                }
+            }
+        } else {
+            scalar->SetValue(Converted(scalar->GetDimensions(), attribute.doubleValue));
+        }
+        return;
+    }
+    if (auto* integer = As<IIntegerValue>(value)) {
+        integer->SetValue(attribute.intValue);
+        return;
+    }
+    if (auto* boolValue = As<IBoolValue>(value)) {
+        boolValue->SetValue(attribute.boolValue);
+        return;
+    }
+    if (code == ATT_MENU && As<IExtMenuValue>(value) != nullptr) {
+        WriteMenu(attribute, value);
+        return;
+    }
+    if (auto* stringValue = As<IStringValue>(value)) {
+        stringValue->SetValue(attribute.stringValue.c_str());
+        return;
+    }
+    if (auto* multiString = As<IMultiStringValue>(value)) {
+        if (!attribute.strings.empty()) {
+            std::vector<const char*> texts;
+            texts.reserve(attribute.strings.size());
+            for (const std::string& text : attribute.strings) {
+                texts.push_back(text.c_str());
+            }
+            multiString->SetValues(static_cast<int>(texts.size()), texts.data());
+        }
+        return;
+    }
+    if (As<IMaterialValue>(value) != nullptr) {
+        WriteMaterial(attribute, value);
+        return;
+    }
+    if (As<ISectionValue>(value) != nullptr) {
+        WriteSection(attribute, value);
+        return;
+    }
+    if (auto* orientation = As<ISectionOrientationValue>(value)) {
+        const SectionOrientationValue& source = attribute.sectionOrientation;
+        if (source.GetNode() >= 1) {
+            orientation->SetNode(source.GetNode());
+        } else if (source.GetVector().empty()) {
+            orientation->SetNode(0);
+        } else {
+            double vector[3];
+            FirstThree(source.GetVector(), vector);
+            orientation->SetVector(source.GetCode(), vector);
+        }
+        return;
+    }
+    if (auto* offset = As<ISectionOffsetValue>(value)) {
+        const SectionOffsetValue& source = attribute.sectionOffset;
+        offset->SetOption(source.GetOption());
+        const std::vector<double> endA = source.GetEndAOffset();
+        if (!endA.empty()) {
+            double converted[3];
+            FirstThree(endA, converted);
+            UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, converted, converted);
+            offset->SetOffsetA(converted);
+        }
+        const std::vector<double> endB = source.GetEndBOffset();
+        if (!endB.empty()) {
+            double converted[3];
+            FirstThree(endB, converted);
+            UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, converted, converted);
+            offset->SetOffsetB(converted);
+        }
+        return;
+    }
+    if (auto* vector = As<IVectorValue>(value)) {
+        const std::vector<double>& values = attribute.doubles;
+        if (values.size() < 3) {
+            return;
+        }
+        if (code == ATT_TWO_PART_VECTOR) {
+            // The two parts are the first and the last three of the six values.
+            if (values.size() >= 6) {
+                vector->SetValues(values.data(), values.data() + 3);
+            }
+        } else {
+            vector->SetValue(values[0], values[1], values[2]);
+        }
+        return;
+    }
+    if (auto* field = As<IVectorFieldValue>(value)) {
+        if (code == ATT_TABLE) {
+            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
+                if (attribute.sampled) {
+                    Pelmor::CheckInvariant(attribute.doubles.size() >= 3);
+                    field->SetScaledField(hostTable.get(), attribute.doubles.data());
+                } else {
+                    field->SetField(hostTable.get());
+                }
+            }
+            return;
+        }
+        Pelmor::CheckInvariant(code == ATT_VECTOR || code == ATT_VECTOR_FIELD);
+        if (attribute.doubles.size() < 3) {
+            return;
+        }
+        double components[3];
+        FirstThree(attribute.doubles, components);
+        Dimensions dimensions[3];
+        if (field->GetComponentDimensions(dimensions) == 1) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                components[i] = Converted(dimensions[i], components[i]);
+            }
+        }
+        field->SetValue(components);
+        return;
+    }
+    if (auto* point = As<IPointValue>(value)) {
+        const std::vector<double>& values = attribute.doubles;
+        if (values.size() >= 3) {
+            point->SetValue(ConvertedLength(values[0]), ConvertedLength(values[1]),
+                            ConvertedLength(values[2]));
+        }
+        return;
+    }
+    if (auto* axis = As<IAxisValue>(value)) {
+        const std::vector<double>& values = attribute.doubles;
+        if (values.size() >= 6) {
+            const double origin[3] = {ConvertedLength(values[0]), ConvertedLength(values[1]),
+                                      ConvertedLength(values[2])};
+            const double direction[3] = {values[3], values[4], values[5]};
+            axis->SetValue(origin, direction);
+        }
+        return;
+    }
+    if (auto* array = As<IDoubleArrayValue>(value)) {
+        array->SetValues(attribute.doubles.data(), static_cast<int>(attribute.doubles.size()));
+        return;
+    }
+    if (auto* array = As<IIntegerArrayValue>(value)) {
+        array->SetValues(attribute.ints.data(), static_cast<int>(attribute.ints.size()));
+        return;
+    }
+    if (As<ICsysValue>(value) != nullptr) {
+        WriteCsys(attribute, value);
+        return;
+    }
+    if (auto* regionValue = As<IRegionValue>(value)) {
+        if (regionManager == nullptr) {
+            Refuse("AttOrviaAgent::SendToORVIA: NULL region manager", attribute.name);
+        }
+        const Region* region = regionManager->Find(attribute.uid);
+        if (region != nullptr && region->GetHostRegion() != nullptr) {
+            regionValue->SetRegion(region->GetHostRegion().get());
+        }
+        return;
+    }
+    if (auto* ssmoValue = As<ISsmoValue>(value)) {
+        if (ssmoManager == nullptr) {
+            Refuse("AttOrviaAgent::SendToORVIA w/NULL ssmoMgr", attribute.name);
+        }
+        if (std::shared_ptr<ISsmo> ssmo = ssmoManager->FindHostSsmo(attribute.intValue)) {
+            ssmoValue->SetSsmo(ssmo.get());
+        }
+        return;
+    }
+    if (auto* physicalValue = As<IPhysicalValue>(value)) {
+        if (physPropManager == nullptr) {
+            Refuse("AttOrviaAgent::SendToORVIA w/NULL physPropMgr", attribute.name);
+        }
+        if (std::shared_ptr<IPhysical> physical =
+                physPropManager->GetCreatedPhysical(attribute.intValue)) {
+            physicalValue->SetPhysical(physical.get());
+        }
+        return;
+    }
+    if (auto* groupValue = As<IGroupValue>(value)) {
+        if (groupManager == nullptr) {
+            Refuse("AttOrviaAgent::SendToORVIA w/NULL grpMgr", attribute.name);
+        }
+        if (std::shared_ptr<IGroup> group = groupManager->GetHostGroup(attribute.intValue)) {
+            groupValue->SetGroup(group.get());
+        }
+        return;
+    }
+    if (As<IRowColTableValue>(value) != nullptr) {
+        WriteRowColTable(attribute, value);
+        return;
+    }
+    if (auto* stamp = As<IDateTimeValue>(value)) {
+        const DateTime& dateTime = attribute.dateTime;
+        stamp->SetDate(dateTime.year, dateTime.month, dateTime.day);
+        stamp->SetTime(dateTime.hour, dateTime.minute, dateTime.second, dateTime.fraction);
+        return;
+    }
+    if (auto* array = As<ISsmoArrayValue>(value)) {
+        if (ssmoManager == nullptr) {
+            Refuse("AttOrviaAgent::SendToORVIA w/NULL ssmoMgr", attribute.name);
+        }
+        array->SetSize(static_cast<int>(attribute.ints.size()));
+        for (std::size_t i = 0; i < attribute.ints.size(); ++i) {
+            std::shared_ptr<ISsmo> ssmo = ssmoManager->FindHostSsmo(attribute.ints[i]);
+            array->SetSsmo(static_cast<int>(i), ssmo.get());
+        }
+        return;
+    }
+    if (auto* field = As<IFieldValue>(value)) {
+        if (code == ATT_TABLE) {
+            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
+                field->SetField(hostTable.get());
+            }
+        }
+        return;
+    }
+    if (auto* dofSetValue = As<IDOFSetValue>(value)) {
+        if (dofSetManager == nullptr) {
+            Refuse("AttOrviaAgent::SendToORVIA w/NULL dofSetMgr", attribute.name);
+        }
+        if (std::shared_ptr<IDOFSet> dofSet = dofSetManager->FindHostDofSet(attribute.intValue)) {
+            dofSetValue->SetDOFSet(dofSet.get());
+        }
+        return;
+    }
+    if (code == ATT_TARGET_SETS && As<ITargetSetValue>(value) != nullptr) {
+        WriteTargetSets(attribute, value);
+    }
+}
+
+void AttOrviaAgent::WriteMenu(const Attribute& attribute, IPropertyValue& value) const {
+    auto* menu = As<IExtMenuValue>(value);
+    const int count = static_cast<int>(attribute.strings.size());
+    menu->SetNumOptions(count);
+    for (int i = 0; i < count; ++i) {
+        menu->SetOption(i, attribute.strings[static_cast<std::size_t>(i)].c_str());
+    }
+    if (attribute.intValue < 0 || attribute.intValue >= count) {
+        throw Exception("AttOrviaAgen::SendToORVIA invalid menu option selected.");
+    }
+    menu->SetValue(attribute.strings[static_cast<std::size_t>(attribute.intValue)].c_str());
+}
+
+void AttOrviaAgent::WriteMaterial(const Attribute& attribute, IPropertyValue& value) const {
+    auto* materialValue = As<IMaterialValue>(value);
+    if (materialManager == nullptr) {
+        Refuse("AttOrviaAgent::SendToORVIA w/NULL matMgr", attribute.name);
+    }
+    if (orviaMaterialManager == nullptr) {
+        Refuse("AttOrviaAgent::SendToORVIA w/NULL orviaMatMgr", attribute.name);
+    }
+    const int id = attribute.intValue;
+    if (id <= 0) {
+        materialValue->SetMaterial(nullptr);
+        return;
+    }
+    std::shared_ptr<IMaterial> material;
+    const MaterialIterator found = materialManager->Find(id);
+    if (!found.Done()) {
+        material = found.GetOrviaMaterial();
+    }
+    if (material == nullptr) {
+        // A material the module made may already exist in the host under its name.
+        const std::string name = materialManager->GetMaterialName(id);
+        material.reset(orviaMaterialManager->FindMaterial(name.c_str()));
+        if (material == nullptr) {
+            return;
+        }
+    }
+    materialValue->SetMaterial(material.get());
+}
+
+void AttOrviaAgent::WriteSection(const Attribute& attribute, IPropertyValue& value) const {
+    auto* sectionValue = As<ISectionValue>(value);
+    if (sectionManager == nullptr) {
+        Refuse("AttOrviaAgent::SendToORVIA w/NULL secMgr", attribute.name);
+    }
+    const SectionRefValue ref = attribute.sectionRef;
+    const auto hostSection = [this](int id) {
+        return id != 0 ? sectionManager->Find(id).GetOrviaSection() : nullptr;
+    };
+    if (ref.IsTapered()) {
+        std::shared_ptr<ISection> fore = hostSection(ref.GetForeSection());
+        std::shared_ptr<ISection> aft = hostSection(ref.GetAftSection());
+        if (fore != nullptr && aft != nullptr) {
+            sectionValue->SetSections(fore.get(), aft.get());
+        }
+        return;
+    }
+    if (std::shared_ptr<ISection> section = hostSection(ref.GetForeSection())) {
+        sectionValue->SetSection(section.get());
+    }
+}
+
+void AttOrviaAgent::WriteCsys(const Attribute& attribute, IPropertyValue& value) const {
+    auto* csysValue = As<ICsysValue>(value);
+    if (csysManager == nullptr) {
+        Refuse("AttOrviaAgent::SendToORVIA w/NULL csMgr", attribute.name);
+    }
+    const Csys* csys = nullptr;
+    if (attribute.type == ATT_CSYS || attribute.type == ATT_INTEGER) {
+        csys = csysManager->FindByLabel(attribute.intValue);
+    } else {
+        Pelmor::CheckInvariant(attribute.type == ATT_CSYS_UID);
+        csys = csysManager->Find(attribute.uid);
+    }
+    if (csys != nullptr && csys->IsDefined() && csys->GetHostCsys() != nullptr) {
+        csysValue->SetCsys(csys->GetHostCsys().get());
+    }
+}
+
+void AttOrviaAgent::WriteRowColTable(const Attribute& attribute, IPropertyValue& value) const {
+    auto* hostTable = As<IRowColTableValue>(value);
+    const RowColTable table = attribute.rowColTable;
+    if (!table.IsValid()) {
+        return;
+    }
+    const int rows = table.NumRows();
+    const int columns = table.NumColumns();
+    if (rows != hostTable->GetNumRows() || columns != hostTable->GetNumColumns()) {
+        if (hostTable->SetSize(rows, columns) != 1) {
+            Refuse("AttOrviaAgent::SendToORVIA on IRowColTableValue, cannot set size?",
+                   attribute.name);
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double cell = table.GetValue(row, column, kUnsetValue);
+            if (IsUnsetValue(cell)) {
+                // A blank cell leaves the host's cell as it is.
+                continue;
+            }
+            Dimensions dimensions;
+            hostTable->GetDimensions(dimensions, row, column);
+            if (hostTable->SetValue(row, column, Converted(dimensions, cell)) != 1) {
+                Refuse("AttOrviaAgent::SendToORVIA on IRowColTableValue, cannot set value?",
+                       attribute.name);
+            }
+        }
+    }
+}
+
+void AttOrviaAgent::WriteTargetSets(const Attribute& attribute, IPropertyValue& value) const {
+    auto* targets = As<ITargetSetValue>(value);
+    const unsigned int size = static_cast<unsigned int>(targets->GetSize());
+    const ImportOffsets offsets;
+    for (const auto& [position, targetSet] : attribute.targetSets) {
+        // Negative positions compare as large unsigned numbers and are skipped.
+        if (static_cast<unsigned int>(position) >= size) {
+            continue;
+        }
+        std::shared_ptr<ITargetSet> hostSet(targets->GetTargetSet(position));
+        if (hostSet != nullptr) {
+            const TargetSet copy = targetSet;
+            copy.SendToORVIA(hostSet, offsets);
+        }
+    }
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,104 @@
+#include "pelmor_api/lbc/DistributedLbcOrvia.h"
+
+#include <utility>
+
+#include "caeapi/IDistributedLbc.h"
+#include "caeapi/ILbc.h"
+#include "caeapi/ILbcLocation.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/lbc/HostDistributionCache.h"
+#include "pelmor_api/lbc/LbcLocationOrvia.h"
+
+namespace PelmorOrvia {
+
+DistributedLbcOrvia::DistributedLbcOrvia(std::shared_ptr<Tarvik::Caeapi::ILbc> lbc,
+                                         CsysManager* csysManager)
+    : lbc(std::move(lbc)),
+      propertyNames(std::make_shared<const DistributedLbcPropNames>()),
+      csysManager(csysManager) {
+    Pelmor::CheckInvariant(this->lbc != nullptr);
+    // The cache records this object on the first fetch; a failure before the object is complete
+    // must take it out again, as no destructor will run.
+    try {
+        std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> host = FetchDistribution();
+        if (!host) {
+            return;
+        }
+        valid = true;
+        locationCount = host->GetNumLocations();
+        propertyNames = std::make_shared<const DistributedLbcPropNames>(this->lbc, *host);
+        for (int i = 0; i < locationCount; ++i) {
+            LbcLocation location = GetNextLocation();
+            if (location.IsValid() && location.HasTables()) {
+                hasTables = true;
+                break;
+            }
+        }
+    } catch (...) {
+        HostDistributionCache::Instance().Remove(this);
+        throw;
+    }
+}
+
+DistributedLbcOrvia::~DistributedLbcOrvia() {
+    HostDistributionCache::Instance().Remove(this);
+    distribution.reset();
+}
+
+std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> DistributedLbcOrvia::FetchDistribution() {
+    if (!distribution) {
+        distribution = HostDistributionCache::Instance().Fetch(*this);
+    }
+    return distribution;
+}
+
+LbcLocation DistributedLbcOrvia::Advance(Tarvik::Caeapi::ILbcLocation* hostLocation) {
+    std::shared_ptr<Tarvik::Caeapi::ILbcLocation> location(hostLocation);
+    if (location) {
+        const int before = cursor++;
+        if (before < locationCount) {
+            return LbcLocation(
+                std::make_shared<LbcLocationOrvia>(location, propertyNames, csysManager));
+        }
+    }
+    return LbcLocation(std::make_shared<LbcLocationOrvia>());
+}
+
+LbcLocation DistributedLbcOrvia::GetNextLocation() {
+    std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> host = FetchDistribution();
+    if (!host) {
+        return LbcLocation(std::make_shared<LbcLocationOrvia>());
+    }
+    return Advance(host->GetLocation(cursor));
+}
+
+LbcLocation DistributedLbcOrvia::GetLocation(int list) {
+    if (list < 0 || list > 2) {
+        throw Exception("Invalid type when calling GetLocation");
+    }
+    std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> host = FetchDistribution();
+    if (!host) {
+        return LbcLocation(std::make_shared<LbcLocationOrvia>());
+    }
+    const int kind = list == 0   ? host->GetLocationKind0()
+                     : list == 1 ? host->GetLocationKind1()
+                                 : host->GetLocationKind2();
+    return Advance(host->GetLocationOfKind(cursor, kind));
+}
+
+bool DistributedLbcOrvia::DependsOn(int quantityId) {
+    if (!hasTables || !valid) {
+        return false;
+    }
+    Rewind();
+    for (int i = 0; i < NumLocations(); ++i) {
+        LbcLocation location = GetNextLocation();
+        if (location.IsValid() && location.DependsOn(quantityId)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,43 @@
+#include "pelmor_api/lbc/HostDistributionCache.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "caeapi/IDistributedLbc.h"
+#include "caeapi/ILbc.h"
+#include "pelmor_api/lbc/DistributedLbcOrvia.h"
+
+namespace PelmorOrvia {
+
+HostDistributionCache& HostDistributionCache::Instance() {
+    // Never destroyed, so an object released during the process's exit still finds the cache.
+    static HostDistributionCache* cache = new HostDistributionCache();
+    return *cache;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> HostDistributionCache::Fetch(
+    DistributedLbcOrvia& object) {
+    if (entries.size() >= static_cast<std::size_t>(kCapacity)) {
+        auto quickest =
+            std::min_element(entries.begin(), entries.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        DistributedLbcOrvia* evicted = quickest->first;
+        entries.erase(quickest);
+        evicted->ReleaseDistribution();
+    }
+
+    const std::time_t before = std::time(nullptr);
+    std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> distribution(
+        object.GetHostLbc().GetDistribution());
+    const std::time_t after = std::time(nullptr);
+
+    entries.emplace(&object, std::difftime(after, before));
+    return distribution;
+}
+
+void HostDistributionCache::Remove(DistributedLbcOrvia* object) {
+    entries.erase(object);
+}
+
+}  // namespace PelmorOrvia

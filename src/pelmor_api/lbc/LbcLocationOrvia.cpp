@@ -1,0 +1,232 @@
+#include "pelmor_api/lbc/LbcLocationOrvia.h"
+
+#include <any>
+#include <cmath>
+#include <utility>
+
+#include "caeapi/ICsys.h"
+#include "caeapi/ILbcLocation.h"
+#include "caeapi/ITable.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// A host value this close to -1555554 is blank as well as one close to -777777.
+constexpr double kDoubleUnsetValue = 2.0 * kUnsetValue;
+
+bool IsBlank(double value) {
+    return IsUnsetValue(value) || std::fabs(value - kDoubleUnsetValue) < kTolerance;
+}
+
+bool SameDimensions(const Tarvik::Caeapi::Dimensions& a, const Tarvik::Caeapi::Dimensions& b) {
+    return a.time == b.time && a.length == b.length && a.mass == b.mass &&
+           a.temperature == b.temperature && a.absolute == b.absolute && a.angle == b.angle &&
+           a.charge == b.charge;
+}
+
+}  // namespace
+
+LbcLocationOrvia::LbcLocationOrvia(std::shared_ptr<Tarvik::Caeapi::ILbcLocation> hostLocation,
+                                   std::shared_ptr<const DistributedLbcPropNames> propertyNames,
+                                   CsysManager* csysManager)
+    : host(std::move(hostLocation)),
+      propertyNames(std::move(propertyNames)),
+      valid(host != nullptr),
+      csysManager(csysManager) {
+    if (!this->propertyNames) {
+        this->propertyNames = std::make_shared<const DistributedLbcPropNames>();
+    }
+}
+
+const Tarvik::Caeapi::ILbcLocation& LbcLocationOrvia::Host(const char* operation) const {
+    if (!host) {
+        throw Exception("invalid LbcLocation", std::any(std::string(operation)));
+    }
+    return *host;
+}
+
+int LbcLocationOrvia::IndexOf(const char* name, const char* badNameText,
+                              const char* operation) const {
+    Host(operation);
+    const int index = propertyNames->IndexOf(name == nullptr ? std::string() : std::string(name));
+    if (index < 0) {
+        throw Exception(badNameText, std::any(name));
+    }
+    return index;
+}
+
+int LbcLocationOrvia::GetLocationType() const {
+    if (!host) {
+        return -1;
+    }
+    const int type = host->GetLocationType();
+    return type >= 0 && type <= 3 ? type : -1;
+}
+
+std::vector<double> LbcLocationOrvia::GetCoordinates() const {
+    if (!host) {
+        return {};
+    }
+    std::vector<double> point(3, 0.0);
+    host->GetCoordinates(point.data());
+    UnitsConverter::Instance().ConvertArray(FindQuantityByName("Length"), 3, point.data(),
+                                            point.data());
+    return point;
+}
+
+int LbcLocationOrvia::GetId() const {
+    return host ? host->GetEntityId() : 0;
+}
+
+int LbcLocationOrvia::GetFaceOrEdge() const {
+    return host ? host->GetSubEntityId() : 0;
+}
+
+double LbcLocationOrvia::GetValue(const char* name, double defaultValue) const {
+    return GetValueAt(IndexOf(name, "Bad property name for the lbc location", "GetValue"),
+                      defaultValue);
+}
+
+double LbcLocationOrvia::GetValueAt(int index, double defaultValue) const {
+    if (!host) {
+        return defaultValue;
+    }
+    if (HasTableAt(index)) {
+        const Table table = GetTableAt(index);
+        return Table::Extrapolate(table.GetColumnPairs(0, 0), 0.0) * GetScaleFactorAt(index);
+    }
+    const double value = host->GetValue(index);
+    if (IsBlank(value)) {
+        return defaultValue;
+    }
+    const int quantity = FindQuantityByDimensions(propertyNames->DimensionsAt(index));
+    return UnitsConverter::Instance().Convert(quantity, value);
+}
+
+bool LbcLocationOrvia::DependsOn(int quantityId) const {
+    const Tarvik::Caeapi::ILbcLocation& location = Host("DependsOn");
+    const Tarvik::Caeapi::Dimensions wanted = GetQuantityDimensions(quantityId);
+    for (int i = 0; i < propertyNames->NumNames(); ++i) {
+        std::unique_ptr<Tarvik::Caeapi::ITable> table(location.GetTable(i));
+        if (!table) {
+            continue;
+        }
+        const int variables = table->GetNumIndependentVariables();
+        for (int v = 0; v < variables; ++v) {
+            Tarvik::Caeapi::Dimensions dimensions;
+            table->GetIndependentDimensions(dimensions, v);
+            if (SameDimensions(dimensions, wanted)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool LbcLocationOrvia::HasTables() const {
+    Host("HasTables");
+    for (int i = 0; i < propertyNames->NumNames(); ++i) {
+        if (HasTableAt(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LbcLocationOrvia::HasTable(const char* name) const {
+    return HasTableAt(IndexOf(name, "Bad property name for lbc location table", "HasTable"));
+}
+
+bool LbcLocationOrvia::HasTableAt(int index) const {
+    std::unique_ptr<Tarvik::Caeapi::ITable> table(Host("HasTableAt").GetTable(index));
+    return table != nullptr;
+}
+
+Table LbcLocationOrvia::GetTable(const char* name) const {
+    return GetTableAt(IndexOf(name, "Bad property name for lbc location table", "GetTable"));
+}
+
+Table LbcLocationOrvia::GetTableAt(int index) const {
+    if (!host) {
+        return Table();
+    }
+    std::shared_ptr<Tarvik::Caeapi::ITable> hostTable(host->GetTable(index));
+    if (!hostTable) {
+        return Table();
+    }
+    Table table(hostTable);
+    table.ConvertUnits();
+    return table;
+}
+
+double LbcLocationOrvia::GetScaleFactor(const char* name) const {
+    return GetScaleFactorAt(IndexOf(name, "Bad property name for lbc location", "GetScaleFactor"));
+}
+
+double LbcLocationOrvia::GetScaleFactorAt(int index) const {
+    if (!host) {
+        throw Exception(
+            "Lbc location scale factor cannot be determined for following magnitude property",
+            std::any(propertyNames->NameAt(index)));
+    }
+    const double factor = host->GetValue(index);
+    if (IsUnsetValue(factor)) {
+        throw Exception("Lbc location scale factor is blank");
+    }
+    return factor;
+}
+
+std::string LbcLocationOrvia::GetTableName(const char* name) const {
+    const Table table = GetTable(name);
+    return table.IsValid() ? table.GetName() : std::string();
+}
+
+bool LbcLocationOrvia::HasProperty(const char* name) const {
+    Host("HasProperty");
+    return propertyNames->IndexOf(name == nullptr ? std::string() : std::string(name)) >= 0;
+}
+
+std::vector<double> LbcLocationOrvia::GetDirection() const {
+    if (!host) {
+        return {};
+    }
+    double direction[3] = {0.0, 0.0, 0.0};
+    host->GetDirection(direction);
+    const double length = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
+                                    direction[2] * direction[2]);
+    if (length < kTolerance) {
+        return {};
+    }
+    return {direction[0] / length, direction[1] / length, direction[2] / length};
+}
+
+Uid LbcLocationOrvia::GetUid() const {
+    if (!host) {
+        return Uid();
+    }
+    std::unique_ptr<Tarvik::Caeapi::ICsys> csys(host->GetCsys());
+    return csys ? Uid::FromHost(csys->GetId()) : Uid();
+}
+
+Csys LbcLocationOrvia::GetCsys() const {
+    if (!host) {
+        return Csys();
+    }
+    std::shared_ptr<Tarvik::Caeapi::ICsys> csys(host->GetCsys());
+    return csys ? Csys(csysManager, csys) : Csys();
+}
+
+int LbcLocationOrvia::GetTargetSetNumber() const {
+    return host ? host->GetAuxInt1() : -1;
+}
+
+int LbcLocationOrvia::GetSpareNumber() const {
+    return host ? host->GetAuxInt2() : -1;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,366 @@
+#include "pelmor_api/lbc/LbcManager.h"
+
+#include <any>
+#include <cstddef>
+#include <utility>
+
+#include "caeapi/ILbc.h"
+#include "caeapi/ILbcGroup.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "caeapi/ISim.h"
+#include "caeapi/ISolution.h"
+#include "caeapi/IStep.h"
+#include "caeapi/ITargetSet.h"
+#include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/lbc/DistributedLbcInternal.h"
+#include "pelmor_api/lbc/DistributedLbcOrvia.h"
+#include "pelmor_api/lbc/LbcNameRegistry.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// The host's group kinds: loads, constraints, simulation objects.
+constexpr int kLoadGroup = 1;
+constexpr int kConstraintGroup = 2;
+constexpr int kSimulationObjectGroup = 3;
+
+std::string Text(const char* text) {
+    return text == nullptr ? std::string() : std::string(text);
+}
+
+}  // namespace
+
+std::shared_ptr<LbcManager> MakeLbcManager() {
+    return std::shared_ptr<LbcManager>(new LbcManager());
+}
+
+LbcManager::LbcManager() : AttAccessNthOrvia<LbcManager>(this) {}
+
+LbcManager::~LbcManager() = default;
+
+void LbcManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
+    agent = std::move(newAgent);
+    AttAccessNthOrvia<LbcManager>::SetAgent(agent);
+}
+
+LbcRecord& LbcManager::RecordAt(int index, const char* text) {
+    if (index < 0 || index >= NumLbcs()) {
+        throw Exception(text);
+    }
+    return records[static_cast<std::size_t>(index)];
+}
+
+const LbcRecord& LbcManager::RecordAt(int index, const char* text) const {
+    if (index < 0 || index >= NumLbcs()) {
+        throw Exception(text);
+    }
+    return records[static_cast<std::size_t>(index)];
+}
+
+const LbcRecord& LbcManager::GetRecord(int index) const {
+    return RecordAt(index, "LbcManager::GetRecord index out of range");
+}
+
+template <class Owner>
+int LbcManager::LoadGroups(const Owner& owner, int mask) {
+    const std::pair<int, LbcCategory> groups[] = {
+        {kLoadGroup, eLOAD},
+        {kConstraintGroup, eCONSTRAINT},
+        {kSimulationObjectGroup, eSIMULATION_OBJECT},
+    };
+    for (const auto& group : groups) {
+        // Category c is asked for as group kind c + 1, under mask bit 2^c.
+        if ((mask & (1 << group.second)) == 0) {
+            continue;
+        }
+        std::shared_ptr<const Tarvik::Caeapi::ILbcGroup> hostGroup(owner.GetLbcGroup(group.first));
+        if (hostGroup) {
+            LoadLbcGroup(hostGroup, group.second);
+        }
+    }
+    return 0;
+}
+
+int LbcManager::InitializeFromORVIA(
+    const std::shared_ptr<const Tarvik::Caeapi::ISolution>& solution, int mask) {
+    return solution ? LoadGroups(*solution, mask) : -1;
+}
+
+int LbcManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi::IStep>& step,
+                                    int mask) {
+    return step ? LoadGroups(*step, mask) : -1;
+}
+
+int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGroup>& group,
+                             LbcCategory category) {
+    if (!group) {
+        return -1;
+    }
+    const int count = group->GetNumLbcs();
+    for (int i = 0; i < count; ++i) {
+        HostLbc lbc(group->GetLbc(i));
+        if (!lbc) {
+            continue;
+        }
+        LbcRecord record;
+        record.category = category;
+        record.name = Text(lbc->GetName());
+        record.neutralName = Text(lbc->GetNeutralName());
+        record.card = Text(lbc->GetDescriptorName());
+        record.subtype = Text(lbc->GetTypeName());
+        record.id =
+            LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype, category);
+        record.hostBacked = true;
+        PushLbc(record, lbc);
+    }
+    return 0;
+}
+
+void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
+    records.push_back(record);
+    if (lbc) {
+        hostLbcs.emplace(record.id, lbc);
+    }
+}
+
+void LbcManager::PushLbc(const LbcRecord& record) {
+    records.push_back(record);
+}
+
+int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
+                       const std::string& card, const std::string& subtype, int tag,
+                       LbcCategory category, const Attributes& attributes,
+                       const TargetSet* targetSets, int count) {
+    Pelmor::CheckInvariant(count >= 0 && (count == 0 || targetSets != nullptr));
+    LbcNameRegistry& registry = LbcNameRegistry::Instance();
+    LbcRecord record;
+    if (!name.empty()) {
+        if (registry.Contains(name, card, subtype)) {
+            throw Exception("Adding Lbc with existing name");
+        }
+        record.id = registry.IdFor(name, card, subtype, category);
+        record.name = name;
+    } else {
+        record.id = registry.NewGeneratedName(card, subtype, category, record.name);
+    }
+    record.category = category;
+    record.neutralName = neutralName;
+    record.card = card;
+    record.subtype = subtype;
+    record.tag = tag;
+    record.attributes = attributes;
+    record.targetSets.assign(targetSets, targetSets + count);
+    record.hostBacked = false;
+    PushLbc(record);
+    return record.id;
+}
+
+void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {
+    const LbcManager* source = cursor.GetManager();
+    if (source == this) {
+        throw Exception("Adopting Lbc from same manager!");
+    }
+    Pelmor::CheckInvariant(source != nullptr);
+    const LbcRecord& record = source->GetRecord(cursor.GetIndex());
+    PushLbc(record, source->FindHostLbc(record.id));
+}
+
+Attributes& LbcManager::cache(int index, int cacheNum) {
+    CheckCacheAccess(kLbcManagerTexts, index, NumLbcs(), cacheNum, NumCaches());
+    return records[static_cast<std::size_t>(index)].attributes;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> LbcManager::orviapt(const std::string& name,
+                                                                    int index) {
+    CheckOrviaptIndex(kLbcManagerTexts, index, NumLbcs());
+    HostLbc lbc = FindHostLbc(records[static_cast<std::size_t>(index)].id);
+    if (!lbc) {
+        return nullptr;
+    }
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(lbc->GetPropertyTable());
+    if (!table) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetEditableValue(name.c_str()));
+}
+
+LbcManager::HostLbc LbcManager::FindHostLbc(int id) const {
+    auto found = hostLbcs.find(id);
+    return found != hostLbcs.end() ? found->second : HostLbc();
+}
+
+TargetSet LbcManager::GetTargetSet(int setIndex, int index) const {
+    const LbcRecord& record = RecordAt(index, "LbcManager::GetTargetSet index out of range");
+    if (!record.hostBacked && setIndex >= 0 &&
+        static_cast<std::size_t>(setIndex) < record.targetSets.size()) {
+        return record.targetSets[static_cast<std::size_t>(setIndex)];
+    }
+    HostLbc lbc = FindHostLbc(record.id);
+    if (lbc) {
+        std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(lbc->GetTargetSet(setIndex));
+        if (hostSet) {
+            return TargetSet(hostSet);
+        }
+    }
+    return TargetSet();
+}
+
+bool LbcManager::IsNotApplied(int index) {
+    const LbcRecord& record = RecordAt(index, "LbcManager::IsNotApplied index out of range");
+    if (!record.hostBacked) {
+        return false;
+    }
+    auto cached = notApplied.find(index);
+    if (cached != notApplied.end()) {
+        return cached->second;
+    }
+    HostLbc lbc = FindHostLbc(record.id);
+    const bool empty = lbc ? lbc->IsEmpty() : false;
+    notApplied[index] = empty;
+    return empty;
+}
+
+bool LbcManager::IsFullyMeshed(int index) {
+    const LbcRecord& record = RecordAt(index, "LbcManager::IsFullyMeshed index out of range");
+    if (!record.hostBacked) {
+        return true;
+    }
+    auto cached = fullyMeshed.find(index);
+    if (cached != fullyMeshed.end()) {
+        return cached->second;
+    }
+    HostLbc lbc = FindHostLbc(record.id);
+    const bool meshed = lbc ? lbc->IsFullyMeshed() : false;
+    fullyMeshed[index] = meshed;
+    return meshed;
+}
+
+DistributedLbc& LbcManager::GetDistributedLbc(int index) {
+    auto cached = distributedLbcs.find(index);
+    if (cached != distributedLbcs.end()) {
+        return cached->second;
+    }
+    LbcRecord& record = RecordAt(index, "LbcManager::GetDistributedLbc out of range");
+    if (!agent) {
+        throw Exception("NULL agent in LbcManager::GetDistributedLbc");
+    }
+    CsysManager* csysManager = agent->GetCsysManager();
+    RegionManager* regionManager = agent->GetRegionManager();
+
+    if (record.hostBacked) {
+        HostLbc lbc = FindHostLbc(record.id);
+        if (lbc) {
+            distributedLbcs.emplace(
+                index, DistributedLbc(std::make_shared<DistributedLbcOrvia>(lbc, csysManager)));
+        }
+    } else {
+        if (csysManager == nullptr) {
+            throw Exception("No Csys Manager for call to GetDistributedLbc");
+        }
+        distributedLbcs.emplace(index, DistributedLbc(std::make_shared<DistributedLbcInternal>(
+                                           &record, csysManager, regionManager)));
+    }
+    return distributedLbcs[index];
+}
+
+std::string LbcManager::MakeUniqueName(const Tarvik::Caeapi::ISim& sim, const std::string& name,
+                                       const std::string& neutralName) {
+    if (sim.IsLbcNameAvailable(name.c_str(), neutralName.c_str())) {
+        return name;
+    }
+    for (long long suffix = 1;; ++suffix) {
+        const std::string candidate = name + "_" + std::to_string(suffix);
+        if (sim.IsLbcNameAvailable(candidate.c_str(), neutralName.c_str())) {
+            return candidate;
+        }
+    }
+}
+
+int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
+                            const ImportOffsets& offsets) {
+    if (!sim) {
+        return -1;
+    }
+    for (LbcRecord& record : records) {
+        if (record.hostBacked) {
+            continue;
+        }
+        // The attributes are written through the agent: without one no LBC is created.
+        if (!agent) {
+            throw Exception("NULL agent in LbcManager::SendToORVIA");
+        }
+        const std::string hostName = offsets.importToExisting
+                                         ? MakeUniqueName(*sim, record.name, record.neutralName)
+                                         : record.name;
+        HostLbc lbc(sim->CreateLbc(hostName.c_str(), record.neutralName.c_str(), 0));
+        if (!lbc) {
+            throw Exception(("Cannot create LBC with neutral name " + record.neutralName +
+                             " named " + record.name)
+                                .c_str());
+        }
+        record.hostBacked = true;
+        hostLbcs[record.id] = lbc;
+
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(lbc->GetPropertyTable());
+        if (!table) {
+            throw Exception("No property table for LBC", std::any(record.name));
+        }
+        agent->SendToORVIA(record.attributes, table);
+
+        for (std::size_t j = 0; j < record.targetSets.size(); ++j) {
+            std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(
+                lbc->GetTargetSet(static_cast<int>(j)));
+            record.targetSets[j].SendToORVIA(hostSet, offsets);
+        }
+    }
+    return 0;
+}
+
+template <class Owner>
+int LbcManager::AddToHost(const Owner& owner, const LbcManager& source) {
+    // The host is asked for the simulation-object group first, then loads and constraints.
+    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> simulationObjects(
+        owner.GetLbcGroup(kSimulationObjectGroup));
+    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> loads(owner.GetLbcGroup(kLoadGroup));
+    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> constraints(owner.GetLbcGroup(kConstraintGroup));
+
+    for (const LbcRecord& record : records) {
+        HostLbc lbc = source.FindHostLbc(record.id);
+        if (!lbc) {
+            continue;
+        }
+        Tarvik::Caeapi::ILbcGroup* group = nullptr;
+        switch (record.category) {
+            case eLOAD:
+                group = loads.get();
+                break;
+            case eCONSTRAINT:
+                group = constraints.get();
+                break;
+            case eSIMULATION_OBJECT:
+                group = simulationObjects.get();
+                break;
+        }
+        if (group != nullptr) {
+            group->AddLbc(lbc.get());
+        }
+    }
+    return 0;
+}
+
+int LbcManager::AddToHostSolution(const std::shared_ptr<const Tarvik::Caeapi::ISolution>& solution,
+                                  const LbcManager& source) {
+    return solution ? AddToHost(*solution, source) : -1;
+}
+
+int LbcManager::AddToHostStep(const std::shared_ptr<const Tarvik::Caeapi::IStep>& step,
+                              const LbcManager& source) {
+    return step ? AddToHost(*step, source) : -1;
+}
+
+}  // namespace PelmorOrvia

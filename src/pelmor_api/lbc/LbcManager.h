@@ -1,0 +1,207 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pelmor_api/attributes/AttAccessCursor.h"
+#include "pelmor_api/attributes/AttAccessNthOrvia.h"
+#include "pelmor_api/attributes/AttAccessProxy.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+#include "pelmor_api/lbc/LbcCategory.h"
+#include "pelmor_api/lbc/LbcRecord.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace Tarvik {
+namespace Caeapi {
+class ILbc;
+class ILbcGroup;
+class IPropertyValue;
+class ISim;
+class ISolution;
+class IStep;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
+namespace PelmorOrvia {
+
+class AttOrviaAgent;
+class LbcManager;
+
+// The cursor over the records of an LbcManager, declared with the manager below.
+template <>
+class AttAccessProxy<LbcManager>;
+
+// The loads, constraints and simulation objects ("LBCs") of one owner: the model (the LBCs the
+// module makes), a solution or a step. Records are host-backed (a host LBC stands for them) or
+// module-made (created in the host by SendToORVIA). Every record's id comes from the
+// LbcNameRegistry.
+//
+// Records are only appended, in insertion order; an index stays valid for the manager's life and
+// so does the record behind it, which the distributed LBCs read in place. The typed getters of the
+// base read the current record's attributes, then the host LBC's property table.
+//
+// Made only through MakeLbcManager; the owner then binds the agent with SetAgent.
+class LbcManager : public AttAccessNthOrvia<LbcManager> {
+  public:
+    using HostLbc = std::shared_ptr<Tarvik::Caeapi::ILbc>;
+
+    LbcManager(const LbcManager&) = delete;
+    LbcManager& operator=(const LbcManager&) = delete;
+    ~LbcManager();
+
+    // Keeps the agent and gives it to the typed getters.
+    void SetAgent(std::shared_ptr<AttOrviaAgent> newAgent);
+
+    // Loading. Mask bit 1 loads the solution's or step's load group (kind 1) as loads, bit 2 its
+    // constraint group (kind 2) as constraints, bit 4 its simulation-object group (kind 3) as
+    // simulation objects; a group the host does not return is skipped. -1 for an empty handle,
+    // else 0.
+    int InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi::ISolution>& solution,
+                            int mask);
+    int InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi::IStep>& step, int mask);
+    // Appends a host-backed record for every LBC of the group, skipping null ones. -1 for an
+    // empty handle, else 0.
+    int LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGroup>& group,
+                     LbcCategory category);
+
+    // Appends a copy of the record and, when given, remembers the host LBC under the record's id
+    // (an id already remembered keeps its first host LBC).
+    void PushLbc(const LbcRecord& record, const HostLbc& lbc);
+    void PushLbc(const LbcRecord& record);
+    // Appends a module-made record with copies of the values and of the first count target sets,
+    // and answers its id. A named LBC whose name, card and subtype are registered already throws
+    // Exception "Adding Lbc with existing name"; an unnamed one gets a name made from its subtype.
+    int AddNew(const std::string& name, const std::string& neutralName, const std::string& card,
+               const std::string& subtype, int tag, LbcCategory category,
+               const Attributes& attributes, const TargetSet* targetSets, int count);
+    // Appends a copy of the record the cursor designates in another manager, with its id and that
+    // manager's host LBC for the id. A cursor on this manager throws Exception "Adopting Lbc from
+    // same manager!".
+    void Adopt(const AttAccessProxy<LbcManager>& cursor);
+
+    int NumLbcs() const { return static_cast<int>(records.size()); }
+    // The record at the index; outside the records: Exception "LbcManager::GetRecord index out of
+    // range".
+    const LbcRecord& GetRecord(int index) const;
+
+    // The owner side of the typed getters: one attribute cache per record.
+    int NumCaches() const { return 1; }
+    Attributes& cache(int index, int cacheNum);
+    // The value of that name in the property table of the record's host LBC; empty without a
+    // host LBC, a table or the value.
+    std::shared_ptr<Tarvik::Caeapi::IPropertyValue> orviapt(const std::string& name, int index);
+
+    // The host LBC remembered under the id; empty when none.
+    HostLbc FindHostLbc(int id) const;
+    // The record's target set at setIndex: its own for a module-made record, else the host LBC's;
+    // an empty set when there is none.
+    TargetSet GetTargetSet(int setIndex, int index) const;
+    // Whether the record's host LBC is applied nowhere; false for a module-made record. Asked
+    // once per record.
+    bool IsNotApplied(int index);
+    // Whether the record's host LBC is meshed; true for a module-made record. Asked once per
+    // record.
+    bool IsFullyMeshed(int index);
+    // The record's distributed LBC, made on first request and kept: over the host LBC for a
+    // host-backed record (an empty handle when the manager has none), over the record itself for
+    // a module-made one.
+    DistributedLbc& GetDistributedLbc(int index);
+
+    // Creates a host LBC for every module-made record, in order, writes its attributes and target
+    // sets, and marks the record host-backed. When importing into the existing model the host
+    // name is made unique (MakeUniqueName); the record keeps its own name. The first failure
+    // throws; LBCs created before it stay. -1 for an empty handle, else 0.
+    int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim, const ImportOffsets& offsets);
+    // The name itself when the host has no LBC of that name, else the name followed by "_1",
+    // "_2" ..., the first the host accepts.
+    static std::string MakeUniqueName(const Tarvik::Caeapi::ISim& sim, const std::string& name,
+                                      const std::string& neutralName);
+    // Puts the host LBC that source remembers for each record's id into the solution's or step's
+    // group of the record's category; records without one, and records whose group the host does
+    // not return, are skipped. -1 for an empty handle, else 0.
+    int AddToHostSolution(const std::shared_ptr<const Tarvik::Caeapi::ISolution>& solution,
+                          const LbcManager& source);
+    int AddToHostStep(const std::shared_ptr<const Tarvik::Caeapi::IStep>& step,
+                      const LbcManager& source);
+
+  private:
+    friend std::shared_ptr<LbcManager> MakeLbcManager();
+
+    LbcManager();
+
+    LbcRecord& RecordAt(int index, const char* text);
+    const LbcRecord& RecordAt(int index, const char* text) const;
+    template <class Owner>
+    int LoadGroups(const Owner& owner, int mask);
+    template <class Owner>
+    int AddToHost(const Owner& owner, const LbcManager& source);
+
+    // A deque keeps every record in place while records are appended.
+    std::deque<LbcRecord> records;
+    std::map<int, HostLbc> hostLbcs;
+    std::shared_ptr<AttOrviaAgent> agent;
+    std::map<int, DistributedLbc> distributedLbcs;
+    std::map<int, bool> notApplied;
+    std::map<int, bool> fullyMeshed;
+};
+
+// A new, empty manager without agent.
+std::shared_ptr<LbcManager> MakeLbcManager();
+
+// A cursor over the records of an LbcManager: the typed getters of the LBC kinds and the record's
+// own fields. Every getter positions the manager on the cursor's record.
+template <>
+class AttAccessProxy<LbcManager> : public AttAccessCursor<AttAccessProxy<LbcManager>, LbcManager> {
+  public:
+    explicit AttAccessProxy(LbcManager* entries, int at = 0)
+        : AttAccessCursor<AttAccessProxy<LbcManager>, LbcManager>(entries, at) {}
+    // The record's fields.
+    int GetId() const { return manager->GetRecord(index).id; }
+    LbcCategory GetCategory() const { return manager->GetRecord(index).category; }
+    const std::string& GetName() const { return manager->GetRecord(index).name; }
+    const std::string& GetNeutralName() const { return manager->GetRecord(index).neutralName; }
+    const std::string& GetCard() const { return manager->GetRecord(index).card; }
+    const std::string& GetSubtype() const { return manager->GetRecord(index).subtype; }
+    int GetTag() const { return manager->GetRecord(index).tag; }
+    TargetSet GetTargetSet(int setIndex) const { return manager->GetTargetSet(setIndex, index); }
+    // A handle sharing the manager's distributed LBC of the record.
+    DistributedLbc GetDistributedLbc() const { return manager->GetDistributedLbc(index); }
+    bool IsNotApplied() const { return manager->IsNotApplied(index); }
+    bool IsFullyMeshed() const { return manager->IsFullyMeshed(index); }
+
+    // The typed getters.
+    bool Has(const std::string& name) const { return manager->HasAt(name, index); }
+    double GetDouble(const std::string& name, double defaultValue) const {
+        return manager->GetDoubleAt(name, defaultValue, index);
+    }
+    int GetInteger(const std::string& name) const { return manager->GetIntegerAt(name, index); }
+    bool GetBool(const std::string& name) const { return manager->GetBoolAt(name, index); }
+    int GetCsys(const std::string& name) const { return manager->GetCsysAt(name, index); }
+    std::vector<double> GetVector(const std::string& name) const {
+        return manager->GetVectorAt(name, index);
+    }
+    std::vector<double> GetPoint(const std::string& name) const {
+        return manager->GetPointAt(name, index);
+    }
+    std::vector<double> GetAxis(const std::string& name) const {
+        return manager->GetAxisAt(name, index);
+    }
+    Table GetTable(const std::string& name) const { return manager->GetTableAt(name, index); }
+    Table GetTable(const std::string& name, double& scaleFactor) const {
+        return manager->GetTableAt(name, scaleFactor, index);
+    }
+    bool HasTable(const std::string& name) const { return manager->HasTableAt(name, index); }
+    std::vector<std::string> GetMultiString(const std::string& name) const {
+        return manager->GetMultiStringAt(name, index);
+    }
+    RowColTable GetRowColTable(const std::string& name) const {
+        return manager->GetRowColTableAt(name, index);
+    }
+    Uid GetRegionUid(const std::string& name) const { return manager->GetRegionUidAt(name, index); }
+};
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,117 @@
+#include "pelmor_api/logging/TranslatorLoggers.h"
+
+#include "pelmor_api/base/Platform.h"
+#include "pelmor_api/logging/OrviaSysLogDest.h"
+#include "pelmor_api/logging/StreamLogDest.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+std::shared_ptr<Pelmor::Logger>& RootHandle() {
+    static std::shared_ptr<Pelmor::Logger> root;
+    return root;
+}
+
+std::shared_ptr<Pelmor::Logger> MakeLogger(const char* name, int threshold, int defaultLevel,
+                                           std::shared_ptr<Pelmor::LogDest> dest) {
+    auto logger = std::make_shared<Pelmor::Logger>(name);
+    logger->SetThreshold(threshold);
+    logger->SetDefaultLevel(defaultLevel);
+    logger->AddDest(std::move(dest));
+    return logger;
+}
+
+std::string TimeStampLine() {
+    return "\n*** " + CurrentTimeString() + " ***";
+}
+
+}  // namespace
+
+Pelmor::Logger* GetAbaqusLogger() {
+    auto& root = RootHandle();
+    if (root == nullptr) {
+        root = std::make_shared<Pelmor::Logger>("AbaqusLogger");
+        root->SetThreshold(20);
+        root->SetDefaultLevel(20);
+    }
+    return root.get();
+}
+
+TranslatorLoggers::TranslatorLoggers() {
+    Pelmor::Logger* root = GetAbaqusLogger();
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        existed_[i] = root->GetChild(names_[i]) != nullptr;
+    }
+}
+
+TranslatorLoggers::~TranslatorLoggers() = default;
+
+void TranslatorLoggers::AddOrviaLogger(std::unique_ptr<Tarvik::Caeapi::IServices> services,
+                                       int threshold) {
+    if (existed_[2]) {
+        return;  // the services object is released here
+    }
+    GetAbaqusLogger()->AddChild(MakeLogger(
+        kOrviaLogger, threshold, 30, std::make_shared<OrviaSysLogDest>(std::move(services), true)));
+}
+
+void TranslatorLoggers::AddFileLogger(std::ostream& stream) {
+    if (stream.fail()) {
+        return;
+    }
+    GetAbaqusLogger()->AddChild(MakeLogger(
+        kFileLogger, 0, 20, std::make_shared<Pelmor::StreamLogDest>(stream, true, true)));
+}
+
+void TranslatorLoggers::SetHolding(bool on) {
+    Pelmor::Logger* root = GetAbaqusLogger();
+    if (existed_[3] && !on) {
+        // A holding logger that was there before this record belongs to someone else: leave it.
+        if (holding_ == nullptr) {
+            return;
+        }
+        const std::string held = holding_->str();
+        root->RemoveChild(kHoldingLogger);
+        root->Log(held);
+        holding_.reset();
+        existed_[3] = false;
+        return;
+    }
+    if (existed_[3] || !on) {
+        return;
+    }
+    holding_ = std::make_unique<std::ostringstream>();
+    root->AddChild(MakeLogger(kHoldingLogger, 0, 30,
+                              std::make_shared<Pelmor::StreamLogDest>(*holding_, false, true)));
+    existed_[3] = true;
+}
+
+std::string TranslatorLoggers::HeldText() const {
+    return holding_ != nullptr ? holding_->str() : std::string();
+}
+
+TranslatorLoggers* CreateTranslatorLoggers() {
+    return new TranslatorLoggers();
+}
+
+void DestroyTranslatorLoggers(TranslatorLoggers* loggers) {
+    // The root goes first: its holding logger writes into the record's stream.
+    RootHandle().reset();
+    delete loggers;
+}
+
+void LogIndentedTimeStamp(const char* text, int level) {
+    std::string line;
+    for (const char* c = text; c != nullptr && *c == ' '; ++c) {
+        line.push_back(' ');
+    }
+    line += TimeStampLine();
+    GetAbaqusLogger()->Log(level, line);
+}
+
+void LogTimeStamp() {
+    GetAbaqusLogger()->Log(TimeStampLine());
+}
+
+}  // namespace PelmorOrvia

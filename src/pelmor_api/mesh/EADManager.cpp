@@ -1,0 +1,332 @@
+#include "pelmor_api/mesh/EADManager.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/mesh/EADNames.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace PelmorOrvia {
+
+using Tarvik::Caeapi::EADRecord;
+
+namespace {
+
+constexpr int kMassQuantity = 64;
+constexpr int kTranslationalStiffnessQuantity = 69;
+constexpr int kRotationalStiffnessQuantity = 11;
+constexpr int kLengthQuantity = 30;
+
+constexpr int kVectorKind = 9;
+constexpr int kArrayKind = 6;
+
+constexpr int kNoDirection = 0;
+constexpr int kPackedFirst = 1;
+constexpr int kUnpackedFirst = 2;
+
+// Exchanges the converter's source and target systems for its lifetime.
+class ReversedConversion {
+  public:
+    explicit ReversedConversion(bool active)
+        : converter(UnitsConverter::Instance()),
+          active(active),
+          source(converter.GetSourceSystem()),
+          target(converter.GetTargetSystem()) {
+        if (active) {
+            converter.SetSourceSystem(target);
+            converter.SetTargetSystem(source);
+        }
+    }
+    ~ReversedConversion() {
+        if (active) {
+            converter.SetSourceSystem(source);
+            converter.SetTargetSystem(target);
+        }
+    }
+    ReversedConversion(const ReversedConversion&) = delete;
+    ReversedConversion& operator=(const ReversedConversion&) = delete;
+
+  private:
+    UnitsConverter& converter;
+    bool active;
+    int source;
+    int target;
+};
+
+// Copies count values of the named attribute, which must hold at least that many.
+void TakeValues(const Attributes& list, const char* name, int count, double* out) {
+    const std::vector<double>& values = list.DoublesAt(list.IndexOf(name));
+    Pelmor::CheckInvariant(static_cast<int>(values.size()) >= count);
+    for (int i = 0; i < count; ++i) {
+        out[i] = values[i];
+    }
+}
+
+// Converts lengths in place, leaving unset values as they are.
+void ConvertLengths(int count, double* values) {
+    const UnitsConverter& converter = UnitsConverter::Instance();
+    for (int i = 0; i < count; ++i) {
+        if (!IsUnsetValue(values[i])) {
+            values[i] = converter.Convert(kLengthQuantity, values[i]);
+        }
+    }
+}
+
+std::vector<double> Lengths(int count, const double* values) {
+    std::vector<double> converted(values, values + count);
+    ConvertLengths(count, converted.data());
+    return converted;
+}
+
+}  // namespace
+
+struct EADManager::Impl {
+    std::map<int, EADRecord> records;
+    int cachedElement = -1;
+    Attributes cachedAttributes;
+    int direction = kNoDirection;
+};
+
+EADManager::EADManager() : impl(std::make_unique<Impl>()) {}
+
+EADManager::~EADManager() = default;
+
+void EADManager::Pack(const Attributes& list, EADRecord& record) {
+    if (impl->direction == kNoDirection) {
+        impl->direction = kPackedFirst;
+    }
+    const ReversedConversion reversed(impl->direction == kUnpackedFirst);
+    const UnitsConverter& converter = UnitsConverter::Instance();
+
+    record.mask = 0;
+    if (list.Has(kEADMass)) {
+        record.mask |= EADRecord::kMass;
+        record.mass = converter.Convert(kMassQuantity, list.GetDouble(kEADMass));
+    }
+    if (list.Has(kEADMaterialOrientationAngle)) {
+        record.mask |= EADRecord::kMaterialOrientationAngle;
+        record.materialOrientationAngle = list.GetDouble(kEADMaterialOrientationAngle);
+    } else if (list.Has(kEADMaterialOrientationCsys)) {
+        record.mask |= EADRecord::kMaterialOrientationCsys;
+        record.materialOrientationCsys = list.GetInteger(kEADMaterialOrientationCsys);
+    }
+    const bool translational = list.Has(kEADTranslationalSpringStiffness);
+    const bool rotational = list.Has(kEADRotationalSpringStiffness);
+    Pelmor::CheckInvariant(!(translational && rotational));
+    if (translational) {
+        record.mask |= EADRecord::kTranslationalSpringStiffness;
+        record.translationalSpringStiffness = converter.Convert(
+            kTranslationalStiffnessQuantity, list.GetDouble(kEADTranslationalSpringStiffness));
+    }
+    if (rotational) {
+        record.mask |= EADRecord::kRotationalSpringStiffness;
+        record.rotationalSpringStiffness = converter.Convert(
+            kRotationalStiffnessQuantity, list.GetDouble(kEADRotationalSpringStiffness));
+    }
+    if (list.Has(kEADSectionDirection)) {
+        record.mask |= EADRecord::kSectionDirection;
+        TakeValues(list, kEADSectionDirection, 3, record.sectionDirection);
+    }
+    if (list.Has(kEADThicknesses)) {
+        record.mask |= EADRecord::kThicknesses;
+        TakeValues(list, kEADThicknesses, 4, record.thicknesses);
+        ConvertLengths(4, record.thicknesses);
+    }
+    if (list.Has(kEADEndAPinFlags)) {
+        record.mask |= EADRecord::kEndAPinFlags;
+        record.endAPinFlags = list.GetInteger(kEADEndAPinFlags);
+    }
+    if (list.Has(kEADEndBPinFlags)) {
+        record.mask |= EADRecord::kEndBPinFlags;
+        record.endBPinFlags = list.GetInteger(kEADEndBPinFlags);
+    }
+    if (list.Has(kEADEndAOffsets)) {
+        record.mask |= EADRecord::kEndAOffsets;
+        TakeValues(list, kEADEndAOffsets, 3, record.endAOffsets);
+        ConvertLengths(3, record.endAOffsets);
+    }
+    if (list.Has(kEADEndBOffsets)) {
+        record.mask |= EADRecord::kEndBOffsets;
+        TakeValues(list, kEADEndBOffsets, 3, record.endBOffsets);
+        ConvertLengths(3, record.endBOffsets);
+    }
+    if (list.Has(kEADSectionOrientationNode)) {
+        record.mask |= EADRecord::kSectionOrientationNode;
+        record.sectionOrientationNode = list.GetInteger(kEADSectionOrientationNode);
+    }
+    if (list.Has(kEADShellOffset)) {
+        record.mask |= EADRecord::kShellOffset;
+        record.shellOffset = converter.Convert(kLengthQuantity, list.GetDouble(kEADShellOffset));
+    }
+    if (list.Has(kEADElementOrientationVector)) {
+        record.mask |= EADRecord::kElementOrientationVector;
+        TakeValues(list, kEADElementOrientationVector, 3, record.elementOrientationVector);
+    }
+    if (list.Has(kEADElementOrientationCsys)) {
+        record.mask |= EADRecord::kElementOrientationCsys;
+        record.elementOrientationCsys = list.GetInteger(kEADElementOrientationCsys);
+    }
+    if (list.Has(kEADElementOrientationNode)) {
+        record.mask |= EADRecord::kElementOrientationNode;
+        record.elementOrientationNode = list.GetInteger(kEADElementOrientationNode);
+    }
+    if (list.Has(kEADHorizontal)) {
+        record.mask |= EADRecord::kHorizontal;
+        record.horizontal = list.GetInteger(kEADHorizontal) != 0 ? 1 : 0;
+    }
+}
+
+void EADManager::Unpack(const EADRecord& record, Attributes& list) {
+    if (impl->direction == kNoDirection) {
+        impl->direction = kUnpackedFirst;
+    }
+    const ReversedConversion reversed(impl->direction == kPackedFirst);
+    const UnitsConverter& converter = UnitsConverter::Instance();
+
+    list.Clear();
+    const std::uint32_t mask = record.mask;
+    if (mask & EADRecord::kMass) {
+        list.SetDouble(kEADMass, converter.Convert(kMassQuantity, record.mass));
+    }
+    if (mask & EADRecord::kMaterialOrientationAngle) {
+        list.SetDouble(kEADMaterialOrientationAngle, record.materialOrientationAngle);
+    }
+    if (mask & EADRecord::kMaterialOrientationCsys) {
+        list.SetCsys(kEADMaterialOrientationCsys, record.materialOrientationCsys, true);
+    }
+    if (mask & EADRecord::kTranslationalSpringStiffness) {
+        list.SetDouble(kEADTranslationalSpringStiffness,
+                       converter.Convert(kTranslationalStiffnessQuantity,
+                                         record.translationalSpringStiffness));
+    }
+    if (mask & EADRecord::kRotationalSpringStiffness) {
+        list.SetDouble(
+            kEADRotationalSpringStiffness,
+            converter.Convert(kRotationalStiffnessQuantity, record.rotationalSpringStiffness));
+    }
+    if (mask & EADRecord::kSectionDirection) {
+        list.SetDoubleArray(kEADSectionDirection, 3, record.sectionDirection, kVectorKind);
+    }
+    if (mask & EADRecord::kThicknesses) {
+        list.SetDoubles(kEADThicknesses, Lengths(4, record.thicknesses), kArrayKind);
+    }
+    if (mask & EADRecord::kEndAPinFlags) {
+        list.SetInteger(kEADEndAPinFlags, record.endAPinFlags);
+    }
+    if (mask & EADRecord::kEndBPinFlags) {
+        list.SetInteger(kEADEndBPinFlags, record.endBPinFlags);
+    }
+    if (mask & EADRecord::kEndAOffsets) {
+        list.SetDoubles(kEADEndAOffsets, Lengths(3, record.endAOffsets), kVectorKind);
+    }
+    if (mask & EADRecord::kEndBOffsets) {
+        list.SetDoubles(kEADEndBOffsets, Lengths(3, record.endBOffsets), kVectorKind);
+    }
+    if (mask & EADRecord::kSectionOrientationNode) {
+        list.SetInteger(kEADSectionOrientationNode, record.sectionOrientationNode);
+    }
+    if (mask & EADRecord::kShellOffset) {
+        list.SetDouble(kEADShellOffset, converter.Convert(kLengthQuantity, record.shellOffset));
+    }
+    if (mask & EADRecord::kElementOrientationVector) {
+        list.SetDoubleArray(kEADElementOrientationVector, 3, record.elementOrientationVector,
+                            kVectorKind);
+    }
+    if (mask & EADRecord::kElementOrientationCsys) {
+        list.SetCsys(kEADElementOrientationCsys, record.elementOrientationCsys, true);
+    }
+    if (mask & EADRecord::kElementOrientationNode) {
+        list.SetInteger(kEADElementOrientationNode, record.elementOrientationNode);
+    }
+    if (mask & EADRecord::kHorizontal) {
+        list.SetBool(kEADHorizontal, record.horizontal != 0);
+    }
+}
+
+void EADManager::SetElementData(int element, const Attributes& list) {
+    if (list.Size() > 0) {
+        EADRecord record;
+        Pack(list, record);
+        impl->records.emplace(element, record);
+    } else {
+        impl->records.erase(element);
+    }
+    if (element == impl->cachedElement) {
+        impl->cachedElement = -1;
+        impl->cachedAttributes.Clear();
+    }
+}
+
+void EADManager::Insert(int element, const EADRecord& record) {
+    impl->records.emplace(element, record);
+}
+
+bool EADManager::Find(int element, EADRecord& record) const {
+    const auto it = impl->records.find(element);
+    if (it == impl->records.end()) {
+        return false;
+    }
+    record = it->second;
+    return true;
+}
+
+const Attributes* EADManager::Cached(int element) {
+    if (element != impl->cachedElement || element == -1) {
+        const auto it = impl->records.find(element);
+        if (it == impl->records.end()) {
+            return nullptr;
+        }
+        Attributes unpacked;
+        Unpack(it->second, unpacked);
+        impl->cachedAttributes = unpacked;
+        impl->cachedElement = element;
+    }
+    return &impl->cachedAttributes;
+}
+
+bool EADManager::GetElementData(int element, Attributes& out) {
+    const Attributes* cached = Cached(element);
+    if (cached == nullptr) {
+        return false;
+    }
+    out = *cached;
+    return true;
+}
+
+bool EADManager::HasValue(const std::string& name, int element) {
+    if (!IsEADName(name)) {
+        return false;
+    }
+    const Attributes* cached = Cached(element);
+    return cached != nullptr && cached->Has(name);
+}
+
+const Attributes& EADManager::ForTypedRead(const std::string& name, int element) {
+    if (!IsEADName(name)) {
+        throw Exception("Invalid EAD name");
+    }
+    const Attributes* cached = Cached(element);
+    if (cached == nullptr) {
+        throw Exception("Element does not refer to any associated data.");
+    }
+    return *cached;
+}
+
+double EADManager::GetDouble(const std::string& name, int element, double /*defaultValue*/) {
+    return ForTypedRead(name, element).GetDouble(name);
+}
+
+int EADManager::GetInteger(const std::string& name, int element) {
+    return ForTypedRead(name, element).GetInteger(name);
+}
+
+bool EADManager::GetBool(const std::string& name, int element) {
+    return ForTypedRead(name, element).GetBool(name);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Uid.h"
+
+namespace PelmorOrvia {
+
+class ElementCollectorOwner;
+class MeshContainerData;
+class ThicknessMap;
+
+// The element manager's record of one element collector: its texts and attribute caches, the
+// ids of its elements and, when it keeps them, their node lists, slotCount ids per element with
+// unused slots 0. A collector that keeps no node lists asks the host for an element's nodes when
+// they are read. Once it keeps node lists it keeps them for every element.
+class ElementCollectorData {
+  public:
+    ElementCollectorData(ElementCollectorOwner* manager, const Uid& uid, int index,
+                         MeshContainerData* container, bool keepsNodes, bool enabled);
+    ~ElementCollectorData();
+    ElementCollectorData(const ElementCollectorData&) = delete;
+    ElementCollectorData& operator=(const ElementCollectorData&) = delete;
+
+    int NumSlots() const { return slotCount; }
+    int GetIndex() const { return index; }
+    // The attributes of the container this collector belongs to.
+    Attributes& GetContainerAttributes();
+    void SetHostFlag(bool flag) { hostFlag = flag; }
+    bool GetHostFlag() const { return hostFlag; }
+    bool IsEnabled() const { return enabled; }
+    bool KeepsNodes() const { return keepsNodes; }
+
+    int NumElements() const { return static_cast<int>(elementIds.size()); }
+    // The element ids in the order added; an element's position is its element index.
+    const std::vector<int>& GetElementIds() const { return elementIds; }
+
+    // Room for count elements and, when keeping node lists, their slots.
+    void Reserve(int count);
+    // Widens every kept node list to n slots, new slots 0; kept lists never shrink.
+    void SetSlotCount(int n);
+    // Appends the element with the node ids first .. last, or without node ids when the range is
+    // empty; answers the element's index. A collector that kept no node lists and receives the
+    // first element with node ids first fetches the lists of its earlier elements from the host.
+    int AddElement(int id, const int* first = nullptr, const int* last = nullptr);
+    // The element's slotCount node ids: its kept list, or a list fetched from the host that
+    // stays valid until the next such call on this collector. count, when given, receives the
+    // number of slots up to the last non-zero one. The index is not checked.
+    const int* GetNodeIds(int elementIndex, int* count = nullptr);
+
+    // The host element collector's orientation name, or the collector's name when the host has
+    // no element collector for it. Throws "Null mesh manager" without a host mesh manager, as
+    // do the thickness operations.
+    std::string GetDisplayName();
+
+    // The thickness map of the kind; a map of another kind held before is replaced. Null when no
+    // map was ever built because the host has no element collector for this collector.
+    ThicknessMap* GetThicknessMap(int kind);
+    bool HasThicknesses(int kind);
+    // True when no map can be built.
+    bool IsConstantThickness(int kind);
+    // The element's thicknesses of the kind: kinds 0 and 1 as the map keeps them (both vectors
+    // emptied first); kind 2 the element's average at each of its nodes and kinds 3 and 4 each
+    // node's thickness, appended to the vectors. Answers the number of values; other kinds
+    // answer the element's node count and give nothing.
+    int GetThicknesses(int kind, int elementIndex, std::vector<int>& nodes,
+                       std::vector<double>& values);
+
+    std::string name;
+    std::string elementType;
+    std::string descriptor;
+    std::string topology;
+    // Type name of the collector's own host property table when secondary tables are read.
+    std::string tableType;
+    Attributes attributes;
+    Attributes secondaryAttributes;
+    Uid uid;
+
+  private:
+    // Zeroes slotCount slots of the buffer and asks the manager for the element's node ids.
+    void FetchNodes(int elementId, int* buffer);
+
+    int index = 0;
+    int expectedCount = 0;
+    int slotCount = 0;
+    bool hostFlag = true;
+    bool enabled = true;
+    std::vector<int> elementIds;
+    bool keepsNodes = false;
+    std::vector<int> nodeIds;
+    std::vector<int> scratch;
+    ElementCollectorOwner* manager = nullptr;
+    MeshContainerData* container = nullptr;
+    std::shared_ptr<ThicknessMap> thicknessMap;
+};
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,140 @@
+#include "pelmor_api/mesh/NodeCollectorData.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/mesh/NodeManager.h"
+
+namespace PelmorOrvia {
+
+NodeCollectorData::NodeCollectorData(NodeManager* manager, int defaultDisplacementCsys,
+                                     int defaultReferenceCsys, const Attributes& attributes,
+                                     bool cached)
+    : attributes(attributes),
+      cached(cached),
+      manager(manager),
+      defaultDisplacementCsys(defaultDisplacementCsys),
+      defaultReferenceCsys(defaultReferenceCsys) {}
+
+void NodeCollectorData::Reserve(int count) {
+    expectedCount = count;
+    if (count <= 0) {
+        return;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    nodes.reserve(size);
+    if (cached) {
+        coordinates.reserve(3 * size);
+    }
+}
+
+int NodeCollectorData::Append(int id, int displacementCsys, int referenceCsys) {
+    if (nodes.empty()) {
+        minId = id;
+        maxId = id;
+    } else {
+        minId = std::min(minId, id);
+        maxId = std::max(maxId, id);
+    }
+    NodeEntry node;
+    node.id = id;
+    node.referenceCsys = referenceCsys;
+    node.displacementCsys = displacementCsys;
+    nodes.push_back(node);
+    return static_cast<int>(nodes.size()) - 1;
+}
+
+int NodeCollectorData::AddNode(int id, int displacementCsys, int referenceCsys) {
+    if (cached) {
+        throw "Exception: invalid call to AddNode, coords required";
+    }
+    return Append(id, displacementCsys, referenceCsys);
+}
+
+int NodeCollectorData::AddNode(int id, double x, double y, double z, int displacementCsys,
+                               int referenceCsys) {
+    if (!cached) {
+        // The nodes held so far get their coordinates now, so that the list stays parallel to
+        // the nodes.
+        const std::size_t expected =
+            expectedCount > 0 ? static_cast<std::size_t>(expectedCount) : 0;
+        std::vector<double> fetched;
+        fetched.reserve(3 * std::max(nodes.size(), expected));
+        for (const NodeEntry& node : nodes) {
+            double point[3];
+            manager->GetCoordinates(node.id, point);
+            fetched.insert(fetched.end(), point, point + 3);
+        }
+        coordinates.swap(fetched);
+        cached = true;
+    }
+    const int index = Append(id, displacementCsys, referenceCsys);
+    coordinates.insert(coordinates.end(), {x, y, z});
+    return index;
+}
+
+int NodeCollectorData::AddNode(int id, double x, double y, double z, double alternateX,
+                               double alternateY, double alternateZ, int displacementCsys,
+                               int referenceCsys) {
+    // Every node of the collector needs alternate coordinates, or the list would no longer be
+    // parallel to the nodes.
+    if (!nodes.empty() && alternateCoordinates.size() != 3 * nodes.size()) {
+        throw Exception("Invalid usage of NodeCollectorData::AddNode using alternate coords");
+    }
+    cached = true;
+    const int index = Append(id, displacementCsys, referenceCsys);
+    coordinates.insert(coordinates.end(), {x, y, z});
+    alternateCoordinates.insert(alternateCoordinates.end(), {alternateX, alternateY, alternateZ});
+    return index;
+}
+
+const double* NodeCollectorData::GetCoordinates(int nodeIndex, RefCSOption option) {
+    CheckIndex(nodeIndex);
+    const auto offset = 3 * static_cast<std::size_t>(nodeIndex);
+    if (cached) {
+        if (option == manager->GetPrimaryOption() && offset + 3 <= coordinates.size()) {
+            return coordinates.data() + offset;
+        }
+        if (!alternateCoordinates.empty() && option == manager->GetAlternateOption() &&
+            offset + 3 <= alternateCoordinates.size()) {
+            return alternateCoordinates.data() + offset;
+        }
+        throw Exception("Cached coordinates cannot be retrieved in requested RefCSOption");
+    }
+    manager->GetCoordinatesAs(nodes[static_cast<std::size_t>(nodeIndex)].id, scratch, option);
+    return scratch;
+}
+
+bool NodeCollectorData::GetCsys(int nodeIndex, int& displacementCsys, int& referenceCsys) const {
+    const NodeEntry& node = GetNode(nodeIndex);
+    displacementCsys =
+        node.displacementCsys == -1 ? defaultDisplacementCsys : node.displacementCsys;
+    referenceCsys = node.referenceCsys == -1 ? defaultReferenceCsys : node.referenceCsys;
+    return displacementCsys == defaultDisplacementCsys && referenceCsys == defaultReferenceCsys;
+}
+
+void NodeCollectorData::GetDefaultCsys(int& displacementCsys, int& referenceCsys) const {
+    displacementCsys = defaultDisplacementCsys;
+    referenceCsys = defaultReferenceCsys;
+}
+
+bool NodeCollectorData::HasNode(int id) const {
+    if (nodes.empty() || id < minId || id > maxId) {
+        return false;
+    }
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [id](const NodeEntry& node) { return node.id == id; });
+}
+
+const NodeEntry& NodeCollectorData::GetNode(int nodeIndex) const {
+    CheckIndex(nodeIndex);
+    return nodes[static_cast<std::size_t>(nodeIndex)];
+}
+
+void NodeCollectorData::CheckIndex(int nodeIndex) const {
+    Pelmor::CheckInvariant(nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size());
+}
+
+}  // namespace PelmorOrvia

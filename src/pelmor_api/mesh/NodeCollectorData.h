@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/mesh/RefCSOption.h"
+
+namespace PelmorOrvia {
+
+class NodeManager;
+
+// One node of a collector: its id and the labels of its reference and displacement coordinate
+// systems (-1 for the collector's default).
+struct NodeEntry {
+    int id = 0;
+    int referenceCsys = -1;
+    int displacementCsys = -1;
+};
+
+// A run of nodes that share their default coordinate systems (nodes loaded from the host) or
+// their attribute list (nodes the importer adds). A collector either holds its nodes' coordinates
+// itself (caching, in the manager's primary option and, when given, its alternate option) or asks
+// the manager, and through it the host, for them on every read. A collector that holds
+// coordinates keeps them for all its nodes.
+class NodeCollectorData {
+  public:
+    NodeCollectorData(NodeManager* manager, int defaultDisplacementCsys, int defaultReferenceCsys,
+                      const Attributes& attributes, bool cached);
+
+    // Records the expected node count and reserves room for it (and for the coordinates when
+    // caching).
+    void Reserve(int count);
+
+    // Appends a node without coordinates; answers its index. A caching collector throws the plain
+    // text "Exception: invalid call to AddNode, coords required".
+    int AddNode(int id, int displacementCsys, int referenceCsys);
+    // Appends a node with its coordinates and makes the collector caching; a collector that did
+    // not cache yet first fetches the coordinates of the nodes it holds from the manager.
+    int AddNode(int id, double x, double y, double z, int displacementCsys, int referenceCsys);
+    // The same with alternate coordinates. A collector that holds nodes without coordinates
+    // throws Exception "Invalid usage of NodeCollectorData::AddNode using alternate coords".
+    int AddNode(int id, double x, double y, double z, double alternateX, double alternateY,
+                double alternateZ, int displacementCsys, int referenceCsys);
+
+    // The three coordinates of the node at the index in the option. A caching collector answers
+    // from its lists and throws Exception "Cached coordinates cannot be retrieved in requested
+    // RefCSOption" for an option it does not hold; any other collector asks the manager, and its
+    // answer stays valid until the next such call on this collector.
+    const double* GetCoordinates(int nodeIndex, RefCSOption option);
+
+    // The node's labels with -1 replaced by the collector's defaults; true when both are the
+    // defaults. An index outside the list is an invariant failure.
+    bool GetCsys(int nodeIndex, int& displacementCsys, int& referenceCsys) const;
+    void GetDefaultCsys(int& displacementCsys, int& referenceCsys) const;
+
+    // Rejects ids outside the lowest and highest id added without scanning.
+    bool HasNode(int id) const;
+    const Attributes& GetAttributes() const { return attributes; }
+
+    int NumNodes() const { return static_cast<int>(nodes.size()); }
+    // The node at the index; an index outside the list is an invariant failure.
+    const NodeEntry& GetNode(int nodeIndex) const;
+    bool IsCached() const { return cached; }
+
+  private:
+    int Append(int id, int displacementCsys, int referenceCsys);
+    void CheckIndex(int nodeIndex) const;
+
+    Attributes attributes;
+    std::vector<NodeEntry> nodes;
+    std::vector<double> coordinates;
+    std::vector<double> alternateCoordinates;
+    int expectedCount = 0;
+    bool cached = false;
+    double scratch[3] = {0.0, 0.0, 0.0};
+    NodeManager* manager = nullptr;
+    int defaultDisplacementCsys = 0;
+    int defaultReferenceCsys = 0;
+    int minId = -1;
+    int maxId = -1;
+};
+
+}  // namespace PelmorOrvia

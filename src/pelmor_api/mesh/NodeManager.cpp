@@ -1,0 +1,430 @@
+#include "pelmor_api/mesh/NodeManager.h"
+
+#include <algorithm>
+#include <any>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "caeapi/ICsys.h"
+#include "caeapi/IMeshManager.h"
+#include "caeapi/INodeCollector.h"
+#include "caeapi/NodeRecord.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/Platform.h"
+#include "pelmor_api/csys/Csys.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/logging/Logger.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using Tarvik::Caeapi::ICsys;
+using Tarvik::Caeapi::INodeCollector;
+using Tarvik::Caeapi::NodeRecord;
+
+constexpr int kLengthQuantity = 30;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The systems a node record hands out, owned from here on; the record is left without them.
+struct RecordSystems {
+    std::shared_ptr<ICsys> displacement;
+    std::shared_ptr<ICsys> reference;
+};
+
+RecordSystems TakeSystems(NodeRecord& record) {
+    RecordSystems systems;
+    systems.displacement.reset(record.displacementCsys);
+    if (record.referenceCsys == record.displacementCsys) {
+        systems.reference = systems.displacement;
+    } else {
+        systems.reference.reset(record.referenceCsys);
+    }
+    record.displacementCsys = nullptr;
+    record.referenceCsys = nullptr;
+    return systems;
+}
+
+// True when KESTI_TRANSLATOR_DEBUG of the process environment asks for the detail trace.
+bool DetailTraceOn() {
+    const char* debug = std::getenv("KESTI_TRANSLATOR_DEBUG");
+    return debug != nullptr && std::strstr(debug, "DETAIL") != nullptr;
+}
+
+}  // namespace
+
+NodeManager::NodeManager(RefCSOption primaryOption, RefCSOption alternateOption)
+    : primaryOption(primaryOption), alternateOption(alternateOption) {}
+
+NodeManager::~NodeManager() {
+    Trace("NodeManager::destructor begins\n");
+    std::vector<NodeCollectorData>().swap(collectors);
+    Trace("NodeManager::destructor, NodeCollectors emptied\n");
+    std::vector<NodePosition>().swap(sequence);
+    Trace("NodeManager::destructor, sorting sequence emptied\n");
+    host.reset();
+    Trace("NodeManager::destructor ends\n");
+}
+
+void NodeManager::Trace(const char* text) const {
+    if (logger == nullptr) {
+        return;
+    }
+    try {
+        logger->Log(0, CurrentTimeString());
+        logger->Log(0, text);
+    } catch (...) {
+        // A trace line that cannot be written is not worth ending the program for.
+    }
+}
+
+NodeCollectorData& NodeManager::GetCollector(int index) {
+    Pelmor::CheckInvariant(index >= 0 && static_cast<std::size_t>(index) < collectors.size());
+    return collectors[static_cast<std::size_t>(index)];
+}
+
+int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMeshManager> hostMesh,
+                                     Pelmor::Logger* traceLogger, const std::vector<int>* ids) {
+    bool detail = false;
+    if (traceLogger != nullptr) {
+        traceLogger->Log(0, CurrentTimeString());
+        traceLogger->Log(0, "NodeManager getting nodes from ORVIA\n");
+        detail = DetailTraceOn();
+    }
+    if (hostMesh == nullptr) {
+        return -1;
+    }
+    host = std::move(hostMesh);
+    subset = ids != nullptr;
+
+    struct HostCollector {
+        int index = 0;
+        std::shared_ptr<INodeCollector> collector;
+        int count = 0;
+    };
+    std::vector<HostCollector> hostCollectors;
+    long long total = 0;
+    const int numCollectors = host->GetNumNodeCollectors();
+    for (int i = 0; i < numCollectors; ++i) {
+        std::shared_ptr<INodeCollector> collector(host->GetNodeCollector(i));
+        if (collector != nullptr) {
+            const int count = collector->GetNumNodes();
+            hostCollectors.push_back({i, collector, count});
+            total += std::max(count, 0);
+        }
+    }
+    const long long count = ids != nullptr ? static_cast<long long>(ids->size()) : total;
+    if (count > 0) {
+        sequence.reserve(sequence.size() + static_cast<std::size_t>(count));
+        if (traceLogger != nullptr) {
+            char line[128];
+            Pelmor::FormatToBuffer(line, sizeof line,
+                                   "%s NodeManager: allocated space for %d nodes\n",
+                                   CurrentTimeString().c_str(), static_cast<int>(count));
+            traceLogger->Log(0, line);
+        }
+    }
+
+    // The system labels of a record's handles; a missing handle keeps the label given.
+    auto resolve = [this](const std::shared_ptr<ICsys>& system, int current) {
+        if (system == nullptr) {
+            return current;
+        }
+        Pelmor::CheckInvariant(csysManager != nullptr);
+        return csysManager->Find(system, true)->GetLabel();
+    };
+
+    for (const HostCollector& hostCollector : hostCollectors) {
+        if (detail) {
+            char line[128];
+            Pelmor::FormatToBuffer(
+                line, sizeof line, "%s: Loading node collector %d with %d nodes\n",
+                CurrentTimeString().c_str(), hostCollector.index, hostCollector.count);
+            traceLogger->Log(0, line);
+        }
+
+        NodeRecord record;
+        int answer = hostCollector.collector->GetFirstNode(record);
+        RecordSystems systems = TakeSystems(record);
+        if (answer != 1) {
+            continue;
+        }
+        int displacement = resolve(systems.displacement, 0);
+        int reference = resolve(systems.reference, 0);
+        NodeCollectorData current(this, displacement, reference, Attributes(), false);
+        int expected = hostCollector.count;
+        if (ids != nullptr) {
+            expected = static_cast<int>(std::min<long long>(expected, count));
+        }
+        current.Reserve(expected);
+
+        auto add = [&](int id) {
+            if (ids != nullptr && !std::binary_search(ids->begin(), ids->end(), id)) {
+                return;
+            }
+            const int nodeIndex = current.AddNode(id, displacement, reference);
+            if (id < maxNodeId) {
+                sorted = false;
+            }
+            maxNodeId = std::max(maxNodeId, id);
+            sequence.push_back({static_cast<int>(collectors.size()), nodeIndex});
+        };
+        add(record.label);
+
+        for (;;) {
+            record = NodeRecord();
+            answer = hostCollector.collector->GetNextNode(record);
+            systems = TakeSystems(record);
+            if (answer != 1) {
+                break;
+            }
+            if (systems.displacement != nullptr || systems.reference != nullptr) {
+                displacement = resolve(systems.displacement, displacement);
+                reference = resolve(systems.reference, reference);
+                if (current.NumNodes() > 0) {
+                    collectors.push_back(std::move(current));
+                }
+                current = NodeCollectorData(this, displacement, reference, Attributes(), false);
+            }
+            add(record.label);
+        }
+        if (current.NumNodes() > 0) {
+            collectors.push_back(std::move(current));
+        }
+    }
+
+    if (ids != nullptr) {
+        Sort();
+    }
+    return 0;
+}
+
+int NodeManager::IdAt(int position) const {
+    const NodePosition& entry = sequence[static_cast<std::size_t>(position)];
+    return collectors[static_cast<std::size_t>(entry.collector)].GetNode(entry.node).id;
+}
+
+int NodeManager::LowerBound(int id) const {
+    int low = 0;
+    int high = static_cast<int>(sequence.size());
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (IdAt(middle) < id) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+NodeIterator NodeManager::Find(int id) {
+    Pelmor::CheckInvariant(id >= 0);
+    const int size = static_cast<int>(sequence.size());
+    int position = size;
+    if (sorted) {
+        position = LowerBound(id);
+        if (position < size && IdAt(position) != id) {
+            position = size;
+        }
+    } else {
+        for (int i = 0; i < size; ++i) {
+            if (IdAt(i) == id) {
+                position = i;
+                break;
+            }
+        }
+    }
+    if (position == size) {
+        throw Exception("Invalid node id", std::any(id));
+    }
+    return NodeIterator(this, position);
+}
+
+bool NodeManager::HasNode(int id) const {
+    if (sorted) {
+        const int position = LowerBound(id);
+        return position < static_cast<int>(sequence.size()) && IdAt(position) == id;
+    }
+    return std::any_of(collectors.begin(), collectors.end(),
+                       [id](const NodeCollectorData& collector) { return collector.HasNode(id); });
+}
+
+void NodeManager::Sort() {
+    if (sorted) {
+        return;
+    }
+    // Sorting (id, place) pairs reads every id once instead of twice per comparison.
+    std::vector<std::pair<int, NodePosition>> keyed;
+    keyed.reserve(sequence.size());
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        keyed.emplace_back(IdAt(static_cast<int>(i)), sequence[i]);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const std::pair<int, NodePosition>& a, const std::pair<int, NodePosition>& b) {
+                  return a.first < b.first;
+              });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        sequence[i] = keyed[i].second;
+    }
+    sorted = true;
+}
+
+void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption option) {
+    if (host == nullptr) {
+        NodeIterator node = Find(id);
+        const NodePosition& entry = sequence[static_cast<std::size_t>(node.GetPosition())];
+        // Only collectors of a manager loaded from a host go without coordinates of their own.
+        Pelmor::CheckInvariant(collectors[static_cast<std::size_t>(entry.collector)].IsCached());
+        node.GetCoordinates(coordinates);
+        return;
+    }
+
+    NodeRecord record;
+    ICsys* displacement = nullptr;
+    ICsys* reference = nullptr;
+    const int answer =
+        host->GetNodeCoordinates(option == 2 ? 1 : option, id, record, &displacement, &reference);
+    std::vector<std::unique_ptr<ICsys>> owned;
+    for (ICsys* system : {displacement, reference, record.displacementCsys, record.referenceCsys}) {
+        if (system != nullptr &&
+            std::none_of(owned.begin(), owned.end(), [system](const std::unique_ptr<ICsys>& held) {
+                return held.get() == system;
+            })) {
+            owned.emplace_back(system);
+        }
+    }
+    record.displacementCsys = nullptr;
+    record.referenceCsys = nullptr;
+    if (answer != 1) {
+        std::fill(coordinates, coordinates + 3, 0.0);
+        throw Exception("Invalid node id top retrieve coordinates", std::any(id));
+    }
+
+    UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, record.coordinates, coordinates);
+    if (option == 0 || reference == nullptr || reference->GetLabel() <= 0) {
+        return;
+    }
+    const bool degrees = primaryOption == 2 || (primaryOption == 0 && option == 2);
+    const double factor = degrees ? kDegreesPerRadian : 1.0;
+    const int type = reference->GetType();
+    if (type == 1 || type == 2) {
+        coordinates[1] = record.coordinates[1] * factor;
+    }
+    if (type == 2) {
+        coordinates[2] = record.coordinates[2] * factor;
+    }
+}
+
+void NodeManager::GetCoordinates(int id, double coordinates[3]) {
+    GetCoordinatesAs(id, coordinates, primaryOption);
+}
+
+void NodeManager::Add(int id, const double coordinates[3], const double* alternateCoordinates,
+                      const Attributes& attributes, int referenceCsys, int displacementCsys,
+                      bool check) {
+    if (check && HasNode(id)) {
+        throw Exception("Duplicate node id", std::any(id));
+    }
+    auto addTo = [&](NodeCollectorData& collector) {
+        if (alternateCoordinates != nullptr) {
+            return collector.AddNode(id, coordinates[0], coordinates[1], coordinates[2],
+                                     alternateCoordinates[0], alternateCoordinates[1],
+                                     alternateCoordinates[2], displacementCsys, referenceCsys);
+        }
+        return collector.AddNode(id, coordinates[0], coordinates[1], coordinates[2],
+                                 displacementCsys, referenceCsys);
+    };
+
+    std::size_t index = 0;
+    while (index < collectors.size() && !collectors[index].GetAttributes().Equals(attributes)) {
+        ++index;
+    }
+    int nodeIndex = 0;
+    if (index < collectors.size()) {
+        nodeIndex = addTo(collectors[index]);
+    } else {
+        NodeCollectorData collector(this, 0, 0, attributes, false);
+        nodeIndex = addTo(collector);
+        collectors.push_back(std::move(collector));
+    }
+
+    if (id < maxNodeId) {
+        sorted = false;
+    }
+    maxNodeId = std::max(maxNodeId, id);
+    sequence.push_back({static_cast<int>(index), nodeIndex});
+}
+
+void NodeManager::Add(int id, const double coordinates[3], const Attributes& attributes,
+                      int referenceCsys, int displacementCsys, bool check) {
+    Add(id, coordinates, nullptr, attributes, referenceCsys, displacementCsys, check);
+}
+
+void NodeManager::Add(int id, const double coordinates[3], const Attributes& attributes,
+                      bool check) {
+    Add(id, coordinates, nullptr, attributes, -1, -1, check);
+}
+
+ICsys* NodeManager::HostSystem(int label) const {
+    Pelmor::CheckInvariant(csysManager != nullptr);
+    return csysManager->FindByLabel(label)->GetHostCsys().get();
+}
+
+int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
+                             const ImportOffsets& offsets) {
+    if (hostMesh == nullptr) {
+        return -1;
+    }
+    for (NodeCollectorData& collector : collectors) {
+        int defaultDisplacement = 0;
+        int defaultReference = 0;
+        collector.GetDefaultCsys(defaultDisplacement, defaultReference);
+        std::shared_ptr<INodeCollector> target;
+        for (int n = 0; n < collector.NumNodes(); ++n) {
+            const int id = collector.GetNode(n).id;
+            if (id == -1) {
+                continue;
+            }
+            double point[3];
+            const double* given = collector.GetCoordinates(n, 0);
+            UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, given, point);
+
+            if (target == nullptr) {
+                target.reset(hostMesh->GetEditableNodeCollector());
+                if (target == nullptr) {
+                    break;
+                }
+                target->SetDisplacementCsys(HostSystem(defaultDisplacement));
+                target->SetReferenceCsys(HostSystem(defaultReference));
+            }
+
+            int displacement = 0;
+            int reference = 0;
+            const bool defaults = collector.GetCsys(n, displacement, reference);
+            ICsys* hostDisplacement = defaults ? nullptr : HostSystem(displacement);
+            ICsys* hostReference = defaults ? nullptr : HostSystem(reference);
+            if (target->CreateNode(id + offsets.nodeOffset, point[0], point[1], point[2],
+                                   hostDisplacement, hostReference) != 1) {
+                return -1;
+            }
+        }
+    }
+    return 0;
+}
+
+void NodeManager::HighlightNode(int id) const {
+    if (host != nullptr) {
+        host->HighlightNode(id);
+    }
+}
+
+}  // namespace PelmorOrvia

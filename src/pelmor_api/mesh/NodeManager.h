@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "pelmor_api/mesh/NodeCollectorData.h"
+#include "pelmor_api/mesh/NodeIterator.h"
+#include "pelmor_api/mesh/RefCSOption.h"
+
+namespace Pelmor {
+class Logger;
+}  // namespace Pelmor
+
+namespace Tarvik {
+namespace Caeapi {
+class ICsys;
+class IMeshManager;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
+namespace PelmorOrvia {
+
+class Attributes;
+class CsysManager;
+struct ImportOffsets;
+
+// A node's place in the manager: its collector and its index in that collector.
+struct NodePosition {
+    int collector = 0;
+    int node = 0;
+};
+
+// The nodes of the model, held in collectors: runs of nodes loaded from the host that share their
+// coordinate systems, or nodes the importer added grouped by attribute list. A global sequence
+// keeps every node in the order added, and can be sorted by id once. Ids may repeat; a lookup
+// answers the first in sequence order. Collectors point back at their manager, so a manager is
+// neither copied nor moved.
+class NodeManager {
+  public:
+    NodeManager(RefCSOption primaryOption, RefCSOption alternateOption);
+    // Writes its trace lines to the logger set by SetLogger, if any.
+    ~NodeManager();
+    NodeManager(const NodeManager&) = delete;
+    NodeManager& operator=(const NodeManager&) = delete;
+
+    void SetCsysManager(CsysManager* manager) { csysManager = manager; }
+    void SetLogger(Pelmor::Logger* newLogger) { logger = newLogger; }
+    void SetPrimaryOption(RefCSOption option) { primaryOption = option; }
+    RefCSOption GetPrimaryOption() const { return primaryOption; }
+    RefCSOption GetAlternateOption() const { return alternateOption; }
+    // True when only a list of ids was loaded from the host.
+    bool IsSubset() const { return subset; }
+    int MaxNodeId() const { return maxNodeId; }
+
+    int NumCollectors() const { return static_cast<int>(collectors.size()); }
+    // The collector at the index; an index outside the list is an invariant failure.
+    NodeCollectorData& GetCollector(int index);
+    // The number of nodes in the global sequence.
+    int NumNodes() const { return static_cast<int>(sequence.size()); }
+
+    // Loads the nodes of the host's node collectors, all of them or, with ids (ascending, without
+    // repeats), only those, and then sorts the sequence. Every node record that brings a
+    // coordinate-system handle starts a new collector; the systems are found in the CsysManager
+    // and marked used. Loaded collectors never hold coordinates. -1 for an empty handle, else 0.
+    int InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMeshManager> hostMesh,
+                            Pelmor::Logger* traceLogger, const std::vector<int>* ids = nullptr);
+
+    // A cursor at the node, over all collectors. A negative id is an invariant failure; an id the
+    // manager does not hold throws Exception "Invalid node id" with the id.
+    NodeIterator Find(int id);
+    bool HasNode(int id) const;
+    // Sorts the sequence by ascending id (equal ids in no defined order), once.
+    void Sort();
+
+    // The node's coordinates in the option. With a host, asked from the host each time (mode 1
+    // for option 2); a refused query zeroes the output and throws Exception "Invalid node id top
+    // retrieve coordinates" with the id. Lengths are converted; the angles of a cylindrical or
+    // spherical reference system are not, and come in degrees where the options ask for them.
+    // Without a host, the coordinates the node's collector holds.
+    void GetCoordinatesAs(int id, double coordinates[3], RefCSOption option);
+    // The same in the primary option.
+    void GetCoordinates(int id, double coordinates[3]);
+
+    // Adds a node the module made, with its coordinates and, when given (three values), its
+    // alternate coordinates, to the first collector of the same attribute list, or to a new one
+    // (default labels 0). With check set, an id already held throws Exception "Duplicate node id"
+    // with the id and changes nothing.
+    void Add(int id, const double coordinates[3], const double* alternateCoordinates,
+             const Attributes& attributes, int referenceCsys, int displacementCsys, bool check);
+    void Add(int id, const double coordinates[3], const Attributes& attributes, int referenceCsys,
+             int displacementCsys, bool check);
+    // Both labels -1: the collector's defaults.
+    void Add(int id, const double coordinates[3], const Attributes& attributes, bool check);
+
+    // Creates every node (but those of id -1) in the host's editable node collector, labelled id
+    // plus the node offset, in global coordinates converted as lengths, with the collector's
+    // default systems set first. -1 for an empty handle or at the first node the host refuses,
+    // else 0.
+    int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
+                    const ImportOffsets& offsets);
+
+    // Asks the host to highlight the node; nothing happens without a host.
+    void HighlightNode(int id) const;
+
+  private:
+    friend class NodeIterator;
+
+    int IdAt(int position) const;
+    // The first position whose id is not below the id (sorted sequence only).
+    int LowerBound(int id) const;
+    // The host system of a label of the CsysManager (null when it has none).
+    Tarvik::Caeapi::ICsys* HostSystem(int label) const;
+    void Trace(const char* text) const;
+
+    std::vector<NodeCollectorData> collectors;
+    std::vector<NodePosition> sequence;
+    bool sorted = false;
+    int maxNodeId = 0;
+    bool subset = false;
+    RefCSOption primaryOption;
+    RefCSOption alternateOption;
+    std::shared_ptr<const Tarvik::Caeapi::IMeshManager> host;
+    CsysManager* csysManager = nullptr;
+    Pelmor::Logger* logger = nullptr;
+};
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,211 @@
+#include "pelmor_api/properties/Material.h"
+
+#include <any>
+
+#include "caeapi/IDoubleValue.h"
+#include "caeapi/IIntegerValue.h"
+#include "caeapi/IMaterial.h"
+#include "caeapi/IMaterialPropValue.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "caeapi/IScalarFieldValue.h"
+#include "caeapi/ITable.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+#include "pelmor_api/values/Table.h"
+
+namespace PelmorOrvia {
+
+using Tarvik::Caeapi::IDoubleValue;
+using Tarvik::Caeapi::IIntegerValue;
+using Tarvik::Caeapi::IMaterialPropValue;
+using Tarvik::Caeapi::IPropertyValue;
+using Tarvik::Caeapi::IScalarFieldValue;
+
+namespace {
+
+constexpr int kConstantKind = 1;
+constexpr int kTableKind = 2;
+
+std::string Text(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+// A host value in model units, converted for the quantity of its dimensions.
+double Converted(const Tarvik::Caeapi::Dimensions& dimensions, double value) {
+    return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
+}
+
+[[noreturn]] void Refuse(const char* text, const std::string& propertyName) {
+    throw Exception(text, std::any(propertyName));
+}
+
+}  // namespace
+
+Material::Material(std::shared_ptr<Tarvik::Caeapi::IMaterial> hostMaterial, int materialId,
+                   int batchFlag)
+    : id(materialId), secondBatch(batchFlag), host(std::move(hostMaterial)) {
+    if (host != nullptr) {
+        name = Text(host->GetName());
+        type = Text(host->GetTypeName());
+    }
+}
+
+Material::Material(const std::string& typeName, int materialId, const std::string& materialName,
+                   const Attributes& materialAttributes, const Tables& materialTables)
+    : id(materialId),
+      name(materialName),
+      type(typeName),
+      attributes(materialAttributes),
+      tables(materialTables) {}
+
+const Material::Points* Material::FindTable(const std::string& propertyName) const {
+    for (const NamedTable& table : tables) {
+        if (table.first == propertyName) {
+            return &table.second;
+        }
+    }
+    return nullptr;
+}
+
+const std::shared_ptr<Tarvik::Caeapi::IPropertyTable>& Material::HostTable() {
+    if (hostTable == nullptr && host != nullptr) {
+        hostTable.reset(host->GetPropertyTable());
+    }
+    return hostTable;
+}
+
+std::unique_ptr<IPropertyValue> Material::RequireHostValue(const std::string& propertyName) {
+    if (host == nullptr) {
+        throw Exception("Null material");
+    }
+    if (HostTable() == nullptr) {
+        throw Exception("Null material property table");
+    }
+    std::unique_ptr<IPropertyValue> value(hostTable->GetValue(propertyName.c_str()));
+    if (value == nullptr) {
+        Refuse("Null material property", propertyName);
+    }
+    return value;
+}
+
+bool Material::HasProperty(const std::string& propertyName) {
+    if (attributes.Has(propertyName) || FindTable(propertyName) != nullptr) {
+        return true;
+    }
+    if (host == nullptr || HostTable() == nullptr) {
+        return false;
+    }
+    std::unique_ptr<IPropertyValue> value(hostTable->GetValue(propertyName.c_str()));
+    return value != nullptr;
+}
+
+int Material::GetPropertyKind(const std::string& propertyName) {
+    const int at = attributes.IndexOf(propertyName);
+    if (at >= 0) {
+        const Attribute& attribute = attributes[at];
+        switch (attribute.type) {
+            case ATT_TABLE:
+                return kTableKind;
+            case ATT_DOUBLE:
+                return IsUnsetValue(attribute.doubleValue) ? 0 : kConstantKind;
+            case ATT_INTEGER:
+                return attribute.intValue == static_cast<int>(kUnsetValue) ? 0 : kConstantKind;
+            default:
+                break;
+        }
+    }
+    if (FindTable(propertyName) != nullptr) {
+        return kTableKind;
+    }
+
+    std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
+    if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
+        const int kind = property->GetKind();
+        return kind == kConstantKind || kind == kTableKind ? kind : 0;
+    }
+    if (auto* integer = dynamic_cast<IIntegerValue*>(value.get())) {
+        return integer->IsNull() ? 0 : kConstantKind;
+    }
+    if (auto* real = dynamic_cast<IDoubleValue*>(value.get())) {
+        return real->IsNull() ? 0 : kConstantKind;
+    }
+    if (auto* scalar = dynamic_cast<IScalarFieldValue*>(value.get())) {
+        if (scalar->IsNull()) {
+            return 0;
+        }
+        return scalar->IsField() ? kTableKind : kConstantKind;
+    }
+    Refuse("Null material property", propertyName);
+}
+
+double Material::GetConstant(const std::string& propertyName) {
+    const int at = attributes.IndexOf(propertyName);
+    if (at >= 0 && attributes[at].type == ATT_DOUBLE) {
+        return attributes[at].doubleValue;
+    }
+
+    std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
+    double constant = 0.0;
+    if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
+        if (property->GetKind() != kConstantKind) {
+            Refuse("Material property is not constant", propertyName);
+        }
+        constant = Converted(property->GetDimensions(), property->GetValue());
+    } else if (auto* scalar = dynamic_cast<IScalarFieldValue*>(value.get())) {
+        if (scalar->IsNull() || scalar->IsField()) {
+            Refuse("Material property is not constant", propertyName);
+        }
+        // A scalar field's constant is read anew on every query.
+        return Converted(scalar->GetDimensions(), scalar->GetValue());
+    } else if (auto* real = dynamic_cast<IDoubleValue*>(value.get())) {
+        if (real->IsNull()) {
+            Refuse("Material property is not constant", propertyName);
+        }
+        constant = Converted(real->GetDimensions(), real->GetValue());
+    } else {
+        Refuse("Null material property", propertyName);
+    }
+    attributes.SetDouble(propertyName, constant);
+    return constant;
+}
+
+Material::Points Material::GetPropertyTable(const std::string& propertyName) {
+    if (const Points* points = FindTable(propertyName)) {
+        return *points;
+    }
+    const int at = attributes.IndexOf(propertyName);
+    if (at >= 0 && attributes[at].type == ATT_TABLE && attributes[at].table != nullptr) {
+        return attributes[at].table->GetColumnPairs(0, 0);
+    }
+
+    std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
+    if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
+        if (property->GetKind() != kTableKind) {
+            Refuse("Material property is not a table", propertyName);
+        }
+        const int quantity = FindQuantityByDimensions(property->GetDimensions());
+        const UnitsConverter& converter = UnitsConverter::Instance();
+        Points points;
+        const int count = property->GetNumPoints();
+        for (int i = 0; i < count; ++i) {
+            const double dependent = converter.Convert(quantity, property->GetPointValue(i));
+            points.emplace_back(property->GetArgument(i), dependent);
+        }
+        tables.emplace_back(propertyName, points);
+        return points;
+    }
+    if (auto* scalar = dynamic_cast<IScalarFieldValue*>(value.get())) {
+        if (!scalar->IsField()) {
+            Refuse("Material property is not a table", propertyName);
+        }
+        Table field(std::shared_ptr<Tarvik::Caeapi::ITable>(scalar->GetField()));
+        field.ConvertUnits();
+        return field.GetColumnPairs(0, 0);
+    }
+    Refuse("Material property is not a table", propertyName);
+}
+
+}  // namespace PelmorOrvia

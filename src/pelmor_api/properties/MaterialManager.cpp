@@ -1,0 +1,231 @@
+#include "pelmor_api/properties/MaterialManager.h"
+
+#include <algorithm>
+#include <any>
+#include <cstddef>
+#include <utility>
+
+#include "caeapi/IMaterial.h"
+#include "caeapi/IMaterialManager.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 30;
+constexpr const char* kSecondBatchPrefix = "SIM::";
+
+bool ById(const Material& a, const Material& b) {
+    return a.id < b.id;
+}
+
+}  // namespace
+
+MaterialManager::MaterialManager() : AttAccessNthOrvia<MaterialManager>(this) {}
+
+Attributes& MaterialManager::cache(int index, int cacheNum) {
+    CheckCacheAccess(kMaterialManagerTexts, index, NumMaterials(), cacheNum, NumCaches());
+    return materials[static_cast<std::size_t>(index)].attributes;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> MaterialManager::orviapt(const std::string& name,
+                                                                         int index) {
+    CheckOrviaptIndex(kMaterialManagerTexts, index, NumMaterials());
+    const Material& material = materials[static_cast<std::size_t>(index)];
+    if (material.host == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(material.host->GetPropertyTable());
+    if (table == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(name.c_str()));
+}
+
+void MaterialManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
+    agent = std::move(newAgent);
+    AttAccessNthOrvia<MaterialManager>::SetAgent(agent);
+}
+
+int MaterialManager::InitializeFromORVIA(
+    std::shared_ptr<const Tarvik::Caeapi::IMaterialManager> hostManager) {
+    if (hostManager == nullptr) {
+        return -1;
+    }
+    const bool secondBatch = !materials.empty();
+    const int count = hostManager->GetNumMaterials(secondBatch);
+    std::vector<Material> batch;
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<Tarvik::Caeapi::IMaterial> host(hostManager->GetMaterial(i));
+        if (host == nullptr) {
+            continue;
+        }
+        const int label = host->GetLabel();
+        batch.emplace_back(std::move(host), label, secondBatch ? 1 : 0);
+    }
+    if (secondBatch) {
+        for (Material& material : batch) {
+            material.name.insert(0, kSecondBatchPrefix);
+            materials.push_back(std::move(material));
+        }
+        sorted = false;
+    } else {
+        materials = std::move(batch);
+    }
+    if (!sorted) {
+        Sort();
+    }
+    return 0;
+}
+
+int MaterialManager::SendToORVIA(
+    const std::shared_ptr<Tarvik::Caeapi::IMaterialManager>& hostManager,
+    const ImportOffsets& offsets) {
+    if (hostManager == nullptr) {
+        return -1;
+    }
+    if (materials.empty()) {
+        return 0;
+    }
+    const bool toExisting = offsets.importToExisting;
+    const int labelBase =
+        toExisting ? std::max(offsets.allOthersOffset, 0) : hostManager->GetMaxLabel();
+    for (Material& material : materials) {
+        const std::string hostName =
+            toExisting ? MakeUniqueName(*hostManager, material.name) : material.name;
+        std::shared_ptr<Tarvik::Caeapi::IMaterial> created(hostManager->CreateMaterial(
+            material.type.c_str(), hostName.c_str(), labelBase + material.id));
+        if (created == nullptr) {
+            return -1;
+        }
+        material.host = std::move(created);
+        // A table fetched from the material the entry stood for before belongs to that one.
+        material.hostTable.reset();
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(
+            material.host->GetEditablePropertyTable());
+        if (table == nullptr) {
+            return -1;
+        }
+        if (material.attributes.Size() > 0) {
+            // Writing attributes needs the agent, which FeModel binds before anything is sent.
+            Pelmor::CheckInvariant(agent != nullptr);
+            agent->SendToORVIA(material.attributes, table);
+        }
+    }
+    return 0;
+}
+
+void MaterialManager::Add(const std::string& typeName, int id, const std::string& name,
+                          const Attributes& attributes, const Material::Tables& tables,
+                          bool check) {
+    if (check) {
+        for (const Material& material : materials) {
+            if (material.id == id) {
+                throw Exception("Add: Material already exists", std::any(id));
+            }
+        }
+    }
+    std::string stored = name;
+    if (stored.size() > kMaxNameLength) {
+        const std::string suffix = "_" + std::to_string(id);
+        stored = stored.substr(0, kMaxNameLength - suffix.size()) + suffix;
+    }
+    materials.emplace_back(typeName, id, stored, attributes, tables);
+    sorted = false;
+}
+
+void MaterialManager::Append(const Material& material) {
+    materials.push_back(material);
+    sorted = false;
+}
+
+void MaterialManager::Sort() {
+    if (materials.empty()) {
+        return;
+    }
+    // Any order of equal ids would do; a stable sort keeps the earlier batch first, so the FEM
+    // material keeps an id that a SIM material repeats.
+    std::stable_sort(materials.begin(), materials.end(), ById);
+    sorted = true;
+    int largest = materials.back().id;
+    std::size_t first = 0;
+    while (first < materials.size()) {
+        std::size_t next = first + 1;
+        while (next < materials.size() && materials[next].id == materials[first].id) {
+            materials[next].id = ++largest;
+            sorted = false;
+            ++next;
+        }
+        first = next;
+    }
+    if (!sorted) {
+        std::stable_sort(materials.begin(), materials.end(), ById);
+        sorted = true;
+    }
+}
+
+int MaterialManager::IndexOf(int id) const {
+    if (sorted) {
+        auto found = std::lower_bound(
+            materials.begin(), materials.end(), id,
+            [](const Material& material, int value) { return material.id < value; });
+        if (found != materials.end() && found->id == id) {
+            return static_cast<int>(found - materials.begin());
+        }
+        return -1;
+    }
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        if (materials[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+MaterialIterator MaterialManager::Find(int id) {
+    Pelmor::CheckInvariant(id >= 0);
+    const int index = IndexOf(id);
+    return MaterialIterator(*this, index < 0 ? NumMaterials() : index);
+}
+
+std::string MaterialManager::GetMaterialName(int id) const {
+    const int index = IndexOf(id);
+    return index < 0 ? std::string() : materials[static_cast<std::size_t>(index)].name;
+}
+
+int MaterialManager::GetMaxId() const {
+    if (materials.empty()) {
+        return 0;
+    }
+    if (sorted) {
+        return materials.back().id;
+    }
+    int largest = materials.front().id;
+    for (const Material& material : materials) {
+        largest = std::max(largest, material.id);
+    }
+    return largest;
+}
+
+int MaterialManager::FindOrviaMaterial(
+    const std::shared_ptr<Tarvik::Caeapi::IMaterial>& material) const {
+    if (material == nullptr) {
+        return -1;
+    }
+    for (const Material& entry : materials) {
+        if (entry.host != nullptr && material->IsSame(entry.host.get())) {
+            return entry.id;
+        }
+    }
+    return -1;
+}
+
+}  // namespace PelmorOrvia

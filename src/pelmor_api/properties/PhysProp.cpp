@@ -1,0 +1,274 @@
+#include "pelmor_api/properties/PhysProp.h"
+
+#include <algorithm>
+#include <any>
+#include <cstddef>
+#include <utility>
+
+#include "caeapi/ILaminatePhysical.h"
+#include "caeapi/ILaminateZone.h"
+#include "caeapi/IPhysical.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "pelmor_api/errors/Exception.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+std::string Text(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+// The error (list A) or warning (list B) texts of a laminate or zone, of kind 0.
+template <class Layup>
+std::vector<std::string> ErrorTexts(const Layup& layup) {
+    std::vector<std::string> texts;
+    const int count = layup.GetNumNamesA(0);
+    for (int i = 0; i < count; ++i) {
+        if (const char* text = layup.GetNameA(0, i)) {
+            texts.emplace_back(text);
+        }
+    }
+    return texts;
+}
+
+template <class Layup>
+std::vector<std::string> WarningTexts(const Layup& layup) {
+    std::vector<std::string> texts;
+    const int count = layup.GetNumNamesB(0);
+    for (int i = 0; i < count; ++i) {
+        if (const char* text = layup.GetNameB(0, i)) {
+            texts.emplace_back(text);
+        }
+    }
+    return texts;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> ValueIn(
+    const std::shared_ptr<Tarvik::Caeapi::IPropertyTable>& table, const std::string& name) {
+    if (table == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(name.c_str()));
+}
+
+}  // namespace
+
+PhysProp::PhysProp(int bareId) : uid(Uid::NewLocal()), id(bareId) {
+    SetOwner(this, false);
+}
+
+PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent, int newId, const std::string& newName,
+                   const std::string& newType, const Attributes& attributes,
+                   const Attributes& layupAttributes)
+    : AttAccessOrvia<PhysProp>(std::move(agent)),
+      id(newId),
+      name(newName),
+      type(newType),
+      cache0(attributes),
+      cache1(layupAttributes) {
+    SetOwner(this, false);
+}
+
+PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
+                   std::shared_ptr<Tarvik::Caeapi::IPhysical> physical, int newId, int newZoneIndex,
+                   const Tarvik::Caeapi::ILaminateZone* hostZone)
+    : AttAccessOrvia<PhysProp>(std::move(agent)),
+      id(newId),
+      zoneIndex(newZoneIndex),
+      host(std::move(physical)) {
+    SetOwner(this, false);
+    if (host == nullptr) {
+        return;
+    }
+    uid = Uid::FromHost(host->GetId());
+    name = Text(host->GetName());
+    type = Text(host->GetTypeName());
+    const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(host.get());
+    if (layup == nullptr) {
+        return;
+    }
+    laminate = true;
+    if (!layup->HasZones()) {
+        errors = ErrorTexts(*layup);
+        warnings = WarningTexts(*layup);
+        return;
+    }
+    zone = true;
+    if (hostZone != nullptr && zoneIndex >= 0 && zoneIndex < layup->GetNumZones()) {
+        ReadZone(*hostZone);
+    }
+}
+
+PhysProp::PhysProp(const PhysProp& other)
+    : AttAccessOrvia<PhysProp>(other),
+      uid(other.uid),
+      id(other.id),
+      name(other.name),
+      type(other.type),
+      cache0(other.cache0),
+      laminate(other.laminate),
+      zone(other.zone),
+      zoneIndex(other.zoneIndex),
+      referencePlane(other.referencePlane),
+      bottomFiber(other.bottomFiber),
+      plies(other.plies),
+      cache1(other.cache1),
+      plyTable(other.plyTable),
+      cache2(other.cache2),
+      errors(other.errors),
+      warnings(other.warnings),
+      elements(other.elements),
+      host(other.host) {
+    SetOwner(this, false);
+}
+
+PhysProp& PhysProp::operator=(const PhysProp& other) {
+    if (this != &other) {
+        AttAccessOrvia<PhysProp>::operator=(other);
+        uid = other.uid;
+        id = other.id;
+        name = other.name;
+        type = other.type;
+        cache0 = other.cache0;
+        laminate = other.laminate;
+        zone = other.zone;
+        zoneIndex = other.zoneIndex;
+        referencePlane = other.referencePlane;
+        bottomFiber = other.bottomFiber;
+        plies = other.plies;
+        cache1 = other.cache1;
+        plyTable = other.plyTable;
+        cache2 = other.cache2;
+        errors = other.errors;
+        warnings = other.warnings;
+        elements = other.elements;
+        host = other.host;
+    }
+    return *this;
+}
+
+PhysProp::~PhysProp() = default;
+
+void PhysProp::ReadZone(const Tarvik::Caeapi::ILaminateZone& hostZone) {
+    referencePlane = hostZone.GetReferencePlane();
+    bottomFiber = hostZone.GetBottomFiberDistance();
+    errors = ErrorTexts(hostZone);
+    warnings = WarningTexts(hostZone);
+    const int count = hostZone.GetNumElements();
+    if (count <= 0) {
+        return;
+    }
+    std::vector<int> labels(static_cast<std::size_t>(count));
+    if (hostZone.GetElements(labels.data(), count) == count) {
+        std::sort(labels.begin(), labels.end());
+        elements = std::move(labels);
+    }
+}
+
+Attributes& PhysProp::cache(int cacheNum) {
+    return const_cast<Attributes&>(static_cast<const PhysProp&>(*this).cache(cacheNum));
+}
+
+const Attributes& PhysProp::cache(int cacheNum) const {
+    switch (cacheNum) {
+        case 0:
+            return cache0;
+        case 1:
+            return cache1;
+        case 2:
+            return cache2;
+        default:
+            throw Exception("Invalid num in PhysProp::cache", std::any(cacheNum));
+    }
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> PhysProp::orviapt(const std::string& propertyName) {
+    if (host == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    if (table == nullptr) {
+        return nullptr;
+    }
+    if (auto value = ValueIn(table, propertyName)) {
+        return value;
+    }
+    if (!laminate) {
+        return nullptr;
+    }
+    const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(host.get());
+    if (layup == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> layupTable(layup->GetLayupPropertyTable());
+    if (auto value = ValueIn(layupTable, propertyName)) {
+        return value;
+    }
+    if (plyTable == nullptr) {
+        plyTable = FetchPlyTable();
+    }
+    return ValueIn(plyTable, propertyName);
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyTable> PhysProp::FetchPlyTable() const {
+    const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(host.get());
+    if (layup == nullptr) {
+        return nullptr;
+    }
+    if (!zone) {
+        return std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(layup->GetPlyPropertyTable());
+    }
+    if (zoneIndex < 0 || zoneIndex >= layup->GetNumZones()) {
+        return nullptr;
+    }
+    std::unique_ptr<Tarvik::Caeapi::ILaminateZone> hostZone(layup->GetZone(zoneIndex));
+    if (hostZone == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(hostZone->GetPropertyTable());
+}
+
+int PhysProp::GetPly(int index, double& thickness, double& angle) const {
+    if (index < 0 || index >= NumPlies()) {
+        throw Exception("Invalid ply number in PhysProp::GetPly");
+    }
+    const Ply& ply = plies[static_cast<std::size_t>(index)];
+    thickness = ply.thickness;
+    angle = ply.angle;
+    return ply.materialId;
+}
+
+void PhysProp::AddPly(const Ply& ply) {
+    plies.push_back(ply);
+    laminate = true;
+}
+
+int PhysProp::GetInheritedReferencePlane() const {
+    if (!zone || referencePlane < 0) {
+        throw Exception("Invalid inherited reference plane location for zone");
+    }
+    return referencePlane;
+}
+
+double PhysProp::GetInheritedBottomFiber() const {
+    if (!zone) {
+        throw Exception("Invalid inherited bottom fiber distance for zone");
+    }
+    return bottomFiber;
+}
+
+bool PhysProp::ContainsElement(int label) const {
+    return std::binary_search(elements.begin(), elements.end(), label);
+}
+
+int PhysProp::FirstElement() const {
+    return elements.empty() ? -1 : elements.front();
+}
+
+int PhysProp::LastElement() const {
+    return elements.empty() ? -1 : elements.back();
+}
+
+}  // namespace PelmorOrvia

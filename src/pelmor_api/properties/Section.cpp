@@ -1,0 +1,131 @@
+#include "pelmor_api/properties/Section.h"
+
+#include <any>
+#include <cstdio>
+
+#include "caeapi/IDoubleValue.h"
+#include "caeapi/IIntegerValue.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "caeapi/ISection.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace PelmorOrvia {
+
+using Tarvik::Caeapi::IPropertyValue;
+using Tarvik::Caeapi::ISection;
+
+namespace {
+
+constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
+
+std::string Text(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+// The name of an end of an interpolated section; "0" when there is none.
+std::string EndName(const ISection* end) {
+    return end != nullptr ? Text(end->GetName()) : std::string("0");
+}
+
+std::string Percent(double fraction) {
+    // "%g" of a double needs at most 13 characters.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", fraction * 100.0);
+    return buffer;
+}
+
+}  // namespace
+
+Section::Section(std::shared_ptr<ISection> hostSection, int sectionId)
+    : id(sectionId), host(std::move(hostSection)) {
+    if (host == nullptr) {
+        return;
+    }
+    type = Text(host->GetTypeName());
+    ISection* start = nullptr;
+    ISection* end = nullptr;
+    double fraction = 0.0;
+    const bool interpolated = host->GetInterpolation(&start, &end, &fraction);
+    // The start and end sections handed out are ours to delete, whatever the answer.
+    std::unique_ptr<ISection> ownedStart(start);
+    std::unique_ptr<ISection> ownedEnd(end);
+    if (interpolated) {
+        name = EndName(ownedStart.get()) + ":" + EndName(ownedEnd.get()) + ":" + Percent(fraction);
+    } else {
+        name = Text(host->GetName());
+    }
+}
+
+Section::Section(const std::string& typeName, int sectionId, const std::string& sectionName,
+                 const Attributes& sectionAttributes)
+    : type(typeName), id(sectionId), name(sectionName), attributes(sectionAttributes) {}
+
+std::unique_ptr<IPropertyValue> Section::RequireHostValue(const std::string& propertyName) const {
+    if (host == nullptr) {
+        throw Exception("Null Section");
+    }
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    if (table == nullptr) {
+        throw Exception("Null section property table");
+    }
+    std::unique_ptr<IPropertyValue> value(table->GetValue(propertyName.c_str()));
+    if (value == nullptr) {
+        throw Exception("Null section property", std::any(propertyName));
+    }
+    return value;
+}
+
+int Section::GetInteger(const std::string& propertyName) {
+    const int at = attributes.IndexOf(propertyName);
+    if (at >= 0 && attributes[at].type == ATT_INTEGER) {
+        return attributes[at].intValue;
+    }
+    std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
+    auto* integer = dynamic_cast<Tarvik::Caeapi::IIntegerValue*>(value.get());
+    if (integer == nullptr) {
+        throw Exception("section property is not integer", std::any(propertyName));
+    }
+    const int result = integer->IsNull() ? kUnsetInteger : integer->GetValue();
+    attributes.SetInteger(propertyName, result);
+    return result;
+}
+
+double Section::GetDouble(const std::string& propertyName, double defaultValue) {
+    const int at = attributes.IndexOf(propertyName);
+    if (at >= 0 && attributes[at].type == ATT_DOUBLE) {
+        return attributes[at].doubleValue;
+    }
+    std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
+    auto* real = dynamic_cast<Tarvik::Caeapi::IDoubleValue*>(value.get());
+    if (real == nullptr) {
+        throw Exception("section property is not double", std::any(propertyName));
+    }
+    if (real->IsNull()) {
+        return defaultValue;
+    }
+    const double result = UnitsConverter::Instance().Convert(
+        FindQuantityByDimensions(real->GetDimensions()), real->GetValue());
+    attributes.SetDouble(propertyName, result);
+    return result;
+}
+
+bool Section::HasProperty(const std::string& propertyName) const {
+    if (attributes.Has(propertyName)) {
+        return true;
+    }
+    if (host == nullptr) {
+        return false;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    if (table == nullptr) {
+        return false;
+    }
+    std::unique_ptr<IPropertyValue> value(table->GetValue(propertyName.c_str()));
+    return value != nullptr;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,148 @@
+#include "pelmor_api/sets/Region.h"
+
+#include <any>
+#include <utility>
+
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "caeapi/IRegion.h"
+#include "caeapi/IRegionManager.h"
+#include "caeapi/ITargetSet.h"
+#include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+std::string Text(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+}  // namespace
+
+Region::Region() {
+    SetOwner(this, false);
+}
+
+Region::Region(int regionLabel, const std::string& regionName, const std::string& regionType,
+               const Attributes& regionAttributes, const std::vector<TargetSet>& regionSets)
+    : uid(Uid::NewLocal()),
+      name(regionName),
+      label(regionLabel),
+      typeName(regionType),
+      attributes(regionAttributes),
+      targetSets(regionSets) {
+    SetOwner(this, false);
+}
+
+Region::Region(std::shared_ptr<AttOrviaAgent> agent,
+               std::shared_ptr<Tarvik::Caeapi::IRegion> hostRegion)
+    : AttAccessOrvia<Region>(std::move(agent)), host(std::move(hostRegion)) {
+    SetOwner(this, false);
+    if (host != nullptr) {
+        uid = Uid::FromHost(host->GetId());
+        name = Text(host->GetName());
+        label = host->GetLabel();
+        typeName = Text(host->GetTypeName());
+    }
+}
+
+Region::Region(const Region& other)
+    : AttAccessOrvia<Region>(other),
+      uid(other.uid),
+      name(other.name),
+      label(other.label),
+      typeName(other.typeName),
+      attributes(other.attributes),
+      targetSets(other.targetSets),
+      host(other.host) {
+    SetOwner(this, false);
+}
+
+Region& Region::operator=(const Region& other) {
+    if (this != &other) {
+        AttAccessOrvia<Region>::operator=(other);
+        uid = other.uid;
+        name = other.name;
+        label = other.label;
+        typeName = other.typeName;
+        attributes = other.attributes;
+        targetSets = other.targetSets;
+        host = other.host;
+    }
+    return *this;
+}
+
+Region::~Region() = default;
+
+TargetSet Region::GetTargetSet(int index) const {
+    if (host == nullptr) {
+        if (index < 0 || index >= NumTargetSets()) {
+            return TargetSet();
+        }
+        return targetSets[static_cast<std::size_t>(index)];
+    }
+    std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(host->GetTargetSet(index));
+    if (hostSet == nullptr) {
+        return TargetSet();
+    }
+    return TargetSet(std::move(hostSet));
+}
+
+Attributes& Region::cache(int cacheNum) {
+    if (cacheNum != 0) {
+        throw Exception("Invalid num in Region::cache", std::any(cacheNum));
+    }
+    return attributes;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Region::orviapt(
+    const std::string& propertyName) const {
+    if (host == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    if (table == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(propertyName.c_str()));
+}
+
+void Region::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
+    AttAccessOrvia<Region>::SetAgent(std::move(newAgent));
+}
+
+int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const ImportOffsets& offsets) {
+    if (host != nullptr) {
+        return 0;
+    }
+    const std::string hostName =
+        offsets.importToExisting ? MakeUniqueName(hostManager, name) : name;
+    host.reset(hostManager.CreateRegion(typeName.c_str(), hostName.c_str(),
+                                        label + offsets.allOthersOffset));
+    if (host == nullptr) {
+        return 0;
+    }
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    if (table == nullptr) {
+        return -1;
+    }
+    if (attributes.Size() > 0) {
+        // Writing attributes needs the agent, which the manager binds to every region it makes.
+        Pelmor::CheckInvariant(GetAgent() != nullptr);
+        GetAgent()->SendToORVIA(attributes, table);
+    }
+    for (int i = 0; i < NumTargetSets(); ++i) {
+        std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(host->GetTargetSet(i));
+        if (hostSet != nullptr) {
+            targetSets[static_cast<std::size_t>(i)].SendToORVIA(hostSet, offsets);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

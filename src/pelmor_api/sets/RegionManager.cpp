@@ -1,0 +1,76 @@
+#include "pelmor_api/sets/RegionManager.h"
+
+#include <utility>
+
+#include "caeapi/IRegion.h"
+#include "caeapi/IRegionManager.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/errors/Exception.h"
+
+namespace PelmorOrvia {
+
+RegionManager::RegionManager() : AttAccessNthOrvia<RegionManager>(this) {}
+
+Region* RegionManager::GetRegion(int index) {
+    if (static_cast<unsigned int>(index) >= regions.size()) {
+        throw Exception("RegionManager::GetRegion index out of range.");
+    }
+    return &regions[static_cast<std::size_t>(index)];
+}
+
+Region* RegionManager::Find(const Uid& uid) {
+    for (Region& region : regions) {
+        if (region.GetUid() == uid) {
+            return &region;
+        }
+    }
+    throw Exception("RegionManager::Find: Specified uid not found.");
+}
+
+int RegionManager::FindByName(const std::string& name, std::vector<Region*>& found) {
+    found.clear();
+    for (Region& region : regions) {
+        if (region.GetName() == name) {
+            found.push_back(&region);
+        }
+    }
+    return static_cast<int>(found.size());
+}
+
+void RegionManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
+    agent = std::move(newAgent);
+    AttAccessNthOrvia<RegionManager>::SetAgent(agent);
+}
+
+Uid RegionManager::Add(int label, const std::string& name, const std::string& typeName,
+                       const Attributes& attributes, const std::vector<TargetSet>& targetSets) {
+    Region region(label, name, typeName, attributes, targetSets);
+    region.SetAgent(agent);
+    regions.push_back(region);
+    return region.GetUid();
+}
+
+int RegionManager::InitializeFromORVIA(
+    std::shared_ptr<const Tarvik::Caeapi::IRegionManager> hostManager) {
+    if (hostManager == nullptr) {
+        return 0;
+    }
+    const int count = hostManager->GetNumRegions();
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<Tarvik::Caeapi::IRegion> host(hostManager->GetRegion(i));
+        regions.emplace_back(agent, std::move(host));
+    }
+    return 0;
+}
+
+int RegionManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IRegionManager>& hostManager,
+                               const ImportOffsets& offsets) {
+    if (hostManager != nullptr) {
+        for (Region& region : regions) {
+            region.SendToORVIA(*hostManager, offsets);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,124 @@
+#include "pelmor_api/values/PropertyAccess.h"
+
+#include <any>
+
+#include "caeapi/IBoolValue.h"
+#include "caeapi/IDoubleValue.h"
+#include "caeapi/IIntegerArrayValue.h"
+#include "caeapi/IIntegerValue.h"
+#include "caeapi/IMaterial.h"
+#include "caeapi/IMaterialValue.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IScalarFieldValue.h"
+#include "caeapi/IStringValue.h"
+#include "caeapi/IVectorValue.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/UnknownProperty.h"
+
+namespace PelmorOrvia {
+
+using namespace Tarvik::Caeapi;
+
+PropertyAccess::PropertyAccess(const IPropertyTable* table) : table(table) {
+    if (table == nullptr) {
+        throw Exception("Null property table");
+    }
+}
+
+std::shared_ptr<IPropertyValue> PropertyAccess::Require(IPropertyValue* value,
+                                                        const std::string& name) {
+    std::shared_ptr<IPropertyValue> held(value);
+    if (!held) {
+        throw UnknownProperty(name.c_str());
+    }
+    return held;
+}
+
+void PropertyAccess::Refuse(const char* message, const std::string& name) {
+    throw Exception(message, std::any(name));
+}
+
+std::shared_ptr<IPropertyValue> PropertyAccess::Fetch(const std::string& name) const {
+    return Require(table->GetValue(name.c_str()), name);
+}
+
+bool PropertyAccess::GetBool(const std::string& name) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    if (const auto* boolValue = dynamic_cast<const IBoolValue*>(value.get())) {
+        return boolValue->GetValue();
+    }
+    if (const auto* doubleValue = dynamic_cast<const IDoubleValue*>(value.get())) {
+        return !doubleValue->IsNull();
+    }
+    Refuse("Validation property is not bool", name);
+}
+
+double PropertyAccess::GetDouble(const std::string& name, double defaultValue) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    if (const auto* doubleValue = dynamic_cast<const IDoubleValue*>(value.get())) {
+        return doubleValue->IsNull() ? defaultValue : doubleValue->GetValue();
+    }
+    if (const auto* scalar = dynamic_cast<const IScalarFieldValue*>(value.get())) {
+        return scalar->IsField() || scalar->IsNull() ? defaultValue : scalar->GetValue();
+    }
+    Refuse("Validation property is not double", name);
+}
+
+int PropertyAccess::GetInteger(const std::string& name, int defaultValue) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    if (const auto* integer = dynamic_cast<const IIntegerValue*>(value.get())) {
+        return integer->IsNull() ? defaultValue : integer->GetValue();
+    }
+    Refuse("Validation property is not an integer", name);
+}
+
+bool PropertyAccess::GetVectorFlag(const std::string& name) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    const auto* vector = dynamic_cast<const IVectorValue*>(value.get());
+    return vector != nullptr && vector->IsDefined();
+}
+
+bool PropertyAccess::Has(const std::string& name) const {
+    return std::shared_ptr<IPropertyValue>(table->GetValue(name.c_str())) != nullptr;
+}
+
+std::string PropertyAccess::GetMaterialName(const std::string& name) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    const auto* materialValue = dynamic_cast<const IMaterialValue*>(value.get());
+    if (materialValue == nullptr) {
+        Refuse("Validation property is not a material", name);
+    }
+    const std::shared_ptr<IMaterial> material(materialValue->GetMaterial());
+    if (!material) {
+        return std::string();
+    }
+    const char* materialName = material->GetName();
+    return materialName != nullptr ? std::string(materialName) : std::string();
+}
+
+std::string PropertyAccess::GetString(const std::string& name) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    const auto* stringValue = dynamic_cast<const IStringValue*>(value.get());
+    if (stringValue == nullptr) {
+        Refuse("Validation property is not a string", name);
+    }
+    const char* text = stringValue->GetValue();
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+std::vector<int> PropertyAccess::GetIntegerArray(const std::string& name) const {
+    const std::shared_ptr<IPropertyValue> value = Fetch(name);
+    const auto* array = dynamic_cast<const IIntegerArrayValue*>(value.get());
+    if (array == nullptr) {
+        Refuse("Validation property is not an integer array", name);
+    }
+    const int size = array->GetSize();
+    if (size <= 0) {
+        return {};
+    }
+    std::vector<int> values(static_cast<std::size_t>(size), 0);
+    array->GetValues(values.data());
+    return values;
+}
+
+}  // namespace PelmorOrvia

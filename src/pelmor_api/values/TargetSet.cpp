@@ -1,0 +1,323 @@
+#include "pelmor_api/values/TargetSet.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "caeapi/ITargetSet.h"
+#include "pelmor_api/errors/Exception.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// Host target-set kinds.
+constexpr int kHostNodes = 1;
+constexpr int kHostElements = 2;
+constexpr int kHostPart = 8;
+constexpr int kHostElementFaces = 9;
+constexpr int kHostElementEdges = 10;
+
+int MapHostKind(int hostKind) {
+    switch (hostKind) {
+        case kHostNodes:
+            return TargetSet::kNodes;
+        case kHostElements:
+            return TargetSet::kElements;
+        case kHostElementFaces:
+            return TargetSet::kElementFaces;
+        case kHostElementEdges:
+            return TargetSet::kElementEdges;
+        case kHostPart:
+            return TargetSet::kPart;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            return hostKind + 2;
+        default:
+            return TargetSet::kNone;
+    }
+}
+
+void CheckAssigned(int result, const char* what) {
+    if (result != 1) {
+        throw Exception(
+            (std::string("TargetSet::SendToORVIA: Error assigning ") + what + " to target set.")
+                .c_str());
+    }
+}
+
+}  // namespace
+
+TargetSet::TargetSet(std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet)
+    : defined(hostSet != nullptr), host(std::move(hostSet)) {}
+
+TargetSet::TargetSet(int kind, const std::vector<Item>& pairs)
+    : defined(true), kind(kind), items(pairs.begin(), pairs.end()) {}
+
+TargetSet::TargetSet(int kind, const std::vector<int>& ids) : defined(true), kind(kind) {
+    for (int id : ids) {
+        items.emplace(id, -1);
+    }
+}
+
+int TargetSet::GetKind() const {
+    if (!defined) {
+        return kNone;
+    }
+    if (host) {
+        return MapHostKind(host->GetKind());
+    }
+    return kind;
+}
+
+std::string TargetSet::KindName(int kind) {
+    switch (kind) {
+        case kNodes:
+            return "Nodes";
+        case kElements:
+            return "Elements";
+        case kElementFaces:
+            return "Element Faces";
+        case kElementEdges:
+            return "Element Edges";
+        case kPart:
+            return "Part";
+        default:
+            return "Unknown";
+    }
+}
+
+int TargetSet::NumItems() const {
+    switch (GetKind()) {
+        case kNodes:
+            return host ? host->GetNumNodes() : static_cast<int>(items.size());
+        case kElements:
+            return host ? host->GetNumElements() : static_cast<int>(items.size());
+        case kElementFaces:
+            return host ? host->GetNumElementFaces() : static_cast<int>(items.size());
+        case kElementEdges:
+            return host ? host->GetNumElementEdges() : static_cast<int>(items.size());
+        case kPart:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+int TargetSet::NumNodes() const {
+    if (host) {
+        return host->GetNumNodes();
+    }
+    return GetKind() == kNodes ? static_cast<int>(items.size()) : 0;
+}
+
+int TargetSet::NumElements() const {
+    if (host) {
+        return host->GetNumElements();
+    }
+    return GetKind() == kElements ? static_cast<int>(items.size()) : 0;
+}
+
+int TargetSet::NumEntities() const {
+    return host ? host->GetNumItems() : static_cast<int>(items.size());
+}
+
+void TargetSet::LoadFromHost(int hostKind) const {
+    if (!host || !items.empty()) {
+        return;
+    }
+    if (hostKind == kHostNodes || hostKind == kHostElements) {
+        const int count = hostKind == kHostNodes ? host->GetNumNodes() : host->GetNumElements();
+        if (count <= 0) {
+            return;
+        }
+        std::vector<int> labels(static_cast<std::size_t>(count), 0);
+        if (hostKind == kHostNodes) {
+            host->GetNodes(labels.data());
+        } else {
+            host->GetElements(labels.data());
+        }
+        for (int label : labels) {
+            items.emplace(label, -1);
+        }
+    } else {
+        const int count = host->GetNumElementFaces();
+        if (count <= 0) {
+            return;
+        }
+        std::vector<int> elements(static_cast<std::size_t>(count), 0);
+        std::vector<int> faces(static_cast<std::size_t>(count), 0);
+        host->GetElementFaces(elements.data(), faces.data());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            items.emplace(elements[i], faces[i]);
+        }
+    }
+}
+
+const TargetSet::Items& TargetSet::GetNodes() const {
+    LoadFromHost(kHostNodes);
+    return items;
+}
+
+const TargetSet::Items& TargetSet::GetElements() const {
+    LoadFromHost(kHostElements);
+    return items;
+}
+
+const TargetSet::Items& TargetSet::GetElementFaces() const {
+    LoadFromHost(kHostElementFaces);
+    return items;
+}
+
+void TargetSet::GetElementIds(std::vector<int>& ids) const {
+    ids.clear();
+    for (const Item& item : GetElements()) {
+        ids.push_back(item.first);
+    }
+}
+
+void TargetSet::Rewind() {
+    cursorKey = {INT_MIN, INT_MIN};
+    cursorAtEnd = false;
+}
+
+bool TargetSet::Done() const {
+    return cursorAtEnd || items.lower_bound(cursorKey) == items.end();
+}
+
+int TargetSet::NextId() {
+    return NextPair().first;
+}
+
+TargetSet::Item TargetSet::NextPair() {
+    if (cursorAtEnd) {
+        return kNoItem;
+    }
+    auto at = items.lower_bound(cursorKey);
+    if (at == items.end()) {
+        cursorAtEnd = true;
+        return kNoItem;
+    }
+    const Item item = *at;
+    ++at;
+    if (at == items.end()) {
+        cursorAtEnd = true;
+    } else {
+        cursorKey = *at;
+    }
+    return item;
+}
+
+void TargetSet::CheckLocal() const {
+    if (host) {
+        throw Exception("Set operations not valid on ORVIA target sets.");
+    }
+}
+
+TargetSet::Item TargetSet::FirstCommon(const TargetSet& other) const {
+    CheckLocal();
+    if (kind != other.kind) {
+        return kNoItem;
+    }
+    for (const Item& item : items) {
+        if (other.items.count(item) != 0) {
+            return item;
+        }
+    }
+    return kNoItem;
+}
+
+bool TargetSet::Intersects(const TargetSet& other) const {
+    CheckLocal();
+    if (other.items.size() == 1) {
+        return items.count(*other.items.begin()) != 0;
+    }
+    return FirstCommon(other) != kNoItem;
+}
+
+TargetSet TargetSet::ExtractCommon(TargetSet& other) {
+    CheckLocal();
+    if (kind != other.kind) {
+        return TargetSet();
+    }
+    std::vector<Item> common;
+    std::set_intersection(items.begin(), items.end(), other.items.begin(), other.items.end(),
+                          std::back_inserter(common));
+    for (const Item& item : common) {
+        items.erase(item);
+        other.items.erase(item);
+    }
+    Rewind();
+    other.Rewind();
+    return TargetSet(kind, common);
+}
+
+int TargetSet::Merge(const TargetSet& other) {
+    CheckLocal();
+    if (&other == this) {
+        return 0;
+    }
+    int added = 0;
+    for (const Item& item : other.items) {
+        if (items.insert(item).second) {
+            ++added;
+        }
+    }
+    return added;
+}
+
+bool TargetSet::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ITargetSet>& hostSet,
+                            const ImportOffsets& offsets) const {
+    if (!defined || !hostSet) {
+        return false;
+    }
+    std::vector<int> ids;
+    std::vector<int> numbers;
+    const auto collect = [&](int offset) {
+        for (const Item& item : items) {
+            ids.push_back(item.first + offset);
+            numbers.push_back(item.second);
+        }
+    };
+    switch (GetKind()) {
+        case kNodes:
+            if (NumNodes() > 0) {
+                collect(offsets.nodeOffset);
+                CheckAssigned(hostSet->AddNodes(static_cast<int>(ids.size()), ids.data()), "nodes");
+            }
+            break;
+        case kElements:
+            if (NumElements() > 0) {
+                collect(offsets.elementOffset);
+                CheckAssigned(hostSet->AddElements(static_cast<int>(ids.size()), ids.data()),
+                              "elements");
+            }
+            break;
+        case kElementFaces:
+            if (!items.empty()) {
+                collect(offsets.elementOffset);
+                CheckAssigned(hostSet->AddElementFaces(static_cast<int>(ids.size()), ids.data(),
+                                                       numbers.data()),
+                              "element faces");
+            }
+            break;
+        case kElementEdges:
+            if (!items.empty()) {
+                collect(offsets.elementOffset);
+                CheckAssigned(hostSet->AddElementEdges(static_cast<int>(ids.size()), ids.data(),
+                                                       numbers.data()),
+                              "element edges");
+            }
+            break;
+        case kPart:
+            CheckAssigned(hostSet->AssignPart(), "part");
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace PelmorOrvia

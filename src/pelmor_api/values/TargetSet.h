@@ -1,0 +1,116 @@
+#pragma once
+
+#include <climits>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pelmor_api/base/ImportOffsets.h"
+
+namespace Tarvik {
+namespace Caeapi {
+class ITargetSet;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
+namespace PelmorOrvia {
+
+// Where an LBC or a region applies: a view of a host target set, read lazily, or a local set of
+// (id, number) items the module made. The number is -1 for nodes and elements and the face or
+// edge number for element faces and edges.
+//
+// Kinds: 0 none, 1 nodes, 2 elements, 3 element faces, 4 element edges, 5-9 further host entity
+// kinds (no items), 10 the whole part.
+class TargetSet {
+  public:
+    using Item = std::pair<int, int>;
+    using Items = std::set<Item>;
+
+    enum Kind {
+        kNone = 0,
+        kNodes = 1,
+        kElements = 2,
+        kElementFaces = 3,
+        kElementEdges = 4,
+        kPart = 10,
+    };
+
+    // Marks the absence of an item.
+    static constexpr Item kNoItem = {-1, -1};
+
+    // Empty, not defined, kind 0.
+    TargetSet() = default;
+    // A view of the host set; defined when the handle is not empty.
+    explicit TargetSet(std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet);
+    // Defined local sets; repeated items are dropped.
+    TargetSet(int kind, const std::vector<Item>& items);
+    TargetSet(int kind, const std::vector<int>& ids);
+    // Copies keep their cursor on the same item.
+    TargetSet(const TargetSet&) = default;
+    TargetSet& operator=(const TargetSet&) = default;
+    ~TargetSet() = default;
+
+    // 0 when not defined; the host kind mapped to the module's kinds; else the local kind.
+    int GetKind() const;
+    static std::string KindName(int kind);
+
+    // The item count for the kind: from the host for a host set, 1 for the part, 0 for kinds
+    // without items.
+    int NumItems() const;
+    int NumNodes() const;
+    int NumElements() const;
+    int NumEntities() const;
+
+    // The items. A host set reads its labels on the first call that finds the items empty and
+    // the host count above 0, and serves them from then on.
+    const Items& GetNodes() const;
+    const Items& GetElements() const;
+    const Items& GetElementFaces() const;
+    // The element ids of GetElements, ascending.
+    void GetElementIds(std::vector<int>& ids) const;
+
+    // The cursor walks the items in order.
+    void Rewind();
+    bool Done() const;
+    // The id at the cursor, then the cursor moves on; -1 past the end.
+    int NextId();
+    // The item at the cursor, then the cursor moves on; kNoItem past the end.
+    Item NextPair();
+
+    // Set operations on local sets; a set over a host set throws.
+    //
+    // The smallest item of both sets when their kinds are equal, else kNoItem.
+    Item FirstCommon(const TargetSet& other) const;
+    // Whether this set holds the one item of other (whatever its kind), else whether FirstCommon
+    // finds an item.
+    bool Intersects(const TargetSet& other) const;
+    // Moves the items both sets hold into a new set of the same kind and rewinds both sets. Sets
+    // of different kinds give an empty set and stay as they were.
+    TargetSet ExtractCommon(TargetSet& other);
+    // Adds the items of other, whatever its kind; answers how many were new.
+    int Merge(const TargetSet& other);
+
+    // Fills the host set from the items, ids increased by the offsets of their kind. False, with
+    // nothing sent, when this set is not defined or the host set is empty.
+    bool SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ITargetSet>& hostSet,
+                     const ImportOffsets& offsets) const;
+
+  private:
+    void CheckLocal() const;
+    // Reads the host labels of a kind when the items are still empty.
+    void LoadFromHost(int hostKind) const;
+
+    bool defined = false;
+    std::shared_ptr<Tarvik::Caeapi::ITargetSet> host;
+    int kind = kNone;
+    // Host labels are read into the items on demand.
+    mutable Items items;
+    // The cursor stands on the first item not below cursorKey, or past the end when cursorAtEnd
+    // is set. Keeping a key rather than an iterator lets copies keep their position.
+    Item cursorKey = {INT_MIN, INT_MIN};
+    bool cursorAtEnd = false;
+};
+
+}  // namespace PelmorOrvia
