@@ -111,12 +111,16 @@ Matrix SubMatrix(const Matrix& m, int r, int c) {
 Vector operator*(const Matrix& m, const Vector& v) {
     VecMatException::Check(m.Columns() == v.Size(), "Cannot multiply matrix by vector");
     Vector product(m.Rows());
-    for (int i = 1; i <= m.Rows(); ++i) {
+    const int rows = m.Rows();
+    const double* left = m.Data();
+    const double* right = v.Data();
+    double* result = product.Data();
+    for (int i = 0; i < rows; ++i) {
         double sum = 0.0;
-        for (int j = 1; j <= m.Columns(); ++j) {
-            sum += m(i, j) * v(j);
+        for (int j = 0; j < m.Columns(); ++j) {
+            sum += left[j * rows + i] * right[j];
         }
-        product(i) = sum;
+        result[i] = sum;
     }
     return product;
 }
@@ -124,14 +128,18 @@ Vector operator*(const Matrix& m, const Vector& v) {
 Matrix operator*(const Matrix& a, const Matrix& b) {
     VecMatException::Check(a.Columns() == b.Rows(), "Cannot multiply matrices");
     Matrix product(a.Rows(), b.Columns());
+    const int rows = a.Rows();
+    const int inner = a.Columns();
+    const double* left = a.Data();
     for (int j = 1; j <= b.Columns(); ++j) {
         const double* column = b.Column(j);
-        for (int i = 1; i <= a.Rows(); ++i) {
+        double* result = product.Column(j);
+        for (int i = 0; i < rows; ++i) {
             double sum = 0.0;
-            for (int k = 1; k <= a.Columns(); ++k) {
-                sum += a(i, k) * column[k - 1];
+            for (int k = 0; k < inner; ++k) {
+                sum += left[k * rows + i] * column[k];
             }
-            product(i, j) = sum;
+            result[i] = sum;
         }
     }
     return product;

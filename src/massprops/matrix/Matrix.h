@@ -39,8 +39,12 @@ class Matrix {
 
     double operator()(int i, int j) const { return block.Data()[Index(i, j)]; }
     double& operator()(int i, int j) { return block.Data()[Index(i, j)]; }
+    // All numbers, column after column; null for an empty matrix.
+    const double* Data() const { return block.Data(); }
+    double* Data() { return block.Data(); }
     // Column j's numbers, top to bottom.
     const double* Column(int j) const { return block.Data() + Index(1, j); }
+    double* Column(int j) { return block.Data() + Index(1, j); }
 
   private:
     int Index(int i, int j) const {

@@ -21,12 +21,18 @@ class SharedDoubles {
     SharedDoubles& operator=(SharedDoubles&& other) noexcept;
     ~SharedDoubles();
 
-    std::size_t Count() const;
+    std::size_t Count() const { return header == nullptr ? 0 : header->count; }
     // The numbers; null for an empty block. Every holder sees the same numbers.
-    double* Data() const;
+    double* Data() const {
+        return header == nullptr ? nullptr : reinterpret_cast<double*>(header + 1);
+    }
 
   private:
-    struct Header;
+    // The numbers follow the header in the same allocation.
+    struct alignas(double) Header {
+        long references;
+        std::size_t count;
+    };
     void Release() noexcept;
 
     Header* header = nullptr;
