@@ -238,6 +238,18 @@ TEST(Determinant, ClosedForms) {
     }
 }
 
+// The first-row expansion over SubMatrix minors, written out: order 3 must give the same
+// numbers to the last bit however its minors are formed.
+TEST(Determinant, OrderThreeIsTheFirstRowExpansionBitForBit) {
+    const Matrix m = Rows({{0.1, -2.7, 3.3}, {1.9, 0.7, -0.4}, {2.2, 5.1, 0.3}});
+    double expected = 0.0;
+    for (int c = 1; c <= 3; ++c) {
+        const double sign = c % 2 == 1 ? 1.0 : -1.0;
+        expected += Matrix::Determinant(SubMatrix(m, 1, c)) * (sign * m(1, c));
+    }
+    EXPECT_EQ(Matrix::Determinant(m), expected);
+}
+
 TEST(Determinant, NaNInTheFirstRowIsNotSkipped) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(std::isnan(Matrix::Determinant(Rows({{nan, 0, 0}, {0, 1, 0}, {0, 0, 1}}))));
