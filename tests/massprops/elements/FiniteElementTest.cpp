@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ThrownText.h"
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/elements/FiniteElement0D.h"
 #include "massprops/integration/HexahedronIntRule.h"
@@ -17,17 +18,6 @@ using Pelmor::Point3;
 using Pelmor::SymmetricMatrix;
 
 namespace {
-
-template <class E>
-std::string TextOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const E& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "nothing thrown";
-    return {};
-}
 
 // An element whose integrals name what was asked and at which level: the first moment of
 // coordinate c is 100·level + c, the second moment about axis k 100·level + 10·k + k, the
@@ -114,7 +104,7 @@ TEST(FiniteElementBase, ProductsAreSymmetricAndRefuseEqualIndices) {
     EXPECT_EQ(e.ProductOfInertia(2, 1), 212);
     EXPECT_EQ(e.journal, (std::vector<std::string>{"P12"}));
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(TextOf<FemPropException>([&] { e.ProductOfInertia(k, k); }),
+        EXPECT_EQ(ThrownText<FemPropException>([&] { e.ProductOfInertia(k, k); }),
                   "Invalid call to ProductOfInertia");
     }
 }
@@ -134,7 +124,7 @@ TEST(FiniteElementBase, ArgumentsOutsideTheThreeAxesAreRefused) {
         {"product (1, 4)", [&] { e.ProductOfInertia(1, 4); }, "Invalid call to ProductOfInertia"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextOf<FemPropException>(c.call), c.text) << c.label;
+        EXPECT_EQ(ThrownText<FemPropException>(c.call), c.text) << c.label;
     }
     EXPECT_TRUE(e.journal.empty());
 }
@@ -222,7 +212,7 @@ TEST(FiniteElementNodes, AbsentSlotsHaveNoNodeAndNoCoordinateRow) {
 TEST(FiniteElementNodes, CoordinatesMustReachTheLastPresentSlot) {
     // Trailing absent slots need no coordinates.
     EXPECT_EQ(ProbeElement({1, 2, 0}, {{0, 0, 0}, {1, 0, 0}}).NodeCoordinates().Rows(), 2);
-    EXPECT_EQ(TextOf<FemPropException>([] {
+    EXPECT_EQ(ThrownText<FemPropException>([] {
                   ProbeElement({1, 0, 3}, {{0, 0, 0}, {1, 0, 0}});
               }),
               "Invalid node coordinates");
@@ -289,7 +279,7 @@ TEST(PointElement, ZeroMassGivesNoCentreOfGravity) {
 }
 
 TEST(PointElement, InertiaOfAnotherOrderIsRefused) {
-    EXPECT_EQ(TextOf<Pelmor::VecMatException>([] {
+    EXPECT_EQ(ThrownText<Pelmor::VecMatException>([] {
                   FiniteElement0D(1, {0, 0, 0}, 1.0, SymmetricMatrix(2), 0.0);
               }),
               "Cannot add triangular matrices");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ThrownText.h"
 #include "massprops/matrix/FemPropException.h"
 #include "massprops/matrix/Matrix.h"
 #include "massprops/matrix/SymmetricMatrix.h"
@@ -24,15 +25,8 @@ using Pelmor::Vector;
 
 namespace {
 
-// The text of the VecMatException a call throws; empty (and a failure) when it throws none.
 std::string VecMatText(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const VecMatException& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "no VecMatException";
-    return {};
+    return ThrownText<VecMatException>(call);
 }
 
 Matrix Rows(const std::vector<std::vector<double>>& rows) {
