@@ -1,0 +1,30 @@
+# The deck reader's generated sources. Included from src/CMakeLists.txt, so that the rules that
+# generate them belong to the directory of the module's object library that compiles them.
+#
+# flex and bison (Debian packages flex and bison, installed by ./dev) write their output into the
+# build tree, never into the sources. Every generated scanner and parser gets its own symbol
+# prefix, and the object library hides every symbol it does not export, so none can clash with
+# a scanner or parser elsewhere in the host process.
+#
+# A parser joins the same way: BISON_TARGET into ${ORVIA_READER_GENERATED_DIR}, then
+# target_sources and orvia_generated_source_options on its outputs.
+find_package(FLEX 2.6 REQUIRED)
+find_package(BISON 3.0 REQUIRED)
+
+set(ORVIA_READER_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/reader)
+file(MAKE_DIRECTORY ${ORVIA_READER_GENERATED_DIR})
+
+# Generated code is not ours to tidy: only the warnings it is known to raise are silenced
+# (flex keeps its own fatal-error function, which the scanner replaces).
+function(orvia_generated_source_options)
+    set_source_files_properties(${ARGN} PROPERTIES
+        COMPILE_OPTIONS "-Wno-unused-function")
+endfunction()
+
+# -Cf: full tables, the fastest matching flex offers for a scanner of this size.
+FLEX_TARGET(OrviaDeckScanner
+    ${CMAKE_CURRENT_SOURCE_DIR}/reader/scanner/DeckScanner.l
+    ${ORVIA_READER_GENERATED_DIR}/DeckScanner.yy.cpp
+    COMPILE_FLAGS "-Cf")
+target_sources(orvia_abaqus_obj PRIVATE ${FLEX_OrviaDeckScanner_OUTPUTS})
+orvia_generated_source_options(${FLEX_OrviaDeckScanner_OUTPUTS})

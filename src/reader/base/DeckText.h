@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace PelmorOrvia {
+
+// Character helpers of the deck reader. Deck text is compared and upper-cased in ASCII only:
+// bytes outside a-z never change, whatever the process locale.
+
+inline char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Upper-cases the first length characters of text in place.
+void UpperCaseAscii(char* text, std::size_t length);
+
+}  // namespace PelmorOrvia

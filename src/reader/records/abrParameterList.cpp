@@ -1,0 +1,109 @@
+#include "reader/records/abrParameterList.h"
+
+#include "reader/base/DeckText.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+// What Get copies: every number, and the text only when the stored one is not empty.
+void CopyOut(const abrParameterValue& stored, abrParameterValue& out) {
+    out.intValue = stored.intValue;
+    out.floatValue = stored.floatValue;
+    out.doubleValue = stored.doubleValue;
+    if (stored.text[0] != '\0') {
+        out.SetText(stored.text);
+    }
+}
+
+}  // namespace
+
+int abrParameterList::Add(int id, const abrParameterValue& value) {
+    if (!allowRepeats_) {
+        for (const abrParameter& entry : entries_) {
+            if (entry.id == id) {
+                return -1;
+            }
+        }
+    }
+    abrParameter entry;
+    entry.id = id;
+    entry.value = value;
+    entry.value.text[abrParameterValue::kTextCapacity - 1] = '\0';
+    if (abrParameterValueKind(id) == PARAM_KIND_TEXT) {
+        UpperCaseAscii(entry.value.text, entry.value.TextLength());
+    }
+    entries_.push_back(entry);
+    return 1;
+}
+
+int abrParameterList::Locate(int id, int occurrence, int& result) const {
+    if (!allowRepeats_ && occurrence > 1) {
+        result = -1;
+        return -1;
+    }
+    int found = -1;
+    int count = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (entries_[static_cast<std::size_t>(i)].id != id) {
+            continue;
+        }
+        ++count;
+        if (!allowRepeats_) {
+            result = 1;
+            return i;
+        }
+        if (count == occurrence) {
+            found = i;
+        }
+    }
+    result = count;
+    return found;
+}
+
+int abrParameterList::Get(int id, abrParameterValue& out, int occurrence) const {
+    out.text[0] = '\0';
+    int result = 0;
+    const int index = Locate(id, occurrence, result);
+    if (index >= 0) {
+        CopyOut(entries_[static_cast<std::size_t>(index)].value, out);
+    }
+    return result;
+}
+
+int abrParameterList::Set(int id, const abrParameterValue& value, int occurrence) {
+    int result = 0;
+    const int index = Locate(id, occurrence, result);
+    if (index >= 0) {
+        abrParameterValue& stored = entries_[static_cast<std::size_t>(index)].value;
+        stored = value;
+        stored.text[abrParameterValue::kTextCapacity - 1] = '\0';
+    }
+    return result;
+}
+
+bool abrParameterList::Matches(int id, const abrParameterValue& value) const {
+    for (const abrParameter& entry : entries_) {
+        if (entry.id == id) {
+            return abrParameterValuesEqual(id, entry.value, value);
+        }
+    }
+    return false;
+}
+
+void abrParameterList::AppendAll(const abrParameterList& other) {
+    if (&other == this) {
+        const std::vector<abrParameter> copy = entries_;
+        entries_.insert(entries_.end(), copy.begin(), copy.end());
+        return;
+    }
+    entries_.insert(entries_.end(), other.entries_.begin(), other.entries_.end());
+}
+
+void abrParameterList::Assign(const abrParameterList& other) {
+    if (&other != this) {
+        *this = other;
+    }
+}
+
+}  // namespace PelmorOrvia
