@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reader/model/GapConductanceRecord.h"
+#include "reader/model/IdValue.h"
+
+namespace PelmorOrvia {
+
+// The parsed deck's own fields that the scanner, the parser and the keyword actions touch: the
+// debug flag, the title, the tally of keywords the reader does not support, the gap-conductance
+// and nodal-thickness lists and the initial-conditions state. The parsed deck holds these
+// beside its node, element, section, material, history and interaction members.
+class abrModelFields {
+  public:
+    static constexpr std::size_t kTitleCapacity = 256;
+
+    struct UnsupportedKeyword {
+        std::string text;
+        int count = 0;
+    };
+
+    // The title starts as the input file name. The debug flag is on when ABAQUS_DEBUG, asked
+    // of the host services first and the process environment second, is exactly "1".
+    explicit abrModelFields(const std::string& inputFileName = std::string());
+
+    bool IsDebug() const { return debug_; }
+    void SetDebug(bool on) { debug_ = on; }
+
+    const std::string& Title() const { return title_; }
+    // A text that is not empty replaces the title with its first 256 characters; an empty or
+    // null text changes nothing.
+    void SetHeading(const char* text);
+
+    // Adds 1 to the tally of the text (exact, case-sensitive comparison), or appends the text
+    // with the count 1; the tally keeps the order in which the texts were first met.
+    void CountUnsupportedKeyword(const char* text);
+    const std::vector<UnsupportedKeyword>& UnsupportedKeywords() const { return unsupported_; }
+
+    GapConductanceRecord currentGapConductance;
+    std::vector<GapConductanceRecord> gapConductances;
+    std::vector<IdValue> nodalThicknesses;  // one per *NODAL THICKNESS data line
+    double initialTemperature = 0.0;
+    // The *INITIAL CONDITIONS data lines are taken only while this is 0.
+    int skipInitialConditions = 1;
+
+  private:
+    bool debug_ = false;
+    std::string title_;
+    std::vector<UnsupportedKeyword> unsupported_;
+};
+
+}  // namespace PelmorOrvia
