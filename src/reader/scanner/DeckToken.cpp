@@ -3,12 +3,15 @@
 namespace PelmorOrvia {
 namespace {
 
+// clang-format off
 const char* const kTokenNames[] = {
 #define ORVIA_DECK_TOKEN_NAME(name, text) text,
-    ORVIA_DECK_LINE_TOKENS(ORVIA_DECK_TOKEN_NAME) ORVIA_DECK_KEYWORD_TOKENS(ORVIA_DECK_TOKEN_NAME)
-        ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_TOKEN_NAME)
+    ORVIA_DECK_LINE_TOKENS(ORVIA_DECK_TOKEN_NAME)
+    ORVIA_DECK_KEYWORD_TOKENS(ORVIA_DECK_TOKEN_NAME)
+    ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_TOKEN_NAME)
 #undef ORVIA_DECK_TOKEN_NAME
 };
+// clang-format on
 
 static_assert(sizeof(kTokenNames) / sizeof(kTokenNames[0]) == kDeckTokenEnd - kFirstDeckToken);
 

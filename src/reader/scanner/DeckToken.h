@@ -8,16 +8,19 @@ namespace PelmorOrvia {
 // three token lists in order from kFirstDeckToken (258, the first code a generated parser gives
 // its own tokens). A parser that declares the same names in the same order gets the same codes;
 // a static_assert per row (ORVIA_DECK_*_TOKENS) checks it.
+// clang-format off
 enum DeckToken : int {
     DECK_END_OF_INPUT = 0,
     kFirstDeckToken = 258,
     kDeckTokenBeforeFirst = kFirstDeckToken - 1,
 #define ORVIA_DECK_TOKEN_CODE(name, text) name,
-    ORVIA_DECK_LINE_TOKENS(ORVIA_DECK_TOKEN_CODE) ORVIA_DECK_KEYWORD_TOKENS(ORVIA_DECK_TOKEN_CODE)
-        ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_TOKEN_CODE)
+    ORVIA_DECK_LINE_TOKENS(ORVIA_DECK_TOKEN_CODE)
+    ORVIA_DECK_KEYWORD_TOKENS(ORVIA_DECK_TOKEN_CODE)
+    ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_TOKEN_CODE)
 #undef ORVIA_DECK_TOKEN_CODE
-            kDeckTokenEnd,
+    kDeckTokenEnd,
 };
+// clang-format on
 
 // The token's display text: "EOL", "*NODE", "NSET" ...; "END" for 0 and "?" for any other code.
 const char* DeckTokenName(int token);
