@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pelmor_api/errors/Exception.h"
+#include "reader/base/CopyKeeping.h"
 #include "reader/base/DeckText.h"
 #include "reader/scanner/DeckScannerEngine.h"
 #include "reader/scanner/KeywordLookup.h"
@@ -44,7 +45,8 @@ void DeckScannerFatalError(const char* text) {
     throw Exception(text);
 }
 
-DeckScanner::DeckScanner(const DebugTrace& trace) : trace_(trace) {}
+DeckScanner::DeckScanner(const DebugTrace& trace, bool shortcuts)
+    : trace_(trace), shortcuts_(shortcuts) {}
 
 DeckScanner::~DeckScanner() {
     DeckScannerEngine::Destroy(engine_);
@@ -77,7 +79,10 @@ int DeckScanner::NextDeckToken() {
                 DeckScannerFatalError("out of dynamic memory in yylex_init()");
             }
         }
-        const int token = DeckScannerEngine::Scan(engine_);
+        int token = shortcuts_ ? DeckScannerEngine::ScanShortcut(engine_) : 0;
+        if (token == 0) {
+            token = DeckScannerEngine::Scan(engine_);
+        }
         if (token == DECK_END_OF_INPUT) {
             ResetEngine();
         }
@@ -163,14 +168,7 @@ int DeckScanner::OnValue(int token, const char* text, std::size_t length) {
 
 void DeckScanner::CopyToBuffer(const char* text, std::size_t length, bool dropSpaces) {
     const std::size_t count = length < kTextLimit ? length : kTextLimit;
-    char* out = buffer_;
-    for (std::size_t i = 0; i < count; ++i) {
-        const char c = text[i];
-        if (c != '\r' && !(dropSpaces && c == ' ')) {
-            *out++ = c;
-        }
-    }
-    *out = '\0';
+    buffer_[CopyKeeping(buffer_, text, count, dropSpaces)] = '\0';
 }
 
 }  // namespace PelmorOrvia

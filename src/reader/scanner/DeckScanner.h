@@ -45,14 +45,22 @@ namespace PelmorOrvia {
 // after the scanner has been reset: the caller reports a failed parse, and a later Restart
 // starts cleanly. Nothing ends the process.
 //
+// Speed: most of a deck is data lines and their line ends. Those whose line feed is already in
+// the input buffer are cut without the rule automaton (DeckScannerEngine::ScanShortcut), with
+// the same result; the automaton decides everything else. Tests switch the shortcut off to
+// compare both.
+//
 // Trace: with the deck's debug flag on, each token writes a line through the DebugTrace
 // ("CARD: ", "KEYWORD: ", "UnknownKeyword: ", "TEXT: ", "TEXTLINENOCOMMA: ", "NUMBER: ",
 // "PARAM: " and the tokenizer's own), the raw matched text as it stands.
 class DeckScanner {
   public:
     static constexpr std::size_t kTextLimit = 1024;
+    // The input is read this many characters at a time, into a buffer of twice the size that
+    // grows for a longer token.
+    static constexpr int kReadChunk = 65536;
 
-    explicit DeckScanner(const DebugTrace& trace = DebugTrace());
+    explicit DeckScanner(const DebugTrace& trace = DebugTrace(), bool shortcuts = true);
     ~DeckScanner();
     DeckScanner(const DeckScanner&) = delete;
     DeckScanner& operator=(const DeckScanner&) = delete;
@@ -91,6 +99,7 @@ class DeckScanner {
     void ResetEngine();
 
     DebugTrace trace_;
+    bool shortcuts_ = true;
     void* engine_ = nullptr;
     std::istream* input_ = nullptr;
     bool atEnd_ = true;

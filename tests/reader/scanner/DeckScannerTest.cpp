@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ std::vector<Tok> ScanAll(DeckScanner& scanner, std::istream& in) {
     return tokens;
 }
 
-std::vector<Tok> Scan(const std::string& deck) {
-    DeckScanner scanner;
+std::vector<Tok> Scan(const std::string& deck, bool shortcuts = true) {
+    DeckScanner scanner(DebugTrace(), shortcuts);
     std::istringstream in(deck);
     return ScanAll(scanner, in);
 }
@@ -237,12 +238,13 @@ TEST(DeckScanner, CrlfDeckScansLikeLfDeck) {
     EXPECT_EQ(Show(Scan(crlf)), Show(Scan(lf)));
 }
 
-// A CR that ends one read chunk (8192 characters) and the LF that starts the next still form one
-// line end, even for a keyword without a lookup row.
+// A CR that ends one read chunk and the LF that starts the next still form one line end, even
+// for a keyword without a lookup row.
 TEST(DeckScanner, CrlfAcrossReadChunks) {
-    const std::string comment = "**" + std::string(8178, 'x') + "\n";
+    const std::size_t chunk = DeckScanner::kReadChunk;
+    const std::string comment = "**" + std::string(chunk - 14, 'x') + "\n";
     const std::string deck = comment + "*CLEARANCE\r\n*NODE\r\n";
-    ASSERT_EQ(deck[8191], '\r');
+    ASSERT_EQ(deck[chunk - 1], '\r');
     const std::vector<Tok> tokens = Scan(deck);
     const std::vector<Tok> expected = {
         {KW_CLEARANCE, "", 2}, {EOL, "", 3}, {KW_NODE, "", 3}, {EOL, "", 4}};
@@ -319,4 +321,47 @@ TEST(DeckScanner, MatchedTextIsTheRawToken) {
     scanner.NextDeckToken();
     EXPECT_STREQ(scanner.MatchedText(), " a b");
     EXPECT_STREQ(scanner.CurrentValue(), "ab");
+}
+
+// The shortcut for data lines and line ends gives what the rules give, token by token, on the
+// table's decks and on random decks made of the characters that steer the rules (line ends,
+// blanks, commas, asterisks, carriage returns, equals signs, digits), with lines long enough to
+// cross the input buffer's end.
+TEST(DeckScanner, ShortcutAgreesWithTheRules) {
+    const std::string pieces[] = {"\n",
+                                  "\n",
+                                  " ",
+                                  "\t",
+                                  ",",
+                                  "*",
+                                  "**",
+                                  "\r",
+                                  "=",
+                                  "1",
+                                  "2.5",
+                                  "A",
+                                  "*NODE",
+                                  "*HEAT TRANSFER",
+                                  "NSET=",
+                                  "\n\n",
+                                  "\r\n",
+                                  std::string(70000, 'x'),
+                                  std::string(300, ' ')};
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string deck;
+        const int count = static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t pick = random() % (sizeof(pieces) / sizeof(pieces[0]));
+            if (pick >= 17 && random() % 8 != 0) {
+                continue;  // long pieces now and then
+            }
+            deck += pieces[pick];
+        }
+        testing::internal::CaptureStdout();
+        const std::vector<Tok> fast = Scan(deck, true);
+        const std::vector<Tok> rules = Scan(deck, false);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(fast, rules) << "round " << round;
+    }
 }
