@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -236,6 +237,27 @@ TEST(DeckScanner, CrlfDeckScansLikeLfDeck) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     EXPECT_EQ(Show(Scan(crlf)), Show(Scan(lf)));
+}
+
+// A Windows deck read from its file: the eight keywords that the lookup would not find keep
+// their direct form.
+TEST(DeckScanner, CrlfDeckFile) {
+    std::ifstream in(std::string(ORVIA_TEST_DATA_DIR) + "/reader/crlf_no_lookup_row.inp",
+                     std::ios::binary);
+    ASSERT_TRUE(in.is_open());
+    DeckScanner scanner;
+    std::vector<std::string> keywords;
+    for (const Tok& t : ScanAll(scanner, in)) {
+        if (t.token == UNKNOWNKEYWORD || (t.token >= KW_AMPLITUDE && t.token < PAR_ALLNODES)) {
+            keywords.push_back(DeckTokenName(t.token));
+        }
+    }
+    const std::vector<std::string> expected = {
+        "*HEADING",         "*CLEARANCE",       "*ELCOPY",
+        "*FRICTION",        "*GAP CONDUCTANCE", "*INITIAL CONDITIONS",
+        "*NODAL THICKNESS", "*RIGID BODY",      "*RADIATE"};
+    EXPECT_EQ(keywords, expected);
+    EXPECT_EQ(scanner.LineNumber(), 12);
 }
 
 // A CR that ends one read chunk and the LF that starts the next still form one line end, even
