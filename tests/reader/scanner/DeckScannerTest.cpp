@@ -345,9 +345,9 @@ TEST(DeckScanner, MatchedTextIsTheRawToken) {
     EXPECT_STREQ(scanner.CurrentValue(), "ab");
 }
 
-// The shortcut for data lines and line ends gives what the rules give, token by token, on the
-// table's decks and on random decks made of the characters that steer the rules (line ends,
-// blanks, commas, asterisks, carriage returns, equals signs, digits), with lines long enough to
+// The shortcut for data lines and line ends gives what the rules give, token by token, on random
+// decks made of the characters that steer the rules (line ends, blanks, commas, asterisks,
+// carriage returns, equals signs, digits, NUL and bytes above 127), with lines long enough to
 // cross the input buffer's end.
 TEST(DeckScanner, ShortcutAgreesWithTheRules) {
     const std::string pieces[] = {"\n",
@@ -367,16 +367,20 @@ TEST(DeckScanner, ShortcutAgreesWithTheRules) {
                                   "NSET=",
                                   "\n\n",
                                   "\r\n",
+                                  std::string(1, '\0'),
+                                  "\xff",
                                   std::string(70000, 'x'),
                                   std::string(300, ' ')};
+    const std::size_t pieceCount = sizeof(pieces) / sizeof(pieces[0]);
+    const std::size_t longPieces = 2;  // the last ones, taken now and then
     std::mt19937 random(11);
     for (int round = 0; round < 300; ++round) {
         std::string deck;
         const int count = static_cast<int>(random() % 60);
         for (int i = 0; i < count; ++i) {
-            const std::size_t pick = random() % (sizeof(pieces) / sizeof(pieces[0]));
-            if (pick >= 17 && random() % 8 != 0) {
-                continue;  // long pieces now and then
+            const std::size_t pick = random() % pieceCount;
+            if (pick >= pieceCount - longPieces && random() % 8 != 0) {
+                continue;
             }
             deck += pieces[pick];
         }
