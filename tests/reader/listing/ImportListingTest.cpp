@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "ReadTextFile.h"
 #include "reader/listing/ImportListing.h"
 
 using namespace PelmorOrvia;
-
-namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 TEST(ImportListing, Modes) {
     const std::string path = testing::TempDir() + "listing_modes.lis";
@@ -31,7 +21,7 @@ TEST(ImportListing, Modes) {
     listing.SetSilent();
     listing.WriteText("dropped").EndLine();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "to console %s\n");
-    EXPECT_EQ(ReadFile(path), "one two\n");
+    EXPECT_EQ(ReadTextFile(path), "one two\n");
 
     EXPECT_FALSE(listing.OpenFile(testing::TempDir() + "no/such/dir/x.lis"));
     EXPECT_EQ(listing.GetMode(), ImportListing::Mode::Silent);

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "ReadTextFile.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/model/DebugTrace.h"
 #include "reader/model/abrModelFields.h"
 
 using namespace PelmorOrvia;
-
-namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 TEST(DebugTrace, WritesOnlyWhileTheDeckDebugFlagIsOn) {
     const std::string path = testing::TempDir() + "trace.lis";
@@ -37,7 +27,7 @@ TEST(DebugTrace, WritesOnlyWhileTheDeckDebugFlagIsOn) {
         out = testing::internal::GetCapturedStdout();
     }
     EXPECT_EQ(out, "TEXT: 1,2\nEMPTYPARAM\n");
-    EXPECT_EQ(ReadFile(path), out);
+    EXPECT_EQ(ReadTextFile(path), out);
 }
 
 // A trace line holds at most 255 characters, its line end included.

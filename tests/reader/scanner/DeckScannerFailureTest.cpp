@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
 
 #include "CaughtException.h"
+#include "ReadTextFile.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/scanner/DeckScanner.h"
