@@ -7,13 +7,16 @@
 
 #include "AllocationCounter.h"
 #include "massprops/elements/FiniteElement0D.h"
+#include "massprops/elements/HexahedronFE.h"
+#include "massprops/elements/TetrahedronFE.h"
 #include "massprops/integration/HexahedronIntRule.h"
 #include "massprops/integration/TetrahedronIntRule.h"
 #include "massprops/matrix/Matrix.h"
 #include "massprops/matrix/SymmetricMatrix.h"
 
-// Mass, centre of gravity and inertia of many elements, through the finite-element library
-// and, beside it, through a bare loop over plain arrays doing the same arithmetic. Each runs at
+// Mass, centre of gravity and inertia of many elements, through the finite-element library (its
+// matrix path with tabled shape values, and its real element classes) and, beside it, through a
+// bare loop over plain arrays doing the same arithmetic. Each runs at
 // 100,000 and 1,000,000 elements. The counters give elements per second and the library's heap
 // allocations per element (each Matrix, Vector or SymmetricMatrix is one allocation: its
 // numbers and reference count together).
@@ -30,6 +33,23 @@ struct Totals {
     std::array<double, 3> first{};
     std::array<double, 6> second{};
 };
+
+// One element's total mass, centre of gravity and inertia tensor, asked as the calculator asks
+// and added to the totals.
+void AddAsTheCalculatorAsks(Totals& totals, Pelmor::FiniteElement& element,
+                            std::vector<double>& cg) {
+    const double m = element.TotalMass();
+    element.CenterOfGravity(cg);
+    const Pelmor::SymmetricMatrix tensor = element.InertiaTensor();
+    totals.mass += m;
+    for (int c = 0; c < 3; ++c) {
+        totals.first[c] += m * cg[c];
+    }
+    const int at[6][2] = {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}};
+    for (int k = 0; k < 6; ++k) {
+        totals.second[k] += tensor(at[k][0], at[k][1]);
+    }
+}
 
 void Report(benchmark::State& state, std::size_t allocationsBefore, const Totals& totals) {
     benchmark::DoNotOptimize(totals.mass);
@@ -220,6 +240,43 @@ void SolidBare(benchmark::State& state, const SolidKind& kind) {
     Report(state, before, totals);
 }
 
+// The real elements: one HexahedronFE or TetrahedronFE per element over the same nodes, asked
+// for its total mass, centre of gravity and inertia tensor as the calculator asks, against the
+// bare loop above.
+template <class Element>
+void SolidElements(benchmark::State& state, const SolidKind& kind) {
+    const std::int64_t count = state.range(0);
+    const double density = 7.8;
+    std::vector<int> ids;
+    for (int a = 1; a <= kind.nodes; ++a) {
+        ids.push_back(a);
+    }
+    std::vector<Pelmor::Point3> x(kind.nodes);
+    std::vector<double> cg;
+    Totals totals;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        for (std::int64_t e = 0; e < count; ++e) {
+            const std::array<double, 3> shift = Shift(e);
+            for (int a = 0; a < kind.nodes; ++a) {
+                for (int c = 0; c < 3; ++c) {
+                    x[a][c] = kind.reference[a][c] + shift[c];
+                }
+            }
+            Element element(ids, x, density);
+            AddAsTheCalculatorAsks(totals, element, cg);
+        }
+    }
+    Report(state, before, totals);
+}
+
+void BM_HexahedraLevel2_Elements(benchmark::State& state) {
+    SolidElements<Pelmor::HexahedronFE>(state, Hexahedron());
+}
+void BM_Tetrahedra10Level3_Elements(benchmark::State& state) {
+    SolidElements<Pelmor::TetrahedronFE>(state, TenNodeTetrahedron());
+}
+
 void BM_HexahedraLevel2_Library(benchmark::State& state) {
     SolidThroughLibrary(state, Hexahedron());
 }
@@ -248,17 +305,7 @@ void BM_PointMasses_Library(benchmark::State& state) {
             Pelmor::SymmetricMatrix own(3);
             own(1, 1) = own(2, 2) = own(3, 3) = 0.1;
             Pelmor::FiniteElement0D element(static_cast<int>(e + 1), p, 2.0, own, 0.0);
-            const double m = element.TotalMass();
-            element.CenterOfGravity(cg);
-            const Pelmor::SymmetricMatrix tensor = element.InertiaTensor();
-            totals.mass += m;
-            for (int c = 0; c < 3; ++c) {
-                totals.first[c] += m * cg[c];
-            }
-            for (int k = 0; k < 6; ++k) {
-                const int at[6][2] = {{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}};
-                totals.second[k] += tensor(at[k][0], at[k][1]);
-            }
+            AddAsTheCalculatorAsks(totals, element, cg);
         }
     }
     Report(state, before, totals);
@@ -284,7 +331,9 @@ void BM_PointMasses_Bare(benchmark::State& state) {
 
 BENCHMARK(BM_HexahedraLevel2_Library)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HexahedraLevel2_Bare)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HexahedraLevel2_Elements)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tetrahedra10Level3_Library)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tetrahedra10Level3_Bare)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tetrahedra10Level3_Elements)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointMasses_Library)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointMasses_Bare)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,5 @@
 #include "massprops/elements/FiniteElement2D.h"
 
-#include "massprops/elements/PointSums.h"
 #include "massprops/matrix/FemPropException.h"
 
 namespace Pelmor {
@@ -29,43 +28,24 @@ double FiniteElement2D::NonstructuralMass() {
 }
 
 double FiniteElement2D::Area() {
-    if (area > 0.0) {
-        return area;
-    }
-    NeedPoints();
-    const IntegrationLevel& level = IntegrationPoints();
-    double sum = 0.0;
-    for (int i = 1; i <= level.count; ++i) {
-        sum += level(i).weight * pointJacobians(i);
-    }
-    if (sum > 0.0) {
-        area = sum;
-    }
-    return sum;
+    return PointData::KeptWhilePositive(area, [this] {
+        NeedPoints();
+        return points.Integrate(IntegrationPoints());
+    });
 }
 
 double FiniteElement2D::Volume() {
-    if (volume > 0.0) {
-        return volume;
-    }
-    NeedPoints();
-    const IntegrationLevel& level = IntegrationPoints();
-    double sum = 0.0;
-    for (int i = 1; i <= level.count; ++i) {
-        sum += level(i).weight * pointThicknesses(i) * pointJacobians(i);
-    }
-    if (sum > 0.0) {
-        volume = sum;
-    }
-    return sum;
+    return PointData::KeptWhilePositive(volume, [this] {
+        NeedPoints();
+        return points.Integrate(IntegrationPoints(), pointThicknesses);
+    });
 }
 
 void FiniteElement2D::ResetCaches() {
     area = 0.0;
     volume = 0.0;
+    points.Clear();
     pointThicknesses = Vector();
-    pointJacobians = Vector();
-    pointCoordinates = Matrix();
     pointMasses = Vector();
 }
 
@@ -110,43 +90,35 @@ double FiniteElement2D::Thickness(double xi, double eta) const {
 
 void FiniteElement2D::EvaluatePoints() {
     const IntegrationLevel& level = IntegrationPoints();
-    const int p = level.count;
     // Filled aside and kept only when every point has passed.
-    Vector jacobians(p);
-    Vector pointT(p);
-    Matrix coordinates(p, 3);
-    Vector masses(p);
-    const double rho = Density();
-    for (int i = 1; i <= p; ++i) {
+    PointData evaluated;
+    evaluated.EvaluateSurface(*shapes, NodeIds(), NodeCoordinates(), level);
+    Vector thickness(level.count);
+    Vector masses(level.count);
+    for (int i = 1; i <= level.count; ++i) {
         const IntegrationPoint& at = level(i);
-        const PackedShape shape = Shape(at.xi, at.eta);
-        const Point3 x = shape.Interpolate(NodeCoordinates());
-        for (int c = 1; c <= 3; ++c) {
-            coordinates(i, c) = x[c - 1];
-        }
-        jacobians(i) = shape.SurfaceJacobian(NodeCoordinates());
-        pointT(i) = Thickness(at.xi, at.eta);
-        masses(i) = (rho * pointT(i) + nonstructuralMassPerArea) * at.weight * jacobians(i);
+        thickness(i) = Thickness(at.xi, at.eta);
+        masses(i) = (Density() * thickness(i) + nonstructuralMassPerArea) * at.weight *
+                    evaluated.Jacobian(i);
     }
-    pointJacobians = jacobians;
-    pointThicknesses = pointT;
-    pointCoordinates = coordinates;
+    points = evaluated;
+    pointThicknesses = thickness;
     pointMasses = masses;
 }
 
 double FiniteElement2D::ComputeFirstMoment(int coordinate) {
     NeedPoints();
-    return PointSums::FirstMoment(pointCoordinates, pointMasses, coordinate);
+    return points.FirstMoment(pointMasses, coordinate);
 }
 
 double FiniteElement2D::ComputeSecondMoment(int axis) {
     NeedPoints();
-    return PointSums::SecondMoment(pointCoordinates, pointMasses, axis);
+    return points.SecondMoment(pointMasses, axis);
 }
 
 double FiniteElement2D::ComputeProductOfInertia(int i, int j) {
     NeedPoints();
-    return PointSums::Product(pointCoordinates, pointMasses, i, j);
+    return points.Product(pointMasses, i, j);
 }
 
 PackedShape FiniteElement2D::Shape(double xi, double eta) const {
@@ -156,7 +128,7 @@ PackedShape FiniteElement2D::Shape(double xi, double eta) const {
 }
 
 void FiniteElement2D::NeedPoints() {
-    if (pointJacobians.Empty()) {
+    if (points.Empty()) {
         EvaluatePoints();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/elements/PackedShape.h"
+#include "massprops/elements/PointData.h"
 #include "massprops/elements/ShapeFunctionSet.h"
 #include "massprops/matrix/Matrix.h"
 #include "massprops/matrix/Point3.h"
@@ -77,9 +78,8 @@ class FiniteElement2D : public FiniteElement {
     double nonstructuralMassPerArea;
     double area = 0.0;
     double volume = 0.0;
+    PointData points;
     Vector pointThicknesses;
-    Vector pointJacobians;
-    Matrix pointCoordinates;
     // (ρ·t + μ)·w·|J| per point: the mass each point stands for.
     Vector pointMasses;
 };

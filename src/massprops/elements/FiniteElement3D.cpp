@@ -1,6 +1,5 @@
 #include "massprops/elements/FiniteElement3D.h"
 
-#include "massprops/elements/PointSums.h"
 #include "massprops/matrix/FemPropException.h"
 
 namespace Pelmor {
@@ -23,8 +22,7 @@ double FiniteElement3D::Volume() {
 
 void FiniteElement3D::ResetCaches() {
     volume = 0.0;
-    pointDeterminants = Vector();
-    pointCoordinates = Matrix();
+    points.Clear();
     pointMasses = Vector();
 }
 
@@ -51,44 +49,31 @@ double FiniteElement3D::SolidJacobian(double xi, double eta, double zeta) const 
 
 void FiniteElement3D::EvaluatePoints() {
     const IntegrationLevel& level = IntegrationPoints();
-    const int p = level.count;
     // Filled aside and kept only when every point has passed.
-    Vector determinants(p);
-    Matrix coordinates(p, 3);
-    Vector masses(p);
-    Matrix jacobian(3, 3);
-    double sum = 0.0;
-    const double rho = Density();
-    for (int i = 1; i <= p; ++i) {
-        const IntegrationPoint& at = level(i);
-        const PackedShape shape = Shape(at.xi, at.eta, at.zeta);
-        const Point3 x = shape.Interpolate(NodeCoordinates());
-        for (int c = 1; c <= 3; ++c) {
-            coordinates(i, c) = x[c - 1];
-        }
-        determinants(i) = shape.SolidJacobian(NodeCoordinates(), jacobian);
-        sum += at.weight * determinants(i);
-        masses(i) = rho * at.weight * determinants(i);
+    PointData evaluated;
+    evaluated.EvaluateSolid(*shapes, NodeIds(), NodeCoordinates(), level);
+    Vector masses(level.count);
+    for (int i = 1; i <= level.count; ++i) {
+        masses(i) = Density() * level(i).weight * evaluated.Jacobian(i);
     }
-    volume = sum;
-    pointDeterminants = determinants;
-    pointCoordinates = coordinates;
+    volume = evaluated.Integrate(level);
+    points = evaluated;
     pointMasses = masses;
 }
 
 double FiniteElement3D::ComputeFirstMoment(int coordinate) {
     NeedPoints();
-    return PointSums::FirstMoment(pointCoordinates, pointMasses, coordinate);
+    return points.FirstMoment(pointMasses, coordinate);
 }
 
 double FiniteElement3D::ComputeSecondMoment(int axis) {
     NeedPoints();
-    return PointSums::SecondMoment(pointCoordinates, pointMasses, axis);
+    return points.SecondMoment(pointMasses, axis);
 }
 
 double FiniteElement3D::ComputeProductOfInertia(int i, int j) {
     NeedPoints();
-    return PointSums::Product(pointCoordinates, pointMasses, i, j);
+    return points.Product(pointMasses, i, j);
 }
 
 PackedShape FiniteElement3D::Shape(double xi, double eta, double zeta) const {
@@ -98,7 +83,7 @@ PackedShape FiniteElement3D::Shape(double xi, double eta, double zeta) const {
 }
 
 void FiniteElement3D::NeedPoints() {
-    if (pointDeterminants.Empty()) {
+    if (points.Empty()) {
         EvaluatePoints();
     }
 }

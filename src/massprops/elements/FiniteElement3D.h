@@ -4,6 +4,7 @@
 
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/elements/PackedShape.h"
+#include "massprops/elements/PointData.h"
 #include "massprops/elements/ShapeFunctionSet.h"
 #include "massprops/matrix/Matrix.h"
 #include "massprops/matrix/Point3.h"
@@ -58,8 +59,7 @@ class FiniteElement3D : public FiniteElement {
 
     const ShapeFunctionSet* shapes;
     double volume = 0.0;
-    Vector pointDeterminants;
-    Matrix pointCoordinates;
+    PointData points;
     // ρ·w·det per point: the mass each point stands for.
     Vector pointMasses;
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "massprops/elements/PointSums.h"
+#include "massprops/elements/PointData.h"
 #include "massprops/matrix/FemPropException.h"
 
 namespace Pelmor {
@@ -35,43 +35,29 @@ double FiniteElementAxi3D::StructuralMass() {
 }
 
 double FiniteElementAxi3D::Area() {
-    if (area > 0.0) {
-        return area;
-    }
-    NeedPoints();
-    const IntegrationLevel& level = IntegrationPoints();
-    double sum = 0.0;
-    for (int i = 1; i <= level.count; ++i) {
-        sum += level(i).weight * pointJacobians(i);
-    }
-    if (sum > 0.0) {
-        area = sum;
-    }
-    return sum;
+    return PointData::KeptWhilePositive(area, [this] {
+        NeedPoints();
+        return points.Integrate(IntegrationPoints());
+    });
 }
 
 double FiniteElementAxi3D::Volume() {
-    if (volume > 0.0) {
-        return volume;
-    }
-    NeedPoints();
-    const int r = RadialIndex();
-    const IntegrationLevel& level = IntegrationPoints();
-    double sum = 0.0;
-    for (int i = 1; i <= level.count; ++i) {
-        sum += pointCoordinates(i, r) * 2.0 * kPi * level(i).weight * pointJacobians(i);
-    }
-    if (sum > 0.0) {
-        volume = sum;
-    }
-    return sum;
+    return PointData::KeptWhilePositive(volume, [this] {
+        NeedPoints();
+        const int r = RadialIndex();
+        const IntegrationLevel& level = IntegrationPoints();
+        double sum = 0.0;
+        for (int i = 1; i <= points.Count(); ++i) {
+            sum += points.Coordinate(i, r) * 2.0 * kPi * level(i).weight * points.Jacobian(i);
+        }
+        return sum;
+    });
 }
 
 void FiniteElementAxi3D::ResetCaches() {
     volume = 0.0;
     area = 0.0;
-    pointJacobians = Vector();
-    pointCoordinates = Matrix();
+    points.Clear();
 }
 
 Vector FiniteElementAxi3D::ShapeFunctions(double xi, double eta) const {
@@ -96,22 +82,7 @@ int FiniteElementAxi3D::RadialIndex() const {
 }
 
 void FiniteElementAxi3D::EvaluatePoints() {
-    const IntegrationLevel& level = IntegrationPoints();
-    const int p = level.count;
-    // Filled aside and kept only when every point has passed.
-    Vector jacobians(p);
-    Matrix coordinates(p, 3);
-    for (int i = 1; i <= p; ++i) {
-        const IntegrationPoint& at = level(i);
-        const PackedShape shape = Shape(at.xi, at.eta);
-        const Point3 x = shape.Interpolate(NodeCoordinates());
-        for (int c = 1; c <= 3; ++c) {
-            coordinates(i, c) = x[c - 1];
-        }
-        jacobians(i) = shape.SurfaceJacobian(NodeCoordinates());
-    }
-    pointJacobians = jacobians;
-    pointCoordinates = coordinates;
+    points.EvaluateSurface(*shapes, NodeIds(), NodeCoordinates(), IntegrationPoints());
 }
 
 double FiniteElementAxi3D::ComputeFirstMoment(int coordinate) {
@@ -123,9 +94,9 @@ double FiniteElementAxi3D::ComputeFirstMoment(int coordinate) {
     const IntegrationLevel& level = IntegrationPoints();
     const double rho = Density();
     double sum = 0.0;
-    for (int i = 1; i <= level.count; ++i) {
-        sum += rho * 2.0 * kPi * level(i).weight * pointCoordinates(i, coordinate) *
-               pointCoordinates(i, r) * pointJacobians(i);
+    for (int i = 1; i <= points.Count(); ++i) {
+        sum += rho * 2.0 * kPi * level(i).weight * points.Coordinate(i, coordinate) *
+               points.Coordinate(i, r) * points.Jacobian(i);
     }
     return sum;
 }
@@ -133,18 +104,18 @@ double FiniteElementAxi3D::ComputeFirstMoment(int coordinate) {
 double FiniteElementAxi3D::ComputeSecondMoment(int about) {
     NeedPoints();
     const int r = RadialIndex();
-    const std::array<int, 2> other = PointSums::OtherAxes(about);
+    const std::array<int, 2> other = PointData::OtherAxes(about);
     const IntegrationLevel& level = IntegrationPoints();
     const double rho = Density();
     double sum = 0.0;
-    for (int i = 1; i <= level.count; ++i) {
-        const double radius = pointCoordinates(i, r);
-        const double alongAxis = pointCoordinates(i, axis);
+    for (int i = 1; i <= points.Count(); ++i) {
+        const double radius = points.Coordinate(i, r);
+        const double alongAxis = points.Coordinate(i, axis);
         double terms = 0.0;
         for (int m : other) {
             terms += m == axis ? 2.0 * kPi * alongAxis * alongAxis : kPi * radius * radius;
         }
-        sum += level(i).weight * rho * pointJacobians(i) * radius * terms;
+        sum += level(i).weight * rho * points.Jacobian(i) * radius * terms;
     }
     return sum;
 }
@@ -160,7 +131,7 @@ PackedShape FiniteElementAxi3D::Shape(double xi, double eta) const {
 }
 
 void FiniteElementAxi3D::NeedPoints() {
-    if (pointJacobians.Empty()) {
+    if (points.Empty()) {
         EvaluatePoints();
     }
 }

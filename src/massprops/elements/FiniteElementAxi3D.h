@@ -4,6 +4,7 @@
 
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/elements/PackedShape.h"
+#include "massprops/elements/PointData.h"
 #include "massprops/elements/ShapeFunctionSet.h"
 #include "massprops/matrix/Matrix.h"
 #include "massprops/matrix/Point3.h"
@@ -77,8 +78,7 @@ class FiniteElementAxi3D : public FiniteElement {
     double area = 0.0;
     int plane;
     int axis;
-    Vector pointJacobians;
-    Matrix pointCoordinates;
+    PointData points;
 };
 
 }  // namespace Pelmor

@@ -44,14 +44,24 @@ double PackedShape::SurfaceJacobian(const Matrix& nodes) const {
 }
 
 double PackedShape::SolidJacobian(const Matrix& nodes, Matrix& jacobian) const {
+    VecMatException::Check(nodes.Rows() == count && nodes.Columns() == 3,
+                           "Cannot multiply matrices");
     VecMatException::Check(jacobian.Rows() == 3 && jacobian.Columns() == 3,
                            "Cannot multiply matrices");
-    double ShapeValue::*const rows[3] = {&ShapeValue::dXi, &ShapeValue::dEta, &ShapeValue::dZeta};
-    for (int r = 1; r <= 3; ++r) {
-        const Point3 tangent = Tangent(nodes, rows[r - 1]);
-        for (int c = 1; c <= 3; ++c) {
-            jacobian(r, c) = tangent[c - 1];
+    // Rows ∂r/∂ξ, ∂r/∂η, ∂r/∂ζ, each summed over the nodes in packed order.
+    for (int c = 1; c <= 3; ++c) {
+        const double* column = nodes.Column(c);
+        double byXi = 0.0;
+        double byEta = 0.0;
+        double byZeta = 0.0;
+        for (int j = 0; j < count; ++j) {
+            byXi += values[j].dXi * column[j];
+            byEta += values[j].dEta * column[j];
+            byZeta += values[j].dZeta * column[j];
         }
+        jacobian(1, c) = byXi;
+        jacobian(2, c) = byEta;
+        jacobian(3, c) = byZeta;
     }
     const double det = Matrix::Determinant(jacobian);
     FemPropException::Check(!(det < 0.0), "Invalid Jacobian");

@@ -27,7 +27,6 @@ class PyramidFE : public FiniteElement3D {
     PyramidFE(const std::vector<int>& nodeIds, const std::vector<Point3>& coordinates,
               double density, int kind);
 
-    int Kind() const { return kind; }
     void SetDefaultIntegrationOrder() override;
 
   protected:

@@ -61,13 +61,22 @@ Position Midpoint(const Position& a, const Position& b) {
 
 // Quadrilateral and hexahedron: the product over the first `axes` coordinates of
 // (1 + p·x)/2 where the node sits at ±1 and 1 − x² where it sits at 0. At a corner this is the
-// (bi/tri)linear function, at the middle of an edge the serendipity one.
+// (bi/tri)linear function, at the middle of an edge the serendipity one. Each factor depends on
+// one coordinate only, so the derivative by x_a is the factor's own derivative times the others.
 Dual Serendipity(const Natural& x, const Position& p, int axes) {
-    Dual f = Constant(1.0);
+    std::array<double, 3> g = {1.0, 1.0, 1.0};
+    std::array<double, 3> dg = {0.0, 0.0, 0.0};
     for (int a = 0; a < axes; ++a) {
-        f = f * (p[a] == 0.0 ? 1.0 - x[a] * x[a] : 0.5 * (1.0 + p[a] * x[a]));
+        const double t = x[a].v;
+        if (p[a] == 0.0) {
+            g[a] = 1.0 - t * t;
+            dg[a] = -2.0 * t;
+        } else {
+            g[a] = 0.5 * (1.0 + p[a] * t);
+            dg[a] = 0.5 * p[a];
+        }
     }
-    return f;
+    return {g[0] * g[1] * g[2], {dg[0] * g[1] * g[2], g[0] * dg[1] * g[2], g[0] * g[1] * dg[2]}};
 }
 
 // Triangle, tetrahedron and the triangles of the pentahedron: the area or volume coordinate of
@@ -298,6 +307,44 @@ void ShapeFunctionSet::Evaluate(const std::vector<int>& nodeIds, double xi, doub
     for (int j = 0; j < count; ++j) {
         out.values[j] = {f[j].v, f[j].d[0], f[j].d[1], f[j].d[2]};
     }
+}
+
+const std::vector<PackedShape>& ShapeFunctionSet::AtPoints(
+    const std::vector<int>& nodeIds, const IntegrationLevel& level,
+    std::vector<PackedShape>& scratch) const {
+    const PointsKey key(PresentMidSides(nodeIds), level.points);
+    std::lock_guard<std::mutex> hold(atPointsGuard);
+    auto found = atPoints.find(key);
+    if (found != atPoints.end()) {
+        return found->second;
+    }
+    if (atPoints.size() >= kMaxKept) {
+        EvaluateLevel(nodeIds, level, scratch);
+        return scratch;
+    }
+    std::vector<PackedShape> shapes;
+    EvaluateLevel(nodeIds, level, shapes);
+    return atPoints.emplace(key, std::move(shapes)).first->second;
+}
+
+void ShapeFunctionSet::EvaluateLevel(const std::vector<int>& nodeIds, const IntegrationLevel& level,
+                                     std::vector<PackedShape>& out) const {
+    out.resize(level.count);
+    for (int i = 0; i < level.count; ++i) {
+        const IntegrationPoint& p = level.points[i];
+        Evaluate(nodeIds, p.xi, p.eta, p.zeta, out[i]);
+    }
+}
+
+std::uint32_t ShapeFunctionSet::PresentMidSides(const std::vector<int>& nodeIds) const {
+    std::uint32_t present = 0;
+    const int entries = static_cast<int>(nodeIds.size());
+    for (int slot = CornerCount() + 1; slot <= entries; ++slot) {
+        if (nodeIds[slot - 1] > 0) {
+            present |= std::uint32_t{1} << (slot - CornerCount() - 1);
+        }
+    }
+    return present;
 }
 
 double ShapeFunctionSet::CornerValue(int k, double xi, double eta, double zeta) const {

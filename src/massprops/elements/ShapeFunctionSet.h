@@ -1,7 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
+
+#include "massprops/integration/IntegrationLevel.h"
 
 #include "massprops/elements/PackedShape.h"
 
@@ -70,6 +77,16 @@ class ShapeFunctionSet {
     // must fit the kind.
     void Evaluate(const std::vector<int>& nodeIds, double xi, double eta, double zeta,
                   PackedShape& out) const;
+    // The packed functions at every point of `level`, in the level's order, for the present
+    // nodes of nodeIds (which must fit the kind). They depend on nothing else, so they are
+    // evaluated once per presence pattern of the mid-side nodes and level and kept for the life
+    // of the process: the elements of one kind share them. Past kMaxKept kept patterns and
+    // levels, further ones are evaluated into `scratch` each time, which bounds the memory a
+    // model of many mixtures can take. Safe to call from several threads.
+    static constexpr std::size_t kMaxKept = 256;
+    const std::vector<PackedShape>& AtPoints(const std::vector<int>& nodeIds,
+                                             const IntegrationLevel& level,
+                                             std::vector<PackedShape>& scratch) const;
     // The plain function of corner k (counted from 1) alone, without the mid-side corrections.
     double CornerValue(int k, double xi, double eta, double zeta) const;
 
@@ -84,10 +101,19 @@ class ShapeFunctionSet {
     ShapeFunctionSet(std::vector<Position> corners, std::vector<Edge> edges, CornerFormula corner,
                      MidSideFormula midSide);
 
+    void EvaluateLevel(const std::vector<int>& nodeIds, const IntegrationLevel& level,
+                       std::vector<PackedShape>& out) const;
+    // Bit m set when the mid-side slot of edge row m holds a node.
+    std::uint32_t PresentMidSides(const std::vector<int>& nodeIds) const;
+
     std::vector<Position> corners;
     std::vector<Edge> edges;
     CornerFormula corner;
     MidSideFormula midSide;
+    // By presence pattern and the level's points.
+    using PointsKey = std::pair<std::uint32_t, const IntegrationPoint*>;
+    mutable std::map<PointsKey, std::vector<PackedShape>> atPoints;
+    mutable std::mutex atPointsGuard;
 };
 
 }  // namespace Pelmor

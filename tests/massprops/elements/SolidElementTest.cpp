@@ -308,6 +308,28 @@ TEST(SolidElements, NodeIdsMustFitTheKind) {
     }
 }
 
+// Straight edges with any mixture of mid-side nodes give the same box. More mixtures than the
+// shape functions keep evaluated at the points are checked, so the later ones are evaluated
+// afresh for each element.
+TEST(SolidElements, EveryMixtureOfMidSideNodesGivesTheSameBox) {
+    const Point3 lo = {1, -1, 2}, hi = {3, 2, 2.5};
+    const std::vector<Point3> x = WithMidpoints(BoxCorners(lo, hi), kHexahedronEdges);
+    const ElementSums box = BoxSums(lo, hi, 2.5);
+    for (int pattern = 0; pattern < 300; ++pattern) {
+        std::vector<int> ids = SlotIds(20);
+        for (int m = 0; m < 12; ++m) {
+            if ((pattern >> m & 1) == 0) {
+                ids[8 + m] = 0;
+            }
+        }
+        for (int level : {2, 3}) {
+            HexahedronFE e(ids, x, 2.5);
+            e.SetIntegrationOrder(level);
+            ExpectSumsNear(SumsOf(e), box, "pattern " + std::to_string(pattern), 1e-12);
+        }
+    }
+}
+
 // The builders keep a ten-node tetrahedron whose mid-side ids are 0 as a linear one.
 TEST(SolidElements, AbsentMidSideNodesNeedNoCoordinates) {
     TetrahedronFE e({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}, kUnitTetrahedron, 1.0);
