@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "caeapi/ICsys.h"
+
 namespace Memhost {
 
 namespace {
@@ -57,10 +59,10 @@ Vector3 ToLocal(const HostDb& db, Key csys, const Vector3& global) {
               global[2] - frame.origin[2]};
     Vector3 local{Dot(d, frame.x), Dot(d, frame.y), Dot(d, frame.z)};
     int type = csys == 0 ? 0 : db.Entity(csys).Int("type");
-    if (type == 1) {
+    if (type == Tarvik::Caeapi::kCylindricalCsys) {
         return Vector3{std::hypot(local[0], local[1]), std::atan2(local[1], local[0]), local[2]};
     }
-    if (type == 2) {
+    if (type == Tarvik::Caeapi::kSphericalCsys) {
         double r = std::sqrt(Dot(local, local));
         double theta = r == 0.0 ? 0.0 : std::acos(local[2] / r);
         return Vector3{r, theta, std::atan2(local[1], local[0])};

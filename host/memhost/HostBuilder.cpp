@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "caeapi/ITargetSet.h"
+
 #include "memhost/ElementBlock.h"
 #include "memhost/FieldTableData.h"
 #include "memhost/LbcDistribution.h"
@@ -15,9 +17,9 @@ namespace Memhost {
 
 namespace {
 
-constexpr int kNodesKind = 1;
-constexpr int kElementsKind = 2;
-constexpr int kFacesKind = 9;
+using Tarvik::Caeapi::kTargetSetElementFaces;
+using Tarvik::Caeapi::kTargetSetElements;
+using Tarvik::Caeapi::kTargetSetNodes;
 
 ValueKind ReferenceKind(EntityKind kind) {
     switch (kind) {
@@ -357,17 +359,17 @@ Key HostBuilder::TargetSet(int kind) {
 }
 
 HostBuilder& HostBuilder::OnNodes(const std::vector<int>& nodes) {
-    Entity(TargetSet(kNodesKind)).ints["nodes"] = nodes;
+    Entity(TargetSet(kTargetSetNodes)).ints["nodes"] = nodes;
     return *this;
 }
 
 HostBuilder& HostBuilder::OnElements(const std::vector<int>& elements) {
-    Entity(TargetSet(kElementsKind)).ints["elements"] = elements;
+    Entity(TargetSet(kTargetSetElements)).ints["elements"] = elements;
     return *this;
 }
 
 HostBuilder& HostBuilder::OnElementFaces(const std::vector<std::pair<int, int>>& faces) {
-    EntityRecord& set = Entity(TargetSet(kFacesKind));
+    EntityRecord& set = Entity(TargetSet(kTargetSetElementFaces));
     set.ints["faceElements"].clear();
     set.ints["faces"].clear();
     for (const auto& face : faces) {

@@ -11,9 +11,9 @@ MemLbcGroup::MemLbcGroup(std::shared_ptr<HostDb> db, Key owner, int kind)
 
 const char* MemLbcGroup::Role(int kind) {
     switch (kind) {
-        case 1:
+        case Tarvik::Caeapi::kLoadGroup:
             return "loads";
-        case 2:
+        case Tarvik::Caeapi::kConstraintGroup:
             return "constraints";
         default:
             return "simulationObjects";

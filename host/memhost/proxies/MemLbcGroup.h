@@ -7,13 +7,15 @@
 
 namespace Memhost {
 
-// The loads (kind 1), constraints (2) or simulation objects (3) of a solution or step (the key is
-// the owner's).
+// The loads, constraints or simulation objects (by Tarvik::Caeapi::LbcGroupKind) of a solution or
+// step (the key is the owner's).
 class MemLbcGroup final : public EntityProxy<Tarvik::Caeapi::ILbcGroup> {
   public:
     MemLbcGroup(std::shared_ptr<HostDb> db, Key owner, int kind);
 
-    static bool IsKind(int kind) { return kind >= 1 && kind <= 3; }
+    static bool IsKind(int kind) {
+        return kind >= Tarvik::Caeapi::kLoadGroup && kind <= Tarvik::Caeapi::kSimulationObjectGroup;
+    }
     // The child list of a solution or step that holds the group of that kind.
     static const char* Role(int kind);
 

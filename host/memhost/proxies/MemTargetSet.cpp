@@ -6,11 +6,11 @@ namespace Memhost {
 
 namespace {
 
-constexpr int kNodes = 1;
-constexpr int kElements = 2;
-constexpr int kPart = 8;
-constexpr int kFaces = 9;
-constexpr int kEdges = 10;
+using Tarvik::Caeapi::kTargetSetElementEdges;
+using Tarvik::Caeapi::kTargetSetElementFaces;
+using Tarvik::Caeapi::kTargetSetElements;
+using Tarvik::Caeapi::kTargetSetNodes;
+using Tarvik::Caeapi::kTargetSetPart;
 
 }  // namespace
 
@@ -38,19 +38,19 @@ int MemTargetSet::GetNumItems() const {
     const EntityRecord& set = Record();
     int items = 0;
     switch (set.Int("kind")) {
-        case kNodes:
+        case kTargetSetNodes:
             items = static_cast<int>(set.Ints("nodes").size());
             break;
-        case kElements:
+        case kTargetSetElements:
             items = static_cast<int>(set.Ints("elements").size());
             break;
-        case kFaces:
+        case kTargetSetElementFaces:
             items = static_cast<int>(set.Ints("faces").size());
             break;
-        case kEdges:
+        case kTargetSetElementEdges:
             items = static_cast<int>(set.Ints("edges").size());
             break;
-        case kPart:
+        case kTargetSetPart:
             items = 1;
             break;
         default:
@@ -77,26 +77,28 @@ void MemTargetSet::GetElementFaces(int* elements, int* faces) const {
 }
 
 int MemTargetSet::AddNodes(int count, const int* nodes) {
-    return Append("AddNodes", kNodes, count, nodes, "nodes");
+    return Append("AddNodes", kTargetSetNodes, count, nodes, "nodes");
 }
 
 int MemTargetSet::AddElements(int count, const int* elements) {
-    return Append("AddElements", kElements, count, elements, "elements");
+    return Append("AddElements", kTargetSetElements, count, elements, "elements");
 }
 
 int MemTargetSet::AddElementFaces(int count, const int* elements, const int* faces) {
-    return Append("AddElementFaces", kFaces, count, elements, "faceElements", faces, "faces");
+    return Append("AddElementFaces", kTargetSetElementFaces, count, elements, "faceElements", faces,
+                  "faces");
 }
 
 int MemTargetSet::AddElementEdges(int count, const int* elements, const int* edges) {
-    return Append("AddElementEdges", kEdges, count, elements, "edgeElements", edges, "edges");
+    return Append("AddElementEdges", kTargetSetElementEdges, count, elements, "edgeElements", edges,
+                  "edges");
 }
 
 int MemTargetSet::AssignPart() {
     if (auto code = Hook("AssignPart")) {
         return *code;
     }
-    Record().SetInt("kind", kPart);
+    Record().SetInt("kind", kTargetSetPart);
     Record().flags["part"] = true;
     return 1;
 }

@@ -9,15 +9,18 @@
 namespace Memhost {
 
 // IMaterialPropValue over a value record. A value with points (arguments and reals in pairs) or a
-// field is a table (kind 2; a field gives the pairs of its first independent and first dependent
-// column); any other value that is set is a constant (kind 1); a blank value is kind 0. So what a
-// scalar-field view of the same value writes shows here too.
+// field is a table (a field gives the pairs of its first independent and first dependent column);
+// any other value that is set is a constant; a blank value is blank. So what a scalar-field view
+// of the same value writes shows here too.
 class MaterialPropValueMixin : public virtual Tarvik::Caeapi::IMaterialPropValue,
                                protected virtual ValueAccess {
   public:
     int GetKind() const override {
         const ValueRecord& value = Value();
-        int kind = !value.arguments.empty() || value.field != 0 ? 2 : value.isNull ? 0 : 1;
+        using namespace Tarvik::Caeapi;
+        const int kind = !value.arguments.empty() || value.field != 0 ? kTableMaterialProp
+                         : value.isNull                               ? kBlankMaterialProp
+                                                                      : kConstantMaterialProp;
         return Answer(kName, "GetKind", kind);
     }
     double GetValue() const override { return Answer(kName, "GetValue", Value().real); }

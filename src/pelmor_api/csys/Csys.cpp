@@ -19,6 +19,13 @@ namespace PelmorOrvia {
 
 namespace {
 
+// The type itself when it is cylindrical or spherical; rectangular for any other code.
+int KnownType(int type) {
+    return type == Tarvik::Caeapi::kCylindricalCsys || type == Tarvik::Caeapi::kSphericalCsys
+               ? type
+               : Tarvik::Caeapi::kRectangularCsys;
+}
+
 constexpr int kLengthQuantity = 30;
 
 using Reader = void (Tarvik::Caeapi::ICsys::*)(double[3]) const;
@@ -89,7 +96,7 @@ Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys
     absoluteZAxis = Read(*host, &Tarvik::Caeapi::ICsys::GetAbsoluteZAxis);
 
     const int hostType = host->GetType();
-    type = hostType == 1 || hostType == 2 ? hostType : 0;
+    type = KnownType(hostType);
 }
 
 Csys::Csys(CsysManager* manager, int label, int type, const std::vector<double>& origin,
@@ -150,7 +157,7 @@ bool Csys::SendToORVIA(Tarvik::Caeapi::ICsysManager& hostManager, const ImportOf
 
     const std::string hostName =
         offsets.importToExisting ? MakeUniqueName(hostManager, name) : name;
-    const int hostType = type == 1 || type == 2 ? type : 0;
+    const int hostType = KnownType(type);
     host.reset(hostManager.CreateCsys(parentHost, label + offsets.coordinateSystemOffset,
                                       hostName.c_str(), hostType, hostOrigin, hostXAxis,
                                       hostYAxis));

@@ -24,10 +24,9 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The host's group kinds: loads, constraints, simulation objects.
-constexpr int kLoadGroup = 1;
-constexpr int kConstraintGroup = 2;
-constexpr int kSimulationObjectGroup = 3;
+using Tarvik::Caeapi::kConstraintGroup;
+using Tarvik::Caeapi::kLoadGroup;
+using Tarvik::Caeapi::kSimulationObjectGroup;
 
 std::string Text(const char* text) {
     return text == nullptr ? std::string() : std::string(text);

@@ -316,10 +316,10 @@ void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption op
     const bool degrees = primaryOption == 2 || (primaryOption == 0 && option == 2);
     const double factor = degrees ? kDegreesPerRadian : 1.0;
     const int type = reference->GetType();
-    if (type == 1 || type == 2) {
+    if (type == Tarvik::Caeapi::kCylindricalCsys || type == Tarvik::Caeapi::kSphericalCsys) {
         coordinates[1] = record.coordinates[1] * factor;
     }
-    if (type == 2) {
+    if (type == Tarvik::Caeapi::kSphericalCsys) {
         coordinates[2] = record.coordinates[2] * factor;
     }
 }

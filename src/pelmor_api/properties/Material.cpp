@@ -26,8 +26,8 @@ using Tarvik::Caeapi::IScalarFieldValue;
 
 namespace {
 
-constexpr int kConstantKind = 1;
-constexpr int kTableKind = 2;
+using Tarvik::Caeapi::kConstantMaterialProp;
+using Tarvik::Caeapi::kTableMaterialProp;
 
 std::string Text(const char* text) {
     return text != nullptr ? std::string(text) : std::string();
@@ -108,35 +108,36 @@ int Material::GetPropertyKind(const std::string& propertyName) {
         const Attribute& attribute = attributes[at];
         switch (attribute.type) {
             case ATT_TABLE:
-                return kTableKind;
+                return kTableMaterialProp;
             case ATT_DOUBLE:
-                return IsUnsetValue(attribute.doubleValue) ? 0 : kConstantKind;
+                return IsUnsetValue(attribute.doubleValue) ? 0 : kConstantMaterialProp;
             case ATT_INTEGER:
-                return attribute.intValue == static_cast<int>(kUnsetValue) ? 0 : kConstantKind;
+                return attribute.intValue == static_cast<int>(kUnsetValue) ? 0
+                                                                           : kConstantMaterialProp;
             default:
                 break;
         }
     }
     if (FindTable(propertyName) != nullptr) {
-        return kTableKind;
+        return kTableMaterialProp;
     }
 
     std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
     if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
         const int kind = property->GetKind();
-        return kind == kConstantKind || kind == kTableKind ? kind : 0;
+        return kind == kConstantMaterialProp || kind == kTableMaterialProp ? kind : 0;
     }
     if (auto* integer = dynamic_cast<IIntegerValue*>(value.get())) {
-        return integer->IsNull() ? 0 : kConstantKind;
+        return integer->IsNull() ? 0 : kConstantMaterialProp;
     }
     if (auto* real = dynamic_cast<IDoubleValue*>(value.get())) {
-        return real->IsNull() ? 0 : kConstantKind;
+        return real->IsNull() ? 0 : kConstantMaterialProp;
     }
     if (auto* scalar = dynamic_cast<IScalarFieldValue*>(value.get())) {
         if (scalar->IsNull()) {
             return 0;
         }
-        return scalar->IsField() ? kTableKind : kConstantKind;
+        return scalar->IsField() ? kTableMaterialProp : kConstantMaterialProp;
     }
     Refuse("Null material property", propertyName);
 }
@@ -150,7 +151,7 @@ double Material::GetConstant(const std::string& propertyName) {
     std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
     double constant = 0.0;
     if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
-        if (property->GetKind() != kConstantKind) {
+        if (property->GetKind() != kConstantMaterialProp) {
             Refuse("Material property is not constant", propertyName);
         }
         constant = Converted(property->GetDimensions(), property->GetValue());
@@ -183,7 +184,7 @@ Material::Points Material::GetPropertyTable(const std::string& propertyName) {
 
     std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
     if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
-        if (property->GetKind() != kTableKind) {
+        if (property->GetKind() != kTableMaterialProp) {
             Refuse("Material property is not a table", propertyName);
         }
         const int quantity = FindQuantityByDimensions(property->GetDimensions());

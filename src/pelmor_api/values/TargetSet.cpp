@@ -10,24 +10,23 @@ namespace PelmorOrvia {
 
 namespace {
 
-// Host target-set kinds.
-constexpr int kHostNodes = 1;
-constexpr int kHostElements = 2;
-constexpr int kHostPart = 8;
-constexpr int kHostElementFaces = 9;
-constexpr int kHostElementEdges = 10;
+using Tarvik::Caeapi::kTargetSetElementEdges;
+using Tarvik::Caeapi::kTargetSetElementFaces;
+using Tarvik::Caeapi::kTargetSetElements;
+using Tarvik::Caeapi::kTargetSetNodes;
+using Tarvik::Caeapi::kTargetSetPart;
 
 int MapHostKind(int hostKind) {
     switch (hostKind) {
-        case kHostNodes:
+        case kTargetSetNodes:
             return TargetSet::kNodes;
-        case kHostElements:
+        case kTargetSetElements:
             return TargetSet::kElements;
-        case kHostElementFaces:
+        case kTargetSetElementFaces:
             return TargetSet::kElementFaces;
-        case kHostElementEdges:
+        case kTargetSetElementEdges:
             return TargetSet::kElementEdges;
-        case kHostPart:
+        case kTargetSetPart:
             return TargetSet::kPart;
         case 3:
         case 4:
@@ -128,13 +127,14 @@ void TargetSet::LoadFromHost(int hostKind) const {
     if (!host || !items.empty()) {
         return;
     }
-    if (hostKind == kHostNodes || hostKind == kHostElements) {
-        const int count = hostKind == kHostNodes ? host->GetNumNodes() : host->GetNumElements();
+    if (hostKind == kTargetSetNodes || hostKind == kTargetSetElements) {
+        const int count =
+            hostKind == kTargetSetNodes ? host->GetNumNodes() : host->GetNumElements();
         if (count <= 0) {
             return;
         }
         std::vector<int> labels(static_cast<std::size_t>(count), 0);
-        if (hostKind == kHostNodes) {
+        if (hostKind == kTargetSetNodes) {
             host->GetNodes(labels.data());
         } else {
             host->GetElements(labels.data());
@@ -157,17 +157,17 @@ void TargetSet::LoadFromHost(int hostKind) const {
 }
 
 const TargetSet::Items& TargetSet::GetNodes() const {
-    LoadFromHost(kHostNodes);
+    LoadFromHost(kTargetSetNodes);
     return items;
 }
 
 const TargetSet::Items& TargetSet::GetElements() const {
-    LoadFromHost(kHostElements);
+    LoadFromHost(kTargetSetElements);
     return items;
 }
 
 const TargetSet::Items& TargetSet::GetElementFaces() const {
-    LoadFromHost(kHostElementFaces);
+    LoadFromHost(kTargetSetElementFaces);
     return items;
 }
 

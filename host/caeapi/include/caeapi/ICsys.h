@@ -3,8 +3,15 @@
 namespace Tarvik {
 namespace Caeapi {
 
-// A coordinate system: type 1 cylindrical, 2 spherical, anything else rectangular. Origins are
-// in host units; axes are unit vectors, relative to the parent or absolute.
+// The types ICsys::GetType answers; any type other than these two is rectangular.
+enum CsysType : int {
+    kRectangularCsys = 0,
+    kCylindricalCsys = 1,
+    kSphericalCsys = 2,
+};
+
+// A coordinate system of one CsysType. Origins are in host units; axes are unit vectors, relative
+// to the parent or absolute.
 class ICsys {
   public:
     virtual ~ICsys() = default;

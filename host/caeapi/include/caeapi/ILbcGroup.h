@@ -5,6 +5,13 @@ namespace Caeapi {
 
 class ILbc;
 
+// The groups a solution or step holds, by the kind its GetLbcGroup takes.
+enum LbcGroupKind : int {
+    kLoadGroup = 1,
+    kConstraintGroup = 2,
+    kSimulationObjectGroup = 3,
+};
+
 // The loads, constraints or simulation objects of a solution or step. AddLbc borrows its argument.
 class ILbcGroup {
   public:

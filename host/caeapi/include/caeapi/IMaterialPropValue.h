@@ -6,9 +6,15 @@
 namespace Tarvik {
 namespace Caeapi {
 
-// A material property: a constant (kind 1) or a table of points (kind 2); any other kind is blank.
-// The constant and the point values are in host units of GetDimensions; the arguments are given as
-// the host holds them.
+// The kinds IMaterialPropValue::GetKind answers; any kind other than these two is blank.
+enum MaterialPropKind : int {
+    kBlankMaterialProp = 0,
+    kConstantMaterialProp = 1,
+    kTableMaterialProp = 2,
+};
+
+// A material property of one MaterialPropKind. The constant and the point values are in host units
+// of GetDimensions; the arguments are given as the host holds them.
 class IMaterialPropValue : public virtual IPropertyValue {
   public:
     ~IMaterialPropValue() override = default;

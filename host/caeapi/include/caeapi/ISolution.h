@@ -7,7 +7,7 @@ class ILbcGroup;
 class IPropertyTable;
 class IStep;
 
-// A solution: its steps, its load groups (kind 1 loads, 2 constraints, 3 simulation objects) and
+// A solution: its steps, its load groups (one per LbcGroupKind, see ILbcGroup.h) and
 // its property tables. The name of its property table is its description.
 class ISolution {
   public:

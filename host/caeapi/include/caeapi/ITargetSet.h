@@ -3,9 +3,17 @@
 namespace Tarvik {
 namespace Caeapi {
 
-// Where an LBC or region applies. GetKind: 1 nodes, 2 elements, 9 element faces, 10 element edges,
-// 8 the part, 3-7 other entities. The getters fill arrays the caller sized from the counts; the
-// writers answer 1 when done.
+// The kinds ITargetSet::GetKind answers; 3-7 are other entities, 0 a set that holds nothing yet.
+enum TargetSetKind : int {
+    kTargetSetNodes = 1,
+    kTargetSetElements = 2,
+    kTargetSetPart = 8,
+    kTargetSetElementFaces = 9,
+    kTargetSetElementEdges = 10,
+};
+
+// Where an LBC or region applies, of one TargetSetKind. The getters fill arrays the caller sized
+// from the counts; the writers answer 1 when done.
 class ITargetSet {
   public:
     virtual ~ITargetSet() = default;
