@@ -6,6 +6,7 @@
 
 #include "caeapi/Caeapi.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
@@ -40,11 +41,6 @@ Kind* As(const AttOrviaAgent::Value& value) {
 template <class Kind>
 Kind* As(IPropertyValue& value) {
     return dynamic_cast<Kind*>(&value);
-}
-
-std::string NameOf(const IPropertyValue& value) {
-    const char* name = value.GetName();
-    return name != nullptr ? name : "";
 }
 
 [[noreturn]] void Refuse(const char* message, const std::string& name) {
@@ -146,7 +142,7 @@ bool AttOrviaAgent::GetCS(Value value, int& label) const {
         return false;
     }
     if (csysManager == nullptr) {
-        Refuse("AttOrviaAgent::GetCS w/NULL csMgr", NameOf(*value));
+        Refuse("AttOrviaAgent::GetCS w/NULL csMgr", HostText(value->GetName()));
     }
     std::shared_ptr<ICsys> csys(csysValue->GetCsys());
     if (csys == nullptr) {
@@ -195,7 +191,7 @@ bool AttOrviaAgent::GetAssignedMatId(Value value, int& id) const {
         return true;
     }
     if (materialManager == nullptr) {
-        Refuse("AttOrviaAgent::GetAssignedMatId w/NULL matMgr", NameOf(*value));
+        Refuse("AttOrviaAgent::GetAssignedMatId w/NULL matMgr", HostText(value->GetName()));
     }
     id = materialManager->FindOrviaMaterial(material);
     return true;
@@ -216,7 +212,7 @@ bool AttOrviaAgent::GetInheritedMat(Value value, int& materialId, int& csysLabel
 
     if (csys != nullptr) {
         if (csysManager == nullptr) {
-            Refuse("AttOrviaAgent::GetInheritedMat w/NULL csMgr", NameOf(*value));
+            Refuse("AttOrviaAgent::GetInheritedMat w/NULL csMgr", HostText(value->GetName()));
         }
         csysLabel = csysManager->Find(csys, true)->GetLabel();
     } else if (!csysFlag) {
@@ -225,7 +221,7 @@ bool AttOrviaAgent::GetInheritedMat(Value value, int& materialId, int& csysLabel
 
     if (material != nullptr) {
         if (materialManager == nullptr) {
-            Refuse("AttOrviaAgent::GetInheritedMatId w/NULL matMgr", NameOf(*value));
+            Refuse("AttOrviaAgent::GetInheritedMatId w/NULL matMgr", HostText(value->GetName()));
         }
         materialId = materialManager->FindOrviaMaterial(material);
     } else if (!materialFlag) {
@@ -245,7 +241,7 @@ bool AttOrviaAgent::GetGroupId(Value value, int& id) const {
         return true;
     }
     if (groupManager == nullptr) {
-        Refuse("AttOrviaAgent::GetGroupId w/NULL grpMgr", NameOf(*value));
+        Refuse("AttOrviaAgent::GetGroupId w/NULL grpMgr", HostText(value->GetName()));
     }
     id = groupManager->GetIdOfHostGroup(group);
     return true;
@@ -272,7 +268,7 @@ bool AttOrviaAgent::GetSsmoId(Value value, int& id) const {
         return true;
     }
     if (ssmoManager == nullptr) {
-        Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", NameOf(*value));
+        Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", HostText(value->GetName()));
     }
     id = ssmoManager->GetIdOf(ssmo);
     return true;
@@ -284,7 +280,7 @@ bool AttOrviaAgent::GetSsmoIds(Value value, std::vector<int>& ids) const {
         return false;
     }
     if (ssmoManager == nullptr) {
-        Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", NameOf(*value));
+        Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", HostText(value->GetName()));
     }
     const int size = array->GetSize();
     for (int position = 0; position < size; ++position) {
@@ -307,7 +303,7 @@ bool AttOrviaAgent::GetPhysPropId(Value value, int& id, int elementLabel) const 
         return true;
     }
     if (physPropManager == nullptr) {
-        Refuse("AttOrviaAgent::GetPhysPropId w/NULL ppMgr", NameOf(*value));
+        Refuse("AttOrviaAgent::GetPhysPropId w/NULL ppMgr", HostText(value->GetName()));
     }
     id = physPropManager->FindOrviaPhysical(physical, elementLabel);
     return true;

@@ -7,6 +7,7 @@
 
 #include "caeapi/ICsys.h"
 #include "caeapi/ICsysManager.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -73,8 +74,7 @@ Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys
         uid = Uid::NewLocal();
     } else {
         uid = Uid::FromHost(host->GetId());
-        const char* hostName = host->GetName();
-        name = hostName != nullptr ? hostName : "";
+        name = HostText(host->GetName());
     }
     label = host->GetLabel();
 

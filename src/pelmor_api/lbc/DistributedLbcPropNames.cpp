@@ -10,16 +10,13 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/IVectorFieldValue.h"
+#include "pelmor_api/base/HostText.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
 using Tarvik::Caeapi::Dimensions;
-
-std::string Text(const char* text) {
-    return text == nullptr ? std::string() : std::string(text);
-}
 
 // The dimensions of a value read as a double, a scalar field or a vector field value; all zero
 // for any other kind.
@@ -51,7 +48,7 @@ DistributedLbcPropNames::DistributedLbcPropNames(
 
     const int count = distribution.GetNumProperties();
     for (int i = 0; i < count; ++i) {
-        const std::string name = Text(distribution.GetPropertyName(i));
+        const std::string name = HostText(distribution.GetPropertyName(i));
         names.push_back(name);
         if (name.empty() || !lbc) {
             continue;
@@ -74,7 +71,7 @@ DistributedLbcPropNames::DistributedLbcPropNames(
             Dimensions componentDimensions[3];
             if (vector->GetComponentNamesAndDimensions(componentNames, componentDimensions) == 1) {
                 for (int c = 0; c < 3; ++c) {
-                    recorded.emplace(Text(componentNames[c]), componentDimensions[c]);
+                    recorded.emplace(HostText(componentNames[c]), componentDimensions[c]);
                 }
             }
         }

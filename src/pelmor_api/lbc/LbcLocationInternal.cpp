@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -19,10 +20,6 @@ const char* const kDistributionField = "DistributionField";
 constexpr double kDoubleUnsetValue = 2.0 * kUnsetValue;
 // 2^-52: a "DistributionField" row whose signed magnitude is this small gives no direction.
 constexpr double kRowMagnitudeFloor = 2.220446049250313e-16;
-
-std::string Text(const char* text) {
-    return text == nullptr ? std::string() : std::string(text);
-}
 
 bool IsBlank(double value) {
     return IsUnsetValue(value) || std::fabs(value - kDoubleUnsetValue) < kTolerance;
@@ -108,7 +105,7 @@ std::vector<double> LbcLocationInternal::GetDistributionFieldValues() const {
 }
 
 double LbcLocationInternal::GetValue(const char* name, double defaultValue) const {
-    const std::string property = Text(name);
+    const std::string property = HostText(name);
     double value = 0.0;
     if (attributes->Has(property)) {
         value = attributes->GetDouble(property);
@@ -154,7 +151,7 @@ bool LbcLocationInternal::HasTables() const {
 }
 
 bool LbcLocationInternal::HasTable(const char* name) const {
-    const std::string property = Text(name);
+    const std::string property = HostText(name);
     const int index = attributes->IndexOf(property);
     if (index >= 0) {
         return HasTableAt(index);
@@ -182,7 +179,7 @@ bool LbcLocationInternal::HasTableAt(int index) const {
 }
 
 Table LbcLocationInternal::GetTable(const char* name) const {
-    return GetTableAt(attributes->IndexOf(Text(name)));
+    return GetTableAt(attributes->IndexOf(HostText(name)));
 }
 
 Table LbcLocationInternal::GetTableAt(int index) const {
@@ -190,7 +187,7 @@ Table LbcLocationInternal::GetTableAt(int index) const {
 }
 
 double LbcLocationInternal::GetScaleFactor(const char* name) const {
-    const std::string property = Text(name);
+    const std::string property = HostText(name);
     const int index = attributes->IndexOf(property);
     double factor = 1.0;
     if (index < 0) {
@@ -219,7 +216,7 @@ std::string LbcLocationInternal::GetTableName(const char* name) const {
 }
 
 bool LbcLocationInternal::HasProperty(const char* name) const {
-    return propertyNames->IndexOf(Text(name)) >= 0;
+    return propertyNames->IndexOf(HostText(name)) >= 0;
 }
 
 std::vector<double> LbcLocationInternal::GetDirection() const {

@@ -7,6 +7,7 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/ILbcLocation.h"
 #include "caeapi/ITable.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/units/Quantity.h"
@@ -53,7 +54,7 @@ const Tarvik::Caeapi::ILbcLocation& LbcLocationOrvia::Host(const char* operation
 int LbcLocationOrvia::IndexOf(const char* name, const char* badNameText,
                               const char* operation) const {
     Host(operation);
-    const int index = propertyNames->IndexOf(name == nullptr ? std::string() : std::string(name));
+    const int index = propertyNames->IndexOf(HostText(name));
     if (index < 0) {
         throw Exception(badNameText, std::any(name));
     }
@@ -188,7 +189,7 @@ std::string LbcLocationOrvia::GetTableName(const char* name) const {
 
 bool LbcLocationOrvia::HasProperty(const char* name) const {
     Host("HasProperty");
-    return propertyNames->IndexOf(name == nullptr ? std::string() : std::string(name)) >= 0;
+    return propertyNames->IndexOf(HostText(name)) >= 0;
 }
 
 std::vector<double> LbcLocationOrvia::GetDirection() const {

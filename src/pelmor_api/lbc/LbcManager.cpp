@@ -14,6 +14,7 @@
 #include "caeapi/ITargetSet.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/lbc/DistributedLbcInternal.h"
@@ -27,10 +28,6 @@ namespace {
 using Tarvik::Caeapi::kConstraintGroup;
 using Tarvik::Caeapi::kLoadGroup;
 using Tarvik::Caeapi::kSimulationObjectGroup;
-
-std::string Text(const char* text) {
-    return text == nullptr ? std::string() : std::string(text);
-}
 
 }  // namespace
 
@@ -108,10 +105,10 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
         }
         LbcRecord record;
         record.category = category;
-        record.name = Text(lbc->GetName());
-        record.neutralName = Text(lbc->GetNeutralName());
-        record.card = Text(lbc->GetDescriptorName());
-        record.subtype = Text(lbc->GetTypeName());
+        record.name = HostText(lbc->GetName());
+        record.neutralName = HostText(lbc->GetNeutralName());
+        record.card = HostText(lbc->GetDescriptorName());
+        record.subtype = HostText(lbc->GetTypeName());
         record.id =
             LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype, category);
         record.hostBacked = true;

@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/ITable.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/units/Quantity.h"
@@ -29,10 +30,6 @@ namespace {
 using Tarvik::Caeapi::kConstantMaterialProp;
 using Tarvik::Caeapi::kTableMaterialProp;
 
-std::string Text(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
-
 // A host value in model units, converted for the quantity of its dimensions.
 double Converted(const Tarvik::Caeapi::Dimensions& dimensions, double value) {
     return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
@@ -48,8 +45,8 @@ Material::Material(std::shared_ptr<Tarvik::Caeapi::IMaterial> hostMaterial, int 
                    int batchFlag)
     : id(materialId), secondBatch(batchFlag), host(std::move(hostMaterial)) {
     if (host != nullptr) {
-        name = Text(host->GetName());
-        type = Text(host->GetTypeName());
+        name = HostText(host->GetName());
+        type = HostText(host->GetTypeName());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "caeapi/IMaterial.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/properties/MaterialManager.h"
 
@@ -60,8 +61,7 @@ std::string MaterialIterator::GetSecondName() const {
     if (material.host == nullptr) {
         return std::string();
     }
-    const char* secondName = material.host->GetSecondName();
-    return secondName != nullptr ? std::string(secondName) : std::string();
+    return HostText(material.host->GetSecondName());
 }
 
 std::shared_ptr<Tarvik::Caeapi::IMaterial> MaterialIterator::GetOrviaMaterial() const {

@@ -10,15 +10,12 @@
 #include "caeapi/IPhysical.h"
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 
 namespace PelmorOrvia {
 
 namespace {
-
-std::string Text(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
 
 // The error (list A) or warning (list B) texts of a laminate or zone, of kind 0.
 template <class Layup>
@@ -83,8 +80,8 @@ PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
         return;
     }
     uid = Uid::FromHost(host->GetId());
-    name = Text(host->GetName());
-    type = Text(host->GetTypeName());
+    name = HostText(host->GetName());
+    type = HostText(host->GetTypeName());
     const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(host.get());
     if (layup == nullptr) {
         return;

@@ -16,6 +16,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/errors/Exception.h"
@@ -28,10 +29,6 @@
 namespace PelmorOrvia {
 
 namespace {
-
-std::string Text(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
 
 bool InElementRange(const PhysProp& entry, int label) {
     return entry.FirstElement() <= label && label <= entry.LastElement();
@@ -123,7 +120,7 @@ void PhysPropManager::LoadZones(const std::shared_ptr<Tarvik::Caeapi::IPhysical>
         sorted = false;
         return;
     }
-    const std::string physicalName = Text(physical->GetName());
+    const std::string physicalName = HostText(physical->GetName());
     auto zoneCount = [&] {
         const int zones = layup.GetNumZones();
         if (zones < 0) {

@@ -5,6 +5,7 @@
 
 #include "caeapi/ILaminatePly.h"
 #include "caeapi/IMaterial.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/properties/Material.h"
@@ -17,13 +18,9 @@ namespace PelmorOrvia {
 
 namespace {
 
-std::string Text(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
-
 bool SameTexts(const Tarvik::Caeapi::IMaterial& a, const Tarvik::Caeapi::IMaterial& b) {
-    return Text(a.GetName()) == Text(b.GetName()) &&
-           Text(a.GetSecondName()) == Text(b.GetSecondName());
+    return HostText(a.GetName()) == HostText(b.GetName()) &&
+           HostText(a.GetSecondName()) == HostText(b.GetSecondName());
 }
 
 // The id of the ply's host material among the module's materials: the entry bound to the same

@@ -8,6 +8,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISection.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/units/Quantity.h"
@@ -22,13 +23,9 @@ namespace {
 
 constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
 
-std::string Text(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
-
 // The name of an end of an interpolated section; "0" when there is none.
 std::string EndName(const ISection* end) {
-    return end != nullptr ? Text(end->GetName()) : std::string("0");
+    return end != nullptr ? HostText(end->GetName()) : std::string("0");
 }
 
 std::string Percent(double fraction) {
@@ -45,7 +42,7 @@ Section::Section(std::shared_ptr<ISection> hostSection, int sectionId)
     if (host == nullptr) {
         return;
     }
-    type = Text(host->GetTypeName());
+    type = HostText(host->GetTypeName());
     ISection* start = nullptr;
     ISection* end = nullptr;
     double fraction = 0.0;
@@ -56,7 +53,7 @@ Section::Section(std::shared_ptr<ISection> hostSection, int sectionId)
     if (interpolated) {
         name = EndName(ownedStart.get()) + ":" + EndName(ownedEnd.get()) + ":" + Percent(fraction);
     } else {
-        name = Text(host->GetName());
+        name = HostText(host->GetName());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "pelmor_api/services/Stavel.h"
 
+#include "pelmor_api/base/HostText.h"
+
 namespace PelmorOrvia {
 
 namespace {
@@ -46,8 +48,7 @@ std::string Stavel::ResolveName(const char* text, const char* context) const {
     if (host_ == nullptr) {
         return std::string();
     }
-    const char* resolved = host_->ResolveName(text, context);
-    return resolved != nullptr ? resolved : std::string();
+    return HostText(host_->ResolveName(text, context));
 }
 
 std::string Stavel::ResolveName(const char* text) const {

@@ -9,6 +9,7 @@
 #include "caeapi/IRegionManager.h"
 #include "caeapi/ITargetSet.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/errors/Exception.h"
@@ -16,13 +17,7 @@
 
 namespace PelmorOrvia {
 
-namespace {
-
-std::string Text(const char* text) {
-    return text != nullptr ? std::string(text) : std::string();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Region::Region() {
     SetOwner(this, false);
@@ -45,9 +40,9 @@ Region::Region(std::shared_ptr<AttOrviaAgent> agent,
     SetOwner(this, false);
     if (host != nullptr) {
         uid = Uid::FromHost(host->GetId());
-        name = Text(host->GetName());
+        name = HostText(host->GetName());
         label = host->GetLabel();
-        typeName = Text(host->GetTypeName());
+        typeName = HostText(host->GetTypeName());
     }
 }
 

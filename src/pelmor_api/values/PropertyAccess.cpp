@@ -12,6 +12,7 @@
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/IStringValue.h"
 #include "caeapi/IVectorValue.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/UnknownProperty.h"
 
@@ -92,8 +93,7 @@ std::string PropertyAccess::GetMaterialName(const std::string& name) const {
     if (!material) {
         return std::string();
     }
-    const char* materialName = material->GetName();
-    return materialName != nullptr ? std::string(materialName) : std::string();
+    return HostText(material->GetName());
 }
 
 std::string PropertyAccess::GetString(const std::string& name) const {
@@ -102,8 +102,7 @@ std::string PropertyAccess::GetString(const std::string& name) const {
     if (stringValue == nullptr) {
         Refuse("Validation property is not a string", name);
     }
-    const char* text = stringValue->GetValue();
-    return text != nullptr ? std::string(text) : std::string();
+    return HostText(stringValue->GetValue());
 }
 
 std::vector<int> PropertyAccess::GetIntegerArray(const std::string& name) const {

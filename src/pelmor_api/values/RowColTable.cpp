@@ -5,6 +5,7 @@
 
 #include "caeapi/Dimensions.h"
 #include "caeapi/IRowColTableValue.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
@@ -46,8 +47,7 @@ bool RowColTable::LoadFromHost(const Tarvik::Caeapi::IRowColTableValue* value) {
     if (rows <= 0 || columns <= 0) {
         return false;
     }
-    const char* displayName = value->GetDisplayName();
-    name_ = displayName == nullptr ? std::string() : std::string(displayName);
+    name_ = HostText(value->GetDisplayName());
     const UnitsConverter& converter = UnitsConverter::Instance();
     for (int row = 0; row < rows; ++row) {
         Row cells;

@@ -6,6 +6,7 @@
 #include "caeapi/IFieldsManager.h"
 #include "caeapi/ITable.h"
 #include "caeapi/IVariable.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/units/Quantity.h"
@@ -152,8 +153,7 @@ const Table::Row& Table::GetDependentValues(int row) const {
 
 std::string Table::GetName() const {
     if (hostTable_) {
-        const char* name = hostTable_->GetName();
-        return name == nullptr ? std::string() : std::string(name);
+        return HostText(hostTable_->GetName());
     }
     return name_;
 }
