@@ -30,7 +30,6 @@ using namespace Tarvik::Caeapi;
 
 namespace {
 
-constexpr int kLengthQuantity = 30;
 constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
 
 template <class Kind>

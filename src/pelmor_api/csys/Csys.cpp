@@ -14,6 +14,7 @@
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
@@ -26,8 +27,6 @@ int KnownType(int type) {
                ? type
                : Tarvik::Caeapi::kRectangularCsys;
 }
-
-constexpr int kLengthQuantity = 30;
 
 using Reader = void (Tarvik::Caeapi::ICsys::*)(double[3]) const;
 

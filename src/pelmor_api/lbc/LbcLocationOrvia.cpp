@@ -75,8 +75,7 @@ std::vector<double> LbcLocationOrvia::GetCoordinates() const {
     }
     std::vector<double> point(3, 0.0);
     host->GetCoordinates(point.data());
-    UnitsConverter::Instance().ConvertArray(FindQuantityByName("Length"), 3, point.data(),
-                                            point.data());
+    UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, point.data(), point.data());
     return point;
 }
 

@@ -9,6 +9,7 @@
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/EADNames.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
@@ -17,10 +18,9 @@ using Tarvik::Caeapi::EADRecord;
 
 namespace {
 
-constexpr int kMassQuantity = 64;
-constexpr int kTranslationalStiffnessQuantity = 69;
-constexpr int kRotationalStiffnessQuantity = 11;
-constexpr int kLengthQuantity = 30;
+// The quantities the spring stiffnesses convert as.
+constexpr int kTranslationalStiffnessQuantity = kForcePerUnitLengthQuantity;
+constexpr int kRotationalStiffnessQuantity = kMomentQuantity;
 
 constexpr int kVectorKind = 9;
 constexpr int kArrayKind = 6;

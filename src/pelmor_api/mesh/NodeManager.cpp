@@ -21,6 +21,7 @@
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/logging/Logger.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
@@ -31,7 +32,6 @@ using Tarvik::Caeapi::ICsys;
 using Tarvik::Caeapi::INodeCollector;
 using Tarvik::Caeapi::NodeRecord;
 
-constexpr int kLengthQuantity = 30;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The systems a node record hands out, owned from here on; the record is left without them.

@@ -6,13 +6,13 @@
 #include "caeapi/IThicknessMap.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/ThicknessQueryError.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kLengthQuantity = 30;
 constexpr int kEntry = 1;
 constexpr int kFailure = 0;
 

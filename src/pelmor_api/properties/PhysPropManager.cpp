@@ -189,8 +189,6 @@ int PhysPropManager::SendToORVIA(
     }
     const int labelBase = offsets.importToExisting ? std::max(offsets.physicalPropertyOffset, 0)
                                                    : hostManager->GetMaxLabel();
-    const int length = FindQuantityByName("Length");
-    const int angle = FindQuantityByName("Angle");
     const UnitsConverter& converter = UnitsConverter::Instance();
     for (const PhysProp& entry : physProps) {
         std::string hostName = entry.GetName();
@@ -226,8 +224,8 @@ int PhysPropManager::SendToORVIA(
                         material = found.GetOrviaMaterial();
                     }
                 }
-                layup->AddPly(material.get(), converter.Convert(angle, ply.angle),
-                              converter.Convert(length, ply.thickness), ply.label);
+                layup->AddPly(material.get(), converter.Convert(kAngleQuantity, ply.angle),
+                              converter.Convert(kLengthQuantity, ply.thickness), ply.label);
             }
             std::shared_ptr<Tarvik::Caeapi::IPropertyTable> layupTable(
                 layup->GetEditableLayupTable());

@@ -65,9 +65,8 @@ Ply Ply::FromHost(const std::shared_ptr<Tarvik::Caeapi::ILaminatePly>& hostPly,
         materialId = MaterialIdOf(material, *materials);
     }
     const UnitsConverter& converter = UnitsConverter::Instance();
-    const double thickness =
-        converter.Convert(FindQuantityByName("Length"), hostPly->GetThickness());
-    const double angle = converter.Convert(FindQuantityByName("Angle"), hostPly->GetAngle());
+    const double thickness = converter.Convert(kLengthQuantity, hostPly->GetThickness());
+    const double angle = converter.Convert(kAngleQuantity, hostPly->GetAngle());
     return Ply(materialId, thickness, angle, hostPly->GetLabel());
 }
 

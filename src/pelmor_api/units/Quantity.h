@@ -24,6 +24,14 @@ struct Quantity {
     int charge = 0;
 };
 
+// The ids of the quantities the code converts by name. A name can repeat in the registry (there
+// are three "Length"s); these are the first of each name, the ones FindQuantityByName answers.
+constexpr int kLengthQuantity = 30;
+constexpr int kAngleQuantity = 47;
+constexpr int kMassQuantity = 64;
+constexpr int kMomentQuantity = 11;
+constexpr int kForcePerUnitLengthQuantity = 69;
+
 // Fills the process-wide quantity registry, sorted by id. Every lookup below runs it first;
 // later calls find the registry filled and do nothing.
 void RegisterQuantities();

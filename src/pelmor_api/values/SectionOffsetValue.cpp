@@ -2,13 +2,12 @@
 
 #include "caeapi/ISectionOffsetValue.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
 namespace {
-
-constexpr int kLengthQuantity = 30;
 
 std::vector<double> ReadEnd(const Tarvik::Caeapi::ISectionOffsetValue& value, bool endA) {
     double values[3] = {0.0, 0.0, 0.0};

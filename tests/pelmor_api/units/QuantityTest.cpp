@@ -285,3 +285,19 @@ TEST(Quantity, FindByNameIsExactAndAnswersTheFirstRow) {
         EXPECT_EQ(FindQuantityByName(c.name), c.id) << '"' << c.name << '"';
     }
 }
+
+TEST(Quantity, NamedIdsAreTheFirstRowOfTheirName) {
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {
+        {PelmorOrvia::kLengthQuantity, "Length"},
+        {PelmorOrvia::kAngleQuantity, "Angle"},
+        {PelmorOrvia::kMassQuantity, "Mass"},
+        {PelmorOrvia::kMomentQuantity, "Moment"},
+        {PelmorOrvia::kForcePerUnitLengthQuantity, "Force_Per_Unit_Length"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindQuantityByName(c.name), c.id) << c.name;
+    }
+}
