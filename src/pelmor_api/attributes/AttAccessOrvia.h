@@ -611,12 +611,12 @@ class AttAccessOrvia {
     }
 
     Owner& TheOwner() const {
-        Pelmor::CheckInvariant(owner != nullptr);
+        Pelmor::CheckInvariant(owner != nullptr, "attribute getters bound to their owner");
         return *owner;
     }
     Attributes& Cache(int cacheNum) const { return TheOwner().cache(cacheNum); }
     AttOrviaAgent& Agent() const {
-        Pelmor::CheckInvariant(agent != nullptr);
+        Pelmor::CheckInvariant(agent != nullptr, "attribute getters bound to an agent");
         return *agent;
     }
 

@@ -527,7 +527,7 @@ bool AttOrviaAgent::ReadTable(const Value& value, Table& result,
 
 void AttOrviaAgent::SendToORVIA(const Attributes& list,
                                 std::shared_ptr<IPropertyTable> table) const {
-    Pelmor::CheckInvariant(table != nullptr);
+    Pelmor::CheckInvariant(table != nullptr, "host property table to write into");
     for (int i = 0; i < list.Size(); ++i) {
         const Attribute& attribute = list[i];
         std::shared_ptr<IPropertyValue> value(table->GetEditableValue(attribute.name.c_str()));
@@ -573,7 +573,8 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
         if (code == ATT_TABLE) {
             if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
                 if (attribute.sampled) {
-                    Pelmor::CheckInvariant(!attribute.doubles.empty());
+                    Pelmor::CheckInvariant(!attribute.doubles.empty(),
+                                           "a sampled scalar field holds a sampled value");
                     scalar->SetScaledField(hostTable.get(), attribute.doubles[0]);
                 } else {
                     scalar->SetField(hostTable.get());
@@ -670,7 +671,8 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
         if (code == ATT_TABLE) {
             if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
                 if (attribute.sampled) {
-                    Pelmor::CheckInvariant(attribute.doubles.size() >= 3);
+                    Pelmor::CheckInvariant(attribute.doubles.size() >= 3,
+                                           "a sampled vector field holds three sampled values");
                     field->SetScaledField(hostTable.get(), attribute.doubles.data());
                 } else {
                     field->SetField(hostTable.get());
@@ -678,7 +680,8 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
             }
             return;
         }
-        Pelmor::CheckInvariant(code == ATT_VECTOR || code == ATT_VECTOR_FIELD);
+        Pelmor::CheckInvariant(code == ATT_VECTOR || code == ATT_VECTOR_FIELD,
+                               "a vector field written from a vector, a vector field or a table");
         if (attribute.doubles.size() < 3) {
             return;
         }
@@ -877,7 +880,8 @@ void AttOrviaAgent::WriteCsys(const Attribute& attribute, IPropertyValue& value)
     if (attribute.type == ATT_CSYS || attribute.type == ATT_INTEGER) {
         csys = csysManager->FindByLabel(attribute.intValue);
     } else {
-        Pelmor::CheckInvariant(attribute.type == ATT_CSYS_UID);
+        Pelmor::CheckInvariant(attribute.type == ATT_CSYS_UID,
+                               "a coordinate system written from a label or a Uid");
         csys = csysManager->Find(attribute.uid);
     }
     if (csys != nullptr && csys->IsDefined() && csys->GetHostCsys() != nullptr) {

@@ -21,8 +21,9 @@ int ChooseDoublesType(std::size_t count, int kind) {
 }
 
 void CheckDoublesCount(std::size_t count, int kind) {
-    Pelmor::CheckInvariant(kind != ATT_VECTOR || count == 3);
-    Pelmor::CheckInvariant(kind != ATT_TWO_PART_VECTOR || count == 6);
+    Pelmor::CheckInvariant(kind != ATT_VECTOR || count == 3, "a vector holds three values");
+    Pelmor::CheckInvariant(kind != ATT_TWO_PART_VECTOR || count == 6,
+                           "a two-part vector holds six values");
 }
 
 int Position(const std::vector<std::string>& names, const std::string& name) {
@@ -217,7 +218,8 @@ void Attributes::SetDoubles(const std::string& name, const std::vector<double>& 
 
 void Attributes::SetDoubleArray(const std::string& name, int count, const double* values,
                                 int kind) {
-    Pelmor::CheckInvariant(count >= 0 && (values != nullptr || count == 0));
+    Pelmor::CheckInvariant(count >= 0 && (values != nullptr || count == 0),
+                           "values given for a non-negative count");
     SetDoubles(name, std::vector<double>(values, values + count), kind);
 }
 

@@ -14,6 +14,7 @@
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -68,7 +69,7 @@ Csys::Csys() : uid(Uid::NewLocal()) {}
 
 Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys)
     : defined(true), manager(manager), host(std::move(hostCsys)) {
-    Pelmor::CheckInvariant(host != nullptr);
+    Pelmor::CheckInvariant(host != nullptr, "host coordinate system given");
     if (host->IsAbsolute()) {
         uid = Uid::NewLocal();
     } else {
@@ -117,9 +118,7 @@ Csys::Csys(CsysManager* manager, int label, int type, const std::vector<double>&
       absoluteZAxis(zAxis) {}
 
 Csys* Csys::GetParent() const {
-    if (manager == nullptr) {
-        throw Exception("No manager linked to coordinate system.");
-    }
+    Need(manager, "No manager linked to coordinate system.");
     if (!HasParent()) {
         throw Exception("No parent coordinate system defined.");
     }

@@ -38,7 +38,7 @@ int CsysManager::InitializeFromORVIA(
 }
 
 Csys* CsysManager::Find(const std::shared_ptr<Tarvik::Caeapi::ICsys>& hostCsys, bool mark) {
-    Pelmor::CheckInvariant(hostCsys != nullptr);
+    Pelmor::CheckInvariant(hostCsys != nullptr, "host coordinate system given");
     Csys candidate(this, hostCsys);
 
     Csys* match = nullptr;

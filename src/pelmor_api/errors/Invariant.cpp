@@ -2,10 +2,15 @@
 
 namespace Pelmor {
 
-void CheckInvariant(bool condition) {
+void CheckInvariant(bool condition, const char* what, CheckSite site) {
     if (!condition) {
+        ReportFailedCheck(site, what);
         throw Invariant();
     }
+}
+
+void CheckInvariant(bool condition, CheckSite site) {
+    CheckInvariant(condition, "invariant", site);
 }
 
 }  // namespace Pelmor

@@ -6,6 +6,7 @@
 #include "pelmor_api/base/FormatToBuffer.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/lbc/LbcLocationInternal.h"
 #include "pelmor_api/lbc/LbcRecord.h"
 #include "pelmor_api/sets/Region.h"
@@ -36,7 +37,7 @@ bool Walkable(int kind) {
 DistributedLbcInternal::DistributedLbcInternal(LbcRecord* record, CsysManager* csysManager,
                                                RegionManager* regionManager)
     : record(record), csysManager(csysManager) {
-    Pelmor::CheckInvariant(record != nullptr);
+    Pelmor::CheckInvariant(record != nullptr, "LBC record given");
     const Attributes& attributes = record->attributes;
 
     std::vector<std::string> names;
@@ -51,9 +52,7 @@ DistributedLbcInternal::DistributedLbcInternal(LbcRecord* record, CsysManager* c
         if (attributes[i].type != ATT_REGION) {
             continue;
         }
-        if (regionManager == nullptr) {
-            throw Exception("No Region Manager for call to GetDistributedLbc");
-        }
+        Need(regionManager, "No Region Manager for call to GetDistributedLbc");
         const Region* region = regionManager->Find(attributes[i].uid);
         for (int s = 0; s < region->NumTargetSets(); ++s) {
             regionSets.push_back(region->GetTargetSet(s));

@@ -17,7 +17,7 @@ DistributedLbcOrvia::DistributedLbcOrvia(std::shared_ptr<Tarvik::Caeapi::ILbc> l
     : lbc(std::move(lbc)),
       propertyNames(std::make_shared<const DistributedLbcPropNames>()),
       csysManager(csysManager) {
-    Pelmor::CheckInvariant(this->lbc != nullptr);
+    Pelmor::CheckInvariant(this->lbc != nullptr, "host LBC given");
     // The cache records this object on the first fetch; a failure before the object is complete
     // must take it out again, as no destructor will run.
     try {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
 
 namespace PelmorOrvia {
 
@@ -11,10 +12,7 @@ LbcLocation::LbcLocation(std::shared_ptr<LbcLocationBase> location)
     : location(std::move(location)) {}
 
 const LbcLocationBase& LbcLocation::Held(const char* operation) const {
-    if (!location) {
-        throw Exception("invalid LbcLocation", std::any(std::string(operation)));
-    }
-    return *location;
+    return *Need(location, "invalid LbcLocation", operation);
 }
 
 int LbcLocation::GetLocationType() const {

@@ -58,7 +58,7 @@ LbcLocationInternal::LbcLocationInternal(
       attributes(attributes),
       propertyNames(std::move(propertyNames)),
       csysManager(csysManager) {
-    Pelmor::CheckInvariant(attributes != nullptr);
+    Pelmor::CheckInvariant(attributes != nullptr, "location attributes given");
     if (!this->propertyNames) {
         this->propertyNames = std::make_shared<const DistributedLbcPropNames>();
     }

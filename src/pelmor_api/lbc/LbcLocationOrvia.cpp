@@ -10,6 +10,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -45,10 +46,7 @@ LbcLocationOrvia::LbcLocationOrvia(std::shared_ptr<Tarvik::Caeapi::ILbcLocation>
 }
 
 const Tarvik::Caeapi::ILbcLocation& LbcLocationOrvia::Host(const char* operation) const {
-    if (!host) {
-        throw Exception("invalid LbcLocation", std::any(std::string(operation)));
-    }
-    return *host;
+    return *Need(host, "invalid LbcLocation", operation);
 }
 
 int LbcLocationOrvia::IndexOf(const char* name, const char* badNameText,

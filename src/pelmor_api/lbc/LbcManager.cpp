@@ -17,6 +17,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/lbc/DistributedLbcInternal.h"
 #include "pelmor_api/lbc/DistributedLbcOrvia.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
@@ -132,7 +133,8 @@ int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
                        const std::string& card, const std::string& subtype, int tag,
                        LbcCategory category, const Attributes& attributes,
                        const TargetSet* targetSets, int count) {
-    Pelmor::CheckInvariant(count >= 0 && (count == 0 || targetSets != nullptr));
+    Pelmor::CheckInvariant(count >= 0 && (count == 0 || targetSets != nullptr),
+                           "target sets given for a non-negative count");
     LbcNameRegistry& registry = LbcNameRegistry::Instance();
     LbcRecord record;
     if (!name.empty()) {
@@ -161,7 +163,7 @@ void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {
     if (source == this) {
         throw Exception("Adopting Lbc from same manager!");
     }
-    Pelmor::CheckInvariant(source != nullptr);
+    Pelmor::CheckInvariant(source != nullptr, "cursor on a manager");
     const LbcRecord& record = source->GetRecord(cursor.GetIndex());
     PushLbc(record, source->FindHostLbc(record.id));
 }
@@ -242,9 +244,7 @@ DistributedLbc& LbcManager::GetDistributedLbc(int index) {
         return cached->second;
     }
     LbcRecord& record = RecordAt(index, "LbcManager::GetDistributedLbc out of range");
-    if (!agent) {
-        throw Exception("NULL agent in LbcManager::GetDistributedLbc");
-    }
+    Need(agent, "NULL agent in LbcManager::GetDistributedLbc");
     CsysManager* csysManager = agent->GetCsysManager();
     RegionManager* regionManager = agent->GetRegionManager();
 
@@ -287,9 +287,7 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
             continue;
         }
         // The attributes are written through the agent: without one no LBC is created.
-        if (!agent) {
-            throw Exception("NULL agent in LbcManager::SendToORVIA");
-        }
+        Need(agent, "NULL agent in LbcManager::SendToORVIA");
         const std::string hostName = offsets.importToExisting
                                          ? MakeUniqueName(*sim, record.name, record.neutralName)
                                          : record.name;
@@ -303,9 +301,7 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
         hostLbcs[record.id] = lbc;
 
         std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(lbc->GetPropertyTable());
-        if (!table) {
-            throw Exception("No property table for LBC", std::any(record.name));
-        }
+        Need(table, "No property table for LBC", record.name);
         agent->SendToORVIA(record.attributes, table);
 
         for (std::size_t j = 0; j < record.targetSets.size(); ++j) {

@@ -41,13 +41,13 @@ int Logger::GetDefaultLevel() const {
 }
 
 int Logger::AddDest(std::shared_ptr<LogDest> dest) {
-    CheckInvariant(dest != nullptr);
+    CheckInvariant(dest != nullptr, "log destination given");
     impl_->destinations.push_back(std::move(dest));
     return 0;
 }
 
 int Logger::AddChild(std::shared_ptr<Logger> child) {
-    CheckInvariant(child != nullptr);
+    CheckInvariant(child != nullptr, "child logger given");
     if (GetChild(child->GetName()) != nullptr) {
         return 1;
     }

@@ -19,7 +19,7 @@ OrviaListWindowLogDest::~OrviaListWindowLogDest() {
 }
 
 std::string OrviaListWindowLogDest::Translated(const char* text) const {
-    Pelmor::CheckInvariant(text != nullptr);
+    Pelmor::CheckInvariant(text != nullptr, "listing-window text given");
     if (translate_ && services_ != nullptr) {
         const char* translated = services_->Translate(text);
         if (translated != nullptr) {
@@ -42,7 +42,8 @@ int OrviaListWindowLogDest::Write(const char* text) {
 }
 
 int OrviaListWindowLogDest::WriteRaw(const char* text) {
-    Pelmor::CheckInvariant(text != nullptr && services_ != nullptr);
+    Pelmor::CheckInvariant(text != nullptr && services_ != nullptr,
+                           "listing-window text and host services");
     services_->WriteListingWindow(text);
     return 0;
 }

@@ -10,7 +10,8 @@ OrviaSysLogDest::OrviaSysLogDest(std::unique_ptr<Tarvik::Caeapi::IServices> serv
 OrviaSysLogDest::~OrviaSysLogDest() = default;
 
 int OrviaSysLogDest::WriteRaw(const char* text) {
-    Pelmor::CheckInvariant(text != nullptr && services_ != nullptr);
+    Pelmor::CheckInvariant(text != nullptr && services_ != nullptr,
+                           "system-log text and host services");
     services_->WriteSyslog(text);
     if (newline_) {
         services_->WriteSyslog("\n");

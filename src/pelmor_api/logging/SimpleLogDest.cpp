@@ -69,7 +69,7 @@ void SimpleLogDest::CollapsePercents(std::string& text) {
 }
 
 std::string SimpleLogDest::Expand(const char* format, const std::vector<std::any>& args) {
-    CheckInvariant(format != nullptr);
+    CheckInvariant(format != nullptr, "log format given");
     std::string text(format);
     for (const std::any& arg : args) {
         ExpandPlaceholder(text, arg);
@@ -83,7 +83,7 @@ int SimpleLogDest::WriteArgs(const char* format, const std::vector<std::any>& ar
 }
 
 int SimpleLogDest::WriteArg(const char* format, const std::any& arg) {
-    CheckInvariant(format != nullptr);
+    CheckInvariant(format != nullptr, "log format given");
     std::string text(format);
     ExpandPlaceholder(text, arg);
     CollapsePercents(text);
@@ -91,7 +91,7 @@ int SimpleLogDest::WriteArg(const char* format, const std::any& arg) {
 }
 
 int SimpleLogDest::Write(const char* text) {
-    CheckInvariant(text != nullptr);
+    CheckInvariant(text != nullptr, "log text given");
     return WriteRaw(text);
 }
 

@@ -8,7 +8,7 @@ StreamLogDest::StreamLogDest(std::ostream& stream, bool flush, bool newline)
     : stream_(stream), flush_(flush), newline_(newline) {}
 
 int StreamLogDest::WriteRaw(const char* text) {
-    CheckInvariant(text != nullptr);
+    CheckInvariant(text != nullptr, "log text given");
     stream_ << text;
     if (newline_) {
         stream_ << '\n';

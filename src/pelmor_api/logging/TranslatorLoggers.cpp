@@ -1,6 +1,7 @@
 #include "pelmor_api/logging/TranslatorLoggers.h"
 
 #include "pelmor_api/base/Platform.h"
+#include "pelmor_api/errors/CheckSite.h"
 #include "pelmor_api/logging/OrviaSysLogDest.h"
 #include "pelmor_api/logging/StreamLogDest.h"
 
@@ -26,6 +27,26 @@ std::string TimeStampLine() {
     return "\n*** " + CurrentTimeString() + " ***";
 }
 
+// The reporter of failed checks: "<file>:<line>: check failed: <text>" to the diagnostics file
+// logger, or, before the file exists, to the holding logger, whose text reaches the file later.
+// Without either (no root, or no export or import running) nothing is written.
+void ReportToDiagnostics(const Pelmor::CheckSite& site, const char* what) {
+    const std::shared_ptr<Pelmor::Logger>& root = RootHandle();
+    if (root == nullptr) {
+        return;
+    }
+    Pelmor::Logger* target = root->GetChild(TranslatorLoggers::kFileLogger);
+    if (target == nullptr) {
+        target = root->GetChild(TranslatorLoggers::kHoldingLogger);
+    }
+    if (target == nullptr) {
+        return;
+    }
+    target->Log(target->GetDefaultLevel(), std::string(Pelmor::ShortSourcePath(site.file)) + ":" +
+                                               std::to_string(site.line) +
+                                               ": check failed: " + what);
+}
+
 }  // namespace
 
 Pelmor::Logger* GetAbaqusLogger() {
@@ -34,6 +55,7 @@ Pelmor::Logger* GetAbaqusLogger() {
         root = std::make_shared<Pelmor::Logger>("AbaqusLogger");
         root->SetThreshold(20);
         root->SetDefaultLevel(20);
+        Pelmor::SetCheckReporter(&ReportToDiagnostics);
     }
     return root.get();
 }

@@ -12,7 +12,10 @@
 namespace PelmorOrvia {
 
 // The process-wide root of the translator loggers, "AbaqusLogger" (threshold 20, default level
-// 20), created on first use and again after DestroyTranslatorLoggers.
+// 20), created on first use and again after DestroyTranslatorLoggers. Creating it also installs
+// the reporter of failed checks (Pelmor::SetCheckReporter): from then on a failed Need or
+// CheckInvariant writes "<file>:<line>: check failed: <text>" to the diagnostics file logger, or
+// to the holding logger while the file is not open yet.
 Pelmor::Logger* GetAbaqusLogger();
 
 // The children an export or import adds under the root for the length of one entry-point call:

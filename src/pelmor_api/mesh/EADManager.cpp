@@ -8,6 +8,7 @@
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/EADNames.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
@@ -61,7 +62,8 @@ class ReversedConversion {
 // Copies count values of the named attribute, which must hold at least that many.
 void TakeValues(const Attributes& list, const char* name, int count, double* out) {
     const std::vector<double>& values = list.DoublesAt(list.IndexOf(name));
-    Pelmor::CheckInvariant(static_cast<int>(values.size()) >= count);
+    Pelmor::CheckInvariant(static_cast<int>(values.size()) >= count,
+                           "the attribute holds as many values as are taken");
     for (int i = 0; i < count; ++i) {
         out[i] = values[i];
     }
@@ -117,7 +119,8 @@ void EADManager::Pack(const Attributes& list, EADRecord& record) {
     }
     const bool translational = list.Has(kEADTranslationalSpringStiffness);
     const bool rotational = list.Has(kEADRotationalSpringStiffness);
-    Pelmor::CheckInvariant(!(translational && rotational));
+    Pelmor::CheckInvariant(!(translational && rotational),
+                           "an EAD list has one spring stiffness, not both");
     if (translational) {
         record.mask |= EADRecord::kTranslationalSpringStiffness;
         record.translationalSpringStiffness = converter.Convert(
@@ -310,11 +313,7 @@ const Attributes& EADManager::ForTypedRead(const std::string& name, int element)
     if (!IsEADName(name)) {
         throw Exception("Invalid EAD name");
     }
-    const Attributes* cached = Cached(element);
-    if (cached == nullptr) {
-        throw Exception("Element does not refer to any associated data.");
-    }
-    return *cached;
+    return *Need(Cached(element), "Element does not refer to any associated data.");
 }
 
 double EADManager::GetDouble(const std::string& name, int element, double /*defaultValue*/) {

@@ -4,6 +4,7 @@
 
 #include "caeapi/IElementCollector.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/ElementCollectorOwner.h"
 #include "pelmor_api/mesh/MeshContainerData.h"
 #include "pelmor_api/mesh/ThicknessMap.h"
@@ -119,9 +120,7 @@ const int* ElementCollectorData::GetNodeIds(int elementIndex, int* count) {
 }
 
 std::string ElementCollectorData::GetDisplayName() {
-    if (manager == nullptr) {
-        throw Exception("Null mesh manager");
-    }
+    Need(manager, "Null mesh manager");
     const std::shared_ptr<Tarvik::Caeapi::IElementCollector> mesh = manager->GetMesh(index);
     if (!mesh) {
         return name;
@@ -134,9 +133,7 @@ ThicknessMap* ElementCollectorData::GetThicknessMap(int kind) {
     if (thicknessMap && thicknessMap->GetKind() == kind) {
         return thicknessMap.get();
     }
-    if (manager == nullptr) {
-        throw Exception("Null mesh manager");
-    }
+    Need(manager, "Null mesh manager");
     const std::shared_ptr<Tarvik::Caeapi::IElementCollector> mesh = manager->GetMesh(index);
     if (mesh) {
         thicknessMap = std::make_shared<ThicknessMap>(mesh.get(), kind);

@@ -134,7 +134,8 @@ const NodeEntry& NodeCollectorData::GetNode(int nodeIndex) const {
 }
 
 void NodeCollectorData::CheckIndex(int nodeIndex) const {
-    Pelmor::CheckInvariant(nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size());
+    Pelmor::CheckInvariant(nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size(),
+                           "node index inside the collector");
 }
 
 }  // namespace PelmorOrvia

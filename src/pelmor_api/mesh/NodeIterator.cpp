@@ -48,13 +48,13 @@ bool NodeIterator::Done() const {
 }
 
 int NodeIterator::GetId() const {
-    Pelmor::CheckInvariant(!Done());
+    Pelmor::CheckInvariant(!Done(), "node iterator not at the end");
     const NodePosition& entry = manager->sequence[static_cast<std::size_t>(position)];
     return manager->GetCollector(entry.collector).GetNode(entry.node).id;
 }
 
 void NodeIterator::GetCoordinates(double coordinates[3]) const {
-    Pelmor::CheckInvariant(!Done());
+    Pelmor::CheckInvariant(!Done(), "node iterator not at the end");
     const NodePosition& entry = manager->sequence[static_cast<std::size_t>(position)];
     const double* given = manager->GetCollector(entry.collector)
                               .GetCoordinates(entry.node, manager->GetPrimaryOption());
@@ -62,7 +62,7 @@ void NodeIterator::GetCoordinates(double coordinates[3]) const {
 }
 
 int NodeIterator::GetReferenceCsysId() const {
-    Pelmor::CheckInvariant(!Done());
+    Pelmor::CheckInvariant(!Done(), "node iterator not at the end");
     const NodePosition& entry = manager->sequence[static_cast<std::size_t>(position)];
     int displacement = 0;
     int reference = 0;
@@ -71,7 +71,7 @@ int NodeIterator::GetReferenceCsysId() const {
 }
 
 int NodeIterator::GetDisplacementCsysId() const {
-    Pelmor::CheckInvariant(!Done());
+    Pelmor::CheckInvariant(!Done(), "node iterator not at the end");
     const NodePosition& entry = manager->sequence[static_cast<std::size_t>(position)];
     int displacement = 0;
     int reference = 0;

@@ -87,7 +87,8 @@ void NodeManager::Trace(const char* text) const {
 }
 
 NodeCollectorData& NodeManager::GetCollector(int index) {
-    Pelmor::CheckInvariant(index >= 0 && static_cast<std::size_t>(index) < collectors.size());
+    Pelmor::CheckInvariant(index >= 0 && static_cast<std::size_t>(index) < collectors.size(),
+                           "collector index inside the manager");
     return collectors[static_cast<std::size_t>(index)];
 }
 
@@ -138,7 +139,8 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
         if (system == nullptr) {
             return current;
         }
-        Pelmor::CheckInvariant(csysManager != nullptr);
+        Pelmor::CheckInvariant(csysManager != nullptr,
+                               "node manager bound to a coordinate-system manager");
         return csysManager->Find(system, true)->GetLabel();
     };
 
@@ -227,7 +229,7 @@ int NodeManager::LowerBound(int id) const {
 }
 
 NodeIterator NodeManager::Find(int id) {
-    Pelmor::CheckInvariant(id >= 0);
+    Pelmor::CheckInvariant(id >= 0, "node id not negative");
     const int size = static_cast<int>(sequence.size());
     int position = size;
     if (sorted) {
@@ -283,7 +285,8 @@ void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption op
         NodeIterator node = Find(id);
         const NodePosition& entry = sequence[static_cast<std::size_t>(node.GetPosition())];
         // Only collectors of a manager loaded from a host go without coordinates of their own.
-        Pelmor::CheckInvariant(collectors[static_cast<std::size_t>(entry.collector)].IsCached());
+        Pelmor::CheckInvariant(collectors[static_cast<std::size_t>(entry.collector)].IsCached(),
+                               "collector of a manager without host holds its coordinates");
         node.GetCoordinates(coordinates);
         return;
     }
@@ -375,7 +378,8 @@ void NodeManager::Add(int id, const double coordinates[3], const Attributes& att
 }
 
 ICsys* NodeManager::HostSystem(int label) const {
-    Pelmor::CheckInvariant(csysManager != nullptr);
+    Pelmor::CheckInvariant(csysManager != nullptr,
+                           "node manager bound to a coordinate-system manager");
     return csysManager->FindByLabel(label)->GetHostCsys().get();
 }
 

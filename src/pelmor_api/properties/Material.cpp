@@ -13,6 +13,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 #include "pelmor_api/values/Table.h"
@@ -75,12 +76,8 @@ const std::shared_ptr<Tarvik::Caeapi::IPropertyTable>& Material::HostTable() {
 }
 
 std::unique_ptr<IPropertyValue> Material::RequireHostValue(const std::string& propertyName) {
-    if (host == nullptr) {
-        throw Exception("Null material");
-    }
-    if (HostTable() == nullptr) {
-        throw Exception("Null material property table");
-    }
+    Need(host, "Null material");
+    Need(HostTable(), "Null material property table");
     std::unique_ptr<IPropertyValue> value(hostTable->GetValue(propertyName.c_str()));
     if (value == nullptr) {
         Refuse("Null material property", propertyName);

@@ -116,7 +116,8 @@ int MaterialManager::SendToORVIA(
         }
         if (material.attributes.Size() > 0) {
             // Writing attributes needs the agent, which FeModel binds before anything is sent.
-            Pelmor::CheckInvariant(agent != nullptr);
+            Pelmor::CheckInvariant(agent != nullptr,
+                                   "material manager bound to an attribute agent");
             agent->SendToORVIA(material.attributes, table);
         }
     }
@@ -191,7 +192,7 @@ int MaterialManager::IndexOf(int id) const {
 }
 
 MaterialIterator MaterialManager::Find(int id) {
-    Pelmor::CheckInvariant(id >= 0);
+    Pelmor::CheckInvariant(id >= 0, "material id not negative");
     const int index = IndexOf(id);
     return MaterialIterator(*this, index < 0 ? NumMaterials() : index);
 }

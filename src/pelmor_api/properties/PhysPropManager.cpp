@@ -45,7 +45,8 @@ void Write(const std::shared_ptr<AttOrviaAgent>& agent, const Attributes& attrib
     if (attributes.Size() == 0) {
         return;
     }
-    Pelmor::CheckInvariant(agent != nullptr);
+    Pelmor::CheckInvariant(agent != nullptr,
+                           "physical-property manager bound to an attribute agent");
     agent->SendToORVIA(attributes, table);
 }
 
@@ -218,7 +219,8 @@ int PhysPropManager::SendToORVIA(
                 if (ply.materialId != 0) {
                     MaterialManager* materials =
                         agent != nullptr ? agent->GetMaterialManager() : nullptr;
-                    Pelmor::CheckInvariant(materials != nullptr);
+                    Pelmor::CheckInvariant(materials != nullptr,
+                                           "material manager for the ply materials");
                     MaterialIterator found = materials->Find(ply.materialId);
                     if (!found.Done()) {
                         material = found.GetOrviaMaterial();
@@ -390,7 +392,8 @@ PhysPropManager::Proxy PhysPropManager::End() {
 }
 
 const PhysProp& PhysPropManager::GetEntry(int index) const {
-    Pelmor::CheckInvariant(index >= 0 && index < NumPhysProps());
+    Pelmor::CheckInvariant(index >= 0 && index < NumPhysProps(),
+                           "physical-property index inside the manager");
     return physProps[static_cast<std::size_t>(index)];
 }
 

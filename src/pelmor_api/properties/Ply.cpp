@@ -61,7 +61,7 @@ Ply Ply::FromHost(const std::shared_ptr<Tarvik::Caeapi::ILaminatePly>& hostPly,
     std::shared_ptr<Tarvik::Caeapi::IMaterial> material(hostPly->GetMaterial());
     if (material != nullptr) {
         // The physical properties are loaded after the materials, into the same model.
-        Pelmor::CheckInvariant(materials != nullptr);
+        Pelmor::CheckInvariant(materials != nullptr, "material manager for the ply materials");
         materialId = MaterialIdOf(material, *materials);
     }
     const UnitsConverter& converter = UnitsConverter::Instance();

@@ -11,6 +11,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -62,17 +63,11 @@ Section::Section(const std::string& typeName, int sectionId, const std::string& 
     : type(typeName), id(sectionId), name(sectionName), attributes(sectionAttributes) {}
 
 std::unique_ptr<IPropertyValue> Section::RequireHostValue(const std::string& propertyName) const {
-    if (host == nullptr) {
-        throw Exception("Null Section");
-    }
+    Need(host, "Null Section");
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
-    if (table == nullptr) {
-        throw Exception("Null section property table");
-    }
+    Need(table, "Null section property table");
     std::unique_ptr<IPropertyValue> value(table->GetValue(propertyName.c_str()));
-    if (value == nullptr) {
-        throw Exception("Null section property", std::any(propertyName));
-    }
+    Need(value, "Null section property", propertyName);
     return value;
 }
 
@@ -82,10 +77,8 @@ int Section::GetInteger(const std::string& propertyName) {
         return attributes[at].intValue;
     }
     std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
-    auto* integer = dynamic_cast<Tarvik::Caeapi::IIntegerValue*>(value.get());
-    if (integer == nullptr) {
-        throw Exception("section property is not integer", std::any(propertyName));
-    }
+    auto* integer = Need(dynamic_cast<Tarvik::Caeapi::IIntegerValue*>(value.get()),
+                         "section property is not integer", propertyName);
     const int result = integer->IsNull() ? kUnsetInteger : integer->GetValue();
     attributes.SetInteger(propertyName, result);
     return result;
@@ -97,10 +90,8 @@ double Section::GetDouble(const std::string& propertyName, double defaultValue) 
         return attributes[at].doubleValue;
     }
     std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
-    auto* real = dynamic_cast<Tarvik::Caeapi::IDoubleValue*>(value.get());
-    if (real == nullptr) {
-        throw Exception("section property is not double", std::any(propertyName));
-    }
+    auto* real = Need(dynamic_cast<Tarvik::Caeapi::IDoubleValue*>(value.get()),
+                      "section property is not double", propertyName);
     if (real->IsNull()) {
         return defaultValue;
     }

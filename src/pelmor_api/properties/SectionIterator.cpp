@@ -24,7 +24,7 @@ bool SectionIterator::Done() const {
 }
 
 Section& SectionIterator::Current() const {
-    Pelmor::CheckInvariant(!Done());
+    Pelmor::CheckInvariant(!Done(), "section iterator not at the end");
     return manager->sections[static_cast<std::size_t>(index)];
 }
 

@@ -100,7 +100,7 @@ void SectionManager::Append(const Section& section) {
 }
 
 SectionIterator SectionManager::Find(int id) {
-    Pelmor::CheckInvariant(id >= 0);
+    Pelmor::CheckInvariant(id >= 0, "section id not negative");
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (sections[i].id == id) {
             return SectionIterator(*this, static_cast<int>(i));

@@ -128,7 +128,8 @@ int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const Impor
     }
     if (attributes.Size() > 0) {
         // Writing attributes needs the agent, which the manager binds to every region it makes.
-        Pelmor::CheckInvariant(GetAgent() != nullptr);
+        Pelmor::CheckInvariant(GetAgent() != nullptr,
+                               "region bound to an attribute agent before it is sent");
         GetAgent()->SendToORVIA(attributes, table);
     }
     for (int i = 0; i < NumTargetSets(); ++i) {

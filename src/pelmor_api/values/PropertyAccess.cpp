@@ -14,6 +14,7 @@
 #include "caeapi/IVectorValue.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/errors/UnknownProperty.h"
 
 namespace PelmorOrvia {
@@ -21,9 +22,7 @@ namespace PelmorOrvia {
 using namespace Tarvik::Caeapi;
 
 PropertyAccess::PropertyAccess(const IPropertyTable* table) : table(table) {
-    if (table == nullptr) {
-        throw Exception("Null property table");
-    }
+    Need(table, "Null property table");
 }
 
 std::shared_ptr<IPropertyValue> PropertyAccess::Require(IPropertyValue* value,

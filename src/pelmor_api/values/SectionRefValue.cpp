@@ -40,7 +40,7 @@ int Compare(const SectionEnd& a, const SectionEnd& b) {
 }
 
 std::array<double, 3> ToArray(const std::vector<double>& values) {
-    Pelmor::CheckInvariant(values.size() == 3);
+    Pelmor::CheckInvariant(values.size() == 3, "orientation vectors of three values");
     return {values[0], values[1], values[2]};
 }
 

@@ -9,6 +9,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -63,13 +64,14 @@ int QuantityOfLocalVariable(const Table::Variables& variables, int index) {
 }
 
 const Table::Row& RowAt(const Table::Rows& rows, int row) {
-    Pelmor::CheckInvariant(row >= 0 && static_cast<std::size_t>(row) < rows.size());
+    Pelmor::CheckInvariant(row >= 0 && static_cast<std::size_t>(row) < rows.size(),
+                           "table row inside the table");
     return rows[static_cast<std::size_t>(row)];
 }
 
 // Value `column` of a row; a row too short for its variables is a broken table.
 double CellAt(const Table::Row& row, std::size_t column) {
-    Pelmor::CheckInvariant(column < row.size());
+    Pelmor::CheckInvariant(column < row.size(), "table column inside the row");
     return row[column];
 }
 
@@ -227,19 +229,13 @@ int Table::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFieldsManager>& fi
     }
     std::vector<Tarvik::Caeapi::IVariable*> independents;
     for (FieldVariable& variable : independentVariables_) {
-        Tarvik::Caeapi::IVariable* host = variable.GetHostVariable(fieldsManager, 0);
-        if (host == nullptr) {
-            throw Exception("Invalid null ORVIA Variable.");
-        }
-        independents.push_back(host);
+        independents.push_back(
+            Need(variable.GetHostVariable(fieldsManager, 0), "Invalid null ORVIA Variable."));
     }
     std::vector<Tarvik::Caeapi::IVariable*> dependents;
     for (FieldVariable& variable : dependentVariables_) {
-        Tarvik::Caeapi::IVariable* host = variable.GetHostVariable(fieldsManager, 1);
-        if (host == nullptr) {
-            throw Exception("Invalid null ORVIA Variable.");
-        }
-        dependents.push_back(host);
+        dependents.push_back(
+            Need(variable.GetHostVariable(fieldsManager, 1), "Invalid null ORVIA Variable."));
     }
 
     // Row by row: the row's independent values, then its dependent values.

@@ -9,6 +9,7 @@
 #include "memhost/MemServices.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/logging/OrviaListWindowLogDest.h"
 #include "pelmor_api/logging/OrviaSysLogDest.h"
 #include "pelmor_api/logging/StreamLogDest.h"
@@ -172,4 +173,30 @@ TEST_F(TranslatorLoggersTest, HostDestinations) {
     plain.Write("no newline");
     EXPECT_THROW(plain.WriteRaw(nullptr), Pelmor::Invariant);
     EXPECT_EQ(Host().syslog.back(), "no newline");
+}
+
+TEST_F(TranslatorLoggersTest, FailedChecksReachTheDiagnosticsFileWithTheirSourceLine) {
+    // No translator loggers yet: a failed check writes nowhere and still throws.
+    EXPECT_THROW(Pelmor::CheckInvariant(false, "before any logger"), Pelmor::Invariant);
+
+    TranslatorLoggers* loggers = CreateTranslatorLoggers();
+    loggers->SetHolding(true);
+    const int heldLine = __LINE__ + 1;
+    EXPECT_THROW(Pelmor::CheckInvariant(false, "while holding"), Pelmor::Invariant);
+    std::ostringstream file;
+    loggers->AddFileLogger(file);
+    loggers->SetHolding(false);
+    const int fileLine = __LINE__ + 1;
+    EXPECT_THROW(Need(std::shared_ptr<int>(), "Null mesh manager"), Exception);
+    EXPECT_NO_THROW(Pelmor::CheckInvariant(true, "holds"));
+
+    const std::string source = "tests/pelmor_api/logging/TranslatorLoggersTest.cpp:";
+    const std::string text = file.str();
+    EXPECT_EQ(CountOf(text, source + std::to_string(heldLine) + ": check failed: while holding\n"),
+              1);
+    EXPECT_EQ(
+        CountOf(text, source + std::to_string(fileLine) + ": check failed: Null mesh manager\n"),
+        1);
+    EXPECT_EQ(CountOf(text, "check failed"), 2);
+    DestroyTranslatorLoggers(loggers);
 }
