@@ -8,19 +8,30 @@
 
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/attributes/AttAccessOrvia.h"
+#include "pelmor_api/attributes/AttGetters.h"
 
 namespace PelmorOrvia {
 
 // The base of the managers whose entries carry attributes. It is positioned on one entry (the
-// current index) and its getters read that entry's attributes; the forms named ...At move the
-// index to the entry given last and leave it there.
+// current index) and its getters (AttGetters) read that entry's attributes; the forms named ...At
+// move the index to the entry given last and leave it there. Cursors (AttAccessCursor) read
+// through the same positioning (AccessAt).
 //
-// The manager passes itself to the constructor and offers:
+// A new manager passes itself to the constructor and offers the owner side:
 //   int NumCaches()                          how many caches an entry has;
 //   Attributes& cache(int index, int cacheNum)
 //   std::shared_ptr<Tarvik::Caeapi::IPropertyValue> orviapt(const std::string& name, int index)
+// and nothing else of the getters:
+//
+//     class StepManager : public AttAccessNthOrvia<StepManager> {
+//       public:
+//         StepManager() : AttAccessNthOrvia<StepManager>(this) {}
+//         int NumCaches() const { return 1; }
+//         Attributes& cache(int index, int cacheNum);
+//         std::shared_ptr<Tarvik::Caeapi::IPropertyValue> orviapt(const std::string&, int index);
+//     };
 template <class Manager>
-class AttAccessNthOrvia {
+class AttAccessNthOrvia : public AttGetters<AttAccessNthOrvia<Manager>> {
   public:
     explicit AttAccessNthOrvia(Manager* self) : manager(self) { access.SetOwner(this, true); }
     // The access member points at this object, so a manager base is never copied as such; a
@@ -36,157 +47,82 @@ class AttAccessNthOrvia {
     int GetIndex() const { return index; }
     void SetIndex(int newIndex) { index = newIndex; }
 
-    // The getters, on the current entry.
-    bool Has(const std::string& name) { return access.Has(name); }
-    double GetDouble(const std::string& name, double defaultValue) {
-        return access.GetDouble(name, defaultValue);
-    }
-    int GetInteger(const std::string& name) { return access.GetInteger(name); }
-    bool GetBool(const std::string& name) { return access.GetBool(name); }
-    int GetCsys(const std::string& name) { return access.GetCsys(name); }
-    std::string GetString(const std::string& name) { return access.GetString(name); }
-    std::string GetFileName(const std::string& name) { return access.GetFileName(name); }
-    std::vector<std::string> GetMultiString(const std::string& name) {
-        return access.GetMultiString(name);
-    }
-    std::vector<int> GetIntegerArray(const std::string& name) {
-        return access.GetIntegerArray(name);
-    }
-    std::vector<double> GetVector(const std::string& name) { return access.GetVector(name); }
-    std::vector<double> GetPoint(const std::string& name) { return access.GetPoint(name); }
-    std::vector<double> GetAxis(const std::string& name) { return access.GetAxis(name); }
-    std::vector<double> GetDoubleArray(const std::string& name) {
-        return access.GetDoubleArray(name);
-    }
-    Table GetTable(const std::string& name) { return access.GetTable(name); }
-    Table GetTable(const std::string& name, double& scaleFactor) {
-        return access.GetTable(name, scaleFactor);
-    }
-    bool HasTable(const std::string& name) { return access.HasTable(name); }
-    RowColTable GetRowColTable(const std::string& name) { return access.GetRowColTable(name); }
-    Uid GetRegionUid(const std::string& name) { return access.GetRegionUid(name); }
-    int GetGroupId(const std::string& name) { return access.GetGroupId(name); }
-    int GetMaterial(const std::string& name, int elementLabel = -1) {
-        return access.GetMaterial(name, elementLabel);
-    }
-    int GetMov(const std::string& name, int elementLabel = -1) {
-        return access.GetMov(name, elementLabel);
-    }
-    int GetPhysProp(const std::string& name, int elementLabel = -1) {
-        return access.GetPhysProp(name, elementLabel);
-    }
-    SectionRefValue GetSectionRef(const std::string& name) { return access.GetSectionRef(name); }
-    SectionOrientationValue GetSectionOrientation(const std::string& name) {
-        return access.GetSectionOrientation(name);
-    }
-    SectionOffsetValue GetSectionOffset(const std::string& name) {
-        return access.GetSectionOffset(name);
-    }
-
     // The positioned forms: the entry index comes last and stays set.
-    bool HasAt(const std::string& name, int at) {
-        index = at;
-        return Has(name);
-    }
+    bool HasAt(const std::string& name, int at) { return AccessAt(at).Has(name); }
     double GetDoubleAt(const std::string& name, double defaultValue, int at) {
-        index = at;
-        return GetDouble(name, defaultValue);
+        return AccessAt(at).GetDouble(name, defaultValue);
     }
-    int GetIntegerAt(const std::string& name, int at) {
-        index = at;
-        return GetInteger(name);
-    }
-    bool GetBoolAt(const std::string& name, int at) {
-        index = at;
-        return GetBool(name);
-    }
-    int GetCsysAt(const std::string& name, int at) {
-        index = at;
-        return GetCsys(name);
-    }
+    int GetIntegerAt(const std::string& name, int at) { return AccessAt(at).GetInteger(name); }
+    bool GetBoolAt(const std::string& name, int at) { return AccessAt(at).GetBool(name); }
+    int GetCsysAt(const std::string& name, int at) { return AccessAt(at).GetCsys(name); }
     std::string GetStringAt(const std::string& name, int at) {
-        index = at;
-        return GetString(name);
+        return AccessAt(at).GetString(name);
     }
     std::string GetFileNameAt(const std::string& name, int at) {
-        index = at;
-        return GetFileName(name);
+        return AccessAt(at).GetFileName(name);
     }
     std::vector<std::string> GetMultiStringAt(const std::string& name, int at) {
-        index = at;
-        return GetMultiString(name);
+        return AccessAt(at).GetMultiString(name);
     }
     std::vector<int> GetIntegerArrayAt(const std::string& name, int at) {
-        index = at;
-        return GetIntegerArray(name);
+        return AccessAt(at).GetIntegerArray(name);
     }
     std::vector<double> GetVectorAt(const std::string& name, int at) {
-        index = at;
-        return GetVector(name);
+        return AccessAt(at).GetVector(name);
     }
     std::vector<double> GetPointAt(const std::string& name, int at) {
-        index = at;
-        return GetPoint(name);
+        return AccessAt(at).GetPoint(name);
     }
     std::vector<double> GetAxisAt(const std::string& name, int at) {
-        index = at;
-        return GetAxis(name);
+        return AccessAt(at).GetAxis(name);
     }
     std::vector<double> GetDoubleArrayAt(const std::string& name, int at) {
-        index = at;
-        return GetDoubleArray(name);
+        return AccessAt(at).GetDoubleArray(name);
     }
-    Table GetTableAt(const std::string& name, int at) {
-        index = at;
-        return GetTable(name);
-    }
+    Table GetTableAt(const std::string& name, int at) { return AccessAt(at).GetTable(name); }
     Table GetTableAt(const std::string& name, double& scaleFactor, int at) {
-        index = at;
-        return GetTable(name, scaleFactor);
+        return AccessAt(at).GetTable(name, scaleFactor);
     }
-    bool HasTableAt(const std::string& name, int at) {
-        index = at;
-        return HasTable(name);
-    }
+    bool HasTableAt(const std::string& name, int at) { return AccessAt(at).HasTable(name); }
     RowColTable GetRowColTableAt(const std::string& name, int at) {
-        index = at;
-        return GetRowColTable(name);
+        return AccessAt(at).GetRowColTable(name);
     }
-    Uid GetRegionUidAt(const std::string& name, int at) {
-        index = at;
-        return GetRegionUid(name);
-    }
-    int GetGroupIdAt(const std::string& name, int at) {
-        index = at;
-        return GetGroupId(name);
-    }
+    Uid GetRegionUidAt(const std::string& name, int at) { return AccessAt(at).GetRegionUid(name); }
+    int GetGroupIdAt(const std::string& name, int at) { return AccessAt(at).GetGroupId(name); }
     int GetMaterialAt(const std::string& name, int elementLabel, int at) {
-        index = at;
-        return GetMaterial(name, elementLabel);
+        return AccessAt(at).GetMaterial(name, elementLabel);
     }
     int GetMovAt(const std::string& name, int elementLabel, int at) {
-        index = at;
-        return GetMov(name, elementLabel);
+        return AccessAt(at).GetMov(name, elementLabel);
     }
     int GetPhysPropAt(const std::string& name, int elementLabel, int at) {
-        index = at;
-        return GetPhysProp(name, elementLabel);
+        return AccessAt(at).GetPhysProp(name, elementLabel);
     }
     SectionRefValue GetSectionRefAt(const std::string& name, int at) {
-        index = at;
-        return GetSectionRef(name);
+        return AccessAt(at).GetSectionRef(name);
     }
     SectionOrientationValue GetSectionOrientationAt(const std::string& name, int at) {
-        index = at;
-        return GetSectionOrientation(name);
+        return AccessAt(at).GetSectionOrientation(name);
     }
     SectionOffsetValue GetSectionOffsetAt(const std::string& name, int at) {
+        return AccessAt(at).GetSectionOffset(name);
+    }
+
+    using EntryAccess = AttAccessOrvia<AttAccessNthOrvia>;
+
+    // The getters' access moved to entry at, for the ...At forms and for the cursors and iterators
+    // over this manager (AttGetters over AccessAt of their entry).
+    EntryAccess& AccessAt(int at) {
         index = at;
-        return GetSectionOffset(name);
+        return access;
     }
 
   private:
-    friend class AttAccessOrvia<AttAccessNthOrvia>;
+    friend class AttGetters<AttAccessNthOrvia>;
+    friend EntryAccess;
+
+    // The getters read the current entry.
+    EntryAccess& Access() const { return access; }
 
     // The owner side of the access member: the manager's caches and host values of the current
     // entry.
@@ -203,7 +139,8 @@ class AttAccessNthOrvia {
 
     Manager* manager;
     int index = 0;
-    AttAccessOrvia<AttAccessNthOrvia> access;
+    // Mutable: the getters are const, and reading fills the entry's caches.
+    mutable EntryAccess access;
 };
 
 }  // namespace PelmorOrvia

@@ -152,8 +152,8 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
 // A new, empty manager without agent.
 std::shared_ptr<LbcManager> MakeLbcManager();
 
-// A cursor over the records of an LbcManager: the typed getters of the LBC kinds and the record's
-// own fields. Every getter positions the manager on the cursor's record.
+// A cursor over the records of an LbcManager: the typed getters (AttAccessCursor) and the
+// record's own fields. Every getter positions the manager on the cursor's record.
 template <>
 class AttAccessProxy<LbcManager> : public AttAccessCursor<AttAccessProxy<LbcManager>, LbcManager> {
   public:
@@ -172,36 +172,6 @@ class AttAccessProxy<LbcManager> : public AttAccessCursor<AttAccessProxy<LbcMana
     DistributedLbc GetDistributedLbc() const { return manager->GetDistributedLbc(index); }
     bool IsNotApplied() const { return manager->IsNotApplied(index); }
     bool IsFullyMeshed() const { return manager->IsFullyMeshed(index); }
-
-    // The typed getters.
-    bool Has(const std::string& name) const { return manager->HasAt(name, index); }
-    double GetDouble(const std::string& name, double defaultValue) const {
-        return manager->GetDoubleAt(name, defaultValue, index);
-    }
-    int GetInteger(const std::string& name) const { return manager->GetIntegerAt(name, index); }
-    bool GetBool(const std::string& name) const { return manager->GetBoolAt(name, index); }
-    int GetCsys(const std::string& name) const { return manager->GetCsysAt(name, index); }
-    std::vector<double> GetVector(const std::string& name) const {
-        return manager->GetVectorAt(name, index);
-    }
-    std::vector<double> GetPoint(const std::string& name) const {
-        return manager->GetPointAt(name, index);
-    }
-    std::vector<double> GetAxis(const std::string& name) const {
-        return manager->GetAxisAt(name, index);
-    }
-    Table GetTable(const std::string& name) const { return manager->GetTableAt(name, index); }
-    Table GetTable(const std::string& name, double& scaleFactor) const {
-        return manager->GetTableAt(name, scaleFactor, index);
-    }
-    bool HasTable(const std::string& name) const { return manager->HasTableAt(name, index); }
-    std::vector<std::string> GetMultiString(const std::string& name) const {
-        return manager->GetMultiStringAt(name, index);
-    }
-    RowColTable GetRowColTable(const std::string& name) const {
-        return manager->GetRowColTableAt(name, index);
-    }
-    Uid GetRegionUid(const std::string& name) const { return manager->GetRegionUidAt(name, index); }
 };
 
 }  // namespace PelmorOrvia

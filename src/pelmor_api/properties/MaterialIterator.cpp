@@ -92,20 +92,8 @@ Material::Points MaterialIterator::GetPropertyTable(const std::string& name) {
     return Current().GetPropertyTable(name);
 }
 
-int MaterialIterator::GetInteger(const std::string& name) {
-    return manager->GetIntegerAt(name, GetIndex());
-}
-
-std::vector<double> MaterialIterator::GetDoubleArray(const std::string& name) {
-    return manager->GetDoubleArrayAt(name, GetIndex());
-}
-
-Table MaterialIterator::GetTable(const std::string& name) {
-    return manager->GetTableAt(name, GetIndex());
-}
-
-RowColTable MaterialIterator::GetRowColTable(const std::string& name) {
-    return manager->GetRowColTableAt(name, GetIndex());
+AttAccessNthOrvia<MaterialManager>::EntryAccess& MaterialIterator::Access() const {
+    return manager->AccessAt(GetIndex());
 }
 
 }  // namespace PelmorOrvia

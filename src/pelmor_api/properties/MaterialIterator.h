@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/attributes/AttAccessNthOrvia.h"
+#include "pelmor_api/attributes/AttGetters.h"
 #include "pelmor_api/properties/Material.h"
 #include "pelmor_api/values/RowColTable.h"
 #include "pelmor_api/values/Table.h"
@@ -20,8 +22,9 @@ class MaterialManager;
 
 // A cursor over the materials of a MaterialManager. The end position means done. Copies are
 // independent. Every read of the current material except GetOrviaMaterial and IsUsed throws
-// Exception "Invalid MaterialIterator for attribute access" at the end.
-class MaterialIterator {
+// Exception "Invalid MaterialIterator for attribute access" at the end. The typed getters
+// (AttGetters) read the current material through the manager, which they leave positioned on it.
+class MaterialIterator : public AttGetters<MaterialIterator> {
   public:
     // At the first material.
     explicit MaterialIterator(MaterialManager& manager);
@@ -54,13 +57,10 @@ class MaterialIterator {
     double GetConstant(const std::string& name);
     Material::Points GetPropertyTable(const std::string& name);
 
-    // The typed getters of the manager, positioned on the current entry.
-    int GetInteger(const std::string& name);
-    std::vector<double> GetDoubleArray(const std::string& name);
-    Table GetTable(const std::string& name);
-    RowColTable GetRowColTable(const std::string& name);
-
   private:
+    friend class AttGetters<MaterialIterator>;
+
+    AttAccessNthOrvia<MaterialManager>::EntryAccess& Access() const;
     Material& Current() const;
 
     MaterialManager* manager;

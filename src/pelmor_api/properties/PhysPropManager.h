@@ -140,8 +140,8 @@ class PhysPropManager : public AttAccessNthOrvia<PhysPropManager> {
     std::map<int, std::shared_ptr<Tarvik::Caeapi::IPhysical>> createdPhysicals;
 };
 
-// A cursor over the properties of a PhysPropManager: the entry's own fields and the typed
-// getters of physical properties. Every getter positions the manager on the cursor's entry.
+// A cursor over the properties of a PhysPropManager: the typed getters (AttAccessCursor) and the
+// entry's own fields. Every getter positions the manager on the cursor's entry.
 template <>
 class AttAccessProxy<PhysPropManager>
     : public AttAccessCursor<AttAccessProxy<PhysPropManager>, PhysPropManager> {
@@ -163,27 +163,6 @@ class AttAccessProxy<PhysPropManager>
     }
     std::vector<std::string> GetLaminateErrors() const { return Entry().GetErrors(); }
     std::vector<std::string> GetLaminateWarnings() const { return Entry().GetWarnings(); }
-
-    // The typed getters.
-    bool Has(const std::string& name) const { return manager->HasAt(name, index); }
-    double GetDouble(const std::string& name, double defaultValue) const {
-        return manager->GetDoubleAt(name, defaultValue, index);
-    }
-    int GetInteger(const std::string& name) const { return manager->GetIntegerAt(name, index); }
-    bool GetBool(const std::string& name) const { return manager->GetBoolAt(name, index); }
-    int GetCsys(const std::string& name) const { return manager->GetCsysAt(name, index); }
-    std::vector<double> GetVector(const std::string& name) const {
-        return manager->GetVectorAt(name, index);
-    }
-    int GetMaterial(const std::string& name, int elementLabel = -1) const {
-        return manager->GetMaterialAt(name, elementLabel, index);
-    }
-    int GetMov(const std::string& name, int elementLabel = -1) const {
-        return manager->GetMovAt(name, elementLabel, index);
-    }
-    SectionRefValue GetSectionRef(const std::string& name) const {
-        return manager->GetSectionRefAt(name, index);
-    }
 
   private:
     const PhysProp& Entry() const { return manager->GetEntry(index); }
