@@ -52,30 +52,25 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> ValueIn(
 
 }  // namespace
 
-PhysProp::PhysProp(int bareId) : uid(Uid::NewLocal()), id(bareId) {
-    SetOwner(this, false);
-}
+PhysProp::PhysProp(int bareId) : uid(Uid::NewLocal()), id(bareId) {}
 
 PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent, int newId, const std::string& newName,
                    const std::string& newType, const Attributes& attributes,
                    const Attributes& layupAttributes)
-    : AttAccessOrvia<PhysProp>(std::move(agent)),
+    : OwnAttAccess<PhysProp>(std::move(agent)),
       id(newId),
       name(newName),
       type(newType),
       cache0(attributes),
-      cache1(layupAttributes) {
-    SetOwner(this, false);
-}
+      cache1(layupAttributes) {}
 
 PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
                    std::shared_ptr<Tarvik::Caeapi::IPhysical> physical, int newId, int newZoneIndex,
                    const Tarvik::Caeapi::ILaminateZone* hostZone)
-    : AttAccessOrvia<PhysProp>(std::move(agent)),
+    : OwnAttAccess<PhysProp>(std::move(agent)),
       id(newId),
       zoneIndex(newZoneIndex),
       host(std::move(physical)) {
-    SetOwner(this, false);
     if (host == nullptr) {
         return;
     }
@@ -96,54 +91,6 @@ PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
     if (hostZone != nullptr && zoneIndex >= 0 && zoneIndex < layup->GetNumZones()) {
         ReadZone(*hostZone);
     }
-}
-
-PhysProp::PhysProp(const PhysProp& other)
-    : AttAccessOrvia<PhysProp>(other),
-      uid(other.uid),
-      id(other.id),
-      name(other.name),
-      type(other.type),
-      cache0(other.cache0),
-      laminate(other.laminate),
-      zone(other.zone),
-      zoneIndex(other.zoneIndex),
-      referencePlane(other.referencePlane),
-      bottomFiber(other.bottomFiber),
-      plies(other.plies),
-      cache1(other.cache1),
-      plyTable(other.plyTable),
-      cache2(other.cache2),
-      errors(other.errors),
-      warnings(other.warnings),
-      elements(other.elements),
-      host(other.host) {
-    SetOwner(this, false);
-}
-
-PhysProp& PhysProp::operator=(const PhysProp& other) {
-    if (this != &other) {
-        AttAccessOrvia<PhysProp>::operator=(other);
-        uid = other.uid;
-        id = other.id;
-        name = other.name;
-        type = other.type;
-        cache0 = other.cache0;
-        laminate = other.laminate;
-        zone = other.zone;
-        zoneIndex = other.zoneIndex;
-        referencePlane = other.referencePlane;
-        bottomFiber = other.bottomFiber;
-        plies = other.plies;
-        cache1 = other.cache1;
-        plyTable = other.plyTable;
-        cache2 = other.cache2;
-        errors = other.errors;
-        warnings = other.warnings;
-        elements = other.elements;
-        host = other.host;
-    }
-    return *this;
 }
 
 PhysProp::~PhysProp() = default;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "pelmor_api/attributes/AttAccessOrvia.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/attributes/OwnAttAccess.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/properties/Ply.h"
 
@@ -26,7 +26,7 @@ class AttOrviaAgent;
 // property the importer made. It has three attribute caches: its own attributes (0), the layup
 // attributes of a laminate (1) and a third one (2); host values are looked up in the property
 // table, then, for a laminate, in the layup table and in the zone's or the ply table.
-class PhysProp : private AttAccessOrvia<PhysProp> {
+class PhysProp : private OwnAttAccess<PhysProp> {
   public:
     // A bare entry: only the id and a new module Uid; no texts, caches, plies or host object.
     explicit PhysProp(int id);
@@ -41,8 +41,8 @@ class PhysProp : private AttAccessOrvia<PhysProp> {
              std::shared_ptr<Tarvik::Caeapi::IPhysical> physical, int id, int zoneIndex,
              const Tarvik::Caeapi::ILaminateZone* zone);
     // Copies every field and shares the host handles and the agent.
-    PhysProp(const PhysProp& other);
-    PhysProp& operator=(const PhysProp& other);
+    PhysProp(const PhysProp& other) = default;
+    PhysProp& operator=(const PhysProp& other) = default;
     ~PhysProp();
 
     const Uid& GetUid() const { return uid; }

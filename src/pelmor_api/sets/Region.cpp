@@ -19,9 +19,7 @@ namespace PelmorOrvia {
 
 namespace {}  // namespace
 
-Region::Region() {
-    SetOwner(this, false);
-}
+Region::Region() = default;
 
 Region::Region(int regionLabel, const std::string& regionName, const std::string& regionType,
                const Attributes& regionAttributes, const std::vector<TargetSet>& regionSets)
@@ -30,46 +28,17 @@ Region::Region(int regionLabel, const std::string& regionName, const std::string
       label(regionLabel),
       typeName(regionType),
       attributes(regionAttributes),
-      targetSets(regionSets) {
-    SetOwner(this, false);
-}
+      targetSets(regionSets) {}
 
 Region::Region(std::shared_ptr<AttOrviaAgent> agent,
                std::shared_ptr<Tarvik::Caeapi::IRegion> hostRegion)
-    : AttAccessOrvia<Region>(std::move(agent)), host(std::move(hostRegion)) {
-    SetOwner(this, false);
+    : OwnAttAccess<Region>(std::move(agent)), host(std::move(hostRegion)) {
     if (host != nullptr) {
         uid = Uid::FromHost(host->GetId());
         name = HostText(host->GetName());
         label = host->GetLabel();
         typeName = HostText(host->GetTypeName());
     }
-}
-
-Region::Region(const Region& other)
-    : AttAccessOrvia<Region>(other),
-      uid(other.uid),
-      name(other.name),
-      label(other.label),
-      typeName(other.typeName),
-      attributes(other.attributes),
-      targetSets(other.targetSets),
-      host(other.host) {
-    SetOwner(this, false);
-}
-
-Region& Region::operator=(const Region& other) {
-    if (this != &other) {
-        AttAccessOrvia<Region>::operator=(other);
-        uid = other.uid;
-        name = other.name;
-        label = other.label;
-        typeName = other.typeName;
-        attributes = other.attributes;
-        targetSets = other.targetSets;
-        host = other.host;
-    }
-    return *this;
 }
 
 Region::~Region() = default;
@@ -108,7 +77,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Region::orviapt(
 }
 
 void Region::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
-    AttAccessOrvia<Region>::SetAgent(std::move(newAgent));
+    OwnAttAccess<Region>::SetAgent(std::move(newAgent));
 }
 
 int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const ImportOffsets& offsets) {

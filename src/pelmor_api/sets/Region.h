@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "pelmor_api/attributes/AttAccessOrvia.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/attributes/OwnAttAccess.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/values/TargetSet.h"
 
@@ -28,7 +28,7 @@ struct ImportOffsets;
 //
 // The region is the owner of its own attribute access: Has and GetInteger read its cache and,
 // on a miss, the host region's property table.
-class Region : private AttAccessOrvia<Region> {
+class Region : private OwnAttAccess<Region> {
   public:
     // An empty region: the null Uid, empty texts, label -1, no sets, no host region, no agent.
     Region();
@@ -38,12 +38,12 @@ class Region : private AttAccessOrvia<Region> {
     // A region read from the host; an empty handle gives an empty region that holds the agent.
     Region(std::shared_ptr<AttOrviaAgent> agent, std::shared_ptr<Tarvik::Caeapi::IRegion> host);
     // Copies every field and shares the host region and the agent.
-    Region(const Region& other);
-    Region& operator=(const Region& other);
+    Region(const Region& other) = default;
+    Region& operator=(const Region& other) = default;
     ~Region();
 
-    using AttAccessOrvia<Region>::Has;
-    using AttAccessOrvia<Region>::GetInteger;
+    using OwnAttAccess<Region>::Has;
+    using OwnAttAccess<Region>::GetInteger;
 
     const Uid& GetUid() const { return uid; }
     const std::string& GetName() const { return name; }
