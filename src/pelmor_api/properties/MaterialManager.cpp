@@ -13,6 +13,7 @@
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -23,8 +24,12 @@ namespace {
 constexpr std::size_t kMaxNameLength = 30;
 constexpr const char* kSecondBatchPrefix = "SIM::";
 
-bool ById(const Material& a, const Material& b) {
-    return a.id < b.id;
+int IdOf(const Material& material) {
+    return material.id;
+}
+
+void SetId(Material& material, int id) {
+    material.id = id;
 }
 
 }  // namespace
@@ -152,43 +157,14 @@ void MaterialManager::Sort() {
     if (materials.empty()) {
         return;
     }
-    // Any order of equal ids would do; a stable sort keeps the earlier batch first, so the FEM
-    // material keeps an id that a SIM material repeats.
-    std::stable_sort(materials.begin(), materials.end(), ById);
+    // A stable sort keeps the earlier batch first, so the FEM material keeps an id that a SIM
+    // material repeats.
+    SortByIdRenumbering(materials, IdOf, SetId);
     sorted = true;
-    int largest = materials.back().id;
-    std::size_t first = 0;
-    while (first < materials.size()) {
-        std::size_t next = first + 1;
-        while (next < materials.size() && materials[next].id == materials[first].id) {
-            materials[next].id = ++largest;
-            sorted = false;
-            ++next;
-        }
-        first = next;
-    }
-    if (!sorted) {
-        std::stable_sort(materials.begin(), materials.end(), ById);
-        sorted = true;
-    }
 }
 
 int MaterialManager::IndexOf(int id) const {
-    if (sorted) {
-        auto found = std::lower_bound(
-            materials.begin(), materials.end(), id,
-            [](const Material& material, int value) { return material.id < value; });
-        if (found != materials.end() && found->id == id) {
-            return static_cast<int>(found - materials.begin());
-        }
-        return -1;
-    }
-    for (std::size_t i = 0; i < materials.size(); ++i) {
-        if (materials[i].id == id) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfId(materials, sorted, id, IdOf);
 }
 
 MaterialIterator MaterialManager::Find(int id) {

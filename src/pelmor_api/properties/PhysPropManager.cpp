@@ -19,6 +19,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/properties/MaterialIterator.h"
@@ -34,8 +35,12 @@ bool InElementRange(const PhysProp& entry, int label) {
     return entry.FirstElement() <= label && label <= entry.LastElement();
 }
 
-bool ById(const PhysProp& a, const PhysProp& b) {
-    return a.GetId() < b.GetId();
+int IdOf(const PhysProp& entry) {
+    return entry.GetId();
+}
+
+void SetId(PhysProp& entry, int id) {
+    entry.SetId(id);
 }
 
 // The entry's attributes into a writable host table. Only a list that holds something needs the
@@ -296,23 +301,8 @@ void PhysPropManager::Sort() {
     if (physProps.empty()) {
         return;
     }
-    std::sort(physProps.begin(), physProps.end(), ById);
+    SortByIdRenumbering(physProps, IdOf, SetId);
     sorted = true;
-    // Every repeat of an id after the first of its run takes a new id above the largest one.
-    int largest = physProps.back().GetId();
-    int runId = physProps.front().GetId();
-    for (std::size_t i = 1; i < physProps.size(); ++i) {
-        if (physProps[i].GetId() == runId) {
-            physProps[i].SetId(++largest);
-            sorted = false;
-        } else {
-            runId = physProps[i].GetId();
-        }
-    }
-    if (!sorted) {
-        std::sort(physProps.begin(), physProps.end(), ById);
-        sorted = true;
-    }
 }
 
 PhysPropManager::Proxy PhysPropManager::Find(int id) {
@@ -338,19 +328,7 @@ std::string PhysPropManager::GetName(int id) const {
 }
 
 int PhysPropManager::IndexOf(int id) const {
-    if (sorted) {
-        auto at = std::lower_bound(
-            physProps.begin(), physProps.end(), id,
-            [](const PhysProp& entry, int wanted) { return entry.GetId() < wanted; });
-        return at != physProps.end() && at->GetId() == id ? static_cast<int>(at - physProps.begin())
-                                                          : -1;
-    }
-    for (std::size_t i = 0; i < physProps.size(); ++i) {
-        if (physProps[i].GetId() == id) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexOfId(physProps, sorted, id, IdOf);
 }
 
 int PhysPropManager::FindOrviaPhysical(const std::shared_ptr<Tarvik::Caeapi::IPhysical>& physical,
