@@ -15,6 +15,7 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -266,15 +267,9 @@ DistributedLbc& LbcManager::GetDistributedLbc(int index) {
 
 std::string LbcManager::MakeUniqueName(const Tarvik::Caeapi::ISim& sim, const std::string& name,
                                        const std::string& neutralName) {
-    if (sim.IsLbcNameAvailable(name.c_str(), neutralName.c_str())) {
-        return name;
-    }
-    for (long long suffix = 1;; ++suffix) {
-        const std::string candidate = name + "_" + std::to_string(suffix);
-        if (sim.IsLbcNameAvailable(candidate.c_str(), neutralName.c_str())) {
-            return candidate;
-        }
-    }
+    return PelmorOrvia::MakeUniqueName(name, [&](const char* candidate) {
+        return sim.IsLbcNameAvailable(candidate, neutralName.c_str());
+    });
 }
 
 int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
