@@ -30,8 +30,6 @@ using namespace Tarvik::Caeapi;
 
 namespace {
 
-constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
-
 template <class Kind>
 Kind* As(const AttOrviaAgent::Value& value) {
     return dynamic_cast<Kind*>(value.get());

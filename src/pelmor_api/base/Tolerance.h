@@ -10,6 +10,8 @@ namespace PelmorOrvia {
 constexpr double kTolerance = 1.1920928955078125e-07;
 // The value that marks a number as not set, everywhere in the module.
 constexpr double kUnsetValue = -777777.0;
+// The same mark for an integer value.
+constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
 
 // True when the value lies within kTolerance of kUnsetValue.
 bool IsUnsetValue(double value);

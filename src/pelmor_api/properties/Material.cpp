@@ -106,8 +106,7 @@ int Material::GetPropertyKind(const std::string& propertyName) {
             case ATT_DOUBLE:
                 return IsUnsetValue(attribute.doubleValue) ? 0 : kConstantMaterialProp;
             case ATT_INTEGER:
-                return attribute.intValue == static_cast<int>(kUnsetValue) ? 0
-                                                                           : kConstantMaterialProp;
+                return attribute.intValue == kUnsetInteger ? 0 : kConstantMaterialProp;
             default:
                 break;
         }

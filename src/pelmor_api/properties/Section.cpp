@@ -22,8 +22,6 @@ using Tarvik::Caeapi::ISection;
 
 namespace {
 
-constexpr int kUnsetInteger = static_cast<int>(kUnsetValue);
-
 // The name of an end of an interpolated section; "0" when there is none.
 std::string EndName(const ISection* end) {
     return end != nullptr ? HostText(end->GetName()) : std::string("0");
