@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/values/Table.h"
 
 namespace PelmorOrvia {
+
+// A location value is blank when it lies near the unset value -777777 or near twice it, -1555554.
+inline bool IsBlankLocationValue(double value) {
+    return IsUnsetValue(value) || std::fabs(value - 2.0 * kUnsetValue) < kTolerance;
+}
 
 // One place of a distributed LBC with the values of the LBC's distributed properties there.
 //

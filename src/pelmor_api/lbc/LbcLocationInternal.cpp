@@ -16,14 +16,8 @@ namespace PelmorOrvia {
 namespace {
 
 const char* const kDistributionField = "DistributionField";
-// A location value this close to -1555554 is blank as well as one close to -777777.
-constexpr double kDoubleUnsetValue = 2.0 * kUnsetValue;
 // 2^-52: a "DistributionField" row whose signed magnitude is this small gives no direction.
 constexpr double kRowMagnitudeFloor = 2.220446049250313e-16;
-
-bool IsBlank(double value) {
-    return IsUnsetValue(value) || std::fabs(value - kDoubleUnsetValue) < kTolerance;
-}
 
 // The length of the row, negative when the first of its largest components (by absolute value)
 // is negative.
@@ -118,7 +112,7 @@ double LbcLocationInternal::GetValue(const char* name, double defaultValue) cons
     } else {
         value = attributes->GetVectorFieldComponent(property);
     }
-    return IsBlank(value) ? defaultValue : value;
+    return IsBlankLocationValue(value) ? defaultValue : value;
 }
 
 double LbcLocationInternal::GetValueAt(int index, double defaultValue) const {

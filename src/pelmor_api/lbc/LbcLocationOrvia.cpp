@@ -18,13 +18,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-// A host value this close to -1555554 is blank as well as one close to -777777.
-constexpr double kDoubleUnsetValue = 2.0 * kUnsetValue;
-
-bool IsBlank(double value) {
-    return IsUnsetValue(value) || std::fabs(value - kDoubleUnsetValue) < kTolerance;
-}
-
 bool SameDimensions(const Tarvik::Caeapi::Dimensions& a, const Tarvik::Caeapi::Dimensions& b) {
     return a.time == b.time && a.length == b.length && a.mass == b.mass &&
            a.temperature == b.temperature && a.absolute == b.absolute && a.angle == b.angle &&
@@ -99,7 +92,7 @@ double LbcLocationOrvia::GetValueAt(int index, double defaultValue) const {
         return Table::Extrapolate(table.GetColumnPairs(0, 0), 0.0) * GetScaleFactorAt(index);
     }
     const double value = host->GetValue(index);
-    if (IsBlank(value)) {
+    if (IsBlankLocationValue(value)) {
         return defaultValue;
     }
     const int quantity = FindQuantityByDimensions(propertyNames->DimensionsAt(index));
