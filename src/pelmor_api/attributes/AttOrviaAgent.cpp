@@ -6,6 +6,7 @@
 
 #include "caeapi/Caeapi.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/FirstThree.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -44,19 +45,8 @@ Kind* As(IPropertyValue& value) {
     throw Exception(message, std::any(name));
 }
 
-double Converted(const Dimensions& dimensions, double value) {
-    return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
-}
-
 double ConvertedLength(double value) {
     return UnitsConverter::Instance().Convert(kLengthQuantity, value);
-}
-
-// Three values from a list that may hold fewer; the missing ones are 0.
-void FirstThree(const std::vector<double>& values, double out[3]) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        out[i] = i < values.size() ? values[i] : 0.0;
-    }
 }
 
 std::shared_ptr<ITable> HostTableOf(const Attribute& attribute) {
@@ -92,12 +82,14 @@ bool AttOrviaAgent::GetInteger(Value value, int& result) const {
 
 bool AttOrviaAgent::GetDouble(Value value, double& result, double blankValue) const {
     if (auto* real = As<IDoubleValue>(value)) {
-        result = real->IsNull() ? blankValue : Converted(real->GetDimensions(), real->GetValue());
+        result = real->IsNull() ? blankValue
+                                : ConvertForDimensions(real->GetDimensions(), real->GetValue());
         return true;
     }
     if (auto* scalar = As<IScalarFieldValue>(value)) {
-        result =
-            scalar->IsNull() ? blankValue : Converted(scalar->GetDimensions(), scalar->GetValue());
+        result = scalar->IsNull()
+                     ? blankValue
+                     : ConvertForDimensions(scalar->GetDimensions(), scalar->GetValue());
         return true;
     }
     return false;
@@ -389,7 +381,8 @@ bool AttOrviaAgent::GetVector(Value value, std::vector<double>& result) const {
             Dimensions dimensions[3];
             const bool perComponent = field->GetComponentDimensions(dimensions) == 1;
             for (std::size_t i = 0; i < 3; ++i) {
-                result[i] = perComponent ? Converted(dimensions[i], components[i]) : components[i];
+                result[i] = perComponent ? ConvertForDimensions(dimensions[i], components[i])
+                                         : components[i];
             }
         }
         return true;
@@ -563,7 +556,7 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
                 real->SetField(hostTable.get());
             }
         } else {
-            real->SetValue(Converted(real->GetDimensions(), attribute.doubleValue));
+            real->SetValue(ConvertForDimensions(real->GetDimensions(), attribute.doubleValue));
         }
         return;
     }
@@ -579,7 +572,7 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
                 }
             }
         } else {
-            scalar->SetValue(Converted(scalar->GetDimensions(), attribute.doubleValue));
+            scalar->SetValue(ConvertForDimensions(scalar->GetDimensions(), attribute.doubleValue));
         }
         return;
     }
@@ -688,7 +681,7 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
         Dimensions dimensions[3];
         if (field->GetComponentDimensions(dimensions) == 1) {
             for (std::size_t i = 0; i < 3; ++i) {
-                components[i] = Converted(dimensions[i], components[i]);
+                components[i] = ConvertForDimensions(dimensions[i], components[i]);
             }
         }
         field->SetValue(components);
@@ -910,7 +903,7 @@ void AttOrviaAgent::WriteRowColTable(const Attribute& attribute, IPropertyValue&
             }
             Dimensions dimensions;
             hostTable->GetDimensions(dimensions, row, column);
-            if (hostTable->SetValue(row, column, Converted(dimensions, cell)) != 1) {
+            if (hostTable->SetValue(row, column, ConvertForDimensions(dimensions, cell)) != 1) {
                 Refuse("AttOrviaAgent::SendToORVIA on IRowColTableValue, cannot set value?",
                        attribute.name);
             }

@@ -7,6 +7,7 @@
 
 #include "caeapi/ICsys.h"
 #include "caeapi/ICsysManager.h"
+#include "pelmor_api/base/FirstThree.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
@@ -55,14 +56,6 @@ bool Near(const std::vector<double>& a, const std::vector<double>& b) {
     return true;
 }
 
-// The first three values, zero-filled when fewer are held.
-void FirstThree(const std::vector<double>& values, double out[3]) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        out[i] = i < values.size() ? values[i] : 0.0;
-    }
-}
-
-// The name itself when the host accepts it, else the name followed by "_1", "_2", ...
 }  // namespace
 
 Csys::Csys() : uid(Uid::NewLocal()) {}

@@ -32,10 +32,6 @@ using Tarvik::Caeapi::kConstantMaterialProp;
 using Tarvik::Caeapi::kTableMaterialProp;
 
 // A host value in model units, converted for the quantity of its dimensions.
-double Converted(const Tarvik::Caeapi::Dimensions& dimensions, double value) {
-    return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
-}
-
 [[noreturn]] void Refuse(const char* text, const std::string& propertyName) {
     throw Exception(text, std::any(propertyName));
 }
@@ -147,18 +143,18 @@ double Material::GetConstant(const std::string& propertyName) {
         if (property->GetKind() != kConstantMaterialProp) {
             Refuse("Material property is not constant", propertyName);
         }
-        constant = Converted(property->GetDimensions(), property->GetValue());
+        constant = ConvertForDimensions(property->GetDimensions(), property->GetValue());
     } else if (auto* scalar = dynamic_cast<IScalarFieldValue*>(value.get())) {
         if (scalar->IsNull() || scalar->IsField()) {
             Refuse("Material property is not constant", propertyName);
         }
         // A scalar field's constant is read anew on every query.
-        return Converted(scalar->GetDimensions(), scalar->GetValue());
+        return ConvertForDimensions(scalar->GetDimensions(), scalar->GetValue());
     } else if (auto* real = dynamic_cast<IDoubleValue*>(value.get())) {
         if (real->IsNull()) {
             Refuse("Material property is not constant", propertyName);
         }
-        constant = Converted(real->GetDimensions(), real->GetValue());
+        constant = ConvertForDimensions(real->GetDimensions(), real->GetValue());
     } else {
         Refuse("Null material property", propertyName);
     }

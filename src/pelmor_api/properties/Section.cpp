@@ -93,8 +93,7 @@ double Section::GetDouble(const std::string& propertyName, double defaultValue) 
     if (real->IsNull()) {
         return defaultValue;
     }
-    const double result = UnitsConverter::Instance().Convert(
-        FindQuantityByDimensions(real->GetDimensions()), real->GetValue());
+    const double result = ConvertForDimensions(real->GetDimensions(), real->GetValue());
     attributes.SetDouble(propertyName, result);
     return result;
 }

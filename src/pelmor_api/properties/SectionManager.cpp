@@ -37,8 +37,7 @@ void WriteAttributes(const Attributes& attributes, Tarvik::Caeapi::IPropertyTabl
                 // The unset value is no number to convert: it leaves the host value blank.
                 real->SetNull();
             } else {
-                real->SetValue(UnitsConverter::Instance().Convert(
-                    FindQuantityByDimensions(real->GetDimensions()), attribute.doubleValue));
+                real->SetValue(ConvertForDimensions(real->GetDimensions(), attribute.doubleValue));
             }
         } else if (auto* integer = dynamic_cast<Tarvik::Caeapi::IIntegerValue*>(value.get())) {
             integer->SetValue(attribute.intValue);

@@ -215,4 +215,8 @@ double UnitsConverter::ApplyBtuFactor(int quantityId, double value) const {
     }
 }
 
+double ConvertForDimensions(const Tarvik::Caeapi::Dimensions& dimensions, double value) {
+    return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
+}
+
 }  // namespace PelmorOrvia

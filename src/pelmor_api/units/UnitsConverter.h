@@ -1,5 +1,7 @@
 #pragma once
 
+#include "caeapi/Dimensions.h"
+
 namespace PelmorOrvia {
 
 // Converts values of a quantity (by id) from the source unit system to the target unit system.
@@ -51,5 +53,9 @@ class UnitsConverter {
     int mode = 0;
     bool useBtu = false;
 };
+
+// One host value whose quantity the host gives by its dimensions (FindQuantityByDimensions),
+// converted by the process's converter.
+double ConvertForDimensions(const Tarvik::Caeapi::Dimensions& dimensions, double value);
 
 }  // namespace PelmorOrvia

@@ -48,7 +48,6 @@ bool RowColTable::LoadFromHost(const Tarvik::Caeapi::IRowColTableValue* value) {
         return false;
     }
     name_ = HostText(value->GetDisplayName());
-    const UnitsConverter& converter = UnitsConverter::Instance();
     for (int row = 0; row < rows; ++row) {
         Row cells;
         cells.reserve(static_cast<std::size_t>(columns));
@@ -57,7 +56,7 @@ bool RowColTable::LoadFromHost(const Tarvik::Caeapi::IRowColTableValue* value) {
             if (!Close(cell, kUnsetValue)) {
                 Tarvik::Caeapi::Dimensions dimensions;
                 value->GetDimensions(dimensions, row, column);
-                cell = converter.Convert(FindQuantityByDimensions(dimensions), cell);
+                cell = ConvertForDimensions(dimensions, cell);
             }
             cells.push_back(cell);
         }
