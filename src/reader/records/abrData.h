@@ -23,7 +23,9 @@ class abrData {
 
     abrData() = default;
     abrData(const abrData&) = default;
+    abrData(abrData&&) noexcept = default;
     abrData& operator=(const abrData&) = default;
+    abrData& operator=(abrData&&) noexcept = default;
     virtual ~abrData() = default;
 
     virtual void SetKind(int kind) { kind_ = kind; }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "reader/records/abrParameterList.h"
+
+namespace PelmorOrvia {
+
+// A set of the parsed deck: distinct ids in ascending order, the keyword line's parameters (the
+// set's name among them), the names of other sets its block referred to, and the
+// defined-by-keyword flag (1 when the set's own keyword defined it, 0 when only an NSET= or
+// ELSET= parameter of another keyword named it).
+//
+// Ids: a sorted vector. Ascending inserts append; others wait in a tail that is sorted and
+// merged before the next read (and early, when the tail outgrows the sorted part), so sets of a
+// million members cost one int each. Inserting an id already present changes nothing.
+//
+// Names: SetName keeps the first name given (upper-cased, at most kNameCapacity characters) and
+// refuses a second with -1. The name lives under NSET here and in abrNodeSet, under ELSET in
+// abrElementSet.
+//
+// Copies: a copy (or a move) carries the ids, the parameters and the flag; its list of
+// referenced set names is empty. Clear empties ids, parameters and names but keeps the flag.
+class abrSet {
+  public:
+    static constexpr std::size_t kNameCapacity = 256;
+
+    abrSet() = default;
+    abrSet(const abrSet& other);
+    abrSet(abrSet&& other) noexcept;
+    abrSet& operator=(const abrSet& other);
+    abrSet& operator=(abrSet&& other) noexcept;
+    virtual ~abrSet() = default;
+
+    // 1 when the name was added, -1 when the set has a name already.
+    int SetName(const char* name);
+    // The name, empty when the set has none.
+    std::string GetName() const;
+    // The GENERATE parameter's value, 0 when absent.
+    int GenerateValue() const;
+    void Clear();
+
+    void Insert(int id);
+    // The union with other's ids; merging a set into itself changes nothing.
+    void MergeIds(const abrSet& other);
+    // Appends every id, ascending, to out (which is not emptied first).
+    void GetIds(std::vector<int>& out) const;
+    const std::vector<int>& Ids() const;
+    int Count() const { return static_cast<int>(Ids().size()); }
+
+    void SetDefinedByKeyword(int flag) { definedByKeyword_ = flag; }
+    int DefinedByKeyword() const { return definedByKeyword_; }
+
+    void AddReferencedName(const std::string& name) { referencedNames_.push_back(name); }
+    const std::vector<std::string>& ReferencedNames() const { return referencedNames_; }
+
+    abrParameterList& Parameters() { return parameters_; }
+    const abrParameterList& Parameters() const { return parameters_; }
+
+  protected:
+    // The parameter that holds the set's name.
+    virtual int NameParameter() const;
+
+  private:
+    // Sorts the pending tail into the sorted part and drops repeats.
+    void Normalize() const;
+
+    abrParameterList parameters_{false};
+    // ids_[0, sortedCount_) ascending and distinct; the rest waits for Normalize.
+    mutable std::vector<int> ids_;
+    mutable std::size_t sortedCount_ = 0;
+    std::vector<std::string> referencedNames_;
+    int definedByKeyword_ = 0;
+};
+
+}  // namespace PelmorOrvia
