@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace PelmorOrvia {
+
+// Where a stored node lives: its block's position among the stored blocks and its position in
+// that block, both 0-based.
+struct NodeLocation {
+    std::int32_t block = -1;
+    std::int32_t position = -1;
+};
+
+// Node id -> NodeLocation, for looking nodes up without walking the blocks. An open-addressing
+// table (linear probing, Fibonacci hashing, at most half full): one flat array, no allocation
+// per entry, any 32-bit id a key.
+//
+// Insert keeps the first location given for an id, so the earlier block wins as the blocks are
+// indexed in storage order.
+class NodeIndex {
+  public:
+    // Room for count more ids without growing on the way.
+    void Reserve(std::size_t count);
+    // False (and nothing changed) when the id is indexed already.
+    bool Insert(std::int32_t id, NodeLocation location);
+    // Null when the id is not indexed.
+    const NodeLocation* Find(std::int32_t id) const;
+    std::size_t Size() const { return size_; }
+    void Clear();
+
+  private:
+    struct Slot {
+        std::int32_t id;
+        NodeLocation location;  // block -1: the slot is free
+    };
+
+    std::size_t SlotOf(std::int32_t id) const;
+    void Rehash(std::size_t capacity);
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+    int shift_ = 64;
+};
+
+}  // namespace PelmorOrvia

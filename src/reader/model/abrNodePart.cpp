@@ -1,0 +1,375 @@
+#include "reader/model/abrNodePart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "pelmor_api/services/HostServices.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+
+// Stored lists grow by moving their records; a copying move would copy every node.
+static_assert(std::is_nothrow_move_constructible<abrNodeBlock>::value, "node blocks move");
+static_assert(std::is_nothrow_move_constructible<abrNodeSet>::value, "node sets move");
+
+namespace {
+
+// Points of a TYPE=R transform closer to the origin than this (squared) are null.
+constexpr double kNullPointSquared = 1e-35;
+
+}  // namespace
+
+abrNodePart::abrNodePart(ImportListing& listing) : listing_(listing) {}
+
+// ---- Work node block -----------------------------------------------------------------------
+
+int abrNodePart::AddNodeBlockParameter(int id, const abrParameterValue& value) {
+    return workBlock_.Parameters().Add(id, value);
+}
+
+int abrNodePart::GetNodeBlockParameter(int id, abrParameterValue& out) const {
+    return workBlock_.Parameters().Get(id, out, 1);
+}
+
+void abrNodePart::SetNodeBlockKind(int kind) {
+    workBlock_.Data().SetKind(kind);
+}
+
+void abrNodePart::AddNodeBlockValue(double value, int given) {
+    workBlock_.Data().AddValue(value, given);
+}
+
+char abrNodePart::FirstLetter(int id, char absent) const {
+    abrParameterValue value;
+    if (workBlock_.Parameters().Get(id, value) != 1) {
+        return absent;
+    }
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(value.text[0])));
+}
+
+char abrNodePart::NgenLineType() const {
+    return FirstLetter(PARAM_LINE, 'L');
+}
+
+char abrNodePart::NodeSystemType() const {
+    return FirstLetter(PARAM_SYSTEM, 'R');
+}
+
+char abrNodePart::NcopyReflectType() const {
+    return FirstLetter(PARAM_REFLECT, 'P');
+}
+
+char abrNodePart::NmapType() const {
+    return FirstLetter(PARAM_TYPE, 'R');
+}
+
+int abrNodePart::BlockHas(int id) const {
+    abrParameterValue value;
+    return workBlock_.Parameters().Get(id, value) == 1 ? 1 : 0;
+}
+
+int abrNodePart::NodeBlockHasNset() const {
+    return BlockHas(PARAM_NSET);
+}
+
+int abrNodePart::NfillHasBias() const {
+    return BlockHas(PARAM_BIAS);
+}
+
+int abrNodePart::NfillHasTwoStep() const {
+    return BlockHas(PARAM_TWOSTEP);
+}
+
+int abrNodePart::NfillHasSingular() const {
+    return BlockHas(PARAM_SINGULAR);
+}
+
+int abrNodePart::NcopyHasPole() const {
+    return BlockHas(PARAM_POLE) && !BlockHas(PARAM_REFLECT) && !BlockHas(PARAM_SHIFT) ? 1 : 0;
+}
+
+int abrNodePart::NcopyHasReflect() const {
+    return BlockHas(PARAM_REFLECT) && !BlockHas(PARAM_POLE) && !BlockHas(PARAM_SHIFT) ? 1 : 0;
+}
+
+int abrNodePart::NcopyHasShift() const {
+    return BlockHas(PARAM_SHIFT) && !BlockHas(PARAM_POLE) && !BlockHas(PARAM_REFLECT) ? 1 : 0;
+}
+
+void abrNodePart::AddNode(const abrNode& node) {
+    workBlock_.AddNode(node);
+}
+
+void abrNodePart::EndNodeBlock() {
+    std::string nset;
+    if (!workBlock_.GetNset(nset)) {
+        workSet_.Clear();
+    } else {
+        workSet_.SetName(nset.c_str());
+        for (const abrNode& node : workBlock_.Nodes()) {
+            workSet_.Insert(node.Id());
+        }
+        StoreWorkSet();
+    }
+    StoreWorkBlock();
+}
+
+void abrNodePart::StoreWorkBlock() {
+    const std::vector<abrNode>& nodes = workBlock_.Nodes();
+    const auto block = static_cast<std::int32_t>(blocks_.size());
+    nodeIndex_.Reserve(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodeIndex_.Insert(nodes[i].Id(), NodeLocation{block, static_cast<std::int32_t>(i)});
+    }
+    const int systemNumber = workBlock_.SystemNumber();
+    blocks_.push_back(std::move(workBlock_));
+    workBlock_.Clear();
+    workBlock_.SetSystemNumber(systemNumber);
+}
+
+// ---- Work node set -------------------------------------------------------------------------
+
+int abrNodePart::AddNodeSetParameter(int id, const abrParameterValue& value) {
+    return workSet_.Parameters().Add(id, value);
+}
+
+int abrNodePart::GetNodeSetParameter(int id, abrParameterValue& out) const {
+    return workSet_.Parameters().Get(id, out, 1);
+}
+
+void abrNodePart::AddNodeRangeToNodeSet(int first, int last, int step) {
+    if (step <= 0) {
+        return;
+    }
+    for (std::int64_t id = first; id <= last; id += step) {
+        workSet_.Insert(static_cast<int>(id));
+    }
+}
+
+void abrNodePart::AddNodeSetReferences(const std::string& name) {
+    workSet_.MergeIds(NodeSetOrEmpty(name));
+    RecordNodeSetReference(name);
+}
+
+void abrNodePart::RecordNodeSetReference(const std::string& name) {
+    workSet_.AddReferencedName(name);
+}
+
+void abrNodePart::AddNodeSet() {
+    StoreWorkSet();
+}
+
+void abrNodePart::StoreWorkSet() {
+    setIndex_.emplace(workSet_.GetName(), static_cast<int>(nodeSets_.size()));
+    nodeSets_.push_back(std::move(workSet_));
+    workSet_.Clear();
+    workSet_.SetDefinedByKeyword(0);
+}
+
+// ---- Look-ups ------------------------------------------------------------------------------
+
+const abrNodeSet* abrNodePart::NodeSetByName(const std::string& name) const {
+    const auto found = setIndex_.find(name);
+    return found != setIndex_.end() ? &nodeSets_[static_cast<std::size_t>(found->second)] : nullptr;
+}
+
+abrNodeSet* abrNodePart::NodeSetByName(const std::string& name) {
+    return const_cast<abrNodeSet*>(std::as_const(*this).NodeSetByName(name));
+}
+
+const abrNodeSet& abrNodePart::NodeSetOrEmpty(const std::string& name) const {
+    const abrNodeSet* set = NodeSetByName(name);
+    return set != nullptr ? *set : emptySet_;
+}
+
+const abrNode* abrNodePart::FindNode(int id) const {
+    const NodeLocation* at = nodeIndex_.Find(id);
+    return at != nullptr ? &blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
+                         : nullptr;
+}
+
+abrNode* abrNodePart::FindNode(int id) {
+    const NodeLocation* at = nodeIndex_.Find(id);
+    return at != nullptr ? &blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
+                         : nullptr;
+}
+
+const abrNodeBlock& abrNodePart::NodeBlockAt(int i) const {
+    static const abrNodeBlock kEmpty;
+    return i >= 0 && i < NodeBlockCount() ? blocks_[static_cast<std::size_t>(i)] : kEmpty;
+}
+
+const abrTransform& abrNodePart::TransformAt(int i) const {
+    static const abrTransform kEmpty;
+    return i >= 0 && i < TransformCount() ? transforms_[static_cast<std::size_t>(i)] : kEmpty;
+}
+
+abrTransform& abrNodePart::TransformAt(int i) {
+    if (i >= 0 && i < TransformCount()) {
+        return transforms_[static_cast<std::size_t>(i)];
+    }
+    outOfRange_ = abrTransform();
+    return outOfRange_;
+}
+
+const abrSystem& abrNodePart::SystemAt(int i) const {
+    static const abrSystem kEmpty;
+    return i >= 0 && i < SystemCount() ? systems_[static_cast<std::size_t>(i)] : kEmpty;
+}
+
+// ---- Coordinate systems --------------------------------------------------------------------
+
+void abrNodePart::CloseSystem() {
+    if (currentSystem_.HasTwoPoints()) {
+        currentSystem_.MarkDefined();
+    } else {
+        currentSystem_.Clear();
+    }
+}
+
+void abrNodePart::AddSystem() {
+    systems_.push_back(currentSystem_);
+    currentSystem_.ClearValues();
+}
+
+abr3DVector abrNodePart::SystemToGlobal(const abrVector& local) const {
+    const abrVector turned = abrMatrix::VectorTimes(local, currentSystem_.Rotation());
+    return abr3DVector::FromAnyVector(currentSystem_.Origin().Plus(turned));
+}
+
+// ---- Transforms ----------------------------------------------------------------------------
+
+int abrNodePart::AddTransformParameter(int id, const abrParameterValue& value) {
+    return workTransform_.Parameters().Add(id, value);
+}
+
+void abrNodePart::SetTransformPoints(const double a[3], const double b[3]) {
+    workTransform_.SetPoints(a, b);
+}
+
+abrTransform& abrNodePart::NumberCurrentTransform() {
+    int largest = 0;
+    for (const abrTransform& t : transforms_) {
+        largest = std::max(largest, t.Number());
+    }
+    workTransform_.SetNumber(transforms_.empty() ? 1 : largest + 1);
+    return workTransform_;
+}
+
+void abrNodePart::AddTransform() {
+    transforms_.push_back(workTransform_);
+    workTransform_.Parameters().Clear();
+}
+
+const abrTransform* abrNodePart::TransformForNodeSet(const std::string& name) const {
+    const abrParameterValue probe = abrParameterValue::OfText(name.c_str());
+    for (const abrTransform& t : transforms_) {
+        if (t.Parameters().Matches(PARAM_NSET, probe)) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+int abrNodePart::HasTransformForNodeSet(const std::string& name) const {
+    return TransformForNodeSet(name) != nullptr ? 1 : 0;
+}
+
+int abrNodePart::TransformType(const abrTransform& t) {
+    abrParameterValue value;
+    t.Parameters().Get(PARAM_TYPE, value);
+    switch (value.text[0]) {
+        case 'C':
+            return 1;
+        case 'S':
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t) const {
+    const abr3DVector& a = t.PointA();
+    const abr3DVector& b = t.PointB();
+    if (TransformType(t) == 0) {
+        if (a.Dot(a) < kNullPointSquared || b.Dot(b) < kNullPointSquared) {
+            listing_
+                .WriteText(HostServices::Translate(
+                    "***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R"))
+                .EndLine();
+        }
+        const abrVector z = abr3DVector::Cross(a, b).Normalized();
+        const abrVector x = a.Normalized();
+        return abr3DMatrix::FromRows(x, abr3DVector::Cross(z, x), z);
+    }
+    const abrVector z = b.Minus(a).Normalized();
+    const abr3DVector x = PerpendicularTo(z);
+    return abr3DMatrix::FromRows(x, abr3DVector::Cross(z, x), z);
+}
+
+abr3DVector abrNodePart::PerpendicularTo(const abrVector& v) {
+    double q[3];
+    for (int i = 0; i < 3; ++i) {
+        q[i] = v.At(i) * v.At(i);
+    }
+    int smallest = 0;
+    int largest = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (q[i] < q[smallest]) {
+            smallest = i;
+        }
+        if (q[i] > q[largest]) {
+            largest = i;
+        }
+    }
+    const int other = std::min(std::max(3 - smallest - largest, 0), 2);
+    abr3DVector r;
+    const double divisor = q[other] + q[largest];
+    if (divisor == 0.0) {
+        return r;
+    }
+    r.At(smallest) = 0.0;
+    r.At(largest) = v.At(other) / divisor;
+    r.At(other) = -v.At(largest) / divisor;
+    return r;
+}
+
+// ---- Passes and reset ----------------------------------------------------------------------
+
+void abrNodePart::UpdateNodeTransforms() {
+    // NSET text -> number of the first transform naming it: one walk of the transforms.
+    std::unordered_map<std::string, int> numbers;
+    for (const abrTransform& t : transforms_) {
+        abrParameterValue nset;
+        if (t.Parameters().Get(PARAM_NSET, nset) == 1) {
+            numbers.emplace(std::string(nset.text, nset.TextLength()), t.Number());
+        }
+    }
+    for (const abrNodeSet& set : nodeSets_) {
+        const auto found = numbers.find(set.GetName());
+        if (found == numbers.end()) {
+            continue;
+        }
+        for (int id : set.Ids()) {
+            if (abrNode* node = FindNode(id)) {
+                node->SetTransformNumber(found->second);
+            }
+        }
+    }
+}
+
+void abrNodePart::ClearNodePart() {
+    nodeSets_.clear();
+    transforms_.clear();
+    blocks_.clear();
+    setIndex_.clear();
+    nodeIndex_.Clear();
+    workBlock_.Clear();
+    workSet_.Clear();
+}
+
+}  // namespace PelmorOrvia
