@@ -14,8 +14,9 @@ struct NodeLocation {
 };
 
 // Node id -> NodeLocation, for looking nodes up without walking the blocks. An open-addressing
-// table (linear probing, Fibonacci hashing, at most half full): one flat array, no allocation
-// per entry, any 32-bit id a key.
+// table (linear probing, at most half full): one flat array, no allocation per entry, any
+// 32-bit id a key. Runs of consecutive ids lie side by side in the table (NodeIndex.cpp), so
+// ids looked up in ascending order, as element lines mostly name them, read it as a stream.
 //
 // Insert keeps the first location given for an id, so the earlier block wins as the blocks are
 // indexed in storage order.
@@ -23,7 +24,7 @@ class NodeIndex {
   public:
     // Room for count more ids without growing on the way.
     void Reserve(std::size_t count);
-    // False (and nothing changed) when the id is indexed already.
+    // False (and nothing changed) when the id is indexed already. The block is 0 or more.
     bool Insert(std::int32_t id, NodeLocation location);
     // Null when the id is not indexed.
     const NodeLocation* Find(std::int32_t id) const;
@@ -42,6 +43,7 @@ class NodeIndex {
     std::vector<Slot> slots_;
     std::size_t size_ = 0;
     int shift_ = 64;
+    std::size_t mask_ = 0;
 };
 
 }  // namespace PelmorOrvia
