@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GeometryValues.h"
 #include "ListingLines.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "reader/geometry/abr3DMatrix.h"
@@ -17,40 +18,12 @@ using namespace PelmorOrvia;
 
 namespace {
 
-constexpr double kNear = 1e-12;
-
 abrVector Vec(const std::vector<double>& values) {
     abrVector v(static_cast<int>(values.size()));
     for (int i = 0; i < v.Size(); ++i) {
         v.At(i) = values[static_cast<std::size_t>(i)];
     }
     return v;
-}
-
-std::vector<double> Values(const abrVector& v) {
-    std::vector<double> out;
-    for (int i = 0; i < v.Size(); ++i) {
-        out.push_back(v.At(i));
-    }
-    return out;
-}
-
-std::vector<double> Rows(const abrMatrix& m) {
-    std::vector<double> out;
-    for (int i = 0; i < m.Rows(); ++i) {
-        for (int j = 0; j < m.Columns(); ++j) {
-            out.push_back(m.At(i, j));
-        }
-    }
-    return out;
-}
-
-void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
-                const std::string& label) {
-    ASSERT_EQ(actual.size(), expected.size()) << label;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], kNear) << label << " [" << i << "]";
-    }
 }
 
 const std::vector<double> kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};

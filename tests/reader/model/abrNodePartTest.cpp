@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "GeometryValues.h"
 #include "ListingLines.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/model/abrNodePart.h"
@@ -18,32 +19,6 @@ struct NodeLine {
     int id;
     double x, y, z;
 };
-
-std::vector<double> Components(const abrVector& v) {
-    std::vector<double> out;
-    for (int i = 0; i < v.Size(); ++i) {
-        out.push_back(v.At(i));
-    }
-    return out;
-}
-
-std::vector<double> Rows(const abrMatrix& m) {
-    std::vector<double> out;
-    for (int i = 0; i < m.Rows(); ++i) {
-        for (int j = 0; j < m.Columns(); ++j) {
-            out.push_back(m.At(i, j));
-        }
-    }
-    return out;
-}
-
-void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected,
-                const std::string& label = "") {
-    ASSERT_EQ(actual.size(), expected.size()) << label;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-12) << label << " [" << i << "]";
-    }
-}
 
 std::vector<int> IdsOf(const abrSet& set) {
     std::vector<int> out;
@@ -128,7 +103,7 @@ TEST_F(NodePartTest, SystemWithTwoPointsPlacesTheNodesOfLaterBlocks) {
     SystemBlock({1, 2, 3, 4, 2, 3});
     EXPECT_EQ(part.SystemIsDefined(), 1);
     NodeBlock({{1, 1, 0, 0}});
-    ExpectNear(Components(part.FindNode(1)->Coordinates()), {2, 2, 3});
+    ExpectNear(Values(part.FindNode(1)->Coordinates()), {2, 2, 3});
 
     ASSERT_EQ(part.SystemCount(), 1);
     const abrSystem& stored = part.SystemAt(0);
@@ -138,7 +113,7 @@ TEST_F(NodePartTest, SystemWithTwoPointsPlacesTheNodesOfLaterBlocks) {
 
     // The next block goes on in the same system without storing it again.
     NodeBlock({{2, 0, 0, 1}});
-    ExpectNear(Components(part.FindNode(2)->Coordinates()), {1, 2, 4});
+    ExpectNear(Values(part.FindNode(2)->Coordinates()), {1, 2, 4});
     EXPECT_EQ(part.SystemCount(), 1);
     EXPECT_EQ(part.NodeBlockAt(1).SystemNumber(), 1);
     EXPECT_EQ(part.SystemIsDefined(), 1);
@@ -146,15 +121,15 @@ TEST_F(NodePartTest, SystemWithTwoPointsPlacesTheNodesOfLaterBlocks) {
 
 TEST_F(NodePartTest, SystemAxesAndTypes) {
     SystemBlock({0, 0, 0, 0, 1, 0});
-    ExpectNear(Components(part.SystemToGlobal(abr3DVector(1, 0, 0))), {0, 1, 0});
-    ExpectNear(Components(part.SystemToGlobal(abr3DVector(0, 1, 0))), {-1, 0, 0});
+    ExpectNear(Values(part.SystemToGlobal(abr3DVector(1, 0, 0))), {0, 1, 0});
+    ExpectNear(Values(part.SystemToGlobal(abr3DVector(0, 1, 0))), {-1, 0, 0});
     NodeBlock({{1, 1, 0, 0}}, nullptr, "cylindrical");
     EXPECT_EQ(part.SystemAt(0).CoordinateType(), abrSystem::kCylindrical);
 
     // Three points: C given; the origin moves with A.
     SystemBlock({1, 1, 1, 1, 1, 2, 2, 1, 1});
     ExpectNear(Rows(part.CurrentSystem().Rotation()), {0, 0, 1, 1, 0, 0, 0, 1, 0});
-    ExpectNear(Components(part.SystemToGlobal(abr3DVector(0, 1, 0))), {2, 1, 1});
+    ExpectNear(Values(part.SystemToGlobal(abr3DVector(0, 1, 0))), {2, 1, 1});
     NodeBlock({{2, 0, 0, 0}});
     EXPECT_EQ(part.SystemCount(), 2);
     EXPECT_EQ(part.SystemAt(1).Values().size(), 9u);
@@ -165,7 +140,7 @@ TEST_F(NodePartTest, SystemAxesAndTypes) {
     SystemBlock({5, 5, 5});
     EXPECT_EQ(part.SystemIsDefined(), 0);
     NodeBlock({{3, 1, 2, 3}});
-    ExpectNear(Components(part.FindNode(3)->Coordinates()), {1, 2, 3});
+    ExpectNear(Values(part.FindNode(3)->Coordinates()), {1, 2, 3});
     EXPECT_EQ(part.NodeBlockAt(2).SystemNumber(), 2);
     EXPECT_EQ(part.SystemCount(), 2);
 }
@@ -174,7 +149,7 @@ TEST_F(NodePartTest, CoincidentSystemPointsGiveTheIdentity) {
     const std::string written = ListingLines(listing, [&] { SystemBlock({1, 1, 1, 1, 1, 1}); });
     EXPECT_EQ(written, "     Points A and B are coincident.\n");
     ExpectNear(Rows(part.CurrentSystem().Rotation()), {1, 0, 0, 0, 1, 0, 0, 0, 1});
-    ExpectNear(Components(part.SystemToGlobal(abr3DVector(1, 0, 0))), {2, 1, 1});
+    ExpectNear(Values(part.SystemToGlobal(abr3DVector(1, 0, 0))), {2, 1, 1});
 }
 
 TEST_F(NodePartTest, FindNodeSeesStoredBlocksOnlyAndTheFirstOfAnId) {
@@ -317,8 +292,7 @@ TEST_F(NodePartTest, TransformMatrices) {
         TransformBlock(c.type, nullptr, c.ab);
         const abrTransform& t = part.TransformAt(part.TransformCount() - 1);
         EXPECT_EQ(abrNodePart::TransformType(t), c.kind) << c.label;
-        ExpectNear(Components(abrNodePart::TransformOrigin(t)), {c.ab[0], c.ab[1], c.ab[2]},
-                   c.label);
+        ExpectNear(Values(abrNodePart::TransformOrigin(t)), {c.ab[0], c.ab[1], c.ab[2]}, c.label);
         abr3DMatrix matrix;
         EXPECT_EQ(ListingLines(listing, [&] { matrix = part.TransformMatrix(t); }), c.listing)
             << c.label;
@@ -337,7 +311,7 @@ TEST(abrNodePart, PerpendicularToDividesByTheSumOfSquares) {
     };
     for (const Case& c : cases) {
         const abr3DVector v(c.v[0], c.v[1], c.v[2]);
-        ExpectNear(Components(abrNodePart::PerpendicularTo(v)), c.expected);
+        ExpectNear(Values(abrNodePart::PerpendicularTo(v)), c.expected);
     }
 }
 
