@@ -23,9 +23,10 @@ class ImportListing;
 // node set, transform, and the current system) and store it when the block ends; the node pass
 // stamps transform numbers on nodes; the import reads the stored records back.
 //
-// Storing: a work record is moved into its stored list and then reset, never deep-copied, so a
-// block of a million nodes costs its nodes once. Stored records are only ever appended, until
-// ClearNodePart.
+// Storing: the work node block and node set are moved into their stored lists and then reset,
+// never deep-copied, so a block of a million nodes costs its nodes once. Stored records are only
+// ever appended, until ClearNodePart. A node found stays where it is until then; a set, block
+// or transform found may move when the next one of its kind is stored.
 //
 // Look-ups:
 //   FindNode (id)        the stored blocks only, the earlier block winning for an id held by
