@@ -1,0 +1,185 @@
+#include "pelmor_api/solution/StepManager.h"
+
+#include <cstddef>
+#include <iterator>
+#include <list>
+#include <utility>
+
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "caeapi/ISolution.h"
+#include "caeapi/IStep.h"
+#include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/solution/SendAttributes.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using HostStep = std::shared_ptr<Tarvik::Caeapi::IStep>;
+
+// The name of the step's property table, which is its type; empty without a table.
+std::string TableName(const Tarvik::Caeapi::IStep& step) {
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(step.GetPropertyTable());
+    return table != nullptr ? HostText(table->GetName()) : std::string();
+}
+
+// A host step that a step being sent may take over, with its type and name read once.
+struct Candidate {
+    HostStep step;
+    std::string type;
+    std::string name;
+};
+
+std::list<Candidate> HostCandidates(const Tarvik::Caeapi::ISolution& solution) {
+    std::list<Candidate> candidates;
+    const int count = solution.GetNumSteps();
+    for (int i = 0; i < count; ++i) {
+        HostStep step(solution.GetStep(i));
+        if (step != nullptr) {
+            std::string type = TableName(*step);
+            std::string name = HostText(step->GetName());
+            candidates.push_back({std::move(step), std::move(type), std::move(name)});
+        }
+    }
+    return candidates;
+}
+
+// One walk over the candidates for a step of that type and name. The first candidate of the type
+// is picked; a later one of the type that bears the name replaces the pick, which goes back to the
+// front of the list: behind this walk, first in the next one. Whatever is picked leaves the list.
+HostStep TakeCandidate(std::list<Candidate>& candidates, const std::string& type,
+                       const std::string& name) {
+    std::list<Candidate> pick;
+    for (auto it = candidates.begin(); it != candidates.end();) {
+        auto next = std::next(it);
+        if (it->type == type && (pick.empty() || it->name == name)) {
+            candidates.splice(candidates.begin(), pick);
+            pick.splice(pick.begin(), candidates, it);
+        }
+        it = next;
+    }
+    return pick.empty() ? nullptr : std::move(pick.front().step);
+}
+
+}  // namespace
+
+StepManager::StepManager() : AttAccessNthOrvia<StepManager>(this) {}
+
+StepManager::~StepManager() = default;
+
+const Step& StepManager::GetStep(int index) const {
+    if (index < 0 || index >= NumSteps()) {
+        throw Exception("StepManager::GetStep index out of range");
+    }
+    return steps[static_cast<std::size_t>(index)];
+}
+
+Attributes& StepManager::cache(int index, int cacheNum) {
+    CheckCacheAccess(kStepManagerTexts, index, NumSteps(), cacheNum, NumCaches());
+    return steps[static_cast<std::size_t>(index)].attributes;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> StepManager::orviapt(const std::string& name,
+                                                                     int index) {
+    CheckOrviaptIndex(kStepManagerTexts, index, NumSteps());
+    if (hostSolution == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IStep> step(
+        hostSolution->GetStep(steps[static_cast<std::size_t>(index)].index));
+    if (step == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(step->GetPropertyTable());
+    if (table == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetEditableValue(name.c_str()));
+}
+
+std::string StepManager::GetStepType(int index) const {
+    const Step& entry = GetStep(index);
+    if (hostSolution == nullptr) {
+        return entry.type;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IStep> step(Need(
+        std::unique_ptr<Tarvik::Caeapi::IStep>(hostSolution->GetStep(entry.index)), "Null step"));
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        Need(std::unique_ptr<Tarvik::Caeapi::IPropertyTable>(step->GetPropertyTable()),
+             "Null step property table"));
+    return HostText(table->GetName());
+}
+
+void StepManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
+    AttAccessNthOrvia<StepManager>::SetAgent(std::move(newAgent));
+}
+
+int StepManager::InitializeFromORVIA(
+    const std::shared_ptr<const Tarvik::Caeapi::ISolution>& solution, int lbcMask) {
+    if (solution == nullptr) {
+        return -1;
+    }
+    hostSolution = solution;
+    std::string activeName;
+    if (std::unique_ptr<Tarvik::Caeapi::IStep> active{solution->GetActiveStep()}) {
+        activeName = HostText(active->GetName());
+    }
+    const int count = solution->GetNumSteps();
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<const Tarvik::Caeapi::IStep> host(solution->GetStep(i));
+        if (host == nullptr) {
+            continue;
+        }
+        Step step(i, HostText(host->GetName()), HostText(host->GetType()));
+        step.active = step.name == activeName;
+        LbcManager& lbcs = *Need(step.lbcs, "NULL LbcManager in StepManager::InitializeFromORVIA");
+        lbcs.SetAgent(GetAgent());
+        lbcs.InitializeFromORVIA(host, lbcMask);
+        steps.push_back(std::move(step));
+    }
+    return 0;
+}
+
+void StepManager::Add(const std::string& name, const std::string& type,
+                      const Attributes& attributes) {
+    Step step(NumSteps(), name, type);
+    step.lbcs->SetAgent(GetAgent());
+    step.attributes = attributes;
+    steps.push_back(std::move(step));
+}
+
+int StepManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISolution>& solution,
+                             const LbcManager& modelLbcs) {
+    if (solution == nullptr) {
+        return -1;
+    }
+    if (steps.empty()) {
+        return 0;
+    }
+    std::list<Candidate> candidates = HostCandidates(*solution);
+    for (const Step& step : steps) {
+        HostStep host = TakeCandidate(candidates, step.type, step.name);
+        if (host != nullptr) {
+            host->SetName(step.name.c_str());
+        } else {
+            host.reset(solution->CreateStep(step.type.c_str(), step.name.c_str()));
+            if (host == nullptr) {
+                return -1;
+            }
+        }
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+        if (table != nullptr) {
+            SendAttributes(GetAgent(), step.attributes, std::move(table));
+            step.lbcs->AddToHostStep(host, modelLbcs);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
