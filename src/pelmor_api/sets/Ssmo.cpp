@@ -1,0 +1,53 @@
+#include "pelmor_api/sets/Ssmo.h"
+
+#include <any>
+#include <utility>
+
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IPropertyValue.h"
+#include "caeapi/ISsmo.h"
+#include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/errors/Exception.h"
+
+namespace PelmorOrvia {
+
+Ssmo::Ssmo(std::shared_ptr<AttOrviaAgent> agent) : OwnAttAccess<Ssmo>(std::move(agent)) {}
+
+Ssmo::Ssmo(std::shared_ptr<AttOrviaAgent> agent, std::shared_ptr<Tarvik::Caeapi::ISsmo> hostSsmo)
+    : OwnAttAccess<Ssmo>(std::move(agent)), host(std::move(hostSsmo)), location(kSsmoFromHost) {
+    if (host != nullptr) {
+        id = host->GetLabel();
+        label = id;
+        uid = Uid::FromHost(host->GetId());
+        name = HostText(host->GetName());
+        typeName = HostText(host->GetTypeName());
+    }
+}
+
+Ssmo::~Ssmo() = default;
+
+Attributes& Ssmo::cache(int cacheNum) {
+    if (cacheNum != 0) {
+        throw Exception("Invalid num in Ssmo::cache", std::any(cacheNum));
+    }
+    return attributes;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Ssmo::orviapt(
+    const std::string& propertyName) const {
+    if (host == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    if (table == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(propertyName.c_str()));
+}
+
+void Ssmo::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
+    OwnAttAccess<Ssmo>::SetAgent(std::move(newAgent));
+}
+
+}  // namespace PelmorOrvia
