@@ -263,6 +263,17 @@ HostBuilder& HostBuilder::Group(const std::string& name, int label, std::vector<
     return *this;
 }
 
+HostBuilder& HostBuilder::SuperElement(const std::string& name, int label, int type,
+                                       std::vector<int> nodes,
+                                       const std::array<double, 3>& vector) {
+    EntityRecord superElement = Named(EntityKind::SuperElement, name, "", label);
+    superElement.SetInt("type", type);
+    superElement.ints["nodes"] = std::move(nodes);
+    superElement.reals["vector"].assign(vector.begin(), vector.end());
+    AddNamed(fem_, "superElements", std::move(superElement));
+    return *this;
+}
+
 HostBuilder& HostBuilder::Solution(const std::string& name, const std::string& description,
                                    const std::string& analysisType) {
     const EntityRecord& sim = Entity(Require(sim_, "SIM"));

@@ -69,6 +69,9 @@ class HostBuilder {
                          const Tarvik::Caeapi::EADRecord* data = nullptr);
     HostBuilder& Group(const std::string& name, int label, std::vector<int> nodes,
                        std::vector<int> elements);
+    // A superelement of the FEM: its type code, node ids and vector.
+    HostBuilder& SuperElement(const std::string& name, int label, int type, std::vector<int> nodes,
+                              const std::array<double, 3>& vector);
 
     // SIM entities. A solution becomes the active one; the first step of a solution its active
     // step. Loads go to the current step; constraints and simulation objects to the solution.

@@ -1,0 +1,26 @@
+#include "pelmor_api/sets/SuperElement.h"
+
+#include <utility>
+
+#include "caeapi/ISuperElement.h"
+#include "pelmor_api/base/HostText.h"
+
+namespace PelmorOrvia {
+
+SuperElement::SuperElement(std::shared_ptr<Tarvik::Caeapi::ISuperElement> hostSuperElement)
+    : host(std::move(hostSuperElement)) {
+    if (host == nullptr) {
+        return;
+    }
+    uid = Uid::NewLocal();
+    label = host->GetLabel();
+    name = HostText(host->GetName());
+    type = host->GetType();
+    const int count = host->GetNumNodes();
+    for (int i = 0; i < count; ++i) {
+        nodeIds.push_back(host->GetNode(i));
+    }
+    host->GetVector(vector.data());
+}
+
+}  // namespace PelmorOrvia
