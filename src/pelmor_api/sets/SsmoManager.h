@@ -77,9 +77,10 @@ class SsmoManager : public AttAccessNthOrvia<SsmoManager> {
     int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISsmoManager>& hostManager,
                     const ImportOffsets& offsets, SsmoLocation location);
 
-    // Appends an object the importer made, with a copy of the attributes.
+    // Appends an object the importer made, with a copy of the attributes; the importer's objects
+    // go to the SIM.
     void Add(int id, const std::string& name, const std::string& typeName,
-             const Attributes& attributes, SsmoLocation location);
+             const Attributes& attributes, SsmoLocation location = kSsmoInSim);
     // Sorts by id and renumbers from the first repeat on (see above).
     void Sort();
     bool IsSorted() const { return sorted; }
