@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "reader/history/abrLoadItem.h"
+#include "reader/records/abrData.h"
+
+namespace PelmorOrvia {
+
+// One load or boundary-condition block of the deck: its kind (abrLoadBCKind), the keyword
+// line's parameters (AMPLITUDE, OP, TYPE; for *PRE-TENSION SECTION also ELEMENT, NODE and
+// SURFACE) and one item per data line, in deck order. The value list of abrData is not used.
+//
+// The in-step flag is 1 (the initial value) for a block read inside a step and 0 for a
+// *BOUNDARY, *RADIATE or *SFILM block read in model data; it travels with the record.
+//
+// Data lines fill the current item; AddCurrentItem moves it to the end of the items and leaves
+// a new current item (id 0, empty texts, numbers 0). Reset empties the current item, the items,
+// the parameters and the values but keeps the kind and the in-step flag; every block sets its
+// kind again before it is stored.
+class abrLoadBC : public abrData {
+  public:
+    void Reset() override;
+
+    std::int32_t InStep() const { return inStep_; }
+    void SetInStep(std::int32_t flag) { inStep_ = flag; }
+
+    abrLoadItem& CurrentItem() { return currentItem_; }
+    const abrLoadItem& CurrentItem() const { return currentItem_; }
+    void AddCurrentItem();
+
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+    // The item at a 0-based index, which must lie in 0 .. ItemCount () - 1.
+    const abrLoadItem& ItemAt(int index) const;
+    const std::vector<abrLoadItem>& Items() const { return items_; }
+
+  private:
+    std::int32_t inStep_ = 1;
+    abrLoadItem currentItem_;
+    std::vector<abrLoadItem> items_;
+};
+
+}  // namespace PelmorOrvia

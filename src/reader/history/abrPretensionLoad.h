@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace PelmorOrvia {
+
+// A load found on the reference node of a *PRE-TENSION SECTION: the node, the value and the
+// line it came from. A default record has node -1: no load.
+struct abrPretensionLoad {
+    static constexpr std::int32_t kFromBoundary = 0;
+    static constexpr std::int32_t kFromCload = 1;
+
+    std::int32_t node = -1;
+    double value = 0.0;
+    std::int32_t sourceKind = kFromBoundary;
+};
+
+}  // namespace PelmorOrvia

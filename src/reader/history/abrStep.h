@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reader/history/abrLoadBC.h"
+#include "reader/records/abrParameterList.h"
+
+namespace PelmorOrvia {
+
+// One *STEP ... *END STEP block of the deck.
+//
+// Parameters (no repeats: the first value in a step stays): the *STEP line's, the procedure
+// keyword's and the output requests' entries, the procedure name under PARAM_PROCEDURE
+// ("UNKNOWN" until a procedure keyword names it) and the first four numbers of the procedure's
+// data line under PARAM_STEP_TIME_1 .. 4.
+//
+// Loads: every load and boundary-condition block of the step, all kinds mixed, in deck order.
+//
+// OP=NEW flags: one byte per load kind but *PRE-TENSION SECTION, 1 when a block of that kind
+// in the step gave OP=NEW, laid out in the order of kOpNewKinds. Other kinds are ignored by
+// SetLoadOption and read 0.
+//
+// Model changes, one entry per *MODEL CHANGE line with TYPE= (HasModelChange is then set):
+//   types        1 for TYPE=CONTACT PAIR, 0 for any other type
+//   remove bits  one per line that gave ADD or REMOVE: 1 REMOVE, 0 ADD
+//   texts        parallel to the bits: the ADD value as scanned ("STRAIN FREE" without one,
+//                "WITHSTRAIN" for ADD=WITH STRAIN), "NONE" for REMOVE
+//   ids, counts  the element ids of the element-kind (type 0) entries, entry after entry, and
+//                how many each contributed
+//   contact-pair names   two per data line of a CONTACT PAIR entry, upper-cased
+// A bit and a text sit at their entry's position among all entries; the counts advance over
+// the type-0 entries only, so count i belongs to the i-th type-0 entry.
+//
+// Copies carry every field. The history stores a step by moving it and then clears the work
+// step (Clear).
+class abrStep {
+  public:
+    static constexpr std::array<int, 9> kOpNewKinds = {4002, 4003, 4004, 4005, 4006,
+                                                       4010, 4001, 4008, 4007};
+
+    abrParameterList& Parameters() { return parameters_; }
+    const abrParameterList& Parameters() const { return parameters_; }
+
+    void AddLoadBC(const abrLoadBC& block) { loads_.push_back(block); }
+    void AddLoadBC(abrLoadBC&& block);
+    int LoadBCCount() const { return static_cast<int>(loads_.size()); }
+    // The block at a 0-based index; null when the index is negative or past the end.
+    const abrLoadBC* LoadBCAt(int index) const;
+    const std::vector<abrLoadBC>& Loads() const { return loads_; }
+
+    void SetLoadOption(int kind, int value);
+    // The OP=NEW flag of the kind; 0 for *PRE-TENSION SECTION and codes that are not load
+    // kinds.
+    int LoadOption(int kind) const;
+    const std::array<std::uint8_t, kOpNewKinds.size()>& LoadOptions() const { return opNew_; }
+
+    void MarkModelChange() { hasModelChange_ = 1; }
+    bool HasModelChange() const { return hasModelChange_ != 0; }
+    void AddModelChangeType(int type) { modelChangeTypes_.push_back(type); }
+    // The last type given, 0 when there is none.
+    int LastModelChangeType() const;
+    void AddModelChangeRemoveBit(bool remove) { removeBits_.push_back(remove); }
+    void AddModelChangeText(std::string text) { modelChangeTexts_.push_back(std::move(text)); }
+    void AddModelChangeContactPair(std::string first, std::string second);
+    // Appends the ids of one element-kind entry and their number.
+    void AddModelChangeIds(const std::vector<int>& ids);
+
+    const std::vector<int>& ModelChangeTypes() const { return modelChangeTypes_; }
+    const std::vector<bool>& ModelChangeRemoveBits() const { return removeBits_; }
+    const std::vector<std::string>& ModelChangeTexts() const { return modelChangeTexts_; }
+    const std::vector<int>& ModelChangeIds() const { return modelChangeIds_; }
+    const std::vector<int>& ModelChangeIdCounts() const { return modelChangeIdCounts_; }
+    const std::vector<std::string>& ModelChangeContactPairs() const { return contactPairs_; }
+
+    // Every model-change sequence emptied and the has-model-change flag cleared.
+    void ClearModelChanges();
+    // Everything that belongs to one step emptied: parameters, loads, OP=NEW flags and model
+    // changes.
+    void Clear() { *this = abrStep(); }
+
+  private:
+    abrParameterList parameters_{false};
+    std::vector<abrLoadBC> loads_;
+    std::array<std::uint8_t, kOpNewKinds.size()> opNew_{};
+    std::vector<std::string> contactPairs_;
+    std::vector<int> modelChangeIds_;
+    std::vector<int> modelChangeIdCounts_;
+    std::vector<bool> removeBits_;
+    std::vector<std::string> modelChangeTexts_;
+    std::uint8_t hasModelChange_ = 0;
+    std::vector<int> modelChangeTypes_;
+};
+
+}  // namespace PelmorOrvia
