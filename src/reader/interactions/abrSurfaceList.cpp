@@ -1,0 +1,118 @@
+#include "reader/interactions/abrSurfaceList.h"
+
+#include <charconv>
+#include <utility>
+
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+// A decimal integer at the start of text, after blanks and with an optional sign, as "%d"
+// reads it; false when there is none or it does not fit an int.
+bool ReadLeadingInt(const char* text, const char* end, int& out) {
+    while (text < end && (*text == ' ' || *text == '\t')) {
+        ++text;
+    }
+    if (text < end && *text == '+') {
+        ++text;
+        if (text < end && *text == '-') {
+            return false;
+        }
+    }
+    return std::from_chars(text, end, out).ec == std::errc();
+}
+
+}  // namespace
+
+int abrSurfaceList::FaceNumber(const std::string& faceLabel, bool& negative) {
+    negative = false;
+    if (faceLabel.empty()) {
+        return abrSurfaceFace::kNoFaceLabel;
+    }
+    int number = 0;
+    if (ReadLeadingInt(faceLabel.data() + 1, faceLabel.data() + faceLabel.size(), number)) {
+        return number;
+    }
+    if (faceLabel == "SPOS") {
+        return 1;
+    }
+    if (faceLabel == "SNEG") {
+        negative = true;
+        return 1;
+    }
+    return 0;
+}
+
+void abrSurfaceList::AddParameter(int id, const std::string& text) {
+    switch (id) {
+        case PARAM_TYPE:
+            current_.SetType(text == "NODE" ? abrSurface::kNodeBased : abrSurface::kElementBased);
+            break;
+        case PARAM_NAME:
+            current_.SetName(text);
+            break;
+        case PARAM_TRIM:
+            current_.SetTrim(text == "YES" ? abrSurface::kTrimYes : abrSurface::kTrimOther);
+            break;
+        default:
+            break;
+    }
+}
+
+void abrSurfaceList::AddFace(abrSurfaceFace face, const std::string& faceLabel) {
+    bool negative = false;
+    face.faceNumber = FaceNumber(faceLabel, negative);
+    if (negative) {
+        current_.SetNegativeSide(1);
+    }
+    current_.AddFace(std::move(face));
+}
+
+void abrSurfaceList::AddElementFace(int label, const std::string& faceLabel) {
+    AddFace(abrSurfaceFace{label, 0, std::string()}, faceLabel);
+}
+
+void abrSurfaceList::AddElementSetFace(const std::string& setName, const std::string& faceLabel) {
+    AddFace(abrSurfaceFace{abrSurfaceFace::kNamesSet, 0, setName}, faceLabel);
+}
+
+void abrSurfaceList::AddCurrent() {
+    nameIndex_.emplace(current_.Name(), Count());
+    StoreCurrent(abrSurface());
+}
+
+const abrSurface& abrSurfaceList::Find(const std::string& name) const {
+    const auto found = nameIndex_.find(name);
+    return found != nameIndex_.end() ? stored_[static_cast<std::size_t>(found->second)]
+                                     : NotFound();
+}
+
+void abrSurfaceList::IndexNegativeSides() const {
+    for (; sidesIndexed_ < Count(); ++sidesIndexed_) {
+        const abrSurface& surface = stored_[static_cast<std::size_t>(sidesIndexed_)];
+        if (!surface.IsElementBased()) {
+            continue;
+        }
+        // emplace keeps an earlier surface's entry: the first surface wins. Every entry is
+        // indexed under both fields, as a walk comparing either field would meet it.
+        for (const abrSurfaceFace& face : surface.Faces()) {
+            elementSides_.emplace(face.elementId, surface.NegativeSide());
+            setSides_.emplace(face.setName, surface.NegativeSide());
+        }
+    }
+}
+
+int abrSurfaceList::NegativeSideForElement(int elementId) const {
+    IndexNegativeSides();
+    const auto found = elementSides_.find(elementId);
+    return found != elementSides_.end() ? found->second : 0;
+}
+
+int abrSurfaceList::NegativeSideForSet(const std::string& setName) const {
+    IndexNegativeSides();
+    const auto found = setSides_.find(setName);
+    return found != setSides_.end() ? found->second : 0;
+}
+
+}  // namespace PelmorOrvia

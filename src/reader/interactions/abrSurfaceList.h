@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "reader/interactions/abrRecordList.h"
+#include "reader/interactions/abrSurface.h"
+
+namespace PelmorOrvia {
+
+// The surfaces of the parsed deck (*SURFACE, also spelled *SURFACE DEFINITION).
+//
+// Writing: AddParameter takes the keyword line's TYPE, NAME and TRIM (values upper-cased by
+// the action); every data line adds one face entry (AddElementFace, AddElementSetFace); the
+// block end stores the surface (AddCurrent), and the next *SURFACE starts from a new surface:
+// element-based, trim 1, no name, no faces, negative side clear. Nothing of one surface
+// carries over to the next.
+//
+// Face labels:
+//   "S3" ...    the integer after the first character (3)
+//   "SPOS"      1
+//   "SNEG"      1, and the surface's negative side becomes 1
+//   other       0
+//   (none)      -1
+//
+// Reading never fails:
+//   At (n)                      the n-th stored surface (1-based), or a surface of type -1
+//   Find (name)                 the first stored surface of exactly that name (case counts),
+//                               or a surface of type -1; a name -> first position index kept
+//                               beside the list answers
+//   NegativeSideForElement (id) the negative side of the first element-based surface with a
+//                               face entry of that element id; 0 when none. Node-based
+//                               surfaces are never consulted.
+//   NegativeSideForSet (name)   the same for a face entry naming that set
+// The two negative-side indexes are built on the first question after a surface is stored.
+class abrSurfaceList : public abrRecordList<abrSurface> {
+  public:
+    abrSurfaceList() : abrRecordList(abrSurface(abrSurface::kNotFound)) {}
+
+    // TYPE: node-based when the text is exactly "NODE", else element-based. NAME: the name.
+    // TRIM: 0 when the text is exactly "YES", else 1. Other parameters are ignored.
+    void AddParameter(int id, const std::string& text);
+    void AddElementFace(int label, const std::string& faceLabel);
+    void AddElementSetFace(const std::string& setName, const std::string& faceLabel);
+    void AddCurrent();
+
+    const abrSurface& Find(const std::string& name) const;
+    int NegativeSideForElement(int elementId) const;
+    int NegativeSideForSet(const std::string& setName) const;
+
+    // The face number of a label, by the table above; negative is set for "SNEG".
+    static int FaceNumber(const std::string& faceLabel, bool& negative);
+
+  private:
+    void AddFace(abrSurfaceFace face, const std::string& faceLabel);
+    void IndexNegativeSides() const;
+
+    std::unordered_map<std::string, int> nameIndex_;
+    // First element-based surface per element id and per set name: its negative side.
+    mutable std::unordered_map<int, int> elementSides_;
+    mutable std::unordered_map<std::string, int> setSides_;
+    mutable int sidesIndexed_ = 0;  // surfaces the two side indexes cover
+};
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,48 @@
+#include "reader/interactions/abrTie.h"
+
+namespace PelmorOrvia {
+
+// The current property holds the name whole; the stored copy follows the copy rule.
+void abrTie::AddReal(const std::string& name, double value) {
+    currentProperty_.name = name;
+    currentProperty_.realValue = value;
+    currentProperty_.text.clear();
+    properties_.push_back(currentProperty_);
+}
+
+void abrTie::AddText(const std::string& name, const std::string& text) {
+    currentProperty_.name = name;
+    currentProperty_.realValue = 0.0;
+    currentProperty_.text = text;
+    properties_.push_back(currentProperty_);
+}
+
+PropertyLookup abrTie::GetReal(const std::string& name, double& out) const {
+    const abrTieProperty* found = nullptr;
+    const PropertyLookup result = FindProperty(properties_, name, found);
+    if (result == PROPERTY_FOUND) {
+        out = found->realValue;
+    }
+    return result;
+}
+
+PropertyLookup abrTie::GetText(const std::string& name, std::string& out) const {
+    const abrTieProperty* found = nullptr;
+    const PropertyLookup result = FindProperty(properties_, name, found);
+    if (result == PROPERTY_FOUND) {
+        out = found->text;
+    }
+    return result;
+}
+
+abrTie abrTie::NextBlock() const {
+    abrTie next;
+    next.name_ = name_;
+    next.currentProperty_ = currentProperty_;
+    next.master_ = master_;
+    next.slave_ = slave_;
+    next.valid_ = valid_;
+    return next;
+}
+
+}  // namespace PelmorOrvia
