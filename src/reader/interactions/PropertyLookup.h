@@ -32,4 +32,16 @@ PropertyLookup FindProperty(const std::vector<Property>& properties, const std::
     return PROPERTY_NOT_FOUND;
 }
 
+// FindProperty, copying the found property's member into out (out is untouched otherwise).
+template <class Property, class Value>
+PropertyLookup CopyPropertyValue(const std::vector<Property>& properties, const std::string& name,
+                                 Value Property::*member, Value& out) {
+    const Property* found = nullptr;
+    const PropertyLookup result = FindProperty(properties, name, found);
+    if (found != nullptr) {
+        out = found->*member;
+    }
+    return result;
+}
+
 }  // namespace PelmorOrvia

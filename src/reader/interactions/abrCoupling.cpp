@@ -21,35 +21,16 @@ void abrCoupling::AddText(const std::string& name, const std::string& text) {
     AddProperty(abrCouplingProperty{name, 0, 0.0, text});
 }
 
-const abrCouplingProperty* abrCoupling::Lookup(const std::string& name,
-                                               PropertyLookup& result) const {
-    const abrCouplingProperty* found = nullptr;
-    result = FindProperty(properties_, name, found);
-    return found;
-}
-
 PropertyLookup abrCoupling::GetInt(const std::string& name, int& out) const {
-    PropertyLookup result = PROPERTY_NOT_FOUND;
-    if (const abrCouplingProperty* found = Lookup(name, result)) {
-        out = found->intValue;
-    }
-    return result;
+    return CopyPropertyValue(properties_, name, &abrCouplingProperty::intValue, out);
 }
 
 PropertyLookup abrCoupling::GetReal(const std::string& name, double& out) const {
-    PropertyLookup result = PROPERTY_NOT_FOUND;
-    if (const abrCouplingProperty* found = Lookup(name, result)) {
-        out = found->realValue;
-    }
-    return result;
+    return CopyPropertyValue(properties_, name, &abrCouplingProperty::realValue, out);
 }
 
 PropertyLookup abrCoupling::GetText(const std::string& name, std::string& out) const {
-    PropertyLookup result = PROPERTY_NOT_FOUND;
-    if (const abrCouplingProperty* found = Lookup(name, result)) {
-        out = found->text;
-    }
-    return result;
+    return CopyPropertyValue(properties_, name, &abrCouplingProperty::text, out);
 }
 
 void abrCoupling::AddDofRange(int first, int last) {

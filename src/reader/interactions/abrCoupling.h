@@ -44,7 +44,6 @@ class abrCoupling {
 
   private:
     void AddProperty(abrCouplingProperty property);
-    const abrCouplingProperty* Lookup(const std::string& name, PropertyLookup& result) const;
 
     std::string name_;
     abrCouplingProperty currentProperty_;

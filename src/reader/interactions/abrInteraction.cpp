@@ -15,64 +15,46 @@ void abrInteraction::AddProperty(abrInteractionProperty property) {
 }
 
 void abrInteraction::AddInt(const std::string& name, int value) {
-    abrInteractionProperty property;
-    property.name = name;
-    property.kind = abrInteractionProperty::kInteger;
-    property.intValue = value;
-    AddProperty(std::move(property));
+    AddProperty({name, abrInteractionProperty::kInteger, value, 0.0, std::string()});
 }
 
 void abrInteraction::AddReal(const std::string& name, double value) {
-    abrInteractionProperty property;
-    property.name = name;
-    property.kind = abrInteractionProperty::kReal;
-    property.realValue = value;
-    AddProperty(std::move(property));
+    AddProperty({name, abrInteractionProperty::kReal, 0, value, std::string()});
 }
 
 void abrInteraction::AddText(const std::string& name, const std::string& value) {
-    abrInteractionProperty property;
-    property.name = name;
-    property.kind = abrInteractionProperty::kText;
-    property.text = value;
-    AddProperty(std::move(property));
+    AddProperty({name, abrInteractionProperty::kText, 0, 0.0, value});
 }
 
 void abrInteraction::AppendProperties(const std::vector<abrInteractionProperty>& properties) {
     properties_.insert(properties_.end(), properties.begin(), properties.end());
 }
 
-PropertyLookup abrInteraction::Lookup(const std::string& name, std::int32_t kind,
-                                      const abrInteractionProperty*& found) const {
+template <class Value>
+PropertyLookup abrInteraction::Get(const std::string& name, std::int32_t kind,
+                                   Value abrInteractionProperty::*member, Value& out) const {
+    const abrInteractionProperty* found = nullptr;
     const PropertyLookup result = FindProperty(properties_, name, found);
-    return result == PROPERTY_FOUND && found->kind != kind ? PROPERTY_OTHER_KIND : result;
+    if (found == nullptr) {
+        return result;
+    }
+    if (found->kind != kind) {
+        return PROPERTY_OTHER_KIND;
+    }
+    out = found->*member;
+    return PROPERTY_FOUND;
 }
 
 PropertyLookup abrInteraction::GetInt(const std::string& name, int& out) const {
-    const abrInteractionProperty* found = nullptr;
-    const PropertyLookup result = Lookup(name, abrInteractionProperty::kInteger, found);
-    if (result == PROPERTY_FOUND) {
-        out = found->intValue;
-    }
-    return result;
+    return Get(name, abrInteractionProperty::kInteger, &abrInteractionProperty::intValue, out);
 }
 
 PropertyLookup abrInteraction::GetReal(const std::string& name, double& out) const {
-    const abrInteractionProperty* found = nullptr;
-    const PropertyLookup result = Lookup(name, abrInteractionProperty::kReal, found);
-    if (result == PROPERTY_FOUND) {
-        out = found->realValue;
-    }
-    return result;
+    return Get(name, abrInteractionProperty::kReal, &abrInteractionProperty::realValue, out);
 }
 
 PropertyLookup abrInteraction::GetText(const std::string& name, std::string& out) const {
-    const abrInteractionProperty* found = nullptr;
-    const PropertyLookup result = Lookup(name, abrInteractionProperty::kText, found);
-    if (result == PROPERTY_FOUND) {
-        out = found->text;
-    }
-    return result;
+    return Get(name, abrInteractionProperty::kText, &abrInteractionProperty::text, out);
 }
 
 abrInteraction abrInteraction::NextBlock() const {

@@ -52,9 +52,10 @@ class abrInteraction {
 
   private:
     void AddProperty(abrInteractionProperty property);
-    // The property of that name and kind, or the code that says why there is none.
-    PropertyLookup Lookup(const std::string& name, std::int32_t kind,
-                          const abrInteractionProperty*& found) const;
+    // The first property of that name, when it holds a value of that kind, copied to out.
+    template <class Value>
+    PropertyLookup Get(const std::string& name, std::int32_t kind,
+                       Value abrInteractionProperty::*member, Value& out) const;
 
     std::string name_;
     std::vector<std::string> firstSurfaces_;

@@ -18,21 +18,11 @@ void abrTie::AddText(const std::string& name, const std::string& text) {
 }
 
 PropertyLookup abrTie::GetReal(const std::string& name, double& out) const {
-    const abrTieProperty* found = nullptr;
-    const PropertyLookup result = FindProperty(properties_, name, found);
-    if (result == PROPERTY_FOUND) {
-        out = found->realValue;
-    }
-    return result;
+    return CopyPropertyValue(properties_, name, &abrTieProperty::realValue, out);
 }
 
 PropertyLookup abrTie::GetText(const std::string& name, std::string& out) const {
-    const abrTieProperty* found = nullptr;
-    const PropertyLookup result = FindProperty(properties_, name, found);
-    if (result == PROPERTY_FOUND) {
-        out = found->text;
-    }
-    return result;
+    return CopyPropertyValue(properties_, name, &abrTieProperty::text, out);
 }
 
 abrTie abrTie::NextBlock() const {
