@@ -85,6 +85,13 @@ TEST(abrInteraction, PropertyLookupsReportWhyNothingWasFound) {
     EXPECT_EQ(interaction.GetText("ROUGH", text), PROPERTY_OTHER_KIND);
     EXPECT_EQ(interaction.GetInt("rough", integer), PROPERTY_NOT_FOUND);
     EXPECT_EQ(interaction.GetText("HCRIT", text), PROPERTY_NOT_FOUND);
+
+    const std::string longName(256, 'N');
+    const std::string longText(256, 'V');
+    interaction.AddText(longName, longText);
+    EXPECT_EQ(interaction.GetText(longName, text), PROPERTY_FOUND);
+    EXPECT_EQ(text, longText);
+    EXPECT_EQ(interaction.GetText(longName.substr(0, 43), text), PROPERTY_NOT_FOUND);
 }
 
 TEST(abrInteractionList, ContactPairsKeepTheirLinesPairedAndTheNextStartsWithTheName) {
