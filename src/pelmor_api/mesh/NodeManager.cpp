@@ -21,6 +21,7 @@
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/logging/Logger.h"
+#include "pelmor_api/logging/TraceLine.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -65,25 +66,13 @@ NodeManager::NodeManager(RefCSOption primaryOption, RefCSOption alternateOption)
     : primaryOption(primaryOption), alternateOption(alternateOption) {}
 
 NodeManager::~NodeManager() {
-    Trace("NodeManager::destructor begins\n");
+    TraceLine(logger, "NodeManager::destructor begins\n");
     std::vector<NodeCollectorData>().swap(collectors);
-    Trace("NodeManager::destructor, NodeCollectors emptied\n");
+    TraceLine(logger, "NodeManager::destructor, NodeCollectors emptied\n");
     std::vector<NodePosition>().swap(sequence);
-    Trace("NodeManager::destructor, sorting sequence emptied\n");
+    TraceLine(logger, "NodeManager::destructor, sorting sequence emptied\n");
     host.reset();
-    Trace("NodeManager::destructor ends\n");
-}
-
-void NodeManager::Trace(const char* text) const {
-    if (logger == nullptr) {
-        return;
-    }
-    try {
-        logger->Log(0, CurrentTimeString());
-        logger->Log(0, text);
-    } catch (...) {
-        // A trace line that cannot be written is not worth ending the program for.
-    }
+    TraceLine(logger, "NodeManager::destructor ends\n");
 }
 
 NodeCollectorData& NodeManager::GetCollector(int index) {

@@ -110,7 +110,6 @@ class NodeManager {
     int LowerBound(int id) const;
     // The host system of a label of the CsysManager (null when it has none).
     Tarvik::Caeapi::ICsys* HostSystem(int label) const;
-    void Trace(const char* text) const;
 
     std::vector<NodeCollectorData> collectors;
     std::vector<NodePosition> sequence;
