@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "memhost/MemVariable.h"
+#include "memhost/MeshIndex.h"
 
 namespace Memhost {
 
@@ -22,7 +23,16 @@ Key HostDb::Add(EntityRecord record) {
     }
     Key key = record.key;
     entities_.emplace(key, std::move(record));
+    ++revision_;
     return key;
+}
+
+MeshIndex& HostDb::MeshIndexOf(Key fem) {
+    std::unique_ptr<MeshIndex>& index = meshIndexes_[fem];
+    if (!index) {
+        index = std::make_unique<MeshIndex>();
+    }
+    return *index;
 }
 
 Key HostDb::AddChild(Key owner, const std::string& role, EntityRecord record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ class IVariable;
 }  // namespace Tarvik
 
 namespace Memhost {
+
+class MeshIndex;
 
 // The in-memory host's one store: every entity, property table and field variable of the host,
 // the state of its services and session, and the test aids. Proxies hold a shared handle to it and
@@ -55,6 +58,11 @@ class HostDb {
 
     int NextHostId() { return nextHostId_++; }
 
+    // Counts the entities added, so that indexes over the store know when to look again.
+    std::uint64_t Revision() const { return revision_; }
+    // The element and node indexes over the mesh of that FEM.
+    MeshIndex& MeshIndexOf(Key fem);
+
     TestAids& Aids() { return aids_; }
     ServicesState& Services() { return services_; }
     DialogOptions& Dialog() { return dialog_; }
@@ -66,9 +74,11 @@ class HostDb {
 
     Key nextKey_ = 1;
     int nextHostId_ = 1001;
+    std::uint64_t revision_ = 0;
     std::map<Key, EntityRecord> entities_;
     std::map<Key, PropertyTableRecord> tables_;
     std::vector<std::unique_ptr<Tarvik::Caeapi::IVariable>> variables_;
+    std::map<Key, std::unique_ptr<MeshIndex>> meshIndexes_;
     TestAids aids_;
     ServicesState services_;
     DialogOptions dialog_;

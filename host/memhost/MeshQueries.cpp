@@ -1,6 +1,6 @@
 #include "memhost/MeshQueries.h"
 
-#include <algorithm>
+#include "memhost/MeshIndex.h"
 
 namespace Memhost {
 
@@ -19,35 +19,11 @@ const NodeEntry* FindNode(HostDb& db, Key fem, int label, Key* collector) {
 }
 
 const ElementEntry* FindElement(HostDb& db, Key fem, int id) {
-    for (Key mesh : db.Entity(fem).Children("meshCollectors")) {
-        for (Key key : db.Entity(mesh).Children("elementCollectors")) {
-            const EntityRecord& record = db.Entity(key);
-            const ElementEntry* element = record.elements ? record.elements->Find(id) : nullptr;
-            if (element != nullptr) {
-                return element;
-            }
-        }
-    }
-    return nullptr;
+    return db.MeshIndexOf(fem).FindElement(db, fem, id);
 }
 
 std::vector<int> ElementsOfNode(HostDb& db, Key fem, int node) {
-    std::vector<int> ids;
-    for (Key mesh : db.Entity(fem).Children("meshCollectors")) {
-        for (Key key : db.Entity(mesh).Children("elementCollectors")) {
-            const EntityRecord& record = db.Entity(key);
-            if (!record.elements) {
-                continue;
-            }
-            for (const ElementEntry& element : record.elements->elements) {
-                if (std::find(element.nodes.begin(), element.nodes.end(), node) !=
-                    element.nodes.end()) {
-                    ids.push_back(element.id);
-                }
-            }
-        }
-    }
-    return ids;
+    return db.MeshIndexOf(fem).ElementsOfNode(db, fem, node);
 }
 
 Key NodeCsys(HostDb& db, Key collector, const NodeEntry& node, bool reference) {

@@ -8,7 +8,8 @@
 
 namespace Memhost {
 
-// Lookups over the mesh of one FEM, shared by its mesh and node collector proxies.
+// Lookups over the mesh of one FEM, shared by its mesh and node collector proxies. Elements and
+// the elements of a node are found through the FEM's MeshIndex.
 
 // The node of that label and the collector holding it; null when the FEM has no such node.
 const NodeEntry* FindNode(HostDb& db, Key fem, int label, Key* collector = nullptr);

@@ -81,6 +81,10 @@ int MemElementCollector::Fill(Tarvik::Caeapi::HostElementRecord& record) const {
     record.id = element.id;
     std::fill(record.nodes, record.nodes + record.capacity, 0);
     std::copy(element.nodes.begin(), element.nodes.end(), record.nodes);
+    // The elements of a mesh collector that is not active are handed out unselected.
+    if (!Db().Entity(Record().owner).Flag("active", true)) {
+        record.selected = 0;
+    }
     if (record.associatedData != nullptr) {
         *record.associatedData = element.hasData ? element.data : Tarvik::Caeapi::EADRecord();
     }

@@ -10,7 +10,8 @@
 namespace Memhost {
 
 // An element collector: its elements with their associated data, tables and per-element maps.
-// Each proxy keeps its own element cursor.
+// Each proxy keeps its own element cursor, which clears the record's selected flag for the
+// elements of a mesh collector whose flag "active" is false.
 class MemElementCollector final
     : public WithEditableTable<WithPropertyTable<
           WithTypeName<WithName<WithId<EntityProxy<Tarvik::Caeapi::IElementCollector>>>>>> {

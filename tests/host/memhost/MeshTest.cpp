@@ -104,6 +104,61 @@ TEST_F(MeshTest, ElementAndNodeQueriesReportSizeAndExistence) {
     EXPECT_EQ(mesh->GetNodeElements(77, users), 0);
 }
 
+// The element and node look-ups are answered from indexes; elements and collectors added after
+// a query are found by the next one.
+TEST_F(MeshTest, QueriesSeeElementsAddedAfterEarlierQueries) {
+    std::vector<int> buffer(4, 0);
+    HostElementRecord record;
+    record.nodes = buffer.data();
+    record.capacity = 4;
+    std::vector<int> ids(4, -1);
+    IdBufferRecord users{ids.data(), 4};
+    ASSERT_EQ(mesh->GetElementNodes(11, record), 1);
+    ASSERT_EQ(mesh->GetNodeElements(4, users), 1);
+    EXPECT_EQ(ids, (std::vector<int>{11, 12, 0, 0}));
+
+    // One more element in the known collector, sent through the host, and a new collector.
+    Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
+    Own<IElementCollector> tets(solids->GetElementCollector(0));
+    std::vector<int> nodes = {4, 3, 2, 2};
+    HostElementRecord sent;
+    sent.id = 13;
+    sent.nodes = nodes.data();
+    sent.capacity = 4;
+    ASSERT_EQ(tets->AddElementPlain(sent), 1);
+    builder.MeshCollector("Shell(1)", "ThinShell")
+        .ElementCollector("Shell(1)", "S3")
+        .Element(21, {4, 1, 3});
+
+    EXPECT_EQ(mesh->GetElementNodes(13, record), 1);
+    EXPECT_EQ(buffer, (std::vector<int>{4, 3, 2, 2}));
+    EXPECT_EQ(mesh->GetElementNodes(21, record), 1);
+    EXPECT_EQ(buffer, (std::vector<int>{4, 1, 3, 0}));
+    ids.assign(5, -1);
+    users = IdBufferRecord{ids.data(), 5};
+    EXPECT_EQ(mesh->GetNodeElements(2, users), 1);
+    EXPECT_EQ(ids, (std::vector<int>{11, 12, 13, 0, 0}));  // 13 names node 2 twice
+    EXPECT_EQ(mesh->GetNodeElements(4, users), 1);
+    EXPECT_EQ(ids, (std::vector<int>{11, 12, 13, 21, 0}));
+}
+
+TEST_F(MeshTest, ElementsOfAnInactiveMeshCollectorComeUnselected) {
+    Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
+    Own<IElementCollector> tets(solids->GetElementCollector(0));
+    std::vector<int> nodes(4);
+    HostElementRecord record;
+    record.nodes = nodes.data();
+    record.capacity = 4;
+    ASSERT_EQ(tets->GetFirstElement(record), 1);
+    EXPECT_EQ(record.selected, 1);
+
+    builder.Db()
+        ->Entity(builder.Find(Memhost::EntityKind::MeshCollector, "Solid(1)"))
+        .flags["active"] = false;
+    ASSERT_EQ(tets->GetNextElement(record), 1);
+    EXPECT_EQ(record.selected, 0);
+}
+
 TEST_F(MeshTest, ElementCursorAsksForARecordLargeEnough) {
     Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
     Own<IElementCollector> tets(solids->GetElementCollector(0));

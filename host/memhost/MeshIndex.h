@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "memhost/ElementBlock.h"
+#include "memhost/EntityRecord.h"
+
+namespace Memhost {
+
+class HostDb;
+
+// The element and node look-ups over the mesh of one FEM, answered from indexes so that a query
+// costs a hash look-up, not a walk over the mesh: element id to its record, node id to the
+// elements that use it. The element index is built on first use and caught up with the elements
+// appended since (the store's revision tells when collectors were added, the blocks' sizes when
+// elements were); the node index is rebuilt on the first node query after any change.
+class MeshIndex {
+  public:
+    // The element of that id (the first one in collector order), or null.
+    const ElementEntry* FindElement(HostDb& db, Key fem, int id);
+    // The ids of the elements that use the node, in collector order, each once.
+    const std::vector<int>& ElementsOfNode(HostDb& db, Key fem, int node);
+
+  private:
+    struct Indexed {
+        const ElementBlock* block = nullptr;
+        std::size_t count = 0;
+    };
+
+    // Brings the element index up to the FEM's collectors and elements; answers whether anything
+    // was added.
+    bool CatchUp(HostDb& db, Key fem);
+
+    std::uint64_t revision_ = 0;
+    bool built_ = false;
+    std::vector<Indexed> blocks_;
+    std::unordered_map<int, std::pair<const ElementBlock*, std::size_t>> elements_;
+    bool nodesCurrent_ = false;
+    std::unordered_map<int, std::vector<int>> nodes_;
+};
+
+}  // namespace Memhost
