@@ -1,0 +1,521 @@
+#include "pelmor_api/mesh/ElemManager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "caeapi/EADRecord.h"
+#include "caeapi/HostElementRecord.h"
+#include "caeapi/IElementCollector.h"
+#include "caeapi/IMeshCollector.h"
+#include "caeapi/IMeshManager.h"
+#include "caeapi/IPropertyTable.h"
+#include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/Platform.h"
+#include "pelmor_api/base/SortById.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/logging/Logger.h"
+#include "pelmor_api/logging/TraceLine.h"
+#include "pelmor_api/mesh/MaterialOrientationMap.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using Tarvik::Caeapi::EADRecord;
+using Tarvik::Caeapi::HostElementRecord;
+using Tarvik::Caeapi::IElementCollector;
+using Tarvik::Caeapi::IMeshCollector;
+using Tarvik::Caeapi::IPropertyTable;
+using Tarvik::Caeapi::IPropertyValue;
+
+// The host element cursor's answers.
+constexpr int kElement = 1;
+constexpr int kEnd = 2;
+constexpr int kTooSmall = 3;
+
+// Node slots per element for the host's topology texts, compared exactly; any other topology
+// takes the host collector's largest element.
+struct TopologySlots {
+    const char* topology;
+    int slots;
+};
+
+constexpr TopologySlots kTopologySlots[] = {
+    {"TNS_3", 4},
+    {"ASO_3", 4},
+    {"TNS_4", 4},
+    {"ASO_4", 4},
+    {"SOL_4", 4},
+    {"TNS_6", 8},
+    {"ASO_6", 8},
+    {"TNS_8", 8},
+    {"ASO_8", 8},
+    {"SOL_6", 8},
+    {"SOL_8", 8},
+    {"SOL_10", 10},
+    {"TET_MIXED_ORDER", 10},
+    {"PYR_13", 13},
+    {"PYR_MIXED_ORDER", 13},
+    {"SOL_15", 20},
+    {"SOL_20", 20},
+};
+
+int SlotsFor(const std::string& topology, const IElementCollector& host) {
+    for (const TopologySlots& row : kTopologySlots) {
+        if (topology == row.topology) {
+            return row.slots;
+        }
+    }
+    return host.GetMaxNodesPerElement();
+}
+
+// A record over the node buffer and the associated-data record, both zeroed, selected set.
+HostElementRecord FreshRecord(std::vector<int>& nodes, EADRecord& data) {
+    std::fill(nodes.begin(), nodes.end(), 0);
+    data = EADRecord();
+    HostElementRecord record;
+    record.nodes = nodes.data();
+    record.secondArray = nullptr;
+    record.capacity = static_cast<int>(nodes.size());
+    record.selected = 1;
+    record.associatedData = &data;
+    return record;
+}
+
+// The coordinate system an element's associated data refer to: the material orientation's when
+// the data hold one, else the element orientation's; 0 for none.
+int UsedCsysLabel(const EADRecord& data) {
+    if ((data.mask & EADRecord::kMaterialOrientationCsys) != 0) {
+        return data.materialOrientationCsys;
+    }
+    if ((data.mask & EADRecord::kElementOrientationCsys) != 0) {
+        return data.elementOrientationCsys;
+    }
+    return 0;
+}
+
+}  // namespace
+
+struct ElemManager::LoadOptions {
+    bool keepConnectivity = false;
+    bool partial = false;
+    const std::vector<int>* ids = nullptr;
+    bool skipDisabled = false;
+
+    // Whether an element the host handed out is loaded.
+    bool Keeps(const HostElementRecord& record) const {
+        if (ids != nullptr) {
+            return std::binary_search(ids->begin(), ids->end(), record.id);
+        }
+        return !partial || record.selected != 0;
+    }
+};
+
+ElemManager::ElemManager() : AttAccessNthOrvia<ElemManager>(this) {}
+
+ElemManager::~ElemManager() {
+    TraceLine(logger, "ElemManager::destructor begins\n");
+    Collectors().swap(collectors);
+    TraceLine(logger, "ElemManager::destructor, collectors emptied\n");
+    std::vector<std::unique_ptr<MeshContainerData>>().swap(containers);
+    TraceLine(logger, "ElemManager::destructor, containers emptied\n");
+    backReferences.clear();
+    backReferencesBuilt = false;
+    TraceLine(logger, "ElemManager::destructor, backRefs emptied\n");
+    std::vector<ElementPosition>().swap(sequence);
+    TraceLine(logger, "ElemManager::destructor, sorting sequence emptied\n");
+    collectorMap.clear();
+    TraceLine(logger, "ElemManager::destructor, collector map emptied\n");
+    // The host handles themselves go with the members, after these lines.
+    TraceLine(logger, "ElemManager::destructor, MeshMgr released\n");
+    TraceLine(logger, "ElemManager::destructor, Layup Orientation released\n");
+    TraceLine(logger, "ElemManager::destructor, Material Orientation released\n");
+    TraceLine(logger, "ElemManager::destructor, agent released\n");
+    constraintCollections.clear();
+    beamCollInfos.clear();
+    std::vector<int>().swap(referencedNodeIds);
+    TraceLine(logger, "ElemManager::destructor ends\n");
+}
+
+ElementCollectorData& ElemManager::GetCollector(int index) const {
+    Pelmor::CheckInvariant(index >= 0 && index < NumCollectors(),
+                           "collector index inside the element manager");
+    return *collectors[static_cast<std::size_t>(index)];
+}
+
+const ElemManager::Collectors& ElemManager::GetCollectors() {
+    backReferences.clear();
+    backReferencesBuilt = false;
+    return collectors;
+}
+
+MeshContainerData& ElemManager::GetContainer(int index) const {
+    Pelmor::CheckInvariant(index >= 0 && index < NumContainers(),
+                           "container index inside the element manager");
+    return *containers[static_cast<std::size_t>(index)];
+}
+
+Attributes& ElemManager::cache(int collectorIndex, int cacheNum) {
+    CheckCacheNum(kElemManagerCacheNumText, cacheNum, NumCaches());
+    ElementCollectorData& collector = GetCollector(collectorIndex);
+    return cacheNum == 0 ? collector.attributes : collector.GetContainerAttributes();
+}
+
+std::pair<int, int> ElemManager::HostPosition(int collectorIndex) const {
+    const auto found = collectorMap.find(collectorIndex);
+    return found != collectorMap.end() ? found->second : std::make_pair(-1, -1);
+}
+
+std::shared_ptr<IPropertyValue> ElemManager::orviapt(const std::string& name, int collectorIndex) {
+    if (!meshManager) {
+        return nullptr;
+    }
+    const std::pair<int, int> position = HostPosition(collectorIndex);
+    const char* text = name.c_str();
+    std::unique_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(position.first));
+    if (!mesh) {
+        return nullptr;
+    }
+    std::unique_ptr<IPropertyTable> meshTable(mesh->GetPropertyTable());
+    if (!meshTable) {
+        return nullptr;
+    }
+    if (IPropertyValue* value = meshTable->GetValue(text)) {
+        return std::shared_ptr<IPropertyValue>(value);
+    }
+    std::unique_ptr<IElementCollector> element(mesh->GetElementCollector(position.second));
+    if (!element) {
+        return nullptr;
+    }
+    std::unique_ptr<IPropertyTable> elementTable(element->GetMeshPropertyTable());
+    if (!elementTable) {
+        return nullptr;
+    }
+    if (IPropertyValue* value = elementTable->GetValue(text)) {
+        return std::shared_ptr<IPropertyValue>(value);
+    }
+    if (!useSecondaryTable) {
+        return nullptr;
+    }
+    std::unique_ptr<IPropertyTable> ownTable(element->GetPropertyTable());
+    return ownTable ? std::shared_ptr<IPropertyValue>(ownTable->GetValue(text)) : nullptr;
+}
+
+std::shared_ptr<IMeshCollector> ElemManager::GetMeshCollector(int collectorIndex) const {
+    Need(meshManager, "Null mesh manager");
+    return std::shared_ptr<IMeshCollector>(
+        meshManager->GetMeshCollector(HostPosition(collectorIndex).first));
+}
+
+std::shared_ptr<IElementCollector> ElemManager::GetMesh(int collectorIndex) {
+    const std::pair<int, int> position = HostPosition(collectorIndex);
+    const std::shared_ptr<IMeshCollector> mesh = GetMeshCollector(collectorIndex);
+    Need(mesh, "Null mesh collector", position.first);
+    return std::shared_ptr<IElementCollector>(mesh->GetElementCollector(position.second));
+}
+
+std::string ElemManager::GetCollectorType(int collectorIndex) const {
+    const std::shared_ptr<IMeshCollector> mesh = GetMeshCollector(collectorIndex);
+    Need(mesh, "Null mesh collector", HostPosition(collectorIndex).first);
+    const std::unique_ptr<IPropertyTable> table(mesh->GetPropertyTable());
+    Need(table, "Null element property table");
+    return HostText(table->GetName());
+}
+
+int ElemManager::GetElementNodes(int elementId, int* buffer, int count) {
+    if (!meshManager) {
+        return 0;
+    }
+    count = std::max(count, 0);
+    std::fill(buffer, buffer + count, 0);
+    HostElementRecord record;
+    record.id = 0;
+    record.nodes = buffer;
+    record.secondArray = nullptr;
+    record.capacity = count;
+    record.selected = 1;
+    record.associatedData = nullptr;
+    const int answer = meshManager->GetElementNodes(elementId, record);
+    if (answer == kTooSmall) {
+        return -1;
+    }
+    if (answer != kElement) {
+        throw Exception("Invalid element id for nodes of element", elementId);
+    }
+    return 0;
+}
+
+int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManager> hostMesh,
+                                     Pelmor::Logger* traceLogger, bool keepConnectivity,
+                                     bool partial, const std::vector<int>* ids, bool skipDisabled) {
+    meshManager = std::move(hostMesh);
+    if (!meshManager) {
+        return -1;
+    }
+    subset = partial || ids != nullptr;
+    LoadOptions options;
+    options.keepConnectivity = keepConnectivity;
+    options.partial = partial;
+    options.ids = ids;
+    options.skipDisabled = skipDisabled;
+
+    // Room for every element the host holds, disabled collectors included, or for the ids.
+    std::vector<std::pair<int, std::shared_ptr<IMeshCollector>>> meshes;
+    long long count = ids != nullptr ? static_cast<long long>(ids->size()) : 0;
+    const int numMeshes = meshManager->GetNumMeshCollectors();
+    for (int i = 0; i < numMeshes; ++i) {
+        std::shared_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(i));
+        if (!mesh) {
+            continue;
+        }
+        if (ids == nullptr) {
+            const int numCollectors = mesh->GetNumElementCollectors();
+            for (int j = 0; j < numCollectors; ++j) {
+                const std::unique_ptr<IElementCollector> collector(mesh->GetElementCollector(j));
+                if (collector) {
+                    count += std::max(collector->GetNumElements(), 0);
+                }
+            }
+        }
+        meshes.emplace_back(i, std::move(mesh));
+    }
+    if (count > 0) {
+        sequence.reserve(sequence.size() + static_cast<std::size_t>(count));
+        if (traceLogger != nullptr) {
+            char line[128];
+            Pelmor::FormatToBuffer(line, sizeof line,
+                                   "%s: allocated lookup-table for %d elements\n",
+                                   CurrentTimeString().c_str(), static_cast<int>(count));
+            traceLogger->Log(0, line);
+        }
+    }
+
+    for (const auto& mesh : meshes) {
+        LoadMeshCollector(mesh.first, *mesh.second, options);
+    }
+
+    if (subset) {
+        std::sort(referencedNodeIds.begin(), referencedNodeIds.end());
+        referencedNodeIds.erase(std::unique(referencedNodeIds.begin(), referencedNodeIds.end()),
+                                referencedNodeIds.end());
+        Sort();
+    }
+    return 0;
+}
+
+void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector,
+                                    const LoadOptions& options) {
+    const int numCollectors = hostCollector.GetNumElementCollectors();
+    if (numCollectors <= 0) {
+        return;
+    }
+    auto container = std::make_unique<MeshContainerData>(HostText(hostCollector.GetName()));
+    // The container is kept once a collector is: the collectors point at it, also when a later
+    // collector of the same mesh collector fails.
+    auto keepContainer = [this, &container] {
+        if (container->NumCollectors() > 0) {
+            containers.push_back(std::move(container));
+        }
+    };
+    try {
+        for (int j = 0; j < numCollectors; ++j) {
+            const std::shared_ptr<IElementCollector> host(hostCollector.GetElementCollector(j));
+            if (!host) {
+                continue;
+            }
+            const bool enabled = host->IsEnabled();
+            if (options.skipDisabled && !enabled) {
+                collectorsSkipped = true;
+                continue;
+            }
+            const int numElements = host->GetNumElements();
+            if (numElements <= 0) {
+                continue;
+            }
+            auto collector = std::make_unique<ElementCollectorData>(
+                this, Uid::FromHost(host->GetId()), NumCollectors(), container.get(),
+                options.keepConnectivity, enabled);
+            collector->name = HostText(host->GetName());
+            collector->elementType = HostText(host->GetTypeName());
+            collector->descriptor = HostText(host->GetDescriptorName());
+            collector->topology = HostText(host->GetTopologyName());
+            collector->SetHostFlag(host->GetFlag());
+            if (useSecondaryTable) {
+                const std::unique_ptr<IPropertyTable> table(host->GetPropertyTable());
+                if (table) {
+                    collector->tableType = HostText(table->GetTypeName());
+                }
+            }
+            collector->SetSlotCount(SlotsFor(collector->topology, *host));
+            collector->Reserve(numElements);
+
+            LoadElements(*host, *collector, options);
+            if (collector->NumElements() == 0) {
+                continue;
+            }
+            container->AddCollector(collector.get());
+            collectorMap[collector->GetIndex()] = {meshIndex, j};
+            collectors.push_back(std::move(collector));
+        }
+    } catch (...) {
+        keepContainer();
+        throw;
+    }
+    keepContainer();
+}
+
+void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollectorData& collector,
+                               const LoadOptions& options) {
+    // A collector that fails part way leaves nothing of its elements behind, so that no entry of
+    // the sequence names a collector the manager does not hold.
+    const std::size_t sequenceBefore = sequence.size();
+    const std::size_t referencedBefore = referencedNodeIds.size();
+    try {
+        std::vector<int> nodes(static_cast<std::size_t>(std::max(collector.NumSlots(), 0)));
+        EADRecord data;
+        HostElementRecord record = FreshRecord(nodes, data);
+        int status = hostCollector.GetFirstElement(record);
+        while (status != kEnd) {
+            while (status == kTooSmall) {
+                const int most = hostCollector.GetMaxNodesPerElement();
+                Pelmor::CheckInvariant(most > collector.NumSlots(),
+                                       "a host that finds the node slots too few has more");
+                collector.SetSlotCount(most);
+                nodes.assign(static_cast<std::size_t>(most), 0);
+                record = FreshRecord(nodes, data);
+                status = hostCollector.GetCurrentElement(record);
+            }
+            Pelmor::CheckInvariant(status == kElement,
+                                   "the host's element cursor gives an element");
+
+            if (options.Keeps(record)) {
+                const int id = record.id;
+                if (data.mask != 0) {
+                    KeepAssociatedData(id, data);
+                }
+                const int index =
+                    options.keepConnectivity
+                        ? collector.AddElement(id, nodes.data(), nodes.data() + nodes.size())
+                        : collector.AddElement(id);
+                sequence.push_back({collector.GetIndex(), index});
+                // Appended elements follow the ones held before, in load order.
+                sorted = false;
+                if (subset) {
+                    const int* used = collector.GetNodeIds(index);
+                    referencedNodeIds.insert(referencedNodeIds.end(), used,
+                                             used + collector.NumSlots());
+                }
+            }
+            record = FreshRecord(nodes, data);
+            status = hostCollector.GetNextElement(record);
+        }
+    } catch (...) {
+        sequence.resize(sequenceBefore);
+        referencedNodeIds.resize(referencedBefore);
+        throw;
+    }
+}
+
+void ElemManager::KeepAssociatedData(int elementId, const EADRecord& data) {
+    const int label = UsedCsysLabel(data);
+    if (label > 0) {
+        Pelmor::CheckInvariant(csysManager != nullptr,
+                               "element manager bound to a coordinate-system manager");
+        csysManager->MarkUsedByLabel(label);
+    }
+    associatedData.Insert(elementId, data);
+}
+
+void ElemManager::Sort() {
+    if (sorted) {
+        return;
+    }
+    // Sorting the ids beside their positions reads each id once.
+    struct Keyed {
+        int id;
+        ElementPosition position;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(sequence.size());
+    for (const ElementPosition& position : sequence) {
+        keyed.push_back({IdOf(position), position});
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.id < b.id; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        sequence[i] = keyed[i].position;
+    }
+    sorted = true;
+}
+
+int ElemManager::Locate(int id) const {
+    Pelmor::CheckInvariant(id >= 0, "element ids looked up are not negative");
+    const int at = IndexOfId(sequence, sorted, id,
+                             [this](const ElementPosition& position) { return IdOf(position); });
+    return at >= 0 ? at : NumElements();
+}
+
+GlobalElementIterator ElemManager::Find(int id) {
+    const int at = Locate(id);
+    if (at == NumElements() && !subset && !collectorsSkipped) {
+        throw Exception("Invalid element id for global element iterator", id);
+    }
+    return GlobalElementIterator(this, at);
+}
+
+ElementIteratorColl ElemManager::FindInCollector(int id) {
+    const int at = Locate(id);
+    if (at < NumElements()) {
+        return ElementIteratorColl(this, sequence[static_cast<std::size_t>(at)]);
+    }
+    if (!subset && !collectorsSkipped) {
+        throw Exception("Invalid element id for collector element iterator", id);
+    }
+    return ElementIteratorColl(this);
+}
+
+ElementIteratorColl ElemManager::FindCollector(const Uid& uid) {
+    for (const std::unique_ptr<ElementCollectorData>& collector : collectors) {
+        if (collector->uid == uid) {
+            return ElementIteratorColl(this, collector->GetIndex(), 0);
+        }
+    }
+    return ElementIteratorColl(this);
+}
+
+bool ElemManager::HasAssociatedData(int id) const {
+    EADRecord record;
+    return associatedData.Find(id, record);
+}
+
+int ElemManager::MaxElementId() {
+    if (sequence.empty()) {
+        return 0;
+    }
+    Sort();
+    return IdOf(sequence.back());
+}
+
+void ElemManager::AddDegenerateType(const std::string& type, const std::string& companion) {
+    degenerateTypes.emplace(type, companion);
+}
+
+std::string ElemManager::GetDegenerateType(const std::string& type) const {
+    const auto found = degenerateTypes.find(type);
+    return found != degenerateTypes.end() ? found->second : std::string();
+}
+
+int ElemManager::GetMovAt(const std::string& name, int collectorIndex, int elementId) {
+    if (collectorMap.count(collectorIndex) == 0) {
+        return 0;
+    }
+    return AccessAt(collectorIndex).GetMov(name, elementId);
+}
+
+}  // namespace PelmorOrvia

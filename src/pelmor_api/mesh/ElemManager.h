@@ -1,0 +1,239 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "caeapi/IPropertyValue.h"
+#include "pelmor_api/attributes/AttAccessNthOrvia.h"
+#include "pelmor_api/base/Uid.h"
+#include "pelmor_api/mesh/EADManager.h"
+#include "pelmor_api/mesh/ElementCollectorData.h"
+#include "pelmor_api/mesh/ElementCollectorOwner.h"
+#include "pelmor_api/mesh/ElementIteratorColl.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/mesh/MeshContainerData.h"
+
+namespace Pelmor {
+class Logger;
+}  // namespace Pelmor
+
+namespace Tarvik {
+namespace Caeapi {
+class IBeamCollInfo;
+class IConstraintColl;
+class IElementCollector;
+class ILayupOrientation;
+class IMeshCollector;
+class IMeshManager;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
+namespace PelmorOrvia {
+
+class Attributes;
+class BeamDataBuilder;
+class CsysManager;
+class MaterialOrientationMap;
+class NodeManager;
+class PhysPropManager;
+
+// An element's place in the manager: its collector's index and its index in that collector.
+struct ElementPosition {
+    int collector = 0;
+    int element = 0;
+};
+
+// The finite elements of the model, held the way the host groups them: one MeshContainerData per
+// host mesh collector that contributes elements, and one ElementCollectorData (a "collector") per
+// host element collector that contributes at least one element. A collector's index is its place
+// in the manager. Besides the collectors the manager keeps one global sequence of every element
+// (collector index, element index), in load order until sorted by id, and the elements'
+// associated data.
+//
+// Attributes. The manager is positioned on one collector (AttAccessNthOrvia); the getters read
+// cache 0, the collector's own list, and, for GetInteger, GetBool, GetPhysProp and GetMov, cache 1,
+// its container's list; what no cache holds comes from the host through orviapt, which asks the
+// mesh collector's table, then the element collector's mesh table, then (with the secondary
+// table switch) the element collector's own table. The element cursors put an element's
+// associated data before its collector's attributes.
+//
+// Loading. InitializeFromORVIA reads every enabled host element collector with elements, or only
+// the elements of an id list, or only the elements the host leaves selected; see there. Node
+// lists are kept only when asked; otherwise a collector asks the host for an element's nodes
+// when they are read (GetElementNodes).
+//
+// Finding. Find by id is a linear scan until the sequence is sorted (Sort, MaxElementId or a
+// partial load), a binary search afterwards. An id the manager does not hold throws, unless the
+// manager holds only part of the host's elements, where a done cursor answers.
+//
+// Cursors (ElementIteratorColl, GlobalElementIterator, ElementIterator) point into the
+// collectors and the sequence: any load, addition or sort invalidates them. Collectors point
+// back at their manager, so a manager is neither copied nor moved.
+//
+// Failure texts (PelmorOrvia::Exception): "Invalid cacheNum in ElementManager::cache" (the
+// number), "Null mesh manager", "Null mesh collector" (the host mesh-collector index), "Null
+// element property table", "Invalid element id for nodes of element", "Invalid element id for
+// global element iterator" and "Invalid element id for collector element iterator" (the id).
+// A host that breaks the element cursor's contract raises Pelmor::Invariant.
+class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollectorOwner {
+  public:
+    using Collectors = std::vector<std::unique_ptr<ElementCollectorData>>;
+
+    ElemManager();
+    // With a logger set, writes the destructor's trace lines.
+    ~ElemManager() override;
+    ElemManager(const ElemManager&) = delete;
+    ElemManager& operator=(const ElemManager&) = delete;
+
+    // Wiring, set by the model before any other use.
+    void SetNodeManager(NodeManager* manager) { nodeManager = manager; }
+    void SetCsysManager(CsysManager* manager) { csysManager = manager; }
+    void SetPhysPropManager(PhysPropManager* manager) { physPropManager = manager; }
+    void SetBeamDataBuilder(BeamDataBuilder* builder) { beamDataBuilder = builder; }
+    void SetLogger(Pelmor::Logger* newLogger) { logger = newLogger; }
+    // Also read each host element collector's own property table.
+    void SetUseSecondaryMeshTable(bool use) { useSecondaryTable = use; }
+
+    // Loads the host's elements and answers 0; -1 for an empty handle (nothing changes). The
+    // manager is not cleared first.
+    //  - keepConnectivity: collectors keep their elements' node lists.
+    //  - partial: without an id list, only the elements the host leaves selected are kept.
+    //  - ids (may be null; ascending): only the elements of these ids are kept.
+    //  - skipDisabled: disabled host element collectors are passed over (and noted).
+    // A partial load or one with ids is a subset: it lists the nodes the kept elements use
+    // (GetReferencedNodeIds) and leaves the sequence sorted; a full load leaves it in load order.
+    // With a logger, logs the number of elements reserved for. Collectors and containers that
+    // keep no element are dropped. A host that answers "record too small" without a larger
+    // maximum, or any answer but an element after it, raises Pelmor::Invariant; the collectors
+    // finished before stay.
+    int InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManager> hostMesh,
+                            Pelmor::Logger* traceLogger, bool keepConnectivity, bool partial,
+                            const std::vector<int>* ids, bool skipDisabled);
+
+    int NumCollectors() const { return static_cast<int>(collectors.size()); }
+    int NumContainers() const { return static_cast<int>(containers.size()); }
+    int NumElements() const { return static_cast<int>(sequence.size()); }
+    bool IsSubset() const { return subset; }
+    bool IsSorted() const { return sorted; }
+    // True when a load passed over a disabled host element collector.
+    bool CollectorsSkipped() const { return collectorsSkipped; }
+    // The nodes of a subset's elements, ascending without repeats; a single 0 first when an
+    // element had an unused slot. Empty after a full load.
+    const std::vector<int>& GetReferencedNodeIds() const { return referencedNodeIds; }
+    // The collector at the index; an index outside the manager is an invariant failure.
+    ElementCollectorData& GetCollector(int index) const;
+    // The collectors in index order. Drops the node-to-element back references first.
+    const Collectors& GetCollectors();
+    MeshContainerData& GetContainer(int index) const;
+    EADManager& GetAssociatedData() { return associatedData; }
+
+    // The getters' owner side. Cache 0 is the collector's own list, cache 1 its container's;
+    // any other number throws "Invalid cacheNum in ElementManager::cache" with the number.
+    int NumCaches() const { return 2; }
+    Attributes& cache(int collectorIndex, int cacheNum);
+    // The host value of that name for the collector; empty without a host or when no table
+    // asked has it.
+    std::shared_ptr<Tarvik::Caeapi::IPropertyValue> orviapt(const std::string& name,
+                                                            int collectorIndex);
+    // The getters' Has, under the name the element code uses.
+    bool HasProperty(const std::string& name) const { return Has(name); }
+
+    // The host objects behind a collector; each throws "Null mesh manager" without a host.
+    std::shared_ptr<Tarvik::Caeapi::IMeshCollector> GetMeshCollector(int collectorIndex) const;
+    // Empty when the host has no element collector there; "Null mesh collector" when it has no
+    // mesh collector.
+    std::shared_ptr<Tarvik::Caeapi::IElementCollector> GetMesh(int collectorIndex) override;
+    // The collector type: the name of the host mesh collector's table ("Null mesh collector",
+    // "Null element property table").
+    std::string GetCollectorType(int collectorIndex) const;
+    // Fills count slots of the buffer with the element's node ids from the host: 0 when done,
+    // -1 when the buffer is too small; an element the host does not know throws "Invalid element
+    // id for nodes of element" with the id. Without a host: 0, the buffer untouched.
+    int GetElementNodes(int elementId, int* buffer, int count) override;
+
+    // Sorts the sequence by ascending element id (equal ids in no defined order), once.
+    void Sort();
+    // The element's position in the sequence; NumElements() when absent. A negative id is an
+    // invariant failure.
+    int Locate(int id) const;
+    bool HasElement(int id) const { return Locate(id) < NumElements(); }
+    // A cursor over all elements, at the element. Absent: a done cursor for a subset or after
+    // skipped collectors; otherwise "Invalid element id for global element iterator" (the id).
+    GlobalElementIterator Find(int id);
+    // A cursor over the element's collector, at the element, in collector order. Absent: as Find,
+    // with "Invalid element id for collector element iterator".
+    ElementIteratorColl FindInCollector(int id);
+    // A cursor at the first element of the first collector of that Uid; done when none has it.
+    ElementIteratorColl FindCollector(const Uid& uid);
+    bool HasAssociatedData(int id) const;
+    // 0 without elements; otherwise sorts and answers the largest id.
+    int MaxElementId();
+
+    // Registers the companion (degenerate) type of an element type; the first registration of a
+    // type stays.
+    void AddDegenerateType(const std::string& type, const std::string& companion);
+    // The companion registered for the type, empty when none.
+    std::string GetDegenerateType(const std::string& type) const;
+
+    // The inherited material orientation system of an element of the collector: 0 when the
+    // collector came from no host element collector (it is looked up, never entered), otherwise
+    // the getter GetMov for the element on the collector. The manager stays positioned on it.
+    int GetMovAt(const std::string& name, int collectorIndex, int elementId);
+
+  private:
+    friend class ElementCollectorSorter;
+    friend class ElementIteratorColl;
+    friend class GlobalElementIterator;
+
+    struct LoadOptions;
+
+    // The id of the element at a sequence entry.
+    int IdOf(const ElementPosition& position) const {
+        return collectors[static_cast<std::size_t>(position.collector)]
+            ->GetElementIds()[static_cast<std::size_t>(position.element)];
+    }
+    // The host position (mesh-collector index, element-collector index) of a collector;
+    // (-1, -1) when the collector came from no host element collector.
+    std::pair<int, int> HostPosition(int collectorIndex) const;
+    // Reads one host mesh collector (see InitializeFromORVIA).
+    void LoadMeshCollector(int meshIndex, Tarvik::Caeapi::IMeshCollector& hostCollector,
+                           const LoadOptions& options);
+    // Reads the elements of one host element collector into the collector.
+    void LoadElements(Tarvik::Caeapi::IElementCollector& hostCollector,
+                      ElementCollectorData& collector, const LoadOptions& options);
+    // Marks the coordinate systems an element's associated data use and keeps a copy.
+    void KeepAssociatedData(int elementId, const Tarvik::Caeapi::EADRecord& record);
+
+    std::map<std::string, std::string> degenerateTypes;
+    Collectors collectors;
+    std::vector<std::unique_ptr<MeshContainerData>> containers;
+    std::vector<int> referencedNodeIds;
+    // Node id to element id, for a model without host (the node-to-element queries).
+    std::multimap<int, int> backReferences;
+    bool backReferencesBuilt = false;
+    std::vector<ElementPosition> sequence;
+    // Collector index to its host position, for the collectors loaded from the host.
+    std::map<int, std::pair<int, int>> collectorMap;
+    bool sorted = false;
+    bool subset = false;
+    std::shared_ptr<Tarvik::Caeapi::IMeshManager> meshManager;
+    // The per-collector host data of the orientation, beam and mating queries.
+    std::shared_ptr<Tarvik::Caeapi::ILayupOrientation> layupOrientation;
+    std::shared_ptr<MaterialOrientationMap> materialOrientationMap;
+    NodeManager* nodeManager = nullptr;
+    CsysManager* csysManager = nullptr;
+    PhysPropManager* physPropManager = nullptr;
+    std::map<std::pair<int, int>, std::shared_ptr<Tarvik::Caeapi::IConstraintColl>>
+        constraintCollections;
+    BeamDataBuilder* beamDataBuilder = nullptr;
+    std::map<std::pair<int, int>, std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo>> beamCollInfos;
+    EADManager associatedData;
+    bool useSecondaryTable = false;
+    bool collectorsSkipped = false;
+    Pelmor::Logger* logger = nullptr;
+};
+
+}  // namespace PelmorOrvia
