@@ -50,6 +50,7 @@ int MemElementCollector::GetFirstElement(Tarvik::Caeapi::HostElementRecord& reco
         return *code;
     }
     cursor_ = 0;
+    cursorSelected_ = Db().Entity(Record().owner).Flag("active", true);
     return Fill(record);
 }
 
@@ -82,7 +83,7 @@ int MemElementCollector::Fill(Tarvik::Caeapi::HostElementRecord& record) const {
     std::fill(record.nodes, record.nodes + record.capacity, 0);
     std::copy(element.nodes.begin(), element.nodes.end(), record.nodes);
     // The elements of a mesh collector that is not active are handed out unselected.
-    if (!Db().Entity(Record().owner).Flag("active", true)) {
+    if (!cursorSelected_) {
         record.selected = 0;
     }
     if (record.associatedData != nullptr) {

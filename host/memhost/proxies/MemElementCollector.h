@@ -11,7 +11,7 @@ namespace Memhost {
 
 // An element collector: its elements with their associated data, tables and per-element maps.
 // Each proxy keeps its own element cursor, which clears the record's selected flag for the
-// elements of a mesh collector whose flag "active" is false.
+// elements of a mesh collector whose flag "active" was false when the cursor started.
 class MemElementCollector final
     : public WithEditableTable<WithPropertyTable<
           WithTypeName<WithName<WithId<EntityProxy<Tarvik::Caeapi::IElementCollector>>>>>> {
@@ -46,11 +46,20 @@ class MemElementCollector final
     Tarvik::Caeapi::IConstraintColl* GetConstraintColl() const override;
 
   private:
-    ElementBlock& Block() const { return *Record().elements; }
+    // The block of the collector's record, which keeps its address for the store's life.
+    ElementBlock& Block() const {
+        if (block_ == nullptr) {
+            block_ = Record().elements.get();
+        }
+        return *block_;
+    }
     int Fill(Tarvik::Caeapi::HostElementRecord& record) const;
     int Append(int id, const int* nodes, int count, const Tarvik::Caeapi::EADRecord* data);
 
+    mutable ElementBlock* block_ = nullptr;
     std::size_t cursor_ = 0;
+    // Whether the cursor hands its elements out selected, fixed by GetFirstElement.
+    bool cursorSelected_ = true;
 };
 
 }  // namespace Memhost

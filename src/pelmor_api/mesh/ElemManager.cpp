@@ -88,6 +88,13 @@ HostElementRecord FreshRecord(std::vector<int>& nodes, EADRecord& data) {
     return record;
 }
 
+// Makes the record ready for the next element: node slots zeroed, no data present, selected.
+void ResetRecord(HostElementRecord& record, std::vector<int>& nodes, EADRecord& data) {
+    std::fill(nodes.begin(), nodes.end(), 0);
+    data.mask = 0;
+    record.selected = 1;
+}
+
 // The coordinate system an element's associated data refer to: the material orientation's when
 // the data hold one, else the element orientation's; 0 for none.
 int UsedCsysLabel(const EADRecord& data) {
@@ -129,6 +136,7 @@ ElemManager::~ElemManager() {
     backReferencesBuilt = false;
     TraceLine(logger, "ElemManager::destructor, backRefs emptied\n");
     std::vector<ElementPosition>().swap(sequence);
+    std::vector<int>().swap(sortedIds);
     TraceLine(logger, "ElemManager::destructor, sorting sequence emptied\n");
     collectorMap.clear();
     TraceLine(logger, "ElemManager::destructor, collector map emptied\n");
@@ -406,13 +414,14 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
                 sequence.push_back({collector.GetIndex(), index});
                 // Appended elements follow the ones held before, in load order.
                 sorted = false;
+                sortedIds.clear();
                 if (subset) {
                     const int* used = collector.GetNodeIds(index);
                     referencedNodeIds.insert(referencedNodeIds.end(), used,
                                              used + collector.NumSlots());
                 }
             }
-            record = FreshRecord(nodes, data);
+            ResetRecord(record, nodes, data);
             status = hostCollector.GetNextElement(record);
         }
     } catch (...) {
@@ -448,16 +457,24 @@ void ElemManager::Sort() {
     }
     std::sort(keyed.begin(), keyed.end(),
               [](const Keyed& a, const Keyed& b) { return a.id < b.id; });
+    sortedIds.resize(keyed.size());
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         sequence[i] = keyed[i].position;
+        sortedIds[i] = keyed[i].id;
     }
     sorted = true;
 }
 
 int ElemManager::Locate(int id) const {
     Pelmor::CheckInvariant(id >= 0, "element ids looked up are not negative");
-    const int at = IndexOfId(sequence, sorted, id,
-                             [this](const ElementPosition& position) { return IdOf(position); });
+    int at = -1;
+    if (sorted && sortedIds.size() == sequence.size()) {
+        // The ids of the sorted sequence side by side: a search that reads nothing else.
+        at = IndexOfId(sortedIds, true, id, [](int entry) { return entry; });
+    } else {
+        at = IndexOfId(sequence, sorted, id,
+                       [this](const ElementPosition& position) { return IdOf(position); });
+    }
     return at >= 0 ? at : NumElements();
 }
 

@@ -215,6 +215,8 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::multimap<int, int> backReferences;
     bool backReferencesBuilt = false;
     std::vector<ElementPosition> sequence;
+    // The ids of the sequence in its order, kept while it is sorted, for the binary search.
+    std::vector<int> sortedIds;
     // Collector index to its host position, for the collectors loaded from the host.
     std::map<int, std::pair<int, int>> collectorMap;
     bool sorted = false;

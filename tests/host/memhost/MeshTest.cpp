@@ -155,6 +155,9 @@ TEST_F(MeshTest, ElementsOfAnInactiveMeshCollectorComeUnselected) {
     builder.Db()
         ->Entity(builder.Find(Memhost::EntityKind::MeshCollector, "Solid(1)"))
         .flags["active"] = false;
+    ASSERT_EQ(tets->GetFirstElement(record), 1);
+    EXPECT_EQ(record.selected, 0);
+    record.selected = 1;
     ASSERT_EQ(tets->GetNextElement(record), 1);
     EXPECT_EQ(record.selected, 0);
 }
