@@ -181,6 +181,7 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // The inherited material orientation system of an element of the collector: 0 when the
     // collector came from no host element collector (it is looked up, never entered), otherwise
     // the getter GetMov for the element on the collector. The manager stays positioned on it.
+    // This form hides the base's GetMovAt (name, element label, index): mind the order.
     int GetMovAt(const std::string& name, int collectorIndex, int elementId);
 
   private:
