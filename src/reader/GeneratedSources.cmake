@@ -28,3 +28,12 @@ FLEX_TARGET(OrviaDeckScanner
     COMPILE_FLAGS "-Cf")
 target_sources(orvia_abaqus_obj PRIVATE ${FLEX_OrviaDeckScanner_OUTPUTS})
 orvia_generated_source_options(${FLEX_OrviaDeckScanner_OUTPUTS})
+
+# The deck parser: a pure (reentrant) LALR(1) parser with its own symbol prefix. -Wall -Werror
+# turn every grammar warning, a conflict above all, into a build failure.
+BISON_TARGET(OrviaDeckParser
+    ${CMAKE_CURRENT_SOURCE_DIR}/reader/parser/DeckParser.y
+    ${ORVIA_READER_GENERATED_DIR}/DeckParser.tab.cpp
+    COMPILE_FLAGS "-Wall -Werror")
+target_sources(orvia_abaqus_obj PRIVATE ${BISON_OrviaDeckParser_OUTPUTS})
+orvia_generated_source_options(${BISON_OrviaDeckParser_OUTPUTS})

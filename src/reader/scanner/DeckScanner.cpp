@@ -68,6 +68,11 @@ void DeckScanner::Restart(std::istream& input) {
     value_ = kEmptyText;
 }
 
+void DeckScanner::Finish() {
+    ResetEngine();
+    input_ = nullptr;
+}
+
 int DeckScanner::NextDeckToken() {
     if (atEnd_) {
         return DECK_END_OF_INPUT;

@@ -68,6 +68,9 @@ class DeckScanner {
     // Starts a new parse on the stream (read from its current position): empty buffer and
     // value, start of a line, line 1, no keyword line. The stream must outlive the parse.
     void Restart(std::istream& input);
+    // Ends the parse early: the scanner lets go of the stream and gives DECK_END_OF_INPUT until
+    // the next Restart. The line counter keeps its value for the error report.
+    void Finish();
 
     // The next token; DECK_END_OF_INPUT (0) at the end of the input, and before any Restart.
     int NextDeckToken();
@@ -81,6 +84,8 @@ class DeckScanner {
     const char* MatchedText() const;
     // True while the current keyword line's keyword is known.
     bool InKeywordLine() const { return keywordLine_; }
+    // The token trace of this parse; the parser writes its own trace lines through it.
+    const DebugTrace& Trace() const { return trace_; }
 
     // The actions of the scanner rules (DeckScanner.l); nothing else calls them.
     int ReadInput(char* buffer, int capacity);

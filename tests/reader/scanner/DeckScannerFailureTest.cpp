@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <stdexcept>
-#include <streambuf>
 #include <string>
 
 #include "CaughtException.h"
+#include "FailingBuffer.h"
 #include "ReadTextFile.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/model/abrModelFields.h"
@@ -14,20 +13,6 @@
 using namespace PelmorOrvia;
 
 namespace {
-
-// A stream buffer that hands out its text and then fails, as a disk read error would.
-class FailingBuffer : public std::streambuf {
-  public:
-    explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
-  protected:
-    int_type underflow() override { throw std::runtime_error("read error"); }
-
-  private:
-    std::string text_;
-};
 
 // Scans to the end; the number of tokens read.
 int Drain(DeckScanner& scanner) {

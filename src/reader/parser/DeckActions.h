@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reader/parser/DeckBlock.h"
+
+namespace PelmorOrvia {
+
+// What the deck parser (DeckParser.h) calls while it reads a deck: the keyword actions. One
+// implementation fills the parsed deck; tests record the calls. Calls of one parse, in order:
+//
+//   StartOfDeck       once, before the first token is read: everything the actions keep from
+//                     an earlier parse starts afresh here, whether that parse ended well or not.
+//   Title             each *HEADING title line, with its text.
+//   UnknownKeyword    each UNKNOWNKEYWORD token (a keyword the reader does not know, or one of
+//                     the words of its line), with the scanner's text buffer as it then stands.
+//   Parameter         each parameter of a known keyword line, in line order: the parameter id
+//                     (abrParameterId.h) and its value text. The text is null for a parameter
+//                     that takes no value or whose value is not passed, and a fixed text where
+//                     the keyword gives one ("YES" for a bare NLGEOM, "true" for RESET,
+//                     "STRAIN FREE" for a bare ADD). Ignored parameters reach no call.
+//   DataLine          each data line of a block whose lines are read, with its text and one
+//                     number that depends on the block: the no-comma flag (1 for a line without
+//                     a comma, 0 otherwise), the block line counter (1 for the first line of a
+//                     *BEAM GENERAL SECTION, *BEAM SECTION or *ORIENTATION block, then +1 per
+//                     line end, +2 per blank line, +3 per two blank lines), or 0 where the block
+//                     passes the text alone.
+//   EndBlock          once per block, when the parser has read the token after the block and
+//                     found it to start the next block (or to end the deck); a block refused
+//                     on that token does not end. *COUPLING, *MATERIAL and *SURFACE
+//                     INTERACTION have none. *CENTROID and *SHEAR CENTER end before the *BEAM
+//                     GENERAL SECTION that holds them.
+//   EndOfDeck         once, after the last block's end, when the whole deck was accepted.
+//
+// Texts point into the scanner's text buffer: what a call reads is the buffer as it is at the
+// time of the call, which the parser's order of calls makes the text described above. A call
+// keeps a copy of what it needs beyond its return.
+//
+// An action reports nothing to the parser and never stops it; what it does not support it
+// skips. Should an action throw nevertheless, the parse stops there and ParseDeck passes the
+// exception on after releasing what the parse held.
+class DeckActions {
+  public:
+    virtual ~DeckActions() = default;
+
+    virtual void StartOfDeck() = 0;
+    virtual void Title(const char* text) = 0;
+    virtual void UnknownKeyword(const char* text) = 0;
+    virtual void Parameter(DeckBlock block, int id, const char* text) = 0;
+    virtual void DataLine(DeckBlock block, const char* text, int argument) = 0;
+    virtual void EndBlock(DeckBlock block) = 0;
+    virtual void EndOfDeck() = 0;
+};
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,75 @@
+#include "reader/parser/DeckParseContext.h"
+
+#include "reader/parser/DeckActions.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/scanner/DeckScanner.h"
+
+namespace PelmorOrvia {
+
+int DeckParseContext::NextToken(const char*& value) {
+    try {
+        const int token = scanner_.NextDeckToken();
+        value = scanner_.CurrentValue();
+        return token;
+    } catch (const std::exception& failure) {
+        scannerFailed_ = true;
+        scannerFailure_ = failure.what();
+        value = "";
+        return -1;
+    }
+}
+
+template <typename Call>
+bool DeckParseContext::Guarded(Call call) {
+    try {
+        call();
+        return true;
+    } catch (...) {
+        actionFailure_ = std::current_exception();
+        return false;
+    }
+}
+
+bool DeckParseContext::StartOfDeck() {
+    return Guarded([&] { actions_.StartOfDeck(); });
+}
+
+bool DeckParseContext::Title(const char* text) {
+    return Guarded([&] { actions_.Title(text); });
+}
+
+bool DeckParseContext::UnknownKeyword() {
+    return Guarded([&] { actions_.UnknownKeyword(scanner_.TextBuffer()); });
+}
+
+bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {
+    return Guarded([&] { actions_.Parameter(block, id, text); });
+}
+
+bool DeckParseContext::DataLine(DeckBlock block, const char* text, int argument) {
+    return Guarded([&] { actions_.DataLine(block, text, argument); });
+}
+
+bool DeckParseContext::EndBlock(DeckBlock block) {
+    return Guarded([&] { actions_.EndBlock(block); });
+}
+
+bool DeckParseContext::EndOfDeck() {
+    return Guarded([&] { actions_.EndOfDeck(); });
+}
+
+void DeckParseContext::Trace(const char* line) const {
+    scanner_.Trace()(line, "");
+}
+
+void DeckParseContext::ReportError(const char* message) const {
+    ReportParseError(scanner_, message);
+}
+
+void DeckParseContext::RethrowActionFailure() const {
+    if (actionFailure_) {
+        std::rethrow_exception(actionFailure_);
+    }
+}
+
+}  // namespace PelmorOrvia

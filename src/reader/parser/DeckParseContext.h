@@ -1,0 +1,66 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "reader/parser/DeckBlock.h"
+
+namespace PelmorOrvia {
+
+class DeckActions;
+class DeckScanner;
+
+// The state of one parse, handed to the generated parser (DeckParser.y): the scanner it reads,
+// the actions it calls and the block line counter. Nothing of it outlives the parse.
+//
+// Failures: a scanner failure (a read error, a token too long for memory) makes NextToken
+// return -1 and keeps the scanner's text for the report. An action that throws makes its call
+// return false, and the parser stops; the exception is kept for ParseDeck to pass on once the
+// parser has released its stacks.
+class DeckParseContext {
+  public:
+    DeckParseContext(DeckScanner& scanner, DeckActions& actions)
+        : scanner_(scanner), actions_(actions) {}
+
+    // The next token with its semantic value, the scanner's current value; -1 when the
+    // scanner failed.
+    int NextToken(const char*& value);
+
+    // The actions, each false when it threw.
+    bool StartOfDeck();
+    bool Title(const char* text);
+    // With the scanner's text buffer as it stands now.
+    bool UnknownKeyword();
+    bool Parameter(DeckBlock block, int id, const char* text);
+    bool DataLine(DeckBlock block, const char* text, int argument);
+    bool EndBlock(DeckBlock block);
+    bool EndOfDeck();
+
+    // The block line counter: 1 when the parse starts and after each reset.
+    int BlockLine() const { return blockLine_; }
+    void AdvanceBlockLine(int lines) { blockLine_ += lines; }
+    void ResetBlockLine() { blockLine_ = 1; }
+
+    // A line of the token trace (shown only while the deck's debug flag is on).
+    void Trace(const char* line) const;
+    // The syntax-error report (ReportParseError) for the token at hand.
+    void ReportError(const char* message) const;
+
+    bool ScannerFailed() const { return scannerFailed_; }
+    const std::string& ScannerFailure() const { return scannerFailure_; }
+    // Throws what an action threw, if one did.
+    void RethrowActionFailure() const;
+
+  private:
+    template <typename Call>
+    bool Guarded(Call call);
+
+    DeckScanner& scanner_;
+    DeckActions& actions_;
+    int blockLine_ = 1;
+    bool scannerFailed_ = false;
+    std::string scannerFailure_;
+    std::exception_ptr actionFailure_;
+};
+
+}  // namespace PelmorOrvia

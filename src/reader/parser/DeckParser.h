@@ -1,0 +1,57 @@
+#pragma once
+
+#include <istream>
+
+namespace PelmorOrvia {
+
+class DeckActions;
+class DeckScanner;
+
+// The results of ParseDeck.
+enum DeckParseResult : int {
+    kDeckAccepted = 0,     // the whole deck was read
+    kDeckSyntaxError = 1,  // stopped at the first token the grammar does not allow
+    kDeckParseStopped = 2  // the parser's stacks would outgrow their limit, or the input failed
+};
+
+// Reads the whole (include-expanded) deck through the scanner and checks it against the
+// reader's keyword grammar (DeckParser.y), calling the actions (DeckActions.h) as it goes.
+//
+// The deck: optionally *HEADING (alone or with SPARSE) as its very first keyword line, with its
+// title lines; then keyword blocks, each a keyword line and its data lines in the form the
+// keyword allows; then the end of the input. A block is
+//   a known keyword:  its parameters (names the keyword does not list, also known ones, are an
+//                     error; some keywords accept and ignore names the reader does not know),
+//                     the line end, its data lines in one of these forms:
+//                       lines              TEXT or TEXTLINENOCOMMA, each perhaps with EOL
+//                       lines, line ends   TEXT, TEXTLINENOCOMMA and EOL in any order
+//                       comma lines        TEXT, each perhaps with EOL; a line without a
+//                                          comma is an error
+//                       counted lines      TEXT, TEXTLINENOCOMMA, EOL, ONEBLANKLINE and
+//                                          TWOBLANKLINES, moving the block line counter
+//                       one comma line     exactly one TEXT, perhaps with EOL
+//                       none               the next token starts the next block
+//                     *CENTROID and *SHEAR CENTER stand only after *BEAM GENERAL SECTION's
+//                     lines, as blocks of their own inside it.
+//   an unknown one:   UNKNOWNKEYWORD, perhaps a value; then line ends, data lines and unknown
+//                     parameter names, none of which reaches an action.
+//   *END STEP:        alone, with EOL, with a blank line, or as the deck's last line.
+// A blank line where the keyword's form has none is an error.
+//
+// The parser is LALR(1) with default reductions: an action runs as soon as its piece is
+// complete without reading further, so a parameter's action sees its value, a data line's
+// action its line, and a block ends when the next block's first token has been read.
+//
+// The scanner is restarted on the stream first and let go of at the end, whatever the outcome:
+// the next parse starts clean. On a syntax error ReportParseError names the line and the parse
+// stops (no recovery): the block at hand does not end, and EndOfDeck is not called. A scanner
+// failure is reported the same way with the scanner's text and gives kDeckParseStopped. An
+// exception thrown by an action is passed on.
+int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions);
+
+// The error report, to the standard output: an empty line, "line N: <message> at '<token>'"
+// with the scanner's line counter and the raw text of the token at hand, the possible causes,
+// an empty line.
+void ReportParseError(const DeckScanner& scanner, const char* message);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,1299 @@
+/* The deck reader's keyword grammar. DeckParser.h says what a deck is and when the actions
+   run; DeckActions.h what they receive. Each keyword is one block rule with its parameter list
+   and its data lines: the parameters it lists, in the form it allows (a word PARAMVALUE, a
+   number NUMBER, either as `value`, or none), each handing the action its parameter id and
+   text; then one of the shared data-line forms.
+
+   Every list is left-recursive, so the stacks stay a few entries deep for a deck of any length.
+   The grammar has no conflicts (%expect 0): the order of the actions follows from the states
+   alone, and the build fails on a change that would make it depend on a resolved conflict. */
+
+%code top {
+// Generated from DeckParser.y by bison. Edit the .y file.
+}
+
+%code requires {
+#include "reader/parser/DeckParseContext.h"
+
+namespace PelmorOrvia {
+// A data line as the grammar passes it on: its text and its no-comma flag.
+struct DeckLineValue {
+    const char* text;
+    int noComma;
+};
+}  // namespace PelmorOrvia
+}
+
+%code {
+#include <cstdio>
+
+#include "reader/parser/DeckParser.h"
+#include "reader/records/abrParameterId.h"
+#include "reader/scanner/DeckScanner.h"
+#include "reader/scanner/DeckToken.h"
+
+using PelmorOrvia::DeckBlock;
+using PelmorOrvia::DeckParseContext;
+using namespace PelmorOrvia;  // the parameter ids
+
+namespace {
+
+int orvia_deck_yylex(ORVIA_DECK_YYSTYPE* value, DeckParseContext& context) {
+    const int token = context.NextToken(value->text);
+    return token < 0 ? TOK_ORVIA_DECK_YYerror : token;
+}
+
+void orvia_deck_yyerror(DeckParseContext& context, const char* message) {
+    context.ReportError(message);
+}
+
+// The scanner's token codes are the parser's.
+#define ORVIA_DECK_SAME_CODE(name, text) \
+    static_assert(int{TOK_##name} == int{PelmorOrvia::name}, "token code of " #name);
+ORVIA_DECK_LINE_TOKENS(ORVIA_DECK_SAME_CODE)
+ORVIA_DECK_KEYWORD_TOKENS(ORVIA_DECK_SAME_CODE)
+ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_SAME_CODE)
+#undef ORVIA_DECK_SAME_CODE
+
+}  // namespace
+
+// An action that throws stops the parse.
+#define ORVIA_ACT(call)          \
+    do {                         \
+        if (!(context.call)) {   \
+            YYABORT;             \
+        }                        \
+    } while (0)
+#define ON_PARAM(block, id, text) ORVIA_ACT(Parameter(DeckBlock::block, id, text))
+#define ON_LINE(block, text, argument) ORVIA_ACT(DataLine(DeckBlock::block, text, argument))
+#define ON_END(block) ORVIA_ACT(EndBlock(DeckBlock::block))
+}
+
+%define api.pure full
+%define api.prefix {orvia_deck_yy}
+%define api.token.prefix {TOK_}
+%define parse.error simple
+/* A reduction without a look at the next token only where it is the state's one possible move;
+   elsewhere only on a token that may follow it, so that a syntax error ends no block and never
+   reaches the end of the deck. */
+%define lr.default-reduction consistent
+%param {PelmorOrvia::DeckParseContext& context}
+%expect 0
+
+%union {
+    const char* text;
+    PelmorOrvia::DeckLineValue line;
+}
+
+/* The tokens in the order of DeckTokenList.h, so that they get the scanner's codes. */
+%token EOL ONEBLANKLINE TWOBLANKLINES
+%token <text> TEXT TEXTLINENOCOMMA NUMBER PARAMVALUE
+%token UNKNOWNKEYWORD UNKNOWNPARAMETER EMPTYPARAM
+
+%token KW_AMPLITUDE KW_BEAM_GENERAL_SECTION KW_BEAM_SECTION KW_BOUNDARY KW_BUCKLE KW_CENTROID
+%token KW_CFILM KW_CFLUX KW_CHANGE_FRICTION KW_CLEARANCE KW_CLOAD KW_CONDUCTIVITY
+%token KW_CONTACT_PAIR KW_COUPLING KW_CREEP KW_DENSITY KW_DFLUX KW_DLOAD KW_DSLOAD
+%token KW_DISTRIBUTING KW_ELASTIC KW_ELCOPY KW_ELEMENT KW_ELGEN KW_ELSET KW_EL_PRINT
+%token KW_END_STEP KW_EQUATION KW_EXPANSION KW_FAIL_STRAIN KW_FAIL_STRESS KW_FILM
+%token KW_FREQUENCY KW_FRICTION KW_GAP_CONDUCTANCE KW_GASKET_SECTION KW_HEADING
+%token KW_HEAT_TRANSFER KW_HYPERELASTIC KW_HYPERFOAM KW_INITIAL_CONDITIONS KW_LATENT_HEAT
+%token KW_KINEMATIC_COUPLING KW_KINEMATIC KW_MASS KW_MATERIAL KW_MEMBRANE_SECTION
+%token KW_MODEL_CHANGE KW_MPC KW_NCOPY KW_NFILL KW_NGEN KW_NMAP KW_NODE KW_NODAL_THICKNESS
+%token KW_NSET KW_ORIENTATION KW_PLASTIC KW_PRE_TENSION_SECTION KW_RIGID_BODY
+%token KW_ROTARY_INERTIA KW_RADIATE KW_SHEAR_CENTER KW_SHELL_SECTION KW_SOLID_SECTION
+%token KW_SPECIFIC_HEAT KW_SPRING KW_STEP KW_STATIC KW_SURFACE KW_SYSTEM KW_TEMPERATURE
+%token KW_TIE KW_TRANSFORM KW_BIAXIAL_TEST_DATA KW_PLANAR_TEST_DATA KW_UNIAXIAL_TEST_DATA
+%token KW_VISCOELASTIC KW_VOLUMETRIC_TEST_DATA KW_SHEAR_TEST_DATA KW_COMBINED_TEST_DATA
+%token KW_SECTION_POINTS KW_GASKET_BEHAVIOR KW_GASKET_ELASTICITY KW_GASKET_THICKNESS_BEHAVIOR
+%token KW_SURFACE_INTERACTION KW_SURFACE_BEHAVIOR KW_CONTACT_INTERFERENCE KW_CONTACT_FILE
+%token KW_CONTACT_PRINT KW_CONTACT_OUTPUT KW_NODE_FILE KW_NODE_PRINT KW_NODE_OUTPUT KW_EL_FILE
+%token KW_ELEMENT_OUTPUT
+
+%token PAR_ALLNODES PAR_ADJUST PAR_ALPHA PAR_AMPLITUDE PAR_ARRUDA_BOYCE PAR_BEHAVIOR PAR_BOLT
+%token PAR_BEGIN PAR_BIAS PAR_BINC PAR_BSTEP PAR_CHANGENUMBER PAR_COMPONENT PAR_COMPOSITE
+%token PAR_CONSTRAINTNAME PAR_CONSTRAINTRATIO PAR_COUPLING PAR_DEFINITION PAR_DENSITY
+%token PAR_DEPENDENCIES PAR_DIRECTION PAR_EINC PAR_ELEMENT PAR_ELEMENTSHIFT PAR_ELASTICSLIP
+%token PAR_ELSET PAR_EIGENSOLVER PAR_ERRTOL PAR_ESTEP PAR_EXTENSIONZONE PAR_FILE PAR_FIXED
+%token PAR_FIXEDINTERVAL PAR_FOLLOWER PAR_GENERATE PAR_HCRIT PAR_INC PAR_INFLUENCERADIUS
+%token PAR_INPUT PAR_INSTANCE PAR_INTERACTION PAR_LAW PAR_LINE PAR_LOADCASE PAR_MASTER
+%token PAR_MATERIAL PAR_MIDSIDE PAR_MODE PAR_MONOTONIC PAR_MOONEY_RIVLIN PAR_MULTIPLE PAR_N
+%token PAR_NAME PAR_NEWSET PAR_NLGEOM PAR_NODALTHICKNESS PAR_NOSEPARATION PAR_NSET PAR_NODE
+%token PAR_NONLINEAR PAR_NOTHICKNESS PAR_NORMALIZATION PAR_NOROTATION PAR_OFFSET PAR_OGDEN
+%token PAR_MARLOW PAR_NEOHOOKE PAR_NMAX PAR_POLYNOMIAL PAR_REDUCEDPOLYNOMIAL PAR_VANDERWAALS
+%token PAR_YEOH PAR_OLDSET PAR_OP PAR_ORIENTATION PAR_PERTURBATION PAR_PRELOAD PAR_POLE
+%token PAR_POISSON PAR_POREFLUID PAR_PRESSURE_OVERCLOSURE PAR_REFLECT PAR_REFNODE PAR_RESET
+%token PAR_ROUGH PAR_SECTION PAR_SECTIONINTEGRATION PAR_SHIFT PAR_SINGULAR PAR_SHRINK PAR_SLAVE
+%token PAR_SLIPTOLERANCE PAR_SHIFTNODES PAR_SLOPEDROP PAR_SMOOTH PAR_SMALLSLIDING PAR_SPARSE
+%token PAR_STACKDIRECTION PAR_STABILIZE PAR_STABILIZATIONSTIFFNESS PAR_STEADYSTATE PAR_SURFACE
+%token PAR_SYMMETRIC PAR_SYSTEM PAR_TABULAR PAR_TENSILESTIFFNESSFACTOR PAR_TEMPERATURE
+%token PAR_TESTDATAINPUT PAR_THICKNESSMODULUS PAR_TIME PAR_TIED PAR_TIEDNSET PAR_TIENSET
+%token PAR_TRIM PAR_TWOSTEP PAR_TYPE PAR_UNSORTED PAR_UNSYMM PAR_USER PAR_VALUE PAR_VARIABLE
+%token PAR_WEIGHTINGMETHOD PAR_YIELDONSET PAR_ZERO PAR_FREQUENCY PAR_POSITION PAR_ADD
+%token PAR_REMOVE PAR_SHRINF PAR_VOLINF
+
+/* A token the scanner never sends (see `closed`). */
+%token NEVER_SENT
+
+%type <text> value comma_line
+%type <line> loose_line data_line
+
+%%
+
+/* ---- The deck ---------------------------------------------------------------------------- */
+
+deck
+    : blocks                            { ORVIA_ACT(EndOfDeck()); }
+    | heading blocks                    { ORVIA_ACT(EndOfDeck()); }
+    ;
+
+heading: KW_HEADING heading_params EOL titles ;
+heading_params: %empty | PAR_SPARSE ;
+titles: %empty | titles title ;
+title
+    : TEXT EOL                          { ORVIA_ACT(Title($1)); }
+    | TEXTLINENOCOMMA EOL               { ORVIA_ACT(Title($1)); }
+    ;
+
+blocks: %empty | blocks block ;
+
+block
+    : unknown_block | end_step_block
+    /* mesh, sets, generation and amplitudes */
+    | amplitude_block | node_block | system_block | transform_block | nodal_thickness_block
+    | element_block | elset_block | nset_block | mpc_block | kinematic_coupling_block
+    | equation_block | ngen_block | nfill_block | ncopy_block | nmap_block | elgen_block
+    | elcopy_block
+    /* sections and orientations */
+    | beam_general_section_block | beam_section_block | shell_section_block
+    | solid_section_block | membrane_section_block | gasket_section_block | mass_block
+    | rotary_inertia_block | spring_block | orientation_block | section_points_block
+    /* materials */
+    | material_block | elastic_block | density_block | conductivity_block | expansion_block
+    | specific_heat_block | latent_heat_block | plastic_block | creep_block
+    | fail_strain_block | fail_stress_block | hyperelastic_block | hyperfoam_block
+    | viscoelastic_block | test_data_block | gasket_behavior_block | gasket_elasticity_block
+    | gasket_thickness_behavior_block
+    /* interactions and constraints */
+    | surface_block | contact_pair_block | surface_interaction_block | surface_behavior_block
+    | friction_block | change_friction_block | clearance_block | tie_block | coupling_block
+    | kinematic_block | distributing_block | gap_conductance_block
+    | contact_interference_block | rigid_body_block | pre_tension_section_block
+    /* history */
+    | step_block | static_block | buckle_block | frequency_block | heat_transfer_block
+    | boundary_block | cload_block | dload_block | dsload_block | cflux_block | dflux_block
+    | cfilm_block | film_block | radiate_block | temperature_block
+    | initial_conditions_block | model_change_block | node_output_block
+    | element_output_block | contact_output_block
+    ;
+
+/* ---- Shared pieces ----------------------------------------------------------------------- */
+
+/* NAME= : a number or a word */
+value: PARAMVALUE | NUMBER ;
+
+/* A name the tokenizer does not know, with or without a value. */
+unknown_name: UNKNOWNPARAMETER | UNKNOWNPARAMETER value ;
+
+line_end: EOL | ONEBLANKLINE ;
+
+/* One data line; the no-comma flag comes from its token. */
+loose_line
+    : TEXT                              { $$ = {$1, 0}; }
+    | TEXTLINENOCOMMA                   { $$ = {$1, 1}; }
+    ;
+
+/* The "lines" form: each line perhaps with its line end. */
+data_line: loose_line | loose_line EOL ;
+
+/* The "comma lines" form. */
+comma_line: TEXT | TEXT EOL ;
+
+/* Lines read by no action. */
+ignored_lines: %empty | ignored_lines data_line ;
+ignored_loose_lines: %empty | ignored_loose_lines loose_line | ignored_loose_lines EOL ;
+
+/* The end of a block whose lines have a fixed count (none, one): like every other block it
+   ends only once the token after it has been read and found to start the next block. Without
+   the alternative that can never be taken, the state after the last line would end the block
+   at once, and a deck refused on the token after it would have closed the block. */
+closed: %empty | NEVER_SENT ;
+
+/* The block line counter of the counted forms. */
+counted_step
+    : EOL                               { context.AdvanceBlockLine(1); }
+    | ONEBLANKLINE                      { context.AdvanceBlockLine(2); }
+    | TWOBLANKLINES                     { context.AdvanceBlockLine(3); }
+    ;
+
+/* ---- Unknown keywords and *END STEP ------------------------------------------------------ */
+
+/* The action runs once the token after the keyword (or its value) has been read, with the
+   text buffer as it then stands. */
+unknown_block: unknown_head unknown_body ;
+unknown_head
+    : UNKNOWNKEYWORD                    { ORVIA_ACT(UnknownKeyword()); }
+    | UNKNOWNKEYWORD value              { ORVIA_ACT(UnknownKeyword()); }
+    ;
+unknown_body: %empty | unknown_names line_end unknown_rest ;
+unknown_names: %empty | unknown_names unknown_name ;
+unknown_rest: %empty | unknown_rest unknown_item ;
+unknown_item: TEXT | TEXTLINENOCOMMA | EOL | ONEBLANKLINE | unknown_names_1 line_end ;
+unknown_names_1: unknown_name | unknown_names_1 unknown_name ;
+
+end_step_block
+    : KW_END_STEP closed                { ON_END(EndStep); }
+    | KW_END_STEP line_end closed       { ON_END(EndStep); }
+    ;
+
+/* ---- Mesh, sets, generation and amplitudes ----------------------------------------------- */
+
+amplitude_block: KW_AMPLITUDE amplitude_params EOL amplitude_lines { ON_END(Amplitude); } ;
+amplitude_params: %empty | amplitude_params amplitude_param ;
+amplitude_param
+    : PAR_NAME value                    { ON_PARAM(Amplitude, PARAM_NAME, $2); }
+    | PAR_DEFINITION PARAMVALUE         { ON_PARAM(Amplitude, PARAM_DEFINITION, $2); }
+    | PAR_INPUT PARAMVALUE              { ON_PARAM(Amplitude, PARAM_INPUT, $2); }
+    | PAR_TIME PARAMVALUE               { ON_PARAM(Amplitude, PARAM_TIME, $2); }
+    | PAR_VALUE PARAMVALUE              { ON_PARAM(Amplitude, PARAM_VALUE, $2); }
+    | PAR_FIXEDINTERVAL value           { ON_PARAM(Amplitude, PARAM_FIXEDINTERVAL, $2); }
+    | PAR_BEGIN value                   { ON_PARAM(Amplitude, PARAM_BEGIN, $2); }
+    | PAR_SMOOTH value                  { ON_PARAM(Amplitude, PARAM_SMOOTH, $2); }
+    ;
+amplitude_lines: %empty | amplitude_lines data_line { ON_LINE(Amplitude, $2.text, $2.noComma); } ;
+
+node_block: KW_NODE node_params EOL node_lines { ON_END(Node); } ;
+node_params: %empty | node_params node_param ;
+node_param
+    : PAR_INPUT PARAMVALUE              { ON_PARAM(Node, PARAM_INPUT, $2); }
+    | PAR_NSET PARAMVALUE               { ON_PARAM(Node, PARAM_NSET, $2); }
+    | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Node, PARAM_SYSTEM, $2); }
+    ;
+node_lines: %empty | node_lines data_line { ON_LINE(Node, $2.text, $2.noComma); } ;
+
+system_block: KW_SYSTEM EOL system_lines { ON_END(System); } ;
+system_lines: %empty | system_lines comma_line { ON_LINE(System, $2, 0); } ;
+
+transform_block: KW_TRANSFORM transform_params EOL transform_line closed { ON_END(Transform); } ;
+transform_line: comma_line              { ON_LINE(Transform, $1, 0); } ;
+transform_params: %empty | transform_params transform_param ;
+transform_param
+    : PAR_NSET PARAMVALUE               { ON_PARAM(Transform, PARAM_NSET, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Transform, PARAM_TYPE, $2); }
+    ;
+
+nodal_thickness_block: KW_NODAL_THICKNESS EOL nodal_thickness_lines { ON_END(NodalThickness); } ;
+nodal_thickness_lines
+    : %empty
+    | nodal_thickness_lines data_line   { ON_LINE(NodalThickness, $2.text, $2.noComma); }
+    ;
+
+element_block: KW_ELEMENT element_params EOL element_lines { ON_END(Element); } ;
+element_params: %empty | element_params element_param ;
+element_param
+    : PAR_TYPE PARAMVALUE               { ON_PARAM(Element, PARAM_TYPE, $2); }
+    | PAR_ELSET PARAMVALUE              { ON_PARAM(Element, PARAM_ELSET, $2); }
+    | PAR_INPUT PARAMVALUE              { ON_PARAM(Element, PARAM_INPUT, $2); }
+    | PAR_OFFSET value                  { ON_PARAM(Element, PARAM_OFFSET_ELEMENT, $2); }
+    | PAR_FILE PARAMVALUE
+    ;
+element_lines: %empty | element_lines data_line { ON_LINE(Element, $2.text, $2.noComma); } ;
+
+/* ELSET comes first. */
+elset_block: KW_ELSET elset_name elset_params EOL elset_lines { ON_END(Elset); } ;
+elset_name: PAR_ELSET PARAMVALUE        { ON_PARAM(Elset, PARAM_ELSET, $2); } ;
+elset_params: %empty | elset_params elset_param ;
+elset_param
+    : PAR_GENERATE                      { ON_PARAM(Elset, PARAM_GENERATE, nullptr); }
+    | PAR_INSTANCE PARAMVALUE
+    | unknown_name
+    ;
+elset_lines: %empty | elset_lines data_line { ON_LINE(Elset, $2.text, $2.noComma); } ;
+
+nset_block: KW_NSET nset_params EOL nset_lines { ON_END(Nset); } ;
+nset_params: %empty | nset_params nset_param ;
+nset_param
+    : PAR_NSET PARAMVALUE               { ON_PARAM(Nset, PARAM_NSET, $2); }
+    | PAR_ELSET PARAMVALUE              { ON_PARAM(Nset, PARAM_ELSET, $2); }
+    | PAR_GENERATE                      { ON_PARAM(Nset, PARAM_GENERATE, nullptr); }
+    | PAR_UNSORTED                      { ON_PARAM(Nset, PARAM_UNSORTED, nullptr); }
+    | PAR_INSTANCE PARAMVALUE
+    | unknown_name
+    ;
+nset_lines: %empty | nset_lines data_line { ON_LINE(Nset, $2.text, $2.noComma); } ;
+
+mpc_block: KW_MPC mpc_params EOL mpc_lines { ON_END(Mpc); } ;
+mpc_params: %empty | mpc_params mpc_param ;
+mpc_param
+    : PAR_INPUT PARAMVALUE              { ON_PARAM(Mpc, PARAM_INPUT, $2); }
+    | PAR_MODE PARAMVALUE               { ON_PARAM(Mpc, PARAM_MODE, $2); }
+    | PAR_USER                          { ON_PARAM(Mpc, PARAM_USER, nullptr); }
+    ;
+mpc_lines: %empty | mpc_lines data_line { ON_LINE(Mpc, $2.text, $2.noComma); } ;
+
+kinematic_coupling_block
+    : KW_KINEMATIC_COUPLING kinematic_coupling_params EOL kinematic_coupling_lines
+                                        { ON_END(KinematicCoupling); }
+    ;
+kinematic_coupling_params: %empty | kinematic_coupling_params kinematic_coupling_param ;
+kinematic_coupling_param
+    : PAR_REFNODE value                 { ON_PARAM(KinematicCoupling, PARAM_REFNODE, $2); }
+    | PAR_ORIENTATION PARAMVALUE
+    ;
+kinematic_coupling_lines
+    : %empty
+    | kinematic_coupling_lines data_line { ON_LINE(KinematicCoupling, $2.text, $2.noComma); }
+    ;
+
+equation_block: KW_EQUATION equation_params EOL equation_lines { ON_END(Equation); } ;
+equation_params: %empty | equation_params PAR_INPUT PARAMVALUE
+                                        { ON_PARAM(Equation, PARAM_INPUT, $3); } ;
+equation_lines: %empty | equation_lines data_line { ON_LINE(Equation, $2.text, $2.noComma); } ;
+
+ngen_block: KW_NGEN ngen_params EOL ngen_lines { ON_END(Ngen); } ;
+ngen_params: %empty | ngen_params ngen_param ;
+ngen_param
+    : PAR_LINE PARAMVALUE               { ON_PARAM(Ngen, PARAM_LINE, $2); }
+    | PAR_NSET PARAMVALUE               { ON_PARAM(Ngen, PARAM_NSET, $2); }
+    | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Ngen, PARAM_SYSTEM, $2); }
+    ;
+ngen_lines: %empty | ngen_lines data_line { ON_LINE(Ngen, $2.text, $2.noComma); } ;
+
+nfill_block: KW_NFILL nfill_params EOL nfill_lines { ON_END(Nfill); } ;
+nfill_params: %empty | nfill_params nfill_param ;
+nfill_param
+    : PAR_BIAS value                    { ON_PARAM(Nfill, PARAM_BIAS, $2); }
+    | PAR_NSET PARAMVALUE               { ON_PARAM(Nfill, PARAM_NSET, $2); }
+    | PAR_SINGULAR value                { ON_PARAM(Nfill, PARAM_SINGULAR, $2); }
+    | PAR_TWOSTEP                       { ON_PARAM(Nfill, PARAM_TWOSTEP, nullptr); }
+    ;
+nfill_lines: %empty | nfill_lines data_line { ON_LINE(Nfill, $2.text, $2.noComma); } ;
+
+ncopy_block: KW_NCOPY ncopy_params EOL ncopy_lines { ON_END(Ncopy); } ;
+ncopy_params: %empty | ncopy_params ncopy_param ;
+ncopy_param
+    : PAR_CHANGENUMBER value            { ON_PARAM(Ncopy, PARAM_CHANGENUMBER, $2); }
+    | PAR_OLDSET PARAMVALUE             { ON_PARAM(Ncopy, PARAM_OLDSET, $2); }
+    | PAR_POLE                          { ON_PARAM(Ncopy, PARAM_POLE, nullptr); }
+    | PAR_REFLECT PARAMVALUE            { ON_PARAM(Ncopy, PARAM_REFLECT, $2); }
+    | PAR_SHIFT                         { ON_PARAM(Ncopy, PARAM_SHIFT, nullptr); }
+    | PAR_MULTIPLE value                { ON_PARAM(Ncopy, PARAM_MULTIPLE, $2); }
+    | PAR_NEWSET PARAMVALUE             { ON_PARAM(Ncopy, PARAM_NEWSET, $2); }
+    ;
+ncopy_lines: %empty | ncopy_lines data_line { ON_LINE(Ncopy, $2.text, $2.noComma); } ;
+
+nmap_block: KW_NMAP nmap_params EOL nmap_lines { ON_END(Nmap); } ;
+nmap_params: %empty | nmap_params nmap_param ;
+nmap_param
+    : PAR_NSET PARAMVALUE               { ON_PARAM(Nmap, PARAM_NSET, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Nmap, PARAM_TYPE, $2); }
+    ;
+nmap_lines: %empty | nmap_lines data_line { ON_LINE(Nmap, $2.text, $2.noComma); } ;
+
+elgen_block: KW_ELGEN elgen_params EOL elgen_lines { ON_END(Elgen); } ;
+elgen_params: %empty | elgen_params elgen_param ;
+elgen_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(Elgen, PARAM_ELSET, $2); }
+    | PAR_ALLNODES PARAMVALUE           { ON_PARAM(Elgen, PARAM_ALLNODES, nullptr); }
+    ;
+elgen_lines: %empty | elgen_lines data_line { ON_LINE(Elgen, $2.text, $2.noComma); } ;
+
+elcopy_block: KW_ELCOPY elcopy_params EOL closed { ON_END(Elcopy); } ;
+elcopy_params: %empty | elcopy_params elcopy_param ;
+elcopy_param
+    : PAR_ELEMENTSHIFT value            { ON_PARAM(Elcopy, PARAM_ELEMENTSHIFT, $2); }
+    | PAR_OLDSET PARAMVALUE             { ON_PARAM(Elcopy, PARAM_OLDSET, $2); }
+    | PAR_SHIFTNODES value              { ON_PARAM(Elcopy, PARAM_SHIFTNODES, $2); }
+    | PAR_NEWSET PARAMVALUE             { ON_PARAM(Elcopy, PARAM_NEWSET, $2); }
+    | PAR_REFLECT PARAMVALUE            { ON_PARAM(Elcopy, PARAM_REFLECT, $2); }
+    | unknown_name
+    ;
+
+/* ---- Sections and orientations ----------------------------------------------------------- */
+
+/* *CENTROID and *SHEAR CENTER blocks end before the section that holds them; the section's
+   end sets the block line counter back to 1. */
+beam_general_section_block
+    : KW_BEAM_GENERAL_SECTION beam_general_section_params EOL beam_general_section_lines
+      beam_general_section_parts
+                                        { ON_END(BeamGeneralSection); context.ResetBlockLine(); }
+    ;
+beam_general_section_params: %empty | beam_general_section_params beam_general_section_param ;
+beam_general_section_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(BeamGeneralSection, PARAM_ELSET, $2); }
+    | PAR_DENSITY value                 { ON_PARAM(BeamGeneralSection, PARAM_DENSITY, $2); }
+    | PAR_POISSON value                 { ON_PARAM(BeamGeneralSection, PARAM_POISSON, $2); }
+    | PAR_SECTION PARAMVALUE            { ON_PARAM(BeamGeneralSection, PARAM_SECTION, $2); }
+    | PAR_ZERO value                    { ON_PARAM(BeamGeneralSection, PARAM_ZERO, $2); }
+    ;
+beam_general_section_lines
+    : %empty
+    | beam_general_section_lines loose_line
+                                        { ON_LINE(BeamGeneralSection, $2.text, context.BlockLine()); }
+    | beam_general_section_lines counted_step
+    ;
+beam_general_section_parts: %empty | beam_general_section_parts beam_general_section_part ;
+beam_general_section_part
+    : KW_CENTROID EOL centroid_lines    { ON_END(Centroid); }
+    | KW_SHEAR_CENTER EOL shear_center_lines { ON_END(ShearCenter); }
+    ;
+centroid_lines: %empty | centroid_lines data_line { ON_LINE(Centroid, $2.text, $2.noComma); } ;
+shear_center_lines: %empty | shear_center_lines comma_line { ON_LINE(ShearCenter, $2, 0); } ;
+
+beam_section_block
+    : KW_BEAM_SECTION beam_section_params EOL beam_section_lines
+                                        { ON_END(BeamSection); context.ResetBlockLine(); }
+    ;
+beam_section_params: %empty | beam_section_params beam_section_param ;
+beam_section_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(BeamSection, PARAM_ELSET, $2); }
+    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(BeamSection, PARAM_MATERIAL, $2); }
+    | PAR_SECTION PARAMVALUE            { ON_PARAM(BeamSection, PARAM_SECTION, $2); }
+    | PAR_POISSON value                 { ON_PARAM(BeamSection, PARAM_POISSON, $2); }
+    | PAR_TEMPERATURE PARAMVALUE        { ON_PARAM(BeamSection, PARAM_TEMPERATURE_BEAM, $2); }
+    ;
+beam_section_lines
+    : %empty
+    | beam_section_lines loose_line     { ON_LINE(BeamSection, $2.text, context.BlockLine()); }
+    | beam_section_lines counted_step
+    ;
+
+shell_section_block: KW_SHELL_SECTION shell_section_params EOL shell_section_lines
+                                        { ON_END(ShellSection); } ;
+shell_section_params: %empty | shell_section_params shell_section_param ;
+shell_section_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(ShellSection, PARAM_ELSET, $2); }
+    | PAR_COMPOSITE                     { ON_PARAM(ShellSection, PARAM_COMPOSITE, nullptr); }
+    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(ShellSection, PARAM_MATERIAL, $2); }
+    | PAR_NODALTHICKNESS                { ON_PARAM(ShellSection, PARAM_NODALTHICKNESS, nullptr); }
+    | PAR_OFFSET NUMBER                 { ON_PARAM(ShellSection, PARAM_OFFSET_SHELL_NUMBER, $2); }
+    | PAR_OFFSET PARAMVALUE             { ON_PARAM(ShellSection, PARAM_OFFSET_SHELL_NAME, $2); }
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(ShellSection, PARAM_ORIENTATION, $2); }
+    | PAR_POISSON value                 { ON_PARAM(ShellSection, PARAM_POISSON, $2); }
+    | PAR_SECTIONINTEGRATION PARAMVALUE { ON_PARAM(ShellSection, PARAM_SECTIONINTEGRATION, $2); }
+    | PAR_TEMPERATURE value             { ON_PARAM(ShellSection, PARAM_TEMPERATURE_SHELL, $2); }
+    | PAR_STACKDIRECTION value          { ON_PARAM(ShellSection, PARAM_STACKDIRECTION, $2); }
+    | PAR_DENSITY value                 { ON_PARAM(ShellSection, PARAM_DENSITY, $2); }
+    | PAR_THICKNESSMODULUS value        { ON_PARAM(ShellSection, PARAM_THICKNESSMODULUS, $2); }
+    | UNKNOWNPARAMETER value
+    ;
+shell_section_lines: %empty | shell_section_lines data_line { ON_LINE(ShellSection, $2.text, 0); } ;
+
+solid_section_block: KW_SOLID_SECTION solid_section_params EOL solid_section_lines
+                                        { ON_END(SolidSection); } ;
+solid_section_params: %empty | solid_section_params solid_section_param ;
+solid_section_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(SolidSection, PARAM_ELSET, $2); }
+    | PAR_COMPOSITE                     { ON_PARAM(SolidSection, PARAM_COMPOSITE, nullptr); }
+    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(SolidSection, PARAM_MATERIAL, $2); }
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(SolidSection, PARAM_ORIENTATION, $2); }
+    | PAR_STACKDIRECTION value          { ON_PARAM(SolidSection, PARAM_STACKDIRECTION, $2); }
+    | PAR_REFNODE value                 { ON_PARAM(SolidSection, PARAM_REFNODE, $2); }
+    ;
+solid_section_lines: %empty | solid_section_lines data_line { ON_LINE(SolidSection, $2.text, 0); } ;
+
+membrane_section_block: KW_MEMBRANE_SECTION membrane_section_params EOL membrane_section_lines
+                                        { ON_END(MembraneSection); } ;
+membrane_section_params: %empty | membrane_section_params membrane_section_param ;
+membrane_section_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(MembraneSection, PARAM_ELSET, $2); }
+    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(MembraneSection, PARAM_MATERIAL, $2); }
+    | PAR_NODALTHICKNESS                { ON_PARAM(MembraneSection, PARAM_NODALTHICKNESS, nullptr); }
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(MembraneSection, PARAM_ORIENTATION, $2); }
+    | PAR_POISSON value                 { ON_PARAM(MembraneSection, PARAM_POISSON, $2); }
+    ;
+membrane_section_lines
+    : %empty
+    | membrane_section_lines data_line  { ON_LINE(MembraneSection, $2.text, 0); }
+    ;
+
+gasket_section_block: KW_GASKET_SECTION gasket_section_params EOL gasket_section_lines
+                                        { ON_END(GasketSection); } ;
+gasket_section_params: %empty | gasket_section_params gasket_section_param ;
+gasket_section_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(GasketSection, PARAM_ELSET, $2); }
+    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(GasketSection, PARAM_MATERIAL, $2); }
+    | PAR_BEHAVIOR PARAMVALUE           { ON_PARAM(GasketSection, PARAM_BEHAVIOR, $2); }
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(GasketSection, PARAM_ORIENTATION, $2); }
+    | PAR_STABILIZATIONSTIFFNESS value
+                                        { ON_PARAM(GasketSection, PARAM_STABILIZATIONSTIFFNESS, $2); }
+    ;
+gasket_section_lines
+    : %empty
+    | gasket_section_lines data_line    { ON_LINE(GasketSection, $2.text, 0); }
+    ;
+
+mass_block: KW_MASS mass_params EOL mass_lines { ON_END(Mass); } ;
+mass_params: %empty | mass_params mass_param ;
+mass_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(Mass, PARAM_ELSET, $2); }
+    | PAR_ALPHA value                   { ON_PARAM(Mass, PARAM_ALPHA, $2); }
+    | PAR_COMPOSITE value               { ON_PARAM(Mass, PARAM_COMPOSITE, $2); }
+    ;
+mass_lines: %empty | mass_lines data_line { ON_LINE(Mass, $2.text, 0); } ;
+
+rotary_inertia_block: KW_ROTARY_INERTIA rotary_inertia_params EOL rotary_inertia_lines
+                                        { ON_END(RotaryInertia); } ;
+rotary_inertia_params: %empty | rotary_inertia_params rotary_inertia_param ;
+rotary_inertia_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(RotaryInertia, PARAM_ELSET, $2); }
+    | PAR_ALPHA value                   { ON_PARAM(RotaryInertia, PARAM_ALPHA, $2); }
+    | PAR_COMPOSITE value               { ON_PARAM(RotaryInertia, PARAM_COMPOSITE, $2); }
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(RotaryInertia, PARAM_ORIENTATION, $2); }
+    ;
+rotary_inertia_lines
+    : %empty
+    | rotary_inertia_lines data_line    { ON_LINE(RotaryInertia, $2.text, 0); }
+    ;
+
+/* The keyword line may end with a blank line. */
+spring_block: KW_SPRING spring_params line_end spring_lines { ON_END(Spring); } ;
+spring_params: %empty | spring_params spring_param ;
+spring_param
+    : PAR_ELSET PARAMVALUE              { ON_PARAM(Spring, PARAM_ELSET, $2); }
+    | PAR_DEPENDENCIES value
+    | PAR_NONLINEAR
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
+    ;
+spring_lines: %empty | spring_lines data_line { ON_LINE(Spring, $2.text, 0); } ;
+
+/* Counted lines without TWOBLANKLINES. */
+orientation_block: KW_ORIENTATION orientation_params EOL orientation_lines
+                                        { ON_END(Orientation); context.ResetBlockLine(); } ;
+orientation_params: %empty | orientation_params orientation_param ;
+orientation_param
+    : PAR_NAME value                    { ON_PARAM(Orientation, PARAM_NAME, $2); }
+    | PAR_DEFINITION PARAMVALUE         { ON_PARAM(Orientation, PARAM_DEFINITION, $2); }
+    | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Orientation, PARAM_SYSTEM, $2); }
+    ;
+orientation_lines
+    : %empty
+    | orientation_lines loose_line      { ON_LINE(Orientation, $2.text, context.BlockLine()); }
+    | orientation_lines EOL             { context.AdvanceBlockLine(1); }
+    | orientation_lines ONEBLANKLINE    { context.AdvanceBlockLine(2); }
+    ;
+
+section_points_block: KW_SECTION_POINTS EOL section_points_lines { ON_END(SectionPoints); } ;
+section_points_lines
+    : %empty
+    | section_points_lines data_line    { ON_LINE(SectionPoints, $2.text, $2.noComma); }
+    ;
+
+/* ---- Materials --------------------------------------------------------------------------- */
+
+/* No end action. */
+material_block: KW_MATERIAL material_params EOL ignored_lines ;
+material_params: %empty | material_params PAR_NAME PARAMVALUE
+                                        { ON_PARAM(Material, PARAM_NAME, $3); } ;
+
+elastic_block: KW_ELASTIC elastic_params EOL elastic_lines { ON_END(Elastic); } ;
+elastic_params: %empty | elastic_params elastic_param ;
+elastic_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(Elastic, PARAM_DEPENDENCIES, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Elastic, PARAM_TYPE_ELASTIC, $2); }
+    | unknown_name
+    ;
+elastic_lines: %empty | elastic_lines data_line { ON_LINE(Elastic, $2.text, $2.noComma); } ;
+
+density_block: KW_DENSITY density_params EOL density_lines { ON_END(Density); } ;
+density_params: %empty | density_params density_param ;
+density_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(Density, PARAM_DEPENDENCIES, $2); }
+    | unknown_name
+    ;
+density_lines: %empty | density_lines data_line { ON_LINE(Density, $2.text, $2.noComma); } ;
+
+conductivity_block: KW_CONDUCTIVITY conductivity_params EOL conductivity_lines
+                                        { ON_END(Conductivity); } ;
+conductivity_params: %empty | conductivity_params conductivity_param ;
+conductivity_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(Conductivity, PARAM_DEPENDENCIES, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Conductivity, PARAM_TYPE_CONDUCTIVITY, $2); }
+    | unknown_name
+    ;
+conductivity_lines
+    : %empty
+    | conductivity_lines data_line      { ON_LINE(Conductivity, $2.text, $2.noComma); }
+    ;
+
+expansion_block: KW_EXPANSION expansion_params EOL expansion_lines { ON_END(Expansion); } ;
+expansion_params: %empty | expansion_params expansion_param ;
+expansion_param
+    : PAR_DEPENDENCIES NUMBER           { ON_PARAM(Expansion, PARAM_DEPENDENCIES, $2); }
+    | PAR_POREFLUID                     { ON_PARAM(Expansion, PARAM_POREFLUID, nullptr); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Expansion, PARAM_TYPE_EXPANSION, $2); }
+    | PAR_USER                          { ON_PARAM(Expansion, PARAM_USER, nullptr); }
+    | PAR_ZERO value                    { ON_PARAM(Expansion, PARAM_ZERO, $2); }
+    | unknown_name
+    ;
+expansion_lines: %empty | expansion_lines data_line { ON_LINE(Expansion, $2.text, $2.noComma); } ;
+
+specific_heat_block: KW_SPECIFIC_HEAT specific_heat_params EOL specific_heat_lines
+                                        { ON_END(SpecificHeat); } ;
+specific_heat_params: %empty | specific_heat_params specific_heat_param ;
+specific_heat_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(SpecificHeat, PARAM_DEPENDENCIES, $2); }
+    | unknown_name
+    ;
+specific_heat_lines
+    : %empty
+    | specific_heat_lines data_line     { ON_LINE(SpecificHeat, $2.text, $2.noComma); }
+    ;
+
+latent_heat_block: KW_LATENT_HEAT EOL latent_heat_lines { ON_END(LatentHeat); } ;
+latent_heat_lines
+    : %empty
+    | latent_heat_lines data_line       { ON_LINE(LatentHeat, $2.text, $2.noComma); }
+    ;
+
+plastic_block: KW_PLASTIC plastic_params EOL plastic_lines { ON_END(Plastic); } ;
+plastic_params: %empty | plastic_params plastic_param ;
+plastic_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(Plastic, PARAM_DEPENDENCIES, $2); }
+    | unknown_name
+    ;
+plastic_lines: %empty | plastic_lines data_line { ON_LINE(Plastic, $2.text, $2.noComma); } ;
+
+creep_block: KW_CREEP creep_params EOL creep_lines { ON_END(Creep); } ;
+creep_params: %empty | creep_params creep_param ;
+creep_param
+    : PAR_LAW PARAMVALUE                { ON_PARAM(Creep, PARAM_LAW, $2); }
+    | PAR_DEPENDENCIES value
+    | unknown_name
+    ;
+creep_lines: %empty | creep_lines data_line { ON_LINE(Creep, $2.text, $2.noComma); } ;
+
+fail_strain_block: KW_FAIL_STRAIN fail_strain_params EOL fail_strain_lines
+                                        { ON_END(FailStrain); } ;
+fail_strain_params: %empty | fail_strain_params fail_strain_param ;
+fail_strain_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(FailStrain, PARAM_DEPENDENCIES, $2); }
+    | unknown_name
+    ;
+fail_strain_lines
+    : %empty
+    | fail_strain_lines data_line       { ON_LINE(FailStrain, $2.text, $2.noComma); }
+    ;
+
+fail_stress_block: KW_FAIL_STRESS fail_stress_params EOL fail_stress_lines
+                                        { ON_END(FailStress); } ;
+fail_stress_params: %empty | fail_stress_params fail_stress_param ;
+fail_stress_param
+    : PAR_DEPENDENCIES value            { ON_PARAM(FailStress, PARAM_DEPENDENCIES, $2); }
+    | unknown_name
+    ;
+fail_stress_lines
+    : %empty
+    | fail_stress_lines data_line       { ON_LINE(FailStress, $2.text, $2.noComma); }
+    ;
+
+/* An unknown name reaches the action as PARAM_UNKNOWN, without its value. */
+hyperelastic_block: KW_HYPERELASTIC hyperelastic_params EOL hyperelastic_lines
+                                        { ON_END(Hyperelastic); } ;
+hyperelastic_params: %empty | hyperelastic_params hyperelastic_param ;
+hyperelastic_param
+    : PAR_ARRUDA_BOYCE                  { ON_PARAM(Hyperelastic, PARAM_ARRUDA_BOYCE, nullptr); }
+    | PAR_OGDEN                         { ON_PARAM(Hyperelastic, PARAM_OGDEN, nullptr); }
+    | PAR_MOONEY_RIVLIN                 { ON_PARAM(Hyperelastic, PARAM_MOONEY_RIVLIN, nullptr); }
+    | PAR_MARLOW                        { ON_PARAM(Hyperelastic, PARAM_MARLOW, nullptr); }
+    | PAR_NEOHOOKE                      { ON_PARAM(Hyperelastic, PARAM_NEOHOOKE, nullptr); }
+    | PAR_POLYNOMIAL                    { ON_PARAM(Hyperelastic, PARAM_POLYNOMIAL, nullptr); }
+    | PAR_REDUCEDPOLYNOMIAL             { ON_PARAM(Hyperelastic, PARAM_REDUCEDPOLYNOMIAL, nullptr); }
+    | PAR_VANDERWAALS                   { ON_PARAM(Hyperelastic, PARAM_VANDERWAALS, nullptr); }
+    | PAR_YEOH                          { ON_PARAM(Hyperelastic, PARAM_YEOH, nullptr); }
+    | PAR_N value                       { ON_PARAM(Hyperelastic, PARAM_N, $2); }
+    | PAR_TESTDATAINPUT                 { ON_PARAM(Hyperelastic, PARAM_TESTDATAINPUT, nullptr); }
+    | PAR_POISSON value                 { ON_PARAM(Hyperelastic, PARAM_POISSON, $2); }
+    | unknown_name                      { ON_PARAM(Hyperelastic, PARAM_UNKNOWN, nullptr); }
+    ;
+hyperelastic_lines
+    : %empty
+    | hyperelastic_lines loose_line     { ON_LINE(Hyperelastic, $2.text, 0); }
+    | hyperelastic_lines EOL
+    ;
+
+/* Its data lines go to the *HYPERELASTIC data-line action. */
+hyperfoam_block: KW_HYPERFOAM hyperfoam_params EOL hyperelastic_lines { ON_END(Hyperfoam); } ;
+hyperfoam_params: %empty | hyperfoam_params hyperfoam_param ;
+hyperfoam_param
+    : PAR_N value                       { ON_PARAM(Hyperfoam, PARAM_N, $2); }
+    | unknown_name                      { ON_PARAM(Hyperfoam, PARAM_UNKNOWN, nullptr); }
+    ;
+
+viscoelastic_block: KW_VISCOELASTIC viscoelastic_params EOL viscoelastic_lines
+                                        { ON_END(Viscoelastic); } ;
+viscoelastic_params: %empty | viscoelastic_params viscoelastic_param ;
+viscoelastic_param
+    : PAR_TIME PARAMVALUE               { ON_PARAM(Viscoelastic, PARAM_TIME, $2); }
+    | PAR_FREQUENCY PARAMVALUE          { ON_PARAM(Viscoelastic, PARAM_FREQUENCY, $2); }
+    | PAR_ERRTOL value                  { ON_PARAM(Viscoelastic, PARAM_ERRTOL, $2); }
+    | PAR_NMAX value                    { ON_PARAM(Viscoelastic, PARAM_NMAX, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Viscoelastic, PARAM_TYPE, $2); }
+    | PAR_PRELOAD PARAMVALUE            { ON_PARAM(Viscoelastic, PARAM_PRELOAD, $2); }
+    | unknown_name
+    ;
+viscoelastic_lines
+    : %empty
+    | viscoelastic_lines data_line      { ON_LINE(Viscoelastic, $2.text, $2.noComma); }
+    ;
+
+/* The six test-data keywords: lines and line ends, text only. */
+test_data_block
+    : KW_BIAXIAL_TEST_DATA EOL biaxial_lines            { ON_END(BiaxialTestData); }
+    | KW_PLANAR_TEST_DATA EOL planar_lines              { ON_END(PlanarTestData); }
+    | KW_UNIAXIAL_TEST_DATA EOL uniaxial_lines          { ON_END(UniaxialTestData); }
+    | KW_VOLUMETRIC_TEST_DATA EOL volumetric_lines      { ON_END(VolumetricTestData); }
+    | KW_SHEAR_TEST_DATA shear_test_params EOL shear_test_lines { ON_END(ShearTestData); }
+    | KW_COMBINED_TEST_DATA combined_test_params EOL combined_test_lines
+                                                        { ON_END(CombinedTestData); }
+    ;
+biaxial_lines
+    : %empty
+    | biaxial_lines loose_line          { ON_LINE(BiaxialTestData, $2.text, 0); }
+    | biaxial_lines EOL
+    ;
+planar_lines
+    : %empty
+    | planar_lines loose_line           { ON_LINE(PlanarTestData, $2.text, 0); }
+    | planar_lines EOL
+    ;
+uniaxial_lines
+    : %empty
+    | uniaxial_lines loose_line         { ON_LINE(UniaxialTestData, $2.text, 0); }
+    | uniaxial_lines EOL
+    ;
+volumetric_lines
+    : %empty
+    | volumetric_lines loose_line       { ON_LINE(VolumetricTestData, $2.text, 0); }
+    | volumetric_lines EOL
+    ;
+shear_test_params: %empty | shear_test_params PAR_SHRINF value
+                                        { ON_PARAM(ShearTestData, PARAM_SHRINF, $3); } ;
+shear_test_lines
+    : %empty
+    | shear_test_lines loose_line       { ON_LINE(ShearTestData, $2.text, 0); }
+    | shear_test_lines EOL
+    ;
+combined_test_params: %empty | combined_test_params combined_test_param ;
+combined_test_param
+    : PAR_SHRINF value                  { ON_PARAM(CombinedTestData, PARAM_SHRINF, $2); }
+    | PAR_VOLINF value                  { ON_PARAM(CombinedTestData, PARAM_VOLINF, $2); }
+    ;
+combined_test_lines
+    : %empty
+    | combined_test_lines loose_line    { ON_LINE(CombinedTestData, $2.text, 0); }
+    | combined_test_lines EOL
+    ;
+
+gasket_behavior_block: KW_GASKET_BEHAVIOR gasket_behavior_params EOL closed
+                                        { ON_END(GasketBehavior); } ;
+gasket_behavior_params: %empty | gasket_behavior_params PAR_NAME value
+                                        { ON_PARAM(GasketBehavior, PARAM_NAME, $3); } ;
+
+gasket_elasticity_block: KW_GASKET_ELASTICITY gasket_elasticity_params EOL gasket_elasticity_lines
+                                        { ON_END(GasketElasticity); } ;
+gasket_elasticity_params: %empty | gasket_elasticity_params gasket_elasticity_param ;
+gasket_elasticity_param
+    : PAR_COMPONENT PARAMVALUE          { ON_PARAM(GasketElasticity, PARAM_COMPONENT, $2); }
+    | PAR_VARIABLE PARAMVALUE           { ON_PARAM(GasketElasticity, PARAM_VARIABLE, $2); }
+    | unknown_name
+    ;
+gasket_elasticity_lines
+    : %empty
+    | gasket_elasticity_lines data_line { ON_LINE(GasketElasticity, $2.text, 0); }
+    ;
+
+gasket_thickness_behavior_block
+    : KW_GASKET_THICKNESS_BEHAVIOR gasket_thickness_behavior_params EOL
+      gasket_thickness_behavior_lines   { ON_END(GasketThicknessBehavior); }
+    ;
+gasket_thickness_behavior_params
+    : %empty
+    | gasket_thickness_behavior_params gasket_thickness_behavior_param
+    ;
+gasket_thickness_behavior_param
+    : PAR_DIRECTION PARAMVALUE          { ON_PARAM(GasketThicknessBehavior, PARAM_DIRECTION, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(GasketThicknessBehavior, PARAM_TYPE, $2); }
+    | PAR_VARIABLE PARAMVALUE           { ON_PARAM(GasketThicknessBehavior, PARAM_VARIABLE, $2); }
+    | PAR_TENSILESTIFFNESSFACTOR value
+                            { ON_PARAM(GasketThicknessBehavior, PARAM_TENSILESTIFFNESSFACTOR, $2); }
+    | PAR_SLOPEDROP value               { ON_PARAM(GasketThicknessBehavior, PARAM_SLOPEDROP, $2); }
+    | PAR_YIELDONSET value              { ON_PARAM(GasketThicknessBehavior, PARAM_YIELDONSET, $2); }
+    | unknown_name
+    ;
+gasket_thickness_behavior_lines
+    : %empty
+    | gasket_thickness_behavior_lines data_line
+                                        { ON_LINE(GasketThicknessBehavior, $2.text, 0); }
+    ;
+
+/* ---- Interactions and constraints -------------------------------------------------------- */
+
+surface_block: KW_SURFACE surface_params EOL surface_lines { ON_END(Surface); } ;
+surface_params: %empty | surface_params surface_param ;
+surface_param
+    : PAR_TYPE PARAMVALUE               { ON_PARAM(Surface, PARAM_TYPE, $2); }
+    | PAR_NAME value                    { ON_PARAM(Surface, PARAM_NAME, $2); }
+    | PAR_TRIM PARAMVALUE               { ON_PARAM(Surface, PARAM_TRIM, $2); }
+    | unknown_name
+    ;
+surface_lines: %empty | surface_lines data_line { ON_LINE(Surface, $2.text, $2.noComma); } ;
+
+/* An unknown name may be followed by a line end after which the parameters go on. Whether a
+   line end after an unknown name continues the keyword line or ends it shows in the token
+   after it: a parameter name continues it. Each data line leaves a trace line after its
+   action. */
+contact_pair_block: KW_CONTACT_PAIR contact_pair_head contact_pair_lines
+                                        { ON_END(ContactPair); } ;
+contact_pair_head: contact_pair_params EOL | contact_pair_params_u EOL ;
+/* Empty or ending in a known parameter... */
+contact_pair_params
+    : %empty
+    | contact_pair_params contact_pair_param
+    | contact_pair_params_u contact_pair_param
+    | contact_pair_continued contact_pair_param
+    ;
+/* ...or ending in an unknown name. */
+contact_pair_params_u
+    : contact_pair_params unknown_name
+    | contact_pair_params_u unknown_name
+    | contact_pair_continued unknown_name
+    ;
+contact_pair_continued: contact_pair_params_u EOL ;
+contact_pair_param
+    : PAR_INTERACTION PARAMVALUE        { ON_PARAM(ContactPair, PARAM_INTERACTION, $2); }
+    | PAR_SMALLSLIDING                  { ON_PARAM(ContactPair, PARAM_SMALLSLIDING, nullptr); }
+    | PAR_TIED                          { ON_PARAM(ContactPair, PARAM_TIED, nullptr); }
+    | PAR_SYMMETRIC                     { ON_PARAM(ContactPair, PARAM_SYMMETRIC, nullptr); }
+    | PAR_SMOOTH value                  { ON_PARAM(ContactPair, PARAM_SMOOTH, $2); }
+    | PAR_EXTENSIONZONE value           { ON_PARAM(ContactPair, PARAM_EXTENSIONZONE, $2); }
+    | PAR_ADJUST value                  { ON_PARAM(ContactPair, PARAM_ADJUST, $2); }
+    | PAR_HCRIT value                   { ON_PARAM(ContactPair, PARAM_HCRIT, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(ContactPair, PARAM_TYPE, $2); }
+    | PAR_NOTHICKNESS
+    | EMPTYPARAM
+    ;
+contact_pair_lines: %empty | contact_pair_lines contact_pair_line ;
+contact_pair_line
+    : TEXT                  { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXT"); }
+    | TEXTLINENOCOMMA       { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXTL"); }
+    | TEXT EOL              { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXT N"); }
+    | TEXTLINENOCOMMA EOL   { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXTL N"); }
+    ;
+
+/* No end action. */
+surface_interaction_block: KW_SURFACE_INTERACTION surface_interaction_params EOL
+                           ignored_loose_lines ;
+surface_interaction_params: %empty | surface_interaction_params surface_interaction_param ;
+surface_interaction_param
+    : PAR_NAME value                    { ON_PARAM(SurfaceInteraction, PARAM_NAME, $2); }
+    | unknown_name
+    ;
+
+surface_behavior_block: KW_SURFACE_BEHAVIOR surface_behavior_params EOL surface_behavior_lines
+                                        { ON_END(SurfaceBehavior); } ;
+surface_behavior_params: %empty | surface_behavior_params surface_behavior_param ;
+surface_behavior_param
+    : PAR_NOSEPARATION                  { ON_PARAM(SurfaceBehavior, PARAM_NOSEPARATION, nullptr); }
+    | PAR_PRESSURE_OVERCLOSURE PARAMVALUE
+                                { ON_PARAM(SurfaceBehavior, PARAM_PRESSURE_OVERCLOSURE, $2); }
+    | PAR_NAME PARAMVALUE
+    | unknown_name
+    ;
+surface_behavior_lines
+    : %empty
+    | surface_behavior_lines loose_line { ON_LINE(SurfaceBehavior, $2.text, $2.noComma); }
+    | surface_behavior_lines EOL
+    ;
+
+friction_block: KW_FRICTION friction_params EOL friction_lines { ON_END(Friction); } ;
+friction_params: %empty | friction_params friction_param ;
+friction_param
+    : PAR_ROUGH                         { ON_PARAM(Friction, PARAM_ROUGH, nullptr); }
+    | PAR_ELASTICSLIP value             { ON_PARAM(Friction, PARAM_ELASTICSLIP, $2); }
+    | PAR_SLIPTOLERANCE value           { ON_PARAM(Friction, PARAM_SLIPTOLERANCE, $2); }
+    | unknown_name
+    ;
+friction_lines: %empty | friction_lines data_line { ON_LINE(Friction, $2.text, $2.noComma); } ;
+
+change_friction_block: KW_CHANGE_FRICTION change_friction_params EOL ignored_lines
+                                        { ON_END(ChangeFriction); } ;
+change_friction_params: %empty | change_friction_params change_friction_param ;
+change_friction_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(ChangeFriction, PARAM_AMPLITUDE, $2); }
+    | PAR_INTERACTION PARAMVALUE        { ON_PARAM(ChangeFriction, PARAM_INTERACTION, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(ChangeFriction, PARAM_OP, $2); }
+    | PAR_RESET                         { ON_PARAM(ChangeFriction, PARAM_RESET, "true"); }
+    | unknown_name
+    ;
+
+clearance_block: KW_CLEARANCE clearance_params EOL clearance_lines { ON_END(Clearance); } ;
+clearance_params: %empty | clearance_params clearance_param ;
+clearance_param
+    : PAR_VALUE value                   { ON_PARAM(Clearance, PARAM_VALUE, $2); }
+    | PAR_MASTER PARAMVALUE             { ON_PARAM(Clearance, PARAM_MASTER, $2); }
+    | PAR_SLAVE PARAMVALUE              { ON_PARAM(Clearance, PARAM_SLAVE, $2); }
+    | PAR_BOLT                          { ON_PARAM(Clearance, PARAM_BOLT, nullptr); }
+    | PAR_TABULAR                       { ON_PARAM(Clearance, PARAM_TABULAR, nullptr); }
+    | unknown_name
+    ;
+clearance_lines: %empty | clearance_lines data_line { ON_LINE(Clearance, $2.text, 0); } ;
+
+tie_block: KW_TIE tie_params EOL tie_lines { ON_END(Tie); } ;
+tie_params: %empty | tie_params tie_param ;
+tie_param
+    : PAR_NAME value                    { ON_PARAM(Tie, PARAM_NAME, $2); }
+    | PAR_CONSTRAINTRATIO value         { ON_PARAM(Tie, PARAM_CONSTRAINTRATIO, $2); }
+    | PAR_TIEDNSET PARAMVALUE           { ON_PARAM(Tie, PARAM_TIEDNSET, $2); }
+    | PAR_ADJUST value                  { ON_PARAM(Tie, PARAM_ADJUST, $2); }
+    | PAR_NOROTATION                    { ON_PARAM(Tie, PARAM_NOROTATION, "YES"); }
+    | PAR_NOTHICKNESS                   { ON_PARAM(Tie, PARAM_NOTHICKNESS, "YES"); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Tie, PARAM_TYPE, $2); }
+    | PAR_POSITION value                { ON_PARAM(Tie, PARAM_POSITION_TIE, $2); }
+    | unknown_name                      { ON_PARAM(Tie, PARAM_UNKNOWN, nullptr); }
+    ;
+tie_lines: %empty | tie_lines comma_line { ON_LINE(Tie, $2, 0); } ;
+
+/* No end action: the coupling is stored by *KINEMATIC or *DISTRIBUTING. */
+coupling_block: KW_COUPLING coupling_params EOL ignored_lines ;
+coupling_params: %empty | coupling_params coupling_param ;
+coupling_param
+    : PAR_CONSTRAINTNAME value          { ON_PARAM(Coupling, PARAM_NAME, $2); }
+    | PAR_REFNODE value                 { ON_PARAM(Coupling, PARAM_REFNODE, $2); }
+    | PAR_SURFACE PARAMVALUE            { ON_PARAM(Coupling, PARAM_SURFACE, $2); }
+    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Coupling, PARAM_ORIENTATION, $2); }
+    | PAR_INFLUENCERADIUS value         { ON_PARAM(Coupling, PARAM_INFLUENCERADIUS, $2); }
+    | unknown_name
+    ;
+
+kinematic_block: KW_KINEMATIC kinematic_params EOL kinematic_lines { ON_END(Kinematic); } ;
+kinematic_params: %empty | kinematic_params unknown_name ;
+kinematic_lines: %empty | kinematic_lines data_line { ON_LINE(Kinematic, $2.text, $2.noComma); } ;
+
+distributing_block: KW_DISTRIBUTING distributing_params EOL distributing_lines
+                                        { ON_END(Distributing); } ;
+distributing_params: %empty | distributing_params distributing_param ;
+distributing_param
+    : PAR_COUPLING PARAMVALUE           { ON_PARAM(Distributing, PARAM_COUPLING, $2); }
+    | PAR_WEIGHTINGMETHOD PARAMVALUE    { ON_PARAM(Distributing, PARAM_WEIGHTINGMETHOD, $2); }
+    | unknown_name
+    ;
+distributing_lines
+    : %empty
+    | distributing_lines data_line      { ON_LINE(Distributing, $2.text, $2.noComma); }
+    ;
+
+gap_conductance_block: KW_GAP_CONDUCTANCE EOL gap_conductance_lines { ON_END(GapConductance); } ;
+gap_conductance_lines
+    : %empty
+    | gap_conductance_lines data_line   { ON_LINE(GapConductance, $2.text, 0); }
+    ;
+
+contact_interference_block
+    : KW_CONTACT_INTERFERENCE contact_interference_params EOL contact_interference_lines
+                                        { ON_END(ContactInterference); }
+    ;
+contact_interference_params: %empty | contact_interference_params contact_interference_param ;
+contact_interference_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(ContactInterference, PARAM_AMPLITUDE, $2); }
+    | PAR_SHRINK                        { ON_PARAM(ContactInterference, PARAM_SHRINK, "YES"); }
+    | PAR_TYPE PARAMVALUE
+    | unknown_name
+    ;
+contact_interference_lines
+    : %empty
+    | contact_interference_lines loose_line { ON_LINE(ContactInterference, $2.text, 0); }
+    | contact_interference_lines EOL
+    ;
+
+rigid_body_block: KW_RIGID_BODY rigid_body_params EOL closed { ON_END(RigidBody); } ;
+rigid_body_params: %empty | rigid_body_params rigid_body_param ;
+rigid_body_param
+    : PAR_REFNODE value                 { ON_PARAM(RigidBody, PARAM_REFNODE, $2); }
+    | PAR_TIENSET PARAMVALUE            { ON_PARAM(RigidBody, PARAM_TIENSET, $2); }
+    | PAR_ELSET PARAMVALUE
+    | UNKNOWNPARAMETER value
+    ;
+
+pre_tension_section_block: KW_PRE_TENSION_SECTION pre_tension_section_params EOL
+                           ignored_loose_lines  { ON_END(PreTensionSection); } ;
+pre_tension_section_params: %empty | pre_tension_section_params pre_tension_section_param ;
+pre_tension_section_param
+    : PAR_NODE value                    { ON_PARAM(PreTensionSection, PARAM_NODE, $2); }
+    | PAR_ELEMENT value                 { ON_PARAM(PreTensionSection, PARAM_ELEMENT, $2); }
+    | PAR_SURFACE value                 { ON_PARAM(PreTensionSection, PARAM_SURFACE, $2); }
+    | unknown_name
+    ;
+
+/* ---- History: steps, procedures, loads, output requests ---------------------------------- */
+
+step_block: KW_STEP step_params EOL ignored_loose_lines { ON_END(Step); } ;
+step_params: %empty | step_params step_param ;
+step_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Step, PARAM_AMPLITUDE, $2); }
+    | PAR_INC value                     { ON_PARAM(Step, PARAM_INC, $2); }
+    | PAR_MONOTONIC PARAMVALUE          { ON_PARAM(Step, PARAM_MONOTONIC, $2); }
+    | PAR_NLGEOM                        { ON_PARAM(Step, PARAM_NLGEOM, "YES"); }
+    | PAR_NLGEOM value                  { ON_PARAM(Step, PARAM_NLGEOM, $2); }
+    | PAR_PERTURBATION                  { ON_PARAM(Step, PARAM_PERTURBATION, nullptr); }
+    | PAR_UNSYMM PARAMVALUE             { ON_PARAM(Step, PARAM_UNSYMM, $2); }
+    | PAR_NAME value                    { ON_PARAM(Step, PARAM_NAME, $2); }
+    | unknown_name
+    ;
+
+static_block: KW_STATIC static_params EOL static_lines { ON_END(Static); } ;
+static_params: %empty | static_params static_param ;
+static_param
+    : PAR_STABILIZE value               { ON_PARAM(Static, PARAM_STABILIZE, $2); }
+    | PAR_STABILIZE
+    | unknown_name
+    ;
+static_lines
+    : %empty
+    | static_lines loose_line           { ON_LINE(Static, $2.text, $2.noComma); }
+    | static_lines EOL
+    ;
+
+buckle_block: KW_BUCKLE buckle_params EOL buckle_lines { ON_END(Buckle); } ;
+buckle_params: %empty | buckle_params buckle_param ;
+buckle_param
+    : PAR_EIGENSOLVER PARAMVALUE        { ON_PARAM(Buckle, PARAM_EIGENSOLVER, $2); }
+    | unknown_name
+    ;
+buckle_lines
+    : %empty
+    | buckle_lines loose_line           { ON_LINE(Buckle, $2.text, $2.noComma); }
+    | buckle_lines EOL
+    ;
+
+frequency_block: KW_FREQUENCY frequency_params EOL frequency_lines { ON_END(Frequency); } ;
+frequency_params: %empty | frequency_params frequency_param ;
+frequency_param
+    : PAR_EIGENSOLVER PARAMVALUE        { ON_PARAM(Frequency, PARAM_EIGENSOLVER, $2); }
+    | PAR_NORMALIZATION PARAMVALUE      { ON_PARAM(Frequency, PARAM_NORMALIZATION, $2); }
+    | PAR_BIAS value
+    | unknown_name
+    ;
+frequency_lines
+    : %empty
+    | frequency_lines loose_line        { ON_LINE(Frequency, $2.text, $2.noComma); }
+    | frequency_lines EOL
+    ;
+
+heat_transfer_block: KW_HEAT_TRANSFER heat_transfer_params EOL ignored_loose_lines
+                                        { ON_END(HeatTransfer); } ;
+heat_transfer_params: %empty | heat_transfer_params heat_transfer_param ;
+heat_transfer_param: PAR_STEADYSTATE | UNKNOWNPARAMETER PARAMVALUE ;
+
+boundary_block: KW_BOUNDARY boundary_params EOL boundary_lines { ON_END(Boundary); } ;
+boundary_params: %empty | boundary_params boundary_param ;
+boundary_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Boundary, PARAM_AMPLITUDE, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Boundary, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Boundary, PARAM_OP, $2); }
+    | PAR_FIXED                         { ON_PARAM(Boundary, PARAM_FIXED, nullptr); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Boundary, PARAM_TYPE, $2); }
+    | PAR_USER                          { ON_PARAM(Boundary, PARAM_USER, nullptr); }
+    ;
+boundary_lines: %empty | boundary_lines data_line { ON_LINE(Boundary, $2.text, $2.noComma); } ;
+
+cload_block: KW_CLOAD cload_params EOL cload_lines { ON_END(Cload); } ;
+cload_params: %empty | cload_params cload_param ;
+cload_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cload, PARAM_AMPLITUDE, $2); }
+    | PAR_FOLLOWER value                { ON_PARAM(Cload, PARAM_FOLLOWER, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Cload, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Cload, PARAM_OP, $2); }
+    ;
+cload_lines: %empty | cload_lines data_line { ON_LINE(Cload, $2.text, $2.noComma); } ;
+
+dload_block: KW_DLOAD dload_params EOL dload_lines { ON_END(Dload); } ;
+dload_params: %empty | dload_params dload_param ;
+dload_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dload, PARAM_AMPLITUDE, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Dload, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Dload, PARAM_OP, $2); }
+    | PAR_FOLLOWER PARAMVALUE           { ON_PARAM(Dload, PARAM_FOLLOWER, $2); }
+    ;
+dload_lines: %empty | dload_lines data_line { ON_LINE(Dload, $2.text, $2.noComma); } ;
+
+dsload_block: KW_DSLOAD dsload_params EOL dsload_lines { ON_END(Dsload); } ;
+dsload_params: %empty | dsload_params dsload_param ;
+dsload_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dsload, PARAM_AMPLITUDE, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Dsload, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Dsload, PARAM_OP, $2); }
+    | PAR_FOLLOWER PARAMVALUE           { ON_PARAM(Dsload, PARAM_FOLLOWER, $2); }
+    ;
+dsload_lines: %empty | dsload_lines data_line { ON_LINE(Dsload, $2.text, $2.noComma); } ;
+
+cflux_block: KW_CFLUX cflux_params EOL cflux_lines { ON_END(Cflux); } ;
+cflux_params: %empty | cflux_params cflux_param ;
+cflux_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cflux, PARAM_AMPLITUDE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Cflux, PARAM_OP, $2); }
+    ;
+cflux_lines: %empty | cflux_lines data_line { ON_LINE(Cflux, $2.text, $2.noComma); } ;
+
+dflux_block: KW_DFLUX dflux_params EOL dflux_lines { ON_END(Dflux); } ;
+dflux_params: %empty | dflux_params dflux_param ;
+dflux_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dflux, PARAM_AMPLITUDE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Dflux, PARAM_OP, $2); }
+    ;
+dflux_lines: %empty | dflux_lines data_line { ON_LINE(Dflux, $2.text, $2.noComma); } ;
+
+cfilm_block: KW_CFILM cfilm_params EOL cfilm_lines { ON_END(Cfilm); } ;
+cfilm_params: %empty | cfilm_params cfilm_param ;
+cfilm_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cfilm, PARAM_AMPLITUDE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Cfilm, PARAM_OP, $2); }
+    ;
+cfilm_lines: %empty | cfilm_lines data_line { ON_LINE(Cfilm, $2.text, $2.noComma); } ;
+
+film_block: KW_FILM film_params EOL film_lines { ON_END(Film); } ;
+film_params: %empty | film_params film_param ;
+film_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Film, PARAM_AMPLITUDE, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Film, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Film, PARAM_OP, $2); }
+    ;
+film_lines: %empty | film_lines data_line { ON_LINE(Film, $2.text, $2.noComma); } ;
+
+radiate_block: KW_RADIATE radiate_params EOL radiate_lines { ON_END(Radiate); } ;
+radiate_params: %empty | radiate_params radiate_param ;
+radiate_param
+    : PAR_ZERO value                    { ON_PARAM(Radiate, PARAM_ZERO, $2); }
+    | PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Radiate, PARAM_AMPLITUDE, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Radiate, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Radiate, PARAM_OP, $2); }
+    ;
+radiate_lines: %empty | radiate_lines data_line { ON_LINE(Radiate, $2.text, $2.noComma); } ;
+
+temperature_block: KW_TEMPERATURE temperature_params EOL temperature_lines
+                                        { ON_END(Temperature); } ;
+temperature_params: %empty | temperature_params temperature_param ;
+temperature_param
+    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Temperature, PARAM_AMPLITUDE, $2); }
+    | PAR_INPUT PARAMVALUE              { ON_PARAM(Temperature, PARAM_INPUT, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Temperature, PARAM_OP, $2); }
+    | PAR_FILE PARAMVALUE               { ON_PARAM(Temperature, PARAM_FILE, $2); }
+    | PAR_BSTEP value                   { ON_PARAM(Temperature, PARAM_BSTEP, $2); }
+    | PAR_BINC value                    { ON_PARAM(Temperature, PARAM_BINC, $2); }
+    | PAR_ESTEP value                   { ON_PARAM(Temperature, PARAM_ESTEP, $2); }
+    | PAR_EINC value                    { ON_PARAM(Temperature, PARAM_EINC, $2); }
+    | PAR_MIDSIDE value                 { ON_PARAM(Temperature, PARAM_MIDSIDE, $2); }
+    | PAR_USER                          { ON_PARAM(Temperature, PARAM_USER, nullptr); }
+    ;
+temperature_lines: %empty | temperature_lines comma_line { ON_LINE(Temperature, $2, 0); } ;
+
+initial_conditions_block
+    : KW_INITIAL_CONDITIONS initial_conditions_params EOL initial_conditions_lines
+                                        { ON_END(InitialConditions); }
+    ;
+initial_conditions_params: %empty | initial_conditions_params initial_conditions_param ;
+initial_conditions_param
+    : PAR_TYPE PARAMVALUE               { ON_PARAM(InitialConditions, PARAM_TYPE, $2); }
+    | PAR_INC PARAMVALUE                { ON_PARAM(InitialConditions, PARAM_INC, $2); }
+    | PAR_DEFINITION PARAMVALUE         { ON_PARAM(InitialConditions, PARAM_DEFINITION, $2); }
+    | PAR_INPUT PARAMVALUE              { ON_PARAM(InitialConditions, PARAM_INPUT, $2); }
+    | PAR_USER
+    | PAR_VARIABLE value
+    | unknown_name
+    ;
+initial_conditions_lines
+    : %empty
+    | initial_conditions_lines data_line { ON_LINE(InitialConditions, $2.text, 0); }
+    ;
+
+model_change_block: KW_MODEL_CHANGE model_change_params EOL model_change_lines
+                                        { ON_END(ModelChange); } ;
+model_change_params: %empty | model_change_params model_change_param ;
+model_change_param
+    : PAR_TYPE PARAMVALUE               { ON_PARAM(ModelChange, PARAM_TYPE, $2); }
+    | PAR_ADD                           { ON_PARAM(ModelChange, PARAM_ADD, "STRAIN FREE"); }
+    | PAR_ADD PARAMVALUE                { ON_PARAM(ModelChange, PARAM_ADD, $2); }
+    | PAR_REMOVE                        { ON_PARAM(ModelChange, PARAM_REMOVE, "YES"); }
+    | unknown_name
+    ;
+model_change_lines
+    : %empty
+    | model_change_lines data_line      { ON_LINE(ModelChange, $2.text, $2.noComma); }
+    ;
+
+/* *NODE FILE, *NODE PRINT and *NODE OUTPUT share their actions. */
+node_output_block: node_output_keyword node_output_params EOL node_output_lines
+                                        { ON_END(NodeOutput); } ;
+node_output_keyword: KW_NODE_FILE | KW_NODE_PRINT | KW_NODE_OUTPUT ;
+node_output_params: %empty | node_output_params node_output_param ;
+node_output_param
+    : PAR_FREQUENCY value               { ON_PARAM(NodeOutput, PARAM_FREQUENCY, $2); }
+    | PAR_VARIABLE PARAMVALUE
+    | PAR_NSET PARAMVALUE               { ON_PARAM(NodeOutput, PARAM_NSET, $2); }
+    | unknown_name
+    ;
+node_output_lines: %empty | node_output_lines data_line { ON_LINE(NodeOutput, $2.text, 0); } ;
+
+/* *EL FILE, *EL PRINT and *ELEMENT OUTPUT share their actions. */
+element_output_block: element_output_keyword element_output_params EOL element_output_lines
+                                        { ON_END(ElementOutput); } ;
+element_output_keyword: KW_EL_FILE | KW_EL_PRINT | KW_ELEMENT_OUTPUT ;
+element_output_params: %empty | element_output_params element_output_param ;
+element_output_param
+    : unknown_name
+    | PAR_FREQUENCY value               { ON_PARAM(ElementOutput, PARAM_FREQUENCY, $2); }
+    | PAR_POSITION PARAMVALUE           { ON_PARAM(ElementOutput, PARAM_POSITION_OUTPUT, $2); }
+    | PAR_ELSET PARAMVALUE              { ON_PARAM(ElementOutput, PARAM_ELSET, $2); }
+    | PAR_DIRECTION PARAMVALUE
+    | PAR_VARIABLE PARAMVALUE
+    ;
+element_output_lines
+    : %empty
+    | element_output_lines loose_line   { ON_LINE(ElementOutput, $2.text, 0); }
+    | element_output_lines EOL
+    ;
+
+/* *CONTACT FILE, *CONTACT PRINT and *CONTACT OUTPUT share their actions. */
+contact_output_block: contact_output_keyword contact_output_params EOL contact_output_lines
+                                        { ON_END(ContactOutput); } ;
+contact_output_keyword: KW_CONTACT_FILE | KW_CONTACT_PRINT | KW_CONTACT_OUTPUT ;
+contact_output_params: %empty | contact_output_params contact_output_param ;
+contact_output_param
+    : PAR_VARIABLE PARAMVALUE           { ON_PARAM(ContactOutput, PARAM_VARIABLE, $2); }
+    | PAR_NSET PARAMVALUE               { ON_PARAM(ContactOutput, PARAM_NSET, $2); }
+    | PAR_MASTER PARAMVALUE             { ON_PARAM(ContactOutput, PARAM_MASTER, $2); }
+    | PAR_SLAVE PARAMVALUE              { ON_PARAM(ContactOutput, PARAM_SLAVE, $2); }
+    | PAR_FREQUENCY value               { ON_PARAM(ContactOutput, PARAM_FREQUENCY, $2); }
+    ;
+contact_output_lines
+    : %empty
+    | contact_output_lines data_line    { ON_LINE(ContactOutput, $2.text, 0); }
+    ;
+
+%%
+
+namespace PelmorOrvia {
+
+int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions) {
+    scanner.Restart(deck);
+    DeckParseContext context(scanner, actions);
+    const int result = context.StartOfDeck() ? orvia_deck_yyparse(context) : kDeckSyntaxError;
+    scanner.Finish();
+    context.RethrowActionFailure();
+    if (context.ScannerFailed()) {
+        ReportParseError(scanner, context.ScannerFailure().c_str());
+        return kDeckParseStopped;
+    }
+    return result;
+}
+
+void ReportParseError(const DeckScanner& scanner, const char* message) {
+    std::printf("\nline %d: %s at '%s'\n", scanner.LineNumber(), message, scanner.MatchedText());
+    std::fputs("Possible causes:\n"
+               "  Unexpected blank line in the file\n"
+               "  Unexpected blank line at end of the file\n"
+               "  Unsupported format\n"
+               "\n",
+               stdout);
+}
+
+}  // namespace PelmorOrvia
