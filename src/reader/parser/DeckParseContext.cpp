@@ -2,21 +2,13 @@
 
 #include "reader/parser/DeckActions.h"
 #include "reader/parser/DeckParser.h"
-#include "reader/scanner/DeckScanner.h"
 
 namespace PelmorOrvia {
 
-int DeckParseContext::NextToken(const char*& value) {
-    try {
-        const int token = scanner_.NextDeckToken();
-        value = scanner_.CurrentValue();
-        return token;
-    } catch (const std::exception& failure) {
-        scannerFailed_ = true;
-        scannerFailure_ = failure.what();
-        value = "";
-        return -1;
-    }
+int DeckParseContext::ScannerFailed(const std::exception& failure) {
+    scannerFailed_ = true;
+    scannerFailure_ = failure.what();
+    return -1;
 }
 
 template <typename Call>

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "reader/parser/DeckBlock.h"
+#include "reader/scanner/DeckScanner.h"
 
 namespace PelmorOrvia {
 
 class DeckActions;
-class DeckScanner;
 
 // The state of one parse, handed to the generated parser (DeckParser.y): the scanner it reads,
 // the actions it calls and the block line counter. Nothing of it outlives the parse.
@@ -17,6 +17,8 @@ class DeckScanner;
 // return -1 and keeps the scanner's text for the report. An action that throws makes its call
 // return false, and the parser stops; the exception is kept for ParseDeck to pass on once the
 // parser has released its stacks.
+//
+// NextToken, called for every token, is defined here so that the parser can inline it.
 class DeckParseContext {
   public:
     DeckParseContext(DeckScanner& scanner, DeckActions& actions)
@@ -24,7 +26,15 @@ class DeckParseContext {
 
     // The next token with its semantic value, the scanner's current value; -1 when the
     // scanner failed.
-    int NextToken(const char*& value);
+    int NextToken(const char*& value) {
+        try {
+            const int token = scanner_.NextDeckToken();
+            value = scanner_.CurrentValue();
+            return token;
+        } catch (const std::exception& failure) {
+            return ScannerFailed(failure);
+        }
+    }
 
     // The actions, each false when it threw.
     bool StartOfDeck();
@@ -54,6 +64,8 @@ class DeckParseContext {
   private:
     template <typename Call>
     bool Guarded(Call call);
+    // Keeps the scanner's failure; -1.
+    int ScannerFailed(const std::exception& failure);
 
     DeckScanner& scanner_;
     DeckActions& actions_;

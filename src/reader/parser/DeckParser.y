@@ -2,7 +2,11 @@
    run; DeckActions.h what they receive. Each keyword is one block rule with its parameter list
    and its data lines: the parameters it lists, in the form it allows (a word PARAMVALUE, a
    number NUMBER, either as `value`, or none), each handing the action its parameter id and
-   text; then one of the shared data-line forms.
+   text; then its data lines in one of the forms of DeckParser.h.
+
+   Data lines make most of a deck, so each keyword spells its line form out in its own list
+   rule: a line and its line end then cost two shifts and one reduction, where a shared line
+   rule would add a reduction or two per line.
 
    Every list is left-recursive, so the stacks stay a few entries deep for a deck of any length.
    The grammar has no conflicts (%expect 0): the order of the actions follows from the states
@@ -14,14 +18,6 @@
 
 %code requires {
 #include "reader/parser/DeckParseContext.h"
-
-namespace PelmorOrvia {
-// A data line as the grammar passes it on: its text and its no-comma flag.
-struct DeckLineValue {
-    const char* text;
-    int noComma;
-};
-}  // namespace PelmorOrvia
 }
 
 %code {
@@ -39,7 +35,7 @@ using namespace PelmorOrvia;  // the parameter ids
 namespace {
 
 int orvia_deck_yylex(ORVIA_DECK_YYSTYPE* value, DeckParseContext& context) {
-    const int token = context.NextToken(value->text);
+    const int token = context.NextToken(*value);
     return token < 0 ? TOK_ORVIA_DECK_YYerror : token;
 }
 
@@ -80,14 +76,12 @@ ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_SAME_CODE)
 %param {PelmorOrvia::DeckParseContext& context}
 %expect 0
 
-%union {
-    const char* text;
-    PelmorOrvia::DeckLineValue line;
-}
+/* Every token's value is the scanner's current value when the token was read. */
+%define api.value.type {const char*}
 
 /* The tokens in the order of DeckTokenList.h, so that they get the scanner's codes. */
 %token EOL ONEBLANKLINE TWOBLANKLINES
-%token <text> TEXT TEXTLINENOCOMMA NUMBER PARAMVALUE
+%token TEXT TEXTLINENOCOMMA NUMBER PARAMVALUE
 %token UNKNOWNKEYWORD UNKNOWNPARAMETER EMPTYPARAM
 
 %token KW_AMPLITUDE KW_BEAM_GENERAL_SECTION KW_BEAM_SECTION KW_BOUNDARY KW_BUCKLE KW_CENTROID
@@ -134,8 +128,6 @@ ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_SAME_CODE)
 /* A token the scanner never sends (see `closed`). */
 %token NEVER_SENT
 
-%type <text> value comma_line
-%type <line> loose_line data_line
 
 %%
 
@@ -196,21 +188,23 @@ unknown_name: UNKNOWNPARAMETER | UNKNOWNPARAMETER value ;
 
 line_end: EOL | ONEBLANKLINE ;
 
-/* One data line; the no-comma flag comes from its token. */
-loose_line
-    : TEXT                              { $$ = {$1, 0}; }
-    | TEXTLINENOCOMMA                   { $$ = {$1, 1}; }
-    ;
-
-/* The "lines" form: each line perhaps with its line end. */
-data_line: loose_line | loose_line EOL ;
-
 /* The "comma lines" form. */
 comma_line: TEXT | TEXT EOL ;
 
-/* Lines read by no action. */
-ignored_lines: %empty | ignored_lines data_line ;
-ignored_loose_lines: %empty | ignored_loose_lines loose_line | ignored_loose_lines EOL ;
+/* Lines read by no action: lines, and lines and line ends. */
+ignored_lines
+    : %empty
+    | ignored_lines TEXT
+    | ignored_lines TEXT EOL
+    | ignored_lines TEXTLINENOCOMMA
+    | ignored_lines TEXTLINENOCOMMA EOL
+    ;
+ignored_loose_lines
+    : %empty
+    | ignored_loose_lines TEXT
+    | ignored_loose_lines TEXTLINENOCOMMA
+    | ignored_loose_lines EOL
+    ;
 
 /* The end of a block whose lines have a fixed count (none, one): like every other block it
    ends only once the token after it has been read and found to start the next block. Without
@@ -259,7 +253,13 @@ amplitude_param
     | PAR_BEGIN value                   { ON_PARAM(Amplitude, PARAM_BEGIN, $2); }
     | PAR_SMOOTH value                  { ON_PARAM(Amplitude, PARAM_SMOOTH, $2); }
     ;
-amplitude_lines: %empty | amplitude_lines data_line { ON_LINE(Amplitude, $2.text, $2.noComma); } ;
+amplitude_lines
+    : %empty
+    | amplitude_lines TEXT              { ON_LINE(Amplitude, $2, 0); }
+    | amplitude_lines TEXT EOL          { ON_LINE(Amplitude, $2, 0); }
+    | amplitude_lines TEXTLINENOCOMMA   { ON_LINE(Amplitude, $2, 1); }
+    | amplitude_lines TEXTLINENOCOMMA EOL { ON_LINE(Amplitude, $2, 1); }
+    ;
 
 node_block: KW_NODE node_params EOL node_lines { ON_END(Node); } ;
 node_params: %empty | node_params node_param ;
@@ -268,7 +268,13 @@ node_param
     | PAR_NSET PARAMVALUE               { ON_PARAM(Node, PARAM_NSET, $2); }
     | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Node, PARAM_SYSTEM, $2); }
     ;
-node_lines: %empty | node_lines data_line { ON_LINE(Node, $2.text, $2.noComma); } ;
+node_lines
+    : %empty
+    | node_lines TEXT                   { ON_LINE(Node, $2, 0); }
+    | node_lines TEXT EOL               { ON_LINE(Node, $2, 0); }
+    | node_lines TEXTLINENOCOMMA        { ON_LINE(Node, $2, 1); }
+    | node_lines TEXTLINENOCOMMA EOL    { ON_LINE(Node, $2, 1); }
+    ;
 
 system_block: KW_SYSTEM EOL system_lines { ON_END(System); } ;
 system_lines: %empty | system_lines comma_line { ON_LINE(System, $2, 0); } ;
@@ -284,7 +290,10 @@ transform_param
 nodal_thickness_block: KW_NODAL_THICKNESS EOL nodal_thickness_lines { ON_END(NodalThickness); } ;
 nodal_thickness_lines
     : %empty
-    | nodal_thickness_lines data_line   { ON_LINE(NodalThickness, $2.text, $2.noComma); }
+    | nodal_thickness_lines TEXT        { ON_LINE(NodalThickness, $2, 0); }
+    | nodal_thickness_lines TEXT EOL    { ON_LINE(NodalThickness, $2, 0); }
+    | nodal_thickness_lines TEXTLINENOCOMMA { ON_LINE(NodalThickness, $2, 1); }
+    | nodal_thickness_lines TEXTLINENOCOMMA EOL { ON_LINE(NodalThickness, $2, 1); }
     ;
 
 element_block: KW_ELEMENT element_params EOL element_lines { ON_END(Element); } ;
@@ -296,7 +305,13 @@ element_param
     | PAR_OFFSET value                  { ON_PARAM(Element, PARAM_OFFSET_ELEMENT, $2); }
     | PAR_FILE PARAMVALUE
     ;
-element_lines: %empty | element_lines data_line { ON_LINE(Element, $2.text, $2.noComma); } ;
+element_lines
+    : %empty
+    | element_lines TEXT                { ON_LINE(Element, $2, 0); }
+    | element_lines TEXT EOL            { ON_LINE(Element, $2, 0); }
+    | element_lines TEXTLINENOCOMMA     { ON_LINE(Element, $2, 1); }
+    | element_lines TEXTLINENOCOMMA EOL { ON_LINE(Element, $2, 1); }
+    ;
 
 /* ELSET comes first. */
 elset_block: KW_ELSET elset_name elset_params EOL elset_lines { ON_END(Elset); } ;
@@ -307,7 +322,13 @@ elset_param
     | PAR_INSTANCE PARAMVALUE
     | unknown_name
     ;
-elset_lines: %empty | elset_lines data_line { ON_LINE(Elset, $2.text, $2.noComma); } ;
+elset_lines
+    : %empty
+    | elset_lines TEXT                  { ON_LINE(Elset, $2, 0); }
+    | elset_lines TEXT EOL              { ON_LINE(Elset, $2, 0); }
+    | elset_lines TEXTLINENOCOMMA       { ON_LINE(Elset, $2, 1); }
+    | elset_lines TEXTLINENOCOMMA EOL   { ON_LINE(Elset, $2, 1); }
+    ;
 
 nset_block: KW_NSET nset_params EOL nset_lines { ON_END(Nset); } ;
 nset_params: %empty | nset_params nset_param ;
@@ -319,7 +340,13 @@ nset_param
     | PAR_INSTANCE PARAMVALUE
     | unknown_name
     ;
-nset_lines: %empty | nset_lines data_line { ON_LINE(Nset, $2.text, $2.noComma); } ;
+nset_lines
+    : %empty
+    | nset_lines TEXT                   { ON_LINE(Nset, $2, 0); }
+    | nset_lines TEXT EOL               { ON_LINE(Nset, $2, 0); }
+    | nset_lines TEXTLINENOCOMMA        { ON_LINE(Nset, $2, 1); }
+    | nset_lines TEXTLINENOCOMMA EOL    { ON_LINE(Nset, $2, 1); }
+    ;
 
 mpc_block: KW_MPC mpc_params EOL mpc_lines { ON_END(Mpc); } ;
 mpc_params: %empty | mpc_params mpc_param ;
@@ -328,7 +355,13 @@ mpc_param
     | PAR_MODE PARAMVALUE               { ON_PARAM(Mpc, PARAM_MODE, $2); }
     | PAR_USER                          { ON_PARAM(Mpc, PARAM_USER, nullptr); }
     ;
-mpc_lines: %empty | mpc_lines data_line { ON_LINE(Mpc, $2.text, $2.noComma); } ;
+mpc_lines
+    : %empty
+    | mpc_lines TEXT                    { ON_LINE(Mpc, $2, 0); }
+    | mpc_lines TEXT EOL                { ON_LINE(Mpc, $2, 0); }
+    | mpc_lines TEXTLINENOCOMMA         { ON_LINE(Mpc, $2, 1); }
+    | mpc_lines TEXTLINENOCOMMA EOL     { ON_LINE(Mpc, $2, 1); }
+    ;
 
 kinematic_coupling_block
     : KW_KINEMATIC_COUPLING kinematic_coupling_params EOL kinematic_coupling_lines
@@ -341,13 +374,22 @@ kinematic_coupling_param
     ;
 kinematic_coupling_lines
     : %empty
-    | kinematic_coupling_lines data_line { ON_LINE(KinematicCoupling, $2.text, $2.noComma); }
+    | kinematic_coupling_lines TEXT     { ON_LINE(KinematicCoupling, $2, 0); }
+    | kinematic_coupling_lines TEXT EOL { ON_LINE(KinematicCoupling, $2, 0); }
+    | kinematic_coupling_lines TEXTLINENOCOMMA { ON_LINE(KinematicCoupling, $2, 1); }
+    | kinematic_coupling_lines TEXTLINENOCOMMA EOL { ON_LINE(KinematicCoupling, $2, 1); }
     ;
 
 equation_block: KW_EQUATION equation_params EOL equation_lines { ON_END(Equation); } ;
 equation_params: %empty | equation_params PAR_INPUT PARAMVALUE
                                         { ON_PARAM(Equation, PARAM_INPUT, $3); } ;
-equation_lines: %empty | equation_lines data_line { ON_LINE(Equation, $2.text, $2.noComma); } ;
+equation_lines
+    : %empty
+    | equation_lines TEXT               { ON_LINE(Equation, $2, 0); }
+    | equation_lines TEXT EOL           { ON_LINE(Equation, $2, 0); }
+    | equation_lines TEXTLINENOCOMMA    { ON_LINE(Equation, $2, 1); }
+    | equation_lines TEXTLINENOCOMMA EOL { ON_LINE(Equation, $2, 1); }
+    ;
 
 ngen_block: KW_NGEN ngen_params EOL ngen_lines { ON_END(Ngen); } ;
 ngen_params: %empty | ngen_params ngen_param ;
@@ -356,7 +398,13 @@ ngen_param
     | PAR_NSET PARAMVALUE               { ON_PARAM(Ngen, PARAM_NSET, $2); }
     | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Ngen, PARAM_SYSTEM, $2); }
     ;
-ngen_lines: %empty | ngen_lines data_line { ON_LINE(Ngen, $2.text, $2.noComma); } ;
+ngen_lines
+    : %empty
+    | ngen_lines TEXT                   { ON_LINE(Ngen, $2, 0); }
+    | ngen_lines TEXT EOL               { ON_LINE(Ngen, $2, 0); }
+    | ngen_lines TEXTLINENOCOMMA        { ON_LINE(Ngen, $2, 1); }
+    | ngen_lines TEXTLINENOCOMMA EOL    { ON_LINE(Ngen, $2, 1); }
+    ;
 
 nfill_block: KW_NFILL nfill_params EOL nfill_lines { ON_END(Nfill); } ;
 nfill_params: %empty | nfill_params nfill_param ;
@@ -366,7 +414,13 @@ nfill_param
     | PAR_SINGULAR value                { ON_PARAM(Nfill, PARAM_SINGULAR, $2); }
     | PAR_TWOSTEP                       { ON_PARAM(Nfill, PARAM_TWOSTEP, nullptr); }
     ;
-nfill_lines: %empty | nfill_lines data_line { ON_LINE(Nfill, $2.text, $2.noComma); } ;
+nfill_lines
+    : %empty
+    | nfill_lines TEXT                  { ON_LINE(Nfill, $2, 0); }
+    | nfill_lines TEXT EOL              { ON_LINE(Nfill, $2, 0); }
+    | nfill_lines TEXTLINENOCOMMA       { ON_LINE(Nfill, $2, 1); }
+    | nfill_lines TEXTLINENOCOMMA EOL   { ON_LINE(Nfill, $2, 1); }
+    ;
 
 ncopy_block: KW_NCOPY ncopy_params EOL ncopy_lines { ON_END(Ncopy); } ;
 ncopy_params: %empty | ncopy_params ncopy_param ;
@@ -379,7 +433,13 @@ ncopy_param
     | PAR_MULTIPLE value                { ON_PARAM(Ncopy, PARAM_MULTIPLE, $2); }
     | PAR_NEWSET PARAMVALUE             { ON_PARAM(Ncopy, PARAM_NEWSET, $2); }
     ;
-ncopy_lines: %empty | ncopy_lines data_line { ON_LINE(Ncopy, $2.text, $2.noComma); } ;
+ncopy_lines
+    : %empty
+    | ncopy_lines TEXT                  { ON_LINE(Ncopy, $2, 0); }
+    | ncopy_lines TEXT EOL              { ON_LINE(Ncopy, $2, 0); }
+    | ncopy_lines TEXTLINENOCOMMA       { ON_LINE(Ncopy, $2, 1); }
+    | ncopy_lines TEXTLINENOCOMMA EOL   { ON_LINE(Ncopy, $2, 1); }
+    ;
 
 nmap_block: KW_NMAP nmap_params EOL nmap_lines { ON_END(Nmap); } ;
 nmap_params: %empty | nmap_params nmap_param ;
@@ -387,7 +447,13 @@ nmap_param
     : PAR_NSET PARAMVALUE               { ON_PARAM(Nmap, PARAM_NSET, $2); }
     | PAR_TYPE PARAMVALUE               { ON_PARAM(Nmap, PARAM_TYPE, $2); }
     ;
-nmap_lines: %empty | nmap_lines data_line { ON_LINE(Nmap, $2.text, $2.noComma); } ;
+nmap_lines
+    : %empty
+    | nmap_lines TEXT                   { ON_LINE(Nmap, $2, 0); }
+    | nmap_lines TEXT EOL               { ON_LINE(Nmap, $2, 0); }
+    | nmap_lines TEXTLINENOCOMMA        { ON_LINE(Nmap, $2, 1); }
+    | nmap_lines TEXTLINENOCOMMA EOL    { ON_LINE(Nmap, $2, 1); }
+    ;
 
 elgen_block: KW_ELGEN elgen_params EOL elgen_lines { ON_END(Elgen); } ;
 elgen_params: %empty | elgen_params elgen_param ;
@@ -395,7 +461,13 @@ elgen_param
     : PAR_ELSET PARAMVALUE              { ON_PARAM(Elgen, PARAM_ELSET, $2); }
     | PAR_ALLNODES PARAMVALUE           { ON_PARAM(Elgen, PARAM_ALLNODES, nullptr); }
     ;
-elgen_lines: %empty | elgen_lines data_line { ON_LINE(Elgen, $2.text, $2.noComma); } ;
+elgen_lines
+    : %empty
+    | elgen_lines TEXT                  { ON_LINE(Elgen, $2, 0); }
+    | elgen_lines TEXT EOL              { ON_LINE(Elgen, $2, 0); }
+    | elgen_lines TEXTLINENOCOMMA       { ON_LINE(Elgen, $2, 1); }
+    | elgen_lines TEXTLINENOCOMMA EOL   { ON_LINE(Elgen, $2, 1); }
+    ;
 
 elcopy_block: KW_ELCOPY elcopy_params EOL closed { ON_END(Elcopy); } ;
 elcopy_params: %empty | elcopy_params elcopy_param ;
@@ -427,8 +499,9 @@ beam_general_section_param
     ;
 beam_general_section_lines
     : %empty
-    | beam_general_section_lines loose_line
-                                        { ON_LINE(BeamGeneralSection, $2.text, context.BlockLine()); }
+    | beam_general_section_lines TEXT   { ON_LINE(BeamGeneralSection, $2, context.BlockLine()); }
+    | beam_general_section_lines TEXTLINENOCOMMA
+                                        { ON_LINE(BeamGeneralSection, $2, context.BlockLine()); }
     | beam_general_section_lines counted_step
     ;
 beam_general_section_parts: %empty | beam_general_section_parts beam_general_section_part ;
@@ -436,7 +509,13 @@ beam_general_section_part
     : KW_CENTROID EOL centroid_lines    { ON_END(Centroid); }
     | KW_SHEAR_CENTER EOL shear_center_lines { ON_END(ShearCenter); }
     ;
-centroid_lines: %empty | centroid_lines data_line { ON_LINE(Centroid, $2.text, $2.noComma); } ;
+centroid_lines
+    : %empty
+    | centroid_lines TEXT               { ON_LINE(Centroid, $2, 0); }
+    | centroid_lines TEXT EOL           { ON_LINE(Centroid, $2, 0); }
+    | centroid_lines TEXTLINENOCOMMA    { ON_LINE(Centroid, $2, 1); }
+    | centroid_lines TEXTLINENOCOMMA EOL { ON_LINE(Centroid, $2, 1); }
+    ;
 shear_center_lines: %empty | shear_center_lines comma_line { ON_LINE(ShearCenter, $2, 0); } ;
 
 beam_section_block
@@ -453,7 +532,8 @@ beam_section_param
     ;
 beam_section_lines
     : %empty
-    | beam_section_lines loose_line     { ON_LINE(BeamSection, $2.text, context.BlockLine()); }
+    | beam_section_lines TEXT           { ON_LINE(BeamSection, $2, context.BlockLine()); }
+    | beam_section_lines TEXTLINENOCOMMA { ON_LINE(BeamSection, $2, context.BlockLine()); }
     | beam_section_lines counted_step
     ;
 
@@ -476,7 +556,13 @@ shell_section_param
     | PAR_THICKNESSMODULUS value        { ON_PARAM(ShellSection, PARAM_THICKNESSMODULUS, $2); }
     | UNKNOWNPARAMETER value
     ;
-shell_section_lines: %empty | shell_section_lines data_line { ON_LINE(ShellSection, $2.text, 0); } ;
+shell_section_lines
+    : %empty
+    | shell_section_lines TEXT          { ON_LINE(ShellSection, $2, 0); }
+    | shell_section_lines TEXT EOL      { ON_LINE(ShellSection, $2, 0); }
+    | shell_section_lines TEXTLINENOCOMMA { ON_LINE(ShellSection, $2, 0); }
+    | shell_section_lines TEXTLINENOCOMMA EOL { ON_LINE(ShellSection, $2, 0); }
+    ;
 
 solid_section_block: KW_SOLID_SECTION solid_section_params EOL solid_section_lines
                                         { ON_END(SolidSection); } ;
@@ -489,7 +575,13 @@ solid_section_param
     | PAR_STACKDIRECTION value          { ON_PARAM(SolidSection, PARAM_STACKDIRECTION, $2); }
     | PAR_REFNODE value                 { ON_PARAM(SolidSection, PARAM_REFNODE, $2); }
     ;
-solid_section_lines: %empty | solid_section_lines data_line { ON_LINE(SolidSection, $2.text, 0); } ;
+solid_section_lines
+    : %empty
+    | solid_section_lines TEXT          { ON_LINE(SolidSection, $2, 0); }
+    | solid_section_lines TEXT EOL      { ON_LINE(SolidSection, $2, 0); }
+    | solid_section_lines TEXTLINENOCOMMA { ON_LINE(SolidSection, $2, 0); }
+    | solid_section_lines TEXTLINENOCOMMA EOL { ON_LINE(SolidSection, $2, 0); }
+    ;
 
 membrane_section_block: KW_MEMBRANE_SECTION membrane_section_params EOL membrane_section_lines
                                         { ON_END(MembraneSection); } ;
@@ -497,13 +589,17 @@ membrane_section_params: %empty | membrane_section_params membrane_section_param
 membrane_section_param
     : PAR_ELSET PARAMVALUE              { ON_PARAM(MembraneSection, PARAM_ELSET, $2); }
     | PAR_MATERIAL PARAMVALUE           { ON_PARAM(MembraneSection, PARAM_MATERIAL, $2); }
-    | PAR_NODALTHICKNESS                { ON_PARAM(MembraneSection, PARAM_NODALTHICKNESS, nullptr); }
+    | PAR_NODALTHICKNESS
+                            { ON_PARAM(MembraneSection, PARAM_NODALTHICKNESS, nullptr); }
     | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(MembraneSection, PARAM_ORIENTATION, $2); }
     | PAR_POISSON value                 { ON_PARAM(MembraneSection, PARAM_POISSON, $2); }
     ;
 membrane_section_lines
     : %empty
-    | membrane_section_lines data_line  { ON_LINE(MembraneSection, $2.text, 0); }
+    | membrane_section_lines TEXT       { ON_LINE(MembraneSection, $2, 0); }
+    | membrane_section_lines TEXT EOL   { ON_LINE(MembraneSection, $2, 0); }
+    | membrane_section_lines TEXTLINENOCOMMA { ON_LINE(MembraneSection, $2, 0); }
+    | membrane_section_lines TEXTLINENOCOMMA EOL { ON_LINE(MembraneSection, $2, 0); }
     ;
 
 gasket_section_block: KW_GASKET_SECTION gasket_section_params EOL gasket_section_lines
@@ -515,11 +611,14 @@ gasket_section_param
     | PAR_BEHAVIOR PARAMVALUE           { ON_PARAM(GasketSection, PARAM_BEHAVIOR, $2); }
     | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(GasketSection, PARAM_ORIENTATION, $2); }
     | PAR_STABILIZATIONSTIFFNESS value
-                                        { ON_PARAM(GasketSection, PARAM_STABILIZATIONSTIFFNESS, $2); }
+                            { ON_PARAM(GasketSection, PARAM_STABILIZATIONSTIFFNESS, $2); }
     ;
 gasket_section_lines
     : %empty
-    | gasket_section_lines data_line    { ON_LINE(GasketSection, $2.text, 0); }
+    | gasket_section_lines TEXT         { ON_LINE(GasketSection, $2, 0); }
+    | gasket_section_lines TEXT EOL     { ON_LINE(GasketSection, $2, 0); }
+    | gasket_section_lines TEXTLINENOCOMMA { ON_LINE(GasketSection, $2, 0); }
+    | gasket_section_lines TEXTLINENOCOMMA EOL { ON_LINE(GasketSection, $2, 0); }
     ;
 
 mass_block: KW_MASS mass_params EOL mass_lines { ON_END(Mass); } ;
@@ -529,7 +628,13 @@ mass_param
     | PAR_ALPHA value                   { ON_PARAM(Mass, PARAM_ALPHA, $2); }
     | PAR_COMPOSITE value               { ON_PARAM(Mass, PARAM_COMPOSITE, $2); }
     ;
-mass_lines: %empty | mass_lines data_line { ON_LINE(Mass, $2.text, 0); } ;
+mass_lines
+    : %empty
+    | mass_lines TEXT                   { ON_LINE(Mass, $2, 0); }
+    | mass_lines TEXT EOL               { ON_LINE(Mass, $2, 0); }
+    | mass_lines TEXTLINENOCOMMA        { ON_LINE(Mass, $2, 0); }
+    | mass_lines TEXTLINENOCOMMA EOL    { ON_LINE(Mass, $2, 0); }
+    ;
 
 rotary_inertia_block: KW_ROTARY_INERTIA rotary_inertia_params EOL rotary_inertia_lines
                                         { ON_END(RotaryInertia); } ;
@@ -542,7 +647,10 @@ rotary_inertia_param
     ;
 rotary_inertia_lines
     : %empty
-    | rotary_inertia_lines data_line    { ON_LINE(RotaryInertia, $2.text, 0); }
+    | rotary_inertia_lines TEXT         { ON_LINE(RotaryInertia, $2, 0); }
+    | rotary_inertia_lines TEXT EOL     { ON_LINE(RotaryInertia, $2, 0); }
+    | rotary_inertia_lines TEXTLINENOCOMMA { ON_LINE(RotaryInertia, $2, 0); }
+    | rotary_inertia_lines TEXTLINENOCOMMA EOL { ON_LINE(RotaryInertia, $2, 0); }
     ;
 
 /* The keyword line may end with a blank line. */
@@ -554,7 +662,13 @@ spring_param
     | PAR_NONLINEAR
     | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
     ;
-spring_lines: %empty | spring_lines data_line { ON_LINE(Spring, $2.text, 0); } ;
+spring_lines
+    : %empty
+    | spring_lines TEXT                 { ON_LINE(Spring, $2, 0); }
+    | spring_lines TEXT EOL             { ON_LINE(Spring, $2, 0); }
+    | spring_lines TEXTLINENOCOMMA      { ON_LINE(Spring, $2, 0); }
+    | spring_lines TEXTLINENOCOMMA EOL  { ON_LINE(Spring, $2, 0); }
+    ;
 
 /* Counted lines without TWOBLANKLINES. */
 orientation_block: KW_ORIENTATION orientation_params EOL orientation_lines
@@ -567,7 +681,8 @@ orientation_param
     ;
 orientation_lines
     : %empty
-    | orientation_lines loose_line      { ON_LINE(Orientation, $2.text, context.BlockLine()); }
+    | orientation_lines TEXT            { ON_LINE(Orientation, $2, context.BlockLine()); }
+    | orientation_lines TEXTLINENOCOMMA { ON_LINE(Orientation, $2, context.BlockLine()); }
     | orientation_lines EOL             { context.AdvanceBlockLine(1); }
     | orientation_lines ONEBLANKLINE    { context.AdvanceBlockLine(2); }
     ;
@@ -575,7 +690,10 @@ orientation_lines
 section_points_block: KW_SECTION_POINTS EOL section_points_lines { ON_END(SectionPoints); } ;
 section_points_lines
     : %empty
-    | section_points_lines data_line    { ON_LINE(SectionPoints, $2.text, $2.noComma); }
+    | section_points_lines TEXT         { ON_LINE(SectionPoints, $2, 0); }
+    | section_points_lines TEXT EOL     { ON_LINE(SectionPoints, $2, 0); }
+    | section_points_lines TEXTLINENOCOMMA { ON_LINE(SectionPoints, $2, 1); }
+    | section_points_lines TEXTLINENOCOMMA EOL { ON_LINE(SectionPoints, $2, 1); }
     ;
 
 /* ---- Materials --------------------------------------------------------------------------- */
@@ -592,7 +710,13 @@ elastic_param
     | PAR_TYPE PARAMVALUE               { ON_PARAM(Elastic, PARAM_TYPE_ELASTIC, $2); }
     | unknown_name
     ;
-elastic_lines: %empty | elastic_lines data_line { ON_LINE(Elastic, $2.text, $2.noComma); } ;
+elastic_lines
+    : %empty
+    | elastic_lines TEXT                { ON_LINE(Elastic, $2, 0); }
+    | elastic_lines TEXT EOL            { ON_LINE(Elastic, $2, 0); }
+    | elastic_lines TEXTLINENOCOMMA     { ON_LINE(Elastic, $2, 1); }
+    | elastic_lines TEXTLINENOCOMMA EOL { ON_LINE(Elastic, $2, 1); }
+    ;
 
 density_block: KW_DENSITY density_params EOL density_lines { ON_END(Density); } ;
 density_params: %empty | density_params density_param ;
@@ -600,7 +724,13 @@ density_param
     : PAR_DEPENDENCIES value            { ON_PARAM(Density, PARAM_DEPENDENCIES, $2); }
     | unknown_name
     ;
-density_lines: %empty | density_lines data_line { ON_LINE(Density, $2.text, $2.noComma); } ;
+density_lines
+    : %empty
+    | density_lines TEXT                { ON_LINE(Density, $2, 0); }
+    | density_lines TEXT EOL            { ON_LINE(Density, $2, 0); }
+    | density_lines TEXTLINENOCOMMA     { ON_LINE(Density, $2, 1); }
+    | density_lines TEXTLINENOCOMMA EOL { ON_LINE(Density, $2, 1); }
+    ;
 
 conductivity_block: KW_CONDUCTIVITY conductivity_params EOL conductivity_lines
                                         { ON_END(Conductivity); } ;
@@ -612,7 +742,10 @@ conductivity_param
     ;
 conductivity_lines
     : %empty
-    | conductivity_lines data_line      { ON_LINE(Conductivity, $2.text, $2.noComma); }
+    | conductivity_lines TEXT           { ON_LINE(Conductivity, $2, 0); }
+    | conductivity_lines TEXT EOL       { ON_LINE(Conductivity, $2, 0); }
+    | conductivity_lines TEXTLINENOCOMMA { ON_LINE(Conductivity, $2, 1); }
+    | conductivity_lines TEXTLINENOCOMMA EOL { ON_LINE(Conductivity, $2, 1); }
     ;
 
 expansion_block: KW_EXPANSION expansion_params EOL expansion_lines { ON_END(Expansion); } ;
@@ -625,7 +758,13 @@ expansion_param
     | PAR_ZERO value                    { ON_PARAM(Expansion, PARAM_ZERO, $2); }
     | unknown_name
     ;
-expansion_lines: %empty | expansion_lines data_line { ON_LINE(Expansion, $2.text, $2.noComma); } ;
+expansion_lines
+    : %empty
+    | expansion_lines TEXT              { ON_LINE(Expansion, $2, 0); }
+    | expansion_lines TEXT EOL          { ON_LINE(Expansion, $2, 0); }
+    | expansion_lines TEXTLINENOCOMMA   { ON_LINE(Expansion, $2, 1); }
+    | expansion_lines TEXTLINENOCOMMA EOL { ON_LINE(Expansion, $2, 1); }
+    ;
 
 specific_heat_block: KW_SPECIFIC_HEAT specific_heat_params EOL specific_heat_lines
                                         { ON_END(SpecificHeat); } ;
@@ -636,13 +775,19 @@ specific_heat_param
     ;
 specific_heat_lines
     : %empty
-    | specific_heat_lines data_line     { ON_LINE(SpecificHeat, $2.text, $2.noComma); }
+    | specific_heat_lines TEXT          { ON_LINE(SpecificHeat, $2, 0); }
+    | specific_heat_lines TEXT EOL      { ON_LINE(SpecificHeat, $2, 0); }
+    | specific_heat_lines TEXTLINENOCOMMA { ON_LINE(SpecificHeat, $2, 1); }
+    | specific_heat_lines TEXTLINENOCOMMA EOL { ON_LINE(SpecificHeat, $2, 1); }
     ;
 
 latent_heat_block: KW_LATENT_HEAT EOL latent_heat_lines { ON_END(LatentHeat); } ;
 latent_heat_lines
     : %empty
-    | latent_heat_lines data_line       { ON_LINE(LatentHeat, $2.text, $2.noComma); }
+    | latent_heat_lines TEXT            { ON_LINE(LatentHeat, $2, 0); }
+    | latent_heat_lines TEXT EOL        { ON_LINE(LatentHeat, $2, 0); }
+    | latent_heat_lines TEXTLINENOCOMMA { ON_LINE(LatentHeat, $2, 1); }
+    | latent_heat_lines TEXTLINENOCOMMA EOL { ON_LINE(LatentHeat, $2, 1); }
     ;
 
 plastic_block: KW_PLASTIC plastic_params EOL plastic_lines { ON_END(Plastic); } ;
@@ -651,7 +796,13 @@ plastic_param
     : PAR_DEPENDENCIES value            { ON_PARAM(Plastic, PARAM_DEPENDENCIES, $2); }
     | unknown_name
     ;
-plastic_lines: %empty | plastic_lines data_line { ON_LINE(Plastic, $2.text, $2.noComma); } ;
+plastic_lines
+    : %empty
+    | plastic_lines TEXT                { ON_LINE(Plastic, $2, 0); }
+    | plastic_lines TEXT EOL            { ON_LINE(Plastic, $2, 0); }
+    | plastic_lines TEXTLINENOCOMMA     { ON_LINE(Plastic, $2, 1); }
+    | plastic_lines TEXTLINENOCOMMA EOL { ON_LINE(Plastic, $2, 1); }
+    ;
 
 creep_block: KW_CREEP creep_params EOL creep_lines { ON_END(Creep); } ;
 creep_params: %empty | creep_params creep_param ;
@@ -660,7 +811,13 @@ creep_param
     | PAR_DEPENDENCIES value
     | unknown_name
     ;
-creep_lines: %empty | creep_lines data_line { ON_LINE(Creep, $2.text, $2.noComma); } ;
+creep_lines
+    : %empty
+    | creep_lines TEXT                  { ON_LINE(Creep, $2, 0); }
+    | creep_lines TEXT EOL              { ON_LINE(Creep, $2, 0); }
+    | creep_lines TEXTLINENOCOMMA       { ON_LINE(Creep, $2, 1); }
+    | creep_lines TEXTLINENOCOMMA EOL   { ON_LINE(Creep, $2, 1); }
+    ;
 
 fail_strain_block: KW_FAIL_STRAIN fail_strain_params EOL fail_strain_lines
                                         { ON_END(FailStrain); } ;
@@ -671,7 +828,10 @@ fail_strain_param
     ;
 fail_strain_lines
     : %empty
-    | fail_strain_lines data_line       { ON_LINE(FailStrain, $2.text, $2.noComma); }
+    | fail_strain_lines TEXT            { ON_LINE(FailStrain, $2, 0); }
+    | fail_strain_lines TEXT EOL        { ON_LINE(FailStrain, $2, 0); }
+    | fail_strain_lines TEXTLINENOCOMMA { ON_LINE(FailStrain, $2, 1); }
+    | fail_strain_lines TEXTLINENOCOMMA EOL { ON_LINE(FailStrain, $2, 1); }
     ;
 
 fail_stress_block: KW_FAIL_STRESS fail_stress_params EOL fail_stress_lines
@@ -683,7 +843,10 @@ fail_stress_param
     ;
 fail_stress_lines
     : %empty
-    | fail_stress_lines data_line       { ON_LINE(FailStress, $2.text, $2.noComma); }
+    | fail_stress_lines TEXT            { ON_LINE(FailStress, $2, 0); }
+    | fail_stress_lines TEXT EOL        { ON_LINE(FailStress, $2, 0); }
+    | fail_stress_lines TEXTLINENOCOMMA { ON_LINE(FailStress, $2, 1); }
+    | fail_stress_lines TEXTLINENOCOMMA EOL { ON_LINE(FailStress, $2, 1); }
     ;
 
 /* An unknown name reaches the action as PARAM_UNKNOWN, without its value. */
@@ -697,7 +860,8 @@ hyperelastic_param
     | PAR_MARLOW                        { ON_PARAM(Hyperelastic, PARAM_MARLOW, nullptr); }
     | PAR_NEOHOOKE                      { ON_PARAM(Hyperelastic, PARAM_NEOHOOKE, nullptr); }
     | PAR_POLYNOMIAL                    { ON_PARAM(Hyperelastic, PARAM_POLYNOMIAL, nullptr); }
-    | PAR_REDUCEDPOLYNOMIAL             { ON_PARAM(Hyperelastic, PARAM_REDUCEDPOLYNOMIAL, nullptr); }
+    | PAR_REDUCEDPOLYNOMIAL
+                            { ON_PARAM(Hyperelastic, PARAM_REDUCEDPOLYNOMIAL, nullptr); }
     | PAR_VANDERWAALS                   { ON_PARAM(Hyperelastic, PARAM_VANDERWAALS, nullptr); }
     | PAR_YEOH                          { ON_PARAM(Hyperelastic, PARAM_YEOH, nullptr); }
     | PAR_N value                       { ON_PARAM(Hyperelastic, PARAM_N, $2); }
@@ -707,7 +871,8 @@ hyperelastic_param
     ;
 hyperelastic_lines
     : %empty
-    | hyperelastic_lines loose_line     { ON_LINE(Hyperelastic, $2.text, 0); }
+    | hyperelastic_lines TEXT           { ON_LINE(Hyperelastic, $2, 0); }
+    | hyperelastic_lines TEXTLINENOCOMMA { ON_LINE(Hyperelastic, $2, 0); }
     | hyperelastic_lines EOL
     ;
 
@@ -733,7 +898,10 @@ viscoelastic_param
     ;
 viscoelastic_lines
     : %empty
-    | viscoelastic_lines data_line      { ON_LINE(Viscoelastic, $2.text, $2.noComma); }
+    | viscoelastic_lines TEXT           { ON_LINE(Viscoelastic, $2, 0); }
+    | viscoelastic_lines TEXT EOL       { ON_LINE(Viscoelastic, $2, 0); }
+    | viscoelastic_lines TEXTLINENOCOMMA { ON_LINE(Viscoelastic, $2, 1); }
+    | viscoelastic_lines TEXTLINENOCOMMA EOL { ON_LINE(Viscoelastic, $2, 1); }
     ;
 
 /* The six test-data keywords: lines and line ends, text only. */
@@ -748,29 +916,34 @@ test_data_block
     ;
 biaxial_lines
     : %empty
-    | biaxial_lines loose_line          { ON_LINE(BiaxialTestData, $2.text, 0); }
+    | biaxial_lines TEXT                { ON_LINE(BiaxialTestData, $2, 0); }
+    | biaxial_lines TEXTLINENOCOMMA     { ON_LINE(BiaxialTestData, $2, 0); }
     | biaxial_lines EOL
     ;
 planar_lines
     : %empty
-    | planar_lines loose_line           { ON_LINE(PlanarTestData, $2.text, 0); }
+    | planar_lines TEXT                 { ON_LINE(PlanarTestData, $2, 0); }
+    | planar_lines TEXTLINENOCOMMA      { ON_LINE(PlanarTestData, $2, 0); }
     | planar_lines EOL
     ;
 uniaxial_lines
     : %empty
-    | uniaxial_lines loose_line         { ON_LINE(UniaxialTestData, $2.text, 0); }
+    | uniaxial_lines TEXT               { ON_LINE(UniaxialTestData, $2, 0); }
+    | uniaxial_lines TEXTLINENOCOMMA    { ON_LINE(UniaxialTestData, $2, 0); }
     | uniaxial_lines EOL
     ;
 volumetric_lines
     : %empty
-    | volumetric_lines loose_line       { ON_LINE(VolumetricTestData, $2.text, 0); }
+    | volumetric_lines TEXT             { ON_LINE(VolumetricTestData, $2, 0); }
+    | volumetric_lines TEXTLINENOCOMMA  { ON_LINE(VolumetricTestData, $2, 0); }
     | volumetric_lines EOL
     ;
 shear_test_params: %empty | shear_test_params PAR_SHRINF value
                                         { ON_PARAM(ShearTestData, PARAM_SHRINF, $3); } ;
 shear_test_lines
     : %empty
-    | shear_test_lines loose_line       { ON_LINE(ShearTestData, $2.text, 0); }
+    | shear_test_lines TEXT             { ON_LINE(ShearTestData, $2, 0); }
+    | shear_test_lines TEXTLINENOCOMMA  { ON_LINE(ShearTestData, $2, 0); }
     | shear_test_lines EOL
     ;
 combined_test_params: %empty | combined_test_params combined_test_param ;
@@ -780,7 +953,8 @@ combined_test_param
     ;
 combined_test_lines
     : %empty
-    | combined_test_lines loose_line    { ON_LINE(CombinedTestData, $2.text, 0); }
+    | combined_test_lines TEXT          { ON_LINE(CombinedTestData, $2, 0); }
+    | combined_test_lines TEXTLINENOCOMMA { ON_LINE(CombinedTestData, $2, 0); }
     | combined_test_lines EOL
     ;
 
@@ -799,7 +973,10 @@ gasket_elasticity_param
     ;
 gasket_elasticity_lines
     : %empty
-    | gasket_elasticity_lines data_line { ON_LINE(GasketElasticity, $2.text, 0); }
+    | gasket_elasticity_lines TEXT      { ON_LINE(GasketElasticity, $2, 0); }
+    | gasket_elasticity_lines TEXT EOL  { ON_LINE(GasketElasticity, $2, 0); }
+    | gasket_elasticity_lines TEXTLINENOCOMMA { ON_LINE(GasketElasticity, $2, 0); }
+    | gasket_elasticity_lines TEXTLINENOCOMMA EOL { ON_LINE(GasketElasticity, $2, 0); }
     ;
 
 gasket_thickness_behavior_block
@@ -822,8 +999,11 @@ gasket_thickness_behavior_param
     ;
 gasket_thickness_behavior_lines
     : %empty
-    | gasket_thickness_behavior_lines data_line
-                                        { ON_LINE(GasketThicknessBehavior, $2.text, 0); }
+    | gasket_thickness_behavior_lines TEXT { ON_LINE(GasketThicknessBehavior, $2, 0); }
+    | gasket_thickness_behavior_lines TEXT EOL { ON_LINE(GasketThicknessBehavior, $2, 0); }
+    | gasket_thickness_behavior_lines TEXTLINENOCOMMA { ON_LINE(GasketThicknessBehavior, $2, 0); }
+    | gasket_thickness_behavior_lines TEXTLINENOCOMMA EOL
+                                        { ON_LINE(GasketThicknessBehavior, $2, 0); }
     ;
 
 /* ---- Interactions and constraints -------------------------------------------------------- */
@@ -836,7 +1016,13 @@ surface_param
     | PAR_TRIM PARAMVALUE               { ON_PARAM(Surface, PARAM_TRIM, $2); }
     | unknown_name
     ;
-surface_lines: %empty | surface_lines data_line { ON_LINE(Surface, $2.text, $2.noComma); } ;
+surface_lines
+    : %empty
+    | surface_lines TEXT                { ON_LINE(Surface, $2, 0); }
+    | surface_lines TEXT EOL            { ON_LINE(Surface, $2, 0); }
+    | surface_lines TEXTLINENOCOMMA     { ON_LINE(Surface, $2, 1); }
+    | surface_lines TEXTLINENOCOMMA EOL { ON_LINE(Surface, $2, 1); }
+    ;
 
 /* An unknown name may be followed by a line end after which the parameters go on. Whether a
    line end after an unknown name continues the keyword line or ends it shows in the token
@@ -877,7 +1063,8 @@ contact_pair_line
     : TEXT                  { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXT"); }
     | TEXTLINENOCOMMA       { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXTL"); }
     | TEXT EOL              { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXT N"); }
-    | TEXTLINENOCOMMA EOL   { ON_LINE(ContactPair, $1, 0); context.Trace("ContactPairSeq TEXTL N"); }
+    | TEXTLINENOCOMMA EOL   { ON_LINE(ContactPair, $1, 0);
+                              context.Trace("ContactPairSeq TEXTL N"); }
     ;
 
 /* No end action. */
@@ -901,7 +1088,8 @@ surface_behavior_param
     ;
 surface_behavior_lines
     : %empty
-    | surface_behavior_lines loose_line { ON_LINE(SurfaceBehavior, $2.text, $2.noComma); }
+    | surface_behavior_lines TEXT       { ON_LINE(SurfaceBehavior, $2, 0); }
+    | surface_behavior_lines TEXTLINENOCOMMA { ON_LINE(SurfaceBehavior, $2, 1); }
     | surface_behavior_lines EOL
     ;
 
@@ -913,7 +1101,13 @@ friction_param
     | PAR_SLIPTOLERANCE value           { ON_PARAM(Friction, PARAM_SLIPTOLERANCE, $2); }
     | unknown_name
     ;
-friction_lines: %empty | friction_lines data_line { ON_LINE(Friction, $2.text, $2.noComma); } ;
+friction_lines
+    : %empty
+    | friction_lines TEXT               { ON_LINE(Friction, $2, 0); }
+    | friction_lines TEXT EOL           { ON_LINE(Friction, $2, 0); }
+    | friction_lines TEXTLINENOCOMMA    { ON_LINE(Friction, $2, 1); }
+    | friction_lines TEXTLINENOCOMMA EOL { ON_LINE(Friction, $2, 1); }
+    ;
 
 change_friction_block: KW_CHANGE_FRICTION change_friction_params EOL ignored_lines
                                         { ON_END(ChangeFriction); } ;
@@ -936,7 +1130,13 @@ clearance_param
     | PAR_TABULAR                       { ON_PARAM(Clearance, PARAM_TABULAR, nullptr); }
     | unknown_name
     ;
-clearance_lines: %empty | clearance_lines data_line { ON_LINE(Clearance, $2.text, 0); } ;
+clearance_lines
+    : %empty
+    | clearance_lines TEXT              { ON_LINE(Clearance, $2, 0); }
+    | clearance_lines TEXT EOL          { ON_LINE(Clearance, $2, 0); }
+    | clearance_lines TEXTLINENOCOMMA   { ON_LINE(Clearance, $2, 0); }
+    | clearance_lines TEXTLINENOCOMMA EOL { ON_LINE(Clearance, $2, 0); }
+    ;
 
 tie_block: KW_TIE tie_params EOL tie_lines { ON_END(Tie); } ;
 tie_params: %empty | tie_params tie_param ;
@@ -967,7 +1167,13 @@ coupling_param
 
 kinematic_block: KW_KINEMATIC kinematic_params EOL kinematic_lines { ON_END(Kinematic); } ;
 kinematic_params: %empty | kinematic_params unknown_name ;
-kinematic_lines: %empty | kinematic_lines data_line { ON_LINE(Kinematic, $2.text, $2.noComma); } ;
+kinematic_lines
+    : %empty
+    | kinematic_lines TEXT              { ON_LINE(Kinematic, $2, 0); }
+    | kinematic_lines TEXT EOL          { ON_LINE(Kinematic, $2, 0); }
+    | kinematic_lines TEXTLINENOCOMMA   { ON_LINE(Kinematic, $2, 1); }
+    | kinematic_lines TEXTLINENOCOMMA EOL { ON_LINE(Kinematic, $2, 1); }
+    ;
 
 distributing_block: KW_DISTRIBUTING distributing_params EOL distributing_lines
                                         { ON_END(Distributing); } ;
@@ -979,13 +1185,19 @@ distributing_param
     ;
 distributing_lines
     : %empty
-    | distributing_lines data_line      { ON_LINE(Distributing, $2.text, $2.noComma); }
+    | distributing_lines TEXT           { ON_LINE(Distributing, $2, 0); }
+    | distributing_lines TEXT EOL       { ON_LINE(Distributing, $2, 0); }
+    | distributing_lines TEXTLINENOCOMMA { ON_LINE(Distributing, $2, 1); }
+    | distributing_lines TEXTLINENOCOMMA EOL { ON_LINE(Distributing, $2, 1); }
     ;
 
 gap_conductance_block: KW_GAP_CONDUCTANCE EOL gap_conductance_lines { ON_END(GapConductance); } ;
 gap_conductance_lines
     : %empty
-    | gap_conductance_lines data_line   { ON_LINE(GapConductance, $2.text, 0); }
+    | gap_conductance_lines TEXT        { ON_LINE(GapConductance, $2, 0); }
+    | gap_conductance_lines TEXT EOL    { ON_LINE(GapConductance, $2, 0); }
+    | gap_conductance_lines TEXTLINENOCOMMA { ON_LINE(GapConductance, $2, 0); }
+    | gap_conductance_lines TEXTLINENOCOMMA EOL { ON_LINE(GapConductance, $2, 0); }
     ;
 
 contact_interference_block
@@ -1001,7 +1213,8 @@ contact_interference_param
     ;
 contact_interference_lines
     : %empty
-    | contact_interference_lines loose_line { ON_LINE(ContactInterference, $2.text, 0); }
+    | contact_interference_lines TEXT   { ON_LINE(ContactInterference, $2, 0); }
+    | contact_interference_lines TEXTLINENOCOMMA { ON_LINE(ContactInterference, $2, 0); }
     | contact_interference_lines EOL
     ;
 
@@ -1049,7 +1262,8 @@ static_param
     ;
 static_lines
     : %empty
-    | static_lines loose_line           { ON_LINE(Static, $2.text, $2.noComma); }
+    | static_lines TEXT                 { ON_LINE(Static, $2, 0); }
+    | static_lines TEXTLINENOCOMMA      { ON_LINE(Static, $2, 1); }
     | static_lines EOL
     ;
 
@@ -1061,7 +1275,8 @@ buckle_param
     ;
 buckle_lines
     : %empty
-    | buckle_lines loose_line           { ON_LINE(Buckle, $2.text, $2.noComma); }
+    | buckle_lines TEXT                 { ON_LINE(Buckle, $2, 0); }
+    | buckle_lines TEXTLINENOCOMMA      { ON_LINE(Buckle, $2, 1); }
     | buckle_lines EOL
     ;
 
@@ -1075,7 +1290,8 @@ frequency_param
     ;
 frequency_lines
     : %empty
-    | frequency_lines loose_line        { ON_LINE(Frequency, $2.text, $2.noComma); }
+    | frequency_lines TEXT              { ON_LINE(Frequency, $2, 0); }
+    | frequency_lines TEXTLINENOCOMMA   { ON_LINE(Frequency, $2, 1); }
     | frequency_lines EOL
     ;
 
@@ -1094,7 +1310,13 @@ boundary_param
     | PAR_TYPE PARAMVALUE               { ON_PARAM(Boundary, PARAM_TYPE, $2); }
     | PAR_USER                          { ON_PARAM(Boundary, PARAM_USER, nullptr); }
     ;
-boundary_lines: %empty | boundary_lines data_line { ON_LINE(Boundary, $2.text, $2.noComma); } ;
+boundary_lines
+    : %empty
+    | boundary_lines TEXT               { ON_LINE(Boundary, $2, 0); }
+    | boundary_lines TEXT EOL           { ON_LINE(Boundary, $2, 0); }
+    | boundary_lines TEXTLINENOCOMMA    { ON_LINE(Boundary, $2, 1); }
+    | boundary_lines TEXTLINENOCOMMA EOL { ON_LINE(Boundary, $2, 1); }
+    ;
 
 cload_block: KW_CLOAD cload_params EOL cload_lines { ON_END(Cload); } ;
 cload_params: %empty | cload_params cload_param ;
@@ -1104,7 +1326,13 @@ cload_param
     | PAR_LOADCASE value                { ON_PARAM(Cload, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Cload, PARAM_OP, $2); }
     ;
-cload_lines: %empty | cload_lines data_line { ON_LINE(Cload, $2.text, $2.noComma); } ;
+cload_lines
+    : %empty
+    | cload_lines TEXT                  { ON_LINE(Cload, $2, 0); }
+    | cload_lines TEXT EOL              { ON_LINE(Cload, $2, 0); }
+    | cload_lines TEXTLINENOCOMMA       { ON_LINE(Cload, $2, 1); }
+    | cload_lines TEXTLINENOCOMMA EOL   { ON_LINE(Cload, $2, 1); }
+    ;
 
 dload_block: KW_DLOAD dload_params EOL dload_lines { ON_END(Dload); } ;
 dload_params: %empty | dload_params dload_param ;
@@ -1114,7 +1342,13 @@ dload_param
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dload, PARAM_OP, $2); }
     | PAR_FOLLOWER PARAMVALUE           { ON_PARAM(Dload, PARAM_FOLLOWER, $2); }
     ;
-dload_lines: %empty | dload_lines data_line { ON_LINE(Dload, $2.text, $2.noComma); } ;
+dload_lines
+    : %empty
+    | dload_lines TEXT                  { ON_LINE(Dload, $2, 0); }
+    | dload_lines TEXT EOL              { ON_LINE(Dload, $2, 0); }
+    | dload_lines TEXTLINENOCOMMA       { ON_LINE(Dload, $2, 1); }
+    | dload_lines TEXTLINENOCOMMA EOL   { ON_LINE(Dload, $2, 1); }
+    ;
 
 dsload_block: KW_DSLOAD dsload_params EOL dsload_lines { ON_END(Dsload); } ;
 dsload_params: %empty | dsload_params dsload_param ;
@@ -1124,7 +1358,13 @@ dsload_param
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dsload, PARAM_OP, $2); }
     | PAR_FOLLOWER PARAMVALUE           { ON_PARAM(Dsload, PARAM_FOLLOWER, $2); }
     ;
-dsload_lines: %empty | dsload_lines data_line { ON_LINE(Dsload, $2.text, $2.noComma); } ;
+dsload_lines
+    : %empty
+    | dsload_lines TEXT                 { ON_LINE(Dsload, $2, 0); }
+    | dsload_lines TEXT EOL             { ON_LINE(Dsload, $2, 0); }
+    | dsload_lines TEXTLINENOCOMMA      { ON_LINE(Dsload, $2, 1); }
+    | dsload_lines TEXTLINENOCOMMA EOL  { ON_LINE(Dsload, $2, 1); }
+    ;
 
 cflux_block: KW_CFLUX cflux_params EOL cflux_lines { ON_END(Cflux); } ;
 cflux_params: %empty | cflux_params cflux_param ;
@@ -1132,7 +1372,13 @@ cflux_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cflux, PARAM_AMPLITUDE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Cflux, PARAM_OP, $2); }
     ;
-cflux_lines: %empty | cflux_lines data_line { ON_LINE(Cflux, $2.text, $2.noComma); } ;
+cflux_lines
+    : %empty
+    | cflux_lines TEXT                  { ON_LINE(Cflux, $2, 0); }
+    | cflux_lines TEXT EOL              { ON_LINE(Cflux, $2, 0); }
+    | cflux_lines TEXTLINENOCOMMA       { ON_LINE(Cflux, $2, 1); }
+    | cflux_lines TEXTLINENOCOMMA EOL   { ON_LINE(Cflux, $2, 1); }
+    ;
 
 dflux_block: KW_DFLUX dflux_params EOL dflux_lines { ON_END(Dflux); } ;
 dflux_params: %empty | dflux_params dflux_param ;
@@ -1140,7 +1386,13 @@ dflux_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dflux, PARAM_AMPLITUDE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dflux, PARAM_OP, $2); }
     ;
-dflux_lines: %empty | dflux_lines data_line { ON_LINE(Dflux, $2.text, $2.noComma); } ;
+dflux_lines
+    : %empty
+    | dflux_lines TEXT                  { ON_LINE(Dflux, $2, 0); }
+    | dflux_lines TEXT EOL              { ON_LINE(Dflux, $2, 0); }
+    | dflux_lines TEXTLINENOCOMMA       { ON_LINE(Dflux, $2, 1); }
+    | dflux_lines TEXTLINENOCOMMA EOL   { ON_LINE(Dflux, $2, 1); }
+    ;
 
 cfilm_block: KW_CFILM cfilm_params EOL cfilm_lines { ON_END(Cfilm); } ;
 cfilm_params: %empty | cfilm_params cfilm_param ;
@@ -1148,7 +1400,13 @@ cfilm_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cfilm, PARAM_AMPLITUDE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Cfilm, PARAM_OP, $2); }
     ;
-cfilm_lines: %empty | cfilm_lines data_line { ON_LINE(Cfilm, $2.text, $2.noComma); } ;
+cfilm_lines
+    : %empty
+    | cfilm_lines TEXT                  { ON_LINE(Cfilm, $2, 0); }
+    | cfilm_lines TEXT EOL              { ON_LINE(Cfilm, $2, 0); }
+    | cfilm_lines TEXTLINENOCOMMA       { ON_LINE(Cfilm, $2, 1); }
+    | cfilm_lines TEXTLINENOCOMMA EOL   { ON_LINE(Cfilm, $2, 1); }
+    ;
 
 film_block: KW_FILM film_params EOL film_lines { ON_END(Film); } ;
 film_params: %empty | film_params film_param ;
@@ -1157,7 +1415,13 @@ film_param
     | PAR_LOADCASE value                { ON_PARAM(Film, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Film, PARAM_OP, $2); }
     ;
-film_lines: %empty | film_lines data_line { ON_LINE(Film, $2.text, $2.noComma); } ;
+film_lines
+    : %empty
+    | film_lines TEXT                   { ON_LINE(Film, $2, 0); }
+    | film_lines TEXT EOL               { ON_LINE(Film, $2, 0); }
+    | film_lines TEXTLINENOCOMMA        { ON_LINE(Film, $2, 1); }
+    | film_lines TEXTLINENOCOMMA EOL    { ON_LINE(Film, $2, 1); }
+    ;
 
 radiate_block: KW_RADIATE radiate_params EOL radiate_lines { ON_END(Radiate); } ;
 radiate_params: %empty | radiate_params radiate_param ;
@@ -1167,7 +1431,13 @@ radiate_param
     | PAR_LOADCASE value                { ON_PARAM(Radiate, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Radiate, PARAM_OP, $2); }
     ;
-radiate_lines: %empty | radiate_lines data_line { ON_LINE(Radiate, $2.text, $2.noComma); } ;
+radiate_lines
+    : %empty
+    | radiate_lines TEXT                { ON_LINE(Radiate, $2, 0); }
+    | radiate_lines TEXT EOL            { ON_LINE(Radiate, $2, 0); }
+    | radiate_lines TEXTLINENOCOMMA     { ON_LINE(Radiate, $2, 1); }
+    | radiate_lines TEXTLINENOCOMMA EOL { ON_LINE(Radiate, $2, 1); }
+    ;
 
 temperature_block: KW_TEMPERATURE temperature_params EOL temperature_lines
                                         { ON_END(Temperature); } ;
@@ -1202,7 +1472,10 @@ initial_conditions_param
     ;
 initial_conditions_lines
     : %empty
-    | initial_conditions_lines data_line { ON_LINE(InitialConditions, $2.text, 0); }
+    | initial_conditions_lines TEXT     { ON_LINE(InitialConditions, $2, 0); }
+    | initial_conditions_lines TEXT EOL { ON_LINE(InitialConditions, $2, 0); }
+    | initial_conditions_lines TEXTLINENOCOMMA { ON_LINE(InitialConditions, $2, 0); }
+    | initial_conditions_lines TEXTLINENOCOMMA EOL { ON_LINE(InitialConditions, $2, 0); }
     ;
 
 model_change_block: KW_MODEL_CHANGE model_change_params EOL model_change_lines
@@ -1217,7 +1490,10 @@ model_change_param
     ;
 model_change_lines
     : %empty
-    | model_change_lines data_line      { ON_LINE(ModelChange, $2.text, $2.noComma); }
+    | model_change_lines TEXT           { ON_LINE(ModelChange, $2, 0); }
+    | model_change_lines TEXT EOL       { ON_LINE(ModelChange, $2, 0); }
+    | model_change_lines TEXTLINENOCOMMA { ON_LINE(ModelChange, $2, 1); }
+    | model_change_lines TEXTLINENOCOMMA EOL { ON_LINE(ModelChange, $2, 1); }
     ;
 
 /* *NODE FILE, *NODE PRINT and *NODE OUTPUT share their actions. */
@@ -1231,7 +1507,13 @@ node_output_param
     | PAR_NSET PARAMVALUE               { ON_PARAM(NodeOutput, PARAM_NSET, $2); }
     | unknown_name
     ;
-node_output_lines: %empty | node_output_lines data_line { ON_LINE(NodeOutput, $2.text, 0); } ;
+node_output_lines
+    : %empty
+    | node_output_lines TEXT            { ON_LINE(NodeOutput, $2, 0); }
+    | node_output_lines TEXT EOL        { ON_LINE(NodeOutput, $2, 0); }
+    | node_output_lines TEXTLINENOCOMMA { ON_LINE(NodeOutput, $2, 0); }
+    | node_output_lines TEXTLINENOCOMMA EOL { ON_LINE(NodeOutput, $2, 0); }
+    ;
 
 /* *EL FILE, *EL PRINT and *ELEMENT OUTPUT share their actions. */
 element_output_block: element_output_keyword element_output_params EOL element_output_lines
@@ -1248,7 +1530,8 @@ element_output_param
     ;
 element_output_lines
     : %empty
-    | element_output_lines loose_line   { ON_LINE(ElementOutput, $2.text, 0); }
+    | element_output_lines TEXT         { ON_LINE(ElementOutput, $2, 0); }
+    | element_output_lines TEXTLINENOCOMMA { ON_LINE(ElementOutput, $2, 0); }
     | element_output_lines EOL
     ;
 
@@ -1266,7 +1549,10 @@ contact_output_param
     ;
 contact_output_lines
     : %empty
-    | contact_output_lines data_line    { ON_LINE(ContactOutput, $2.text, 0); }
+    | contact_output_lines TEXT         { ON_LINE(ContactOutput, $2, 0); }
+    | contact_output_lines TEXT EOL     { ON_LINE(ContactOutput, $2, 0); }
+    | contact_output_lines TEXTLINENOCOMMA { ON_LINE(ContactOutput, $2, 0); }
+    | contact_output_lines TEXTLINENOCOMMA EOL { ON_LINE(ContactOutput, $2, 0); }
     ;
 
 %%
