@@ -39,8 +39,10 @@ enum DeckParseResult : int {
 // A blank line where the keyword's form has none is an error.
 //
 // The parser is LALR(1) with default reductions: an action runs as soon as its piece is
-// complete without reading further, so a parameter's action sees its value, a data line's
-// action its line, and a block ends when the next block's first token has been read.
+// complete, reading ahead only where the grammar must see the next token to know that (the
+// line end after a data line, the value that may follow a parameter name). So a parameter's
+// action sees its value and a data line's action its line, before the scanner has read the
+// next line; a block ends when the next block's first token has been read.
 //
 // The scanner is restarted on the stream first and let go of at the end, whatever the outcome:
 // the next parse starts clean. On a syntax error ReportParseError names the line and the parse
