@@ -28,9 +28,7 @@
 #include "reader/scanner/DeckScanner.h"
 #include "reader/scanner/DeckToken.h"
 
-using PelmorOrvia::DeckBlock;
-using PelmorOrvia::DeckParseContext;
-using namespace PelmorOrvia;  // the parameter ids
+using namespace PelmorOrvia;  // the context, the blocks, the parameter ids
 
 namespace {
 

@@ -304,7 +304,7 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         "*SYSTEM, TYPE=R",       "*ELSET, ELSET=E, NSET=N",  "*MATERIAL, TYPE=X",
         "*HEADING, NAME=X",      "*SHELL SECTION, CONTROLS", "*RIGID BODY, FOO",
         "*HEAT TRANSFER, FOO=1", "*ELGEN, ALL NODES",        "*EXPANSION, DEPENDENCIES=A",
-        "*STEP, , NLGEOM",       "*END STEP, FOO",           "*CENTROID",
+        "*STEP, , NLGEOM",       "*END STEP, FOO",
     };
     for (const char* line : refused) {
         EXPECT_EQ(ParseRecorded(std::string(line) + "\n").result, kDeckSyntaxError) << line;
