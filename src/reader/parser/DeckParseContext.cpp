@@ -11,14 +11,18 @@ int DeckParseContext::ScannerFailed(const std::exception& failure) {
     return -1;
 }
 
+bool DeckParseContext::ActionFailed() {
+    actionFailure_ = std::current_exception();
+    return false;
+}
+
 template <typename Call>
 bool DeckParseContext::Guarded(Call call) {
     try {
         call();
         return true;
     } catch (...) {
-        actionFailure_ = std::current_exception();
-        return false;
+        return ActionFailed();
     }
 }
 
@@ -36,10 +40,6 @@ bool DeckParseContext::UnknownKeyword() {
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {
     return Guarded([&] { actions_.Parameter(block, id, text); });
-}
-
-bool DeckParseContext::DataLine(DeckBlock block, const char* text, int argument) {
-    return Guarded([&] { actions_.DataLine(block, text, argument); });
 }
 
 bool DeckParseContext::EndBlock(DeckBlock block) {

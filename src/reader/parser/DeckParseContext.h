@@ -3,12 +3,11 @@
 #include <exception>
 #include <string>
 
+#include "reader/parser/DeckActions.h"
 #include "reader/parser/DeckBlock.h"
 #include "reader/scanner/DeckScanner.h"
 
 namespace PelmorOrvia {
-
-class DeckActions;
 
 // The state of one parse, handed to the generated parser (DeckParser.y): the scanner it reads,
 // the actions it calls and the block line counter. Nothing of it outlives the parse.
@@ -18,7 +17,8 @@ class DeckActions;
 // return false, and the parser stops; the exception is kept for ParseDeck to pass on once the
 // parser has released its stacks.
 //
-// NextToken, called for every token, is defined here so that the parser can inline it.
+// NextToken and DataLine, called for every token and every data line, are defined here so
+// that the parser can inline them.
 class DeckParseContext {
   public:
     DeckParseContext(DeckScanner& scanner, DeckActions& actions)
@@ -42,7 +42,14 @@ class DeckParseContext {
     // With the scanner's text buffer as it stands now.
     bool UnknownKeyword();
     bool Parameter(DeckBlock block, int id, const char* text);
-    bool DataLine(DeckBlock block, const char* text, int argument);
+    bool DataLine(DeckBlock block, const char* text, int argument) {
+        try {
+            actions_.DataLine(block, text, argument);
+            return true;
+        } catch (...) {
+            return ActionFailed();
+        }
+    }
     bool EndBlock(DeckBlock block);
     bool EndOfDeck();
 
@@ -64,6 +71,8 @@ class DeckParseContext {
   private:
     template <typename Call>
     bool Guarded(Call call);
+    // Keeps the exception in flight; false.
+    bool ActionFailed();
     // Keeps the scanner's failure; -1.
     int ScannerFailed(const std::exception& failure);
 
