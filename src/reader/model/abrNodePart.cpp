@@ -123,7 +123,7 @@ void abrNodePart::StoreWorkBlock() {
     const auto block = static_cast<std::int32_t>(blocks_.size());
     nodeIndex_.Reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        nodeIndex_.Insert(nodes[i].Id(), NodeLocation{block, static_cast<std::int32_t>(i)});
+        nodeIndex_.Insert(nodes[i].Id(), IdLocation{block, static_cast<std::int32_t>(i)});
     }
     const int systemNumber = workBlock_.SystemNumber();
     blocks_.push_back(std::move(workBlock_));
@@ -187,13 +187,13 @@ const abrNodeSet& abrNodePart::NodeSetOrEmpty(const std::string& name) const {
 }
 
 const abrNode* abrNodePart::FindNode(int id) const {
-    const NodeLocation* at = nodeIndex_.Find(id);
+    const IdLocation* at = nodeIndex_.Find(id);
     return at != nullptr ? &blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
                          : nullptr;
 }
 
 abrNode* abrNodePart::FindNode(int id) {
-    const NodeLocation* at = nodeIndex_.Find(id);
+    const IdLocation* at = nodeIndex_.Find(id);
     return at != nullptr ? &blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
                          : nullptr;
 }

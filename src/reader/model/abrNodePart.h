@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "reader/base/IdIndex.h"
 #include "reader/geometry/abr3DMatrix.h"
 #include "reader/geometry/abr3DVector.h"
-#include "reader/model/NodeIndex.h"
 #include "reader/model/abrNode.h"
 #include "reader/model/abrNodeBlock.h"
 #include "reader/model/abrSystem.h"
@@ -175,7 +175,7 @@ class abrNodePart {
     // Handed out for a transform position out of range; reset on every such call.
     abrTransform outOfRange_;
 
-    NodeIndex nodeIndex_;
+    IdIndex nodeIndex_;
     // Set name -> position of the first stored set of that name.
     std::unordered_map<std::string, int> setIndex_;
 };

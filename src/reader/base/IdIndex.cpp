@@ -1,4 +1,4 @@
-#include "reader/model/NodeIndex.h"
+#include "reader/base/IdIndex.h"
 
 #include <utility>
 
@@ -16,17 +16,17 @@ constexpr std::uint64_t kRunMask = (1u << kRunBits) - 1;
 
 }  // namespace
 
-std::size_t NodeIndex::SlotOf(std::int32_t id) const {
+std::size_t IdIndex::SlotOf(std::int32_t id) const {
     const std::uint64_t key = static_cast<std::uint32_t>(id);
     const std::uint64_t mixed = (key >> kRunBits) * 0x9E3779B97F4A7C15ull;
     const std::uint64_t within = (key + (mixed >> 32)) & kRunMask;
     return static_cast<std::size_t>((((mixed >> shift_) << kRunBits) | within) & mask_);
 }
 
-void NodeIndex::Rehash(std::size_t capacity) {
+void IdIndex::Rehash(std::size_t capacity) {
     std::vector<Slot> old;
     old.swap(slots_);
-    slots_.assign(capacity, Slot{0, NodeLocation{}});
+    slots_.assign(capacity, Slot{0, IdLocation{}});
     shift_ = 64;
     for (std::size_t c = capacity >> kRunBits; c > 1; c >>= 1) {
         --shift_;
@@ -44,7 +44,7 @@ void NodeIndex::Rehash(std::size_t capacity) {
     }
 }
 
-void NodeIndex::Reserve(std::size_t count) {
+void IdIndex::Reserve(std::size_t count) {
     const std::size_t needed = 2 * (size_ + count);
     if (needed <= slots_.size()) {
         return;
@@ -56,7 +56,7 @@ void NodeIndex::Reserve(std::size_t count) {
     Rehash(capacity);
 }
 
-bool NodeIndex::Insert(std::int32_t id, NodeLocation location) {
+bool IdIndex::Insert(std::int32_t id, IdLocation location) {
     Reserve(1);
     std::size_t i = SlotOf(id);
     while (slots_[i].location.block >= 0) {
@@ -70,7 +70,7 @@ bool NodeIndex::Insert(std::int32_t id, NodeLocation location) {
     return true;
 }
 
-const NodeLocation* NodeIndex::Find(std::int32_t id) const {
+const IdLocation* IdIndex::Find(std::int32_t id) const {
     if (slots_.empty()) {
         return nullptr;
     }
@@ -82,7 +82,7 @@ const NodeLocation* NodeIndex::Find(std::int32_t id) const {
     return nullptr;
 }
 
-void NodeIndex::Clear() {
+void IdIndex::Clear() {
     std::vector<Slot>().swap(slots_);
     size_ = 0;
     shift_ = 64;
