@@ -135,6 +135,24 @@ void abrSet::MergeIds(const abrSet& other) {
     sortedCount_ = ids_.size();
 }
 
+void abrSet::RemoveIds(const std::vector<int>& ascending) {
+    const std::vector<int>& ours = Ids();
+    if (ours.empty() || ascending.empty() || ascending.front() > ours.back() ||
+        ascending.back() < ours.front()) {
+        return;
+    }
+    const auto removed = [&ascending](int id) {
+        return std::binary_search(ascending.begin(), ascending.end(), id);
+    };
+    ids_.erase(std::remove_if(ids_.begin(), ids_.end(), removed), ids_.end());
+    sortedCount_ = ids_.size();
+}
+
+bool abrSet::Contains(int id) const {
+    const std::vector<int>& ids = Ids();
+    return std::binary_search(ids.begin(), ids.end(), id);
+}
+
 void abrSet::GetIds(std::vector<int>& out) const {
     const std::vector<int>& ids = Ids();
     out.insert(out.end(), ids.begin(), ids.end());

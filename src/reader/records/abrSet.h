@@ -45,6 +45,10 @@ class abrSet {
     void Insert(int id);
     // The union with other's ids; merging a set into itself changes nothing.
     void MergeIds(const abrSet& other);
+    // Takes out every id that ascending (sorted, repeats allowed) holds.
+    void RemoveIds(const std::vector<int>& ascending);
+    // True when the set holds the id.
+    bool Contains(int id) const;
     // Appends every id, ascending, to out (which is not emptied first).
     void GetIds(std::vector<int>& out) const;
     const std::vector<int>& Ids() const;
