@@ -144,9 +144,8 @@ void abrElementList::StoreWorkBlock() {
     }
     if (elsetIndexRevision_ == blockRevisions_.parameters) {
         std::string elset;
-        if (workBlock_.GetElsetLength(elset) > 0) {
-            elsetBlocks_.emplace(elset, block);
-        }
+        workBlock_.GetElset(elset);
+        elsetBlocks_.emplace(elset, block);
     }
     blocks_.push_back(std::move(workBlock_));
     blocks_.back().Watch(&blockRevisions_);
@@ -255,9 +254,8 @@ void abrElementList::RefreshElsetIndex() const {
     elsetBlocks_.clear();
     std::string elset;
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
-        if (blocks_[i].GetElsetLength(elset) > 0) {
-            elsetBlocks_.emplace(elset, static_cast<int>(i));
-        }
+        blocks_[i].GetElset(elset);
+        elsetBlocks_.emplace(elset, static_cast<int>(i));
     }
     elsetIndexRevision_ = blockRevisions_.parameters;
 }

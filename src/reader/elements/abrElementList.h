@@ -62,7 +62,8 @@ class abrNodePart;
 //   FindElement, FindBlockOfElement  an id index to (block, position), kept up as blocks are
 //                   stored; rebuilt before the next look-up after a stored block changes (its
 //                   elements, or a block removed or cleared). Blocks being read are not found.
-//   BlockByElset, ElementSetByName, HasElementSet  name -> first position maps.
+//   BlockByElset, ElementSetByName, HasElementSet  name -> first position maps. A block or
+//                   set without a name answers to the empty name.
 //   CountSetsWithElement, SetNameWithElement  an element -> set positions index, built at the
 //                   first such question and again after the stored sets change.
 //   BlockAt (i)     0-based; a position out of range answers an empty block.
