@@ -1,5 +1,7 @@
 #include "reader/base/IdIndex.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace PelmorOrvia {
@@ -44,7 +46,7 @@ void IdIndex::Rehash(std::size_t capacity) {
     }
 }
 
-void IdIndex::Reserve(std::size_t count) {
+void IdIndex::HashReserve(std::size_t count) {
     const std::size_t needed = 2 * (size_ + count);
     if (needed <= slots_.size()) {
         return;
@@ -56,8 +58,8 @@ void IdIndex::Reserve(std::size_t count) {
     Rehash(capacity);
 }
 
-bool IdIndex::Insert(std::int32_t id, IdLocation location) {
-    Reserve(1);
+bool IdIndex::HashInsert(std::int32_t id, IdLocation location) {
+    HashReserve(1);
     std::size_t i = SlotOf(id);
     while (slots_[i].location.block >= 0) {
         if (slots_[i].id == id) {
@@ -70,7 +72,7 @@ bool IdIndex::Insert(std::int32_t id, IdLocation location) {
     return true;
 }
 
-const IdLocation* IdIndex::Find(std::int32_t id) const {
+const IdLocation* IdIndex::HashFind(std::int32_t id) const {
     if (slots_.empty()) {
         return nullptr;
     }
@@ -82,7 +84,82 @@ const IdLocation* IdIndex::Find(std::int32_t id) const {
     return nullptr;
 }
 
+// ---- Both forms ----------------------------------------------------------------------------
+
+void IdIndex::Reserve(std::size_t count) {
+    if (hashed_) {
+        HashReserve(count);
+    } else {
+        direct_.reserve(direct_.size() + count);
+    }
+}
+
+bool IdIndex::Insert(std::int32_t id, IdLocation location) {
+    if (!hashed_) {
+        if (Cover(id)) {
+            IdLocation& slot = direct_[static_cast<std::size_t>(std::int64_t{id} - base_)];
+            if (slot.block >= 0) {
+                return false;
+            }
+            slot = location;
+            ++size_;
+            return true;
+        }
+        ToHashed();
+    }
+    return HashInsert(id, location);
+}
+
+bool IdIndex::Cover(std::int32_t id) {
+    const std::int64_t end = base_ + static_cast<std::int64_t>(direct_.size());
+    if (!direct_.empty() && id >= base_ && id < end) {
+        return true;
+    }
+    const std::int64_t low = direct_.empty() ? id : std::min<std::int64_t>(base_, id);
+    const std::int64_t high = direct_.empty() ? id : std::max<std::int64_t>(end - 1, id);
+    const std::int64_t limit = kDenseFactor * static_cast<std::int64_t>(size_ + 1) + kDenseSlack;
+    if (high - low + 1 > limit) {
+        return false;
+    }
+    if (direct_.empty()) {
+        base_ = id;
+        direct_.assign(1, IdLocation{});
+    } else if (id >= end) {
+        // Growing upwards: the vector's own geometric growth keeps ascending ids cheap.
+        direct_.resize(static_cast<std::size_t>(id - base_ + 1));
+    } else {
+        // Growing downwards: as much room again below, within the limit, so that descending
+        // ids do not move the array every time.
+        const std::int64_t room = std::min<std::int64_t>(static_cast<std::int64_t>(direct_.size()),
+                                                         limit - (high - low + 1));
+        const std::int64_t newBase = std::max<std::int64_t>(low - room, INT_MIN);
+        std::vector<IdLocation> grown(static_cast<std::size_t>(end - newBase));
+        std::copy(direct_.begin(), direct_.end(), grown.begin() + (base_ - newBase));
+        direct_.swap(grown);
+        base_ = newBase;
+    }
+    return true;
+}
+
+void IdIndex::ToHashed() {
+    std::vector<IdLocation> direct;
+    direct.swap(direct_);
+    const std::size_t count = size_;
+    size_ = 0;
+    hashed_ = true;
+    HashReserve(count);
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+        if (direct[i].block >= 0) {
+            HashInsert(static_cast<std::int32_t>(base_ + static_cast<std::int64_t>(i)), direct[i]);
+        }
+    }
+    base_ = 0;
+}
+
 void IdIndex::Clear() {
+    hashed_ = false;
+    std::vector<IdLocation>().swap(direct_);
+    base_ = 0;
     std::vector<Slot>().swap(slots_);
     size_ = 0;
     shift_ = 64;

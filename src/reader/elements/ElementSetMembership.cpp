@@ -13,12 +13,10 @@ void ElementSetMembership::Build(const std::vector<abrElementSet>& sets) {
     for (const abrElementSet& set : sets) {
         slots_.Reserve(set.Ids().size());
         for (int id : set.Ids()) {
-            const IdLocation* at = slots_.Find(id);
-            if (at == nullptr) {
-                slots_.Insert(id, IdLocation{static_cast<std::int32_t>(counts.size()), 0});
+            if (slots_.Insert(id, IdLocation{static_cast<std::int32_t>(counts.size()), 0})) {
                 counts.push_back(1);
             } else {
-                ++counts[static_cast<std::size_t>(at->block)];
+                ++counts[static_cast<std::size_t>(slots_.Find(id)->block)];
             }
         }
     }
@@ -30,8 +28,9 @@ void ElementSetMembership::Build(const std::vector<abrElementSet>& sets) {
     std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
     for (std::size_t s = 0; s < sets.size(); ++s) {
         for (int id : sets[s].Ids()) {
-            const auto slot = static_cast<std::size_t>(slots_.Find(id)->block);
-            positions_[next[slot]++] = static_cast<std::int32_t>(s);
+            IdLocation& at = *slots_.Find(id);
+            positions_[next[static_cast<std::size_t>(at.block)]++] = static_cast<std::int32_t>(s);
+            ++at.position;
         }
     }
 }
@@ -52,8 +51,8 @@ std::pair<std::size_t, std::size_t> ElementSetMembership::Range(int id) const {
 }
 
 int ElementSetMembership::Count(int id) const {
-    const auto range = Range(id);
-    return static_cast<int>(range.second - range.first);
+    const IdLocation* at = slots_.Find(id);
+    return at != nullptr ? at->position : 0;
 }
 
 int ElementSetMembership::NthSet(int id, int n) const {

@@ -11,10 +11,10 @@ namespace PelmorOrvia {
 
 class abrElementSet;
 
-// Element id -> the positions of the stored element sets that hold it, ascending, built in one
-// walk of the sets: an id index to a slot per element, and the slots' set positions side by
-// side in one array. Answers what walking every set for the id would answer, at the cost of
-// one look-up. Build again after any set changes.
+// Element id -> the positions of the stored element sets that hold it, ascending, built in two
+// walks of the sets: an id index to a slot per element and the number of sets holding it (so
+// a count costs one look-up), and the slots' set positions side by side in one array. Answers
+// what walking every set for the id would answer. Build again after any set changes.
 class ElementSetMembership {
   public:
     void Build(const std::vector<abrElementSet>& sets);

@@ -45,8 +45,19 @@ void abrElementBlock::WatchLink::ParametersChanged() const {
 // ---- Elements ------------------------------------------------------------------------------
 
 void abrElementBlock::AddElement(const abrElement& element) {
+    const std::size_t count = element.Nodes().size();
+    if (ids_.empty()) {
+        uniformCount_ = count;
+    } else if (starts_.empty() && count != uniformCount_) {
+        starts_.reserve(ids_.size() + 1);
+        for (std::size_t i = 0; i < ids_.size(); ++i) {
+            starts_.push_back(i * uniformCount_);
+        }
+    }
+    if (!starts_.empty()) {
+        starts_.push_back(nodes_.size());
+    }
     ids_.push_back(element.Id());
-    starts_.push_back(nodes_.size());
     nodes_.insert(nodes_.end(), element.Nodes().begin(), element.Nodes().end());
     watch_.ElementsChanged();
 }
@@ -56,9 +67,7 @@ abrElementView abrElementBlock::ElementAt(int i) const {
         return abrElementView();
     }
     const auto at = static_cast<std::size_t>(i);
-    const std::size_t end = at + 1 < starts_.size() ? starts_[at + 1] : nodes_.size();
-    return abrElementView(ids_[at], nodes_.data() + starts_[at],
-                          static_cast<int>(end - starts_[at]));
+    return ElementAt(at, ids_[at]);
 }
 
 int abrElementBlock::ElementIdAt(int i) const {
@@ -71,14 +80,16 @@ void abrElementBlock::RemoveElement(int id) {
         return;
     }
     const auto at = static_cast<std::size_t>(found - ids_.begin());
-    const std::size_t first = starts_[at];
-    const std::size_t end = at + 1 < starts_.size() ? starts_[at + 1] : nodes_.size();
+    const std::size_t first = Start(at);
+    const std::size_t end = Start(at + 1);
     nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(first),
                  nodes_.begin() + static_cast<std::ptrdiff_t>(end));
     ids_.erase(found);
-    starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < starts_.size(); ++i) {
-        starts_[i] -= end - first;
+    if (!starts_.empty()) {
+        starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(at));
+        for (std::size_t i = at; i < starts_.size(); ++i) {
+            starts_[i] -= end - first;
+        }
     }
     watch_.ElementsChanged();
 }
@@ -86,8 +97,9 @@ void abrElementBlock::RemoveElement(int id) {
 void abrElementBlock::Clear() {
     abrBlock::Parameters().Clear();
     ids_.clear();
-    starts_.clear();
     nodes_.clear();
+    starts_.clear();
+    uniformCount_ = 0;
     watch_.ElementsChanged();
     watch_.ParametersChanged();
 }

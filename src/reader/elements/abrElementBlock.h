@@ -23,10 +23,12 @@ struct abrElementBlockRevisions {
 // One *ELEMENT, *ELGEN or *ELCOPY block: the keyword line's parameters and the elements in the
 // order added.
 //
-// Storage: the element ids side by side, and the nodes of all elements in one pool with each
-// element's start in it, so a block of a million elements costs three arrays, not a million
-// allocations. Elements are read in place through abrElementView (ElementAt); a position out of
-// range answers an empty view.
+// Storage: the element ids side by side and the nodes of all elements in one pool, so a block
+// of a million elements costs two arrays, not a million allocations. While every element has
+// the same number of nodes (as the elements of one type do) an element's place in the pool
+// follows from its position; the first element with another count adds an array of starts.
+// Elements are read in place through abrElementView (ElementAt); a position out of range
+// answers an empty view.
 //
 // Parameters: the keyword line gives TYPE (upper-cased) and ELSET; the passes add the element
 // descriptor code (144), dimension (145), property code (146), node count (147), order (148),
@@ -43,6 +45,11 @@ class abrElementBlock : public abrBlock {
     void AddElement(const abrElement& element);
     int ElementCount() const { return static_cast<int>(ids_.size()); }
     abrElementView ElementAt(int i) const;
+    // The element at a 0-based position in range, known to have the id.
+    abrElementView ElementAt(std::size_t i, int id) const {
+        const std::size_t first = Start(i);
+        return abrElementView(id, nodes_.data() + first, static_cast<int>(Start(i + 1) - first));
+    }
     // The id at a 0-based position, -1 out of range.
     int ElementIdAt(int i) const;
     const std::vector<std::int32_t>& ElementIds() const { return ids_; }
@@ -91,10 +98,19 @@ class abrElementBlock : public abrBlock {
     };
 
     void AddIntParameter(int id, int value);
+    // Where element i's nodes begin in the pool; Start (count) is the pool's end.
+    std::size_t Start(std::size_t i) const {
+        if (starts_.empty()) {
+            return i * uniformCount_;
+        }
+        return i < starts_.size() ? starts_[i] : nodes_.size();
+    }
 
     std::vector<std::int32_t> ids_;
-    std::vector<std::size_t> starts_;  // element i's first node in nodes_
     std::vector<std::int32_t> nodes_;
+    // Empty while every element has uniformCount_ nodes; else element i's first node.
+    std::vector<std::size_t> starts_;
+    std::size_t uniformCount_ = 0;
     WatchLink watch_;
 };
 

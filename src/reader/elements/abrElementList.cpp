@@ -322,7 +322,8 @@ abrElementBlock* abrElementList::FindBlockOfElement(int id, int& index) {
 abrElementView abrElementList::FindElement(int id) const {
     RefreshElementIndex();
     const IdLocation* at = elementIndex_.Find(id);
-    return at != nullptr ? blocks_[static_cast<std::size_t>(at->block)].ElementAt(at->position)
+    return at != nullptr ? blocks_[static_cast<std::size_t>(at->block)].ElementAt(
+                               static_cast<std::size_t>(at->position), id)
                          : abrElementView();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -35,4 +36,54 @@ TEST(IdIndex, FindsEveryIdAndKeepsTheFirstLocation) {
     EXPECT_EQ(index.Find(INT_MIN), nullptr);
     EXPECT_EQ(index.Size(), 0u);
     EXPECT_TRUE(index.Insert(INT_MIN, IdLocation{0, 0}));
+}
+
+// Ids close together are held directly, in whatever order they come; the first id that would
+// spread them too far turns the index into the hashed form, which keeps every answer.
+TEST(IdIndex, DirectWhileDenseHashedOnceSparse) {
+    const auto run = [](int first, int last, int step) {
+        std::vector<int> ids;
+        for (long long id = first; step > 0 ? id <= last : id >= last; id += step) {
+            ids.push_back(static_cast<int>(id));
+        }
+        return ids;
+    };
+    const struct {
+        const char* what;
+        std::vector<int> ids;
+        bool hashed;
+    } cases[] = {
+        {"ascending", run(1, 20000, 1), false},
+        {"descending", run(20000, 1, -1), false},
+        {"negative and positive", run(-5000, 5000, 1), false},
+        {"every fourth", run(1, 80000, 4), false},
+        {"as wide as allowed", {1, 2, 3, 4112}, false},  // 4 x 4 + 4096
+        {"one wider", {1, 2, 3, 4113}, true},
+        {"far apart", {5, 1000000}, true},
+        {"the extremes", {INT_MAX, INT_MIN}, true},
+        {"near the top", run(INT_MAX - 3000, INT_MAX, 1), false},
+        {"near the bottom", run(INT_MIN + 3000, INT_MIN, -1), false},
+    };
+    for (const auto& c : cases) {
+        IdIndex index;
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            ASSERT_TRUE(index.Insert(c.ids[i], IdLocation{static_cast<int>(i), 0})) << c.what;
+        }
+        EXPECT_FALSE(index.Insert(c.ids.front(), IdLocation{9, 9})) << c.what;
+        EXPECT_EQ(index.IsHashed(), c.hashed) << c.what;
+        EXPECT_EQ(index.Size(), c.ids.size()) << c.what;
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            const IdLocation* at = index.Find(c.ids[i]);
+            ASSERT_NE(at, nullptr) << c.what << " " << c.ids[i];
+            EXPECT_EQ(at->block, static_cast<int>(i)) << c.what;
+        }
+        for (int absent : {0, 20001, 80002, -5001, 4098, INT_MIN + 3001}) {
+            if (std::find(c.ids.begin(), c.ids.end(), absent) == c.ids.end()) {
+                EXPECT_EQ(index.Find(absent), nullptr) << c.what << " " << absent;
+            }
+        }
+        index.Clear();
+        EXPECT_FALSE(index.IsHashed()) << c.what;
+        EXPECT_EQ(index.Find(c.ids.front()), nullptr) << c.what;
+    }
 }
