@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 namespace PelmorOrvia {
 
@@ -13,5 +15,10 @@ inline char UpperAscii(char c) {
 
 // Upper-cases the first length characters of text in place.
 void UpperCaseAscii(char* text, std::size_t length);
+
+// True when text begins with prefix (case-sensitive); every text begins with "".
+inline bool BeginsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
 
 }  // namespace PelmorOrvia

@@ -1,10 +1,10 @@
 #include "reader/elements/abrElementList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <type_traits>
 #include <utility>
 
+#include "reader/base/DeckText.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrNodePart.h"
@@ -17,10 +17,6 @@ static_assert(std::is_nothrow_move_constructible<abrElementBlock>::value, "eleme
 static_assert(std::is_nothrow_move_constructible<abrElementSet>::value, "element sets move");
 
 namespace {
-
-bool BeginsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 struct AnalysisKindRow {
     const char* prefix;
@@ -169,12 +165,7 @@ void abrElementList::AddElementToSet(int id) {
 }
 
 void abrElementList::AddElementRangeToSet(int first, int last, int step) {
-    if (step <= 0) {
-        return;
-    }
-    for (std::int64_t id = first; id <= last; id += step) {
-        workSet_.Insert(static_cast<int>(id));
-    }
+    workSet_.InsertRange(first, last, step);
 }
 
 void abrElementList::AddElementSetReferences(const std::string& name) {

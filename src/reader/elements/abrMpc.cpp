@@ -1,13 +1,9 @@
 #include "reader/elements/abrMpc.h"
 
-#include <cstring>
+#include "reader/base/DeckText.h"
 
 namespace PelmorOrvia {
 namespace {
-
-bool BeginsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 struct FamilyRow {
     const char* prefix;

@@ -142,12 +142,7 @@ int abrNodePart::GetNodeSetParameter(int id, abrParameterValue& out) const {
 }
 
 void abrNodePart::AddNodeRangeToNodeSet(int first, int last, int step) {
-    if (step <= 0) {
-        return;
-    }
-    for (std::int64_t id = first; id <= last; id += step) {
-        workSet_.Insert(static_cast<int>(id));
-    }
+    workSet_.InsertRange(first, last, step);
 }
 
 void abrNodePart::AddNodeSetReferences(const std::string& name) {

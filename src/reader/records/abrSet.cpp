@@ -1,6 +1,7 @@
 #include "reader/records/abrSet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -95,6 +96,15 @@ void abrSet::Insert(int id) {
     ids_.push_back(id);
     if (ids_.size() - sortedCount_ > std::max(kPendingFloor, sortedCount_)) {
         Normalize();
+    }
+}
+
+void abrSet::InsertRange(int first, int last, int step) {
+    if (step <= 0) {
+        return;
+    }
+    for (std::int64_t id = first; id <= last; id += step) {
+        Insert(static_cast<int>(id));
     }
 }
 

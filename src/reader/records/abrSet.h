@@ -43,6 +43,9 @@ class abrSet {
     void Clear();
 
     void Insert(int id);
+    // first, first + step, ... up to last; nothing when step <= 0 or last < first. The count
+    // runs in 64 bits, so a range ending near the largest id ends.
+    void InsertRange(int first, int last, int step);
     // The union with other's ids; merging a set into itself changes nothing.
     void MergeIds(const abrSet& other);
     // Takes out every id that ascending (sorted, repeats allowed) holds.

@@ -79,11 +79,15 @@ void abrSection::AddGeneralMaterialLine(const double values[4]) {
     materialLines_.push_back({values[0], values[1], values[2], values[3]});
 }
 
-void abrSection::GetCentroid(double& x, double& y) const {
-    if (HasCentroid()) {
-        x = centroid_.x;
-        y = centroid_.y;
+void abrSection::Point2::Read(double& outX, double& outY) const {
+    if (given != 0) {
+        outX = x;
+        outY = y;
     }
+}
+
+void abrSection::GetCentroid(double& x, double& y) const {
+    centroid_.Read(x, y);
 }
 
 void abrSection::SetCentroid(double x, double y) {
@@ -91,10 +95,7 @@ void abrSection::SetCentroid(double x, double y) {
 }
 
 void abrSection::GetShearCenter(double& x, double& y) const {
-    if (HasShearCenter()) {
-        x = shearCenter_.x;
-        y = shearCenter_.y;
-    }
+    shearCenter_.Read(x, y);
 }
 
 void abrSection::SetShearCenter(double x, double y) {

@@ -141,7 +141,11 @@ class abrSection {
     void Reset();
 
   private:
+    // A centroid or shear center: the values, and whether they were given.
     struct Point2 {
+        // Writes the values only when they were given.
+        void Read(double& outX, double& outY) const;
+
         int given = 0;
         double x = 0.0;
         double y = 0.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reader/base/DeckText.h"
 #include "reader/elements/abrElementList.h"
 #include "reader/records/abrParameterId.h"
 
@@ -12,10 +13,6 @@ std::string TextOf(const abrSection& section, int id) {
     abrParameterValue value;
     section.Parameters().Get(id, value);
     return std::string(value.text, value.TextLength());
-}
-
-bool BeginsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
 }
 
 // The descriptor code, property code and element class of PIPE elements.
