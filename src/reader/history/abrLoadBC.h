@@ -21,6 +21,9 @@ namespace PelmorOrvia {
 // kind again before it is stored.
 class abrLoadBC : public abrData {
   public:
+    static constexpr std::int32_t kInStep = 1;
+    static constexpr std::int32_t kInModelData = 0;
+
     void Reset() override;
 
     std::int32_t InStep() const { return inStep_; }
@@ -36,7 +39,7 @@ class abrLoadBC : public abrData {
     const std::vector<abrLoadItem>& Items() const { return items_; }
 
   private:
-    std::int32_t inStep_ = 1;
+    std::int32_t inStep_ = kInStep;
     abrLoadItem currentItem_;
     std::vector<abrLoadItem> items_;
 };

@@ -1,5 +1,6 @@
 #include "reader/history/abrStep.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace PelmorOrvia {
@@ -49,6 +50,38 @@ void abrStep::AddModelChangeContactPair(std::string first, std::string second) {
 void abrStep::AddModelChangeIds(const std::vector<int>& ids) {
     modelChangeIds_.insert(modelChangeIds_.end(), ids.begin(), ids.end());
     modelChangeIdCounts_.push_back(static_cast<int>(ids.size()));
+}
+
+int abrStep::FindElementChange(bool remove, const std::vector<int>& sortedIds) const {
+    std::size_t offset = 0;
+    std::size_t countIndex = 0;
+    std::vector<int> candidate;
+    for (std::size_t entry = 0; entry < modelChangeTypes_.size(); ++entry) {
+        if (modelChangeTypes_[entry] == 1 || countIndex >= modelChangeIdCounts_.size()) {
+            continue;
+        }
+        // AddModelChangeIds keeps the counts summing to the ids; the bound holds regardless.
+        const auto count = static_cast<std::size_t>(modelChangeIdCounts_[countIndex]);
+        const std::size_t end = std::min(offset + count, modelChangeIds_.size());
+        const bool wanted = entry < removeBits_.size() && removeBits_[entry] == remove;
+        if (wanted && end - offset == sortedIds.size()) {
+            candidate.assign(modelChangeIds_.begin() + static_cast<std::ptrdiff_t>(offset),
+                             modelChangeIds_.begin() + static_cast<std::ptrdiff_t>(end));
+            std::sort(candidate.begin(), candidate.end());
+            if (candidate == sortedIds) {
+                return static_cast<int>(entry);
+            }
+        }
+        offset = end;
+        ++countIndex;
+    }
+    return -1;
+}
+
+std::string abrStep::ModelChangeTextAt(int position) const {
+    return position >= 0 && static_cast<std::size_t>(position) < modelChangeTexts_.size()
+               ? modelChangeTexts_[static_cast<std::size_t>(position)]
+               : std::string();
 }
 
 void abrStep::ClearModelChanges() {

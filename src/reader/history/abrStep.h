@@ -76,6 +76,21 @@ class abrStep {
     const std::vector<int>& ModelChangeIdCounts() const { return modelChangeIdCounts_; }
     const std::vector<std::string>& ModelChangeContactPairs() const { return contactPairs_; }
 
+    // Matching an element list (the walk of HasModelChangeAdd, HasModelChangeRemove and
+    // ReactivationWithStrain): the entries are walked in order with a running offset into the
+    // ids and a running index into the counts. A contact-pair entry (type 1) moves neither. A
+    // type-0 entry takes the next count c of ids at the offset; when its remove bit is the one
+    // wanted and c ids sorted ascending equal sortedIds (two empty lists are equal), it
+    // matches. Every type-0 entry, matched or not, then moves the offset by c and the count
+    // index by one. The position of the first match among all entries, or -1.
+    //
+    // Every read is bounds-checked: an entry without a remove bit (a TYPE= line that gave
+    // neither ADD nor REMOVE) matches neither ADD nor REMOVE, and a type-0 entry without a
+    // count of its own matches nothing and moves nothing. The flag is not consulted.
+    int FindElementChange(bool remove, const std::vector<int>& sortedIds) const;
+    // The model-change text at an entry's position; empty when there is none.
+    std::string ModelChangeTextAt(int position) const;
+
     // Every model-change sequence emptied and the has-model-change flag cleared.
     void ClearModelChanges();
     // Everything that belongs to one step emptied: parameters, loads, OP=NEW flags and model

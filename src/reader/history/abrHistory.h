@@ -1,0 +1,253 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reader/base/IdIndex.h"
+#include "reader/history/abrAmplitudeData.h"
+#include "reader/history/abrEquation.h"
+#include "reader/history/abrLoadBC.h"
+#include "reader/history/abrPretensionLoad.h"
+#include "reader/history/abrStep.h"
+#include "reader/records/abrParameterValue.h"
+
+namespace PelmorOrvia {
+
+class abrElementList;
+class abrNodePart;
+class abrSurfaceList;
+
+// The history data of the parsed deck: steps with their load and boundary-condition blocks,
+// amplitudes, equations, the loads found on pre-tension nodes and the *MODEL CHANGE data.
+//
+// Filling (the keyword actions and data-line readers). Every setter writes into one work record
+// of its kind (amplitude, load block with its current item, step, equation) and reports
+// nothing; the end of a block stores the record and starts the next from an empty one.
+// Storing moves the record, never copies it, so a *CLOAD of a million lines costs its lines
+// once:
+//   AddAmplitude      the work amplitude joins the amplitudes
+//   AddLoadItem       the current item joins the work block's items
+//   AddLoadBC         the work block joins the loads of the current step; the next block
+//                     keeps the kind and starts with in-step flag 1, whatever the last block
+//                     said (ResetLoadBC drops a block unstored, the same way)
+//   EndStep           the work step joins the steps; the next starts with no parameters,
+//                     loads, OP=NEW flags or model changes
+//   AddEquation       the work equation joins the equations when it has a term
+//
+// Which step the blocks land in. The work step collects every block stored from the start of
+// the deck up to the first *END STEP, so the model-data *BOUNDARY, *RADIATE and *SFILM blocks
+// (in-step flag 0) land in step 1. Blocks and model changes read after the last *END STEP stay
+// in the work step and are never stored: no query sees them, and a deck without *END STEP has
+// no steps.
+//
+// Step parameters keep the no-repeat rule of their list: the first value in a step stays, for
+// the procedure placeholder and the time data too. SetStepProcedure ("UNKNOWN") adds the
+// placeholder; any other name overwrites it and changes nothing while the step has none (a
+// procedure keyword outside a *STEP).
+//
+// The current-step reference. Step setters, AddLoadBC and LastModelChangeType act on the step
+// the reference designates: the work step throughout the parse. Every query that takes a step
+// number s (1-based) moves it to stored step s when that exists, and ReactivationWithStrain to
+// each step it visits, so setters must not run after the queries. EndStep brings it back to
+// the work step.
+//
+// Model changes of one *MODEL CHANGE block: TYPE= gives MarkModelChange and AddModelChangeType
+// (1 CONTACT PAIR, 0 otherwise); ADD or REMOVE gives AddModelChangeText and
+// AddModelChangeRemoveBit; contact-pair lines give AddModelChangeContactPair; element lines
+// stage their ids (StageModelChangeIds) and the block end, when the last type is 0, moves the
+// staged ids into the step as one group (FlushModelChangeIds). Matching an element list
+// against a step's changes is abrStep::FindElementChange; a line with TYPE= and neither ADD
+// nor REMOVE leaves an entry without a remove bit, which matches neither.
+//
+// Pre-tension: the nodes of *PRE-TENSION SECTION in an ordered list with an id index beside
+// it, so IsPretensionNode is one look-up per *BOUNDARY or *CLOAD line; FindPretensionLoad
+// answers the first load recorded for a node from a second index, or a record with node -1,
+// value 0 and kind 0.
+//
+// Equations: AddEquationTerm drops terms whose node is not positive or whose dof lies outside
+// 1 to 6; AddEquationSetTerms adds one term per node of the node set of exactly that name, in
+// ascending node order, and nothing (no message) for an unknown set.
+//
+// Queries answer neutral values out of range, never throw: StepProcedure 1 (output
+// untouched), GetStepParameter and GetEquationTerms -1, StepIncrements -1, empty vectors,
+// false, 0.
+//
+// Back references: the node part (node sets of *EQUATION), the element list and the surface
+// list of the parsed deck, given at construction; they must outlive the history. Clear
+// releases everything else and leaves a history as constructed with the same references.
+class abrHistory {
+  public:
+    abrHistory(const abrNodePart& nodes, const abrElementList& elements,
+               const abrSurfaceList& surfaces);
+    abrHistory(const abrHistory&) = delete;
+    abrHistory& operator=(const abrHistory&) = delete;
+
+    // Amplitudes (*AMPLITUDE).
+    void AddAmplitudeParameter(int id, const abrParameterValue& value);
+    // The numbers of one data line, each with given flag 1.
+    void AddAmplitudeValues(const double values[], int count);
+    void AddAmplitude();
+
+    // Load and boundary-condition blocks.
+    void AddLoadBCParameter(int id, const abrParameterValue& value);
+    void SetLoadBCKind(int kind);
+    void SetLoadBCInHistory(int flag);
+    // The current step's OP=NEW flag of a load kind; *PRE-TENSION SECTION (4009) and codes
+    // that are not load kinds are ignored.
+    void SetStepLoadOption(int kind, int value);
+    void AddLoadBC();
+    void ResetLoadBC();
+
+    // The current item (one data line). Each setter writes the fields it names and leaves
+    // the others; names are upper-cased, labels and end conditions stored as given.
+    void SetItemLabelOnSet(const std::string& name, const std::string& label, double magnitude);
+    void SetItemLabelOnEntity(int id, const std::string& label, double magnitude);
+    void SetItemDofOnSet(const std::string& name, int dof, double magnitude);
+    void SetItemDofOnNode(int id, int dof, double magnitude);
+    void SetItemDofRangeOnSet(const std::string& name, int first, int last, double magnitude);
+    void SetItemDofRangeOnNode(int id, int first, int last, double magnitude);
+    void SetItemTemperatureOnSet(const std::string& name, double temperature);
+    void SetItemTemperatureOnNode(int id, double temperature);
+    void SetItemGradientsOnSet(const std::string& name, double temperature, double gradient1,
+                               double gradient2);
+    void SetItemGradientsOnNode(int id, double temperature, double gradient1, double gradient2);
+    void SetItemSinkOnSet(const std::string& name, double sink, double coefficient,
+                          const std::string& label);
+    void SetItemSinkOnEntity(int id, double sink, double coefficient, const std::string& label);
+    void SetItemPipePressure(double diameter, const std::string& endCondition);
+    void SetItemHydrostaticHeights(double zeroPressureHeight, double referenceHeight);
+    void SetItemDirection(const double direction[3]);
+    void SetItemAxis(const double first[3], const double second[3]);
+    void AddLoadItem();
+
+    // Steps.
+    void AddStepParameter(int id, const abrParameterValue& value);
+    void SetStepProcedure(const std::string& name);
+    // The first four numbers of a procedure data line, under the step-time ids.
+    void SetStepTimeData(const double values[4]);
+    void MarkModelChange();
+    void AddModelChangeType(int type);
+    void AddModelChangeText(std::string text);
+    // 1 for REMOVE, 0 for ADD; the *MODEL CHANGE action gives it beside the text.
+    void AddModelChangeRemoveBit(bool remove);
+    void AddModelChangeContactPair(std::string first, std::string second);
+    // Appends count ids (nothing for a count of 0 or less or null ids).
+    void StageModelChangeIds(int count, const int ids[]);
+    void FlushModelChangeIds();
+    void EndStep();
+
+    // Equations (*EQUATION).
+    void AddEquationTerm(int node, int dof, double coefficient);
+    void AddEquationSetTerms(const char* setName, int dof, double coefficient);
+    void AddEquation();
+
+    // Pre-tension.
+    void AddPretensionNode(int node);
+    bool IsPretensionNode(int node) const;
+    // sourceKind: abrPretensionLoad::kFromBoundary or kFromCload.
+    void AddPretensionLoad(int node, double value, int sourceKind);
+    abrPretensionLoad FindPretensionLoad(int node) const;
+
+    // Step queries.
+    int StepCount() const { return static_cast<int>(steps_.size()); }
+    // Makes step s current; its has-model-change flag, false out of range.
+    bool SelectStep(int s);
+    // 1 found, 0 absent (out as abrParameterList::Get leaves it), -1 out of range.
+    int GetStepParameter(int id, abrParameterValue& out, int s);
+    // The integer of the parameter; 0 when absent or out of range.
+    int StepIntParameter(int s, int id);
+    // INC; -1 when absent or out of range.
+    int StepIncrements(int s);
+    // NLGEOM is exactly "YES".
+    bool StepNlgeom(int s);
+    // PERTURBATION holds 1.
+    bool StepIsPerturbation(int s);
+    // 1 out of range (out untouched); else 0 and the procedure name, "UNKNOWN" when the step
+    // has none or an empty one.
+    int StepProcedure(int s, std::string& out);
+    // The four time-data numbers, 0.0 for each one absent; empty out of range.
+    std::vector<double> StepTimeValues(int s);
+
+    // Model-change queries.
+    // The last type of the step the reference designates; 0 when it has none.
+    int LastModelChangeType() const;
+    // Copies of step s's sequences; empty out of range.
+    std::vector<int> GetModelChangeTypes(int s);
+    std::vector<int> GetModelChangeIds(int s);
+    std::vector<int> GetModelChangeIdCounts(int s);
+    std::vector<bool> GetModelChangeRemoveFlags(int s);
+    std::vector<std::string> GetModelChangeTexts(int s);
+    std::vector<std::string> GetModelChangeContactPairs(int s);
+    // Step s holds an element-kind ADD (REMOVE) change whose list equals ids as a set of
+    // values; false out of range or without a model change.
+    bool HasModelChangeAdd(int s, std::vector<int> ids);
+    bool HasModelChangeRemove(int s, std::vector<int> ids);
+    // The steps after the 0-based index, in order: the first element-kind ADD whose list
+    // equals ids decides, 1 when its text is exactly "WITHSTRAIN", else 0; 0 without one.
+    int ReactivationWithStrain(int index, std::vector<int> ids);
+
+    // Equation queries.
+    int EquationCount() const { return static_cast<int>(equations_.size()); }
+    // Appends the terms of the n-th (1-based) equation to the three vectors and returns 0;
+    // -1 and nothing appended out of range.
+    int GetEquationTerms(int n, std::vector<int>& nodes, std::vector<int>& dofs,
+                         std::vector<double>& coefficients) const;
+
+    // Read access for the load queries and the upload.
+    const std::vector<abrStep>& Steps() const { return steps_; }
+    const std::vector<abrAmplitudeData>& Amplitudes() const { return amplitudes_; }
+    const std::vector<abrEquation>& Equations() const { return equations_; }
+    const std::vector<int>& PretensionNodes() const { return pretensionNodes_; }
+    const std::vector<abrPretensionLoad>& PretensionLoads() const { return pretensionLoads_; }
+    const abrAmplitudeData& CurrentAmplitude() const { return workAmplitude_; }
+    const abrLoadBC& CurrentLoadBC() const { return workLoad_; }
+    const abrStep& CurrentStep() const { return workStep_; }
+    const abrEquation& CurrentEquation() const { return workEquation_; }
+    const std::vector<int>& StagedModelChangeIds() const { return stagedIds_; }
+    const abrNodePart& NodePart() const { return *nodes_; }
+    const abrElementList& ElementList() const { return *elements_; }
+    const abrSurfaceList& SurfaceList() const { return *surfaces_; }
+
+    // Releases the steps with their blocks, the amplitudes, equations and pre-tension data,
+    // and starts every work record afresh; the back references stay.
+    void Clear();
+
+  private:
+    abrHistory(abrHistory&&) = default;
+    abrHistory& operator=(abrHistory&&) = default;
+
+    // The step the current-step reference designates.
+    abrStep& Designated();
+    const abrStep& Designated() const;
+    // Stored step s (1-based), which becomes the designated one; null out of range.
+    const abrStep* Select(int s);
+    abrLoadItem& Item() { return workLoad_.CurrentItem(); }
+    // Empties the work block and gives it the in-step flag of a new block: only the blocks
+    // that say they lie in model data carry 0.
+    void StartNextLoadBC();
+    // Selects step s; the position of its first element change with the remove bit and the
+    // (ascending) list asked for; -1 out of range, without the has-model-change flag, or
+    // without a match.
+    int FindElementChange(int s, bool remove, const std::vector<int>& sortedIds);
+
+    abrAmplitudeData workAmplitude_;
+    abrLoadBC workLoad_;
+    abrStep workStep_;
+    // -1: the work step; else the 0-based position of a stored step.
+    int designated_ = -1;
+    abrEquation workEquation_;
+    std::vector<abrEquation> equations_;
+    std::vector<abrStep> steps_;
+    std::vector<abrAmplitudeData> amplitudes_;
+    std::vector<int> pretensionNodes_;
+    IdIndex pretensionNodeIndex_;
+    std::vector<abrPretensionLoad> pretensionLoads_;
+    // Node -> position of its first recorded load.
+    IdIndex pretensionLoadIndex_;
+    const abrNodePart* nodes_;
+    const abrElementList* elements_;
+    const abrSurfaceList* surfaces_;
+    std::vector<int> stagedIds_;
+};
+
+}  // namespace PelmorOrvia
