@@ -18,6 +18,35 @@ std::string Text(const abrParameterValue& value) {
     return std::string(value.text, value.TextLength());
 }
 
+// The fields of a data line beside its target (a set name or an id).
+void WriteLabel(abrLoadItem& item, const std::string& label, double magnitude) {
+    item.SetLabel(label);
+    item.SetMagnitude(magnitude);
+}
+
+void WriteDof(abrLoadItem& item, int dof, double magnitude) {
+    item.SetDof(dof);
+    item.SetMagnitude(magnitude);
+}
+
+void WriteDofRange(abrLoadItem& item, int first, int last, double magnitude) {
+    item.SetFirstDof(first);
+    item.SetLastDof(last);
+    item.SetMagnitude(magnitude);
+}
+
+void WriteGradients(abrLoadItem& item, double temperature, double gradient1, double gradient2) {
+    item.SetTemperature(temperature);
+    item.SetFirstGradient(gradient1);
+    item.SetSecondGradient(gradient2);
+}
+
+void WriteSink(abrLoadItem& item, double sink, double coefficient, const std::string& label) {
+    item.SetLabel(label);
+    item.SetTemperature(sink);
+    item.SetCoefficient(coefficient);
+}
+
 }  // namespace
 
 abrHistory::abrHistory(const abrNodePart& nodes, const abrElementList& elements,
@@ -89,84 +118,68 @@ void abrHistory::StartNextLoadBC() {
     workLoad_.SetInStep(abrLoadBC::kInStep);
 }
 
+abrLoadItem& abrHistory::ItemOnSet(const std::string& name) {
+    Item().SetName(name);
+    return Item();
+}
+
+abrLoadItem& abrHistory::ItemOnEntity(int id) {
+    Item().SetId(id);
+    return Item();
+}
+
 void abrHistory::SetItemLabelOnSet(const std::string& name, const std::string& label,
                                    double magnitude) {
-    Item().SetName(name);
-    Item().SetLabel(label);
-    Item().SetMagnitude(magnitude);
+    WriteLabel(ItemOnSet(name), label, magnitude);
 }
 
 void abrHistory::SetItemLabelOnEntity(int id, const std::string& label, double magnitude) {
-    Item().SetId(id);
-    Item().SetLabel(label);
-    Item().SetMagnitude(magnitude);
+    WriteLabel(ItemOnEntity(id), label, magnitude);
 }
 
 void abrHistory::SetItemDofOnSet(const std::string& name, int dof, double magnitude) {
-    Item().SetName(name);
-    Item().SetDof(dof);
-    Item().SetMagnitude(magnitude);
+    WriteDof(ItemOnSet(name), dof, magnitude);
 }
 
 void abrHistory::SetItemDofOnNode(int id, int dof, double magnitude) {
-    Item().SetId(id);
-    Item().SetDof(dof);
-    Item().SetMagnitude(magnitude);
+    WriteDof(ItemOnEntity(id), dof, magnitude);
 }
 
 void abrHistory::SetItemDofRangeOnSet(const std::string& name, int first, int last,
                                       double magnitude) {
-    Item().SetName(name);
-    Item().SetFirstDof(first);
-    Item().SetLastDof(last);
-    Item().SetMagnitude(magnitude);
+    WriteDofRange(ItemOnSet(name), first, last, magnitude);
 }
 
 void abrHistory::SetItemDofRangeOnNode(int id, int first, int last, double magnitude) {
-    Item().SetId(id);
-    Item().SetFirstDof(first);
-    Item().SetLastDof(last);
-    Item().SetMagnitude(magnitude);
+    WriteDofRange(ItemOnEntity(id), first, last, magnitude);
 }
 
 void abrHistory::SetItemTemperatureOnSet(const std::string& name, double temperature) {
-    Item().SetName(name);
-    Item().SetTemperature(temperature);
+    ItemOnSet(name).SetTemperature(temperature);
 }
 
 void abrHistory::SetItemTemperatureOnNode(int id, double temperature) {
-    Item().SetId(id);
-    Item().SetTemperature(temperature);
+    ItemOnEntity(id).SetTemperature(temperature);
 }
 
 void abrHistory::SetItemGradientsOnSet(const std::string& name, double temperature,
                                        double gradient1, double gradient2) {
-    SetItemTemperatureOnSet(name, temperature);
-    Item().SetFirstGradient(gradient1);
-    Item().SetSecondGradient(gradient2);
+    WriteGradients(ItemOnSet(name), temperature, gradient1, gradient2);
 }
 
 void abrHistory::SetItemGradientsOnNode(int id, double temperature, double gradient1,
                                         double gradient2) {
-    SetItemTemperatureOnNode(id, temperature);
-    Item().SetFirstGradient(gradient1);
-    Item().SetSecondGradient(gradient2);
+    WriteGradients(ItemOnEntity(id), temperature, gradient1, gradient2);
 }
 
 void abrHistory::SetItemSinkOnSet(const std::string& name, double sink, double coefficient,
                                   const std::string& label) {
-    Item().SetName(name);
-    Item().SetLabel(label);
-    Item().SetTemperature(sink);
-    Item().SetCoefficient(coefficient);
+    WriteSink(ItemOnSet(name), sink, coefficient, label);
 }
 
 void abrHistory::SetItemSinkOnEntity(int id, double sink, double coefficient,
                                      const std::string& label) {
-    Item().SetId(id);
-    Item().SetLabel(label);
-    Item().SetTemperature(sink);
-    Item().SetCoefficient(coefficient);
+    WriteSink(ItemOnEntity(id), sink, coefficient, label);
 }
 
 void abrHistory::SetItemPipePressure(double diameter, const std::string& endCondition) {

@@ -222,6 +222,9 @@ class abrHistory {
     // Stored step s (1-based), which becomes the designated one; null out of range.
     const abrStep* Select(int s);
     abrLoadItem& Item() { return workLoad_.CurrentItem(); }
+    // The current item with its set name (upper-cased), or its node or element id, written.
+    abrLoadItem& ItemOnSet(const std::string& name);
+    abrLoadItem& ItemOnEntity(int id);
     // Empties the work block and gives it the in-step flag of a new block: only the blocks
     // that say they lie in model data carry 0.
     void StartNextLoadBC();
