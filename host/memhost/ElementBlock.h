@@ -44,9 +44,19 @@ struct BeamEntry {
     std::array<double, 3> aftOffset = {0.0, 0.0, 0.0};
 };
 
+// The shape of one add call an element collector took: AddElements gives its count and width,
+// a single add 1 and the record's capacity.
+struct AddCall {
+    bool bulk = false;
+    int count = 0;
+    int width = 0;
+};
+
 // The elements of an element collector with their per-element data.
 struct ElementBlock {
     std::vector<ElementEntry> elements;
+    // Every add call that reached the store, in order, for tests.
+    std::vector<AddCall> addCalls;
     std::map<std::pair<int, int>, std::vector<ThicknessEntry>> thicknessMaps;
     std::map<int, std::vector<OrientationEntry>> orientationMaps;
     std::map<int, BeamEntry> beams;

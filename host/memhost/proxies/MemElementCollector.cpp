@@ -97,6 +97,7 @@ int MemElementCollector::AddElement(const Tarvik::Caeapi::HostElementRecord& rec
     if (auto code = Hook("AddElement")) {
         return *code;
     }
+    Block().addCalls.push_back({false, 1, record.capacity});
     return Append(record.id, record.nodes, record.capacity, &data);
 }
 
@@ -104,6 +105,7 @@ int MemElementCollector::AddElementPlain(const Tarvik::Caeapi::HostElementRecord
     if (auto code = Hook("AddElementPlain")) {
         return *code;
     }
+    Block().addCalls.push_back({false, 1, record.capacity});
     return Append(record.id, record.nodes, record.capacity, nullptr);
 }
 
@@ -111,6 +113,7 @@ int MemElementCollector::AddElements(int count, const int* ids, int width, const
     if (auto code = Hook("AddElements")) {
         return *code;
     }
+    Block().addCalls.push_back({true, count, width});
     if (count < 0 || width < 0 || (count > 0 && (ids == nullptr || nodes == nullptr))) {
         return 0;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "caeapi/EADRecord.h"
@@ -21,6 +23,7 @@
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/logging/Logger.h"
 #include "pelmor_api/logging/TraceLine.h"
+#include "pelmor_api/mesh/ElementSender.h"
 #include "pelmor_api/mesh/MaterialOrientationMap.h"
 
 namespace PelmorOrvia {
@@ -533,6 +536,103 @@ int ElemManager::GetMovAt(const std::string& name, int collectorIndex, int eleme
         return 0;
     }
     return AccessAt(collectorIndex).GetMov(name, elementId);
+}
+
+MeshContainerData* ElemManager::FindContainer(const std::string& name,
+                                              const Attributes& attributes) const {
+    for (const std::unique_ptr<MeshContainerData>& container : containers) {
+        if (container->GetName() == name && container->GetAttributes().Equals(attributes)) {
+            return container.get();
+        }
+    }
+    return nullptr;
+}
+
+bool ElemManager::MatchCollector(const ElementCollectorData& collector, const std::string& type,
+                                 int nodeCount, const Attributes& attributes,
+                                 int matchFlags) const {
+    if ((matchFlags & kMatchElementType) != 0 && collector.elementType != type) {
+        // A degenerate element joins the collector of its full form, whatever its node count.
+        const auto companion = degenerateTypes.find(collector.elementType);
+        if (companion == degenerateTypes.end() || companion->second != type) {
+            return false;
+        }
+        matchFlags &= ~kMatchNodeCount;
+    }
+    if ((matchFlags & kMatchNodeCount) != 0 && nodeCount != collector.NumSlots()) {
+        return false;
+    }
+    return (matchFlags & kMatchAttributes) == 0 || collector.attributes.Equals(attributes);
+}
+
+int ElemManager::AddElement(const std::string& collectorName, const std::string& type,
+                            const std::string& containerName, int id, const std::vector<int>& nodes,
+                            const Attributes& collectorAttributes,
+                            const Attributes& containerAttributes,
+                            const Attributes& associatedAttributes, int matchFlags) {
+    sorted = false;
+    sortedIds.clear();
+    backReferences.clear();
+    backReferencesBuilt = false;
+
+    const int nodeCount = static_cast<int>(nodes.size());
+    ElementCollectorData* target = nullptr;
+    MeshContainerData* container = FindContainer(containerName, containerAttributes);
+    if (container != nullptr) {
+        for (int i = 0; i < container->NumCollectors() && target == nullptr; ++i) {
+            ElementCollectorData* candidate = container->GetCollector(i);
+            if (MatchCollector(*candidate, type, nodeCount, collectorAttributes, matchFlags) &&
+                (collectorName.empty() || candidate->name == collectorName)) {
+                target = candidate;
+            }
+        }
+    } else {
+        containers.push_back(
+            std::make_unique<MeshContainerData>(containerName, &containerAttributes));
+        container = containers.back().get();
+    }
+    if (target == nullptr) {
+        collectors.push_back(std::make_unique<ElementCollectorData>(
+            this, Uid::NewLocal(), NumCollectors(), container, false, true));
+        target = collectors.back().get();
+        container->AddCollector(target);
+        target->name = collectorName;
+        target->elementType = type;
+        target->SetSlotCount(nodeCount);
+        target->attributes = collectorAttributes;
+    }
+
+    const int index = target->AddElement(id, nodes.data(), nodes.data() + nodes.size());
+    if (associatedAttributes.Size() > 0) {
+        associatedData.SetElementData(id, associatedAttributes);
+    }
+    sequence.push_back({target->GetIndex(), index});
+    return target->GetIndex();
+}
+
+int ElemManager::CountSecondaryTableCollectors() const {
+    return static_cast<int>(std::count_if(
+        collectors.begin(), collectors.end(),
+        [](const std::unique_ptr<ElementCollectorData>& c) { return !c->tableType.empty(); }));
+}
+
+int ElemManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
+                             const ImportOffsets& offsets) {
+    const char* bulkSwitch = std::getenv("KESTI_XLATOR_BULK_ELEMS");
+    const bool bulk = bulkSwitch == nullptr || std::strcmp(bulkSwitch, "0") != 0;
+    if (!hostMesh) {
+        return -1;
+    }
+    if (sequence.empty() && CountSecondaryTableCollectors() == 0) {
+        return 0;
+    }
+    const std::shared_ptr<AttOrviaAgent>& agent =
+        Need(GetAgent(), "NULL agent in ElemManager::SendToORVIA");
+    ElementSender sender(*hostMesh, offsets, bulk, physPropManager, *agent, associatedData);
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        sender.SendContainer(*containers[i], static_cast<int>(i));
+    }
+    return 0;
 }
 
 }  // namespace PelmorOrvia

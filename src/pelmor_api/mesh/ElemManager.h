@@ -8,6 +8,7 @@
 
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
+#include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/mesh/EADManager.h"
 #include "pelmor_api/mesh/ElementCollectorData.h"
@@ -15,6 +16,7 @@
 #include "pelmor_api/mesh/ElementIteratorColl.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/mesh/MeshContainerData.h"
+#include "pelmor_api/mesh/PhysPropNames.h"
 
 namespace Pelmor {
 class Logger;
@@ -38,7 +40,6 @@ class BeamDataBuilder;
 class CsysManager;
 class MaterialOrientationMap;
 class NodeManager;
-class PhysPropManager;
 
 // An element's place in the manager: its collector's index and its index in that collector.
 struct ElementPosition {
@@ -69,6 +70,10 @@ struct ElementPosition {
 // partial load), a binary search afterwards. An id the manager does not hold throws, unless the
 // manager holds only part of the host's elements, where a done cursor answers.
 //
+// Module-made elements. The importer hands every element to AddElement with the names and
+// attributes of its collector and container; the manager groups them into containers and
+// collectors of its own, which SendToORVIA creates in the host (ElementSender tells how).
+//
 // Cursors (ElementIteratorColl, GlobalElementIterator, ElementIterator) point into the
 // collectors and the sequence: any load, addition or sort invalidates them. Collectors point
 // back at their manager, so a manager is neither copied nor moved.
@@ -91,7 +96,8 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // Wiring, set by the model before any other use.
     void SetNodeManager(NodeManager* manager) { nodeManager = manager; }
     void SetCsysManager(CsysManager* manager) { csysManager = manager; }
-    void SetPhysPropManager(PhysPropManager* manager) { physPropManager = manager; }
+    // The physical properties name the mesh collectors a send creates.
+    void SetPhysPropManager(const PhysPropNames* manager) { physPropManager = manager; }
     void SetBeamDataBuilder(BeamDataBuilder* builder) { beamDataBuilder = builder; }
     void SetLogger(Pelmor::Logger* newLogger) { logger = newLogger; }
     // Also read each host element collector's own property table.
@@ -184,6 +190,41 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // This form hides the base's GetMovAt (name, element label, index): mind the order.
     int GetMovAt(const std::string& name, int collectorIndex, int elementId);
 
+    // What MatchCollector compares: the node count, the collector's own attributes, the element
+    // type.
+    enum ElementMatchFlags : int {
+        kMatchNodeCount = 1,
+        kMatchAttributes = 2,
+        kMatchElementType = 4,
+    };
+
+    // Adds a module-made element and answers its collector's index. The element goes into the
+    // container of that name and attributes (FindContainer), made when there is none, and into
+    // the first collector of that container which MatchCollector accepts and, when a collector
+    // name is given, has that name; otherwise into a new collector of the name, type and
+    // attributes, as wide as the element's node list. Non-empty associated attributes are stored
+    // as the element's associated data. Clears the sorted state.
+    int AddElement(const std::string& collectorName, const std::string& type,
+                   const std::string& containerName, int id, const std::vector<int>& nodes,
+                   const Attributes& collectorAttributes, const Attributes& containerAttributes,
+                   const Attributes& associatedAttributes, int matchFlags);
+    // The first container of exactly that name whose attributes equal the list (in any order);
+    // null when none.
+    MeshContainerData* FindContainer(const std::string& name, const Attributes& attributes) const;
+    // Whether the element may join the collector under the flags. With kMatchElementType the
+    // types must be equal, or the collector's type must have this type as its registered
+    // companion, which lets the element in whatever its node count.
+    bool MatchCollector(const ElementCollectorData& collector, const std::string& type,
+                        int nodeCount, const Attributes& attributes, int matchFlags) const;
+    // Creates every container, collector and element in the host, in order, and answers 0; also
+    // 0, with no host call, when there is no element and no collector with a table type. -1 for
+    // an empty handle. Bulk sends are on unless KESTI_XLATOR_BULK_ELEMS is exactly "0". Failures
+    // are exceptions (ElementSender); without an agent: "NULL agent in ElemManager::SendToORVIA".
+    int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
+                    const ImportOffsets& offsets);
+    // The collectors with a table type, for which the host is told that meshes were created.
+    int CountSecondaryTableCollectors() const;
+
   private:
     friend class ElementCollectorSorter;
     friend class ElementIteratorColl;
@@ -228,7 +269,7 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::shared_ptr<MaterialOrientationMap> materialOrientationMap;
     NodeManager* nodeManager = nullptr;
     CsysManager* csysManager = nullptr;
-    PhysPropManager* physPropManager = nullptr;
+    const PhysPropNames* physPropManager = nullptr;
     std::map<std::pair<int, int>, std::shared_ptr<Tarvik::Caeapi::IConstraintColl>>
         constraintCollections;
     BeamDataBuilder* beamDataBuilder = nullptr;

@@ -11,6 +11,7 @@
 #include "pelmor_api/attributes/AttAccessProxy.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/Uid.h"
+#include "pelmor_api/mesh/PhysPropNames.h"
 #include "pelmor_api/properties/PhysProp.h"
 #include "pelmor_api/properties/Ply.h"
 
@@ -39,7 +40,7 @@ class AttAccessProxy<PhysPropManager>;
 // valid only until the next entry is appended or the entries are sorted.
 //
 // The typed getters of the base read the current entry's three caches, then its host tables.
-class PhysPropManager : public AttAccessNthOrvia<PhysPropManager> {
+class PhysPropManager : public AttAccessNthOrvia<PhysPropManager>, public PhysPropNames {
   public:
     using Proxy = AttAccessProxy<PhysPropManager>;
 
@@ -47,7 +48,7 @@ class PhysPropManager : public AttAccessNthOrvia<PhysPropManager> {
     PhysPropManager();
     PhysPropManager(const PhysPropManager&) = delete;
     PhysPropManager& operator=(const PhysPropManager&) = delete;
-    ~PhysPropManager();
+    ~PhysPropManager() override;
 
     int NumPhysProps() const { return static_cast<int>(physProps.size()); }
     int NumCaches() const { return 3; }
@@ -105,7 +106,7 @@ class PhysPropManager : public AttAccessNthOrvia<PhysPropManager> {
     // The first entry, in order, with that id and exactly that type; past the end when none.
     Proxy Find(int id, const std::string& type);
     // The name of the entry with that id; empty when there is none.
-    std::string GetName(int id) const;
+    std::string GetName(int id) const override;
 
     // The id of the entry for a host property and, for a laminate with zones, of the zone that
     // holds the element; -1 when none.
