@@ -1,8 +1,11 @@
 #include "pelmor_api/lbc/LbcManager.h"
 
+#include <algorithm>
 #include <any>
 #include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "caeapi/ILbc.h"
 #include "caeapi/ILbcGroup.h"
@@ -21,7 +24,9 @@
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/lbc/DistributedLbcInternal.h"
 #include "pelmor_api/lbc/DistributedLbcOrvia.h"
+#include "pelmor_api/lbc/DuplicateLbcFinder.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
+#include "pelmor_api/lbc/NodalConstraintCreator.h"
 
 namespace PelmorOrvia {
 
@@ -31,7 +36,24 @@ using Tarvik::Caeapi::kConstraintGroup;
 using Tarvik::Caeapi::kLoadGroup;
 using Tarvik::Caeapi::kSimulationObjectGroup;
 
+// The place a refusal names: " on node: " for a node set, " on element: " for any other.
+std::string OnWhat(const TargetSet& set) {
+    return set.GetKind() == TargetSet::kNodes ? " on node: " : " on element: ";
+}
+
 }  // namespace
+
+struct LbcManager::NewLbc {
+    const std::string& name;
+    const std::string& neutralName;
+    const std::string& card;
+    const std::string& subtype;
+    int tag;
+    LbcCategory category;
+    const Attributes& attributes;
+    TargetSet* targetSets;
+    int count;
+};
 
 std::shared_ptr<LbcManager> MakeLbcManager() {
     return std::shared_ptr<LbcManager>(new LbcManager());
@@ -348,6 +370,186 @@ int LbcManager::AddToHostSolution(const std::shared_ptr<const Tarvik::Caeapi::IS
 int LbcManager::AddToHostStep(const std::shared_ptr<const Tarvik::Caeapi::IStep>& step,
                               const LbcManager& source) {
     return step ? AddToHost(*step, source) : -1;
+}
+
+void LbcManager::SetImportPolicy(const std::string& neutralName, int attributeMode,
+                                 int duplicateMode, const std::vector<std::string>& additiveNames) {
+    if (duplicateMode == eKEEP_DUPLICATES && attributeMode != eSAME_ATTRIBUTES) {
+        throw Exception("Policy with eKEEP_DUPLICATES should also use eSAME_ATTRIBUTES");
+    }
+    importPolicies[neutralName] = ImportPolicy{attributeMode, duplicateMode, additiveNames};
+}
+
+void LbcManager::SetImportPolicy(const std::string& neutralName, int attributeMode,
+                                 int duplicateMode) {
+    if (attributeMode == ADDITIVE) {
+        throw Exception("ADDITIVE ImportPolicy specified without property names");
+    }
+    SetImportPolicy(neutralName, attributeMode, duplicateMode, {});
+}
+
+std::shared_ptr<NodalConstraintCreator> LbcManager::GetNodalConstraintCreator() {
+    if (!nodalConstraintCreator) {
+        nodalConstraintCreator = std::make_shared<NodalConstraintCreator>(*this);
+    }
+    return nodalConstraintCreator;
+}
+
+int LbcManager::FindOverlap(const DuplicateLbcFinder& finder, int from) const {
+    for (int i = std::max(from, 0); i < NumLbcs(); ++i) {
+        if (finder.Overlaps(records[static_cast<std::size_t>(i)])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int LbcManager::FindMatch(const DuplicateLbcFinder& finder) const {
+    for (int i = 0; i < NumLbcs(); ++i) {
+        if (finder.Matches(records[static_cast<std::size_t>(i)])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int LbcManager::IndexOfId(int id) const {
+    for (int i = 0; i < NumLbcs(); ++i) {
+        if (records[static_cast<std::size_t>(i)].id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int LbcManager::AddToTargetSet(const std::string& name, const std::string& neutralName,
+                               const std::string& card, const std::string& subtype, int tag,
+                               LbcCategory category, const Attributes& attributes,
+                               TargetSet& targetSet) {
+    return Add(name, neutralName, card, subtype, tag, category, attributes, &targetSet, 1);
+}
+
+int LbcManager::Add(const std::string& name, const std::string& neutralName,
+                    const std::string& card, const std::string& subtype, int tag,
+                    LbcCategory category, const Attributes& attributes, TargetSet* targetSets,
+                    int count) {
+    Pelmor::CheckInvariant(count >= 0 && (count == 0 || targetSets != nullptr),
+                           "target sets given for a non-negative count");
+    const auto found = importPolicies.find(neutralName);
+    const ImportPolicy policy = found != importPolicies.end() ? found->second : ImportPolicy();
+    if (policy.duplicateMode == eKEEP_DUPLICATES && count != 1) {
+        throw Exception(
+            "LbcManager::Add, eKEEP_DUPLICATES should only be used with a single target set");
+    }
+    DuplicateLbcFinder finder(card, subtype, tag, category, attributes, targetSets, count,
+                              neutralName, policy);
+    if (policy.duplicateMode == eREJECT_DUPLICATES && policy.attributeMode != ADDITIVE) {
+        const int at = FindOverlap(finder, 0);
+        if (at >= 0) {
+            throw Exception(("Duplicate " + card + OnWhat(targetSets[0])).c_str(),
+                            finder.FirstDuplicate(records[static_cast<std::size_t>(at)]).first);
+        }
+    }
+    const NewLbc lbc{name,     neutralName, card,       subtype, tag,
+                     category, attributes,  targetSets, count};
+    if (policy.attributeMode == eALWAYS_NEW) {
+        return AddNew(name, neutralName, card, subtype, tag, category, attributes, targetSets,
+                      count);
+    }
+    if (policy.attributeMode == ADDITIVE) {
+        const int received = AddAdditive(lbc, policy, finder);
+        // Nothing is left to add: no record is appended without targets.
+        if (received != 0 && targetSets[0].NumItems() == 0) {
+            return received;
+        }
+        finder.CompareExactly();
+    }
+    return AddToMatch(lbc, policy, finder);
+}
+
+int LbcManager::AddAdditive(const NewLbc& lbc, const ImportPolicy& policy,
+                            const DuplicateLbcFinder& finder) {
+    if (lbc.count == 0) {
+        return 0;
+    }
+    TargetSet& first = lbc.targetSets[0];
+    int received = 0;
+    for (int at = FindOverlap(finder, 0); at >= 0; at = FindOverlap(finder, at + 1)) {
+        LbcRecord& overlapped = records[static_cast<std::size_t>(at)];
+        const bool matches = finder.Matches(overlapped);
+        if (!matches && policy.duplicateMode == eREJECT_DUPLICATES) {
+            throw Exception(("Invalid additive " + lbc.card + OnWhat(first)).c_str(),
+                            finder.FirstDuplicate(overlapped).first);
+        }
+        if (!matches) {
+            continue;
+        }
+        Attributes summed = lbc.attributes;
+        for (const std::string& property : policy.additiveNames) {
+            summed.SetDouble(property, lbc.attributes.GetDouble(property) +
+                                           overlapped.attributes.GetDouble(property));
+        }
+        TargetSet common = first.ExtractCommon(overlapped.targetSets[0]);
+        // The two overlap only in a later target set: there is nothing to sum here.
+        if (common.NumItems() == 0) {
+            continue;
+        }
+        if (overlapped.targetSets[0].NumItems() > 0) {
+            const int id = overlapped.id;
+            std::vector<TargetSet> sets(1, common);
+            sets.insert(sets.end(), lbc.targetSets + 1, lbc.targetSets + lbc.count);
+            received = Add("", lbc.neutralName, lbc.card, lbc.subtype, lbc.tag, lbc.category,
+                           summed, sets.data(), lbc.count);
+            at = IndexOfId(id);
+            Pelmor::CheckInvariant(at >= 0, "records stay while LBCs are added");
+        } else {
+            // An unnamed LBC leaves the record its own name.
+            if (!lbc.name.empty()) {
+                overlapped.name = lbc.name;
+            }
+            overlapped.neutralName = lbc.neutralName;
+            overlapped.card = lbc.card;
+            overlapped.subtype = lbc.subtype;
+            overlapped.category = lbc.category;
+            overlapped.tag = lbc.tag;
+            overlapped.targetSets[0] = common;
+            overlapped.attributes = summed;
+            received = overlapped.id;
+        }
+    }
+    return received;
+}
+
+int LbcManager::AddToMatch(const NewLbc& lbc, const ImportPolicy& policy,
+                           const DuplicateLbcFinder& finder) {
+    int at = FindMatch(finder);
+    if (at < 0) {
+        return AddNew(lbc.name, lbc.neutralName, lbc.card, lbc.subtype, lbc.tag, lbc.category,
+                      lbc.attributes, lbc.targetSets, lbc.count);
+    }
+    const int matchId = records[static_cast<std::size_t>(at)].id;
+    int result = matchId;
+    if (policy.duplicateMode == eKEEP_DUPLICATES) {
+        TargetSet& incoming = lbc.targetSets[0];
+        TargetSet covered = records[static_cast<std::size_t>(at)].targetSets[0];
+        if (covered.Intersects(incoming)) {
+            TargetSet kept = covered.ExtractCommon(incoming);
+            if (kept.NumItems() > 0) {
+                result = AddNew(lbc.name, lbc.neutralName, lbc.card, lbc.subtype, lbc.tag,
+                                lbc.category, lbc.attributes, &kept, 1);
+            }
+            at = IndexOfId(matchId);
+            if (at < 0) {
+                throw Exception("LbcManager::Add eKEEP_DUPLICATES, lost match Lbc");
+            }
+        }
+    }
+    LbcRecord& match = records[static_cast<std::size_t>(at)];
+    int added = 0;
+    for (int i = 0; i < lbc.count; ++i) {
+        added += match.targetSets[static_cast<std::size_t>(i)].Merge(lbc.targetSets[i]);
+    }
+    return added > 0 ? matchId : result;
 }
 
 }  // namespace PelmorOrvia

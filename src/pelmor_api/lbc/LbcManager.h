@@ -11,6 +11,7 @@
 #include "pelmor_api/attributes/AttAccessProxy.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
+#include "pelmor_api/lbc/ImportPolicy.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/lbc/LbcRecord.h"
 #include "pelmor_api/values/TargetSet.h"
@@ -29,7 +30,9 @@ class IStep;
 namespace PelmorOrvia {
 
 class AttOrviaAgent;
+class DuplicateLbcFinder;
 class LbcManager;
+class NodalConstraintCreator;
 
 // The cursor over the records of an LbcManager, declared with the manager below.
 template <>
@@ -43,6 +46,25 @@ class AttAccessProxy<LbcManager>;
 // Records are only appended, in insertion order; an index stays valid for the manager's life and
 // so does the record behind it, which the distributed LBCs read in place. The typed getters of the
 // base read the current record's attributes, then the host LBC's property table.
+//
+// Import. Add hands a new LBC to the manager under the import policy of its neutral name
+// (SetImportPolicy; the default is eSAME_ATTRIBUTES with eREJECT_DUPLICATES):
+//  - duplicates rejected (unless ADDITIVE): a record of the same category and tag on an
+//    overlapping target throws "Duplicate <card> on node: " (or " on element: ") with the id of
+//    the first common item, whatever its card, subtype and attributes;
+//  - eALWAYS_NEW appends a record;
+//  - ADDITIVE: for each overlapping record w in order that matches apart from the additive
+//    properties, the common items leave the new first target set and w's, and are given the sum
+//    of both LBCs' additive properties: by a further record (Add again, generated name) when w
+//    keeps other items, else by w itself, which takes over the new LBC's names, card, subtype,
+//    category and tag. A non-matching overlap throws "Invalid additive <card> on node: " (or
+//    " on element: ") while duplicates are rejected. When every item was absorbed so, nothing is
+//    appended and the id of the record that received the last summed items is answered;
+//    otherwise the rest is added as under eSAME_ATTRIBUTES;
+//  - eSAME_ATTRIBUTES: the targets join the first record that matches the new LBC exactly (a
+//    new record when none does); with eKEEP_DUPLICATES the targets that record already covers
+//    become a new record of their own first.
+// Add may take items out of the caller's first target set. Changes made before a failure stay.
 //
 // Made only through MakeLbcManager; the owner then binds the agent with SetAgent.
 class LbcManager : public AttAccessNthOrvia<LbcManager> {
@@ -82,6 +104,27 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // manager's host LBC for the id. A cursor on this manager throws Exception "Adopting Lbc from
     // same manager!".
     void Adopt(const AttAccessProxy<LbcManager>& cursor);
+
+    // Sets the import policy of the neutral name, replacing any earlier one. eKEEP_DUPLICATES
+    // with an attribute mode other than eSAME_ATTRIBUTES throws "Policy with eKEEP_DUPLICATES
+    // should also use eSAME_ATTRIBUTES"; the form without names refuses ADDITIVE with "ADDITIVE
+    // ImportPolicy specified without property names". A refused policy is not stored.
+    void SetImportPolicy(const std::string& neutralName, int attributeMode, int duplicateMode,
+                         const std::vector<std::string>& additiveNames);
+    void SetImportPolicy(const std::string& neutralName, int attributeMode, int duplicateMode);
+    // Adds a new LBC under its import policy (see above) and answers the id of the record that
+    // received it or was appended for it. An empty name asks for a generated one.
+    // eKEEP_DUPLICATES with a count other than 1 throws "LbcManager::Add, eKEEP_DUPLICATES should
+    // only be used with a single target set".
+    int Add(const std::string& name, const std::string& neutralName, const std::string& card,
+            const std::string& subtype, int tag, LbcCategory category, const Attributes& attributes,
+            TargetSet* targetSets, int count);
+    // Add with one target set.
+    int AddToTargetSet(const std::string& name, const std::string& neutralName,
+                       const std::string& card, const std::string& subtype, int tag,
+                       LbcCategory category, const Attributes& attributes, TargetSet& targetSet);
+    // The manager's creator of nodal constraints, made on the first call.
+    std::shared_ptr<NodalConstraintCreator> GetNodalConstraintCreator();
 
     int NumLbcs() const { return static_cast<int>(records.size()); }
     // The record at the index; outside the records: Exception "LbcManager::GetRecord index out of
@@ -139,7 +182,22 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     int LoadGroups(const Owner& owner, int mask);
     template <class Owner>
     int AddToHost(const Owner& owner, const LbcManager& source);
+    // The first record from the index on that overlaps, or matches, the new LBC; -1 when none.
+    int FindOverlap(const DuplicateLbcFinder& finder, int from) const;
+    int FindMatch(const DuplicateLbcFinder& finder) const;
+    // The index of the record with that id; -1 when none.
+    int IndexOfId(int id) const;
+    // The values of the LBC that Add is adding.
+    struct NewLbc;
+    // The additive pass of Add: answers the id of the record that received the last summed items,
+    // 0 when none did.
+    int AddAdditive(const NewLbc& lbc, const ImportPolicy& policy,
+                    const DuplicateLbcFinder& finder);
+    // The eSAME_ATTRIBUTES step of Add.
+    int AddToMatch(const NewLbc& lbc, const ImportPolicy& policy, const DuplicateLbcFinder& finder);
 
+    std::shared_ptr<NodalConstraintCreator> nodalConstraintCreator;
+    std::map<std::string, ImportPolicy> importPolicies;
     // A deque keeps every record in place while records are appended.
     std::deque<LbcRecord> records;
     std::map<int, HostLbc> hostLbcs;
