@@ -395,31 +395,27 @@ std::shared_ptr<NodalConstraintCreator> LbcManager::GetNodalConstraintCreator() 
     return nodalConstraintCreator;
 }
 
-int LbcManager::FindOverlap(const DuplicateLbcFinder& finder, int from) const {
+template <class Test>
+int LbcManager::FirstRecord(int from, Test test) const {
     for (int i = std::max(from, 0); i < NumLbcs(); ++i) {
-        if (finder.Overlaps(records[static_cast<std::size_t>(i)])) {
+        if (test(records[static_cast<std::size_t>(i)])) {
             return i;
         }
     }
     return -1;
+}
+
+int LbcManager::FindOverlap(const DuplicateLbcFinder& finder, int from) const {
+    return FirstRecord(from,
+                       [&finder](const LbcRecord& record) { return finder.Overlaps(record); });
 }
 
 int LbcManager::FindMatch(const DuplicateLbcFinder& finder) const {
-    for (int i = 0; i < NumLbcs(); ++i) {
-        if (finder.Matches(records[static_cast<std::size_t>(i)])) {
-            return i;
-        }
-    }
-    return -1;
+    return FirstRecord(0, [&finder](const LbcRecord& record) { return finder.Matches(record); });
 }
 
 int LbcManager::IndexOfId(int id) const {
-    for (int i = 0; i < NumLbcs(); ++i) {
-        if (records[static_cast<std::size_t>(i)].id == id) {
-            return i;
-        }
-    }
-    return -1;
+    return FirstRecord(0, [id](const LbcRecord& record) { return record.id == id; });
 }
 
 int LbcManager::AddToTargetSet(const std::string& name, const std::string& neutralName,

@@ -182,6 +182,9 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     int LoadGroups(const Owner& owner, int mask);
     template <class Owner>
     int AddToHost(const Owner& owner, const LbcManager& source);
+    // The index of the first record from the index on that passes the test; -1 when none.
+    template <class Test>
+    int FirstRecord(int from, Test test) const;
     // The first record from the index on that overlaps, or matches, the new LBC; -1 when none.
     int FindOverlap(const DuplicateLbcFinder& finder, int from) const;
     int FindMatch(const DuplicateLbcFinder& finder) const;
