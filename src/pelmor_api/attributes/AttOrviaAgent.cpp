@@ -840,6 +840,17 @@ void AttOrviaAgent::WriteMaterial(const Attribute& attribute, IPropertyValue& va
     materialValue->SetMaterial(material.get());
 }
 
+int AttOrviaAgent::FindOrAddSection(const std::shared_ptr<ISection>& section) const {
+    Pelmor::CheckInvariant(sectionManager != nullptr, "a section manager bound to the agent");
+    const int found = sectionManager->FindOrviaSection(section);
+    if (found != -1) {
+        return found;
+    }
+    const int id = sectionManager->NumSections() + 1;
+    sectionManager->Append(Section(section, id));
+    return id;
+}
+
 void AttOrviaAgent::WriteSection(const Attribute& attribute, IPropertyValue& value) const {
     auto* sectionValue = As<ISectionValue>(value);
     if (sectionManager == nullptr) {

@@ -16,6 +16,7 @@ namespace Caeapi {
 class IMaterialManager;
 class IPropertyTable;
 class IPropertyValue;
+class ISection;
 }  // namespace Caeapi
 }  // namespace Tarvik
 
@@ -132,6 +133,12 @@ class AttOrviaAgent {
     // As GetTable, with the scale factors: emptied first, then 1.0 appended for a double or field
     // value, one factor from a scalar field and three from a vector field.
     bool GetScaledTable(Value value, Table& result, std::vector<double>& factors) const;
+
+    // The id the section manager gives a host section: that of the first section it holds that
+    // is the same, or, when it holds none, that of a new section made from the host section and
+    // appended with the id NumSections() + 1. The section manager must be bound
+    // (Pelmor::Invariant).
+    int FindOrAddSection(const std::shared_ptr<Tarvik::Caeapi::ISection>& section) const;
 
     // Writes every attribute of the list into the host value of its name in the writable table
     // (names the table lacks are skipped): converted, blanks cleared, module ids replaced by the

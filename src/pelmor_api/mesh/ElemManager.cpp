@@ -1,17 +1,31 @@
 #include "pelmor_api/mesh/ElemManager.h"
 
 #include <algorithm>
+#include <any>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "caeapi/EADRecord.h"
 #include "caeapi/HostElementRecord.h"
+#include "caeapi/IBeamCollInfo.h"
+#include "caeapi/IConstraint.h"
+#include "caeapi/IConstraintColl.h"
+#include "caeapi/ICsys.h"
 #include "caeapi/IElementCollector.h"
+#include "caeapi/ILayupOrientation.h"
 #include "caeapi/IMeshCollector.h"
 #include "caeapi/IMeshManager.h"
 #include "caeapi/IPropertyTable.h"
+#include "caeapi/ISection.h"
+#include "caeapi/ISectionRef.h"
+#include "caeapi/ISectionRefData.h"
+#include "caeapi/IdBufferRecord.h"
+#include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/FormatToBuffer.h"
 #include "pelmor_api/base/HostText.h"
@@ -25,6 +39,8 @@
 #include "pelmor_api/logging/TraceLine.h"
 #include "pelmor_api/mesh/ElementSender.h"
 #include "pelmor_api/mesh/MaterialOrientationMap.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
@@ -37,10 +53,14 @@ using Tarvik::Caeapi::IMeshCollector;
 using Tarvik::Caeapi::IPropertyTable;
 using Tarvik::Caeapi::IPropertyValue;
 
-// The host element cursor's answers.
+// The host element cursor's answers; kElement is also the done answer of the node queries.
 constexpr int kElement = 1;
 constexpr int kEnd = 2;
 constexpr int kTooSmall = 3;
+
+// The node-to-elements buffer starts with this many ids and grows by as many whenever the host
+// finds it too small.
+constexpr std::size_t kNodeElementsStep = 65;
 
 // Node slots per element for the host's topology texts, compared exactly; any other topology
 // takes the host collector's largest element.
@@ -110,6 +130,13 @@ int UsedCsysLabel(const EADRecord& data) {
     return 0;
 }
 
+// A beam end's offset, converted as a length.
+void ReadOffset(const Tarvik::Caeapi::ISectionRefData& end, double offset[3]) {
+    double host[3] = {0.0, 0.0, 0.0};
+    end.GetOffset(host);
+    UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, host, offset);
+}
+
 }  // namespace
 
 struct ElemManager::LoadOptions {
@@ -161,8 +188,7 @@ ElementCollectorData& ElemManager::GetCollector(int index) const {
 }
 
 const ElemManager::Collectors& ElemManager::GetCollectors() {
-    backReferences.clear();
-    backReferencesBuilt = false;
+    ClearBackReferences();
     return collectors;
 }
 
@@ -633,6 +659,240 @@ int ElemManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
         sender.SendContainer(*containers[i], static_cast<int>(i));
     }
     return 0;
+}
+
+std::shared_ptr<IElementCollector> ElemManager::RequireElementCollector(
+    const std::pair<int, int>& position, const std::any& elementArgument) const {
+    Need(meshManager, "Null mesh manager");
+    const std::unique_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(position.first));
+    Need(mesh, "Null mesh collector", position.first);
+    std::shared_ptr<IElementCollector> element(mesh->GetElementCollector(position.second));
+    return Need(std::move(element), "Null element collector", elementArgument);
+}
+
+std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> ElemManager::GetBeamSectionData(
+    int collectorIndex, const SectionRefValue& section, const SectionOrientationValue& orientation,
+    const SectionOffsetValue& offset) {
+    Need(meshManager, "Null mesh manager");
+    const std::pair<int, int> position = HostPosition(collectorIndex);
+    const auto kept = beamCollInfos.find(position);
+    if (kept != beamCollInfos.end()) {
+        return kept->second;
+    }
+    const std::shared_ptr<IElementCollector> element =
+        RequireElementCollector(position, position.second);
+    std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> info(element->GetBeamCollInfo(
+        section.GetHost().get(), orientation.GetHost().get(), offset.GetHost().get()));
+    beamCollInfos.emplace(position, info);
+    return info;
+}
+
+int ElemManager::SectionIdOf(const std::shared_ptr<Tarvik::Caeapi::ISection>& section) {
+    AttOrviaAgent* agent = GetAgent().get();
+    Need(agent != nullptr ? agent->GetSectionManager() : nullptr, "NULL section manager in GetSec");
+    return agent->FindOrAddSection(section);
+}
+
+SectionRefValue ElemManager::GetSec(int collectorIndex, int elementId,
+                                    const SectionRefValue& section,
+                                    const SectionOrientationValue& orientation,
+                                    const SectionOffsetValue& offset) {
+    if (!meshManager) {
+        return SectionRefValue(section, orientation, offset);
+    }
+    const std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> info =
+        GetBeamSectionData(collectorIndex, section, orientation, offset);
+    SectionRefValue value;
+    if (!info) {
+        return value;
+    }
+    value.SetTapered(info->IsTapered());
+    const std::unique_ptr<Tarvik::Caeapi::ISectionRef> ref(info->GetSectionRef(elementId));
+    if (!ref) {
+        return value;
+    }
+
+    const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> start(ref->GetStart());
+    if (!start) {
+        return value;
+    }
+    const std::shared_ptr<Tarvik::Caeapi::ISection> startSection(start->GetSection());
+    if (!startSection) {
+        return value;
+    }
+    value.SetForeSection(SectionIdOf(startSection));
+    double first[3] = {0.0, 0.0, 0.0};
+    double second[3] = {0.0, 0.0, 0.0};
+    start->GetOrientation(first, second);
+    value.SetOrientation({first, first + 3}, {second, second + 3});
+    double startOffset[3];
+    ReadOffset(*start, startOffset);
+    value.SetForeOffset(startOffset);
+
+    const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> end(ref->GetEnd());
+    if (!end) {
+        return value;
+    }
+    const std::shared_ptr<Tarvik::Caeapi::ISection> endSection(end->GetSection());
+    if (!endSection) {
+        return value;
+    }
+    value.SetAftSection(SectionIdOf(endSection));
+    double endOffset[3];
+    ReadOffset(*end, endOffset);
+    value.SetAftOffset(endOffset);
+    return value;
+}
+
+bool ElemManager::LoadLayupOrientation(int elementId) {
+    if (csysManager == nullptr) {
+        return false;
+    }
+    if (!layupOrientation) {
+        if (!meshManager) {
+            return false;
+        }
+        layupOrientation.reset(meshManager->GetLayupOrientation(elementId));
+        if (layupOrientation) {
+            layupOrientation->Prepare();
+        }
+    }
+    return layupOrientation != nullptr;
+}
+
+int ElemManager::GetLayupCsysId(int elementId) {
+    if (!LoadLayupOrientation(elementId)) {
+        return -1;
+    }
+    const std::shared_ptr<Tarvik::Caeapi::ICsys> csys(layupOrientation->GetElementCsys(elementId));
+    return csys ? csysManager->Find(csys, true)->GetLabel() : -1;
+}
+
+std::shared_ptr<MaterialOrientationMap> ElemManager::GetMaterialOrientationMap(int method,
+                                                                               int collectorIndex) {
+    if (materialOrientationMap && materialOrientationMap->CollectorIndex() == collectorIndex) {
+        return materialOrientationMap;
+    }
+    // A collector without a host element collector gets a map of its own, empty.
+    materialOrientationMap =
+        std::make_shared<MaterialOrientationMap>(collectorIndex, GetMesh(collectorIndex), method);
+    return materialOrientationMap;
+}
+
+bool ElemManager::HasOrientationAngle(int method, int collectorIndex, int elementId) {
+    return GetMaterialOrientationMap(method, collectorIndex)->HasAngle(elementId);
+}
+
+bool ElemManager::HasOrientationCsys(int method, int collectorIndex, int elementId) {
+    return GetMaterialOrientationMap(method, collectorIndex)->HasCsys(elementId);
+}
+
+int ElemManager::GetOrientationCsysId(int method, int collectorIndex, int elementId) {
+    const std::shared_ptr<MaterialOrientationMap> map =
+        GetMaterialOrientationMap(method, collectorIndex);
+    const Tarvik::Caeapi::ICsys* csys = map->GetCsys(elementId);
+    if (csys == nullptr) {
+        return -1;
+    }
+    Pelmor::CheckInvariant(csysManager != nullptr,
+                           "element manager bound to a coordinate-system manager");
+    // The system belongs to the host map: a handle to it keeps the map alive, for the
+    // coordinate-system manager may keep the handle.
+    const std::shared_ptr<Tarvik::Caeapi::ICsys> handle(map,
+                                                        const_cast<Tarvik::Caeapi::ICsys*>(csys));
+    return csysManager->Find(handle, true)->GetLabel();
+}
+
+std::vector<int> ElemManager::GetElementsOfNode(int nodeId) {
+    if (!meshManager) {
+        BuildBackReferences();
+        std::vector<int> ids;
+        const auto range = backReferences.equal_range(nodeId);
+        for (auto it = range.first; it != range.second; ++it) {
+            ids.push_back(it->second);
+        }
+        return ids;
+    }
+    std::vector<int> buffer(kNodeElementsStep);
+    for (;;) {
+        std::fill(buffer.begin(), buffer.end(), 0);
+        Tarvik::Caeapi::IdBufferRecord record;
+        record.data = buffer.data();
+        record.length = static_cast<std::int32_t>(buffer.size());
+        const int answer = meshManager->GetNodeElements(nodeId, record);
+        if (answer == kTooSmall) {
+            buffer.resize(buffer.size() + kNodeElementsStep);
+            continue;
+        }
+        if (answer != kElement) {
+            throw Exception("Invalid node id", nodeId);
+        }
+        buffer.erase(std::find(buffer.begin(), buffer.end(), 0), buffer.end());
+        return buffer;
+    }
+}
+
+void ElemManager::BuildBackReferences() {
+    if (backReferencesBuilt) {
+        return;
+    }
+    backReferences.clear();
+    for (const std::unique_ptr<ElementCollectorData>& collector : collectors) {
+        const std::vector<int>& ids = collector->GetElementIds();
+        const int slots = collector->NumSlots();
+        for (std::size_t e = 0; e < ids.size(); ++e) {
+            const int* nodes = collector->GetNodeIds(static_cast<int>(e));
+            for (int slot = 0; slot < slots; ++slot) {
+                backReferences.emplace(nodes[slot], ids[e]);
+            }
+        }
+    }
+    backReferencesBuilt = true;
+}
+
+void ElemManager::ClearBackReferences() {
+    if (!backReferencesBuilt) {
+        return;
+    }
+    backReferences.clear();
+    backReferencesBuilt = false;
+}
+
+std::shared_ptr<Tarvik::Caeapi::IConstraintColl> ElemManager::ConstraintCollection(
+    const std::pair<int, int>& position, const std::any& elementArgument) {
+    const auto kept = constraintCollections.find(position);
+    if (kept != constraintCollections.end()) {
+        return kept->second;
+    }
+    std::shared_ptr<Tarvik::Caeapi::IConstraintColl> collection(
+        RequireElementCollector(position, elementArgument)->GetConstraintColl());
+    if (collection) {
+        constraintCollections.emplace(position, collection);
+    }
+    return collection;
+}
+
+MeshMating ElemManager::GetMeshMating(int collectorIndex) {
+    if (!meshManager) {
+        return MeshMating();
+    }
+    const std::pair<int, int> position = HostPosition(collectorIndex);
+    std::shared_ptr<Tarvik::Caeapi::IConstraintColl> collection =
+        ConstraintCollection(position, position.second);
+    return collection ? MeshMating(std::move(collection)) : MeshMating();
+}
+
+MatingConstraint ElemManager::GetElementConstraint(int collectorIndex, int elementIndex) {
+    Need(meshManager, "Null mesh manager");
+    const std::pair<int, int> position = HostPosition(collectorIndex);
+    const std::shared_ptr<Tarvik::Caeapi::IConstraintColl> collection =
+        ConstraintCollection(position, position);
+    if (!collection) {
+        return MatingConstraint();
+    }
+    const std::unique_ptr<Tarvik::Caeapi::IConstraint> constraint(
+        collection->GetConstraint(elementIndex));
+    return constraint ? MatingConstraint(*constraint) : MatingConstraint();
 }
 
 }  // namespace PelmorOrvia

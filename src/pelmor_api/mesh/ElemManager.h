@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,8 +16,13 @@
 #include "pelmor_api/mesh/ElementCollectorOwner.h"
 #include "pelmor_api/mesh/ElementIteratorColl.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/mesh/MatingConstraint.h"
 #include "pelmor_api/mesh/MeshContainerData.h"
+#include "pelmor_api/mesh/MeshMating.h"
 #include "pelmor_api/mesh/PhysPropNames.h"
+#include "pelmor_api/values/SectionOffsetValue.h"
+#include "pelmor_api/values/SectionOrientationValue.h"
+#include "pelmor_api/values/SectionRefValue.h"
 
 namespace Pelmor {
 class Logger;
@@ -30,6 +36,7 @@ class IElementCollector;
 class ILayupOrientation;
 class IMeshCollector;
 class IMeshManager;
+class ISection;
 }  // namespace Caeapi
 }  // namespace Tarvik
 
@@ -78,9 +85,19 @@ struct ElementPosition {
 // collectors and the sequence: any load, addition or sort invalidates them. Collectors point
 // back at their manager, so a manager is neither copied nor moved.
 //
+// Per-collector host data. Beam sections, material orientations and constraints live in the
+// host per element collector; the manager reaches them through the collector's host position
+// and keeps what does not change during a call: the beam data and the constraint collection of
+// each host collector (beam data also when the host gave none, constraint collections only when
+// it gave one), the layup orientation of the model, and the material orientation map of the
+// collector asked last. Without a host the node-to-element query walks the collectors once into
+// back references, dropped whenever the collector list is handed out.
+//
 // Failure texts (PelmorOrvia::Exception): "Invalid cacheNum in ElementManager::cache" (the
 // number), "Null mesh manager", "Null mesh collector" (the host mesh-collector index), "Null
-// element property table", "Invalid element id for nodes of element", "Invalid element id for
+// element collector" (the host element-collector index; the pair of indexes from
+// GetElementConstraint), "Null element property table", "NULL section manager in GetSec",
+// "Invalid node id" (the id), "Invalid element id for nodes of element", "Invalid element id for
 // global element iterator" and "Invalid element id for collector element iterator" (the id).
 // A host that breaks the element cursor's contract raises Pelmor::Invariant.
 class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollectorOwner {
@@ -225,6 +242,68 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // The collectors with a table type, for which the host is told that meshes were created.
     int CountSecondaryTableCollectors() const;
 
+    // Beam sections.
+    //
+    // The host's beam data of the collector, kept per host collector (an empty answer too): the
+    // first call for a host collector asks the host with the host values the three values hold;
+    // later calls answer what was kept and look at no value. "Null mesh manager", "Null mesh
+    // collector", "Null element collector" (the element-collector index).
+    std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> GetBeamSectionData(
+        int collectorIndex, const SectionRefValue& section,
+        const SectionOrientationValue& orientation, const SectionOffsetValue& offset);
+    // The section reference of a beam element. Without a host: the three values combined (the
+    // SectionRefValue combining constructor). With a host, from the collector's beam data: the
+    // tapered flag; the start end's section (found in the section manager, or appended to it),
+    // its two orientation vectors for both ends and its offset as the fore offset; the end's
+    // section and offset as the aft ones (its orientation is not read). Offsets are converted as
+    // lengths, orientations are not. An answer the host leaves empty ends the assembly with what
+    // was filled so far; no beam data at all gives a default value. Reaching a section without
+    // a section manager bound to the agent throws "NULL section manager in GetSec".
+    SectionRefValue GetSec(int collectorIndex, int elementId, const SectionRefValue& section,
+                           const SectionOrientationValue& orientation,
+                           const SectionOffsetValue& offset);
+
+    // Orientations.
+    //
+    // Whether the model's layup orientation is held: false without a coordinate-system manager;
+    // otherwise asks the host for it (with this element id) until it gives one, and prepares it
+    // once. False without a host.
+    bool LoadLayupOrientation(int elementId);
+    // The label of the element's layup coordinate system (found in, or added to, the
+    // coordinate-system manager and marked used); -1 when none.
+    int GetLayupCsysId(int elementId);
+    // The material orientation map of the collector. The manager holds one map, that of the
+    // collector asked last; asked again for that collector it answers the held map, whatever
+    // the method. A collector without a host element collector gets an empty map. Throws as
+    // GetMesh.
+    std::shared_ptr<MaterialOrientationMap> GetMaterialOrientationMap(int method,
+                                                                      int collectorIndex);
+    bool HasOrientationAngle(int method, int collectorIndex, int elementId);
+    bool HasOrientationCsys(int method, int collectorIndex, int elementId);
+    // The label of the element's material orientation coordinate system (found in, or added
+    // to, the coordinate-system manager and marked used); -1 when the map has none.
+    int GetOrientationCsysId(int method, int collectorIndex, int elementId);
+
+    // Element neighbours.
+    //
+    // The ids of the elements that use the node. With a host, its answer in its order ("Invalid
+    // node id" with the id for a node it does not know). Without, from the back references in
+    // collector and element order: node 0 stands for the unused node slots.
+    std::vector<int> GetElementsOfNode(int nodeId);
+    // Enters every node slot of every element once, unless built.
+    void BuildBackReferences();
+    void ClearBackReferences();
+
+    // Constraints.
+    //
+    // The collector's host constraint collection; empty without a host or when the host has
+    // none. "Null mesh collector", "Null element collector" (the element-collector index).
+    MeshMating GetMeshMating(int collectorIndex);
+    // The constraint at the element's index in the collector's constraint collection; empty when
+    // the host has no collection or no constraint there. "Null mesh manager", "Null mesh
+    // collector", "Null element collector" (the pair of host indexes).
+    MatingConstraint GetElementConstraint(int collectorIndex, int elementIndex);
+
   private:
     friend class ElementCollectorSorter;
     friend class ElementIteratorColl;
@@ -240,6 +319,16 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // The host position (mesh-collector index, element-collector index) of a collector;
     // (-1, -1) when the collector came from no host element collector.
     std::pair<int, int> HostPosition(int collectorIndex) const;
+    // The host element collector at a host position: "Null mesh collector" (the mesh-collector
+    // index) and "Null element collector" (elementArgument) when the host gives none.
+    std::shared_ptr<Tarvik::Caeapi::IElementCollector> RequireElementCollector(
+        const std::pair<int, int>& position, const std::any& elementArgument) const;
+    // The host constraint collection at a host position, kept once the host gave one.
+    std::shared_ptr<Tarvik::Caeapi::IConstraintColl> ConstraintCollection(
+        const std::pair<int, int>& position, const std::any& elementArgument);
+    // The id of a host section in the section manager, appended when new; "NULL section manager
+    // in GetSec" without one.
+    int SectionIdOf(const std::shared_ptr<Tarvik::Caeapi::ISection>& section);
     // Reads one host mesh collector (see InitializeFromORVIA).
     void LoadMeshCollector(int meshIndex, Tarvik::Caeapi::IMeshCollector& hostCollector,
                            const LoadOptions& options);

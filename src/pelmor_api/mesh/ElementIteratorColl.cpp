@@ -127,6 +127,28 @@ int ElementIteratorColl::GetMov(const std::string& name) const {
     return manager->GetMovAt(name, GetCollectorIndex(), GetId());
 }
 
+int ElementIteratorColl::GetOrientationCsysId(int method) const {
+    return manager->GetOrientationCsysId(method, GetCollectorIndex(), GetId());
+}
+
+bool ElementIteratorColl::HasOrientationAngle(int method) const {
+    return manager->HasOrientationAngle(method, GetCollectorIndex(), GetId());
+}
+
+bool ElementIteratorColl::HasOrientationCsys(int method) const {
+    return manager->HasOrientationCsys(method, GetCollectorIndex(), GetId());
+}
+
+int ElementIteratorColl::GetLayupCsysId() const {
+    return manager->GetLayupCsysId(GetId());
+}
+
+SectionRefValue ElementIteratorColl::GetSec(const SectionRefValue& section,
+                                            const SectionOrientationValue& orientation,
+                                            const SectionOffsetValue& offset) const {
+    return manager->GetSec(GetCollectorIndex(), GetId(), section, orientation, offset);
+}
+
 AttAccessNthOrvia<ElemManager>::EntryAccess& ElementIteratorColl::Access() const {
     return manager->AccessAt(GetCollectorIndex());
 }

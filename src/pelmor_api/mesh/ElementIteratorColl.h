@@ -6,6 +6,9 @@
 
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
 #include "pelmor_api/mesh/ElementAttReads.h"
+#include "pelmor_api/values/SectionOffsetValue.h"
+#include "pelmor_api/values/SectionOrientationValue.h"
+#include "pelmor_api/values/SectionRefValue.h"
 
 namespace PelmorOrvia {
 
@@ -72,6 +75,16 @@ class ElementIteratorColl : public ElementAttReads<ElementIteratorColl> {
 
     // The inherited material orientation system of the element (ElemManager::GetMovAt).
     int GetMov(const std::string& name) const;
+
+    // The element's orientations, section reference and layup system: the ElemManager
+    // operations of the same names for this element and its collector.
+    int GetOrientationCsysId(int method) const;
+    bool HasOrientationAngle(int method) const;
+    bool HasOrientationCsys(int method) const;
+    int GetLayupCsysId() const;
+    SectionRefValue GetSec(const SectionRefValue& section,
+                           const SectionOrientationValue& orientation,
+                           const SectionOffsetValue& offset) const;
 
   private:
     friend class AttGetters<ElementIteratorColl>;

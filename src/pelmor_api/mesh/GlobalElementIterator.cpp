@@ -74,6 +74,14 @@ int GlobalElementIterator::GetThicknesses(int kind, std::vector<int>& nodes,
         .GetThicknesses(kind, GetElementIndex(), nodes, values);
 }
 
+int GlobalElementIterator::GetOrientationCsysId(int method) const {
+    return manager->GetOrientationCsysId(method, GetCollectorIndex(), GetId());
+}
+
+MatingConstraint GlobalElementIterator::GetElementConstraint() const {
+    return manager->GetElementConstraint(GetCollectorIndex(), GetElementIndex());
+}
+
 AttAccessNthOrvia<ElemManager>::EntryAccess& GlobalElementIterator::Access() const {
     return manager->AccessAt(GetCollectorIndex());
 }

@@ -5,6 +5,7 @@
 
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
 #include "pelmor_api/mesh/ElementAttReads.h"
+#include "pelmor_api/mesh/MatingConstraint.h"
 
 namespace PelmorOrvia {
 
@@ -45,6 +46,10 @@ class GlobalElementIterator : public ElementAttReads<GlobalElementIterator> {
     void GetNodeIds(int* buffer) const;
     bool HasThicknesses(int kind) const;
     int GetThicknesses(int kind, std::vector<int>& nodes, std::vector<double>& values) const;
+    // The label of the element's material orientation system (ElemManager::GetOrientationCsysId).
+    int GetOrientationCsysId(int method) const;
+    // The constraint the host keeps for the element (ElemManager::GetElementConstraint).
+    MatingConstraint GetElementConstraint() const;
 
   private:
     friend class AttGetters<GlobalElementIterator>;
