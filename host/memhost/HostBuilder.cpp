@@ -240,6 +240,19 @@ HostBuilder& HostBuilder::ElementCollector(const std::string& name, const std::s
     return *this;
 }
 
+HostBuilder& HostBuilder::Constraints(ConstraintSet constraints) {
+    Entity(Require(elementCollector_, "element collector")).constraints =
+        std::make_shared<ConstraintSet>(std::move(constraints));
+    return *this;
+}
+
+HostBuilder& HostBuilder::MeshMating(const std::string& name, ConstraintSet constraints) {
+    EntityRecord mating = Named(EntityKind::MeshMating, name, "", 0);
+    mating.constraints = std::make_shared<ConstraintSet>(std::move(constraints));
+    AddNamed(fem_, "meshMatings", std::move(mating));
+    return *this;
+}
+
 HostBuilder& HostBuilder::Element(int id, std::vector<int> nodes,
                                   const Tarvik::Caeapi::EADRecord* data) {
     ElementEntry element;

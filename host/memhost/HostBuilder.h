@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "caeapi/EADRecord.h"
+#include "memhost/ConstraintSet.h"
 #include "memhost/HostDb.h"
 #include "memhost/ValueKind.h"
 
@@ -67,6 +68,10 @@ class HostBuilder {
                                   const std::string& descriptor = "");
     HostBuilder& Element(int id, std::vector<int> nodes,
                          const Tarvik::Caeapi::EADRecord* data = nullptr);
+    // The constraint elements of the current element collector.
+    HostBuilder& Constraints(ConstraintSet constraints);
+    // A mesh mating condition of the FEM with its constraint elements.
+    HostBuilder& MeshMating(const std::string& name, ConstraintSet constraints);
     HostBuilder& Group(const std::string& name, int label, std::vector<int> nodes,
                        std::vector<int> elements);
     // A superelement of the FEM: its type code, node ids and vector.
