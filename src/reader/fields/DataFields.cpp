@@ -1,0 +1,185 @@
+#include "reader/fields/DataFields.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace PelmorOrvia {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The part of a line that the splitters look at.
+std::string_view CountedLine(const char* line) {
+    return line == nullptr ? std::string_view()
+                           : std::string_view(line, ::strnlen(line, DataFields::kLineLimit));
+}
+
+std::size_t ColumnWidth(char letter) {
+    return letter == 'F' || letter == 'f' ? 10 : 5;
+}
+
+bool BeginsWithTwo(const char* pattern, char upper, char lower) {
+    return (pattern[0] == upper || pattern[0] == lower) &&
+           (pattern[1] == upper || pattern[1] == lower);
+}
+
+// The longest token the single-token rule takes as the whole line under the pattern, 0 when
+// the rule does not apply to it.
+std::size_t SingleTokenLimit(const char* pattern) {
+    if (std::strlen(pattern) < 2) {
+        return 0;
+    }
+    if (BeginsWithTwo(pattern, 'I', 'i')) {
+        return 9;
+    }
+    return BeginsWithTwo(pattern, 'F', 'f') ? 19 : 0;
+}
+
+// The line's single token (leading blanks dropped) when no blank follows a non-blank character.
+bool SingleToken(std::string_view line, std::string_view& token) {
+    std::size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) {
+        ++start;
+    }
+    for (std::size_t i = start; i < line.size(); ++i) {
+        if (IsBlank(line[i])) {
+            return false;
+        }
+    }
+    token = line.substr(start);
+    return true;
+}
+
+// The count less one when the last counted field is empty.
+int WithoutEmptyLast(const DataFields& fields, int count) {
+    return count > 0 && fields.IsEmpty(static_cast<std::size_t>(count - 1)) ? count - 1 : count;
+}
+
+}  // namespace
+
+void DataFields::Clear() {
+    made_ = 0;
+    used_ = 0;
+    count_ = 0;
+}
+
+void DataFields::Append(const char* text, std::size_t length) {
+    if (made_ == kMaxFields || used_ >= store_.size()) {
+        return;
+    }
+    length = std::min(length, store_.size() - used_ - 1);
+    if (length > 0) {
+        std::memcpy(store_.data() + used_, text, length);
+    }
+    store_[used_ + length] = '\0';
+    start_[made_] = static_cast<std::uint16_t>(used_);
+    length_[made_] = static_cast<std::uint16_t>(length);
+    used_ += length + 1;
+    ++made_;
+}
+
+void DataFields::StripBlanks(int count) {
+    const std::size_t last = std::min(made_, static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < last; ++i) {
+        char* field = store_.data() + start_[i];
+        std::size_t kept = 0;
+        for (std::size_t j = 0; j < length_[i]; ++j) {
+            if (!IsBlank(field[j])) {
+                field[kept++] = field[j];
+            }
+        }
+        field[kept] = '\0';
+        length_[i] = static_cast<std::uint16_t>(kept);
+    }
+}
+
+void StripFieldBlanks(DataFields& fields, int count) {
+    fields.StripBlanks(count);
+}
+
+int SplitCommaFields(const char* line, char separator, int mostFields, DataFields& fields) {
+    fields.Clear();
+    if (mostFields < 1) {
+        return 0;
+    }
+    const std::size_t most = std::min(static_cast<std::size_t>(mostFields), DataFields::kMaxFields);
+    const std::string_view text = CountedLine(line);
+    std::size_t start = 0;
+    std::size_t made = 0;
+    while (made + 1 < most) {
+        const std::size_t cut = text.find(separator, start);
+        if (cut == std::string_view::npos) {
+            break;
+        }
+        fields.Append(text.data() + start, cut - start);
+        ++made;
+        start = cut + 1;
+    }
+    fields.Append(text.data() + start, text.size() - start);
+    ++made;
+    StripFieldBlanks(fields, static_cast<int>(made));
+    fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(made)));
+    return fields.Count();
+}
+
+int SplitFixedFields(const char* line, const char* pattern, DataFields& fields) {
+    fields.Clear();
+    if (pattern == nullptr) {
+        pattern = "";
+    }
+    std::string_view text = CountedLine(line);
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+
+    std::string_view token;
+    const std::size_t tokenLimit = SingleTokenLimit(pattern);
+    if (tokenLimit > 0 && SingleToken(text, token) && token.size() <= tokenLimit) {
+        fields.Append(token.data(), token.size());
+        fields.SetCount(token.empty() ? 0 : 1);
+        return fields.Count();
+    }
+
+    const std::size_t letters = std::strlen(pattern);
+    std::size_t column = 0;
+    std::size_t made = 0;
+    while (made < letters) {
+        const std::size_t width = ColumnWidth(pattern[made]);
+        const std::size_t from = std::min(column, text.size());
+        fields.Append(text.data() + from, std::min(width, text.size() - from));
+        ++made;
+        column += width;
+        if (column >= text.size()) {
+            break;
+        }
+    }
+    StripFieldBlanks(fields, static_cast<int>(made));
+    fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(made)));
+    return fields.Count();
+}
+
+std::string CommasToBlanks(const char* line) {
+    std::string result;
+    if (line == nullptr) {
+        return result;
+    }
+    result.reserve(DataFields::kLineLimit + 1);
+    bool fieldEmpty = true;
+    for (const char* c = line; *c != '\0' && result.size() < DataFields::kLineLimit; ++c) {
+        if (*c == ',') {
+            result += fieldEmpty ? "0 " : " ";
+            fieldEmpty = true;
+        } else {
+            result += *c;
+            fieldEmpty = fieldEmpty && IsBlank(*c);
+        }
+    }
+    if (result.size() > DataFields::kLineLimit) {
+        result.resize(DataFields::kLineLimit);
+    }
+    return result;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace PelmorOrvia {
+
+// The fields of one data line, cut by SplitCommaFields or SplitFixedFields. A reader keeps one
+// DataFields and reuses it for every line: it holds a fixed store, so splitting a line never
+// allocates.
+//
+// Limits: a splitter looks at the first kLineLimit characters of a line and ignores the rest
+// without notice, so a field is never longer than kLineLimit characters and there are at most
+// kLineLimit + 1 fields (a line of commas alone).
+//
+// Reading: Count() is what the last splitter returned. Fields from Count() on are empty, and
+// so is any position past the fields made; Text() gives a NUL-terminated field for the record
+// calls that take C texts.
+//
+// Splitting (the line in the comma form: blanks removed by the scanner, tabs kept):
+//   SplitCommaFields(line, sep, n)   cuts at sep from the left into at most n fields, the last
+//                                    one taking the remainder with its separators ("1,2,3,4,5"
+//                                    with n = 4 gives 1 | 2 | 3 | 4,5). The count is the fields
+//                                    made, less one when the last is empty: "1,2," counts 2,
+//                                    "1,,3" counts 3, an empty line 0.
+// Splitting (the line in the fixed form: blanks kept, columns mean something):
+//   SplitFixedFields(line, pattern)  one letter per field: F or f is 10 columns wide, any other
+//                                    letter 5. Trailing blanks are dropped, leading ones occupy
+//                                    columns. A line holding a single token (no blank after a
+//                                    non-blank) that is shorter than 10 characters under a
+//                                    pattern beginning "II", or shorter than 20 under one
+//                                    beginning "FF", is that one field wherever it stands.
+//                                    Otherwise the letters are walked until their widths reach
+//                                    the line's length, each field taking its columns; text past
+//                                    the pattern's last column is ignored, and a last counted
+//                                    field left empty is not counted.
+// Both splitters remove every blank and tab inside a field (StripFieldBlanks): "1 000" in one
+// column field is "1000", and "A B" in the comma form is "AB".
+//
+// "Blank" means a space or a tab throughout.
+class DataFields {
+  public:
+    static constexpr std::size_t kLineLimit = 256;
+    static constexpr std::size_t kMaxFields = kLineLimit + 1;
+
+    int Count() const { return count_; }
+    // The field at a 0-based position; empty past the fields made.
+    std::string_view operator[](std::size_t index) const {
+        return index < made_ ? std::string_view(store_.data() + start_[index], length_[index])
+                             : std::string_view();
+    }
+    // The same field, NUL-terminated.
+    const char* Text(std::size_t index) const {
+        return index < made_ ? store_.data() + start_[index] : "";
+    }
+    bool IsEmpty(std::size_t index) const { return operator[](index).empty(); }
+
+    // For the splitters: forget every field, append a copy of a field, set the count.
+    void Clear();
+    void Append(const char* text, std::size_t length);
+    void SetCount(int count) { count_ = count; }
+    // Removes blanks and tabs inside the first count fields made.
+    void StripBlanks(int count);
+
+  private:
+    // Every field's characters and its terminating NUL: at most kLineLimit characters in all,
+    // plus one NUL per field.
+    std::array<char, kLineLimit + kMaxFields> store_{};
+    std::array<std::uint16_t, kMaxFields> start_{};
+    std::array<std::uint16_t, kMaxFields> length_{};
+    std::size_t made_ = 0;
+    std::size_t used_ = 0;
+    int count_ = 0;
+};
+
+// The splitters; each returns the count it also leaves in fields. A null line is empty.
+int SplitCommaFields(const char* line, char separator, int mostFields, DataFields& fields);
+int SplitFixedFields(const char* line, const char* pattern, DataFields& fields);
+// Removes every blank and tab from each of the first count fields, wherever they stand.
+void StripFieldBlanks(DataFields& fields, int count);
+
+// Commas to blanks for a blank-separated scan of numbers: a comma that closes an empty field
+// (at the start of the line, or with only blanks since the previous comma) becomes "0 ", any
+// other comma a blank; everything else is copied. "1.0,,3.0" gives "1.0 0 3.0", ",2" gives
+// "0 2", "1," gives "1 ". The result is cut to DataFields::kLineLimit characters.
+std::string CommasToBlanks(const char* line);
+
+}  // namespace PelmorOrvia

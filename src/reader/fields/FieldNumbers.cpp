@@ -1,0 +1,175 @@
+#include "reader/fields/FieldNumbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace PelmorOrvia {
+namespace {
+
+// White space as the C conversions skip it in the "C" locale.
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+const char* SkipSpace(const char* p, const char* end) {
+    while (p < end && IsSpace(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// Reads the optional sign at p; answers the position after it.
+const char* AfterSign(const char* p, const char* end, bool& negative) {
+    negative = p < end && *p == '-';
+    return p < end && (*p == '+' || *p == '-') ? p + 1 : p;
+}
+
+// An unsigned magnitude in the base, its sign applied and checked against the int range.
+const char* ReadSignedInt(const char* p, const char* end, int base, bool negative, int& value) {
+    std::uint64_t magnitude = 0;
+    const auto [next, error] = std::from_chars(p, end, magnitude, base);
+    const std::uint64_t limit = negative ? std::uint64_t{INT_MAX} + 1 : std::uint64_t{INT_MAX};
+    if (error != std::errc() || magnitude > limit) {
+        return nullptr;
+    }
+    value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
+                     : static_cast<int>(magnitude);
+    return next;
+}
+
+// The base "%i" takes from the digits at p, and where its digits begin.
+int BaseOf(const char*& p, const char* end) {
+    if (p < end && *p == '0') {
+        if (end - p > 2 && (p[1] == 'x' || p[1] == 'X') && IsHexDigit(p[2])) {
+            p += 2;
+            return 16;
+        }
+        return 8;
+    }
+    return 10;
+}
+
+// A real whose exponent the double range cannot hold: one with a negative exponent came too
+// close to zero and reads as zero, any other is too large and does not read.
+bool Underflows(const char* from, const char* to, bool hex) {
+    for (const char* p = from; p + 1 < to; ++p) {
+        const bool marker = hex ? (*p == 'p' || *p == 'P') : (*p == 'e' || *p == 'E');
+        if (marker) {
+            return p[1] == '-';
+        }
+    }
+    return false;
+}
+
+const char* ReadRealAt(const char* p, const char* end, double& value) {
+    bool negative = false;
+    const char* digits = AfterSign(p, end, negative);
+    if (digits == end || *digits == '+' || *digits == '-') {
+        return nullptr;
+    }
+    const bool hex = end - digits > 2 && digits[0] == '0' &&
+                     (digits[1] == 'x' || digits[1] == 'X') &&
+                     (IsHexDigit(digits[2]) || digits[2] == '.');
+    const char* from = hex ? digits + 2 : digits;
+    double magnitude = 0.0;
+    std::from_chars_result read = std::from_chars(
+        from, end, magnitude, hex ? std::chars_format::hex : std::chars_format::general);
+    if (hex && read.ec == std::errc::invalid_argument) {
+        // "0x." and its kin: strtod takes the "0" alone.
+        from = digits;
+        read = std::from_chars(from, end, magnitude);
+    }
+    if (read.ec == std::errc::result_out_of_range && Underflows(from, read.ptr, hex)) {
+        magnitude = 0.0;
+    } else if (read.ec != std::errc()) {
+        return nullptr;
+    }
+    value = negative ? -magnitude : magnitude;
+    return read.ptr;
+}
+
+template <typename Number, typename Read>
+bool ReadWhole(std::string_view text, Number& value, Read read) {
+    const char* end = text.data() + text.size();
+    return read(SkipSpace(text.data(), end), end, value) != nullptr;
+}
+
+template <typename Number, typename Read>
+bool ScanFront(std::string_view& text, Number& value, Read read) {
+    const char* end = text.data() + text.size();
+    const char* next = read(SkipSpace(text.data(), end), end, value);
+    if (next == nullptr) {
+        return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
+    return true;
+}
+
+const char* ReadDecimalIntAt(const char* p, const char* end, int& value) {
+    bool negative = false;
+    p = AfterSign(p, end, negative);
+    return ReadSignedInt(p, end, 10, negative, value);
+}
+
+const char* ReadAnyBaseIntAt(const char* p, const char* end, int& value) {
+    bool negative = false;
+    p = AfterSign(p, end, negative);
+    const int base = BaseOf(p, end);
+    return ReadSignedInt(p, end, base, negative, value);
+}
+
+}  // namespace
+
+bool ReadInt(std::string_view text, int& value) {
+    return ReadWhole(text, value, ReadDecimalIntAt);
+}
+
+bool ReadReal(std::string_view text, double& value) {
+    return ReadWhole(text, value, ReadRealAt);
+}
+
+bool ScanInt(std::string_view& text, int& value) {
+    return ScanFront(text, value, ReadDecimalIntAt);
+}
+
+bool ScanReal(std::string_view& text, double& value) {
+    return ScanFront(text, value, ReadRealAt);
+}
+
+bool ReadIntAnyBase(std::string_view text, int& value) {
+    return ReadWhole(text, value, ReadAnyBaseIntAt);
+}
+
+bool ReadFortranReal(std::string_view text, double& value) {
+    const auto isD = [](char c) { return c == 'D' || c == 'd'; };
+    const auto letters = std::count_if(text.begin(), text.end(), isD);
+    if (letters == 0) {
+        return ReadReal(text, value);
+    }
+    if (letters > 1) {
+        return false;
+    }
+    // Fields are short: the copy stays on the stack unless a caller passes a long text.
+    std::array<char, 256> local{};
+    std::string heap;
+    char* copy = local.data();
+    if (text.size() > local.size()) {
+        heap.assign(text);
+        copy = heap.data();
+    } else {
+        std::copy(text.begin(), text.end(), copy);
+    }
+    std::replace_if(copy, copy + text.size(), isD, 'E');
+    return ReadReal(std::string_view(copy, text.size()), value);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace PelmorOrvia {
+
+// Numbers read from deck fields, the way the C conversions "%d", "%i" and "%lg" read them, but
+// independent of the process locale and without their undefined behaviour:
+//   - leading white space is skipped, then one optional sign ('+' or '-');
+//   - the longest number that follows is taken and anything after it ignored: "12ABC" reads as
+//     12, "1.5D-3" as 1.5 (see ReadFortranReal), "2.5" as the integer 2;
+//   - a field that does not begin with a number does not read: the call answers false and
+//     leaves the value alone, so the reader's substitute stays in place;
+//   - an integer outside the int range does not read ("99999999999"), nor does a real too
+//     large for a double ("1e400"); a real too small for one reads as 0 with its sign.
+// Reals are decimal ("-.5", "1.", "3E+2"), hexadecimal ("0x1p3") or "inf"/"nan" as strtod
+// spells them; the decimal point is always '.', whatever locale the host has set.
+//
+// The Scan forms read one number from the front of the text and move the text past it, for
+// blank-separated lists ("%lg %lg %lg"); on failure the text stays where it was.
+bool ReadInt(std::string_view text, int& value);
+bool ReadReal(std::string_view text, double& value);
+bool ScanInt(std::string_view& text, int& value);
+bool ScanReal(std::string_view& text, double& value);
+
+// "%i": like ReadInt, with the base taken from the digits: "0x" or "0X" before a hexadecimal
+// digit reads hexadecimal ("0x10" is 16), another leading "0" octal ("010" is 8), anything
+// else decimal.
+bool ReadIntAnyBase(std::string_view text, int& value);
+
+// A real with a Fortran exponent letter: every D or d counts as E ("1.5D-3" reads as 0.0015,
+// "2.0d3" as 2000). A field holding two or more of them does not read at all ("1D2D3").
+bool ReadFortranReal(std::string_view text, double& value);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/fields/DataFields.h"
+#include "reader/fields/FieldNumbers.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+// The counted fields, then every position up to the most asked for must be empty past them.
+Fields Counted(const DataFields& fields, std::size_t most) {
+    Fields counted;
+    for (int i = 0; i < fields.Count(); ++i) {
+        counted.emplace_back(fields[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(std::string(fields.Text(static_cast<std::size_t>(i))), counted.back());
+    }
+    for (std::size_t i = static_cast<std::size_t>(fields.Count()); i < most; ++i) {
+        EXPECT_TRUE(fields.IsEmpty(i)) << "field " << i << " past the count";
+    }
+    return counted;
+}
+
+}  // namespace
+
+TEST(SplitCommaFields, CutsFromTheLeftCountsAndStripsBlanks) {
+    struct Case {
+        const char* label;
+        std::string line;
+        char separator;
+        int most;
+        Fields expected;
+    };
+    const std::string x250(250, 'x');
+    const Case cases[] = {
+        {"the last field takes the remainder", "1,2,3,4,5", ',', 4, {"1", "2", "3", "4,5"}},
+        {"a single field takes the line", "1,2", ',', 1, {"1,2"}},
+        {"a trailing comma adds no field", "1,2,", ',', 8, {"1", "2"}},
+        {"a blank last field is not counted", "1,2, \t ", ',', 8, {"1", "2"}},
+        {"empty fields in front count", ",,5", ',', 8, {"", "", "5"}},
+        {"an empty field in the middle counts", "1,,3", ',', 8, {"1", "", "3"}},
+        {"an empty line counts nothing", "", ',', 8, {}},
+        {"blanks inside a field go", "A B,\t1 0\t0 ", ',', 8, {"AB", "100"}},
+        {"a line without the separator is one field", "  12  13 ", ',', 8, {"1213"}},
+        {"another separator", "a;b,c;d", ';', 8, {"a", "b,c", "d"}},
+        {"the tail past 256 characters is lost", x250 + ",123456789", ',', 8, {x250, "12345"}},
+        {"no field asked for", "1,2", ',', 0, {}},
+    };
+    DataFields fields;
+    for (const Case& c : cases) {
+        const int count = SplitCommaFields(c.line.c_str(), c.separator, c.most, fields);
+        EXPECT_EQ(count, static_cast<int>(c.expected.size())) << c.label;
+        EXPECT_EQ(Counted(fields, 8), c.expected) << c.label;
+    }
+    EXPECT_EQ(SplitCommaFields(nullptr, ',', 8, fields), 0);
+}
+
+// A line of commas alone makes the most fields there can be, and the fields stay apart.
+TEST(SplitCommaFields, ALineOfCommasFillsEveryField) {
+    DataFields fields;
+    const std::string commas(300, ',');
+    EXPECT_EQ(SplitCommaFields(commas.c_str(), ',', 1000, fields), 256);
+    EXPECT_TRUE(fields.IsEmpty(0));
+    EXPECT_TRUE(fields.IsEmpty(256));
+
+    // Only the last empty field is left uncounted.
+    const std::string tail = "1,22,333," + std::string(247, ',');
+    EXPECT_EQ(SplitCommaFields(tail.c_str(), ',', 1000, fields), 250);
+    EXPECT_EQ(fields[1], "22");
+    EXPECT_STREQ(fields.Text(2), "333");
+    EXPECT_TRUE(fields.IsEmpty(3));
+}
+
+TEST(SplitFixedFields, ColumnsAndTheSingleTokenRule) {
+    struct Case {
+        const char* label;
+        std::string line;
+        const char* pattern;
+        Fields expected;
+    };
+    const Case cases[] = {
+        {"three 5-column and one 10-column field",
+         "  12  13  14   1.5",
+         "IIIF",
+         {"12", "13", "14", "1.5"}},
+        {"text past the pattern's columns is ignored",
+         "    1    2    3    4    5    6",
+         "IIII",
+         {"1", "2", "3", "4"}},
+        {"a blank last pattern field is not counted",
+         "    1    2          "
+         "   99",
+         "IIII",
+         {"1", "2", ""}},
+        {"a short last field", "    1  22", "IIF", {"1", "22"}},
+        {"trailing blanks do not make fields", "    1    2            ", "IIIF", {"1", "2"}},
+        {"a single token stands anywhere", "       SETA", "IIIF", {"SETA"}},
+        {"a token of 10 characters is cut into columns",
+         "  1234567890",
+         "IIIF",
+         {"123", "45678", "90"}},
+        {"a long name is cut into columns", "ALONGSETNAME", "IIIF", {"ALONG", "SETNA", "ME"}},
+        {"FF takes a token of 19 characters", "ABCDEFGHIJKLMNOPQRS", "FF", {"ABCDEFGHIJKLMNOPQRS"}},
+        {"FF cuts a token of 20", "ABCDEFGHIJKLMNOPQRST", "FF", {"ABCDEFGHIJ", "KLMNOPQRST"}},
+        {"IF has no single-token rule", "  1.5", "IFFFFFF", {"1.5"}},
+        {"IF cuts a lone name into columns", "NAMEDSET", "IFFFFFF", {"NAMED", "SET"}},
+        {"blanks inside a column go", "1 000", "IIIF", {"1000"}},
+        {"a line of blanks has no field", "            ", "IIIF", {}},
+        {"an empty line has no field", "", "IFFFFFF", {}},
+        {"lower-case f is 10 columns", "1         2", "ff", {"1", "2"}},
+    };
+    DataFields fields;
+    for (const Case& c : cases) {
+        const int count = SplitFixedFields(c.line.c_str(), c.pattern, fields);
+        EXPECT_EQ(count, static_cast<int>(c.expected.size())) << c.label;
+        EXPECT_EQ(Counted(fields, 16), c.expected) << c.label;
+    }
+}
+
+// The fixed form looks at the first 256 characters only: with a pattern longer than the line,
+// the walk stops at column 256.
+TEST(SplitFixedFields, StopsAtTheLineLimit) {
+    DataFields fields;
+    std::string line;
+    for (int i = 1; i <= 60; ++i) {
+        const std::string number = std::to_string(i);
+        line += number + std::string(5 - number.size(), ' ');
+    }
+    const std::string pattern(60, 'I');
+    EXPECT_EQ(SplitFixedFields(line.c_str(), pattern.c_str(), fields), 52);
+    EXPECT_EQ(fields[50], "51");
+    EXPECT_EQ(fields[51], "5");  // column 256 holds the first digit of 52
+}
+
+TEST(CommasToBlanks, EmptyFieldsBecomeZeros) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0.5,,0.2", "0.5 0 0.2"},
+        {"1.0,,3.0", "1.0 0 3.0"},
+        {",2", "0 2"},
+        {"1,", "1 "},
+        {"1, ,3", "1  0 3"},
+        {"1 2", "1 2"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommasToBlanks(c.line), c.expected) << c.line;
+    }
+    EXPECT_EQ(CommasToBlanks(std::string(300, ',').c_str()).size(), DataFields::kLineLimit);
+
+    // A blank-separated scan of the result finds the empty field as 0.
+    const std::string blanks = CommasToBlanks("0.5,,0.2");
+    std::string_view rest = blanks;
+    double values[3] = {-1, -1, -1};
+    for (double& value : values) {
+        ASSERT_TRUE(ScanReal(rest, value));
+    }
+    EXPECT_EQ(values[0], 0.5);
+    EXPECT_EQ(values[1], 0.0);
+    EXPECT_EQ(values[2], 0.2);
+    double none = -1;
+    EXPECT_FALSE(ScanReal(rest, none));
+}

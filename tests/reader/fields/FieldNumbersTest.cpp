@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "CommaDecimalLocale.h"
+#include "reader/fields/DataFields.h"
+#include "reader/fields/FieldNumbers.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+constexpr int kUntouched = -4242;
+constexpr double kUntouchedReal = -42.42;
+
+struct IntCase {
+    const char* text;
+    bool reads;
+    int value;
+};
+
+struct RealCase {
+    const char* text;
+    bool reads;
+    double value;
+};
+
+template <typename Read>
+void CheckInts(const char* what, Read read, std::initializer_list<IntCase> cases) {
+    for (const IntCase& c : cases) {
+        int value = kUntouched;
+        EXPECT_EQ(read(c.text, value), c.reads) << what << " '" << c.text << "'";
+        EXPECT_EQ(value, c.reads ? c.value : kUntouched) << what << " '" << c.text << "'";
+    }
+}
+
+template <typename Read>
+void CheckReals(const char* what, Read read, std::initializer_list<RealCase> cases) {
+    for (const RealCase& c : cases) {
+        double value = kUntouchedReal;
+        EXPECT_EQ(read(c.text, value), c.reads) << what << " '" << c.text << "'";
+        EXPECT_EQ(value, c.reads ? c.value : kUntouchedReal) << what << " '" << c.text << "'";
+    }
+}
+
+}  // namespace
+
+TEST(FieldNumbers, IntegersReadLikePercentDWithARangeCheck) {
+    CheckInts("%d", ReadInt,
+              {
+                  {"12", true, 12},
+                  {"12ABC", true, 12},
+                  {"+5", true, 5},
+                  {"-7", true, -7},
+                  {" \t 42", true, 42},
+                  {"2.5", true, 2},
+                  {"1e5", true, 1},
+                  {"0x10", true, 0},
+                  {"007", true, 7},
+                  {"2147483647", true, 2147483647},
+                  {"-2147483648", true, -2147483647 - 1},
+                  {"2147483648", false, 0},
+                  {"-2147483649", false, 0},
+                  {"99999999999", false, 0},
+                  {"99999999999999999999999", false, 0},
+                  {"+-5", false, 0},
+                  {"-+5", false, 0},
+                  {"+ 5", false, 0},
+                  {"-", false, 0},
+                  {"", false, 0},
+                  {"SETA", false, 0},
+                  {"\xff", false, 0},
+              });
+}
+
+TEST(FieldNumbers, IntegersInAnyBaseReadLikePercentI) {
+    CheckInts("%i", ReadIntAnyBase,
+              {
+                  {"10", true, 10},
+                  {"0x10", true, 16},
+                  {"0XfF", true, 255},
+                  {"-0x10", true, -16},
+                  {"+010", true, 8},
+                  {"0", true, 0},
+                  {"08", true, 0},
+                  {"0x", true, 0},
+                  {"0xG", true, 0},
+                  {"12AB", true, 12},
+                  {"0x7fffffff", true, 2147483647},
+                  {"0x80000000", false, 0},
+                  {"99999999999", false, 0},
+                  {"NODE", false, 0},
+              });
+}
+
+TEST(FieldNumbers, RealsReadLikePercentLg) {
+    const double inf = std::numeric_limits<double>::infinity();
+    CheckReals("%lg", ReadReal,
+               {
+                   {"1.5", true, 1.5},        {"-.5", true, -0.5},   {"1.", true, 1.0},
+                   {"+2.5E+3", true, 2500.0}, {"  7", true, 7.0},    {"12ABC", true, 12.0},
+                   {"1.5D-3", true, 1.5},     {"1,5", true, 1.0},    {"1e", true, 1.0},
+                   {"0x1p3", true, 8.0},      {"0x.", true, 0.0},    {"inf", true, inf},
+                   {"1e-400", true, 0.0},     {"1e400", false, 0.0}, {"-1e400", false, 0.0},
+                   {".", false, 0.0},         {"E5", false, 0.0},    {"+-1", false, 0.0},
+                   {"", false, 0.0},
+               });
+    double tiny = 1.0;
+    ASSERT_TRUE(ReadReal("-1e-400", tiny));
+    EXPECT_TRUE(std::signbit(tiny));
+}
+
+// The exponent letter D of Fortran: one D or d counts as E, two or more make the field unread.
+TEST(FieldNumbers, FortranExponents) {
+    CheckReals("D rule", ReadFortranReal,
+               {
+                   {"1.5D-3", true, 0.0015},
+                   {"2.0D3", true, 2000.0},
+                   {"2.0d3", true, 2000.0},
+                   {"1.5E-3", true, 0.0015},
+                   {"7", true, 7.0},
+                   {"1D2D3", false, 0.0},
+                   {"1d2D", false, 0.0},
+                   {"D", false, 0.0},
+               });
+    const std::string longField = "1.5D1" + std::string(300, ' ');
+    double value = 0.0;
+    ASSERT_TRUE(ReadFortranReal(longField, value));
+    EXPECT_EQ(value, 15.0);
+}
+
+// The scan forms step over one number at a time, as "%d %lg" would.
+TEST(FieldNumbers, ScansStepOverOneNumber) {
+    std::string_view rest = " 3  -2.5e1 x";
+    int first = 0;
+    double second = 0.0;
+    ASSERT_TRUE(ScanInt(rest, first));
+    ASSERT_TRUE(ScanReal(rest, second));
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, -25.0);
+    EXPECT_EQ(rest, " x");
+    EXPECT_FALSE(ScanReal(rest, second));
+    EXPECT_EQ(rest, " x");
+}
+
+// A host may set a locale whose decimal point is a comma; deck numbers read the same.
+TEST(FieldNumbers, ReadTheSameUnderACommaDecimalLocale) {
+    CommaDecimalLocale locale;
+    if (!locale.Active()) {
+        GTEST_SKIP() << "no comma-decimal locale could be installed or built";
+    }
+    double value = 0.0;
+    ASSERT_TRUE(ReadReal("1.5", value));
+    EXPECT_EQ(value, 1.5);
+    ASSERT_TRUE(ReadFortranReal("2.5D2", value));
+    EXPECT_EQ(value, 250.0);
+    ASSERT_TRUE(ReadReal("1,5", value));
+    EXPECT_EQ(value, 1.0);
+
+    DataFields fields;
+    ASSERT_EQ(SplitCommaFields("7,0.25,-1.5e2", ',', 4, fields), 3);
+    int id = 0;
+    ASSERT_TRUE(ReadInt(fields[0], id));
+    ASSERT_TRUE(ReadReal(fields[1], value));
+    EXPECT_EQ(id, 7);
+    EXPECT_EQ(value, 0.25);
+}
