@@ -8,4 +8,9 @@ void UpperCaseAscii(char* text, std::size_t length) {
     }
 }
 
+std::string UpperCaseCopy(std::string text) {
+    UpperCaseAscii(text.data(), text.size());
+    return text;
+}
+
 }  // namespace PelmorOrvia

@@ -16,6 +16,9 @@ inline char UpperAscii(char c) {
 // Upper-cases the first length characters of text in place.
 void UpperCaseAscii(char* text, std::size_t length);
 
+// A copy of text with a-z upper-cased.
+std::string UpperCaseCopy(std::string text);
+
 // True when text begins with prefix (case-sensitive); every text begins with "".
 inline bool BeginsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;

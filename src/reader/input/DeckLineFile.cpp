@@ -1,0 +1,106 @@
+#include "reader/input/DeckLineFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace PelmorOrvia {
+
+DeckLineFile::~DeckLineFile() {
+    Close();
+}
+
+bool DeckLineFile::Open(const std::string& path) {
+    Close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    buffer_.resize(kChunk);
+    return true;
+}
+
+void DeckLineFile::Close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    fd_ = -1;
+    begin_ = end_ = 0;
+    atEnd_ = false;
+    failed_ = false;
+}
+
+bool DeckLineFile::Is(dev_t device, ino_t inode) const {
+    return fd_ >= 0 && device_ == device && inode_ == inode;
+}
+
+bool DeckLineFile::Fill() {
+    if (atEnd_ || fd_ < 0) {
+        return false;
+    }
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (buffer_.size() - end_ < kChunk / 2) {
+        buffer_.resize(buffer_.size() * 2);
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (got > 0) {
+            end_ += static_cast<std::size_t>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        failed_ = got < 0;
+        atEnd_ = true;
+        return false;
+    }
+}
+
+bool DeckLineFile::ReadLine(std::string& line) {
+    if (fd_ < 0) {
+        return false;
+    }
+    std::size_t searched = begin_;
+    for (;;) {
+        const void* found = std::memchr(buffer_.data() + searched, '\n', end_ - searched);
+        if (found != nullptr) {
+            const std::size_t feed =
+                static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+            std::size_t stop = feed;
+            if (stop > begin_ && buffer_[stop - 1] == '\r') {
+                --stop;
+            }
+            line.assign(buffer_.data() + begin_, stop - begin_);
+            begin_ = feed + 1;
+            return true;
+        }
+        searched = end_ - begin_;
+        if (!Fill()) {
+            break;
+        }
+    }
+    if (failed_ || begin_ == end_) {
+        return false;
+    }
+    line.assign(buffer_.data() + begin_, end_ - begin_);
+    begin_ = end_;
+    return true;
+}
+
+}  // namespace PelmorOrvia

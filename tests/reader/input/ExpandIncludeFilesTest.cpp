@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ListingLines.h"
+#include "ReadTextFile.h"
+#include "reader/input/DeckLineFile.h"
+#include "reader/input/ExpandIncludeFiles.h"
+#include "reader/listing/ImportListing.h"
+
+using namespace PelmorOrvia;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMissing = "Error opening ABAQUS include file. Please check the following file ";
+
+// A fresh folder for one test, removed afterwards; the include tree of tests/data copied in
+// when asked for.
+class IncludeExpansion : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(::testing::TempDir()) /
+                 ("orvia_include_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+
+    void CopyTree() {
+        fs::copy(fs::path(ORVIA_TEST_DATA_DIR) / "reader" / "include", folder,
+                 fs::copy_options::recursive);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Expands the deck, keeping what the listing received.
+    std::string Expand(const std::string& deck) {
+        std::string result;
+        listed = ListingLines(listing, [&] { result = ExpandIncludeFiles(deck, listing); });
+        return result;
+    }
+
+    fs::path folder;
+    ImportListing listing;
+    std::string listed;
+};
+
+}  // namespace
+
+// Six levels of files, include lines of every kind, blank and ruler lines, CRLF lines; names
+// resolve against the deck's folder at every level, never the working folder.
+TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
+    CopyTree();
+    const std::string deck = (folder / "deck.inp").string();
+    const std::string expanded = Expand(deck);
+    ASSERT_EQ(expanded, deck + "_inc");
+
+    EXPECT_EQ(ReadTextFile(expanded),
+              "*HEADING\n"
+              "Include tree\n"
+              "** level 1, CRLF lines\n"
+              "*NODE, NSET=L1\n"
+              "11, 1., 0., 0.\n"
+              "*NSET, NSET=L2\n2\n"
+              "*NSET, NSET=L3\n3\n"
+              "*NSET, NSET=L4\n4\n"
+              "*NSET, NSET=L5\n5\n"
+              "*INCLUDE, INPUT=sub/level6.inp\n"  // the fifth level's include, as it stands
+              "*NSET, NSET=L5B\n"
+              "*ELEMENT, TYPE=C3D8\n"
+              "*NSET, NSET=DIRECT\n7\n"  // *Incline, input=sub/direct.inp
+              "*NSET, NSET=DIRECT\n7\n"  // INPUT=sub\direct.inp
+              "*NODE\n"
+              "1, 0., 0., 0.\n"
+              "** end\n");
+    const std::string dir = folder.string() + "/";
+    EXPECT_EQ(listed, kMissing + dir + " level1.inp\n" +  // "INPUT= level1.inp"
+                          kMissing + dir + "missing.inp\n" + kMissing + dir +
+                          "/sub/direct.inp\n");  // absolute names are not opened
+    EXPECT_EQ(::unlink(expanded.c_str()), 0);
+}
+
+TEST_F(IncludeExpansion, ADeckWithoutIncludesLosesOnlyItsEmptyLines) {
+    const std::string deck =
+        Write("plain.inp", "*NODE\r\n\r\n  \t\n**\r\n1,2\r\n,,,\n  x\r\r\n*END");
+    const std::string expanded = Expand(deck);
+    EXPECT_EQ(ReadTextFile(expanded), "*NODE\n1,2\n  x\r\n*END\n");
+    EXPECT_EQ(listed, "");
+}
+
+// Whatever holds the expanded file's name stays as it is; the copy goes to a new unique name.
+TEST_F(IncludeExpansion, NeverWritesOverWhatExists) {
+    const std::string deck = Write("deck.inp", "*NODE\n1,0,0,0\n");
+    const std::string taken = deck + "_inc";
+    const std::string target = Write("target.txt", "target\n");
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a file", [&] { Write("deck.inp_inc", "keep me\n"); },
+         [&] { EXPECT_EQ(ReadTextFile(taken), "keep me\n"); }},
+        {"a link to another file", [&] { ASSERT_EQ(::symlink(target.c_str(), taken.c_str()), 0); },
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(taken));
+             EXPECT_EQ(ReadTextFile(target), "target\n");
+         }},
+        {"a dangling link", [&] { ASSERT_EQ(::symlink("nowhere", taken.c_str()), 0); },
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(taken));
+             EXPECT_FALSE(fs::exists(folder / "nowhere"));
+         }},
+        {"a folder", [&] { fs::create_directory(taken); },
+         [&] { EXPECT_TRUE(fs::is_empty(taken)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make();
+        const std::string expanded = Expand(deck);
+        ASSERT_EQ(expanded.rfind(taken, 0), 0u);
+        EXPECT_EQ(expanded.size(), taken.size() + 6);
+        EXPECT_EQ(ReadTextFile(expanded), "*NODE\n1,0,0,0\n");
+        struct stat status {};
+        ASSERT_EQ(::stat(expanded.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        c.check();
+        fs::remove(expanded);
+        fs::remove(taken);
+    }
+}
+
+// A deck that names the expanded file gets the missing-file line for it, not a copy of the
+// copy; the same for a folder, and for a file under a name that is too long.
+TEST_F(IncludeExpansion, RefusesIncludesThatAreNoOrdinaryFile) {
+    fs::create_directory(folder / "folder.inp");
+    const std::string deck = Write("self.inp",
+                                   "*NODE\n"
+                                   "*INCLUDE, INPUT=self.inp_inc\n"
+                                   "*INCLUDE, INPUT=folder.inp\n"
+                                   "*INCLUDE, INPUT=\n"
+                                   "1,0,0,0\n");
+    const std::string expanded = Expand(deck);
+    EXPECT_EQ(ReadTextFile(expanded), "*NODE\n1,0,0,0\n");
+    const std::string dir = folder.string() + "/";
+    EXPECT_EQ(listed, kMissing + dir + "self.inp_inc\n" + kMissing + dir + "folder.inp\n" +
+                          kMissing + dir + "\n");
+}
+
+TEST_F(IncludeExpansion, ADeckThatCannotBeOpenedGivesNoCopy) {
+    for (const std::string& deck : {(folder / "absent.inp").string(), folder.string()}) {
+        EXPECT_EQ(Expand(deck), "") << deck;
+        EXPECT_EQ(listed, "Error opening ABAQUS input file.\n") << deck;
+    }
+}
+
+// Where the expanded file cannot be made, the listing says so and the import reads the deck
+// itself. A deck name so long that "_inc" no longer fits makes the failure for every user;
+// a folder without write permission only for users other than root.
+TEST_F(IncludeExpansion, NoPlaceForTheCopyGivesNoCopy) {
+    const std::string deck = Write(std::string(252, 'd'), "*NODE\n");
+    EXPECT_EQ(Expand(deck), "");
+    EXPECT_EQ(listed, "Error processing include file.\n");
+
+    if (::geteuid() != 0) {
+        const std::string locked = Write("locked.inp", "*NODE\n");
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(Expand(locked), "");
+        EXPECT_EQ(listed, "Error processing include file.\n");
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left.size(), ::geteuid() != 0 ? 2u : 1u);
+}
+
+TEST(IncludeLines, ResolveAgainstTheInputFolder) {
+    struct Case {
+        const char* line;
+        const char* resolved;  // null: dropped
+    };
+    const Case cases[] = {
+        {"*INCLUDE, INPUT=a.inp", "/d/a.inp"},
+        {"*include,input=sub/b.inp", "/d/sub/b.inp"},
+        {"*INCLUDE, INPUT=sub\\b.inp", "/d/sub/b.inp"},
+        {"*INCLUDE, INPUT= a.inp", "/d/ a.inp"},
+        {"*INCLUDE, INPUT=a.inp  ", "/d/a.inp  "},
+        {"*INCLUDE, INPUT=a=b, X=1", "/d/a=b, X=1"},
+        {"*INCLUDE=a.inp, X", "/d/a.inp, X"},
+        {"*INCLUDE INPUT=a.inp", nullptr},
+        {"*INCLUDE, INPUT", nullptr},
+        {"*INCLUDE", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> resolved = ResolveIncludeLine(c.line, "/d/");
+        ASSERT_EQ(resolved.has_value(), c.resolved != nullptr) << c.line;
+        if (resolved) {
+            EXPECT_EQ(*resolved, c.resolved) << c.line;
+        }
+    }
+
+    EXPECT_EQ(InputDirectory("/runs/v2.1/deck.inp"), "/runs/v2.1/");
+    EXPECT_EQ(InputDirectory("deck.inp"), "");
+    EXPECT_EQ(InputDirectory("C:\\runs\\deck.inp"), "C:\\runs\\");
+    EXPECT_EQ(InputDirectory("/a\\b/c"), "/a\\b/");
+}
+
+// Lines come without their line ends, a CR only going with an LF; lines without a letter or
+// digit come back empty; a long line is read whole.
+TEST_F(IncludeExpansion, MeaningfulLines) {
+    const std::string longLine(200000, 'L');
+    const std::string path =
+        Write("lines.txt", "abc\r\n**\n\n  \t\r\n*\n1\nmid\rdle\r\n" + longLine + "\r\nlast\r");
+    DeckLineFile file;
+    ASSERT_TRUE(file.Open(path));
+    std::vector<std::string> lines;
+    std::string line = "stale";
+    while (ReadMeaningfulLine(file, line)) {
+        lines.push_back(line);
+    }
+    EXPECT_FALSE(file.Failed());
+    EXPECT_EQ(line, "");
+    const std::vector<std::string> expected = {"abc", "",         "",       "",      "",
+                                               "1",   "mid\rdle", longLine, "last\r"};
+    EXPECT_EQ(lines, expected);
+
+    EXPECT_FALSE(file.Open(folder.string()));
+    EXPECT_FALSE(ReadMeaningfulLine(file, line));
+}
