@@ -80,6 +80,65 @@ void DataFields::Append(const char* text, std::size_t length) {
     ++made_;
 }
 
+bool DataFields::SplitInPlace(std::string_view text, char separator, std::size_t most) {
+    // The usual comma form, whose blanks the scanner removed: the separators are found in the
+    // line, the line is copied once, and the separators' places become the fields' ends. False
+    // when it holds a blank or a tab after all.
+    if (text.find(' ') != std::string_view::npos || text.find('\t') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    for (; made_ + 1 < most; ++made_) {
+        const std::size_t cut = text.find(separator, start);
+        if (cut == std::string_view::npos) {
+            break;
+        }
+        start_[made_] = static_cast<std::uint16_t>(start);
+        length_[made_] = static_cast<std::uint16_t>(cut - start);
+        start = cut + 1;
+    }
+    start_[made_] = static_cast<std::uint16_t>(start);
+    length_[made_] = static_cast<std::uint16_t>(text.size() - start);
+    ++made_;
+
+    char* const store = store_.data();
+    if (!text.empty()) {
+        std::memcpy(store, text.data(), text.size());
+    }
+    for (std::size_t i = 0; i < made_; ++i) {
+        store[start_[i] + length_[i]] = '\0';
+    }
+    used_ = text.size() + 1;
+    return true;
+}
+
+void DataFields::SplitStripping(std::string_view text, char separator, std::size_t most) {
+    // Every character goes to the store once: separators close a field while more may be made,
+    // blanks and tabs are left out (StripFieldBlanks on the way). The store holds the line and
+    // one NUL per field, so it never runs short.
+    char* const store = store_.data();
+    std::size_t made = 0;
+    std::size_t used = 0;
+    std::size_t start = 0;
+    for (const char c : text) {
+        if (c == separator && made + 1 < most) {
+            store[used] = '\0';
+            start_[made] = static_cast<std::uint16_t>(start);
+            length_[made] = static_cast<std::uint16_t>(used - start);
+            ++made;
+            start = ++used;
+        } else {
+            store[used] = c;
+            used += IsBlank(c) ? 0 : 1;
+        }
+    }
+    store[used] = '\0';
+    start_[made] = static_cast<std::uint16_t>(start);
+    length_[made] = static_cast<std::uint16_t>(used - start);
+    made_ = made + 1;
+    used_ = used + 1;
+}
+
 void DataFields::StripBlanks(int count) {
     const std::size_t last = std::min(made_, static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < last; ++i) {
@@ -106,21 +165,10 @@ int SplitCommaFields(const char* line, char separator, int mostFields, DataField
     }
     const std::size_t most = std::min(static_cast<std::size_t>(mostFields), DataFields::kMaxFields);
     const std::string_view text = CountedLine(line);
-    std::size_t start = 0;
-    std::size_t made = 0;
-    while (made + 1 < most) {
-        const std::size_t cut = text.find(separator, start);
-        if (cut == std::string_view::npos) {
-            break;
-        }
-        fields.Append(text.data() + start, cut - start);
-        ++made;
-        start = cut + 1;
+    if (!fields.SplitInPlace(text, separator, most)) {
+        fields.SplitStripping(text, separator, most);
     }
-    fields.Append(text.data() + start, text.size() - start);
-    ++made;
-    StripFieldBlanks(fields, static_cast<int>(made));
-    fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(made)));
+    fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(fields.made_)));
     return fields.Count();
 }
 

@@ -66,6 +66,14 @@ class DataFields {
     void StripBlanks(int count);
 
   private:
+    friend int SplitCommaFields(const char* line, char separator, int mostFields,
+                                DataFields& fields);
+    // Cut the text at the separator into at most most fields, on an empty DataFields: in place
+    // when it holds no blank (false, doing nothing, when it does), or stripping the fields of
+    // their blanks as they are copied.
+    bool SplitInPlace(std::string_view text, char separator, std::size_t most);
+    void SplitStripping(std::string_view text, char separator, std::size_t most);
+
     // Every field's characters and its terminating NUL: at most kLineLimit characters in all,
     // plus one NUL per field.
     std::array<char, kLineLimit + kMaxFields> store_{};

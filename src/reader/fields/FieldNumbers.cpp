@@ -70,31 +70,60 @@ bool Underflows(const char* from, const char* to, bool hex) {
     return false;
 }
 
-const char* ReadRealAt(const char* p, const char* end, double& value) {
-    bool negative = false;
-    const char* digits = AfterSign(p, end, negative);
-    if (digits == end || *digits == '+' || *digits == '-') {
-        return nullptr;
-    }
-    const bool hex = end - digits > 2 && digits[0] == '0' &&
-                     (digits[1] == 'x' || digits[1] == 'X') &&
-                     (IsHexDigit(digits[2]) || digits[2] == '.');
-    const char* from = hex ? digits + 2 : digits;
+// A hexadecimal real ("0x1p3", "0x.8"); digits points at its "0x", after the sign.
+const char* ReadHexReal(const char* digits, const char* end, bool negative, double& value) {
     double magnitude = 0.0;
-    std::from_chars_result read = std::from_chars(
-        from, end, magnitude, hex ? std::chars_format::hex : std::chars_format::general);
-    if (hex && read.ec == std::errc::invalid_argument) {
+    std::from_chars_result read =
+        std::from_chars(digits + 2, end, magnitude, std::chars_format::hex);
+    if (read.ec == std::errc::invalid_argument) {
         // "0x." and its kin: strtod takes the "0" alone.
-        from = digits;
-        read = std::from_chars(from, end, magnitude);
-    }
-    if (read.ec == std::errc::result_out_of_range && Underflows(from, read.ptr, hex)) {
+        read = std::from_chars(digits, end, magnitude);
+    } else if (read.ec == std::errc::result_out_of_range && Underflows(digits, read.ptr, true)) {
         magnitude = 0.0;
-    } else if (read.ec != std::errc()) {
+        read.ec = std::errc();
+    }
+    if (read.ec != std::errc()) {
         return nullptr;
     }
     value = negative ? -magnitude : magnitude;
     return read.ptr;
+}
+
+// hex, when given, tells whether the number is a hexadecimal one.
+const char* ReadRealTelling(const char* p, const char* end, double& value, bool* hex) {
+    // from_chars takes a '-' but not the '+' of the C conversions; a second sign reads nothing.
+    if (p < end && *p == '+') {
+        ++p;
+        if (p < end && *p == '-') {
+            return nullptr;
+        }
+    }
+    const bool negative = p < end && *p == '-';
+    const char* digits = negative ? p + 1 : p;
+    const bool isHex = end - digits > 2 && digits[0] == '0' &&
+                       (digits[1] == 'x' || digits[1] == 'X') &&
+                       (IsHexDigit(digits[2]) || digits[2] == '.');
+    if (hex != nullptr) {
+        *hex = isHex;
+    }
+    if (isHex) {
+        return ReadHexReal(digits, end, negative, value);
+    }
+    double number = 0.0;
+    const std::from_chars_result read = std::from_chars(p, end, number);
+    if (read.ec == std::errc()) {
+        value = number;
+        return read.ptr;
+    }
+    if (read.ec == std::errc::result_out_of_range && Underflows(p, read.ptr, false)) {
+        value = negative ? -0.0 : 0.0;
+        return read.ptr;
+    }
+    return nullptr;
+}
+
+const char* ReadRealAt(const char* p, const char* end, double& value) {
+    return ReadRealTelling(p, end, value, nullptr);
 }
 
 template <typename Number, typename Read>
@@ -150,12 +179,20 @@ bool ReadIntAnyBase(std::string_view text, int& value) {
 }
 
 bool ReadFortranReal(std::string_view text, double& value) {
-    const auto isD = [](char c) { return c == 'D' || c == 'd'; };
-    const auto letters = std::count_if(text.begin(), text.end(), isD);
-    if (letters == 0) {
+    // Usually the whole field is one decimal number, which leaves no room for a D.
+    const char* end = text.data() + text.size();
+    double number = 0.0;
+    bool hex = false;
+    if (ReadRealTelling(SkipSpace(text.data(), end), end, number, &hex) == end && !hex) {
+        value = number;
+        return true;
+    }
+    const auto isD = [](char c) { return (c | 0x20) == 'd'; };
+    const auto first = std::find_if(text.begin(), text.end(), isD);
+    if (first == text.end()) {
         return ReadReal(text, value);
     }
-    if (letters > 1) {
+    if (std::find_if(first + 1, text.end(), isD) != text.end()) {
         return false;
     }
     // Fields are short: the copy stays on the stack unless a caller passes a long text.
@@ -168,7 +205,7 @@ bool ReadFortranReal(std::string_view text, double& value) {
     } else {
         std::copy(text.begin(), text.end(), copy);
     }
-    std::replace_if(copy, copy + text.size(), isD, 'E');
+    copy[first - text.begin()] = 'E';
     return ReadReal(std::string_view(copy, text.size()), value);
 }
 

@@ -39,6 +39,7 @@ TEST(SplitCommaFields, CutsFromTheLeftCountsAndStripsBlanks) {
     const Case cases[] = {
         {"the last field takes the remainder", "1,2,3,4,5", ',', 4, {"1", "2", "3", "4,5"}},
         {"a single field takes the line", "1,2", ',', 1, {"1,2"}},
+        {"the remainder is stripped too", "1, 2 ,3 ", ',', 2, {"1", "2,3"}},
         {"a trailing comma adds no field", "1,2,", ',', 8, {"1", "2"}},
         {"a blank last field is not counted", "1,2, \t ", ',', 8, {"1", "2"}},
         {"empty fields in front count", ",,5", ',', 8, {"", "", "5"}},
