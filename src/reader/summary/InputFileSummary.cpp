@@ -1,0 +1,119 @@
+#include "reader/summary/InputFileSummary.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "pelmor_api/services/HostServices.h"
+#include "reader/actions/KeywordActionState.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/model/abrModelFields.h"
+
+namespace PelmorOrvia {
+namespace {
+
+constexpr int kTableWidth = 57;
+constexpr int kEntitiesWidth = 22;
+constexpr int kTotalWidth = 35;
+constexpr std::size_t kCountCellWidth = 28;
+constexpr std::size_t kNameCellWidth = 21;
+
+struct SummaryRow {
+    const char* label;
+    std::int32_t SummaryCounters::*count;
+};
+
+// The count rows, in the order of the table.
+constexpr SummaryRow kSummaryRows[] = {
+    {"|   CSYS              |     ", &SummaryCounters::csys},
+    {"|   Nodes             |     ", &SummaryCounters::nodes},
+    {"|   Elements          |     ", &SummaryCounters::elements},
+    {"|   Materials         |     ", &SummaryCounters::materials},
+    {"|   PPT card          |     ", &SummaryCounters::pptCards},
+    {"|   Orientation card  |     ", &SummaryCounters::orientationCards},
+    {"|   Loads             |     ", &SummaryCounters::loads},
+    {"|     Cload           |     ", &SummaryCounters::cloads},
+    {"|     Dload           |     ", &SummaryCounters::dloads},
+    {"|     Bolt Pretension |     ", &SummaryCounters::boltPretensions},
+    {"|   Constraints       |     ", &SummaryCounters::constraints},
+    {"|   Nsets             |     ", &SummaryCounters::nsets},
+    {"|   Elsets            |     ", &SummaryCounters::elsets},
+    {"|   Steps             |     ", &SummaryCounters::steps},
+    {"|   Contacts          |     ", &SummaryCounters::contacts},
+    {"|   Surfaces          |     ", &SummaryCounters::surfaces},
+    {"|   Rigid Body        |     ", &SummaryCounters::rigidBodies},
+    {"|   Clearance         |     ", &SummaryCounters::clearances},
+    {"|   Gap Conductance   |     ", &SummaryCounters::gapConductances},
+    {"|   Tie               |     ", &SummaryCounters::ties},
+    {"| Contact Interference|     ", &SummaryCounters::contactInterferences},
+    {"| Initial Conditions  |     ", &SummaryCounters::initialConditions},
+    {"|   UnSupported       |     ", &SummaryCounters::unsupported},
+};
+
+// count dashes; none for a count below one.
+std::string Dashes(int count) {
+    return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, '-');
+}
+
+int Length(const std::string& text) {
+    return static_cast<int>(text.size());
+}
+
+// Six blanks and the number, padded to the cell's width.
+std::string CountCell(std::int32_t count) {
+    std::string cell = "      " + std::to_string(count);
+    if (cell.size() < kCountCellWidth) {
+        cell.resize(kCountCellWidth, ' ');
+    }
+    return cell;
+}
+
+std::string TitleLine() {
+    const std::string title = HostServices::Translate("INPUT FILE SUMMARY");
+    const int before = (kTableWidth - Length(title)) / 2;
+    return Dashes(before) + title + Dashes(kTableWidth - Length(title) - before);
+}
+
+std::string HeaderLine() {
+    const std::string entities = HostServices::Translate("Entities");
+    const std::string total = HostServices::Translate("Total Number");
+    const int a1 = (kEntitiesWidth - Length(entities)) / 2;
+    const int b1 = kEntitiesWidth - Length(entities) - a1;
+    const int a2 = (kTotalWidth - Length(total)) / 2;
+    const int b2 = kTotalWidth - Length(total) - a2;
+    return "|" + Dashes(a1 - 1) + entities + Dashes(b1) + "|" + Dashes(a2 - 1) + total +
+           Dashes(b2 - 1) + "|";
+}
+
+}  // namespace
+
+std::string SummaryNameCell(const std::string& keyword) {
+    std::string cell = "    " + keyword;
+    cell.resize(kNameCellWidth, ' ');
+    return cell;
+}
+
+void WriteInputFileSummary(ImportListing& listing, const abrModelFields& model,
+                           KeywordActionState& state) {
+    const std::string rule = Dashes(kTableWidth);
+    listing.EndLine();
+    listing.WriteText(TitleLine()).EndLine();
+    listing.WriteText(rule).EndLine();
+    listing.WriteText(HeaderLine()).EndLine();
+    listing.WriteText(rule).EndLine();
+    for (const SummaryRow& row : kSummaryRows) {
+        listing.WriteText(row.label + CountCell(state.counters.*row.count) + "|").EndLine();
+    }
+    const auto& keywords = model.UnsupportedKeywords();
+    const std::size_t shown = std::min<std::size_t>(
+        keywords.size(), static_cast<std::size_t>(std::max(state.counters.unsupported, 0)));
+    for (std::size_t i = 0; i < shown; ++i) {
+        listing
+            .WriteText("|" + SummaryNameCell(keywords[i].text) + "|     " +
+                       CountCell(keywords[i].count) + "|")
+            .EndLine();
+    }
+    listing.WriteText(rule).EndLine();
+    state.Reset();
+}
+
+}  // namespace PelmorOrvia
