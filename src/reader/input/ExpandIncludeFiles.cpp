@@ -26,17 +26,9 @@ bool IsLetterOrDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// *INCLUDE, and any other line that begins with *INCL in any case.
 bool IsIncludeLine(const std::string& line) {
-    static constexpr char kInclude[] = "*INCL";
-    if (line.size() < sizeof kInclude - 1) {
-        return false;
-    }
-    for (std::size_t i = 0; i + 1 < sizeof kInclude; ++i) {
-        if (UpperAscii(line[i]) != kInclude[i]) {
-            return false;
-        }
-    }
-    return true;
+    return line.size() >= 5 && UpperCaseCopy(line.substr(0, 5)) == "*INCL";
 }
 
 bool IsPathSeparator(char c) {

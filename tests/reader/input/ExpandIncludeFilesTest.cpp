@@ -12,6 +12,7 @@
 
 #include "ListingLines.h"
 #include "ReadTextFile.h"
+#include "reader/base/DeckText.h"
 #include "reader/input/DeckLineFile.h"
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"
@@ -215,6 +216,11 @@ TEST(IncludeLines, ResolveAgainstTheInputFolder) {
             EXPECT_EQ(*resolved, c.resolved) << c.line;
         }
     }
+
+    EXPECT_EQ(UpperCaseCopy("*Incl\xe4"
+                            "de, input=a.inp"),
+              "*INCL\xe4"
+              "DE, INPUT=A.INP");
 
     EXPECT_EQ(InputDirectory("/runs/v2.1/deck.inp"), "/runs/v2.1/");
     EXPECT_EQ(InputDirectory("deck.inp"), "");
