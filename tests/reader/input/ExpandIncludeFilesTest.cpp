@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,10 +13,13 @@
 
 #include "ListingLines.h"
 #include "ReadTextFile.h"
+#include "RecordingDeckActions.h"
 #include "reader/base/DeckText.h"
 #include "reader/input/DeckLineFile.h"
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/scanner/DeckScanner.h"
 
 using namespace PelmorOrvia;
 namespace fs = std::filesystem;
@@ -93,6 +97,18 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
     EXPECT_EQ(listed, kMissing + dir + " level1.inp\n" +  // "INPUT= level1.inp"
                           kMissing + dir + "missing.inp\n" + kMissing + dir +
                           "/sub/direct.inp\n");  // absolute names are not opened
+
+    // The parser reads the copy, and meets the fifth level's include line as a keyword it
+    // does not know.
+    std::ifstream in(expanded, std::ios::binary);
+    DeckScanner scanner;
+    RecordingDeckActions actions;
+    testing::internal::CaptureStdout();
+    const int parsed = ParseDeck(in, scanner, actions);
+    const std::string parseOutput = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(parsed, kDeckAccepted) << parseOutput;
+    EXPECT_NE(std::find(actions.calls.begin(), actions.calls.end(), "U *INCLUDE"),
+              actions.calls.end());
     EXPECT_EQ(::unlink(expanded.c_str()), 0);
 }
 
