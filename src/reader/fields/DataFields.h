@@ -41,6 +41,11 @@ namespace PelmorOrvia {
 // column field is "1000", and "A B" in the comma form is "AB".
 //
 // "Blank" means a space or a tab throughout.
+//
+// Speed: a comma line without blanks (the scanner's usual comma form) is copied once and cut
+// where its separators stand; only a line holding blanks is copied character by character.
+// Reading a node line "id,x,y,z" this way and converting its fields (FieldNumbers.h) costs
+// about twice four bare from_chars calls (bench/DataFieldsBench.cpp).
 class DataFields {
   public:
     static constexpr std::size_t kLineLimit = 256;
