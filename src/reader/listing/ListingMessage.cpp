@@ -1,31 +1,42 @@
 #include "reader/listing/ListingMessage.h"
 
+#include <utility>
+
 #include "pelmor_api/services/HostServices.h"
 #include "reader/listing/ImportListing.h"
 
 namespace PelmorOrvia {
 namespace {
 
-std::string Filled(const char* format, const char* conversion, const std::string& value) {
-    std::string text = HostServices::Translate(format);
-    const std::size_t at = text.find(conversion);
-    if (at != std::string::npos) {
-        text.replace(at, 2, value);
+// Puts value in place of the first conversion at or after from; returns where the text after
+// the value begins, npos when there is no such conversion.
+std::size_t FillAt(std::string& text, std::size_t from, const char* conversion,
+                   const std::string& value) {
+    const std::size_t at = text.find(conversion, from);
+    if (at == std::string::npos) {
+        return at;
     }
+    text.replace(at, 2, value);
+    return at + value.size();
+}
+
+std::string Cut(std::string text) {
     if (text.size() > kMessageLimit) {
         text.resize(kMessageLimit);
     }
     return text;
 }
 
+std::string Filled(const char* format, const char* conversion, const std::string& value) {
+    std::string text = HostServices::Translate(format);
+    FillAt(text, 0, conversion, value);
+    return Cut(std::move(text));
+}
+
 }  // namespace
 
 std::string TranslatedMessage(const char* format) {
-    std::string text = HostServices::Translate(format);
-    if (text.size() > kMessageLimit) {
-        text.resize(kMessageLimit);
-    }
-    return text;
+    return Cut(HostServices::Translate(format));
 }
 
 std::string TranslatedMessage(const char* format, int value) {
@@ -34,6 +45,16 @@ std::string TranslatedMessage(const char* format, int value) {
 
 std::string TranslatedMessage(const char* format, const std::string& text) {
     return Filled(format, "%s", text);
+}
+
+std::string TranslatedMessage(const char* format, const std::string& first,
+                              const std::string& second) {
+    std::string text = HostServices::Translate(format);
+    const std::size_t after = FillAt(text, 0, "%s", first);
+    if (after != std::string::npos) {
+        FillAt(text, after, "%s", second);
+    }
+    return Cut(std::move(text));
 }
 
 void WriteListingLine(ImportListing& listing, const std::string& text) {

@@ -21,3 +21,23 @@ TEST(ListingMessage, PutsTheValueInByHandAndCutsLongMessages) {
     EXPECT_EQ(cut.size(), kMessageLimit);
     EXPECT_EQ(cut, "Set " + std::string(251, 'N'));
 }
+
+// Two texts: the second goes in place of the first "%s" after the first text, so a conversion
+// the first text brings in stays as it stands.
+TEST(ListingMessage, PutsTwoTextsInOrder) {
+    const struct {
+        const char* format;
+        const char* first;
+        const char* second;
+        const char* expected;
+    } cases[] = {
+        {"type %s of block %s end", "B24", "BEAMS", "type B24 of block BEAMS end"},
+        {"type %s of block %s", "%s", "X", "type %s of block X"},
+        {"%s%s", "", "Y", "Y"},
+        {"only %s", "A", "B", "only A"},
+        {"none", "A", "B", "none"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TranslatedMessage(c.format, c.first, c.second), c.expected) << c.format;
+    }
+}
