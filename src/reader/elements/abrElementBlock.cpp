@@ -150,6 +150,14 @@ void abrElementBlock::SetBeamProfileNumber(int value) {
     AddIntParameter(PARAM_BEAM_PROFILE_NUMBER, value);
 }
 
+void abrElementBlock::SetPropertyNumber(int value) {
+    AddIntParameter(PARAM_PROPERTY_NUMBER, value);
+}
+
+void abrElementBlock::SetMaterialNumber(int value) {
+    AddIntParameter(PARAM_MATERIAL_NUMBER, value);
+}
+
 // ---- Sections ------------------------------------------------------------------------------
 
 int abrElementBlock::SectionNumber(const abrSectionList& sections) const {

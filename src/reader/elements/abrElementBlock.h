@@ -72,6 +72,8 @@ class abrElementBlock : public abrBlock {
     void SetPropertyCode(int value);
     void SetElementClass(int value);
     void SetBeamProfileNumber(int value);
+    void SetPropertyNumber(int value);
+    void SetMaterialNumber(int value);
 
     // 1 + the position of the section for the block's ELSET (abrSectionList::FindByElset): 0
     // when none matches.

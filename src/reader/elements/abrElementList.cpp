@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "reader/base/DeckText.h"
+#include "reader/elements/ElementTypeTable.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
 
@@ -434,6 +436,90 @@ void abrElementList::AddKinematicCoupling() {
 void abrElementList::AddSectionPair(int elementId, int sectionNumber) {
     sectionPairs_.push_back(elementId);
     sectionPairs_.push_back(sectionNumber);
+}
+
+// ---- Element passes ------------------------------------------------------------------------
+
+int abrElementList::UpdateInitial(const abrSectionList& sections) {
+    for (int n = 1; n <= sections.Count(); ++n) {
+        const std::string elset = sections.At(n - 1).GetElset();
+        if (BlockByElset(elset) != nullptr) {
+            continue;
+        }
+        if (const abrElementSet* set = ElementSetByName(elset)) {
+            sectionPairs_.reserve(sectionPairs_.size() + 2 * set->Ids().size());
+            for (int id : set->Ids()) {
+                AddSectionPair(id, n);
+            }
+        }
+    }
+    int removed = 0;
+    std::string type;
+    std::string elset;
+    for (int i = BlockCount() - 1; i >= 0; --i) {
+        abrElementBlock& block = blocks_[static_cast<std::size_t>(i)];
+        block.GetType(type);
+        abrParameterList codes;
+        if (MapElementType(type, codes) == 1) {
+            abrParameterList& parameters = block.Parameters();
+            for (int k = 0; k < codes.Count(); ++k) {
+                parameters.Add(codes.At(k).id, codes.At(k).value);
+            }
+            continue;
+        }
+        block.GetElset(elset);
+        WriteListingLine(listing_, TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
+                                                     "element block %s is not currently supported",
+                                                     type, elset));
+        DeleteBlock(i);
+        ++removed;
+    }
+    return removed;
+}
+
+int abrElementList::MapElementType(const std::string& type, abrParameterList& out) {
+    const ElementTypeMatch match = LookUpElementType(type);
+    if (match.analysisName != nullptr) {
+        analysisType_ = match.analysisName;
+    }
+    if (match.infoLine != nullptr) {
+        WriteListingLine(listing_, TranslatedMessage(match.infoLine, type));
+    }
+    if (match.codes == nullptr) {
+        return 0;
+    }
+    const ElementTypeCodes& codes = *match.codes;
+    const int entries[][2] = {
+        {PARAM_DESCRIPTOR_CODE, codes.descriptor}, {PARAM_DIMENSION, codes.dimension},
+        {PARAM_PROPERTY_CODE, codes.propertyCode}, {PARAM_ORDER, codes.order},
+        {PARAM_NODE_COUNT, codes.nodeCount},       {PARAM_ELEMENT_CLASS, codes.elementClass},
+    };
+    for (const auto& entry : entries) {
+        out.Add(entry[0], abrParameterValue::OfInt(entry[1]));
+    }
+    return 1;
+}
+
+int abrElementList::UpdateFinal(const abrSectionList& sections) {
+    int largest = 0;
+    std::string elset;
+    for (int i = BlockCount() - 1; i >= 0; --i) {
+        abrElementBlock& block = blocks_[static_cast<std::size_t>(i)];
+        block.GetElset(elset);
+        const int section = sections.FindByElset(elset);
+        if (section < 0) {
+            continue;
+        }
+        const int property = sections.PropertyNumberAt(section);
+        block.SetPropertyNumber(property);
+        block.SetMaterialNumber(sections.MaterialNumberAt(section));
+        largest = std::max(largest, property);
+    }
+    if (MpcCount() > 0) {
+        const int last = NumberMpcs(0, largest);
+        mpcs_.SetFamilyNumbers(largest + 1, last);
+    }
+    return 0;
 }
 
 // ---- Removal and reset ---------------------------------------------------------------------

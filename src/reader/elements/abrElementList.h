@@ -19,6 +19,7 @@ namespace PelmorOrvia {
 
 class ImportListing;
 class abrNodePart;
+class abrSectionList;
 
 // The element part of the parsed deck: what *ELEMENT, *ELGEN, *ELCOPY, *ELSET, *MPC and
 // *KINEMATIC COUPLING put into it. The keyword actions fill one work record of each kind (element
@@ -81,6 +82,26 @@ class abrNodePart;
 //
 // Clear empties the stored blocks and sets only; work records, MPCs, couplings, section pairs,
 // removed ids and the analysis type name stay.
+//
+// The element passes, once the deck is read (the section pass runs between them):
+//   UpdateInitial  1. Section pairs: for each section (1-based n, in list order) whose ELSET
+//                     names no stored block but names a stored set, (id, n) for each id of the
+//                     set, ascending.
+//                  2. Types: each stored block, from the last to the first, gets its six
+//                     codes (MapElementType, ElementTypeTable.h); a block of a type the table
+//                     does not support writes
+//                       "      ...WARNING : ABAQUS element type %s of element block %s is not
+//                        currently supported"                               (one line)
+//                     with its TYPE and ELSET and is removed (DeleteBlock). Visiting from the
+//                     last block makes the analysis type the one of the first block in deck
+//                     order whose family names one. Returns the number of blocks removed.
+//   UpdateFinal    Each stored block (last to first) whose ELSET finds a section
+//                  (abrSectionList::FindByElset) gets that section's property number (157) and
+//                  material number (150), -1 for none; the MPC families are then numbered from
+//                  the largest property number given plus 1 (0 when none), and the MPC list
+//                  records the first and the last family number. Returns 0.
+// Parameters the passes add are refused where the block has the id already (the 31s
+// abrSectionList::IsPipeOrElbow gives ELBOW blocks stay).
 class abrElementList {
   public:
     // Analysis kinds and their names.
@@ -92,6 +113,9 @@ class abrElementList {
     abrElementList(ImportListing& listing, abrNodePart& nodes);
     abrElementList(const abrElementList&) = delete;
     abrElementList& operator=(const abrElementList&) = delete;
+
+    // The import listing the list writes to, shared with the parsed deck's other members.
+    ImportListing& Listing() const { return listing_; }
 
     // Work element block.
     abrElementBlock& CurrentElementBlock() { return workBlock_; }
@@ -186,6 +210,14 @@ class abrElementList {
 
     // Ids of every element a DeleteBlock removed, ascending.
     const std::vector<int>& RemovedElementIds() const { return removedIds_.Ids(); }
+
+    // The element passes.
+    int UpdateInitial(const abrSectionList& sections);
+    // 1 and the six codes appended to out (ids 144, 145, 146, 148, 147, 158 in this order)
+    // when the table supports the type; 0 and nothing appended otherwise. The type's family
+    // sets the analysis type name and writes its information line either way.
+    int MapElementType(const std::string& type, abrParameterList& out);
+    int UpdateFinal(const abrSectionList& sections);
 
     // Removal and reset. DeleteBlock does nothing for a position out of range.
     void DeleteBlock(int i);
