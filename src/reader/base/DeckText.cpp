@@ -13,4 +13,14 @@ std::string UpperCaseCopy(std::string text) {
     return text;
 }
 
+bool BeginsWithUpper(const std::string& text, const char* upperPrefix) {
+    std::size_t i = 0;
+    for (; upperPrefix[i] != '\0'; ++i) {
+        if (i >= text.size() || UpperAscii(text[i]) != upperPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace PelmorOrvia

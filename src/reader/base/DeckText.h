@@ -24,4 +24,8 @@ inline bool BeginsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
+// True when text, upper-cased, begins with upperPrefix (which holds no lower-case letter): for
+// parameter values the reader stores as the deck gives them.
+bool BeginsWithUpper(const std::string& text, const char* upperPrefix);
+
 }  // namespace PelmorOrvia

@@ -1,9 +1,9 @@
 #include "reader/materials/ElasticLayout.h"
 
+#include "reader/base/DeckText.h"
+
 namespace PelmorOrvia {
 namespace {
-
-constexpr std::size_t kTypePrefixLength = 5;
 
 const ElasticLayout kIsotropic{"", {"E", "nu", "temperature"}};
 
@@ -20,7 +20,7 @@ const ElasticLayout kLayouts[] = {
 
 const ElasticLayout& ElasticLayoutOf(const std::string& type) {
     for (const ElasticLayout& layout : kLayouts) {
-        if (type.compare(0, kTypePrefixLength, layout.typePrefix) == 0) {
+        if (BeginsWithUpper(type, layout.typePrefix)) {
             return layout;
         }
     }

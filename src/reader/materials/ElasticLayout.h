@@ -5,8 +5,9 @@
 
 namespace PelmorOrvia {
 
-// The values of one *ELASTIC row, chosen by the block's TYPE text as the reader stored it
-// (upper-cased, blanks removed). TYPE is compared on its first five characters only:
+// The values of one *ELASTIC row, chosen by the block's TYPE text as the reader stored it (as
+// the deck gives it, blanks removed). TYPE is compared on its first five characters only, in
+// any case (type=ortho is ORTHO):
 //
 //   TYPE begins with   values of one row
 //   (none / other)     E, nu, temperature

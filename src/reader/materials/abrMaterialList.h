@@ -30,6 +30,27 @@ namespace PelmorOrvia {
 // stored material of a name wins, as a walk from the front would find it). Names compare
 // exactly, case included. The index is filled when a material is stored, so a stored
 // material's NAME must not change.
+//
+// The material pass (Update), once the deck is read; it writes nothing to the listing and
+// removes nothing. For each material, i its 1-based position:
+//   1. material number i (150);
+//   2. class (151): "ORTHOTROPIC" when an *ELASTIC TYPE begins with ORTHO, LAMIN or ENGIN,
+//      "ANISOTROPIC" when one begins with ANISO (whatever the order), else "ISOTROPIC"; refused
+//      where the material has a class (HYPERELASTIC, HYPERFOAM, GASKET);
+//   3. temperatures: in each block but *PLASTIC holding more values than one row (w values,
+//      ValuesPerRow), the temperature of every row (positions w-1, then every w + DEPENDENCIES
+//      values). The block flag (153) is 1 when its temperatures span more than 1e-6; the
+//      material's flag (152) is 1 when those of all its blocks do, with the lowest (154) and
+//      highest (155) temperature, 1e10 and -1e10 when no block was scanned;
+//   4. field variables: a block with DEPENDENCIES not 0 keeps w values a row, given flag 1, and
+//      DEPENDENCIES becomes 0. With block flag 1 only the first row at each temperature stays
+//      (temperatures within 1e-6 are the same); with flag 0 the first row without its
+//      temperature stays (w - 1 values). A *PLASTIC block keeps every row: its rows are one
+//      stress-strain curve per temperature, and either reduction would lose points of it.
+//      Rows are whole strides (a partial last row is dropped); every read stays inside the
+//      block, so a block shorter than w - 1 values keeps what it holds.
+// TYPE texts compare in any case. A stride w + DEPENDENCIES below 1 (a negative DEPENDENCIES)
+// reads the block as one row.
 class abrMaterialList {
   public:
     abrMaterialData& CurrentProperty() { return currentProperty_; }
@@ -64,6 +85,15 @@ class abrMaterialList {
     const std::vector<abrMaterial>& Materials() const { return materials_; }
     // The material at a 0-based position inside the list, for the material pass.
     abrMaterial& MaterialAt(int index);
+
+    // The material pass.
+    void Update();
+    // The values of one row of a block of that kind, up to and including the temperature and
+    // without field variables: *ELASTIC by its TYPE (3, 7, 10 or 22, ElasticLayoutOf);
+    // *EXPANSION and *CONDUCTIVITY by theirs (ORTHO 4, ANISO 7, else 2); *DENSITY and
+    // *SPECIFIC HEAT 2; *FAIL STRESS and *FAIL STRAIN 8; *PLASTIC and gasket loading 3;
+    // *LATENT HEAT and gasket unloading 4; gasket elasticity 5; any other kind 0.
+    static int ValuesPerRow(int kind, const abrMaterialData& block);
 
   private:
     abrMaterialData currentProperty_;

@@ -166,8 +166,8 @@ TEST(ElasticLayout, TypeChoosesTheRowOnItsFirstFiveCharacters) {
     } cases[] = {
         {"", 3, "E"},
         {"ISOTROPIC", 3, "E"},
-        {"ORTH", 3, "E"},   // fewer than five characters
-        {"ortho", 3, "E"},  // the reader stores TYPE upper-cased
+        {"ORTH", 3, "E"},     // fewer than five characters
+        {"ortho", 10, "E1"},  // TYPE is stored as the deck gives it; case does not matter
         {"ORTHO", 10, "E1"},
         {"ORTHOTROPIC", 10, "E1"},
         {"ENGINEERINGCONSTANTS", 10, "E1"},
