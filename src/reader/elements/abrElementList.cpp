@@ -442,7 +442,7 @@ void abrElementList::AddSectionPair(int elementId, int sectionNumber) {
 
 int abrElementList::UpdateInitial(const abrSectionList& sections) {
     for (int n = 1; n <= sections.Count(); ++n) {
-        const std::string elset = sections.At(n - 1).GetElset();
+        const std::string elset = sections.ElsetAt(n - 1);
         if (BlockByElset(elset) != nullptr) {
             continue;
         }

@@ -1,10 +1,16 @@
 #include "reader/sections/abrSectionList.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "reader/base/DeckText.h"
 #include "reader/elements/abrElementList.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/materials/abrMaterialList.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/sections/BeamProfileShape.h"
+#include "reader/sections/SectionCodes.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -17,6 +23,36 @@ std::string TextOf(const abrSection& section, int id) {
 
 // The descriptor code, property code and element class of PIPE elements.
 constexpr int kPipeCode = 31;
+
+int IntOf(const abrSection& section, int id) {
+    abrParameterValue value;
+    return section.Parameters().Get(id, value) == 1 ? value.intValue : -1;
+}
+
+void AddInt(abrSection& section, int id, int value) {
+    section.Parameters().Add(id, abrParameterValue::OfInt(value));
+}
+
+// Spring elements (classes 133 and 134) take their class from the section's first DOF:
+// 1 to 3 translations, 4 to 6 rotations.
+int SpringClass(const abrSection& section, int elementClass) {
+    if (elementClass != 133 && elementClass != 134) {
+        return elementClass;
+    }
+    int dofs[3] = {};
+    section.GetIntegerData(dofs);
+    if (dofs[0] >= 1 && dofs[0] <= 3) {
+        return 133;
+    }
+    return dofs[0] >= 4 && dofs[0] <= 6 ? 134 : elementClass;
+}
+
+// Element classes of beam-like elements, whose sections get a beam profile.
+bool IsBeamClass(int elementClass) {
+    constexpr int kBeamClasses[] = {10, 21, 24, 31, 32};
+    return std::find(std::begin(kBeamClasses), std::end(kBeamClasses), elementClass) !=
+           std::end(kBeamClasses);
+}
 
 }  // namespace
 
@@ -65,6 +101,7 @@ void abrSectionList::AddCurrent() {
                                   static_cast<int>(orientations_.size()));
         orientations_.push_back(current_);
     } else {
+        sectionElsets_.emplace(current_.GetElset(), static_cast<int>(sections_.size()));
         sections_.push_back(current_);
     }
     current_.Reset();
@@ -115,7 +152,13 @@ void abrSectionList::AddPendingElsetMember(const std::string& name) {
 }
 
 void abrSectionList::AddElsetDefinition() {
-    definitions_.push_back(ElsetDefinition{pendingElset_, pendingMembers_});
+    for (const std::string& member : pendingMembers_) {
+        lastDefiningNames_[member] = pendingElset_;
+        firstDefiningNames_.emplace(member, pendingElset_);
+    }
+    if (!pendingMembers_.empty()) {
+        firstMembers_.emplace(pendingElset_, pendingMembers_.front());
+    }
 }
 
 // ---- The stored records --------------------------------------------------------------------
@@ -154,40 +197,195 @@ abrSection abrSectionList::OrientationByName(const std::string& name) const {
                                             : abrSection();
 }
 
+std::string abrSectionList::ElsetAt(int i) const {
+    return i >= 0 && i < Count() ? sections_[static_cast<std::size_t>(i)].GetElset()
+                                 : std::string();
+}
+
+int abrSectionList::SectionPositionOf(const std::string& elset) const {
+    const auto found = sectionElsets_.find(elset);
+    return found != sectionElsets_.end() ? found->second : -1;
+}
+
 int abrSectionList::FindByElset(const std::string& name) const {
-    const std::string* alias = &name;
-    for (const ElsetDefinition& definition : definitions_) {
-        const auto& members = definition.members;
-        if (std::find(members.begin(), members.end(), name) != members.end()) {
-            alias = &definition.name;
+    int position = SectionPositionOf(name);
+    const auto alias = lastDefiningNames_.find(name);
+    if (alias != lastDefiningNames_.end()) {
+        const int aliased = SectionPositionOf(alias->second);
+        if (aliased >= 0 && (position < 0 || aliased < position)) {
+            position = aliased;
         }
     }
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const std::string elset = sections_[i].GetElset();
-        if (elset == *alias || elset == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return position;
 }
 
 std::string abrSectionList::DefiningElsetName(const std::string& name) const {
-    for (const ElsetDefinition& definition : definitions_) {
-        const auto& members = definition.members;
-        if (std::find(members.begin(), members.end(), name) != members.end()) {
-            return definition.name;
-        }
-    }
-    return std::string();
+    const auto found = firstDefiningNames_.find(name);
+    return found != firstDefiningNames_.end() ? found->second : std::string();
 }
 
 std::string abrSectionList::FirstMemberElset(const std::string& name) const {
-    for (const ElsetDefinition& definition : definitions_) {
-        if (definition.name == name && !definition.members.empty()) {
-            return definition.members.front();
+    const auto found = firstMembers_.find(name);
+    return found != firstMembers_.end() ? found->second : std::string();
+}
+
+void abrSectionList::IndexSections() {
+    sectionElsets_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        sectionElsets_.emplace(sections_[i].GetElset(), static_cast<int>(i));
+    }
+}
+
+// ---- The section pass ----------------------------------------------------------------------
+
+int abrSectionList::Update(const abrMaterialList& materials) {
+    const abrElementList& elements = elements_;
+    std::string elset;
+    std::string type;
+    for (int b = 0; b < elements.BlockCount(); ++b) {
+        const abrElementBlock& block = elements.BlockAt(b);
+        block.GetElset(elset);
+        const int found = FindByElset(elset);
+        if (found >= 0) {
+            block.GetType(type);
+            sections_[static_cast<std::size_t>(found)].AddElementType(type);
         }
     }
-    return std::string();
+    for (std::size_t k = 0; k < orientations_.size(); ++k) {
+        AddInt(orientations_[k], PARAM_ORIENTATION_NUMBER, static_cast<int>(k) + 1);
+    }
+
+    std::vector<abrSection> taken;
+    taken.swap(sections_);
+    int removed = 0;
+    int property = 0;
+    for (abrSection& section : taken) {
+        const std::string e = section.GetElset();
+        int elementClass = SpringClass(section, ElementClassOf(e));
+        if (elementClass == -1 && elements.ElementSetByName(e) == nullptr) {
+            ++removed;
+            WriteListingLine(elements.Listing(),
+                             TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not "
+                                               "have a corresponding *ELEMENT block",
+                                               SectionKeywordName(section.Kind()), e));
+            WriteListingLine(elements.Listing(),
+                             TranslatedMessage("         Deleting physical property block..."));
+            continue;
+        }
+        AddInt(section, PARAM_ELEMENT_CLASS, elementClass);
+        AddInt(section, PARAM_ELEMENT_CLASS_CODE, ElementClassCode(elementClass));
+        const SectionNumbering numbering = SectionNumberingOf(section.Kind());
+        if (numbering != SectionNumbering::None) {
+            AddInt(section, PARAM_PROPERTY_NUMBER, ++property);
+        }
+        abrParameterValue orientation;
+        if (numbering == SectionNumbering::PropertyAndOrientation &&
+            section.Parameters().Get(PARAM_ORIENTATION, orientation) == 1) {
+            const auto found =
+                orientationNames_.find(std::string(orientation.text, orientation.TextLength()));
+            if (found != orientationNames_.end()) {
+                AddInt(section, PARAM_ORIENTATION_NUMBER,
+                       IntOf(orientations_[static_cast<std::size_t>(found->second)],
+                             PARAM_ORIENTATION_NUMBER));
+            }
+        }
+        AddInt(section, PARAM_MATERIAL_NUMBER, MaterialNumberOf(section, materials));
+        sections_.push_back(std::move(section));
+    }
+    IndexSections();
+
+    for (abrSection& section : sections_) {
+        if (IsBeamClass(IntOf(section, PARAM_ELEMENT_CLASS))) {
+            ConvertBeamProfile(section);
+        }
+        if (section.Kind() == SECTION_SPRING) {
+            SetSpringNodeCount(section);
+        }
+    }
+    return removed;
+}
+
+int abrSectionList::ElementClassOf(const std::string& elset) const {
+    // A fallback that found no name names no set.
+    const auto classOfNamedSet = [this](const std::string& name) {
+        return name.empty() ? -1 : elements_.ElementClassOfSet(name);
+    };
+    int elementClass = elements_.ElementClassOfSet(elset);
+    if (elementClass < 0) {
+        elementClass = classOfNamedSet(DefiningElsetName(elset));
+    }
+    if (elementClass < 0) {
+        elementClass = classOfNamedSet(FirstMemberElset(elset));
+    }
+    return elementClass;
+}
+
+int abrSectionList::MaterialNumberOf(const abrSection& section,
+                                     const abrMaterialList& materials) const {
+    const std::string elset = section.GetElset();
+    const int kind = section.Kind();
+    abrParameterValue material;
+    abrParameterValue composite;
+    const bool hasMaterial = section.Parameters().Get(PARAM_MATERIAL, material) == 1;
+    const bool hasComposite = section.Parameters().Get(PARAM_COMPOSITE, composite) == 1;
+    if (!hasMaterial && !hasComposite) {
+        if (kind == SECTION_MASS || kind == SECTION_ROTARY_INERTIA) {
+            return 0;
+        }
+        if (kind != SECTION_GASKET) {
+            return materials.MaterialNumber(elset);
+        }
+    }
+    // MATERIAL, COMPOSITE (the material named like the ELSET) or a gasket's BEHAVIOR must find
+    // a numbered material.
+    const std::string name = hasMaterial    ? std::string(material.text, material.TextLength())
+                             : hasComposite ? elset
+                                            : TextOf(section, PARAM_BEHAVIOR);
+    const int number = materials.MaterialNumber(name);
+    if (number >= 1) {
+        return number;
+    }
+    WriteListingLine(elements_.Listing(),
+                     TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a "
+                                       "*MATERIAL reference.",
+                                       SectionKeywordName(kind), elset));
+    return 0;
+}
+
+void abrSectionList::SetSpringNodeCount(abrSection& section) const {
+    int nodes = 0;
+    if (BeginsWith(section.ElementTypes(), "SPRING1")) {
+        nodes = 1;
+    } else if (BeginsWith(section.ElementTypes(), "SPRING2")) {
+        nodes = 2;
+    } else if (const abrElementSet* set = elements_.ElementSetByName(section.GetElset())) {
+        if (set->Count() > 0) {
+            nodes = elements_.FindElement(set->Ids().front()).NodeCount();
+        }
+    }
+    if (nodes == 1 || nodes == 2) {
+        AddInt(section, PARAM_SPRING_NODE_COUNT, nodes);
+    }
+}
+
+void abrSectionList::ConvertBeamProfile(abrSection& section) {
+    const BeamProfileShape& shape = BeamProfileShapeOf(TextOf(section, PARAM_SECTION));
+    abrBeamProfile& profile = section.BeamProfile();
+    ++profileCounter_;
+    profile.number = profileCounter_;
+    profile.shapeCode = shape.shapeCode;
+    profile.name = shape.namePrefix + std::to_string(profileCounter_);
+    abrElementBlock* block = elements_.BlockByElset(section.GetElset());
+    if (block == nullptr) {
+        return;
+    }
+    block->SetBeamProfileNumber(profileCounter_);
+    const BeamProfileGeometry geometry = DeriveBeamProfile(shape, section.Values());
+    std::copy(std::begin(geometry.dimensions), std::end(geometry.dimensions), profile.dimensions);
+    const double first[6] = {geometry.area, 0, 0, 0, 0, 0};
+    const double third[6] = {0, 0, 0, geometry.perimeter, geometry.offsetX, geometry.offsetY};
+    std::copy(first, first + 6, profile.groups[0]);
+    std::copy(third, third + 6, profile.groups[2]);
 }
 
 }  // namespace PelmorOrvia

@@ -9,6 +9,7 @@
 namespace PelmorOrvia {
 
 class abrElementList;
+class abrMaterialList;
 
 // The sections and orientations of the parsed deck. A section keyword or *ORIENTATION fills the
 // current record through the setters and stores it at its block end (AddCurrent): kind 1012
@@ -31,6 +32,9 @@ class abrElementList;
 //   DefiningElsetName (name)  the name of the first definition listing name; empty when none.
 //   FirstMemberElset (name)   the first member of the first definition of that name that has
 //                             members; empty when none.
+// Each answers from maps kept up as definitions and sections are stored (member -> last and
+// first defining name, name -> first member, ELSET -> first section), so a look-up costs no
+// walk of the definitions or the sections.
 //
 // *SECTION POINTS values go to the section stored last (AddSectionPoints); never to an
 // orientation, and nowhere while the current record is an orientation or before a section is
@@ -41,6 +45,38 @@ class abrElementList;
 // SECTION=ELBOW, else 0; a PIPE block: 1; an ELBOW block: 1, and when the current record holds
 // three values or more with a third of 0.0, the block gets descriptor code, property code and
 // element class 31 (those of PIPE elements) while the deck is read; any other block: 0.
+//
+// The section pass (Update), after the material pass and before the final element pass; the
+// parameters it adds are refused where the record has the id already:
+//   1. each stored element block's TYPE joins the element types of the section its ELSET finds;
+//   2. the k-th orientation gets orientation number k (160);
+//   3. each section, in order, with e its ELSET:
+//      - element class t: of the elements of e (abrElementList::ElementClassOfSet), else of
+//        the set whose definition lists e (DefiningElsetName), else of e's first member set
+//        (FirstMemberElset); a fallback without a name is not looked up. Springs (133, 134)
+//        take 133 for a first DOF of 1 to 3 and 134 for 4 to 6;
+//      - t of -1 with no element set named e: the section is dropped with
+//          "      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a corresponding *ELEMENT block"
+//          "         Deleting physical property block..."
+//        (its keyword name, SectionCodes.h, and e) and counted;
+//      - element class (158) and its code (159); property number (157) from a counter over the
+//        kinds that get one, with the orientation number of the first orientation named by
+//        ORIENTATION for the kinds that take one;
+//      - material number (150): of MATERIAL; else, with COMPOSITE, of the material named e;
+//        *MASS and *ROTARY INERTIA 0; *GASKET SECTION of BEHAVIOR; any other of the material
+//        named e, 0 included. Where MATERIAL, COMPOSITE or BEHAVIOR finds no numbered material:
+//          "      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a *MATERIAL reference."
+//        and material number 0;
+//   4. each section of class 10, 21, 24, 31 or 32 gets a beam profile (ConvertBeamProfile);
+//   5. a *SPRING gets its spring node count (110): 1 when its first element type begins with
+//      SPRING1, 2 with SPRING2, else the node count (1 or 2) of the first element of the set
+//      named by its ELSET; nothing when that element is in no block.
+// Messages are translated. Returns the number of sections dropped.
+//
+// ConvertBeamProfile numbers the section's profile with the next profile number and names it by
+// its shape (BeamProfileShape.h); when a block has the section's ELSET, the block gets the
+// profile number and the profile its dimensions, area (groups[0][0]) and perimeter and offsets
+// (groups[2][3..5]).
 class abrSectionList {
   public:
     explicit abrSectionList(abrElementList& elements);
@@ -109,18 +145,26 @@ class abrSectionList {
     abrSection SectionByPropertyNumber(int n) const;
     // The first orientation whose NAME equals name; otherwise an empty record (found flag 1).
     abrSection OrientationByName(const std::string& name) const;
+    // ELSET of the section at i, empty out of range.
+    std::string ElsetAt(int i) const;
     int FindByElset(const std::string& name) const;
     std::string DefiningElsetName(const std::string& name) const;
     std::string FirstMemberElset(const std::string& name) const;
+
+    // The section pass.
+    int Update(const abrMaterialList& materials);
+    void ConvertBeamProfile(abrSection& section);
 
     // The last beam profile number given (0 before the section pass converts any).
     int ProfileCounter() const { return profileCounter_; }
 
   private:
-    struct ElsetDefinition {
-        std::string name;
-        std::vector<std::string> members;
-    };
+    // The element class of a section's elements, by its ELSET and the *ELSET definitions.
+    int ElementClassOf(const std::string& elset) const;
+    int MaterialNumberOf(const abrSection& section, const abrMaterialList& materials) const;
+    void SetSpringNodeCount(abrSection& section) const;
+    void IndexSections();
+    int SectionPositionOf(const std::string& elset) const;
 
     abrElementList& elements_;
     abrSection current_;
@@ -128,10 +172,16 @@ class abrSectionList {
     std::vector<abrSection> orientations_;
     std::string pendingElset_;
     std::vector<std::string> pendingMembers_;
-    std::vector<ElsetDefinition> definitions_;
     int profileCounter_ = 0;
     // Orientation NAME -> position of the first orientation of that name.
     std::unordered_map<std::string, int> orientationNames_;
+    // Section ELSET -> position of the first section with it.
+    std::unordered_map<std::string, int> sectionElsets_;
+    // *ELSET definitions: member -> name of the last / the first definition listing it; name ->
+    // first member of the first definition of that name with members.
+    std::unordered_map<std::string, std::string> lastDefiningNames_;
+    std::unordered_map<std::string, std::string> firstDefiningNames_;
+    std::unordered_map<std::string, std::string> firstMembers_;
 };
 
 }  // namespace PelmorOrvia
