@@ -447,7 +447,6 @@ int abrElementList::UpdateInitial(const abrSectionList& sections) {
             continue;
         }
         if (const abrElementSet* set = ElementSetByName(elset)) {
-            sectionPairs_.reserve(sectionPairs_.size() + 2 * set->Ids().size());
             for (int id : set->Ids()) {
                 AddSectionPair(id, n);
             }
@@ -462,6 +461,8 @@ int abrElementList::UpdateInitial(const abrSectionList& sections) {
         abrParameterList codes;
         if (MapElementType(type, codes) == 1) {
             abrParameterList& parameters = block.Parameters();
+            // Room for the codes and for the numbers the later passes add.
+            parameters.Reserve(parameters.Count() + codes.Count() + 3);
             for (int k = 0; k < codes.Count(); ++k) {
                 parameters.Add(codes.At(k).id, codes.At(k).value);
             }
@@ -489,6 +490,7 @@ int abrElementList::MapElementType(const std::string& type, abrParameterList& ou
         return 0;
     }
     const ElementTypeCodes& codes = *match.codes;
+    out.Reserve(out.Count() + 6);
     const int entries[][2] = {
         {PARAM_DESCRIPTOR_CODE, codes.descriptor}, {PARAM_DIMENSION, codes.dimension},
         {PARAM_PROPERTY_CODE, codes.propertyCode}, {PARAM_ORDER, codes.order},

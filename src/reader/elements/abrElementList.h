@@ -97,9 +97,9 @@ class abrSectionList;
 //                     order whose family names one. Returns the number of blocks removed.
 //   UpdateFinal    Each stored block (last to first) whose ELSET finds a section
 //                  (abrSectionList::FindByElset) gets that section's property number (157) and
-//                  material number (150), -1 for none; the MPC families are then numbered from
-//                  the largest property number given plus 1 (0 when none), and the MPC list
-//                  records the first and the last family number. Returns 0.
+//                  material number (150), -1 for none; the MPC families are then numbered on
+//                  from one above the largest property number given (from 1 when none), and
+//                  the MPC list records the first and the last family number. Returns 0.
 // Parameters the passes add are refused where the block has the id already (the 31s
 // abrSectionList::IsPipeOrElbow gives ELBOW blocks stay).
 class abrElementList {

@@ -38,6 +38,8 @@ class abrParameterList {
     bool Matches(int id, const abrParameterValue& value) const;
 
     void Clear() { entries_.clear(); }
+    // Room for count entries in all, so that adding up to that many allocates once.
+    void Reserve(int count) { entries_.reserve(static_cast<std::size_t>(count < 0 ? 0 : count)); }
 
     // Appends every entry of other in order, without the duplicate check; the flag stays.
     void AppendAll(const abrParameterList& other);

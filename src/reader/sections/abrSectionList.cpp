@@ -257,6 +257,7 @@ int abrSectionList::Update(const abrMaterialList& materials) {
 
     std::vector<abrSection> taken;
     taken.swap(sections_);
+    sections_.reserve(taken.size());
     int removed = 0;
     int property = 0;
     for (abrSection& section : taken) {
@@ -272,6 +273,9 @@ int abrSectionList::Update(const abrMaterialList& materials) {
                              TranslatedMessage("         Deleting physical property block..."));
             continue;
         }
+        // Room for what the pass adds: class, code, property, orientation and material
+        // numbers, spring node count.
+        section.Parameters().Reserve(section.Parameters().Count() + 6);
         AddInt(section, PARAM_ELEMENT_CLASS, elementClass);
         AddInt(section, PARAM_ELEMENT_CLASS_CODE, ElementClassCode(elementClass));
         const SectionNumbering numbering = SectionNumberingOf(section.Kind());

@@ -18,8 +18,9 @@ class abrMaterialList;
 // sections; the element list, the element passes and the import read them. Every record handed
 // out is a copy; a position or name that does not exist hands out an empty record.
 //
-// Wiring: the list reads the parsed deck's element blocks through the element list it is built
-// with (IsPipeOrElbow).
+// Wiring: the list reads the parsed deck's element blocks and sets through the element list it
+// is built with (IsPipeOrElbow, the section pass), and writes the pass's messages to that
+// list's import listing.
 //
 // *ELSET definitions: an *ELSET block names its set (SetPendingElset, which also forgets the
 // member names of the block before), lists the names of other sets on its data lines
