@@ -1,0 +1,59 @@
+#include "check/material/AbaqusMaterialChecker.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr std::initializer_list<const char*> kHyperelasticTypes = {"ArrudaBoyceMaterial",
+                                                                   "MooneyRivlinMaterial",
+                                                                   "OgdenMaterial",
+                                                                   "ArrudaBoyceMaterialTestData",
+                                                                   "MooneyRivlinMaterialTestData",
+                                                                   "OgdenMaterialTestData",
+                                                                   "YeohMaterialTestData",
+                                                                   "NeoHookeMaterialTestData",
+                                                                   "YeohMaterial",
+                                                                   "NeoHookeMaterial",
+                                                                   "VanDerWaalsMaterial",
+                                                                   "MarlowMaterial",
+                                                                   "PolynomialMaterial",
+                                                                   "ReducedPolynomialMaterial"};
+
+constexpr std::initializer_list<const char*> kHyperfoamTypes = {"FoamMaterial",
+                                                                "FoamMaterialTestData"};
+
+// Whether a material the host reports as used has one of the type names.
+bool HasUsedMaterialOfType(FeModel& model, std::initializer_list<const char*> types) {
+    MaterialManager& materials = model.GetMaterialManager();
+    for (MaterialIterator material(materials); !material.Done(); ++material) {
+        if (!material.IsUsed()) {
+            continue;
+        }
+        const std::string type = material.GetType();
+        for (const char* name : types) {
+            if (type == name) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool AbaqusMaterialChecker::HasHyperelasticMaterial() const {
+    return HasUsedMaterialOfType(GetFeModel(), kHyperelasticTypes);
+}
+
+bool AbaqusMaterialChecker::HasHyperfoamMaterial() const {
+    return HasUsedMaterialOfType(GetFeModel(), kHyperfoamTypes);
+}
+
+}  // namespace PelmorOrvia
