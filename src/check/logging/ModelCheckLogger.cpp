@@ -108,39 +108,35 @@ void ModelCheckLogger::SetLevels(bool normal, bool detail, bool stamped) {
     sectionErrors = 0;
 }
 
-ModelCheckLogger::Destination ModelCheckLogger::AddDestination(
-    const char* name, std::shared_ptr<Pelmor::LogDest> dest, int threshold) {
+ModelCheckLogger::Destination ModelCheckLogger::AddDestination(const char* name, Services services,
+                                                               int threshold,
+                                                               const MakeDest& make) {
+    if (Pelmor::Logger* present = GetLogger()->GetChild(name)) {
+        return {present, false};
+    }
+    if (services == nullptr) {
+        return {};
+    }
     auto child = std::make_shared<Pelmor::Logger>(name);
     child->SetThreshold(threshold);
     child->SetDefaultLevel(20);
-    child->AddDest(std::move(dest));
+    child->AddDest(make(std::move(services)));
     GetLogger()->AddChild(child);
     return {child.get(), true};
 }
 
-ModelCheckLogger::Destination ModelCheckLogger::AddListWindowDestination(
-    std::unique_ptr<Tarvik::Caeapi::IServices> services, int threshold) {
-    if (Pelmor::Logger* present = GetLogger()->GetChild(listWindowName)) {
-        return {present, false};
-    }
-    if (services == nullptr) {
-        return {};
-    }
-    return AddDestination(
-        listWindowName,
-        std::make_shared<OrviaListWindowLogDest>(std::move(services), true, true, true), threshold);
+ModelCheckLogger::Destination ModelCheckLogger::AddListWindowDestination(Services services,
+                                                                         int threshold) {
+    return AddDestination(listWindowName, std::move(services), threshold, [](Services adopted) {
+        return std::make_shared<OrviaListWindowLogDest>(std::move(adopted), true, true, true);
+    });
 }
 
-ModelCheckLogger::Destination ModelCheckLogger::AddSyslogDestination(
-    std::unique_ptr<Tarvik::Caeapi::IServices> services, int threshold) {
-    if (Pelmor::Logger* present = GetLogger()->GetChild(syslogName)) {
-        return {present, false};
-    }
-    if (services == nullptr) {
-        return {};
-    }
-    return AddDestination(syslogName, std::make_shared<OrviaSysLogDest>(std::move(services), true),
-                          threshold);
+ModelCheckLogger::Destination ModelCheckLogger::AddSyslogDestination(Services services,
+                                                                     int threshold) {
+    return AddDestination(syslogName, std::move(services), threshold, [](Services adopted) {
+        return std::make_shared<OrviaSysLogDest>(std::move(adopted), true);
+    });
 }
 
 ModelCheckLogger::Channel ModelCheckLogger::ChannelOf(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,8 +124,11 @@ class ModelCheckLogger {
 
   private:
     ModelCheckLogger() = default;
-    Destination AddDestination(const char* name, std::shared_ptr<Pelmor::LogDest> dest,
-                               int threshold);
+    using Services = std::unique_ptr<Tarvik::Caeapi::IServices>;
+    using MakeDest = std::function<std::shared_ptr<Pelmor::LogDest>(Services)>;
+    // The child of that name, made with the destination over the services unless present.
+    Destination AddDestination(const char* name, Services services, int threshold,
+                               const MakeDest& make);
     // The logger level and default header of levels 0 to 2, and the counters they add to.
     struct Channel {
         int level;
