@@ -108,8 +108,8 @@ void ModelCheckLogger::SetLevels(bool normal, bool detail, bool stamped) {
     sectionErrors = 0;
 }
 
-ModelCheckLogger::Destination ModelCheckLogger::AddDestination(const char* name, Services services,
-                                                               int threshold,
+ModelCheckLogger::Destination ModelCheckLogger::AddDestination(const char* name,
+                                                               Services&& services, int threshold,
                                                                const MakeDest& make) {
     if (Pelmor::Logger* present = GetLogger()->GetChild(name)) {
         return {present, false};
@@ -125,14 +125,14 @@ ModelCheckLogger::Destination ModelCheckLogger::AddDestination(const char* name,
     return {child.get(), true};
 }
 
-ModelCheckLogger::Destination ModelCheckLogger::AddListWindowDestination(Services services,
+ModelCheckLogger::Destination ModelCheckLogger::AddListWindowDestination(Services&& services,
                                                                          int threshold) {
     return AddDestination(listWindowName, std::move(services), threshold, [](Services adopted) {
         return std::make_shared<OrviaListWindowLogDest>(std::move(adopted), true, true, true);
     });
 }
 
-ModelCheckLogger::Destination ModelCheckLogger::AddSyslogDestination(Services services,
+ModelCheckLogger::Destination ModelCheckLogger::AddSyslogDestination(Services&& services,
                                                                      int threshold) {
     return AddDestination(syslogName, std::move(services), threshold, [](Services adopted) {
         return std::make_shared<OrviaSysLogDest>(std::move(adopted), true);

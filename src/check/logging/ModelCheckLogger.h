@@ -61,12 +61,13 @@ class ModelCheckLogger {
     };
 
     // What a destination operation did: the child logger that writes to the destination, and
-    // whether this call's services object was taken over. A services object that was not taken
-    // over has been released by the call; the caller must not count on it.
+    // whether the services object was taken over. Only a services object taken over is moved
+    // from; one that was not stays the caller's, to use and release.
     struct Destination {
         Pelmor::Logger* logger = nullptr;
         bool adopted = false;
     };
+    using Services = std::unique_ptr<Tarvik::Caeapi::IServices>;
 
     // The log context, made on the first call.
     static ModelCheckLogger& Instance();
@@ -90,12 +91,10 @@ class ModelCheckLogger {
     // Adds the child "OrviaListWindow" (threshold given, default level 20) with a listing-window
     // destination over the services object, translating and opening the window. When the child
     // exists already it is answered and nothing is added; so it is when services is null.
-    Destination AddListWindowDestination(std::unique_ptr<Tarvik::Caeapi::IServices> services,
-                                         int threshold);
+    Destination AddListWindowDestination(Services&& services, int threshold);
     // The same for the child "OrviaSyslog" with a system-log destination that ends every write
     // with a newline.
-    Destination AddSyslogDestination(std::unique_ptr<Tarvik::Caeapi::IServices> services,
-                                     int threshold);
+    Destination AddSyslogDestination(Services&& services, int threshold);
 
     // A message with the level's default header.
     template <class... Args>
@@ -124,10 +123,9 @@ class ModelCheckLogger {
 
   private:
     ModelCheckLogger() = default;
-    using Services = std::unique_ptr<Tarvik::Caeapi::IServices>;
     using MakeDest = std::function<std::shared_ptr<Pelmor::LogDest>(Services)>;
     // The child of that name, made with the destination over the services unless present.
-    Destination AddDestination(const char* name, Services services, int threshold,
+    Destination AddDestination(const char* name, Services&& services, int threshold,
                                const MakeDest& make);
     // The logger level and default header of levels 0 to 2, and the counters they add to.
     struct Channel {

@@ -282,10 +282,17 @@ TEST_F(ModelCheckLoggerTest, DestinationsAreAddedOnceAndLeftOverServicesAreRelea
     EXPECT_EQ(first.logger->GetThreshold(), 20);
     EXPECT_EQ(db->Services().listingOpens, 1);
 
-    const ModelCheckLogger::Destination second = Log().AddListWindowDestination(Services(), 0);
+    // A second services object is not taken: it stays the caller's and goes when the caller
+    // lets it go.
+    auto kept = Services();
+    const ModelCheckLogger::Destination second = Log().AddListWindowDestination(std::move(kept), 0);
     EXPECT_EQ(second.logger, first.logger);
     EXPECT_FALSE(second.adopted);
+    ASSERT_NE(kept, nullptr);
+    kept->WriteSyslog("still usable");
+    kept.reset();
     EXPECT_EQ(first.logger->GetThreshold(), 20);
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline + 1);
 
     const ModelCheckLogger::Destination syslog = Log().AddSyslogDestination(Services(), 30);
     EXPECT_TRUE(syslog.adopted);
