@@ -9,8 +9,9 @@
 namespace {
 
 // count dependent node ids as rigid-link spiders leave them: every id twice (two links share
-// each dependent node), in a scattered order; the questions ask each distinct id once, in another
-// scattered order. Built once per size and kept for the process.
+// each dependent node), in a scattered order. The questions ask each distinct id once, in
+// ascending order, as the load checker walks the node lists of loads and constraints. Built once
+// per size and kept for the process.
 struct DependentNodes {
     std::vector<int> added;
     std::vector<int> asked;
@@ -30,7 +31,7 @@ const DependentNodes& Nodes(int count) {
         nodes.added.push_back(scattered(n % distinct, 7919));
     }
     for (int n = 0; n < distinct; ++n) {
-        nodes.asked.push_back(scattered(n, 104729));
+        nodes.asked.push_back(n * 3 + 7);
     }
     return nodes;
 }

@@ -201,6 +201,27 @@ TEST(CheckerUtilsTest, AxisNodeStatesAndTallies) {
     EXPECT_EQ(utils.AxisNodes().size(), 3u);
 }
 
+TEST(CheckerUtilsTest, TheIdListAnswersForAnyIdItHolds) {
+    PelmorOrvia::EntityIdsList list;
+    // An id far above the first bound, then enough ids that the bound passes it.
+    const std::vector<int> added = {70000, -4, 2147483647, 0, 5, 5};
+    for (int id : added) {
+        list.Add(id);
+    }
+    for (int id = 1; id <= 2000; ++id) {
+        list.Add(id * 100 + 1);
+    }
+    for (int id : added) {
+        EXPECT_TRUE(list.Contains(id)) << id;
+    }
+    EXPECT_TRUE(list.Contains(200001));
+    for (int id : {1, 6, 69999, 70002, 200002, -5, 2147483646}) {
+        EXPECT_FALSE(list.Contains(id)) << id;
+    }
+    EXPECT_EQ(list.Size(), 2006);
+    EXPECT_EQ(std::vector<int>(list.Ids().begin(), list.Ids().begin() + 6), added);
+}
+
 class CheckerUtilsModelTest : public CheckHostTest {
   protected:
     CheckerUtilsModelTest() {
