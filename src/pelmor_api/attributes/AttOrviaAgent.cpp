@@ -13,6 +13,7 @@
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
 #include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/properties/PhysPropManager.h"
 #include "pelmor_api/properties/SectionManager.h"
@@ -515,6 +516,97 @@ bool AttOrviaAgent::ReadTable(const Value& value, Table& result,
 
 // ---------------------------------------------------------------------------------------------
 // Writing
+//
+// A host value may have several kinds; the first row of kWriteRows whose probe accepts the value
+// writes it, and the rows' order is the rule: a double value is written as a double although it
+// may also be a field, an integer before a boolean, a menu choice before a string, and so on.
+
+struct AttOrviaAgent::Writers {
+    using Probe = bool (*)(const Attribute&, IPropertyValue&);
+    using Writer = void (*)(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    struct Row {
+        Probe probe;
+        Writer write;
+    };
+
+    template <class Kind>
+    static bool Is(const Attribute& /*attribute*/, IPropertyValue& value) {
+        return As<Kind>(value) != nullptr;
+    }
+    static bool IsMenuChoice(const Attribute& attribute, IPropertyValue& value) {
+        return attribute.type == ATT_MENU && Is<IExtMenuValue>(attribute, value);
+    }
+    static bool IsTargetSetList(const Attribute& attribute, IPropertyValue& value) {
+        return attribute.type == ATT_TARGET_SETS && Is<ITargetSetValue>(attribute, value);
+    }
+    // The value as the kind its row's probe accepted.
+    template <class Kind>
+    static Kind& The(IPropertyValue& value) {
+        return *As<Kind>(value);
+    }
+
+    static void Double(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void ScalarField(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Integer(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Bool(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Menu(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void String(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void MultiString(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Material(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Section(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void SectionOrientation(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void SectionOffset(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Vector(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void VectorField(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Point(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Axis(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void DoubleArray(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void IntegerArray(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void CoordinateSystem(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void RegionRef(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Ssmo(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Physical(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Group(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Cells(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Stamp(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void SsmoArray(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void Field(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void DofSet(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void TargetSets(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+
+    static const Row kWriteRows[];
+};
+
+const AttOrviaAgent::Writers::Row AttOrviaAgent::Writers::kWriteRows[] = {
+    {Is<IDoubleValue>, Double},
+    {Is<IScalarFieldValue>, ScalarField},
+    {Is<IIntegerValue>, Integer},
+    {Is<IBoolValue>, Bool},
+    {IsMenuChoice, Menu},
+    {Is<IStringValue>, String},
+    {Is<IMultiStringValue>, MultiString},
+    {Is<IMaterialValue>, Material},
+    {Is<ISectionValue>, Section},
+    {Is<ISectionOrientationValue>, SectionOrientation},
+    {Is<ISectionOffsetValue>, SectionOffset},
+    {Is<IVectorValue>, Vector},
+    {Is<IVectorFieldValue>, VectorField},
+    {Is<IPointValue>, Point},
+    {Is<IAxisValue>, Axis},
+    {Is<IDoubleArrayValue>, DoubleArray},
+    {Is<IIntegerArrayValue>, IntegerArray},
+    {Is<ICsysValue>, CoordinateSystem},
+    {Is<IRegionValue>, RegionRef},
+    {Is<ISsmoValue>, Ssmo},
+    {Is<IPhysicalValue>, Physical},
+    {Is<IGroupValue>, Group},
+    {Is<IRowColTableValue>, Cells},
+    {Is<IDateTimeValue>, Stamp},
+    {Is<ISsmoArrayValue>, SsmoArray},
+    {Is<IFieldValue>, Field},
+    {Is<IDOFSetValue>, DofSet},
+    {IsTargetSetList, TargetSets},
+};
 
 void AttOrviaAgent::SendToORVIA(const Attributes& list,
                                 std::shared_ptr<IPropertyTable> table) const {
@@ -546,298 +638,122 @@ void AttOrviaAgent::SendToORVIA(const Attributes& list,
     }
 }
 
-// The first host kind the value has, in this order, decides what is written.
 void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) const {
-    const int code = attribute.type;
-
-    if (auto* real = As<IDoubleValue>(value)) {
-        if (code == ATT_TABLE) {
-            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
-                real->SetField(hostTable.get());
-            }
-        } else {
-            real->SetValue(ConvertForDimensions(real->GetDimensions(), attribute.doubleValue));
-        }
-        return;
-    }
-    if (auto* scalar = As<IScalarFieldValue>(value)) {
-        if (code == ATT_TABLE) {
-            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
-                if (attribute.sampled) {
-                    Pelmor::CheckInvariant(!attribute.doubles.empty(),
-                                           "a sampled scalar field holds a sampled value");
-                    scalar->SetScaledField(hostTable.get(), attribute.doubles[0]);
-                } else {
-                    scalar->SetField(hostTable.get());
-                }
-            }
-        } else {
-            scalar->SetValue(ConvertForDimensions(scalar->GetDimensions(), attribute.doubleValue));
-        }
-        return;
-    }
-    if (auto* integer = As<IIntegerValue>(value)) {
-        integer->SetValue(attribute.intValue);
-        return;
-    }
-    if (auto* boolValue = As<IBoolValue>(value)) {
-        boolValue->SetValue(attribute.boolValue);
-        return;
-    }
-    if (code == ATT_MENU && As<IExtMenuValue>(value) != nullptr) {
-        WriteMenu(attribute, value);
-        return;
-    }
-    if (auto* stringValue = As<IStringValue>(value)) {
-        stringValue->SetValue(attribute.stringValue.c_str());
-        return;
-    }
-    if (auto* multiString = As<IMultiStringValue>(value)) {
-        if (!attribute.strings.empty()) {
-            std::vector<const char*> texts;
-            texts.reserve(attribute.strings.size());
-            for (const std::string& text : attribute.strings) {
-                texts.push_back(text.c_str());
-            }
-            multiString->SetValues(static_cast<int>(texts.size()), texts.data());
-        }
-        return;
-    }
-    if (As<IMaterialValue>(value) != nullptr) {
-        WriteMaterial(attribute, value);
-        return;
-    }
-    if (As<ISectionValue>(value) != nullptr) {
-        WriteSection(attribute, value);
-        return;
-    }
-    if (auto* orientation = As<ISectionOrientationValue>(value)) {
-        const SectionOrientationValue& source = attribute.sectionOrientation;
-        if (source.GetNode() >= 1) {
-            orientation->SetNode(source.GetNode());
-        } else if (source.GetVector().empty()) {
-            orientation->SetNode(0);
-        } else {
-            double vector[3];
-            FirstThree(source.GetVector(), vector);
-            orientation->SetVector(source.GetCode(), vector);
-        }
-        return;
-    }
-    if (auto* offset = As<ISectionOffsetValue>(value)) {
-        const SectionOffsetValue& source = attribute.sectionOffset;
-        offset->SetOption(source.GetOption());
-        const std::vector<double> endA = source.GetEndAOffset();
-        if (!endA.empty()) {
-            double converted[3];
-            FirstThree(endA, converted);
-            UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, converted, converted);
-            offset->SetOffsetA(converted);
-        }
-        const std::vector<double> endB = source.GetEndBOffset();
-        if (!endB.empty()) {
-            double converted[3];
-            FirstThree(endB, converted);
-            UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, converted, converted);
-            offset->SetOffsetB(converted);
-        }
-        return;
-    }
-    if (auto* vector = As<IVectorValue>(value)) {
-        const std::vector<double>& values = attribute.doubles;
-        if (values.size() < 3) {
+    for (const Writers::Row& row : Writers::kWriteRows) {
+        if (row.probe(attribute, value)) {
+            row.write(*this, attribute, value);
             return;
         }
-        if (code == ATT_TWO_PART_VECTOR) {
-            // The two parts are the first and the last three of the six values.
-            if (values.size() >= 6) {
-                vector->SetValues(values.data(), values.data() + 3);
-            }
-        } else {
-            vector->SetValue(values[0], values[1], values[2]);
-        }
-        return;
-    }
-    if (auto* field = As<IVectorFieldValue>(value)) {
-        if (code == ATT_TABLE) {
-            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
-                if (attribute.sampled) {
-                    Pelmor::CheckInvariant(attribute.doubles.size() >= 3,
-                                           "a sampled vector field holds three sampled values");
-                    field->SetScaledField(hostTable.get(), attribute.doubles.data());
-                } else {
-                    field->SetField(hostTable.get());
-                }
-            }
-            return;
-        }
-        Pelmor::CheckInvariant(code == ATT_VECTOR || code == ATT_VECTOR_FIELD,
-                               "a vector field written from a vector, a vector field or a table");
-        if (attribute.doubles.size() < 3) {
-            return;
-        }
-        double components[3];
-        FirstThree(attribute.doubles, components);
-        Dimensions dimensions[3];
-        if (field->GetComponentDimensions(dimensions) == 1) {
-            for (std::size_t i = 0; i < 3; ++i) {
-                components[i] = ConvertForDimensions(dimensions[i], components[i]);
-            }
-        }
-        field->SetValue(components);
-        return;
-    }
-    if (auto* point = As<IPointValue>(value)) {
-        const std::vector<double>& values = attribute.doubles;
-        if (values.size() >= 3) {
-            point->SetValue(ConvertedLength(values[0]), ConvertedLength(values[1]),
-                            ConvertedLength(values[2]));
-        }
-        return;
-    }
-    if (auto* axis = As<IAxisValue>(value)) {
-        const std::vector<double>& values = attribute.doubles;
-        if (values.size() >= 6) {
-            const double origin[3] = {ConvertedLength(values[0]), ConvertedLength(values[1]),
-                                      ConvertedLength(values[2])};
-            const double direction[3] = {values[3], values[4], values[5]};
-            axis->SetValue(origin, direction);
-        }
-        return;
-    }
-    if (auto* array = As<IDoubleArrayValue>(value)) {
-        array->SetValues(attribute.doubles.data(), static_cast<int>(attribute.doubles.size()));
-        return;
-    }
-    if (auto* array = As<IIntegerArrayValue>(value)) {
-        array->SetValues(attribute.ints.data(), static_cast<int>(attribute.ints.size()));
-        return;
-    }
-    if (As<ICsysValue>(value) != nullptr) {
-        WriteCsys(attribute, value);
-        return;
-    }
-    if (auto* regionValue = As<IRegionValue>(value)) {
-        if (regionManager == nullptr) {
-            Refuse("AttOrviaAgent::SendToORVIA: NULL region manager", attribute.name);
-        }
-        const Region* region = regionManager->Find(attribute.uid);
-        if (region != nullptr && region->GetHostRegion() != nullptr) {
-            regionValue->SetRegion(region->GetHostRegion().get());
-        }
-        return;
-    }
-    if (auto* ssmoValue = As<ISsmoValue>(value)) {
-        if (ssmoManager == nullptr) {
-            Refuse("AttOrviaAgent::SendToORVIA w/NULL ssmoMgr", attribute.name);
-        }
-        if (std::shared_ptr<ISsmo> ssmo = ssmoManager->FindHostSsmo(attribute.intValue)) {
-            ssmoValue->SetSsmo(ssmo.get());
-        }
-        return;
-    }
-    if (auto* physicalValue = As<IPhysicalValue>(value)) {
-        if (physPropManager == nullptr) {
-            Refuse("AttOrviaAgent::SendToORVIA w/NULL physPropMgr", attribute.name);
-        }
-        if (std::shared_ptr<IPhysical> physical =
-                physPropManager->GetCreatedPhysical(attribute.intValue)) {
-            physicalValue->SetPhysical(physical.get());
-        }
-        return;
-    }
-    if (auto* groupValue = As<IGroupValue>(value)) {
-        if (groupManager == nullptr) {
-            Refuse("AttOrviaAgent::SendToORVIA w/NULL grpMgr", attribute.name);
-        }
-        if (std::shared_ptr<IGroup> group = groupManager->GetHostGroup(attribute.intValue)) {
-            groupValue->SetGroup(group.get());
-        }
-        return;
-    }
-    if (As<IRowColTableValue>(value) != nullptr) {
-        WriteRowColTable(attribute, value);
-        return;
-    }
-    if (auto* stamp = As<IDateTimeValue>(value)) {
-        const DateTime& dateTime = attribute.dateTime;
-        stamp->SetDate(dateTime.year, dateTime.month, dateTime.day);
-        stamp->SetTime(dateTime.hour, dateTime.minute, dateTime.second, dateTime.fraction);
-        return;
-    }
-    if (auto* array = As<ISsmoArrayValue>(value)) {
-        if (ssmoManager == nullptr) {
-            Refuse("AttOrviaAgent::SendToORVIA w/NULL ssmoMgr", attribute.name);
-        }
-        array->SetSize(static_cast<int>(attribute.ints.size()));
-        for (std::size_t i = 0; i < attribute.ints.size(); ++i) {
-            std::shared_ptr<ISsmo> ssmo = ssmoManager->FindHostSsmo(attribute.ints[i]);
-            array->SetSsmo(static_cast<int>(i), ssmo.get());
-        }
-        return;
-    }
-    if (auto* field = As<IFieldValue>(value)) {
-        if (code == ATT_TABLE) {
-            if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
-                field->SetField(hostTable.get());
-            }
-        }
-        return;
-    }
-    if (auto* dofSetValue = As<IDOFSetValue>(value)) {
-        if (dofSetManager == nullptr) {
-            Refuse("AttOrviaAgent::SendToORVIA w/NULL dofSetMgr", attribute.name);
-        }
-        if (std::shared_ptr<IDOFSet> dofSet = dofSetManager->FindHostDofSet(attribute.intValue)) {
-            dofSetValue->SetDOFSet(dofSet.get());
-        }
-        return;
-    }
-    if (code == ATT_TARGET_SETS && As<ITargetSetValue>(value) != nullptr) {
-        WriteTargetSets(attribute, value);
     }
 }
 
-void AttOrviaAgent::WriteMenu(const Attribute& attribute, IPropertyValue& value) const {
-    auto* menu = As<IExtMenuValue>(value);
+// A table attribute's host table, else the converted double.
+void AttOrviaAgent::Writers::Double(const AttOrviaAgent&, const Attribute& attribute,
+                                    IPropertyValue& value) {
+    auto& real = The<IDoubleValue>(value);
+    if (attribute.type != ATT_TABLE) {
+        real.SetValue(ConvertForDimensions(real.GetDimensions(), attribute.doubleValue));
+    } else if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
+        real.SetField(hostTable.get());
+    }
+}
+
+// A table attribute's host table, scaled by its one sampled value when sampled; else the
+// converted double.
+void AttOrviaAgent::Writers::ScalarField(const AttOrviaAgent&, const Attribute& attribute,
+                                         IPropertyValue& value) {
+    auto& scalar = The<IScalarFieldValue>(value);
+    if (attribute.type != ATT_TABLE) {
+        scalar.SetValue(ConvertForDimensions(scalar.GetDimensions(), attribute.doubleValue));
+        return;
+    }
+    std::shared_ptr<ITable> hostTable = HostTableOf(attribute);
+    if (hostTable == nullptr) {
+        return;
+    }
+    if (!attribute.sampled) {
+        scalar.SetField(hostTable.get());
+        return;
+    }
+    Pelmor::CheckInvariant(!attribute.doubles.empty(),
+                           "a sampled scalar field holds a sampled value");
+    scalar.SetScaledField(hostTable.get(), attribute.doubles[0]);
+}
+
+void AttOrviaAgent::Writers::Integer(const AttOrviaAgent&, const Attribute& attribute,
+                                     IPropertyValue& value) {
+    The<IIntegerValue>(value).SetValue(attribute.intValue);
+}
+
+void AttOrviaAgent::Writers::Bool(const AttOrviaAgent&, const Attribute& attribute,
+                                  IPropertyValue& value) {
+    The<IBoolValue>(value).SetValue(attribute.boolValue);
+}
+
+// The options, then the chosen one; a choice outside the options is refused after the options
+// are written.
+void AttOrviaAgent::Writers::Menu(const AttOrviaAgent&, const Attribute& attribute,
+                                  IPropertyValue& value) {
+    auto& menu = The<IExtMenuValue>(value);
     const int count = static_cast<int>(attribute.strings.size());
-    menu->SetNumOptions(count);
+    menu.SetNumOptions(count);
     for (int i = 0; i < count; ++i) {
-        menu->SetOption(i, attribute.strings[static_cast<std::size_t>(i)].c_str());
+        menu.SetOption(i, attribute.strings[static_cast<std::size_t>(i)].c_str());
     }
     if (attribute.intValue < 0 || attribute.intValue >= count) {
         throw Exception("AttOrviaAgen::SendToORVIA invalid menu option selected.");
     }
-    menu->SetValue(attribute.strings[static_cast<std::size_t>(attribute.intValue)].c_str());
+    menu.SetValue(attribute.strings[static_cast<std::size_t>(attribute.intValue)].c_str());
 }
 
-void AttOrviaAgent::WriteMaterial(const Attribute& attribute, IPropertyValue& value) const {
-    auto* materialValue = As<IMaterialValue>(value);
-    if (materialManager == nullptr) {
-        Refuse("AttOrviaAgent::SendToORVIA w/NULL matMgr", attribute.name);
+void AttOrviaAgent::Writers::String(const AttOrviaAgent&, const Attribute& attribute,
+                                    IPropertyValue& value) {
+    The<IStringValue>(value).SetValue(attribute.stringValue.c_str());
+}
+
+// An empty list leaves the host's texts as they are.
+void AttOrviaAgent::Writers::MultiString(const AttOrviaAgent&, const Attribute& attribute,
+                                         IPropertyValue& value) {
+    if (attribute.strings.empty()) {
+        return;
     }
-    if (orviaMaterialManager == nullptr) {
-        Refuse("AttOrviaAgent::SendToORVIA w/NULL orviaMatMgr", attribute.name);
+    std::vector<const char*> texts;
+    texts.reserve(attribute.strings.size());
+    for (const std::string& text : attribute.strings) {
+        texts.push_back(text.c_str());
     }
+    The<IMultiStringValue>(value).SetValues(static_cast<int>(texts.size()), texts.data());
+}
+
+// Id 0 or less clears the material. Otherwise the host material the module's material holds,
+// else a host material of the module material's name; neither leaves the value as it is.
+void AttOrviaAgent::Writers::Material(const AttOrviaAgent& agent, const Attribute& attribute,
+                                      IPropertyValue& value) {
+    auto& materialValue = The<IMaterialValue>(value);
+    MaterialManager& materials =
+        *Need(agent.materialManager, "AttOrviaAgent::SendToORVIA w/NULL matMgr", attribute.name);
+    IMaterialManager& hostMaterials =
+        *Need(agent.orviaMaterialManager, "AttOrviaAgent::SendToORVIA w/NULL orviaMatMgr",
+              attribute.name);
     const int id = attribute.intValue;
     if (id <= 0) {
-        materialValue->SetMaterial(nullptr);
+        materialValue.SetMaterial(nullptr);
         return;
     }
     std::shared_ptr<IMaterial> material;
-    const MaterialIterator found = materialManager->Find(id);
+    const MaterialIterator found = materials.Find(id);
     if (!found.Done()) {
         material = found.GetOrviaMaterial();
     }
     if (material == nullptr) {
         // A material the module made may already exist in the host under its name.
-        const std::string name = materialManager->GetMaterialName(id);
-        material.reset(orviaMaterialManager->FindMaterial(name.c_str()));
+        const std::string name = materials.GetMaterialName(id);
+        material.reset(hostMaterials.FindMaterial(name.c_str()));
         if (material == nullptr) {
             return;
         }
     }
-    materialValue->SetMaterial(material.get());
+    materialValue.SetMaterial(material.get());
 }
 
 int AttOrviaAgent::FindOrAddSection(const std::shared_ptr<ISection>& section) const {
@@ -851,56 +767,223 @@ int AttOrviaAgent::FindOrAddSection(const std::shared_ptr<ISection>& section) co
     return id;
 }
 
-void AttOrviaAgent::WriteSection(const Attribute& attribute, IPropertyValue& value) const {
-    auto* sectionValue = As<ISectionValue>(value);
-    if (sectionManager == nullptr) {
-        Refuse("AttOrviaAgent::SendToORVIA w/NULL secMgr", attribute.name);
-    }
-    const SectionRefValue ref = attribute.sectionRef;
-    const auto hostSection = [this](int id) {
-        return id != 0 ? sectionManager->Find(id).GetOrviaSection() : nullptr;
+// Both ends of a tapered reference, or the one section; section 0, or one the manager holds no
+// host section for, leaves the value as it is.
+void AttOrviaAgent::Writers::Section(const AttOrviaAgent& agent, const Attribute& attribute,
+                                     IPropertyValue& value) {
+    auto& sectionValue = The<ISectionValue>(value);
+    SectionManager& sections =
+        *Need(agent.sectionManager, "AttOrviaAgent::SendToORVIA w/NULL secMgr", attribute.name);
+    const SectionRefValue& ref = attribute.sectionRef;
+    const auto hostSection = [&sections](int id) {
+        return id != 0 ? sections.Find(id).GetOrviaSection() : nullptr;
     };
     if (ref.IsTapered()) {
         std::shared_ptr<ISection> fore = hostSection(ref.GetForeSection());
         std::shared_ptr<ISection> aft = hostSection(ref.GetAftSection());
         if (fore != nullptr && aft != nullptr) {
-            sectionValue->SetSections(fore.get(), aft.get());
+            sectionValue.SetSections(fore.get(), aft.get());
         }
         return;
     }
     if (std::shared_ptr<ISection> section = hostSection(ref.GetForeSection())) {
-        sectionValue->SetSection(section.get());
+        sectionValue.SetSection(section.get());
     }
 }
 
-void AttOrviaAgent::WriteCsys(const Attribute& attribute, IPropertyValue& value) const {
-    auto* csysValue = As<ICsysValue>(value);
-    if (csysManager == nullptr) {
-        Refuse("AttOrviaAgent::SendToORVIA w/NULL csMgr", attribute.name);
+// A node from 1 up, else the coded vector, else node 0.
+void AttOrviaAgent::Writers::SectionOrientation(const AttOrviaAgent&, const Attribute& attribute,
+                                                IPropertyValue& value) {
+    auto& orientation = The<ISectionOrientationValue>(value);
+    const SectionOrientationValue& source = attribute.sectionOrientation;
+    if (source.GetNode() >= 1) {
+        orientation.SetNode(source.GetNode());
+    } else if (source.GetVector().empty()) {
+        orientation.SetNode(0);
+    } else {
+        double vector[3];
+        FirstThree(source.GetVector(), vector);
+        orientation.SetVector(source.GetCode(), vector);
     }
+}
+
+// The option, then each end's offset that is given, converted as lengths.
+void AttOrviaAgent::Writers::SectionOffset(const AttOrviaAgent&, const Attribute& attribute,
+                                           IPropertyValue& value) {
+    auto& offset = The<ISectionOffsetValue>(value);
+    const SectionOffsetValue& source = attribute.sectionOffset;
+    offset.SetOption(source.GetOption());
+    const auto converted = [](const std::vector<double>& end, double lengths[3]) {
+        FirstThree(end, lengths);
+        UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, lengths, lengths);
+    };
+    double lengths[3];
+    const std::vector<double> endA = source.GetEndAOffset();
+    if (!endA.empty()) {
+        converted(endA, lengths);
+        offset.SetOffsetA(lengths);
+    }
+    const std::vector<double> endB = source.GetEndBOffset();
+    if (!endB.empty()) {
+        converted(endB, lengths);
+        offset.SetOffsetB(lengths);
+    }
+}
+
+// Three values, or for a two-part vector its two parts: the first and the last three of six.
+// Fewer values leave the host's vector as it is.
+void AttOrviaAgent::Writers::Vector(const AttOrviaAgent&, const Attribute& attribute,
+                                    IPropertyValue& value) {
+    auto& vector = The<IVectorValue>(value);
+    const std::vector<double>& values = attribute.doubles;
+    if (attribute.type == ATT_TWO_PART_VECTOR) {
+        if (values.size() >= 6) {
+            vector.SetValues(values.data(), values.data() + 3);
+        }
+    } else if (values.size() >= 3) {
+        vector.SetValue(values[0], values[1], values[2]);
+    }
+}
+
+// A table attribute's host table, scaled by its three sampled values when sampled; else three
+// values, converted per component when the host gives component dimensions.
+void AttOrviaAgent::Writers::VectorField(const AttOrviaAgent&, const Attribute& attribute,
+                                         IPropertyValue& value) {
+    auto& field = The<IVectorFieldValue>(value);
+    if (attribute.type == ATT_TABLE) {
+        std::shared_ptr<ITable> hostTable = HostTableOf(attribute);
+        if (hostTable == nullptr) {
+            return;
+        }
+        if (!attribute.sampled) {
+            field.SetField(hostTable.get());
+            return;
+        }
+        Pelmor::CheckInvariant(attribute.doubles.size() >= 3,
+                               "a sampled vector field holds three sampled values");
+        field.SetScaledField(hostTable.get(), attribute.doubles.data());
+        return;
+    }
+    Pelmor::CheckInvariant(attribute.type == ATT_VECTOR || attribute.type == ATT_VECTOR_FIELD,
+                           "a vector field written from a vector, a vector field or a table");
+    if (attribute.doubles.size() < 3) {
+        return;
+    }
+    double components[3];
+    FirstThree(attribute.doubles, components);
+    Dimensions dimensions[3];
+    if (field.GetComponentDimensions(dimensions) == 1) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            components[i] = ConvertForDimensions(dimensions[i], components[i]);
+        }
+    }
+    field.SetValue(components);
+}
+
+// Three values converted as lengths.
+void AttOrviaAgent::Writers::Point(const AttOrviaAgent&, const Attribute& attribute,
+                                   IPropertyValue& value) {
+    const std::vector<double>& values = attribute.doubles;
+    if (values.size() >= 3) {
+        The<IPointValue>(value).SetValue(ConvertedLength(values[0]), ConvertedLength(values[1]),
+                                         ConvertedLength(values[2]));
+    }
+}
+
+// The origin converted as lengths, then the direction as it is.
+void AttOrviaAgent::Writers::Axis(const AttOrviaAgent&, const Attribute& attribute,
+                                  IPropertyValue& value) {
+    const std::vector<double>& values = attribute.doubles;
+    if (values.size() < 6) {
+        return;
+    }
+    const double origin[3] = {ConvertedLength(values[0]), ConvertedLength(values[1]),
+                              ConvertedLength(values[2])};
+    const double direction[3] = {values[3], values[4], values[5]};
+    The<IAxisValue>(value).SetValue(origin, direction);
+}
+
+void AttOrviaAgent::Writers::DoubleArray(const AttOrviaAgent&, const Attribute& attribute,
+                                         IPropertyValue& value) {
+    The<IDoubleArrayValue>(value).SetValues(attribute.doubles.data(),
+                                            static_cast<int>(attribute.doubles.size()));
+}
+
+void AttOrviaAgent::Writers::IntegerArray(const AttOrviaAgent&, const Attribute& attribute,
+                                          IPropertyValue& value) {
+    The<IIntegerArrayValue>(value).SetValues(attribute.ints.data(),
+                                             static_cast<int>(attribute.ints.size()));
+}
+
+// The system of the label (a coordinate-system or integer attribute) or of the Uid; one that is
+// not defined or has no host system leaves the value as it is.
+void AttOrviaAgent::Writers::CoordinateSystem(const AttOrviaAgent& agent,
+                                              const Attribute& attribute, IPropertyValue& value) {
+    CsysManager& systems =
+        *Need(agent.csysManager, "AttOrviaAgent::SendToORVIA w/NULL csMgr", attribute.name);
     const Csys* csys = nullptr;
     if (attribute.type == ATT_CSYS || attribute.type == ATT_INTEGER) {
-        csys = csysManager->FindByLabel(attribute.intValue);
+        csys = systems.FindByLabel(attribute.intValue);
     } else {
         Pelmor::CheckInvariant(attribute.type == ATT_CSYS_UID,
                                "a coordinate system written from a label or a Uid");
-        csys = csysManager->Find(attribute.uid);
+        csys = systems.Find(attribute.uid);
     }
     if (csys != nullptr && csys->IsDefined() && csys->GetHostCsys() != nullptr) {
-        csysValue->SetCsys(csys->GetHostCsys().get());
+        The<ICsysValue>(value).SetCsys(csys->GetHostCsys().get());
     }
 }
 
-void AttOrviaAgent::WriteRowColTable(const Attribute& attribute, IPropertyValue& value) const {
-    auto* hostTable = As<IRowColTableValue>(value);
-    const RowColTable table = attribute.rowColTable;
+void AttOrviaAgent::Writers::RegionRef(const AttOrviaAgent& agent, const Attribute& attribute,
+                                       IPropertyValue& value) {
+    RegionManager& regions = *Need(
+        agent.regionManager, "AttOrviaAgent::SendToORVIA: NULL region manager", attribute.name);
+    const Region* region = regions.Find(attribute.uid);
+    if (region != nullptr && region->GetHostRegion() != nullptr) {
+        The<IRegionValue>(value).SetRegion(region->GetHostRegion().get());
+    }
+}
+
+void AttOrviaAgent::Writers::Ssmo(const AttOrviaAgent& agent, const Attribute& attribute,
+                                  IPropertyValue& value) {
+    SsmoManager& ssmos =
+        *Need(agent.ssmoManager, "AttOrviaAgent::SendToORVIA w/NULL ssmoMgr", attribute.name);
+    if (std::shared_ptr<ISsmo> ssmo = ssmos.FindHostSsmo(attribute.intValue)) {
+        The<ISsmoValue>(value).SetSsmo(ssmo.get());
+    }
+}
+
+void AttOrviaAgent::Writers::Physical(const AttOrviaAgent& agent, const Attribute& attribute,
+                                      IPropertyValue& value) {
+    PhysPropManager& properties = *Need(
+        agent.physPropManager, "AttOrviaAgent::SendToORVIA w/NULL physPropMgr", attribute.name);
+    if (std::shared_ptr<IPhysical> physical = properties.GetCreatedPhysical(attribute.intValue)) {
+        The<IPhysicalValue>(value).SetPhysical(physical.get());
+    }
+}
+
+void AttOrviaAgent::Writers::Group(const AttOrviaAgent& agent, const Attribute& attribute,
+                                   IPropertyValue& value) {
+    GroupManager& groups =
+        *Need(agent.groupManager, "AttOrviaAgent::SendToORVIA w/NULL grpMgr", attribute.name);
+    if (std::shared_ptr<IGroup> group = groups.GetHostGroup(attribute.intValue)) {
+        The<IGroupValue>(value).SetGroup(group.get());
+    }
+}
+
+// A valid table resizes the host's table when the sizes differ, then writes every cell that is
+// not blank, converted; a blank cell leaves the host's cell as it is.
+void AttOrviaAgent::Writers::Cells(const AttOrviaAgent&, const Attribute& attribute,
+                                   IPropertyValue& value) {
+    auto& hostTable = The<IRowColTableValue>(value);
+    const RowColTable& table = attribute.rowColTable;
     if (!table.IsValid()) {
         return;
     }
     const int rows = table.NumRows();
     const int columns = table.NumColumns();
-    if (rows != hostTable->GetNumRows() || columns != hostTable->GetNumColumns()) {
-        if (hostTable->SetSize(rows, columns) != 1) {
+    if (rows != hostTable.GetNumRows() || columns != hostTable.GetNumColumns()) {
+        if (hostTable.SetSize(rows, columns) != 1) {
             Refuse("AttOrviaAgent::SendToORVIA on IRowColTableValue, cannot set size?",
                    attribute.name);
         }
@@ -909,12 +992,11 @@ void AttOrviaAgent::WriteRowColTable(const Attribute& attribute, IPropertyValue&
         for (int column = 0; column < columns; ++column) {
             const double cell = table.GetValue(row, column, kUnsetValue);
             if (IsUnsetValue(cell)) {
-                // A blank cell leaves the host's cell as it is.
                 continue;
             }
             Dimensions dimensions;
-            hostTable->GetDimensions(dimensions, row, column);
-            if (hostTable->SetValue(row, column, ConvertForDimensions(dimensions, cell)) != 1) {
+            hostTable.GetDimensions(dimensions, row, column);
+            if (hostTable.SetValue(row, column, ConvertForDimensions(dimensions, cell)) != 1) {
                 Refuse("AttOrviaAgent::SendToORVIA on IRowColTableValue, cannot set value?",
                        attribute.name);
             }
@@ -922,16 +1004,59 @@ void AttOrviaAgent::WriteRowColTable(const Attribute& attribute, IPropertyValue&
     }
 }
 
-void AttOrviaAgent::WriteTargetSets(const Attribute& attribute, IPropertyValue& value) const {
-    auto* targets = As<ITargetSetValue>(value);
-    const unsigned int size = static_cast<unsigned int>(targets->GetSize());
+void AttOrviaAgent::Writers::Stamp(const AttOrviaAgent&, const Attribute& attribute,
+                                   IPropertyValue& value) {
+    auto& stamp = The<IDateTimeValue>(value);
+    const DateTime& dateTime = attribute.dateTime;
+    stamp.SetDate(dateTime.year, dateTime.month, dateTime.day);
+    stamp.SetTime(dateTime.hour, dateTime.minute, dateTime.second, dateTime.fraction);
+}
+
+// One position per id; an id the manager holds no host object for empties its position.
+void AttOrviaAgent::Writers::SsmoArray(const AttOrviaAgent& agent, const Attribute& attribute,
+                                       IPropertyValue& value) {
+    auto& array = The<ISsmoArrayValue>(value);
+    SsmoManager& ssmos =
+        *Need(agent.ssmoManager, "AttOrviaAgent::SendToORVIA w/NULL ssmoMgr", attribute.name);
+    array.SetSize(static_cast<int>(attribute.ints.size()));
+    for (std::size_t i = 0; i < attribute.ints.size(); ++i) {
+        std::shared_ptr<ISsmo> ssmo = ssmos.FindHostSsmo(attribute.ints[i]);
+        array.SetSsmo(static_cast<int>(i), ssmo.get());
+    }
+}
+
+// Only a table attribute writes a field.
+void AttOrviaAgent::Writers::Field(const AttOrviaAgent&, const Attribute& attribute,
+                                   IPropertyValue& value) {
+    if (attribute.type != ATT_TABLE) {
+        return;
+    }
+    if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
+        The<IFieldValue>(value).SetField(hostTable.get());
+    }
+}
+
+void AttOrviaAgent::Writers::DofSet(const AttOrviaAgent& agent, const Attribute& attribute,
+                                    IPropertyValue& value) {
+    DofSetManager& dofSets =
+        *Need(agent.dofSetManager, "AttOrviaAgent::SendToORVIA w/NULL dofSetMgr", attribute.name);
+    if (std::shared_ptr<IDOFSet> dofSet = dofSets.FindHostDofSet(attribute.intValue)) {
+        The<IDOFSetValue>(value).SetDOFSet(dofSet.get());
+    }
+}
+
+// Each set goes to the host set at its position; positions outside the host's list are skipped.
+void AttOrviaAgent::Writers::TargetSets(const AttOrviaAgent&, const Attribute& attribute,
+                                        IPropertyValue& value) {
+    auto& targets = The<ITargetSetValue>(value);
+    const unsigned int size = static_cast<unsigned int>(targets.GetSize());
     const ImportOffsets offsets;
     for (const auto& [position, targetSet] : attribute.targetSets) {
         // Negative positions compare as large unsigned numbers and are skipped.
         if (static_cast<unsigned int>(position) >= size) {
             continue;
         }
-        std::shared_ptr<ITargetSet> hostSet(targets->GetTargetSet(position));
+        std::shared_ptr<ITargetSet> hostSet(targets.GetTargetSet(position));
         if (hostSet != nullptr) {
             const TargetSet copy = targetSet;
             copy.SendToORVIA(hostSet, offsets);

@@ -149,13 +149,10 @@ class AttOrviaAgent {
   private:
     bool ReadTable(const Value& value, Table& result, std::vector<double>* factors) const;
 
+    // Writes the attribute through the first row of the write table that accepts the value.
     void Write(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
-    void WriteMenu(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
-    void WriteMaterial(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
-    void WriteSection(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
-    void WriteCsys(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
-    void WriteRowColTable(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
-    void WriteTargetSets(const Attribute& attribute, Tarvik::Caeapi::IPropertyValue& value) const;
+    // The write table and its writers, one short function per host value kind.
+    struct Writers;
 
     std::shared_ptr<Tarvik::Caeapi::IMaterialManager> orviaMaterialManager;
     MaterialManager* materialManager = nullptr;
