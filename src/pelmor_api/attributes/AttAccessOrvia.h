@@ -11,6 +11,7 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/attributes/CachedKind.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/errors/Exception.h"
@@ -205,24 +206,7 @@ class AttAccessOrvia {
     }
 
     // The label of the coordinate system.
-    int GetCsys(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_INTEGER && attribute.type != ATT_CSYS) {
-                Fail("Incompatible attribute type for Csys", name);
-            }
-            return attribute.intValue;
-        }
-        HostValue value = Fetch(name);
-        int label = 0;
-        if (!Agent().GetCS(value, label)) {
-            Fail("No Csys property", name);
-        }
-        attributes.SetCsys(name, label, true);
-        return label;
-    }
+    int GetCsys(const std::string& name) { return CachedOrFetched(name, CachedKinds::kCsys); }
 
     // A menu choice answers the chosen option's text, a string list its items joined with no
     // separator.
@@ -258,91 +242,36 @@ class AttAccessOrvia {
 
     // The file name a managed reference resolves to.
     std::string GetFileName(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_STRING) {
-                Fail("Incompatible attribute type for a file name", name);
-            }
-            return attribute.stringValue;
-        }
-        HostValue value = Fetch(name);
-        std::string text;
-        if (!Agent().GetResolvedString(value, text)) {
-            Fail("No string property", name);
-        }
-        attributes.SetString(name, text);
-        return text;
+        return CachedOrFetched(name, CachedKinds::kFileName);
     }
 
     std::vector<std::string> GetMultiString(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_STRING_LIST) {
-                Fail("Incompatible attribute type for multi-string", name);
-            }
-            return attribute.strings;
-        }
-        HostValue value = Fetch(name);
-        std::vector<std::string> texts;
-        if (!Agent().GetMultiString(value, texts)) {
-            Fail("No multi-string property", name);
-        }
-        attributes.SetStringList(name, texts);
-        return texts;
+        return CachedOrFetched(name, CachedKinds::kMultiString);
     }
 
     // Integers, or the ids of an array of simulation objects.
     std::vector<int> GetIntegerArray(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_INTEGER_ARRAY && attribute.type != ATT_SSMO_ARRAY) {
-                Fail("Incompatible attribute type for integer array", name);
-            }
-            return attribute.ints;
-        }
-        HostValue value = Fetch(name);
-        AttOrviaAgent& agent = Agent();
-        std::vector<int> numbers;
-        if (agent.GetIntegerArray(value, numbers)) {
-            attributes.SetIntegerArray(name, numbers);
-            return numbers;
-        }
-        if (agent.GetSsmoIds(value, numbers)) {
-            attributes.SetSsmoArray(name, numbers);
-            return numbers;
-        }
-        Fail("No integer array property", name);
+        return CachedOrFetched(name, CachedKinds::kIntegerArray);
     }
 
     // Three values; a cached vector with fewer is refused.
     std::vector<double> GetVector(const std::string& name) {
-        return GetDoubles(name, ATT_VECTOR, 3, false, "Incompatible attribute type for vector",
-                          "No vector property", &AttOrviaAgent::GetVector, 0);
+        return CachedOrFetched(name, CachedKinds::kVector);
     }
 
     // Three values; a cached point with fewer is refused.
     std::vector<double> GetPoint(const std::string& name) {
-        return GetDoubles(name, ATT_POINT, 3, false, "Incompatible attribute type for point",
-                          "No point property", &AttOrviaAgent::GetPoint, ATT_POINT);
+        return CachedOrFetched(name, CachedKinds::kPoint);
     }
 
     // Origin and direction; a cached axis with fewer than six values is read again from the
     // host.
     std::vector<double> GetAxis(const std::string& name) {
-        return GetDoubles(name, ATT_AXIS, 6, true, "Incompatible attribute type for axis",
-                          "No axis property", &AttOrviaAgent::GetAxis, 0);
+        return CachedOrFetched(name, CachedKinds::kAxis);
     }
 
     std::vector<double> GetDoubleArray(const std::string& name) {
-        return GetDoubles(
-            name, ATT_DOUBLE_ARRAY, 0, false, "Incompatible attribute type for double array",
-            "No double array property", &AttOrviaAgent::GetDoubleArray, ATT_DOUBLE_ARRAY);
+        return CachedOrFetched(name, CachedKinds::kDoubleArray);
     }
 
     // A table attribute without sampled values answers its table; otherwise the host's table.
@@ -371,62 +300,15 @@ class AttAccessOrvia {
     }
 
     RowColTable GetRowColTable(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_ROW_COL_TABLE) {
-                Fail("Incompatible attribute type for RowColTable", name);
-            }
-            return attribute.rowColTable;
-        }
-        HostValue value = Fetch(name);
-        RowColTable table;
-        if (!Agent().GetRowColTable(value, table)) {
-            Fail("No RowColTable property", name);
-        }
-        attributes.SetRowColTable(name, table);
-        return table;
+        return CachedOrFetched(name, CachedKinds::kRowColTable);
     }
 
     // The Uid of the region; the null Uid when the value holds none.
     Uid GetRegionUid(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_REGION) {
-                throw Exception("Incompatible attributes type for region Uid");
-            }
-            return attribute.uid;
-        }
-        HostValue value = Fetch(name);
-        Uid uid;
-        if (!Agent().GetRegionUid(value, uid)) {
-            Fail("No region property", name);
-        }
-        attributes.SetRegionUid(name, uid);
-        return uid;
+        return CachedOrFetched(name, CachedKinds::kRegionUid);
     }
 
-    int GetGroupId(const std::string& name) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            if (attribute.type != ATT_GROUP) {
-                Fail("Incompatible attribute type for group id", name);
-            }
-            return attribute.intValue;
-        }
-        HostValue value = Fetch(name);
-        int id = -1;
-        if (!Agent().GetGroupId(value, id)) {
-            Fail("No group property", name);
-        }
-        attributes.SetGroup(name, id);
-        return id;
-    }
+    int GetGroupId(const std::string& name) { return CachedOrFetched(name, CachedKinds::kGroupId); }
 
     // The material id: an assigned material is kept in cache 0; an inherited material is the one
     // of the element (elementLabel, -1 for none) and is not kept.
@@ -519,20 +401,15 @@ class AttAccessOrvia {
     }
 
     SectionRefValue GetSectionRef(const std::string& name) {
-        return GetSectionValue(name, ATT_SECTION_REF, "section reference", &Attribute::sectionRef,
-                               &AttOrviaAgent::GetSectionRef, &Attributes::SetSectionRef);
+        return CachedOrFetched(name, CachedKinds::kSectionRef);
     }
 
     SectionOrientationValue GetSectionOrientation(const std::string& name) {
-        return GetSectionValue(
-            name, ATT_SECTION_ORIENTATION, "section orientation", &Attribute::sectionOrientation,
-            &AttOrviaAgent::GetSectionOrientation, &Attributes::SetSectionOrientation);
+        return CachedOrFetched(name, CachedKinds::kSectionOrientation);
     }
 
     SectionOffsetValue GetSectionOffset(const std::string& name) {
-        return GetSectionValue(name, ATT_SECTION_OFFSET, "section offset",
-                               &Attribute::sectionOffset, &AttOrviaAgent::GetSectionOffset,
-                               &Attributes::SetSectionOffset);
+        return CachedOrFetched(name, CachedKinds::kSectionOffset);
     }
 
   private:
@@ -562,38 +439,51 @@ class AttAccessOrvia {
         return false;
     }
 
-    // A section value from cache 0, else from the host, kept in cache 0. The kind names the
-    // value in the two failure texts ("Incompatible attribute type for <kind>." and
-    // "No <kind> property").
-    template <class SectionValue>
-    SectionValue GetSectionValue(
-        const std::string& name, int type, const std::string& kind, SectionValue Attribute::*field,
-        bool (AttOrviaAgent::*read)(AttOrviaAgent::Value, SectionValue&) const,
-        void (Attributes::*store)(const std::string&, const SectionValue&)) {
+    // The field of the attribute cache 0 holds under the name, when the kind accepts it; else
+    // the first of the kind's reads that accepts the host value, kept in cache 0.
+    template <class Result>
+    Result CachedOrFetched(const std::string& name, const CachedKind<Result>& kind) {
         Attributes& attributes = Cache(0);
         const int at = attributes.IndexOf(name);
         if (at >= 0) {
             const Attribute& attribute = attributes[at];
-            if (attribute.type != type) {
-                throw Exception(("Incompatible attribute type for " + kind + ".").c_str());
+            const bool accepted =
+                attribute.type == kind.codes[0] || attribute.type == kind.codes[1];
+            if (accepted && CountOf(attribute.*kind.field) >= kind.minCount) {
+                return attribute.*kind.field;
             }
-            return attribute.*field;
+            if (!accepted || !kind.rereadShort) {
+                if (!kind.incompatibleNamesProperty) {
+                    throw Exception(kind.incompatible);
+                }
+                Fail(kind.incompatible, name);
+            }
         }
         HostValue value = Fetch(name);
-        SectionValue result;
-        if (!(Agent().*read)(value, result)) {
-            Fail(("No " + kind + " property").c_str(), name);
+        for (const HostRead<Result>& way : kind.reads) {
+            Result result{};
+            if (way.read != nullptr && (Agent().*way.read)(value, result)) {
+                way.keep(attributes, name, result);
+                return result;
+            }
         }
-        (attributes.*store)(name, result);
-        return result;
+        Fail(kind.missing, name);
+    }
+
+    // How many values a cached list holds; a single value counts as one.
+    template <class Item>
+    static std::size_t CountOf(const std::vector<Item>& values) {
+        return values.size();
+    }
+    template <class Value>
+    static std::size_t CountOf(const Value& /*value*/) {
+        return 1;
     }
 
     // The id of a material or physical-property placeholder, which records only its flag.
     static constexpr int kPlaceholderId = -4;
     // Cached ids from this one up are real answers; below it they are placeholders.
     static constexpr int kLowestId = -3;
-
-    using DoublesRead = bool (AttOrviaAgent::*)(AttOrviaAgent::Value, std::vector<double>&) const;
 
     [[noreturn]] static void Fail(const char* text, const std::string& name) {
         throw Exception(text, std::any(name));
@@ -673,33 +563,6 @@ class AttAccessOrvia {
             return inherited;
         }
         return false;
-    }
-
-    // The list kinds: a cached attribute of type must hold at least minCount values (fewer is
-    // incompatible, or read again from the host when rereadShort is set); the host value is kept
-    // with SetDoubles of kind.
-    std::vector<double> GetDoubles(const std::string& name, int type, std::size_t minCount,
-                                   bool rereadShort, const char* incompatible, const char* missing,
-                                   DoublesRead read, int kind) {
-        Attributes& attributes = Cache(0);
-        int at = attributes.IndexOf(name);
-        if (at >= 0) {
-            const Attribute& attribute = attributes[at];
-            bool enough = attribute.doubles.size() >= minCount;
-            if (attribute.type == type && enough) {
-                return attribute.doubles;
-            }
-            if (attribute.type != type || !rereadShort) {
-                Fail(incompatible, name);
-            }
-        }
-        HostValue value = Fetch(name);
-        std::vector<double> values;
-        if (!(Agent().*read)(value, values)) {
-            Fail(missing, name);
-        }
-        attributes.SetDoubles(name, values, kind);
-        return values;
     }
 
     Table ReadTable(const std::string& name, double* scaleFactor) {
