@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace PelmorOrvia {
@@ -25,8 +26,10 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-void SetLocalTimeSource(LocalTimeSource source) {
+LocalTimeSource SetLocalTimeSource(LocalTimeSource source) {
+    LocalTimeSource replaced = std::move(TimeSource());
     TimeSource() = std::move(source);
+    return replaced;
 }
 
 std::tm CurrentLocalTime() {

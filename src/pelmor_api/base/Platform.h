@@ -27,9 +27,10 @@ char PathSeparatorChar();
 void ResetHostIdBuffer(Tarvik::Caeapi::HostIdBuffer& buffer);
 
 // The clock behind CurrentDateString and CurrentTimeString: the process's local time, or a
-// fixed broken-down time set by tests. An empty function restores the real clock.
+// fixed broken-down time set by tests. An empty function restores the real clock. Answers the
+// source it replaces.
 using LocalTimeSource = std::function<std::tm()>;
-void SetLocalTimeSource(LocalTimeSource source);
+LocalTimeSource SetLocalTimeSource(LocalTimeSource source);
 std::tm CurrentLocalTime();
 
 }  // namespace PelmorOrvia

@@ -27,12 +27,14 @@ TEST(Uid, Equality) {
 }
 
 TEST(Uid, SerialsAndHostIds) {
-    // The serial counter is process-wide and never reset; ctest runs every test in a process of
-    // its own, so this test sees the first serials.
-    EXPECT_EQ(Uid::NewLocal().localId, 1);
+    // The serial counter is process-wide and never reset: other tests of the program have
+    // drawn serials before this one, so only the steps between serials are known.
+    const Uid first = Uid::NewLocal();
+    EXPECT_GE(first.localId, 1);
     const Uid second = Uid::NewLocal();
-    EXPECT_EQ(second.localId, 2);
+    EXPECT_EQ(second.localId, first.localId + 1);
     EXPECT_EQ(second.hostId, 0);
+    EXPECT_EQ(Uid::NewLocal().localId, first.localId + 2);
 
     Uid host = Uid::FromHost(17);
     EXPECT_EQ(host.localId, 0);

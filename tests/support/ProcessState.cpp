@@ -1,0 +1,30 @@
+#include "ProcessState.h"
+
+#include <utility>
+
+#include "pelmor_api/lbc/LbcNameRegistry.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/services/Stavel.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+void ResetProcessState() {
+    PelmorOrvia::DestroyTranslatorLoggers(nullptr);
+    PelmorOrvia::LbcNameRegistry::Destroy();
+    PelmorOrvia::UnitsConverter::Destroy();
+    PelmorOrvia::Stavel::Destroy();
+    PelmorOrvia::HostServices::Release();
+}
+
+void ProcessStateListener::OnTestProgramStart(const ::testing::UnitTest& /*unitTest*/) {
+    reporter = Pelmor::SetCheckReporter(nullptr);
+    Pelmor::SetCheckReporter(reporter);
+    timeSource = PelmorOrvia::SetLocalTimeSource(nullptr);
+    PelmorOrvia::SetLocalTimeSource(timeSource);
+}
+
+void ProcessStateListener::OnTestEnd(const ::testing::TestInfo& /*test*/) {
+    ResetProcessState();
+    Pelmor::SetCheckReporter(reporter);
+    PelmorOrvia::SetLocalTimeSource(timeSource);
+}
