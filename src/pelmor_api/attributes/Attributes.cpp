@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <utility>
 
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -203,17 +204,17 @@ void Attributes::SetDouble(const std::string& name, double value) {
     Slot(name, ATT_DOUBLE).doubleValue = value;
 }
 
-void Attributes::SetString(const std::string& name, const std::string& value) {
-    Slot(name, ATT_STRING).stringValue = value;
+void Attributes::SetString(const std::string& name, std::string value) {
+    Slot(name, ATT_STRING).stringValue = std::move(value);
 }
 
-void Attributes::SetStringList(const std::string& name, const std::vector<std::string>& values) {
-    Slot(name, ATT_STRING_LIST).strings = values;
+void Attributes::SetStringList(const std::string& name, std::vector<std::string> values) {
+    Slot(name, ATT_STRING_LIST).strings = std::move(values);
 }
 
-void Attributes::SetDoubles(const std::string& name, const std::vector<double>& values, int kind) {
+void Attributes::SetDoubles(const std::string& name, std::vector<double> values, int kind) {
     CheckDoublesCount(values.size(), kind);
-    Slot(name, ChooseDoublesType(values.size(), kind)).doubles = values;
+    Slot(name, ChooseDoublesType(values.size(), kind)).doubles = std::move(values);
 }
 
 void Attributes::SetDoubleArray(const std::string& name, int count, const double* values,
@@ -223,21 +224,20 @@ void Attributes::SetDoubleArray(const std::string& name, int count, const double
     SetDoubles(name, std::vector<double>(values, values + count), kind);
 }
 
-void Attributes::SetIntegerArray(const std::string& name, const std::vector<std::int32_t>& values) {
-    Slot(name, ATT_INTEGER_ARRAY).ints = values;
+void Attributes::SetIntegerArray(const std::string& name, std::vector<std::int32_t> values) {
+    Slot(name, ATT_INTEGER_ARRAY).ints = std::move(values);
 }
 
-void Attributes::SetSectionRef(const std::string& name, const SectionRefValue& value) {
-    Slot(name, ATT_SECTION_REF).sectionRef = value;
+void Attributes::SetSectionRef(const std::string& name, SectionRefValue value) {
+    Slot(name, ATT_SECTION_REF).sectionRef = std::move(value);
 }
 
-void Attributes::SetSectionOrientation(const std::string& name,
-                                       const SectionOrientationValue& value) {
-    Slot(name, ATT_SECTION_ORIENTATION).sectionOrientation = value;
+void Attributes::SetSectionOrientation(const std::string& name, SectionOrientationValue value) {
+    Slot(name, ATT_SECTION_ORIENTATION).sectionOrientation = std::move(value);
 }
 
-void Attributes::SetSectionOffset(const std::string& name, const SectionOffsetValue& value) {
-    Slot(name, ATT_SECTION_OFFSET).sectionOffset = value;
+void Attributes::SetSectionOffset(const std::string& name, SectionOffsetValue value) {
+    Slot(name, ATT_SECTION_OFFSET).sectionOffset = std::move(value);
 }
 
 void Attributes::SetTable(const std::string& name, Table* table) {
@@ -247,15 +247,15 @@ void Attributes::SetTable(const std::string& name, Table* table) {
 }
 
 void Attributes::SetTableWithValues(const std::string& name, Table* table,
-                                    const std::vector<double>& values) {
+                                    std::vector<double> values) {
     Attribute& attribute = Slot(name, ATT_TABLE);
     attribute.table = table;
-    attribute.doubles = values;
+    attribute.doubles = std::move(values);
     attribute.sampled = true;
 }
 
-void Attributes::SetRowColTable(const std::string& name, const RowColTable& table) {
-    Slot(name, ATT_ROW_COL_TABLE).rowColTable = table;
+void Attributes::SetRowColTable(const std::string& name, RowColTable table) {
+    Slot(name, ATT_ROW_COL_TABLE).rowColTable = std::move(table);
 }
 
 void Attributes::SetCsys(const std::string& name, int label, bool flag) {
@@ -273,7 +273,7 @@ void Attributes::SetMaterial(const std::string& name, int id, bool inherited) {
     attribute.boolValue = inherited;
 }
 
-void Attributes::SetRegionUid(const std::string& name, const Uid& uid) {
+void Attributes::SetRegionUid(const std::string& name, Uid uid) {
     Slot(name, ATT_REGION).uid = uid;
 }
 
@@ -285,8 +285,8 @@ void Attributes::SetGroup(const std::string& name, int id) {
     Slot(name, ATT_GROUP).intValue = id;
 }
 
-void Attributes::SetSsmoArray(const std::string& name, const std::vector<std::int32_t>& ids) {
-    Slot(name, ATT_SSMO_ARRAY).ints = ids;
+void Attributes::SetSsmoArray(const std::string& name, std::vector<std::int32_t> ids) {
+    Slot(name, ATT_SSMO_ARRAY).ints = std::move(ids);
 }
 
 void Attributes::SetPhysProp(const std::string& name, int id, bool flag) {

@@ -56,34 +56,34 @@ class Attributes {
     Table* TableAt(int index, std::vector<double>& values) const;
     const RowColTable& RowColTableAt(int index) const;
 
-    // Setters: the name first.
+    // Setters: the name first. A setter takes its value by copy before the list may grow, so a
+    // value read from this very list (list.SetDoubles("b", list.DoublesAt(0), 6)) is safe.
     void SetInteger(const std::string& name, int value);
     void SetBool(const std::string& name, bool value);
     void SetDouble(const std::string& name, double value);
-    void SetString(const std::string& name, const std::string& value);
-    void SetStringList(const std::string& name, const std::vector<std::string>& values);
+    void SetString(const std::string& name, std::string value);
+    void SetStringList(const std::string& name, std::vector<std::string> values);
     // Kind 0 gives a vector for three values, an axis for six and a double array otherwise;
     // kind 9 needs exactly three values and kind 10 exactly six (checked before anything
     // changes); any other kind is the code itself.
-    void SetDoubles(const std::string& name, const std::vector<double>& values, int kind);
+    void SetDoubles(const std::string& name, std::vector<double> values, int kind);
     // The first count values of the array, as SetDoubles.
     void SetDoubleArray(const std::string& name, int count, const double* values, int kind);
-    void SetIntegerArray(const std::string& name, const std::vector<std::int32_t>& values);
-    void SetSectionRef(const std::string& name, const SectionRefValue& value);
-    void SetSectionOrientation(const std::string& name, const SectionOrientationValue& value);
-    void SetSectionOffset(const std::string& name, const SectionOffsetValue& value);
+    void SetIntegerArray(const std::string& name, std::vector<std::int32_t> values);
+    void SetSectionRef(const std::string& name, SectionRefValue value);
+    void SetSectionOrientation(const std::string& name, SectionOrientationValue value);
+    void SetSectionOffset(const std::string& name, SectionOffsetValue value);
     // Clears the sampled flag; the sampled values stay.
     void SetTable(const std::string& name, Table* table);
-    void SetTableWithValues(const std::string& name, Table* table,
-                            const std::vector<double>& values);
-    void SetRowColTable(const std::string& name, const RowColTable& table);
+    void SetTableWithValues(const std::string& name, Table* table, std::vector<double> values);
+    void SetRowColTable(const std::string& name, RowColTable table);
     // A new attribute takes label and flag; an existing one only the label.
     void SetCsys(const std::string& name, int label, bool flag);
     void SetMaterial(const std::string& name, int id, bool inherited);
-    void SetRegionUid(const std::string& name, const Uid& uid);
+    void SetRegionUid(const std::string& name, Uid uid);
     void SetSsmo(const std::string& name, int id);
     void SetGroup(const std::string& name, int id);
-    void SetSsmoArray(const std::string& name, const std::vector<std::int32_t>& ids);
+    void SetSsmoArray(const std::string& name, std::vector<std::int32_t> ids);
     void SetPhysProp(const std::string& name, int id, bool flag);
 
     // Same size, and every attribute has an equal first namesake in other, in any order.

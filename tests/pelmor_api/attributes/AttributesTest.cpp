@@ -179,6 +179,65 @@ TEST(AttributesTest, SetDoublesWithWrongCountThrowsBeforeChangingAnything) {
     EXPECT_TRUE(list.Equals(before));
 }
 
+TEST(AttributesTest, SettersTakeAValueFromTheListTheyGrow) {
+    // Each setter is handed a field of the list's only attribute and appends a second one, which
+    // moves the first: the setter must have copied the value before the list grew.
+    Attribute source = Typed(PelmorOrvia::ATT_UNTYPED, "a");
+    source.doubles = {1.0, 2.0, 3.0, 4.0};
+    source.ints = {5, 6, 7};
+    source.stringValue = std::string(64, 's');
+    source.strings = {std::string(64, 'x'), "y"};
+    source.sectionRef.SetForeSection(4);
+    source.sectionOrientation.Set(2, {0.0, 0.0, 1.0});
+    const double endA[3] = {1.0, 2.0, 3.0};
+    source.sectionOffset.SetEndAOffset(endA);
+    source.rowColTable = RowColTable("cells", {{1.0, 2.0}});
+    source.uid = Uid(3, 9);
+    Table table;
+    const struct {
+        const char* setter;
+        std::function<void(Attributes&)> set;
+        std::function<bool(const Attribute&)> kept;
+    } cases[] = {
+        {"SetDoubles", [](Attributes& l) { l.SetDoubles("b", l.DoublesAt(0), 6); },
+         [&](const Attribute& b) { return b.doubles == source.doubles; }},
+        {"SetDoubleArray",
+         [](Attributes& l) { l.SetDoubleArray("b", 4, l.DoublesAt(0).data(), 6); },
+         [&](const Attribute& b) { return b.doubles == source.doubles; }},
+        {"SetTableWithValues",
+         [&](Attributes& l) { l.SetTableWithValues("b", &table, l[0].doubles); },
+         [&](const Attribute& b) { return b.doubles == source.doubles; }},
+        {"SetIntegerArray", [](Attributes& l) { l.SetIntegerArray("b", l.IntegerArrayAt(0)); },
+         [&](const Attribute& b) { return b.ints == source.ints; }},
+        {"SetSsmoArray", [](Attributes& l) { l.SetSsmoArray("b", l[0].ints); },
+         [&](const Attribute& b) { return b.ints == source.ints; }},
+        {"SetString", [](Attributes& l) { l.SetString("b", l[0].stringValue); },
+         [&](const Attribute& b) { return b.stringValue == source.stringValue; }},
+        {"SetStringList", [](Attributes& l) { l.SetStringList("b", l[0].strings); },
+         [&](const Attribute& b) { return b.strings == source.strings; }},
+        {"SetSectionRef", [](Attributes& l) { l.SetSectionRef("b", l[0].sectionRef); },
+         [&](const Attribute& b) { return b.sectionRef.Equals(source.sectionRef); }},
+        {"SetSectionOrientation",
+         [](Attributes& l) { l.SetSectionOrientation("b", l[0].sectionOrientation); },
+         [&](const Attribute& b) {
+             return b.sectionOrientation.Equals(source.sectionOrientation);
+         }},
+        {"SetSectionOffset", [](Attributes& l) { l.SetSectionOffset("b", l[0].sectionOffset); },
+         [&](const Attribute& b) { return b.sectionOffset.Equals(source.sectionOffset); }},
+        {"SetRowColTable", [](Attributes& l) { l.SetRowColTable("b", l.RowColTableAt(0)); },
+         [&](const Attribute& b) { return b.rowColTable.Equals(source.rowColTable); }},
+        {"SetRegionUid", [](Attributes& l) { l.SetRegionUid("b", l[0].uid); },
+         [&](const Attribute& b) { return b.uid == source.uid; }},
+    };
+    for (const auto& c : cases) {
+        Attributes list;
+        list.Add(source);
+        c.set(list);
+        ASSERT_EQ(list.Size(), 2) << c.setter;
+        EXPECT_TRUE(c.kept(list[1])) << c.setter;
+    }
+}
+
 TEST(AttributesTest, GettersByNameAndIndexReadWithoutCheckingTheCode) {
     Attributes list;
     list.SetBool("flag", true);
