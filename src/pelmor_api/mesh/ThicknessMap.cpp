@@ -23,8 +23,9 @@ ThicknessMap::ThicknessMap(const Tarvik::Caeapi::IElementCollector* collector, i
     if (collector == nullptr) {
         return;
     }
-    const int first = kind > 4 ? 5 : kind;
-    const int second = kind > 4 ? kind - 4 : 0;
+    const bool ownKind = kind >= 0 && kind <= 4;
+    const int first = ownKind ? kind : 5;
+    const int second = ownKind ? 0 : kind - 4;
     host.reset(collector->GetThicknessMap(first, second));
 }
 

@@ -16,7 +16,8 @@ namespace PelmorOrvia {
 
 // The thicknesses the host keeps for the elements of one element collector, for one kind of
 // thickness. The host map is read on first use and kept. Kinds 0, 1 and 2 are per element and
-// node; kinds 3 and 4 are per node; other kinds are passed to the host as (5, kind - 4).
+// node; kinds 3 and 4 are per node; other kinds, negative ones too, are passed to the host as
+// (5, kind - 4).
 class ThicknessMap {
   public:
     // Asks the collector for its map of the kind; a null collector leaves the map without host

@@ -44,8 +44,9 @@ TEST_F(ThicknessMapTest, AsksTheCollectorForTheMapOfItsKind) {
         int first;
         int second;
     };
-    const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0},
-                          {4, 4, 0}, {5, 5, 1}, {7, 5, 3}};
+    // Kinds outside 0 to 4, negative ones too, are passed on as (5, kind - 4).
+    const Case cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0},   {3, 3, 0},  {4, 4, 0},
+                          {5, 5, 1}, {7, 5, 3}, {-1, 5, -5}, {-4, 5, -8}};
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         model.Block("Shells").thicknessMaps.clear();
