@@ -36,6 +36,10 @@ ElementCollectorData::ElementCollectorData(ElementCollectorOwner* manager, const
 ElementCollectorData::~ElementCollectorData() = default;
 
 Attributes& ElementCollectorData::GetContainerAttributes() {
+    if (container == nullptr) {
+        noContainerAttributes.Clear();
+        return noContainerAttributes;
+    }
     return container->GetAttributes();
 }
 

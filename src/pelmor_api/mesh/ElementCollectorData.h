@@ -27,7 +27,8 @@ class ElementCollectorData {
 
     int NumSlots() const { return slotCount; }
     int GetIndex() const { return index; }
-    // The attributes of the container this collector belongs to.
+    // The attributes of the container this collector belongs to; an empty list, emptied again
+    // on every call, for a collector without a container.
     Attributes& GetContainerAttributes();
     void SetHostFlag(bool flag) { hostFlag = flag; }
     bool GetHostFlag() const { return hostFlag; }
@@ -94,6 +95,7 @@ class ElementCollectorData {
     std::vector<int> scratch;
     ElementCollectorOwner* manager = nullptr;
     MeshContainerData* container = nullptr;
+    Attributes noContainerAttributes;
     std::shared_ptr<ThicknessMap> thicknessMap;
 };
 

@@ -106,6 +106,14 @@ TEST_F(CollectorListsTest, ReserveAndFlags) {
     EXPECT_EQ(collector.GetContainerAttributes().GetInteger("color"), 4);
 }
 
+TEST_F(CollectorListsTest, WithoutAContainerTheContainerAttributesAreEmpty) {
+    ElementCollectorData orphan(&owner, Uid::NewLocal(), 2, nullptr, false, true);
+    EXPECT_EQ(orphan.GetContainerAttributes().Size(), 0);
+    // What a caller writes there is not kept for the next caller.
+    orphan.GetContainerAttributes().SetInteger("color", 4);
+    EXPECT_EQ(orphan.GetContainerAttributes().Size(), 0);
+}
+
 // Collectors over a host mesh.
 class HostCollectorTest : public ::testing::Test {
   protected:
