@@ -67,7 +67,15 @@ TranslatorLoggers::TranslatorLoggers() {
     }
 }
 
-TranslatorLoggers::~TranslatorLoggers() = default;
+TranslatorLoggers::~TranslatorLoggers() {
+    // The holding logger writes into this record's stream: a root that outlives the record must
+    // not keep it. A root made after this record's went holds someone else's logger.
+    const std::shared_ptr<Pelmor::Logger>& root = RootHandle();
+    const std::shared_ptr<Pelmor::Logger> mine = holdingLogger_.lock();
+    if (root != nullptr && mine != nullptr && root->GetChildHandle(kHoldingLogger) == mine) {
+        root->RemoveChild(kHoldingLogger);
+    }
+}
 
 void TranslatorLoggers::AddOrviaLogger(std::unique_ptr<Tarvik::Caeapi::IServices> services,
                                        int threshold) {
@@ -97,6 +105,7 @@ void TranslatorLoggers::SetHolding(bool on) {
         root->RemoveChild(kHoldingLogger);
         root->Log(held);
         holding_.reset();
+        holdingLogger_.reset();
         existed_[3] = false;
         return;
     }
@@ -104,8 +113,10 @@ void TranslatorLoggers::SetHolding(bool on) {
         return;
     }
     holding_ = std::make_unique<std::ostringstream>();
-    root->AddChild(MakeLogger(kHoldingLogger, 0, 30,
-                              std::make_shared<Pelmor::StreamLogDest>(*holding_, false, true)));
+    std::shared_ptr<Pelmor::Logger> holdingLogger = MakeLogger(
+        kHoldingLogger, 0, 30, std::make_shared<Pelmor::StreamLogDest>(*holding_, false, true));
+    holdingLogger_ = holdingLogger;
+    root->AddChild(std::move(holdingLogger));
     existed_[3] = true;
 }
 

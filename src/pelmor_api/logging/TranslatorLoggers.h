@@ -30,6 +30,7 @@ class TranslatorLoggers {
 
     // Records which of the four children already exist under the root.
     TranslatorLoggers();
+    // Takes the holding logger this record added off the root, when the root still has it.
     ~TranslatorLoggers();
     TranslatorLoggers(const TranslatorLoggers&) = delete;
     TranslatorLoggers& operator=(const TranslatorLoggers&) = delete;
@@ -54,6 +55,8 @@ class TranslatorLoggers {
     std::array<const char*, 4> names_{kScreenLogger, kFileLogger, kOrviaLogger, kHoldingLogger};
     std::array<bool, 4> existed_{};
     std::unique_ptr<std::ostringstream> holding_;
+    // The holding logger this record added, which writes into holding_.
+    std::weak_ptr<Pelmor::Logger> holdingLogger_;
 };
 
 // A new record over the current root.

@@ -140,6 +140,30 @@ TEST_F(TranslatorLoggersTest, DestroyDropsTheRootWithItsHostDestinations) {
     EXPECT_EQ(fresh->GetChild(TranslatorLoggers::kOrviaLogger), nullptr);
 }
 
+TEST_F(TranslatorLoggersTest, ARecordDestroyedWhileHoldingTakesItsHoldingLoggerOffTheRoot) {
+    Pelmor::Logger* root = GetAbaqusLogger();
+    {
+        TranslatorLoggers holder;
+        holder.SetHolding(true);
+        root->Log(30, "held");
+        // A second record finds the holding logger there before it and leaves it alone.
+        { TranslatorLoggers bystander; }
+        EXPECT_NE(root->GetChild(TranslatorLoggers::kHoldingLogger), nullptr);
+    }
+    EXPECT_EQ(root->GetChild(TranslatorLoggers::kHoldingLogger), nullptr);
+    // Nothing writes into the stream that went with the record.
+    root->Log(30, "after the record");
+
+    // A holding logger someone else added stays when a record that did not make it goes.
+    auto kept = std::make_shared<std::ostringstream>();
+    auto foreign = std::make_shared<Pelmor::Logger>(TranslatorLoggers::kHoldingLogger);
+    foreign->AddDest(std::make_shared<Pelmor::StreamLogDest>(*kept, false, true));
+    root->AddChild(foreign);
+    { TranslatorLoggers other; }
+    EXPECT_EQ(root->GetChild(TranslatorLoggers::kHoldingLogger), foreign.get());
+    root->RemoveChild(TranslatorLoggers::kHoldingLogger);
+}
+
 TEST_F(TranslatorLoggersTest, TimeStamps) {
     auto capture = std::make_shared<std::ostringstream>();
     GetAbaqusLogger()->SetThreshold(0);
