@@ -1,10 +1,13 @@
 #include "pelmor_api/values/TargetSet.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <iterator>
 
 #include "caeapi/ITargetSet.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
 
@@ -277,7 +280,10 @@ bool TargetSet::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ITargetSet>& h
     std::vector<int> numbers;
     const auto collect = [&](int offset) {
         for (const Item& item : items) {
-            ids.push_back(item.first + offset);
+            const std::int64_t id = static_cast<std::int64_t>(item.first) + offset;
+            Pelmor::CheckInvariant(id >= INT_MIN && id <= INT_MAX,
+                                   "target-set id plus its offset inside the int range");
+            ids.push_back(static_cast<int>(id));
             numbers.push_back(item.second);
         }
     };

@@ -93,7 +93,8 @@ class TargetSet {
     int Merge(const TargetSet& other);
 
     // Fills the host set from the items, ids increased by the offsets of their kind. False, with
-    // nothing sent, when this set is not defined or the host set is empty.
+    // nothing sent, when this set is not defined or the host set is empty. An id that its offset
+    // takes outside the int range throws Pelmor::Invariant before anything is sent.
     bool SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ITargetSet>& hostSet,
                      const ImportOffsets& offsets) const;
 

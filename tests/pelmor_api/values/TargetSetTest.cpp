@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "memhost/proxies/MemTargetSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/values/TargetSet.h"
 
 using Memhost::EntityRecord;
@@ -347,6 +349,36 @@ TEST_F(HostTargetSetTest, SendAddsOffsetsByKind) {
     const Memhost::Key part = AddHostSet(0);
     EXPECT_TRUE(TargetSet(TargetSet::kPart, std::vector<int>{}).SendToORVIA(Proxy(part), offsets));
     EXPECT_EQ(Record(part).Int("kind"), 8);
+}
+
+TEST_F(HostTargetSetTest, SendRefusesAnOffsetIdOutsideTheIntRangeAndSendsNothing) {
+    ImportOffsets offsets;
+    offsets.SetOffsets(10, 5, 0, 0, 0);
+    const struct {
+        const char* kind;
+        TargetSet set;
+        bool fits;
+    } cases[] = {
+        {"last node that fits", TargetSet(TargetSet::kNodes, std::vector<int>{INT_MAX - 5}), true},
+        {"node one beyond", TargetSet(TargetSet::kNodes, std::vector<int>{1, INT_MAX - 4}), false},
+        {"element beyond", TargetSet(TargetSet::kElements, std::vector<int>{INT_MAX}), false},
+        {"face beyond", TargetSet(TargetSet::kElementFaces, std::vector<Item>{{INT_MAX - 9, 1}}),
+         false},
+        {"edge beyond", TargetSet(TargetSet::kElementEdges, std::vector<Item>{{INT_MAX, 2}}),
+         false},
+    };
+    for (const auto& c : cases) {
+        const Memhost::Key key = AddHostSet(0);
+        db->Aids().SetJournal(true);
+        db->Aids().ClearJournal();
+        if (c.fits) {
+            EXPECT_TRUE(c.set.SendToORVIA(Proxy(key), offsets)) << c.kind;
+            EXPECT_EQ(Record(key).Ints("nodes"), (std::vector<int>{INT_MAX})) << c.kind;
+        } else {
+            EXPECT_THROW(c.set.SendToORVIA(Proxy(key), offsets), Pelmor::Invariant) << c.kind;
+            EXPECT_TRUE(db->Aids().Journal().empty()) << c.kind;
+        }
+    }
 }
 
 TEST_F(HostTargetSetTest, SendOfNothingCallsNoHostOperation) {
