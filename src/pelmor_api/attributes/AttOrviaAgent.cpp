@@ -1,5 +1,6 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 
+#include <algorithm>
 #include <any>
 #include <cstddef>
 #include <utility>
@@ -1045,15 +1046,15 @@ void AttOrviaAgent::Writers::DofSet(const AttOrviaAgent& agent, const Attribute&
     }
 }
 
-// Each set goes to the host set at its position; positions outside the host's list are skipped.
+// Each set goes to the host set at its position; positions outside the host's list (negative
+// ones, and all of them when the host answers a negative size) are skipped.
 void AttOrviaAgent::Writers::TargetSets(const AttOrviaAgent&, const Attribute& attribute,
                                         IPropertyValue& value) {
     auto& targets = The<ITargetSetValue>(value);
-    const unsigned int size = static_cast<unsigned int>(targets.GetSize());
+    const int size = std::max(0, targets.GetSize());
     const ImportOffsets offsets;
     for (const auto& [position, targetSet] : attribute.targetSets) {
-        // Negative positions compare as large unsigned numbers and are skipped.
-        if (static_cast<unsigned int>(position) >= size) {
+        if (position < 0 || position >= size) {
             continue;
         }
         std::shared_ptr<ITargetSet> hostSet(targets.GetTargetSet(position));

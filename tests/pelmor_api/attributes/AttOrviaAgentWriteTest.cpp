@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -562,6 +563,25 @@ TEST_F(AttOrviaAgentWriteTest, TargetSetsGoOnlyToPositionsTheHostValueHas) {
     // No offsets are applied.
     EXPECT_EQ((std::vector<int>{4, 7}), db->Entity(first).Ints("nodes"));
     EXPECT_TRUE(db->Entity(second).Ints("nodes").empty());
+}
+
+TEST_F(AttOrviaAgentWriteTest, ANegativeHostSizeOfTargetSetsCountsAsNone) {
+    Memhost::EntityRecord record;
+    record.kind = EntityKind::TargetSet;
+    const Memhost::Key first = db->Add(record);
+    Add("where", {ValueKind::TargetSet}).refs = {first};
+    Attribute where = Make("where", PelmorOrvia::ATT_TARGET_SETS);
+    where.targetSets[-1] = TargetSet(TargetSet::kNodes, std::vector<int>{1});
+    where.targetSets[0] = TargetSet(TargetSet::kNodes, std::vector<int>{7, 4});
+
+    for (const int size : {-1, -2, INT_MIN}) {
+        db->Aids().InjectFailure("ITargetSetValue::GetSize", 1, size);
+        db->Aids().SetJournal(true);
+        db->Aids().ClearJournal();
+        Send(where);
+        EXPECT_EQ(0, db->Aids().CountInJournal("ITargetSetValue::GetTargetSet")) << size;
+        EXPECT_TRUE(db->Entity(first).Ints("nodes").empty()) << size;
+    }
 }
 
 // --- Entity references ------------------------------------------------------------------------
