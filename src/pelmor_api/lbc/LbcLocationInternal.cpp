@@ -103,6 +103,10 @@ double LbcLocationInternal::GetValue(const char* name, double defaultValue) cons
     double value = 0.0;
     if (attributes->Has(property)) {
         value = attributes->GetDouble(property);
+        // A blank value stays blank: the field row scales values only.
+        if (IsBlankLocationValue(value)) {
+            return defaultValue;
+        }
         if (attributes->Has(kDistributionField)) {
             const std::vector<double> row = GetDistributionFieldValues();
             if (!row.empty()) {

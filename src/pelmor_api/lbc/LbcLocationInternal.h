@@ -36,7 +36,7 @@ class LbcLocationInternal : public LbcLocationBase {
     int GetFaceOrEdge() const override { return faceOrEdge; }
     // The attribute's double (times the signed magnitude of the location's "DistributionField"
     // row), else the named component of the first vector field that has it; defaultValue when
-    // blank (-777777 or -1555554).
+    // blank (-777777 or -1555554). A blank attribute is blank before any scaling.
     double GetValue(const char* name, double defaultValue) const override;
     double GetValueAt(int index, double defaultValue) const override;
     bool DependsOn(int quantityId) const override;

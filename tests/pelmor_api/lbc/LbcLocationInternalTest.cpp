@@ -151,6 +151,20 @@ TEST_F(LbcLocationInternalTest, BlankValuesGiveTheDefault) {
     }
 }
 
+TEST_F(LbcLocationInternalTest, ABlankValueStaysBlankWhateverTheFieldRowMagnitude) {
+    // Rows of signed magnitude 5, -5, 2, 1 and -1 on faces 34 to 38 of element 12.
+    Table field = FaceField({{12, 3, 4}, {12, 3, 5}, {12, 3, 6}, {12, 3, 7}, {12, 3, 8}},
+                            {{0, -3, 4}, {0, 3, -4}, {2, 0, 0}, {0, 1, 0}, {0, -1, 0}});
+    attributes.SetTable("DistributionField", &field);
+    for (const double blank : {-777777.0, -1555554.0}) {
+        attributes.SetDouble("Pressure", blank);
+        for (int face = 34; face <= 38; ++face) {
+            EXPECT_DOUBLE_EQ(Face(12, face).GetValue("Pressure", 9.0), 9.0)
+                << blank << " on face " << face;
+        }
+    }
+}
+
 TEST_F(LbcLocationInternalTest, VectorFieldComponentsAndDirections) {
     Attribute force;
     force.type = PelmorOrvia::ATT_VECTOR_FIELD;
