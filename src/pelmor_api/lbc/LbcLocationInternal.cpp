@@ -89,13 +89,8 @@ std::vector<double> LbcLocationInternal::GetDistributionFieldValues() const {
     if (!table.IsValid()) {
         return {};
     }
-    const int rows = table.NumRows();
-    for (int row = 0; row < rows; ++row) {
-        if (table.GetIndependentValues(row) == key) {
-            return table.GetDependentValues(row);
-        }
-    }
-    return {};
+    const int row = table.FindRow(key);
+    return row >= 0 ? table.GetDependentValues(row) : std::vector<double>();
 }
 
 double LbcLocationInternal::GetValue(const char* name, double defaultValue) const {

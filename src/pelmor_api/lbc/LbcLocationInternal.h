@@ -61,7 +61,8 @@ class LbcLocationInternal : public LbcLocationBase {
     // The values of the "DistributionField" row of this location: the dependent row of the first
     // row whose independent values equal (id, face-or-edge / 10, face-or-edge % 10) for a table of
     // three independent variables, (id, face-or-edge, 0, ...) for others, (id) for one. Empty
-    // without such a table or row. A table without independent variables throws.
+    // without such a table or row. A table without independent variables throws. The table
+    // indexes its rows once, so every location of a walk finds its row without a scan.
     std::vector<double> GetDistributionFieldValues() const;
 
   private:

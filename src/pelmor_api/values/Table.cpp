@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "caeapi/IFieldsManager.h"
 #include "caeapi/ITable.h"
@@ -75,6 +76,16 @@ double CellAt(const Table::Row& row, std::size_t column) {
     return row[column];
 }
 
+// Equal rows hash alike: -0.0 hashes as 0.0, which it equals.
+std::size_t HashOfRow(const Table::Row& row) {
+    std::size_t hash = row.size();
+    for (double value : row) {
+        const std::size_t part = std::hash<double>()(value == 0.0 ? 0.0 : value);
+        hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
 }  // namespace
 
 Table::Table() = default;
@@ -96,6 +107,7 @@ Table::Table(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) : typeCode_(1), 
 
 void Table::LoadFromHost(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) {
     hostTable_ = std::move(hostTable);
+    rowIndex_.reset();
     independentRows_.clear();
     dependentRows_.clear();
     unitsConverted_ = false;
@@ -153,6 +165,27 @@ const Table::Row& Table::GetDependentValues(int row) const {
     return RowAt(dependentRows_, row);
 }
 
+int Table::FindRow(const Row& independentValues) const {
+    if (rowIndex_ == nullptr) {
+        auto index = std::make_shared<RowIndex>();
+        index->reserve(independentRows_.size());
+        for (std::size_t row = 0; row < independentRows_.size(); ++row) {
+            index->emplace(HashOfRow(independentRows_[row]), static_cast<int>(row));
+        }
+        rowIndex_ = std::move(index);
+    }
+    int first = -1;
+    const auto range = rowIndex_->equal_range(HashOfRow(independentValues));
+    for (auto it = range.first; it != range.second; ++it) {
+        const int row = it->second;
+        if ((first < 0 || row < first) &&
+            independentRows_[static_cast<std::size_t>(row)] == independentValues) {
+            first = row;
+        }
+    }
+    return first;
+}
+
 std::string Table::GetName() const {
     if (hostTable_) {
         return HostText(hostTable_->GetName());
@@ -182,6 +215,7 @@ int Table::GetDependentQuantity(int index) const {
 
 template <typename Operation>
 void Table::TransformValues(Operation operation) {
+    rowIndex_.reset();
     // Each column's quantity is asked of the host once, not once per value.
     auto walk = [&operation](Rows& rows, int columns, auto quantityOf) {
         std::vector<int> quantities;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,11 @@ class Table {
     const Row& GetIndependentValues(int row) const;
     const Row& GetDependentValues(int row) const;
 
+    // The first row whose independent values equal these, value for value; -1 when none does.
+    // The rows are indexed on the first call and the index is kept (and shared by copies) until
+    // the rows change, so a look-up per row of a large table stays linear in all.
+    int FindRow(const Row& independentValues) const;
+
     // The host table's name when there is a host table, else the table's own.
     std::string GetName() const;
     // The quantity id of a variable; 0 when it is unknown or the index lies outside the table.
@@ -87,6 +94,9 @@ class Table {
     static double Extrapolate(const Pairs& pairs, double x);
 
   private:
+    // Row numbers by the hash of their independent values.
+    using RowIndex = std::unordered_multimap<std::size_t, int>;
+
     bool HasData() const;
     template <typename Operation>
     void TransformValues(Operation operation);
@@ -101,6 +111,8 @@ class Table {
     Variables dependentVariables_;
     int typeCode_ = 0;
     int context_ = 0;
+    // Built by FindRow; dropped whenever the independent rows change.
+    mutable std::shared_ptr<const RowIndex> rowIndex_;
 };
 
 }  // namespace PelmorOrvia

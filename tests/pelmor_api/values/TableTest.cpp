@@ -125,6 +125,25 @@ TEST(TableLocal, CountsAndValidity) {
     EXPECT_EQ("", empty.GetName());
 }
 
+TEST(TableLocal, FindRowAnswersTheFirstRowOfEqualIndependentValues) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Table table = MakeLocal("keys", {{1, 2}, {3, 4}, {1, 2}, {-0.0, 5}, {nan, 1}, {3}},
+                                  {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+    const Table copy = table;
+    const struct {
+        Table::Row key;
+        int row;
+    } cases[] = {
+        {{1, 2}, 0},     {{3, 4}, 1},    {{0.0, 5}, 3}, {{-0.0, 5}, 3}, {{3}, 5},
+        {{3, 4, 0}, -1}, {{nan, 1}, -1}, {{2, 1}, -1},  {{}, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.FindRow(c.key), c.row) << ::testing::PrintToString(c.key);
+        EXPECT_EQ(copy.FindRow(c.key), c.row) << ::testing::PrintToString(c.key);
+    }
+    EXPECT_EQ(Table().FindRow({1, 2}), -1);
+}
+
 TEST(TableLocal, RowOutsideTheTableIsABrokenAssumption) {
     Table table = MakeLocal("curve", {{1, 2}, {3, 4}}, {{5, 6}, {7, 8}});
     for (int row : {-1, 2, 1000}) {
@@ -245,6 +264,23 @@ TEST(TableHost, ConvertsUnitsOnce) {
     EXPECT_EQ(5, table.GetDependentValues(0)[1]);
     EXPECT_EQ(6, table.GetDependentValues(1)[1]);
     EXPECT_NE(2, converter.Convert(kPressure, 2));  // the check above means something
+}
+
+TEST(TableHost, FindRowFollowsTheRowsWhenTheyChange) {
+    FieldsHost host;
+    SetSystems(0, 1);  // SI to BG
+    Table table(host.MakeHostTable("t", {"Temperature"}, {"Unitless"}, {100, 7, 0, 8}));
+    EXPECT_EQ(table.FindRow({100}), 0);
+    const Table before = table;
+    table.ConvertUnits();
+    EXPECT_EQ(table.FindRow({100}), -1);
+    EXPECT_EQ(table.FindRow({212}), 0);
+    EXPECT_EQ(table.FindRow({32}), 1);
+    // A copy made before keeps its own rows and answers for them.
+    EXPECT_EQ(before.FindRow({100}), 0);
+    table.LoadFromHost(host.MakeHostTable("u", {"Time"}, {"Unitless"}, {5, 6}));
+    EXPECT_EQ(table.FindRow({212}), -1);
+    EXPECT_EQ(table.FindRow({5}), 0);
 }
 
 TEST(TableHost, AppliesHeatEnergyFactorsOnce) {
