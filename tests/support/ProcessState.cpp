@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "check/logging/ModelCheckLogger.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -9,6 +10,7 @@
 #include "pelmor_api/units/UnitsConverter.h"
 
 void ResetProcessState() {
+    PelmorOrvia::ModelCheckLogger::Release();
     PelmorOrvia::DestroyTranslatorLoggers(nullptr);
     PelmorOrvia::LbcNameRegistry::Destroy();
     PelmorOrvia::UnitsConverter::Destroy();
