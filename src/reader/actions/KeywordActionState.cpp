@@ -3,9 +3,7 @@
 namespace PelmorOrvia {
 
 void KeywordActionState::Reset() {
-    counters = SummaryCounters();
-    doneLineWritten.reset();
-    sectionPointValues.clear();
+    *this = KeywordActionState();
 }
 
 }  // namespace PelmorOrvia

@@ -3,25 +3,33 @@
 #include <bitset>
 #include <vector>
 
+#include "reader/actions/HistoryActionState.h"
 #include "reader/parser/DeckBlock.h"
 #include "reader/summary/SummaryCounters.h"
 
 namespace PelmorOrvia {
 
 // What the keyword actions keep from one block to the next while a deck is parsed, beside the
-// parsed deck itself: the summary counters, which "  ...Done parsing" lines were written, and
-// the values of the *SECTION POINTS block being read. The actions own one and share it.
+// parsed deck itself: the summary counters, which once-per-parse listing lines were written,
+// the history-data state and the values of the *SECTION POINTS block being read. The actions
+// own one and share it.
 //
-// One parse's worth only: Reset sets everything back to its start (counters 0, no line
-// written, no values). The actions call it when a parse starts, and the input-file summary
-// after it has printed the counters, so a second import in the same process, after a parse
-// that ended well or not, starts from zero. Action state added here later goes into Reset
-// as well.
+// One parse's worth only: Reset brings back a default-constructed state (counters 0, no line
+// written, outside history data, nothing pending). The actions call it when a parse starts,
+// and the input-file summary after it has printed the counters, so a second import in the same
+// process, after a parse that ended well or not, starts from zero. State added later (as a
+// member here or a member of a group struct such as HistoryActionState) needs no code of its
+// own in Reset, only a default value.
 class KeywordActionState {
   public:
     SummaryCounters counters;
-    // The keyword's "  ...Done parsing" line was written in this parse.
+    // The keyword's "  ...Done parsing" line was written in this parse (the *DLOAD row stands
+    // for *DLOAD and *DSLOAD together).
     std::bitset<kDeckBlockCount> doneLineWritten;
+    // The keyword's "  ...Skipping ... History Data" line was written in this parse (the
+    // *DLOAD row again stands for both).
+    std::bitset<kDeckBlockCount> skipLineWritten;
+    HistoryActionState history;
     // The numbers read from *SECTION POINTS data lines since its block began.
     std::vector<double> sectionPointValues;
 

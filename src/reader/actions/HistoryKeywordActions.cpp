@@ -1,0 +1,394 @@
+#include "reader/actions/HistoryKeywordActions.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/base/DeckText.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
+#include "reader/history/abrLoadBCKind.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/model/abrModelFields.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+using F = ValueForm;
+
+std::string TextOf(const abrParameterValue& value) {
+    return std::string(value.text, value.TextLength());
+}
+
+// ---- Steps and procedures ------------------------------------------------------------------
+
+struct ProcedureKeyword {
+    DeckBlock block;
+    const char* procedure;
+    const char* line;
+};
+
+const ProcedureKeyword kProcedures[] = {
+    {B::Static, "STATIC", "  ...Done parsing *STATIC Line"},
+    {B::Buckle, "BUCKLE", "  ...Done parsing *BUCKLE Line"},
+    {B::Frequency, "FREQ", "  ...Done parsing *FREQUENCY Line"},
+    {B::HeatTransfer, "HEAT TRANSFER", "  ...Done parsing *HEAT TRANSFER Line"},
+};
+
+void EndStepKeyword(Context& c, DeckBlock) {
+    HistoryActionState& h = c.state.history;
+    h.inHistoryData = true;
+    c.WriteDoneOnce(B::Step, "  ...Done parsing *STEP Line");
+    c.deck.history.SetStepProcedure("UNKNOWN");
+    h.stepOpen = true;
+}
+
+void EndProcedure(Context& c, DeckBlock block) {
+    for (const ProcedureKeyword& row : kProcedures) {
+        if (row.block == block) {
+            c.deck.history.SetStepProcedure(row.procedure);
+            c.WriteLine(row.line);
+        }
+    }
+}
+
+void EndEndStep(Context& c, DeckBlock) {
+    HistoryActionState& h = c.state.history;
+    if (!h.stepOpen) {
+        return;
+    }
+    c.deck.history.EndStep();
+    ++c.state.counters.steps;
+    c.WriteDoneOnce(B::EndStep, "  ...Done parsing *END STEP Line");
+    h.stepOpen = false;
+}
+
+// ---- Loads and boundary conditions ---------------------------------------------------------
+
+// What drops a stored block at its end.
+enum class LoadDrop { Never, OnPretension, OnSkippedLine };
+
+struct LoadKeyword {
+    DeckBlock block;
+    int kind;
+    bool historyOnly;     // skipped outside history data, with its skip line
+    bool marksInHistory;  // carries the in-history flag (the model-data keywords)
+    LoadDrop drop;
+    DeckBlock lineKey;  // whose once-flags its lines use
+    const char* doneLine;
+    const char* skipLine;
+    std::int32_t SummaryCounters::*counter;
+    std::int32_t SummaryCounters::*detail;  // the sub-row, or null
+    bool countedWhenSkipped;
+};
+
+constexpr const char* kDsloadNotes[] = {
+    "  ...ONLY *DSLOAD applied on shell elements or on non-free face of solid elements would be "
+    "imported as *DLOAD in Orvia.",
+    "  ...*DSLOAD applied on free-face of solid elements would be parsed but ignored.",
+};
+
+using S = SummaryCounters;
+
+const LoadKeyword kLoadKeywords[] = {
+    {B::Boundary, LOAD_BOUNDARY, false, true, LoadDrop::OnPretension, B::Boundary,
+     "  ...Done parsing *BOUNDARY Block", nullptr, &S::constraints, nullptr, false},
+    {B::Cload, LOAD_CLOAD, true, false, LoadDrop::OnPretension, B::Cload,
+     "  ...Done parsing *CLOAD Block", "  ...Skipping *CLOAD Block - Not in History Data",
+     &S::loads, &S::cloads, false},
+    {B::Dload, LOAD_DLOAD, true, false, LoadDrop::OnSkippedLine, B::Dload,
+     "  ...Done parsing *DLOAD Block", "  ...Skipping *DLOAD Block - not in History Data",
+     &S::loads, &S::dloads, false},
+    {B::Dsload, LOAD_DLOAD, true, false, LoadDrop::OnSkippedLine, B::Dload,
+     "  ...Done parsing *DSLOAD Block", "  ...Skipping *DSLOAD Block - not in History Data",
+     &S::loads, &S::dloads, false},
+    {B::Cflux, LOAD_CFLUX, true, false, LoadDrop::Never, B::Cflux, "  ...Done parsing *CFLUX Block",
+     "  ...Skipping *CFLUX Block - Not in History Data", &S::loads, nullptr, false},
+    {B::Dflux, LOAD_DFLUX, true, false, LoadDrop::Never, B::Dflux, "  ...Done parsing *DFLUX Block",
+     "  ...Skipping *DFLUX Block - not in History Data", &S::loads, nullptr, false},
+    {B::Cfilm, LOAD_CFILM, true, false, LoadDrop::Never, B::Cfilm, "  ...Done parsing *CFILM Block",
+     "  ...Skipping *CFILM Block - Not in History Data", &S::loads, nullptr, false},
+    {B::Temperature, LOAD_TEMPERATURE, true, false, LoadDrop::Never, B::Temperature,
+     "  ...Done parsing *TEMPERATURE Block",
+     "  ...Skipping *TEMPERATURE Block - Not in History Data", &S::loads, nullptr, true},
+    {B::Radiate, LOAD_RADIATE, false, true, LoadDrop::Never, B::Radiate,
+     "  ...Done parsing *RADIATE Block", nullptr, &S::loads, nullptr, false},
+    {B::Film, LOAD_SFILM, false, true, LoadDrop::Never, B::Film, "  ...Done parsing *SFILM Block",
+     nullptr, &S::constraints, nullptr, false},
+};
+
+const LoadKeyword& LoadKeywordOf(DeckBlock block) {
+    for (const LoadKeyword& row : kLoadKeywords) {
+        if (row.block == block) {
+            return row;
+        }
+    }
+    return kLoadKeywords[0];  // not reached: only the load blocks have these actions
+}
+
+void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+    HistoryActionState& h = c.state.history;
+    if (block == B::Boundary || block == B::Cload) {
+        h.pretensionLoad = false;
+    }
+    if (!h.inHistoryData) {
+        return;
+    }
+    c.deck.history.AddLoadBCParameter(id, value);
+    if (id == PARAM_OP && UpperCaseCopy(TextOf(value)) == "NEW") {
+        c.deck.history.SetStepLoadOption(LoadKeywordOf(block).kind, 1);
+    }
+}
+
+bool IsDropped(const LoadKeyword& row, const HistoryActionState& h) {
+    switch (row.drop) {
+        case LoadDrop::OnPretension:
+            return h.pretensionLoad;
+        case LoadDrop::OnSkippedLine:
+            return h.skippedLine;
+        case LoadDrop::Never:
+            break;
+    }
+    return false;
+}
+
+void ClearBlockFlags(const LoadKeyword& row, HistoryActionState& h) {
+    if (row.drop == LoadDrop::OnPretension) {
+        h.pretensionLoad = false;
+    }
+    if (row.drop == LoadDrop::OnSkippedLine) {
+        h.skippedLine = false;
+    }
+}
+
+void StoreLoad(Context& c, const LoadKeyword& row) {
+    abrHistory& history = c.deck.history;
+    const bool inHistory = c.state.history.inHistoryData;
+    if (row.marksInHistory) {
+        history.SetLoadBCInHistory(inHistory ? 1 : 0);
+    }
+    history.SetLoadBCKind(row.kind);
+    history.AddLoadBC();
+    if (c.WriteDoneOnce(row.lineKey, row.doneLine) && row.block == B::Dsload) {
+        for (const char* note : kDsloadNotes) {
+            c.WriteLine(note);
+        }
+    }
+    ++(c.state.counters.*row.counter);
+    if (row.detail != nullptr) {
+        ++(c.state.counters.*row.detail);
+    }
+}
+
+void EndLoad(Context& c, DeckBlock block) {
+    const LoadKeyword& row = LoadKeywordOf(block);
+    HistoryActionState& h = c.state.history;
+    if (row.historyOnly && !h.inHistoryData) {
+        c.deck.history.ResetLoadBC();
+        c.WriteSkipOnce(row.lineKey, row.skipLine);
+        if (row.countedWhenSkipped) {
+            ++(c.state.counters.*row.counter);
+        }
+    } else if (IsDropped(row, h)) {
+        c.deck.history.ResetLoadBC();
+        if (row.drop == LoadDrop::OnSkippedLine) {
+            c.WriteLine(row.doneLine);
+        }
+    } else {
+        StoreLoad(c, row);
+    }
+    ClearBlockFlags(row, h);
+}
+
+// *TEMPERATURE lines: node or node set, temperature, and perhaps two gradients.
+void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.state.history.inHistoryData) {
+        return;
+    }
+    DataFields& fields = c.fields;
+    const bool hasComma = text != nullptr && std::strchr(text, ',') != nullptr;
+    const int count = hasComma ? SplitCommaFields(text, ',', 8, fields) : 0;
+    abrHistory& history = c.deck.history;
+    if (count >= 2 && count <= 4) {
+        int node = 0;
+        const bool onNode = ReadInt(fields[0], node);
+        const std::string set = onNode ? std::string() : std::string(fields[0]);
+        double temperature = 0.0;
+        ReadReal(fields[1], temperature);
+        if (count == 2) {
+            onNode ? history.SetItemTemperatureOnNode(node, temperature)
+                   : history.SetItemTemperatureOnSet(set, temperature);
+        } else {
+            double first = 0.0;
+            double second = 0.0;
+            ReadReal(fields[2], first);
+            ReadReal(fields[3], second);
+            onNode ? history.SetItemGradientsOnNode(node, temperature, first, second)
+                   : history.SetItemGradientsOnSet(set, temperature, first, second);
+        }
+    }
+    history.AddLoadItem();
+}
+
+// ---- Model changes -------------------------------------------------------------------------
+
+constexpr int kContactPairChange = 1;
+
+void ModelChangeType(Context& c, DeckBlock, int, const abrParameterValue& value) {
+    c.deck.history.MarkModelChange();
+    c.deck.history.AddModelChangeType(TextOf(value) == "CONTACTPAIR" ? kContactPairChange : 0);
+}
+
+void ModelChangeAdd(Context& c, DeckBlock, int, const abrParameterValue& value) {
+    c.deck.history.AddModelChangeText(TextOf(value));
+    c.deck.history.AddModelChangeRemoveBit(false);
+}
+
+void ModelChangeRemove(Context& c, DeckBlock, int, const abrParameterValue&) {
+    c.deck.history.AddModelChangeText("NONE");
+    c.deck.history.AddModelChangeRemoveBit(true);
+}
+
+void ModelChangeLine(Context& c, DeckBlock, const char* text, int noComma) {
+    DataFields& fields = c.fields;
+    const int count = noComma != 0 ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
+                                   : SplitCommaFields(text, ',', 16, fields);
+    abrHistory& history = c.deck.history;
+    if (history.LastModelChangeType() == kContactPairChange) {
+        if (count >= 2) {
+            history.AddModelChangeContactPair(UpperCaseCopy(std::string(fields[0])),
+                                              UpperCaseCopy(std::string(fields[1])));
+        }
+        return;
+    }
+    int ids[16];
+    int staged = 0;
+    for (int i = 0; i < count && i < 16; ++i) {
+        if (ReadInt(fields[static_cast<std::size_t>(i)], ids[staged])) {
+            ++staged;
+        }
+    }
+    history.StageModelChangeIds(staged, ids);
+}
+
+void EndModelChange(Context& c, DeckBlock) {
+    if (c.deck.history.LastModelChangeType() != kContactPairChange) {
+        c.deck.history.FlushModelChangeIds();
+    }
+}
+
+// ---- Initial conditions --------------------------------------------------------------------
+
+void InitialConditionsType(Context& c, DeckBlock, int, const abrParameterValue& value) {
+    const std::string type = TextOf(value);
+    if (type == "TEMPERATURE") {
+        c.deck.fields.skipInitialConditions = 0;
+        return;
+    }
+    c.deck.fields.skipInitialConditions = 1;
+    c.WriteLine(
+        "  ...WARNING: Only TYPE=TEMPERATURE is supported with *INITIAL CONDITIONS keyword.");
+    WriteListingLine(
+        c.deck.listing,
+        TranslatedMessage("  ...WARNING: *INITIAL CONDITIONS, TYPE=%s is skipped. ", type));
+}
+
+void EndInitialConditions(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::InitialConditions, "  ...Done parsing *INITIAL CONDITIONS Line");
+    ++c.state.counters.initialConditions;
+}
+
+// ---- Tables --------------------------------------------------------------------------------
+
+const ParameterRow kHistoryParameterRows[] = {
+    {B::Step, PARAM_AMPLITUDE, F::Text, 0, ToStepParameter},
+    {B::Step, PARAM_NAME, F::Text, 0, ToStepParameter},
+    {B::Step, PARAM_NLGEOM, F::Text, 0, ToStepParameter},
+    {B::Step, PARAM_INC, F::Integer, 1, ToStepParameter},
+    {B::Step, PARAM_PERTURBATION, F::Flag, 0, ToStepParameter},
+    {B::Step, PARAM_MONOTONIC, F::Bare, 0, ToStepParameter},
+    {B::Step, PARAM_UNSYMM, F::Bare, 0, ToStepParameter},
+    {B::Static, PARAM_STABILIZE, F::Real, 0, ToStepParameter},
+    {B::Buckle, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
+    {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
+    {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, ToStepParameter},
+
+    {B::Boundary, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Boundary, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Boundary, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Boundary, PARAM_FIXED, F::Flag, 0, LoadParameter},
+    {B::Boundary, PARAM_USER, F::Flag, 0, LoadParameter},
+    {B::Boundary, PARAM_TYPE, F::Text, 0, LoadParameter},
+    {B::Cload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Cload, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Cload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Cload, PARAM_FOLLOWER, F::Integer, 0, LoadParameter},
+    {B::Dload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Dload, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Dload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Dload, PARAM_FOLLOWER, F::Bare, 0, LoadParameter},
+    {B::Dsload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Dsload, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Dsload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Dsload, PARAM_FOLLOWER, F::Bare, 0, LoadParameter},
+    {B::Cflux, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Cflux, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Dflux, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Dflux, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Cfilm, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Cfilm, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Temperature, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Temperature, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Temperature, PARAM_FILE, F::Text, 0, LoadParameter},
+    {B::Temperature, PARAM_INPUT, F::Text, 0, LoadParameter},
+    {B::Temperature, PARAM_BSTEP, F::Integer, 0, LoadParameter},
+    {B::Temperature, PARAM_BINC, F::Integer, 0, LoadParameter},
+    {B::Temperature, PARAM_ESTEP, F::Integer, 0, LoadParameter},
+    {B::Temperature, PARAM_EINC, F::Integer, 0, LoadParameter},
+    {B::Temperature, PARAM_MIDSIDE, F::Integer, 0, LoadParameter},
+    {B::Temperature, PARAM_USER, F::Flag, 0, LoadParameter},
+    {B::Radiate, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Radiate, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Radiate, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Radiate, PARAM_ZERO, F::Bare, 0, LoadParameter},
+    {B::Film, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Film, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Film, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+
+    {B::ModelChange, PARAM_TYPE, F::UpperText, 0, ModelChangeType},
+    {B::ModelChange, PARAM_ADD, F::UpperText, 0, ModelChangeAdd},
+    {B::ModelChange, PARAM_REMOVE, F::Bare, 0, ModelChangeRemove},
+
+    {B::InitialConditions, PARAM_TYPE, F::UpperText, 0, InitialConditionsType},
+};
+
+const EndActionRow kHistoryEnds[] = {
+    {B::Step, EndStepKeyword},        {B::Static, EndProcedure},
+    {B::Buckle, EndProcedure},        {B::Frequency, EndProcedure},
+    {B::HeatTransfer, EndProcedure},  {B::EndStep, EndEndStep},
+    {B::ModelChange, EndModelChange}, {B::InitialConditions, EndInitialConditions},
+};
+
+}  // namespace
+
+void ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
+                     const abrParameterValue& value) {
+    context.deck.history.AddStepParameter(id, value);
+}
+
+void AddHistoryKeywordActions(KeywordActionTable& table) {
+    table.AddParameterRows(kHistoryParameterRows);
+    table.AddEndActions(kHistoryEnds);
+    for (const LoadKeyword& row : kLoadKeywords) {
+        table.SetEndAction(row.block, EndLoad);
+    }
+    table.SetDataLineAction(B::Temperature, TemperatureLine);
+    table.SetDataLineAction(B::ModelChange, ModelChangeLine);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,66 @@
+#include "reader/actions/KeywordActionTable.h"
+
+#include "pelmor_api/errors/Invariant.h"
+
+namespace PelmorOrvia {
+
+KeywordActionTable::Slots& KeywordActionTable::SlotsOf(DeckBlock block) {
+    const auto index = static_cast<std::size_t>(block);
+    Pelmor::CheckInvariant(index < slots_.size(), "keyword block inside the block list");
+    return slots_[index];
+}
+
+void KeywordActionTable::AddParameterRows(const ParameterRow* rows, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ParameterRow& row = rows[i];
+        std::vector<ParameterRow>& blockRows = SlotsOf(row.block).rows;
+        for (const ParameterRow& present : blockRows) {
+            Pelmor::CheckInvariant(present.id != row.id, "one parameter row per block and id");
+        }
+        Pelmor::CheckInvariant(row.sink != nullptr, "a parameter row has a sink");
+        blockRows.push_back(row);
+    }
+}
+
+void KeywordActionTable::SetParameterAction(DeckBlock block, ParameterAction action) {
+    Slots& slots = SlotsOf(block);
+    Pelmor::CheckInvariant(slots.parameter == nullptr, "one parameter action per block");
+    slots.parameter = action;
+}
+
+void KeywordActionTable::SetDataLineAction(DeckBlock block, DataLineAction action) {
+    Slots& slots = SlotsOf(block);
+    Pelmor::CheckInvariant(slots.dataLine == nullptr, "one data-line action per block");
+    slots.dataLine = action;
+}
+
+void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {
+    Slots& slots = SlotsOf(block);
+    Pelmor::CheckInvariant(slots.end == nullptr, "one end action per block");
+    slots.end = action;
+}
+
+void KeywordActionTable::Parameter(KeywordActionContext& context, DeckBlock block, int id,
+                                   const char* text) const {
+    const Slots& slots = SlotsOf(block);
+    for (const ParameterRow& row : slots.rows) {
+        if (row.id == id) {
+            abrParameterValue value;
+            if (ConvertParameterValue(row.form, row.substitute, text, value)) {
+                row.sink(context, block, id, value);
+            }
+            return;
+        }
+    }
+    if (slots.parameter != nullptr) {
+        slots.parameter(context, block, id, text);
+    }
+}
+
+void KeywordActionTable::End(KeywordActionContext& context, DeckBlock block) const {
+    if (const EndAction action = SlotsOf(block).end) {
+        action(context, block);
+    }
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "reader/actions/ParameterValueForm.h"
+#include "reader/parser/DeckBlock.h"
+#include "reader/records/abrParameterValue.h"
+
+namespace PelmorOrvia {
+
+class KeywordActionContext;
+
+// Where each keyword block's actions live: for every block of DeckBlock.h, its parameter rows,
+// a parameter action for the ids no row lists, a data-line action and an end action. A slot
+// left empty does nothing, so a block whose lines another group reads simply has no data-line
+// action here until that group adds it.
+//
+// Groups of keywords add their actions from their own sources: each group has one function
+// void AddXxxKeywordActions(KeywordActionTable&) that fills its slots, and KeywordActions.cpp
+// lists the groups. A slot is filled once: a second action for the same block and slot, or a
+// second row for the same block and id, breaks an invariant when the table is built, so two
+// groups can never both think they own a slot.
+//
+// Every action receives the block it runs for, so one action can serve several keywords from
+// a table of its own (the load keywords, the procedures).
+//
+// Parameter rows: the data form of most parameter actions. A row names the block, the
+// parameter id, how the value text is converted (ParameterValueForm.h) with its substitute,
+// and the sink that records the converted value (an AddXxxParameter call of the parsed deck,
+// perhaps with a condition or a side effect). For one parameter call the row of (block, id)
+// runs when there is one, else the block's parameter action with the raw text; a parameter
+// neither knows is ignored.
+using ParameterSink = void (*)(KeywordActionContext& context, DeckBlock block, int id,
+                               const abrParameterValue& value);
+using ParameterAction = void (*)(KeywordActionContext& context, DeckBlock block, int id,
+                                 const char* text);
+using DataLineAction = void (*)(KeywordActionContext& context, DeckBlock block, const char* text,
+                                int argument);
+using EndAction = void (*)(KeywordActionContext& context, DeckBlock block);
+
+struct ParameterRow {
+    DeckBlock block;
+    int id;
+    ValueForm form;
+    double substitute;
+    ParameterSink sink;
+};
+
+struct EndActionRow {
+    DeckBlock block;
+    EndAction end;
+};
+
+class KeywordActionTable {
+  public:
+    template <std::size_t N>
+    void AddParameterRows(const ParameterRow (&rows)[N]) {
+        AddParameterRows(rows, N);
+    }
+    void AddParameterRows(const ParameterRow* rows, std::size_t count);
+    void SetParameterAction(DeckBlock block, ParameterAction action);
+    void SetDataLineAction(DeckBlock block, DataLineAction action);
+    void SetEndAction(DeckBlock block, EndAction action);
+    template <std::size_t N>
+    void AddEndActions(const EndActionRow (&rows)[N]) {
+        for (const EndActionRow& row : rows) {
+            SetEndAction(row.block, row.end);
+        }
+    }
+
+    // The calls of the parser, routed to the block's slots.
+    void Parameter(KeywordActionContext& context, DeckBlock block, int id, const char* text) const;
+    void DataLine(KeywordActionContext& context, DeckBlock block, const char* text,
+                  int argument) const {
+        if (const DataLineAction action = SlotsOf(block).dataLine) {
+            action(context, block, text, argument);
+        }
+    }
+    void End(KeywordActionContext& context, DeckBlock block) const;
+
+    // What is set for a block (the rows' count, whether each slot is filled).
+    std::size_t ParameterRowCount(DeckBlock block) const { return SlotsOf(block).rows.size(); }
+    bool HasDataLineAction(DeckBlock block) const { return SlotsOf(block).dataLine != nullptr; }
+    bool HasEndAction(DeckBlock block) const { return SlotsOf(block).end != nullptr; }
+
+  private:
+    struct Slots {
+        std::vector<ParameterRow> rows;
+        ParameterAction parameter = nullptr;
+        DataLineAction dataLine = nullptr;
+        EndAction end = nullptr;
+    };
+    Slots& SlotsOf(DeckBlock block);
+    const Slots& SlotsOf(DeckBlock block) const { return slots_[static_cast<std::size_t>(block)]; }
+
+    std::array<Slots, kDeckBlockCount> slots_{};
+};
+
+}  // namespace PelmorOrvia

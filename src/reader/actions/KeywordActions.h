@@ -1,0 +1,54 @@
+#pragma once
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/parser/DeckActions.h"
+
+namespace PelmorOrvia {
+
+// The keyword actions that fill the parsed deck: the DeckActions the import hands to ParseDeck.
+// The title and unknown keywords are handled here; every keyword block goes through the shared
+// action table (KeywordActionTable.h), which the keyword groups fill from their own sources:
+//   mesh and model data    MeshKeywordActions.h
+//   steps and loads        HistoryKeywordActions.h
+//   output requests        OutputRequestActions.h
+// A new group adds its AddXxxKeywordActions to the list in KeywordActions.cpp.
+//
+// Conventions every action keeps:
+//   - No action reports an error to the parser or stops it. A value that is not a number takes
+//     the substitute of its row; what the reader does not support is skipped, with a listing
+//     line where the action says so.
+//   - Parameters come in keyword-line order, then the data lines, then the end; the end is
+//     where a block's work record is stored and its listing line written.
+//   - Listing lines go through KeywordActionContext (translated; once per parse or each time).
+//
+// Per-parse state: StartOfDeck resets the KeywordActionState (counters, once-flags, history
+// state, pending names) and the deck's initial-conditions flag, so every parse starts from the
+// same values whatever the last one did or where it stopped. The input-file summary resets the
+// state again after printing it.
+//
+// Title: each *HEADING line goes to abrModelFields::SetHeading. Unknown keyword: a text that
+// begins with "*" is tallied by abrModelFields::CountUnsupportedKeyword and counted once for
+// the summary's UnSupported row; any other text (the value after an unknown parameter name)
+// does nothing.
+class KeywordActions final : public DeckActions {
+  public:
+    KeywordActions(const KeywordActionTargets& deck, KeywordActionState& state);
+
+    void StartOfDeck() override;
+    void Title(const char* text) override;
+    void UnknownKeyword(const char* text) override;
+    void Parameter(DeckBlock block, int id, const char* text) override;
+    void DataLine(DeckBlock block, const char* text, int argument) override;
+    void EndBlock(DeckBlock block) override;
+    void EndOfDeck() override {}
+
+    // The table of every keyword group, built once.
+    static const KeywordActionTable& Table();
+
+  private:
+    KeywordActionContext context_;
+    const KeywordActionTable& table_;
+};
+
+}  // namespace PelmorOrvia

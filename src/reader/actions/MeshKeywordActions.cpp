@@ -1,0 +1,348 @@
+#include "reader/actions/MeshKeywordActions.h"
+
+#include <string>
+#include <string_view>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/base/DeckText.h"
+#include "reader/elements/abrElementList.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
+#include "reader/model/abrModelFields.h"
+#include "reader/model/abrNodePart.h"
+#include "reader/model/abrSystem.h"
+#include "reader/records/abrParameterId.h"
+#include "reader/sections/abrSectionList.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+
+// ---- Parameter sinks -----------------------------------------------------------------------
+
+void ToAmplitude(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.history.AddAmplitudeParameter(id, v);
+}
+void ToNodeBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.nodes.AddNodeBlockParameter(id, v);
+}
+void ToNodeSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.nodes.AddNodeSetParameter(id, v);
+}
+void ToTransform(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.nodes.AddTransformParameter(id, v);
+}
+void ToElementBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.elements.AddBlockParameter(id, v);
+}
+void ToElementSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.elements.AddElementSetParameter(id, v);
+}
+void ToCouplingReferenceNode(Context& c, DeckBlock, int, const abrParameterValue& v) {
+    c.deck.elements.SetCouplingReferenceNode(v.intValue);
+}
+
+// ELSET= of *ELSET: the set is new or extends the stored one; either way it becomes the
+// section list's pending definition.
+void ElsetName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    const std::string name(v.text, v.TextLength());
+    abrElementList& elements = c.deck.elements;
+    if (elements.HasElementSet(name)) {
+        elements.MarkElementSetExisting();
+    } else {
+        elements.MarkElementSetNew();
+    }
+    elements.AddElementSetParameter(id, v);
+    c.deck.sections.SetPendingElset(name);
+}
+
+using B = DeckBlock;
+using F = ValueForm;
+
+const ParameterRow kMeshParameterRows[] = {
+    {B::Amplitude, PARAM_NAME, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_DEFINITION, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_INPUT, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_TIME, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_VALUE, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_FIXEDINTERVAL, F::Real, 0, ToAmplitude},
+    {B::Amplitude, PARAM_BEGIN, F::Real, 0, ToAmplitude},
+    {B::Amplitude, PARAM_SMOOTH, F::Real, 0, ToAmplitude},
+
+    {B::Node, PARAM_INPUT, F::Text, 0, ToNodeBlock},
+    {B::Node, PARAM_NSET, F::Text, 0, ToNodeBlock},
+    {B::Node, PARAM_SYSTEM, F::Text, 0, ToNodeBlock},
+    {B::Ngen, PARAM_LINE, F::Text, 0, ToNodeBlock},
+    {B::Ngen, PARAM_NSET, F::Text, 0, ToNodeBlock},
+    {B::Ngen, PARAM_SYSTEM, F::Text, 0, ToNodeBlock},
+    {B::Nfill, PARAM_BIAS, F::Real, 0, ToNodeBlock},
+    {B::Nfill, PARAM_NSET, F::Text, 0, ToNodeBlock},
+    {B::Nfill, PARAM_SINGULAR, F::Integer, 0, ToNodeBlock},
+    {B::Nfill, PARAM_TWOSTEP, F::Flag, 0, ToNodeBlock},
+    {B::Ncopy, PARAM_CHANGENUMBER, F::Integer, -1, ToNodeBlock},
+    {B::Ncopy, PARAM_MULTIPLE, F::Integer, -1, ToNodeBlock},
+    {B::Ncopy, PARAM_OLDSET, F::Text, 0, ToNodeBlock},
+    {B::Ncopy, PARAM_NEWSET, F::Text, 0, ToNodeBlock},
+    {B::Ncopy, PARAM_REFLECT, F::Text, 0, ToNodeBlock},
+    {B::Ncopy, PARAM_POLE, F::Flag, 0, ToNodeBlock},
+    {B::Ncopy, PARAM_SHIFT, F::Flag, 0, ToNodeBlock},
+    {B::Nmap, PARAM_NSET, F::Text, 0, ToNodeBlock},
+    {B::Nmap, PARAM_TYPE, F::Text, 0, ToNodeBlock},
+
+    {B::Nset, PARAM_ELSET, F::UpperText, 0, ToNodeSet},
+    {B::Nset, PARAM_NSET, F::UpperText, 0, ToNodeSet},
+    {B::Nset, PARAM_GENERATE, F::Flag, 0, ToNodeSet},
+    {B::Nset, PARAM_UNSORTED, F::Flag, 0, ToNodeSet},
+
+    {B::Transform, PARAM_NSET, F::Text, 0, ToTransform},
+    {B::Transform, PARAM_TYPE, F::Text, 0, ToTransform},
+
+    {B::Elgen, PARAM_ELSET, F::UpperText, 0, ToElementBlock},
+    {B::Elgen, PARAM_ALLNODES, F::Bare, 0, ToElementBlock},
+    {B::Elcopy, PARAM_ELEMENTSHIFT, F::Integer, -1, ToElementBlock},
+    {B::Elcopy, PARAM_SHIFTNODES, F::Integer, -1, ToElementBlock},
+    {B::Elcopy, PARAM_OLDSET, F::UpperText, 0, ToElementBlock},
+    {B::Elcopy, PARAM_NEWSET, F::UpperText, 0, ToElementBlock},
+    {B::Elcopy, PARAM_REFLECT, F::Yes, 0, ToElementBlock},
+
+    {B::Elset, PARAM_ELSET, F::UpperText, 0, ElsetName},
+    {B::Elset, PARAM_GENERATE, F::Flag, 0, ToElementSet},
+
+    {B::KinematicCoupling, PARAM_REFNODE, F::Integer, 0, ToCouplingReferenceNode},
+};
+
+// ---- Data lines ----------------------------------------------------------------------------
+
+// The reals of a comma line read as a blank-separated list, at most most of them; the count.
+int ScanCommaLineReals(const char* text, double values[], int most) {
+    std::string line = text != nullptr ? text : "";
+    for (char& c : line) {
+        c = c == ',' ? ' ' : c;
+    }
+    std::string_view rest(line);
+    int count = 0;
+    while (count < most && ScanReal(rest, values[count])) {
+        ++count;
+    }
+    return count;
+}
+
+void SystemLine(Context& c, DeckBlock, const char* text, int) {
+    double values[6] = {};
+    const int count = ScanCommaLineReals(text, values, 6);
+    if (count >= 3) {
+        c.deck.nodes.AddSystemPoint(values);
+    }
+    if (count == 6) {
+        c.deck.nodes.AddSystemPoint(values + 3);
+    }
+}
+
+void TransformLine(Context& c, DeckBlock, const char* text, int) {
+    double values[6] = {};
+    if (ScanCommaLineReals(text, values, 6) == 6) {
+        c.deck.nodes.SetTransformPoints(values, values + 3);
+    }
+}
+
+void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
+    DataFields& fields = c.fields;
+    const int count = noComma != 0 ? SplitFixedFields(text, "IF", fields)
+                                   : SplitCommaFields(text, ',', 7, fields);
+    IdValue thickness;
+    if (count >= 1) {
+        ReadInt(fields[0], thickness.id);
+    }
+    if (count >= 2) {
+        ReadFortranReal(fields[1], thickness.value);
+    }
+    c.deck.fields.nodalThicknesses.push_back(thickness);
+}
+
+bool HasLetter(std::string_view text) {
+    for (const char ch : text) {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Digits, perhaps after a sign: a number, even when it does not fit in an id.
+bool IsIntegerText(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return false;
+    }
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ElsetRangeLine(Context& c, const DataFields& fields) {
+    int first = 0;
+    int last = 0;
+    int step = 1;
+    if (!ReadInt(fields[0], first) || !ReadInt(fields[1], last)) {
+        return;
+    }
+    ReadInt(fields[2], step);
+    c.deck.elements.AddElementRangeToSet(first, last, step);
+}
+
+void ElsetMemberField(Context& c, std::string_view field) {
+    int id = 0;
+    if (ReadInt(field, id)) {
+        c.deck.elements.AddElementToSet(id);
+        return;
+    }
+    if (!field.empty() && field.back() == '\r') {
+        field.remove_suffix(1);
+    }
+    if (field.empty() || IsIntegerText(field)) {
+        return;
+    }
+    const std::string name = UpperCaseCopy(std::string(field));
+    c.deck.elements.AddElementSetReferences(name);
+    c.deck.sections.AddPendingElsetMember(name);
+}
+
+void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
+    DataFields& fields = c.fields;
+    const bool fixed = noComma != 0 && !HasLetter(text != nullptr ? text : "");
+    const int count = fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
+                            : SplitCommaFields(text, ',', 16, fields);
+    if (c.deck.elements.ElementSetGenerateValue() != 0) {
+        ElsetRangeLine(c, fields);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        ElsetMemberField(c, fields[static_cast<std::size_t>(i)]);
+    }
+}
+
+// ---- Ends ----------------------------------------------------------------------------------
+
+void EndAmplitude(Context& c, DeckBlock) {
+    c.deck.history.AddAmplitude();
+    c.WriteDoneOnce(B::Amplitude, "  ...Done parsing *AMPLITUDE Block");
+}
+
+int SystemTypeOfLetter(char letter) {
+    switch (letter) {
+        case 'C':
+            return abrSystem::kCylindrical;
+        case 'S':
+            return abrSystem::kSpherical;
+        default:
+            return abrSystem::kRectangular;
+    }
+}
+
+void EndNode(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::Node, "  ...Done parsing *NODE Block");
+    abrNodePart& nodes = c.deck.nodes;
+    if (nodes.CurrentSystem().HasTwoPoints()) {
+        nodes.SetSystemCoordinateType(SystemTypeOfLetter(nodes.NodeSystemType()));
+        nodes.AddSystem();
+        nodes.CurrentNodeBlock().SetSystemNumber(nodes.SystemCount());
+    }
+    nodes.EndNodeBlock();
+}
+
+void EndNgen(Context& c, DeckBlock) {
+    c.deck.nodes.EndNodeBlock();
+    c.WriteDoneOnce(B::Ngen, "  ...Done parsing *NGEN Block");
+}
+
+void EndNfill(Context& c, DeckBlock) {
+    c.deck.nodes.EndNodeBlock();
+    c.WriteDoneOnce(B::Nfill, "  ...Done parsing *NFILL Block");
+}
+
+void EndSystem(Context& c, DeckBlock) {
+    c.deck.nodes.CloseSystem();
+    c.deck.nodes.CheckSystem();
+    c.WriteDoneOnce(B::System, "  ...Done parsing *SYSTEM Block");
+    ++c.state.counters.csys;
+}
+
+void EndTransform(Context& c, DeckBlock) {
+    c.deck.nodes.NumberCurrentTransform();
+    c.deck.nodes.AddTransform();
+    c.WriteDoneOnce(B::Transform, "  ...Done parsing *TRANSFORM Block");
+    ++c.state.counters.csys;
+}
+
+void EndNodalThickness(Context& c, DeckBlock) {
+    c.WriteLine("  ...Done parsing *NODAL THICKNESS Block");
+}
+
+void EndElement(Context& c, DeckBlock) {
+    c.deck.elements.EndElementBlock();
+    c.WriteDoneOnce(B::Element, "  ...Done parsing *ELEMENT Block");
+}
+
+void EndElgen(Context& c, DeckBlock) {
+    c.deck.elements.EndElementBlock();
+    c.WriteDoneOnce(B::Elgen, "  ...Done parsing *ELGEN Block");
+}
+
+void EndElset(Context& c, DeckBlock) {
+    c.deck.elements.SetElementSetDefinedByKeyword(1);
+    c.deck.elements.AddElementSet();
+    c.WriteDoneOnce(B::Elset, "  ...Done parsing *ELSET Block");
+    c.deck.sections.AddElsetDefinition();
+    ++c.state.counters.elsets;
+}
+
+void EndMpc(Context& c, DeckBlock) {
+    c.deck.elements.AddMpc();
+    c.WriteDoneOnce(B::Mpc, "  ...Done parsing *MPC Block");
+}
+
+void EndKinematicCoupling(Context& c, DeckBlock) {
+    c.deck.elements.AddKinematicCoupling();
+    c.WriteDoneOnce(B::KinematicCoupling, "  ...Done parsing *KINEMATIC COUPLING Block");
+}
+
+void EndEquation(Context& c, DeckBlock) {
+    c.deck.history.AddEquation();
+    c.WriteDoneOnce(B::Equation, "  ...Done parsing *EQUATION Block");
+}
+
+const EndActionRow kMeshEnds[] = {
+    {B::Amplitude, EndAmplitude},
+    {B::Node, EndNode},
+    {B::Ngen, EndNgen},
+    {B::Nfill, EndNfill},
+    {B::System, EndSystem},
+    {B::Transform, EndTransform},
+    {B::NodalThickness, EndNodalThickness},
+    {B::Element, EndElement},
+    {B::Elgen, EndElgen},
+    {B::Elset, EndElset},
+    {B::Mpc, EndMpc},
+    {B::KinematicCoupling, EndKinematicCoupling},
+    {B::Equation, EndEquation},
+};
+
+}  // namespace
+
+void AddMeshKeywordActions(KeywordActionTable& table) {
+    table.AddParameterRows(kMeshParameterRows);
+    table.SetDataLineAction(B::System, SystemLine);
+    table.SetDataLineAction(B::Transform, TransformLine);
+    table.SetDataLineAction(B::NodalThickness, NodalThicknessLine);
+    table.SetDataLineAction(B::Elset, ElsetLine);
+    table.AddEndActions(kMeshEnds);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/history/abrLoadBCKind.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+const abrStep& StepAt(const ParsedDeck& deck, std::size_t index) {
+    return deck.history.Steps().at(index);
+}
+
+TEST(HistoryKeywordActions, LoadsBeforeTheFirstStepAreSkippedOrKeptWithoutParameters) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*CLOAD, AMPLITUDE=A\n*CLOAD\n*DLOAD\n*DSLOAD\n*TEMPERATURE\n"
+                         "*BOUNDARY, OP=NEW, AMPLITUDE=A\n*RADIATE, OP=NEW\n*FILM\n"
+                         "*STEP\n*STATIC\n*CLOAD, OP=NEW\n*BOUNDARY, OP=new\n*END STEP\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.Count("  ...Skipping *CLOAD Block - Not in History Data"), 1);
+    EXPECT_EQ(deck.Count("  ...Skipping *DLOAD Block - not in History Data"), 1);
+    EXPECT_EQ(deck.Count("  ...Skipping *DSLOAD Block - not in History Data"), 0);
+    EXPECT_EQ(deck.Count("  ...Skipping *TEMPERATURE Block - Not in History Data"), 1);
+    ASSERT_EQ(deck.history.StepCount(), 1);
+    const std::vector<abrLoadBC>& loads = StepAt(deck, 0).Loads();
+    ASSERT_EQ(loads.size(), 5u);
+    const int kinds[] = {LOAD_BOUNDARY, LOAD_RADIATE, LOAD_SFILM, LOAD_CLOAD, LOAD_BOUNDARY};
+    const int inStep[] = {0, 0, 0, 1, 1};
+    const int parameters[] = {0, 0, 0, 1, 1};
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loads[i].GetKind(), kinds[i]);
+        EXPECT_EQ(loads[i].InStep(), inStep[i]);
+        EXPECT_EQ(loads[i].Parameters().Count(), parameters[i]);
+    }
+    // OP=NEW inside the step, in any case; the model-data OP=NEW was ignored.
+    EXPECT_EQ(StepAt(deck, 0).LoadOption(LOAD_CLOAD), 1);
+    EXPECT_EQ(StepAt(deck, 0).LoadOption(LOAD_BOUNDARY), 1);
+    EXPECT_EQ(StepAt(deck, 0).LoadOption(LOAD_RADIATE), 0);
+    const SummaryCounters& n = deck.state.counters;
+    EXPECT_EQ(n.loads, 3);  // *TEMPERATURE skipped, *RADIATE, *CLOAD
+    EXPECT_EQ(n.cloads, 1);
+    EXPECT_EQ(n.constraints, 3);
+    EXPECT_EQ(n.steps, 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *STATIC Line"), 1);
+}
+
+TEST(HistoryKeywordActions, StepsOpenAndCloseOnce) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*END STEP\n*STEP, NAME=First, INC=abc, NLGEOM\n*FREQUENCY, "
+                         "EIGENSOLVER=lanczos\n*END STEP\n*END STEP\n*STEP, INC=50\n"
+                         "*HEAT TRANSFER\n*END STEP\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.history.StepCount(), 2);
+    EXPECT_EQ(deck.state.counters.steps, 2);
+    EXPECT_EQ(deck.Count("  ...Done parsing *END STEP Line"), 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *STEP Line"), 1);
+    std::string procedure;
+    deck.history.StepProcedure(1, procedure);
+    EXPECT_EQ(procedure, "FREQ");
+    deck.history.StepProcedure(2, procedure);
+    EXPECT_EQ(procedure, "HEAT TRANSFER");
+    EXPECT_EQ(deck.history.StepIncrements(1), 1);  // not a number: 1
+    EXPECT_EQ(deck.history.StepIncrements(2), 50);
+    EXPECT_TRUE(deck.history.StepNlgeom(1));
+    EXPECT_EQ(ParameterText(StepAt(deck, 0).Parameters(), PARAM_EIGENSOLVER), "LANCZOS");
+}
+
+// A block with a skipped line is dropped and reset: the next block holds only its own lines.
+TEST(HistoryKeywordActions, DroppedBlocksLeakNothing) {
+    ParsedDeck deck;
+    const std::string written = deck.Written([&](KeywordActions& actions) {
+        actions.StartOfDeck();
+        actions.EndBlock(DeckBlock::Step);
+        actions.Parameter(DeckBlock::Dload, PARAM_AMPLITUDE, "RAMP");
+        deck.history.SetItemLabelOnEntity(1, "P", 5.0);  // what the line reader would add
+        deck.history.AddLoadItem();
+        deck.state.history.skippedLine = true;
+        actions.EndBlock(DeckBlock::Dload);
+        deck.history.SetItemLabelOnEntity(2, "P", 7.0);
+        deck.history.AddLoadItem();
+        actions.EndBlock(DeckBlock::Dload);
+        actions.Parameter(DeckBlock::Cload, PARAM_OP, "NEW");
+        deck.history.SetItemDofOnNode(3, 1, 1.0);
+        deck.history.AddLoadItem();
+        deck.state.history.pretensionLoad = true;
+        actions.EndBlock(DeckBlock::Cload);
+        actions.EndBlock(DeckBlock::Cload);
+        actions.EndBlock(DeckBlock::EndStep);
+    });
+    EXPECT_EQ(written,
+              "  ...Done parsing *STEP Line\n"
+              "  ...Done parsing *DLOAD Block\n"  // the skipped line's, each time
+              "  ...Done parsing *DLOAD Block\n"  // the first stored block's, once
+              "  ...Done parsing *CLOAD Block\n"
+              "  ...Done parsing *END STEP Line\n");
+    const std::vector<abrLoadBC>& loads = StepAt(deck, 0).Loads();
+    ASSERT_EQ(loads.size(), 2u);
+    ASSERT_EQ(loads[0].ItemCount(), 1);
+    EXPECT_EQ(loads[0].ItemAt(0).Id(), 2);
+    EXPECT_EQ(loads[0].Parameters().Count(), 0);
+    EXPECT_EQ(loads[1].GetKind(), LOAD_CLOAD);
+    EXPECT_EQ(loads[1].ItemCount(), 0);
+    EXPECT_FALSE(deck.state.history.skippedLine);
+    EXPECT_FALSE(deck.state.history.pretensionLoad);
+    EXPECT_EQ(deck.state.counters.dloads, 1);
+    EXPECT_EQ(deck.state.counters.cloads, 1);
+}
+
+TEST(HistoryKeywordActions, DsloadAndDloadShareTheirOnceLine) {
+    const std::string notes =
+        "  ...ONLY *DSLOAD applied on shell elements or on non-free face of solid elements "
+        "would be imported as *DLOAD in Orvia.\n"
+        "  ...*DSLOAD applied on free-face of solid elements would be parsed but ignored.\n";
+    ParsedDeck dsloadFirst;
+    ASSERT_EQ(dsloadFirst.Parse("*STEP\n*DSLOAD\n*DLOAD\n*DSLOAD\n*END STEP\n"), kDeckAccepted);
+    EXPECT_NE(dsloadFirst.out.find("  ...Done parsing *DSLOAD Block\n" + notes), std::string::npos);
+    EXPECT_EQ(dsloadFirst.Count("  ...Done parsing *DSLOAD Block"), 1);
+    EXPECT_EQ(dsloadFirst.Count("  ...Done parsing *DLOAD Block"), 0);
+    EXPECT_EQ(dsloadFirst.state.counters.dloads, 3);
+    ParsedDeck dloadFirst;
+    ASSERT_EQ(dloadFirst.Parse("*STEP\n*DLOAD\n*DSLOAD\n*END STEP\n"), kDeckAccepted);
+    EXPECT_EQ(dloadFirst.Count("  ...Done parsing *DLOAD Block"), 1);
+    EXPECT_EQ(dloadFirst.out.find("*DSLOAD"), std::string::npos);
+}
+
+TEST(HistoryKeywordActions, TemperatureLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*TEMPERATURE\n1, 99\n*STEP\n*TEMPERATURE, BSTEP=x\n5, 100.\n"
+                         "top, 20\n6, 10, 1\n7, 10, 1, 2\nnsb, 30, x, 4\n8,\n"
+                         "1, 2, 3, 4, 5\n*END STEP\n"),
+              kDeckAccepted);
+    const std::vector<abrLoadBC>& loads = StepAt(deck, 0).Loads();
+    ASSERT_EQ(loads.size(), 1u);  // the model-data block is skipped
+    EXPECT_EQ(loads[0].GetKind(), LOAD_TEMPERATURE);
+    abrParameterValue bstep;
+    ASSERT_EQ(loads[0].Parameters().Get(PARAM_BSTEP, bstep), 1);
+    EXPECT_EQ(bstep.intValue, 0);
+    struct Item {
+        int id;
+        const char* set;
+        double temperature, first, second;
+    };
+    const Item expected[] = {
+        {5, "", 100, 0, 0}, {0, "TOP", 20, 0, 0}, {6, "", 10, 1, 0},
+        {7, "", 10, 1, 2},  {0, "NSB", 30, 0, 4}, {0, "", 0, 0, 0},  // one field: empty item
+        {0, "", 0, 0, 0},                                            // five fields: empty
+    };
+    ASSERT_EQ(loads[0].ItemCount(), static_cast<int>(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const abrLoadItem& item = loads[0].ItemAt(static_cast<int>(i));
+        EXPECT_EQ(item.Id(), expected[i].id);
+        EXPECT_EQ(item.Name(), expected[i].set);
+        EXPECT_EQ(item.Temperature(), expected[i].temperature);
+        EXPECT_EQ(item.FirstGradient(), expected[i].first);
+        EXPECT_EQ(item.SecondGradient(), expected[i].second);
+    }
+    EXPECT_EQ(deck.state.counters.loads, 2);  // counted also when skipped
+}
+
+TEST(HistoryKeywordActions, ModelChanges) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*MODEL CHANGE, TYPE=CONTACT PAIR, ADD\nsurfa, surfb\nlonely\n"
+                         "*MODEL CHANGE, type=contact pair, REMOVE\nc, d\n"
+                         "*MODEL CHANGE, TYPE=ELEMENT, ADD=withstrain\n1, 2, x, 3\n4\n"
+                         "*END STEP\n"),
+              kDeckAccepted);
+    const abrStep& step = StepAt(deck, 0);
+    EXPECT_TRUE(step.HasModelChange());
+    EXPECT_EQ(step.ModelChangeTypes(), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(step.ModelChangeContactPairs(),
+              (std::vector<std::string>{"SURFA", "SURFB", "C", "D"}));
+    EXPECT_EQ(step.ModelChangeTexts(),
+              (std::vector<std::string>{"STRAIN FREE", "NONE", "WITHSTRAIN"}));
+    EXPECT_EQ(step.ModelChangeRemoveBits(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(step.ModelChangeIds(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(step.ModelChangeIdCounts(), (std::vector<int>{4}));
+    EXPECT_EQ(deck.history.ReactivationWithStrain(-1, {1, 2, 3, 4}), 1);
+}
+
+TEST(HistoryKeywordActions, InitialConditionsType) {
+    const std::string onlyTemperature =
+        "  ...WARNING: Only TYPE=TEMPERATURE is supported with *INITIAL CONDITIONS keyword.";
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*INITIAL CONDITIONS, TYPE=temperature\n*INITIAL CONDITIONS\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.fields.skipInitialConditions, 0);  // no TYPE keeps the earlier choice
+    ASSERT_EQ(deck.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n"
+                         "*INITIAL CONDITIONS, TYPE=STRESS\n*INITIAL CONDITIONS\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.fields.skipInitialConditions, 1);
+    EXPECT_EQ(deck.Count(onlyTemperature), 1);
+    EXPECT_EQ(deck.Count("  ...WARNING: *INITIAL CONDITIONS, TYPE=STRESS is skipped. "), 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *INITIAL CONDITIONS Line"), 1);
+    EXPECT_EQ(deck.state.counters.initialConditions, 3);
+    // A new parse forgets the earlier choice.
+    ASSERT_EQ(deck.Parse("*INITIAL CONDITIONS\n"), kDeckAccepted);
+    EXPECT_EQ(deck.fields.skipInitialConditions, 1);
+}
+
+// Output requests: the pending set goes under the key of the first group the lines asked for.
+TEST(HistoryKeywordActions, OutputRequestSets) {
+    struct Case {
+        DeckBlock block;
+        int setId;
+        std::vector<OutputGroup> groups;
+        std::vector<int> keys;  // the keys stored, in order
+    };
+    using G = OutputGroup;
+    const Case cases[] = {
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::ReactionForce}, {217}},
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::Displacement, G::ReactionForce}, {216}},
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::Heat, G::Stress}, {218}},
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::Stress}, {}},
+        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Heat, G::Energy}, {214}},
+        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Strain, G::Stress}, {212}},
+        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Displacement}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(DeckBlockName(c.block));
+        ParsedDeck deck;
+        deck.Written([&](KeywordActions& actions) {
+            actions.StartOfDeck();
+            actions.EndBlock(DeckBlock::Step);
+            actions.Parameter(c.block, PARAM_FREQUENCY, "abc");
+            actions.Parameter(c.block, c.setId, "top");
+            for (const G group : c.groups) {
+                deck.state.history.MarkOutputGroup(group);
+            }
+            actions.EndBlock(c.block);
+        });
+        for (const int key : {212, 213, 214, 215, 216, 217, 218}) {
+            const bool stored = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+            EXPECT_EQ(ParameterText(deck.history.CurrentStep().Parameters(), key),
+                      stored ? "TOP" : "")
+                << key;
+        }
+        abrParameterValue frequency;
+        EXPECT_EQ(deck.history.CurrentStep().Parameters().Get(PARAM_FREQUENCY, frequency), 0);
+        EXPECT_TRUE(deck.state.history.pendingNodeSet.empty());
+        EXPECT_TRUE(deck.state.history.pendingElementSet.empty());
+    }
+}
+
+TEST(HistoryKeywordActions, OutputRequestEndsClearWhatTheyUse) {
+    ParsedDeck deck;
+    const std::string written = deck.Written([&](KeywordActions& actions) {
+        actions.StartOfDeck();
+        actions.EndBlock(DeckBlock::Step);
+        actions.Parameter(DeckBlock::ElementOutput, PARAM_FREQUENCY, "5");
+        actions.Parameter(DeckBlock::ElementOutput, PARAM_POSITION_OUTPUT, "nodes");
+        deck.state.history.MarkOutputGroup(OutputGroup::Stress);
+        deck.state.history.MarkOutputGroup(OutputGroup::Displacement);
+        actions.EndBlock(DeckBlock::ElementOutput);
+        actions.Parameter(DeckBlock::ContactOutput, PARAM_MASTER, "m1");
+        actions.Parameter(DeckBlock::ContactOutput, PARAM_SLAVE, "s1");
+        actions.EndBlock(DeckBlock::ContactOutput);
+        actions.Parameter(DeckBlock::NodeOutput, PARAM_NSET, "n1");
+        actions.EndBlock(DeckBlock::NodeOutput);  // the displacement group is still marked
+    });
+    EXPECT_EQ(written,
+              "  ...Done parsing *STEP Line\n  ...Done parsing *EL FILE Line\n"
+              "  ...Done parsing *CONTACT FILE Line\n  ...Done parsing *NODE FILE Line\n");
+    const abrParameterList& step = deck.history.CurrentStep().Parameters();
+    abrParameterValue frequency;
+    ASSERT_EQ(step.Get(PARAM_FREQUENCY, frequency), 1);
+    EXPECT_EQ(frequency.doubleValue, 5.0);
+    EXPECT_EQ(ParameterText(step, PARAM_POSITION_OUTPUT), "NODES");
+    EXPECT_EQ(ParameterText(step, PARAM_CONTACT_OUTPUT_NSET), "");
+    EXPECT_EQ(ParameterText(step, PARAM_CONTACT_OUTPUT_MASTER), "M1");
+    EXPECT_EQ(ParameterText(step, PARAM_CONTACT_OUTPUT_SLAVE), "S1");
+    EXPECT_EQ(ParameterText(step, PARAM_NODE_OUTPUT_SET_DISPLACEMENT), "N1");
+    EXPECT_TRUE(deck.state.history.outputGroups.none());
+}
+
+// A second parse starts outside history data, whatever the first left open.
+TEST(HistoryKeywordActions, SecondParseStartsOutsideHistoryData) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*CLOAD\n"), kDeckAccepted);
+    EXPECT_TRUE(deck.state.history.stepOpen);
+    ASSERT_EQ(deck.Parse("*CLOAD\n*END STEP\n"), kDeckAccepted);
+    EXPECT_EQ(deck.Count("  ...Skipping *CLOAD Block - Not in History Data"), 1);
+    EXPECT_EQ(deck.state.counters.steps, 0);
+    EXPECT_FALSE(deck.state.history.inHistoryData);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+std::vector<int> ElsetIds(const ParsedDeck& deck, const std::string& name) {
+    const abrElementSet* set = deck.elements.ElementSetByName(name);
+    return set != nullptr ? set->Ids() : std::vector<int>{};
+}
+
+TEST(MeshKeywordActions, DoneLinesOncePerParseExceptNodalThickness) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELEMENT, TYPE=C3D8\n*ELEMENT, TYPE=S4\n"
+                         "*NODAL THICKNESS\n1, 0.5\n*NODAL THICKNESS\n2, 0.5\n"
+                         "*AMPLITUDE, NAME=A1\n*AMPLITUDE, NAME=A2\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.Count("  ...Done parsing *ELEMENT Block"), 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *NODAL THICKNESS Block"), 2);
+    EXPECT_EQ(deck.Count("  ...Done parsing *AMPLITUDE Block"), 1);
+    EXPECT_EQ(deck.elements.BlockCount(), 2);
+    EXPECT_EQ(deck.history.Amplitudes().size(), 2u);
+}
+
+TEST(MeshKeywordActions, NodalThicknessFields) {
+    struct Case {
+        const char* line;
+        int node;
+        double thickness;
+    };
+    const Case cases[] = {
+        {"12, 1.5D-3", 12, 0.0015},    // Fortran exponent letter
+        {"13, 2.0d2", 13, 200.0},      // lower-case too
+        {"14, 1.5D-3D2", 14, 0.0},     // two letters: unreadable
+        {"15", 15, 0.0},               // no thickness field
+        {"X, 2.5", 0, 2.5},            // node not a number
+        {"99999999999, 1.0", 0, 1.0},  // node too large for an id
+        {"16, 0.1, 7, 8, 9, 10, 11", 16, 0.1},
+        {"   17      0.25", 17, 0.25},  // no comma: columns "IF" (5 + 10)
+    };
+    std::string text = "*NODAL THICKNESS\n";
+    for (const Case& c : cases) {
+        text += std::string(c.line) + "\n";
+    }
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(text), kDeckAccepted);
+    ASSERT_EQ(deck.fields.nodalThicknesses.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        EXPECT_EQ(deck.fields.nodalThicknesses[i].id, cases[i].node);
+        EXPECT_DOUBLE_EQ(deck.fields.nodalThicknesses[i].value, cases[i].thickness);
+    }
+}
+
+TEST(MeshKeywordActions, TransformTakesOnlySixNumbersButIsStoredAnyway) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*TRANSFORM, NSET=A, TYPE=C\n1, 2, 3, 4, 5\n"
+                         "*TRANSFORM, NSET=B\n1, 2, 3, 4, 5, 6\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.nodes.TransformCount(), 2);
+    const abrTransform& ignored = deck.nodes.TransformAt(0);
+    EXPECT_EQ(ignored.Number(), 1);
+    EXPECT_EQ(ignored.PointB().At(0), 0.0);
+    const abrTransform& read = deck.nodes.TransformAt(1);
+    EXPECT_EQ(read.Number(), 2);
+    EXPECT_EQ(read.PointA().At(2), 3.0);
+    EXPECT_EQ(read.PointB().At(0), 4.0);
+    EXPECT_EQ(deck.state.counters.csys, 2);
+    EXPECT_EQ(deck.Count("  ...Done parsing *TRANSFORM Block"), 1);
+}
+
+TEST(MeshKeywordActions, NodeBlockStoresATwoPointSystemWithTheTypeOfItsLetter) {
+    struct Case {
+        const char* node;
+        int type;
+    };
+    const Case cases[] = {
+        {"*NODE, SYSTEM=C", abrSystem::kCylindrical},
+        {"*NODE, SYSTEM=sph", abrSystem::kSpherical},
+        {"*NODE, SYSTEM=R", abrSystem::kRectangular},
+        {"*NODE", abrSystem::kRectangular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*SYSTEM\n0, 0, 0, 0, 0, 1\n") + c.node +
+                             "\n*NODE, NSET=SECOND\n"),
+                  kDeckAccepted);
+        ASSERT_EQ(deck.nodes.SystemCount(), 1);  // the second block stores no other
+        EXPECT_EQ(deck.nodes.SystemAt(0).CoordinateType(), c.type);
+        EXPECT_EQ(deck.nodes.SystemAt(0).Values().size(), 6u);
+        ASSERT_EQ(deck.nodes.NodeBlockCount(), 2);
+        EXPECT_EQ(deck.nodes.NodeBlockAt(0).SystemNumber(), 1);
+        EXPECT_EQ(deck.nodes.NodeBlockAt(1).SystemNumber(), 1);
+        EXPECT_EQ(deck.state.counters.csys, 1);
+    }
+}
+
+TEST(MeshKeywordActions, SystemPointsFromUpToSixNumbers) {
+    ParsedDeck deck;
+    // Three numbers are one point: the system is not defined and no *NODE stores it.
+    ASSERT_EQ(deck.Parse("*SYSTEM\n1, 2, 3\n*NODE, SYSTEM=C\n"), kDeckAccepted);
+    EXPECT_EQ(deck.nodes.SystemCount(), 0);
+    EXPECT_EQ(deck.nodes.SystemIsDefined(), 0);
+    // The seventh number is not read; six give two points.
+    ParsedDeck two;
+    ASSERT_EQ(two.Parse("*SYSTEM\n1, 2, 3, 4, 2, 3, 9\n*NODE\n"), kDeckAccepted);
+    ASSERT_EQ(two.nodes.SystemCount(), 1);
+    EXPECT_EQ(two.nodes.SystemAt(0).Values(), (std::vector<double>{1, 2, 3, 4, 2, 3}));
+}
+
+TEST(MeshKeywordActions, ElsetLineAddsIdsAndTheMembersOfNamedSets) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELSET, ELSET=SETA\n5, 6\n"
+                         "*ELSET, ELSET=b\n1, 2, seta\n"
+                         "*ELSET, ELSET=C\n    3    4    9\n"),
+              kDeckAccepted);
+    EXPECT_EQ(ElsetIds(deck, "B"), (std::vector<int>{1, 2, 5, 6}));
+    EXPECT_EQ(ElsetIds(deck, "C"), (std::vector<int>{3, 4, 9}));  // fixed columns
+    EXPECT_EQ(deck.sections.DefiningElsetName("SETA"), "B");
+    EXPECT_EQ(deck.sections.FirstMemberElset("B"), "SETA");
+    EXPECT_EQ(deck.state.counters.elsets, 3);
+    EXPECT_EQ(deck.Count("  ...Done parsing *ELSET Block"), 1);
+}
+
+// An *ELSET naming a set that exists adds to it, GENERATE included; nothing is dropped.
+TEST(MeshKeywordActions, ElsetOfAnExistingSetAddsItsLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELSET, ELSET=A\n1, 2\n*ELSET, ELSET=A\n7, 8\n"
+                         "*ELSET, ELSET=A, GENERATE\n10, 14, 2\n"),
+              kDeckAccepted);
+    EXPECT_EQ(ElsetIds(deck, "A"), (std::vector<int>{1, 2, 7, 8, 10, 12, 14}));
+    EXPECT_EQ(deck.elements.ElementSetCount(), 1);
+}
+
+TEST(MeshKeywordActions, ElsetNumbersThatDoNotFitOrDoNotRead) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELSET, ELSET=BIG\n99999999999, 3,, 4\n"
+                         "*ELSET, ELSET=TOP, GENERATE\n2147483640, 2147483647, 5\n"
+                         "*ELSET, ELSET=STEP1, GENERATE\n1, 3\nX, 9\n"),
+              kDeckAccepted);
+    EXPECT_EQ(ElsetIds(deck, "BIG"), (std::vector<int>{3, 4}));
+    EXPECT_EQ(deck.sections.FirstMemberElset("BIG"), "");  // no set named by a number
+    EXPECT_EQ(ElsetIds(deck, "TOP"), (std::vector<int>{2147483640, 2147483645}));
+    EXPECT_EQ(ElsetIds(deck, "STEP1"), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MeshKeywordActions, UnknownKeywordsCountedOncePerKeywordName) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*PREPRINT\n*PREPRINT\nanything, 1\n*RESTART, WRITE\n"
+                         "*FOO, ECHO=NO\n"),
+              kDeckAccepted);
+    const auto& tally = deck.fields.UnsupportedKeywords();
+    ASSERT_EQ(tally.size(), 3u);
+    EXPECT_EQ(tally[0].text, "*PREPRINT");
+    EXPECT_EQ(tally[0].count, 2);
+    EXPECT_EQ(tally[1].text, "*RESTART");
+    EXPECT_EQ(tally[1].count, 2);  // the bare WRITE repeats the keyword's text
+    EXPECT_EQ(tally[2].text, "*FOO");
+    EXPECT_EQ(tally[2].count, 1);  // the value NO is not a keyword
+    EXPECT_EQ(deck.state.counters.unsupported, 5);
+}
+
+TEST(MeshKeywordActions, ParameterValueForms) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*HEADING\nBracket model\n"
+                         "*NFILL, BIAS=x, SINGULAR=3, TWO STEP, NSET=fill\n"
+                         "*NCOPY, CHANGE NUMBER=abc, MULTIPLE=4, OLD SET=a, REFLECT=line\n"
+                         "*KINEMATIC COUPLING, REF NODE=99999999999\n"
+                         "*KINEMATIC COUPLING, REF NODE=7\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.fields.Title(), "Bracket model");
+    const abrParameterList& nfill = deck.nodes.NodeBlockAt(0).Parameters();
+    abrParameterValue value;
+    ASSERT_EQ(nfill.Get(PARAM_BIAS, value), 1);
+    EXPECT_EQ(value.doubleValue, 0.0);
+    ASSERT_EQ(nfill.Get(PARAM_SINGULAR, value), 1);
+    EXPECT_EQ(value.intValue, 3);
+    ASSERT_EQ(nfill.Get(PARAM_TWOSTEP, value), 1);
+    EXPECT_EQ(value.intValue, 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *NFILL Block"), 1);
+    // *NCOPY ends elsewhere: its parameters wait in the current node block.
+    abrParameterValue number;
+    ASSERT_EQ(deck.nodes.GetNodeBlockParameter(PARAM_CHANGENUMBER, number), 1);
+    EXPECT_EQ(number.intValue, -1);
+    ASSERT_EQ(deck.nodes.GetNodeBlockParameter(PARAM_MULTIPLE, number), 1);
+    EXPECT_EQ(number.intValue, 4);
+    EXPECT_EQ(deck.nodes.NcopyReflectType(), 'L');
+    ASSERT_EQ(deck.elements.KinematicCouplings().size(), 2u);
+    EXPECT_EQ(deck.elements.KinematicCouplings()[0].ReferenceNode(), 0);
+    EXPECT_EQ(deck.elements.KinematicCouplings()[1].ReferenceNode(), 7);
+}
+
+TEST(MeshKeywordActions, ElcopyAndElgenParameters) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELCOPY, ELEMENT SHIFT=x, SHIFT NODES=100, OLD SET=a, NEW SET=b, "
+                         "REFLECT=LINE\n"),
+              kDeckAccepted);
+    const abrParameterList& copy = deck.elements.CurrentElementBlock().Parameters();
+    abrParameterValue value;
+    ASSERT_EQ(copy.Get(PARAM_ELEMENTSHIFT, value), 1);
+    EXPECT_EQ(value.intValue, -1);
+    ASSERT_EQ(copy.Get(PARAM_SHIFTNODES, value), 1);
+    EXPECT_EQ(value.intValue, 100);
+    EXPECT_EQ(ParameterText(copy, PARAM_OLDSET), "A");
+    EXPECT_EQ(ParameterText(copy, PARAM_REFLECT), "YES");
+    ParsedDeck gen;
+    ASSERT_EQ(gen.Parse("*ELGEN, ELSET=ring, ALL NODES=YES\n"), kDeckAccepted);
+    const abrParameterList& elgen = gen.elements.BlockAt(0).Parameters();
+    EXPECT_EQ(ParameterText(elgen, PARAM_ELSET), "RING");
+    EXPECT_EQ(elgen.Get(PARAM_ALLNODES, value), 1);
+    EXPECT_EQ(gen.Count("  ...Done parsing *ELGEN Block"), 1);
+}
+
+// The actions' state starts afresh for every parse, also after one that failed.
+TEST(MeshKeywordActions, SecondParseStartsFromResetState) {
+    ParsedDeck deck;
+    EXPECT_EQ(deck.Parse("*ELEMENT, TYPE=C3D8\n*TRANSFORM\n1,2,3,4,5,6\n*FOO\n*ELSET\n"),
+              kDeckSyntaxError);
+    EXPECT_EQ(deck.Count("  ...Done parsing *ELEMENT Block"), 1);
+    ASSERT_EQ(deck.Parse("*ELEMENT, TYPE=C3D8\n"), kDeckAccepted);
+    EXPECT_EQ(deck.Count("  ...Done parsing *ELEMENT Block"), 1);
+    EXPECT_EQ(deck.state.counters.csys, 0);
+    EXPECT_EQ(deck.state.counters.unsupported, 0);
+}
+
+}  // namespace
