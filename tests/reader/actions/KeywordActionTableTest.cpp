@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/ParameterValueForm.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+TEST(ParameterValueForm, ConvertsEachForm) {
+    struct Case {
+        const char* label;
+        ValueForm form;
+        double substitute;
+        const char* text;
+        bool recorded;
+        int intValue;
+        double doubleValue;
+        const char* textValue;
+    };
+    const Case cases[] = {
+        {"text", ValueForm::Text, 0, "Part-1", true, 0, 0, "Part-1"},
+        {"null text", ValueForm::Text, 0, nullptr, true, 0, 0, ""},
+        {"upper", ValueForm::UpperText, 0, "Part-1", true, 0, 0, "PART-1"},
+        {"integer", ValueForm::Integer, -1, "+12", true, 12, 0, ""},
+        {"integer too large", ValueForm::Integer, -1, "99999999999", true, -1, 0, ""},
+        {"integer not a number", ValueForm::Integer, 1, "abc", true, 1, 0, ""},
+        {"integer absent", ValueForm::Integer, 0, nullptr, true, 0, 0, ""},
+        {"real", ValueForm::Real, 0, "1.5e2", true, 0, 150, ""},
+        {"real not a number", ValueForm::Real, 7, "x", true, 0, 7, ""},
+        {"real if number", ValueForm::RealIfNumber, 0, "-.5", true, 0, -0.5, ""},
+        {"real if not a number", ValueForm::RealIfNumber, 0, "x", false, 0, 0, ""},
+        {"flag", ValueForm::Flag, 0, nullptr, true, 1, 0, ""},
+        {"bare", ValueForm::Bare, 0, "VALUE", true, 0, 0, ""},
+        {"yes", ValueForm::Yes, 0, "LINE", true, 0, 0, "YES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        abrParameterValue value = abrParameterValue::OfText("stale");
+        value.intValue = 99;
+        EXPECT_EQ(ConvertParameterValue(c.form, c.substitute, c.text, value), c.recorded);
+        if (c.recorded) {
+            EXPECT_EQ(value.intValue, c.intValue);
+            EXPECT_EQ(value.doubleValue, c.doubleValue);
+            EXPECT_STREQ(value.text, c.textValue);
+        }
+    }
+}
+
+TEST(ParameterValueForm, TextsAreCutAt256Characters) {
+    const std::string longText(300, 'a');
+    abrParameterValue value;
+    ASSERT_TRUE(ConvertParameterValue(ValueForm::UpperText, 0, longText.c_str(), value));
+    EXPECT_EQ(value.TextLength(), 256u);
+    EXPECT_EQ(std::string(value.text), std::string(256, 'A'));
+}
+
+std::vector<std::string> calls;
+
+void RecordRow(KeywordActionContext&, DeckBlock, int id, const abrParameterValue& value) {
+    calls.push_back("row " + std::to_string(id) + " " + std::to_string(value.intValue));
+}
+void RecordParameter(KeywordActionContext&, DeckBlock, int id, const char* text) {
+    calls.push_back("parameter " + std::to_string(id) + " " + (text != nullptr ? text : "-"));
+}
+void RecordEnd(KeywordActionContext&, DeckBlock block) {
+    calls.push_back(std::string("end ") + DeckBlockName(block));
+}
+
+TEST(KeywordActionTable, RowsFirstThenTheBlocksParameterAction) {
+    calls.clear();
+    const ParameterRow rows[] = {{DeckBlock::Step, PARAM_INC, ValueForm::Integer, 1, RecordRow}};
+    KeywordActionTable table;
+    table.AddParameterRows(rows);
+    table.SetParameterAction(DeckBlock::Step, RecordParameter);
+    table.SetEndAction(DeckBlock::Step, RecordEnd);
+    ParsedDeck deck;
+    KeywordActionContext context(deck.Targets(), deck.state);
+    table.Parameter(context, DeckBlock::Step, PARAM_INC, "x");
+    table.Parameter(context, DeckBlock::Step, PARAM_NAME, "S1");
+    table.Parameter(context, DeckBlock::Static, PARAM_STABILIZE, "1");  // nothing set
+    table.DataLine(context, DeckBlock::Step, "1, 2", 0);                // nothing set
+    table.End(context, DeckBlock::Step);
+    table.End(context, DeckBlock::Static);
+    EXPECT_EQ(calls, (std::vector<std::string>{"row 41 1", "parameter 57 S1", "end *STEP"}));
+}
+
+// Two groups can never both fill one slot: the table refuses the second when it is built.
+TEST(KeywordActionTable, EachSlotIsFilledOnce) {
+    const ParameterRow row = {DeckBlock::Step, PARAM_INC, ValueForm::Integer, 1, RecordRow};
+    KeywordActionTable table;
+    table.AddParameterRows(&row, 1);
+    EXPECT_THROW(table.AddParameterRows(&row, 1), Pelmor::Invariant);
+    table.SetEndAction(DeckBlock::Node, RecordEnd);
+    EXPECT_THROW(table.SetEndAction(DeckBlock::Node, RecordEnd), Pelmor::Invariant);
+    table.SetParameterAction(DeckBlock::Node, RecordParameter);
+    EXPECT_THROW(table.SetParameterAction(DeckBlock::Node, RecordParameter), Pelmor::Invariant);
+}
+
+}  // namespace
