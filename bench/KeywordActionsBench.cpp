@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <istream>
+#include <map>
 #include <streambuf>
 #include <string>
 #include <vector>
