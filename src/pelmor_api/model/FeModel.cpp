@@ -110,6 +110,10 @@ const LoadStep kLoadSteps[] = {
     {"FeModel: Getting nodes from ORVIA\n", true, LoadNodes},
     {"FeModel: Getting superelements from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) { m.superElements.InitializeFromORVIA(m.constFem); }},
+    {"FeModel: Getting mesh-matings from ORVIA\n", false,
+     [](FeModelImpl& m, Pelmor::Logger*) {
+         m.meshMatings.InitializeFromORVIA(m.constMeshManager);
+     }},
     {"FeModel: Getting ssmos from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) {
          m.ssmos.InitializeFromORVIA(m.constSimSsmoManager != nullptr ? m.constSimSsmoManager
@@ -173,6 +177,11 @@ const SendStep kFemSendSteps[] = {
          return m.physProps.SendToORVIA(m.physicalManager, o);
      },
      5, false},
+    {"FeModel: Sending elements to ORVIA\n",
+     [](FeModelImpl& m, const ImportOffsets& o) {
+         return m.elements.SendToORVIA(m.meshManager, o);
+     },
+     6, false},
     {"FeModel: Sending groups to ORVIA\n", SendGroups, 8, false},
 };
 
@@ -251,6 +260,8 @@ FeModel::FeModel(Tarvik::Caeapi::IMaster* host, BeamDataBuilder* beamDataBuilder
         m.elements.SetCsysManager(&m.systems);
         m.elements.SetPhysPropManager(&m.physProps);
         m.nodes.SetCsysManager(&m.systems);
+        m.meshMatings.SetElemManager(&m.elements);
+        m.meshMatings.SetNodeManager(&m.nodes);
         m.elements.SetBeamDataBuilder(m.beamDataBuilder);
 
         m.agent = std::make_shared<AttOrviaAgent>();
@@ -475,7 +486,15 @@ int FeModel::SendFemSide(const ImportOffsets& offsets, Pelmor::Logger* traceLogg
         m.fem->Update();
     }
     TraceLine(traceLogger, "FeModel: Sending FEM to ORVIA\n");
-    return RunSendSteps(kFemSendSteps, m, offsets, traceLogger);
+    const int result = RunSendSteps(kFemSendSteps, m, offsets, traceLogger);
+    if (result != 0) {
+        return result;
+    }
+    // Collectors made with a table of their own need the host to finish its meshes.
+    if (m.elements.CountSecondaryTableCollectors() != 0 && m.fem != nullptr) {
+        m.fem->NotifyMeshesCreated();
+    }
+    return 0;
 }
 
 int FeModel::SendSimSide(const ImportOffsets& offsets, Pelmor::Logger* traceLogger) {
@@ -533,6 +552,9 @@ NodeManager& FeModel::GetNodeManager() {
 }
 ElemManager& FeModel::GetElemManager() {
     return impl->elements;
+}
+MeshMatingManager& FeModel::GetMeshMatingManager() {
+    return impl->meshMatings;
 }
 CsysManager& FeModel::GetCsysManager() {
     return impl->systems;

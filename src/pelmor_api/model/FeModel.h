@@ -26,6 +26,7 @@ class FieldsManager;
 class GroupManager;
 class LbcManager;
 class MaterialManager;
+class MeshMatingManager;
 class NodeManager;
 class PhysPropManager;
 class RegionManager;
@@ -102,11 +103,11 @@ class FeModel {
 
     // Loads the host's data in this order: materials (the FEM's, then the SIM's), sections,
     // coordinate systems, physical properties, then, withMesh, elements and nodes, then
-    // superelements, simulation objects (the SIM's when bound, else the FEM's), groups, regions,
-    // DOF sets and the active solution. A subset (SetSubset) loads only the active mesh
-    // collectors (1) or the listed elements (2), and the nodes those elements use together with
-    // the listed nodes. A manager whose host handle is empty loads nothing; a manager that throws
-    // ends the load there. Always 0.
+    // superelements, mesh matings, simulation objects (the SIM's when bound, else the FEM's),
+    // groups, regions, DOF sets and the active solution. A subset (SetSubset) loads only the active
+    // mesh collectors (1) or the listed elements (2), and the nodes those elements use together
+    // with the listed nodes. A manager whose host handle is empty loads nothing; a manager that
+    // throws ends the load there. Always 0.
     int GetFromORVIA(bool withMesh, Pelmor::Logger* traceLogger);
     // Loads only the active solution, with the loads the LBC mask allows; the solution manager's
     // answer.
@@ -115,9 +116,10 @@ class FeModel {
     int GetGroupsFromORVIA();
     // Binds or creates the host FEM and SIM by mode, then creates the module-made entities in
     // them: the FEM side (fields, coordinate systems, nodes, materials, sections, simulation
-    // objects, physical properties, elements, groups), then, with a SIM, the SIM side (fields,
-    // regions, simulation objects, DOF sets, loads and constraints, the solution). The first
-    // failure ends the send; what was sent before stays in the host. Answers:
+    // objects, physical properties, elements, groups; then, when collectors with a table of their
+    // own were created, the FEM is told its meshes are made), then, with a SIM, the SIM side
+    // (fields, regions, simulation objects, DOF sets, loads and constraints, the solution). The
+    // first failure ends the send; what was sent before stays in the host. Answers:
     //   0 everything sent; -1 mode 1 without a writable work FEM, or the host refused to switch
     //   the SIM's solver and analysis type; -2 a mode that does not send (0, 4);
     //   1 coordinate systems, 2 nodes, 3 materials, 4 sections, 5 physical properties,
@@ -144,6 +146,7 @@ class FeModel {
 
     NodeManager& GetNodeManager();
     ElemManager& GetElemManager();
+    MeshMatingManager& GetMeshMatingManager();
     CsysManager& GetCsysManager();
     MaterialManager& GetMaterialManager();
     PhysPropManager& GetPhysPropManager();

@@ -7,6 +7,7 @@
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/MeshMatingManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/mesh/RefCSOption.h"
 #include "pelmor_api/properties/MaterialManager.h"
@@ -111,6 +112,7 @@ struct FeModelImpl {
     SolutionManager solutions;
     NodeManager nodes;
     ElemManager elements;
+    MeshMatingManager meshMatings;
     CsysManager systems;
     MaterialManager materials;
     PhysPropManager physProps;

@@ -10,6 +10,7 @@
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/mesh/MeshMatingManager.h"
 #include "pelmor_api/mesh/NodeIterator.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/properties/MaterialIterator.h"
@@ -33,7 +34,8 @@ constexpr const char* kPair = "contact pair param";
 
 // A frame: the FEM has a material, a section, a coordinate system, a beam property, five nodes,
 // three elements in the mesh collector "Frame" (10 and 20 on nodes 1 and 2, 30 on 4 and 5) and
-// one in the inactive "Idle" (40 on 3 and 5), a simulation object, a group and a superelement;
+// one in the inactive "Idle" (40 on 3 and 5), a mesh mating tying node 3 to nodes 4 and 5, a
+// simulation object, a group and a superelement;
 // the SIM has its own material, beam property and simulation object, a region, a DOF set and the
 // active solution with one constraint.
 class FeModelLoadTest : public FeModelHostTest {
@@ -57,6 +59,7 @@ class FeModelLoadTest : public FeModelHostTest {
             .MeshCollector("Idle", "Beam Collector")
             .ElementCollector("Spare", "B31")
             .Element(40, {3, 5})
+            .MeshMating("Glue", Glue())
             .Ssmo("FemObject", kPair, 1)
             .Group("G", 1, {1}, {10})
             .SuperElement("SE", 1, 0, {1}, {0.0, 0.0, 1.0});
@@ -75,6 +78,15 @@ class FeModelLoadTest : public FeModelHostTest {
         db->AddChild(sim, "materials",
                      Entity(EntityKind::Material, "Cast", "IsotropicMaterial", 2));
         db->AddChild(sim, "physicals", Entity(EntityKind::Physical, "SimBars", "Beam Property", 2));
+    }
+
+    static Memhost::ConstraintSet Glue() {
+        Memhost::ConstraintRecord tie;
+        tie.dependentNode = 3;
+        tie.entries = {{4, 0.5}, {5, 0.5}};
+        Memhost::ConstraintSet set;
+        set.constraints = {tie};
+        return set;
     }
 
     static Memhost::EntityRecord Entity(EntityKind kind, const std::string& name,
@@ -104,6 +116,15 @@ class FeModelLoadTest : public FeModelHostTest {
         }
         out << "\nelements:" << Elements(model);
         out << "\nnodes:" << Nodes(model);
+        out << "\nmesh matings:";
+        const PelmorOrvia::MeshMatingManager& matings = model.GetMeshMatingManager();
+        for (int i = 0; i < matings.NumMeshMatings(); ++i) {
+            out << " " << matings.GetMeshMating(i).GetName();
+        }
+        out << " tying";
+        for (const auto& equation : matings.GetEquations()) {
+            out << " " << equation.first << "(" << equation.second.independentNodes.size() << ")";
+        }
         out << "\nssmos:";
         SsmoManager& ssmos = model.GetSsmoManager();
         for (SsmoManager::Proxy p(&ssmos); !p.Done(); ++p) {
@@ -152,6 +173,7 @@ TEST_F(FeModelLoadTest, LoadsEveryManagerInOrder) {
         "NodeManager getting nodes from ORVIA\n"
         " NodeManager: allocated space for 5 nodes\n"
         "FeModel: Getting superelements from ORVIA\n"
+        "FeModel: Getting mesh-matings from ORVIA\n"
         "FeModel: Getting ssmos from ORVIA\n"
         "FeModel: Getting groups from ORVIA\n"
         "FeModel: Getting regions from ORVIA\n"
@@ -166,6 +188,7 @@ TEST_F(FeModelLoadTest, LoadsEveryManagerInOrder) {
         "physical properties: SimBars\n"
         "elements: 10 20 30 40\n"
         "nodes: 1 2 3 4 5\n"
+        "mesh matings: Glue tying 3(2)\n"
         "ssmos: SimObject\n"
         "groups: 1\n"
         "regions: 1\n"
@@ -190,6 +213,7 @@ TEST_F(FeModelLoadTest, WithoutMeshOnlyElementsAndNodesAreSkipped) {
         "physical properties: SimBars\n"
         "elements:\n"
         "nodes:\n"
+        "mesh matings: Glue tying 3(2)\n"
         "ssmos: SimObject\n"
         "groups: 1\n"
         "regions: 1\n"
@@ -210,6 +234,7 @@ TEST_F(FeModelLoadTest, WithoutSimTheFemStandsAlone) {
         "physical properties: Bars\n"
         "elements: 10 20 30 40\n"
         "nodes: 1 2 3 4 5\n"
+        "mesh matings: Glue tying 3(2)\n"
         "ssmos: FemObject\n"
         "groups: 1\n"
         "regions: 0\n"

@@ -6,11 +6,13 @@
 
 #include "CaughtException.h"
 #include "FeModelHostFixture.h"
+#include "memhost/ElementBlock.h"
 #include "memhost/NodeBlock.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -23,6 +25,7 @@
 #include "pelmor_api/values/TargetSet.h"
 
 using PelmorOrvia::Attributes;
+using PelmorOrvia::ElemManager;
 using PelmorOrvia::FieldVariable;
 using PelmorOrvia::ImportOffsets;
 using PelmorOrvia::TargetSet;
@@ -31,11 +34,13 @@ namespace {
 
 constexpr const char* kPair = "contact pair param";
 constexpr const char* kFriction = "abaqus change friction definition";
+constexpr int kMatchAll =
+    ElemManager::kMatchNodeCount | ElemManager::kMatchAttributes | ElemManager::kMatchElementType;
 
 // What a model of an import sends, one kind of entity after the other, in the order of sending.
 const std::vector<std::string> kEverything = {
-    "FEM table", "csys",      "node",   "material", "section", "FEM ssmo", "physical",
-    "group",     "SIM table", "region", "SIM ssmo", "lbc",     "solution"};
+    "FEM table", "csys",  "node",      "material", "section",  "FEM ssmo", "physical",
+    "element",   "group", "SIM table", "region",   "SIM ssmo", "lbc",      "solution"};
 
 // The first count kinds of kEverything.
 std::vector<std::string> FirstKinds(std::size_t count) {
@@ -63,11 +68,15 @@ class FeModelSendTest : public FeModelHostTest {
                                    {0.0, 0.0, 1.0});
         const double point[3] = {1.0, 2.0, 3.0};
         model.GetNodeManager().Add(1, point, Attributes(), false);
+        const double other[3] = {2.0, 2.0, 3.0};
+        model.GetNodeManager().Add(2, other, Attributes(), false);
         model.GetMaterialManager().Add("IsotropicMaterial", 1, "Steel", Attributes(), {}, true);
         model.GetSectionManager().Add("Rod", 1, "Rod", Attributes());
         model.GetSsmoManager().Add(1, "FemObject", kFriction, Attributes(),
                                    PelmorOrvia::kSsmoInFem);
         model.GetPhysPropManager().Add(1, "Block", "Solid Property", Attributes(), true);
+        model.GetElemManager().AddElement("", "T3D2", "Bars", 1, {1, 2}, Attributes(), Attributes(),
+                                          Attributes(), kMatchAll);
         model.GetGroupManager().Add(1, std::string("G"), {1}, {});
         AddTable(model, "SimTable", 1);
         model.GetRegionManager().Add(1, "R", "Region", Attributes(), {});
@@ -98,6 +107,15 @@ class FeModelSendTest : public FeModelHostTest {
         }
         return false;
     }
+    int HostElements() const {
+        std::size_t count = 0;
+        for (Memhost::Key mesh : db->Entity(WorkFem()).Children("meshCollectors")) {
+            for (Memhost::Key collector : db->Entity(mesh).Children("elementCollectors")) {
+                count += db->Entity(collector).elements->elements.size();
+            }
+        }
+        return static_cast<int>(count);
+    }
     int HostNodes() const {
         std::size_t count = 0;
         for (Memhost::Key collector : db->Entity(WorkFem()).Children("nodeCollectors")) {
@@ -112,11 +130,12 @@ class FeModelSendTest : public FeModelHostTest {
         const bool present[] = {
             fields.Find("FemTable", 0)->GetHostTable() != nullptr,
             Has(WorkFem(), "csys", "Local"),
-            HostNodes() == 1,
+            HostNodes() == 2,
             Has(WorkFem(), "materials", "Steel"),
             Has(WorkFem(), "sections", "Rod"),
             Has(WorkFem(), "ssmos", "FemObject"),
             Has(WorkFem(), "physicals", "Block"),
+            HostElements() == 1,
             Has(WorkFem(), "groups", "G"),
             fields.Find("SimTable", 1)->GetHostTable() != nullptr,
             Has(WorkSim(), "regions", "R"),
@@ -148,6 +167,7 @@ TEST_F(FeModelSendTest, ANewFemAndSimReceiveEverything) {
         "FeModel: Sending sections to ORVIA\n"
         "FeModel: Sending Ssmos to ORVIA\n"
         "FeModel: Sending physical properties to ORVIA\n"
+        "FeModel: Sending elements to ORVIA\n"
         "FeModel: Sending groups to ORVIA\n"
         "FeModel: Sends fields to ORVIA\n"
         "FeModel: Sending regions to ORVIA\n"
@@ -178,11 +198,11 @@ TEST_F(FeModelSendTest, ARefusalStopsTheSendAndEarlierObjectsStay) {
         {"sections", "ISectionManager::CreateSection", 1, 4, FirstKinds(4)},
         {"FEM simulation objects", "ISsmoManager::CreateSsmo", 1, 399, FirstKinds(5)},
         {"physical properties", "IPhysicalManager::CreatePhysical", 1, 5, FirstKinds(6)},
-        {"groups", "IGroupManager::CreateGroup", 1, 8, FirstKinds(7)},
-        {"SIM fields", "IFieldsManager::CreateTableField", 2, 499, FirstKinds(8)},
-        {"SIM simulation objects", "ISsmoManager::CreateSsmo", 2, 399, FirstKinds(10)},
-        {"DOF sets", "ISim::GetDOFSetManager", 1, 299, FirstKinds(11)},
-        {"solution", "ISolutionManager::CreateSolution", 1, 99, FirstKinds(12)},
+        {"groups", "IGroupManager::CreateGroup", 1, 8, FirstKinds(8)},
+        {"SIM fields", "IFieldsManager::CreateTableField", 2, 499, FirstKinds(9)},
+        {"SIM simulation objects", "ISsmoManager::CreateSsmo", 2, 399, FirstKinds(11)},
+        {"DOF sets", "ISim::GetDOFSetManager", 1, 299, FirstKinds(12)},
+        {"solution", "ISolutionManager::CreateSolution", 1, 99, FirstKinds(13)},
     };
     for (const auto& c : cases) {
         Memhost::HostBuilder fresh;
@@ -207,7 +227,7 @@ TEST_F(FeModelSendTest, ARegionTheHostRefusesDoesNotStopTheSend) {
     Aids().InjectFailure("IRegionManager::CreateRegion", 1);
     EXPECT_EQ(0, model->SendToORVIA(ImportOffsets(), nullptr));
     std::vector<std::string> allButRegion = kEverything;
-    allButRegion.erase(allButRegion.begin() + 9);
+    allButRegion.erase(allButRegion.begin() + 10);
     EXPECT_EQ(allButRegion, Sent(*model));
 }
 
@@ -216,7 +236,57 @@ TEST_F(FeModelSendTest, AnLbcTheHostRefusesEndsTheSendWithItsException) {
     Aids().InjectFailure("ISim::CreateLbc", 1);
     EXPECT_EQ("Cannot create LBC with neutral name 2D3DFaceNormalPressure named Load",
               CatchException([&] { model->SendToORVIA(ImportOffsets(), nullptr); }).what);
-    EXPECT_EQ(FirstKinds(11), Sent(*model));
+    EXPECT_EQ(FirstKinds(12), Sent(*model));
+}
+
+// The element send answers a failure by its exception (an empty host mesh manager, its only
+// non-zero answer, stops the node step before it).
+TEST_F(FeModelSendTest, AnElementTheHostRefusesEndsTheSendWithItsException) {
+    std::unique_ptr<FeModel> model = Import(FeModel::kImportNewMode);
+    Aids().InjectFailure("IElementCollector::AddElements", 1);
+    const CaughtException caught =
+        CatchException([&] { model->SendToORVIA(ImportOffsets(), nullptr); });
+    EXPECT_EQ("Error sending elements to ORVIA.", caught.title);
+    EXPECT_EQ("1", caught.argument);
+    EXPECT_EQ(FirstKinds(7), Sent(*model));
+}
+
+TEST_F(FeModelSendTest, TheFemHearsOfItsMeshesWhenCollectorsCarryTablesOfTheirOwn) {
+    const struct {
+        const char* what;
+        bool withTable;
+        const char* refused;
+        int code;
+        int notified;
+    } cases[] = {
+        {"plain collectors", false, nullptr, 0, 0},
+        {"a collector with its own table", true, nullptr, 0, 1},
+        {"groups refused", true, "IGroupManager::CreateGroup", 8, 0},
+    };
+    for (const auto& c : cases) {
+        Memhost::HostBuilder fresh;
+        db = fresh.Db();
+        Memhost::MemMaster freshMaster(db);
+        std::unique_ptr<FeModel> model = std::make_unique<FeModel>(
+            &freshMaster, &beams, FeModel::kImportNewMode, "ABAQUS", "Structural", "", "",
+            "new_fem1.fem", "new_sim1.sim", nullptr, -1, false, 0, false, true);
+        Fill(*model);
+        if (c.withTable) {
+            ElemManager& elements = model->GetElemManager();
+            const int index =
+                elements.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector", 2, {1, 2},
+                                    Attributes(), Attributes(), Attributes(), kMatchAll);
+            elements.GetCollector(index).tableType = "Coupling Table";
+            elements.GetCollector(index).secondaryAttributes.SetInteger("rigid y rotation", 1);
+        }
+        if (c.refused != nullptr) {
+            Aids().InjectFailure(c.refused, 1);
+        }
+        Aids().SetJournal(true);
+        EXPECT_EQ(c.code, model->SendToORVIA(ImportOffsets(), nullptr)) << c.what;
+        EXPECT_EQ(c.notified, Aids().CountInJournal("IFem::NotifyMeshesCreated")) << c.what;
+        Aids().SetJournal(false);
+    }
 }
 
 TEST_F(FeModelSendTest, ReadingModesNeverSend) {
@@ -287,7 +357,7 @@ TEST_F(FeModelSendTest, ANewFemAloneGetsOnlyTheFemSide) {
     Aids().SetJournal(true);
     EXPECT_EQ(0, model->SendToORVIA(ImportOffsets(), &trace));
     EXPECT_EQ(0, WorkSim());
-    EXPECT_EQ(FirstKinds(8), Sent(*model));
+    EXPECT_EQ(FirstKinds(9), Sent(*model));
     const Memhost::EntityRecord& fem = db->Entity(WorkFem());
     EXPECT_EQ("new_fem1.fem", fem.Text("fileName"));
     EXPECT_EQ("", fem.Text("idealizedFile"));

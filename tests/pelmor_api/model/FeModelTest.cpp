@@ -10,6 +10,8 @@
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/MeshMatingManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/services/Stavel.h"
@@ -53,6 +55,9 @@ TEST_F(FeModelTest, WithoutHostTheModelHoldsNoHostObjects) {
     EXPECT_THROW(model->IsEnglishUnits(), Pelmor::Invariant);
     EXPECT_EQ(0, model->GetLbcManager().NumLbcs());
     EXPECT_EQ(-1, model->GetUnitSystem());
+    // The mesh matings read the model's own element and node managers.
+    EXPECT_EQ(&model->GetElemManager(), model->GetMeshMatingManager().GetElemManager());
+    EXPECT_EQ(&model->GetNodeManager(), model->GetMeshMatingManager().GetNodeManager());
 
     // A default solution is made on first demand, once.
     Solution* active = model->GetActiveSolution();
