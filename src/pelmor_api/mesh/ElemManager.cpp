@@ -29,6 +29,7 @@
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/FormatToBuffer.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/csys/CsysManager.h"
@@ -142,13 +143,15 @@ void ReadOffset(const Tarvik::Caeapi::ISectionRefData& end, double offset[3]) {
 struct ElemManager::LoadOptions {
     bool keepConnectivity = false;
     bool partial = false;
-    const std::vector<int>* ids = nullptr;
+    // Only the elements of these ids, when byIds.
+    bool byIds = false;
+    IdSet ids;
     bool skipDisabled = false;
 
     // Whether an element the host handed out is loaded.
     bool Keeps(const HostElementRecord& record) const {
-        if (ids != nullptr) {
-            return std::binary_search(ids->begin(), ids->end(), record.id);
+        if (byIds) {
+            return ids.Contains(record.id);
         }
         return !partial || record.selected != 0;
     }
@@ -299,7 +302,10 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
     LoadOptions options;
     options.keepConnectivity = keepConnectivity;
     options.partial = partial;
-    options.ids = ids;
+    options.byIds = ids != nullptr;
+    if (ids != nullptr) {
+        options.ids = IdSet(*ids);
+    }
     options.skipDisabled = skipDisabled;
 
     // Room for every element the host holds, disabled collectors included, or for the ids.
@@ -338,9 +344,7 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
     }
 
     if (subset) {
-        std::sort(referencedNodeIds.begin(), referencedNodeIds.end());
-        referencedNodeIds.erase(std::unique(referencedNodeIds.begin(), referencedNodeIds.end()),
-                                referencedNodeIds.end());
+        IdSet::SortWithoutRepeats(referencedNodeIds);
         Sort();
     }
     return 0;
@@ -445,9 +449,8 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
                 sorted = false;
                 sortedIds.clear();
                 if (subset) {
-                    const int* used = collector.GetNodeIds(index);
-                    referencedNodeIds.insert(referencedNodeIds.end(), used,
-                                             used + collector.NumSlots());
+                    // The cursor's record holds the element's nodes: no need to ask again.
+                    referencedNodeIds.insert(referencedNodeIds.end(), nodes.begin(), nodes.end());
                 }
             }
             ResetRecord(record, nodes, data);
@@ -484,8 +487,11 @@ void ElemManager::Sort() {
     for (const ElementPosition& position : sequence) {
         keyed.push_back({IdOf(position), position});
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.id < b.id; });
+    const auto byId = [](const Keyed& a, const Keyed& b) { return a.id < b.id; };
+    // Hosts mostly hand their elements out in ascending id: one pass finds that out.
+    if (!std::is_sorted(keyed.begin(), keyed.end(), byId)) {
+        std::sort(keyed.begin(), keyed.end(), byId);
+    }
     sortedIds.resize(keyed.size());
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         sequence[i] = keyed[i].position;

@@ -124,7 +124,7 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // manager is not cleared first.
     //  - keepConnectivity: collectors keep their elements' node lists.
     //  - partial: without an id list, only the elements the host leaves selected are kept.
-    //  - ids (may be null; ascending): only the elements of these ids are kept.
+    //  - ids (may be null; any order): only the elements of these ids are kept.
     //  - skipDisabled: disabled host element collectors are passed over (and noted).
     // A partial load or one with ids is a subset: it lists the nodes the kept elements use
     // (GetReferencedNodeIds) and leaves the sequence sorted; a full load leaves it in load order.

@@ -14,6 +14,7 @@
 #include "caeapi/NodeRecord.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/csys/Csys.h"
@@ -94,6 +95,7 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
     }
     host = std::move(hostMesh);
     subset = ids != nullptr;
+    const IdSet wanted = ids != nullptr ? IdSet(*ids) : IdSet();
 
     struct HostCollector {
         int index = 0;
@@ -158,7 +160,7 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
         current.Reserve(expected);
 
         auto add = [&](int id) {
-            if (ids != nullptr && !std::binary_search(ids->begin(), ids->end(), id)) {
+            if (ids != nullptr && !wanted.Contains(id)) {
                 return;
             }
             const int nodeIndex = current.AddNode(id, displacement, reference);

@@ -13,6 +13,7 @@
 #include "caeapi/ISim.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -52,8 +53,7 @@ int UnitFamilyOf(int unitSystem) {
 
 // The ids ascending without repeats.
 std::vector<int> SortedIds(std::vector<int> ids) {
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    IdSet::SortWithoutRepeats(ids);
     return ids;
 }
 
@@ -532,7 +532,6 @@ void FeModel::SetSubset(int mode, const std::vector<int>* elementIds,
                         const std::vector<int>* nodeIds) {
     impl->subsetMode = mode;
     if (elementIds != nullptr) {
-        // The element load looks ids up by binary search.
         impl->subsetElementIds = SortedIds(*elementIds);
     }
     if (nodeIds != nullptr) {

@@ -239,7 +239,8 @@ class ElemManagerSubsetTest : public ElemManagerTest {
 };
 
 TEST_F(ElemManagerSubsetTest, AnIdListLoadsOnlyListedElementsSortedWithTheirNodes) {
-    const std::vector<int> ids = {3, 5, 7, 99};
+    // The list need not be sorted.
+    const std::vector<int> ids = {99, 7, 3, 5};
     Journal();
     ASSERT_EQ(Load({false, false, &ids, true}), 0);
 
@@ -249,8 +250,8 @@ TEST_F(ElemManagerSubsetTest, AnIdListLoadsOnlyListedElementsSortedWithTheirNode
     EXPECT_FALSE(elements.HasElement(1));
     EXPECT_EQ(elements.GetReferencedNodeIds(),
               (std::vector<int>{0, 30, 31, 50, 51, 52, 70, 71, 72}));
-    // Node lists are not kept, so each kept element's nodes come from the host.
-    EXPECT_EQ(Calls("IMeshManager::GetElementNodes"), 3);
+    // The nodes come from the cursor's records: the host is not asked for them again.
+    EXPECT_EQ(Calls("IMeshManager::GetElementNodes"), 0);
 }
 
 TEST_F(ElemManagerSubsetTest, APartialLoadWithoutIdsKeepsTheElementsTheHostLeavesSelected) {
