@@ -263,14 +263,9 @@ TEST_F(FeModelSendTest, TheFemHearsOfItsMeshesWhenCollectorsCarryTablesOfTheirOw
         {"a collector with its own table", true, nullptr, 0, 1},
         {"groups refused", true, "IGroupManager::CreateGroup", 8, 0},
     };
+    Aids().SetJournal(true);
     for (const auto& c : cases) {
-        Memhost::HostBuilder fresh;
-        db = fresh.Db();
-        Memhost::MemMaster freshMaster(db);
-        std::unique_ptr<FeModel> model = std::make_unique<FeModel>(
-            &freshMaster, &beams, FeModel::kImportNewMode, "ABAQUS", "Structural", "", "",
-            "new_fem1.fem", "new_sim1.sim", nullptr, -1, false, 0, false, true);
-        Fill(*model);
+        std::unique_ptr<FeModel> model = Import(FeModel::kImportNewMode);
         if (c.withTable) {
             ElemManager& elements = model->GetElemManager();
             const int index =
@@ -282,10 +277,9 @@ TEST_F(FeModelSendTest, TheFemHearsOfItsMeshesWhenCollectorsCarryTablesOfTheirOw
         if (c.refused != nullptr) {
             Aids().InjectFailure(c.refused, 1);
         }
-        Aids().SetJournal(true);
+        Aids().ClearJournal();
         EXPECT_EQ(c.code, model->SendToORVIA(ImportOffsets(), nullptr)) << c.what;
         EXPECT_EQ(c.notified, Aids().CountInJournal("IFem::NotifyMeshesCreated")) << c.what;
-        Aids().SetJournal(false);
     }
 }
 
