@@ -178,6 +178,10 @@ TEST_F(RunModelSetupCheckTest, HyperelasticAndHyperfoamMaterialsNeedNonlinearGeo
         const std::string suffix = std::to_string(label++);
         builder.Fem("case_fem" + suffix + ".fem")
             .Material("Rubber", c.materialType, 1)
+            .Node(1, 0, 0, 0)
+            .MeshCollector("Masses" + suffix, "Collector")
+            .ElementCollector("Masses" + suffix, "CONM2", "Point Mass")
+            .Element(1, {1})
             .Sim("case_sim" + suffix + ".sim")
             .Solution("Solution " + suffix, "Nonlinear Statics");
         if (!c.used) {
