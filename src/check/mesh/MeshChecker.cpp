@@ -1,6 +1,7 @@
 #include "check/mesh/MeshChecker.h"
 
 #include "check/logging/ModelCheckLogger.h"
+#include "check/mesh/CursorReads.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/MeshMatingManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -158,10 +159,7 @@ int MeshChecker::CheckMassElementsLoadedForType(const std::string& solutionType)
 
 int MeshChecker::CheckPhysicalProperty(const ElementIteratorColl& cursor, const char* attribute,
                                        int*, int*, bool required) {
-    // A collector without elements answers from the collector itself.
-    const bool has = cursor.Done() ? cursor.AttGetters<ElementIteratorColl>::Has(attribute)
-                                   : cursor.HasProperty(attribute);
-    if (required && !has) {
+    if (required && !CursorReads::Has(cursor, attribute)) {
         Solution* solution = GetFeModel().GetActiveSolution();
         Log().Log(ModelCheckLogger::kError,
                   "Mesh \"%s\" is expected to have a physical property but none can be defined or "
@@ -172,8 +170,7 @@ int MeshChecker::CheckPhysicalProperty(const ElementIteratorColl& cursor, const 
                   solution != nullptr ? solution->GetSolverName() : std::string());
         return -1;
     }
-    const int id = cursor.Done() ? cursor.AttGetters<ElementIteratorColl>::GetPhysProp(attribute)
-                                 : cursor.GetPhysProp(attribute);
+    const int id = CursorReads::PhysProp(cursor, attribute);
     if (required && id <= 0) {
         Log().Log(ModelCheckLogger::kError,
                   "There is no physical property table assigned to mesh \"%s\".",

@@ -1,11 +1,12 @@
 // The material orientation rules of the mesh checkers.
 
 #include <cstring>
-#include <exception>
 #include <string>
 
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
+#include "check/mesh/CursorReads.h"
+#include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/MaterialIterator.h"
@@ -34,14 +35,14 @@ ModelCheckLogger& Log() {
     return ModelCheckLogger::Instance();
 }
 
-// The coordinate system the reader reads; 0 when the host has none for the attribute ("No Csys
-// property"). Any other failure passes on.
+// The coordinate system the reader reads; 0 when the host has none for the attribute (the
+// failure "No Csys property", whatever attribute it names). Any other failure passes on.
 template <class Reader>
 int CsysOrMissing(const Reader& reader, const std::string& name) {
     try {
         return reader.GetCsys(name);
-    } catch (const std::exception& failure) {
-        if (std::strcmp(failure.what(), "No Csys property") == 0) {
+    } catch (const Exception& failure) {
+        if (std::strcmp(failure.title(), "No Csys property") == 0) {
             return 0;
         }
         throw;
@@ -50,11 +51,11 @@ int CsysOrMissing(const Reader& reader, const std::string& name) {
 
 // An integer of the collector or its current element; fallback when it has none.
 int IntegerOr(const ElementIteratorColl& cursor, const std::string& name, int fallback) {
-    return cursor.HasProperty(name) ? cursor.GetInteger(name) : fallback;
+    return CursorReads::Has(cursor, name) ? CursorReads::Integer(cursor, name) : fallback;
 }
 
 bool IsTrue(const ElementIteratorColl& cursor, const std::string& name) {
-    return cursor.HasProperty(name) && cursor.GetBool(name);
+    return CursorReads::Has(cursor, name) && CursorReads::Bool(cursor, name);
 }
 
 bool NeedsOrientation(const std::string& materialType) {
@@ -91,13 +92,13 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
     const int level = MaterialOrientationMessageLevel();
     const std::string mesh = cursor.GetCollectorName();
 
-    if (!cursor.HasProperty("enable material orientation")) {
+    if (!CursorReads::Has(cursor, "enable material orientation")) {
         // The physical property decides.
         if (!property.Has("enable material orientation")) {
             return 0;
         }
-        if (cursor.HasProperty("solid mov method menu")) {
-            const int menu = cursor.GetInteger("solid mov method menu");
+        if (CursorReads::Has(cursor, "solid mov method menu")) {
+            const int menu = CursorReads::Integer(cursor, "solid mov method menu");
             if (menu != kPhysicalPropertyMenu) {
                 if (menu < 0 || menu > 2) {
                     return 0;
@@ -166,8 +167,8 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
         }
         someElementsUncovered = true;
     }
-    if (!cursor.GetBool("enable material orientation") ||
-        cursor.GetInteger("material orientation method") != 0) {
+    if (!CursorReads::Bool(cursor, "enable material orientation") ||
+        CursorReads::Integer(cursor, "material orientation method") != 0) {
         return 0;
     }
     const int definition = IntegerOr(cursor, "material orientation definition", 0);
