@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseMeshChecker.h"
 #include "CheckHostFixture.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/utils/AbaqusCheckerUtils.h"
@@ -26,15 +27,6 @@ struct NumberedPly {
 constexpr double kUnset = -777777.0;
 const NumberedPly kGood = {true, 0.5, 0.0};
 const NumberedPly kEmpty = {false, kUnset, kUnset};
-
-class BaseMeshChecker : public MeshChecker {
-  public:
-    using MeshChecker::MeshChecker;
-    int CheckGapMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-    int CheckSpringMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-    int GetBeamOffsets(const Property&, double*, double*) override { return 0; }
-    int CheckMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-};
 
 class LaminateRulesTest : public CheckHostTest {
   protected:

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseMeshChecker.h"
 #include "CheckHostFixture.h"
 #include "caeapi/EADRecord.h"
 #include "check/mesh/AbaqusMeshChecker.h"
@@ -31,15 +32,6 @@ std::string Thrown(Call call) {
     }
     return "";
 }
-
-class BaseMeshChecker : public MeshChecker {
-  public:
-    using MeshChecker::MeshChecker;
-    int CheckGapMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-    int CheckSpringMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-    int GetBeamOffsets(const Property&, double*, double*) override { return 0; }
-    int CheckMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-};
 
 // Materials "Ortho" (1) and "Steel" (2, isotropic), the system "Local" (5) and two tetrahedra
 // per collector.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseMeshChecker.h"
 #include "CheckHostFixture.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/utils/AbaqusCheckerUtils.h"
@@ -44,13 +45,10 @@ Lines Joined(std::vector<Lines> parts) {
     return all;
 }
 
-// The base checker with the rules the base leaves open; it notes the collectors it is given.
-class BaseMeshChecker : public MeshChecker {
+// The base checker noting the collectors it is given.
+class VisitRecorder : public BaseMeshChecker {
   public:
-    using MeshChecker::MeshChecker;
-    int CheckGapMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-    int CheckSpringMesh(const ElementIteratorColl&, int*, int*) override { return 0; }
-    int GetBeamOffsets(const Property&, double*, double*) override { return 0; }
+    using BaseMeshChecker::BaseMeshChecker;
     int CheckMesh(const ElementIteratorColl& cursor, int*, int*) override {
         visited.push_back(cursor.GetCollectorSubtype());
         return 0;
@@ -153,7 +151,7 @@ TEST_F(MeshCheckerTest, ALabelConflictStopsTheBaseRunButNotTheAbaqusRun) {
     FemFlag("labelConflict");
     FemFlag("updatePending");
     Sim();
-    auto base = Run<BaseMeshChecker>();
+    auto base = Run<VisitRecorder>();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Listing(), kLabelConflict);
     EXPECT_TRUE(base->visited.empty());
@@ -170,7 +168,7 @@ TEST_F(MeshCheckerTest, EveryCollectorIsVisitedInOrderAndTallied) {
     Collector("Unused", "Spring", {});  // the model loads no empty collector
     Collector("Solid", "Hex8", {2, 3});
     Collector("Springs", "Spring", {4, 5, 6});
-    auto base = Run<BaseMeshChecker>();
+    auto base = Run<VisitRecorder>();
     EXPECT_EQ(base->visited, (std::vector<std::string>{"Beam", "Hex8", "Spring"}));
     EXPECT_EQ(utils->SolidElementCount(), 2);
     EXPECT_EQ(utils->NonStructuralElementCount(), 3);
