@@ -1,29 +1,12 @@
 #include "reader/interactions/abrSurfaceList.h"
 
-#include <charconv>
+#include <string_view>
 #include <utility>
 
+#include "reader/fields/FieldNumbers.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
-namespace {
-
-// A decimal integer at the start of text, after blanks and with an optional sign, as "%d"
-// reads it; false when there is none or it does not fit an int.
-bool ReadLeadingInt(const char* text, const char* end, int& out) {
-    while (text < end && (*text == ' ' || *text == '\t')) {
-        ++text;
-    }
-    if (text < end && *text == '+') {
-        ++text;
-        if (text < end && *text == '-') {
-            return false;
-        }
-    }
-    return std::from_chars(text, end, out).ec == std::errc();
-}
-
-}  // namespace
 
 int abrSurfaceList::FaceNumber(const std::string& faceLabel, bool& negative) {
     negative = false;
@@ -31,7 +14,7 @@ int abrSurfaceList::FaceNumber(const std::string& faceLabel, bool& negative) {
         return abrSurfaceFace::kNoFaceLabel;
     }
     int number = 0;
-    if (ReadLeadingInt(faceLabel.data() + 1, faceLabel.data() + faceLabel.size(), number)) {
+    if (ReadInt(std::string_view(faceLabel).substr(1), number)) {
         return number;
     }
     if (faceLabel == "SPOS") {
