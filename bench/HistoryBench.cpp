@@ -30,7 +30,7 @@ struct ParsedDeck {
     PelmorOrvia::abrNodePart nodes{listing};
     PelmorOrvia::abrElementList elements{listing, nodes};
     PelmorOrvia::abrSurfaceList surfaces;
-    abrHistory history{nodes, elements, surfaces};
+    abrHistory history{listing, nodes, elements, surfaces};
 };
 
 // Pre-tension reference nodes spread over ten million ids, and the nodes of 100,000 *BOUNDARY

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "reader/history/LoadLabel.h"
 #include "reader/model/abrNodePart.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -13,6 +15,40 @@ constexpr int kTimeIds[] = {PARAM_STEP_TIME_1, PARAM_STEP_TIME_2, PARAM_STEP_TIM
                             PARAM_STEP_TIME_4};
 constexpr const char* kUnknownProcedure = "UNKNOWN";
 constexpr const char* kWithStrain = "WITHSTRAIN";
+constexpr const char* kNoAmplitude = "UNKNOWN";
+constexpr const char* kOpNew = "NEW";
+constexpr const char* kBodyFlux = "BF";
+
+// Row widths of the value queries.
+constexpr int kCloadWidth = 3;
+constexpr int kBoundaryWidth = 6;
+constexpr int kFilmWidth = 2;
+constexpr int kMaxDof = 6;
+
+bool HasBodyItems(int kind) {
+    return kind == LOAD_DLOAD || kind == LOAD_DFLUX;
+}
+
+// The slot of a *CLOAD dof in its row of three: forces and moments share them; -1 for a dof
+// with no slot.
+int CloadSlot(int dof) {
+    return dof >= 1 && dof <= 3 ? dof - 1 : dof >= 4 && dof <= kMaxDof ? dof - 4 : -1;
+}
+
+// The columns a *BOUNDARY item writes, bit d - 1 for dof d.
+unsigned BoundaryColumns(const abrLoadItem& item) {
+    if (!item.Label().empty()) {
+        return BoundaryShortFormDofs(item.Label());
+    }
+    if (item.FirstDof() > kMaxDof || item.LastDof() > kMaxDof) {
+        return 1u;
+    }
+    unsigned columns = 0;
+    for (int dof = std::max(item.FirstDof(), 1); dof <= item.LastDof(); ++dof) {
+        columns |= 1u << (dof - 1);
+    }
+    return columns;
+}
 
 std::string Text(const abrParameterValue& value) {
     return std::string(value.text, value.TextLength());
@@ -49,9 +85,9 @@ void WriteSink(abrLoadItem& item, double sink, double coefficient, const std::st
 
 }  // namespace
 
-abrHistory::abrHistory(const abrNodePart& nodes, const abrElementList& elements,
-                       const abrSurfaceList& surfaces)
-    : nodes_(&nodes), elements_(&elements), surfaces_(&surfaces) {}
+abrHistory::abrHistory(ImportListing& listing, const abrNodePart& nodes,
+                       const abrElementList& elements, const abrSurfaceList& surfaces)
+    : listing_(&listing), nodes_(&nodes), elements_(&elements), surfaces_(&surfaces) {}
 
 abrStep& abrHistory::Designated() {
     return designated_ < 0 ? workStep_ : steps_[static_cast<std::size_t>(designated_)];
@@ -82,6 +118,8 @@ void abrHistory::AddAmplitudeValues(const double values[], int count) {
 }
 
 void abrHistory::AddAmplitude() {
+    amplitudeIndex_.emplace(ParameterText(workAmplitude_.Parameters(), PARAM_NAME),
+                            static_cast<int>(amplitudes_.size()));
     amplitudes_.push_back(std::move(workAmplitude_));
     workAmplitude_.Reset();
 }
@@ -106,6 +144,7 @@ void abrHistory::SetStepLoadOption(int kind, int value) {
 
 void abrHistory::AddLoadBC() {
     Designated().AddLoadBC(std::move(workLoad_));
+    loadIndexCurrent_ = false;
     StartNextLoadBC();
 }
 
@@ -264,6 +303,7 @@ void abrHistory::EndStep() {
     steps_.push_back(std::move(workStep_));
     workStep_.Clear();
     designated_ = -1;
+    loadIndexCurrent_ = false;
 }
 
 // ---- Equations --------------------------------------------------------------------------
@@ -448,10 +488,390 @@ int abrHistory::ReactivationWithStrain(int index, std::vector<int> ids) {
     return 0;
 }
 
+// ---- Load and boundary-condition queries ------------------------------------------------
+
+const LoadBCIndex& abrHistory::LoadIndex() {
+    if (!loadIndexCurrent_) {
+        loadIndex_.Build(steps_);
+        loadIndexCurrent_ = true;
+    }
+    return loadIndex_;
+}
+
+const abrLoadBC* abrHistory::LocateLoadBC(int kind, int n) {
+    const std::vector<LoadBCIndex::BlockRef>& blocks = LoadIndex().OfKind(kind);
+    if (n < 1 || n > static_cast<int>(blocks.size())) {
+        Select(StepCount());
+        return nullptr;
+    }
+    const LoadBCIndex::BlockRef& block = blocks[static_cast<std::size_t>(n - 1)];
+    return Select(block.step + 1)->LoadBCAt(block.index);
+}
+
+int abrHistory::CountLoadBCs(int kind) {
+    Select(StepCount());
+    return static_cast<int>(LoadIndex().OfKind(kind).size());
+}
+
+int abrHistory::LoadBCPosition(int kind, int n) {
+    if (LocateLoadBC(kind, n) == nullptr) {
+        return -1;
+    }
+    return LoadIndex().Position(LoadIndex().OfKind(kind)[static_cast<std::size_t>(n - 1)]);
+}
+
+int abrHistory::CountTargetsOf(int kind, const abrLoadBC& block,
+                               LoadTargets::Warnings warnings) const {
+    const LoadTargets targets = Targets();
+    int count = 0;
+    for (const abrLoadItem& item : block.Items()) {
+        if (HasBodyItems(kind) && BodyLoadType(item.Label()) != 0) {
+            return block.ItemCount();
+        }
+        count += targets.Count(kind, item, warnings);
+    }
+    return count;
+}
+
+int abrHistory::RowsOf(int kind, const abrLoadBC& block) const {
+    return CountTargetsOf(kind, block, LoadTargets::Warnings::kSilent);
+}
+
+int abrHistory::CountTargets(int kind, int n) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    return block != nullptr ? CountTargetsOf(kind, *block, LoadTargets::Warnings::kWrite) : 0;
+}
+
+template <class F, class Body>
+void abrHistory::ForEachRow(int kind, const abrLoadBC& block, int rows, F&& f, Body&& body) const {
+    const LoadTargets targets = Targets();
+    int row = 0;
+    for (int i = 0; i < block.ItemCount(); ++i) {
+        const abrLoadItem& item = block.ItemAt(i);
+        if (HasBodyItems(kind) && BodyLoadType(item.Label()) != 0) {
+            body(i, item);
+            continue;
+        }
+        targets.ForEach(kind, item, [&](const LoadTarget& target) {
+            if (row < rows && !target.placeholder) {
+                f(item, row);
+            }
+            ++row;
+        });
+    }
+}
+
+void abrHistory::GetTargetNodes(int kind, int n, int capacity, int ids[]) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    if (block == nullptr || ids == nullptr) {
+        return;
+    }
+    const LoadTargets targets = Targets();
+    int written = 0;
+    for (const abrLoadItem& item : block->Items()) {
+        targets.ForEach(kind, item, [&](const LoadTarget& target) {
+            if (written < capacity && !target.placeholder) {
+                ids[written] = target.id;
+            }
+            ++written;
+        });
+    }
+}
+
+void abrHistory::GetCloadValues(int n, double values[]) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_CLOAD, n);
+    if (block == nullptr || values == nullptr) {
+        return;
+    }
+    ForEachRow(LOAD_CLOAD, *block, RowsOf(LOAD_CLOAD, *block),
+               [&](const abrLoadItem& item, int row) {
+                   const int slot = CloadSlot(item.Dof());
+                   if (slot >= 0) {
+                       values[row * kCloadWidth + slot] = item.Magnitude();
+                   }
+               });
+}
+
+void abrHistory::GetCfluxValues(int n, double values[]) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_CFLUX, n);
+    if (block == nullptr || values == nullptr) {
+        return;
+    }
+    ForEachRow(LOAD_CFLUX, *block, RowsOf(LOAD_CFLUX, *block),
+               [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });
+}
+
+void abrHistory::GetTemperatureValues(int n, double values[]) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_TEMPERATURE, n);
+    if (block == nullptr || values == nullptr) {
+        return;
+    }
+    ForEachRow(LOAD_TEMPERATURE, *block, RowsOf(LOAD_TEMPERATURE, *block),
+               [&](const abrLoadItem& item, int row) { values[row] = item.Temperature(); });
+}
+
+void abrHistory::GetBoundaryValues(int n, double values[]) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_BOUNDARY, n);
+    if (block == nullptr || values == nullptr) {
+        return;
+    }
+    ForEachRow(LOAD_BOUNDARY, *block, RowsOf(LOAD_BOUNDARY, *block),
+               [&](const abrLoadItem& item, int row) {
+                   const unsigned columns = BoundaryColumns(item);
+                   for (int column = 0; column < kBoundaryWidth; ++column) {
+                       if ((columns & (1u << column)) != 0) {
+                           values[row * kBoundaryWidth + column] = item.Magnitude();
+                       }
+                   }
+               });
+}
+
+void abrHistory::GetFilmValues(int kind, int n, double pairs[]) {
+    if (kind != LOAD_SFILM && kind != LOAD_CFILM && kind != LOAD_RADIATE) {
+        return;
+    }
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    if (block == nullptr || pairs == nullptr) {
+        return;
+    }
+    ForEachRow(kind, *block, RowsOf(kind, *block), [&](const abrLoadItem& item, int row) {
+        pairs[row * kFilmWidth] = item.Temperature();
+        pairs[row * kFilmWidth + 1] = item.Coefficient();
+    });
+}
+
+void abrHistory::GetElementLoadValues(int kind, int n, double values[]) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    if (block == nullptr || values == nullptr) {
+        return;
+    }
+    const int rows = RowsOf(kind, *block);
+    ForEachRow(
+        kind, *block, rows,
+        [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); },
+        [&](int index, const abrLoadItem& item) {
+            if (index < rows) {
+                values[index] = item.Magnitude();
+            }
+        });
+}
+
+void abrHistory::GetDloadValues(int n, double values[]) {
+    GetElementLoadValues(LOAD_DLOAD, n, values);
+}
+
+void abrHistory::GetDfluxValues(int n, double values[]) {
+    GetElementLoadValues(LOAD_DFLUX, n, values);
+}
+
+void abrHistory::GetFaces(int kind, int n, int capacity, int elements[], int faces[]) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    if (block == nullptr || elements == nullptr || faces == nullptr) {
+        return;
+    }
+    const LoadTargets targets = Targets();
+    int entry = 0;
+    for (const abrLoadItem& item : block->Items()) {
+        const int labelFace = LabelFace(kind, item.Label());
+        targets.ForEach(kind, item, [&](const LoadTarget& target) {
+            if (entry < capacity && !target.placeholder) {
+                elements[entry] = target.id;
+                faces[entry] = target.surfaceFace != LoadTarget::kFaceFromLabel ? target.surfaceFace
+                                                                                : labelFace;
+            }
+            ++entry;
+        });
+    }
+}
+
+void abrHistory::GetDloadFaces(int n, int capacity, int elements[], int faces[]) {
+    GetFaces(LOAD_DLOAD, n, capacity, elements, faces);
+}
+
+void abrHistory::GetDfluxFaces(int n, int capacity, int elements[], int faces[]) {
+    GetFaces(LOAD_DFLUX, n, capacity, elements, faces);
+}
+
+void abrHistory::GetSfilmFaces(int n, int capacity, int elements[], int faces[]) {
+    GetFaces(LOAD_SFILM, n, capacity, elements, faces);
+}
+
+void abrHistory::GetRadiateFaces(int n, int capacity, int elements[], int faces[]) {
+    GetFaces(LOAD_RADIATE, n, capacity, elements, faces);
+}
+
+int abrHistory::DloadBodyType(int n) {
+    constexpr int kSurfaceLoad = 1;
+    const abrLoadBC* block = LocateLoadBC(LOAD_DLOAD, n);
+    if (block == nullptr) {
+        return kSurfaceLoad;
+    }
+    if (block->ItemCount() == 0) {
+        return -1;
+    }
+    const int type = BodyLoadType(block->ItemAt(0).Label());
+    return type != 0 ? type : kSurfaceLoad;
+}
+
+void abrHistory::GetDloadBodyData(int n, double out[6]) {
+    constexpr int kGravity = 2;
+    const abrLoadBC* block = LocateLoadBC(LOAD_DLOAD, n);
+    if (block == nullptr || out == nullptr) {
+        return;
+    }
+    for (const abrLoadItem& item : block->Items()) {
+        const int type = BodyLoadType(item.Label());
+        if (type == 0) {
+            continue;
+        }
+        std::copy(item.Direction().begin(), item.Direction().end(), out);
+        if (type != kGravity) {
+            std::copy(item.SecondPoint().begin(), item.SecondPoint().end(), out + 3);
+        }
+    }
+}
+
+bool abrHistory::DloadOnBeam(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_DLOAD, n);
+    if (block == nullptr) {
+        return false;
+    }
+    if (block->ItemCount() == 0) {
+        return true;
+    }
+    const abrLoadItem& first = block->ItemAt(0);
+    int element = first.Id();
+    if (!first.Name().empty()) {
+        const abrElementSet* set =
+            Targets().ElementSetOrWarn(first.Name(), LoadTargets::Warnings::kWrite);
+        element = set != nullptr && set->Count() > 0 ? set->Ids().front() : 0;
+    }
+    return element != 0 && elements_->ElementIsBeam(element);
+}
+
+bool abrHistory::DfluxIsBodyFlux(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_DFLUX, n);
+    return block != nullptr && block->ItemCount() > 0 && block->ItemAt(0).Label() == kBodyFlux;
+}
+
+int abrHistory::CloadFirstDof(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_CLOAD, n);
+    return block != nullptr && block->ItemCount() > 0 ? block->ItemAt(0).Dof() : 0;
+}
+
+std::string abrHistory::AmplitudeName(int kind, int n) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    const std::string name =
+        block != nullptr ? ParameterText(block->Parameters(), PARAM_AMPLITUDE) : std::string();
+    return name.empty() ? kNoAmplitude : name;
+}
+
+bool abrHistory::HasAmplitude(int kind, int n) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
+    if (block == nullptr) {
+        return false;
+    }
+    const std::string name = ParameterText(block->Parameters(), PARAM_AMPLITUDE);
+    return !name.empty() && amplitudeIndex_.count(name) != 0;
+}
+
+std::vector<double> abrHistory::AmplitudeValues(const char* name) const {
+    const auto found = name != nullptr ? amplitudeIndex_.find(name) : amplitudeIndex_.end();
+    return found != amplitudeIndex_.end()
+               ? amplitudes_[static_cast<std::size_t>(found->second)].Values()
+               : std::vector<double>();
+}
+
+void abrHistory::PretensionElement(int n, int* out) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_PRETENSION, n);
+    if (block != nullptr && out != nullptr) {
+        abrParameterValue value;
+        block->Parameters().Get(PARAM_ELEMENT, value);
+        *out = value.intValue;
+    }
+}
+
+void abrHistory::PretensionNode(int n, int* out) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_PRETENSION, n);
+    if (block != nullptr && out != nullptr) {
+        abrParameterValue value;
+        block->Parameters().Get(PARAM_NODE, value);
+        *out = value.intValue;
+    }
+}
+
+int abrHistory::PretensionSurface(int n, std::string& out) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_PRETENSION, n);
+    const std::string surface =
+        block != nullptr ? ParameterText(block->Parameters(), PARAM_SURFACE) : std::string();
+    if (surface.empty()) {
+        return -1;
+    }
+    out = surface;
+    return 0;
+}
+
+int abrHistory::StepGroupCount(int s, LoadBCIndex::Group group) {
+    return Select(s) != nullptr ? static_cast<int>(LoadIndex().InStep(s - 1, group).size()) : 0;
+}
+
+int abrHistory::StepGroupPosition(int s, LoadBCIndex::Group group, int k) {
+    if (Select(s) == nullptr) {
+        return 0;
+    }
+    const std::vector<int>& blocks = LoadIndex().InStep(s - 1, group);
+    if (k < 1 || k > static_cast<int>(blocks.size())) {
+        return static_cast<int>(blocks.size());
+    }
+    return LoadIndex().Position({s - 1, blocks[static_cast<std::size_t>(k - 1)]});
+}
+
+const abrLoadBC* abrHistory::StepGroupBlock(int s, LoadBCIndex::Group group, int k) {
+    const abrStep* step = Select(s);
+    if (step == nullptr) {
+        return nullptr;
+    }
+    const std::vector<int>& blocks = LoadIndex().InStep(s - 1, group);
+    return k >= 1 && k <= static_cast<int>(blocks.size())
+               ? step->LoadBCAt(blocks[static_cast<std::size_t>(k - 1)])
+               : nullptr;
+}
+
+int abrHistory::StepLoadCount(int s) {
+    return StepGroupCount(s, LoadBCIndex::kLoads);
+}
+
+int abrHistory::StepConstraintCount(int s) {
+    return StepGroupCount(s, LoadBCIndex::kConstraints);
+}
+
+int abrHistory::StepLoadPosition(int s, int k) {
+    return StepGroupPosition(s, LoadBCIndex::kLoads, k);
+}
+
+int abrHistory::StepConstraintPosition(int s, int k) {
+    return StepGroupPosition(s, LoadBCIndex::kConstraints, k);
+}
+
+bool abrHistory::LoadIsOpNew(int s, int k) {
+    const abrLoadBC* block = StepGroupBlock(s, LoadBCIndex::kOpNewLoads, k);
+    return block != nullptr && ParameterText(block->Parameters(), PARAM_OP) == kOpNew;
+}
+
+bool abrHistory::ConstraintIsOpNew(int s, int k) {
+    const abrLoadBC* block = StepGroupBlock(s, LoadBCIndex::kConstraints, k);
+    return block != nullptr && ParameterText(block->Parameters(), PARAM_OP) == kOpNew;
+}
+
+bool abrHistory::StepLoadOption(int s, int kind) {
+    const abrStep* step = Select(s);
+    return step != nullptr && step->LoadOption(kind) != 0;
+}
+
 // ---- Release ----------------------------------------------------------------------------
 
 void abrHistory::Clear() {
-    *this = abrHistory(*nodes_, *elements_, *surfaces_);
+    *this = abrHistory(*listing_, *nodes_, *elements_, *surfaces_);
 }
 
 }  // namespace PelmorOrvia

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reader/base/IdIndex.h"
+#include "reader/history/LoadBCIndex.h"
+#include "reader/history/LoadTargets.h"
 #include "reader/history/abrAmplitudeData.h"
 #include "reader/history/abrEquation.h"
 #include "reader/history/abrLoadBC.h"
+#include "reader/history/abrLoadBCKind.h"
 #include "reader/history/abrPretensionLoad.h"
 #include "reader/history/abrStep.h"
 #include "reader/records/abrParameterValue.h"
 
 namespace PelmorOrvia {
 
-class abrElementList;
-class abrNodePart;
-class abrSurfaceList;
+class ImportListing;
 
 // The history data of the parsed deck: steps with their load and boundary-condition blocks,
 // amplitudes, equations, the loads found on pre-tension nodes and the *MODEL CHANGE data.
@@ -72,12 +74,43 @@ class abrSurfaceList;
 // untouched), GetStepParameter and GetEquationTerms -1, StepIncrements -1, empty vectors,
 // false, 0.
 //
-// Back references: the node part (node sets of *EQUATION), the element list and the surface
-// list of the parsed deck, given at construction; they must outlive the history. Clear
-// releases everything else and leaves a history as constructed with the same references.
+// Load and boundary-condition queries (after the parse). A block is addressed as the n-th
+// (1-based) stored block of a kind, in deck order over the steps and within each step; its
+// position counts from 1 over all stored blocks of all kinds. A per-kind index of the blocks
+// answers (LoadBCIndex), built at the first query and again after the stored steps change.
+// Like a walk over the steps, every such query leaves the current-step reference on the step
+// of the block it found, or on the last stored step when there is no such block; the per-step
+// queries leave it on step s.
+//
+// Targets, rows and faces: the targets of a block are those of its items in order, each item
+// expanding as LoadTargets says; CountTargets, the node and face lists and the value rows
+// agree on them, and an unknown set is reported once by each query that meets it. Two kinds
+// count differently: an item of *DLOAD or *DFLUX labelled GRAV, CENTRIF, CENT or ROTA ends the
+// count at once with the block's number of items, and such an item puts its magnitude at its
+// own 0-based item index and takes no target row. Values come one row per target:
+//   *CLOAD        3: the magnitude in slot dof for dof 1 to 3, slot dof - 3 for dof 4 to 6
+//   *BOUNDARY     6: the magnitude in the columns of the item's dofs, first to last dof; a
+//                 first or last dof above 6 means dof 1 alone; a label fixes the dofs of its
+//                 short form (LoadLabel.h), any other label none
+//   *CFLUX, *DLOAD, *DFLUX  1: the magnitude; *TEMPERATURE 1: the temperature
+//   *SFILM, *CFILM, *RADIATE  2: the sink temperature, then the coefficient
+// The caller provides the array, sized by CountTargets for the same block, and initialises it:
+// what no item writes keeps the caller's content. The value queries never write past
+// CountTargets rows or outside a row: a dof with no column (a *CLOAD dof outside 1 to 6, a
+// *BOUNDARY dof below 1) writes nothing. Node and face lists stop at the capacity given.
+// Faces come from the item's label (LoadLabel.h) or, for surface entries, from the entry.
+//
+// Amplitudes: a block names one with AMPLITUDE (stored upper-cased); AmplitudeName gives it,
+// "UNKNOWN" without one; HasAmplitude and AmplitudeValues find the first stored *AMPLITUDE of
+// exactly that NAME through a name index.
+//
+// Back references: the import listing (the load queries' warnings), the node part (node sets
+// of *EQUATION and the loads), the element list and the surface list of the parsed deck, given
+// at construction; they must outlive the history. Clear releases everything else and leaves a
+// history as constructed with the same references.
 class abrHistory {
   public:
-    abrHistory(const abrNodePart& nodes, const abrElementList& elements,
+    abrHistory(ImportListing& listing, const abrNodePart& nodes, const abrElementList& elements,
                const abrSurfaceList& surfaces);
     abrHistory(const abrHistory&) = delete;
     abrHistory& operator=(const abrHistory&) = delete;
@@ -193,6 +226,137 @@ class abrHistory {
     int GetEquationTerms(int n, std::vector<int>& nodes, std::vector<int>& dofs,
                          std::vector<double>& coefficients) const;
 
+    // Load and boundary-condition blocks: n is 1-based within one kind.
+    int CountLoadBCs(int kind);
+    // The global position of the n-th block of the kind; -1 when absent.
+    int LoadBCPosition(int kind, int n);
+    // 0 when absent.
+    int CountTargets(int kind, int n);
+    // The target ids of a block of a node kind, at most capacity of them.
+    void GetTargetNodes(int kind, int n, int capacity, int ids[]);
+
+    // Value rows (see above); nothing written for an absent block or a null array.
+    void GetCloadValues(int n, double values[]);
+    void GetCfluxValues(int n, double values[]);
+    void GetTemperatureValues(int n, double values[]);
+    void GetBoundaryValues(int n, double values[]);
+    // Kinds *SFILM, *CFILM and *RADIATE.
+    void GetFilmValues(int kind, int n, double pairs[]);
+    void GetDloadValues(int n, double values[]);
+    void GetDfluxValues(int n, double values[]);
+
+    // Element ids and face numbers, at most capacity of each.
+    void GetDloadFaces(int n, int capacity, int elements[], int faces[]);
+    void GetDfluxFaces(int n, int capacity, int elements[], int faces[]);
+    void GetSfilmFaces(int n, int capacity, int elements[], int faces[]);
+    void GetRadiateFaces(int n, int capacity, int elements[], int faces[]);
+
+    // By the first item's label: 2 GRAV, 3 CENTRIF or CENT, 4 ROTA, 1 any other; -1 without
+    // items; 1 when absent.
+    int DloadBodyType(int n);
+    // Over the items in order: GRAV writes its direction to out[0..2]; CENTRIF, CENT and ROTA
+    // their axis points to out[0..2] and out[3..5]; the last such item wins. Untouched when
+    // absent.
+    void GetDloadBodyData(int n, double out[6]);
+    // True without items; else whether the first item's element (its id, or the smallest
+    // member of its element set) lies in a beam block. An unknown set warns and gives false.
+    bool DloadOnBeam(int n);
+    // The first item's label is exactly "BF".
+    bool DfluxIsBodyFlux(int n);
+    // The dof of the first item; 0 without items or when absent.
+    int CloadFirstDof(int n);
+
+    // Amplitudes.
+    std::string AmplitudeName(int kind, int n);
+    bool HasAmplitude(int kind, int n);
+    // The numbers of the first stored amplitude of exactly that NAME; empty when none.
+    std::vector<double> AmplitudeValues(const char* name) const;
+
+    // *PRE-TENSION SECTION blocks: ELEMENT and NODE (0 when the block has none; out untouched
+    // when the block is absent), SURFACE (0 and the text when it is not empty, else -1).
+    void PretensionElement(int n, int* out);
+    void PretensionNode(int n, int* out);
+    int PretensionSurface(int n, std::string& out);
+
+    // Per step s (1-based). The loads and constraints groups (LoadBCIndex); a position is that
+    // of the k-th block of the group in the step, or the group's number of blocks in the step
+    // when there is no k-th.
+    int StepLoadCount(int s);
+    int StepConstraintCount(int s);
+    int StepLoadPosition(int s, int k);
+    int StepConstraintPosition(int s, int k);
+    // The k-th *CLOAD, *DLOAD or *TEMPERATURE block of step s has OP exactly "NEW".
+    bool LoadIsOpNew(int s, int k);
+    // The same over *BOUNDARY, *SFILM and *CFILM.
+    bool ConstraintIsOpNew(int s, int k);
+    // Step s's OP=NEW flag of the kind; false for *PRE-TENSION SECTION, other codes and s out
+    // of range.
+    bool StepLoadOption(int s, int kind);
+
+    // One-kind forms.
+    int BoundaryCount() { return CountLoadBCs(LOAD_BOUNDARY); }
+    int CloadCount() { return CountLoadBCs(LOAD_CLOAD); }
+    int DloadCount() { return CountLoadBCs(LOAD_DLOAD); }
+    int TemperatureCount() { return CountLoadBCs(LOAD_TEMPERATURE); }
+    int CfluxCount() { return CountLoadBCs(LOAD_CFLUX); }
+    int DfluxCount() { return CountLoadBCs(LOAD_DFLUX); }
+    int SfilmCount() { return CountLoadBCs(LOAD_SFILM); }
+    int CfilmCount() { return CountLoadBCs(LOAD_CFILM); }
+    int PretensionCount() { return CountLoadBCs(LOAD_PRETENSION); }
+    int RadiateCount() { return CountLoadBCs(LOAD_RADIATE); }
+
+    int BoundaryPosition(int n) { return LoadBCPosition(LOAD_BOUNDARY, n); }
+    int CloadPosition(int n) { return LoadBCPosition(LOAD_CLOAD, n); }
+    int DloadPosition(int n) { return LoadBCPosition(LOAD_DLOAD, n); }
+    int TemperaturePosition(int n) { return LoadBCPosition(LOAD_TEMPERATURE, n); }
+    int CfluxPosition(int n) { return LoadBCPosition(LOAD_CFLUX, n); }
+    int DfluxPosition(int n) { return LoadBCPosition(LOAD_DFLUX, n); }
+    int SfilmPosition(int n) { return LoadBCPosition(LOAD_SFILM, n); }
+    int CfilmPosition(int n) { return LoadBCPosition(LOAD_CFILM, n); }
+    int PretensionPosition(int n) { return LoadBCPosition(LOAD_PRETENSION, n); }
+    int RadiatePosition(int n) { return LoadBCPosition(LOAD_RADIATE, n); }
+
+    int BoundaryTargetCount(int n) { return CountTargets(LOAD_BOUNDARY, n); }
+    int CloadTargetCount(int n) { return CountTargets(LOAD_CLOAD, n); }
+    int DloadTargetCount(int n) { return CountTargets(LOAD_DLOAD, n); }
+    int TemperatureTargetCount(int n) { return CountTargets(LOAD_TEMPERATURE, n); }
+    int CfluxTargetCount(int n) { return CountTargets(LOAD_CFLUX, n); }
+    int DfluxTargetCount(int n) { return CountTargets(LOAD_DFLUX, n); }
+    int SfilmTargetCount(int n) { return CountTargets(LOAD_SFILM, n); }
+    int CfilmTargetCount(int n) { return CountTargets(LOAD_CFILM, n); }
+    int RadiateTargetCount(int n) { return CountTargets(LOAD_RADIATE, n); }
+
+    void GetBoundaryNodes(int n, int capacity, int ids[]) {
+        GetTargetNodes(LOAD_BOUNDARY, n, capacity, ids);
+    }
+    void GetCloadNodes(int n, int capacity, int ids[]) {
+        GetTargetNodes(LOAD_CLOAD, n, capacity, ids);
+    }
+    void GetTemperatureNodes(int n, int capacity, int ids[]) {
+        GetTargetNodes(LOAD_TEMPERATURE, n, capacity, ids);
+    }
+    void GetCfluxNodes(int n, int capacity, int ids[]) {
+        GetTargetNodes(LOAD_CFLUX, n, capacity, ids);
+    }
+    void GetCfilmNodes(int n, int capacity, int ids[]) {
+        GetTargetNodes(LOAD_CFILM, n, capacity, ids);
+    }
+
+    void GetSfilmValues(int n, double pairs[]) { GetFilmValues(LOAD_SFILM, n, pairs); }
+    void GetCfilmValues(int n, double pairs[]) { GetFilmValues(LOAD_CFILM, n, pairs); }
+    void GetRadiateValues(int n, double pairs[]) { GetFilmValues(LOAD_RADIATE, n, pairs); }
+
+    std::string BoundaryAmplitudeName(int n) { return AmplitudeName(LOAD_BOUNDARY, n); }
+    std::string CloadAmplitudeName(int n) { return AmplitudeName(LOAD_CLOAD, n); }
+    std::string DloadAmplitudeName(int n) { return AmplitudeName(LOAD_DLOAD, n); }
+    std::string TemperatureAmplitudeName(int n) { return AmplitudeName(LOAD_TEMPERATURE, n); }
+    std::string DfluxAmplitudeName(int n) { return AmplitudeName(LOAD_DFLUX, n); }
+    bool BoundaryHasAmplitude(int n) { return HasAmplitude(LOAD_BOUNDARY, n); }
+    bool CloadHasAmplitude(int n) { return HasAmplitude(LOAD_CLOAD, n); }
+    bool DloadHasAmplitude(int n) { return HasAmplitude(LOAD_DLOAD, n); }
+    bool TemperatureHasAmplitude(int n) { return HasAmplitude(LOAD_TEMPERATURE, n); }
+    bool DfluxHasAmplitude(int n) { return HasAmplitude(LOAD_DFLUX, n); }
+
     // Read access for the load queries and the upload.
     const std::vector<abrStep>& Steps() const { return steps_; }
     const std::vector<abrAmplitudeData>& Amplitudes() const { return amplitudes_; }
@@ -228,6 +392,31 @@ class abrHistory {
     // Empties the work block and gives it the in-step flag of a new block: only the blocks
     // that say they lie in model data carry 0.
     void StartNextLoadBC();
+    // The per-kind block index, built again when the stored steps changed.
+    const LoadBCIndex& LoadIndex();
+    // The n-th stored block of the kind, whose step becomes the designated one; null when
+    // absent, the last stored step then designated.
+    const abrLoadBC* LocateLoadBC(int kind, int n);
+    // The k-th block of a group in step s (designated); null when absent.
+    const abrLoadBC* StepGroupBlock(int s, LoadBCIndex::Group group, int k);
+    int StepGroupCount(int s, LoadBCIndex::Group group);
+    int StepGroupPosition(int s, LoadBCIndex::Group group, int k);
+    LoadTargets Targets() const { return LoadTargets(*listing_, *nodes_, *elements_, *surfaces_); }
+    // The targets of a block, counted without warnings: the rows a value query may write.
+    int RowsOf(int kind, const abrLoadBC& block) const;
+    int CountTargetsOf(int kind, const abrLoadBC& block, LoadTargets::Warnings warnings) const;
+    // f (item, row) for every target row of the block below rows, item after item; placeholders
+    // take their row unwritten. Body-load items of *DLOAD and *DFLUX take no row: body (item
+    // index, item) sees them, in their turn.
+    template <class F, class Body>
+    void ForEachRow(int kind, const abrLoadBC& block, int rows, F&& f, Body&& body) const;
+    template <class F>
+    void ForEachRow(int kind, const abrLoadBC& block, int rows, F&& f) const {
+        ForEachRow(kind, block, rows, f, [](int, const abrLoadItem&) {});
+    }
+    void GetFaces(int kind, int n, int capacity, int elements[], int faces[]);
+    void GetElementLoadValues(int kind, int n, double values[]);
+
     // Selects step s; the position of its first element change with the remove bit and the
     // (ascending) list asked for; -1 out of range, without the has-model-change flag, or
     // without a match.
@@ -247,10 +436,16 @@ class abrHistory {
     std::vector<abrPretensionLoad> pretensionLoads_;
     // Node -> position of its first recorded load.
     IdIndex pretensionLoadIndex_;
+    ImportListing* listing_;
     const abrNodePart* nodes_;
     const abrElementList* elements_;
     const abrSurfaceList* surfaces_;
     std::vector<int> stagedIds_;
+    LoadBCIndex loadIndex_;
+    // False once the stored steps or their blocks changed since loadIndex_ was built.
+    bool loadIndexCurrent_ = false;
+    // NAME -> position of the first stored amplitude of that name.
+    std::unordered_map<std::string, int> amplitudeIndex_;
 };
 
 }  // namespace PelmorOrvia

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ParsedElements.h"
+#include "ParsedHistory.h"
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/interactions/abrSurfaceList.h"
@@ -15,73 +15,6 @@
 using namespace PelmorOrvia;
 
 namespace {
-
-// The parsed deck's members a history needs, and the calls the keyword actions make for the
-// history keywords of a deck.
-struct ParsedHistory : ParsedElements {
-    abrSurfaceList surfaces;
-    abrHistory history{nodes, elements, surfaces};
-
-    // *STEP with its parameters; the end of the line names the procedure "UNKNOWN".
-    void Step(const std::vector<std::pair<int, abrParameterValue>>& parameters = {}) {
-        for (const auto& parameter : parameters) {
-            history.AddStepParameter(parameter.first, parameter.second);
-        }
-        history.SetStepProcedure("UNKNOWN");
-    }
-
-    // A procedure keyword with its data lines.
-    void Procedure(const char* name, const std::vector<std::vector<double>>& lines = {}) {
-        for (const std::vector<double>& line : lines) {
-            history.SetStepTimeData(line.data());
-        }
-        history.SetStepProcedure(name);
-    }
-
-    // A *BOUNDARY line for a node's dof range, in model data (in step 0) or in a step.
-    void Boundary(int inStep, int node, int first, int last, double magnitude) {
-        history.SetItemDofRangeOnNode(node, first, last, magnitude);
-        history.AddLoadItem();
-        history.SetLoadBCInHistory(inStep);
-        history.SetLoadBCKind(LOAD_BOUNDARY);
-        history.AddLoadBC();
-    }
-
-    // A *CLOAD line, OP=NEW or without OP.
-    void Cload(int node, int dof, double magnitude, bool opNew = false) {
-        if (opNew) {
-            history.AddLoadBCParameter(PARAM_OP, abrParameterValue::OfText("NEW"));
-            history.SetStepLoadOption(LOAD_CLOAD, 1);
-        }
-        history.SetItemDofOnNode(node, dof, magnitude);
-        history.AddLoadItem();
-        history.SetLoadBCKind(LOAD_CLOAD);
-        history.AddLoadBC();
-    }
-
-    // *MODEL CHANGE, TYPE=ELEMENT with ADD (its text) or REMOVE (a null text), one data line.
-    void ElementChange(const char* addText, const std::vector<int>& ids) {
-        history.MarkModelChange();
-        history.AddModelChangeType(0);
-        history.AddModelChangeText(addText != nullptr ? addText : "NONE");
-        history.AddModelChangeRemoveBit(addText == nullptr);
-        history.StageModelChangeIds(static_cast<int>(ids.size()), ids.data());
-        if (history.LastModelChangeType() == 0) {
-            history.FlushModelChangeIds();
-        }
-    }
-
-    // *MODEL CHANGE, TYPE=CONTACT PAIR, ADD, with one line naming two surfaces.
-    void ContactPairChange(const char* first, const char* second) {
-        history.MarkModelChange();
-        history.AddModelChangeType(1);
-        history.AddModelChangeText("STRAIN FREE");
-        history.AddModelChangeRemoveBit(false);
-        if (history.LastModelChangeType() == 1) {
-            history.AddModelChangeContactPair(first, second);
-        }
-    }
-};
 
 abrParameterValue Text(const char* text) {
     return abrParameterValue::OfText(text);

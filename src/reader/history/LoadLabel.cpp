@@ -1,0 +1,90 @@
+#include "reader/history/LoadLabel.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+#include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrLoadBCKind.h"
+
+namespace PelmorOrvia {
+namespace {
+
+struct LabelValue {
+    const char* label;
+    int value;
+};
+
+constexpr LabelValue kBodyLoads[] = {{"GRAV", 2}, {"CENTRIF", 3}, {"CENT", 3}, {"ROTA", 4}};
+
+// Faces named by the whole label, per kind, after the integer rule.
+constexpr LabelValue kDloadFaces[] = {{"PX", 1}, {"PY", 2}, {"PZ", 3}};
+constexpr LabelValue kSfilmFaces[] = {{"FP", 0}};
+
+constexpr unsigned Dofs(std::initializer_list<int> dofs) {
+    unsigned mask = 0;
+    for (int dof : dofs) {
+        mask |= 1u << (dof - 1);
+    }
+    return mask;
+}
+
+constexpr struct {
+    const char* label;
+    unsigned dofs;
+} kShortForms[] = {
+    {"XSYMM", Dofs({1, 5, 6})},  {"YSYMM", Dofs({2, 4, 6})},
+    {"ZSYMM", Dofs({3, 4, 5})},  {"XASYMM", Dofs({2, 3, 4})},
+    {"YASYMM", Dofs({1, 3, 5})}, {"ZASYMM", Dofs({1, 2, 6})},
+    {"PINNED", Dofs({1, 2, 3})}, {"ENCASTRE", Dofs({1, 2, 3, 4, 5, 6})},
+};
+
+template <std::size_t N>
+const LabelValue* Named(const LabelValue (&table)[N], const std::string& label) {
+    for (const LabelValue& row : table) {
+        if (label == row.label) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int BodyLoadType(const std::string& label) {
+    const LabelValue* row = Named(kBodyLoads, label);
+    return row != nullptr ? row->value : 0;
+}
+
+int LabelFace(int kind, const std::string& label) {
+    constexpr int kDefaultFace = 1;
+    int face = 0;
+    if (label.empty()) {
+        return kDefaultFace;
+    }
+    if (ReadInt(std::string_view(label).substr(1), face)) {
+        return face;
+    }
+    const LabelValue* named = kind == LOAD_DLOAD   ? Named(kDloadFaces, label)
+                              : kind == LOAD_SFILM ? Named(kSfilmFaces, label)
+                                                   : nullptr;
+    if (named != nullptr) {
+        return named->value;
+    }
+    if (kind == LOAD_DLOAD && label.size() >= 3 &&
+        ReadInt(std::string_view(label).substr(2), face)) {
+        return face;
+    }
+    return kDefaultFace;
+}
+
+unsigned BoundaryShortFormDofs(const std::string& label) {
+    for (const auto& row : kShortForms) {
+        if (label == row.label) {
+            return row.dofs;
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

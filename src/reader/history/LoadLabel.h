@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace PelmorOrvia {
+
+// What the label of a load item (abrLoadItem::Label, compared exactly as stored) tells the
+// load queries. Three tables:
+//
+// Body loads of *DLOAD and *DFLUX (they take no target row; DloadBodyType gives the type):
+//   GRAV 2 | CENTRIF 3 | CENT 3 | ROTA 4 | any other label 0, no body load (CORIO among them)
+//
+// Face numbers, tried in this order for the block's kind:
+//   every kind          an empty label: 1
+//                       the integer after the first character, as "%d" reads it (P4 gives 4,
+//                       S2 2, F3 3)
+//   *DLOAD              PX 1, PY 2, PZ 3; then, for a label of three characters or more, the
+//                       integer after the second character
+//   *SFILM              FP 0
+//   all                 otherwise 1
+//
+// Boundary short forms, the degrees of freedom they fix:
+//   XSYMM 1 5 6 | YSYMM 2 4 6 | ZSYMM 3 4 5 | XASYMM 2 3 4 | YASYMM 1 3 5 | ZASYMM 1 2 6
+//   PINNED 1 2 3 | ENCASTRE 1 to 6 | any other label: none
+int BodyLoadType(const std::string& label);
+int LabelFace(int kind, const std::string& label);
+// Bit d - 1 set for each degree of freedom d of the short form; 0 for any other label.
+unsigned BoundaryShortFormDofs(const std::string& label);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,109 @@
+#include "reader/history/LoadTargets.h"
+
+#include <algorithm>
+
+#include "pelmor_api/services/HostServices.h"
+#include "reader/history/abrLoadBCKind.h"
+#include "reader/listing/ImportListing.h"
+
+namespace PelmorOrvia {
+namespace {
+
+enum class Expansion { kNodeSet, kElementSet, kSurfaceOrElementSet };
+
+Expansion ExpansionOf(int kind) {
+    switch (kind) {
+        case LOAD_DLOAD:
+        case LOAD_DFLUX:
+            return Expansion::kElementSet;
+        case LOAD_SFILM:
+        case LOAD_RADIATE:
+            return Expansion::kSurfaceOrElementSet;
+        default:
+            return Expansion::kNodeSet;
+    }
+}
+
+constexpr char kSurfaceLabel[] = "DS";
+
+}  // namespace
+
+void LoadTargets::WarnMissing(const char* what, const std::string& name) const {
+    listing_->WriteText(HostServices::Translate(what))
+        .WriteText(name)
+        .WriteText(HostServices::Translate(" cannot be found!"))
+        .EndLine();
+}
+
+const abrElementSet* LoadTargets::ElementSetOrWarn(const std::string& name,
+                                                   Warnings warnings) const {
+    const abrElementSet* set = elements_->ElementSetByName(name);
+    if (set == nullptr && warnings == Warnings::kWrite) {
+        WarnMissing(" Warning: Element Set - ", name);
+    }
+    return set;
+}
+
+LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
+                                         Warnings warnings) const {
+    Source source;
+    const std::string& name = item.Name();
+    if (name.empty()) {
+        source.what = Source::kOwnId;
+        return source;
+    }
+    const Expansion expansion = ExpansionOf(kind);
+    if (expansion == Expansion::kNodeSet) {
+        source.set = nodes_->NodeSetByName(name);
+        if (source.set == nullptr && warnings == Warnings::kWrite) {
+            WarnMissing(" Warning: Node Set - ", name);
+        }
+        source.what = source.set != nullptr ? Source::kNodeSet : Source::kNothing;
+        return source;
+    }
+    if (kind == LOAD_DLOAD && item.Label() == kSurfaceLabel) {
+        source.surface = &surfaces_->Find(name);
+        source.what = source.surface->IsElementBased() ? Source::kDsSurface : Source::kNothing;
+        return source;
+    }
+    if (expansion == Expansion::kSurfaceOrElementSet) {
+        source.surface = &surfaces_->Find(name);
+        if (source.surface->Type() != abrSurface::kNotFound) {
+            source.what = Source::kSurfaceEntries;
+            return source;
+        }
+    }
+    source.set = ElementSetOrWarn(name, warnings);
+    source.what = source.set != nullptr ? Source::kElementSet : Source::kNothing;
+    return source;
+}
+
+int LoadTargets::Count(int kind, const abrLoadItem& item, Warnings warnings) const {
+    const Source source = Resolve(kind, item, warnings);
+    switch (source.what) {
+        case Source::kOwnId:
+            return 1;
+        case Source::kNodeSet:
+            return source.set->Count();
+        case Source::kElementSet:
+            return std::max(source.set->Count(), 1);
+        case Source::kSurfaceEntries:
+            return source.surface->FaceCount();
+        case Source::kDsSurface: {
+            int count = 0;
+            for (const abrSurfaceFace& entry : source.surface->Faces()) {
+                if (entry.setName.empty()) {
+                    ++count;
+                } else if (const abrElementSet* set = ElementSetOrWarn(entry.setName, warnings)) {
+                    count += set->Count();
+                }
+            }
+            return count;
+        }
+        case Source::kNothing:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
