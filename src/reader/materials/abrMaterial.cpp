@@ -1,9 +1,43 @@
 #include "reader/materials/abrMaterial.h"
 
+#include <cstddef>
+#include <utility>
+
+#include "reader/materials/MaterialLabel.h"
+#include "reader/materials/abrMaterialKind.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
+namespace {
+
+constexpr char kStressStrain[] = "Stress-Strain";
+constexpr double kNoProperty = 1.0;
+constexpr double kNoTableValue = 0.0;
+
+// The TYPE text that lays out a block of the kind, empty for a kind without one.
+std::string LayoutType(const abrMaterialData& block, int kind) {
+    const int id = TypeParameterOfKind(kind);
+    return id >= 0 ? ParameterText(block.Parameters(), id) : std::string();
+}
+
+// The value at index, or the derived shear modulus V[index] / (2 (V[index + 1] + 1)); missing
+// when a value it needs lies outside the block.
+double Picked(const std::vector<double>& values, long index, bool shear, double missing) {
+    const long last = shear ? index + 1 : index;
+    if (index < 0 || last >= static_cast<long>(values.size())) {
+        return missing;
+    }
+    const double value = values[static_cast<std::size_t>(index)];
+    return shear ? value / (2.0 * (values[static_cast<std::size_t>(index + 1)] + 1.0)) : value;
+}
+
+bool FlagIsSet(const abrParameterList& parameters) {
+    abrParameterValue flag;
+    return parameters.Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag) == 1 && flag.intValue == 1;
+}
+
+}  // namespace
 
 std::string abrMaterial::GetName() const {
     return ParameterText(parameters_, PARAM_NAME);
@@ -13,6 +47,174 @@ void abrMaterial::Clear() {
     parameters_.Clear();
     defined_ = 0;
     blocks_.clear();
+}
+
+// ---- Property look-ups -------------------------------------------------------------------
+
+int abrMaterial::KindOfLabel(const std::string& label) {
+    return MaterialKindOfLabel(label);
+}
+
+int abrMaterial::BlockIndex(int kind) const {
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        if (blocks_[i].GetKind() == kind) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const abrMaterialData* abrMaterial::FirstBlock(int kind) const {
+    const int index = BlockIndex(kind);
+    return index >= 0 ? &blocks_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool abrMaterial::HasProperty(const std::string& label) const {
+    return BlockIndex(KindOfLabel(label)) >= 0;
+}
+
+int abrMaterial::ValuesPerRow(const std::string& label, const abrMaterialData& block) {
+    const int kind = KindOfLabel(label);
+    return ValuesPerRowOf(kind, LayoutType(block, kind));
+}
+
+bool abrMaterial::IsTemperatureDependent(const std::string& label) const {
+    if (label == kStressStrain) {
+        return FlagIsSet(parameters_);
+    }
+    const abrMaterialData* block = FirstBlock(KindOfLabel(label));
+    return block != nullptr && FlagIsSet(block->Parameters());
+}
+
+int abrMaterial::RowCount(const std::string& label) const {
+    const abrMaterialData* block = FirstBlock(KindOfLabel(label));
+    if (block == nullptr || (label != kStressStrain && !IsTemperatureDependent(label))) {
+        return 0;
+    }
+    const int width = ValuesPerRow(label, *block);
+    const int count = static_cast<int>(block->Values().size());
+    return width > 0 ? count / width : 0;
+}
+
+double abrMaterial::PropertyValue(const std::string& label) const {
+    const int kind = KindOfLabel(label);
+    const abrMaterialData* block = FirstBlock(kind);
+    if (block == nullptr) {
+        return kNoProperty;
+    }
+    const ValuePick pick = SingleValuePick(label, LayoutType(*block, kind));
+    return Picked(block->Values(), pick.offset, pick.shear, kNoProperty);
+}
+
+double abrMaterial::TableValue(const std::string& label, int n, int what) const {
+    constexpr int kValue = 0;
+    constexpr int kTemperature = 1;
+    if ((what != kValue && what != kTemperature) || n < 1 || n > RowCount(label)) {
+        return kNoTableValue;
+    }
+    const int kind = KindOfLabel(label);
+    const abrMaterialData& block = *FirstBlock(kind);
+    const ValuePick pick = TableValuePick(label, LayoutType(block, kind));
+    const long stride = pick.stride > 0 ? pick.stride : ValuesPerRow(label, block);
+    return what == kTemperature
+               ? Picked(block.Values(), stride * n - 1, false, kNoTableValue)
+               : Picked(block.Values(), stride * (n - 1) + pick.offset, pick.shear, kNoTableValue);
+}
+
+std::vector<double> abrMaterial::PropertyValues(const std::string& label) const {
+    return KindValues(KindOfLabel(label));
+}
+
+std::vector<double> abrMaterial::KindValues(int kind) const {
+    const abrMaterialData* block = FirstBlock(kind);
+    return block != nullptr ? block->Values() : std::vector<double>();
+}
+
+std::vector<double> abrMaterial::GasketElasticityValues() const {
+    return KindValues(MATERIAL_GASKET_ELASTICITY);
+}
+
+std::vector<double> abrMaterial::GasketMembraneElasticityValues() const {
+    return KindValues(MATERIAL_GASKET_MEMBRANE_ELASTICITY);
+}
+
+std::vector<double> abrMaterial::GasketLoadingValues() const {
+    return KindValues(MATERIAL_GASKET_LOADING);
+}
+
+std::vector<double> abrMaterial::HyperelasticValues() const {
+    return KindValues(MATERIAL_HYPERELASTIC);
+}
+
+std::vector<double> abrMaterial::HyperfoamValues() const {
+    return KindValues(MATERIAL_HYPERFOAM);
+}
+
+std::vector<double> abrMaterial::SwappedPairValues(int kind) {
+    const int index = BlockIndex(kind);
+    if (index < 0) {
+        return {};
+    }
+    abrMaterialData& block = blocks_[static_cast<std::size_t>(index)];
+    const std::vector<double>& values = block.Values();
+    abrMaterialData swapped;
+    swapped.SetKind(block.GetKind());
+    swapped.Parameters().Assign(block.Parameters());
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t partner = (i ^ 1u) < count ? i ^ 1u : i;
+        swapped.AddValue(values[partner], block.IsGiven(static_cast<int>(partner)));
+    }
+    block = std::move(swapped);
+    return block.Values();
+}
+
+std::vector<std::vector<double>> abrMaterial::GasketUnloadingCurves() const {
+    std::vector<std::vector<double>> curves;
+    for (int kind = MATERIAL_GASKET_UNLOADING_FIRST; kind <= MATERIAL_GASKET_UNLOADING_LAST;
+         ++kind) {
+        const abrMaterialData* block = FirstBlock(kind);
+        if (block == nullptr) {
+            continue;
+        }
+        const std::vector<double>& v = block->Values();
+        const std::size_t pairs = v.size() / 2;
+        const auto second = [&](std::size_t pair) { return v[2 * pair + 1]; };
+        std::vector<double> curve;
+        const auto start = [&](std::size_t pair) { curve.assign({v[2 * pair], v[2 * pair + 1]}); };
+        if (pairs > 0) {
+            start(0);
+        }
+        for (std::size_t k = 1; k < pairs; ++k) {
+            curve.push_back(v[2 * k]);
+            curve.push_back(v[2 * k + 1]);
+            if (k + 1 == pairs) {
+                curves.push_back(std::move(curve));
+            } else if (second(k) > second(k + 1)) {
+                curves.push_back(std::move(curve));
+                start(++k);
+            }
+        }
+    }
+    return curves;
+}
+
+double abrMaterial::DoubleParameter(int id) const {
+    abrParameterValue value;
+    parameters_.Get(id, value);
+    return value.doubleValue;
+}
+
+double abrMaterial::TensileStiffnessFactor() const {
+    return DoubleParameter(PARAM_TENSILESTIFFNESSFACTOR);
+}
+
+double abrMaterial::SlopeDrop() const {
+    return DoubleParameter(PARAM_SLOPEDROP);
+}
+
+double abrMaterial::YieldOnset() const {
+    return DoubleParameter(PARAM_YIELDONSET);
 }
 
 }  // namespace PelmorOrvia

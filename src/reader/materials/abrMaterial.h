@@ -38,6 +38,32 @@ namespace PelmorOrvia {
 // The defined flag is 1 once a material keyword started the material, 0 when cleared. Copies
 // are deep (parameters, flag, every block); the material list moves instead wherever the
 // source is a work record that is reset anyway.
+//
+// Property look-ups (after the material pass, whose block temperature flags and collapsed rows
+// they read). The converters ask by the host's property label; MaterialLabel.h maps a label to
+// a block kind, a row width and the value that answers. Only the first block of a kind is
+// ever read. V[k] below is the k-th value of that block, N their number.
+//   PropertyValue        one value of row 1: 1.0 without a block of the kind, and for a
+//                        position at or beyond N (a derived shear modulus needs two values)
+//   TableValue (n, what) row n of a temperature table, what 0 the value, 1 the temperature
+//                        (the row's last value unless the label's table says otherwise);
+//                        0.0 for another what, a row outside 1 .. RowCount, a position at or
+//                        beyond N
+//   RowCount             N / row width, rounded down, for a temperature-dependent block (or
+//                        "Stress-Strain", always read as a table of yield stress and strain);
+//                        else 0
+//   IsTemperatureDependent  the block temperature flag of the first block of the kind is 1;
+//                        for "Stress-Strain" the material's plastic temperature flag
+// An *ELASTIC block reads its numbered labels ("Youngs Modulus2", "Poissons Ratio3", ...) by
+// its layout: a block without TYPE is isotropic in the table as in the single value.
+// The copies (PropertyValues, KindValues and the fixed-kind forms) are empty without a block.
+// SwappedPairValues is the one look-up that changes the material: it exchanges the values of
+// every pair of the stored block, so a second call exchanges them back.
+// GasketUnloadingCurves reads the first block of each of the kinds 2512 to 2521 the material
+// has, in that order, as pairs (the last odd value dropped): the first pair starts a curve,
+// each further pair joins it, and a curve closes at the last pair or where the next pair's
+// second value drops below this pair's, the next pair starting a new curve. Only curves of
+// two pairs or more are given.
 class abrMaterial {
   public:
     abrParameterList& Parameters() { return parameters_; }
@@ -59,7 +85,35 @@ class abrMaterial {
     // Parameters and blocks emptied, defined flag 0.
     void Clear();
 
+    // Property look-ups by host label.
+    static int KindOfLabel(const std::string& label);
+    // The 0-based index of the first block of the kind; -1 when none.
+    int BlockIndex(int kind) const;
+    bool HasProperty(const std::string& label) const;
+    // Values of one row of the block when it answers the label; 0 for a kind without rows.
+    static int ValuesPerRow(const std::string& label, const abrMaterialData& block);
+    bool IsTemperatureDependent(const std::string& label) const;
+    int RowCount(const std::string& label) const;
+    double PropertyValue(const std::string& label) const;
+    double TableValue(const std::string& label, int n, int what) const;
+    std::vector<double> PropertyValues(const std::string& label) const;
+    std::vector<double> KindValues(int kind) const;
+    std::vector<double> GasketElasticityValues() const;
+    std::vector<double> GasketMembraneElasticityValues() const;
+    std::vector<double> GasketLoadingValues() const;
+    std::vector<double> HyperelasticValues() const;
+    std::vector<double> HyperfoamValues() const;
+    std::vector<double> SwappedPairValues(int kind);
+    std::vector<std::vector<double>> GasketUnloadingCurves() const;
+    // The *GASKET THICKNESS BEHAVIOR parameters of the material; 0.0 when absent.
+    double TensileStiffnessFactor() const;
+    double SlopeDrop() const;
+    double YieldOnset() const;
+
   private:
+    const abrMaterialData* FirstBlock(int kind) const;
+    double DoubleParameter(int id) const;
+
     abrParameterList parameters_{false};
     int defined_ = 0;
     std::vector<abrMaterialData> blocks_;

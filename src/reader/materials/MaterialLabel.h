@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace PelmorOrvia {
+
+// The host's material property labels ("Youngs Modulus2", "Mass Density", "G43", ...) as the
+// property look-ups of abrMaterial read them: which block kind a label asks for, how many
+// values one row of that block holds, and which value of a row answers it.
+//
+// Kind of a label, tried in this order:
+//   exactly "Mass Density"                                         3002 *DENSITY
+//   begins with "Youngs Modulus", "Poissons Ratio", "Shear Modulus" 3001 *ELASTIC
+//   begins with "Thermal Expansion"                                3003 *EXPANSION
+//   begins with "Thermal Conductivity"                             3008 *CONDUCTIVITY
+//   exactly "Specific Heat"                                        3009 *SPECIFIC HEAT
+//   exactly "Reference Temperature"                                3000, which no block has
+//   exactly "Stress-Strain"                                        3007 *PLASTIC
+//   begins with "G"                                                3001 *ELASTIC
+//   exactly "Fail Stress", "Fail Strain", "Creep", "Viscoelastic"  3005, 3006, 2530, 2531
+//   anything else                                                  3000
+//
+// Values of one row, up to and including the temperature:
+//   *ELASTIC              by its TYPE (ElasticLayoutOf): 3, 7 LAMINA, 10 ORTHO and ENGINEERING
+//                         CONSTANTS, 22 ANISO
+//   *DENSITY, *PLASTIC, *SPECIFIC HEAT    2 (plastic rows read as yield stress, strain)
+//   *EXPANSION, *CONDUCTIVITY             4 for a TYPE beginning with ORTHO, 7 ANISO, else 2
+//   *FAIL STRESS, *FAIL STRAIN 8; *LATENT HEAT 4; any other kind 0
+//
+// Which value answers (ValuePick): the value at offset of row n, where rows are `stride`
+// values apart (the row width when stride is 0), or, for a derived shear modulus, the value
+// there divided by 2 (1 + the value after it). The TYPE tests a pick may depend on:
+//   ortho-like        TYPE begins with ORTHO, ANISO or ENGINEERINGCONSTANTS
+//   ortho or aniso    TYPE begins with ORTHO or ANISO
+//   isotropic layout  an *ELASTIC TYPE that ElasticLayoutOf lays out as E, nu, temperature:
+//                     none, ISO..., or any text it does not know
+// The single-value picks (abrMaterial::PropertyValue) read row 1; the table picks
+// (abrMaterial::TableValue) have their own table, with "Thermal Expansion11" to "16" where the
+// single value says "Thermal Expansion4" to "6". The tables themselves are in the source.
+struct ValuePick {
+    int stride;  // 0: the row width
+    int offset;
+    bool shear;
+};
+
+int MaterialKindOfLabel(const std::string& label);
+// The TYPE parameter id that decides the layout of a block of the kind; -1 for none.
+int TypeParameterOfKind(int kind);
+int ValuesPerRowOf(int kind, const std::string& type);
+ValuePick SingleValuePick(const std::string& label, const std::string& type);
+ValuePick TableValuePick(const std::string& label, const std::string& type);
+
+}  // namespace PelmorOrvia
