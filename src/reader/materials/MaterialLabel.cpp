@@ -43,10 +43,6 @@ constexpr struct {
     {MATERIAL_FAIL_STRESS, 8}, {MATERIAL_FAIL_STRAIN, 8}, {MATERIAL_LATENT_HEAT, 4},
 };
 
-int ThermalWidth(const std::string& type) {
-    return BeginsWith(type, "ORTHO") ? 4 : BeginsWith(type, "ANISO") ? 7 : 2;
-}
-
 // ---- Picks ------------------------------------------------------------------------------
 
 enum TypeTest { kAlways, kOrthoLike, kOrthoOrAniso, kIsotropicLayout };
@@ -56,10 +52,10 @@ bool Passes(TypeTest test, const std::string& type) {
         case kAlways:
             return true;
         case kOrthoLike:
-            return BeginsWith(type, "ORTHO") || BeginsWith(type, "ANISO") ||
-                   BeginsWith(type, "ENGINEERINGCONSTANTS");
+            return BeginsWithUpper(type, "ORTHO") || BeginsWithUpper(type, "ANISO") ||
+                   BeginsWithUpper(type, "ENGINEERINGCONSTANTS");
         case kOrthoOrAniso:
-            return BeginsWith(type, "ORTHO") || BeginsWith(type, "ANISO");
+            return BeginsWithUpper(type, "ORTHO") || BeginsWithUpper(type, "ANISO");
         case kIsotropicLayout:
             return ElasticLayoutOf(type).typePrefix[0] == '\0';
     }
@@ -184,6 +180,10 @@ int MaterialKindOfLabel(const std::string& label) {
     return MATERIAL_UNKNOWN;
 }
 
+int DirectionalRowWidth(const std::string& type) {
+    return BeginsWithUpper(type, "ORTHO") ? 4 : BeginsWithUpper(type, "ANISO") ? 7 : 2;
+}
+
 int TypeParameterOfKind(int kind) {
     switch (kind) {
         case MATERIAL_ELASTIC:
@@ -202,7 +202,7 @@ int ValuesPerRowOf(int kind, const std::string& type) {
         return static_cast<int>(ElasticLayoutOf(type).values.size());
     }
     if (kind == MATERIAL_EXPANSION || kind == MATERIAL_CONDUCTIVITY) {
-        return ThermalWidth(type);
+        return DirectionalRowWidth(type);
     }
     for (const auto& row : kFixedWidths) {
         if (row.kind == kind) {

@@ -29,7 +29,9 @@ namespace PelmorOrvia {
 //
 // Which value answers (ValuePick): the value at offset of row n, where rows are `stride`
 // values apart (the row width when stride is 0), or, for a derived shear modulus, the value
-// there divided by 2 (1 + the value after it). The TYPE tests a pick may depend on:
+// there divided by 2 (1 + the value after it). TYPE texts are stored as the deck gives them
+// (blanks removed) and compared in any case, as the material pass compares them. The TYPE
+// tests a pick may depend on:
 //   ortho-like        TYPE begins with ORTHO, ANISO or ENGINEERINGCONSTANTS
 //   ortho or aniso    TYPE begins with ORTHO or ANISO
 //   isotropic layout  an *ELASTIC TYPE that ElasticLayoutOf lays out as E, nu, temperature:
@@ -44,6 +46,9 @@ struct ValuePick {
 };
 
 int MaterialKindOfLabel(const std::string& label);
+// The values of one *EXPANSION or *CONDUCTIVITY row by its TYPE, in any case: 4 for a TYPE
+// beginning with ORTHO, 7 ANISO, else 2 (the material pass counts them the same way).
+int DirectionalRowWidth(const std::string& type);
 // The TYPE parameter id that decides the layout of a block of the kind; -1 for none.
 int TypeParameterOfKind(int kind);
 int ValuesPerRowOf(int kind, const std::string& type);

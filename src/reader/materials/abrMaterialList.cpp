@@ -9,6 +9,7 @@
 #include "pelmor_api/errors/Invariant.h"
 #include "reader/base/DeckText.h"
 #include "reader/materials/ElasticLayout.h"
+#include "reader/materials/MaterialLabel.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
@@ -75,15 +76,6 @@ constexpr FixedRowWidth kFixedRowWidths[] = {
     {MATERIAL_GASKET_UNLOADING_FIRST, MATERIAL_GASKET_UNLOADING_LAST, 4},
     {MATERIAL_GASKET_ELASTICITY, MATERIAL_GASKET_ELASTICITY, 5},
 };
-
-// *EXPANSION and *CONDUCTIVITY rows by their TYPE.
-int DirectionalRowWidth(const abrMaterialData& block, int typeId) {
-    const std::string type = ParameterText(block.Parameters(), typeId);
-    if (BeginsWithUpper(type, "ORTHO")) {
-        return 4;
-    }
-    return BeginsWithUpper(type, "ANISO") ? 7 : 2;
-}
 
 struct ClassRule {
     const char* typePrefix;
@@ -222,9 +214,9 @@ int abrMaterialList::ValuesPerRow(int kind, const abrMaterialData& block) {
                 ElasticLayoutOf(ParameterText(block.Parameters(), PARAM_TYPE_ELASTIC))
                     .values.size());
         case MATERIAL_EXPANSION:
-            return DirectionalRowWidth(block, PARAM_TYPE_EXPANSION);
+            return DirectionalRowWidth(ParameterText(block.Parameters(), PARAM_TYPE_EXPANSION));
         case MATERIAL_CONDUCTIVITY:
-            return DirectionalRowWidth(block, PARAM_TYPE_CONDUCTIVITY);
+            return DirectionalRowWidth(ParameterText(block.Parameters(), PARAM_TYPE_CONDUCTIVITY));
         default:
             break;
     }

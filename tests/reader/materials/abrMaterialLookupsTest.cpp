@@ -111,6 +111,8 @@ TEST(abrMaterialLookups, ValuesPerRowByKindAndType) {
         {"Thermal Expansion", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ISO", 2},
         {"Thermal Conductivity", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ORTHO", 4},
         {"Thermal Conductivity", MATERIAL_CONDUCTIVITY, -1, "", 2},
+        {"Thermal Conductivity", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "aniso", 7},
+        {"Youngs Modulus", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "Orthotropic", 10},
         {"Fail Stress", MATERIAL_FAIL_STRESS, -1, "", 8},
         {"Fail Strain", MATERIAL_FAIL_STRAIN, -1, "", 8},
         {"Creep", MATERIAL_CREEP, -1, "", 0},
@@ -215,6 +217,11 @@ TEST(abrMaterialLookups, SingleValuesByType) {
         {"ortho conductivity 2", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ORTHO",
          Counting(4), "Thermal Conductivity2", 1.0},
         {"empty block", MATERIAL_DENSITY, -1, "", {}, "Mass Density", 1.0},
+        // TYPE texts keep the deck's case and compare in any case.
+        {"engineering constants in lower case", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC,
+         "engineeringconstants", Counting(10), "Shear Modulus3", 8.0},
+        {"ortho expansion in lower case", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ortho",
+         Counting(4), "Thermal Expansion3", 2.0},
     };
     for (const auto& c : cases) {
         MaterialDeck deck;
