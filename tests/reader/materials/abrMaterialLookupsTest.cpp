@@ -426,4 +426,25 @@ TEST(abrMaterialLookups, GasketParametersAndFixedKindCopies) {
     EXPECT_EQ(MaterialDeck().Material().HyperfoamValues(), std::vector<double>{});
 }
 
+TEST(abrMaterialLookups, TablesReadWhatTheMaterialPassLeaves) {
+    // The pass flags the blocks whose temperatures vary and drops the field-variable column
+    // of each row; the look-ups read the flags and the rows it leaves.
+    MaterialDeck deck;
+    deck.Block(MATERIAL_ELASTIC, {200000.0, 0.3, 20.0, 1.0, 190000.0, 0.31, 100.0, 1.0},
+               {{PARAM_DEPENDENCIES, abrParameterValue::OfInt(1)}})
+        .Block(MATERIAL_DENSITY, {7.85e-9, 20.0, 7.85e-9, 20.0});
+    deck.Material();
+    deck.list.Update();
+    const abrMaterial& material = deck.list.MaterialAt(0);
+
+    EXPECT_TRUE(material.IsTemperatureDependent("Youngs Modulus"));
+    EXPECT_EQ(material.RowCount("Youngs Modulus2"), 2);
+    EXPECT_DOUBLE_EQ(material.TableValue("Youngs Modulus2", 2, 0), 190000.0);
+    EXPECT_DOUBLE_EQ(material.TableValue("Poissons Ratio3", 2, 0), 0.31);
+    EXPECT_DOUBLE_EQ(material.TableValue("Youngs Modulus1", 2, 1), 100.0);
+    EXPECT_FALSE(material.IsTemperatureDependent("Mass Density"));
+    EXPECT_EQ(material.RowCount("Mass Density"), 0);
+    EXPECT_DOUBLE_EQ(material.PropertyValue("Mass Density"), 7.85e-9);
+}
+
 }  // namespace
