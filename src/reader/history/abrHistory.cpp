@@ -578,82 +578,63 @@ void abrHistory::GetTargetNodes(int kind, int n, int capacity, int ids[]) {
     }
 }
 
-void abrHistory::GetCloadValues(int n, double values[]) {
-    const abrLoadBC* block = LocateLoadBC(LOAD_CLOAD, n);
+template <class Write>
+void abrHistory::WriteRows(int kind, int n, double values[], Write&& write) {
+    const abrLoadBC* block = LocateLoadBC(kind, n);
     if (block == nullptr || values == nullptr) {
         return;
     }
-    ForEachRow(LOAD_CLOAD, *block, RowsOf(LOAD_CLOAD, *block),
-               [&](const abrLoadItem& item, int row) {
-                   const int slot = CloadSlot(item.Dof());
-                   if (slot >= 0) {
-                       values[row * kCloadWidth + slot] = item.Magnitude();
-                   }
-               });
+    const int rows = RowsOf(kind, *block);
+    ForEachRow(kind, *block, rows, write, [&](int index, const abrLoadItem& item) {
+        if (index < rows) {
+            values[index] = item.Magnitude();
+        }
+    });
+}
+
+void abrHistory::GetCloadValues(int n, double values[]) {
+    WriteRows(LOAD_CLOAD, n, values, [&](const abrLoadItem& item, int row) {
+        const int slot = CloadSlot(item.Dof());
+        if (slot >= 0) {
+            values[row * kCloadWidth + slot] = item.Magnitude();
+        }
+    });
 }
 
 void abrHistory::GetCfluxValues(int n, double values[]) {
-    const abrLoadBC* block = LocateLoadBC(LOAD_CFLUX, n);
-    if (block == nullptr || values == nullptr) {
-        return;
-    }
-    ForEachRow(LOAD_CFLUX, *block, RowsOf(LOAD_CFLUX, *block),
-               [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });
+    WriteRows(LOAD_CFLUX, n, values,
+              [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });
 }
 
 void abrHistory::GetTemperatureValues(int n, double values[]) {
-    const abrLoadBC* block = LocateLoadBC(LOAD_TEMPERATURE, n);
-    if (block == nullptr || values == nullptr) {
-        return;
-    }
-    ForEachRow(LOAD_TEMPERATURE, *block, RowsOf(LOAD_TEMPERATURE, *block),
-               [&](const abrLoadItem& item, int row) { values[row] = item.Temperature(); });
+    WriteRows(LOAD_TEMPERATURE, n, values,
+              [&](const abrLoadItem& item, int row) { values[row] = item.Temperature(); });
 }
 
 void abrHistory::GetBoundaryValues(int n, double values[]) {
-    const abrLoadBC* block = LocateLoadBC(LOAD_BOUNDARY, n);
-    if (block == nullptr || values == nullptr) {
-        return;
-    }
-    ForEachRow(LOAD_BOUNDARY, *block, RowsOf(LOAD_BOUNDARY, *block),
-               [&](const abrLoadItem& item, int row) {
-                   const unsigned columns = BoundaryColumns(item);
-                   for (int column = 0; column < kBoundaryWidth; ++column) {
-                       if ((columns & (1u << column)) != 0) {
-                           values[row * kBoundaryWidth + column] = item.Magnitude();
-                       }
-                   }
-               });
+    WriteRows(LOAD_BOUNDARY, n, values, [&](const abrLoadItem& item, int row) {
+        const unsigned columns = BoundaryColumns(item);
+        for (int column = 0; column < kBoundaryWidth; ++column) {
+            if ((columns & (1u << column)) != 0) {
+                values[row * kBoundaryWidth + column] = item.Magnitude();
+            }
+        }
+    });
 }
 
 void abrHistory::GetFilmValues(int kind, int n, double pairs[]) {
     if (kind != LOAD_SFILM && kind != LOAD_CFILM && kind != LOAD_RADIATE) {
         return;
     }
-    const abrLoadBC* block = LocateLoadBC(kind, n);
-    if (block == nullptr || pairs == nullptr) {
-        return;
-    }
-    ForEachRow(kind, *block, RowsOf(kind, *block), [&](const abrLoadItem& item, int row) {
+    WriteRows(kind, n, pairs, [&](const abrLoadItem& item, int row) {
         pairs[row * kFilmWidth] = item.Temperature();
         pairs[row * kFilmWidth + 1] = item.Coefficient();
     });
 }
 
 void abrHistory::GetElementLoadValues(int kind, int n, double values[]) {
-    const abrLoadBC* block = LocateLoadBC(kind, n);
-    if (block == nullptr || values == nullptr) {
-        return;
-    }
-    const int rows = RowsOf(kind, *block);
-    ForEachRow(
-        kind, *block, rows,
-        [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); },
-        [&](int index, const abrLoadItem& item) {
-            if (index < rows) {
-                values[index] = item.Magnitude();
-            }
-        });
+    WriteRows(kind, n, values,
+              [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });
 }
 
 void abrHistory::GetDloadValues(int n, double values[]) {

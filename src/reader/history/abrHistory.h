@@ -410,10 +410,12 @@ class abrHistory {
     // index, item) sees them, in their turn.
     template <class F, class Body>
     void ForEachRow(int kind, const abrLoadBC& block, int rows, F&& f, Body&& body) const;
-    template <class F>
-    void ForEachRow(int kind, const abrLoadBC& block, int rows, F&& f) const {
-        ForEachRow(kind, block, rows, f, [](int, const abrLoadItem&) {});
-    }
+    // The value rows of the n-th block of the kind: write (item, row) for each target row
+    // below the block's silent target count; a body-load item of *DLOAD or *DFLUX puts its
+    // magnitude at its own index when that lies below the count. Nothing for an absent block
+    // or a null array.
+    template <class Write>
+    void WriteRows(int kind, int n, double values[], Write&& write);
     void GetFaces(int kind, int n, int capacity, int elements[], int faces[]);
     void GetElementLoadValues(int kind, int n, double values[]);
 
