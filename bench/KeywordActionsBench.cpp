@@ -69,7 +69,7 @@ struct ParsedDeck {
     abrSectionList sections{elements};
     abrMaterialList materials;
     abrSurfaceList surfaces;
-    abrHistory history{nodes, elements, surfaces};
+    abrHistory history{listing, nodes, elements, surfaces};
     abrInteractionList interactions;
     abrClearanceList clearances;
     abrTieList ties;
