@@ -31,6 +31,9 @@ constexpr int kAngleQuantity = 47;
 constexpr int kMassQuantity = 64;
 constexpr int kMomentQuantity = 11;
 constexpr int kForcePerUnitLengthQuantity = 69;
+constexpr int kTemperatureQuantity = 3;
+constexpr int kStefanBoltzmannQuantity = 33;
+constexpr int kGasConstantQuantity = 62;
 
 // Fills the process-wide quantity registry, sorted by id. Every lookup below runs it first;
 // later calls find the registry filled and do nothing.

@@ -1,0 +1,409 @@
+// The deck driver: the fixed order of the deck, the model checks, and what a section's result
+// or exception does to the export.
+#include <cstring>
+
+#include "export/deck/DeckBanner.h"
+#include "export/deck/DeckLog.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/history/wabSolHisData.h"
+#include "export/names/EntityNames.h"
+#include "export/orientations/OrientationWriters.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kHeading[] = {
+    "*HEADING",
+    " Abaqus 6.9-1 deck file",
+    "**%",
+    "**%==========================",
+    "**%       MODEL DATA         ",
+    "**%==========================",
+    "**%",
+};
+
+constexpr const char* kUserTextAttribute = "User Defined Text before Step";
+
+// What an exception out of a section does.
+enum class OnException {
+    Pass,     // leaves writeDeck; the writer's destructor closes the deck
+    Swallow,  // the section counts as written
+    EndDeck,  // the deck ends as after the last section, with the history cut short
+};
+
+// One step of the model and history data. A section runs when `runs` says so: first its log
+// line (with a time stamp) or debug line, then its writer (an entry of the deck's DeckWriters)
+// or one of this file's own steps. A non-zero result stops the deck without continueOnError;
+// with it, the warning is logged (none: the section reports no failure) and, where `records`
+// is set, the code becomes the export's result.
+struct DeckSection {
+    bool (*runs)(wabDeck& deck);
+    const char* stampedLog;
+    const char* debugLine;
+    DeckWriters::Section DeckWriters::*writer;
+    int (*own)(wabDeck& deck);
+    const char* warning;
+    bool records;
+    OnException onException;
+};
+
+// The user text id of the solution; 0 when the solution has none.
+int UserTextId(wabDeck& deck) {
+    Solution* solution = deck.model->GetActiveSolution();
+    if (solution == nullptr || !solution->IsDefined() || !solution->Has(kUserTextAttribute)) {
+        return 0;
+    }
+    return std::max(solution->GetInteger(kUserTextAttribute), 0);
+}
+
+int UserTextStart(wabDeck& deck) {
+    return deck.writers.userDefinedText(deck.model, deck, UserTextId(deck), 1);
+}
+int UserTextEnd(wabDeck& deck) {
+    return deck.writers.userDefinedText(deck.model, deck, UserTextId(deck), 2);
+}
+int EmptyEallSet(wabDeck& deck) {
+    deck.eallSetNames.clear();
+    return 0;
+}
+
+// Set EALL: every element set the element writer wrote, one line each.
+int WriteEallSet(wabDeck& deck) {
+    deck.writeText("*ELSET, ELSET=EALL\n");
+    for (const std::string& name : deck.eallSetNames) {
+        std::string fixed = name;
+        fixEntityName(fixed);
+        deck.writeText(" ").writeString(fixed).writeText(",\n");
+    }
+    return 0;
+}
+
+// The thermal constants in the export's unit system.
+int WritePhysicalConstants(wabDeck& deck) {
+    UnitsConverter& units = UnitsConverter::Instance();
+    const double stefanBoltzmann =
+        units.ConvertBetween(kStefanBoltzmannQuantity, 5.669e-8, 0, deck.unitSystem);
+    const double gasConstant =
+        units.ConvertBetween(kGasConstantQuantity, 8.31434, 0, deck.unitSystem);
+    const double absoluteZero =
+        units.ConvertBetween(kTemperatureQuantity, -273.15, 0, deck.unitSystem);
+    deck.writeText("*PHYSICAL CONSTANTS, ABSOLUTE ZERO=")
+        .writeReal(absoluteZero)
+        .writeText(", STEFAN BOLTZMANN=")
+        .writeReal(stefanBoltzmann)
+        .writeText(", UNIVERSAL GAS CONSTANT=")
+        .writeReal(gasConstant)
+        .writeText("\n");
+    return 0;
+}
+
+int ModelLbcs(wabDeck& deck) {
+    return deck.writeModelLbcs();
+}
+int HistoryData(wabDeck& deck) {
+    return deck.writeHistoryData();
+}
+
+bool Always(wabDeck&) {
+    return true;
+}
+bool HasUserText(wabDeck& deck) {
+    return UserTextId(deck) > 0;
+}
+bool Nodes(wabDeck& d) {
+    return d.exportNodes;
+}
+bool Elements(wabDeck& d) {
+    return d.exportElements;
+}
+bool SimObjects(wabDeck& d) {
+    return d.exportSimObjects;
+}
+
+using W = DeckWriters;
+using OE = OnException;
+
+// The model and history data, in deck order (the letters are the rows' names in comments and
+// messages of the section writers).
+const DeckSection kSections[] = {
+    // user text, start part
+    {HasUserText, nullptr, nullptr, nullptr, UserTextStart, nullptr, false, OE::Pass},
+    // a: nodes
+    {Nodes, "   Writing nodes...", nullptr, &W::nodes, nullptr, nullptr, false, OE::Pass},
+    // b: the EALL names start empty
+    {Always, nullptr, nullptr, nullptr, EmptyEallSet, nullptr, false, OE::Pass},
+    // c: elements
+    {Elements, "   Writing Elements...", nullptr, &W::elements, nullptr,
+     "   Warning: Error in Writing Elements.", true, OE::Pass},
+    // d, e: the mixed-collector passes
+    {[](wabDeck& d) { return d.mixedPass1Needed; }, nullptr, nullptr, &W::mixedPass1, nullptr,
+     nullptr, false, OE::Pass},
+    {[](wabDeck& d) { return d.mixedPass2Needed; }, nullptr, nullptr, &W::mixedPass2, nullptr,
+     nullptr, false, OE::Pass},
+    // f: set EALL
+    {[](wabDeck& d) { return !d.eallSetNames.empty(); }, nullptr, nullptr, nullptr, WriteEallSet,
+     nullptr, false, OE::Pass},
+    // g: materials
+    {[](wabDeck& d) { return d.exportMaterials; }, "   Writing materials...", nullptr,
+     &W::materials, nullptr, nullptr, false, OE::Pass},
+    // h: nodal thickness, not for axisymmetric analyses
+    {[](wabDeck& d) { return d.exportNodes && d.analysisType != 2 && d.analysisType != 3; },
+     nullptr, nullptr, &W::nodalThickness, nullptr,
+     "   Warning : Error in Writing Nodal thickness.", false, OE::Swallow},
+    // i: physical properties
+    {[](wabDeck& d) { return d.exportMaterials && d.exportElements; },
+     "   Writing physical properties...", nullptr, &W::physicalProperties, nullptr,
+     "   Warning : Error in Writing Physical Properties.", true, OE::Pass},
+    // j: thermal constants
+    {[](wabDeck& d) { return d.analysisType == 1 || d.analysisType == 3; }, nullptr, nullptr,
+     nullptr, WritePhysicalConstants, nullptr, false, OE::Pass},
+    // k to r: collectors of special kinds
+    {[](wabDeck& d) { return d.hasTaperedBeams && d.exportElements; }, nullptr,
+     "exporting tapered beams\n", &W::taperedBeams, nullptr, nullptr, false, OE::Pass},
+    {[](wabDeck& d) { return d.hasGroundSprings && d.exportElements; }, nullptr,
+     "exporting node-to-ground springs\n", &W::groundSprings, nullptr,
+     "   Warning : Error in Writing Springs.", false, OE::Pass},
+    {[](wabDeck& d) { return d.hasNodeSprings && d.exportElements; }, nullptr,
+     "exporting node-to-node springs\n", &W::nodeSprings, nullptr,
+     "   Warning : Error in Writing Springs.", false, OE::Pass},
+    {[](wabDeck& d) { return d.hasConnectionMesh && d.exportElements; }, nullptr,
+     "writing Edge-Face connect\n", &W::connectionMesh, nullptr, nullptr, false, OE::Pass},
+    {[](wabDeck& d) { return d.hasKinematicCouplings && d.exportElements; }, nullptr,
+     "exporting constraints\n", &W::kinematicCouplings, nullptr,
+     "   Warning : Error in Writing Kinematic Coupling.", false, OE::Pass},
+    {[](wabDeck& d) { return d.hasConductors && d.exportElements; }, nullptr,
+     "exporting conductors\n", &W::conductors, nullptr, nullptr, false, OE::Pass},
+    {Elements, nullptr, "exporting mesh-matings\n", &W::meshMatings, nullptr, nullptr, false,
+     OE::Pass},
+    {[](wabDeck& d) { return d.hasGaps && d.exportElements; }, nullptr, "exporting gaps\n",
+     &W::gaps, nullptr, nullptr, false, OE::Pass},
+    // s, t: the groups of the output requests, then the reference sets
+    {Always, nullptr, nullptr, &W::outputRequestGroups, nullptr, nullptr, false, OE::Pass},
+    {[](wabDeck& d) {
+         return d.exportElements && d.exportNodes &&
+                (d.writeGroupData || !d.outputRequestGroups.empty());
+     },
+     nullptr, "exporting Reference Sets\n", &W::referenceSets, nullptr, nullptr, false, OE::Pass},
+    // u to y: surfaces, contact and the simulation objects
+    {Always, nullptr, "exporting surfaces\n", &W::surfaces, nullptr, nullptr, false, OE::Pass},
+    {SimObjects, nullptr, "exporting surf-contact\n", &W::contactPairs, nullptr, nullptr, false,
+     OE::Pass},
+    {SimObjects, nullptr, "exporting cyclic symmetry\n", &W::couplingObjects, nullptr, nullptr,
+     false, OE::Swallow},
+    {SimObjects, nullptr, "exporting surface based coupling\n", &W::surfaceCouplings, nullptr,
+     nullptr, false, OE::Swallow},
+    {SimObjects, nullptr, "exporting tied surface\n", &W::surfaceTies, nullptr, nullptr, false,
+     OE::Swallow},
+    // z: model-data loads and constraints
+    {[](wabDeck& d) { return d.exportLoads || d.exportConstraints; }, nullptr,
+     "exporting model lbcs\n", nullptr, ModelLbcs, nullptr, false, OE::EndDeck},
+    // user text, end part
+    {HasUserText, nullptr, nullptr, nullptr, UserTextEnd, nullptr, false, OE::EndDeck},
+    // the history data
+    {Always, nullptr, "exporting history & soln\n", nullptr, HistoryData,
+     "   Warning : Error in Writing history data.", true, OE::EndDeck},
+};
+
+// Element type prefixes that are not ordinary element blocks.
+constexpr const char* kSpecialTypePrefixes[] = {
+    "SPRING1", "SPRING2", "*KINEMATIC COUPLING", "EF Connection", "*EQUATION", "GAPUNI",
+};
+
+bool BeginsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// Steps 9 to 11: a check that fails logs its message with a time stamp indented by three
+// blanks; without continueOnError the deck ends with the check's code.
+int CheckModel(wabDeck& deck) {
+    auto report = [](const char* message) {
+        LogIndentedTimeStamp("   ", 20);
+        logDeckText(message);
+    };
+    if (deck.model->HasLabelConflict()) {
+        if (!deck.continueOnError) {
+            report("   Conflict label has been found in the model.Abort exporting.");
+            return kLabelConflict;
+        }
+        report("   Conflict label has been found in the model.Proceed with caution.");
+    }
+    if (deck.model->IsUpdatePending()) {
+        report(
+            "   There is a pending design change requiring an update of the finite element "
+            "model");
+        if (!deck.continueOnError) {
+            return kUpdatePending;
+        }
+    }
+    const Solution* solution = deck.model->GetActiveSolution();
+    if (solution != nullptr && solution->HasOverlappingConstraints()) {
+        report("There are overlapping constraints in the model");
+        if (!deck.continueOnError) {
+            return kUpdatePending;
+        }
+    }
+    return kDeckWritten;
+}
+
+}  // namespace
+
+int wabDeck::writeDeck() {
+    if (file == nullptr) {
+        return kDeckNotOpened;
+    }
+    Need(model, "Null model for the deck writer");
+
+    // Preparation.
+    hasConnectionMesh = hasNodeSprings = hasGroundSprings = hasKinematicCouplings = false;
+    hasConductors = hasGaps = hasTaperedBeams = false;
+    mixedPass1Needed = mixedPass2Needed = materialsOptional = false;
+    smartDiff = compositeWritten = elementsReversed = false;
+    sectionPointCount = 0;
+    smartDiff = HostServices::GetEnv("KESTI_NASTRAN_SMART_DIFF") != nullptr;
+    if (Solution* solution = model->GetActiveSolution()) {
+        if (solution->HasSolverParam("Real Data Filter")) {
+            zeroFilter = solution->GetSolverParamBool("Real Data Filter");
+        }
+        if (solution->HasSolverParam("Real Filter Value")) {
+            zeroThreshold = solution->GetSolverParamDouble("Real Filter Value");
+        }
+        if (solution->HasSolverParam("write group data")) {
+            writeGroupData = solution->GetSolverParamBool("write group data");
+        }
+    }
+    KeywordSummary().reset();
+    LogTimeStamp();
+    logDeckText("Export Starts.");
+
+    // Banner and heading.
+    logDeckStamped("   Writing banner...");
+    writeString(DeckBanner(model, 2, "6.9-1").Text());
+    for (const char* line : kHeading) {
+        writeText(line).writeText("\n");
+    }
+
+    if (const int check = CheckModel(*this); check != kDeckWritten) {
+        close();
+        return check;
+    }
+
+    int recorded = kDeckWritten;
+    for (const DeckSection& section : kSections) {
+        if (!section.runs(*this)) {
+            continue;
+        }
+        if (section.stampedLog != nullptr) {
+            logDeckStamped(section.stampedLog);
+        }
+        if (section.debugLine != nullptr) {
+            logDeckDebug(section.debugLine);
+        }
+        int result = 0;
+        try {
+            result =
+                section.writer != nullptr ? (writers.*section.writer)(*this) : section.own(*this);
+        } catch (...) {
+            if (section.onException == OnException::Pass) {
+                throw;
+            }
+            if (section.onException == OnException::EndDeck) {
+                // What follows in the deck is lost: the export has failed.
+                recorded = kNoActiveSolution;
+                break;
+            }
+        }
+        if (result == 0) {
+            continue;
+        }
+        if (!continueOnError) {
+            close();
+            return result;
+        }
+        if (section.warning != nullptr) {
+            logDeckText(section.warning);
+        }
+        if (section.records) {
+            recorded = result;
+        }
+    }
+
+    close();
+    logDeckStamped("Export ends.");
+    KeywordSummary().print();
+    return recorded;
+}
+
+int wabDeck::writeModelLbcs() {
+    logDeckStamped("   Writing LBC data in model data...");
+    try {
+        if (exportConstraints) {
+            writers.modelConstraints(analysisType, model, *this);
+        }
+        if (exportLoads) {
+            writers.modelLoads(analysisType, model, *this);
+        }
+    } catch (...) {
+        LogIndentedTimeStamp("   WARNING: Exception writing loads & constraints", 20);
+        GetAbaqusLogger()->Log("Exception writing loads & constraints");
+        throw;
+    }
+    return 0;
+}
+
+int wabDeck::writeHistoryData() {
+    logDeckDebug("Getting solution from ORVIA...\n");
+    Solution* solution = model->GetActiveSolution();
+    if (solution == nullptr || !solution->IsDefined()) {
+        LogIndentedTimeStamp("   ", 20);
+        logDeckText("Error writing Abaqus file : No Active Solution");
+        return kNoActiveSolution;
+    }
+    logDeckStamped("   Writing step data...");
+    wabSolHisData history(model, solution, sectionPointCount, elementsReversed);
+    history.exportLoads = exportLoads;
+    history.exportConstraints = exportConstraints;
+    logDeckDebug("Step data ready to be written\n");
+    // A step writer that failed left the history short of its remaining steps.
+    return writers.historySteps(history, *this) == 0 ? 0 : kNoActiveSolution;
+}
+
+int wabDeck::writeElementMaterialOrientation(int orientationNumber, int elementId,
+                                             const std::string& name) {
+    return PelmorOrvia::writeElementMaterialOrientation(model, orientationNumber, elementId, name,
+                                                        *this);
+}
+
+int wabDeck::writeCsysOrientation(int count, int passedOn, int csysId, const std::string& name) {
+    return PelmorOrvia::writeCsysOrientation(model, passedOn, csysId, &count, name, *this);
+}
+
+bool wabDeck::isSpring1(const std::string& elementType) {
+    return BeginsWith(elementType, "SPRING1");
+}
+
+bool wabDeck::isSpring2(const std::string& elementType) {
+    return BeginsWith(elementType, "SPRING2");
+}
+
+bool wabDeck::isStandardElementType(const std::string& elementType) {
+    if (elementType.empty()) {
+        return false;
+    }
+    for (const char* prefix : kSpecialTypePrefixes) {
+        if (BeginsWith(elementType, prefix)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace PelmorOrvia

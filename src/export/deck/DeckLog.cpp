@@ -1,0 +1,22 @@
+#include "export/deck/DeckLog.h"
+
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/services/HostServices.h"
+
+namespace PelmorOrvia {
+
+void logDeckText(const char* text) {
+    GetAbaqusLogger()->Log(HostServices::Translate(text));
+}
+
+void logDeckStamped(const char* text) {
+    LogIndentedTimeStamp(text, 20);
+    logDeckText(text);
+}
+
+void logDeckDebug(const char* text) {
+    LogIndentedTimeStamp("", 0);
+    GetAbaqusLogger()->Log(0, text);
+}
+
+}  // namespace PelmorOrvia

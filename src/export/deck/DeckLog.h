@@ -1,0 +1,14 @@
+#pragma once
+
+namespace PelmorOrvia {
+
+// The deck writer's log lines, all to the root translator logger.
+// The text translated, at the default level.
+void logDeckText(const char* text);
+// A time stamp indented like the text (as many blanks as it has leading blanks) at level 20,
+// then the text translated at the default level.
+void logDeckStamped(const char* text);
+// A debug line: a bare time stamp and the text untranslated, both at level 0.
+void logDeckDebug(const char* text);
+
+}  // namespace PelmorOrvia

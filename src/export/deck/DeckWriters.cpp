@@ -1,0 +1,44 @@
+#include "export/deck/DeckWriters.h"
+
+#include "export/deck/wabDeck.h"
+#include "export/history/wabSolHisData.h"
+#include "export/lbc/ModelLbcWriters.h"
+
+namespace PelmorOrvia {
+
+const DeckWriters& DeckWriters::Standard() {
+    static const DeckWriters standard{
+        [](wabDeck& d) { return d.writeNodes(); },
+        [](wabDeck& d) { return d.writeElements(); },
+        [](wabDeck& d) { return d.writeMixedCollectors(); },
+        [](wabDeck& d) { return d.writeMixedCollectorsFull(); },
+        [](wabDeck& d) { return d.writeMaterials(); },
+        [](wabDeck& d) { return d.writeNodalThickness(); },
+        [](wabDeck& d) { return d.writePhysicalProperties(); },
+        [](wabDeck& d) {
+            d.collectOutputRequestGroups();
+            return 0;
+        },
+        [](wabDeck& d) { return d.writeReferenceSets(); },
+        [](wabDeck& d) { return d.writeTaperedBeams(); },
+        [](wabDeck& d) { return d.writeGroundSprings(); },
+        [](wabDeck& d) { return d.writeNodeSprings(); },
+        [](wabDeck& d) { return d.writeConnectionMesh(); },
+        [](wabDeck& d) { return d.writeKinematicCouplings(); },
+        [](wabDeck& d) { return d.writeConductors(); },
+        [](wabDeck& d) { return d.writeMeshMatings(); },
+        [](wabDeck& d) { return d.writeGaps(); },
+        [](wabDeck& d) { return d.writeSurfaces(d.exportSurfaces); },
+        [](wabDeck& d) { return d.writeContactPairs(); },
+        [](wabDeck& d) { return d.writeCouplingObjects(); },
+        [](wabDeck& d) { return d.writeSurfaceCouplings(); },
+        [](wabDeck& d) { return d.writeSurfaceTies(); },
+        &wabDeck::writeUserDefinedText,
+        &wabModelConstraints,
+        &wabModelLoads,
+        [](wabSolHisData& history, wabDeck& d) { return history.wabFormat(d); },
+    };
+    return standard;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace PelmorOrvia {
+
+class FeModel;
+class wabDeck;
+class wabSolHisData;
+
+// The section writers the deck driver calls, one entry each. Standard() holds the real writers;
+// a wabDeck starts with a copy of it, and a test may replace one entry of its writer's copy to
+// make that section fail or throw. Nothing else changes them.
+struct DeckWriters {
+    using Section = int (*)(wabDeck& deck);
+
+    Section nodes;
+    Section elements;
+    Section mixedPass1;
+    Section mixedPass2;
+    Section materials;
+    Section nodalThickness;
+    Section physicalProperties;
+    Section outputRequestGroups;
+    Section referenceSets;
+    Section taperedBeams;
+    Section groundSprings;
+    Section nodeSprings;
+    Section connectionMesh;
+    Section kinematicCouplings;
+    Section conductors;
+    Section meshMatings;
+    Section gaps;
+    Section surfaces;
+    Section contactPairs;
+    Section couplingObjects;
+    Section surfaceCouplings;
+    Section surfaceTies;
+    // The user text of a simulation object (part 1 start, other parts end).
+    int (*userDefinedText)(FeModel* model, wabDeck& deck, int ssmoId, int part);
+    // The model-data constraints and loads (analysis type code, model, deck).
+    int (*modelConstraints)(int analysisType, FeModel* model, wabDeck& deck);
+    int (*modelLoads)(int analysisType, FeModel* model, wabDeck& deck);
+    // The history data's steps: 0, or the first failing step writer's code.
+    int (*historySteps)(wabSolHisData& history, wabDeck& deck);
+
+    static const DeckWriters& Standard();
+};
+
+}  // namespace PelmorOrvia

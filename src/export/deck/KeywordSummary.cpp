@@ -1,0 +1,121 @@
+#include "export/deck/KeywordSummary.h"
+
+#include <algorithm>
+#include <map>
+
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/services/HostServices.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+struct KeywordEntry {
+    int count = 0;
+    std::map<std::string, int> types;
+};
+
+struct KeywordTable {
+    std::map<std::string, KeywordEntry> keywords;
+    std::size_t nameWidth = 0;
+    std::size_t typeWidth = 0;
+    std::size_t countWidth = 0;
+    int maxCount = 0;
+};
+
+KeywordTable& Table() {
+    static KeywordTable table;
+    return table;
+}
+
+// Counts n uses of the keyword and widens the NAME column.
+void AddCount(const char* keyword, int n) {
+    KeywordTable& table = Table();
+    const std::string name = HostText(keyword);
+    KeywordEntry& entry = table.keywords[name];
+    entry.count += n;
+    table.maxCount = std::max(table.maxCount, entry.count);
+    table.nameWidth = std::max(table.nameWidth, name.size());
+}
+
+std::string PadRight(std::string text, std::size_t width) {
+    if (text.size() < width) {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string Row(const std::string& name, const std::string& type, const std::string& number) {
+    return "| " + name + " | " + type + " | " + number + " |";
+}
+
+}  // namespace
+
+std::string centerText(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string((width - text.size()) / 2, ' ') + text : text;
+}
+
+void KeywordSummary::countKeyword(const char* keyword) {
+    AddCount(keyword, 1);
+}
+
+void KeywordSummary::addKeywordCount(const char* keyword, int n) {
+    if (n > 0) {
+        AddCount(keyword, n);
+    }
+}
+
+void KeywordSummary::countKeywordType(const char* keyword, const char* type) {
+    KeywordTable& table = Table();
+    const std::string typeName = HostText(type);
+    int& count = table.keywords[HostText(keyword)].types[typeName];
+    ++count;
+    table.maxCount = std::max(table.maxCount, count);
+    table.typeWidth = std::max(table.typeWidth, typeName.size());
+}
+
+void KeywordSummary::reset() {
+    Table() = KeywordTable();
+}
+
+void KeywordSummary::print() {
+    KeywordTable& table = Table();
+    Pelmor::Logger* log = GetAbaqusLogger();
+    LogTimeStamp();
+    log->Log(HostServices::Translate("Summary of Abaqus Keywords written"));
+
+    const std::string name = HostServices::Translate("NAME");
+    const std::string type = HostServices::Translate("TYPE");
+    const std::string number = HostServices::Translate("NUMBER");
+    table.nameWidth = std::max(table.nameWidth, name.size());
+    table.typeWidth = std::max(table.typeWidth, type.size());
+    table.countWidth = std::max(table.countWidth, number.size());
+    table.countWidth = std::max(table.countWidth, std::to_string(table.maxCount).size());
+    const std::size_t w1 = table.nameWidth;
+    const std::size_t w2 = table.typeWidth;
+    const std::size_t w3 = table.countWidth;
+
+    const std::string border = "+" + std::string(w1 + 2, '-') + "+" + std::string(w2 + 2, '-') +
+                               "+" + std::string(w3 + 2, '-') + "+";
+    log->Log(border);
+    log->Log(Row(PadRight(centerText(name, w1), w1), PadRight(centerText(type, w2), w2),
+                 PadRight(centerText(number, w3), w3)));
+    log->Log(border);
+    const std::string noType = PadRight(centerText("-", w2), w2);
+    for (const auto& [keyword, entry] : table.keywords) {
+        log->Log(Row(PadRight(keyword, w1), entry.types.empty() ? noType : std::string(w2, ' '),
+                     PadLeft(std::to_string(entry.count), w3)));
+        for (const auto& [typeName, count] : entry.types) {
+            log->Log(Row(std::string(w1, ' '), PadRight(typeName, w2),
+                         PadLeft(std::to_string(count), w3)));
+        }
+    }
+    log->Log(border);
+}
+
+}  // namespace PelmorOrvia

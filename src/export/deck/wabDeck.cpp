@@ -1,0 +1,199 @@
+#include "export/deck/wabDeck.h"
+
+#include <locale.h>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstring>
+
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/solution/Solution.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kRealFormat = "%10.6E";
+
+// The analysis type texts of a solution and their codes; any other text is 0.
+struct AnalysisTypeRow {
+    const char* text;
+    int code;
+};
+constexpr AnalysisTypeRow kAnalysisTypes[] = {
+    {"Structural", 0},           {"Axisymmetric Structural", 2}, {"Thermal", 1},
+    {"Axisymmetric Thermal", 3}, {"Thermal Structural", 4},
+};
+
+// The "C" locale for the formats that go through the C library; made once, kept for the process.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+// The value by a printf format in the "C" locale, whatever the process locale is.
+std::string FormatInCLocale(const char* format, double value) {
+    const locale_t previous = uselocale(CLocale());
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, format, value);
+    std::string text;
+    if (length >= static_cast<int>(sizeof buffer)) {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        std::snprintf(text.data(), text.size(), format, value);
+        text.resize(static_cast<std::size_t>(length));
+    } else if (length > 0) {
+        text.assign(buffer, static_cast<std::size_t>(length));
+    }
+    uselocale(previous);
+    return text;
+}
+
+// "%10.6E" of a finite value: std::to_chars rounds as printf does in the "C" locale; the
+// exponent letter is made upper case. The text is always wider than ten characters.
+int FormatExponent(double value, char* buffer, std::size_t size) {
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + size, value, std::chars_format::scientific, 6);
+    char* e = std::find(buffer, result.ptr, 'e');
+    if (e != result.ptr) {
+        *e = 'E';
+    }
+    return static_cast<int>(result.ptr - buffer);
+}
+
+// A three-digit exponent whose first digit is 0 loses that digit ("E+003" to "E+03").
+void ShortenExponent(std::string& text) {
+    const std::size_t e = text.find('E');
+    if (e == std::string::npos) {
+        return;
+    }
+    std::size_t first = e + 1;
+    if (first < text.size() && (text[first] == '+' || text[first] == '-')) {
+        ++first;
+    }
+    std::size_t end = first;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+        ++end;
+    }
+    if (end - first == 3 && text[first] == '0') {
+        text.erase(first, 1);
+    }
+}
+
+}  // namespace
+
+wabDeck::wabDeck(FeModel* model, const char* path, int continueOnError, int unitSystem,
+                 const char* sectionFlags)
+    : model(model) {
+    open(path);
+    this->continueOnError = continueOnError;
+    this->unitSystem = unitSystem;
+    analysisType = analysisTypeOf();
+    bool* flags[] = {&exportNodes,       &exportElements,   &exportMaterials, &exportLoads,
+                     &exportConstraints, &exportSimObjects, &exportSurfaces};
+    for (std::size_t i = 0; i < std::size(flags); ++i) {
+        *flags[i] = sectionFlags != nullptr && sectionFlags[i] != 0;
+    }
+}
+
+wabDeck::~wabDeck() {
+    close();
+}
+
+bool wabDeck::open(const char* path) {
+    close();
+    file = path != nullptr ? std::fopen(path, "w") : nullptr;
+    return file != nullptr;
+}
+
+void wabDeck::close() {
+    if (file != nullptr) {
+        std::fclose(file);
+        file = nullptr;
+    }
+}
+
+wabDeck& wabDeck::writeInt(int value) {
+    char buffer[24];
+    char* const digits = buffer + 10;
+    const std::to_chars_result result = std::to_chars(digits, buffer + sizeof buffer, value);
+    const std::ptrdiff_t length = result.ptr - digits;
+    char* start = length < 10 ? result.ptr - 10 : digits;
+    std::fill(start, digits, ' ');
+    if (file != nullptr) {
+        std::fwrite(start, 1, static_cast<std::size_t>(result.ptr - start), file);
+    }
+    return *this;
+}
+
+wabDeck& wabDeck::writeText(const char* text) {
+    if (file != nullptr && text != nullptr) {
+        std::fputs(text, file);
+    }
+    return *this;
+}
+
+wabDeck& wabDeck::writeString(const std::string& text) {
+    if (file != nullptr) {
+        std::fwrite(text.data(), 1, text.size(), file);
+    }
+    return *this;
+}
+
+wabDeck& wabDeck::writeReal(double value) {
+    formatReal(value, kRealFormat);
+    return *this;
+}
+
+void wabDeck::formatReal(double value, const char* format) {
+    if (value == kUnsetValue) {
+        writeText(" ");
+        return;
+    }
+    if (zeroFilter && value >= -zeroThreshold && value <= zeroThreshold) {
+        value = 0.0;
+    }
+    char buffer[40];
+    buffer[0] = ' ';
+    char* const digits = buffer + 1;
+    const bool standard = format == kRealFormat || std::strcmp(format, kRealFormat) == 0;
+    if (standard && std::isfinite(value)) {
+        // The fast path: the exponent of a double has at most three digits, and one of 100 or
+        // more keeps them, so nothing is shortened here.
+        const int length = FormatExponent(value, digits, sizeof buffer - 1);
+        const bool blank = !(value < 0);
+        if (file != nullptr) {
+            std::fwrite(blank ? buffer : digits, 1, static_cast<std::size_t>(length + blank), file);
+        }
+        return;
+    }
+    std::string text = FormatInCLocale(format, value);
+    ShortenExponent(text);
+    if (!(value < 0)) {
+        text.insert(text.begin(), ' ');
+    }
+    writeString(text);
+}
+
+int wabDeck::analysisTypeOf() const {
+    Solution* solution = model != nullptr ? model->GetActiveSolution() : nullptr;
+    if (solution == nullptr || !solution->IsDefined()) {
+        return 0;
+    }
+    for (const AnalysisTypeRow& row : kAnalysisTypes) {
+        if (solution->GetAnalysisType() == row.text) {
+            return row.code;
+        }
+    }
+    return 0;
+}
+
+int wabDeck::materialIndex(int materialId) const {
+    const auto at = std::find(writtenMaterialIds.begin(), writtenMaterialIds.end(), materialId);
+    return at == writtenMaterialIds.end() ? -1
+                                          : static_cast<int>(at - writtenMaterialIds.begin()) + 1;
+}
+
+}  // namespace PelmorOrvia

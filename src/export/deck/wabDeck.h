@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "export/deck/DeckWriters.h"
+
+namespace PelmorOrvia {
+
+class FeModel;
+
+// The driver's result codes, the ones Export turns into its messages and a few more.
+enum DeckResult {
+    kDeckWritten = 0,
+    kMissingElements = 2,
+    kMissingMaterial = 3,
+    kNoActiveSolution = 4,
+    kMissingPropertyAssignment = 5,
+    kUpdatePending = 11,
+    kLabelConflict = 12,
+    // The deck file could not be opened: nothing was written.
+    kDeckNotOpened = 13,
+};
+
+// The output object of the deck writer: one per export, made by runDeckWriter. The driver
+// (writeDeck) writes the whole deck through it, and every section writer gets it and writes its
+// lines through it; nothing writes to the deck file any other way.
+//
+// Output. The four operations write without separators or line breaks and return the writer,
+// so a line is one chain:
+//
+//     deck.writeText("*PHYSICAL CONSTANTS, ABSOLUTE ZERO=").writeReal(zero).writeText("\n");
+//
+//   writeInt     "%10d": right-aligned in ten columns, more when the number needs them.
+//   writeReal    13 characters: a blank or '-', d.dddddd, 'E', the exponent's sign and two
+//                digits (three from 1E+100 on). Exactly -777777 (the unset value) is one blank.
+//                With the zero filter on, values within [-zeroThreshold, zeroThreshold] are
+//                written as " 0.000000E+00"; with it off, -0.0 is " -0.000000E+00". The leading
+//                blank is written when the value is not below 0 (infinities and NaN are the C
+//                library's "%10.6E" text after that rule).
+//   writeText    the text unchanged.
+// Numbers never depend on the process locale.
+//
+// The deck file is opened ("w", replacing a file) by the constructor; a file that cannot be
+// opened leaves `file` null, writeDeck then answers kDeckNotOpened before writing anything, and
+// the output operations write nothing. The driver closes the file on every normal way out; the
+// destructor closes it when an exception left the driver.
+//
+// The fields below are shared by the section writers for one export (see each field).
+class wabDeck {
+  public:
+    // runDeckWriter's arguments; sectionFlags are seven bytes: nodes, elements, materials, loads,
+    // constraints, simulation objects, surfaces.
+    wabDeck(FeModel* model, const char* path, int continueOnError, int unitSystem,
+            const char* sectionFlags);
+    ~wabDeck();
+    wabDeck(const wabDeck&) = delete;
+    wabDeck& operator=(const wabDeck&) = delete;
+
+    bool open(const char* path);
+    void close();
+
+    wabDeck& writeInt(int value);
+    wabDeck& writeText(const char* text);
+    wabDeck& writeString(const std::string& text);
+    wabDeck& writeReal(double value);
+    // One real by the rules above; writeReal passes "%10.6E". Another format is written by the C
+    // library in the "C" locale, with the same unset, filter, exponent and blank rules.
+    void formatReal(double value, const char* format);
+
+    // The analysis type code of the active solution: "Structural" 0, "Thermal" 1,
+    // "Axisymmetric Structural" 2, "Axisymmetric Thermal" 3, "Thermal Structural" 4, compared
+    // whole and case-sensitive; any other text, an undefined solution or none give 0.
+    int analysisTypeOf() const;
+    // The 1-based position of the id in writtenMaterialIds; -1 when it was not written.
+    int materialIndex(int materialId) const;
+
+    // ---- The driver (DeckDriver.cpp) ----
+    // Writes the whole deck and answers a DeckResult code (or a physical-property writer's own
+    // code). Called once per writer.
+    int writeDeck();
+    // The model-data loads and constraints: constraints first, then loads. An exception is
+    // logged ("Exception writing loads & constraints") and passes on. 0.
+    int writeModelLbcs();
+    // The history data over the active solution: kNoActiveSolution when it is not defined, and
+    // also when the history was cut short (a step writer failed or a load could not be
+    // written); 0 otherwise.
+    int writeHistoryData();
+    // Forwarders to the material-orientation writers, with this writer's model.
+    int writeElementMaterialOrientation(int orientationNumber, int elementId,
+                                        const std::string& name);
+    int writeCsysOrientation(int count, int passedOn, int csysId, const std::string& name);
+    // Element type tests over the type's leading characters.
+    static bool isSpring1(const std::string& elementType);
+    static bool isSpring2(const std::string& elementType);
+    // False for an empty name and for names that begin "SPRING1", "SPRING2",
+    // "*KINEMATIC COUPLING", "EF Connection", "*EQUATION" or "GAPUNI".
+    static bool isStandardElementType(const std::string& elementType);
+
+    // ---- Section writers (one source per family, under src/export) ----
+    int writeNodes();                   // nodes/
+    int writeElements();                // elements/
+    int writeMixedCollectors();         // elements/
+    int writeMixedCollectorsFull();     // elements/
+    int writeMaterials();               // materials/
+    int writeNodalThickness();          // thickness/
+    int writePhysicalProperties();      // properties/
+    void collectOutputRequestGroups();  // sets/
+    int writeReferenceSets();           // sets/
+    // The start (part 1) or end (any other part) of the "User Defined Text" object with that id;
+    // nothing for an id of 0 or below. usertext/
+    static int writeUserDefinedText(FeModel* model, wabDeck& deck, int ssmoId, int part);
+    int writeTaperedBeams();             // connections/
+    int writeGroundSprings();            // connections/
+    int writeNodeSprings();              // connections/
+    int writeConnectionMesh();           // connections/
+    int writeKinematicCouplings();       // connections/
+    int writeConductors();               // connections/
+    int writeMeshMatings();              // connections/
+    int writeGaps();                     // connections/
+    int writeSurfaces(bool allRegions);  // surfaces/
+    int writeContactPairs();             // contact/
+    int writeCouplingObjects();          // connections/
+    int writeSurfaceCouplings();         // connections/
+    int writeSurfaceTies();              // connections/
+
+    // ---- Fields ----
+    FILE* file = nullptr;
+    bool zeroFilter = true;
+    double zeroThreshold = 1e-15;
+    FeModel* model = nullptr;
+    int analysisType = 0;
+    // Orientations made during the export (beam sections, physical properties, surface
+    // couplings advance it).
+    int orientationCounter = 0;
+    // The largest element id; generated elements are numbered above it.
+    int highestElementId = 0;
+    int continueOnError = 0;
+    // Per element collector: the nodal-thickness mode and the thickness value.
+    std::vector<int> collectorNodalThickness;
+    std::vector<double> collectorMidsurfaceThickness;
+    // The element sets listed under "*ELSET, ELSET=EALL", one per element block written.
+    std::vector<std::string> eallSetNames;
+    // The materials written so far, in writing order, with their host type names and ids.
+    std::vector<std::string> writtenMaterialNames;
+    std::vector<std::string> writtenMaterialTypes;
+    std::vector<int> writtenMaterialIds;
+    std::vector<std::string> writtenGasketNames;
+    // Collector kinds the element writer met; they gate driver steps.
+    bool hasConnectionMesh = false;
+    bool hasNodeSprings = false;
+    bool hasGroundSprings = false;
+    bool hasKinematicCouplings = false;
+    bool hasConductors = false;
+    bool hasGaps = false;
+    bool hasTaperedBeams = false;
+    bool mixedPass1Needed = false;
+    bool mixedPass2Needed = false;
+    bool materialsOptional = false;
+    // KESTI_NASTRAN_SMART_DIFF is defined: writers put their lists in a reproducible order.
+    bool smartDiff = false;
+    bool compositeWritten = false;
+    int sectionPointCount = 0;
+    bool elementsReversed = false;
+    bool exportNodes = false;
+    bool exportElements = false;
+    bool exportMaterials = false;
+    bool exportLoads = false;
+    bool exportConstraints = false;
+    bool exportSimObjects = false;
+    bool exportSurfaces = false;
+    bool writeGroupData = true;
+    int unitSystem = 0;
+    // Group ids named by the steps' output requests.
+    std::vector<int> outputRequestGroups;
+
+    // The writers the driver calls; the standard ones unless a test replaces one.
+    DeckWriters writers = DeckWriters::Standard();
+};
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,10 @@
+#include "export/lbc/ModelLbcWriters.h"
+
+namespace PelmorOrvia {
+
+// Model-data constraints are not written yet.
+int wabModelConstraints(int, FeModel*, wabDeck&) {
+    return 0;
+}
+
+}  // namespace PelmorOrvia

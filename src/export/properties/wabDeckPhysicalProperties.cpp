@@ -1,0 +1,10 @@
+#include "export/deck/wabDeck.h"
+
+namespace PelmorOrvia {
+
+// Sections are not written yet.
+int wabDeck::writePhysicalProperties() {
+    return 0;
+}
+
+}  // namespace PelmorOrvia

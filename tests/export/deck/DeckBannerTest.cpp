@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DeckHostFixture.h"
+#include "export/deck/DeckBanner.h"
+#include "export/deck/HostName.h"
+
+using PelmorOrvia::DeckBanner;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class DeckBannerTest : public DeckHostTest {
+  protected:
+    std::string Banner(int kind = 2) { return DeckBanner(model.get(), kind, "6.9-1").Text(); }
+};
+
+TEST_F(DeckBannerTest, AnAbaqusBannerIsTheGoldenDecksHead) {
+    HostWithSolution();
+    LoadModel();
+    PelmorOrvia::ExportFileInfo::Instance().SetPath("C:\\work\\plates/deck.inp");
+    const std::string golden = Golden("banner_heading.inp");
+    const std::string banner = Banner();
+    EXPECT_EQ(Lines(banner).size(), 29U);
+    EXPECT_EQ(banner, golden.substr(0, banner.size()));
+    EXPECT_EQ(Lines(banner).front(), "**%" + std::string(65, ' '));
+}
+
+TEST_F(DeckBannerTest, TheDeckNameIsTheTextAfterTheLastSeparator) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"deck.inp", "deck.inp"},
+        {"/tmp/run.1/deck.inp", "deck.inp"},
+        {"C:\\Temp\\exporter.inp", "exporter.inp"},
+        {"C:\\Temp\\", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        PelmorOrvia::ExportFileInfo::Instance().SetPath(c.path);
+        EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().FileName(), c.name) << c.path;
+    }
+}
+
+TEST_F(DeckBannerTest, WithoutHostModelsTheFilesAndAnalysisAreUnknown) {
+    model = std::make_unique<FeModel>(nullptr, nullptr, 0, "", "", "", "", "", "", nullptr, -1,
+                                      false, 0, false, true);
+    const std::vector<std::string> lines = Lines(Banner());
+    EXPECT_EQ(lines.size(), 27U);
+    EXPECT_EQ(lines[5], "**%             FEM FILE: Unknown");
+    EXPECT_EQ(lines[6], "**%             SIM FILE: Unknown");
+    EXPECT_EQ(lines[7], "**%        ANALYSIS TYPE: Unknown");
+    EXPECT_EQ(lines[8], "**%");
+}
+
+TEST_F(DeckBannerTest, AnUndefinedSolutionShowsTheFemAnalysisType) {
+    builder.Fem("beam_fem1.fem", "Thermal");
+    LoadModel();
+    const std::vector<std::string> lines = Lines(Banner());
+    EXPECT_EQ(lines[7], "**%        ANALYSIS TYPE: Thermal");
+    EXPECT_EQ(lines[8], "**%");
+}
+
+TEST_F(DeckBannerTest, TheVersionComesFromTheHostEnvironment) {
+    HostWithSolution();
+    LoadModel();
+    Services().environment["KESTI_FULL_VERSION"] = "8.0.3";
+    EXPECT_EQ(Lines(Banner())[2], "**%                    ORVIA 8.0.3 TRANSLATOR");
+}
+
+TEST_F(DeckBannerTest, AMissingHostNameIsUnknownAndAskedForAgain) {
+    static int asked = 0;
+    PelmorOrvia::SetHostNameSource([](char* buffer, std::size_t size) {
+        ++asked;
+        if (asked == 1) {
+            std::strncpy(buffer, "half-written", size);
+            return -1;
+        }
+        std::strncpy(buffer, "node17", size);
+        return 0;
+    });
+    HostWithSolution();
+    LoadModel();
+    EXPECT_EQ(Lines(Banner())[14], "**%             HOSTNAME: Unknown");
+    EXPECT_EQ(Lines(Banner())[14], "**%             HOSTNAME: node17");
+    EXPECT_STREQ(PelmorOrvia::GetHostName(), "node17");
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(DeckBannerTest, AnOverlongHostNameIsCutAndTerminated) {
+    PelmorOrvia::SetHostNameSource([](char* buffer, std::size_t size) {
+        std::memset(buffer, 'h', size);
+        return 0;
+    });
+    EXPECT_EQ(std::strlen(PelmorOrvia::GetHostName()), 1024U);
+}
+
+TEST_F(DeckBannerTest, HostTextsCannotBreakTheCommentLines) {
+    builder.Fem("plate\n*STEP\r.fem");
+    builder.Sim("plate_sim1.sim").Solution("Solution\n*END STEP", "x");
+    LoadModel();
+    const std::vector<std::string> lines = Lines(Banner());
+    EXPECT_EQ(lines.size(), 29U);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("**%", 0), 0U) << line;
+    }
+    EXPECT_EQ(lines[5], "**%             FEM FILE: plate *STEP .fem");
+}
+
+TEST_F(DeckBannerTest, ASubsetExportIsNamed) {
+    HostWithSolution();
+    model = std::make_unique<FeModel>(master.get(), &beams, FeModel::kReadMode, "", "", "", "", "",
+                                      "", nullptr, 0, false, 0, false, true);
+    const std::vector<int> elements = {1};
+    model->SetSubset(2, &elements, nullptr);
+    model->GetFromORVIA(true, nullptr);
+    const std::vector<std::string> lines = Lines(Banner());
+    EXPECT_EQ(lines.size(), 31U);
+    EXPECT_EQ(lines[24], "**%        SUBSET EXPORT: ON");
+    EXPECT_EQ(lines[25], "**%");
+    EXPECT_EQ(lines[26], "**% IMPORTANT NOTE:");
+}
+
+TEST_F(DeckBannerTest, SolverKindsHaveTheirPrefixesFillsAndNotes) {
+    HostWithSolution();
+    LoadModel();
+    const struct {
+        int kind;
+        const char* rule;
+        const char* title;
+        std::size_t count;
+    } cases[] = {
+        {0, "$*$$$$$", "$*                    FOR ORVIA NASTRAN VERSION 6.9-1", 29},
+        {1, "$*$$$$$", "$*                    FOR MSC NASTRAN VERSION 6.9-1", 29},
+        {3, "/COM,  ", "/COM,                    FOR ANSYS VERSION 6.9-1", 29},
+        {4, "$      ", "$                    FOR LS-DYNA VERSION 6.9-1", 25},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = Lines(Banner(c.kind));
+        EXPECT_EQ(lines.size(), c.count) << c.kind;
+        EXPECT_EQ(lines.front().substr(0, 7), c.rule) << c.kind;
+        EXPECT_EQ(lines.front(), lines.back()) << c.kind;
+        EXPECT_EQ(lines[3], c.title) << c.kind;
+    }
+}
+
+}  // namespace

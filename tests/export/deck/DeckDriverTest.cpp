@@ -1,0 +1,458 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DeckHostFixture.h"
+#include "export/deck/RunDeckWriter.h"
+#include "export/history/wabSolHisData.h"
+#include "pelmor_api/errors/Exception.h"
+
+using PelmorOrvia::wabDeck;
+using PelmorOrvia::wabSolHisData;
+
+namespace {
+
+// The writers called, in order, by the recording writers below.
+std::vector<std::string> calls;
+
+template <const char* kName>
+int Record(wabDeck&) {
+    calls.push_back(kName);
+    return 0;
+}
+
+constexpr char kNodes[] = "nodes", kElements[] = "elements", kMixed1[] = "mixed1",
+               kMixed2[] = "mixed2", kMaterials[] = "materials", kThickness[] = "thickness",
+               kPhysical[] = "physical", kGroups[] = "groups", kSets[] = "sets",
+               kTapered[] = "tapered", kGround[] = "ground", kNodeSprings[] = "nodeSprings",
+               kConnection[] = "connection", kKinematic[] = "kinematic",
+               kConductors[] = "conductors", kMatings[] = "matings", kGaps[] = "gaps",
+               kSurfaces[] = "surfaces", kContact[] = "contact", kCouplings[] = "couplings",
+               kSurfaceCouplings[] = "surfaceCouplings", kTies[] = "ties";
+
+// Every collector kind the element writer can report.
+int ElementsOfEveryKind(wabDeck& d) {
+    calls.push_back(kElements);
+    d.mixedPass1Needed = d.mixedPass2Needed = true;
+    d.hasTaperedBeams = d.hasGroundSprings = d.hasNodeSprings = d.hasConnectionMesh = true;
+    d.hasKinematicCouplings = d.hasConductors = d.hasGaps = true;
+    return 0;
+}
+
+class DeckDriverTest : public DeckHostTest {
+  protected:
+    DeckDriverTest() {
+        calls.clear();
+        writers.nodes = Record<kNodes>;
+        writers.elements = Record<kElements>;
+        writers.mixedPass1 = Record<kMixed1>;
+        writers.mixedPass2 = Record<kMixed2>;
+        writers.materials = Record<kMaterials>;
+        writers.nodalThickness = Record<kThickness>;
+        writers.physicalProperties = Record<kPhysical>;
+        writers.outputRequestGroups = Record<kGroups>;
+        writers.referenceSets = Record<kSets>;
+        writers.taperedBeams = Record<kTapered>;
+        writers.groundSprings = Record<kGround>;
+        writers.nodeSprings = Record<kNodeSprings>;
+        writers.connectionMesh = Record<kConnection>;
+        writers.kinematicCouplings = Record<kKinematic>;
+        writers.conductors = Record<kConductors>;
+        writers.meshMatings = Record<kMatings>;
+        writers.gaps = Record<kGaps>;
+        writers.surfaces = Record<kSurfaces>;
+        writers.contactPairs = Record<kContact>;
+        writers.couplingObjects = Record<kCouplings>;
+        writers.surfaceCouplings = Record<kSurfaceCouplings>;
+        writers.surfaceTies = Record<kTies>;
+        writers.userDefinedText = [](PelmorOrvia::FeModel*, wabDeck&, int id, int part) {
+            calls.push_back("userText " + std::to_string(id) + " " + std::to_string(part));
+            return 0;
+        };
+        writers.modelConstraints = [](int, PelmorOrvia::FeModel*, wabDeck&) {
+            calls.push_back("constraints");
+            return 0;
+        };
+        writers.modelLoads = [](int, PelmorOrvia::FeModel*, wabDeck&) {
+            calls.push_back("loads");
+            return 0;
+        };
+        writers.historySteps = [](wabSolHisData&, wabDeck&) {
+            calls.push_back("history");
+            return 0;
+        };
+    }
+
+    // The deck starts with the golden text.
+    void ExpectDeckStartsWith(const std::string& deck, const std::string& golden) {
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(deck.substr(0, golden.size()), golden);
+    }
+};
+
+TEST_F(DeckDriverTest, ALabelConflictEndsTheDeckAfterTheHeading) {
+    HostWithSolution();
+    db->Entity(femKey).flags["labelConflict"] = true;
+    LoadModel();
+    EXPECT_EQ(WriteDeck("deck.inp"), PelmorOrvia::kLabelConflict);
+    EXPECT_EQ(Deck("deck.inp"), Golden("banner_heading.inp"));
+    EXPECT_TRUE(Logged("   Conflict label has been found in the model.Abort exporting."));
+    EXPECT_FALSE(Logged("Export ends."));
+    EXPECT_FALSE(Logged("Summary of Abaqus Keywords written"));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(DeckDriverTest, ALabelConflictUnderContinueOnErrorWritesTheWholeDeck) {
+    HostWithSolution();
+    db->Entity(femKey).flags["labelConflict"] = true;
+    LoadModel();
+    EXPECT_EQ(WriteDeck("deck.inp", 1), PelmorOrvia::kDeckWritten);
+    ExpectDeckStartsWith(Deck("deck.inp"), Golden("banner_heading.inp"));
+    EXPECT_TRUE(Logged("   Conflict label has been found in the model.Proceed with caution."));
+    EXPECT_TRUE(Logged("Export ends."));
+    EXPECT_TRUE(Logged("Summary of Abaqus Keywords written"));
+    EXPECT_EQ(calls.back(), "history");
+}
+
+TEST_F(DeckDriverTest, PendingUpdatesAndOverlappingConstraintsGiveEleven) {
+    struct Case {
+        const char* flag;
+        bool onFem;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"updatePending", true,
+         "   There is a pending design change requiring an update of the finite element model"},
+        {"overlappingConstraints", false, "There are overlapping constraints in the model"},
+    };
+    for (const Case& c : cases) {
+        for (int continueOnError : {0, 1}) {
+            NewHost();
+            calls.clear();
+            HostWithSolution();
+            db->Entity(c.onFem ? femKey : solutionKey).flags[c.flag] = true;
+            LoadModel();
+            EXPECT_EQ(WriteDeck("checked.inp", continueOnError),
+                      continueOnError ? PelmorOrvia::kDeckWritten : PelmorOrvia::kUpdatePending)
+                << c.flag;
+            EXPECT_TRUE(Logged("   \n*** 09:05:07 ***")) << c.flag;
+            EXPECT_TRUE(Logged(c.message)) << c.flag;
+            EXPECT_EQ(Logged("Export ends."), continueOnError == 1) << c.flag;
+        }
+    }
+}
+
+TEST_F(DeckDriverTest, ThermalAnalysesGetThePhysicalConstantsAfterTheSections) {
+    HostWithSolution("Thermal");
+    LoadModel();
+    EXPECT_EQ(WriteDeck("deck.inp"), PelmorOrvia::kDeckWritten);
+    ExpectDeckStartsWith(Deck("deck.inp"), Golden("thermal_si.inp"));
+    const std::vector<std::string> expected = {
+        "nodes",  "elements",    "materials", "thickness", "physical",  "matings",
+        "groups", "sets",        "surfaces",  "contact",   "couplings", "surfaceCouplings",
+        "ties",   "constraints", "loads",     "history"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(DeckDriverTest, OnlyThermalAndAxisymmetricThermalAnalysesGetThePhysicalConstants) {
+    struct Case {
+        const char* analysisType;
+        bool constants;
+        bool thickness;
+    };
+    const Case cases[] = {
+        {"Structural", false, true},
+        {"Thermal", true, true},
+        {"Axisymmetric Structural", false, false},
+        {"Axisymmetric Thermal", true, false},
+        {"Thermal Structural", false, true},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        calls.clear();
+        HostWithSolution(c.analysisType);
+        LoadModel();
+        EXPECT_EQ(WriteDeck("analysis.inp"), 0);
+        EXPECT_EQ(Deck("analysis.inp").find("*PHYSICAL CONSTANTS") != std::string::npos,
+                  c.constants)
+            << c.analysisType;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "thickness"), c.thickness ? 1 : 0)
+            << c.analysisType;
+    }
+}
+
+TEST_F(DeckDriverTest, SectionsRunInDeckOrderAsTheElementWriterReportsCollectorKinds) {
+    HostWithSolution();
+    builder.Table("main").Set("User Defined Text before Step", 5);
+    LoadModel();
+    writers.elements = ElementsOfEveryKind;
+    EXPECT_EQ(WriteDeck("order.inp"), 0);
+    const std::vector<std::string> expected = {"userText 5 1", "nodes",
+                                               "elements",     "mixed1",
+                                               "mixed2",       "materials",
+                                               "thickness",    "physical",
+                                               "tapered",      "ground",
+                                               "nodeSprings",  "connection",
+                                               "kinematic",    "conductors",
+                                               "matings",      "gaps",
+                                               "groups",       "sets",
+                                               "surfaces",     "contact",
+                                               "couplings",    "surfaceCouplings",
+                                               "ties",         "constraints",
+                                               "loads",        "userText 5 2",
+                                               "history"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(DeckDriverTest, SectionFlagsGateTheirSections) {
+    struct Case {
+        const char* what;
+        char flags[7];
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"all off", {0, 0, 0, 0, 0, 0, 0}, {"groups", "surfaces", "history"}},
+        {"elements without nodes",
+         {0, 1, 0, 0, 0, 0, 0},
+         {"elements", "matings", "groups", "surfaces", "history"}},
+        {"materials without elements",
+         {0, 0, 1, 0, 0, 0, 0},
+         {"materials", "groups", "surfaces", "history"}},
+        {"loads only", {0, 0, 0, 1, 0, 0, 0}, {"groups", "surfaces", "loads", "history"}},
+        {"constraints and objects",
+         {0, 0, 0, 0, 1, 1, 0},
+         {"groups", "surfaces", "contact", "couplings", "surfaceCouplings", "ties", "constraints",
+          "history"}},
+    };
+    HostWithSolution();
+    builder.Table("solver").Set("write group data", true);
+    LoadModel();
+    for (const Case& c : cases) {
+        calls.clear();
+        EXPECT_EQ(WriteDeck("flags.inp", 0, 0, c.flags), 0) << c.what;
+        EXPECT_EQ(calls, c.expected) << c.what;
+    }
+}
+
+TEST_F(DeckDriverTest, WithoutGroupDataOnlyGroupsOfOutputRequestsBringReferenceSets) {
+    HostWithSolution();
+    builder.Table("solver").Set("write group data", false);
+    LoadModel();
+    const char flags[7] = {1, 1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(WriteDeck("groups.inp", 0, 0, flags), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"nodes", "elements", "thickness", "matings",
+                                               "groups", "surfaces", "history"}));
+    calls.clear();
+    writers.outputRequestGroups = [](wabDeck& d) {
+        d.outputRequestGroups.push_back(3);
+        return 0;
+    };
+    EXPECT_EQ(WriteDeck("groups.inp", 0, 0, flags), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "sets"), 1);
+}
+
+TEST_F(DeckDriverTest, UnderContinueOnErrorTheLastRecordedFailureIsTheResult) {
+    HostWithSolution();
+    LoadModel();
+    writers.elements = [](wabDeck&) { return 2; };
+    writers.historySteps = [](wabSolHisData&, wabDeck&) { return 7; };
+    EXPECT_EQ(WriteDeck("failures.inp", 1), PelmorOrvia::kNoActiveSolution);
+    EXPECT_TRUE(Logged("   Warning: Error in Writing Elements."));
+    EXPECT_TRUE(Logged("   Warning : Error in Writing history data."));
+    EXPECT_TRUE(Logged("Export ends."));
+    EXPECT_TRUE(Logged("Summary of Abaqus Keywords written"));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ties"), calls.end());
+}
+
+TEST_F(DeckDriverTest, UnderContinueOnErrorSomeFailuresAreOnlyLogged) {
+    HostWithSolution();
+    LoadModel();
+    writers.elements = [](wabDeck& d) {
+        d.hasGroundSprings = d.hasNodeSprings = d.hasKinematicCouplings = true;
+        return 0;
+    };
+    writers.nodalThickness = [](wabDeck&) { return 2; };
+    writers.groundSprings = [](wabDeck&) { return 5; };
+    writers.nodeSprings = [](wabDeck&) { return 5; };
+    writers.kinematicCouplings = [](wabDeck&) { return 5; };
+    writers.physicalProperties = [](wabDeck&) { return 3; };
+    EXPECT_EQ(WriteDeck("logged.inp", 1), PelmorOrvia::kMissingMaterial);
+    EXPECT_TRUE(Logged("   Warning : Error in Writing Nodal thickness."));
+    EXPECT_TRUE(Logged("   Warning : Error in Writing Springs."));
+    EXPECT_TRUE(Logged("   Warning : Error in Writing Kinematic Coupling."));
+    EXPECT_TRUE(Logged("   Warning : Error in Writing Physical Properties."));
+}
+
+TEST_F(DeckDriverTest, WithoutContinueOnErrorTheFirstFailureEndsTheDeck) {
+    HostWithSolution();
+    LoadModel();
+    writers.elements = [](wabDeck&) { return 2; };
+    EXPECT_EQ(WriteDeck("deck.inp"), PelmorOrvia::kMissingElements);
+    EXPECT_EQ(calls, (std::vector<std::string>{"nodes"}));
+    EXPECT_EQ(Deck("deck.inp"), Golden("banner_heading.inp"));
+    EXPECT_FALSE(Logged("   Warning: Error in Writing Elements."));
+    EXPECT_FALSE(Logged("Export ends."));
+}
+
+TEST_F(DeckDriverTest, AnExceptionWritingLoadsEndsTheDeckAsAFailure) {
+    for (int continueOnError : {0, 1}) {
+        NewHost();
+        calls.clear();
+        HostWithSolution();
+        LoadModel();
+        writers.modelLoads = [](int, PelmorOrvia::FeModel*, wabDeck&) -> int {
+            throw PelmorOrvia::Exception("Invalid node id");
+        };
+        EXPECT_EQ(WriteDeck("loads.inp", continueOnError), PelmorOrvia::kNoActiveSolution);
+        EXPECT_TRUE(Logged("   \n*** 09:05:07 ***"));
+        EXPECT_TRUE(Logged("Exception writing loads & constraints"));
+        EXPECT_TRUE(Logged("Export ends."));
+        EXPECT_TRUE(Logged("Summary of Abaqus Keywords written"));
+        EXPECT_EQ(calls.back(), "constraints");
+    }
+}
+
+TEST_F(DeckDriverTest, AHistoryCutShortIsAFailure) {
+    HostWithSolution();
+    LoadModel();
+    writers.historySteps = [](wabSolHisData&, wabDeck&) { return 1; };
+    EXPECT_EQ(WriteDeck("history.inp"), PelmorOrvia::kNoActiveSolution);
+    EXPECT_FALSE(Logged("Export ends."));
+}
+
+TEST_F(DeckDriverTest, AnExceptionOfTheHistoryEndsTheDeckAsAFailure) {
+    HostWithSolution();
+    LoadModel();
+    writers.historySteps = [](wabSolHisData&, wabDeck&) -> int {
+        throw PelmorOrvia::Exception("Invalid Csys label");
+    };
+    EXPECT_EQ(WriteDeck("history.inp"), PelmorOrvia::kNoActiveSolution);
+    EXPECT_TRUE(Logged("Export ends."));
+}
+
+TEST_F(DeckDriverTest, ExceptionsOfThicknessAndObjectWritersAreSwallowed) {
+    HostWithSolution();
+    LoadModel();
+    writers.nodalThickness = [](wabDeck&) -> int { throw PelmorOrvia::Exception("thickness"); };
+    writers.couplingObjects = [](wabDeck&) -> int { throw PelmorOrvia::Exception("coupling"); };
+    writers.surfaceCouplings = [](wabDeck&) -> int { throw PelmorOrvia::Exception("surface"); };
+    writers.surfaceTies = [](wabDeck&) -> int { throw PelmorOrvia::Exception("tie"); };
+    EXPECT_EQ(WriteDeck("swallowed.inp"), 0);
+    const std::vector<std::string> expected = {"nodes",   "elements",    "materials", "physical",
+                                               "matings", "groups",      "sets",      "surfaces",
+                                               "contact", "constraints", "loads",     "history"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(Logged("   Warning : Error in Writing Nodal thickness."));
+}
+
+TEST_F(DeckDriverTest, OtherExceptionsLeaveTheDriverAndTheWriterClosesTheDeck) {
+    HostWithSolution();
+    LoadModel();
+    PelmorOrvia::ExportFileInfo::Instance().SetPath(DeckPath("deck.inp"));
+    {
+        wabDeck deck(model.get(), DeckPath("deck.inp").c_str(), 1, 0, kAllSections);
+        deck.writers = writers;
+        deck.writers.elements = [](wabDeck&) -> int {
+            throw PelmorOrvia::Exception("Invalid element id for nodes of element");
+        };
+        EXPECT_THROW(deck.writeDeck(), PelmorOrvia::Exception);
+        EXPECT_NE(deck.file, nullptr);
+    }
+    EXPECT_EQ(Deck("deck.inp"), Golden("banner_heading.inp"));
+    EXPECT_FALSE(Logged("Export ends."));
+}
+
+TEST_F(DeckDriverTest, SolverParametersSetTheFilterAndGroupData) {
+    HostWithSolution();
+    builder.Table("solver")
+        .Set("Real Data Filter", false)
+        .Set("Real Filter Value", 0.5)
+        .Set("write group data", false);
+    LoadModel();
+    writers.nodes = [](wabDeck& d) {
+        d.writeReal(-0.0).writeText(d.writeGroupData ? " groups" : " no groups");
+        d.zeroFilter = true;
+        d.writeReal(0.25).writeText("\n");
+        return 0;
+    };
+    EXPECT_EQ(WriteDeck("deck.inp"), 0);
+    const std::string deck = Deck("deck.inp");
+    EXPECT_EQ(deck.substr(Golden("banner_heading.inp").size()),
+              " -0.000000E+00 no groups 0.000000E+00\n");
+}
+
+TEST_F(DeckDriverTest, AnEmptyFilterValueZeroesNothing) {
+    HostWithSolution();
+    builder.Table("solver").Property("Real Filter Value", {Memhost::ValueKind::Double});
+    LoadModel();
+    writers.nodes = [](wabDeck& d) {
+        d.writeReal(1e-20).writeText("\n");
+        return 0;
+    };
+    EXPECT_EQ(WriteDeck("deck.inp"), 0);
+    EXPECT_EQ(Deck("deck.inp").substr(Golden("banner_heading.inp").size()), " 1.000000E-20\n");
+}
+
+TEST_F(DeckDriverTest, SmartDiffFollowsTheHostEnvironment) {
+    static bool seen = false;
+    writers.nodes = [](wabDeck& d) {
+        seen = d.smartDiff;
+        return 0;
+    };
+    HostWithSolution();
+    LoadModel();
+    EXPECT_EQ(WriteDeck("unset.inp"), 0);
+    EXPECT_FALSE(seen);
+    Services().environment["KESTI_NASTRAN_SMART_DIFF"] = "";
+    EXPECT_EQ(WriteDeck("empty.inp"), 0);
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(DeckDriverTest, SetEallListsTheElementSetsWithDeckSafeNames) {
+    HostWithSolution();
+    LoadModel();
+    writers.elements = [](wabDeck& d) {
+        d.eallSetNames = {"SOLID_1", "*Shell,THICK=2\n*STEP"};
+        return 0;
+    };
+    EXPECT_EQ(WriteDeck("deck.inp"), 0);
+    EXPECT_EQ(Deck("deck.inp").substr(Golden("banner_heading.inp").size()),
+              "*ELSET, ELSET=EALL\n SOLID_1,\n _Shell_THICK_2_*STEP,\n");
+}
+
+TEST_F(DeckDriverTest, ASolutionThatIsNotDefinedEndsWithNoActiveSolution) {
+    builder.Fem("plate_fem1.fem", "Thermal");
+    LoadModel();
+    EXPECT_EQ(WriteDeck("nosolution.inp"), PelmorOrvia::kNoActiveSolution);
+    EXPECT_TRUE(Logged("Error writing Abaqus file : No Active Solution"));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "history"), 0);
+}
+
+TEST_F(DeckDriverTest, ADeckThatCannotBeOpenedIsReportedWithItsPath) {
+    HostWithSolution();
+    LoadModel();
+    const std::string path = DeckPath("missing/deck.inp");
+    EXPECT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 1, 0, kAllSections),
+              PelmorOrvia::kDeckNotOpened);
+    EXPECT_TRUE(Logged("Cannot open the deck file: " + path));
+    EXPECT_FALSE(std::filesystem::exists(DeckPath("missing")));
+    EXPECT_FALSE(Logged("Export Starts."));
+}
+
+TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
+    HostWithSolution();
+    LoadModel();
+    PelmorOrvia::ExportFileInfo::Instance().SetPath(DeckPath("deck.inp"));
+    EXPECT_EQ(
+        PelmorOrvia::runDeckWriter(model.get(), DeckPath("deck.inp").c_str(), 0, 0, kAllSections),
+        0);
+    ExpectDeckStartsWith(Deck("deck.inp"), Golden("banner_heading.inp"));
+    EXPECT_TRUE(Logged("Export Starts."));
+    EXPECT_TRUE(Logged("   Writing banner..."));
+    EXPECT_TRUE(Logged("Export ends."));
+}
+
+}  // namespace
