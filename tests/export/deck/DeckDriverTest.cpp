@@ -442,6 +442,23 @@ TEST_F(DeckDriverTest, ADeckThatCannotBeOpenedIsReportedWithItsPath) {
     EXPECT_FALSE(Logged("Export Starts."));
 }
 
+TEST_F(DeckDriverTest, EveryExportStartsAnEmptyKeywordSummary) {
+    HostWithSolution();
+    LoadModel();
+    writers.nodes = [](wabDeck&) {
+        PelmorOrvia::KeywordSummary().addKeywordCount("NODE", 1250);
+        return 0;
+    };
+    EXPECT_EQ(WriteDeck("first.inp"), 0);
+    EXPECT_TRUE(Logged("| NODE |  -   |   1250 |"));
+    logged.str("");
+    writers.nodes = Record<kNodes>;
+    EXPECT_EQ(WriteDeck("second.inp"), 0);
+    EXPECT_TRUE(Logged("Summary of Abaqus Keywords written"));
+    EXPECT_TRUE(Logged("+------+------+--------+"));
+    EXPECT_FALSE(Logged("| NODE |  -   |   1250 |"));
+}
+
 TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     HostWithSolution();
     LoadModel();

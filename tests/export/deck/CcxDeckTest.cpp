@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "DeckHostFixture.h"
+#include "export/deck/RunDeckWriter.h"
+#include "memhost/samples/Cantilever.h"
+
+namespace {
+
+// CalculiX reads the decks we write: a deck of a sample model runs without an "*ERROR" line and
+// without a line it "cannot interpret" (ccx's exit code says nothing reliable). Keywords ccx
+// does not know would be listed here; the spine writes none.
+class CcxDeckTest : public DeckHostTest {
+  protected:
+    static bool HaveCcx() { return std::system("command -v ccx >/dev/null 2>&1") == 0; }
+
+    // ccx's output for the deck <stem>.inp in the test folder.
+    std::string RunCcx(const std::string& stem) {
+        const std::string command =
+            "cd '" + folder.string() + "' && ccx -i '" + stem + "' >ccx_output.txt 2>&1 </dev/null";
+        EXPECT_GE(std::system(command.c_str()), 0);
+        return ReadFile((folder / "ccx_output.txt").string());
+    }
+};
+
+TEST_F(CcxDeckTest, TheCantileverDeckRuns) {
+    if (!HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    db = Memhost::Samples::BuildCantilever();
+    master = std::make_unique<Memhost::MemMaster>(db);
+    LoadModel();
+    const std::string path = DeckPath("cantilever.inp");
+    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    const std::string output = RunCcx("cantilever");
+    EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    EXPECT_EQ(output.find("cannot be interpreted"), std::string::npos) << output;
+}
+
+}  // namespace
