@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "check/logging/ModelCheckLogger.h"
+#include "export/deck/ExportFileInfo.h"
+#include "export/deck/HostName.h"
+#include "export/deck/KeywordSummary.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -16,6 +19,10 @@ void ResetProcessState() {
     PelmorOrvia::UnitsConverter::Destroy();
     PelmorOrvia::Stavel::Destroy();
     PelmorOrvia::HostServices::Release();
+    PelmorOrvia::KeywordSummary().reset();
+    PelmorOrvia::ExportFileInfo::Instance().SetPath("");
+    PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
+    PelmorOrvia::SetHostNameSource({});
 }
 
 void ProcessStateListener::OnTestProgramStart(const ::testing::UnitTest& /*unitTest*/) {
