@@ -264,4 +264,35 @@ void GroupManager::GetLabelsOfGroups(const std::vector<Uid>& uids, std::vector<i
     SortUnique(elementLabels);
 }
 
+void GroupManager::CollectMembers(const std::vector<Uid>& uids, std::vector<int>& nodeLabels,
+                                  std::vector<int>& elementLabels) const {
+    nodeLabels.clear();
+    elementLabels.clear();
+    for (const Uid& uid : uids) {
+        if (!uid.IsSet()) {
+            continue;
+        }
+        for (const Group& group : groups) {
+            if (group.defined && group.uid == uid) {
+                nodeLabels.insert(nodeLabels.end(), group.nodeLabels.begin(),
+                                  group.nodeLabels.end());
+                elementLabels.insert(elementLabels.end(), group.elementLabels.begin(),
+                                     group.elementLabels.end());
+                break;
+            }
+        }
+    }
+    SortUnique(nodeLabels);
+    SortUnique(elementLabels);
+}
+
+Uid GroupManager::UidOfLabel(int label) const {
+    for (const Group& group : groups) {
+        if (group.id == label) {
+            return group.uid;
+        }
+    }
+    return Uid();
+}
+
 }  // namespace PelmorOrvia

@@ -84,6 +84,16 @@ class GroupManager {
     void GetLabelsOfGroups(const std::vector<Uid>& uids, std::vector<int>& nodeLabels,
                            std::vector<int>& elementLabels) const;
 
+    // The same union for a subset export, where the list comes from the user: a Uid that no
+    // group holds, the null Uid and undefined groups add nothing, and nothing throws.
+    void CollectMembers(const std::vector<Uid>& uids, std::vector<int>& nodeLabels,
+                        std::vector<int>& elementLabels) const;
+
+    // The Uid of the group shown to the user under that label (the first group with that id);
+    // the null Uid when none has it. Host groups keep their label as id, so this turns the labels
+    // a dialog lists into the Uids the host gave the groups.
+    Uid UidOfLabel(int label) const;
+
   private:
     const Group& RequireByUid(const Uid& uid) const;
 

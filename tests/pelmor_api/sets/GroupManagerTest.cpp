@@ -296,6 +296,45 @@ TEST_F(GroupManagerTest, LabelsOfGroupsAreTheSortedUnionOfTheDefinedGroups) {
               }).title);
 }
 
+TEST_F(GroupManagerTest, CollectedMembersSkipWhatNoGroupHoldsWithoutThrowing) {
+    manager.Add(1, std::string("A"), {5, 3}, {20});
+    manager.Add(2, std::string("B"), {3, 1}, {20, 10});
+    manager.Add(3, std::nullopt, {99}, {99});
+    const Uid a = manager.GetGroup(0).uid;
+    const Uid b = manager.GetGroup(1).uid;
+
+    struct Case {
+        const char* name;
+        std::vector<Uid> uids;
+        Labels nodes;
+        Labels elements;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, {}},
+        {"overlapping, each label once", {b, a, b}, {1, 3, 5}, {10, 20}},
+        {"an unknown Uid adds nothing", {Uid(0, 4242), a}, {3, 5}, {20}},
+        // The undefined group has the null Uid: asking for it must not pick it up.
+        {"the null Uid adds nothing", {Uid(), b}, {1, 3}, {10, 20}},
+    };
+    for (const Case& c : cases) {
+        Labels nodes = {42};
+        Labels elements = {42};
+        manager.CollectMembers(c.uids, nodes, elements);
+        EXPECT_EQ(nodes, c.nodes) << c.name;
+        EXPECT_EQ(elements, c.elements) << c.name;
+    }
+}
+
+TEST_F(GroupManagerTest, TheLabelAUserSeesFindsTheHostGroupsUid) {
+    builder.Group("Left", 7, {1}, {}).Group("Right", 7, {2}, {}).Group("Top", 12, {3}, {});
+    ASSERT_EQ(manager.InitializeFromORVIA(ReadOnlyFem()), 0);
+
+    // The host's ids are not its labels; a repeated label names the group that kept it.
+    EXPECT_EQ(manager.UidOfLabel(7), Uid::FromHost(HostGroups()[0]->id));
+    EXPECT_EQ(manager.UidOfLabel(12), Uid::FromHost(HostGroups()[2]->id));
+    EXPECT_FALSE(manager.UidOfLabel(99).IsSet());
+}
+
 TEST_F(GroupManagerTest, TheIteratorWalksInOrderAndStaysAtTheEnd) {
     manager.Add(4, std::string("A"), {1}, {10});
     manager.Add(2, std::nullopt, {2}, {});

@@ -1,0 +1,24 @@
+#include "main/DiagnosticsPath.h"
+
+#include "pelmor_api/base/PathText.h"
+
+namespace {
+
+std::string& Last() {
+    static std::string path;
+    return path;
+}
+
+}  // namespace
+
+std::string DiagnosticsPathFor(const std::string& deckPath) {
+    return PelmorOrvia::WithoutExtension(deckPath) + ".diag";
+}
+
+const std::string& LastDiagnosticsPath() {
+    return Last();
+}
+
+void SetLastDiagnosticsPath(const std::string& path) {
+    Last() = path;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The diagnostics file beside a deck: the deck path without the extension of its file name, then
+// ".diag" ("out/beam.inp" gives "out/beam.diag", "a.b/deck" gives "a.b/deck.diag").
+std::string DiagnosticsPathFor(const std::string& deckPath);
+
+// The diagnostics file the last export opened, for the log viewer; empty before the first.
+const std::string& LastDiagnosticsPath();
+void SetLastDiagnosticsPath(const std::string& path);

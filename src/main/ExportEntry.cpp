@@ -1,0 +1,304 @@
+#include "main/ExportEntry.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "caeapi/IMaster.h"
+#include "caeapi/IPropList.h"
+#include "caeapi/IServices.h"
+#include "main/DeckWriterSeam.h"
+#include "main/DiagnosticsPath.h"
+#include "main/EntryGuard.h"
+#include "main/ExportOptions.h"
+#include "pelmor_api/base/ExportFileInfo.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/PathText.h"
+#include "pelmor_api/base/Platform.h"
+#include "pelmor_api/base/Uid.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/logging/Logger.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/sets/GroupManager.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+using PelmorOrvia::FeModel;
+using PelmorOrvia::GetAbaqusLogger;
+using PelmorOrvia::HostServices;
+using PelmorOrvia::TranslatorLoggers;
+using Tarvik::Caeapi::IMaster;
+using Tarvik::Caeapi::IServices;
+
+namespace {
+
+constexpr int kDeckWritten = -1;
+constexpr int kExportFailed = -2;
+
+constexpr int kCodeWritten = 0;
+// Every failure that is not one of the writer's own codes.
+constexpr int kCodeFailed = 10;
+
+// The host's model units: inch and pound-force, or millimetre and milli-newton.
+constexpr int kEnglishHostUnits = 10;
+constexpr int kMetricHostUnits = 4;
+
+constexpr int kSystemLogThreshold = 30;
+constexpr int kUserLevel = 30;
+
+// What the user reads for each code, in the log and on the status line; the text of code 0 is
+// followed by the deck path.
+constexpr struct {
+    int code;
+    const char* text;
+} kCodeTexts[] = {
+    {kCodeWritten, "Abaqus Deck Successfully Written to"},
+    {1, "Error writing Abaqus file : Missing Nodes"},
+    {2, "Error writing Abaqus file : Missing Elements"},
+    {3, "Error writing Abaqus file : Missing Material"},
+    {4, "Error writing Abaqus file : No Active Solution"},
+    {kCodeFailed, "Abaqus exporter quits with error."},
+    {11, "Error writing Abaqus file : Update pending is to be solved"},
+    {12, "Error writing Abaqus file : Fem data label conflict is to be solved"},
+};
+
+// The text of a code; a code the table does not know is a failure like code 10.
+const char* TextOfCode(int code) {
+    for (const auto& row : kCodeTexts) {
+        if (row.code == code) {
+            return row.text;
+        }
+    }
+    return TextOfCode(kCodeFailed);
+}
+
+template <class Translate>
+std::string MessageOfCode(int code, const std::string& deckPath, Translate translate) {
+    std::string message = translate(TextOfCode(code));
+    if (code == kCodeWritten) {
+        message += " " + deckPath;
+    }
+    return message;
+}
+
+std::string Translated(const char* text) {
+    return HostServices::Translate(text);
+}
+
+// A trace line: a time stamp and the text, both at level 0, so that only a debugging root lets
+// them through.
+void Trace(const char* text) {
+    PelmorOrvia::LogIndentedTimeStamp("", 0);
+    GetAbaqusLogger()->Log(0, text);
+}
+
+// A line for the user: a time stamp at the root's default level, then the text at level 30.
+void TellUser(const std::string& text) {
+    PelmorOrvia::LogTimeStamp();
+    GetAbaqusLogger()->Log(kUserLevel, text);
+}
+
+const char* Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+struct LoggersRelease {
+    void operator()(TranslatorLoggers* loggers) const {
+        PelmorOrvia::DestroyTranslatorLoggers(loggers);
+    }
+};
+
+// One Export call: the diagnostics stream and the translator loggers it owns for the length of
+// the call, released in the reverse order (loggers first, the stream they write into last).
+class ExportRun {
+  public:
+    ExportRun(IMaster* host, int direct, const char* deckPath)
+        : host(host), direct(direct != 0), given(deckPath) {}
+
+    int Run() {
+        StartLoggers();
+        bool outOfMemory = false;
+        int code = kCodeFailed;
+        try {
+            code = WriteDeck(outOfMemory);
+        } catch (const PelmorOrvia::Exception& e) {
+            TellUser(Translated("Exception caught by Export"));
+            TellUser(e.title());
+        } catch (const Pelmor::Invariant&) {
+            TellUser(Translated("Assertion failed during Export"));
+        } catch (...) {
+            TellUser(Translated("Global Exception caught by Export"));
+        }
+        if (outOfMemory) {
+            return kExportFailed;
+        }
+        Trace("FeModel object deleted\n");
+        ShowStatus(code);
+        return code == kCodeWritten ? kDeckWritten : kExportFailed;
+    }
+
+  private:
+    // The system-log logger and the holding window: until the diagnostics file is open every
+    // message is kept in memory as well.
+    void StartLoggers() {
+        loggers.reset(PelmorOrvia::CreateTranslatorLoggers());
+        // Any value, an empty one included, turns debugging on.
+        const bool debugging = std::getenv("KESTI_TRANSLATOR_DEBUG") != nullptr;
+        if (debugging) {
+            GetAbaqusLogger()->SetThreshold(0);
+            debugLogger = GetAbaqusLogger();
+        }
+        if (host != nullptr) {
+            std::unique_ptr<IServices> services(host->CreateServices());
+            if (services != nullptr) {
+                loggers->AddOrviaLogger(std::move(services), debugging ? 0 : kSystemLogThreshold);
+            }
+        }
+        loggers->SetHolding(true);
+        Trace("Begin ABAQUS Export\n");
+    }
+
+    // Builds and loads the model and runs the writer; answers the writer's code. Out of memory
+    // while loading sets outOfMemory and answers at once.
+    int WriteDeck(bool& outOfMemory) {
+        PelmorOrvia::AbaqusBeamDataBuilder beamData;
+        FeModel model(host, &beamData, FeModel::kReadMode, "", "", "", "", "", "", debugLogger, 0,
+                      false, 2, false, true);
+        Trace("ORVIA fem connection ready\n");
+
+        ExportOptions options;
+        const int hostUnits = model.IsEnglishUnits() ? kEnglishHostUnits : kMetricHostUnits;
+        PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
+        units.SetSourceSystem(hostUnits);
+        const bool continueOnError = !direct;
+        WriterFlags sections = {1, 1, 1, 1, 1, 1, 0};
+        if (direct) {
+            TakeDirectPath(model, options);
+            options.units = hostUnits;
+        } else {
+            TakeDialogOptions(model, options);
+            sections = options.Sections();
+        }
+        units.SetTargetSystem(options.units);
+        PelmorOrvia::ExportFileInfo::Instance().SetPath(options.solverInputFileFullPath);
+        PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(options.units);
+        OpenDiagnostics();
+
+        PelmorOrvia::LogTimeStamp();
+        GetAbaqusLogger()->Log(kUserLevel, Translated("Starting ABAQUS Exporter"));
+        try {
+            model.GetFromORVIA(true, debugLogger);
+        } catch (const std::bad_alloc&) {
+            GetAbaqusLogger()->Log(kUserLevel,
+                                   Translated("There is not enough memory for this model."));
+            GetAbaqusLogger()->Log(kUserLevel, Translated("Abaqus exporter quits with error."));
+            outOfMemory = true;
+            return kCodeFailed;
+        }
+        Trace("FeModel->GetFromORVIA done\n");
+
+        const int code =
+            CurrentDeckWriter()(&model, deckPath, continueOnError, options.units, sections);
+        TellUser(MessageOfCode(code, deckPath, Translated));
+        return code;
+    }
+
+    void TakeDirectPath(FeModel& model, ExportOptions& options) {
+        deckPath = given != nullptr ? std::string(given) : DefaultExportDeckPath();
+        model.SetSolverInputFile(deckPath);
+        const std::string workingDirectory = PelmorOrvia::CurrentDirectory();
+        if (!workingDirectory.empty() && !PelmorOrvia::IsAbsolutePath(deckPath)) {
+            deckPath = workingDirectory + PelmorOrvia::PathSeparator() + deckPath;
+        }
+        options.solverInputFileFullPath = deckPath;
+    }
+
+    void TakeDialogOptions(FeModel& model, ExportOptions& options) {
+        std::unique_ptr<Tarvik::Caeapi::IPropList> dialog(
+            PelmorOrvia::Need(host->GetPropList(), "No export dialog options"));
+        ReadExportOptions(*dialog, options);
+        deckPath = options.solverInputFileFullPath;
+        model.SetSolverInputFile(options.deckFileName);
+        if (options.subsetExportIndex == ExportOptions::kActiveMeshCollectors) {
+            model.SetSubset(ExportOptions::kActiveMeshCollectors, nullptr, nullptr);
+        } else if (options.subsetExportIndex == ExportOptions::kListedGroups) {
+            std::vector<int> elements;
+            std::vector<int> nodes;
+            CollectGroupMembers(model, options.subsetExportGroups, nodes, elements);
+            model.SetSubset(ExportOptions::kListedGroups, &elements, &nodes);
+        }
+        model.SetLbcMask(options.LbcMask());
+    }
+
+    // The union of the members of the groups the dialog lists by the labels the user sees.
+    static void CollectGroupMembers(FeModel& model, const std::vector<int>& labels,
+                                    std::vector<int>& nodes, std::vector<int>& elements) {
+        model.GetGroupsFromORVIA();
+        PelmorOrvia::GroupManager& groups = model.GetGroupManager();
+        std::vector<PelmorOrvia::Uid> uids;
+        uids.reserve(labels.size());
+        for (int label : labels) {
+            uids.push_back(groups.UidOfLabel(label));
+        }
+        groups.CollectMembers(uids, nodes, elements);
+    }
+
+    // Opens the diagnostics file and ends the holding window: what was held goes to the file
+    // once. A file that cannot be opened only loses the file's copy of the messages.
+    void OpenDiagnostics() {
+        const std::string path = DiagnosticsPathFor(deckPath);
+        diagnostics.open(path, std::ios::out | std::ios::trunc);
+        SetLastDiagnosticsPath(path);
+        loggers->AddFileLogger(diagnostics);
+        loggers->SetHolding(false);
+    }
+
+    void ShowStatus(int code) {
+        if (host == nullptr) {
+            return;
+        }
+        std::unique_ptr<IServices> services(host->CreateServices());
+        if (services == nullptr) {
+            return;
+        }
+        const std::string message = MessageOfCode(code, deckPath, [&services](const char* text) {
+            return PelmorOrvia::HostText(services->Translate(text));
+        });
+        services->ShowStatus(message.c_str());
+    }
+
+    IMaster* host;
+    bool direct;
+    const char* given;
+    std::string deckPath;
+    Pelmor::Logger* debugLogger = nullptr;
+    // Declared before the loggers: the file logger writes into it until the loggers go.
+    std::ofstream diagnostics;
+    std::unique_ptr<TranslatorLoggers, LoggersRelease> loggers;
+};
+
+}  // namespace
+
+std::string DefaultExportDeckPath() {
+    const char* directory = Environment("KESTI_TMP_DIR");
+    if (directory == nullptr) {
+        directory = Environment("TMPDIR");
+    }
+    return std::string(directory != nullptr ? directory : "/tmp") + PelmorOrvia::PathSeparator() +
+           "exporter.inp";
+}
+
+extern "C" {
+
+int Export(IMaster* host, int direct, const char* deckPath) {
+    return GuardEntry(kExportFailed, [&] { return ExportRun(host, direct, deckPath).Run(); });
+}
+}
