@@ -1,0 +1,140 @@
+#include "memhost/samples/UnitBox.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "memhost/HostBuilder.h"
+
+namespace Memhost {
+namespace Samples {
+
+namespace {
+
+constexpr double kSide = 1.0;
+constexpr double kPull = 1.0e6;  // 1000 N in milli-newton
+
+// The corners of a cell by bits: 1 a step along x, 2 along y, 4 along z.
+using Corners = std::array<int, 8>;
+
+// A brick's corners in C3D8 order: the bottom face counter-clockwise, then the top face.
+constexpr int kBrick[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+
+// Six tetrahedra along the cell's diagonal from corner 0 to corner 7, one per order of the three
+// axes; the odd orders have their second and third nodes swapped for a positive volume. Every
+// face diagonal runs from the face's lowest to its highest corner, so neighbours match.
+constexpr int kTets[6][4] = {
+    {0, 1, 3, 7}, {0, 2, 6, 7}, {0, 4, 5, 7}, {0, 5, 1, 7}, {0, 3, 2, 7}, {0, 6, 4, 7},
+};
+
+Corners CellCorners(int n, int i, int j, int k) {
+    Corners corners{};
+    for (int bits = 0; bits < 8; ++bits) {
+        corners[static_cast<std::size_t>(bits)] =
+            BoxNode(n, i + (bits & 1), j + ((bits >> 1) & 1), k + ((bits >> 2) & 1));
+    }
+    return corners;
+}
+
+std::vector<int> FaceNodes(int n, int i) {
+    std::vector<int> nodes;
+    for (int k = 0; k <= n; ++k) {
+        for (int j = 0; j <= n; ++j) {
+            nodes.push_back(BoxNode(n, i, j, k));
+        }
+    }
+    return nodes;
+}
+
+// The box with elements of one type, each cell split as elementsOfCell says.
+template <class ElementsOfCell>
+std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* descriptor,
+                                 ElementsOfCell elementsOfCell) {
+    n = std::max(n, 1);
+    HostBuilder b;
+    b.Fem("box_fem1.fem")
+        .Material("Steel S355", "IsotropicMaterial", 1)
+        .Set("YoungsModulus", 2.1e8)
+        .Set("PoissonsRatio", 0.3)
+        .Set("MassDensity", 7.85e-6)
+        .Physical("Steel Solid", "Solid Property", 1)
+        .SetRef("material", EntityKind::Material, "Steel S355");
+
+    const double step = kSide / n;
+    b.NodeCollector("Nodes");
+    for (int k = 0; k <= n; ++k) {
+        for (int j = 0; j <= n; ++j) {
+            for (int i = 0; i <= n; ++i) {
+                b.Node(BoxNode(n, i, j, k), i * step, j * step, k * step);
+            }
+        }
+    }
+
+    b.MeshCollector("Solid(1)", "Solid Collector")
+        .SetRef("Solid Property", EntityKind::Physical, "Steel Solid")
+        .ElementCollector("Solid(1)", elementType, descriptor);
+    int id = 0;
+    for (int k = 0; k < n; ++k) {
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                for (std::vector<int>& nodes : elementsOfCell(CellCorners(n, i, j, k))) {
+                    b.Element(++id, std::move(nodes));
+                }
+            }
+        }
+    }
+
+    const std::vector<int> fixed = FaceNodes(n, 0);
+    const std::vector<int> loaded = FaceNodes(n, n);
+    b.Group("Fixed Face", 1, fixed, {}).Group("Loaded Face", 2, loaded, {});
+
+    b.Sim("box_sim1.sim")
+        .Solution("Static Pull", "Linear static pull of a unit cube")
+        .Step("Step-1", "General Analysis Step")
+        .Set("Time Period", 1.0)
+        .Constraint("Fixed Face", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .OnNodes(fixed)
+        .Load("Pull", "magnitudeDirectionForce", "*CLOAD", "Force")
+        .Set("TotalForce", kPull)
+        .SetVector("Direction", {1.0, 0.0, 0.0})
+        .OnNodes(loaded)
+        .Distribute({"TotalForce"});
+    const double share = kPull / static_cast<double>(loaded.size());
+    for (int node : loaded) {
+        b.Location(0, node, 0, {share}, {1.0, 0.0, 0.0});
+    }
+    return b.Db();
+}
+
+}  // namespace
+
+int BoxNode(int n, int i, int j, int k) {
+    return 1 + i + (n + 1) * (j + (n + 1) * k);
+}
+
+std::shared_ptr<HostDb> BuildHexBox(int n) {
+    return BuildBox(n, "C3D8", "Brick8", [](const Corners& corners) {
+        std::vector<int> brick;
+        for (int corner : kBrick) {
+            brick.push_back(corners[static_cast<std::size_t>(corner)]);
+        }
+        return std::vector<std::vector<int>>{brick};
+    });
+}
+
+std::shared_ptr<HostDb> BuildTetBox(int n) {
+    return BuildBox(n, "C3D4", "Tet4", [](const Corners& corners) {
+        std::vector<std::vector<int>> tets;
+        for (const auto& tet : kTets) {
+            std::vector<int> nodes;
+            for (int corner : tet) {
+                nodes.push_back(corners[static_cast<std::size_t>(corner)]);
+            }
+            tets.push_back(std::move(nodes));
+        }
+        return tets;
+    });
+}
+
+}  // namespace Samples
+}  // namespace Memhost
