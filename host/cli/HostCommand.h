@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExportCommand.h"
+
 namespace OrviaHost {
 
 // The command line of orvia-host: options, then one command. Run returns the process exit code
@@ -16,9 +18,14 @@ class HostCommand {
 
   private:
     int Usage(std::ostream& out) const;
+    // Takes the option at args[i] and its value, if it has one; false when args[i] is no option
+    // of orvia-host. Sets exitCode when the option is malformed.
+    bool TakeOption(const std::vector<std::string>& args, std::size_t& i, std::ostream& err,
+                    int& exitCode);
 
     std::string modulePath_;
     int hostVersion_ = kHostVersion;
+    ExportCommand export_;
 };
 
 }  // namespace OrviaHost

@@ -2,6 +2,12 @@
 
 #include <string>
 
+namespace Tarvik {
+namespace Caeapi {
+class IMaster;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
 namespace OrviaHost {
 
 // Loads the module's shared library as the host application does and resolves its entry points
@@ -10,6 +16,7 @@ class ModuleLoader {
   public:
     using ModuleVersionFn = int (*)(int, int*, int*);
     using VoidEntryFn = int (*)();
+    using ExportFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
 
     ModuleLoader() = default;
     ~ModuleLoader();

@@ -1,0 +1,250 @@
+#include "cli/ExportCommand.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+#include "cli/ModuleLoader.h"
+#include "memhost/HostDb.h"
+#include "memhost/MemMaster.h"
+#include "memhost/samples/Cantilever.h"
+#include "memhost/samples/ShellPlate.h"
+#include "memhost/samples/UnitBox.h"
+
+namespace OrviaHost {
+
+namespace {
+
+constexpr int kExitWritten = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 64;
+
+constexpr int kExportWritten = -1;
+// The largest box: 200^3 cells (8 million bricks, 48 million tetrahedra).
+constexpr int kMaxBoxCells = 200;
+
+bool ParseInt(const std::string& text, int& value) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0 || parsed < INT_MIN || parsed > INT_MAX) {
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool ParseBool(const std::string& text, bool& value) {
+    if (text == "1" || text == "true" || text == "yes" || text == "on") {
+        value = true;
+        return true;
+    }
+    if (text == "0" || text == "false" || text == "no" || text == "off") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+// "3,5,8" as a list of whole numbers; an empty text is an empty list.
+bool ParseIntList(const std::string& text, std::vector<int>& values) {
+    values.clear();
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        int value = 0;
+        if (!ParseInt(item, value)) {
+            return false;
+        }
+        values.push_back(value);
+    }
+    return true;
+}
+
+struct SampleRow {
+    const char* name;
+    const char* description;
+    std::shared_ptr<Memhost::HostDb> (*build)();
+};
+
+const SampleRow kSamples[] = {
+    {"cantilever", "a steel cantilever of 40 C3D8 bricks, fixed at one end, a tip force",
+     &Memhost::Samples::BuildCantilever},
+    {"shell-plate", "a clamped aluminium plate of 48 S4R shells under pressure, two steps",
+     &Memhost::Samples::BuildShellPlate},
+};
+
+struct BoxRow {
+    const char* prefix;
+    const char* description;
+    std::shared_ptr<Memhost::HostDb> (*build)(int);
+};
+
+const BoxRow kBoxes[] = {
+    {"box-hex:", "a unit cube of N x N x N C3D8 bricks, one face fixed, the opposite pulled",
+     &Memhost::Samples::BuildHexBox},
+    {"box-tet:", "the same cube of C3D4 tetrahedra, six to a cell", &Memhost::Samples::BuildTetBox},
+};
+
+enum class ItemKind { kMenuIndex, kText, kWholeNumber, kNumberList, kToggle };
+
+struct ItemRow {
+    const char* name;
+    ItemKind kind;
+    const char* description;
+};
+
+const ItemRow kDialogItems[] = {
+    {"units", ItemKind::kMenuIndex,
+     "menu index: 0 SI, 1 BG, 2 MG, 3 BA, 4 MM, 5 CM, 6 IN, 7 GM, 8 MN, 9 none"},
+    {"solverInputFileFullPath", ItemKind::kText, "the deck path (default: --deck)"},
+    {"subsetExportIndex", ItemKind::kWholeNumber,
+     "0 whole model, 1 active mesh collectors, 2 the groups listed"},
+    {"subsetExportGroups", ItemKind::kNumberList, "group labels, as 3,5"},
+    {"exportSurfaces", ItemKind::kToggle, "1 or 0"},
+    {"exportNodes", ItemKind::kToggle, "1 or 0"},
+    {"exportElements", ItemKind::kToggle, "1 or 0"},
+    {"exportMaterials", ItemKind::kToggle, "1 or 0"},
+    {"exportLoads", ItemKind::kToggle, "1 or 0"},
+    {"exportConstraints", ItemKind::kToggle, "1 or 0"},
+    {"exportSimObjects", ItemKind::kToggle, "1 or 0"},
+};
+
+// The export dialog as a user leaves it for a whole-model export: no units chosen, every toggle
+// but the surfaces on, and the deck path.
+void OpenDialog(Memhost::HostDb& db, const std::optional<std::string>& deck) {
+    Memhost::DialogOptions& dialog = db.Dialog();
+    dialog.optionIndexes["units"] = 9;
+    dialog.integers["subsetExportIndex"] = 0;
+    for (const ItemRow& item : kDialogItems) {
+        if (item.kind == ItemKind::kToggle) {
+            dialog.bools[item.name] = std::string(item.name) != "exportSurfaces";
+        }
+    }
+    if (deck) {
+        dialog.strings["solverInputFileFullPath"] = *deck;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Memhost::HostDb> ExportCommand::BuildSample(const std::string& name,
+                                                            std::string& error) {
+    for (const SampleRow& row : kSamples) {
+        if (name == row.name) {
+            return row.build();
+        }
+    }
+    for (const BoxRow& row : kBoxes) {
+        const std::string prefix = row.prefix;
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        int cells = 0;
+        if (!ParseInt(name.substr(prefix.size()), cells) || cells < 1 || cells > kMaxBoxCells) {
+            error = "the sample " + name + " needs a whole number of cells from 1 to " +
+                    std::to_string(kMaxBoxCells) + " after '" + prefix + "'";
+            return nullptr;
+        }
+        return row.build(cells);
+    }
+    error = "unknown sample '" + name + "' (see --help)";
+    return nullptr;
+}
+
+bool ExportCommand::SetDialogItem(Memhost::HostDb& db, const std::string& name,
+                                  const std::string& value, std::string& error) {
+    Memhost::DialogOptions& dialog = db.Dialog();
+    for (const ItemRow& item : kDialogItems) {
+        if (name != item.name) {
+            continue;
+        }
+        bool ok = true;
+        switch (item.kind) {
+            case ItemKind::kMenuIndex:
+                ok = ParseInt(value, dialog.optionIndexes[name]);
+                break;
+            case ItemKind::kText:
+                dialog.strings[name] = value;
+                break;
+            case ItemKind::kWholeNumber:
+                ok = ParseInt(value, dialog.integers[name]);
+                break;
+            case ItemKind::kNumberList:
+                ok = ParseIntList(value, dialog.integerArrays[name]);
+                break;
+            case ItemKind::kToggle:
+                ok = ParseBool(value, dialog.bools[name]);
+                break;
+        }
+        if (!ok) {
+            error = "the dialog item " + name + " does not take '" + value + "' (" +
+                    item.description + ")";
+        }
+        return ok;
+    }
+    error = "unknown dialog item '" + name + "' (see --help)";
+    return false;
+}
+
+int ExportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
+    if (sample.empty()) {
+        err << "orvia-host: export needs --sample NAME (see --help)\n";
+        return kExitUsage;
+    }
+    if (!dialog && !options.empty()) {
+        err << "orvia-host: --option sets an item of the export dialog: add --dialog\n";
+        return kExitUsage;
+    }
+    std::string error;
+    const std::shared_ptr<Memhost::HostDb> db = BuildSample(sample, error);
+    if (db == nullptr) {
+        err << "orvia-host: " << error << "\n";
+        return kExitUsage;
+    }
+    if (dialog) {
+        OpenDialog(*db, deck);
+        for (const auto& option : options) {
+            if (!SetDialogItem(*db, option.first, option.second, error)) {
+                err << "orvia-host: " << error << "\n";
+                return kExitUsage;
+            }
+        }
+    }
+    auto exportDeck = module.ResolveAs<ModuleLoader::ExportFn>("Export");
+    if (exportDeck == nullptr) {
+        err << "orvia-host: " << module.Path() << " has no entry point Export\n";
+        return kExitFailed;
+    }
+    Memhost::MemMaster master(db);
+    const int answer = exportDeck(&master, dialog ? 0 : 1, deck ? deck->c_str() : nullptr);
+    for (const std::string& status : db->Services().status) {
+        out << status << "\n";
+    }
+    return answer == kExportWritten ? kExitWritten : kExitFailed;
+}
+
+void ExportCommand::Describe(std::ostream& out) {
+    out << "samples (export --sample NAME):\n";
+    for (const SampleRow& row : kSamples) {
+        out << "  " << row.name << std::string(14 - std::string(row.name).size(), ' ')
+            << row.description << "\n";
+    }
+    for (const BoxRow& row : kBoxes) {
+        const std::string name = std::string(row.prefix) + "N";
+        out << "  " << name << std::string(14 - name.size(), ' ') << row.description << "\n";
+    }
+    out << "\ndialog items (export --dialog --option NAME=VALUE):\n";
+    for (const ItemRow& item : kDialogItems) {
+        const std::string name = item.name;
+        out << "  " << name << std::string(name.size() < 25 ? 25 - name.size() : 1, ' ')
+            << item.description << "\n";
+    }
+}
+
+}  // namespace OrviaHost

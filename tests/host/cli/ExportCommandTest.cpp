@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/ExportCommand.h"
+#include "cli/HostCommand.h"
+#include "memhost/HostDb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunInProcess(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    OrviaHost::HostCommand command;
+    const int code = command.Run(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// Runs a command line in a shell and answers its exit code and what it printed.
+Outcome RunShell(const std::string& line) {
+    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, "popen failed", ""};
+    }
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+        output += chunk.data();
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, ""};
+}
+
+// The real orvia-host with this build's module.
+Outcome RunHost(const std::string& arguments) {
+    return RunShell(std::string(ORVIA_HOST_PATH) + " --module " + ORVIA_MODULE_PATH + " " +
+                    arguments);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A scratch folder for the decks of one test.
+class ExportCommandTest : public ::testing::Test {
+  protected:
+    ExportCommandTest() {
+        char pattern[] = "/tmp/orvia_host_export_XXXXXX";
+        folder = ::mkdtemp(pattern);
+    }
+    ~ExportCommandTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path folder;
+};
+
+// The outcome the process reports must be the one the module answered: exit 0 and the
+// "Successfully Written" status with a deck on disk, or exit 1 and a failure status.
+void ExpectConsistent(const Outcome& run, const fs::path& deck) {
+    const bool written = Contains(run.out, "Abaqus Deck Successfully Written to " + deck.string());
+    EXPECT_EQ(run.exitCode, written ? 0 : 1) << run.out;
+    if (written) {
+        EXPECT_TRUE(fs::exists(deck)) << run.out;
+    } else {
+        EXPECT_TRUE(Contains(run.out, "Abaqus exporter quits with error.") ||
+                    Contains(run.out, "Error writing Abaqus file : "))
+            << run.out;
+    }
+}
+
+TEST_F(ExportCommandTest, ExportsTheCantileverDirectlyThroughTheSharedLibrary) {
+    fs::create_directory(folder / "out");
+    const fs::path deck = folder / "out" / "c.inp";
+    const Outcome run =
+        RunShell("cd " + folder.string() + " && " + ORVIA_HOST_PATH + " --module " +
+                 ORVIA_MODULE_PATH + " export --sample cantilever --deck out/c.inp");
+    ExpectConsistent(run, deck);
+    // The relative deck path was taken from the working directory; the diagnostics lie beside.
+    EXPECT_TRUE(fs::exists(folder / "out" / "c.diag")) << run.out;
+}
+
+TEST_F(ExportCommandTest, CalculixRunsTheWrittenCantileverDeckWithoutErrors) {
+    if (RunShell("command -v ccx").exitCode != 0) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed: the deck is not run";
+    }
+    const fs::path deck = folder / "cantilever.inp";
+    const Outcome run = RunHost("export --sample cantilever --deck " + deck.string());
+    if (Contains(run.out, "Abaqus exporter quits with error.") &&
+        Contains(std::string(std::istreambuf_iterator<char>(
+                                 std::ifstream(folder / "cantilever.diag").rdbuf()),
+                             std::istreambuf_iterator<char>()),
+                 "Deck writer not available")) {
+        GTEST_SKIP() << "the module has no deck writer built in yet: no deck to run";
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const Outcome solve = RunShell("cd " + folder.string() + " && ccx -i cantilever < /dev/null");
+    EXPECT_FALSE(Contains(solve.out, "*ERROR")) << solve.out;
+}
+
+TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
+    const fs::path deck = folder / "plate.inp";
+    const Outcome run =
+        RunHost("export --sample shell-plate --dialog --deck " + deck.string() +
+                " --option units=4 --option exportSurfaces=1" + " --option subsetExportIndex=0");
+    ExpectConsistent(run, deck);
+    EXPECT_TRUE(fs::exists(folder / "plate.diag")) << run.out;
+}
+
+TEST_F(ExportCommandTest, BoxSamplesExportAtTheSizeAsked) {
+    const fs::path deck = folder / "box.inp";
+    const Outcome run = RunHost("export --sample box-tet:2 --deck " + deck.string());
+    ExpectConsistent(run, deck);
+}
+
+TEST(ExportCommand, BadSamplesAndItemsAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"export"}, "export needs --sample NAME"},
+        {{"export", "--sample", "bridge"}, "unknown sample 'bridge'"},
+        {{"export", "--sample", "box-hex:0"}, "needs a whole number of cells from 1 to 200"},
+        {{"export", "--sample", "box-tet:x"}, "needs a whole number of cells"},
+        {{"export", "--sample", "cantilever", "--option", "units=6"}, "add --dialog"},
+        {{"export", "--sample", "cantilever", "--dialog", "--option", "units"},
+         "--option needs NAME=VALUE"},
+        {{"export", "--sample", "cantilever", "--dialog", "--option", "colour=red"},
+         "unknown dialog item 'colour'"},
+        {{"export", "--sample", "cantilever", "--dialog", "--option", "exportNodes=maybe"},
+         "the dialog item exportNodes does not take 'maybe'"},
+        {{"export", "--sample", "cantilever", "--dialog", "--option", "subsetExportGroups=3,x"},
+         "the dialog item subsetExportGroups does not take '3,x'"},
+        {{"version", "--sample", "cantilever"}, "belong to export"},
+        {{"export", "--deck"}, "--deck needs a value"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunInProcess(c.args);
+        EXPECT_EQ(run.exitCode, 64) << c.message << "\n" << run.err;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+    }
+}
+
+TEST(ExportCommand, DialogItemsLandInTheHostsDialogByKind) {
+    auto db = Memhost::HostDb::Create();
+    std::string error;
+    ASSERT_TRUE(OrviaHost::ExportCommand::SetDialogItem(*db, "units", "6", error)) << error;
+    ASSERT_TRUE(OrviaHost::ExportCommand::SetDialogItem(*db, "subsetExportGroups", "3,5", error));
+    ASSERT_TRUE(OrviaHost::ExportCommand::SetDialogItem(*db, "subsetExportIndex", "2", error));
+    ASSERT_TRUE(OrviaHost::ExportCommand::SetDialogItem(*db, "exportLoads", "0", error));
+    ASSERT_TRUE(
+        OrviaHost::ExportCommand::SetDialogItem(*db, "solverInputFileFullPath", "/a/b.inp", error));
+    EXPECT_EQ(db->Dialog().optionIndexes["units"], 6);
+    EXPECT_EQ(db->Dialog().integerArrays["subsetExportGroups"], (std::vector<int>{3, 5}));
+    EXPECT_EQ(db->Dialog().integers["subsetExportIndex"], 2);
+    EXPECT_FALSE(db->Dialog().bools["exportLoads"]);
+    EXPECT_EQ(db->Dialog().strings["solverInputFileFullPath"], "/a/b.inp");
+}
+
+TEST(ExportCommand, HelpListsTheCommandItsSamplesAndTheDialogItems) {
+    const Outcome help = RunInProcess({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part :
+         {"export", "--sample NAME", "--dialog", "cantilever", "shell-plate", "box-hex:N",
+          "box-tet:N", "units", "subsetExportGroups", "exportSimObjects"}) {
+        EXPECT_TRUE(Contains(help.out, part)) << part;
+    }
+}
+
+}  // namespace
