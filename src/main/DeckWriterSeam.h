@@ -9,8 +9,9 @@ class FeModel;
 }  // namespace PelmorOrvia
 
 // The seven sections the deck writer is told to write (1) or leave out (0), in its order: nodes,
-// elements, materials, loads, constraints, simulation objects, surfaces.
-using WriterFlags = std::array<unsigned char, 7>;
+// elements, materials, loads, constraints, simulation objects, surfaces. The writer takes them as
+// seven bytes (data()).
+using WriterFlags = std::array<char, 7>;
 
 // What Export calls to write the deck: the loaded model, the deck path, whether a failing
 // section only warns (true) or ends the deck (false), the unit-system code of the deck (-1 for

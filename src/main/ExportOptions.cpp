@@ -1,5 +1,7 @@
 #include "main/ExportOptions.h"
 
+#include <cstddef>
+
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/services/PropListReader.h"
 
@@ -24,8 +26,13 @@ constexpr struct {
 }  // namespace
 
 WriterFlags ExportOptions::Sections() const {
-    return {exportNodes,       exportElements,   exportMaterials, exportLoads,
-            exportConstraints, exportSimObjects, exportSurfaces};
+    const bool toggles[] = {exportNodes,       exportElements,   exportMaterials, exportLoads,
+                            exportConstraints, exportSimObjects, exportSurfaces};
+    WriterFlags flags{};
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        flags[i] = toggles[i] ? 1 : 0;
+    }
+    return flags;
 }
 
 int ExportOptions::LbcMask() const {

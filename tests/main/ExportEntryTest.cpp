@@ -133,7 +133,8 @@ class ExportTest : public ::testing::Test {
 
     ~ExportTest() override {
         SetDeckWriter({});
-        PelmorOrvia::ExportFileInfo::Instance().Clear();
+        PelmorOrvia::ExportFileInfo::Instance().SetPath("");
+        PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
         SetLastDiagnosticsPath("");
         ::unsetenv("KESTI_TRANSLATOR_DEBUG");
         ::unsetenv("KESTI_TMP_DIR");
@@ -189,9 +190,9 @@ TEST_F(ExportTest, ADirectCallWritesTheWholeModelInTheHostUnitsAndStopsAtTheFirs
 
     EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus Deck Successfully Written to " + deck});
     EXPECT_NE(Syslog().find("Abaqus Deck Successfully Written to " + deck), std::string::npos);
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().Path(), deck);
+    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().GetPath(), deck);
     EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().FileName(), "beam.inp");
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().UnitSystem(), 4);
+    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().GetUnitSystem(), 4);
     EXPECT_EQ(LastDiagnosticsPath(), Deck("beam.diag"));
     EXPECT_TRUE(fs::exists(folder / "beam.diag"));
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
@@ -255,7 +256,7 @@ TEST_F(ExportTest, TheDialogDecidesPathUnitsSectionsAndLbcKindsAndErrorsOnlyWarn
     EXPECT_EQ(call.sections, (WriterFlags{1, 1, 1, 1, 0, 1, 1}));
     // Loads and simulation objects only: the constraint stays in the host.
     EXPECT_EQ(call.lbcs, 1);
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().Path(), Deck("dialog.inp"));
+    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().GetPath(), Deck("dialog.inp"));
     EXPECT_TRUE(fs::exists(folder / "dialog.diag"));
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }

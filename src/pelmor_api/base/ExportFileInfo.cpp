@@ -13,9 +13,4 @@ std::string ExportFileInfo::FileName() const {
     return FileNameOf(path_);
 }
 
-void ExportFileInfo::Clear() {
-    path_.clear();
-    unitSystem_ = -1;
-}
-
 }  // namespace PelmorOrvia

@@ -12,17 +12,14 @@ class ExportFileInfo {
     static ExportFileInfo& Instance();
 
     void SetPath(const std::string& path) { path_ = path; }
-    const std::string& Path() const { return path_; }
+    const std::string& GetPath() const { return path_; }
     // The deck's file name: the path's text after its last '/' or '\', or the whole path when it
     // has none.
     std::string FileName() const;
 
     // The export's unit-system code; -1 when none was chosen.
     void SetUnitSystem(int code) { unitSystem_ = code; }
-    int UnitSystem() const { return unitSystem_; }
-
-    // Back to an empty path and no unit system.
-    void Clear();
+    int GetUnitSystem() const { return unitSystem_; }
 
   private:
     ExportFileInfo() = default;

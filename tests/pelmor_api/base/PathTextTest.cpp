@@ -50,7 +50,5 @@ TEST(ExportFileInfo, NamesTheDeckByTheTextAfterTheLastSeparator) {
     EXPECT_EQ(info.FileName(), "beam.inp");
     info.SetPath("beam.inp");
     EXPECT_EQ(info.FileName(), "beam.inp");
-    info.Clear();
-    EXPECT_EQ(info.Path(), "");
-    EXPECT_EQ(info.UnitSystem(), -1);
+    info.SetPath("");
 }
