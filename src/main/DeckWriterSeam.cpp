@@ -1,27 +1,25 @@
 #include "main/DeckWriterSeam.h"
 
-#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "export/deck/RunDeckWriter.h"
 
 namespace {
 
-// Stands in for the deck writer until it is built in: a deck that was not written must never be
-// reported as written.
-int DeckWriterNotAvailable(PelmorOrvia::FeModel*, const std::string& deckPath, bool, int,
-                           const WriterFlags&) {
-    PelmorOrvia::GetAbaqusLogger()->Log(
-        30, std::string("Deck writer not available: no deck was written to ") + deckPath);
-    return kDeckWriterNotAvailable;
+// The module's deck writer.
+int WriteDeck(PelmorOrvia::FeModel* model, const std::string& deckPath, bool continueOnError,
+              int unitSystem, const WriterFlags& sections) {
+    return PelmorOrvia::runDeckWriter(model, deckPath.c_str(), continueOnError ? 1 : 0, unitSystem,
+                                      sections.data());
 }
 
 DeckWriter& Selected() {
-    static DeckWriter writer = DeckWriterNotAvailable;
+    static DeckWriter writer = WriteDeck;
     return writer;
 }
 
 }  // namespace
 
 void SetDeckWriter(DeckWriter writer) {
-    Selected() = writer ? std::move(writer) : DeckWriter(DeckWriterNotAvailable);
+    Selected() = writer ? std::move(writer) : DeckWriter(WriteDeck);
 }
 
 const DeckWriter& CurrentDeckWriter() {

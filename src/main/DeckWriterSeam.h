@@ -22,12 +22,8 @@ using DeckWriter =
     std::function<int(PelmorOrvia::FeModel* model, const std::string& deckPath,
                       bool continueOnError, int unitSystem, const WriterFlags& sections)>;
 
-// The code of the stand-in writer that runs while no deck writer is built in: it writes nothing,
-// logs "Deck writer not available: no deck was written to <path>" and answers this code.
-constexpr int kDeckWriterNotAvailable = 99;
-
-// Replaces the writer Export calls; an empty function brings the built-in one back. Tests drive
-// Export with writers that answer chosen codes.
+// Replaces the writer Export calls; an empty function brings the module's deck writer
+// (runDeckWriter) back. Tests drive Export with writers that answer chosen codes.
 void SetDeckWriter(DeckWriter writer);
 // The writer Export calls now.
 const DeckWriter& CurrentDeckWriter();

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "caeapi/Caeapi.h"
+#include "export/deck/ExportFileInfo.h"
 #include "main/DeckWriterSeam.h"
 #include "main/DiagnosticsPath.h"
 #include "main/ExportEntry.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/MemMaster.h"
 #include "memhost/samples/Cantilever.h"
-#include "pelmor_api/base/ExportFileInfo.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -384,7 +384,7 @@ TEST_F(ExportTest, EveryWriterCodeGivesItsLineItsStatusAndItsReturn) {
         {5, "Abaqus exporter quits with error.", -2},
         {10, "Abaqus exporter quits with error.", -2},
         {-1, "Abaqus exporter quits with error.", -2},
-        {kDeckWriterNotAvailable, "Abaqus exporter quits with error.", -2},
+        {13, "Abaqus exporter quits with error.", -2},
     };
     for (const Case& c : cases) {
         db->Services().status.clear();
@@ -408,14 +408,22 @@ TEST_F(ExportTest, TheUserReadsTheHostsTranslations) {
     EXPECT_NE(diagnostics.find("Deck geschrieben nach " + Deck("t.inp")), std::string::npos);
 }
 
-TEST_F(ExportTest, TheBuiltInStandInWriterNeverReportsADeckWritten) {
+TEST_F(ExportTest, TheModulesDeckWriterWritesTheDeckAndReportsADeckItCannotOpen) {
     SetDeckWriter({});
-    EXPECT_EQ(Export(&master, 1, Deck("none.inp").c_str()), -2);
+    EXPECT_EQ(Export(&master, 1, Deck("real.inp").c_str()), -1);
+    EXPECT_EQ(Status(),
+              std::vector<std::string>{"Abaqus Deck Successfully Written to " + Deck("real.inp")});
+    // The banner names the deck through the export record.
+    const std::string deck = ReadFile(folder / "real.inp");
+    EXPECT_NE(deck.find("SOLVER INPUT FILE: real.inp\n"), std::string::npos) << deck;
+    EXPECT_NE(deck.find("*HEADING\n"), std::string::npos) << deck;
+
+    db->Services().status.clear();
+    const std::string nowhere = Deck("missing/real.inp");
+    EXPECT_EQ(Export(&master, 1, nowhere.c_str()), -2);
     EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus exporter quits with error."});
-    EXPECT_NE(ReadFile(folder / "none.diag")
-                  .find("Deck writer not available: no deck was written to " + Deck("none.inp")),
-              std::string::npos);
-    EXPECT_FALSE(fs::exists(folder / "none.inp"));
+    EXPECT_NE(Syslog().find(nowhere), std::string::npos) << Syslog();
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }
 
 // --- Failures ---------------------------------------------------------------------------------

@@ -92,6 +92,7 @@ TEST_F(ExportCommandTest, ExportsTheCantileverDirectlyThroughTheSharedLibrary) {
         RunShell("cd " + folder.string() + " && " + ORVIA_HOST_PATH + " --module " +
                  ORVIA_MODULE_PATH + " export --sample cantilever --deck out/c.inp");
     ExpectConsistent(run, deck);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
     // The relative deck path was taken from the working directory; the diagnostics lie beside.
     EXPECT_TRUE(fs::exists(folder / "out" / "c.diag")) << run.out;
 }
@@ -102,13 +103,6 @@ TEST_F(ExportCommandTest, CalculixRunsTheWrittenCantileverDeckWithoutErrors) {
     }
     const fs::path deck = folder / "cantilever.inp";
     const Outcome run = RunHost("export --sample cantilever --deck " + deck.string());
-    if (Contains(run.out, "Abaqus exporter quits with error.") &&
-        Contains(std::string(std::istreambuf_iterator<char>(
-                                 std::ifstream(folder / "cantilever.diag").rdbuf()),
-                             std::istreambuf_iterator<char>()),
-                 "Deck writer not available")) {
-        GTEST_SKIP() << "the module has no deck writer built in yet: no deck to run";
-    }
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const Outcome solve = RunShell("cd " + folder.string() + " && ccx -i cantilever < /dev/null");
     EXPECT_FALSE(Contains(solve.out, "*ERROR")) << solve.out;

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "pelmor_api/base/ExportFileInfo.h"
 #include "pelmor_api/base/PathText.h"
 
-using PelmorOrvia::ExportFileInfo;
 using PelmorOrvia::FileNameOf;
 using PelmorOrvia::IsAbsolutePath;
 using PelmorOrvia::WithoutExtension;
@@ -40,15 +38,4 @@ TEST(PathText, OnlyARootedPathIsAbsolute) {
     EXPECT_FALSE(IsAbsolutePath("deck.inp"));
     EXPECT_FALSE(IsAbsolutePath("out/deck.inp"));
     EXPECT_FALSE(IsAbsolutePath(""));
-}
-
-TEST(ExportFileInfo, NamesTheDeckByTheTextAfterTheLastSeparator) {
-    ExportFileInfo& info = ExportFileInfo::Instance();
-    info.SetPath("c:\\Temp\\beam.inp");
-    EXPECT_EQ(info.FileName(), "beam.inp");
-    info.SetPath("/home/ana/beam.inp");
-    EXPECT_EQ(info.FileName(), "beam.inp");
-    info.SetPath("beam.inp");
-    EXPECT_EQ(info.FileName(), "beam.inp");
-    info.SetPath("");
 }
