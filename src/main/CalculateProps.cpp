@@ -1,0 +1,108 @@
+#include "main/CalculateProps.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "caeapi/IMaster.h"
+#include "caeapi/IServices.h"
+#include "main/EntryGuard.h"
+#include "massprops/calculator/MassPropCalculator.h"
+#include "massprops/log/MassPropLog.h"
+#include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/values/PropertyAccess.h"
+
+namespace {
+
+using PelmorOrvia::MassPropLog;
+using PelmorOrvia::MassPropMessages;
+
+constexpr int kCalculatePropsFailed = -1;
+
+// Restricts the model as the dialog's "Subset" asks.
+void ApplySubset(PelmorOrvia::FeModel& model, const PelmorOrvia::PropertyAccess& options) {
+    const int subset =
+        options.Has("Subset") ? options.GetInteger("Subset", PelmorOrvia::kUnsetInteger) : 0;
+    if (subset == 1) {
+        MassPropLog("Processing Active Mesh Collectors");
+        model.SetSubset(1, nullptr, nullptr);
+    } else if (subset == 2) {
+        MassPropLog("Processing Element List");
+        std::vector<int> elements = options.GetIntegerArray("Subset Element List");
+        std::sort(elements.begin(), elements.end());
+        model.SetSubset(2, &elements, nullptr);
+    } else {
+        MassPropLog("Processing Full Model");
+    }
+}
+
+int RunCalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTable* options) {
+    MassPropMessages::Instance().Clear();
+    MassPropLog("Begin Abaqus CalculateProps");
+    PelmorOrvia::AbaqusBeamDataBuilder beams;
+    PelmorOrvia::FeModel model(host, &beams, PelmorOrvia::FeModel::kReadMode, "", "", "", "", "",
+                               "", nullptr, -1, false, 0, false, true);
+    const PelmorOrvia::PropertyAccess access(options);
+    ApplySubset(model, access);
+    model.SetLbcMask(0);
+    MassPropLog("Retrieving FeModel");
+    model.GetFromORVIA(true, nullptr);
+    MassPropLog("FeModel retrieved");
+
+    const bool conflict = model.HasLabelConflict();
+    if (conflict) {
+        MassPropMessages::Instance().WarnOnce("Assembly FEM labelling conflict detected");
+    }
+    const bool pending = model.IsUpdatePending();
+    if (pending) {
+        MassPropMessages::Instance().WarnOnce(
+            "There is a pending design change requiring an update of the finite element model");
+    }
+    if (!conflict && !pending) {
+        MassPropLog("Computing mass properties");
+        PelmorOrvia::MassPropCalculator calculator(model, options);
+        calculator.Run();
+        MassPropLog("Mass properties computed");
+    }
+    return 0;
+}
+
+// The error box of a failed call, over a services object of its own.
+void ShowFailure(Tarvik::Caeapi::IMaster* host) {
+    if (host == nullptr) {
+        return;
+    }
+    const std::unique_ptr<Tarvik::Caeapi::IServices> services(host->CreateServices());
+    if (services == nullptr) {
+        return;
+    }
+    const std::string title =
+        PelmorOrvia::HostText(services->Translate("ABAQUS CalculateProps error"));
+    const std::string message =
+        PelmorOrvia::HostText(services->Translate("Exception caught by CalculateProps"));
+    services->ErrorBox(title.c_str(), message.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+int CalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTable* options) {
+    return GuardEntry(
+        kCalculatePropsFailed,
+        [&] {
+            if (host != nullptr && std::getenv("KESTI_ABAQUS_MASS_PROPS") != nullptr) {
+                MassPropMessages::AttachMassPropListWindow(
+                    std::unique_ptr<Tarvik::Caeapi::IServices>(host->CreateServices()), 0, 0);
+            }
+            return RunCalculateProps(host, options);
+        },
+        [host](const EntryFailure&) { ShowFailure(host); });
+}
+}

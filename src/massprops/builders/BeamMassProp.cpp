@@ -1,0 +1,173 @@
+#include "massprops/builders/BeamMassProp.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "massprops/elements/NastranBeamElement.h"
+#include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/SectionIterator.h"
+#include "pelmor_api/properties/SectionManager.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// Below this the orientation vector counts as lying along the beam.
+constexpr double kParallel = 1.0e-6;
+
+Pelmor::Point3 Minus(const Pelmor::Point3& a, const Pelmor::Point3& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double Dot(const Pelmor::Point3& a, const Pelmor::Point3& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+Pelmor::Point3 Cross(const Pelmor::Point3& a, const Pelmor::Point3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// v without its part along the unit vector x; its length is left as it is.
+Pelmor::Point3 Across(const Pelmor::Point3& v, const Pelmor::Point3& x) {
+    const double along = Dot(v, x);
+    return {v[0] - along * x[0], v[1] - along * x[1], v[2] - along * x[2]};
+}
+
+Pelmor::Point3 Scaled(const Pelmor::Point3& v, double factor) {
+    return {v[0] * factor, v[1] * factor, v[2] * factor};
+}
+
+// The end record from the section: area, second moments and eccentricities.
+Pelmor::BeamSectionRecord SectionRecord(SectionIterator& section) {
+    Pelmor::BeamSectionRecord record;
+    record.area = section.GetDouble("Area", 0.0);
+    record.izz = section.GetDouble("Izz", 0.0);
+    record.iyy = section.GetDouble("Iyy", 0.0);
+    record.eccentricityY = section.GetDouble("Eccentricity Y", 0.0);
+    record.eccentricityZ = section.GetDouble("Eccentricity Z", 0.0);
+    return record;
+}
+
+Pelmor::Point3 Offset(const Pelmor::Point3& p, const std::vector<double>& offset) {
+    if (offset.size() != 3) {
+        return p;
+    }
+    return {p[0] + offset[0], p[1] + offset[1], p[2] + offset[2]};
+}
+
+// The section of that id, or empty when the manager holds none (its Find throws instead).
+std::optional<SectionIterator> HeldSection(SectionManager& sections, int id) {
+    for (SectionIterator at(sections); !at.Done(); at.Next()) {
+        if (at.GetId() == id) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+BeamMassProp::BeamMassProp(FeModel& model, ElementIteratorColl& element)
+    : MassProp(model, element) {}
+
+Pelmor::Matrix BeamMassProp::BeamOrientation(const Pelmor::Point3& a, const Pelmor::Point3& b,
+                                             const std::vector<double>& vector) {
+    const Pelmor::Point3 span = Minus(b, a);
+    const double length = std::sqrt(Dot(span, span));
+    if (length == 0.0) {
+        return Pelmor::Matrix::Identity(3);
+    }
+    const Pelmor::Point3 x = Scaled(span, 1.0 / length);
+    Pelmor::Point3 y{};
+    double size = 0.0;
+    if (vector.size() == 3) {
+        y = Across({vector[0], vector[1], vector[2]}, x);
+        size = std::sqrt(Dot(y, y));
+        const double given =
+            std::sqrt(Dot({vector[0], vector[1], vector[2]}, {vector[0], vector[1], vector[2]}));
+        if (size <= kParallel * given) {
+            size = 0.0;
+        }
+    }
+    if (size == 0.0) {
+        const bool alongY = std::fabs(x[1]) > 1.0 - kParallel;
+        y = Across(alongY ? Pelmor::Point3{0.0, 0.0, 1.0} : Pelmor::Point3{0.0, 1.0, 0.0}, x);
+        size = std::sqrt(Dot(y, y));
+    }
+    y = Scaled(y, 1.0 / size);
+    const Pelmor::Point3 z = Cross(x, y);
+    Pelmor::Matrix axes(3, 3);
+    const Pelmor::Point3* rows[3] = {&x, &y, &z};
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            axes(i, j) = (*rows[i - 1])[j - 1];
+        }
+    }
+    return axes;
+}
+
+std::unique_ptr<Pelmor::FiniteElement> BeamMassProp::CreateElement() {
+    Pelmor::CheckInvariant(NumKeptNodes() == 2, "a beam element has two nodes");
+    std::optional<Proxy> property = FindPhysProp("Beam Property");
+    if (!property) {
+        return nullptr;
+    }
+    const std::string name = property->GetName();
+    const int material = MaterialOf(*property, "material");
+    if (material < 0) {
+        MassPropMessages::Instance().WarnOnce("No material assigned to beam physical property %s",
+                                              name.c_str());
+    }
+    const double density = DensityOr0(material);
+
+    const SectionRefValue ref =
+        property->Has("section") ? property->GetSectionRef("section") : SectionRefValue();
+    const SectionOrientationValue orientation =
+        element.HasProperty("section_orientation")
+            ? element.GetSectionOrientation("section_orientation")
+            : SectionOrientationValue();
+    const SectionOffsetValue offset = element.HasProperty("section_offset")
+                                          ? element.GetSectionOffset("section_offset")
+                                          : SectionOffsetValue();
+    const SectionRefValue section = element.GetSec(ref, orientation, offset);
+
+    if (section.GetForeSection() <= 0) {
+        MassPropMessages::Instance().WarnOnce("No fore section for beam element in mesh %s",
+                                              name.c_str());
+        return nullptr;
+    }
+    SectionManager& sections = model.GetSectionManager();
+    std::optional<SectionIterator> fore = HeldSection(sections, section.GetForeSection());
+    if (!fore) {
+        MassPropMessages::Instance().WarnOnce("Invalid fore section for beam element in mesh %s",
+                                              name.c_str());
+        return nullptr;
+    }
+    const Pelmor::BeamSectionRecord foreRecord = SectionRecord(*fore);
+    Pelmor::BeamSectionRecord aftRecord = foreRecord;
+    if (section.IsTapered()) {
+        std::optional<SectionIterator> aft = HeldSection(sections, section.GetAftSection());
+        if (!aft) {
+            MassPropMessages::Instance().WarnOnce("Invalid aft section for beam element in mesh %s",
+                                                  name.c_str());
+            return nullptr;
+        }
+        aftRecord = SectionRecord(*aft);
+    }
+
+    std::vector<double> vector;
+    std::vector<double> second;
+    if (!section.GetOrientation(vector, second)) {
+        vector.clear();
+    }
+    const std::vector<Pelmor::Point3> ends = {Offset(coordinates[0], section.GetForeOffset()),
+                                              Offset(coordinates[1], section.GetAftOffset())};
+    return std::make_unique<Pelmor::NastranBeamElement>(
+        nodeIds, ends, density, foreRecord, aftRecord, BeamOrientation(ends[0], ends[1], vector));
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,129 @@
+#include "massprops/builders/ShellMassProp.h"
+
+#include <numeric>
+#include <string>
+
+#include "massprops/builders/PlyLists.h"
+#include "massprops/elements/QuadrilateralFE.h"
+#include "massprops/elements/TriangleFE.h"
+#include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/mesh/ElemManager.h"
+
+namespace PelmorOrvia {
+
+ShellMassProp::ShellMassProp(FeModel& model, ElementIteratorColl& element)
+    : MassProp(model, element),
+      cornerCount(NumKeptNodes() > 5 ? NumKeptNodes() / 2 : NumKeptNodes()) {}
+
+std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateElement() {
+    std::optional<Proxy> property = FindPhysProp("Shell Property");
+    if (!property) {
+        return nullptr;
+    }
+    const std::string type = property->GetType();
+    if (type == "Shell Property") {
+        return CreateShellElement(*property);
+    }
+    if (type == "Laminate Property") {
+        return CreateBasicLaminateElement(*property);
+    }
+    if (type == "Laminate") {
+        return CreateAdvancedLaminateElement(*property);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateShellElement(Proxy& property) {
+    const std::string name = property.GetName();
+    std::vector<double> thicknesses = GetNodalThicknesses();
+    if (thicknesses.empty()) {
+        const char* thickness = "element thickness";
+        if (!property.Has(thickness) || !property.GetBool(thickness)) {
+            MassPropMessages::Instance().WarnOnce(
+                "No thickness specified for shell physical property %s", name.c_str());
+        }
+        thicknesses = {DoubleOr(property, thickness, 0.0)};
+    }
+    const int material = MaterialOf(property, "material");
+    if (material < 0) {
+        MassPropMessages::Instance().WarnOnce("No material assigned to shell physical property %s",
+                                              name.c_str());
+    }
+    const double density = DensityOr0(material);
+    return Build(thicknesses, density, DoubleOr(property, "nonstructural mass", 0.0));
+}
+
+std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateBasicLaminateElement(Proxy& property) {
+    const std::string name = property.GetName();
+    PlyLists plies;
+    for (int layer = 1; layer <= kMaxLaminateLayers; ++layer) {
+        const std::string materialName = "material" + std::to_string(layer);
+        const int material =
+            property.Has(materialName) ? property.GetMaterial(materialName, element.GetId()) : -1;
+        if (material < 0) {
+            MassPropMessages::Instance().WarnOnce(
+                "No material specified for basic laminate physical property %s at layer #%i",
+                name.c_str(), layer);
+            break;
+        }
+        if (!HasTemperature()) {
+            SetTemperature(0.0);
+        }
+        double density = 0.0;
+        if (GetDensity(material, &density) != 0) {
+            break;
+        }
+        plies.densities.push_back(density);
+        const std::string thicknessName = "T" + std::to_string(layer);
+        if (!property.Has(thicknessName)) {
+            MassPropMessages::Instance().WarnOnce(
+                "No thickness for basic laminate physical property %s at layer #%i", name.c_str(),
+                layer);
+            break;
+        }
+        plies.thicknesses.push_back(property.GetDouble(thicknessName, 0.0));
+    }
+    if (plies.densities.empty() || plies.thicknesses.empty()) {
+        MassPropMessages::Instance().WarnOnce(
+            "No valid ply defined for composite physical property %s", name.c_str());
+        return nullptr;
+    }
+    return LaminateElement(property, plies.densities, plies.thicknesses);
+}
+
+std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateAdvancedLaminateElement(
+    Proxy& property) {
+    const PlyLists plies = ReadAdvancedPlies(*this, property);
+    if (plies.densities.empty()) {
+        MassPropMessages::Instance().WarnOnce(
+            "No valid ply defined for composite physical property %s", property.GetName().c_str());
+        return nullptr;
+    }
+    return LaminateElement(property, plies.densities, plies.thicknesses);
+}
+
+std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::LaminateElement(
+    Proxy& property, const std::vector<double>& densities, const std::vector<double>& thicknesses) {
+    const double density = GetAverageDensity(densities, thicknesses);
+    std::vector<double> nodal = GetNodalThicknesses();
+    if (nodal.empty()) {
+        nodal = {std::accumulate(thicknesses.begin(), thicknesses.end(), 0.0)};
+    }
+    return Build(nodal, density, DoubleOr(property, "NSM", 0.0));
+}
+
+std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::Build(const std::vector<double>& thicknesses,
+                                                            double density,
+                                                            double nonstructuralMass) {
+    if (cornerCount == 3) {
+        return std::make_unique<Pelmor::TriangleFE>(nodeIds, coordinates, thicknesses, density,
+                                                    nonstructuralMass);
+    }
+    if (cornerCount == 4) {
+        return std::make_unique<Pelmor::QuadrilateralFE>(nodeIds, coordinates, thicknesses, density,
+                                                         nonstructuralMass);
+    }
+    return nullptr;
+}
+
+}  // namespace PelmorOrvia
