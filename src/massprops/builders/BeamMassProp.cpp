@@ -41,14 +41,19 @@ Pelmor::Point3 Scaled(const Pelmor::Point3& v, double factor) {
     return {v[0] * factor, v[1] * factor, v[2] * factor};
 }
 
+// A double of the section, 0 when the section has no such property.
+double SectionDouble(SectionIterator& section, const char* name) {
+    return section.HasProperty(name) ? section.GetDouble(name, 0.0) : 0.0;
+}
+
 // The end record from the section: area, second moments and eccentricities.
 Pelmor::BeamSectionRecord SectionRecord(SectionIterator& section) {
     Pelmor::BeamSectionRecord record;
-    record.area = section.GetDouble("Area", 0.0);
-    record.izz = section.GetDouble("Izz", 0.0);
-    record.iyy = section.GetDouble("Iyy", 0.0);
-    record.eccentricityY = section.GetDouble("Eccentricity Y", 0.0);
-    record.eccentricityZ = section.GetDouble("Eccentricity Z", 0.0);
+    record.area = SectionDouble(section, "Area");
+    record.izz = SectionDouble(section, "Izz");
+    record.iyy = SectionDouble(section, "Iyy");
+    record.eccentricityY = SectionDouble(section, "Eccentricity Y");
+    record.eccentricityZ = SectionDouble(section, "Eccentricity Z");
     return record;
 }
 
