@@ -13,7 +13,7 @@ if [ -n "$unexpected" ]; then
     printf '%s\n' "$unexpected"
     exit 1
 fi
-for entry in ModuleVersion Initialize Shutdown DialogClose; do
+for entry in ModuleVersion Initialize Shutdown DialogClose CalculateProps; do
     printf '%s\n' "$symbols" | grep -qx "$entry" || { echo "entry point $entry is not exported"; exit 1; }
 done
 printf '%s\n' "$symbols" | grep -q '^typeinfo for PelmorOrvia::Exception$' ||
