@@ -25,28 +25,7 @@ std::unique_ptr<Pelmor::FiniteElement> ContinuumShellMassProp::CreateElement() {
     const std::string type = property->GetType();
     PlyLists plies;
     if (type == "Laminate Property") {
-        for (int layer = 1; layer <= kMaxLaminateLayers; ++layer) {
-            const std::string materialName = "material" + std::to_string(layer);
-            if (!property->Has(materialName)) {
-                break;
-            }
-            const int material = property->GetMaterial(materialName, element.GetId());
-            if (material < 0) {
-                MassPropMessages::Instance().WarnOnce(
-                    "No material specified for basic laminate physical property %s at layer #%i",
-                    name.c_str(), layer);
-                break;
-            }
-            if (!HasTemperature()) {
-                SetTemperature(0.0);
-            }
-            double density = 0.0;
-            if (GetDensity(material, &density) != 0) {
-                break;
-            }
-            plies.densities.push_back(density);
-            plies.thicknesses.push_back(DoubleOr(*property, "T" + std::to_string(layer), 0.0));
-        }
+        plies = ReadBasicLayers(*this, *property, element.GetId(), {false, false});
     } else if (type == "Laminate") {
         plies = ReadAdvancedPlies(*this, *property);
     } else {

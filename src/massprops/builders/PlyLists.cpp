@@ -1,9 +1,49 @@
 #include "massprops/builders/PlyLists.h"
 
+#include <string>
+
 #include "massprops/builders/MassProp.h"
 #include "massprops/log/MassPropMessages.h"
 
 namespace PelmorOrvia {
+
+PlyLists ReadBasicLayers(MassProp& builder, PhysPropManager::Proxy& property, int elementId,
+                         const BasicLayerRules& rules) {
+    const std::string name = property.GetName();
+    PlyLists plies;
+    for (int layer = 1; layer <= kMaxLaminateLayers; ++layer) {
+        const std::string materialName = "material" + std::to_string(layer);
+        const bool hasMaterial = property.Has(materialName);
+        if (!hasMaterial && !rules.warnWithoutMaterial) {
+            break;
+        }
+        const int material = hasMaterial ? property.GetMaterial(materialName, elementId) : -1;
+        if (material < 0) {
+            MassPropMessages::Instance().WarnOnce(
+                "No material specified for basic laminate physical property %s at layer #%i",
+                name.c_str(), layer);
+            break;
+        }
+        if (!builder.HasTemperature()) {
+            builder.SetTemperature(0.0);
+        }
+        double density = 0.0;
+        if (builder.GetDensity(material, &density) != 0) {
+            break;
+        }
+        plies.densities.push_back(density);
+        const std::string thicknessName = "T" + std::to_string(layer);
+        const bool hasThickness = property.Has(thicknessName);
+        if (!hasThickness && rules.requireThickness) {
+            MassPropMessages::Instance().WarnOnce(
+                "No thickness for basic laminate physical property %s at layer #%i", name.c_str(),
+                layer);
+            break;
+        }
+        plies.thicknesses.push_back(hasThickness ? property.GetDouble(thicknessName, 0.0) : 0.0);
+    }
+    return plies;
+}
 
 PlyLists ReadAdvancedPlies(MassProp& builder, PhysPropManager::Proxy& property) {
     PlyLists plies;

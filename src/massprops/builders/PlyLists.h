@@ -17,6 +17,23 @@ struct PlyLists {
     std::vector<double> thicknesses;
 };
 
+// How a basic laminate's layers end. The shell warns about a layer without a material attribute
+// and requires each layer's thickness ("No thickness for basic laminate physical property %s at
+// layer #%i" otherwise); the continuum shell ends silently at a missing material attribute and
+// takes a missing thickness as 0.
+struct BasicLayerRules {
+    bool warnWithoutMaterial;
+    bool requireThickness;
+};
+
+// The layers 1 to 25 of a basic laminate ("material<i>", "T<i>"), for the element of that id. A
+// layer whose material is not assigned is warned about ("No material specified for basic
+// laminate physical property %s at layer #%i") and ends the layers, as does, silently, one whose
+// material has no density. The builder is given the temperature 0 when it has none. A layer that
+// ends at its thickness keeps its density, so the two lists then differ in length.
+PlyLists ReadBasicLayers(MassProp& builder, PhysPropManager::Proxy& property, int elementId,
+                         const BasicLayerRules& rules);
+
 // The plies of an advanced laminate (shell and continuum shell alike): a ply without material is
 // warned about ("No material specified for advanced laminate physical property %s at ply #%i")
 // and skipped; a ply whose material has no density is skipped silently.

@@ -55,34 +55,7 @@ std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateShellElement(Proxy& 
 
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateBasicLaminateElement(Proxy& property) {
     const std::string name = property.GetName();
-    PlyLists plies;
-    for (int layer = 1; layer <= kMaxLaminateLayers; ++layer) {
-        const std::string materialName = "material" + std::to_string(layer);
-        const int material =
-            property.Has(materialName) ? property.GetMaterial(materialName, element.GetId()) : -1;
-        if (material < 0) {
-            MassPropMessages::Instance().WarnOnce(
-                "No material specified for basic laminate physical property %s at layer #%i",
-                name.c_str(), layer);
-            break;
-        }
-        if (!HasTemperature()) {
-            SetTemperature(0.0);
-        }
-        double density = 0.0;
-        if (GetDensity(material, &density) != 0) {
-            break;
-        }
-        plies.densities.push_back(density);
-        const std::string thicknessName = "T" + std::to_string(layer);
-        if (!property.Has(thicknessName)) {
-            MassPropMessages::Instance().WarnOnce(
-                "No thickness for basic laminate physical property %s at layer #%i", name.c_str(),
-                layer);
-            break;
-        }
-        plies.thicknesses.push_back(property.GetDouble(thicknessName, 0.0));
-    }
+    const PlyLists plies = ReadBasicLayers(*this, property, element.GetId(), {true, true});
     if (plies.densities.empty() || plies.thicknesses.empty()) {
         MassPropMessages::Instance().WarnOnce(
             "No valid ply defined for composite physical property %s", name.c_str());

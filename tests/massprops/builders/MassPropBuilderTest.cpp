@@ -210,6 +210,29 @@ TEST_F(MassPropBuilderTest, BasicLaminateInShellAndContinuumShell) {
     EXPECT_NEAR(calculator.Totals().CenterOfGravity()[2], 0.125, 1e-12);
 }
 
+// A basic laminate layer without its thickness: with no layer before it the shell has no valid
+// ply; after a complete layer the lists differ and the run ends with the exception.
+TEST_F(MassPropBuilderTest, BasicLaminateLayerWithoutThickness) {
+    builder.Physical("Thin", "Laminate Property", 1)
+        .SetRef("material1", EntityKind::Material, "Steel")
+        .Physical("Half", "Laminate Property", 2)
+        .SetRef("material1", EntityKind::Material, "Steel")
+        .Set("T1", 1.0)
+        .SetRef("material2", EntityKind::Material, "Heavy");
+    Collector("Thin", "S4R", "Shell Property", "Thin");
+    builder.Element(1, {1, 2, 3, 4});
+    Collector("Half", "S4R", "Shell Property", "Half");
+    builder.Element(2, {1, 2, 3, 4});
+    Load();
+    MassPropCalculator calculator(*model, nullptr);
+    EXPECT_EQ(Build(calculator, 1), nullptr);
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "No thickness for basic laminate physical property Thin at layer #1",
+                              "No valid ply defined for composite physical property Thin"}));
+    EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([&] { Build(calculator, 2); }),
+              "Invalid arguments to GetAverageDensity");
+}
+
 // The advanced laminate takes the host's plies: one without material is warned about and
 // skipped, one whose material has no density is skipped silently.
 TEST_F(MassPropBuilderTest, AdvancedLaminatePlies) {
