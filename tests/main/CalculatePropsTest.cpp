@@ -129,6 +129,17 @@ TEST_F(CalculatePropsTest, AnElementList) {
     EXPECT_EQ(Logged()[1], "12:00:00 Processing Element List");
 }
 
+// "Subset" 1: only the active mesh collectors; the box's one collector is switched off.
+TEST_F(CalculatePropsTest, TheActiveMeshCollectors) {
+    Option("Subset").integer = 1;
+    Option("Subset").isNull = false;
+    db->Entity(Fem().Children("meshCollectors").at(0)).flags["active"] = false;
+    Option("Volume").real = -1.0;
+    EXPECT_EQ(CalculateProps(&master, options.get()), 0);
+    EXPECT_EQ(Option("Volume").real, 0.0);
+    EXPECT_EQ(Logged()[1], "12:00:00 Processing Active Mesh Collectors");
+}
+
 TEST_F(CalculatePropsTest, APendingUpdateOrLabelConflictOnlyWarns) {
     Fem().flags["updatePending"] = true;
     Fem().flags["labelConflict"] = true;
