@@ -6,6 +6,10 @@
 #include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "export/deck/KeywordSummary.h"
+#include "main/DeckWriterSeam.h"
+#include "main/DiagnosticsPath.h"
+#include "massprops/log/MassPropLog.h"
+#include "massprops/log/MassPropMessages.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -23,6 +27,10 @@ void ResetProcessState() {
     PelmorOrvia::ExportFileInfo::Instance().SetPath("");
     PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
     PelmorOrvia::SetHostNameSource({});
+    SetDeckWriter({});
+    SetLastDiagnosticsPath("");
+    PelmorOrvia::MassPropMessages::Instance().Clear();
+    PelmorOrvia::MassPropLogger().RemoveChild("mass_prop_orvia_list_window");
 }
 
 void ProcessStateListener::OnTestProgramStart(const ::testing::UnitTest& /*unitTest*/) {
