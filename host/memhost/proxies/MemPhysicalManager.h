@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <memory>
 
 #include "caeapi/IPhysicalManager.h"
@@ -10,8 +12,10 @@ namespace Memhost {
 // The physical properties of a FEM or SIM. A new laminate gets its layup and ply tables too.
 class MemPhysicalManager final : public EntityProxy<Tarvik::Caeapi::IPhysicalManager> {
   public:
-    MemPhysicalManager(std::shared_ptr<HostDb> db, Key owner)
-        : EntityProxy(std::move(db), owner, "IPhysicalManager") {}
+    // A SIM's manager also shows the physical properties of its FEM (inherited), after its own;
+    // what it creates stays its own.
+    MemPhysicalManager(std::shared_ptr<HostDb> db, Key owner, Key inherited = 0)
+        : EntityProxy(std::move(db), owner, "IPhysicalManager"), inherited_(inherited) {}
 
     int GetNumPhysicals() const override;
     Tarvik::Caeapi::IPhysical* GetPhysical(int index) const override;
@@ -19,6 +23,12 @@ class MemPhysicalManager final : public EntityProxy<Tarvik::Caeapi::IPhysicalMan
     bool IsNameAvailable(const char* name) const override;
     Tarvik::Caeapi::IPhysical* CreatePhysical(const char* type, const char* name,
                                               int label) override;
+
+  private:
+    // The owner's physical properties followed by the inherited owner's.
+    std::vector<Key> Visible() const;
+
+    Key inherited_;
 };
 
 }  // namespace Memhost

@@ -52,7 +52,7 @@ Tarvik::Caeapi::ISsmoManager* MemSim::GetSsmoManager() const {
 }
 
 Tarvik::Caeapi::IPhysicalManager* MemSim::GetPhysicalManager() const {
-    return Sub<MemPhysicalManager>("GetPhysicalManager");
+    return Sub<MemPhysicalManager>("GetPhysicalManager", Record().Ref("fem"));
 }
 
 Tarvik::Caeapi::IDOFSetManager* MemSim::GetDOFSetManager() const {

@@ -250,3 +250,22 @@ TEST_F(EntitiesTest, BuilderRefusesMisuse) {
 }
 
 }  // namespace
+
+TEST_F(EntitiesTest, SimShowsItsFemsPhysicalPropertiesAfterItsOwn) {
+    builder.Physical("Shaft", "Beam Property", 4);
+    Own<IPhysicalManager> simPhysicals(sim->GetPhysicalManager());
+    Own<IPhysical> made(simPhysicals->CreatePhysical("Beam Property", "Sleeve", 7));
+    ASSERT_NE(made, nullptr);
+
+    ASSERT_EQ(simPhysicals->GetNumPhysicals(), 2);
+    EXPECT_STREQ(Own<IPhysical>(simPhysicals->GetPhysical(0))->GetName(), "Sleeve");
+    EXPECT_STREQ(Own<IPhysical>(simPhysicals->GetPhysical(1))->GetName(), "Shaft");
+    EXPECT_EQ(simPhysicals->GetPhysical(2), nullptr);
+    EXPECT_EQ(simPhysicals->GetMaxLabel(), 7);
+    EXPECT_FALSE(simPhysicals->IsNameAvailable("Shaft"));
+    EXPECT_TRUE(simPhysicals->IsNameAvailable("Bushing"));
+
+    // What the SIM creates stays the SIM's.
+    Own<IPhysicalManager> femPhysicals(fem->GetPhysicalManager());
+    EXPECT_EQ(femPhysicals->GetNumPhysicals(), 1);
+}

@@ -180,12 +180,13 @@ TEST_F(FeModelLoadTest, LoadsEveryManagerInOrder) {
         "FeModel: Getting DOF sets from ORVIA\n"
         "FeModel: Getting active soln from ORVIA\n",
         Traced());
-    // The SIM's material comes second, the SIM's beam property and object stand for the FEM's.
+    // The SIM's material comes second; the SIM shows its FEM's beam property beside its own, and
+    // its object stands for the FEM's.
     EXPECT_EQ(
         "materials: Steel SIM::Cast\n"
         "sections: 1\n"
         "csys: 2\n"
-        "physical properties: SimBars\n"
+        "physical properties: Bars SimBars\n"
         "elements: 10 20 30 40\n"
         "nodes: 1 2 3 4 5\n"
         "mesh matings: Glue tying 3(2)\n"
@@ -210,7 +211,7 @@ TEST_F(FeModelLoadTest, WithoutMeshOnlyElementsAndNodesAreSkipped) {
         "materials: Steel SIM::Cast\n"
         "sections: 1\n"
         "csys: 2\n"
-        "physical properties: SimBars\n"
+        "physical properties: Bars SimBars\n"
         "elements:\n"
         "nodes:\n"
         "mesh matings: Glue tying 3(2)\n"
