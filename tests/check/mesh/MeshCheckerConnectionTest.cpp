@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BaseMeshChecker.h"
-#include "CheckHostFixture.h"
+#include "MeshRuleTest.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/utils/AbaqusCheckerUtils.h"
 #include "memhost/ConstraintSet.h"
@@ -17,7 +17,7 @@ using PelmorOrvia::MeshMating;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = ListingLines;
 
 const Lines kRigidLinks = {
     "", "WARNING",
@@ -44,15 +44,7 @@ Lines Match(const std::string& name) {
                 "\" do not have the same number of DOF's."};
 }
 
-Lines Joined(std::vector<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
-class ConnectionRulesTest : public CheckHostTest {
+class ConnectionRulesTest : public MeshRuleTest {
   protected:
     ConnectionRulesTest() {
         builder.Fem("link_fem1.fem");
@@ -92,27 +84,6 @@ class ConnectionRulesTest : public CheckHostTest {
             db->Entity(builder.Find(EntityKind::Fem, "link_fem1.fem")).children["physicals"];
     }
 
-    template <class C = AbaqusMeshChecker>
-    std::unique_ptr<C> Checker() {
-        if (!model) {
-            model = LoadedModel();
-        }
-        return std::make_unique<C>(*model, 0, 0, &utils);
-    }
-    ElementIteratorColl Cursor(int collector) {
-        return ElementIteratorColl(&model->GetElemManager(), collector, 0);
-    }
-    // A cursor stepped past the collector's last element.
-    ElementIteratorColl DoneCursor(int collector) {
-        ElementIteratorColl cursor = Cursor(collector);
-        while (!cursor.Done()) {
-            ++cursor;
-        }
-        return cursor;
-    }
-
-    std::unique_ptr<FeModel> model;
-    AbaqusCheckerUtils utils;
     int warnings = 0;
     int errors = 0;
 };

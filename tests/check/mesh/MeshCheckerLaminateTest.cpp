@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BaseMeshChecker.h"
-#include "CheckHostFixture.h"
+#include "MeshRuleTest.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/utils/AbaqusCheckerUtils.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -28,7 +28,7 @@ constexpr double kUnset = -777777.0;
 const NumberedPly kGood = {true, 0.5, 0.0};
 const NumberedPly kEmpty = {false, kUnset, kUnset};
 
-class LaminateRulesTest : public CheckHostTest {
+class LaminateRulesTest : public MeshRuleTest {
   protected:
     LaminateRulesTest() {
         builder.Fem("laminate_fem1.fem")
@@ -62,21 +62,6 @@ class LaminateRulesTest : public CheckHostTest {
         db->Entity(builder.Current()).texts["orientationName"] = name;
         builder.Element(firstElement, {1, 2, 3});
     }
-
-    template <class C = AbaqusMeshChecker>
-    std::unique_ptr<C> Checker() {
-        if (!model) {
-            model = LoadedModel();
-        }
-        return std::make_unique<C>(*model, 0, 0, &utils);
-    }
-    ElementIteratorColl Cursor(int collector) {
-        return ElementIteratorColl(&model->GetElemManager(), collector, 0);
-    }
-    MeshChecker::Property Property(int id) { return model->GetPhysPropManager().Find(id); }
-
-    std::unique_ptr<FeModel> model;
-    AbaqusCheckerUtils utils;
 };
 
 const Lines kGapAtPly2 = {

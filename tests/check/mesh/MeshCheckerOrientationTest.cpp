@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BaseMeshChecker.h"
-#include "CheckHostFixture.h"
+#include "MeshRuleTest.h"
 #include "caeapi/EADRecord.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/utils/AbaqusCheckerUtils.h"
@@ -35,7 +35,7 @@ std::string Thrown(Call call) {
 
 // Materials "Ortho" (1) and "Steel" (2, isotropic), the system "Local" (5) and two tetrahedra
 // per collector.
-class OrientationRulesTest : public CheckHostTest {
+class OrientationRulesTest : public MeshRuleTest {
   protected:
     OrientationRulesTest() {
         builder.Fem("orient_fem1.fem")
@@ -77,18 +77,6 @@ class OrientationRulesTest : public CheckHostTest {
         material.inheritedByElement[first + 1] = {ortho, 0};
     }
 
-    template <class C = AbaqusMeshChecker>
-    std::unique_ptr<C> Checker() {
-        if (!model) {
-            model = LoadedModel();
-        }
-        return std::make_unique<C>(*model, 0, 0, &utils);
-    }
-    ElementIteratorColl Cursor(int collector) {
-        return ElementIteratorColl(&model->GetElemManager(), collector, 0);
-    }
-    MeshChecker::Property Property(int id) { return model->GetPhysPropManager().Find(id); }
-
     static Tarvik::Caeapi::EADRecord Covered() {
         Tarvik::Caeapi::EADRecord data;
         data.mask = Tarvik::Caeapi::EADRecord::kMaterialOrientationCsys;
@@ -96,9 +84,6 @@ class OrientationRulesTest : public CheckHostTest {
         return data;
     }
     const Tarvik::Caeapi::EADRecord kCovered = Covered();
-
-    std::unique_ptr<FeModel> model;
-    AbaqusCheckerUtils utils;
 };
 
 // --- The general rule: the property decides ---------------------------------------------------

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BaseMeshChecker.h"
-#include "CheckHostFixture.h"
+#include "MeshRuleTest.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/utils/AbaqusCheckerUtils.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -15,7 +15,7 @@ using PelmorOrvia::MeshChecker;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = ListingLines;
 
 const Lines kNoMesh = {"", "FATAL ERROR", "There is no mesh in the part.",
                        "This will produce a singularity problem in the analysis.\nJob is not "
@@ -36,14 +36,6 @@ const Lines kMassesIgnored = {
     "There are mass elements in the part, but no gravity or centrifugal loads.\nThe mass "
     "elements will be ignored in the analysis.",
     "SUGGESTION: Apply a gravity or centrifugal load."};
-
-Lines Joined(std::vector<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 // The base checker noting the collectors it is given.
 class VisitRecorder : public BaseMeshChecker {
