@@ -1,7 +1,9 @@
 #include "reader/actions/KeywordActions.h"
 
+#include "reader/actions/ElementGenerationActions.h"
 #include "reader/actions/HistoryKeywordActions.h"
 #include "reader/actions/MeshKeywordActions.h"
+#include "reader/actions/NodeGenerationActions.h"
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/model/abrModelFields.h"
 
@@ -11,9 +13,8 @@ namespace {
 // The keyword groups, each filling its own slots of the table.
 using AddGroupActions = void (*)(KeywordActionTable& table);
 constexpr AddGroupActions kKeywordGroups[] = {
-    AddMeshKeywordActions,
-    AddHistoryKeywordActions,
-    AddOutputRequestActions,
+    AddMeshKeywordActions,    AddHistoryKeywordActions,    AddOutputRequestActions,
+    AddNodeGenerationActions, AddElementGenerationActions,
 };
 
 KeywordActionTable BuildTable() {

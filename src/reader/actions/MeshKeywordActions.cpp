@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/base/DeckText.h"
@@ -159,31 +160,6 @@ void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
         ReadFortranReal(fields[1], thickness.value);
     }
     c.deck.fields.nodalThicknesses.push_back(thickness);
-}
-
-bool HasLetter(std::string_view text) {
-    for (const char ch : text) {
-        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Digits, perhaps after a sign: a number, even when it does not fit in an id.
-bool IsIntegerText(std::string_view text) {
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return false;
-    }
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 void ElsetRangeLine(Context& c, const DataFields& fields) {

@@ -200,10 +200,16 @@ TEST(MeshKeywordActions, ParameterValueForms) {
 }
 
 TEST(MeshKeywordActions, ElcopyAndElgenParameters) {
+    // The parameters alone: the block end clears a block it cannot copy from.
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*ELCOPY, ELEMENT SHIFT=x, SHIFT NODES=100, OLD SET=a, NEW SET=b, "
-                         "REFLECT=LINE\n"),
-              kDeckAccepted);
+    deck.Written([](KeywordActions& actions) {
+        actions.StartOfDeck();
+        actions.Parameter(DeckBlock::Elcopy, PARAM_ELEMENTSHIFT, "x");
+        actions.Parameter(DeckBlock::Elcopy, PARAM_SHIFTNODES, "100");
+        actions.Parameter(DeckBlock::Elcopy, PARAM_OLDSET, "a");
+        actions.Parameter(DeckBlock::Elcopy, PARAM_NEWSET, "b");
+        actions.Parameter(DeckBlock::Elcopy, PARAM_REFLECT, "LINE");
+    });
     const abrParameterList& copy = deck.elements.CurrentElementBlock().Parameters();
     abrParameterValue value;
     ASSERT_EQ(copy.Get(PARAM_ELEMENTSHIFT, value), 1);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace PelmorOrvia {
+
+// Questions the data-line actions ask of a line or field text before they split or read it.
+
+// True when the text holds an ASCII letter (a set name among numbers, a line that is not in
+// fixed columns).
+inline bool HasLetter(std::string_view text) {
+    for (const char ch : text) {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Digits, perhaps after a sign: a number, even when it does not fit in an id.
+inline bool IsIntegerText(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return false;
+    }
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace PelmorOrvia

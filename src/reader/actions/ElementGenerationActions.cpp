@@ -1,0 +1,274 @@
+#include "reader/actions/ElementGenerationActions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/actions/DataLineText.h"
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/base/DeckText.h"
+#include "reader/elements/abrElementList.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/model/abrNodePart.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+
+bool FitsId(std::int64_t id) {
+    return id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
+}
+
+// ---- *ELGEN --------------------------------------------------------------------------------
+
+// One direction of the pattern: count, node increment, element increment.
+struct ElgenDirection {
+    int count = 1;
+    int nodeStep = 1;
+    int elementStep = 1;
+};
+
+void MissingMaster(Context& c, int master) {
+    WriteListingLine(c.deck.listing, "  ...ERROR encountered while processing *ELGEN keyword.");
+    c.WriteLine(TranslatedMessage("     Master element %d does not exist", master));
+    c.WriteLine("     Ignoring *ELGEN keyword and associated data.");
+    c.WriteLine("     The ABAQUS input file reader has been unable to interpret some data.");
+    c.WriteLine("     Consequently, subsequent errors may result from this omission.");
+    c.WriteLine("     Please review your model and take appropriate actions.");
+}
+
+// Takes the master out of its stored block; its type goes to the current block.
+void TakeOutMaster(abrElementList& elements, int master) {
+    int index = 0;
+    abrElementBlock* block = elements.FindBlockOfElement(master, index);
+    if (block == nullptr) {
+        return;
+    }
+    abrParameterValue type;
+    if (block->Parameters().Get(PARAM_TYPE, type) == 1) {
+        elements.AddBlockParameter(PARAM_TYPE, type);
+    }
+    if (block->ElementCount() < 2) {
+        block->Clear();
+        elements.DeleteBlock(index);
+    } else {
+        block->RemoveElement(master);
+    }
+}
+
+void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& nodes,
+                      const ElgenDirection (&d)[3]) {
+    std::vector<std::int32_t> shifted(nodes.size());
+    for (int l = 0; l < d[2].count; ++l) {
+        for (int j = 0; j < d[1].count; ++j) {
+            for (int k = 0; k < d[0].count; ++k) {
+                const std::int64_t id = master + std::int64_t{k} * d[0].elementStep +
+                                        std::int64_t{j} * d[1].elementStep +
+                                        std::int64_t{l} * d[2].elementStep;
+                const std::int64_t offset = std::int64_t{k} * d[0].nodeStep +
+                                            std::int64_t{j} * d[1].nodeStep +
+                                            std::int64_t{l} * d[2].nodeStep;
+                bool fits = FitsId(id);
+                for (std::size_t p = 0; p < nodes.size() && fits; ++p) {
+                    fits = FitsId(nodes[p] + offset);
+                    shifted[p] = static_cast<std::int32_t>(nodes[p] + offset);
+                }
+                if (fits) {
+                    c.deck.elements.AddElement(abrElement(static_cast<int>(id), shifted));
+                    ++c.state.counters.elements;
+                }
+            }
+        }
+    }
+}
+
+int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const DataFields& f = c.fields;
+    if (noComma != 0) {
+        SplitFixedFields(text, "IIIIIIIIII", c.fields);
+    } else {
+        SplitCommaFields(text, ',', 10, c.fields);
+    }
+    int master = 0;
+    ReadInt(f[0], master);
+    ElgenDirection d[3];
+    for (int n = 0; n < 3; ++n) {
+        const auto at = static_cast<std::size_t>(1 + 3 * n);
+        ReadInt(f[at], d[n].count);
+        ReadInt(f[at + 1], d[n].nodeStep);
+        ReadInt(f[at + 2], d[n].elementStep);
+    }
+    abrElementList& elements = c.deck.elements;
+    const abrElementView view = elements.FindElement(master);
+    if (!view) {
+        MissingMaster(c, master);
+        return -1;
+    }
+    const std::vector<std::int32_t> nodes(view.begin(), view.end());
+    TakeOutMaster(elements, master);
+    GenerateElements(c, master, nodes, d);
+    return 0;
+}
+
+void ElgenLineAction(Context& c, DeckBlock block, const char* text, int noComma) {
+    ReadElgenLine(c, block, text, noComma);
+}
+
+// ---- *ELCOPY -------------------------------------------------------------------------------
+
+int IntParameter(const abrElementList& elements, int id) {
+    abrParameterValue value = abrParameterValue::OfInt(0);
+    elements.GetBlockParameter(id, value);
+    return value.intValue;
+}
+
+std::string TextParameter(const abrElementList& elements, int id) {
+    abrParameterValue value;
+    elements.GetBlockParameter(id, value);
+    return std::string(value.text, value.TextLength());
+}
+
+void EndElcopyBlock(Context& c, DeckBlock block) {
+    abrElementList& elements = c.deck.elements;
+    const int elementShift = IntParameter(elements, PARAM_ELEMENTSHIFT);
+    const int nodeShift = IntParameter(elements, PARAM_SHIFTNODES);
+    const std::string newSet = TextParameter(elements, PARAM_NEWSET);
+    abrParameterValue probe;
+    const bool reflect = elements.GetBlockParameter(PARAM_REFLECT, probe) == 1;
+    const abrElementSet* old = elements.ElementSetByName(TextParameter(elements, PARAM_OLDSET));
+    if (elementShift <= 0 || nodeShift <= 0 || old == nullptr || old->Count() == 0) {
+        c.WriteLine("  ...Error occured while processing *ELCOPY Block. No element created.");
+        elements.CurrentElementBlock().Clear();
+        return;
+    }
+    const std::vector<int> ids = old->Ids();
+    int index = 0;
+    if (const abrElementBlock* first = elements.FindBlockOfElement(ids.front(), index)) {
+        std::string type;
+        first->GetType(type);
+        elements.AddBlockParameter(PARAM_TYPE, abrParameterValue::OfText(type.c_str()));
+    }
+    if (!newSet.empty()) {
+        elements.AddBlockParameter(PARAM_ELSET, abrParameterValue::OfText(newSet.c_str()));
+    }
+    std::vector<std::int32_t> nodes;
+    for (const int id : ids) {
+        const abrElementView view = elements.FindElement(id);
+        const std::int64_t copy = std::int64_t{id} + elementShift;
+        if (!view || !FitsId(copy)) {
+            continue;
+        }
+        nodes.assign(view.begin(), view.end());
+        bool fits = true;
+        for (std::int32_t& node : nodes) {
+            fits = fits && FitsId(std::int64_t{node} + nodeShift);
+            node = fits ? node + nodeShift : node;
+        }
+        if (!fits) {
+            continue;
+        }
+        if (reflect) {
+            std::reverse(nodes.begin(), nodes.end());
+        }
+        elements.AddElement(abrElement(static_cast<int>(copy), nodes));
+        ++c.state.counters.elements;
+    }
+    elements.EndElementBlock();
+    c.WriteDoneOnce(block, "  ...Done parsing *ELCOPY Block");
+}
+
+// ---- *NSET ---------------------------------------------------------------------------------
+
+void ElsetWithData(Context& c) {
+    c.WriteLine("  ...ERROR encountered while processing *NSET keyword.");
+    if (c.deck.nodes.NodeSetGenerate() != 0) {
+        c.WriteLine("     ELSET and GENERATE parameters are mutually exclusive.");
+        c.WriteLine("     Ignoring the GENERATE parameter along with the associated data.");
+    } else {
+        c.WriteLine("     The ELSET parameter requires no data, however data was entered");
+        c.WriteLine("     on the data line following the *NSET keyword.");
+        c.WriteLine("     Ignoring data entered on the data line following the *NSET keyword .");
+    }
+    c.WriteLine("     The ABAQUS input file reader has been unable to interpret some data.");
+    c.WriteLine("     Consequently, subsequent errors may result from this omission.");
+    c.WriteLine("     Please review your model and take appropriate actions.");
+}
+
+void NsetMemberField(Context& c, std::string_view field) {
+    int id = 0;
+    if (ReadInt(field, id)) {
+        c.deck.nodes.AddNodeToNodeSet(id);
+        return;
+    }
+    if (!field.empty() && field.back() == '\r') {
+        field.remove_suffix(1);
+    }
+    if (field.empty() || IsIntegerText(field)) {
+        return;
+    }
+    c.deck.nodes.AddNodeSetReferences(UpperCaseCopy(std::string(field)));
+}
+
+void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (c.deck.nodes.NodeSetHasElset() != 0) {
+        ElsetWithData(c);
+        return;
+    }
+    DataFields& fields = c.fields;
+    const bool fixed = noComma != 0 && !HasLetter(text != nullptr ? text : "");
+    const int count = fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
+                            : SplitCommaFields(text, ',', 16, fields);
+    if (c.deck.nodes.NodeSetGenerate() != 0) {
+        int first = 0;
+        int last = 0;
+        int step = 1;
+        if (ReadInt(fields[0], first) && ReadInt(fields[1], last)) {
+            ReadInt(fields[2], step);
+            c.deck.nodes.AddNodeRangeToNodeSet(first, last, step);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        NsetMemberField(c, fields[static_cast<std::size_t>(i)]);
+    }
+}
+
+void EndNsetBlock(Context& c, DeckBlock block) {
+    abrNodePart& nodes = c.deck.nodes;
+    if (nodes.NodeSetHasElset() != 0) {
+        abrParameterValue name;
+        nodes.GetNodeSetParameter(PARAM_ELSET, name);
+        const abrElementList& elements = c.deck.elements;
+        if (const abrElementSet* set =
+                elements.ElementSetByName(std::string(name.text, name.TextLength()))) {
+            for (const int id : set->Ids()) {
+                for (const std::int32_t node : elements.FindElement(id)) {
+                    nodes.AddNodeToNodeSet(node);
+                }
+            }
+        }
+    }
+    nodes.SetNodeSetFlag(1);
+    nodes.AddNodeSet();
+    c.WriteDoneOnce(block, "  ...Done parsing *NSET Block");
+    ++c.state.counters.nsets;
+}
+
+}  // namespace
+
+void AddElementGenerationActions(KeywordActionTable& table) {
+    table.SetDataLineAction(B::Elgen, ElgenLineAction);
+    table.SetEndAction(B::Elcopy, EndElcopyBlock);
+    table.SetDataLineAction(B::Nset, ReadNsetLine);
+    table.SetEndAction(B::Nset, EndNsetBlock);
+}
+
+}  // namespace PelmorOrvia

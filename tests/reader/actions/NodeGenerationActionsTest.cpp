@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "StoredMesh.h"
+#include "reader/actions/NodeGenerationActions.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+const std::string kNgenError = "  ...ERROR encountered while processing *NGEN keyword.";
+const std::string kNfillError = "  ...ERROR encountered while processing *NFILL keyword.";
+const std::string kNcopyError = "  ...ERROR encountered while processing *NCOPY keyword.";
+const std::string kNmapError = "  ...ERROR encountered while processing *NMAP keyword.";
+const std::string kReview = "     Please review your model and take appropriate actions.";
+
+// The node's coordinates are (x, y, z) within 1e-9.
+void ExpectNodeAt(const ParsedDeck& deck, int id, double x, double y, double z) {
+    const abrNode* node = deck.nodes.FindNode(id);
+    ASSERT_NE(node, nullptr) << "node " << id;
+    EXPECT_NEAR(node->X(), x, 1e-9) << "node " << id;
+    EXPECT_NEAR(node->Y(), y, 1e-9) << "node " << id;
+    EXPECT_NEAR(node->Z(), z, 1e-9) << "node " << id;
+}
+
+std::vector<int> SetIds(const ParsedDeck& deck, const char* name) {
+    const abrNodeSet* set = deck.nodes.NodeSetByName(name);
+    return set != nullptr ? set->Ids() : std::vector<int>{-1};
+}
+
+TEST(NodeGeneration, NgenStraightLineFillsBetweenTheEnds) {
+    ParsedDeck deck;
+    StoreNodes(deck, {{1, 0, 0, 0}, {5, 4, 0, 0}, {9, 8, 0, 0}});
+    ASSERT_EQ(deck.Parse("*NGEN, NSET=LINE\n1, 5\n*NGEN\n1, 9, 2\n"), kDeckAccepted);
+    ExpectNodeAt(deck, 2, 1, 0, 0);
+    ExpectNodeAt(deck, 3, 2, 0, 0);
+    ExpectNodeAt(deck, 4, 3, 0, 0);
+    ExpectNodeAt(deck, 7, 6, 0, 0);
+    EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 3);
+    EXPECT_EQ(SetIds(deck, "LINE"), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(deck.state.counters.nodes, 6);
+    EXPECT_EQ(deck.Count(kNgenError), 0);
+}
+
+TEST(NodeGeneration, NgenLinesThatFailWriteThePairAndMakeNothing) {
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"1, 2", "one interval"},           {"1, 5, 0", "increment 0"},
+        {"x, 5", "end node does not read"}, {"1, 77", "end node missing"},
+        {"77, 90", "start node missing"},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 0, 0, 0}, {2, 1, 0, 0}, {5, 4, 0, 0}});
+        ASSERT_EQ(deck.Parse(std::string("*NGEN\n") + c.line + "\n*NGEN\n1, 5\n"), kDeckAccepted);
+        EXPECT_EQ(deck.Count(kNgenError), 1) << c.why;
+        EXPECT_EQ(deck.Count(kReview), 1) << c.why;
+        EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << c.why;
+        // The parse goes on: the next block fills its line.
+        EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 3) << c.why;
+    }
+}
+
+TEST(NodeGeneration, NgenArcs) {
+    const double r = 0.70710678118654757;
+    {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 0, 0}, {5, 0, 1, 0}, {10, 0, 0, 0}});
+        ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 10\n"), kDeckAccepted);
+        ExpectNodeAt(deck, 2, std::cos(kPi / 8), std::sin(kPi / 8), 0);
+        ExpectNodeAt(deck, 3, r, r, 0);
+        ExpectNodeAt(deck, 4, std::sin(kPi / 8), std::cos(kPi / 8), 0);
+    }
+    {  // The mean radius of the two ends.
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 0, 0}, {5, 0, 2, 0}, {10, 0, 0, 0}});
+        ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 10\n"), kDeckAccepted);
+        ExpectNodeAt(deck, 3, 1.5 * r, 1.5 * r, 0);
+    }
+    {  // Centre by coordinates, the normal against the short way: the long way round.
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 0, 0}, {5, 0, 1, 0}});
+        ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 0, 0, 0, 0, 0, 0, -1\n"), kDeckAccepted);
+        ExpectNodeAt(deck, 2, std::cos(-3 * kPi / 8), std::sin(-3 * kPi / 8), 0);
+        ExpectNodeAt(deck, 3, -r, -r, 0);
+        ExpectNodeAt(deck, 4, std::cos(-9 * kPi / 8), std::sin(-9 * kPi / 8), 0);
+    }
+    {  // A normal given without one readable component.
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 0, 0}, {5, 0, 1, 0}});
+        ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 0, 0, 0, 0, x, x, x\n"), kDeckAccepted);
+        EXPECT_EQ(deck.Count(kNgenError), 1);
+        EXPECT_EQ(deck.nodes.FindNode(3), nullptr);
+    }
+}
+
+TEST(NodeGeneration, NgenParabolaAndUnknownLetter) {
+    ParsedDeck deck;
+    StoreNodes(deck, {{1, 0, 0, 0}, {5, 2, 0, 0}, {10, 1, 1, 0}});
+    ASSERT_EQ(deck.Parse("*NGEN, LINE=P, NSET=ARC\n1, 5, 1, 10\n"), kDeckAccepted);
+    // On y = x (2 - x), the middle node at the third point.
+    ExpectNodeAt(deck, 2, 0.5, 0.75, 0);
+    ExpectNodeAt(deck, 3, 1, 1, 0);
+    ExpectNodeAt(deck, 4, 1.5, 0.75, 0);
+    EXPECT_EQ(SetIds(deck, "ARC"), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    ParsedDeck other;
+    StoreNodes(other, {{1, 0, 0, 0}, {5, 2, 0, 0}, {10, 1, 1, 0}});
+    ASSERT_EQ(other.Parse("*NGEN, LINE=Q\n1, 5, 1, 10\n"), kDeckAccepted);
+    EXPECT_EQ(other.nodes.NodeBlockAt(1).NodeCount(), 0);
+    EXPECT_EQ(other.out, "  ...Done parsing *NGEN Block\n");
+}
+
+TEST(NodeGeneration, NfillEvenSpacingAndAPairThatDoesNotFit) {
+    ParsedDeck deck;
+    StoreNodes(
+        deck,
+        {{1, 0, 0, 0}, {2, 0, 1, 0}, {3, 0, 2, 0}, {41, 4, 0, 0}, {42, 4, 1, 0}, {53, 4, 2, 0}});
+    StoreNodeSet(deck, "A", {1, 2, 3});
+    StoreNodeSet(deck, "B", {41, 42, 53});
+    ASSERT_EQ(deck.Parse("*NFILL, NSET=F\na, b, 4, 10\n"), kDeckAccepted);
+    ExpectNodeAt(deck, 11, 1, 0, 0);
+    ExpectNodeAt(deck, 21, 2, 0, 0);
+    ExpectNodeAt(deck, 32, 3, 1, 0);
+    EXPECT_EQ(deck.Count(kNfillError), 1);
+    EXPECT_EQ(deck.nodes.FindNode(13), nullptr);
+    EXPECT_EQ(SetIds(deck, "F"), (std::vector<int>{1, 2, 11, 12, 21, 22, 31, 32, 41, 42}));
+}
+
+TEST(NodeGeneration, NfillSpacings) {
+    struct Case {
+        const char* keyword;
+        const char* line;
+        int id;
+        double x;
+    };
+    // A = {1} at 0, B5 = {5} at 16, B3 = {21} at 3.
+    const Case cases[] = {
+        {"*NFILL", "A, B5, 4", 2, 4},
+        {"*NFILL", "A, B5, 4", 4, 12},
+        {"*NFILL, BIAS=2", "A, B3, 2, 10", 11, 2},
+        {"*NFILL, BIAS=2, TWO STEP", "A, B3, 2, 10", 11, 1.5},
+        {"*NFILL, BIAS=x", "A, B5, 4", 3, 8},
+        {"*NFILL, SINGULAR=1", "A, B5, 4", 2, 1},
+        {"*NFILL, SINGULAR=1", "A, B5, 4", 3, 4},
+        {"*NFILL, SINGULAR=1", "A, B5, 4", 4, 10},
+        {"*NFILL, SINGULAR=2", "A, B5, 4", 4, 15},
+        {"*NFILL, SINGULAR=2", "A, B5, 4", 3, 12},
+        {"*NFILL, SINGULAR=2", "A, B5, 4", 2, 6},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 0, 0, 0}, {21, 3, 0, 0}, {5, 16, 0, 0}});
+        StoreNodeSet(deck, "A", {1});
+        StoreNodeSet(deck, "B3", {21});
+        StoreNodeSet(deck, "B5", {5});
+        ASSERT_EQ(deck.Parse(std::string(c.keyword) + "\n" + c.line + "\n"), kDeckAccepted);
+        const abrNode* node = deck.nodes.FindNode(c.id);
+        ASSERT_NE(node, nullptr) << c.keyword << " " << c.id;
+        EXPECT_NEAR(node->X(), c.x, 1e-9) << c.keyword << " " << c.id;
+        EXPECT_EQ(deck.Count(kNfillError), 0) << c.keyword;
+    }
+}
+
+TEST(NodeGeneration, NfillLinesThatFail) {
+    const char* const lines[] = {"A, NONE, 4", "A, B, 4, 0", "A, B, 3"};
+    for (const char* line : lines) {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 0, 0, 0}, {4, 3, 0, 0}, {5, 4, 0, 0}});
+        StoreNodeSet(deck, "A", {1});
+        StoreNodeSet(deck, "B", {4});
+        ASSERT_EQ(deck.Parse(std::string("*NFILL, SINGULAR=1\n") + line + "\n"), kDeckAccepted);
+        EXPECT_EQ(deck.Count(kNfillError), 1) << line;
+        EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << line;
+    }
+}
+
+TEST(NodeGeneration, IntegerPower) {
+    EXPECT_EQ(IntegerPower(2.0, 10), 1024.0);
+    EXPECT_EQ(IntegerPower(2.0, -2), 0.25);
+    EXPECT_EQ(IntegerPower(3.0, 0), 1.0);
+    EXPECT_EQ(IntegerPower(-2.0, 3), -8.0);
+    EXPECT_EQ(IntegerPower(2.0, INT_MIN), 0.0);
+}
+
+TEST(NodeGeneration, NcopyShiftTurnsAboutTheAxis) {
+    ParsedDeck deck;
+    StoreNodes(deck, {{1, 1, 0, 0}});
+    StoreNodeSet(deck, "S", {1});
+    ASSERT_EQ(deck.Parse("*NCOPY, OLD SET=S, CHANGE NUMBER=100, SHIFT, MULTIPLE=2, NEW SET=T\n"
+                         "1, 0, 0\n0, 0, 0, 0, 0, 1, 90\n"),
+              kDeckAccepted);
+    ExpectNodeAt(deck, 101, 0, 2, 0);
+    ExpectNodeAt(deck, 201, -2, 0, 0);
+    EXPECT_EQ(SetIds(deck, "T"), (std::vector<int>{101, 201}));
+    EXPECT_EQ(deck.Count("  ...Done parsing *NCOPY Block"), 1);
+    EXPECT_EQ(deck.state.counters.nodes, 2);
+}
+
+TEST(NodeGeneration, NcopyPoleAndReflections) {
+    struct Case {
+        const char* deck;
+        double x, y, z;
+    };
+    const Case cases[] = {
+        {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, POLE\n7\n", 2, 2, 0},
+        {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, POLE\n0, 1, 1, 1\n", 1, 1, -1},
+        {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=POINT\n1, 1, 1\n", 1, 1, 2},
+        {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=LINE\n0, 0, 0, 1, 0, 0\n", 1, -1, 0},
+        {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=MIRROR\n0, 0, 0, 1, 0, 0, 0\n1, 0\n", 1, 1,
+         0},
+        {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=MIRROR\n0, 0, 0, 1, 0, 0, 0\n0, 1\n", 1, -1,
+         0},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 1, 0}, {7, 0, 0, 0}});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted);
+        ExpectNodeAt(deck, 11, c.x, c.y, c.z);
+        EXPECT_EQ(deck.Count(kNcopyError), 0) << c.deck;
+    }
+    ParsedDeck mirror;
+    StoreNodes(mirror, {{1, 1, 2, 3}});
+    StoreNodeSet(mirror, "S", {1});
+    ASSERT_EQ(mirror.Parse("*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=MIRROR\n"
+                           "0, 0, 0, 1, 0, 0, 0\n1, 0\n"),
+              kDeckAccepted);
+    ExpectNodeAt(mirror, 11, 1, 2, -3);
+}
+
+TEST(NodeGeneration, NcopyEndsThatFailLeaveTheBlockOpen) {
+    const char* const decks[] = {
+        "*NCOPY, OLD SET=S, CHANGE NUMBER=10, POLE\n8\n",
+        "*NCOPY, CHANGE NUMBER=10, POLE\n7\n",
+        "*NCOPY, OLD SET=NONE, CHANGE NUMBER=10, POLE\n7\n",
+        "*NCOPY, OLD SET=S, POLE\n7\n",
+        "*NCOPY, OLD SET=S, CHANGE NUMBER=10\n7\n",
+        "*NCOPY, OLD SET=S, CHANGE NUMBER=10, POLE, SHIFT\n7\n",
+    };
+    for (const char* text : decks) {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 1, 0}, {7, 0, 0, 0}});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(text), kDeckAccepted);
+        EXPECT_EQ(deck.Count(kNcopyError), 1) << text;
+        EXPECT_EQ(deck.Count("  ...Done parsing *NCOPY Block"), 0) << text;
+        EXPECT_EQ(deck.nodes.NodeBlockCount(), 1) << text;
+        EXPECT_EQ(deck.nodes.CurrentNodeBlockData().Values().size(), 1u) << text;
+    }
+}
+
+TEST(NodeGeneration, ValueFieldThatDoesNotReadStandsAsZeroNotGiven) {
+    ParsedDeck deck;
+    StoreNodes(deck, {{1, 1, 1, 0}});
+    StoreNodeSet(deck, "S", {1});
+    ASSERT_EQ(deck.Parse("*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=POINT\n1, x, 1\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.Count(kNcopyError), 1);
+    EXPECT_EQ(deck.nodes.NodeBlockAt(1).Data().IsGiven(1), 0);
+    ExpectNodeAt(deck, 11, 1, -1, 2);
+}
+
+TEST(NodeGeneration, NmapMappings) {
+    struct Case {
+        const char* deck;
+        StoredNode node;
+        double x, y, z;
+    };
+    const Case cases[] = {
+        {"*NMAP, NSET=S, TYPE=CYLINDRICAL\n0, 0, 0, 0, 0, 1\n1, 0, 0, 1, 1, 1\n",
+         {1, 2, 90, 5},
+         0,
+         2,
+         5},
+        // Scale factors not given are 1.0.
+        {"*NMAP, NSET=S, TYPE=RECTANGULAR\n10, 0, 0, 11, 0, 0\n10, 1, 0\n", {1, 1, 2, 3}, 11, 2, 3},
+        {"*NMAP, NSET=S, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1, 0, 2, 2, 2\n", {1, 1, 2, 3}, 2, 4, 6},
+        {"*NMAP, NSET=S, TYPE=SPHERICAL\n0, 0, 0, 0, 0, 1\n1, 0, 0\n", {1, 2, 0, 90}, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        StoreNodes(deck, {c.node});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted);
+        ExpectNodeAt(deck, 1, c.x, c.y, c.z);
+        EXPECT_EQ(deck.Count("  ...Done parsing *NMAP Block"), 1) << c.deck;
+        EXPECT_EQ(deck.state.counters.nodes, 0) << c.deck;
+    }
+}
+
+TEST(NodeGeneration, NmapEndsThatFail) {
+    const char* const decks[] = {
+        "*NMAP, NSET=S\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
+        "*NMAP, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
+        "*NMAP, NSET=NONE, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
+        "*NMAP, NSET=S, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1\n",
+        "*NMAP, NSET=S, TYPE=D\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
+        "*NMAP, NSET=S, TYPE=Q\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
+    };
+    for (const char* text : decks) {
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 2, 3}});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(text), kDeckAccepted);
+        EXPECT_EQ(deck.Count(kNmapError), 1) << text;
+        EXPECT_EQ(deck.Count("  ...Done parsing *NMAP Block"), 0) << text;
+        ExpectNodeAt(deck, 1, 1, 2, 3);
+    }
+}
+
+}  // namespace
