@@ -4,31 +4,14 @@
 #include <charconv>
 #include <istream>
 #include <map>
-#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "reader/actions/KeywordActionState.h"
-#include "reader/actions/KeywordActionTargets.h"
-#include "reader/actions/KeywordActions.h"
+#include "BenchParsedDeck.h"
 #include "reader/elements/abrElementList.h"
-#include "reader/history/abrHistory.h"
-#include "reader/interactions/abrChangeFrictionList.h"
-#include "reader/interactions/abrClearanceList.h"
-#include "reader/interactions/abrCouplingList.h"
-#include "reader/interactions/abrInteractionList.h"
-#include "reader/interactions/abrInterferenceList.h"
-#include "reader/interactions/abrRigidBodyList.h"
-#include "reader/interactions/abrSurfaceList.h"
-#include "reader/interactions/abrTieList.h"
-#include "reader/listing/ImportListing.h"
-#include "reader/materials/abrMaterialList.h"
-#include "reader/model/abrModelFields.h"
-#include "reader/model/abrNodePart.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/parser/SilentDeckActions.h"
 #include "reader/scanner/DeckScanner.h"
-#include "reader/sections/abrSectionList.h"
 
 namespace {
 
@@ -51,47 +34,13 @@ const std::string& ElsetDeck(int count) {
     return deck;
 }
 
-// Reads a deck text where it stands, without the copy an istringstream would make.
-class TextBuffer : public std::streambuf {
-  public:
-    explicit TextBuffer(const std::string& text) {
-        char* begin = const_cast<char*>(text.data());
-        setg(begin, begin, begin + text.size());
-    }
-};
-
-// The parsed deck's members, wired as the importer wires them.
-struct ParsedDeck {
-    ImportListing listing;
-    abrModelFields fields{"bench.inp"};
-    abrNodePart nodes{listing};
-    abrElementList elements{listing, nodes};
-    abrSectionList sections{elements};
-    abrMaterialList materials;
-    abrSurfaceList surfaces;
-    abrHistory history{listing, nodes, elements, surfaces};
-    abrInteractionList interactions;
-    abrClearanceList clearances;
-    abrTieList ties;
-    abrInterferenceList interferences;
-    abrCouplingList couplings;
-    abrChangeFrictionList frictionChanges;
-    abrRigidBodyList rigidBodies;
-    KeywordActionState state;
-    KeywordActions actions{
-        KeywordActionTargets{fields, nodes, elements, sections, materials, history, surfaces,
-                             interactions, clearances, ties, interferences, couplings,
-                             frictionChanges, rigidBodies, listing},
-        state};
-};
-
 // The deck parsed into a fresh parsed deck through the keyword actions: scanner, parser, the
 // *ELSET line action (split, read, insert) and the set stored at the end.
 void BM_ElsetThroughKeywordActions(benchmark::State& state) {
     const std::string& text = ElsetDeck(static_cast<int>(state.range(0)));
     DeckScanner scanner;
     for (auto _ : state) {
-        ParsedDeck deck;
+        BenchParsedDeck deck;
         TextBuffer buffer(text);
         std::istream in(&buffer);
         if (ParseDeck(in, scanner, deck.actions) != kDeckAccepted ||
