@@ -61,6 +61,9 @@ struct ElementBlock {
     std::map<int, std::vector<OrientationEntry>> orientationMaps;
     std::map<int, BeamEntry> beams;
     bool tapered = false;
+    // The beam data's connectivity answers.
+    std::vector<int> multiplyConnectedNodes;
+    std::vector<int> ringElements;
 
     // The element of that id (the first one added), or null. Elements are only ever appended,
     // so the index catches up with the new ones on each lookup.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "caeapi/IBeamCollInfo.h"
 #include "memhost/ElementBlock.h"
@@ -20,6 +21,19 @@ class MemBeamCollInfo final : public EntityProxy<Tarvik::Caeapi::IBeamCollInfo> 
         bool known = Record().elements->beams.count(elementId) != 0;
         return Proceed("GetSectionRef") && known ? Make<MemSectionRef>(GetKey(), elementId)
                                                  : nullptr;
+    }
+    const int* GetMultiplyConnectedNodes(int& count) const override {
+        return Ids("GetMultiplyConnectedNodes", Record().elements->multiplyConnectedNodes, count);
+    }
+    const int* GetRingElements(int& count) const override {
+        return Ids("GetRingElements", Record().elements->ringElements, count);
+    }
+
+  private:
+    const int* Ids(const char* operation, const std::vector<int>& ids, int& count) const {
+        const bool proceed = Proceed(operation);
+        count = proceed ? static_cast<int>(ids.size()) : 0;
+        return proceed && !ids.empty() ? ids.data() : nullptr;
     }
 };
 
