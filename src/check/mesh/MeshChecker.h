@@ -13,6 +13,7 @@ class ElemManager;
 class ElementIteratorColl;
 class MeshMating;
 class NodeManager;
+class SectionRefValue;
 class Solution;
 
 // Checks the finite-element mesh: that there is one, that every mesh collector has the physical
@@ -129,6 +130,14 @@ class MeshChecker : public Checker {
     int CheckMeshMatings();
     int CheckEdgeFaceConnection(const ElementIteratorColl& cursor, int* warnings);
     int CheckAxisymmetricPlane(NodeManager& nodes);
+    // B1 when the element's section reference lacks a fore or an aft section; true when logged.
+    bool CheckBeamEndSections(const ElementIteratorColl& cursor, const SectionRefValue& section);
+    // B2, B3 or B4 for the element's orientation; true when logged.
+    bool CheckBeamOrientation(const ElementIteratorColl& cursor, const SectionRefValue& section);
+    // B5 and B6 when the first element's ends differ; true when they differ.
+    bool CheckBeamEndDifferences(const ElementIteratorColl& cursor, const Property& property);
+    // G2 when the collector's mating takes the edge of a 3-D element as source; true when logged.
+    bool CheckContactSourceEntity(const ElementIteratorColl& cursor);
 
   protected:
     // The collector's tallies: solid or non-structural elements, the concentrated-mass flag.

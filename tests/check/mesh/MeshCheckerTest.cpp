@@ -156,9 +156,12 @@ TEST_F(MeshCheckerTest, ALabelConflictStopsTheBaseRunButNotTheAbaqusRun) {
 
 TEST_F(MeshCheckerTest, EveryCollectorIsVisitedInOrderAndTallied) {
     builder.Node(1, 0, 0, 0);
+    // The solid rule reads the property without asking for it first.
+    builder.Physical("Rubber", "Non Linear Solid Property", 1);
     Collector("Frame", "Beam", {1});
     Collector("Unused", "Spring", {});  // the model loads no empty collector
     Collector("Solid", "Hex8", {2, 3});
+    builder.Table("mesh").SetRef("Solid Property", EntityKind::Physical, "Rubber");
     Collector("Springs", "Spring", {4, 5, 6});
     auto base = Run<VisitRecorder>();
     EXPECT_EQ(base->visited, (std::vector<std::string>{"Beam", "Hex8", "Spring"}));
