@@ -264,12 +264,8 @@ class SpringGapRulesTest : public BeamRulesTest {
             builder.Constraints(set);
         }
     }
-    // A solution of the analysis type; the SIM reads the FEM's physical properties as its own.
     void Sim(const std::string& analysisType) {
-        const Memhost::Key fem = builder.Find(EntityKind::Fem, "beam_fem1.fem");
         builder.Sim("gap_sim1.sim").Solution("Solution 1", "Linear Statics", analysisType);
-        db->Entity(builder.Find(EntityKind::Sim, "gap_sim1.sim")).children["physicals"] =
-            db->Entity(fem).children["physicals"];
     }
 };
 
