@@ -76,12 +76,9 @@ class ConnectionRulesTest : public MeshRuleTest {
         Collector(name, "Rigid Link", first, nodes);
         builder.SetRef("Rigid Link Property", EntityKind::Physical, property);
     }
-    // A structural solution. A model with a SIM reads the SIM's physical properties: the SIM
-    // is given the FEM's.
+    // A structural solution; the SIM shows the FEM's physical properties.
     void Sim(const std::string& analysisType = "Structural") {
         builder.Sim("link_sim1.sim").Solution("Solution 1", "Linear Statics", analysisType);
-        db->Entity(builder.Find(EntityKind::Sim, "link_sim1.sim")).children["physicals"] =
-            db->Entity(builder.Find(EntityKind::Fem, "link_fem1.fem")).children["physicals"];
     }
 
     int warnings = 0;
