@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "reader/actions/HistoryActionState.h"
+#include "reader/actions/ModelDataActionState.h"
 #include "reader/parser/DeckBlock.h"
 #include "reader/summary/SummaryCounters.h"
 
@@ -30,6 +31,8 @@ class KeywordActionState {
     // *DLOAD row again stands for both).
     std::bitset<kDeckBlockCount> skipLineWritten;
     HistoryActionState history;
+    SectionActionState sections;
+    MaterialActionState materials;
     // The numbers read from *SECTION POINTS data lines since its block began.
     std::vector<double> sectionPointValues;
 

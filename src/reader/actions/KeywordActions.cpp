@@ -2,9 +2,11 @@
 
 #include "reader/actions/ElementGenerationActions.h"
 #include "reader/actions/HistoryKeywordActions.h"
+#include "reader/actions/MaterialKeywordActions.h"
 #include "reader/actions/MeshKeywordActions.h"
 #include "reader/actions/NodeGenerationActions.h"
 #include "reader/actions/OutputRequestActions.h"
+#include "reader/actions/SectionKeywordActions.h"
 #include "reader/model/abrModelFields.h"
 
 namespace PelmorOrvia {
@@ -13,8 +15,9 @@ namespace {
 // The keyword groups, each filling its own slots of the table.
 using AddGroupActions = void (*)(KeywordActionTable& table);
 constexpr AddGroupActions kKeywordGroups[] = {
-    AddMeshKeywordActions,    AddHistoryKeywordActions,    AddOutputRequestActions,
-    AddNodeGenerationActions, AddElementGenerationActions,
+    AddMeshKeywordActions,     AddHistoryKeywordActions,    AddOutputRequestActions,
+    AddNodeGenerationActions,  AddElementGenerationActions, AddSectionKeywordActions,
+    AddMaterialKeywordActions,
 };
 
 KeywordActionTable BuildTable() {
@@ -61,6 +64,10 @@ void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
 
 void KeywordActions::EndBlock(DeckBlock block) {
     table_.End(context_, block);
+}
+
+void KeywordActions::EndOfDeck() {
+    EndMaterialData(context_);
 }
 
 }  // namespace PelmorOrvia

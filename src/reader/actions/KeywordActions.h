@@ -12,6 +12,8 @@ namespace PelmorOrvia {
 //   mesh and model data    MeshKeywordActions.h
 //   steps and loads        HistoryKeywordActions.h
 //   output requests        OutputRequestActions.h
+//   sections, orientations SectionKeywordActions.h
+//   materials              MaterialKeywordActions.h
 // A new group adds its AddXxxKeywordActions to the list in KeywordActions.cpp.
 //
 // Conventions every action keeps:
@@ -31,6 +33,8 @@ namespace PelmorOrvia {
 // begins with "*" is tallied by abrModelFields::CountUnsupportedKeyword and counted once for
 // the summary's UnSupported row; any other text (the value after an unknown parameter name)
 // does nothing.
+//
+// End of the deck: the model data ends, so the pending material is stored (or dropped).
 class KeywordActions final : public DeckActions {
   public:
     KeywordActions(const KeywordActionTargets& deck, KeywordActionState& state);
@@ -41,7 +45,7 @@ class KeywordActions final : public DeckActions {
     void Parameter(DeckBlock block, int id, const char* text) override;
     void DataLine(DeckBlock block, const char* text, int argument) override;
     void EndBlock(DeckBlock block) override;
-    void EndOfDeck() override {}
+    void EndOfDeck() override;
 
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();

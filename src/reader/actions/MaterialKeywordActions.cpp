@@ -1,0 +1,277 @@
+#include "reader/actions/MaterialKeywordActions.h"
+
+#include <string>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/materials/abrMaterialKind.h"
+#include "reader/materials/abrMaterialList.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+using F = ValueForm;
+
+std::string TextOf(const abrParameterValue& v) {
+    return std::string(v.text, v.TextLength());
+}
+
+// ---- Starting and ending materials ---------------------------------------------------------
+
+// Stores the pending material, or drops it when it is to be skipped; the next material counts
+// its unloading blocks from zero.
+void ClosePendingMaterial(Context& c) {
+    abrMaterialList& materials = c.deck.materials;
+    MaterialActionState& state = c.state.materials;
+    if (state.skipMaterial) {
+        state.skipMaterial = false;
+        materials.ResetProperty();
+        materials.ClearMaterial();
+    } else if (materials.MaterialParameterCount() != 0) {
+        materials.AddMaterial();
+    }
+    state.unloadingCount = 0;
+}
+
+// The material's first parameters are given; it is defined and counted. *MATERIAL and *GASKET
+// BEHAVIOR share one done line.
+void DefineMaterial(Context& c, const char* doneLine) {
+    c.deck.materials.SetDefined();
+    c.WriteDoneOnce(B::Material, doneLine);
+    ++c.state.counters.materials;
+}
+
+void StartMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    ClosePendingMaterial(c);
+    c.state.materials.lastElasticType.clear();
+    c.deck.materials.AddMaterialParameter(id, v);
+    DefineMaterial(c, "  ...Done parsing *MATERIAL Line");
+}
+
+void EndGasketBehavior(Context& c, DeckBlock) {
+    ClosePendingMaterial(c);
+    abrMaterialList& materials = c.deck.materials;
+    materials.AddMaterialParameter(
+        PARAM_NAME, abrParameterValue::OfText(c.state.materials.pendingGasketName.c_str()));
+    materials.AddMaterialParameter(PARAM_MATERIAL_CLASS, abrParameterValue::OfText("GASKET"));
+    DefineMaterial(c, "  ...Done parsing *GASKET BEHAVIOR Line");
+}
+
+// ---- Parameter sinks -----------------------------------------------------------------------
+
+void ToProperty(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.materials.AddPropertyParameter(id, v);
+}
+void ToMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.materials.AddMaterialParameter(id, v);
+}
+
+void GasketName(Context& c, DeckBlock, int, const abrParameterValue& v) {
+    c.state.materials.pendingGasketName = TextOf(v);
+}
+
+void ElasticType(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    c.state.materials.lastElasticType = TextOf(v);
+    ToProperty(c, block, id, v);
+}
+
+void CreepLaw(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    c.state.materials.creepLawGiven = true;
+    ToMaterial(c, block, id, v);
+}
+
+void GasketComponent(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    c.state.materials.membraneGasket = TextOf(v) == "MEMBRANE";
+    ToMaterial(c, block, id, v);
+}
+
+void GasketDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    MaterialActionState& state = c.state.materials;
+    state.loadingDirection = TextOf(v) == "LOADING";
+    if (!state.loadingDirection) {
+        ++state.unloadingCount;
+    }
+    ToMaterial(c, block, id, v);
+}
+
+void ViscoelasticDomain(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    ToMaterial(c, block, id, v);
+    const int domain = id == PARAM_TIME ? 1 : 2;
+    c.deck.materials.AddMaterialParameter(PARAM_VISCOELASTIC_DOMAIN,
+                                          abrParameterValue::OfInt(domain));
+}
+
+// The hyperelastic model parameters name the model (key 40).
+struct HyperelasticModel {
+    int id;
+    const char* name;
+};
+const HyperelasticModel kHyperelasticModels[] = {
+    {PARAM_ARRUDA_BOYCE, "ARRUDA"},
+    {PARAM_MOONEY_RIVLIN, "MOONEY"},
+    {PARAM_OGDEN, "OGDEN"},
+    {PARAM_MARLOW, "MARLOW"},
+    {PARAM_NEOHOOKE, "NEOHOOKE"},
+    {PARAM_POLYNOMIAL, "POLYNOMIAL"},
+    {PARAM_REDUCEDPOLYNOMIAL, "REDUCEDPOLYNOMIAL"},
+    {PARAM_VANDERWAALS, "VANDERWAALS"},
+    {PARAM_YEOH, "YEOH"},
+};
+
+void HyperelasticModelName(Context& c, DeckBlock, int id, const abrParameterValue&) {
+    for (const HyperelasticModel& model : kHyperelasticModels) {
+        if (model.id == id) {
+            c.deck.materials.AddMaterialParameter(PARAM_HYPERELASTIC_MODEL,
+                                                  abrParameterValue::OfText(model.name));
+        }
+    }
+}
+
+// A *HYPERELASTIC or *HYPERFOAM parameter the reader does not know drops the material.
+void UnsupportedHyperParameter(Context& c, DeckBlock, int id, const char*) {
+    if (id != PARAM_UNKNOWN) {
+        return;
+    }
+    c.state.materials.skipMaterial = true;
+    c.WriteLine("  ......Skipping material which is not supported.");
+}
+
+const ParameterRow kMaterialParameterRows[] = {
+    {B::Material, PARAM_NAME, F::Text, 0, StartMaterial},
+    {B::GasketBehavior, PARAM_NAME, F::UpperText, 0, GasketName},
+
+    {B::Density, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
+    {B::Elastic, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
+    {B::Elastic, PARAM_TYPE_ELASTIC, F::Text, 0, ElasticType},
+    {B::Conductivity, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
+    {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, F::Text, 0, ToProperty},
+    {B::Expansion, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
+    {B::Expansion, PARAM_POREFLUID, F::Flag, 0, ToProperty},
+    {B::Expansion, PARAM_USER, F::Flag, 0, ToProperty},
+    {B::Expansion, PARAM_TYPE_EXPANSION, F::Text, 0, ToProperty},
+    {B::Expansion, PARAM_ZERO, F::Real, 0, ToProperty},
+
+    {B::Creep, PARAM_LAW, F::UpperText, 0, CreepLaw},
+    {B::GasketElasticity, PARAM_COMPONENT, F::UpperText, 0, GasketComponent},
+    {B::GasketThicknessBehavior, PARAM_DIRECTION, F::UpperText, 0, GasketDirection},
+    {B::GasketThicknessBehavior, PARAM_TYPE, F::UpperText, 0, ToMaterial},
+    {B::GasketThicknessBehavior, PARAM_SLOPEDROP, F::Real, 0, ToMaterial},
+    {B::GasketThicknessBehavior, PARAM_TENSILESTIFFNESSFACTOR, F::Real, 0, ToMaterial},
+    {B::GasketThicknessBehavior, PARAM_YIELDONSET, F::Real, 0, ToMaterial},
+
+    {B::Hyperelastic, PARAM_ARRUDA_BOYCE, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_MOONEY_RIVLIN, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_OGDEN, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_MARLOW, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_NEOHOOKE, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_POLYNOMIAL, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_REDUCEDPOLYNOMIAL, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_VANDERWAALS, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_YEOH, F::Bare, 0, HyperelasticModelName},
+    {B::Hyperelastic, PARAM_N, F::Integer, 0, ToMaterial},
+    {B::Hyperelastic, PARAM_POISSON, F::Real, 0, ToMaterial},
+    {B::Hyperelastic, PARAM_TESTDATAINPUT, F::Flag, 0, ToMaterial},
+    {B::Hyperfoam, PARAM_N, F::Integer, 0, ToMaterial},
+
+    {B::ShearTestData, PARAM_SHRINF, F::Real, 0, ToMaterial},
+    {B::CombinedTestData, PARAM_SHRINF, F::Real, 0, ToMaterial},
+    {B::CombinedTestData, PARAM_VOLINF, F::Real, 0, ToMaterial},
+
+    {B::Viscoelastic, PARAM_ERRTOL, F::Real, 0.01, ToMaterial},
+    {B::Viscoelastic, PARAM_NMAX, F::Integer, 13, ToMaterial},
+    {B::Viscoelastic, PARAM_TIME, F::UpperText, 0, ViscoelasticDomain},
+    {B::Viscoelastic, PARAM_FREQUENCY, F::UpperText, 0, ViscoelasticDomain},
+    {B::Viscoelastic, PARAM_PRELOAD, F::UpperText, 0, ToMaterial},
+    {B::Viscoelastic, PARAM_TYPE, F::UpperText, 0, ToMaterial},
+};
+
+// ---- Property ends -------------------------------------------------------------------------
+
+struct PropertyEnd {
+    DeckBlock block;
+    int kind;
+};
+const PropertyEnd kPropertyEnds[] = {
+    {B::Elastic, MATERIAL_ELASTIC},
+    {B::Density, MATERIAL_DENSITY},
+    {B::Expansion, MATERIAL_EXPANSION},
+    {B::FailStress, MATERIAL_FAIL_STRESS},
+    {B::FailStrain, MATERIAL_FAIL_STRAIN},
+    {B::Plastic, MATERIAL_PLASTIC},
+    {B::Conductivity, MATERIAL_CONDUCTIVITY},
+    {B::SpecificHeat, MATERIAL_SPECIFIC_HEAT},
+    {B::LatentHeat, MATERIAL_LATENT_HEAT},
+    {B::BiaxialTestData, MATERIAL_BIAXIAL_TEST_DATA},
+    {B::PlanarTestData, MATERIAL_PLANAR_TEST_DATA},
+    {B::UniaxialTestData, MATERIAL_UNIAXIAL_TEST_DATA},
+    {B::VolumetricTestData, MATERIAL_VOLUMETRIC_TEST_DATA},
+    {B::ShearTestData, MATERIAL_SHEAR_TEST_DATA},
+    {B::CombinedTestData, MATERIAL_COMBINED_TEST_DATA},
+    {B::Viscoelastic, MATERIAL_VISCOELASTIC},
+};
+
+void EndProperty(Context& c, DeckBlock block) {
+    abrMaterialList& materials = c.deck.materials;
+    for (const PropertyEnd& end : kPropertyEnds) {
+        if (end.block == block) {
+            materials.SetPropertyKind(end.kind);
+        }
+    }
+    const int valueCount = c.state.materials.lastLineValueCount;
+    if (block == B::Plastic && valueCount >= 2) {
+        materials.AddMaterialParameter(PARAM_BLOCK_TEMPERATURE_FLAG,
+                                       abrParameterValue::OfInt(valueCount > 2 ? 1 : 0));
+    }
+    materials.AddProperty();
+}
+
+struct HyperEnd {
+    DeckBlock block;
+    int kind;
+    const char* materialClass;
+    const char* doneLine;
+};
+const HyperEnd kHyperEnds[] = {
+    {B::Hyperelastic, MATERIAL_HYPERELASTIC, "HYPERELASTIC",
+     "  ...Done parsing *HYPERELASTIC Line"},
+    {B::Hyperfoam, MATERIAL_HYPERFOAM, "HYPERFOAM", "  ...Done parsing *HYPERFOAM Line"},
+};
+
+void EndHyper(Context& c, DeckBlock block) {
+    for (const HyperEnd& end : kHyperEnds) {
+        if (end.block == block) {
+            c.WriteLine(end.doneLine);
+            abrMaterialList& materials = c.deck.materials;
+            materials.SetPropertyKind(end.kind);
+            materials.AddProperty();
+            materials.AddMaterialParameter(PARAM_MATERIAL_CLASS,
+                                           abrParameterValue::OfText(end.materialClass));
+        }
+    }
+}
+
+}  // namespace
+
+void AddMaterialKeywordActions(KeywordActionTable& table) {
+    table.AddParameterRows(kMaterialParameterRows);
+    table.SetParameterAction(B::Hyperelastic, UnsupportedHyperParameter);
+    table.SetParameterAction(B::Hyperfoam, UnsupportedHyperParameter);
+    for (const PropertyEnd& end : kPropertyEnds) {
+        table.SetEndAction(end.block, EndProperty);
+    }
+    for (const HyperEnd& end : kHyperEnds) {
+        table.SetEndAction(end.block, EndHyper);
+    }
+    table.SetEndAction(B::GasketBehavior, EndGasketBehavior);
+}
+
+void EndMaterialData(KeywordActionContext& context) {
+    ClosePendingMaterial(context);
+    context.deck.materials.ResetProperty();
+    context.deck.materials.ClearMaterial();
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,386 @@
+#include "reader/actions/SectionKeywordActions.h"
+
+#include <string>
+#include <string_view>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/ScanLayout.h"
+#include "reader/base/DeckText.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/model/abrNode.h"
+#include "reader/model/abrNodePart.h"
+#include "reader/records/abrParameterId.h"
+#include "reader/sections/abrSection.h"
+#include "reader/sections/abrSectionList.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+using F = ValueForm;
+
+// Key of a shell section's Poisson ratio taken from its material (POISSON=ELASTIC).
+constexpr int kPoissonFromMaterialKey = 88;
+
+// ---- Parameter sinks -----------------------------------------------------------------------
+
+void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.sections.AddParameter(id, v);
+}
+
+// Every *GASKET SECTION parameter makes the section a gasket section first.
+void ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    c.deck.sections.SetKind(SECTION_GASKET);
+    ToSection(c, block, id, v);
+}
+void MarkGasketSection(Context& c, DeckBlock, int, const abrParameterValue&) {
+    c.deck.sections.SetKind(SECTION_GASKET);
+}
+
+// STACK DIRECTION of *SHELL SECTION makes the section composite.
+void ShellStackDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    ToSection(c, block, id, v);
+    ToSection(c, block, PARAM_COMPOSITE, abrParameterValue::OfInt(1));
+}
+
+void SpringParameter(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    c.state.sections = SectionActionState();
+    ToSection(c, block, id, v);
+}
+
+// POISSON of *SHELL SECTION: a number is the ratio; a text says whether the material gives it.
+void ShellPoisson(Context& c, DeckBlock, int id, const char* text) {
+    if (id != PARAM_POISSON) {
+        return;
+    }
+    double ratio = 0.0;
+    const std::string value = text != nullptr ? text : "";
+    const bool number = ReadReal(value, ratio);
+    const bool fromMaterial = !number && UpperCaseCopy(value) == "ELASTIC";
+    c.deck.sections.AddParameter(kPoissonFromMaterialKey, abrParameterValue::OfInt(fromMaterial));
+    c.deck.sections.AddParameter(PARAM_POISSON, abrParameterValue::OfDouble(number ? ratio : 0.0));
+}
+
+// REF NODE of *SOLID SECTION: a node label is kept; a set name has no effect.
+void SolidReferenceNode(Context& c, DeckBlock, int id, const char* text) {
+    int node = 0;
+    if (id == PARAM_REFNODE && text != nullptr && ReadInt(text, node)) {
+        c.deck.sections.AddParameter(id, abrParameterValue::OfInt(node));
+    }
+}
+
+const ParameterRow kSectionParameterRows[] = {
+    {B::BeamGeneralSection, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::BeamGeneralSection, PARAM_SECTION, F::UpperText, 0, ToSection},
+    {B::BeamGeneralSection, PARAM_DENSITY, F::Real, 0, ToSection},
+    {B::BeamGeneralSection, PARAM_POISSON, F::Real, 0, ToSection},
+    {B::BeamGeneralSection, PARAM_ZERO, F::Real, 0, ToSection},
+
+    {B::BeamSection, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::BeamSection, PARAM_MATERIAL, F::UpperText, 0, ToSection},
+    {B::BeamSection, PARAM_SECTION, F::UpperText, 0, ToSection},
+    {B::BeamSection, PARAM_TEMPERATURE_BEAM, F::UpperText, 0, ToSection},
+    {B::BeamSection, PARAM_POISSON, F::Real, 0, ToSection},
+
+    {B::Mass, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::Mass, PARAM_ALPHA, F::Real, 0, ToSection},
+    {B::Mass, PARAM_COMPOSITE, F::Real, 0, ToSection},
+
+    {B::RotaryInertia, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::RotaryInertia, PARAM_ORIENTATION, F::UpperText, 0, ToSection},
+    {B::RotaryInertia, PARAM_ALPHA, F::Real, 0, ToSection},
+    {B::RotaryInertia, PARAM_COMPOSITE, F::Real, 0, ToSection},
+
+    {B::MembraneSection, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::MembraneSection, PARAM_MATERIAL, F::UpperText, 0, ToSection},
+    {B::MembraneSection, PARAM_ORIENTATION, F::UpperText, 0, ToSection},
+    {B::MembraneSection, PARAM_NODALTHICKNESS, F::Flag, 0, ToSection},
+    {B::MembraneSection, PARAM_POISSON, F::Real, 0, ToSection},
+
+    {B::ShellSection, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::ShellSection, PARAM_MATERIAL, F::UpperText, 0, ToSection},
+    {B::ShellSection, PARAM_ORIENTATION, F::UpperText, 0, ToSection},
+    {B::ShellSection, PARAM_SECTIONINTEGRATION, F::UpperText, 0, ToSection},
+    {B::ShellSection, PARAM_OFFSET_SHELL_NAME, F::UpperText, 0, ToSection},
+    {B::ShellSection, PARAM_COMPOSITE, F::Flag, 0, ToSection},
+    {B::ShellSection, PARAM_NODALTHICKNESS, F::Flag, 0, ToSection},
+    {B::ShellSection, PARAM_DENSITY, F::Real, 0, ToSection},
+    {B::ShellSection, PARAM_THICKNESSMODULUS, F::Real, 0, ToSection},
+    {B::ShellSection, PARAM_OFFSET_SHELL_NUMBER, F::Real, 0, ToSection},
+    {B::ShellSection, PARAM_TEMPERATURE_SHELL, F::Integer, -1, ToSection},
+    {B::ShellSection, PARAM_STACKDIRECTION, F::UpperText, 0, ShellStackDirection},
+
+    {B::SolidSection, PARAM_ELSET, F::UpperText, 0, ToSection},
+    {B::SolidSection, PARAM_MATERIAL, F::UpperText, 0, ToSection},
+    {B::SolidSection, PARAM_ORIENTATION, F::UpperText, 0, ToSection},
+    {B::SolidSection, PARAM_COMPOSITE, F::Flag, 0, ToSection},
+    {B::SolidSection, PARAM_STACKDIRECTION, F::Integer, 3, ToSection},
+
+    {B::Spring, PARAM_ELSET, F::UpperText, 0, SpringParameter},
+    {B::Spring, PARAM_ORIENTATION, F::UpperText, 0, SpringParameter},
+
+    {B::GasketSection, PARAM_BEHAVIOR, F::UpperText, 0, ToGasketSection},
+    {B::GasketSection, PARAM_ELSET, F::UpperText, 0, ToGasketSection},
+    {B::GasketSection, PARAM_MATERIAL, F::UpperText, 0, ToGasketSection},
+    {B::GasketSection, PARAM_STABILIZATIONSTIFFNESS, F::Real, 0, ToGasketSection},
+    {B::GasketSection, PARAM_ORIENTATION, F::Bare, 0, MarkGasketSection},
+
+    {B::Orientation, PARAM_NAME, F::Text, 0, ToSection},
+    {B::Orientation, PARAM_DEFINITION, F::Text, 0, ToSection},
+    {B::Orientation, PARAM_SYSTEM, F::Text, 0, ToSection},
+};
+
+// ---- Data lines ----------------------------------------------------------------------------
+
+std::string_view LineOf(const char* text) {
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+void ShearCenterLine(Context& c, DeckBlock, const char* text, int) {
+    double xy[2] = {0.0, 0.0};
+    if (ScanLayout(LineOf(text), "r,r", xy) >= 1) {
+        c.deck.sections.SetShearCenter(xy[0], xy[1]);
+    }
+}
+
+// *MASS and *MEMBRANE SECTION.
+void SingleValueLine(Context& c, DeckBlock, const char* text, int) {
+    double value = 0.0;
+    if (ScanLayout(LineOf(text), "r", &value) == 1) {
+        c.deck.sections.AddValues(&value, 1);
+    }
+}
+
+void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
+    double values[3] = {};
+    if (ScanLayout(LineOf(text), "r,r,r", values) == 3) {
+        c.deck.sections.AddValues(values, 3);
+    }
+}
+
+void GasketSectionLine(Context& c, DeckBlock, const char* text, int) {
+    double values[7] = {0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0};
+    const int read = ScanLayout(LineOf(text), "r,r,r,r,r,r,r", values);
+    c.deck.sections.AddValues(values, read == 7 ? 7 : 4);
+}
+
+void CompositeLayerLine(Context& c, const char* text) {
+    DataFields& fields = c.fields;
+    // Empty fields are skipped: the layer's fields are the non-empty ones in order.
+    SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
+    std::string_view layer[4];
+    int count = 0;
+    for (int i = 0; i < fields.Count() && count < 4; ++i) {
+        if (!fields.IsEmpty(static_cast<std::size_t>(i))) {
+            layer[count++] = fields[static_cast<std::size_t>(i)];
+        }
+    }
+    if (count == 0) {
+        return;
+    }
+    double thickness = 0.0;
+    int points = 0;
+    ReadReal(layer[0], thickness);
+    ReadInt(layer[1], points);
+    std::string material = UpperCaseCopy(std::string(layer[2]));
+    if (count < 3) {
+        abrParameterValue sectionMaterial;
+        if (c.deck.sections.GetParameter(PARAM_MATERIAL, sectionMaterial) == 0) {
+            return;
+        }
+        material.assign(sectionMaterial.text, sectionMaterial.TextLength());
+    }
+    double angle = 0.0;
+    if (count == 4 && !ReadReal(layer[3], angle)) {
+        c.deck.sections.AddLayerWithOrientation(thickness, points, material,
+                                                UpperCaseCopy(std::string(layer[3])));
+    } else {
+        c.deck.sections.AddLayerWithAngle(thickness, points, material, angle);
+    }
+}
+
+void ShellSectionLine(Context& c, DeckBlock, const char* text, int) {
+    if (c.deck.sections.IsComposite()) {
+        CompositeLayerLine(c, text);
+        return;
+    }
+    double values[2] = {0.0, 3.0};
+    if (ScanLayout(LineOf(text), "r,i", values) >= 1) {
+        c.deck.sections.AddValues(values, 1);
+        c.deck.sections.SetIntegerData(static_cast<int>(values[1]), 0, 0);
+    }
+}
+
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+void SpringLine(Context& c, DeckBlock, const char* text, int) {
+    SectionActionState& spring = c.state.sections;
+    const int line = ++spring.springLines;
+    if (line == 1 && IsBlankLine(LineOf(text))) {
+        spring.springFirstEmpty = true;
+        return;
+    }
+    const int dofLine = spring.springFirstEmpty ? 2 : 1;
+    if (line == dofLine) {
+        double dofs[2] = {0.0, 0.0};
+        ScanLayout(LineOf(text), "i;i", dofs);
+        c.deck.sections.SetIntegerData(static_cast<int>(dofs[0]), static_cast<int>(dofs[1]), 0);
+    } else if (line == dofLine + 1) {
+        double stiffness = 0.0;
+        if (ScanLayout(LineOf(text), "r", &stiffness) == 1) {
+            c.deck.sections.AddValues(&stiffness, 1);
+        }
+    }
+}
+
+// The first *ORIENTATION line: points a and b, from coordinates or from two nodes.
+void OrientationPoints(Context& c, const char* text) {
+    abrSectionList& sections = c.deck.sections;
+    sections.SetOrientationDefaults();
+    double a[3] = {-1.0, 0.0, 0.0};
+    double b[3] = {-1.0, 0.0, 0.0};
+    abrParameterValue definition;
+    if (sections.GetParameter(PARAM_DEFINITION, definition) == 0 ||
+        sections.IsCoordinatesDefinition()) {
+        double values[6] = {-1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
+        ScanLayout(LineOf(text), "r,r,r,r,r,r", values);
+        for (int i = 0; i < 3; ++i) {
+            a[i] = values[i];
+            b[i] = values[i + 3];
+        }
+    } else {
+        double labels[2] = {-1.0, 0.0};
+        ScanLayout(LineOf(text), "i,i", labels);
+        const int ids[2] = {static_cast<int>(labels[0]), static_cast<int>(labels[1])};
+        sections.AddOrientationNodes(ids, 2);
+        const abrNode* nodes[2] = {c.deck.nodes.FindNode(ids[0]), c.deck.nodes.FindNode(ids[1])};
+        if (nodes[0] == nullptr || nodes[1] == nullptr) {
+            c.WriteLine("  ...WARNING : In *ORIENTATION card data ...");
+            for (int i = 0; i < 2; ++i) {
+                if (nodes[i] == nullptr) {
+                    c.WriteLine("      Node " + std::to_string(ids[i]) + " does not exist");
+                }
+            }
+            return;
+        }
+        double* points[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            points[i][0] = nodes[i]->X();
+            points[i][1] = nodes[i]->Y();
+            points[i][2] = nodes[i]->Z();
+        }
+    }
+    sections.SetOrientationPoints(a, b);
+    sections.SetLocalAxisRotation(3, 0.0);
+}
+
+// argument: the block line ordinal (1 for the first line).
+void OrientationLine(Context& c, DeckBlock, const char* text, int argument) {
+    if (argument == 1) {
+        OrientationPoints(c, text);
+    } else if (argument == 2) {
+        double rotation[2] = {1.0, 0.0};
+        ScanLayout(LineOf(text), "i,r", rotation);
+        c.deck.sections.SetLocalAxisRotation(static_cast<int>(rotation[0]), rotation[1]);
+    }
+}
+
+// argument: 1 for a line without a comma (fixed columns).
+void SectionPointsLine(Context& c, DeckBlock, const char* text, int argument) {
+    DataFields& fields = c.fields;
+    if (argument == 1) {
+        SplitFixedFields(text, "FFFFFFFF", fields);
+    } else {
+        SplitCommaFields(text, ',', 8, fields);
+    }
+    for (int i = 0; i < fields.Count(); ++i) {
+        double value = 0.0;
+        if (ReadReal(fields[static_cast<std::size_t>(i)], value)) {
+            c.state.sectionPointValues.push_back(value);
+        }
+    }
+}
+
+// ---- Ends ----------------------------------------------------------------------------------
+
+// How each section keyword ends: the kind it stores with (0: stores nothing), its once-line,
+// and what it counts.
+struct SectionEnd {
+    DeckBlock block;
+    int kind;
+    const char* doneLine;
+    int pptCards;
+    int orientationCards;
+};
+
+const SectionEnd kSectionEnds[] = {
+    {B::BeamGeneralSection, SECTION_BEAM_GENERAL, "  ...Done parsing *BEAM GENERAL SECTION Block",
+     1, 0},
+    {B::ShearCenter, 0, "  ...Done parsing *SHEAR CENTER Block", 0, 0},
+    {B::Centroid, 0, "  ...Done parsing *CENTROID Block", 0, 0},
+    {B::BeamSection, SECTION_BEAM, "  ...Done parsing *BEAM SECTION Block", 1, 0},
+    {B::Mass, SECTION_MASS, "  ...Done parsing *MASS Block", 0, 0},
+    {B::RotaryInertia, SECTION_ROTARY_INERTIA, "  ...Done parsing *ROTARY INERTIA Block", 1, 0},
+    {B::MembraneSection, SECTION_MEMBRANE, "  ...Done parsing *MEMBRANE SECTION Block", 1, 0},
+    {B::ShellSection, SECTION_SHELL, "  ...Done parsing *SHELL SECTION Block", 1, 0},
+    {B::SolidSection, SECTION_SOLID, "  ...Done parsing *SOLID SECTION Block", 1, 0},
+    {B::Spring, SECTION_SPRING, "  ...Done parsing *SPRING Block", 1, 0},
+    {B::GasketSection, SECTION_GASKET, "  ...Done parsing *GASKET SECTION Block", 2, 0},
+    {B::Orientation, SECTION_ORIENTATION, "  ...Done parsing *ORIENTATION Block", 0, 1},
+};
+
+void EndSection(Context& c, DeckBlock block) {
+    for (const SectionEnd& end : kSectionEnds) {
+        if (end.block != block) {
+            continue;
+        }
+        if (end.kind != 0) {
+            abrSectionList& sections = c.deck.sections;
+            const bool composite = block == B::ShellSection && sections.IsComposite();
+            sections.SetKind(composite ? SECTION_SHELL_COMPOSITE : end.kind);
+            sections.AddCurrent();
+        }
+        c.WriteDoneOnce(block, end.doneLine);
+        c.state.counters.pptCards += end.pptCards;
+        c.state.counters.orientationCards += end.orientationCards;
+        if (block == B::Spring) {
+            c.state.sections = SectionActionState();
+        }
+        return;
+    }
+}
+
+void EndSectionPoints(Context& c, DeckBlock) {
+    std::vector<double>& values = c.state.sectionPointValues;
+    if (!values.empty()) {
+        c.deck.sections.AddSectionPoints(values.data(), static_cast<int>(values.size()));
+    }
+    values.clear();
+}
+
+}  // namespace
+
+void AddSectionKeywordActions(KeywordActionTable& table) {
+    table.AddParameterRows(kSectionParameterRows);
+    table.SetParameterAction(B::ShellSection, ShellPoisson);
+    table.SetParameterAction(B::SolidSection, SolidReferenceNode);
+    table.SetDataLineAction(B::ShearCenter, ShearCenterLine);
+    table.SetDataLineAction(B::Mass, SingleValueLine);
+    table.SetDataLineAction(B::MembraneSection, SingleValueLine);
+    table.SetDataLineAction(B::RotaryInertia, RotaryInertiaLine);
+    table.SetDataLineAction(B::GasketSection, GasketSectionLine);
+    table.SetDataLineAction(B::ShellSection, ShellSectionLine);
+    table.SetDataLineAction(B::Spring, SpringLine);
+    table.SetDataLineAction(B::Orientation, OrientationLine);
+    table.SetDataLineAction(B::SectionPoints, SectionPointsLine);
+    for (const SectionEnd& end : kSectionEnds) {
+        table.SetEndAction(end.block, EndSection);
+    }
+    table.SetEndAction(B::SectionPoints, EndSectionPoints);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/materials/abrMaterialKind.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+std::vector<std::string> MaterialNames(const ParsedDeck& deck) {
+    std::vector<std::string> names;
+    for (const abrMaterial& material : deck.materials.Materials()) {
+        names.push_back(material.GetName());
+    }
+    return names;
+}
+
+int IntParameter(const abrParameterList& parameters, int id) {
+    abrParameterValue value;
+    return parameters.Get(id, value) == 1 ? value.intValue : -999;
+}
+
+TEST(MaterialKeywordActions, MaterialsAreStoredWhenTheNextStartsAndAtTheEnd) {
+    ParsedDeck deck;
+    deck.actions.StartOfDeck();
+    deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "STEEL");
+    deck.actions.EndBlock(DeckBlock::Density);
+    EXPECT_EQ(deck.materials.Count(), 0);  // pending
+    deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "AL");
+    EXPECT_EQ(MaterialNames(deck), std::vector<std::string>{"STEEL"});
+    deck.actions.EndOfDeck();
+    EXPECT_EQ(MaterialNames(deck), (std::vector<std::string>{"STEEL", "AL"}));
+    ASSERT_EQ(deck.materials.Materials()[0].Blocks().size(), 1u);
+    EXPECT_EQ(deck.materials.Materials()[0].Blocks()[0].GetKind(), MATERIAL_DENSITY);
+    EXPECT_EQ(deck.materials.MaterialParameterCount(), 0);
+}
+
+TEST(MaterialKeywordActions, ThroughTheParser) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, MOONEY-RIVLIN, FOO\n"
+                         "*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ISOTROPIC\n*DENSITY\n"
+                         "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=2\n"
+                         "*GASKET BEHAVIOR, NAME=gk\n"
+                         "*VISCOELASTIC, TIME=prony\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.Count("  ......Skipping material which is not supported."), 1);
+    EXPECT_EQ(MaterialNames(deck), (std::vector<std::string>{"STEEL", "FOAM", "GK"}));
+    EXPECT_EQ(deck.state.counters.materials, 4);
+    EXPECT_EQ(deck.Count("  ...Done parsing *MATERIAL Line"), 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *GASKET BEHAVIOR Line"), 0);  // one line for both
+    EXPECT_EQ(deck.Count("  ...Done parsing *HYPERELASTIC Line"), 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *HYPERFOAM Line"), 1);
+
+    const abrMaterial& steel = deck.materials.Materials()[0];
+    ASSERT_EQ(steel.Blocks().size(), 2u);
+    EXPECT_EQ(steel.Blocks()[0].GetKind(), MATERIAL_ELASTIC);
+    EXPECT_EQ(ParameterText(steel.Blocks()[0].Parameters(), PARAM_TYPE_ELASTIC), "ISOTROPIC");
+    const abrMaterial& foam = deck.materials.Materials()[1];
+    EXPECT_EQ(ParameterText(foam.Parameters(), PARAM_MATERIAL_CLASS), "HYPERFOAM");
+    EXPECT_EQ(IntParameter(foam.Parameters(), PARAM_N), 2);
+    const abrMaterial& gasket = deck.materials.Materials()[2];
+    EXPECT_EQ(ParameterText(gasket.Parameters(), PARAM_MATERIAL_CLASS), "GASKET");
+    EXPECT_EQ(ParameterText(gasket.Parameters(), PARAM_TIME), "PRONY");
+    EXPECT_EQ(IntParameter(gasket.Parameters(), PARAM_VISCOELASTIC_DOMAIN), 1);
+    EXPECT_EQ(gasket.Blocks().back().GetKind(), MATERIAL_VISCOELASTIC);
+}
+
+TEST(MaterialKeywordActions, GasketBehaviorAfterASkippedMaterialDropsIt) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=R\n*HYPERELASTIC, BAD\n*GASKET BEHAVIOR, NAME=G\n"),
+              kDeckAccepted);
+    EXPECT_EQ(MaterialNames(deck), std::vector<std::string>{"G"});
+    EXPECT_TRUE(deck.materials.Materials()[0].Blocks().empty());  // nothing of R's left
+}
+
+TEST(MaterialKeywordActions, PlasticTemperatureKeyFollowsTheLastLine) {
+    struct Case {
+        int values;
+        int key153;  // -999: absent
+    };
+    for (const Case c : {Case{3, 1}, Case{4, 1}, Case{2, 0}, Case{1, -999}, Case{0, -999}}) {
+        SCOPED_TRACE(c.values);
+        ParsedDeck deck;
+        deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "M");
+        deck.state.materials.lastLineValueCount = c.values;  // as the line reader leaves it
+        deck.actions.EndBlock(DeckBlock::Plastic);
+        EXPECT_EQ(IntParameter(deck.materials.CurrentMaterial().Parameters(), 153), c.key153);
+        EXPECT_EQ(deck.materials.CurrentMaterial().Blocks().back().GetKind(), MATERIAL_PLASTIC);
+    }
+}
+
+TEST(MaterialKeywordActions, UnloadingBlocksCountPerMaterial) {
+    ParsedDeck deck;
+    const auto direction = [&deck](const char* value) {
+        deck.actions.Parameter(DeckBlock::GasketThicknessBehavior, PARAM_DIRECTION, value);
+    };
+    deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "G1");
+    direction("UNLOADING");
+    direction("LOADING");
+    EXPECT_TRUE(deck.state.materials.loadingDirection);
+    direction("unloading");  // values are upper-cased first
+    direction("UNLOADING");
+    // The block end reads 2511 + the count: 2512 to 2514 for the three unloading blocks.
+    EXPECT_EQ(deck.state.materials.unloadingCount, 3);
+    EXPECT_FALSE(deck.state.materials.loadingDirection);
+    deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "G2");
+    EXPECT_EQ(deck.state.materials.unloadingCount, 0);
+    direction("UNLOADING");
+    EXPECT_EQ(MATERIAL_GASKET_LOADING + deck.state.materials.unloadingCount, 2512);
+    deck.actions.EndOfDeck();
+    EXPECT_EQ(deck.state.materials.unloadingCount, 0);
+}
+
+TEST(MaterialKeywordActions, ParameterSubstitutes) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=V\n*VISCOELASTIC, FREQUENCY=tabular, ERRTOL=x, NMAX=y\n"
+                         "*GASKET ELASTICITY, COMPONENT=membrane\n*CREEP, LAW=time\n"
+                         "*EXPANSION, ZERO=q, DEPENDENCIES=99999999999\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.materials.Count(), 1);
+    const abrParameterList& v = deck.materials.Materials()[0].Parameters();
+    abrParameterValue value;
+    ASSERT_EQ(v.Get(PARAM_ERRTOL, value), 1);
+    EXPECT_EQ(value.doubleValue, 0.01);
+    EXPECT_EQ(IntParameter(v, PARAM_NMAX), 13);
+    EXPECT_EQ(IntParameter(v, PARAM_VISCOELASTIC_DOMAIN), 2);
+    EXPECT_EQ(ParameterText(v, PARAM_LAW), "TIME");
+    EXPECT_TRUE(deck.state.materials.membraneGasket);
+    EXPECT_TRUE(deck.state.materials.creepLawGiven);
+    const abrMaterialData& expansion = deck.materials.Materials()[0].Blocks().back();
+    EXPECT_EQ(IntParameter(expansion.Parameters(), PARAM_DEPENDENCIES), -1);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/geometry/abr3DVector.h"
+#include "reader/model/abrNode.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+#include "reader/sections/abrSection.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+int IntParameter(const abrSection& section, int id) {
+    abrParameterValue value;
+    return section.Parameters().Get(id, value) == 1 ? value.intValue : -999;
+}
+double RealParameter(const abrSection& section, int id) {
+    abrParameterValue value;
+    return section.Parameters().Get(id, value) == 1 ? value.doubleValue : -999.0;
+}
+int IntegerData(const abrSection& section, int index) {
+    int data[3] = {};
+    section.GetIntegerData(data);
+    return data[index];
+}
+
+TEST(SectionKeywordActions, ShellSectionPoissonStackDirectionAndThickness) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SHELL SECTION, ELSET=a, MATERIAL=steel, POISSON=ELASTIC\n0.5, 5\n"
+                         "*SHELL SECTION, ELSET=B, POISSON=0.3\n0.25\n"
+                         "*SHELL SECTION, ELSET=C, POISSON=other\n"
+                         "*SHELL SECTION, ELSET=D, STACK DIRECTION=3\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.Count(), 4);
+    const abrSection a = deck.sections.At(0);
+    EXPECT_EQ(a.Kind(), SECTION_SHELL);
+    EXPECT_EQ(ParameterText(a.Parameters(), PARAM_ELSET), "A");
+    EXPECT_EQ(ParameterText(a.Parameters(), PARAM_MATERIAL), "STEEL");
+    EXPECT_EQ(IntParameter(a, 88), 1);
+    EXPECT_EQ(RealParameter(a, PARAM_POISSON), 0.0);
+    EXPECT_EQ(a.Values(), std::vector<double>{0.5});
+    EXPECT_EQ(IntegerData(a, 0), 5);
+
+    const abrSection b = deck.sections.At(1);
+    EXPECT_EQ(IntParameter(b, 88), 0);
+    EXPECT_EQ(RealParameter(b, PARAM_POISSON), 0.3);
+    EXPECT_EQ(IntegerData(b, 0), 3);  // thickness alone: three points
+
+    EXPECT_EQ(IntParameter(deck.sections.At(2), 88), 0);
+
+    const abrSection d = deck.sections.At(3);
+    EXPECT_EQ(d.Kind(), SECTION_SHELL_COMPOSITE);
+    EXPECT_EQ(IntParameter(d, PARAM_COMPOSITE), 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *SHELL SECTION Block"), 1);
+    EXPECT_EQ(deck.state.counters.pptCards, 4);
+}
+
+TEST(SectionKeywordActions, CompositeLayers) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SHELL SECTION, ELSET=P, COMPOSITE, MATERIAL=al\n"
+                         "0.1, 3, steel, 45\n"
+                         "0.2, 5, steel, ori1\n"
+                         "0.3,,7,,copper\n"  // empty fields skipped
+                         "0.4\n"             // the section's material
+                         "0.5, 3, steel\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.Count(), 1);
+    const abrSection p = deck.sections.At(0);
+    EXPECT_EQ(p.Kind(), SECTION_SHELL_COMPOSITE);
+    ASSERT_EQ(p.LayerCount(), 5);
+    struct Layer {
+        double thickness;
+        int points;
+        const char* material;
+        const char* orientation;
+        double angle;
+    };
+    const Layer expected[] = {
+        {0.1, 3, "STEEL", "", 45.0}, {0.2, 5, "STEEL", "ORI1", 0.0}, {0.3, 7, "COPPER", "", 0.0},
+        {0.4, 0, "AL", "", 0.0},     {0.5, 3, "STEEL", "", 0.0},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const abrSectionLayer& layer = p.LayerAt(i);
+        EXPECT_DOUBLE_EQ(layer.Thickness(), expected[i].thickness);
+        EXPECT_EQ(layer.IntegrationPoints(), expected[i].points);
+        EXPECT_EQ(layer.GetMaterial(), expected[i].material);
+        EXPECT_EQ(layer.GetOrientation(), expected[i].orientation);
+        EXPECT_DOUBLE_EQ(layer.Angle(), expected[i].angle);
+    }
+}
+
+TEST(SectionKeywordActions, ValueLinesOfGasketMassRotaryInertiaAndShearCenter) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*GASKET SECTION, ELSET=G1\n1, 2, 3, 4\n"
+                         "*GASKET SECTION, ELSET=G2\n1, 2, 3, 4, 5, 6\n"
+                         "*GASKET SECTION, ELSET=G3\n1, 2, 3\n"
+                         "*GASKET SECTION, ELSET=G4\n1, 2, 3, 4, 5, 6, 7\n"
+                         "*MASS, ELSET=M1\n2.5\n"
+                         "*MASS, ELSET=M2\n"
+                         "*ROTARY INERTIA, ELSET=R1\n1, 2, 3\n1, 2\n"
+                         "*BEAM GENERAL SECTION, ELSET=BG, SECTION=GENERAL\n"
+                         "*SHEAR CENTER\n0.5,\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.Count(), 8);
+    EXPECT_EQ(deck.sections.At(0).Kind(), SECTION_GASKET);
+    EXPECT_EQ(deck.sections.At(0).Values(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(deck.sections.At(1).Values(), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(deck.sections.At(2).Values(), (std::vector<double>{1, 2, 3, 1}));
+    EXPECT_EQ(deck.sections.At(3).Values(), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(deck.sections.At(4).Kind(), SECTION_MASS);
+    EXPECT_EQ(deck.sections.At(4).Values(), std::vector<double>{2.5});
+    EXPECT_EQ(deck.sections.At(6).Values(), (std::vector<double>{1, 2, 3}));
+    const abrSection general = deck.sections.At(7);
+    ASSERT_TRUE(general.HasShearCenter());
+    double x = 0.0;
+    double y = 1.0;
+    general.GetShearCenter(x, y);
+    EXPECT_EQ(x, 0.5);
+    EXPECT_EQ(y, 0.0);
+    // Four gasket sections count twice each, the two *MASS blocks not at all.
+    EXPECT_EQ(deck.state.counters.pptCards, 4 * 2 + 1 + 1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *MASS Block"), 1);
+}
+
+TEST(SectionKeywordActions, GasketParameterMakesTheKindAtOnce) {
+    ParsedDeck deck;
+    deck.actions.Parameter(DeckBlock::GasketSection, PARAM_ORIENTATION, "ORI");
+    EXPECT_EQ(deck.sections.Current().Kind(), SECTION_GASKET);
+    EXPECT_EQ(deck.sections.Current().Parameters().Count(), 0);
+}
+
+// Blank first lines are passed by their readers as empty texts.
+TEST(SectionKeywordActions, SpringLines) {
+    struct Case {
+        std::vector<const char*> lines;
+        int dof1;
+        int dof2;
+        std::vector<double> stiffness;
+    };
+    const Case cases[] = {
+        {{"1, 2", "3000.", "9"}, 1, 2, {3000.0}},
+        {{"", "3 5", "20."}, 3, 5, {20.0}},
+        {{"  ", "4,6", "7.5", "1"}, 4, 6, {7.5}},
+        {{"99999999999, 2", "1."}, 0, 0, {1.0}},  // a label too large does not read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        ParsedDeck deck;
+        deck.actions.Parameter(DeckBlock::Spring, PARAM_ELSET, "S");
+        for (const char* line : c.lines) {
+            deck.actions.DataLine(DeckBlock::Spring, line, 0);
+        }
+        deck.actions.EndBlock(DeckBlock::Spring);
+        ASSERT_EQ(deck.sections.Count(), 1);
+        const abrSection spring = deck.sections.At(0);
+        EXPECT_EQ(spring.Kind(), SECTION_SPRING);
+        EXPECT_EQ(IntegerData(spring, 0), c.dof1);
+        EXPECT_EQ(IntegerData(spring, 1), c.dof2);
+        EXPECT_EQ(spring.Values(), c.stiffness);
+    }
+}
+
+TEST(SectionKeywordActions, SpringThroughTheParser) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SPRING, ELSET=S1\n1, 3\n250.\n*SPRING, ELSET=S2\n2, 2\n10.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.Count(), 2);
+    EXPECT_EQ(IntegerData(deck.sections.At(0), 1), 3);
+    EXPECT_EQ(deck.sections.At(1).Values(), std::vector<double>{10.0});
+}
+
+TEST(SectionKeywordActions, OrientationsFromCoordinatesAndNodes) {
+    ParsedDeck deck;
+    // Two stored nodes, as the *NODE line reader leaves them.
+    deck.nodes.AddNode(abrNode(1, abr3DVector(1.0, 0.0, 0.0)));
+    deck.nodes.AddNode(abrNode(2, abr3DVector(0.0, 2.0, 0.0)));
+    deck.nodes.EndNodeBlock();
+    ASSERT_EQ(deck.Parse("*ORIENTATION, NAME=C1\n1., 0., 0., 0., 1., 0.\n3, 30.\n"
+                         "*ORIENTATION, NAME=N1, DEFINITION=NODES\n1, 2\n"
+                         "*ORIENTATION, NAME=N2, DEFINITION=NODES\n1, 7\n"
+                         "*ORIENTATION, NAME=N3, DEFINITION=NODES\n8, 9\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.OrientationCount(), 4);
+    EXPECT_EQ(deck.state.counters.orientationCards, 4);
+    EXPECT_EQ(deck.Count("  ...Done parsing *ORIENTATION Block"), 1);
+
+    double a[3];
+    double b[3];
+    int axis = 0;
+    double angle = 0.0;
+    const abrSection c1 = deck.sections.OrientationAt(0);
+    EXPECT_EQ(c1.Kind(), SECTION_ORIENTATION);
+    c1.GetOrientationPoints(a, b);
+    EXPECT_EQ(std::vector<double>(a, a + 3), (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(std::vector<double>(b, b + 3), (std::vector<double>{0, 1, 0}));
+    c1.GetLocalAxisRotation(axis, angle);
+    EXPECT_EQ(axis, 3);
+    EXPECT_EQ(angle, 30.0);
+
+    deck.sections.OrientationAt(1).GetOrientationPoints(a, b);
+    EXPECT_EQ(std::vector<double>(b, b + 3), (std::vector<double>{0, 2, 0}));
+
+    EXPECT_EQ(deck.Count("  ...WARNING : In *ORIENTATION card data ..."), 2);
+    EXPECT_EQ(deck.Count("      Node 7 does not exist"), 1);
+    EXPECT_EQ(deck.Count("      Node 8 does not exist"), 1);
+    EXPECT_EQ(deck.Count("      Node 9 does not exist"), 1);
+    deck.sections.OrientationAt(2).GetLocalAxisRotation(axis, angle);
+    EXPECT_EQ(axis, 1);  // the line ended at the missing node
+}
+
+TEST(SectionKeywordActions, SectionPointsGoToTheLastStoredSection) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SECTION POINTS\n1., 2.\n"  // nothing stored yet
+                         "*BEAM SECTION, ELSET=B, SECTION=RECT, MATERIAL=M\n"
+                         "*SECTION POINTS\n1., x, 2.\n3.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.Count(), 1);
+    EXPECT_EQ(deck.sections.At(0).SectionPoints(), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(deck.state.sectionPointValues.empty());
+}
+
+}  // namespace
