@@ -32,6 +32,7 @@ class KeywordActionState {
     std::bitset<kDeckBlockCount> skipLineWritten;
     HistoryActionState history;
     SectionActionState sections;
+    InteractionActionState interactions;
     MaterialActionState materials;
     // The numbers read from *SECTION POINTS data lines since its block began.
     std::vector<double> sectionPointValues;

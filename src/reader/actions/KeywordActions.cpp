@@ -2,6 +2,7 @@
 
 #include "reader/actions/ElementGenerationActions.h"
 #include "reader/actions/HistoryKeywordActions.h"
+#include "reader/actions/InteractionKeywordActions.h"
 #include "reader/actions/MaterialKeywordActions.h"
 #include "reader/actions/MeshKeywordActions.h"
 #include "reader/actions/NodeGenerationActions.h"
@@ -14,11 +15,18 @@ namespace {
 
 // The keyword groups, each filling its own slots of the table.
 using AddGroupActions = void (*)(KeywordActionTable& table);
+// clang-format off
 constexpr AddGroupActions kKeywordGroups[] = {
-    AddMeshKeywordActions,     AddHistoryKeywordActions,    AddOutputRequestActions,
-    AddNodeGenerationActions,  AddElementGenerationActions, AddSectionKeywordActions,
+    AddMeshKeywordActions,
+    AddHistoryKeywordActions,
+    AddOutputRequestActions,
+    AddNodeGenerationActions,
+    AddElementGenerationActions,
+    AddSectionKeywordActions,
     AddMaterialKeywordActions,
+    AddInteractionKeywordActions,
 };
+// clang-format on
 
 KeywordActionTable BuildTable() {
     KeywordActionTable table;

@@ -14,6 +14,7 @@ namespace PelmorOrvia {
 //   output requests        OutputRequestActions.h
 //   sections, orientations SectionKeywordActions.h
 //   materials              MaterialKeywordActions.h
+//   contact, constraints   InteractionKeywordActions.h
 // A new group adds its AddXxxKeywordActions to the list in KeywordActions.cpp.
 //
 // Conventions every action keeps:

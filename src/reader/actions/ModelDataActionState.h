@@ -23,6 +23,31 @@ namespace PelmorOrvia {
 //                      DIRECTION was not LOADING; 0 again for every new material.
 //   lastLineValueCount values on the last material data line (set by the line readers).
 //   creepLawGiven      the current *CREEP line named a LAW.
+// Interactions:
+//   lastInteractionName   NAME of the last *SURFACE INTERACTION (names the next *GAP
+//                         CONDUCTANCE).
+//   frictionChangeMode    from a *CHANGE FRICTION parameter to the end of the next *FRICTION.
+//   frictionType, frictionSecondValue, frictionCoefficient
+//                         what the *FRICTION line of a friction change gives.
+//   frictionData, frictionParameters
+//                         the current *FRICTION line had data lines, parameters.
+//   bolt, tabular, clearanceLines
+//                         the current *CLEARANCE's BOLT, TABULAR and data lines read.
+//   pretensionSection     the current *PRE-TENSION SECTION named an ELEMENT or SURFACE.
+struct InteractionActionState {
+    std::string lastInteractionName;
+    bool frictionChangeMode = false;
+    int frictionType = 0;
+    double frictionSecondValue = 0.0;
+    double frictionCoefficient = 0.0;
+    bool frictionData = false;
+    bool frictionParameters = false;
+    bool bolt = false;
+    bool tabular = false;
+    int clearanceLines = 0;
+    bool pretensionSection = false;
+};
+
 struct SectionActionState {
     int springLines = 0;
     bool springFirstEmpty = false;

@@ -1,0 +1,545 @@
+#include "reader/actions/InteractionKeywordActions.h"
+
+#include <string>
+#include <string_view>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/ScanLayout.h"
+#include "reader/base/DeckText.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
+#include "reader/history/abrLoadBCKind.h"
+#include "reader/interactions/abrChangeFrictionList.h"
+#include "reader/interactions/abrClearanceList.h"
+#include "reader/interactions/abrCouplingList.h"
+#include "reader/interactions/abrInteractionList.h"
+#include "reader/interactions/abrInterferenceList.h"
+#include "reader/interactions/abrRigidBodyList.h"
+#include "reader/interactions/abrSurfaceList.h"
+#include "reader/interactions/abrTieList.h"
+#include "reader/model/abrModelFields.h"
+#include "reader/model/abrNodePart.h"
+#include "reader/records/abrNodeSet.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+using F = ValueForm;
+
+std::string TextOf(const abrParameterValue& v) {
+    return std::string(v.text, v.TextLength());
+}
+std::string UpperOf(const char* text) {
+    return UpperCaseCopy(text != nullptr ? std::string(text) : std::string());
+}
+double RealOrZero(const char* text) {
+    double value = 0.0;
+    return text != nullptr && ReadReal(text, value) ? value : 0.0;
+}
+int StepOfNextBlock(const Context& c) {
+    return c.deck.history.StepCount() + 1;
+}
+
+// ---- Surfaces ------------------------------------------------------------------------------
+
+void ToSurface(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.surfaces.AddParameter(id, TextOf(v));
+}
+
+void EndSurface(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::Surface, "  ...Done parsing *Surface Definition");
+    ++c.state.counters.surfaces;
+    c.deck.surfaces.AddCurrent();
+}
+
+// ---- Surface interactions, behaviour and friction -------------------------------------------
+
+void SurfaceInteractionName(Context& c, DeckBlock, int, const abrParameterValue& v) {
+    const std::string name = TextOf(v);
+    c.deck.interactions.CurrentInteraction().SetName(name);
+    c.state.interactions.lastInteractionName = name;
+}
+
+void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
+    if (id == PARAM_NOSEPARATION) {
+        c.deck.interactions.AddInteractionInt("NOSEPARATION", 1);
+    } else if (id == PARAM_PRESSURE_OVERCLOSURE) {
+        c.deck.interactions.AddInteractionText("PRESOVCL", UpperOf(text));
+    }
+}
+
+void EndSurfaceBehavior(Context& c, DeckBlock) {
+    c.WriteLine("  ...Done parsing *SURFACE BEHAVIOR Line");
+    c.deck.interactions.AddInteraction();
+}
+
+void AddRoughFriction(abrInteractionList& interactions) {
+    interactions.AddInteractionInt("ROUGH", 0);
+    interactions.AddInteractionReal("FCOEFF1", 0.0);
+}
+
+// The friction formulation of a *FRICTION parameter: for the surface interaction, or for the
+// friction change in friction-change mode.
+struct FrictionParameter {
+    int id;
+    int changeType;
+    const char* valueName;  // null: ROUGH
+    int rough;
+};
+const FrictionParameter kFrictionParameters[] = {
+    {PARAM_ROUGH, 1, nullptr, 0},
+    {PARAM_ELASTICSLIP, 2, "ELASTICSLIP", 1},
+    {PARAM_SLIPTOLERANCE, 3, "SLIPTOLERANCE", 2},
+};
+
+void FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
+    InteractionActionState& state = c.state.interactions;
+    for (const FrictionParameter& row : kFrictionParameters) {
+        if (row.id != id) {
+            continue;
+        }
+        state.frictionParameters = true;
+        if (state.frictionChangeMode) {
+            state.frictionType = row.changeType;
+            if (row.valueName != nullptr) {
+                state.frictionSecondValue = RealOrZero(text);
+            }
+            return;
+        }
+        abrInteractionList& interactions = c.deck.interactions;
+        interactions.AddInteractionInt("FRICTION", 1);
+        if (row.valueName == nullptr) {
+            AddRoughFriction(interactions);
+        } else {
+            interactions.AddInteractionReal(row.valueName, RealOrZero(text));
+            interactions.AddInteractionInt("ROUGH", row.rough);
+        }
+    }
+}
+
+// argument: 1 for a line without a comma.
+void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
+    InteractionActionState& state = c.state.interactions;
+    state.frictionData = true;
+    DataFields& fields = c.fields;
+    double first = 0.0;
+    int count = 1;
+    if (argument == 1) {
+        ScanLayout(text != nullptr ? std::string_view(text) : std::string_view(), "r", &first);
+    } else {
+        count = SplitCommaFields(text, ',', 8, fields);
+        ReadReal(fields[0], first);
+    }
+    if (state.frictionChangeMode) {
+        state.frictionCoefficient = first;
+        return;
+    }
+    c.deck.interactions.AddInteractionReal("FCOEFF1", first);
+    if (count == 2) {
+        double second = 0.0;
+        ReadReal(fields[1], second);
+        c.deck.interactions.AddInteractionReal("FCOEFF2", second);
+    }
+}
+
+void EndFriction(Context& c, DeckBlock) {
+    InteractionActionState& state = c.state.interactions;
+    if (state.frictionChangeMode) {
+        const int type = state.frictionData && !state.frictionParameters ? 6 : state.frictionType;
+        state.frictionType = type;
+        c.deck.frictionChanges.SetFriction(type, state.frictionCoefficient,
+                                           state.frictionSecondValue);
+        c.deck.frictionChanges.AddCurrent();
+        state.frictionChangeMode = false;
+    } else {
+        c.WriteLine("  ...Done parsing *FRICTION Line");
+        abrInteractionList& interactions = c.deck.interactions;
+        if (!state.frictionParameters) {
+            interactions.AddInteractionInt("FRICTION", 1);
+            if (!state.frictionData) {
+                c.WriteLine(
+                    "  ...*FRICTION keyword without any data and parameter setting has been "
+                    "imported as *FRICTION, ROUGH.");
+                AddRoughFriction(interactions);
+            }
+        }
+        interactions.AddInteraction();
+    }
+    state.frictionData = false;
+    state.frictionParameters = false;
+}
+
+// ---- Gap conductance -----------------------------------------------------------------------
+
+void GapConductanceLine(Context& c, DeckBlock, const char* text, int) {
+    double pair[2] = {0.0, 0.0};
+    ScanLayout(text != nullptr ? std::string_view(text) : std::string_view(), "r,r", pair);
+    std::vector<double>& values = c.deck.fields.currentGapConductance.firstValues;
+    values.push_back(pair[1]);
+    values.push_back(pair[0]);
+}
+
+void EndGapConductance(Context& c, DeckBlock) {
+    GapConductanceRecord& record = c.deck.fields.currentGapConductance;
+    record.SetName(c.state.interactions.lastInteractionName);
+    c.deck.fields.gapConductances.push_back(record);
+    record.Reset();
+    c.WriteDoneOnce(B::GapConductance, "  ...Done parsing *GAP CONDUCTANCE Block");
+    ++c.state.counters.gapConductances;
+}
+
+// ---- Contact pairs -------------------------------------------------------------------------
+
+struct PairParameter {
+    int id;
+    const char* name;
+    char form;  // 't' upper text, 'f' flag 1, 'r' real (0 when not a number)
+};
+const PairParameter kPairParameters[] = {
+    {PARAM_INTERACTION, "INTERACTION", 't'}, {PARAM_TYPE, "TYPE", 't'},
+    {PARAM_SMALLSLIDING, "SSLIDING", 'f'},   {PARAM_TIED, "TIED", 'f'},
+    {PARAM_SYMMETRIC, "SYMMETRIC", 'f'},     {PARAM_ADJUST, "ADJUST", 'r'},
+    {PARAM_EXTENSIONZONE, "EXTZONE", 'r'},   {PARAM_HCRIT, "HCRIT", 'r'},
+    {PARAM_SMOOTH, "SMOOTH", 'r'},
+};
+
+void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
+    abrInteractionList& interactions = c.deck.interactions;
+    for (const PairParameter& row : kPairParameters) {
+        if (row.id != id) {
+            continue;
+        }
+        if (row.form == 't') {
+            interactions.AddPairText(row.name, UpperOf(text));
+        } else if (row.form == 'f') {
+            interactions.AddPairInt(row.name, 1);
+        } else {
+            interactions.AddPairReal(row.name, RealOrZero(text));
+        }
+        if (id == PARAM_INTERACTION) {
+            interactions.CurrentPair().SetName(UpperOf(text));
+        }
+    }
+}
+
+void ContactPairLine(Context& c, DeckBlock, const char* text, int) {
+    const std::string line = UpperOf(text);
+    DataFields& fields = c.fields;
+    if (SplitCommaFields(line.c_str(), ',', 2, fields) == 2) {
+        c.deck.interactions.CurrentPair().AddSurfacePair(std::string(fields[0]),
+                                                         std::string(fields[1]));
+    }
+}
+
+void EndContactPair(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::ContactPair, "  ...Done parsing *Contact Pair");
+    c.deck.interactions.AddPair();
+    ++c.state.counters.contacts;
+}
+
+// ---- Clearances ----------------------------------------------------------------------------
+
+void ClearanceParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    InteractionActionState& state = c.state.interactions;
+    if (id == PARAM_BOLT) {
+        state.bolt = true;
+    } else if (id == PARAM_TABULAR) {
+        state.tabular = true;
+    }
+    c.deck.clearances.AddParameter(id, v);
+}
+
+void ClearanceLine(Context& c, DeckBlock, const char* text, int) {
+    InteractionActionState& state = c.state.interactions;
+    DataFields& fields = c.fields;
+    const int count = SplitCommaFields(text, ',', 8, fields);
+    const int line = ++state.clearanceLines;
+    double reals[8] = {};
+    int read = 0;
+    const auto collect = [&](int from) {
+        for (int i = from; i < count; ++i) {
+            if (ReadReal(fields[static_cast<std::size_t>(i)], reals[read])) {
+                ++read;
+            }
+        }
+    };
+    if (state.bolt && line == 1) {
+        double values[4] = {};
+        ReadReal(fields[0], values[0]);
+        ReadReal(fields[1], values[1]);
+        if (!fields.IsEmpty(2)) {
+            ReadReal(fields[2], values[2]);
+        } else {
+            ReadReal(fields[3], values[3]);
+        }
+        c.deck.clearances.AddDataLine(values);
+    } else if (state.bolt) {
+        double first = 0.0;
+        collect(ReadReal(fields[0], first) ? 0 : 1);
+        c.deck.clearances.SetTable(reals, read);
+    } else if (state.tabular) {
+        collect(0);
+        c.deck.clearances.SetTable(reals, read);
+    }
+}
+
+void EndClearance(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::Clearance, "  ...Done parsing *CLEARANCE");
+    ++c.state.counters.clearances;
+    c.deck.clearances.Current().SetValid(1);
+    c.deck.clearances.AddCurrent();
+    c.deck.clearances.Current().Clear();
+    InteractionActionState& state = c.state.interactions;
+    state.bolt = false;
+    state.tabular = false;
+    state.clearanceLines = 0;
+}
+
+// ---- Ties ----------------------------------------------------------------------------------
+
+struct TieParameter {
+    int id;
+    const char* name;  // null: the tie's name
+    char form;         // 't' upper text, 'r' real only when a number
+};
+const TieParameter kTieParameters[] = {
+    {PARAM_NAME, nullptr, 't'},
+    {PARAM_ADJUST, "Adjust", 't'},
+    {PARAM_TYPE, "Type", 't'},
+    {PARAM_TIEDNSET, "Tied Nset", 't'},
+    {PARAM_NOROTATION, "Norotation", 't'},
+    {PARAM_NOTHICKNESS, "Nothickness", 't'},
+    {PARAM_CONSTRAINTRATIO, "ConstraintRatio", 'r'},
+    {PARAM_POSITION_TIE, "PositionTolerance", 'r'},
+};
+
+void TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
+    abrTieList& ties = c.deck.ties;
+    for (const TieParameter& row : kTieParameters) {
+        if (row.id != id) {
+            continue;
+        }
+        double value = 0.0;
+        if (row.name == nullptr) {
+            ties.Current().SetName(UpperOf(text));
+        } else if (row.form == 't') {
+            ties.AddText(row.name, UpperOf(text));
+        } else if (text != nullptr && ReadReal(text, value)) {
+            ties.AddReal(row.name, value);
+        }
+    }
+}
+
+void EndTie(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::Tie, "  ...Done Parsing *TIE Block ");
+    c.deck.ties.AddCurrent();
+    ++c.state.counters.ties;
+}
+
+// ---- Couplings -----------------------------------------------------------------------------
+
+void CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
+    abrCouplingList& couplings = c.deck.couplings;
+    int node = 0;
+    double radius = 0.0;
+    switch (id) {
+        case PARAM_NAME:
+            couplings.Current().SetName(UpperOf(text));
+            break;
+        case PARAM_REFNODE:
+            if (text != nullptr && ReadInt(text, node)) {
+                couplings.AddInt("Ref Node", node);
+            }
+            break;
+        case PARAM_SURFACE:
+            couplings.AddText("Surface", UpperOf(text));
+            break;
+        case PARAM_ORIENTATION:
+            couplings.AddText("Orientation", UpperOf(text));
+            break;
+        case PARAM_INFLUENCERADIUS:
+            if (text != nullptr && ReadReal(text, radius)) {
+                couplings.AddReal("Influence Radius", radius);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
+    if (id == PARAM_COUPLING) {
+        c.deck.couplings.AddText("Coupling", UpperOf(text));
+    } else if (id == PARAM_WEIGHTINGMETHOD) {
+        c.deck.couplings.AddText("Weighting Method", UpperOf(text));
+    }
+}
+
+void EndCouplingKind(Context& c, DeckBlock block) {
+    c.deck.couplings.AddText("Type", block == B::Kinematic ? "Kinematic" : "Distributing");
+    c.deck.couplings.AddCurrent();
+}
+
+// ---- Rigid bodies --------------------------------------------------------------------------
+
+void RigidBodyParameter(Context& c, DeckBlock, int id, const char* text) {
+    abrRigidBody& body = c.deck.rigidBodies.Current();
+    int node = 0;
+    if (id == PARAM_REFNODE) {
+        if (text != nullptr && ReadIntAnyBase(text, node)) {
+            body.referenceNode = node;
+            body.referenceKind = abrRigidBody::kNodeNumber;
+        } else {
+            body.referenceNodeSet = UpperOf(text);
+            body.referenceKind = abrRigidBody::kNodeSet;
+        }
+    } else if (id == PARAM_TIENSET) {
+        body.tieNodeSet = UpperOf(text);
+    }
+}
+
+void EndRigidBody(Context& c, DeckBlock) {
+    c.deck.rigidBodies.AddCurrent();
+    c.WriteDoneOnce(B::RigidBody, "  ...Done parsing *RIGID BODY line");
+    ++c.state.counters.rigidBodies;
+}
+
+// ---- Contact interference ------------------------------------------------------------------
+
+void InterferenceParameter(Context& c, DeckBlock, int id, const char* text) {
+    abrContactInterference& interference = c.deck.interferences.Current();
+    if (id == PARAM_AMPLITUDE) {
+        interference.amplitudeName = UpperOf(text);
+        interference.amplitudeMode = abrContactInterference::kNamedAmplitude;
+    } else if (id == PARAM_SHRINK) {
+        interference.amplitudeMode = abrContactInterference::kShrink;
+    }
+}
+
+void EndContactInterference(Context& c, DeckBlock) {
+    if (!c.state.history.stepOpen) {
+        return;
+    }
+    abrInterferenceList& interferences = c.deck.interferences;
+    interferences.Current().stepNumber = StepOfNextBlock(c);
+    interferences.AddCurrent();
+    interferences.Current().amplitudeMode = abrContactInterference::kNoAmplitude;
+    c.WriteDoneOnce(B::ContactInterference, "  ...Done parsing *Contact Interference");
+    ++c.state.counters.contactInterferences;
+}
+
+// ---- Friction changes ----------------------------------------------------------------------
+
+void ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.state.interactions.frictionChangeMode = true;
+    abrChangeFrictionList& changes = c.deck.frictionChanges;
+    changes.AddParameter(id, v);
+    if (id == PARAM_RESET) {
+        changes.Current().stepNumber = StepOfNextBlock(c);
+        changes.AddCurrent();
+    }
+}
+
+void EndChangeFriction(Context& c, DeckBlock) {
+    c.deck.frictionChanges.Current().stepNumber = StepOfNextBlock(c);
+}
+
+// ---- Pre-tension sections ------------------------------------------------------------------
+
+void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
+    const std::string value = UpperOf(text);
+    int number = -1;
+    if (!ReadIntAnyBase(value, number)) {
+        number = -1;
+    }
+    if (id == PARAM_ELEMENT || id == PARAM_SURFACE) {
+        c.state.interactions.pretensionSection = true;
+    } else if (id == PARAM_NODE) {
+        int node = number;
+        if (!ReadIntAnyBase(value, node)) {
+            const abrNodeSet* set = c.deck.nodes.NodeSetByName(value);
+            node = set != nullptr && set->Ids().size() == 1 ? set->Ids().front() : -1;
+            if (node == -1) {
+                c.WriteLine(
+                    "  ...Invalid reference node in *Pre-tension Section card. Skiping ...");
+            }
+        }
+        c.deck.history.AddPretensionNode(node);
+    }
+    abrParameterValue parameter = abrParameterValue::OfText(value.c_str());
+    parameter.intValue = number;
+    c.deck.history.AddLoadBCParameter(id, parameter);
+}
+
+void EndPretensionSection(Context& c, DeckBlock) {
+    abrHistory& history = c.deck.history;
+    if (c.state.interactions.pretensionSection) {
+        history.SetLoadBCKind(LOAD_PRETENSION);
+        history.AddLoadBC();
+        c.WriteDoneOnce(B::PreTensionSection, "  ...Done parsing *PRE-TENSION SECTION Block");
+        ++c.state.counters.loads;
+        ++c.state.counters.boltPretensions;
+    } else {
+        history.ResetLoadBC();
+    }
+    c.state.interactions.pretensionSection = false;
+}
+
+// ---- Table ---------------------------------------------------------------------------------
+
+const ParameterRow kInteractionParameterRows[] = {
+    {B::Surface, PARAM_TYPE, F::UpperText, 0, ToSurface},
+    {B::Surface, PARAM_NAME, F::UpperText, 0, ToSurface},
+    {B::Surface, PARAM_TRIM, F::UpperText, 0, ToSurface},
+    {B::SurfaceInteraction, PARAM_NAME, F::UpperText, 0, SurfaceInteractionName},
+    {B::Clearance, PARAM_BOLT, F::Flag, 0, ClearanceParameter},
+    {B::Clearance, PARAM_TABULAR, F::Flag, 0, ClearanceParameter},
+    {B::Clearance, PARAM_MASTER, F::UpperText, 0, ClearanceParameter},
+    {B::Clearance, PARAM_SLAVE, F::UpperText, 0, ClearanceParameter},
+    {B::Clearance, PARAM_VALUE, F::Real, 0, ClearanceParameter},
+    {B::ChangeFriction, PARAM_AMPLITUDE, F::UpperText, 0, ChangeFrictionParameter},
+    {B::ChangeFriction, PARAM_INTERACTION, F::UpperText, 0, ChangeFrictionParameter},
+    {B::ChangeFriction, PARAM_RESET, F::Flag, 0, ChangeFrictionParameter},
+};
+
+const EndActionRow kInteractionEnds[] = {
+    {B::Surface, EndSurface},
+    {B::SurfaceBehavior, EndSurfaceBehavior},
+    {B::Friction, EndFriction},
+    {B::GapConductance, EndGapConductance},
+    {B::ContactPair, EndContactPair},
+    {B::Clearance, EndClearance},
+    {B::Tie, EndTie},
+    {B::Kinematic, EndCouplingKind},
+    {B::Distributing, EndCouplingKind},
+    {B::RigidBody, EndRigidBody},
+    {B::ContactInterference, EndContactInterference},
+    {B::ChangeFriction, EndChangeFriction},
+    {B::PreTensionSection, EndPretensionSection},
+};
+
+}  // namespace
+
+void AddInteractionKeywordActions(KeywordActionTable& table) {
+    table.AddParameterRows(kInteractionParameterRows);
+    table.SetParameterAction(B::SurfaceBehavior, SurfaceBehaviorParameter);
+    table.SetParameterAction(B::Friction, FrictionParameterAction);
+    table.SetParameterAction(B::ContactPair, ContactPairParameter);
+    table.SetParameterAction(B::Tie, TieParameterAction);
+    table.SetParameterAction(B::Coupling, CouplingParameter);
+    table.SetParameterAction(B::Distributing, DistributingParameter);
+    table.SetParameterAction(B::RigidBody, RigidBodyParameter);
+    table.SetParameterAction(B::ContactInterference, InterferenceParameter);
+    table.SetParameterAction(B::PreTensionSection, PretensionParameter);
+    table.SetDataLineAction(B::Friction, FrictionLine);
+    table.SetDataLineAction(B::GapConductance, GapConductanceLine);
+    table.SetDataLineAction(B::ContactPair, ContactPairLine);
+    table.SetDataLineAction(B::Clearance, ClearanceLine);
+    table.AddEndActions(kInteractionEnds);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace PelmorOrvia {
+
+class KeywordActionTable;
+
+// The actions of the contact and constraint keywords: surfaces, contact pairs, surface
+// interactions with their *FRICTION and *SURFACE BEHAVIOR lines, gap conductances, clearances,
+// ties, couplings (*COUPLING with *KINEMATIC or *DISTRIBUTING), rigid bodies, contact
+// interferences, friction changes and pre-tension sections.
+//
+// The current records of the interaction lists are reused from block to block: a surface
+// interaction is stored by each *FRICTION and *SURFACE BEHAVIOR end that follows it, a
+// *COUPLING only by the end of its *KINEMATIC or *DISTRIBUTING, and rigid bodies and friction
+// changes keep what a later block does not set.
+//
+// Friction-change mode: a *CHANGE FRICTION parameter switches it on; the next *FRICTION then
+// fills the friction change (type 1 rough, 2 elastic slip, 3 slip tolerance, 6 a coefficient
+// alone) instead of the surface interaction, and its end stores the change and ends the mode.
+// A bare *FRICTION outside the mode is imported as *FRICTION, ROUGH with a note.
+//
+// A *PRE-TENSION SECTION becomes a load block (kind 4009) only when it names an ELEMENT or a
+// SURFACE; otherwise its load record is dropped. Its NODE, a label or a one-node set, goes to
+// the pre-tension nodes (-1 with a warning when the set does not give exactly one node).
+//
+// Data lines read here: *FRICTION (the coefficients), *GAP CONDUCTANCE (pairs stored second
+// value first), *CONTACT PAIR (the two surfaces) and *CLEARANCE (bolt data and tables). Lines of
+// *SURFACE, *SURFACE BEHAVIOR, *TIE, *KINEMATIC, *DISTRIBUTING and *CONTACT INTERFERENCE belong
+// to their own readers.
+void AddInteractionKeywordActions(KeywordActionTable& table);
+
+}  // namespace PelmorOrvia

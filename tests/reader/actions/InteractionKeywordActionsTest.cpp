@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+// "NAME=value" for each property, in storage order.
+std::vector<std::string> Properties(const abrInteraction& interaction) {
+    std::vector<std::string> out;
+    for (const abrInteractionProperty& p : interaction.Properties()) {
+        std::ostringstream text;
+        text << p.name << '=';
+        if (p.kind == abrInteractionProperty::kInteger) {
+            text << p.intValue;
+        } else if (p.kind == abrInteractionProperty::kReal) {
+            text << p.realValue;
+        } else {
+            text << p.text;
+        }
+        out.push_back(text.str());
+    }
+    return out;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(InteractionKeywordActions, SurfaceInteractionWithFrictionAndBehaviour) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=si\n*FRICTION\n0.2, 0.3\n"
+                         "*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=hard\n"
+                         "*SURFACE INTERACTION, NAME=BARE\n*FRICTION\n"
+                         "*SURFACE INTERACTION, NAME=SLIP\n*FRICTION, ELASTIC SLIP=0.01\n0.1\n"
+                         "*SURFACE INTERACTION, NAME=ONE\n*FRICTION\n0.4\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.interactions.InteractionCount(), 4);
+    const abrInteraction& si = deck.interactions.FindInteraction("SI");
+    EXPECT_EQ(Properties(si), (Strings{"FCOEFF1=0.2", "FCOEFF2=0.3", "FRICTION=1", "NOSEPARATION=1",
+                                       "PRESOVCL=HARD"}));
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("BARE")),
+              (Strings{"FRICTION=1", "ROUGH=0", "FCOEFF1=0"}));
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("SLIP")),
+              (Strings{"FRICTION=1", "ELASTICSLIP=0.01", "ROUGH=1", "FCOEFF1=0.1"}));
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("ONE")),
+              (Strings{"FCOEFF1=0.4", "FRICTION=1"}));
+    EXPECT_EQ(deck.Count("  ...*FRICTION keyword without any data and parameter setting has "
+                         "been imported as *FRICTION, ROUGH."),
+              1);
+    EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 4);
+}
+
+TEST(InteractionKeywordActions, FrictionChanges) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n"
+                         "*CHANGE FRICTION, INTERACTION=int1\n*FRICTION, ELASTIC SLIP=0.005\n0.3\n"
+                         "*CHANGE FRICTION, INTERACTION=INT2\n*FRICTION\n0.25\n"
+                         "*CHANGE FRICTION, INTERACTION=INT3, RESET\n*FRICTION, ROUGH\n"
+                         "*END STEP\n"),
+              kDeckAccepted);
+    // RESET stores the change at once; the *FRICTION after it stores the record once more.
+    ASSERT_EQ(deck.frictionChanges.Count(), 4);
+    const abrChangeFriction& first = deck.frictionChanges.Records()[0];
+    EXPECT_EQ(first.interactionName, "INT1");
+    EXPECT_EQ(first.frictionType, 2);
+    EXPECT_EQ(first.value1, 0.3);
+    EXPECT_EQ(first.value2, 0.005);
+    EXPECT_EQ(first.stepNumber, 1);
+    EXPECT_EQ(deck.frictionChanges.Records()[1].frictionType, 6);
+    EXPECT_EQ(deck.frictionChanges.Records()[1].value1, 0.25);
+    EXPECT_EQ(deck.frictionChanges.Records()[2].reset, 1);
+    EXPECT_EQ(deck.frictionChanges.Records()[3].frictionType, 1);
+    // None of the friction-change lines reached a surface interaction.
+    EXPECT_EQ(deck.interactions.InteractionCount(), 0);
+    EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 0);
+}
+
+TEST(InteractionKeywordActions, ContactPairsAndGapConductance) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=int1\n*GAP CONDUCTANCE\n10., 0.\n5., 1.\n"
+                         "*CONTACT PAIR, INTERACTION=int1, SMALL SLIDING, ADJUST=x\n"
+                         "s1, m1\nlonely\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.interactions.PairCount(), 1);
+    const abrInteraction& pair = deck.interactions.PairAt(1);
+    EXPECT_EQ(pair.Name(), "INT1");
+    EXPECT_EQ(Properties(pair), (Strings{"INTERACTION=INT1", "SSLIDING=1", "ADJUST=0"}));
+    EXPECT_EQ(pair.FirstSurfaces(), Strings{"S1"});
+    EXPECT_EQ(pair.SecondSurfaces(), Strings{"M1"});
+    EXPECT_EQ(deck.state.counters.contacts, 1);
+
+    ASSERT_EQ(deck.fields.gapConductances.size(), 1u);
+    EXPECT_EQ(deck.fields.gapConductances[0].name, "INT1");
+    EXPECT_EQ(deck.fields.gapConductances[0].firstValues, (std::vector<double>{0, 10, 1, 5}));
+    EXPECT_TRUE(deck.fields.currentGapConductance.firstValues.empty());
+}
+
+TEST(InteractionKeywordActions, BoltAndTabularClearances) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*CLEARANCE, BOLT, MASTER=m, SLAVE=s\n1., 2., , 4.\nX, 5., 6.\n7., 8.\n"
+                         "*CLEARANCE, TABULAR, MASTER=M2, SLAVE=S2, VALUE=0.5\n1., y, 3.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.clearances.Count(), 2);
+    const abrClearance& bolt = deck.clearances.Records()[0];
+    EXPECT_EQ(bolt.Master(), "M");
+    EXPECT_EQ(bolt.BoltData(), (std::vector<double>{1, 2, 0, 4}));
+    EXPECT_EQ(bolt.Table(), (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_EQ(bolt.Valid(), 1);
+    const abrClearance& tabular = deck.clearances.Records()[1];
+    EXPECT_TRUE(tabular.BoltData().empty());  // the bolt state did not carry over
+    EXPECT_EQ(tabular.Table(), (std::vector<double>{0.5, 1, 3}));
+    EXPECT_EQ(deck.Count("  ...Done parsing *CLEARANCE"), 1);
+}
+
+TEST(InteractionKeywordActions, TiesCouplingsAndRigidBodies) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*TIE, NAME=t1, ADJUST=no, FOO=1, POSITION TOLERANCE=x, NO ROTATION\n"
+                         "*COUPLING, CONSTRAINT NAME=c1, REF NODE=99999999999, SURFACE=s\n"
+                         "*COUPLING, CONSTRAINT NAME=C2, REF NODE=7\n*DISTRIBUTING, COUPLING=u\n"
+                         "*RIGID BODY, REF NODE=0x10, TIE NSET=tn\n"
+                         "*RIGID BODY, REF NODE=99999999999\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.ties.Count(), 1);
+    const abrTie& tie = deck.ties.Records()[0];
+    EXPECT_EQ(tie.Name(), "T1");
+    std::string text;
+    tie.GetText("Adjust", text);
+    EXPECT_EQ(text, "NO");
+    tie.GetText("Norotation", text);
+    EXPECT_EQ(text, "YES");
+    EXPECT_EQ(tie.Properties().size(), 2u);  // FOO ignored, the tolerance not a number
+    EXPECT_EQ(deck.Count("  ...Done Parsing *TIE Block "), 1);
+
+    // The first *COUPLING was not stored: its properties joined the second.
+    ASSERT_EQ(deck.couplings.Count(), 1);
+    const abrCoupling& coupling = deck.couplings.Records()[0];
+    EXPECT_EQ(coupling.Name(), "C2");
+    int node = 0;
+    coupling.GetInt("Ref Node", node);
+    EXPECT_EQ(node, 7);
+    coupling.GetText("Surface", text);
+    EXPECT_EQ(text, "S");
+    coupling.GetText("Type", text);
+    EXPECT_EQ(text, "Distributing");
+
+    ASSERT_EQ(deck.rigidBodies.Count(), 2);
+    EXPECT_EQ(deck.rigidBodies.Records()[0].referenceNode, 16);
+    EXPECT_EQ(deck.rigidBodies.Records()[0].referenceKind, abrRigidBody::kNodeNumber);
+    const abrRigidBody& second = deck.rigidBodies.Records()[1];
+    EXPECT_EQ(second.referenceKind, abrRigidBody::kNodeSet);
+    EXPECT_EQ(second.referenceNodeSet, "99999999999");
+    EXPECT_EQ(second.tieNodeSet, "TN");  // kept from the block before
+}
+
+TEST(InteractionKeywordActions, ContactInterferenceOnlyInAnOpenStep) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*CONTACT INTERFERENCE, SHRINK\n"
+                         "*STEP\n*STATIC\n*CONTACT INTERFERENCE, AMPLITUDE=a1\n*END STEP\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.interferences.Count(), 1);
+    EXPECT_EQ(deck.interferences.Records()[0].stepNumber, 1);
+    EXPECT_EQ(deck.interferences.Records()[0].amplitudeName, "A1");
+    EXPECT_EQ(deck.state.counters.contactInterferences, 1);
+}
+
+TEST(InteractionKeywordActions, PretensionSections) {
+    ParsedDeck deck;
+    deck.nodes.AddNodeToNodeSet(12);
+    deck.nodes.AddNodeSetParameter(PARAM_NSET, abrParameterValue::OfText("ONE"));
+    deck.nodes.AddNodeSet();
+    ASSERT_EQ(deck.Parse("*PRE-TENSION SECTION, NODE=5\n"
+                         "*STEP\n*STATIC\n*CLOAD\n*END STEP\n"
+                         "*PRE-TENSION SECTION, ELEMENT=e1, NODE=one\n"
+                         "*PRE-TENSION SECTION, SURFACE=s1, NODE=none\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.state.counters.boltPretensions, 2);
+    EXPECT_EQ(deck.Count("  ...Invalid reference node in *Pre-tension Section card. Skiping ..."),
+              1);
+    EXPECT_TRUE(deck.history.IsPretensionNode(5));
+    EXPECT_TRUE(deck.history.IsPretensionNode(12));
+}
+
+}  // namespace
