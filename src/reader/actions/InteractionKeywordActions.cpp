@@ -444,6 +444,11 @@ void ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterVa
     }
 }
 
+// A parameter no row records (OP) still opens friction-change mode.
+void OtherChangeFrictionParameter(Context& c, DeckBlock, int, const char*) {
+    c.state.interactions.frictionChangeMode = true;
+}
+
 void EndChangeFriction(Context& c, DeckBlock) {
     c.deck.frictionChanges.Current().stepNumber = StepOfNextBlock(c);
 }
@@ -535,6 +540,7 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetParameterAction(B::RigidBody, RigidBodyParameter);
     table.SetParameterAction(B::ContactInterference, InterferenceParameter);
     table.SetParameterAction(B::PreTensionSection, PretensionParameter);
+    table.SetParameterAction(B::ChangeFriction, OtherChangeFrictionParameter);
     table.SetDataLineAction(B::Friction, FrictionLine);
     table.SetDataLineAction(B::GapConductance, GapConductanceLine);
     table.SetDataLineAction(B::ContactPair, ContactPairLine);

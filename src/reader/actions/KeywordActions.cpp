@@ -8,6 +8,7 @@
 #include "reader/actions/NodeGenerationActions.h"
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/actions/SectionKeywordActions.h"
+#include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
 
 namespace PelmorOrvia {
@@ -49,6 +50,9 @@ KeywordActions::KeywordActions(const KeywordActionTargets& deck, KeywordActionSt
 void KeywordActions::StartOfDeck() {
     context_.state.Reset();
     context_.deck.fields.skipInitialConditions = 1;
+    // A material left pending by a parse that stopped early is not part of this deck.
+    context_.deck.materials.ResetProperty();
+    context_.deck.materials.ClearMaterial();
 }
 
 void KeywordActions::Title(const char* text) {

@@ -26,7 +26,8 @@ namespace PelmorOrvia {
 //   - Listing lines go through KeywordActionContext (translated; once per parse or each time).
 //
 // Per-parse state: StartOfDeck resets the KeywordActionState (counters, once-flags, history
-// state, pending names) and the deck's initial-conditions flag, so every parse starts from the
+// state, pending names), the deck's initial-conditions flag and the material list's work
+// records (a material left pending by an earlier parse), so every parse starts from the
 // same values whatever the last one did or where it stopped. The input-file summary resets the
 // state again after printing it.
 //

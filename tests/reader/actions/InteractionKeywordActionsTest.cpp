@@ -184,6 +184,20 @@ TEST(InteractionKeywordActions, PretensionSections) {
               1);
     EXPECT_TRUE(deck.history.IsPretensionNode(5));
     EXPECT_TRUE(deck.history.IsPretensionNode(12));
+    // The dropped block left nothing in the *CLOAD after it; the two sections are loads.
+    ASSERT_EQ(deck.history.StepCount(), 1);
+    ASSERT_EQ(deck.history.Steps()[0].LoadBCCount(), 1);
+    abrParameterValue node;
+    EXPECT_EQ(deck.history.Steps()[0].Loads()[0].Parameters().Get(PARAM_NODE, node), 0);
+    EXPECT_EQ(deck.state.counters.loads, 3);
+}
+
+TEST(InteractionKeywordActions, ChangeFrictionOpReachesTheFrictionChange) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n*CHANGE FRICTION, OP=MOD\n*FRICTION, ROUGH\n*END STEP\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.frictionChanges.Count(), 1);
+    EXPECT_EQ(deck.interactions.InteractionCount(), 0);
 }
 
 }  // namespace

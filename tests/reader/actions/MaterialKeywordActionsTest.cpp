@@ -41,6 +41,13 @@ TEST(MaterialKeywordActions, MaterialsAreStoredWhenTheNextStartsAndAtTheEnd) {
     EXPECT_EQ(deck.materials.MaterialParameterCount(), 0);
 }
 
+TEST(MaterialKeywordActions, APendingMaterialOfAStoppedParseIsNotCarriedOver) {
+    ParsedDeck deck;
+    EXPECT_NE(deck.Parse("*MATERIAL, NAME=OLD\n*DENSITY\n*NOT A KEYWORD, ,,=\n"), kDeckAccepted);
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=NEW\n"), kDeckAccepted);
+    EXPECT_EQ(MaterialNames(deck), std::vector<std::string>{"NEW"});
+}
+
 TEST(MaterialKeywordActions, ThroughTheParser) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, MOONEY-RIVLIN, FOO\n"
