@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/deck/DeckWriters.h"
@@ -99,18 +100,27 @@ class wabDeck {
     static bool isStandardElementType(const std::string& elementType);
 
     // ---- Section writers (one source per family, under src/export) ----
-    int writeNodes();                   // nodes/
-    int writeElements();                // elements/
-    int writeMixedCollectors();         // elements/
-    int writeMixedCollectorsFull();     // elements/
-    int writeMaterials();               // materials/
-    int writeNodalThickness();          // thickness/
+    int writeNodes();                // nodes/
+    int writeElements();             // elements/
+    int writeMixedCollectors();      // elements/
+    int writeMixedCollectorsFull();  // elements/
+    int writeMaterials();            // materials/
+    int writeNodalThickness();       // thickness/
+    // The distinct ids of the parallel lists, each with the mean of its values: in order of first
+    // appearance, or ascending by id under smartDiff. The lists are taken over. thickness/
+    std::vector<std::pair<int, double>> averageNodalThickness(std::vector<int> nodeIds,
+                                                              std::vector<double> values) const;
     int writePhysicalProperties();      // properties/
     void collectOutputRequestGroups();  // sets/
     int writeReferenceSets();           // sets/
     // The start (part 1) or end (any other part) of the "User Defined Text" object with that id;
     // nothing for an id of 0 or below. usertext/
     static int writeUserDefinedText(FeModel* model, wabDeck& deck, int ssmoId, int part);
+    // Each text followed by a line break, exactly as given. usertext/
+    int writeLines(const std::vector<std::string>& lines);
+    // The "*CONTROLS" keyword of the "abaqus step control parameters" object with that id (the
+    // step writer calls it for ids above 0). usertext/
+    static int writeControls(FeModel* model, wabDeck& deck, int ssmoId);
     int writeTaperedBeams();             // connections/
     int writeGroundSprings();            // connections/
     int writeNodeSprings();              // connections/
