@@ -8,6 +8,7 @@
 #include "../fixtures/DeckHostFixture.h"
 #include "export/usertext/IncludeFile.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/sets/SsmoManager.h"
 
@@ -259,7 +260,14 @@ TEST_F(UserTextTest, StepControlsByTheirSelectors) {
     };
     int id = 100;
     for (const auto& c : cases) {
+        // The host answers a value that is not set as the unset real.
         Attributes attributes;
+        for (const char* value :
+             {"I0", "IR", "Nts", "Stsmax", "Stsmin", "Fsts", "ratio to stop", "ratio1 criterion",
+              "ratio2 criterion", "initial flux", "user-defined average flux", "IPI", "CRR", "CUR",
+              "PCRR", "PCUR", "beta factor"}) {
+            attributes.SetDouble(value, PelmorOrvia::kUnsetValue);
+        }
         c.fill(attributes);
         AddObject(++id, kControls, attributes);
         EXPECT_EQ(Written([&](wabDeck& deck) {
@@ -293,7 +301,7 @@ TEST_F(UserTextPlacesTest, StartAndEndPartsLandAroundTheModelData) {
         deck.writeText("*STEP\n");
         return 0;
     };
-    WriteDeck("places.inp");
+    EXPECT_EQ(WriteDeck("places.inp", 1), 0);
     const std::string deck = Deck("places.inp");
     const std::size_t start = deck.find("** START TEXT\n*NODE\n");
     const std::size_t end = deck.find("** END TEXT\n*INCLUDE, INPUT=tail.inp\n");
