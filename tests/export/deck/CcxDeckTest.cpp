@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "CcxRun.h"
 #include "DeckHostFixture.h"
 #include "export/deck/RunDeckWriter.h"
 #include "memhost/samples/Cantilever.h"
@@ -14,15 +14,8 @@ namespace {
 // does not know would be listed here; the spine writes none.
 class CcxDeckTest : public DeckHostTest {
   protected:
-    static bool HaveCcx() { return std::system("command -v ccx >/dev/null 2>&1") == 0; }
-
-    // ccx's output for the deck <stem>.inp in the test folder.
-    std::string RunCcx(const std::string& stem) {
-        const std::string command =
-            "cd '" + folder.string() + "' && ccx -i '" + stem + "' >ccx_output.txt 2>&1 </dev/null";
-        EXPECT_GE(std::system(command.c_str()), 0);
-        return ReadFile((folder / "ccx_output.txt").string());
-    }
+    static bool HaveCcx() { return CcxRun::HaveCcx(); }
+    std::string RunCcx(const std::string& stem) { return CcxRun::RunCcx(folder, stem); }
 };
 
 TEST_F(CcxDeckTest, TheCantileverDeckRuns) {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "../fixtures/DeckHostFixture.h"
+#include "DeckHostFixture.h"
 #include "memhost/ElementBlock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../fixtures/DeckHostFixture.h"
+#include "DeckHostFixture.h"
 #include "export/usertext/IncludeFile.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/Tolerance.h"
