@@ -16,12 +16,14 @@ struct ControlValue {
     bool asInt;
 };
 
-// One "*CONTROLS" form: what ends the keyword line, then the data line's values (" ," between
-// them) and its end. A form without values has no data line.
+// One "*CONTROLS" form: what ends the keyword line (the FIELD form adds the field's name and the
+// line break), then the data line's values (" ," between them) and its end. A form without values
+// has no data line.
 struct ControlForm {
     int stepControl;
     int selector;
     const char* keywordRest;
+    bool namesField;
     std::vector<ControlValue> values;
     const char* dataEnd;
 };
@@ -33,22 +35,24 @@ const char* SelectorOf(int stepControl) {
 
 const std::vector<ControlForm>& Forms() {
     static const std::vector<ControlForm> forms = {
-        {0, 0, ", RESET\n", {}, ""},
-        {1, 0, ", ANALYSIS=DISCONTINUOUS\n", {}, ""},
-        {2, 0, ", PARAMETERS=TIME INCREMENTATION\n", {{"I0", true}, {"IR", true}}, ",\n"},
+        {0, 0, ", RESET\n", false, {}, ""},
+        {1, 0, ", ANALYSIS=DISCONTINUOUS\n", false, {}, ""},
+        {2, 0, ", PARAMETERS=TIME INCREMENTATION\n", false, {{"I0", true}, {"IR", true}}, ",\n"},
         {2,
          1,
          ", PARAMETERS=LINE SEARCH\n",
+         false,
          {{"Nts", true},
           {"Stsmax", false},
           {"Stsmin", false},
           {"Fsts", false},
           {"ratio to stop", false}},
          "\n"},
-        {2, 2, ", PARAMETERS=CONSTRAINTS\n", {}, ""},
+        {2, 2, ", PARAMETERS=CONSTRAINTS\n", false, {}, ""},
         {2,
          3,
          ", PARAMETERS=FIELD",
+         true,
          {{"ratio1 criterion", false},
           {"ratio2 criterion", false},
           {"initial flux", false},
@@ -57,9 +61,10 @@ const std::vector<ControlForm>& Forms() {
         {3,
          0,
          " ,TYPE=DIRECT CYCLIC\n",
+         false,
          {{"IPI", true}, {"CRR", false}, {"CUR", false}, {"PCRR", false}, {"PCUR", false}},
          "\n"},
-        {3, 1, " ,TYPE=VCCT LINEAR SCALING\n", {{"beta factor", false}}, "\n"},
+        {3, 1, " ,TYPE=VCCT LINEAR SCALING\n", false, {{"beta factor", false}}, "\n"},
     };
     return forms;
 }
@@ -78,7 +83,6 @@ constexpr const char* kFieldNames[] = {
     "TEMPERATURE",
     "VOLUMETRIC LAGRANGE MULTIPLIER",
 };
-constexpr int kFieldForm = 3;
 
 // The value with its fraction cut off; a value beyond the int range gives that end of it, and
 // NaN the unset integer.
@@ -116,7 +120,7 @@ int wabDeck::writeControls(FeModel* model, wabDeck& deck, int ssmoId) {
         return 0;
     }
     deck.writeText(form->keywordRest);
-    if (stepControl == 2 && selector == kFieldForm) {
+    if (form->namesField) {
         const int field = controls.GetInteger("parameter field");
         if (field >= 0 && field < static_cast<int>(std::size(kFieldNames))) {
             deck.writeText(" ,FIELD=").writeText(kFieldNames[field]);
