@@ -26,18 +26,11 @@ constexpr CollectorThickness kIgnored = {-1, kNoThickness};
 constexpr CollectorThickness kWithout = {0, kNoThickness};
 constexpr CollectorThickness kVarying = {1, 0.0};
 
-}  // namespace
-
-// Records the mode and thickness of every collector, gathering the nodes of the varying ones,
-// then writes one table of the nodes' mean thicknesses. A collector without elements has no
-// thickness; a uniform one whose first element has no values is recorded as without one.
-int wabDeck::writeNodalThickness() {
-    ElemManager& elements = model->GetElemManager();
-    if (elements.NumCollectors() == 0) {
-        return kMissingElements;
-    }
-    std::vector<int> nodeIds;
-    std::vector<double> values;
+// Appends the mode and thickness of every collector to the deck's lists, gathering the nodes and
+// thicknesses of the varying ones.
+void RecordCollectors(ElemManager& elements, std::vector<int>& modes,
+                      std::vector<double>& recordedThicknesses, std::vector<int>& nodeIds,
+                      std::vector<double>& values) {
     std::vector<int> elementNodes;
     std::vector<double> elementValues;
     for (int index = 0; index < elements.NumCollectors(); ++index) {
@@ -59,8 +52,35 @@ int wabDeck::writeNodalThickness() {
                 values.insert(values.end(), elementValues.begin(), elementValues.end());
             }
         }
-        collectorNodalThickness.push_back(recorded.mode);
-        collectorMidsurfaceThickness.push_back(recorded.thickness);
+        modes.push_back(recorded.mode);
+        recordedThicknesses.push_back(recorded.thickness);
+    }
+}
+
+}  // namespace
+
+// Records the mode and thickness of every collector, gathering the nodes of the varying ones,
+// then writes one table of the nodes' mean thicknesses. A collector without elements has no
+// thickness; a uniform one whose first element has no values is recorded as without one.
+int wabDeck::writeNodalThickness() {
+    ElemManager& elements = model->GetElemManager();
+    if (elements.NumCollectors() == 0) {
+        return kMissingElements;
+    }
+    std::vector<int> nodeIds;
+    std::vector<double> values;
+    // A thickness query that throws leaves every collector from it on recorded as without
+    // thickness, so the section writers find one entry per collector; the exception goes on.
+    const std::size_t recordedBefore = collectorNodalThickness.size();
+    try {
+        RecordCollectors(elements, collectorNodalThickness, collectorMidsurfaceThickness, nodeIds,
+                         values);
+    } catch (...) {
+        const std::size_t full =
+            recordedBefore + static_cast<std::size_t>(elements.NumCollectors());
+        collectorNodalThickness.resize(full, kWithout.mode);
+        collectorMidsurfaceThickness.resize(full, kWithout.thickness);
+        throw;
     }
     if (nodeIds.empty()) {
         return kDeckWritten;

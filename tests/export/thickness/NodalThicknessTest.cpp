@@ -6,6 +6,7 @@
 
 #include "DeckHostFixture.h"
 #include "memhost/ElementBlock.h"
+#include "pelmor_api/errors/ThicknessQueryError.h"
 
 namespace {
 
@@ -100,6 +101,18 @@ TEST_F(NodalThicknessTest, WithoutVaryingCollectorsNothingIsWrittenOrLogged) {
     EXPECT_EQ(modes, (std::vector<int>{0, -1}));
     EXPECT_EQ(thicknesses, (std::vector<double>{2.5, -10.0}));
     EXPECT_FALSE(Logged("   Writing nodal thickness..."));
+}
+
+TEST_F(NodalThicknessTest, AFailedThicknessQueryStillLeavesOneEntryPerCollector) {
+    Collector("Uniform", {{1, {1, 2}}}, {{1, 1, 1.5}, {1, 2, 1.5}});
+    Collector("Failing", {{2, {3, 4}}}, {{2, 3, 1.0}, {2, 4, 2.0}});
+    Collector("After", {{3, {5, 6}}}, {{3, 5, 1.0}, {3, 6, 2.0}});
+    LoadModel();
+    db->Aids().InjectFailure("IThicknessMap::GetFirstThickness", 2);
+    wabDeck deck(model.get(), DeckPath("failed.inp").c_str(), 0, 0, kAllSections);
+    EXPECT_THROW(deck.writeNodalThickness(), PelmorOrvia::ThicknessQueryError);
+    EXPECT_EQ(deck.collectorNodalThickness, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(deck.collectorMidsurfaceThickness, (std::vector<double>{1.5, -10.0, -10.0}));
 }
 
 TEST_F(NodalThicknessTest, AModelWithoutCollectorsAnswersMissingElements) {
