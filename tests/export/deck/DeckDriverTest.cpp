@@ -461,6 +461,11 @@ TEST_F(DeckDriverTest, EveryExportStartsAnEmptyKeywordSummary) {
 
 TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     HostWithSolution();
+    // Without an element collector the nodal thickness would end the deck with code 2.
+    builder.NodeCollector("Nodes").Node(1, 0.0, 0.0, 0.0).Node(2, 1.0, 0.0, 0.0);
+    builder.MeshCollector("Bars", "Beam Collector")
+        .ElementCollector("Bar", "B31")
+        .Element(1, {1, 2});
     LoadModel();
     PelmorOrvia::ExportFileInfo::Instance().SetPath(DeckPath("deck.inp"));
     EXPECT_EQ(
