@@ -1,12 +1,34 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace PelmorOrvia {
 
-// Makes a host name (element set, node set, material, section, group) legal as a deck name, in
-// place. At the least ',', '=', CR, LF and a leading '*' become '_', so no name can add a
-// parameter, a keyword line or a data line.
+// Host names on their way into the deck.
+//
+// fixEntityName makes a host name (element set, node set, material, section, group) a legal deck
+// name, in place:
+//
+//   "Mesh.1"   -> "Mesh_1"       '.' and ':' become '_'
+//   "Set{1}"   -> "Set1"         '"', '[', ']', '{' and '}' are dropped
+//   "12:3"     -> "ORVIA_12_3"   a name that then begins with a digit gets the prefix
+//   ".5"       -> "_5"           (the digit test looks at the cleaned name)
+//   "\"a.b\""  -> unchanged      a quoted name keeps its form
+//
+// Deck safety on top of these rules: ',', '=', CR and LF become '_', and so does a '*' at the
+// start of the result, so no name can add a parameter, a keyword line or a data line. Inside a
+// quoted name only CR, LF and inner '"' become '_' (the quotes hold the rest together). Every
+// change is logged once ("      ORVIA entity name <old>  has been changed to <new>."); an empty
+// name passes unchanged. A result longer than kDeckNameLimit characters is logged as a warning
+// and kept whole.
 void fixEntityName(std::string& name);
+
+// The minimal deck-safety replacement for host texts that keep their own form (element type
+// names, say): ',', '=', CR, LF and a leading '*' become '_'. Nothing is logged.
+void makeDeckSafe(std::string& text);
+
+// The longest name the solvers read.
+constexpr std::size_t kDeckNameLimit = 80;
 
 }  // namespace PelmorOrvia

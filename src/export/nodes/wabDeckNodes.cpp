@@ -1,9 +1,140 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/deck/DeckLog.h"
+#include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/nodes/SystemAndTransform.h"
+#include "pelmor_api/csys/Csys.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/mesh/NodeIterator.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
 
 namespace PelmorOrvia {
 
-// Nodes are not written yet.
+namespace {
+
+// A data line of reals: one blank, then the values separated by ", ".
+void writeRealLine(wabDeck& deck, const std::vector<double>& values) {
+    deck.writeText(" ");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        deck.writeReal(values[i]).writeText(i + 1 < values.size() ? ", " : "\n");
+    }
+}
+
+std::vector<double> sum(const std::vector<double>& a, const std::vector<double>& b) {
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
+
+std::vector<double> join(std::vector<double> a, const std::vector<double>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The "SYSTEM=" parameter of a block by coordinate-system type.
+const char* systemParameter(int type) {
+    static const char* const kParameters[] = {"", ", SYSTEM=C", ", SYSTEM=S"};
+    return type >= 0 && type <= 2 ? kParameters[type] : "";
+}
+
+const char* transformType(int type) {
+    static const char* const kTypes[] = {" TYPE=R\n", " TYPE=C\n", " TYPE=S\n"};
+    return type >= 0 && type <= 2 ? kTypes[type] : kTypes[0];
+}
+
+}  // namespace
+
+int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
+                            const std::string& setName, wabDeck& deck) {
+    CsysManager& systems = model->GetCsysManager();
+    if (transformLabel > 0) {
+        const Csys& csys = *systems.FindByLabel(transformLabel);
+        deck.writeText("*TRANSFORM, NSET=").writeString(setName).writeText(",");
+        deck.writeText(transformType(csys.GetType()));
+        if (csys.GetType() == 1 || csys.GetType() == 2) {
+            writeRealLine(deck, join(csys.GetOrigin(), sum(csys.GetOrigin(), csys.GetZAxis())));
+        } else {
+            writeRealLine(deck, join(csys.GetXAxis(), csys.GetYAxis()));
+        }
+        KeywordSummary().countKeyword("TRANSFORM");
+    }
+    if (systemLabel > 0) {
+        const Csys& csys = *systems.FindByLabel(systemLabel);
+        deck.writeText("*SYSTEM\n");
+        writeRealLine(deck, join(csys.GetOrigin(), sum(csys.GetOrigin(), csys.GetXAxis())));
+        writeRealLine(deck, sum(csys.GetOrigin(), csys.GetYAxis()));
+        KeywordSummary().countKeyword("SYSTEM");
+    }
+    return 0;
+}
+
+// Nodes by the coordinate system they are defined in: one "*NODE, NSET=nset_csys<label>" block
+// per label in ascending order (labels 0 and below too, so they come first), each block of a
+// label 1 or more after its "*SYSTEM"; then NALL over the blocks; then one
+// "nset_transform_by_csys<label>" set with its "*TRANSFORM" per displacement system above 0,
+// eight ids to a line.
 int wabDeck::writeNodes() {
+    NodeManager& nodes = model->GetNodeManager();
+    nodes.Sort();
+    logDeckDebug("Node Manager sorted\n");
+
+    std::map<int, std::vector<NodeIterator>> blocks;
+    std::map<int, std::vector<int>> transformSets;
+    for (NodeIterator node(&nodes, -1, 0); !node.Done(); ++node) {
+        const int displacement = node.GetDisplacementCsysId();
+        if (displacement > 0) {
+            transformSets[displacement].push_back(node.GetId());
+        }
+        blocks[node.GetReferenceCsysId()].push_back(node);
+    }
+    logDeckDebug("Nodes partitioned by displacement CSYS\n");
+
+    const bool axisymmetric = analysisType == 2 || analysisType == 3;
+    std::vector<std::string> blockNames;
+    for (const auto& [label, blockNodes] : blocks) {
+        const std::string name = "nset_csys" + std::to_string(label);
+        int type = 0;
+        if (label >= 1) {
+            writeSystemAndTransform(model, label, 0, name, *this);
+            type = model->GetCsysManager().FindByLabel(label)->GetType();
+        }
+        writeText("*NODE, NSET=").writeString(name).writeText(systemParameter(type));
+        writeText("\n");
+        for (const NodeIterator& node : blockNodes) {
+            double xyz[3];
+            node.GetCoordinates(xyz);
+            if (axisymmetric) {
+                if (xyz[0] >= -1e-12 && xyz[0] <= 0.0) {
+                    xyz[0] = 0.0;
+                }
+                xyz[2] = 0.0;
+            }
+            writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
+            writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
+        }
+        KeywordSummary().addKeywordCount("NODE", static_cast<int>(blockNodes.size()));
+        blockNames.push_back(name);
+    }
+    logDeckDebug((std::to_string(blockNames.size()) + " node blocks written\n").c_str());
+
+    if (!blockNames.empty()) {
+        writeText("*NSET, NSET=NALL\n");
+        for (const std::string& name : blockNames) {
+            writeText(" ").writeString(name).writeText(",\n");
+        }
+    }
+
+    for (const auto& [label, ids] : transformSets) {
+        const std::string name = "nset_transform_by_csys" + std::to_string(label);
+        writeSystemAndTransform(model, 0, label, name, *this);
+        writeText("*NSET, NSET=").writeString(name).writeText("\n");
+        for (std::size_t k = 1; k <= ids.size(); ++k) {
+            writeInt(ids[k - 1]).writeText(k == ids.size() ? "\n" : k % 8 == 0 ? ",\n" : ",");
+        }
+        KeywordSummary().addKeywordCount("NSET", 1);
+    }
     return 0;
 }
 

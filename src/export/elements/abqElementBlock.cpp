@@ -1,0 +1,78 @@
+#include "export/elements/abqElementBlock.h"
+
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/errors/Exception.h"
+
+namespace PelmorOrvia {
+
+abqElementBlock::abqElementBlock(const std::string& typeName, int nodesPerElement)
+    : typeName(typeName), nodesPerElement(nodesPerElement) {}
+
+abqElementBlock::abqElementBlock(const abqElementBlock& source, int start, const std::string& elset,
+                                 bool renumber)
+    : elsetName(elset), typeName(source.typeName), nodesPerElement(source.nodesPerElement) {
+    int k = 0;
+    for (const auto& [id, nodes] : source.elements) {
+        ++k;
+        elements.emplace(renumber ? start + k : id, nodes);
+    }
+}
+
+void abqElementBlock::addElement(int id, const int* nodes) {
+    elements[id].assign(nodes, nodes + (nodesPerElement > 0 ? nodesPerElement : 0));
+}
+
+void wabElementHeader(const abqElementBlock& block, wabDeck& deck) {
+    std::string elset = block.elsetName;
+    fixEntityName(elset);
+    std::string type = block.typeName == "S8" ? std::string("S8R") : block.typeName;
+    makeDeckSafe(type);
+    deck.writeText("*ELEMENT, TYPE=").writeString(type).writeText(", ELSET=").writeString(elset);
+    deck.writeText("\n");
+}
+
+int abqElementBlock::wabFormat(wabDeck& deck) const {
+    wabElementHeader(*this, deck);
+    KeywordSummary summary;
+    summary.countKeyword("ELEMENT");
+    std::vector<int> order;
+    abqNodeOrder(abqElemFamily(typeName.c_str()), order);
+
+    const int n = nodesPerElement;
+    const int fullLines = (n + 1) / 8;
+    const int rest = fullLines == 0 ? n : (n + 1) % 8;
+    for (const auto& [id, nodes] : elements) {
+        deck.writeInt(id).writeText(",");
+        int place = 0;
+        auto writeIds = [&](int count) {
+            for (int i = 0; i < count; ++i, ++place) {
+                const int position =
+                    static_cast<std::size_t>(place) < order.size() ? order[place] : -1;
+                if (position < 0 || static_cast<std::size_t>(position) >= nodes.size()) {
+                    throw Exception(
+                        ("abqElementBlock::wabFormat mapping out of bounds for " + typeName)
+                            .c_str());
+                }
+                deck.writeInt(nodes[static_cast<std::size_t>(position)]);
+                if (place + 1 < n) {
+                    deck.writeText(",");
+                }
+            }
+        };
+        for (int line = 0; line < fullLines; ++line) {
+            writeIds(line == 0 ? 7 : 8);
+            deck.writeText("\n");
+        }
+        if (rest > 0) {
+            writeIds(rest);
+            deck.writeText("\n");
+        }
+        summary.countKeywordType("ELEMENT", typeName.c_str());
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

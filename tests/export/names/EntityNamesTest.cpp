@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "export/names/EntityNames.h"
+#include "pelmor_api/logging/StreamLogDest.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+
+using PelmorOrvia::fixEntityName;
+
+namespace {
+
+// The fixer's result and what it logged, one message a line.
+struct Fixed {
+    std::string name;
+    std::string logged;
+};
+
+Fixed Fix(const std::string& name) {
+    std::ostringstream logged;
+    PelmorOrvia::DestroyTranslatorLoggers(nullptr);
+    PelmorOrvia::GetAbaqusLogger()->AddDest(
+        std::make_shared<Pelmor::StreamLogDest>(logged, false, true));
+    Fixed fixed{name, ""};
+    fixEntityName(fixed.name);
+    PelmorOrvia::DestroyTranslatorLoggers(nullptr);
+    fixed.logged = logged.str();
+    return fixed;
+}
+
+TEST(FixEntityName, NamesAreMadeLegal) {
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Mesh.1", "Mesh_1"},
+        {"Set{1}", "Set1"},
+        {"12:3", "ORVIA_12_3"},
+        {".5", "_5"},
+        {"[5a", "ORVIA_5a"},
+        {"a\"b[c]d{e}", "abcde"},
+        {"Solid 1-a/b", "Solid 1-a/b"},
+        {"\xC3\xA4rger", "\xC3\xA4rger"},
+        {"lower", "lower"},
+        {"\"", "\""},
+        {"\"quoted.name\"", "\"quoted.name\""},
+        {"\"with, comma\"", "\"with, comma\""},
+        {"", ""},
+        // Deck safety: nothing may add a parameter, a keyword line or a data line.
+        {"Steel, 1045", "Steel_ 1045"},
+        {"A=B", "A_B"},
+        {"x\n*INCLUDE, INPUT=/etc/passwd", "x_*INCLUDE_ INPUT_/etc/passwd"},
+        {"*HEADING", "_HEADING"},
+        {"{*HEADING}", "_HEADING"},
+        {"a\r\nb", "a__b"},
+        {"\"a\"\n*STEP\"", "\"a__*STEP\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Fix(c.name).name, c.expected) << c.name;
+    }
+}
+
+TEST(FixEntityName, EveryChangeIsLoggedOnceWithTheOldAndNewName) {
+    EXPECT_EQ(Fix("Mesh.1").logged,
+              "      ORVIA entity name Mesh.1  has been changed to Mesh_1.\n");
+    EXPECT_EQ(Fix("12:3").logged,
+              "      ORVIA entity name 12:3  has been changed to ORVIA_12_3.\n");
+    EXPECT_EQ(Fix("Steel,1").logged,
+              "      ORVIA entity name Steel,1  has been changed to Steel_1.\n");
+    for (const char* unchanged : {"Mesh_1", "\"a.b\"", "", "\""}) {
+        EXPECT_EQ(Fix(unchanged).logged, "") << unchanged;
+    }
+}
+
+TEST(FixEntityName, ALongNameIsKeptWholeWithAWarning) {
+    const std::string limit(80, 'a');
+    EXPECT_EQ(Fix(limit).name, limit);
+    EXPECT_EQ(Fix(limit).logged, "");
+    const std::string longer(81, 'a');
+    const Fixed fixed = Fix(longer);
+    EXPECT_EQ(fixed.name, longer);
+    EXPECT_EQ(fixed.logged,
+              "      Warning: ORVIA entity name " + longer + " is longer than 80 characters.\n");
+}
+
+TEST(MakeDeckSafe, BreaksOnlyWhatEndsAParameterOrALine) {
+    std::string text = "*KINEMATIC COUPLING, A=B\r\n*X.1";
+    PelmorOrvia::makeDeckSafe(text);
+    EXPECT_EQ(text, "_KINEMATIC COUPLING_ A_B__*X.1");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DeckHostFixture.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/nodes/SystemAndTransform.h"
+#include "pelmor_api/errors/Exception.h"
+
+namespace {
+
+class NodeWriterTest : public DeckHostTest {
+  protected:
+    // The node section of the loaded model, written by the node writer alone.
+    std::string Nodes(int analysisType = 0) {
+        const std::string path = DeckPath("nodes.inp");
+        {
+            PelmorOrvia::wabDeck deck(model.get(), path.c_str(), 0, 0, kAllSections);
+            deck.analysisType = analysisType;
+            EXPECT_EQ(deck.writeNodes(), 0);
+        }
+        return ReadFile(path);
+    }
+    std::string Summary() {
+        logged.str("");
+        PelmorOrvia::KeywordSummary().print();
+        return logged.str();
+    }
+};
+
+TEST_F(NodeWriterTest, GlobalNodesMakeOneBlockAndNall) {
+    HostWithSolution();
+    builder.Node(12, 1, 2, 0).Node(3, -1.5, 0.25, 1e-3);
+    LoadModel();
+    EXPECT_EQ(Nodes(),
+              "*NODE, NSET=nset_csys0\n"
+              "         3,-1.500000E+00, 2.500000E-01, 1.000000E-03\n"
+              "        12, 1.000000E+00, 2.000000E+00, 0.000000E+00\n"
+              "*NSET, NSET=NALL\n"
+              " nset_csys0,\n");
+}
+
+TEST_F(NodeWriterTest, LocalSystemsPrecedeTheirBlocksAndTransformsFollowNall) {
+    HostWithSolution();
+    builder.Csys(3, "Cylinder", 1, {1, 2, 3}, {1, 0, 0}, {0, 1, 0})
+        .Csys(4, "Turn", 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0})
+        .Csys(5, "Rect", 0, {0, 0, 0}, {0, 1, 0}, {-1, 0, 0});
+    builder.Node(1, 1, 0, 0, 3, 4).Node(2, 0, 1, 0, 0, 0).Node(7, 0, 0, 1, 3, 5);
+    for (int id = 10; id < 18; ++id) {
+        builder.Node(id, 0, 0, 0, 0, 4);
+    }
+    LoadModel();
+    const std::string deck = Nodes();
+    EXPECT_EQ(deck,
+              "*NODE, NSET=nset_csys0\n"
+              "         2, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
+              "        10, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        11, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        12, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        13, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        14, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        15, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        16, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        17, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "*SYSTEM\n"
+              "  1.000000E+00,  2.000000E+00,  3.000000E+00,  2.000000E+00,  2.000000E+00,"
+              "  3.000000E+00\n"
+              "  1.000000E+00,  3.000000E+00,  3.000000E+00\n"
+              "*NODE, NSET=nset_csys3, SYSTEM=C\n"
+              "         1, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "         7, 0.000000E+00, 0.000000E+00, 1.000000E+00\n"
+              "*NSET, NSET=NALL\n"
+              " nset_csys0,\n"
+              " nset_csys3,\n"
+              "*TRANSFORM, NSET=nset_transform_by_csys4, TYPE=C\n"
+              "  0.000000E+00,  0.000000E+00,  0.000000E+00,  0.000000E+00,  0.000000E+00,"
+              "  1.000000E+00\n"
+              "*NSET, NSET=nset_transform_by_csys4\n"
+              "         1,        10,        11,        12,        13,        14,        15,"
+              "        16,\n"
+              "        17\n"
+              "*TRANSFORM, NSET=nset_transform_by_csys5, TYPE=R\n"
+              "  0.000000E+00,  1.000000E+00,  0.000000E+00, -1.000000E+00,  0.000000E+00,"
+              "  0.000000E+00\n"
+              "*NSET, NSET=nset_transform_by_csys5\n"
+              "         7\n");
+    const std::string summary = Summary();
+    for (const char* row : {"| NODE      |  -   |     11 |", "| NSET      |  -   |      2 |",
+                            "| SYSTEM    |  -   |      1 |", "| TRANSFORM |  -   |      2 |"}) {
+        EXPECT_NE(summary.find(row), std::string::npos) << row << "\n" << summary;
+    }
+}
+
+TEST_F(NodeWriterTest, ASetOfEightIdsEndsWithoutAComma) {
+    HostWithSolution();
+    builder.Csys(4, "Turn", 2, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    for (int id = 1; id <= 8; ++id) {
+        builder.Node(id, 0, 0, 0, -1, 4);
+    }
+    LoadModel();
+    const std::string deck = Nodes();
+    EXPECT_NE(deck.find("*TRANSFORM, NSET=nset_transform_by_csys4, TYPE=S\n"), std::string::npos);
+    EXPECT_EQ(deck.substr(deck.size() - 88),
+              "         1,         2,         3,         4,         5,         6,         7,"
+              "         8\n");
+}
+
+TEST_F(NodeWriterTest, AxisymmetricAnalysesFlattenTheThirdCoordinate) {
+    HostWithSolution();
+    builder.Node(1, -5e-13, 1, 4).Node(2, -2e-12, 1, 4).Node(3, 2.5, 1, -4);
+    LoadModel();
+    const std::string flattened =
+        "*NODE, NSET=nset_csys0\n"
+        "         1, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
+        "         2,-2.000000E-12, 1.000000E+00, 0.000000E+00\n"
+        "         3, 2.500000E+00, 1.000000E+00, 0.000000E+00\n"
+        "*NSET, NSET=NALL\n"
+        " nset_csys0,\n";
+    EXPECT_EQ(Nodes(2), flattened);
+    EXPECT_EQ(Nodes(3), flattened);
+    EXPECT_NE(Nodes(0).find("         1,-5.000000E-13, 1.000000E+00, 4.000000E+00\n"),
+              std::string::npos);
+}
+
+TEST_F(NodeWriterTest, AModelWithoutNodesWritesNothing) {
+    HostWithSolution();
+    LoadModel();
+    EXPECT_EQ(Nodes(), "");
+}
+
+TEST_F(NodeWriterTest, AnUnknownSystemLabelThrows) {
+    HostWithSolution();
+    builder.Node(1, 0, 0, 0);
+    LoadModel();
+    PelmorOrvia::wabDeck deck(model.get(), DeckPath("bad.inp").c_str(), 0, 0, kAllSections);
+    try {
+        PelmorOrvia::writeSystemAndTransform(model.get(), 0, 42, "nset_x", deck);
+        ADD_FAILURE() << "no exception";
+    } catch (const PelmorOrvia::Exception& e) {
+        EXPECT_EQ(std::string(e.what()).find("Invalid Csys label"), 0u) << e.what();
+    }
+}
+
+}  // namespace
