@@ -32,6 +32,35 @@ TEST_F(CcxDeckTest, TheCantileverDeckRuns) {
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
     EXPECT_EQ(output.find("cannot be interpreted"), std::string::npos) << output;
+    // This ccx prints the phrase broken: "Card image cannot be inter    preted".
+    EXPECT_EQ(output.find("cannot be inter"), std::string::npos) << output;
+}
+
+// Nodes in a displacement system: "*TRANSFORM" over its node set, which ccx knows. Reference
+// systems ("*SYSTEM" and the "SYSTEM=" parameter of "*NODE") are keywords ccx does not know, so
+// this model keeps every node's coordinates global.
+TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
+    if (!HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    HostWithSolution();
+    builder.Csys(4, "Turn", 1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0})
+        .Csys(5, "Rect", 0, {0, 0, 0}, {0, 1, 0}, {-1, 0, 0});
+    for (int id = 1; id <= 10; ++id) {
+        builder.Node(id, id, 0.5 * id, 0, 0, id <= 9 ? 4 : 5);
+    }
+    LoadModel();
+    const std::string path = DeckPath("transformed.inp");
+    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    ASSERT_NE(Deck("transformed.inp").find("*TRANSFORM, NSET=nset_transform_by_csys5, TYPE=R"),
+              std::string::npos);
+    const std::string output = RunCcx("transformed");
+    EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    EXPECT_EQ(output.find("cannot be interpreted"), std::string::npos) << output;
+    // This ccx prints the phrase broken: "Card image cannot be inter    preted".
+    EXPECT_EQ(output.find("cannot be inter"), std::string::npos) << output;
 }
 
 }  // namespace
