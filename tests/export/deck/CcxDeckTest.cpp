@@ -49,6 +49,10 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
     for (int id = 1; id <= 10; ++id) {
         builder.Node(id, id, 0.5 * id, 0, 0, id <= 9 ? 4 : 5);
     }
+    // Without an element collector the nodal thickness would end the deck with code 2.
+    builder.MeshCollector("Bars", "Beam Collector")
+        .ElementCollector("Bar", "B31")
+        .Element(1, {1, 2});
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
