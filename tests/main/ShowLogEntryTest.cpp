@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/DatMessages.h"
+#include "main/DiagnosticsPath.h"
+#include "main/ShowLogEntry.h"
+#include "memhost/HostDb.h"
+#include "memhost/MemMaster.h"
+#include "memhost/samples/Cantilever.h"
+#include "pelmor_api/model/FeModel.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ShowLogTest : public ::testing::Test {
+  protected:
+    ShowLogTest() {
+        std::string pattern = ::testing::TempDir() + "showlogXXXXXX";
+        dir = mkdtemp(&pattern[0]);
+        SetLastDiagnosticsPath("");
+    }
+    ~ShowLogTest() override {
+        SetLastDiagnosticsPath("");
+        PelmorOrvia::FeModel::ReleaseProcessWideObjects();
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name) << text;
+    }
+    int ShowData(const std::string& text) {
+        Write("run.dat", text);
+        return ShowLog(&master, dir.c_str(), "run", 1);
+    }
+    const Lines& Listing() { return db->Services().listing; }
+
+    std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();
+    Memhost::MemMaster master{db};
+    std::string dir;
+};
+
+const std::string kBlank10(10, ' ');
+
+TEST_F(ShowLogTest, TheDataFileDigestShowsMessageBlocksAndTotals) {
+    struct Case {
+        const char* what;
+        std::string data;
+        Lines listing;
+    };
+    const Case cases[] = {
+        {"empty", "", {"ABAQUS analysis completed successfully."}},
+        {"no message", "  STEP 1\n  INCREMENT 1\n", {"ABAQUS analysis completed successfully."}},
+        {"warning with two continuations and a blank line",
+         "head\n ***WARNING: soft\n           one\n           two\n\n ***later text\n",
+         {"ABAQUS Msg:", " ***WARNING: soft", "           one", "           two",
+          "\nTotal messages: 1 WARNING and 0 ERROR"}},
+        {"two errors and three warnings",
+         "***ERROR: a\nx\n***WARNING: b\nx\n***WARNING: c\nx\n***ERROR: d\nx\n***WARNING: e\n",
+         {"ABAQUS Msg:", "***ERROR: a", "ABAQUS Msg:", "***WARNING: b",
+          "ABAQUS Msg:", "***WARNING: c", "ABAQUS Msg:", "***ERROR: d",
+          "ABAQUS Msg:", "***WARNING: e", "\nTotal messages: 3 WARNINGS and 2 ERRORS"}},
+        {"a line of both kinds is an error",
+         "***WARNING: and ***ERROR: here\n",
+         {"ABAQUS Msg:", "***WARNING: and ***ERROR: here",
+          "\nTotal messages: 0 WARNING and 1 ERROR"}},
+        {"ten blanks end a block, eleven continue it",
+         "***WARNING: w\n" + kBlank10 + " \n" + kBlank10 + "\n" + kBlank10 + "  lost\n",
+         {"ABAQUS Msg:", "***WARNING: w", kBlank10 + " ",
+          "\nTotal messages: 1 WARNING and 0 ERROR"}},
+        {"an error right after a block is counted",
+         "***WARNING: w\n          more\n***ERROR: e\n",
+         {"ABAQUS Msg:", "***WARNING: w", "          more", "ABAQUS Msg:", "***ERROR: e",
+          "\nTotal messages: 1 WARNING and 1 ERROR"}},
+        {"format text in the file is shown as it stands",
+         "***ERROR: %s %n %d%%\n",
+         {"ABAQUS Msg:", "***ERROR: %s %n %d%%", "\nTotal messages: 0 WARNING and 1 ERROR"}},
+        {"carriage returns are dropped",
+         "***WARNING: w\r\n           c\r\n",
+         {"ABAQUS Msg:", "***WARNING: w", "           c",
+          "\nTotal messages: 1 WARNING and 0 ERROR"}},
+    };
+    for (const Case& c : cases) {
+        db->Services().listing.clear();
+        EXPECT_EQ(ShowData(c.data), 0) << c.what;
+        EXPECT_EQ(Listing(), c.listing) << c.what;
+    }
+}
+
+TEST_F(ShowLogTest, ALongLineIsShownWhole) {
+    const std::string line = "***ERROR: " + std::string(100000, 'x');
+    EXPECT_EQ(ShowData(line + "\n"), 0);
+    ASSERT_EQ(Listing().size(), 3u);
+    EXPECT_EQ(Listing()[1], line);
+}
+
+TEST_F(ShowLogTest, ATranslatedTotalsTextIsUsedOnlyWithTheSameConversions) {
+    auto& translations = db->Services().translations;
+    translations["\nTotal messages: %d %s and %d %s"] = "\nMeldungen: %d %s und %d %s (100%%)";
+    EXPECT_EQ(ShowData("***ERROR: e\n"), 0);
+    EXPECT_EQ(Listing().back(), "\nMeldungen: 0 WARNING und 1 ERROR (100%)");
+
+    for (const char* bad : {"%s %d %s", "%d %s %d %s %s", "%5d %s %d %s", "%d %s %d %", "none"}) {
+        db->Services().listing.clear();
+        translations["\nTotal messages: %d %s and %d %s"] = bad;
+        EXPECT_EQ(ShowData("***WARNING: w\n***WARNING: v\n"), 0);
+        EXPECT_EQ(Listing().back(), "\nTotal messages: 2 WARNINGS and 0 ERROR") << bad;
+    }
+}
+
+TEST_F(ShowLogTest, AMissingDataFileIsReportedWithTwo) {
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), "absent", 1), 2);
+    EXPECT_EQ(Listing(), Lines{"Error opening ABAQUS msg file."});
+}
+
+TEST_F(ShowLogTest, DiagnosticsComeFromTheBaseNameOrTheLastExport) {
+    Write("deck.diag", "line one\nline two\n");
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), "deck", 2), 0);
+    EXPECT_EQ(Listing(), (Lines{"\n", "line one", "line two"}));
+
+    db->Services().listing.clear();
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), nullptr, 2), 0);
+    EXPECT_TRUE(Listing().empty());
+
+    SetLastDiagnosticsPath("/elsewhere/a.b/deck.diag");
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), nullptr, 2), 0);
+    EXPECT_EQ(Listing(), (Lines{"\n", "line one", "line two"}));
+
+    db->Services().listing.clear();
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), "missing", 2), 1);
+    EXPECT_EQ(Listing().size(), 1u);
+}
+
+TEST_F(ShowLogTest, ListingAndDiagnosticsBesideTheDialogDeck) {
+    std::system(("mkdir -p '" + dir + "/a.b'").c_str());
+    Write("a.b/deck.lis", "listing\n");
+    Write("a.b/deck.diag", "diagnostics\n");
+    db->Dialog().strings["solverInputFileFullPath"] = dir + "/a.b/deck.inp";
+    EXPECT_EQ(ShowLog(&master, nullptr, nullptr, 3), 0);
+    EXPECT_EQ(ShowLog(&master, nullptr, nullptr, 4), 0);
+    EXPECT_EQ(Listing(), (Lines{"\n", "listing", "\n", "diagnostics"}));
+
+    db->Dialog().strings["solverInputFileFullPath"] = dir + "/a.b/none.inp";
+    EXPECT_EQ(ShowLog(&master, nullptr, nullptr, 3), 1);
+}
+
+TEST_F(ShowLogTest, OtherTypesShowNothingAndFailuresGiveTheBox) {
+    Write("run.dat", "***ERROR: e\n");
+    for (int type : {0, 5, -1}) {
+        EXPECT_EQ(ShowLog(&master, dir.c_str(), "run", type), 0);
+        EXPECT_EQ(ShowLog(&master, nullptr, "run", type), 0);
+    }
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), "run", 3), 0);
+    EXPECT_TRUE(Listing().empty());
+    EXPECT_EQ(ShowLog(nullptr, dir.c_str(), "run", 1), 2);
+}
+
+}  // namespace
