@@ -1,12 +1,9 @@
 #include "cli/ExportCommand.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <functional>
-#include <sstream>
 
 #include "cli/ModuleLoader.h"
+#include "cli/ParseText.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "memhost/samples/Cantilever.h"
@@ -24,47 +21,6 @@ constexpr int kExitUsage = 64;
 constexpr int kExportWritten = -1;
 // The largest box: 200^3 cells (8 million bricks, 48 million tetrahedra).
 constexpr int kMaxBoxCells = 200;
-
-bool ParseInt(const std::string& text, int& value) {
-    if (text.empty()) {
-        return false;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || parsed < INT_MIN || parsed > INT_MAX) {
-        return false;
-    }
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-bool ParseBool(const std::string& text, bool& value) {
-    if (text == "1" || text == "true" || text == "yes" || text == "on") {
-        value = true;
-        return true;
-    }
-    if (text == "0" || text == "false" || text == "no" || text == "off") {
-        value = false;
-        return true;
-    }
-    return false;
-}
-
-// "3,5,8" as a list of whole numbers; an empty text is an empty list.
-bool ParseIntList(const std::string& text, std::vector<int>& values) {
-    values.clear();
-    std::stringstream items(text);
-    std::string item;
-    while (std::getline(items, item, ',')) {
-        int value = 0;
-        if (!ParseInt(item, value)) {
-            return false;
-        }
-        values.push_back(value);
-    }
-    return true;
-}
 
 struct SampleRow {
     const char* name;

@@ -1,8 +1,12 @@
 #include "cli/HostCommand.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <set>
 
 #include "cli/ModuleLoader.h"
+#include "cli/ParseText.h"
 
 #ifndef ORVIA_DEFAULT_MODULE
 #define ORVIA_DEFAULT_MODULE "liborvia_abaqus.so"
@@ -16,30 +20,46 @@ constexpr int kExitUsage = 64;
 constexpr int kExitNoModule = 3;
 constexpr int kExitRefused = 4;
 
-bool ParseInt(const std::string& text, int& value) {
-    if (text.empty()) {
-        return false;
-    }
-    char* end = nullptr;
-    const long parsed = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || parsed < -2147483647L || parsed > 2147483647L) {
-        return false;
-    }
-    value = static_cast<int>(parsed);
-    return true;
-}
+// The options of the commands: whether they take a value, and the commands they belong to.
+struct CommandOption {
+    const char* name;
+    bool takesValue;
+    std::set<std::string> commands;
+};
 
-// The options that take a value.
-const char* const kValueOptions[] = {"--module", "--host-version", "--sample", "--deck",
-                                     "--option"};
+const CommandOption kCommandOptions[] = {
+    {"--sample", true, {"export", "check", "mass"}},
+    {"--deck", true, {"export", "showlog"}},
+    {"--dialog", false, {"export"}},
+    {"--option", true, {"export", "mass"}},
+    {"--mode", true, {"check"}},
+    {"--flags", true, {"check"}},
+    {"--batch", false, {"check"}},
+    {"--customer-default", true, {"check"}},
+    {"--type", true, {"showlog"}},
+    {"--dir", true, {"showlog"}},
+    {"--base", true, {"showlog"}},
+};
 
-bool TakesValue(const std::string& arg) {
-    for (const char* option : kValueOptions) {
-        if (arg == option) {
-            return true;
+const char* const kCommands[] = {"version", "export", "check", "showlog", "mass"};
+
+const CommandOption* FindOption(const std::string& name) {
+    for (const CommandOption& option : kCommandOptions) {
+        if (name == option.name) {
+            return &option;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// NAME=VALUE split at the first '='; false without a name.
+bool SplitAssignment(const std::string& text, std::pair<std::string, std::string>& item) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        return false;
+    }
+    item = {text.substr(0, equals), text.substr(equals + 1)};
+    return true;
 }
 
 }  // namespace
@@ -54,6 +74,13 @@ int HostCommand::Usage(std::ostream& out) const {
            "  export     build a sample model in the in-memory host and export it as a deck;\n"
            "             prints the status line the module showed and exits 0 when the deck was\n"
            "             written, 1 when the module reported a failure\n"
+           "  check      run the model setup check over a sample; prints the listing window,\n"
+           "             the system log and the counters; exits with the verdict (0 clean,\n"
+           "             1 warnings, 2 errors), 3 when the check failed\n"
+           "  showlog    show a file of a solver run in the listing window; exits with the\n"
+           "             module's answer (0 shown, 1 a file missing, 2 the data file unreadable)\n"
+           "  mass       compute the mass properties of a sample; prints the values; exits 0\n"
+           "             when computed, 1 on failure\n"
            "\n"
            "options:\n"
            "  --module PATH       the module's shared library (default: $ORVIA_MODULE, else\n"
@@ -68,6 +95,25 @@ int HostCommand::Usage(std::ostream& out) const {
            "                      working directory\n"
            "  --dialog            export as the export dialog does, not as a direct call\n"
            "  --option NAME=VALUE set an item of the export dialog (with --dialog; repeatable)\n"
+           "\n"
+           "check options:\n"
+           "  --sample NAME       the model to check\n"
+           "  --mode N            1 adds the detail lines\n"
+           "  --flags N           bit 0 silences the normal messages\n"
+           "  --batch             a batch host (the system log takes every line)\n"
+           "  --customer-default NAME=true|false   a customer default the host knows\n"
+           "\n"
+           "showlog options:\n"
+           "  --type N            1 data-file messages, 2 export diagnostics (with --dir),\n"
+           "                      3 import listing, 4 export diagnostics (beside --deck)\n"
+           "  --dir D             the run's directory\n"
+           "  --base B            the run's base name (default: the last export's)\n"
+           "  --deck PATH         the dialog's deck path, for types 3 and 4\n"
+           "\n"
+           "mass options:\n"
+           "  --sample NAME       the model (box-hex:N is a steel cube of N^3 bricks)\n"
+           "  --option NAME=VALUE Subset=0|1|2, \"Subset Element List\"=3,5, \"keyin "
+           "temperature\"=T\n"
            "\n";
     ExportCommand::Describe(out);
     return 0;
@@ -76,12 +122,14 @@ int HostCommand::Usage(std::ostream& out) const {
 bool HostCommand::TakeOption(const std::vector<std::string>& args, std::size_t& i,
                              std::ostream& err, int& exitCode) {
     const std::string& arg = args[i];
-    if (arg == "--dialog") {
-        export_.dialog = true;
-        return true;
-    }
-    if (!TakesValue(arg)) {
+    const CommandOption* option = FindOption(arg);
+    const bool global = arg == "--module" || arg == "--host-version";
+    if (option == nullptr && !global) {
         return false;
+    }
+    if (option != nullptr && !option->takesValue) {
+        given_.emplace_back(arg, "");
+        return true;
     }
     if (i + 1 >= args.size()) {
         err << "orvia-host: " << arg << " needs a value\n";
@@ -96,17 +144,53 @@ bool HostCommand::TakeOption(const std::vector<std::string>& args, std::size_t& 
             err << "orvia-host: --host-version needs a whole number, not '" << value << "'\n";
             exitCode = kExitUsage;
         }
-    } else if (arg == "--sample") {
-        export_.sample = value;
-    } else if (arg == "--deck") {
-        export_.deck = value;
     } else {
-        const std::size_t equals = value.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            err << "orvia-host: --option needs NAME=VALUE, not '" << value << "'\n";
-            exitCode = kExitUsage;
-        } else {
-            export_.options.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        given_.emplace_back(arg, value);
+    }
+    return true;
+}
+
+bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
+    for (const auto& item : given_) {
+        const std::string& name = item.first;
+        const std::string& value = item.second;
+        if (FindOption(name)->commands.count(command) == 0) {
+            err << "orvia-host: " << name << " does not belong to " << command << " (see --help)\n";
+            return false;
+        }
+        bool ok = true;
+        std::pair<std::string, std::string> assignment;
+        if (name == "--sample") {
+            export_.sample = check_.sample = mass_.sample = value;
+        } else if (name == "--deck") {
+            export_.deck = showLog_.deck = value;
+        } else if (name == "--dialog") {
+            export_.dialog = true;
+        } else if (name == "--option" || name == "--customer-default") {
+            if (!SplitAssignment(value, assignment)) {
+                err << "orvia-host: " << name << " needs NAME=VALUE, not '" << value << "'\n";
+                return false;
+            }
+            auto& list = name == "--customer-default" ? check_.customerDefaults
+                         : command == "mass"          ? mass_.options
+                                                      : export_.options;
+            list.push_back(assignment);
+        } else if (name == "--mode") {
+            ok = ParseInt(value, check_.mode);
+        } else if (name == "--flags") {
+            ok = ParseInt(value, check_.flags);
+        } else if (name == "--batch") {
+            check_.batch = true;
+        } else if (name == "--type") {
+            ok = ParseInt(value, showLog_.type);
+        } else if (name == "--dir") {
+            showLog_.directory = value;
+        } else if (name == "--base") {
+            showLog_.baseName = value;
+        }
+        if (!ok) {
+            err << "orvia-host: " << name << " does not take '" << value << "'\n";
+            return false;
         }
     }
     return true;
@@ -142,12 +226,11 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         Usage(err);
         return kExitUsage;
     }
-    if (command != "version" && command != "export") {
+    if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
         err << "orvia-host: unknown command '" << command << "' (see --help)\n";
         return kExitUsage;
     }
-    if (command != "export" && export_.Given()) {
-        err << "orvia-host: --sample, --deck, --dialog and --option belong to export\n";
+    if (!Distribute(command, err)) {
         return kExitUsage;
     }
 
@@ -172,6 +255,15 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (command == "export") {
         return export_.Run(module, out, err);
+    }
+    if (command == "check") {
+        return check_.Run(module, out, err);
+    }
+    if (command == "showlog") {
+        return showLog_.Run(module, out, err);
+    }
+    if (command == "mass") {
+        return mass_.Run(module, out, err);
     }
     out << "module interface version " << version << "\n"
         << "host version " << hostVersion_ << " accepted\n";

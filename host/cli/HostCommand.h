@@ -1,10 +1,14 @@
 #pragma once
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/MassCommand.h"
+#include "cli/ShowLogCommand.h"
 
 namespace OrviaHost {
 
@@ -23,9 +27,17 @@ class HostCommand {
     bool TakeOption(const std::vector<std::string>& args, std::size_t& i, std::ostream& err,
                     int& exitCode);
 
+    // Hands the options taken to the command that runs.
+    bool Distribute(const std::string& command, std::ostream& err);
+
     std::string modulePath_;
     int hostVersion_ = kHostVersion;
+    // The command options given, by name, in order; flags have an empty value.
+    std::vector<std::pair<std::string, std::string>> given_;
     ExportCommand export_;
+    CheckCommand check_;
+    ShowLogCommand showLog_;
+    MassCommand mass_;
 };
 
 }  // namespace OrviaHost

@@ -5,6 +5,7 @@
 namespace Tarvik {
 namespace Caeapi {
 class IMaster;
+class IPropertyTable;
 }  // namespace Caeapi
 }  // namespace Tarvik
 
@@ -17,6 +18,9 @@ class ModuleLoader {
     using ModuleVersionFn = int (*)(int, int*, int*);
     using VoidEntryFn = int (*)();
     using ExportFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
+    using ModelCheckFn = int (*)(Tarvik::Caeapi::IMaster*, int, int, int*, int*);
+    using ShowLogFn = int (*)(Tarvik::Caeapi::IMaster*, const char*, const char*, int);
+    using CalculatePropsFn = int (*)(Tarvik::Caeapi::IMaster*, Tarvik::Caeapi::IPropertyTable*);
 
     ModuleLoader() = default;
     ~ModuleLoader();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "caeapi/IMaster.h"
+#include "caeapi/IPropList.h"
 #include "caeapi/IServices.h"
 #include "main/DatMessages.h"
 #include "main/DiagnosticsPath.h"
@@ -46,8 +47,8 @@ int ShowBesideDeck(Tarvik::Caeapi::IMaster* host, int type) {
     if (extension == nullptr) {
         return 0;
     }
-    const Tarvik::Caeapi::IPropList* dialog =
-        PelmorOrvia::Need(host->GetPropList(), "No dialog property list");
+    const std::unique_ptr<Tarvik::Caeapi::IPropList> dialog(host->GetPropList());
+    PelmorOrvia::Need(dialog.get(), "No dialog property list");
     std::string deck;
     PelmorOrvia::PropListReader::ReadString(*dialog, "solverInputFileFullPath", deck, "");
     return ListFile(PelmorOrvia::WithoutExtension(deck) + extension);

@@ -142,7 +142,7 @@ TEST(ExportCommand, BadSamplesAndItemsAreUsageErrors) {
          "the dialog item exportNodes does not take 'maybe'"},
         {{"export", "--sample", "cantilever", "--dialog", "--option", "subsetExportGroups=3,x"},
          "the dialog item subsetExportGroups does not take '3,x'"},
-        {{"version", "--sample", "cantilever"}, "belong to export"},
+        {{"version", "--sample", "cantilever"}, "--sample does not belong to version"},
         {{"export", "--deck"}, "--deck needs a value"},
     };
     for (const Case& c : cases) {
