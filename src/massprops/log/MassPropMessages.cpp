@@ -17,8 +17,9 @@ constexpr const char* kListWindowLogger = "mass_prop_orvia_list_window";
 }  // namespace
 
 MassPropMessages& MassPropMessages::Instance() {
-    static MassPropMessages* messages = new MassPropMessages();
-    return *messages;
+    // An object, not a pointer left behind: a host that unloads the module frees it.
+    static MassPropMessages messages;
+    return messages;
 }
 
 void MassPropMessages::WarnOnce(const char* format, ...) {

@@ -12,48 +12,18 @@
 
 #include "cli/ExportCommand.h"
 #include "cli/HostCommand.h"
+#include "host/cli/HostProcess.h"
 #include "memhost/HostDb.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
 Outcome RunInProcess(std::vector<std::string> args) {
     std::ostringstream out, err;
     OrviaHost::HostCommand command;
     const int code = command.Run(args, out, err);
     return {code, out.str(), err.str()};
-}
-
-// Runs a command line in a shell and answers its exit code and what it printed.
-Outcome RunShell(const std::string& line) {
-    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, "popen failed", ""};
-    }
-    std::string output;
-    std::array<char, 256> chunk{};
-    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
-        output += chunk.data();
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, ""};
-}
-
-// The real orvia-host with this build's module.
-Outcome RunHost(const std::string& arguments) {
-    return RunShell(std::string(ORVIA_HOST_PATH) + " --module " + ORVIA_MODULE_PATH + " " +
-                    arguments);
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
 }
 
 // A scratch folder for the decks of one test.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+// What a command line printed and how it ended.
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs a command line in a shell and answers its exit code and what it printed.
+inline Outcome RunShell(const std::string& line) {
+    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, "popen failed", ""};
+    }
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+        output += chunk.data();
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, ""};
+}
+
+// The real orvia-host with this build's module.
+inline Outcome RunHost(const std::string& arguments) {
+    return RunShell(std::string(ORVIA_HOST_PATH) + " --module " + ORVIA_MODULE_PATH + " " +
+                    arguments);
+}
+
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
