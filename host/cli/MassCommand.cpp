@@ -86,6 +86,7 @@ bool AddInput(Memhost::PropertyTableRecord& record, const std::string& name,
             error = "the mass-properties item " + name + " does not take '" + text + "'";
             return false;
         }
+        value.isNull = false;
         record.values.push_back(value);
         return true;
     }
