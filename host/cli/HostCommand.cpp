@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "cli/ModuleLoader.h"
 #include "cli/ParseText.h"
@@ -28,20 +29,23 @@ struct CommandOption {
 };
 
 const CommandOption kCommandOptions[] = {
-    {"--sample", true, {"export", "check", "mass"}},
-    {"--deck", true, {"export", "showlog"}},
+    {"--sample", true, {"export", "check", "mass", "solve"}},
+    {"--deck", true, {"export", "showlog", "solve"}},
     {"--dialog", false, {"export"}},
     {"--option", true, {"export", "mass"}},
     {"--mode", true, {"check"}},
     {"--flags", true, {"check"}},
-    {"--batch", false, {"check"}},
+    {"--batch", false, {"check", "solve"}},
     {"--customer-default", true, {"check"}},
     {"--type", true, {"showlog"}},
     {"--dir", true, {"showlog"}},
     {"--base", true, {"showlog"}},
+    {"--foreground", false, {"solve"}},
+    {"--param", true, {"solve"}},
+    {"--env", true, {"solve"}},
 };
 
-const char* const kCommands[] = {"version", "export", "check", "showlog", "mass"};
+const char* const kCommands[] = {"version", "export", "check", "showlog", "mass", "solve"};
 
 const CommandOption* FindOption(const std::string& name) {
     for (const CommandOption& option : kCommandOptions) {
@@ -81,6 +85,11 @@ int HostCommand::Usage(std::ostream& out) const {
            "             module's answer (0 shown, 1 a file missing, 2 the data file unreadable)\n"
            "  mass       compute the mass properties of a sample; prints the values; exits 0\n"
            "             when computed, 1 on failure\n"
+           "  solve      build a sample model whose active solution carries the solver\n"
+           "             parameters and run the module's Solve on a deck through the real\n"
+           "             process launcher (the solver starts in the deck's folder); prints the\n"
+           "             system log, status lines and error boxes; exits 0 when Solve answered\n"
+           "             0, 1 when it answered -999, 2 for any other answer\n"
            "\n"
            "options:\n"
            "  --module PATH       the module's shared library (default: $ORVIA_MODULE, else\n"
@@ -114,8 +123,18 @@ int HostCommand::Usage(std::ostream& out) const {
            "  --sample NAME       the model (box-hex:N is a steel cube of N^3 bricks)\n"
            "  --option NAME=VALUE Subset=0|1|2, \"Subset Element List\"=3,5, \"keyin "
            "temperature\"=T\n"
+           "\n"
+           "solve options:\n"
+           "  --deck PATH         the input deck to solve (required)\n"
+           "  --sample NAME       the model whose active solution is used (default cantilever)\n"
+           "  --foreground        run the job in the foreground and wait for it\n"
+           "  --batch             a host without a user (not interactive)\n"
+           "  --param NAME=VALUE  set a solver parameter of the active solution (repeatable)\n"
+           "  --env NAME=VALUE    set a variable of the host's environment (repeatable; the\n"
+           "                      KESTI_ variables of this process are taken over first)\n"
            "\n";
     ExportCommand::Describe(out);
+    SolveCommand::Describe(out);
     return 0;
 }
 
@@ -161,17 +180,20 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
         bool ok = true;
         std::pair<std::string, std::string> assignment;
         if (name == "--sample") {
-            export_.sample = check_.sample = mass_.sample = value;
+            export_.sample = check_.sample = mass_.sample = solve_.sample = value;
         } else if (name == "--deck") {
-            export_.deck = showLog_.deck = value;
+            export_.deck = showLog_.deck = solve_.deck = value;
         } else if (name == "--dialog") {
             export_.dialog = true;
-        } else if (name == "--option" || name == "--customer-default") {
+        } else if (name == "--option" || name == "--customer-default" || name == "--param" ||
+                   name == "--env") {
             if (!SplitAssignment(value, assignment)) {
                 err << "orvia-host: " << name << " needs NAME=VALUE, not '" << value << "'\n";
                 return false;
             }
             auto& list = name == "--customer-default" ? check_.customerDefaults
+                         : name == "--param"          ? solve_.params
+                         : name == "--env"            ? solve_.environment
                          : command == "mass"          ? mass_.options
                                                       : export_.options;
             list.push_back(assignment);
@@ -180,7 +202,9 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
         } else if (name == "--flags") {
             ok = ParseInt(value, check_.flags);
         } else if (name == "--batch") {
-            check_.batch = true;
+            check_.batch = solve_.batch = true;
+        } else if (name == "--foreground") {
+            solve_.foreground = true;
         } else if (name == "--type") {
             ok = ParseInt(value, showLog_.type);
         } else if (name == "--dir") {
@@ -264,6 +288,9 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (command == "mass") {
         return mass_.Run(module, out, err);
+    }
+    if (command == "solve") {
+        return solve_.Run(module, out, err);
     }
     out << "module interface version " << version << "\n"
         << "host version " << hostVersion_ << " accepted\n";

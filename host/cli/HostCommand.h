@@ -9,6 +9,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/MassCommand.h"
 #include "cli/ShowLogCommand.h"
+#include "cli/SolveCommand.h"
 
 namespace OrviaHost {
 
@@ -38,6 +39,7 @@ class HostCommand {
     CheckCommand check_;
     ShowLogCommand showLog_;
     MassCommand mass_;
+    SolveCommand solve_;
 };
 
 }  // namespace OrviaHost

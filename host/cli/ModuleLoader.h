@@ -21,6 +21,7 @@ class ModuleLoader {
     using ModelCheckFn = int (*)(Tarvik::Caeapi::IMaster*, int, int, int*, int*);
     using ShowLogFn = int (*)(Tarvik::Caeapi::IMaster*, const char*, const char*, int);
     using CalculatePropsFn = int (*)(Tarvik::Caeapi::IMaster*, Tarvik::Caeapi::IPropertyTable*);
+    using SolveFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
 
     ModuleLoader() = default;
     ~ModuleLoader();

@@ -23,9 +23,17 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
     }
     argv.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        return 0;
+    }
     pid_t pid = 0;
-    if (posix_spawn(&pid, request.executable.c_str(), nullptr, nullptr, argv.data(), environ) !=
-        0) {
+    const bool started =
+        (workingDirectory_.empty() ||
+         posix_spawn_file_actions_addchdir_np(&actions, workingDirectory_.c_str()) == 0) &&
+        posix_spawn(&pid, request.executable.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) {
         return 0;
     }
     status = 0;

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "memhost/ProcessLauncher.h"
 
 namespace Memhost {
 
 // Runs the executable itself with posix_spawn and an argument vector (no shell is involved, so no
 // argument is ever interpreted as a command). A process started without noWait is waited for.
+// With a working directory the child starts there (a solver writes its job files into its
+// working directory); without one it inherits the host's.
 class PosixLauncher : public ProcessLauncher {
   public:
+    PosixLauncher() = default;
+    explicit PosixLauncher(std::string workingDirectory)
+        : workingDirectory_(std::move(workingDirectory)) {}
+
     int Spawn(const SpawnRequest& request, int& status) override;
+
+  private:
+    std::string workingDirectory_;
 };
 
 }  // namespace Memhost

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "pelmor_api/base/FileStatus.h"
+#include "pelmor_api/base/HostText.h"
+
 namespace PelmorOrvia {
 
 namespace {
@@ -79,6 +82,10 @@ const char* HostServices::GetEnv(const char* name) {
 bool HostServices::IsInteractive() {
     auto* services = Bound();
     return services != nullptr && services->IsInteractive();
+}
+
+long long HostServices::FileTime(const char* path) {
+    return FileModificationTime(HostText(path));
 }
 
 bool HostServices::GetDefaultSetting(const char* name, bool& out) {

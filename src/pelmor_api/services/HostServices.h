@@ -27,6 +27,8 @@ class HostServices {
     // services, the process environment's value or an empty text. Test for null.
     static const char* GetEnv(const char* name);
     static bool IsInteractive();
+    // The file's modification time in whole seconds; 0 when it cannot be examined.
+    static long long FileTime(const char* path);
     // True when the host knows the customer default; the host then writes out.
     static bool GetDefaultSetting(const char* name, bool& out);
     static bool BeginProgress();

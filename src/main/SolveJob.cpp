@@ -1,0 +1,279 @@
+#include "main/SolveJob.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "caeapi/IMaster.h"
+#include "caeapi/IServices.h"
+#include "pelmor_api/base/FileStatus.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/PathText.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/solution/Solution.h"
+
+using PelmorOrvia::DirectoryExists;
+using PelmorOrvia::Exception;
+using PelmorOrvia::FileExists;
+using PelmorOrvia::HostServices;
+using PelmorOrvia::HostText;
+
+namespace {
+
+// The result files of a run, in the order they are removed, with the text of a failed removal.
+constexpr struct {
+    const char* extension;
+    const char* failure;
+} kResultFiles[] = {
+    {".odb", "Cannot delete odb results file"}, {".fil", "Cannot delete fil results file"},
+    {".com", "Cannot delete job scratch file"}, {".dat", "Cannot delete job data file"},
+    {".msg", "Cannot delete job message file"}, {".log", "Cannot delete job log file"},
+    {".prt", "Cannot delete job prt file"},     {".sta", "Cannot delete job status file"},
+};
+
+// "TaskEntry" values and the check-only mode each asks for.
+constexpr struct {
+    int task;
+    const char* argument;
+} kCheckModes[] = {{1, "datacheck"}, {2, "parametercheck"}, {3, "syntaxcheck"}};
+
+constexpr int kDefaultMemory = 256;
+constexpr int kSpawned = 1;
+
+const char* const kBatchName = "abq_local.bat";
+const char* const kNoBatch = "abq_local.bat is not in the KESTI_TMP_DIR directory";
+
+// The modification times of the status and the log file seen on the previous poll.
+long long previousStatusTime = 0;
+long long previousLogTime = 0;
+
+std::string Env(const char* name) {
+    return HostText(HostServices::GetEnv(name));
+}
+
+void Check(bool condition, const char* failure) {
+    if (!condition) {
+        throw Exception(failure);
+    }
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The path as one word of a POSIX shell: in single quotes, each ' written as '\''.
+std::string SingleQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes text to a new file of a unique name in directory (never through a link or an existing
+// file), executable by its owner only, and renames it to path. False when any step fails.
+bool ReplaceFile(const std::string& directory, const std::string& path, const std::string& text) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = directory + "/." + kBatchName + "." +
+                                      std::to_string(getpid()) + "." + std::to_string(attempt);
+        const int fd =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRWXU);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return false;
+        }
+        const bool written = fchmod(fd, S_IRWXU) == 0 && WriteAll(fd, text);
+        const bool closed = close(fd) == 0;
+        if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) {
+            return true;
+        }
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+SolveJob::SolveJob(Tarvik::Caeapi::IMaster* host, PelmorOrvia::FeModel* model,
+                   std::string inputPath)
+    : model(model), inputPath(std::move(inputPath)) {
+    PelmorOrvia::Need(host, "Null Imaster");
+    services.reset(PelmorOrvia::Need(host->CreateServices(), "Null Services"));
+}
+
+SolveJob::~SolveJob() = default;
+
+void SolveJob::CheckForeground() {
+    PelmorOrvia::Solution* solution =
+        PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
+    // The host keeps the switch with the solution or, failing that, among its solver parameters.
+    const int switchValue = solution->Has("Foreground")
+                                ? solution->GetInteger("Foreground")
+                                : solution->GetSolverParamInteger("Foreground");
+    foreground = switchValue == 1 || Env("KESTI_FEA_FOREGROUND") == "1";
+}
+
+bool SolveJob::IsBackground() {
+    CheckForeground();
+    return !foreground;
+}
+
+const std::string& SolveJob::JobName() {
+    if (jobName.empty()) {
+        jobName = PelmorOrvia::WithoutExtension(inputPath);
+    }
+    return jobName;
+}
+
+void SolveJob::DeleteResultFiles() {
+    for (const auto& row : kResultFiles) {
+        const std::string path = JobName() + row.extension;
+        if (FileExists(path)) {
+            Check(std::remove(path.c_str()) == 0, row.failure);
+        }
+    }
+}
+
+const std::string& SolveJob::Executable() {
+    if (!executable.empty()) {
+        return executable;
+    }
+    PelmorOrvia::Solution* solution =
+        PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
+    std::string solver;
+    if (solution->GetSolverParamBool("kesti_abaqus")) {
+        solver = Env("KESTI_ABAQUS");
+        Check(!solver.empty(), "ABAQUS directory environment variable not defined");
+    } else {
+        solver = solution->GetSolverParamString("solver executable");
+    }
+    Check(FileExists(solver),
+          "ABAQUS executable is not in the specified directory.\nPlease Verify Your Solver "
+          "Parameter Settings.\n");
+    executable = foreground && !HostServices::IsInteractive() ? WriteBatchScript(solver) : solver;
+    return executable;
+}
+
+std::string SolveJob::WriteBatchScript(const std::string& solverPath) const {
+    std::string directory = Env("KESTI_TMP_DIR");
+    Check(!directory.empty(), "KESTI_TMP_DIR environment variable not defined");
+    if (EndsWith(directory, "/") || EndsWith(directory, "\\")) {
+        directory.pop_back();
+    }
+    Check(DirectoryExists(directory), "KESTI_TMP_DIR directory cannot be accessed");
+    const std::string batch = directory + "/" + kBatchName;
+    const std::string script =
+        "#!/bin/sh\nexec " + SingleQuoted(solverPath) + " \"$@\" >abq_local.log 2>&1\n";
+    Check(ReplaceFile(directory, batch, script), kNoBatch);
+    Check(FileExists(batch), kNoBatch);
+    return batch;
+}
+
+std::string SolveJob::BuildArguments() {
+    const std::string program = Executable();
+    PelmorOrvia::Solution* solution =
+        PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
+    const std::string job =
+        EndsWith(inputPath, ".inp") ? inputPath.substr(0, inputPath.size() - 4) : inputPath;
+    services->AddProcessArgument(("job=" + job).c_str());
+    if (foreground) {
+        services->AddProcessArgument("interactive");
+    }
+    const std::string scratch = solution->GetSolverParamString("ScratchDir");
+    if (!scratch.empty() && DirectoryExists(scratch)) {
+        services->AddProcessArgument(("scratch=" + scratch).c_str());
+    }
+    try {
+        const int memory = solution->GetSolverParamInteger("Memory");
+        if (memory != kDefaultMemory) {
+            services->AddProcessArgument(("memory=" + std::to_string(memory) + "MB").c_str());
+        }
+    } catch (const std::exception&) {
+        // A memory setting that cannot be read only leaves the solver's own default.
+    }
+    const int task = solution->GetSolverParamInteger("TaskEntry");
+    for (const auto& mode : kCheckModes) {
+        if (mode.task == task) {
+            services->AddProcessArgument(mode.argument);
+        }
+    }
+    return program;
+}
+
+int SolveJob::Launch() {
+    try {
+        return StartJob();
+    } catch (const Exception& e) {
+        services->ErrorBox("Solve Error", e.title());
+        services->ShowStatus(e.title());
+        services->WriteSyslog(e.title());
+        throw;
+    }
+}
+
+int SolveJob::StartJob() {
+    Check(FileExists(inputPath), "Specified abaqus file does not exist");
+    CheckForeground();
+    JobName();
+    DeleteResultFiles();
+    const std::string program = BuildArguments();
+    services->WriteSyslog((program + " job=" + inputPath).c_str());
+    services->WriteSyslog("\n");
+    int status = 0;
+    Check(services->SpawnProcess(program.c_str(), status, !foreground, false) == kSpawned,
+          "Could not spawn Abaqus job");
+    return status;
+}
+
+bool SolveJob::PollFinished(const std::string& inputPath) {
+    const std::string stem = PelmorOrvia::WithoutExtension(inputPath);
+    const std::string statusFile = stem + ".sta";
+    const std::string logFile = stem + ".log";
+    long long* previous = &previousStatusTime;
+    std::string watched = statusFile;
+    if (FileExists(statusFile)) {
+        if (FileExists(stem + ".cid")) {
+            return false;
+        }
+    } else if (FileExists(logFile)) {
+        previous = &previousLogTime;
+        watched = logFile;
+    } else {
+        return false;
+    }
+    const long long time = HostServices::FileTime(watched.c_str());
+    if (time == 0 || time != *previous) {
+        *previous = time;
+        return false;
+    }
+    ResetPollTimes();
+    return true;
+}
+
+void SolveJob::ResetPollTimes() {
+    previousStatusTime = 0;
+    previousLogTime = 0;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Tarvik {
+namespace Caeapi {
+class IMaster;
+class IServices;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
+namespace PelmorOrvia {
+class FeModel;
+}  // namespace PelmorOrvia
+
+// One solver run of an input deck: reads the active solution's solver parameters, removes the
+// result files of an earlier run of the same job, finds the executable (a batch script around it
+// for a foreground job of a host that runs without a user), hands the arguments to the host's
+// launcher one by one and starts the job. The host's launcher starts the process; the module
+// never builds a command line, so no text of the model or the deck path is read by a shell.
+//
+//     SolveJob job(host, &model, "/jobs/beam.inp");
+//     if (job.IsBackground()) return job.Launch();
+//     int status = job.Launch();
+//     WaitForSolverJob("/jobs/beam.inp", job.Services(), SolverWaitClock::System());
+//
+// Every check of Launch that fails shows its text three ways (error box "Solve Error", status
+// line, system log) and throws the PelmorOrvia::Exception on.
+class SolveJob {
+  public:
+    // Obtains the host's services object (owned): Exception "Null Imaster" without a host,
+    // "Null Services" when the host gives none.
+    SolveJob(Tarvik::Caeapi::IMaster* host, PelmorOrvia::FeModel* model, std::string inputPath);
+    ~SolveJob();
+    SolveJob(const SolveJob&) = delete;
+    SolveJob& operator=(const SolveJob&) = delete;
+
+    // Foreground when the active solution's "Foreground" is 1, or when KESTI_FEA_FOREGROUND is
+    // exactly "1". Exception "Null Solution" without an active solution.
+    void CheckForeground();
+    // CheckForeground, then true for a background job.
+    bool IsBackground();
+    bool Foreground() const { return foreground; }
+    Tarvik::Caeapi::IServices& Services() { return *services; }
+
+    // The input path without the extension of its file name (computed once).
+    const std::string& JobName();
+    // Removes job name + ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta" in that
+    // order, each only when it is a regular file; the first that cannot be removed throws its
+    // text and nothing after it is removed.
+    void DeleteResultFiles();
+    // The program to start (computed once): $KESTI_ABAQUS when "kesti_abaqus" is set, else the
+    // "solver executable"; for a foreground job of a host that does not run interactively, the
+    // batch script abq_local.bat in $KESTI_TMP_DIR that runs it.
+    const std::string& Executable();
+    // Adds "job=…", "interactive", "scratch=…", "memory=<n>MB" and the check mode as the
+    // parameters ask, one host argument each; answers the executable.
+    std::string BuildArguments();
+    // Checks the input, removes the old results, adds the arguments and starts the job (the
+    // launcher waits for a foreground job). Answers the status the launcher reported.
+    int Launch();
+
+    // One poll of a foreground job's files: true when the status file (without a lock file), or
+    // failing that the log file, kept its modification time since the previous poll. The times
+    // seen are process-wide; they are reset when a wait ends (true, or ResetPollTimes).
+    static bool PollFinished(const std::string& inputPath);
+    static void ResetPollTimes();
+
+  private:
+    int StartJob();
+    std::string WriteBatchScript(const std::string& solverPath) const;
+
+    PelmorOrvia::FeModel* model;
+    std::string inputPath;
+    std::string jobName;
+    std::string executable;
+    bool foreground = false;
+    std::unique_ptr<Tarvik::Caeapi::IServices> services;
+};

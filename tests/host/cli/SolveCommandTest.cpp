@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/HostCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+};
+
+// The real orvia-host with this build's module, its arguments as one vector (no shell).
+Outcome RunHost(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {ORVIA_HOST_PATH, "--module", ORVIA_MODULE_PATH};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::string line;
+    for (const std::string& word : words) {
+        std::string quoted = "'";
+        for (char c : word) {
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        line += quoted + "' ";
+    }
+    FILE* pipe = popen((line + "2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, "popen failed"};
+    }
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
+        output += chunk.data();
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class SolveCommandTest : public ::testing::Test {
+  protected:
+    SolveCommandTest() {
+        char pattern[] = "/tmp/orvia_host_solve_XXXXXX";
+        folder = ::mkdtemp(pattern);
+        solver = folder / "solver";
+        std::ofstream(solver) << "#!/bin/sh\n"
+                                 "for a in \"$@\"; do case \"$a\" in job=*) "
+                                 "job=\"${a#job=}\";; esac; done\n"
+                                 "echo done > \"$job.sta\"\n"
+                                 "echo done > \"$job.log\"\n";
+        fs::permissions(solver, fs::perms::owner_all);
+        deck = folder / "beam.inp";
+        std::ofstream(deck) << "*HEADING\n";
+    }
+    ~SolveCommandTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path folder;
+    fs::path solver;
+    fs::path deck;
+};
+
+TEST_F(SolveCommandTest, AForegroundJobOfABatchHostRunsTheStandInAndExitsZero) {
+    const Outcome run = RunHost({"solve", "--deck", deck.string(), "--foreground", "--batch",
+                                 "--param", "solver executable=" + solver.string(), "--env",
+                                 "KESTI_TMP_DIR=" + folder.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(Contains(run.out, (folder / "abq_local.bat").string() + " job=" + deck.string()))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "Abaqus job finished")) << run.out;
+    // The solver ran in the deck's folder.
+    EXPECT_TRUE(fs::exists(folder / "beam.sta"));
+    EXPECT_TRUE(fs::exists(folder / "abq_local.log"));
+}
+
+TEST_F(SolveCommandTest, AMissingExecutableExitsOneWithTheErrorBox) {
+    const Outcome run =
+        RunHost({"solve", "--deck", deck.string(), "--param", "solver executable=/no/such/solver"});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(Contains(run.out,
+                         "Solve Error: ABAQUS executable is not in the specified "
+                         "directory.\nPlease Verify Your Solver Parameter Settings.\n"))
+        << run.out;
+}
+
+TEST_F(SolveCommandTest, BadCommandLinesAreRefusedAndHelpListsTheParameters) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {{"solve"}, 64, "solve needs --deck"},
+        {{"solve", "--deck", "x.inp", "--param", "Colour=red"}, 64, "unknown solver parameter"},
+        {{"solve", "--deck", "x.inp", "--param", "Memory=lots"}, 64, "does not take 'lots'"},
+        {{"solve", "--deck", "x.inp", "--env", "=1"}, 64, "--env needs NAME=VALUE"},
+        {{"export", "--sample", "cantilever", "--batch"}, 64, "--batch does not belong to export"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        OrviaHost::HostCommand command;
+        EXPECT_EQ(command.Run(c.args, out, err), c.exitCode) << c.says;
+        EXPECT_TRUE(Contains(err.str(), c.says)) << err.str();
+    }
+    std::ostringstream out, err;
+    OrviaHost::HostCommand().Run({"--help"}, out, err);
+    for (const char* name :
+         {"kesti_abaqus", "solver executable", "ScratchDir", "Memory", "TaskEntry", "Foreground"}) {
+        EXPECT_TRUE(Contains(out.str(), name)) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/SolveEntry.h"
+#include "main/SolveJob.h"
+#include "main/SolverJobWait.h"
+#include "memhost/ActiveSolverParam.h"
+#include "memhost/HostBuilder.h"
+#include "memhost/MemMaster.h"
+#include "memhost/PosixLauncher.h"
+#include "memhost/samples/Cantilever.h"
+#include "pelmor_api/model/FeModel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kResultExtensions[] = {".odb", ".fil", ".com", ".dat",
+                                         ".msg", ".log", ".prt", ".sta"};
+
+// The stand-in solver: records its argument vector (each argument ended by a NUL) in argv.bin
+// beside itself and writes <job>.sta and <job>.log for the job= argument.
+const char* const kStandInSolver =
+    "#!/bin/sh\n"
+    "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"${0%/*}/argv.bin\"\n"
+    "for a in \"$@\"; do case \"$a\" in job=*) job=\"${a#job=}\";; esac; done\n"
+    "echo status > \"$job.sta\"\n"
+    "echo log > \"$job.log\"\n";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A clock that moves only when the wait pauses; counts the pauses.
+struct FakeClock {
+    double now = 1000.0;
+    int pauses = 0;
+    // Runs before each pause returns, for tests that change files between polls.
+    std::function<void(int)> onPause;
+
+    SolverWaitClock Clock() {
+        return {[this] { return now; },
+                [this](double seconds) {
+                    ++pauses;
+                    now += seconds;
+                    if (onPause) {
+                        onPause(pauses);
+                    }
+                }};
+    }
+};
+
+class SolveTest : public ::testing::Test {
+  protected:
+    SolveTest() {
+        PelmorOrvia::FeModel::ReleaseProcessWideObjects();
+        SolveJob::ResetPollTimes();
+        char pattern[] = "/tmp/orvia_solve_XXXXXX";
+        folder = ::mkdtemp(pattern);
+        solver = folder / "solver";
+        WriteFile(solver, kStandInSolver);
+        fs::permissions(solver, fs::perms::owner_all);
+        deck = folder / "beam.inp";
+        WriteFile(deck, "*HEADING\n");
+        Param("solver executable").text = solver.string();
+        Param("solver executable").isNull = false;
+        SetInteger("Foreground", 0);
+        Services().interactive = true;
+    }
+
+    ~SolveTest() override {
+        PelmorOrvia::FeModel::ReleaseProcessWideObjects();
+        SolveJob::ResetPollTimes();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    Memhost::ValueRecord& Param(const std::string& name) {
+        Memhost::ValueRecord* value = Memhost::ActiveSolverParam(*db, name);
+        EXPECT_NE(value, nullptr) << name;
+        return *value;
+    }
+    void SetInteger(const std::string& name, int value) {
+        Memhost::ValueRecord& record = Param(name);
+        record.boolean = value != 0;
+        record.integer = value;
+        record.isNull = false;
+    }
+    void SetText(const std::string& name, const std::string& value) {
+        Param(name).text = value;
+        Param(name).isNull = false;
+    }
+
+    Memhost::ServicesState& Services() { return db->Services(); }
+
+    int Solve(const fs::path& input) { return RunSolve(&master, input.c_str(), clock.Clock()); }
+
+    const Memhost::SpawnRequest& OnlySpawn() {
+        EXPECT_EQ(Services().spawns.size(), 1u);
+        static const Memhost::SpawnRequest none;
+        return Services().spawns.empty() ? none : Services().spawns.front();
+    }
+
+    // The one error box, status line and system-log write the module shows for a failure.
+    void ExpectShownFailure(const std::string& text) {
+        ASSERT_EQ(Services().errorBoxes.size(), 1u);
+        EXPECT_EQ(Services().errorBoxes[0].title, "Solve Error");
+        EXPECT_EQ(Services().errorBoxes[0].message, text);
+        EXPECT_EQ(Services().status, std::vector<std::string>{text});
+        EXPECT_EQ(Services().SyslogText(), text);
+    }
+
+    std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();
+    Memhost::MemMaster master{db};
+    fs::path folder;
+    fs::path solver;
+    fs::path deck;
+    FakeClock clock;
+};
+
+// --- Arguments --------------------------------------------------------------------------------
+
+TEST_F(SolveTest, TheArgumentsFollowTheParametersOneHostArgumentEach) {
+    fs::create_directory(folder / "scratch");
+    const std::string job = "job=" + (folder / "beam").string();
+    const std::string scratch = "scratch=" + (folder / "scratch").string();
+    const struct {
+        int foreground;
+        const char* scratchDir;
+        int memory;
+        int task;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {1, "scratch", 512, 1, {job, "interactive", scratch, "memory=512MB", "datacheck"}},
+        {0, "", 256, 0, {job}},
+        {0, "missing", 256, 2, {job, "parametercheck"}},
+        {0, "", 1024, 3, {job, "memory=1024MB", "syntaxcheck"}},
+        {0, "", 256, 4, {job}},
+    };
+    for (const auto& c : cases) {
+        Services().spawns.clear();
+        SetInteger("Foreground", c.foreground);
+        SetText("ScratchDir", *c.scratchDir ? (folder / c.scratchDir).string() : "");
+        SetInteger("Memory", c.memory);
+        SetInteger("TaskEntry", c.task);
+        EXPECT_EQ(Solve(deck), 0);
+        const Memhost::SpawnRequest& spawn = OnlySpawn();
+        EXPECT_EQ(spawn.arguments, c.expected) << c.memory << " " << c.task;
+        EXPECT_EQ(spawn.executable, solver.string());
+        EXPECT_EQ(spawn.noWait, c.foreground == 0);
+        EXPECT_FALSE(spawn.hidden);
+    }
+    // The system log names the executable and the deck with its extension, then a line end.
+    EXPECT_EQ(Services().syslog.front(), solver.string() + " job=" + deck.string());
+    EXPECT_EQ(Services().syslog.at(1), "\n");
+}
+
+TEST_F(SolveTest, TheLauncherStatusIsTheAnswerAndAFailedStartIsAFailure) {
+    Services().spawnStatus = 7;
+    EXPECT_EQ(Solve(deck), 7);
+    db->Aids().InjectFailure("IServices::SpawnProcess", 1, 0);
+    EXPECT_EQ(Solve(deck), -999);
+    EXPECT_EQ(Services().errorBoxes.at(0).message, "Could not spawn Abaqus job");
+}
+
+TEST_F(SolveTest, OnlyAFinalLowerCaseInpLeavesTheJobArgument) {
+    const fs::path upper = folder / "beam.INP";
+    WriteFile(upper, "*HEADING\n");
+    WriteFile(folder / "beam.odb", "old");
+    EXPECT_EQ(Solve(upper), 0);
+    EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + upper.string());
+    // The job name still cuts the extension: the old results of "beam" went.
+    EXPECT_FALSE(fs::exists(folder / "beam.odb"));
+}
+
+// --- Result files -----------------------------------------------------------------------------
+
+TEST_F(SolveTest, TheEightResultFilesOfAnEarlierRunAreRemoved) {
+    for (const char* extension : kResultExtensions) {
+        WriteFile(folder / (std::string("beam") + extension), "old");
+    }
+    fs::create_directory(folder / "beam.cid");
+    WriteFile(folder / "beam.inp.bak", "kept");
+    EXPECT_EQ(Solve(deck), 0);
+    for (const char* extension : kResultExtensions) {
+        EXPECT_FALSE(fs::exists(folder / (std::string("beam") + extension))) << extension;
+    }
+    EXPECT_TRUE(fs::exists(folder / "beam.cid"));
+    EXPECT_TRUE(fs::exists(folder / "beam.inp.bak"));
+}
+
+TEST_F(SolveTest, ADotInAFolderNameIsNoExtension) {
+    fs::create_directory(folder / "a.b");
+    const fs::path input = folder / "a.b" / "deck";
+    WriteFile(input, "*HEADING\n");
+    for (const char* extension : kResultExtensions) {
+        WriteFile(folder / (std::string("a") + extension), "not this job's");
+    }
+    EXPECT_EQ(Solve(input), 0);
+    for (const char* extension : kResultExtensions) {
+        EXPECT_TRUE(fs::exists(folder / (std::string("a") + extension))) << extension;
+    }
+    EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + input.string());
+}
+
+TEST_F(SolveTest, AResultFileThatCannotBeRemovedStopsTheList) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    }
+    for (const char* extension : kResultExtensions) {
+        WriteFile(folder / (std::string("beam") + extension), "old");
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Solve(deck), -999);
+    fs::permissions(folder, fs::perms::owner_all);
+    ExpectShownFailure("Cannot delete odb results file");
+    EXPECT_TRUE(fs::exists(folder / "beam.sta"));
+    EXPECT_TRUE(Services().spawns.empty());
+}
+
+TEST_F(SolveTest, AMissingInputIsShownThreeWaysAndRemovesNothing) {
+    WriteFile(folder / "gone.odb", "old");
+    EXPECT_EQ(Solve(folder / "gone.inp"), -999);
+    ExpectShownFailure("Specified abaqus file does not exist");
+    EXPECT_TRUE(fs::exists(folder / "gone.odb"));
+    EXPECT_TRUE(Services().spawns.empty());
+}
+
+// --- Foreground and executable ----------------------------------------------------------------
+
+TEST_F(SolveTest, OnlyTheExactValueOneOfTheVariableMakesAJobForeground) {
+    const struct {
+        const char* value;
+        bool foreground;
+    } cases[] = {{"1", true}, {"01", false}, {"true", false}, {"", false}};
+    for (const auto& c : cases) {
+        Services().spawns.clear();
+        Services().environment["KESTI_FEA_FOREGROUND"] = c.value;
+        EXPECT_EQ(Solve(deck), 0);
+        EXPECT_EQ(OnlySpawn().noWait, !c.foreground) << c.value;
+    }
+}
+
+TEST_F(SolveTest, WithoutAnActiveSolutionTheCallFailsSilently) {
+    auto bare = std::make_shared<Memhost::HostDb>();
+    Memhost::HostBuilder(bare).Fem("bare.fem");
+    Memhost::MemMaster bareMaster(bare);
+    EXPECT_EQ(RunSolve(&bareMaster, deck.c_str(), clock.Clock()), -999);
+    EXPECT_TRUE(bare->Services().errorBoxes.empty());
+    EXPECT_TRUE(bare->Services().spawns.empty());
+    EXPECT_EQ(RunSolve(nullptr, deck.c_str(), clock.Clock()), -999);
+}
+
+TEST_F(SolveTest, TheExecutableFailuresKeepTheirTexts) {
+    const std::string notThere =
+        "ABAQUS executable is not in the specified directory.\nPlease Verify Your Solver "
+        "Parameter Settings.\n";
+    const struct {
+        bool kesti;
+        const char* variable;  // null: unset
+        std::string configured;
+        std::string failure;
+    } cases[] = {
+        {true, nullptr, solver.string(), "ABAQUS directory environment variable not defined"},
+        {true, "", solver.string(), "ABAQUS directory environment variable not defined"},
+        {true, "/no/such/abaqus", solver.string(), notThere},
+        {true, "/tmp", solver.string(), notThere},
+        {false, nullptr, (folder / "missing").string(), notThere},
+    };
+    for (const auto& c : cases) {
+        Services().errorBoxes.clear();
+        Services().status.clear();
+        Services().syslog.clear();
+        SetInteger("kesti_abaqus", c.kesti ? 1 : 0);
+        Services().environment.erase("KESTI_ABAQUS");
+        if (c.variable != nullptr) {
+            Services().environment["KESTI_ABAQUS"] = c.variable;
+        }
+        SetText("solver executable", c.configured);
+        EXPECT_EQ(Solve(deck), -999);
+        ExpectShownFailure(c.failure);
+    }
+    // KESTI_ABAQUS names the executable itself.
+    Services().environment["KESTI_ABAQUS"] = solver.string();
+    SetText("solver executable", "/no/such/solver");
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_EQ(OnlySpawn().executable, solver.string());
+}
+
+// --- The batch script -------------------------------------------------------------------------
+
+TEST_F(SolveTest, AForegroundJobOfABatchHostRunsTheScriptInTheTemporaryFolder) {
+    fs::create_directory(folder / "tmp");
+    Services().interactive = false;
+    Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string() + "/";
+    SetInteger("Foreground", 1);
+    EXPECT_EQ(Solve(deck), 0);
+    const fs::path batch = folder / "tmp" / "abq_local.bat";
+    EXPECT_EQ(OnlySpawn().executable, batch.string());
+    EXPECT_EQ(ReadFile(batch),
+              "#!/bin/sh\nexec '" + solver.string() + "' \"$@\" >abq_local.log 2>&1\n");
+    EXPECT_EQ(fs::status(batch).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    // A background job and an interactive host run the executable itself.
+    Services().spawns.clear();
+    SetInteger("Foreground", 0);
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_EQ(OnlySpawn().executable, solver.string());
+}
+
+TEST_F(SolveTest, TheScriptReplacesALinkWithoutWritingThroughIt) {
+    fs::create_directory(folder / "tmp");
+    const fs::path victim = folder / "victim";
+    WriteFile(victim, "precious");
+    fs::create_symlink(victim, folder / "tmp" / "abq_local.bat");
+    Services().interactive = false;
+    Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string();
+    SetInteger("Foreground", 1);
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(folder / "tmp" / "abq_local.bat"));
+    // Only the script is left behind.
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "tmp")) {
+        EXPECT_EQ(entry.path().filename(), "abq_local.bat");
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(SolveTest, TheTemporaryFolderFailuresKeepTheirTexts) {
+    Services().interactive = false;
+    SetInteger("Foreground", 1);
+    const struct {
+        const char* variable;
+        const char* failure;
+    } cases[] = {
+        {nullptr, "KESTI_TMP_DIR environment variable not defined"},
+        {"", "KESTI_TMP_DIR environment variable not defined"},
+        {"/no/such/folder", "KESTI_TMP_DIR directory cannot be accessed"},
+    };
+    for (const auto& c : cases) {
+        Services().errorBoxes.clear();
+        Services().status.clear();
+        Services().syslog.clear();
+        Services().environment.erase("KESTI_TMP_DIR");
+        if (c.variable != nullptr) {
+            Services().environment["KESTI_TMP_DIR"] = c.variable;
+        }
+        EXPECT_EQ(Solve(deck), -999);
+        ExpectShownFailure(c.failure);
+    }
+}
+
+// --- The real launcher ------------------------------------------------------------------------
+
+TEST_F(SolveTest, ShellCharactersInPathsReachTheSolverAsOneArgumentEach) {
+    const fs::path odd = folder / "a b'c\"$HOME;x&y";
+    fs::create_directory(odd);
+    const fs::path input = odd / "my job $1.inp";
+    WriteFile(input, "*HEADING\n");
+    const fs::path oddSolver = odd / "stand in;solver";
+    fs::copy_file(solver, oddSolver);
+    SetText("solver executable", oddSolver.string());
+    Services().launcher = std::make_shared<Memhost::PosixLauncher>(odd.string());
+    Services().interactive = false;
+    Services().environment["KESTI_TMP_DIR"] = odd.string();
+    SetInteger("Foreground", 1);
+    SetText("ScratchDir", odd.string());
+
+    EXPECT_EQ(Solve(input), 0);
+    const std::string expected = "job=" + (odd / "my job $1").string() + '\0' + "interactive" +
+                                 '\0' + "scratch=" + odd.string() + '\0';
+    EXPECT_EQ(ReadFile(odd / "argv.bin"), expected);
+    EXPECT_TRUE(fs::exists(odd / "my job $1.sta"));
+    // The script sent the solver's output to abq_local.log in the deck's folder.
+    EXPECT_TRUE(fs::exists(odd / "abq_local.log"));
+    EXPECT_EQ(clock.pauses, 1);
+    EXPECT_NE(Services().SyslogText().find("Abaqus job finished\n"), std::string::npos);
+}
+
+// --- Polling ----------------------------------------------------------------------------------
+
+class PollTest : public SolveTest {
+  protected:
+    PollTest() {
+        services.reset(master.CreateServices());
+        stem = folder / "beam";
+    }
+
+    void Touch(const std::string& extension, long long seconds) {
+        const fs::path path = stem.string() + extension;
+        if (!fs::exists(path)) {
+            WriteFile(path, "");
+        }
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+
+    SolverWaitEnd Wait() { return WaitForSolverJob(deck.string(), *services, clock.Clock()); }
+
+    std::unique_ptr<Tarvik::Caeapi::IServices> services;
+    fs::path stem;
+};
+
+TEST_F(PollTest, AStatusFileEndsTheWaitWhenItKeepsItsTimeOverTwoPolls) {
+    Touch(".sta", 100);
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    Touch(".sta", 101);
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    EXPECT_TRUE(SolveJob::PollFinished(deck.string()));
+    // The wait that ended reset the times: the next wait needs two polls again.
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    EXPECT_TRUE(SolveJob::PollFinished(deck.string()));
+}
+
+TEST_F(PollTest, ALockFileKeepsTheWaitGoingWhateverTheTimes) {
+    Touch(".sta", 100);
+    Touch(".cid", 100);
+    for (int poll = 0; poll < 3; ++poll) {
+        EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    }
+    fs::remove(stem.string() + ".cid");
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    EXPECT_TRUE(SolveJob::PollFinished(deck.string()));
+}
+
+TEST_F(PollTest, WithoutAStatusFileTheLogFileDecides) {
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    Touch(".log", 200);
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+    EXPECT_TRUE(SolveJob::PollFinished(deck.string()));
+}
+
+TEST_F(PollTest, TheWaitPausesBeforeEveryPollAfterTheFirst) {
+    Touch(".sta", 100);
+    clock.onPause = [this](int pause) {
+        if (pause < 3) {
+            Touch(".sta", 100 + pause);
+        }
+    };
+    EXPECT_EQ(Wait(), SolverWaitEnd::kFinished);
+    // Polls at times 100, 101, 102 (changed each time), then 102 again: four polls, three pauses.
+    EXPECT_EQ(clock.pauses, 3);
+    EXPECT_EQ(Services().SyslogText(), "Abaqus job finished\n");
+}
+
+TEST_F(PollTest, AJobThatWritesNoFileEndsAfterTheGracePeriod) {
+    EXPECT_EQ(Wait(), SolverWaitEnd::kNoFiles);
+    EXPECT_EQ(clock.pauses, 60);
+    EXPECT_EQ(Services().SyslogText(),
+              "Abaqus job wrote neither a status nor a log file; no longer waiting\n");
+}
+
+TEST_F(PollTest, AStaleLockFileEndsAtTheBoundAndResetsTheTimes) {
+    Touch(".sta", 100);
+    Touch(".cid", 100);
+    EXPECT_EQ(Wait(), SolverWaitEnd::kBound);
+    EXPECT_EQ(clock.pauses, 3600);
+    EXPECT_EQ(Services().SyslogText(), "Abaqus job still holds its lock file; no longer waiting\n");
+    fs::remove(stem.string() + ".cid");
+    EXPECT_FALSE(SolveJob::PollFinished(deck.string()));
+}
+
+}  // namespace
