@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "caeapi/IServices.h"
 #include "main/SolveEntry.h"
 #include "main/SolveJob.h"
 #include "main/SolverJobWait.h"
@@ -296,6 +298,7 @@ TEST_F(SolveTest, TheExecutableFailuresKeepTheirTexts) {
         ExpectShownFailure(c.failure);
     }
     // KESTI_ABAQUS names the executable itself.
+    SetInteger("kesti_abaqus", 1);
     Services().environment["KESTI_ABAQUS"] = solver.string();
     SetText("solver executable", "/no/such/solver");
     EXPECT_EQ(Solve(deck), 0);
