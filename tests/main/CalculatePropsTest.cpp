@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/CalculateProps.h"
+#include "massprops/fixtures/MassPropCapture.h"
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
 #include "memhost/HostDb.h"
@@ -33,16 +34,7 @@ class CalculatePropsTest : public ::testing::Test {
   protected:
     CalculatePropsTest() {
         unsetenv(kEnvironment);
-        PelmorOrvia::SetLocalTimeSource([] {
-            std::tm noon{};
-            noon.tm_hour = 12;
-            noon.tm_mday = 1;
-            noon.tm_year = 111;
-            return noon;
-        });
-        auto capture = std::make_shared<Pelmor::Logger>("capture");
-        capture->AddDest(std::make_shared<Pelmor::StreamLogDest>(logged, false, true));
-        PelmorOrvia::MassPropLogger().AddChild(capture);
+        CaptureMassPropLog(logged);
 
         Memhost::PropertyTableRecord record;
         record.name = "Mass Properties";
