@@ -13,7 +13,8 @@ if [ -n "$unexpected" ]; then
     printf '%s\n' "$unexpected"
     exit 1
 fi
-for entry in ModuleVersion Initialize Shutdown DialogClose CalculateProps; do
+for entry in ModuleVersion Initialize Shutdown DialogClose CalculateProps DialogCreate DialogUpdate \
+    DialogApply ChangeContext; do
     printf '%s\n' "$symbols" | grep -qx "$entry" || { echo "entry point $entry is not exported"; exit 1; }
 done
 printf '%s\n' "$symbols" | grep -q '^typeinfo for PelmorOrvia::Exception$' ||
