@@ -34,6 +34,8 @@ constexpr int kForcePerUnitLengthQuantity = 69;
 constexpr int kTemperatureQuantity = 3;
 constexpr int kStefanBoltzmannQuantity = 33;
 constexpr int kGasConstantQuantity = 62;
+constexpr int kSpecificHeatQuantity = 7;
+constexpr int kThermalConductivityQuantity = 23;
 
 // Fills the process-wide quantity registry, sorted by id. Every lookup below runs it first;
 // later calls find the registry filled and do nothing.

@@ -1,0 +1,76 @@
+#include "export/materials/abqMaterial.h"
+
+#include <utility>
+
+namespace PelmorOrvia {
+
+namespace {
+
+// The readers by host type name, compared whole and case-sensitively. A type name of no row reads
+// nothing here.
+struct TypeReader {
+    const char* typeName;
+    int propertyNameCount;
+    int (abqMaterial::*read)(MaterialIterator);
+};
+
+const TypeReader kTypeReaders[] = {
+    {"IsotropicMaterial", 16, &abqMaterial::readIsotropic},
+    {"OrthotropicMaterial", 33, &abqMaterial::readOrthotropic},
+    {"AnisotropicMaterial", 54, &abqMaterial::readAnisotropic},
+};
+
+const abqMatValue* FirstComponent(const abqMatSlotPtr& slot) {
+    return slot == nullptr || slot->empty() ? nullptr : slot->front().get();
+}
+
+}  // namespace
+
+abqMaterial::abqMaterial() = default;
+
+abqMaterial::abqMaterial(int materialId, MaterialIterator material, int unitSystemId)
+    : id(materialId), unitSystem(unitSystemId) {
+    loadFromHost(std::move(material));
+}
+
+abqMaterial::~abqMaterial() = default;
+
+bool abqMaterial::loadFromHost(MaterialIterator material) {
+    id = material.GetId();
+    name = material.GetName();
+    typeName = material.GetType();
+    propertyNameCount = kSlotCount;
+    for (const TypeReader& reader : kTypeReaders) {
+        if (typeName == reader.typeName) {
+            propertyNameCount = reader.propertyNameCount;
+            (this->*reader.read)(material);
+            break;
+        }
+    }
+    return true;
+}
+
+double abqMaterial::getReferenceTemperature() const {
+    const abqMatValue* first = FirstComponent(slots[kReferenceTemperatureSlot]);
+    return first != nullptr && first->kind == abqMatValue::kConstant ? first->constant
+                                                                     : kUnsetValue;
+}
+
+double abqMaterial::getDensityAtReference() const {
+    const abqMatValue* density = FirstComponent(slots[kDensitySlot]);
+    if (density == nullptr) {
+        return 0.0;
+    }
+    if (density->kind == abqMatValue::kConstant) {
+        return density->constant;
+    }
+    const double reference = getReferenceTemperature();
+    if (reference == kUnsetValue || density->table.empty()) {
+        return 0.0;
+    }
+    abqMatTable line = density->table;
+    insertInterpolated(reference, line);
+    return line.at(reference);
+}
+
+}  // namespace PelmorOrvia

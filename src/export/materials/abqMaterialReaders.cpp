@@ -1,0 +1,283 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "export/materials/abqMaterial.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace PelmorOrvia {
+
+// How a reader handles one host property.
+enum class NameRule {
+    kPlain,
+    // Blank becomes the constant 0.0 (the isotropic Young's modulus and expansion).
+    kBlankIsZero,
+    // The isotropic stress-strain curve: converted to plastic data, never a constant.
+    kStressStrain,
+};
+
+// A host property name and where its value goes. components 0: the component is appended to the
+// slot (isotropic); otherwise the slot gets that many entries and the value goes to component.
+// heatQuantity: the quantity whose heat-energy factor applies, 0 for none.
+struct abqMaterial::PropertyName {
+    std::string host;
+    int slot;
+    int component;
+    int components;
+    int heatQuantity;
+    NameRule rule;
+};
+
+namespace {
+
+using PropertyName = abqMaterial::PropertyName;
+
+constexpr int kHeat = kSpecificHeatQuantity;
+constexpr int kConduct = kThermalConductivityQuantity;
+
+const std::vector<PropertyName>& IsotropicNames() {
+    static const std::vector<PropertyName> names = {
+        {"MassDensity", 0, 0, 0, 0, NameRule::kPlain},
+        {"RefTemp", 1, 0, 0, 0, NameRule::kPlain},
+        {"SpecificHeat", 8, 0, 0, kHeat, NameRule::kPlain},
+        {"YoungsModulus", 2, 0, 0, 0, NameRule::kBlankIsZero},
+        {"PoissonsRatio", 3, 0, 0, 0, NameRule::kPlain},
+        {"ShearModulus", 4, 0, 0, 0, NameRule::kPlain},
+        {"ThermalExpansion", 5, 0, 0, 0, NameRule::kBlankIsZero},
+        {"ThermalConductivity", 6, 0, 0, kConduct, NameRule::kPlain},
+        {"StressStrainCurve", 9, 0, 0, 0, NameRule::kStressStrain},
+        {"MaxStressTension", 10, 0, 0, 0, NameRule::kPlain},
+        {"MaxStressCompression", 13, 0, 0, 0, NameRule::kPlain},
+        {"MaxInPlaneShearStress", 16, 0, 0, 0, NameRule::kPlain},
+        {"MaxStrainTension", 17, 0, 0, 0, NameRule::kPlain},
+        {"MaxStrainCompression", 20, 0, 0, 0, NameRule::kPlain},
+        {"MaxInPlaneShearStrain", 23, 0, 0, 0, NameRule::kPlain},
+        {"TsaiWuInteraction", 24, 0, 0, 0, NameRule::kPlain},
+    };
+    return names;
+}
+
+// Three names filling components 0, 1, 2 of one slot.
+void AddTriple(std::vector<PropertyName>& names, const char* first, const char* second,
+               const char* third, int slot, int heatQuantity = 0) {
+    int component = 0;
+    for (const char* host : {first, second, third}) {
+        names.push_back({host, slot, component++, 3, heatQuantity, NameRule::kPlain});
+    }
+}
+
+// Three names, one slot of one component each.
+void AddDirections(std::vector<PropertyName>& names, const char* first, const char* second,
+                   const char* third, int firstSlot) {
+    int slot = firstSlot;
+    for (const char* host : {first, second, third}) {
+        names.push_back({host, slot++, 0, 1, 0, NameRule::kPlain});
+    }
+}
+
+const std::vector<PropertyName>& OrthotropicNames() {
+    static const std::vector<PropertyName> names = [] {
+        std::vector<PropertyName> list = {
+            {"MassDensity", 0, 0, 1, 0, NameRule::kPlain},
+            {"ReferenceTemperature", 1, 0, 1, 0, NameRule::kPlain},
+            {"SpecificHeat", 8, 0, 1, kHeat, NameRule::kPlain},
+        };
+        AddTriple(list, "YoungsModulus", "YoungsModulus2", "YoungsModulus3", 2);
+        AddTriple(list, "PoissonsRatio", "PoissonsRatio2", "PoissonsRatio3", 3);
+        AddTriple(list, "ShearModulus", "ShearModulus2", "ShearModulus3", 4);
+        AddTriple(list, "ThermalConductivity", "ThermalConductivity2", "ThermalConductivity3", 6,
+                  kConduct);
+        AddTriple(list, "ThermalExpansion", "ThermalExpansion2", "ThermalExpansion3", 5);
+        AddDirections(list, "MaxStressTension", "MaxStressTension2", "MaxStressTension3", 10);
+        // The host spells directions 2 and 3 of the compressive stress this way.
+        AddDirections(list, "MaxStressCompression", "MaxStressCompress2", "MaxStressCompress3", 13);
+        list.push_back({"MaxInPlaneShearStress", 16, 0, 1, 0, NameRule::kPlain});
+        AddDirections(list, "MaxStrainTension", "MaxStrainTension2", "MaxStrainTension3", 17);
+        AddDirections(list, "MaxStrainCompression", "MaxStrainCompression2",
+                      "MaxStrainCompression3", 20);
+        list.push_back({"MaxInPlaneShearStrain", 23, 0, 1, 0, NameRule::kPlain});
+        list.push_back({"TsaiWuInteraction", 24, 0, 1, 0, NameRule::kPlain});
+        return list;
+    }();
+    return names;
+}
+
+// The host holds the lower triangle of the symmetric 6 by 6 stiffness: "ShearModulus" and
+// "ShearModulus2" to "ShearModulus6" down the first column, "G" with the row and column digits
+// elsewhere. An upper entry (i, j) reads its mirror (j, i).
+std::string StiffnessHostName(int row, int column) {
+    if (row < column) {
+        std::swap(row, column);
+    }
+    if (column == 1) {
+        return row == 1 ? "ShearModulus" : "ShearModulus" + std::to_string(row);
+    }
+    return "G" + std::to_string(row) + std::to_string(column);
+}
+
+// Likewise the 3 by 3 conductivity: "ThermalConductivity" at (1, 1), "ThermalConductivity" with
+// the row and column digits below it.
+std::string ConductivityHostName(int row, int column) {
+    if (row < column) {
+        std::swap(row, column);
+    }
+    return row == 1 ? "ThermalConductivity"
+                    : "ThermalConductivity" + std::to_string(row) + std::to_string(column);
+}
+
+// The 54 names: density, reference temperature, specific heat, the stiffness and the
+// conductivity row by row (row-major components), the six expansions.
+const std::vector<PropertyName>& AnisotropicNames() {
+    static const std::vector<PropertyName> names = [] {
+        std::vector<PropertyName> list = {
+            {"MassDensity", 0, 0, 1, 0, NameRule::kPlain},
+            {"ReferenceTemperature", 1, 0, 1, 0, NameRule::kPlain},
+            {"SpecificHeat", 8, 0, 1, kHeat, NameRule::kPlain},
+        };
+        for (int row = 1; row <= 6; ++row) {
+            for (int column = 1; column <= 6; ++column) {
+                list.push_back({StiffnessHostName(row, column), 7, 6 * (row - 1) + column - 1, 36,
+                                0, NameRule::kPlain});
+            }
+        }
+        for (int row = 1; row <= 3; ++row) {
+            for (int column = 1; column <= 3; ++column) {
+                list.push_back({ConductivityHostName(row, column), 6, 3 * (row - 1) + column - 1, 9,
+                                kConduct, NameRule::kPlain});
+            }
+        }
+        for (int component = 0; component < 6; ++component) {
+            list.push_back({component == 0 ? "ThermalExpansion"
+                                           : "ThermalExpansion" + std::to_string(component + 1),
+                            5, component, 6, 0, NameRule::kPlain});
+        }
+        return list;
+    }();
+    return names;
+}
+
+}  // namespace
+
+int abqMaterial::readIsotropic(MaterialIterator material) {
+    return readNames(material, IsotropicNames());
+}
+
+int abqMaterial::readOrthotropic(MaterialIterator material) {
+    return readNames(material, OrthotropicNames());
+}
+
+int abqMaterial::readAnisotropic(MaterialIterator material) {
+    return readNames(material, AnisotropicNames());
+}
+
+int abqMaterial::readNames(MaterialIterator& material, const std::vector<PropertyName>& names) {
+    const std::size_t count =
+        std::min(names.size(), static_cast<std::size_t>(std::max(propertyNameCount, 0)));
+    for (std::size_t i = 0; i < count; ++i) {
+        readProperty(material, names[i]);
+    }
+    return 0;
+}
+
+void abqMaterial::readProperty(MaterialIterator& material, const PropertyName& property) {
+    if (!material.HasProperty(property.host)) {
+        return;
+    }
+    switch (material.GetPropertyKind(property.host)) {
+        case 0:
+            if (property.rule == NameRule::kBlankIsZero) {
+                storeComponent(property, abqMatValue::Constant(0.0));
+            }
+            return;
+        case 1: {
+            if (property.rule == NameRule::kStressStrain) {
+                return;
+            }
+            double constant = material.GetConstant(property.host);
+            if (constant == kUnsetValue || (property.heatQuantity == kHeat && constant == 0.0)) {
+                return;
+            }
+            if (property.heatQuantity != 0) {
+                constant =
+                    UnitsConverter::Instance().ApplyBtuFactor(property.heatQuantity, constant);
+            }
+            storeComponent(property, abqMatValue::Constant(constant));
+            return;
+        }
+        case 2: {
+            if (property.rule == NameRule::kStressStrain) {
+                readStressStrain(material);
+                return;
+            }
+            Table table = material.GetTable(property.host);
+            if (property.heatQuantity != 0) {
+                table.ApplyHeatEnergyFactors();
+            }
+            abqMatTable entries;
+            for (const auto& pair : table.GetColumnPairs(0, 0)) {
+                entries[pair.first] = pair.second;
+            }
+            storeComponent(property, abqMatValue::Tabled(std::move(entries)));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void abqMaterial::storeComponent(const PropertyName& property,
+                                 std::unique_ptr<abqMatValue> component) {
+    abqMatSlotPtr& slot = slots[static_cast<std::size_t>(property.slot)];
+    if (slot == nullptr) {
+        slot = std::make_unique<abqMatSlot>(static_cast<std::size_t>(property.components));
+    }
+    if (property.components == 0) {
+        slot->push_back(std::move(component));
+        return;
+    }
+    (*slot)[static_cast<std::size_t>(property.component)] = std::move(component);
+}
+
+std::vector<double>& abqMaterial::tableToPairs(std::vector<double>& out, Table table) {
+    out.clear();
+    if (!table.IsValid()) {
+        return out;
+    }
+    for (int row = 0; row < table.NumRows(); ++row) {
+        const Table::Row& dependent = table.GetDependentValues(row);
+        const Table::Row& independent = table.GetIndependentValues(row);
+        if (!dependent.empty() && !independent.empty()) {
+            out.push_back(dependent.front());
+            out.push_back(independent.front());
+        }
+    }
+    return out;
+}
+
+int abqMaterial::readTableValues(MaterialIterator& material, std::string propertyName,
+                                 std::vector<double>& out) {
+    const Table table = material.GetTable(propertyName);
+    if (table.NumIndependentVariables() + table.NumDependentVariables() == 2) {
+        for (const auto& pair : table.GetColumnPairs(0, 0)) {
+            out.push_back(pair.second);
+            out.push_back(pair.first);
+        }
+        return 0;
+    }
+    for (int row = 0; row < table.NumRows(); ++row) {
+        const Table::Row& dependent = table.GetDependentValues(row);
+        const Table::Row& independent = table.GetIndependentValues(row);
+        const auto dependents = static_cast<std::size_t>(table.NumDependentVariables());
+        const auto independents = static_cast<std::size_t>(table.NumIndependentVariables());
+        for (std::size_t i = 0; i < dependents && i < dependent.size(); ++i) {
+            out.push_back(dependent[i]);
+        }
+        for (std::size_t i = 0; i < independents && i < independent.size(); ++i) {
+            out.push_back(independent[i]);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
