@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -47,6 +48,11 @@ Table MakeTable(int independents, int dependents, const std::vector<std::vector<
     }
     return Table("local", in, out, inRows, outRows, 0, 1);
 }
+
+// A numeric facet with a decimal comma, as a host's global locale may have.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
 
 // Materials the module holds in memory (no host material behind them), read by the readers; the
 // root logger's lines are kept.
@@ -455,11 +461,15 @@ TEST_F(MaterialReaderTest, CurvesByTemperatureWarnings) {
     EXPECT_TRUE(Messages().empty());
 
     // A yield no point reaches at 20.5: W8 W9 for that temperature, the other one converted.
+    // The temperature keeps its point under a global locale with a decimal comma.
     attributes = Attributes();
     logged.str("");
     Tabled("StressStrainCurve", MakeTable(2, 1, rows));
     Tabled("Yield", MakeTable(1, 1, {{20.5, 250}, {100, 200}}));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
     record = Read();
+    std::locale::global(previous);
     const std::vector<double> kept = {100, 0, 200, 100, 0.001 - 0.001 * 200 / 300, 300};
     ASSERT_EQ(record->plasticTriples.size(), kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -471,6 +481,34 @@ TEST_F(MaterialReaderTest, CurvesByTemperatureWarnings) {
                   "stress-strain data for temperature:  20.5",
                   "       Warning: Stress-strain data at that temperature is not processed for "
                   "ORVIA material: Steel"}));
+}
+
+TEST_F(MaterialReaderTest, EmptyCurvesAndYieldTablesAtTheirEdges) {
+    // An empty curve stores nothing and says nothing.
+    Curve({});
+    Constant("Yield", 100.0);
+    auto record = Read();
+    EXPECT_EQ(record->slots[abqMaterial::kStressStrainSlot], nullptr);
+    EXPECT_TRUE(Messages().empty());
+
+    // A yield table of one row at 0: below it the yield cannot be scaled in proportion and above
+    // it there is no last segment; both take the row's yield.
+    attributes = Attributes();
+    Tabled("StressStrainCurve",
+           MakeTable(2, 1, {{-10, 0, 0}, {-10, 0.001, 200}, {50, 0, 0}, {50, 0.001, 200}}));
+    Tabled("Yield", MakeTable(1, 1, {{0, 100}}));
+    record = Read();
+    EXPECT_EQ(record->plasticTriples,
+              (std::vector<double>{-10, 0, 100, -10, 0.0005, 200, 50, 0, 100, 50, 0.0005, 200}));
+
+    // An empty yield table is a missing temperature-dependent yield: W6 W7, rows kept.
+    attributes = Attributes();
+    logged.str("");
+    Tabled("StressStrainCurve", MakeTable(2, 1, {{20, 0, 0}, {20, 0.001, 200}}));
+    Tabled("Yield", MakeTable(1, 1, {}));
+    record = Read();
+    EXPECT_EQ(record->plasticTriples, (std::vector<double>{20, 0, 0, 20, 0.001, 200}));
+    EXPECT_EQ(Messages().size(), 2u);
 }
 
 TEST_F(MaterialReaderTest, TableValueLists) {

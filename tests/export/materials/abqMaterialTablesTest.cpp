@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -147,6 +148,24 @@ TEST(abqMaterialTables, DerivedConstantsAndTablesBelongToTheCaller) {
     EXPECT_EQ((*tabledNu)[0]->table, (abqMatTable{{20, 0.25}, {100, 0.0}}));
     abqMaterial::freeSlot(tabledNu);
     EXPECT_EQ(tabledNu, nullptr);
+
+    // A table without the key repeats its value of the temperature before (0 for the first).
+    abqMatSlotPtr partialG = Tables({{{50, 80000.0}}});
+    list = {tabledE.get(), nullptr, partialG.get()};
+    abqMatSlotPtr gapNu = abqMaterial::derivePoissonRatio(list, {20, 50, 100});
+    const abqMatTable& nuTable = (*gapNu)[0]->table;
+    EXPECT_TRUE(std::isinf(nuTable.at(20)));  // E / 0
+    EXPECT_DOUBLE_EQ(nuTable.at(100), 0.0);   // 160000 / (2 * 80000) - 1
+}
+
+TEST(abqMaterialTables, TestDataFillKeepsAPartForAnEmptyList) {
+    PelmorOrvia::abqMaterialTestData part;
+    EXPECT_FALSE(part.present);
+    EXPECT_EQ(part.kind, 1);
+    part.fill({1.0, 2.0});
+    EXPECT_TRUE(part.present);
+    part.fill({});
+    EXPECT_EQ(part.values, (std::vector<double>{1.0, 2.0}));
 }
 
 TEST(abqMaterialTables, TsaiWuCoefficientFromTheStrengths) {
