@@ -8,30 +8,31 @@
 
 namespace PelmorOrvia {
 
-// How a reader handles one host property.
-enum class NameRule {
-    kPlain,
-    // Blank becomes the constant 0.0 (the isotropic Young's modulus and expansion).
-    kBlankIsZero,
-    // The isotropic stress-strain curve: converted to plastic data, never a constant.
-    kStressStrain,
-};
-
 // A host property name and where its value goes. components 0: the component is appended to the
 // slot (isotropic); otherwise the slot gets that many entries and the value goes to component.
 // heatQuantity: the quantity whose heat-energy factor applies, 0 for none.
 struct abqMaterial::PropertyName {
+    // How a reader handles the property.
+    enum class Rule {
+        kPlain,
+        // Blank becomes the constant 0.0 (the isotropic Young's modulus and expansion).
+        kBlankIsZero,
+        // The isotropic stress-strain curve: converted to plastic data, never a constant.
+        kStressStrain,
+    };
+
     std::string host;
     int slot;
     int component;
     int components;
     int heatQuantity;
-    NameRule rule;
+    Rule rule;
 };
 
 namespace {
 
 using PropertyName = abqMaterial::PropertyName;
+using NameRule = PropertyName::Rule;
 
 constexpr int kHeat = kSpecificHeatQuantity;
 constexpr int kConduct = kThermalConductivityQuantity;

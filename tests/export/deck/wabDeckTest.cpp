@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "WrittenByDeck.h"
 #include "export/deck/wabDeck.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -19,23 +20,8 @@ namespace {
 
 constexpr char kNoSections[7] = {};
 
-// What the writer's output operations put in a deck file; the writer has no model.
-std::string Written(const std::function<void(wabDeck&)>& write) {
-    const std::string path =
-        ::testing::TempDir() + "orvia_formats_" + std::to_string(::getpid()) + ".inp";
-    {
-        wabDeck deck(nullptr, path.c_str(), 0, 0, kNoSections);
-        write(deck);
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(path);
-    return text.str();
-}
-
 std::string Real(double value, bool filter = true, double threshold = 1e-15) {
-    return Written([&](wabDeck& deck) {
+    return WrittenByDeck([&](wabDeck& deck) {
         deck.zeroFilter = filter;
         deck.zeroThreshold = threshold;
         deck.writeReal(value);
@@ -88,7 +74,7 @@ TEST(wabDeckFormats, InfinitiesAndNanAreTheCLibraryTextAfterTheBlankRule) {
 }
 
 TEST(wabDeckFormats, OtherFormatsKeepTheRealRules) {
-    const std::string text = Written([](wabDeck& deck) {
+    const std::string text = WrittenByDeck([](wabDeck& deck) {
         deck.formatReal(1.5, "%.2E");
         deck.formatReal(-777777.0, "%.2E");
         deck.formatReal(-2.5, "%g");
@@ -110,12 +96,12 @@ TEST(wabDeckFormats, IntegersTakeTenColumnsOrMore) {
         {-2147483647 - 1, "-2147483648"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Written([&](wabDeck& deck) { deck.writeInt(c.value); }), c.expected);
+        EXPECT_EQ(WrittenByDeck([&](wabDeck& deck) { deck.writeInt(c.value); }), c.expected);
     }
 }
 
 TEST(wabDeckFormats, TextIsWrittenAsItIsAndOperationsChain) {
-    const std::string text = Written([](wabDeck& deck) {
+    const std::string text = WrittenByDeck([](wabDeck& deck) {
         deck.writeText("*NODE, NSET=").writeString("a%sb").writeText("\n").writeInt(12);
         deck.writeText(",").writeReal(1.0).writeText("\n");
     });
@@ -127,7 +113,7 @@ TEST(wabDeckFormats, NumbersIgnoreACommaDecimalLocale) {
     if (!comma.Active()) {
         GTEST_SKIP() << "no locale with a decimal comma could be installed or compiled";
     }
-    const std::string text = Written([](wabDeck& deck) {
+    const std::string text = WrittenByDeck([](wabDeck& deck) {
         deck.writeReal(1234.5).writeInt(1234567);
         deck.formatReal(1234.5, "%.1f");
     });

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <limits>
@@ -11,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "WrittenByDeck.h"
 #include "export/deck/wabDeck.h"
 #include "export/materials/abqMaterial.h"
 
@@ -24,8 +22,6 @@ using PelmorOrvia::abqTemperatureSet;
 using PelmorOrvia::wabDeck;
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A slot of constants, or of tables, or mixed; nullptr for a missing component.
 abqMatSlotPtr Constants(std::initializer_list<double> values) {
@@ -43,24 +39,9 @@ abqMatSlotPtr Tables(std::initializer_list<abqMatTable> tables) {
     return slot;
 }
 
-// What the writer writes into a deck file of its own.
-std::string Written(const std::function<void(wabDeck&)>& write) {
-    const std::string path =
-        ::testing::TempDir() + "orvia_material_lines_" + std::to_string(::getpid()) + ".inp";
-    {
-        wabDeck deck(nullptr, path.c_str(), 0, 0, kNoSections);
-        write(deck);
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(path);
-    return text.str();
-}
-
 std::string Lines(const abqSlotList& list, const abqTemperatureSet& temperatures,
                   bool lowerTriangle = false, bool failure = false) {
-    return Written([&](wabDeck& deck) {
+    return WrittenByDeck([&](wabDeck& deck) {
         if (failure) {
             abqMaterial::writeFailureTable(list, temperatures, deck, lowerTriangle);
         } else {
