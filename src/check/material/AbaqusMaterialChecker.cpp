@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "caeapi/IMaterialPropValue.h"
+#include "check/logging/ModelCheckLogger.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/MaterialIterator.h"
 #include "pelmor_api/properties/MaterialManager.h"
@@ -47,6 +49,31 @@ bool HasUsedMaterialOfType(FeModel& model, std::initializer_list<const char*> ty
 }
 
 }  // namespace
+
+int AbaqusMaterialChecker::CheckIsotropicMaterial(MaterialIterator& material, int* warnings,
+                                                  int* errors) {
+    const int result = MaterialChecker::CheckIsotropicMaterial(material, warnings, errors);
+    if (material.GetPropertyKind("StressStrainCurve") != Tarvik::Caeapi::kTableMaterialProp ||
+        IsYieldStrengthDefined(material)) {
+        return result;
+    }
+    ModelCheckLogger::Instance().Log(
+        ModelCheckLogger::kWarning,
+        "Yield strength value is not properly defined for material \"%s\".  Stress-strain data "
+        "will be ignored for this material during export/solve.",
+        material.GetName());
+    return 1;
+}
+
+bool AbaqusMaterialChecker::IsYieldStrengthDefined(MaterialIterator& material) {
+    constexpr const char* kYield = "Yield";
+    if (!material.HasProperty(kYield)) {
+        return false;
+    }
+    const int kind = material.GetPropertyKind(kYield);
+    return kind != Tarvik::Caeapi::kBlankMaterialProp &&
+           (kind != Tarvik::Caeapi::kConstantMaterialProp || material.GetConstant(kYield) > 0.0);
+}
 
 bool AbaqusMaterialChecker::HasHyperelasticMaterial() const {
     return HasUsedMaterialOfType(GetFeModel(), kHyperelasticTypes);

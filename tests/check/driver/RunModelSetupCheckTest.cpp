@@ -26,6 +26,9 @@ constexpr const char* kNlgeom =
     "The NLGEOM flag must be set on the *STEP option if a hyperelastic or a hyperfoam material "
     "is used.";
 
+// A step that needs neither loads nor constraints, so that the solution section stays quiet.
+constexpr const char* kFrequencyStep = "Natural Frequency Extraction Step";
+
 // The listing of one section without findings.
 std::vector<std::string> QuietSection(const std::string& title) {
     return {"\n", title, std::string(title.size(), '-'), "", "Total: 0 errors and 0 warnings"};
@@ -111,7 +114,8 @@ class RunModelSetupCheckTest : public CheckHostTest {
             .Element(20, {1, 2, 3})
             .Element(10, {3, 2, 1})
             .Sim("check_sim1.sim")
-            .Solution("Solution 1", "Linear Statics");
+            .Solution("Solution 1", "Linear Statics")
+            .Step("Modes", kFrequencyStep);
     }
     void Run(const PelmorOrvia::CheckerFactory& factory = PelmorOrvia::CheckerFactory()) {
         std::unique_ptr<FeModel> model = LoadedModel();
@@ -165,10 +169,16 @@ TEST_F(RunModelSetupCheckTest, HyperelasticAndHyperfoamMaterialsNeedNonlinearGeo
         {"Marlow", "MarlowMaterial", true, {-1}, true},
         {"isotropic", "IsotropicMaterial", true, {-1}, false},
     };
-    const std::vector<std::string> quiet = Joined({QuietSection("Mesh-Based Errors Summary"),
-                                                   QuietSection("Material-Based Errors Summary"),
-                                                   QuietSection("Solution-Based Errors Summary"),
-                                                   QuietSection("Load/BC-Based Errors Summary")});
+    const std::string solutionTitle = "Solution-Based Errors Summary";
+    const std::vector<std::string> noSteps = {
+        "\n",
+        solutionTitle,
+        std::string(solutionTitle.size(), '-'),
+        "",
+        "ERROR",
+        "No solution steps defined. Solution steps required for given solution.",
+        "",
+        "Total: 1 error and 0 warnings"};
     int label = 1;
     for (const Case& c : cases) {
         ModelCheckLogger::Release();
@@ -176,9 +186,11 @@ TEST_F(RunModelSetupCheckTest, HyperelasticAndHyperfoamMaterialsNeedNonlinearGeo
         Logger().AddListWindowDestination(Services(), 20);
         Logger().SetLevels(true, true, true);
         const std::string suffix = std::to_string(label++);
-        builder.Fem("case_fem" + suffix + ".fem")
-            .Material("Rubber", c.materialType, 1)
-            .Node(1, 0, 0, 0)
+        builder.Fem("case_fem" + suffix + ".fem").Material("Rubber", c.materialType, 1);
+        if (std::string(c.materialType) == "IsotropicMaterial") {
+            builder.Set("YoungsModulus", 2.1e5).Set("PoissonsRatio", 0.3);  // a sound one
+        }
+        builder.Node(1, 0, 0, 0)
             .MeshCollector("Masses" + suffix, "Collector")
             .ElementCollector("Masses" + suffix, "CONM2", "Point Mass")
             .Element(1, {1})
@@ -189,7 +201,7 @@ TEST_F(RunModelSetupCheckTest, HyperelasticAndHyperfoamMaterialsNeedNonlinearGeo
         }
         int step = 1;
         for (int flag : c.nonlinearGeometry) {
-            builder.Step("Step " + suffix + "." + std::to_string(step++), "General Analysis Step");
+            builder.Step("Step " + suffix + "." + std::to_string(step++), kFrequencyStep);
             if (flag >= 0) {
                 builder.Set("Nonlinear Geometry", flag == 1);
             }
@@ -197,13 +209,20 @@ TEST_F(RunModelSetupCheckTest, HyperelasticAndHyperfoamMaterialsNeedNonlinearGeo
 
         std::unique_ptr<FeModel> model = LoadedModel();
         RunModelSetupCheck(*model, &warnings, &errors, 0, 0);
+        const bool stepless = c.nonlinearGeometry.empty();
+        const std::vector<std::string> quiet =
+            Joined({QuietSection("Mesh-Based Errors Summary"),
+                    QuietSection("Material-Based Errors Summary"),
+                    stepless ? noSteps : QuietSection(solutionTitle),
+                    QuietSection("Load/BC-Based Errors Summary")});
         const std::vector<std::string> expected =
             c.error ? Joined({quiet,
                               {"", "ERROR", kNlgeom, "", "Total: 1 error and 0 warnings"},
                               kClosing})
                     : Joined({quiet, kClosing});
         EXPECT_EQ(Listing(), expected) << c.label;
-        EXPECT_EQ(ModelCheckLogger::TotalErrors(), c.error ? 1 : 0) << c.label;
+        EXPECT_EQ(ModelCheckLogger::TotalErrors(), (c.error ? 1 : 0) + (stepless ? 1 : 0))
+            << c.label;
     }
 }
 

@@ -1,0 +1,20 @@
+#include "check/solution/AbaqusStructuralLbc.h"
+
+#include "check/utils/TypeText.h"
+
+namespace PelmorOrvia {
+namespace ModelCheck {
+
+bool AbaqusStructuralLbc::IsEnforcedDisplacement() const {
+    using M = TypeText;
+    return MatchesAny(GetLbc().GetNeutralName(),
+                      {{M::kEquals, "ComponentEnforcedDisplacementConstraint"},
+                       {M::kEquals, "MagDirEnforcedDisplacementConstraint"},
+                       {M::kEquals, "NormalEnforcedDisplacementConstraint"},
+                       {M::kEquals, "ComponentEnforcedDisplacementSpatialConstraintField"},
+                       {M::kEquals, "MagDirEnforcedDisplacementSpatialConstraint"},
+                       {M::kEquals, "NormalEnforcedDisplacementSpatialConstraint"}});
+}
+
+}  // namespace ModelCheck
+}  // namespace PelmorOrvia
