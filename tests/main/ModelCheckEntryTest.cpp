@@ -7,6 +7,7 @@
 #include "check/driver/CheckerFactory.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
+#include "check/solution/AbaqusSolutionChecker.h"
 #include "main/ModelCheckEntry.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
@@ -51,6 +52,15 @@ class ScriptedMeshChecker : public PelmorOrvia::AbaqusMeshChecker {
     Findings findings_;
 };
 
+// A solution checker with no findings: the sample keeps its constraint at the solution level,
+// which the step rules do not count.
+class QuietSolutionChecker : public PelmorOrvia::AbaqusSolutionChecker {
+  public:
+    using AbaqusSolutionChecker::AbaqusSolutionChecker;
+    int Run(int*, int*) override { return 0; }
+};
+
+// The findings come from the scripted mesh checker alone.
 class ScriptedFactory : public PelmorOrvia::CheckerFactory {
   public:
     Findings findings;
@@ -58,6 +68,11 @@ class ScriptedFactory : public PelmorOrvia::CheckerFactory {
         PelmorOrvia::FeModel& model, int flags, int mode,
         PelmorOrvia::CheckerUtils* utilities) const override {
         return std::make_unique<ScriptedMeshChecker>(model, flags, mode, utilities, findings);
+    }
+    std::unique_ptr<PelmorOrvia::AbaqusSolutionChecker> MakeSolutionChecker(
+        PelmorOrvia::FeModel& model, int flags, int mode,
+        PelmorOrvia::CheckerUtils* utilities) const override {
+        return std::make_unique<QuietSolutionChecker>(model, flags, mode, utilities);
     }
 };
 

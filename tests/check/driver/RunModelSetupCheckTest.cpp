@@ -34,14 +34,6 @@ std::vector<std::string> QuietSection(const std::string& title) {
     return {"\n", title, std::string(title.size(), '-'), "", "Total: 0 errors and 0 warnings"};
 }
 
-std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 const std::vector<std::string> kClosing = {"", "\nABAQUS Model Setup Check completed\n"};
 
 // What the driver handed to the checkers it made.

@@ -18,16 +18,8 @@ using PelmorOrvia::MaterialIterator;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = ListingLines;
 using Memhost::ValueKind;
-
-Lines Joined(std::vector<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 constexpr double kE = 210000.0;
 constexpr double kNu = 0.3;

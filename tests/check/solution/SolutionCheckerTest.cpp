@@ -16,20 +16,13 @@ using PelmorOrvia::SolutionChecker;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = ListingLines;
 
 Lines Warning(const std::string& text) {
     return {"", "WARNING", text};
 }
 Lines Error(const std::string& text) {
     return {"", "ERROR", text};
-}
-Lines Joined(std::vector<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 const std::string kMissingSome =
