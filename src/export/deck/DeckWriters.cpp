@@ -37,6 +37,9 @@ const DeckWriters& DeckWriters::Standard() {
         &wabModelConstraints,
         &wabModelLoads,
         [](wabSolHisData& history, wabDeck& d) { return history.wabFormat(d); },
+        // The step constraints and loads are not written yet.
+        [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int) { return 0; },
+        [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int, bool) { return 0; },
     };
     return standard;
 }

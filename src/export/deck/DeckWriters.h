@@ -3,8 +3,11 @@
 namespace PelmorOrvia {
 
 class FeModel;
+class StepManager;
 class wabDeck;
 class wabSolHisData;
+template <class Manager>
+class AttAccessProxy;
 
 // The section writers the deck driver calls, one entry each. Standard() holds the real writers;
 // a wabDeck starts with a copy of it, and a test may replace one entry of its writer's copy to
@@ -41,6 +44,13 @@ struct DeckWriters {
     int (*modelLoads)(int analysisType, FeModel* model, wabDeck& deck);
     // The history data's steps: 0, or the first failing step writer's code.
     int (*historySteps)(wabSolHisData& history, wabDeck& deck);
+    // The constraints and the loads of one step (analysis type code, model, step, deck, mode 1
+    // history data or 0 model data, step number[, elements reversed]): the number written. Both
+    // may throw Exception, which the step writer catches.
+    int (*stepConstraints)(int analysisType, FeModel* model, AttAccessProxy<StepManager>& step,
+                           wabDeck& deck, int mode, int stepNumber);
+    int (*stepLoads)(int analysisType, FeModel* model, AttAccessProxy<StepManager>& step,
+                     wabDeck& deck, int mode, int stepNumber, bool elementsReversed);
 
     static const DeckWriters& Standard();
 };

@@ -182,8 +182,12 @@ int wabDeck::analysisTypeOf() const {
     if (solution == nullptr || !solution->IsDefined()) {
         return 0;
     }
+    return analysisTypeCode(solution->GetAnalysisType());
+}
+
+int wabDeck::analysisTypeCode(const std::string& text) {
     for (const AnalysisTypeRow& row : kAnalysisTypes) {
-        if (solution->GetAnalysisType() == row.text) {
+        if (text == row.text) {
             return row.code;
         }
     }

@@ -74,6 +74,8 @@ class wabDeck {
     // "Axisymmetric Structural" 2, "Axisymmetric Thermal" 3, "Thermal Structural" 4, compared
     // whole and case-sensitive; any other text, an undefined solution or none give 0.
     int analysisTypeOf() const;
+    // The code of an analysis type text by the same table; 0 for any other text.
+    static int analysisTypeCode(const std::string& text);
     // The 1-based position of the id in writtenMaterialIds; -1 when it was not written.
     int materialIndex(int materialId) const;
 

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "export/output/abqOutputRequest.h"
+#include "pelmor_api/solution/ResultAccess.h"
+#include "pelmor_api/solution/StepManager.h"
+
+namespace PelmorOrvia {
+
+class FeModel;
+class wabDeck;
+
+// The record of one analysis step as the history writer needs it: name and type, procedure
+// parameters, output requests, pre-load result files, export flags, and the contact-pair and
+// element-removal changes worked out across steps.
+//
+// Life: the history writer makes one per step, sets the output request's contactCount and
+// sectionPointCount, calls readParameters once, sets exportLoads/exportConstraints, adds the
+// changes, has the step written (wabFormat or wabFormatOutputsOnly) and destroys it.
+//
+// Step types, range modes and eigensolvers are the texts of the tables below, compared exactly.
+// Codes outside them are not errors: unknown step types write no procedure, unknown unstable
+// codes store "NOT DEFINED". The analysis type codes 0 and 2 are structural, every other code
+// thermal ("*HEAT TRANSFER, STEADY STATE", thermal output requests).
+//
+// Failures: a getter on an attribute the step lacks throws the attribute error; buckling steps
+// read "Eigen Value Extraction Method" (and then "NBModes", the frequencies) without a presence
+// test. A pre-load result file that cannot be opened is logged and leaves that pre-load off.
+class abqStep {
+  public:
+    using StepProxy = AttAccessProxy<StepManager>;
+
+    // One change of an element-removal or contact object: remove true takes it out in this step,
+    // false brings it back.
+    struct Change {
+        int id;
+        bool remove;
+    };
+    struct ChangeList {
+        bool hasChanges = false;
+        std::vector<Change> entries;
+    };
+
+    static constexpr const char* kGeneralStep = "General Analysis Step";
+    static constexpr const char* kPerturbationStep = "Linear Perturbation Static Analysis Step";
+    static constexpr const char* kBucklingStep = "Eigenvalue Buckling Step";
+    static constexpr const char* kFrequencyStep = "Natural Frequency Extraction Step";
+    static constexpr const char* kModesOnly = "MODES ONLY";
+    static constexpr const char* kModesFrequency = "MODES/FREQUENCY";
+    static constexpr const char* kModesEigenvalueRange = "MODES/EIGENVALUE RANGE";
+    static constexpr const char* kSubspace = "SUBSPACE";
+    static constexpr const char* kLanczos = "LANCZOS";
+
+    // The step proxy is not used here; readParameters reads the step.
+    abqStep(FeModel* model, const StepProxy& step, int stepNumber, int numSteps, int analysisType,
+            bool elementsReversed);
+    abqStep(const abqStep&) = delete;
+    abqStep& operator=(const abqStep&) = delete;
+
+    std::string getName() const { return name; }
+    std::string getStepType() const { return stepType; }
+    std::string getUnstableMethod() const { return unstableMethod; }
+    std::string getEigenSolver() const { return eigenSolver; }
+    std::string getModeGeneration() const { return modeGeneration; }
+    std::string getNormalization() const { return normalization; }
+    void setUnstableMethod(std::string text) { unstableMethod = std::move(text); }
+    void setEigenSolver(std::string text) { eigenSolver = std::move(text); }
+    void setModeGeneration(std::string text) { modeGeneration = std::move(text); }
+    void setNormalization(std::string text) { normalization = std::move(text); }
+
+    void addElementRemoval(int loadId, bool remove);
+    void addContactChange(int loadId, bool remove);
+
+    // Fills the record from the host step's attributes. 0.
+    int readParameters(StepProxy& step);
+    // The output request dialog object of the step ("abaqus structural output requests" or
+    // "abaqus thermal output requests"). 0.
+    int readOutputRequests(StepProxy& step, const char* dialogTypeName);
+    // Some element type of the model ends in 'H' or has 'H' before its last character.
+    bool hasHybridElements() const;
+
+    // "*STEP" with its parameters, and the title line. 0.
+    int writeStepLine(wabDeck& deck);
+    // The procedure keyword and its data line; may switch a buckling step with hybrid elements
+    // from LANCZOS to SUBSPACE. 0.
+    int writeProcedure(wabDeck& deck);
+
+    // The step block from "*STEP" to "*END STEP". 0.
+    int wabFormat(StepProxy& step, int sectionPointCount, wabDeck& deck);
+    // Step line, procedure, output requests, model and friction changes, "*END STEP". 0.
+    int wabFormatOutputsOnly(int sectionPointCount, wabDeck& deck);
+
+    // "*MODEL CHANGE" blocks of the element removals, then of the contact pairs. 0.
+    int writeModelChanges(wabDeck& deck);
+    // "*CHANGE FRICTION" blocks of the step. 0.
+    int writeChangeFriction(wabDeck& deck);
+
+    int numSteps;
+    int stepNumber;
+    int analysisType;
+    std::string name;
+    std::string stepType = kGeneralStep;
+    int maxIncrements = 0;
+    bool nlgeom = false;
+    std::string unstableMethod = "NONE";
+    double stabilizeFactor = 0.0;
+    std::string eigenSolver = kLanczos;
+    // Mixed case on purpose: the constructor's value equals none of the range names.
+    std::string modeGeneration = "Modes Only";
+    int numModes = 0;
+    double lowerFrequency = 0.0;
+    double upperFrequency = 0.0;
+    std::string normalization = "DISPLACEMENT";
+    abqOutputRequest outputRequest;
+    FeModel* model;
+    ResultAccess preloadTemperature;
+    ResultAccess preloadForce;
+    bool elementsReversed;
+    bool hasPreloadTemperature = false;
+    bool hasPreloadForce = false;
+    bool staticDataPresent = false;
+    std::array<bool, 8> staticDataSet{};
+    std::array<double, 8> staticData{};
+    int sectionPointCount = 0;
+    bool exportLoads = true;
+    bool exportConstraints = true;
+    ChangeList elementRemovals;
+    ChangeList contactChanges;
+
+  private:
+    bool structural() const { return analysisType == 0 || analysisType == 2; }
+    void readGeneral(StepProxy& step);
+    void readBuckling(StepProxy& step);
+    void readFrequency(StepProxy& step);
+    void readStructuralOutputs(StepProxy& step, bool sectionPointFlag);
+    void readStaticData(StepProxy& step, const std::vector<const char*>& names);
+    void readPreloads(StepProxy& step);
+    void selectFixedOutputs(int selection, bool sectionPointFlag);
+    void writeStaticDataLine(wabDeck& deck);
+    void writeBuckle(wabDeck& deck);
+    void writeFrequency(wabDeck& deck);
+    void writePreloadTemperatures(wabDeck& deck);
+    void writePreloadForces(wabDeck& deck);
+    void writeConstraintsAndLoads(StepProxy& step, wabDeck& deck);
+    void writeOutputRequests(int sectionPointCount, wabDeck& deck, bool withDebugLines);
+};
+
+}  // namespace PelmorOrvia
