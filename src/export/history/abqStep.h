@@ -38,6 +38,9 @@ class abqStep {
     struct Change {
         int id;
         bool remove;
+        bool operator==(const Change& other) const {
+            return id == other.id && remove == other.remove;
+        }
     };
     struct ChangeList {
         bool hasChanges = false;
