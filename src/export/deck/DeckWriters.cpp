@@ -40,6 +40,8 @@ const DeckWriters& DeckWriters::Standard() {
         // The step constraints and loads are not written yet.
         [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int) { return 0; },
         [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int, bool) { return 0; },
+        // Bolt pre-tensions are not written yet.
+        [](FeModel*, AttAccessProxy<StepManager>&, int, PreTensionBook&, wabDeck&) { return 0; },
     };
     return standard;
 }

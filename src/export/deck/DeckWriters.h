@@ -4,6 +4,7 @@ namespace PelmorOrvia {
 
 class FeModel;
 class StepManager;
+struct PreTensionBook;
 class wabDeck;
 class wabSolHisData;
 template <class Manager>
@@ -51,6 +52,10 @@ struct DeckWriters {
                            wabDeck& deck, int mode, int stepNumber);
     int (*stepLoads)(int analysisType, FeModel* model, AttAccessProxy<StepManager>& step,
                      wabDeck& deck, int mode, int stepNumber, bool elementsReversed);
+    // The model data of the bolt pre-tension loads of one step, written while the history writer
+    // builds its step records (before the history banner); the book spans the whole history.
+    int (*stepPreTensions)(FeModel* model, AttAccessProxy<StepManager>& step, int stepNumber,
+                           PreTensionBook& book, wabDeck& deck);
 
     static const DeckWriters& Standard();
 };

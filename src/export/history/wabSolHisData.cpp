@@ -5,6 +5,7 @@
 
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
+#include "export/history/PreTensionBook.h"
 #include "export/history/abqStep.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -126,13 +127,15 @@ int wabSolHisData::walkedSteps() const {
     return std::max(0, std::min(numSteps, solution->GetStepManager().NumSteps()));
 }
 
-std::vector<std::unique_ptr<abqStep>> wabSolHisData::buildSteps(int walked) {
+std::vector<std::unique_ptr<abqStep>> wabSolHisData::buildSteps(int walked, wabDeck& deck) {
     StepManager& steps = solution->GetStepManager();
     const std::vector<std::vector<abqStep::Change>> contacts = contactChanges(steps, walked);
     std::vector<int> previousRemovals;
     std::vector<std::unique_ptr<abqStep>> built;
+    PreTensionBook bolts;
     for (int j = 0; j < walked; ++j) {
         AttAccessProxy<StepManager> step(&steps, j);
+        deck.writers.stepPreTensions(model, step, j + 1, bolts, deck);
         auto record =
             std::make_unique<abqStep>(model, step, j + 1, numSteps, analysisType, elementsReversed);
         record->outputRequest.contactCount = contactCount;
@@ -170,7 +173,7 @@ int wabSolHisData::wabFormat(wabDeck& deck) {
     if (numSteps < 1) {
         return 0;
     }
-    std::vector<std::unique_ptr<abqStep>> built = buildSteps(walkedSteps());
+    std::vector<std::unique_ptr<abqStep>> built = buildSteps(walkedSteps(), deck);
 
     deck.writeText("**%\n");
     deck.writeText("**%==========================================\n");

@@ -17,7 +17,7 @@ class wabDeck;
 //   **% Initial Temperature             always; NALL at defaultTemperature
 //   *INITIAL CONDITIONS, TYPE=TEMPERATURE
 //   NALL, <temperature>                 the call ends here for a solution without steps
-//   (bolt pre-tension model data)        of every step, before the banner
+//   (bolt pre-tension model data)        of every walked step, before the banner
 //   **%  HISTORY DATA banner
 //   one numbered block per step record   through abqStep::wabFormat
 //
@@ -65,7 +65,7 @@ class wabSolHisData {
 
   private:
     int walkedSteps() const;
-    std::vector<std::unique_ptr<abqStep>> buildSteps(int walked);
+    std::vector<std::unique_ptr<abqStep>> buildSteps(int walked, wabDeck& deck);
 };
 
 }  // namespace PelmorOrvia

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HistoryHostTest.h"
+#include "export/history/PreTensionBook.h"
 #include "export/history/wabSolHisData.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -63,12 +64,23 @@ int SeeLoads(int, PelmorOrvia::FeModel*, abqStep::StepProxy&, wabDeck& deck, int
     return 1;
 }
 
+// Stands for the bolt writer: one line per step, and one bolt counted per step.
+int SeePreTensions(PelmorOrvia::FeModel*, abqStep::StepProxy& step, int stepNumber,
+                   PelmorOrvia::PreTensionBook& book, wabDeck& deck) {
+    EXPECT_EQ(step.GetIndex() + 1, stepNumber);
+    EXPECT_EQ(seen.history->currentStep, nullptr);
+    deck.writeText("** bolts of step ").writeInt(stepNumber).writeText(", bolt ");
+    deck.writeInt(book.boltCounter++).writeText("\n");
+    return 0;
+}
+
 class HistoryDataTest : public HistoryHostTest {
   protected:
     HistoryDataTest() {
         seen = Seen();
         writers.stepConstraints = SeeConstraints;
         writers.stepLoads = SeeLoads;
+        writers.stepPreTensions = SeePreTensions;
     }
     ~HistoryDataTest() override { seen = Seen(); }
 
@@ -169,6 +181,7 @@ TEST_F(HistoryDataTest, BothExportFlagsOffGiveTheBannerOnly) {
     builder.Step("Step-1", kGeneral).Step("Step-2", kGeneral);
     LoadModel();
     PelmorOrvia::GetAbaqusLogger()->SetThreshold(0);
+    // No walked step: no pre-tension either.
     EXPECT_EQ(History(false, false), kInitialTemperature + kBanner);
     EXPECT_TRUE(Logged("Exporting step 0")) << logged.str();
 }
