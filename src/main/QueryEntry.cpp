@@ -1,0 +1,159 @@
+#include "main/QueryEntry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "caeapi/IErrorData.h"
+#include "caeapi/IQueryData.h"
+#include "main/EntryGuard.h"
+#include "pelmor_api/base/Uid.h"
+#include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+#include "query/MaterialOrientationQuery.h"
+#include "query/MeshThicknessConstant.h"
+#include "query/ShellOffsetQuery.h"
+#include "query/ThicknessQuery.h"
+
+namespace {
+
+using PelmorOrvia::FeModel;
+
+constexpr int kQueryFailed = -1;
+constexpr int kOrientationKind = 0;
+constexpr int kThicknessKind = 1;
+constexpr int kOffsetKind = 2;
+constexpr int kMeshThicknessConstantKind = 3;
+constexpr int kErrorCode = -1;
+
+// A model of the host for one query: mode, no texts, no logger, no unit system.
+class QueryModel {
+  public:
+    QueryModel(Tarvik::Caeapi::IMaster* host, int mode)
+        : model(host, &beams, mode, "", "", "", "", "", "", nullptr, -1, false, 0, false, false) {}
+    FeModel& operator*() { return model; }
+    FeModel* operator->() { return &model; }
+
+  private:
+    PelmorOrvia::AbaqusBeamDataBuilder beams;
+    FeModel model;
+};
+
+int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
+    QueryModel model(host, kind == kOrientationKind ? FeModel::kReadMode : FeModel::kQueryMode);
+    const std::vector<int> listed(ids, ids + count);
+    model->SetSubset(2, &listed, nullptr);
+    model->SetLbcMask(0);
+    if (kind == kOrientationKind) {
+        model->SetPhysPropLoadFlag(true);
+    }
+    model->GetFromORVIA(true, nullptr);
+    if (kind == kOrientationKind) {
+        PelmorOrvia::MaterialOrientationQuery query(&*model, count, ids, out);
+        return PelmorOrvia::QueryMaterialOrientation(query);
+    }
+    if (kind == kThicknessKind) {
+        return PelmorOrvia::ThicknessQuery(&*model, count, ids, out).Run();
+    }
+    PelmorOrvia::ShellOffsetQuery query(&*model, count, ids, out);
+    return PelmorOrvia::QueryShellOffset(query);
+}
+
+// The label of the property with that Uid; 0 for the empty Uid or one no property has.
+int PropertyLabel(PelmorOrvia::PhysPropManager& properties, const PelmorOrvia::Uid& uid) {
+    if (!uid.IsSet()) {
+        return 0;
+    }
+    for (PelmorOrvia::PhysPropManager::Proxy property(&properties, 0);
+         property.GetIndex() < properties.NumPhysProps(); ++property) {
+        if (property.GetUid() == uid) {
+            return property.GetId();
+        }
+    }
+    return 0;
+}
+
+void AnswerMeshThicknessConstant(FeModel& model, Tarvik::Caeapi::IQueryData& data,
+                                 Tarvik::Caeapi::IQueryData& results) {
+    model.GetFromORVIA(true, nullptr);
+    std::vector<int> ids(static_cast<std::size_t>(std::max(data.GetIdCount(), 0)));
+    if (!ids.empty()) {
+        data.GetIdArray(ids.data());
+    }
+    std::vector<PelmorOrvia::Uid> collectors;
+    for (int id : ids) {
+        collectors.push_back(PelmorOrvia::Uid::FromHost(id));
+    }
+    std::vector<int> flags;
+    std::vector<PelmorOrvia::Uid> properties;
+    std::vector<double> thicknesses;
+    PelmorOrvia::QueryIsMeshThicknessConstant(model, collectors, flags, properties, thicknesses);
+    std::vector<int> labels;
+    for (const PelmorOrvia::Uid& uid : properties) {
+        labels.push_back(PropertyLabel(model.GetPhysPropManager(), uid));
+    }
+    results.SetIntArray(flags.data(), static_cast<int>(flags.size()));
+    results.SetDoubleArray(thicknesses.data(), static_cast<int>(thicknesses.size()));
+    results.SetIdArray(labels.data(), static_cast<int>(labels.size()));
+}
+
+bool AnswerSolverLanguage(Tarvik::Caeapi::IMaster* host, int kind, Tarvik::Caeapi::IQueryData* data,
+                          Tarvik::Caeapi::IQueryData* results, Tarvik::Caeapi::IErrorData& errors) {
+    errors.Reset();
+    struct Missing {
+        bool missing;
+        const char* message;
+        const char* detail;
+    };
+    const Missing inputs[] = {
+        {host == nullptr, "Unable to complete query due to insufficient data.", "IMaster is NULL"},
+        {data == nullptr, "No data provided for query processing.",
+         "IQueryData callback data is NULL"},
+        {results == nullptr, "No space provided for query results.",
+         "IQueryData results data is NULL"},
+    };
+    for (const Missing& input : inputs) {
+        if (input.missing) {
+            errors.AddError(kErrorCode, input.message, input.detail);
+        }
+    }
+    if (!errors.HasError()) {
+        const bool answered = GuardEntry(false, [&] {
+            QueryModel model(host, FeModel::kQueryMode);
+            if (kind == kMeshThicknessConstantKind) {
+                AnswerMeshThicknessConstant(*model, *data, *results);
+            }
+            return true;
+        });
+        if (!answered) {
+            errors.AddError(kErrorCode,
+                            "Global exception caught when querying the Nastran shared library.",
+                            "Exception thrown in QuerySolverLanguage");
+        }
+    }
+    return !errors.HasError();
+}
+
+}  // namespace
+
+extern "C" {
+
+int QueryElements(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
+    return GuardEntry(kQueryFailed, [&] {
+        if (count <= 0 || ids == nullptr || out == nullptr ||
+            (kind != kOrientationKind && kind != kThicknessKind && kind != kOffsetKind)) {
+            return kQueryFailed;
+        }
+        return RunElementQuery(host, kind, count, ids, out);
+    });
+}
+
+bool QuerySolverLanguage(Tarvik::Caeapi::IMaster* host, int kind, Tarvik::Caeapi::IQueryData* data,
+                         Tarvik::Caeapi::IQueryData* results, Tarvik::Caeapi::IErrorData* errors) {
+    if (errors == nullptr) {
+        return false;
+    }
+    return GuardEntry(false,
+                      [&] { return AnswerSolverLanguage(host, kind, data, results, *errors); });
+}
+}

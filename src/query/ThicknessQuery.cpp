@@ -1,0 +1,189 @@
+#include "query/ThicknessQuery.h"
+
+#include <algorithm>
+#include <string>
+
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/errors/ThicknessQueryError.h"
+#include "pelmor_api/model/FeModel.h"
+#include "query/QueryReads.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kNodalThicknessKind = 0;
+constexpr int kLaminatePlyLimit = 25;
+const std::string kIgnoreMidsurface = "ignore midsurface thickness";
+const std::string kShellProperty = "Shell Property";
+
+// The thickness a property gives; false for a type that gives none.
+bool ThicknessOf(const PhysPropProxy& property, double& thickness) {
+    const std::string& type = property.GetType();
+    thickness = 0.0;
+    if (type == "Shell Property") {
+        const double value = DoubleOrUnset(property, "element thickness");
+        thickness = IsUnsetValue(value) ? 0.0 : value;
+        return true;
+    }
+    if (type == "Laminate Property") {
+        for (int ply = 1; ply <= kLaminatePlyLimit; ++ply) {
+            const double value = DoubleOrUnset(property, "T" + std::to_string(ply));
+            if (IsUnsetValue(value)) {
+                break;
+            }
+            thickness += value;
+        }
+        return true;
+    }
+    if (type == "Laminate") {
+        for (int ply = 0; ply < property.NumPlies(); ++ply) {
+            double plyThickness = 0.0;
+            double angle = 0.0;
+            property.GetPly(ply, plyThickness, angle);
+            thickness += plyThickness;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ThicknessQuery::ThicknessQuery(FeModel* model, int count, const int* labels, double* values)
+    : model(model),
+      count(count),
+      labels(labels),
+      values(values),
+      capacity(count),
+      slots(labels, count) {}
+
+ThicknessQuery::ThicknessQuery(FeModel* model, int collectorIndex)
+    : model(model), collector(collectorIndex) {
+    ElemManager& elements = model->GetElemManager();
+    if (collectorIndex < 0 || collectorIndex >= elements.NumCollectors()) {
+        return;
+    }
+    owning = true;
+    capacity = elements.GetCollector(collectorIndex).NumElements();
+    ownLabels.resize(static_cast<std::size_t>(capacity));
+    ownValues.assign(static_cast<std::size_t>(capacity) * kCornerSlots, kUnsetValue);
+    labels = ownLabels.data();
+    values = ownValues.data();
+}
+
+ThicknessQuery::~ThicknessQuery() = default;
+
+int ThicknessQuery::Label(int position) const {
+    Pelmor::CheckInvariant(position >= 0 && position < count, "thickness position in range");
+    return labels[position];
+}
+
+const double* ThicknessQuery::Values(int position) const {
+    Pelmor::CheckInvariant(position >= 0 && position < count, "thickness position in range");
+    return values + static_cast<std::size_t>(position) * kCornerSlots;
+}
+
+int ThicknessQuery::Run() {
+    ElemManager& elements = model->GetElemManager();
+    if (!owning && count != elements.NumElements()) {
+        return -1;
+    }
+    if (collector != -1 && !owning) {
+        return 0;
+    }
+    return VisitElements(elements, collector, [this](const ElementIteratorColl& element) {
+        if (!IsShellType(element.GetElementType())) {
+            return -1;
+        }
+        return ElementThickness(element);
+    });
+}
+
+int ThicknessQuery::ElementThickness(const ElementIteratorColl& element) {
+    bool ignore = element.HasProperty(kIgnoreMidsurface) && element.GetBool(kIgnoreMidsurface);
+    if (const auto property = ReferencedProperty(*model, element, kShellProperty)) {
+        if (property->Has(kIgnoreMidsurface)) {
+            ignore = property->GetBool(kIgnoreMidsurface);
+        }
+    }
+    if (ignore) {
+        return PropertyThickness(element);
+    }
+    bool read = false;
+    try {
+        read = NodalThickness(element);
+    } catch (...) {
+        read = false;
+    }
+    return read ? 0 : PropertyThickness(element);
+}
+
+bool ThicknessQuery::NodalThickness(const ElementIteratorColl& element) {
+    std::vector<int> nodes;
+    std::vector<double> thicknesses;
+    const std::vector<int> ids = TrimmedNodeIds(element);
+    const int corners = CornerCount(static_cast<int>(ids.size()));
+    if (element.IsThicknessUniform(kNodalThicknessKind)) {
+        element.GetThicknesses(kNodalThicknessKind, nodes, thicknesses);
+        if (thicknesses.empty()) {
+            return false;
+        }
+        Write(element, std::vector<double>(static_cast<std::size_t>(corners), thicknesses[0]));
+        return true;
+    }
+    if (!element.HasThicknesses(kNodalThicknessKind)) {
+        return false;
+    }
+    element.GetThicknesses(kNodalThicknessKind, nodes, thicknesses);
+    std::vector<double> atCorners;
+    for (int corner = 0; corner < corners; ++corner) {
+        const auto at =
+            std::find(nodes.begin(), nodes.end(), ids[static_cast<std::size_t>(corner)]);
+        if (at == nodes.end() ||
+            static_cast<std::size_t>(at - nodes.begin()) >= thicknesses.size()) {
+            throw ThicknessQueryError("No nodal thickness at an element corner.");
+        }
+        atCorners.push_back(thicknesses[static_cast<std::size_t>(at - nodes.begin())]);
+    }
+    Write(element, atCorners);
+    return true;
+}
+
+int ThicknessQuery::PropertyThickness(const ElementIteratorColl& element) {
+    const auto property = ReferencedProperty(*model, element, kShellProperty);
+    if (!property) {
+        return -2;
+    }
+    double thickness = 0.0;
+    if (!ThicknessOf(*property, thickness)) {
+        return 0;
+    }
+    const int corners = CornerCount(static_cast<int>(TrimmedNodeIds(element).size()));
+    Write(element, std::vector<double>(static_cast<std::size_t>(corners), thickness));
+    return 0;
+}
+
+void ThicknessQuery::Write(const ElementIteratorColl& element, const std::vector<double>& corners) {
+    const int slot = SlotFor(element.GetId());
+    if (slot < 0) {
+        return;
+    }
+    double* at = values + static_cast<std::size_t>(slot) * kCornerSlots;
+    std::fill(at, at + kCornerSlots, kUnsetValue);
+    std::copy_n(corners.begin(), std::min<std::size_t>(corners.size(), kCornerSlots), at);
+}
+
+int ThicknessQuery::SlotFor(int label) {
+    if (!owning) {
+        return slots.Find(label);
+    }
+    if (count >= capacity) {
+        return -1;
+    }
+    ownLabels[static_cast<std::size_t>(count)] = label;
+    return count++;
+}
+
+}  // namespace PelmorOrvia
