@@ -29,7 +29,7 @@ struct CommandOption {
 };
 
 const CommandOption kCommandOptions[] = {
-    {"--sample", true, {"export", "check", "mass", "solve"}},
+    {"--sample", true, {"export", "check", "mass", "solve", "query"}},
     {"--deck", true, {"export", "showlog", "solve"}},
     {"--dialog", false, {"export"}},
     {"--option", true, {"export", "mass"}},
@@ -43,9 +43,11 @@ const CommandOption kCommandOptions[] = {
     {"--foreground", false, {"solve"}},
     {"--param", true, {"solve"}},
     {"--env", true, {"solve"}},
+    {"--kind", true, {"query"}},
+    {"--ids", true, {"query"}},
 };
 
-const char* const kCommands[] = {"version", "export", "check", "showlog", "mass", "solve"};
+const char* const kCommands[] = {"version", "export", "check", "showlog", "mass", "solve", "query"};
 
 const CommandOption* FindOption(const std::string& name) {
     for (const CommandOption& option : kCommandOptions) {
@@ -90,6 +92,8 @@ int HostCommand::Usage(std::ostream& out) const {
            "             process launcher (the solver starts in the deck's folder); prints the\n"
            "             system log, status lines and error boxes; exits 0 when Solve answered\n"
            "             0, 1 when it answered -999, 2 for any other answer\n"
+           "  query      ask the module's element query about elements of a sample; prints the\n"
+           "             answer and the values; exits 0 when it answered 0, else 1\n"
            "\n"
            "options:\n"
            "  --module PATH       the module's shared library (default: $ORVIA_MODULE, else\n"
@@ -132,6 +136,13 @@ int HostCommand::Usage(std::ostream& out) const {
            "  --param NAME=VALUE  set a solver parameter of the active solution (repeatable)\n"
            "  --env NAME=VALUE    set a variable of the host's environment (repeatable; the\n"
            "                      KESTI_ variables of this process are taken over first)\n"
+           "\n"
+           "query options:\n"
+           "  --sample NAME       the model whose elements are asked about\n"
+           "  --kind N            0 material orientations (room for 6 values per label; each\n"
+           "                      element writes 3 or 6 at its position times its own count),\n"
+           "                      1 corner thicknesses (4 per label, default), 2 shell offsets\n"
+           "  --ids LIST          the element labels, as 3,5,8\n"
            "\n";
     ExportCommand::Describe(out);
     SolveCommand::Describe(out);
@@ -180,7 +191,7 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
         bool ok = true;
         std::pair<std::string, std::string> assignment;
         if (name == "--sample") {
-            export_.sample = check_.sample = mass_.sample = solve_.sample = value;
+            export_.sample = check_.sample = mass_.sample = solve_.sample = query_.sample = value;
         } else if (name == "--deck") {
             export_.deck = showLog_.deck = solve_.deck = value;
         } else if (name == "--dialog") {
@@ -211,6 +222,10 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
             showLog_.directory = value;
         } else if (name == "--base") {
             showLog_.baseName = value;
+        } else if (name == "--kind") {
+            ok = ParseInt(value, query_.kind);
+        } else if (name == "--ids") {
+            ok = ParseIntList(value, query_.ids);
         }
         if (!ok) {
             err << "orvia-host: " << name << " does not take '" << value << "'\n";
@@ -291,6 +306,9 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (command == "solve") {
         return solve_.Run(module, out, err);
+    }
+    if (command == "query") {
+        return query_.Run(module, out, err);
     }
     out << "module interface version " << version << "\n"
         << "host version " << hostVersion_ << " accepted\n";

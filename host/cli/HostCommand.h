@@ -8,6 +8,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/MassCommand.h"
+#include "cli/QueryCommand.h"
 #include "cli/ShowLogCommand.h"
 #include "cli/SolveCommand.h"
 
@@ -40,6 +41,7 @@ class HostCommand {
     ShowLogCommand showLog_;
     MassCommand mass_;
     SolveCommand solve_;
+    QueryCommand query_;
 };
 
 }  // namespace OrviaHost

@@ -22,6 +22,7 @@ class ModuleLoader {
     using ShowLogFn = int (*)(Tarvik::Caeapi::IMaster*, const char*, const char*, int);
     using CalculatePropsFn = int (*)(Tarvik::Caeapi::IMaster*, Tarvik::Caeapi::IPropertyTable*);
     using SolveFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
+    using QueryElementsFn = int (*)(Tarvik::Caeapi::IMaster*, int, int, int*, double*);
 
     ModuleLoader() = default;
     ~ModuleLoader();

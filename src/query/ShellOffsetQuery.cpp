@@ -61,7 +61,8 @@ int ShellOffsetQuery::ElementOffset(const ElementIteratorColl& element) {
     }
     const int slot = slots.Find(element.GetId());
     const double t = slot >= 0 ? thicknesses[static_cast<std::size_t>(slot) * kCornerSlots] : 0.0;
-    double offset = -ZeroWhenUnset(DoubleOrUnset(*property, "Z0_ABQ")) * t;
+    // Subtracted from +0, so that no offset comes out as -0.
+    double offset = 0.0 - ZeroWhenUnset(DoubleOrUnset(*property, "Z0_ABQ")) * t;
     const std::string& type = property->GetType();
     if (type == "Laminate") {
         offset += ReferencePlaneShift(*property, t);
