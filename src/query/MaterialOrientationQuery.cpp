@@ -32,13 +32,7 @@ struct OrientationGroup {
 };
 
 const OrientationGroup kGroups[] = {
-    {3,
-     "shell mov method menu",
-     2,
-     false,
-     "Shell Property",
-     {"S8R", "S8R5", "S4", "S4R", "STRI65", "S3", "S3R", "DS4", "DS8", "DS3", "DS6", "S4R5",
-      "STRI3"}},
+    {3, "shell mov method menu", 2, false, "Shell Property", ShellTypes()},
     {3,
      "shell mov method menu",
      2,

@@ -21,7 +21,8 @@ using PhysPropProxy = AttAccessProxy<PhysPropManager>;
 // The corner values every thickness record holds, one per corner; absent corners are unset.
 constexpr int kCornerSlots = 4;
 
-// The thirteen shell element type names (exact, case-sensitive).
+// The thirteen shell element type names (exact, case-sensitive), and whether a type is one.
+const std::vector<const char*>& ShellTypes();
 bool IsShellType(const std::string& type);
 
 // The element's node ids without the trailing ids of 0.
