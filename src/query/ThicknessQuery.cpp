@@ -103,13 +103,12 @@ int ThicknessQuery::Run() {
 
 int ThicknessQuery::ElementThickness(const ElementIteratorColl& element) {
     bool ignore = element.HasProperty(kIgnoreMidsurface) && element.GetBool(kIgnoreMidsurface);
-    if (const auto property = ReferencedProperty(*model, element, kShellProperty)) {
-        if (property->Has(kIgnoreMidsurface)) {
-            ignore = property->GetBool(kIgnoreMidsurface);
-        }
+    const PropertyFacts* property = FactsOf(element);
+    if (property != nullptr && property->hasIgnoreFlag) {
+        ignore = property->ignore;
     }
     if (ignore) {
-        return PropertyThickness(element);
+        return PropertyThickness(element, property);
     }
     bool read = false;
     try {
@@ -117,7 +116,23 @@ int ThicknessQuery::ElementThickness(const ElementIteratorColl& element) {
     } catch (...) {
         read = false;
     }
-    return read ? 0 : PropertyThickness(element);
+    return read ? 0 : PropertyThickness(element, property);
+}
+
+const ThicknessQuery::PropertyFacts* ThicknessQuery::FactsOf(const ElementIteratorColl& element) {
+    const auto property = ReferencedProperty(*model, element, kShellProperty);
+    if (!property) {
+        return nullptr;
+    }
+    const auto known = facts.find(property->GetIndex());
+    if (known != facts.end()) {
+        return &known->second;
+    }
+    PropertyFacts read;
+    read.hasIgnoreFlag = property->Has(kIgnoreMidsurface);
+    read.ignore = read.hasIgnoreFlag && property->GetBool(kIgnoreMidsurface);
+    read.givesThickness = ThicknessOf(*property, read.thickness);
+    return &facts.emplace(property->GetIndex(), read).first->second;
 }
 
 bool ThicknessQuery::NodalThickness(const ElementIteratorColl& element) {
@@ -151,17 +166,16 @@ bool ThicknessQuery::NodalThickness(const ElementIteratorColl& element) {
     return true;
 }
 
-int ThicknessQuery::PropertyThickness(const ElementIteratorColl& element) {
-    const auto property = ReferencedProperty(*model, element, kShellProperty);
-    if (!property) {
+int ThicknessQuery::PropertyThickness(const ElementIteratorColl& element,
+                                      const PropertyFacts* property) {
+    if (property == nullptr) {
         return -2;
     }
-    double thickness = 0.0;
-    if (!ThicknessOf(*property, thickness)) {
+    if (!property->givesThickness) {
         return 0;
     }
     const int corners = CornerCount(static_cast<int>(TrimmedNodeIds(element).size()));
-    Write(element, std::vector<double>(static_cast<std::size_t>(corners), thickness));
+    Write(element, std::vector<double>(static_cast<std::size_t>(corners), property->thickness));
     return 0;
 }
 

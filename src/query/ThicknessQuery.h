@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "query/LabelSlots.h"
@@ -50,8 +51,18 @@ class ThicknessQuery {
     const double* Values(int position) const;
 
   private:
+    // What the run reads of one property, once.
+    struct PropertyFacts {
+        bool hasIgnoreFlag = false;
+        bool ignore = false;
+        bool givesThickness = false;
+        double thickness = 0.0;
+    };
+
     int ElementThickness(const ElementIteratorColl& element);
-    int PropertyThickness(const ElementIteratorColl& element);
+    // The facts of the element's "Shell Property" property; null when it has none.
+    const PropertyFacts* FactsOf(const ElementIteratorColl& element);
+    int PropertyThickness(const ElementIteratorColl& element, const PropertyFacts* facts);
     // Reads the nodal thicknesses; false when the property is to be used instead.
     bool NodalThickness(const ElementIteratorColl& element);
     // Writes the corners of the element's slot: the given ones, the rest unset.
@@ -69,6 +80,8 @@ class ThicknessQuery {
     LabelSlots slots;
     std::vector<int> ownLabels;
     std::vector<double> ownValues;
+    // By property index.
+    std::unordered_map<int, PropertyFacts> facts;
 };
 
 }  // namespace PelmorOrvia
