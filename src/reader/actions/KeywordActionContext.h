@@ -39,6 +39,13 @@ class KeywordActionContext {
         return WriteOnce(state.skipLineWritten, block, message);
     }
 
+    // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
+    // line without commas), else at commas into at most most fields. Returns the count.
+    int Split(const char* text, int noComma, const char* pattern, int most) {
+        return noComma != 0 ? SplitFixedFields(text, pattern, fields)
+                            : SplitCommaFields(text, ',', most, fields);
+    }
+
     const KeywordActionTargets deck;
     KeywordActionState& state;
     DataFields fields;

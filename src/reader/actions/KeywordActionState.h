@@ -3,6 +3,7 @@
 #include <bitset>
 #include <vector>
 
+#include "reader/actions/DataLineReaderState.h"
 #include "reader/actions/HistoryActionState.h"
 #include "reader/actions/ModelDataActionState.h"
 #include "reader/parser/DeckBlock.h"
@@ -34,6 +35,7 @@ class KeywordActionState {
     SectionActionState sections;
     InteractionActionState interactions;
     MaterialActionState materials;
+    DataLineReaderState readers;
     // The numbers read from *SECTION POINTS data lines since its block began.
     std::vector<double> sectionPointValues;
 

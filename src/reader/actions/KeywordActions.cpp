@@ -1,10 +1,13 @@
 #include "reader/actions/KeywordActions.h"
 
 #include "reader/actions/ElementGenerationActions.h"
+#include "reader/actions/HistoryDataLineReaders.h"
 #include "reader/actions/HistoryKeywordActions.h"
 #include "reader/actions/InteractionKeywordActions.h"
 #include "reader/actions/MaterialKeywordActions.h"
+#include "reader/actions/MeshDataLineReaders.h"
 #include "reader/actions/MeshKeywordActions.h"
+#include "reader/actions/ModelDataLineReaders.h"
 #include "reader/actions/NodeGenerationActions.h"
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/actions/SectionKeywordActions.h"
@@ -26,6 +29,9 @@ constexpr AddGroupActions kKeywordGroups[] = {
     AddSectionKeywordActions,
     AddMaterialKeywordActions,
     AddInteractionKeywordActions,
+    AddMeshDataLineReaders,
+    AddModelDataLineReaders,
+    AddHistoryDataLineReaders,
 };
 // clang-format on
 

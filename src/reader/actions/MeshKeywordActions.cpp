@@ -291,6 +291,7 @@ void EndKinematicCoupling(Context& c, DeckBlock) {
 
 void EndEquation(Context& c, DeckBlock) {
     c.deck.history.AddEquation();
+    c.state.readers.equationLine = 1;
     c.WriteDoneOnce(B::Equation, "  ...Done parsing *EQUATION Block");
 }
 

@@ -18,7 +18,9 @@ namespace PelmorOrvia {
 //   pendingGasketName  NAME of the last *GASKET BEHAVIOR line, upper-cased.
 //   lastElasticType    TYPE of the last *ELASTIC line (the elastic data reader reads it).
 //   membraneGasket     the last *GASKET ELASTICITY line had COMPONENT=MEMBRANE.
-//   loadingDirection   the last *GASKET THICKNESS BEHAVIOR line had DIRECTION=LOADING.
+//   loadingDirection   the current *GASKET THICKNESS BEHAVIOR block is a loading block:
+//                      DIRECTION=LOADING, or no DIRECTION (set again at every block end).
+//   membraneGasket is likewise cleared at the end of every *GASKET ELASTICITY block.
 //   unloadingCount     *GASKET THICKNESS BEHAVIOR lines of the current material whose
 //                      DIRECTION was not LOADING; 0 again for every new material.
 //   lastLineValueCount values on the last material data line (set by the line readers).
@@ -58,7 +60,7 @@ struct MaterialActionState {
     std::string pendingGasketName;
     std::string lastElasticType;
     bool membraneGasket = false;
-    bool loadingDirection = false;
+    bool loadingDirection = true;
     int unloadingCount = 0;
     int lastLineValueCount = 0;
     bool creepLawGiven = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/NodeInGlobal.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
@@ -66,8 +67,7 @@ void AddToBlockNset(Context& c, int id) {
 }
 
 int Split(Context& c, const char* text, int noComma, const char* pattern, int most) {
-    return noComma != 0 ? SplitFixedFields(text, pattern, c.fields)
-                        : SplitCommaFields(text, ',', most, c.fields);
+    return c.Split(text, noComma, pattern, most);
 }
 
 // ---- *NGEN ---------------------------------------------------------------------------------
@@ -80,18 +80,6 @@ bool ReadPresentReals(const DataFields& fields, int count, int first, abr3DVecto
         any = ReadReal(fields[static_cast<std::size_t>(first + i)], v.At(i)) || any;
     }
     return any;
-}
-
-// The third point given by coordinates, in the block's SYSTEM and the current *SYSTEM.
-abr3DVector NgenPointInGlobal(const abrNodePart& nodes, const abr3DVector& given) {
-    abr3DVector point = given;
-    const char system = nodes.NodeSystemType();
-    if (system == 'C') {
-        point = abr3DVector::FromCylindrical(given);
-    } else if (system == 'S') {
-        point = abr3DVector::FromSpherical(given);
-    }
-    return nodes.SystemIsDefined() != 0 ? nodes.SystemToGlobal(point) : point;
 }
 
 struct NgenLine {
@@ -211,7 +199,7 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
         }
         line.q = q->Coordinates();
     } else {
-        line.q = NgenPointInGlobal(nodes, given);
+        line.q = NodeInGlobal(nodes, given);
     }
     AddToBlockNset(c, line.first);
     AddToBlockNset(c, line.last);

@@ -138,8 +138,12 @@ TEST(MaterialKeywordActions, ParameterSubstitutes) {
     EXPECT_EQ(IntParameter(v, PARAM_NMAX), 13);
     EXPECT_EQ(IntParameter(v, PARAM_VISCOELASTIC_DOMAIN), 2);
     EXPECT_EQ(ParameterText(v, PARAM_LAW), "TIME");
-    EXPECT_TRUE(deck.state.materials.membraneGasket);
-    EXPECT_TRUE(deck.state.materials.creepLawGiven);
+    // The block ends read the marks: a membrane gasket, and a creep law given to the material.
+    const std::vector<abrMaterialData>& blocks = deck.materials.Materials()[0].Blocks();
+    ASSERT_EQ(blocks.size(), 4u);
+    EXPECT_EQ(blocks[1].GetKind(), MATERIAL_GASKET_MEMBRANE_ELASTICITY);
+    EXPECT_EQ(blocks[2].GetKind(), MATERIAL_CREEP);
+    EXPECT_EQ(ParameterText(blocks[2].Parameters(), PARAM_LAW), "");
     const abrMaterialData& expansion = deck.materials.Materials()[0].Blocks().back();
     EXPECT_EQ(IntParameter(expansion.Parameters(), PARAM_DEPENDENCIES), -1);
 }

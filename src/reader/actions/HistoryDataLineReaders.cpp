@@ -1,0 +1,400 @@
+#include "reader/actions/HistoryDataLineReaders.h"
+
+#include <string>
+#include <string_view>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/base/DeckText.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+
+double RealOr(const DataFields& fields, std::size_t index, double substitute) {
+    double value = substitute;
+    ReadReal(fields[index], value);
+    return value;
+}
+
+// Field 1 of a load line: an entity id, or else a set name as written.
+struct LoadTarget {
+    bool isEntity = false;
+    int id = 0;
+    std::string name;
+};
+
+LoadTarget TargetOf(const DataFields& fields) {
+    LoadTarget target;
+    target.isEntity = ReadInt(fields[0], target.id);
+    if (!target.isEntity) {
+        target.name = std::string(fields[0]);
+    }
+    return target;
+}
+
+bool InHistory(const Context& c) {
+    return c.state.history.inHistoryData;
+}
+
+// ---- *BOUNDARY, *CLOAD, *CFLUX -------------------------------------------------------------
+
+void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "IIIF", 4);
+    const LoadTarget target = TargetOf(c.fields);
+    int first = 0;
+    const bool dofGiven = ReadInt(c.fields[1], first);
+    int last = 0;
+    ReadInt(c.fields[2], last);
+    if (count < 3) {
+        last = first;
+    }
+    const double magnitude = InHistory(c) && count == 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
+    abrHistory& history = c.deck.history;
+    if (target.isEntity && history.IsPretensionNode(target.id)) {
+        history.AddPretensionLoad(target.id, magnitude, 0);
+        c.state.history.pretensionLoad = true;
+        return;
+    }
+    const std::string type(c.fields[1]);
+    if (target.isEntity) {
+        dofGiven ? history.SetItemDofRangeOnNode(target.id, first, last, magnitude)
+                 : history.SetItemLabelOnEntity(target.id, type, magnitude);
+    } else {
+        dofGiven ? history.SetItemDofRangeOnSet(target.name, first, last, magnitude)
+                 : history.SetItemLabelOnSet(target.name, type, magnitude);
+    }
+    history.AddLoadItem();
+}
+
+void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (!InHistory(c)) {
+        return;
+    }
+    const int count = c.Split(text, noComma, "IIF", 3);
+    const LoadTarget target = TargetOf(c.fields);
+    int dof = 0;
+    ReadInt(c.fields[1], dof);
+    double magnitude = 0.0;
+    if ((count >= 3 && !ReadReal(c.fields[2], magnitude)) || magnitude == 0.0) {
+        return;
+    }
+    abrHistory& history = c.deck.history;
+    if (target.isEntity && history.IsPretensionNode(target.id)) {
+        history.AddPretensionLoad(target.id, magnitude, 1);
+        c.state.history.pretensionLoad = true;
+        return;
+    }
+    target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
+                    : history.SetItemDofOnSet(target.name, dof, magnitude);
+    history.AddLoadItem();
+}
+
+void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (!InHistory(c)) {
+        return;
+    }
+    c.Split(text, noComma, "IIF", 3);
+    const LoadTarget target = TargetOf(c.fields);
+    int dof = 0;
+    ReadInt(c.fields[1], dof);
+    const double magnitude = RealOr(c.fields, 2, 0.0);
+    abrHistory& history = c.deck.history;
+    target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
+                    : history.SetItemDofOnSet(target.name, dof, magnitude);
+    history.AddLoadItem();
+}
+
+// ---- Sinks: *CFILM, *FILM, *RADIATE --------------------------------------------------------
+
+void AddSinkItem(Context& c, const LoadTarget& target, double sink, double coefficient,
+                 const std::string& label) {
+    abrHistory& history = c.deck.history;
+    target.isEntity ? history.SetItemSinkOnEntity(target.id, sink, coefficient, label)
+                    : history.SetItemSinkOnSet(target.name, sink, coefficient, label);
+    history.AddLoadItem();
+}
+
+// A field that is missing (or empty) gives 0.0; one given but not a number, the substitute.
+double GivenRealOr(const DataFields& fields, std::size_t index, double substitute) {
+    return fields.IsEmpty(index) ? 0.0 : RealOr(fields, index, substitute);
+}
+
+void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (!InHistory(c)) {
+        return;
+    }
+    c.Split(text, noComma, "IIFF", 4);
+    AddSinkItem(c, TargetOf(c.fields), GivenRealOr(c.fields, 2, 20.0),
+                GivenRealOr(c.fields, 3, 0.0001), "CFILM");
+}
+
+void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "IIIF", 4);
+    const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
+    const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
+    const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
+    AddSinkItem(c, TargetOf(c.fields), sink, coefficient, label);
+}
+
+// ---- Distributed loads ---------------------------------------------------------------------
+
+bool IsOneOf(const std::string& label, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (label == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Field index's text when it has four or more characters, else "CLOSE".
+std::string EndCondition(const DataFields& fields, std::size_t index) {
+    return fields[index].size() >= 4 ? std::string(fields[index]) : std::string("CLOSE");
+}
+
+// The label's data beyond the magnitude, by the line's field count n.
+void DloadLabelData(Context& c, const std::string& label, int n) {
+    abrHistory& history = c.deck.history;
+    const DataFields& f = c.fields;
+    if (n == 9 && IsOneOf(label, {"CENTRIF", "CENT", "CORIO", "ROTA"})) {
+        const double point[3] = {RealOr(f, 3, 0.0), RealOr(f, 4, 0.0), RealOr(f, 5, 0.0)};
+        const double axis[3] = {RealOr(f, 6, 0.0), RealOr(f, 7, 0.0), RealOr(f, 8, 0.0)};
+        history.SetItemAxis(point, axis);
+    } else if (n == 6 && label == "GRAV") {
+        const double direction[3] = {RealOr(f, 3, 0.0), RealOr(f, 4, 0.0), RealOr(f, 5, 0.0)};
+        history.SetItemDirection(direction);
+    } else if (n >= 4 && IsOneOf(label, {"PE", "PI", "PENU", "PINU"})) {
+        history.SetItemPipePressure(RealOr(f, 3, 0.0), EndCondition(f, 4));
+    } else if (n >= 5 && IsOneOf(label, {"HP", "HPE", "HPI"})) {
+        history.SetItemHydrostaticHeights(RealOr(f, 3, 0.0), RealOr(f, 4, 0.0));
+        if (n >= 6 && label != "HP") {
+            history.SetItemPipePressure(RealOr(f, 5, 0.0), EndCondition(f, 6));
+        }
+    }
+}
+
+struct UnsupportedLabel {
+    const char* prefix;
+    bool DataLineReaderState::*warned;
+    const char* warning;
+};
+const UnsupportedLabel kUnsupportedDloadLabels[] = {
+    {"B", &DataLineReaderState::bodyLoadWarned,
+     "   WARNING : DLOAD keyword with Body load or Edge load label is not supported. Skipping "
+     "this load. "},
+    {"EDLD", &DataLineReaderState::bodyLoadWarned,
+     "   WARNING : DLOAD keyword with Body load or Edge load label is not supported. Skipping "
+     "this load. "},
+    {"TRVEC", &DataLineReaderState::trvecWarned,
+     "   WARNING : DLOAD keyword with TRVECn label is not supported. Skipping this load. "},
+};
+
+// Skips the line (and marks the block) with the warning once a parse.
+void SkipLine(Context& c, bool& warned, const char* warning) {
+    c.state.history.skippedLine = true;
+    if (!warned) {
+        warned = true;
+        c.WriteLine(warning);
+    }
+}
+
+void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (!InHistory(c)) {
+        return;
+    }
+    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+    const std::string label(c.fields[1]);
+    for (const UnsupportedLabel& unsupported : kUnsupportedDloadLabels) {
+        if (BeginsWith(label, unsupported.prefix)) {
+            SkipLine(c, c.state.readers.*unsupported.warned, unsupported.warning);
+            return;
+        }
+    }
+    const LoadTarget target = TargetOf(c.fields);
+    const double magnitude = RealOr(c.fields, 2, 0.0);
+    abrHistory& history = c.deck.history;
+    target.isEntity ? history.SetItemLabelOnEntity(target.id, label, magnitude)
+                    : history.SetItemLabelOnSet(target.name, label, magnitude);
+    DloadLabelData(c, label, count);
+    history.AddLoadItem();
+}
+
+void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (!InHistory(c)) {
+        return;
+    }
+    c.Split(text, noComma, "IIFFFFFFF", 9);
+    if (c.fields[1] != "P") {
+        SkipLine(c, c.state.readers.dsloadWarned,
+                 "   WARNING : Currently DSLOAD keyword with P label is supported only. Skipping "
+                 "this dsload line. ");
+        return;
+    }
+    const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
+    if (!surface.empty()) {
+        c.deck.history.SetItemLabelOnSet(surface, "DS", RealOr(c.fields, 2, 0.0));
+        c.deck.history.AddLoadItem();
+    }
+}
+
+void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (!InHistory(c)) {
+        return;
+    }
+    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+    std::string label(c.fields[1]);
+    if (count == 2) {
+        label.resize(std::min<std::size_t>(label.size(), 2));
+    }
+    const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
+    const LoadTarget target = TargetOf(c.fields);
+    abrHistory& history = c.deck.history;
+    target.isEntity ? history.SetItemLabelOnEntity(target.id, label, magnitude)
+                    : history.SetItemLabelOnSet(target.name, label, magnitude);
+    history.AddLoadItem();
+}
+
+// ---- Procedures ----------------------------------------------------------------------------
+
+void ProcedureLine(Context& c, DeckBlock, const char* text, int noComma) {
+    c.Split(text, noComma, "FFFF", 4);
+    double values[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        values[i] = -77777.0;
+        if (!c.fields.IsEmpty(i)) {
+            ReadReal(c.fields[i], values[i]);
+        }
+    }
+    c.deck.history.SetStepTimeData(values);
+}
+
+// ---- Output variables ----------------------------------------------------------------------
+
+constexpr int kNoGroup = -1;
+constexpr int kDisplacement = static_cast<int>(OutputGroup::Displacement);
+constexpr int kReaction = static_cast<int>(OutputGroup::ReactionForce);
+constexpr int kHeat = static_cast<int>(OutputGroup::Heat);
+constexpr int kStress = static_cast<int>(OutputGroup::Stress);
+constexpr int kStrain = static_cast<int>(OutputGroup::Strain);
+constexpr int kEnergy = static_cast<int>(OutputGroup::Energy);
+
+// clang-format off
+constexpr OutputVariable kOutputVariables[] = {
+    {"U", 164, kDisplacement, true, true, false},
+    {"RF", 165, kReaction, true, true, false},
+    {"S", 166, kStress, true, true, false},
+    {"MAXMISES", 167, kStress, true, true, false},
+    {"E", 168, kStrain, true, true, false},
+    {"ELEN", 169, kEnergy, true, true, false},
+    {"NT", 172, kHeat, true, true, false},
+    {"RFL", 173, kHeat, true, true, false},
+    {"TEMP", 174, kHeat, false, true, false},
+    {"HFL", 175, kHeat, true, true, false},
+    {"TSHR", 176, kStress, true, true, false},
+    {"CTSHR", 177, kNoGroup, true, true, false},
+    {"CFAILURE", 178, kNoGroup, true, true, false},
+    {"VS", 179, kStress, true, true, false},
+    {"PS", 180, kStress, true, true, false},
+    {"VE", 181, kStrain, true, true, false},
+    {"PE", 182, kStrain, true, true, false},
+    {"EE", 183, kStrain, true, true, false},
+    {"IE", 184, kStrain, true, true, false},
+    {"THE", 185, kStrain, true, true, false},
+    {"NE", 186, kStrain, true, true, false},
+    {"LE", 187, kStrain, true, true, false},
+    {"SE", 188, kStrain, true, true, false},
+    {"VEEG", 189, kStrain, true, true, false},
+    {"PEEQ", 190, kStrain, true, true, false},
+    {"PEEQMAX", 191, kStrain, true, true, false},
+    {"PEMAG", 192, kStrain, true, true, false},
+    {"UT", 193, kDisplacement, true, true, false},
+    {"UR", 194, kDisplacement, true, true, false},
+    {"V", 195, kDisplacement, true, true, false},
+    {"VT", 196, kDisplacement, true, true, false},
+    {"VR", 197, kDisplacement, true, true, false},
+    {"RT", 198, kReaction, true, true, false},
+    {"RM", 199, kReaction, true, true, false},
+    {"SF", 200, kReaction, true, true, false},
+    {"TF", 201, kReaction, true, true, false},
+    {"TRSHR", 202, kReaction, true, true, false},
+    {"TRNOR", 203, kReaction, true, true, false},
+    {"CF", 204, kNoGroup, true, true, false},
+    {"CSTRESS", 205, kNoGroup, false, false, true},
+    {"CDISP", 206, kNoGroup, false, false, true},
+    {"CDSTRESS", 207, kNoGroup, true, true, true},
+    {"CFORCE", 208, kNoGroup, true, true, true},
+    {"CNAREA", 209, kNoGroup, true, true, true},
+    {"CSTATUS", 210, kNoGroup, true, true, true},
+    {"ENER", 211, kEnergy, false, true, false},
+};
+// clang-format on
+
+struct OutputReader {
+    DeckBlock block;
+    int most;
+    bool OutputVariable::*knows;
+    bool marksGroups;
+};
+const OutputReader kOutputReaders[] = {
+    {B::NodeOutput, 16, &OutputVariable::node, true},
+    {B::ElementOutput, 7, &OutputVariable::element, true},
+    {B::ContactOutput, 7, &OutputVariable::contact, false},
+};
+
+void OutputLine(Context& c, const OutputReader& reader, const char* text) {
+    const int count = SplitCommaFields(text, ',', reader.most, c.fields);
+    for (int i = 0; i < count; ++i) {
+        const std::string_view field = c.fields[static_cast<std::size_t>(i)];
+        for (const OutputVariable& variable : kOutputVariables) {
+            if (!(variable.*reader.knows) || field != variable.name) {
+                continue;
+            }
+            c.deck.history.AddStepParameter(variable.key, abrParameterValue::OfInt(1));
+            if (reader.marksGroups && variable.group != kNoGroup) {
+                c.state.history.MarkOutputGroup(static_cast<OutputGroup>(variable.group));
+            }
+        }
+    }
+}
+
+void OutputVariablesLine(Context& c, DeckBlock block, const char* text, int) {
+    for (const OutputReader& reader : kOutputReaders) {
+        if (reader.block == block) {
+            OutputLine(c, reader, text);
+        }
+    }
+}
+
+struct LoadReader {
+    DeckBlock block;
+    DataLineAction read;
+};
+const LoadReader kLoadReaders[] = {
+    {B::Boundary, BoundaryLine}, {B::Cload, CloadLine},   {B::Cflux, CfluxLine},
+    {B::Cfilm, CfilmLine},       {B::Film, FilmLine},     {B::Radiate, FilmLine},
+    {B::Dload, DloadLine},       {B::Dsload, DsloadLine}, {B::Dflux, DfluxLine},
+    {B::Static, ProcedureLine},  {B::Buckle, ProcedureLine}, {B::Frequency, ProcedureLine},
+};
+
+}  // namespace
+
+const OutputVariable* OutputVariables(int& count) {
+    count = static_cast<int>(sizeof(kOutputVariables) / sizeof(kOutputVariables[0]));
+    return kOutputVariables;
+}
+
+void AddHistoryDataLineReaders(KeywordActionTable& table) {
+    for (const LoadReader& reader : kLoadReaders) {
+        table.SetDataLineAction(reader.block, reader.read);
+    }
+    for (const OutputReader& reader : kOutputReaders) {
+        table.SetDataLineAction(reader.block, OutputVariablesLine);
+    }
+}
+
+}  // namespace PelmorOrvia

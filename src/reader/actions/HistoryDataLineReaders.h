@@ -1,0 +1,41 @@
+#pragma once
+
+namespace PelmorOrvia {
+
+class KeywordActionTable;
+
+// The data-line readers of the loads, the procedures and the output requests.
+//
+// Loads fill the current item of the work load block and add it; field 1 is an entity id when
+// it reads as an integer, else a set (or surface) name as written. *CLOAD, *CFLUX, *CFILM,
+// *DLOAD, *DSLOAD and *DFLUX read only in history data; *BOUNDARY, *FILM and *RADIATE read
+// everywhere, *BOUNDARY without a magnitude outside history data.
+//   *BOUNDARY  node, first DOF or a type name, last DOF, magnitude; a pre-tension node gives a
+//              pre-tension load (kind 0) instead
+//   *CLOAD     node, DOF, magnitude; a zero magnitude, or one that does not read, adds nothing;
+//              a pre-tension node gives a pre-tension load of kind 1
+//   *CFLUX     node, DOF, magnitude
+//   *CFILM     node, sink (20.0 when given but not a number), coefficient (0.0001 likewise)
+//   *DLOAD     element, label, magnitude and the label's extra data (axis, direction, pipe,
+//              heights); body, edge and TRVEC labels are skipped with a warning once a parse
+//   *DSLOAD    P on a surface becomes label DS; other labels are skipped with a warning once
+//   *DFLUX, *FILM, *RADIATE   label, magnitude or sink and coefficient
+// Procedures (*STATIC, *BUCKLE, *FREQUENCY): four time values, -77777.0 where missing.
+// Output requests: each field naming a variable of the request's kind adds its key (164 to
+// 211) to the step and marks its output group (contact requests mark none).
+void AddHistoryDataLineReaders(KeywordActionTable& table);
+
+// One output variable: its name, step parameter key, output group (-1 none) and whether node,
+// element and contact requests know it.
+struct OutputVariable {
+    const char* name;
+    int key;
+    int group;
+    bool node;
+    bool element;
+    bool contact;
+};
+// The output variables, in key order.
+const OutputVariable* OutputVariables(int& count);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,296 @@
+#include "reader/actions/MeshDataLineReaders.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "reader/actions/ElementNodeCount.h"
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/NodeInGlobal.h"
+#include "reader/base/DeckText.h"
+#include "reader/elements/abrElementList.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
+#include "reader/interactions/abrCouplingList.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/model/abrNodePart.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+
+constexpr int kMostElementFields = 21;
+constexpr int kMostNodesPerLine = 20;
+
+std::string UpperField(const DataFields& fields, int index) {
+    return UpperCaseCopy(std::string(fields[static_cast<std::size_t>(index)]));
+}
+
+// ---- *AMPLITUDE ----------------------------------------------------------------------------
+
+void AmplitudeLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "FFFFFFFF", 8);
+    double values[8] = {};
+    for (int i = 0; i < count; ++i) {
+        ReadReal(c.fields[static_cast<std::size_t>(i)], values[i]);
+    }
+    if (count > 0) {
+        c.deck.history.AddAmplitudeValues(values, count);
+    }
+}
+
+// ---- *NODE ---------------------------------------------------------------------------------
+
+void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "IFFFFFF", 7);
+    if (count == 0) {
+        return;
+    }
+    int id = 0;
+    ReadInt(c.fields[0], id);
+    abr3DVector given;
+    for (int i = 1; i <= 3 && i < count; ++i) {
+        ReadFortranReal(c.fields[static_cast<std::size_t>(i)], given.At(i - 1));
+    }
+    if (count >= 5) {
+        WriteListingLine(
+            c.deck.listing,
+            TranslatedMessage("  ...WARNING : Normal at node %d  is not a currently supported feature",
+                              id));
+    }
+    c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, given)));
+    ++c.state.counters.nodes;
+}
+
+// ---- *ELEMENT ------------------------------------------------------------------------------
+
+void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
+    if (id == PARAM_OFFSET_ELEMENT) {
+        int offset = -1;
+        ReadInt(text != nullptr ? text : "", offset);
+        c.deck.elements.AddBlockParameter(id, abrParameterValue::OfInt(offset));
+        return;
+    }
+    if (id != PARAM_TYPE && id != PARAM_ELSET && id != PARAM_INPUT) {
+        return;
+    }
+    std::string value(text != nullptr ? text : "");
+    value.resize(std::min<std::size_t>(value.size(), DataFields::kLineLimit));
+    value = UpperCaseCopy(std::move(value));
+    c.deck.elements.AddBlockParameter(id, abrParameterValue::OfText(value.c_str()));
+    if (id == PARAM_TYPE) {
+        ElementLineState& element = c.state.readers.element;
+        element.expectedNodeCount = ElementNodeCount(value);
+        element.beam = IsOpenBeamType(value);
+    }
+}
+
+// Node numbers from the fields at positions[first, last): the first of the line -1 when it
+// does not read, the others 0.
+void AppendNodes(abrElement& element, const DataFields& fields, const int positions[], int first,
+                 int last, bool firstOfLine) {
+    int ids[kMostNodesPerLine];
+    int count = 0;
+    for (int i = first; i < last; ++i) {
+        int id = firstOfLine && i == first ? -1 : 0;
+        ReadInt(fields[static_cast<std::size_t>(positions[i])], id);
+        ids[count++] = id;
+    }
+    element.AddNodes(count, ids);
+}
+
+void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
+    ElementLineState& state = c.state.readers.element;
+    // One node still expected (a one-node type, or a continuation needing one more): blanks
+    // join the line's digits instead of fixed columns.
+    const int stillExpected =
+        state.continuation ? state.nodesStillExpected : state.expectedNodeCount;
+    const int count = c.Split(text, stillExpected == 1 ? 0 : noComma, "IIIIIIIIIIIIIIII",
+                              kMostElementFields);
+    int positions[kMostElementFields];
+    int kept = 0;
+    for (int i = 0; i < count && kept < kMostElementFields; ++i) {
+        if (!c.fields.IsEmpty(static_cast<std::size_t>(i))) {
+            positions[kept++] = i;
+        }
+    }
+    abrElement& element = state.building;
+    int nodesRead = 0;
+    if (state.continuation) {
+        nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
+        AppendNodes(element, c.fields, positions, 0, nodesRead, true);
+    } else {
+        state.nodesStillExpected = state.expectedNodeCount;
+        if (!state.beam) {
+            kept = std::min(kept, state.expectedNodeCount + 1);
+        }
+        int id = 0;
+        if (kept > 0) {
+            ReadInt(c.fields[static_cast<std::size_t>(positions[0])], id);
+        }
+        element.SetId(id);
+        nodesRead = std::min(std::max(kept - 1, 0), kMostNodesPerLine);
+        AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true);
+    }
+    if (nodesRead >= state.nodesStillExpected) {
+        c.deck.elements.AddElement(element);
+        element.ClearNodes();
+        ++c.state.counters.elements;
+        state.continuation = false;
+    } else {
+        state.continuation = true;
+        state.nodesStillExpected -= nodesRead;
+    }
+}
+
+// ---- *MPC ----------------------------------------------------------------------------------
+
+// Fields from first on join the work constraint: node sets at once, node numbers together at
+// the end. Empty fields name nothing.
+void AddMpcFields(Context& c, int first, int count) {
+    int ids[16];
+    int idCount = 0;
+    for (int i = first; i < count; ++i) {
+        const std::string_view field = c.fields[static_cast<std::size_t>(i)];
+        int id = 0;
+        if (ReadInt(field, id)) {
+            ids[idCount++] = id;
+        } else if (!field.empty()) {
+            c.deck.elements.AddMpcNodesFromSet(UpperField(c.fields, i));
+        }
+    }
+    c.deck.elements.AddMpcNodes(ids, idCount);
+}
+
+// Starts a new work constraint of the type on the field's node or node set (none when empty).
+void StartMpc(Context& c, const std::string& type, int index) {
+    abrElementList& elements = c.deck.elements;
+    int node = 0;
+    if (ReadInt(c.fields[static_cast<std::size_t>(index)], node)) {
+        elements.SetMpc(type, &node, 1);
+    } else if (c.fields.IsEmpty(static_cast<std::size_t>(index))) {
+        elements.SetMpc(type, nullptr, 0);
+    } else {
+        elements.SetMpcFromNodeSet(type, UpperField(c.fields, index));
+    }
+}
+
+void BeamOrLinkMpcLine(Context& c, const std::string& type, const char* text, int count) {
+    if (count < 3) {
+        WriteListingLine(c.deck.listing,
+                         TranslatedMessage("WARNING: %s is not supported!", std::string(text)));
+        return;
+    }
+    abrElementList& elements = c.deck.elements;
+    int independent = 0;
+    const bool byNode = ReadInt(c.fields[2], independent);
+    const int continues = byNode ? elements.MpcContinues(type, independent)
+                                 : elements.MpcContinuesWithSet(type, UpperField(c.fields, 2));
+    if (continues == 0) {
+        elements.AddMpc();
+        StartMpc(c, type, 2);
+    }
+    AddMpcFields(c, 1, 2);
+}
+
+void MpcLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
+    if (count == 0) {
+        return;
+    }
+    int first = 0;
+    const bool firstIsNumber = ReadInt(c.fields[0], first);
+    if (firstIsNumber && first != -1) {
+        AddMpcFields(c, 1, count);
+        return;
+    }
+    const std::string type = firstIsNumber ? std::string() : UpperField(c.fields, 0);
+    if (type == "BEAM" || type == "LINK") {
+        BeamOrLinkMpcLine(c, type, text != nullptr ? text : "", count);
+        return;
+    }
+    c.deck.elements.AddMpc();
+    StartMpc(c, type, 1);
+    AddMpcFields(c, 2, count);
+}
+
+// ---- Couplings -----------------------------------------------------------------------------
+
+void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma) {
+    c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
+    int values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        ReadInt(c.fields[static_cast<std::size_t>(i)], values[i]);
+    }
+    c.deck.elements.AddCouplingEntry(values[0], values[1], values[2]);
+}
+
+void CouplingDofLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "II", 2);
+    int first = 0;
+    int last = 0;
+    ReadInt(c.fields[0], first);
+    ReadInt(c.fields[1], last);
+    if (count == 2) {
+        c.deck.couplings.AddDofRange(first, last);
+    } else if (count == 1) {
+        c.deck.couplings.AddDofRange(first, first);
+    }
+}
+
+// ---- *EQUATION -----------------------------------------------------------------------------
+
+void EquationTerms(Context& c, int count) {
+    int dof = 0;
+    double coefficient = 0.0;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const auto at = static_cast<std::size_t>(i);
+        ReadInt(c.fields[at + 1], dof);
+        ReadFortranReal(c.fields[at + 2], coefficient);
+        int node = 0;
+        if (ReadInt(c.fields[at], node)) {
+            c.deck.history.AddEquationTerm(node, dof, coefficient);
+        } else {
+            c.deck.history.AddEquationSetTerms(UpperField(c.fields, i).c_str(), dof, coefficient);
+        }
+    }
+}
+
+void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
+    int count = c.Split(text, noComma, "IIIIIIIIIIII", 12);
+    if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
+        --count;
+    }
+    if (count == 0) {
+        return;
+    }
+    if (count >= 2) {
+        EquationTerms(c, count);
+        return;
+    }
+    int& line = c.state.readers.equationLine;
+    if (line > 1) {
+        c.deck.history.AddEquation();
+    }
+    ++line;
+}
+
+}  // namespace
+
+void AddMeshDataLineReaders(KeywordActionTable& table) {
+    table.SetDataLineAction(B::Amplitude, AmplitudeLine);
+    table.SetDataLineAction(B::Node, NodeLine);
+    table.SetParameterAction(B::Element, ElementParameter);
+    table.SetDataLineAction(B::Element, ElementLine);
+    table.SetDataLineAction(B::Mpc, MpcLine);
+    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine);
+    table.SetDataLineAction(B::Kinematic, CouplingDofLine);
+    table.SetDataLineAction(B::Distributing, CouplingDofLine);
+    table.SetDataLineAction(B::Equation, EquationLine);
+}
+
+}  // namespace PelmorOrvia

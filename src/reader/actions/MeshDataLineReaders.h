@@ -1,0 +1,36 @@
+#pragma once
+
+namespace PelmorOrvia {
+
+class KeywordActionTable;
+
+// The data-line readers of the mesh keywords and the *ELEMENT parameters. Every reader cuts its
+// line into fields (the fixed columns for a line without commas where the keyword has them),
+// converts them with the range-checked conversions and fills the record the keyword line
+// opened; none stops the parse, and a field that does not read takes its substitute.
+//
+//   *AMPLITUDE           every field a real (0.0), the line's values to the work amplitude
+//   *NODE                id, x, y, z (Fortran D exponents; 0.0 when missing); in the block's
+//                        SYSTEM (C cylindrical, S spherical) and the current *SYSTEM; a line of
+//                        five or more fields writes "  ...WARNING : Normal at node %d  is not a
+//                        currently supported feature"; one node counted per line
+//   *ELEMENT             TYPE, ELSET, INPUT (upper-cased, 256 characters at most) and OFFSET
+//                        (-1 when not a number) to the work block; TYPE sets the expected node
+//                        count (ElementNodeCount.h). Lines: see ReadElementLine below.
+//   *MPC                 BEAM/LINK lines grouped by independent node (field 3), other types one
+//                        constraint a line; integer fields are nodes, others node sets
+//   *KINEMATIC COUPLING  node, first and last DOF to the work coupling
+//   *KINEMATIC, *DISTRIBUTING   a DOF range (one field: first = last)
+//   *EQUATION            a count line ends the equation before it (not the first); term lines
+//                        hold node (or node set), DOF, coefficient triples
+//
+// Element lines. A line without commas is read in fixed columns of five, unless one node is
+// still expected (one-node types, or a continuation needing one node): then blanks are removed
+// ("    5    7" reads as 57). Empty fields are dropped. The first line of an element gives its
+// id and at most the expected count of nodes (beams keep extras); a node field that does not
+// read gives 0, the first of a line -1. An element with fewer nodes than expected continues on
+// the next *ELEMENT line, across blocks. A line gives at most 20 nodes. A complete element is
+// added to the work block and counted; an id that does not read (0) is dropped there.
+void AddMeshDataLineReaders(KeywordActionTable& table);
+
+}  // namespace PelmorOrvia

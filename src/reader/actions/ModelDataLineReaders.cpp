@@ -1,0 +1,443 @@
+#include "reader/actions/ModelDataLineReaders.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "reader/actions/KeywordActionContext.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/ScanLayout.h"
+#include "reader/base/DeckText.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/interactions/abrInteractionList.h"
+#include "reader/interactions/abrInterferenceList.h"
+#include "reader/interactions/abrSurfaceList.h"
+#include "reader/interactions/abrTieList.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/materials/abrMaterialKind.h"
+#include "reader/materials/abrMaterialList.h"
+#include "reader/model/abrModelFields.h"
+#include "reader/records/abrParameterId.h"
+#include "reader/sections/abrSectionList.h"
+
+namespace PelmorOrvia {
+namespace {
+
+using Context = KeywordActionContext;
+using B = DeckBlock;
+
+std::string_view TextOf(const char* text) {
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+double RealOr(const DataFields& fields, std::size_t index, double substitute) {
+    double value = substitute;
+    ReadReal(fields[index], value);
+    return value;
+}
+
+// ---- Surfaces and constraints --------------------------------------------------------------
+
+void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+    if (count == 0) {
+        return;
+    }
+    const std::string face = count < 2 || c.fields.IsEmpty(1) ? "S-1" : std::string(c.fields[1]);
+    int element = 0;
+    if (ReadInt(c.fields[0], element)) {
+        c.deck.surfaces.AddElementFace(element, face);
+    } else {
+        c.deck.surfaces.AddElementSetFace(UpperCaseCopy(std::string(c.fields[0])), face);
+    }
+}
+
+// Splits the upper-cased line at commas into at most most fields.
+int SplitUpper(Context& c, const char* text, int most) {
+    const std::string line = UpperCaseCopy(std::string(TextOf(text)));
+    return SplitCommaFields(line.c_str(), ',', most, c.fields);
+}
+
+void TieLine(Context& c, DeckBlock, const char* text, int) {
+    SplitUpper(c, text, 2);
+    if (!c.fields.IsEmpty(0) && !c.fields.IsEmpty(1)) {
+        c.deck.ties.Current().SetSlave(std::string(c.fields[0]));
+        c.deck.ties.Current().SetMaster(std::string(c.fields[1]));
+    }
+}
+
+void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
+    SplitUpper(c, text, 3);
+    if (!c.fields.IsEmpty(0) && !c.fields.IsEmpty(1)) {
+        abrContactInterference& interference = c.deck.interferences.Current();
+        interference.firstSurface = std::string(c.fields[1]);
+        interference.secondSurface = std::string(c.fields[0]);
+        interference.value = RealOr(c.fields, 2, 0.0);
+    }
+}
+
+void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = c.Split(text, noComma, "FF", 2);
+    if (count == 0) {
+        return;
+    }
+    c.deck.interactions.AddInteractionReal("OPENSTIF", RealOr(c.fields, 0, 0.0));
+    if (count == 2) {
+        c.deck.interactions.AddInteractionReal("CLOSESTIF", RealOr(c.fields, 1, 0.0));
+    }
+}
+
+void CentroidLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (c.Split(text, noComma, "FF", 2) > 0) {
+        c.deck.sections.SetCentroid(RealOr(c.fields, 0, 0.0), RealOr(c.fields, 1, 0.0));
+    }
+}
+
+// ---- Beam sections -------------------------------------------------------------------------
+
+// "count, x1, y1, x2, y2, thickness" of an arbitrary section's first line; values not read 0.
+void StartArbitrary(Context& c, const char* text) {
+    double v[6] = {};
+    ScanLayout(TextOf(text), "i,r,r,r,r,r", v);
+    c.deck.sections.StartArbitrarySection(static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]);
+}
+
+// "x, y, thickness": a segment from the end of the last; nothing when no number reads.
+void ArbitrarySegment(Context& c, const char* text) {
+    double v[3] = {};
+    if (ScanLayout(TextOf(text), "r,r,r", v) > 0) {
+        c.deck.sections.AddSegmentFromLast(v[0], v[1], v[2]);
+    }
+}
+
+// The beam direction, when the line gives all three components.
+void Direction(Context& c, std::string_view text) {
+    double v[3] = {};
+    if (ScanLayout(text, "r,r,r", v) == 3) {
+        c.deck.sections.SetDirection(v[0], v[1], v[2]);
+    }
+}
+
+void FourValueLine(Context& c, const char* text) {
+    SplitCommaFields(text, ',', 4, c.fields);
+    const double values[4] = {RealOr(c.fields, 0, 0.0), RealOr(c.fields, 1, 0.0),
+                              RealOr(c.fields, 2, 0.0), RealOr(c.fields, 3, 0.0)};
+    c.deck.sections.AddGeneralMaterialLine(values);
+}
+
+void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
+    abrSectionList& sections = c.deck.sections;
+    if (line == 1) {
+        sections.SetDefaultDirection();
+    }
+    if (sections.IsArbitrary()) {
+        const int segments = sections.SegmentCount();
+        if (line == 1) {
+            StartArbitrary(c, text);
+        } else if (line <= segments) {
+            ArbitrarySegment(c, text);
+        } else if (line == segments + 1) {
+            Direction(c, TextOf(text));
+        } else {
+            FourValueLine(c, text);
+        }
+        return;
+    }
+    if (sections.IsNonlinearGeneralSection()) {
+        return;
+    }
+    if (line == 1) {
+        double read[7] = {};
+        if (sections.IsGeneralSection()) {
+            // Five values, then the seventh after an empty sixth field.
+            const int count = ScanLayout(TextOf(text), "r,r,r,r,r,,r", read);
+            double values[7] = {read[0], read[1], read[2], read[3], read[4], 0.0,
+                                count == 6 ? read[5] : 0.0};
+            sections.AddValues(values, 7);
+        } else {
+            sections.AddValues(read, ScanLayout(TextOf(text), "r,r,r,r,r,r,r", read));
+        }
+    } else if (line == 2) {
+        Direction(c, TextOf(text));
+    } else {
+        FourValueLine(c, text);
+    }
+}
+
+// Up to most reals of the line read blank-separated after CommasToBlanks; their count.
+int ScanBlankReals(const char* text, double values[], int most) {
+    const std::string line = CommasToBlanks(text);
+    std::string_view rest(line);
+    int count = 0;
+    while (count < most && ScanReal(rest, values[count])) {
+        ++count;
+    }
+    return count;
+}
+
+void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
+    abrSectionList& sections = c.deck.sections;
+    if (line == 1) {
+        sections.SetBeamDefaults();
+    }
+    if (sections.IsArbitrary()) {
+        if (line == 1) {
+            StartArbitrary(c, text);
+        } else if (sections.SegmentCount() < line) {
+            Direction(c, TextOf(text));
+        } else {
+            ArbitrarySegment(c, text);
+        }
+        return;
+    }
+    double values[7] = {};
+    if (line == 3) {
+        const std::string blanks = CommasToBlanks(text);
+        std::string_view rest(blanks);
+        int integers[3] = {};
+        for (int& value : integers) {
+            if (!ScanInt(rest, value)) {
+                break;
+            }
+        }
+        sections.SetIntegerData(integers[0], integers[1], integers[2]);
+    } else if (line > 3) {
+        return;
+    } else if (sections.IsPipeOrElbow() != 0) {
+        sections.AddValues(values, ScanBlankReals(text, values, 3));
+    } else if (line == 1) {
+        sections.AddValues(values, ScanBlankReals(text, values, 7));
+    } else if (ScanBlankReals(text, values, 3) == 3) {
+        sections.SetDirection(values[0], values[1], values[2]);
+    }
+}
+
+// ---- *SOLID SECTION ------------------------------------------------------------------------
+
+void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
+    abrSectionList& sections = c.deck.sections;
+    if (!sections.IsComposite()) {
+        double values[3] = {};
+        sections.AddValues(values, ScanBlankReals(text, values, 3));
+        return;
+    }
+    const int count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), c.fields);
+    std::string_view pieces[4];
+    int found = 0;
+    for (int i = 0; i < count && found < 4; ++i) {
+        if (!c.fields.IsEmpty(static_cast<std::size_t>(i))) {
+            pieces[found++] = c.fields[static_cast<std::size_t>(i)];
+        }
+    }
+    if (found < 4) {
+        WriteListingLine(c.deck.listing,
+                         TranslatedMessage("  ...WARNING : *SOLID SECTION layer line %s is incomplete and is skipped",
+                                           std::string(TextOf(text))));
+        return;
+    }
+    double thickness = 0.0;
+    int points = 0;
+    double angle = 0.0;
+    ReadReal(pieces[0], thickness);
+    ReadInt(pieces[1], points);
+    const std::string material(pieces[2]);
+    if (ReadReal(pieces[3], angle)) {
+        sections.AddLayerWithAngle(thickness, points, material, angle);
+    } else {
+        sections.AddLayerWithOrientation(thickness, points, material, std::string(pieces[3]));
+    }
+}
+
+// ---- Materials -----------------------------------------------------------------------------
+
+// Splits a material line; one trailing empty field more than the splitter drops is dropped.
+int SplitMaterialLine(Context& c, const char* text, int noComma, int most) {
+    int count = c.Split(text, noComma, "FFFFFFFF", most);
+    if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
+        --count;
+    }
+    return count;
+}
+
+void AddFieldValues(Context& c, int first, int count) {
+    for (int i = first; i < count; ++i) {
+        double value = 0.0;
+        const bool read = ReadReal(c.fields[static_cast<std::size_t>(i)], value);
+        c.deck.materials.AddPropertyValue(read ? value : 0.0, read ? 1 : 0);
+    }
+}
+
+void MaterialDataLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = SplitMaterialLine(c, text, noComma, 8);
+    AddFieldValues(c, 0, count);
+    c.state.materials.lastLineValueCount = count;
+}
+
+// Stiffness terms D1111, D1122, D2222, D1133, D2233, D3333 as engineering constants E1, E2,
+// E3, nu12, nu13, nu23. A value that comes out infinite or not a number (a singular matrix)
+// is stored as not given.
+void AddEngineeringConstants(Context& c) {
+    double d[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        ReadReal(c.fields[static_cast<std::size_t>(i)], d[i]);
+    }
+    const double a = d[0], dd = d[1], b = d[2], e = d[3], f = d[4], cc = d[5];
+    const double det = 2 * f * dd * e + a * b * cc - a * f * f - b * e * e - cc * dd * dd;
+    const double h = b * cc - f * f;
+    const double l = a * cc - e * e;
+    const double constants[6] = {det / h,
+                                 det / l,
+                                 det / (a * b - dd * dd),
+                                 (cc * dd - e * f) / h,
+                                 (b * e - dd * f) / h,
+                                 (a * f - dd * e) / l};
+    for (const double value : constants) {
+        const bool finite = std::isfinite(value);
+        c.deck.materials.AddPropertyValue(finite ? value : 0.0, finite ? 1 : 0);
+    }
+}
+
+void ElasticLine(Context& c, DeckBlock, const char* text, int noComma) {
+    const int count = SplitMaterialLine(c, text, noComma, 8);
+    c.state.materials.lastLineValueCount = count;
+    std::string& type = c.state.materials.lastElasticType;
+    if (count != 8 || !BeginsWithUpper(type, "ORTHO")) {
+        AddFieldValues(c, 0, count);
+        return;
+    }
+    AddEngineeringConstants(c);
+    type.clear();
+    for (std::size_t i = 6; i < 8; ++i) {
+        double value = 0.0;
+        if (ReadReal(c.fields[i], value)) {
+            c.deck.materials.AddPropertyValue(value, 1);
+        }
+    }
+}
+
+struct CommaMaterialReader {
+    DeckBlock block;
+    int most;
+};
+// Material lines always cut at commas, into at most most fields.
+constexpr CommaMaterialReader kCommaMaterialReaders[] = {
+    {B::GasketElasticity, 4},
+    {B::GasketThicknessBehavior, 2},
+    {B::Hyperelastic, 8},
+};
+
+void CommaMaterialLine(Context& c, DeckBlock block, const char* text, int) {
+    for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
+        if (reader.block == block) {
+            AddFieldValues(c, 0, SplitMaterialLine(c, text, 0, reader.most));
+        }
+    }
+}
+
+struct TestDataReader {
+    DeckBlock block;
+    int most;
+};
+constexpr TestDataReader kTestDataReaders[] = {
+    {B::UniaxialTestData, 2}, {B::BiaxialTestData, 2}, {B::PlanarTestData, 2},
+    {B::VolumetricTestData, 2}, {B::ShearTestData, 16}, {B::CombinedTestData, 16},
+};
+
+void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
+    for (const TestDataReader& reader : kTestDataReaders) {
+        if (reader.block != block) {
+            continue;
+        }
+        const int count = SplitCommaFields(text, ',', reader.most, c.fields);
+        for (int i = 0; i < count; ++i) {
+            double value = 0.0;
+            if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
+                c.deck.materials.AddPropertyValue(value, 1);
+            }
+        }
+    }
+}
+
+constexpr DeckBlock kMaterialDataBlocks[] = {
+    B::Conductivity, B::Creep,        B::Density, B::Expansion,    B::FailStrain,
+    B::FailStress,   B::LatentHeat,   B::Plastic, B::SpecificHeat, B::Viscoelastic,
+};
+
+void EndProperty(Context& c, int kind) {
+    c.deck.materials.SetPropertyKind(kind);
+    c.deck.materials.AddProperty();
+}
+
+void EndCreep(Context& c, DeckBlock) {
+    MaterialActionState& state = c.state.materials;
+    if (!state.creepLawGiven) {
+        c.deck.materials.AddPropertyParameter(PARAM_LAW, abrParameterValue::OfText("STRAIN"));
+    }
+    state.creepLawGiven = false;
+    EndProperty(c, MATERIAL_CREEP);
+}
+
+void EndGasketElasticity(Context& c, DeckBlock) {
+    MaterialActionState& state = c.state.materials;
+    EndProperty(c, state.membraneGasket ? MATERIAL_GASKET_MEMBRANE_ELASTICITY
+                                        : MATERIAL_GASKET_ELASTICITY);
+    state.membraneGasket = false;
+}
+
+void EndGasketThickness(Context& c, DeckBlock) {
+    MaterialActionState& state = c.state.materials;
+    const int unloading = state.unloadingCount;
+    const int kind = MATERIAL_GASKET_LOADING + unloading;
+    if (state.loadingDirection) {
+        EndProperty(c, MATERIAL_GASKET_LOADING);
+    } else if (unloading >= 1 && kind <= MATERIAL_GASKET_UNLOADING_LAST) {
+        EndProperty(c, kind);
+    } else {
+        c.deck.materials.ResetProperty();
+        WriteListingLine(
+            c.deck.listing,
+            TranslatedMessage("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block %s of the "
+                              "material is skipped (ten are supported)",
+                              std::to_string(unloading)));
+    }
+    // The next block without DIRECTION is a loading block again.
+    state.loadingDirection = true;
+}
+
+// ---- *INITIAL CONDITIONS -------------------------------------------------------------------
+
+void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
+    if (SplitCommaFields(text, ',', 2, c.fields) >= 2 &&
+        c.deck.fields.skipInitialConditions == 0) {
+        ReadReal(c.fields[1], c.deck.fields.initialTemperature);
+    }
+}
+
+}  // namespace
+
+void AddModelDataLineReaders(KeywordActionTable& table) {
+    table.SetDataLineAction(B::Surface, SurfaceLine);
+    table.SetDataLineAction(B::Tie, TieLine);
+    table.SetDataLineAction(B::ContactInterference, ContactInterferenceLine);
+    table.SetDataLineAction(B::SurfaceBehavior, SurfaceBehaviorLine);
+    table.SetDataLineAction(B::Centroid, CentroidLine);
+    table.SetDataLineAction(B::BeamGeneralSection, BeamGeneralSectionLine);
+    table.SetDataLineAction(B::BeamSection, BeamSectionLine);
+    table.SetDataLineAction(B::SolidSection, SolidSectionLine);
+    table.SetDataLineAction(B::Elastic, ElasticLine);
+    for (const DeckBlock block : kMaterialDataBlocks) {
+        table.SetDataLineAction(block, MaterialDataLine);
+    }
+    for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
+        table.SetDataLineAction(reader.block, CommaMaterialLine);
+    }
+    for (const TestDataReader& reader : kTestDataReaders) {
+        table.SetDataLineAction(reader.block, TestDataLine);
+    }
+    table.SetEndAction(B::Creep, EndCreep);
+    table.SetEndAction(B::GasketElasticity, EndGasketElasticity);
+    table.SetEndAction(B::GasketThicknessBehavior, EndGasketThickness);
+    table.SetDataLineAction(B::InitialConditions, InitialConditionsLine);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/actions/ElementNodeCount.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+// Every stored element as "id:n1 n2 ...", blocks in order.
+std::vector<std::string> Elements(const ParsedDeck& deck) {
+    std::vector<std::string> out;
+    for (int b = 0; b < deck.elements.BlockCount(); ++b) {
+        const abrElementBlock& block = deck.elements.BlockAt(b);
+        for (int i = 0; i < block.ElementCount(); ++i) {
+            const abrElementView element = block.ElementAt(i);
+            std::string text = std::to_string(element.Id()) + ":";
+            for (int n = 0; n < element.NodeCount(); ++n) {
+                text += (n == 0 ? "" : " ") + std::to_string(element.NodeAt(n));
+            }
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
+TEST(ElementNodeCount, PrefixesThenTrailingDigits) {
+    struct Case {
+        const char* type;
+        int nodes;
+        bool openBeam;
+    };
+    const Case cases[] = {
+        {"C3D8R", 8, false},   {"C3D20R", 20, false}, {"C3D10M", 10, false}, {"C3D27", 27, false},
+        {"SC8R", 8, false},    {"DC2D4", 4, false},   {"S9R5", 5, false},    {"S4R", 4, false},
+        {"S3R", 3, false},     {"STRI65", 6, false},  {"CGPE10", 8, false},  {"CGPE5", 3, false},
+        {"B31", 2, true},      {"B32H", 3, true},     {"B34", 2, false},     {"DC1D2", 2, true},
+        {"SPRING1", 1, false}, {"SPRINGA", 2, false}, {"MASS", 1, false},    {"ROTARYI", 1, false},
+        {"GK3D4L", 4, false},  {"XYZ", 0, false},     {"", 0, false},        {"PIPE31", 2, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ElementNodeCount(c.type), c.nodes) << c.type;
+        EXPECT_EQ(IsOpenBeamType(c.type), c.openBeam) << c.type;
+    }
+}
+
+TEST(MeshDataLineReaders, ElementLines) {
+    struct Case {
+        const char* deck;
+        std::vector<std::string> elements;
+        int counted;
+    };
+    const Case cases[] = {
+        // Two lines make one element of 20 nodes, counted once.
+        {"*ELEMENT, TYPE=C3D20\n1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n16,17,18,19,20\n",
+         {"1:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
+         1},
+        {"*ELEMENT, TYPE=C3D8\n1,1,2,3,4,5,6,7,8,9,10\n", {"1:1 2 3 4 5 6 7 8"}, 1},
+        // Beams keep the extra node.
+        {"*ELEMENT, TYPE=B31\n1, 10, 11, 99\n", {"1:10 11 99"}, 1},
+        // One-node elements: blanks are removed, so the line is element 57; the next line gives
+        // its node.
+        {"*ELEMENT, TYPE=MASS\n    5    7\n3\n", {"57:3"}, 1},
+        {"*ELEMENT, TYPE=XYZ\n4\n5, 6\n", {"4:", "5:"}, 2},
+        // Empty fields are dropped; a node that does not read gives 0, the first of a line -1.
+        {"*ELEMENT, TYPE=T3D2\n1,,2,3\n2,x,4\n3,5,y\n", {"1:2 3", "2:-1 4", "3:5 0"}, 3},
+        // Fixed columns of five for a line without commas.
+        {"*ELEMENT, TYPE=CPS4\n    1   11   12   13   14\n", {"1:11 12 13 14"}, 1},
+        // An id that does not fit drops the element; a node that does not fit is -1.
+        {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {"2:-1 3"}, 2},
+        // An element left incomplete continues in the next block, which has no TYPE.
+        {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3\n*ELEMENT, ELSET=B\n4, 5, 6, 7, 8\n"
+         "2, 1, 2, 3, 4, 5, 6, 7, 8\n",
+         {"1:1 2 3 4 5 6 7 8", "2:1 2 3 4 5 6 7 8"},
+         2},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
+        EXPECT_EQ(Elements(deck), c.elements) << c.deck;
+        EXPECT_EQ(deck.state.counters.elements, c.counted) << c.deck;
+    }
+}
+
+TEST(MeshDataLineReaders, ElementParameters) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELEMENT, TYPE=c3d8r, ELSET=part, OFFSET=x\n1,1,2,3,4,5,6,7,8\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.elements.BlockCount(), 1);
+    const abrParameterList& parameters = deck.elements.BlockAt(0).Parameters();
+    EXPECT_EQ(ParameterText(parameters, PARAM_TYPE), "C3D8R");
+    EXPECT_EQ(ParameterText(parameters, PARAM_ELSET), "PART");
+    abrParameterValue offset;
+    ASSERT_EQ(parameters.Get(PARAM_OFFSET_ELEMENT, offset), 1);
+    EXPECT_EQ(offset.intValue, -1);
+}
+
+TEST(MeshDataLineReaders, NodeLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*NODE\n1, 1.5, 2.D1, -3\n2, 4\n3,1,2,3,0,0,1\n99999999999, 7, 7, 7\n"
+                         "4, 1D2D3, 1e400, 5\n"
+                         "*NODE, SYSTEM=C\n10, 2., 90., 1.\n"),
+              kDeckAccepted);
+    struct Expected {
+        int id;
+        double x, y, z;
+    };
+    const Expected expected[] = {{1, 1.5, 20.0, -3.0}, {2, 4.0, 0.0, 0.0}, {3, 1, 2, 3},
+                                 {4, 0.0, 0.0, 5.0},   {10, 0.0, 2.0, 1.0}};
+    for (const Expected& e : expected) {
+        const abrNode* node = deck.nodes.FindNode(e.id);
+        ASSERT_NE(node, nullptr) << e.id;
+        EXPECT_NEAR(node->X(), e.x, 1e-12) << e.id;
+        EXPECT_NEAR(node->Y(), e.y, 1e-12) << e.id;
+        EXPECT_NEAR(node->Z(), e.z, 1e-12) << e.id;
+    }
+    EXPECT_EQ(deck.Count("  ...WARNING : Normal at node 3  is not a currently supported feature"),
+              1);
+    // The line whose id does not fit gives node 0.
+    const abrNode* zero = deck.nodes.FindNode(0);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero->X(), 7.0);
+    EXPECT_EQ(deck.state.counters.nodes, 6);
+}
+
+TEST(MeshDataLineReaders, EquationCountLinesStoreTheEquationBefore) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*EQUATION\n2\n10, 1, 1.0, 20, 1, -1.0\n"), kDeckAccepted);
+    ASSERT_EQ(deck.history.EquationCount(), 1);
+    EXPECT_EQ(deck.history.Equations()[0].TermCount(), 2);
+
+    ParsedDeck two;
+    ASSERT_EQ(two.Parse("*EQUATION\n2\n10, 1, 1.0, 20, 1, -1.0\n2\n30, 2, 1.D0, 40, x, y,\n"
+                        "*EQUATION\n2\n50, 3, 2.0, 60\n"),
+              kDeckAccepted);
+    ASSERT_EQ(two.history.EquationCount(), 3);
+    // A DOF or coefficient that does not read keeps the one of the previous term.
+    const std::vector<abrEquationTerm>& second = two.history.Equations()[1].Terms();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[1].node, 40);
+    EXPECT_EQ(second[1].dof, 2);
+    EXPECT_EQ(second[1].coefficient, 1.0);
+    // The second block starts over: its first count line stores nothing; the incomplete
+    // group is ignored.
+    EXPECT_EQ(two.history.Equations()[2].TermCount(), 1);
+}
+
+TEST(MeshDataLineReaders, MpcLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MPC\nBEAM, 2, 1\nBEAM, 3, 1\nBEAM, 5, 4\nLINK, 6\n"
+                         "TIE, 7, 8, 9\n-1, 10\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.Count("WARNING: LINK,6 is not supported!"), 1) << deck.out;
+    ASSERT_EQ(deck.elements.MpcCount(), 3);
+    EXPECT_EQ(deck.elements.MpcAt(0).TypeName(), "BEAM");
+    // The independent node first, then the dependent nodes of the lines that share it.
+    EXPECT_EQ(deck.elements.MpcAt(0).FirstNode(), 1);
+    EXPECT_EQ(deck.elements.MpcAt(0).FurtherNodes(), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(deck.elements.MpcAt(1).FirstNode(), 4);
+    EXPECT_EQ(deck.elements.MpcAt(1).FurtherNodes(), (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(deck.elements.MpcAt(2).TypeName(), "TIE");
+    EXPECT_EQ(deck.elements.MpcAt(2).FirstNode(), 7);
+    EXPECT_EQ(deck.elements.MpcAt(2).FurtherNodes(), (std::vector<std::int32_t>{8, 9}));
+}
+
+TEST(MeshDataLineReaders, AmplitudeAndCouplingLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*AMPLITUDE, NAME=A1\n0., 0., 1., x\n2., 3.\n"
+                         "*KINEMATIC COUPLING, REF NODE=1\n5, 1, 3, 9\n"),
+              kDeckAccepted);
+    EXPECT_EQ(deck.history.AmplitudeValues("A1"),
+              (std::vector<double>{0.0, 0.0, 1.0, 0.0, 2.0, 3.0}));
+}
+
+}  // namespace
