@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/actions/HistoryDataLineReaders.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+// The items of every load block of the first step, in deck order.
+std::vector<abrLoadItem> StepItems(const ParsedDeck& deck) {
+    std::vector<abrLoadItem> items;
+    if (deck.history.Steps().empty()) {
+        return items;
+    }
+    for (const abrLoadBC& block : deck.history.Steps()[0].Loads()) {
+        items.insert(items.end(), block.Items().begin(), block.Items().end());
+    }
+    return items;
+}
+
+std::string InStep(const std::string& lines) {
+    return "*STEP\n*STATIC\n" + lines + "*END STEP\n";
+}
+
+TEST(HistoryDataLineReaders, DloadGravityInAStepOnly) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(InStep("*DLOAD\n7, GRAV, 9.81, 0., 0., -1.\n")), kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Id(), 7);
+    EXPECT_EQ(items[0].Label(), "GRAV");
+    EXPECT_EQ(items[0].Magnitude(), 9.81);
+    EXPECT_EQ(items[0].Direction(), (abrLoadItem::Point{0.0, 0.0, -1.0}));
+
+    ParsedDeck before;
+    ASSERT_EQ(before.Parse("*DLOAD\n7, GRAV, 9.81, 0., 0., -1.\n" + InStep("")), kDeckAccepted);
+    EXPECT_TRUE(StepItems(before).empty());
+}
+
+TEST(HistoryDataLineReaders, DloadLabelData) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(InStep("*DLOAD\nE1, CENTRIF, 100., 1, 2, 3, 0, 0, 1\n"
+                                "5, PE, 2.5, 0.3, OPEN\n6, HPI, 1., 10., 2., 0.4, CL\n")),
+              kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].Name(), "E1");
+    EXPECT_EQ(items[0].Direction(), (abrLoadItem::Point{1.0, 2.0, 3.0}));
+    EXPECT_EQ(items[0].SecondPoint(), (abrLoadItem::Point{0.0, 0.0, 1.0}));
+    EXPECT_EQ(items[1].PipeDiameter(), 0.3);
+    EXPECT_EQ(items[1].EndCondition(), "OPEN");
+    EXPECT_EQ(items[2].ZeroPressureHeight(), 10.0);
+    EXPECT_EQ(items[2].ReferenceHeight(), 2.0);
+    EXPECT_EQ(items[2].PipeDiameter(), 0.4);
+    EXPECT_EQ(items[2].EndCondition(), "CLOSE");
+}
+
+TEST(HistoryDataLineReaders, UnsupportedLabelsWarnOncePerParse) {
+    ParsedDeck deck;
+    const std::string deckText =
+        InStep("*DLOAD\n1, BX, 1.\n2, BY, 1.\n3, EDLD, 1.\n4, TRVEC1, 1.\n*DLOAD\n5, P, 2.\n"
+               "*DSLOAD\nSURF, PNU, 1.\nSURF, TRVEC, 1.\n*DSLOAD\nsurf, P, 3.\n");
+    ASSERT_EQ(deck.Parse(deckText), kDeckAccepted);
+    const std::string body =
+        "   WARNING : DLOAD keyword with Body load or Edge load label is not supported. Skipping "
+        "this load. ";
+    EXPECT_EQ(deck.Count(body), 1);
+    EXPECT_EQ(deck.Count("   WARNING : DLOAD keyword with TRVECn label is not supported. "
+                         "Skipping this load. "),
+              1);
+    EXPECT_EQ(deck.Count("   WARNING : Currently DSLOAD keyword with P label is supported only. "
+                         "Skipping this dsload line. "),
+              1);
+    // The blocks with a skipped line are dropped; the others keep their items.
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Label(), "P");
+    EXPECT_EQ(items[1].Name(), "SURF");
+    EXPECT_EQ(items[1].Label(), "DS");
+    EXPECT_EQ(items[1].Magnitude(), 3.0);
+    // A second parse warns again.
+    ASSERT_EQ(deck.Parse(deckText), kDeckAccepted);
+    EXPECT_EQ(deck.Count(body), 1);
+}
+
+TEST(HistoryDataLineReaders, CloadZeroAndPretension) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*PRE-TENSION SECTION, ELEMENT=1, NODE=9\n" +
+                         InStep("*CLOAD\n3, 2, 0.0\n3, 2\n3, 2, x\n4, 1, 5.\n*CLOAD\n9, 1, 100.\n")),
+              kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].Id(), 4);
+    EXPECT_EQ(items[0].Dof(), 1);
+    ASSERT_EQ(deck.history.PretensionLoads().size(), 1u);
+    EXPECT_EQ(deck.history.PretensionLoads()[0].node, 9);
+    EXPECT_EQ(deck.history.PretensionLoads()[0].value, 100.0);
+    EXPECT_EQ(deck.history.PretensionLoads()[0].sourceKind, abrPretensionLoad::kFromCload);
+}
+
+TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*BOUNDARY\n1, ENCASTRE\n5, 1, 3, 0.5\nFIX, 2\n" +
+                         InStep("*BOUNDARY\n5, 1, 3, 0.5\n99999999999, 1\n")),
+              kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].Id(), 1);
+    EXPECT_EQ(items[0].Label(), "ENCASTRE");
+    EXPECT_EQ(items[0].Magnitude(), 0.0);
+    EXPECT_EQ(items[1].FirstDof(), 1);
+    EXPECT_EQ(items[1].LastDof(), 3);
+    EXPECT_EQ(items[1].Magnitude(), 0.0);  // model data: no magnitude
+    EXPECT_EQ(items[2].Name(), "FIX");
+    EXPECT_EQ(items[2].FirstDof(), 2);
+    EXPECT_EQ(items[2].LastDof(), 2);
+    EXPECT_EQ(items[3].Magnitude(), 0.5);
+    // A node id that does not fit is taken as a set name, never as a number.
+    EXPECT_EQ(items[4].Name(), "99999999999");
+}
+
+TEST(HistoryDataLineReaders, SinksAndFluxes) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*FILM\n3, F1NU, 20., 0.5\n" +
+                         InStep("*CFILM\n5, , 300\n6, 1, x, y\n*CFLUX\nNS, 11, 2.5\n"
+                                "*DFLUX\n7, BFNU\n8, S2, 4.\n")),
+              kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].Label(), "F1");
+    EXPECT_EQ(items[0].Temperature(), 20.0);
+    EXPECT_EQ(items[0].Coefficient(), 0.5);
+    EXPECT_EQ(items[1].Temperature(), 300.0);
+    EXPECT_EQ(items[1].Coefficient(), 0.0);
+    EXPECT_EQ(items[1].Label(), "CFILM");
+    EXPECT_EQ(items[2].Temperature(), 20.0);
+    EXPECT_EQ(items[2].Coefficient(), 0.0001);
+    EXPECT_EQ(items[3].Name(), "NS");
+    EXPECT_EQ(items[3].Dof(), 11);
+    EXPECT_EQ(items[3].Magnitude(), 2.5);
+    EXPECT_EQ(items[4].Label(), "BF");
+    EXPECT_EQ(items[5].Magnitude(), 4.0);
+}
+
+TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(InStep("0.1, 1.0\n")), kDeckAccepted);
+    const int ids[] = {PARAM_STEP_TIME_1, PARAM_STEP_TIME_2, PARAM_STEP_TIME_3,
+                       PARAM_STEP_TIME_4};
+    const double expected[] = {0.1, 1.0, -77777.0, -77777.0};
+    for (int i = 0; i < 4; ++i) {
+        abrParameterValue value;
+        ASSERT_EQ(deck.history.GetStepParameter(ids[i], value, 1), 1) << i;
+        EXPECT_EQ(value.doubleValue, expected[i]) << i;
+    }
+}
+
+TEST(HistoryDataLineReaders, OutputVariablesByRequestKind) {
+    using B = DeckBlock;
+    using G = OutputGroup;
+    struct Case {
+        DeckBlock request;
+        const char* line;
+        std::vector<int> keys;
+        std::vector<OutputGroup> groups;
+    };
+    const Case cases[] = {
+        {B::NodeOutput, "U,RF,XX", {164, 165}, {G::Displacement, G::ReactionForce}},
+        {B::NodeOutput, "ENER", {}, {}},
+        {B::ElementOutput, "ENER", {211}, {G::Energy}},
+        {B::ElementOutput, "S,PEEQ,TEMP,u", {166, 174, 190}, {G::Stress, G::Strain, G::Heat}},
+        // The contact reader marks no group, even for names the others share.
+        {B::ContactOutput, "CSTRESS,CFORCE,U", {205, 208}, {}},
+        {B::NodeOutput, "CSTRESS,CNAREA", {209}, {}},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        deck.actions.StartOfDeck();
+        deck.actions.DataLine(c.request, c.line, 0);
+        const abrParameterList& parameters = deck.history.CurrentStep().Parameters();
+        int count = 0;
+        const OutputVariable* variables = OutputVariables(count);
+        std::vector<int> keys;
+        for (int i = 0; i < count; ++i) {
+            abrParameterValue value;
+            if (parameters.Get(variables[i].key, value) == 1) {
+                EXPECT_EQ(value.intValue, 1);
+                keys.push_back(variables[i].key);
+            }
+        }
+        EXPECT_EQ(keys, c.keys) << c.line;
+        std::bitset<kOutputGroupCount> groups;
+        for (const OutputGroup group : c.groups) {
+            groups.set(static_cast<std::size_t>(group));
+        }
+        EXPECT_EQ(deck.state.history.outputGroups, groups) << c.line;
+    }
+}
+
+// The output variables row by row: name, key, group and the request kinds knowing it.
+TEST(HistoryDataLineReaders, OutputVariableTable) {
+    constexpr int D = 0, R = 1, H = 2, S = 3, E = 4, G = 5, none = -1;
+    struct Row {
+        const char* name;
+        int key;
+        int group;
+        const char* kinds;  // N, E, C
+    };
+    const Row rows[] = {
+        {"U", 164, D, "NE"},        {"RF", 165, R, "NE"},       {"S", 166, S, "NE"},
+        {"MAXMISES", 167, S, "NE"}, {"E", 168, E, "NE"},        {"ELEN", 169, G, "NE"},
+        {"NT", 172, H, "NE"},       {"RFL", 173, H, "NE"},      {"TEMP", 174, H, "E"},
+        {"HFL", 175, H, "NE"},      {"TSHR", 176, S, "NE"},     {"CTSHR", 177, none, "NE"},
+        {"CFAILURE", 178, none, "NE"}, {"VS", 179, S, "NE"},    {"PS", 180, S, "NE"},
+        {"VE", 181, E, "NE"},       {"PE", 182, E, "NE"},       {"EE", 183, E, "NE"},
+        {"IE", 184, E, "NE"},       {"THE", 185, E, "NE"},      {"NE", 186, E, "NE"},
+        {"LE", 187, E, "NE"},       {"SE", 188, E, "NE"},       {"VEEG", 189, E, "NE"},
+        {"PEEQ", 190, E, "NE"},     {"PEEQMAX", 191, E, "NE"},  {"PEMAG", 192, E, "NE"},
+        {"UT", 193, D, "NE"},       {"UR", 194, D, "NE"},       {"V", 195, D, "NE"},
+        {"VT", 196, D, "NE"},       {"VR", 197, D, "NE"},       {"RT", 198, R, "NE"},
+        {"RM", 199, R, "NE"},       {"SF", 200, R, "NE"},       {"TF", 201, R, "NE"},
+        {"TRSHR", 202, R, "NE"},    {"TRNOR", 203, R, "NE"},    {"CF", 204, none, "NE"},
+        {"CSTRESS", 205, none, "C"}, {"CDISP", 206, none, "C"}, {"CDSTRESS", 207, none, "NEC"},
+        {"CFORCE", 208, none, "NEC"}, {"CNAREA", 209, none, "NEC"},
+        {"CSTATUS", 210, none, "NEC"}, {"ENER", 211, G, "E"},
+    };
+    int count;
+    const OutputVariable* variables = OutputVariables(count);
+    ASSERT_EQ(count, static_cast<int>(std::size(rows)));
+    for (int i = 0; i < count; ++i) {
+        const Row& row = rows[i];
+        const OutputVariable& variable = variables[i];
+        const std::string kinds(row.kinds);
+        EXPECT_STREQ(variable.name, row.name);
+        EXPECT_EQ(variable.key, row.key) << row.name;
+        EXPECT_EQ(variable.group, row.group) << row.name;
+        EXPECT_EQ(variable.node, kinds.find('N') != std::string::npos) << row.name;
+        EXPECT_EQ(variable.element, kinds.find('E') != std::string::npos) << row.name;
+        EXPECT_EQ(variable.contact, kinds.find('C') != std::string::npos) << row.name;
+    }
+}
+
+}  // namespace

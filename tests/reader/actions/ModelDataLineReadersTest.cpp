@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/materials/abrMaterialKind.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+using namespace PelmorOrvia;
+
+namespace {
+
+const std::vector<abrMaterialData>& Blocks(const ParsedDeck& deck, int material = 0) {
+    return deck.materials.Materials()[static_cast<std::size_t>(material)].Blocks();
+}
+
+std::vector<int> Given(const abrMaterialData& block) {
+    std::vector<int> given;
+    for (std::size_t i = 0; i < block.Values().size(); ++i) {
+        given.push_back(block.IsGiven(static_cast<int>(i)));
+    }
+    return given;
+}
+
+TEST(ModelDataLineReaders, OrthoStiffnessOfAnIsotropicMaterialGivesItsConstants) {
+    const double e = 210000.0;
+    const double nu = 0.3;
+    const double lambda = e * nu / ((1 + nu) * (1 - 2 * nu));
+    const double mu = e / (2 * (1 + nu));
+    const std::string d = std::to_string(lambda + 2 * mu);
+    const std::string l = std::to_string(lambda);
+    const std::string m = std::to_string(mu);
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ORTHOTROPIC\n" + d + "," + l +
+                         "," + d + "," + l + "," + l + "," + d + "," + m + "," + m + "\n" + d +
+                         "," + l + "," + d + "," + l + "," + l + "," + d + "," + m + "," + m +
+                         "\n"),
+              kDeckAccepted);
+    const abrMaterialData& elastic = Blocks(deck).at(0);
+    ASSERT_EQ(elastic.Values().size(), 16u);
+    const double expected[] = {e, e, e, nu, nu, nu, mu, mu};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(elastic.Values()[static_cast<std::size_t>(i)], expected[i],
+                    1e-6 * std::abs(expected[i]))
+            << i;
+    }
+    // Only the first eight-field line is converted; the next is stored as read.
+    EXPECT_NEAR(elastic.Values()[8], lambda + 2 * mu, 1e-3);
+    EXPECT_EQ(deck.state.materials.lastElasticType, "");
+}
+
+TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*ELASTIC, TYPE=ortho\n0,0,0,0,0,0,5,x\n"
+                         "*DENSITY\n7.8e-9, x, ,\n*PLASTIC\n250., 0.\n300., 0.1, 20.\n"),
+              kDeckAccepted);
+    deck.actions.EndOfDeck();
+    const std::vector<abrMaterialData>& blocks = Blocks(deck);
+    ASSERT_EQ(blocks.size(), 3u);
+    // A singular stiffness gives no constants (not given), never infinities; D1313 does not
+    // read and is left out.
+    EXPECT_EQ(blocks[0].Values(), (std::vector<double>{0, 0, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(Given(blocks[0]), (std::vector<int>{0, 0, 0, 0, 0, 0, 1}));
+    // One trailing empty field more than the splitter drops; a field that does not read is 0,
+    // not given.
+    EXPECT_EQ(blocks[1].Values(), (std::vector<double>{7.8e-9, 0.0}));
+    EXPECT_EQ(Given(blocks[1]), (std::vector<int>{1, 0}));
+    // The last line's count (3) is what the *PLASTIC end reads.
+    abrParameterValue flag;
+    ASSERT_EQ(deck.materials.Materials()[0].Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag), 1);
+    EXPECT_EQ(flag.intValue, 1);
+}
+
+TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*CREEP\n1e-10, 3., 0.\n"
+                         "*GASKET ELASTICITY\n100., 0., 20.\n*GASKET ELASTICITY, COMPONENT=MEMBRANE\n1.\n"
+                         "*GASKET THICKNESS BEHAVIOR\n0.,0.\n0.1,50.,9\n"
+                         "*UNIAXIAL TEST DATA\n1.0, x\n2.0, 0.5\n*HYPERELASTIC, MOONEY-RIVLIN\n1,2,3\n"),
+              kDeckAccepted);
+    deck.actions.EndOfDeck();
+    const std::vector<abrMaterialData>& blocks = Blocks(deck);
+    ASSERT_EQ(blocks.size(), 6u);
+    EXPECT_EQ(blocks[0].GetKind(), MATERIAL_CREEP);
+    EXPECT_EQ(ParameterText(blocks[0].Parameters(), PARAM_LAW), "STRAIN");
+    EXPECT_EQ(blocks[1].GetKind(), MATERIAL_GASKET_ELASTICITY);
+    EXPECT_EQ(blocks[2].GetKind(), MATERIAL_GASKET_MEMBRANE_ELASTICITY);
+    // No DIRECTION: a loading block. A comma line of two fields keeps "50.,9" as one.
+    EXPECT_EQ(blocks[3].GetKind(), MATERIAL_GASKET_LOADING);
+    EXPECT_EQ(blocks[3].Values(), (std::vector<double>{0.0, 0.0, 0.1, 50.0}));
+    EXPECT_EQ(blocks[4].Values(), (std::vector<double>{1.0, 2.0, 0.5}));
+    EXPECT_EQ(blocks[5].GetKind(), MATERIAL_HYPERELASTIC);
+    EXPECT_EQ(blocks[5].Values(), (std::vector<double>{1.0, 2.0, 3.0}));
+}
+
+TEST(ModelDataLineReaders, AnEleventhUnloadingBlockIsDroppedAlone) {
+    std::string deckText = "*MATERIAL, NAME=G\n";
+    for (int i = 1; i <= 11; ++i) {
+        deckText += "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING\n" + std::to_string(i) + ".\n";
+    }
+    deckText += "*DENSITY\n7.\n";
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(deckText), kDeckAccepted);
+    deck.actions.EndOfDeck();
+    const std::vector<abrMaterialData>& blocks = Blocks(deck);
+    ASSERT_EQ(blocks.size(), 11u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(blocks[static_cast<std::size_t>(i)].GetKind(), MATERIAL_GASKET_UNLOADING_FIRST + i);
+    }
+    EXPECT_EQ(blocks[10].GetKind(), MATERIAL_DENSITY);
+    EXPECT_EQ(blocks[10].Values(), std::vector<double>{7.0});
+    EXPECT_EQ(deck.Count("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block 11 of the "
+                         "material is skipped (ten are supported)"),
+              1);
+}
+
+TEST(ModelDataLineReaders, SurfaceTieAndInterferenceLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE, NAME=TOP\nESET1\n7, S2\neset2,\n"
+                         "*TIE, NAME=T1\nslave, master\n"
+                         "*SURFACE INTERACTION, NAME=SI\n*SURFACE BEHAVIOR\n100., 200.\n"
+                         "*STEP\n*CONTACT INTERFERENCE\nsa, sb, 0.01\n*END STEP\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.surfaces.Count(), 1);
+    const std::vector<abrSurfaceFace>& faces = deck.surfaces.At(1).Faces();
+    ASSERT_EQ(faces.size(), 3u);
+    EXPECT_EQ(faces[0].setName, "ESET1");
+    EXPECT_EQ(faces[0].faceNumber, abrSurfaceFace::kNoFaceLabel);  // "S-1"
+    EXPECT_EQ(faces[1].elementId, 7);
+    EXPECT_EQ(faces[1].faceNumber, 2);
+    EXPECT_EQ(faces[2].setName, "ESET2");
+    ASSERT_EQ(deck.ties.Count(), 1);
+    EXPECT_EQ(deck.ties.At(1).Slave(), "SLAVE");
+    EXPECT_EQ(deck.ties.At(1).Master(), "MASTER");
+    ASSERT_EQ(deck.interferences.Count(), 1);
+    EXPECT_EQ(deck.interferences.At(1).firstSurface, "SB");
+    EXPECT_EQ(deck.interferences.At(1).secondSurface, "SA");
+    EXPECT_EQ(deck.interferences.At(1).value, 0.01);
+}
+
+TEST(ModelDataLineReaders, SectionLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SOLID SECTION, ELSET=E1, MATERIAL=M\n1.5,\n"
+                         "*SOLID SECTION, ELSET=E2, MATERIAL=M, COMPOSITE\n"
+                         "0.1, 3, STEEL, 45.\n0.2,,3, STEEL, ORI\n0.3, 3\n"
+                         "*BEAM SECTION, ELSET=B1, MATERIAL=M, SECTION=RECT\n0.1, 0.2\n"
+                         "0., 1., 0.\n5, 6\n"
+                         "*BEAM GENERAL SECTION, ELSET=B2, SECTION=GENERAL\n1.,2.,3.,4.,5.,,7.\n"
+                         "0.,0.,1.\n210000., 80000.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.sections.Count(), 4);
+    EXPECT_EQ(deck.sections.At(0).Values(), std::vector<double>{1.5});
+    const abrSection composite = deck.sections.At(1);
+    ASSERT_EQ(composite.LayerCount(), 2);
+    EXPECT_EQ(composite.LayerAt(0).Angle(), 45.0);
+    EXPECT_EQ(composite.LayerAt(1).IntegrationPoints(), 3);
+    EXPECT_EQ(composite.LayerAt(1).GetOrientation(), "ORI");
+    EXPECT_EQ(deck.Count("  ...WARNING : *SOLID SECTION layer line 0.3,3 is incomplete and is "
+                         "skipped"),
+              1)
+        << deck.out;
+    const abrSection beam = deck.sections.At(2);
+    EXPECT_EQ(beam.Values(), (std::vector<double>{0.1, 0.2}));
+    double direction[3];
+    beam.GetDirection(direction);
+    EXPECT_EQ(direction[1], 1.0);
+    int integers[3];
+    beam.GetIntegerData(integers);
+    EXPECT_EQ(integers[0], 5);
+    EXPECT_EQ(integers[1], 6);
+    EXPECT_EQ(integers[2], 0);
+    const abrSection general = deck.sections.At(3);
+    EXPECT_EQ(general.Values(), (std::vector<double>{1, 2, 3, 4, 5, 0, 7}));
+    general.GetDirection(direction);
+    EXPECT_EQ(direction[2], 1.0);
+    ASSERT_EQ(general.GeneralMaterialLines().size(), 1u);
+    EXPECT_EQ(general.GeneralMaterialLines()[0][1], 80000.0);
+}
+
+TEST(ModelDataLineReaders, InitialTemperature) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 293.\n"), kDeckAccepted);
+    EXPECT_EQ(deck.fields.initialTemperature, 293.0);
+    ParsedDeck other;
+    ASSERT_EQ(other.Parse("*INITIAL CONDITIONS, TYPE=STRESS\nALL, 293.\n"), kDeckAccepted);
+    EXPECT_EQ(other.fields.initialTemperature, 0.0);
+}
+
+}  // namespace
