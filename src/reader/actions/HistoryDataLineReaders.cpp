@@ -375,9 +375,9 @@ struct LoadReader {
     DataLineAction read;
 };
 const LoadReader kLoadReaders[] = {
-    {B::Boundary, BoundaryLine}, {B::Cload, CloadLine},   {B::Cflux, CfluxLine},
-    {B::Cfilm, CfilmLine},       {B::Film, FilmLine},     {B::Radiate, FilmLine},
-    {B::Dload, DloadLine},       {B::Dsload, DsloadLine}, {B::Dflux, DfluxLine},
+    {B::Boundary, BoundaryLine}, {B::Cload, CloadLine},      {B::Cflux, CfluxLine},
+    {B::Cfilm, CfilmLine},       {B::Film, FilmLine},        {B::Radiate, FilmLine},
+    {B::Dload, DloadLine},       {B::Dsload, DsloadLine},    {B::Dflux, DfluxLine},
     {B::Static, ProcedureLine},  {B::Buckle, ProcedureLine}, {B::Frequency, ProcedureLine},
 };
 

@@ -59,8 +59,8 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (count >= 5) {
         WriteListingLine(
             c.deck.listing,
-            TranslatedMessage("  ...WARNING : Normal at node %d  is not a currently supported feature",
-                              id));
+            TranslatedMessage(
+                "  ...WARNING : Normal at node %d  is not a currently supported feature", id));
     }
     c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, given)));
     ++c.state.counters.nodes;
@@ -109,8 +109,8 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     // join the line's digits instead of fixed columns.
     const int stillExpected =
         state.continuation ? state.nodesStillExpected : state.expectedNodeCount;
-    const int count = c.Split(text, stillExpected == 1 ? 0 : noComma, "IIIIIIIIIIIIIIII",
-                              kMostElementFields);
+    const int count =
+        c.Split(text, stillExpected == 1 ? 0 : noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
     int positions[kMostElementFields];
     int kept = 0;
     for (int i = 0; i < count && kept < kMostElementFields; ++i) {

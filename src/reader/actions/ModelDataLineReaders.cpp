@@ -151,8 +151,8 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
         if (sections.IsGeneralSection()) {
             // Five values, then the seventh after an empty sixth field.
             const int count = ScanLayout(TextOf(text), "r,r,r,r,r,,r", read);
-            double values[7] = {read[0], read[1], read[2], read[3], read[4], 0.0,
-                                count == 6 ? read[5] : 0.0};
+            double values[7] = {
+                read[0], read[1], read[2], read[3], read[4], 0.0, count == 6 ? read[5] : 0.0};
             sections.AddValues(values, 7);
         } else {
             sections.AddValues(read, ScanLayout(TextOf(text), "r,r,r,r,r,r,r", read));
@@ -221,7 +221,8 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
         sections.AddValues(values, ScanBlankReals(text, values, 3));
         return;
     }
-    const int count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), c.fields);
+    const int count =
+        SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), c.fields);
     std::string_view pieces[4];
     int found = 0;
     for (int i = 0; i < count && found < 4; ++i) {
@@ -230,9 +231,11 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
         }
     }
     if (found < 4) {
-        WriteListingLine(c.deck.listing,
-                         TranslatedMessage("  ...WARNING : *SOLID SECTION layer line %s is incomplete and is skipped",
-                                           std::string(TextOf(text))));
+        WriteListingLine(
+            c.deck.listing,
+            TranslatedMessage(
+                "  ...WARNING : *SOLID SECTION layer line %s is incomplete and is skipped",
+                std::string(TextOf(text))));
         return;
     }
     double thickness = 0.0;
@@ -339,8 +342,8 @@ struct TestDataReader {
     int most;
 };
 constexpr TestDataReader kTestDataReaders[] = {
-    {B::UniaxialTestData, 2}, {B::BiaxialTestData, 2}, {B::PlanarTestData, 2},
-    {B::VolumetricTestData, 2}, {B::ShearTestData, 16}, {B::CombinedTestData, 16},
+    {B::UniaxialTestData, 2},   {B::BiaxialTestData, 2}, {B::PlanarTestData, 2},
+    {B::VolumetricTestData, 2}, {B::ShearTestData, 16},  {B::CombinedTestData, 16},
 };
 
 void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
@@ -359,8 +362,8 @@ void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
 }
 
 constexpr DeckBlock kMaterialDataBlocks[] = {
-    B::Conductivity, B::Creep,        B::Density, B::Expansion,    B::FailStrain,
-    B::FailStress,   B::LatentHeat,   B::Plastic, B::SpecificHeat, B::Viscoelastic,
+    B::Conductivity, B::Creep,      B::Density, B::Expansion,    B::FailStrain,
+    B::FailStress,   B::LatentHeat, B::Plastic, B::SpecificHeat, B::Viscoelastic,
 };
 
 void EndProperty(Context& c, int kind) {
@@ -379,8 +382,8 @@ void EndCreep(Context& c, DeckBlock) {
 
 void EndGasketElasticity(Context& c, DeckBlock) {
     MaterialActionState& state = c.state.materials;
-    EndProperty(c, state.membraneGasket ? MATERIAL_GASKET_MEMBRANE_ELASTICITY
-                                        : MATERIAL_GASKET_ELASTICITY);
+    EndProperty(
+        c, state.membraneGasket ? MATERIAL_GASKET_MEMBRANE_ELASTICITY : MATERIAL_GASKET_ELASTICITY);
     state.membraneGasket = false;
 }
 
@@ -407,8 +410,7 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // ---- *INITIAL CONDITIONS -------------------------------------------------------------------
 
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
-    if (SplitCommaFields(text, ',', 2, c.fields) >= 2 &&
-        c.deck.fields.skipInitialConditions == 0) {
+    if (SplitCommaFields(text, ',', 2, c.fields) >= 2 && c.deck.fields.skipInitialConditions == 0) {
         ReadReal(c.fields[1], c.deck.fields.initialTemperature);
     }
 }

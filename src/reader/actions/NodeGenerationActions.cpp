@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "reader/actions/KeywordActionContext.h"
-#include "reader/actions/NodeInGlobal.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/NodeInGlobal.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/geometry/abr3DMatrix.h"

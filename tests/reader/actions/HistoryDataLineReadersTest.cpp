@@ -63,9 +63,9 @@ TEST(HistoryDataLineReaders, DloadLabelData) {
 
 TEST(HistoryDataLineReaders, UnsupportedLabelsWarnOncePerParse) {
     ParsedDeck deck;
-    const std::string deckText =
-        InStep("*DLOAD\n1, BX, 1.\n2, BY, 1.\n3, EDLD, 1.\n4, TRVEC1, 1.\n*DLOAD\n5, P, 2.\n"
-               "*DSLOAD\nSURF, PNU, 1.\nSURF, TRVEC, 1.\n*DSLOAD\nsurf, P, 3.\n");
+    const std::string deckText = InStep(
+        "*DLOAD\n1, BX, 1.\n2, BY, 1.\n3, EDLD, 1.\n4, TRVEC1, 1.\n*DLOAD\n5, P, 2.\n"
+        "*DSLOAD\nSURF, PNU, 1.\nSURF, TRVEC, 1.\n*DSLOAD\nsurf, P, 3.\n");
     ASSERT_EQ(deck.Parse(deckText), kDeckAccepted);
     const std::string body =
         "   WARNING : DLOAD keyword with Body load or Edge load label is not supported. Skipping "
@@ -91,9 +91,10 @@ TEST(HistoryDataLineReaders, UnsupportedLabelsWarnOncePerParse) {
 
 TEST(HistoryDataLineReaders, CloadZeroAndPretension) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*PRE-TENSION SECTION, ELEMENT=1, NODE=9\n" +
-                         InStep("*CLOAD\n3, 2, 0.0\n3, 2\n3, 2, x\n4, 1, 5.\n*CLOAD\n9, 1, 100.\n")),
-              kDeckAccepted);
+    ASSERT_EQ(
+        deck.Parse("*PRE-TENSION SECTION, ELEMENT=1, NODE=9\n" +
+                   InStep("*CLOAD\n3, 2, 0.0\n3, 2\n3, 2, x\n4, 1, 5.\n*CLOAD\n9, 1, 100.\n")),
+        kDeckAccepted);
     const std::vector<abrLoadItem> items = StepItems(deck);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].Id(), 4);
@@ -151,8 +152,7 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
 TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse(InStep("0.1, 1.0\n")), kDeckAccepted);
-    const int ids[] = {PARAM_STEP_TIME_1, PARAM_STEP_TIME_2, PARAM_STEP_TIME_3,
-                       PARAM_STEP_TIME_4};
+    const int ids[] = {PARAM_STEP_TIME_1, PARAM_STEP_TIME_2, PARAM_STEP_TIME_3, PARAM_STEP_TIME_4};
     const double expected[] = {0.1, 1.0, -77777.0, -77777.0};
     for (int i = 0; i < 4; ++i) {
         abrParameterValue value;
@@ -213,22 +213,22 @@ TEST(HistoryDataLineReaders, OutputVariableTable) {
         const char* kinds;  // N, E, C
     };
     const Row rows[] = {
-        {"U", 164, D, "NE"},        {"RF", 165, R, "NE"},       {"S", 166, S, "NE"},
-        {"MAXMISES", 167, S, "NE"}, {"E", 168, E, "NE"},        {"ELEN", 169, G, "NE"},
-        {"NT", 172, H, "NE"},       {"RFL", 173, H, "NE"},      {"TEMP", 174, H, "E"},
-        {"HFL", 175, H, "NE"},      {"TSHR", 176, S, "NE"},     {"CTSHR", 177, none, "NE"},
-        {"CFAILURE", 178, none, "NE"}, {"VS", 179, S, "NE"},    {"PS", 180, S, "NE"},
-        {"VE", 181, E, "NE"},       {"PE", 182, E, "NE"},       {"EE", 183, E, "NE"},
-        {"IE", 184, E, "NE"},       {"THE", 185, E, "NE"},      {"NE", 186, E, "NE"},
-        {"LE", 187, E, "NE"},       {"SE", 188, E, "NE"},       {"VEEG", 189, E, "NE"},
-        {"PEEQ", 190, E, "NE"},     {"PEEQMAX", 191, E, "NE"},  {"PEMAG", 192, E, "NE"},
-        {"UT", 193, D, "NE"},       {"UR", 194, D, "NE"},       {"V", 195, D, "NE"},
-        {"VT", 196, D, "NE"},       {"VR", 197, D, "NE"},       {"RT", 198, R, "NE"},
-        {"RM", 199, R, "NE"},       {"SF", 200, R, "NE"},       {"TF", 201, R, "NE"},
-        {"TRSHR", 202, R, "NE"},    {"TRNOR", 203, R, "NE"},    {"CF", 204, none, "NE"},
-        {"CSTRESS", 205, none, "C"}, {"CDISP", 206, none, "C"}, {"CDSTRESS", 207, none, "NEC"},
-        {"CFORCE", 208, none, "NEC"}, {"CNAREA", 209, none, "NEC"},
-        {"CSTATUS", 210, none, "NEC"}, {"ENER", 211, G, "E"},
+        {"U", 164, D, "NE"},           {"RF", 165, R, "NE"},         {"S", 166, S, "NE"},
+        {"MAXMISES", 167, S, "NE"},    {"E", 168, E, "NE"},          {"ELEN", 169, G, "NE"},
+        {"NT", 172, H, "NE"},          {"RFL", 173, H, "NE"},        {"TEMP", 174, H, "E"},
+        {"HFL", 175, H, "NE"},         {"TSHR", 176, S, "NE"},       {"CTSHR", 177, none, "NE"},
+        {"CFAILURE", 178, none, "NE"}, {"VS", 179, S, "NE"},         {"PS", 180, S, "NE"},
+        {"VE", 181, E, "NE"},          {"PE", 182, E, "NE"},         {"EE", 183, E, "NE"},
+        {"IE", 184, E, "NE"},          {"THE", 185, E, "NE"},        {"NE", 186, E, "NE"},
+        {"LE", 187, E, "NE"},          {"SE", 188, E, "NE"},         {"VEEG", 189, E, "NE"},
+        {"PEEQ", 190, E, "NE"},        {"PEEQMAX", 191, E, "NE"},    {"PEMAG", 192, E, "NE"},
+        {"UT", 193, D, "NE"},          {"UR", 194, D, "NE"},         {"V", 195, D, "NE"},
+        {"VT", 196, D, "NE"},          {"VR", 197, D, "NE"},         {"RT", 198, R, "NE"},
+        {"RM", 199, R, "NE"},          {"SF", 200, R, "NE"},         {"TF", 201, R, "NE"},
+        {"TRSHR", 202, R, "NE"},       {"TRNOR", 203, R, "NE"},      {"CF", 204, none, "NE"},
+        {"CSTRESS", 205, none, "C"},   {"CDISP", 206, none, "C"},    {"CDSTRESS", 207, none, "NEC"},
+        {"CFORCE", 208, none, "NEC"},  {"CNAREA", 209, none, "NEC"}, {"CSTATUS", 210, none, "NEC"},
+        {"ENER", 211, G, "E"},
     };
     int count;
     const OutputVariable* variables = OutputVariables(count);

@@ -111,8 +111,11 @@ TEST(MeshDataLineReaders, NodeLines) {
         int id;
         double x, y, z;
     };
-    const Expected expected[] = {{1, 1.5, 20.0, -3.0}, {2, 4.0, 0.0, 0.0}, {3, 1, 2, 3},
-                                 {4, 0.0, 0.0, 5.0},   {10, 0.0, 2.0, 1.0}};
+    const Expected expected[] = {{1, 1.5, 20.0, -3.0},
+                                 {2, 4.0, 0.0, 0.0},
+                                 {3, 1, 2, 3},
+                                 {4, 0.0, 0.0, 5.0},
+                                 {10, 0.0, 2.0, 1.0}};
     for (const Expected& e : expected) {
         const abrNode* node = deck.nodes.FindNode(e.id);
         ASSERT_NE(node, nullptr) << e.id;
@@ -127,6 +130,13 @@ TEST(MeshDataLineReaders, NodeLines) {
     ASSERT_NE(zero, nullptr);
     EXPECT_EQ(zero->X(), 7.0);
     EXPECT_EQ(deck.state.counters.nodes, 6);
+}
+
+TEST(MeshDataLineReaders, IdsTooLargeForAnIdOnSetLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*NSET, NSET=A\n1, 99999999999, 3\n"), kDeckAccepted);
+    ASSERT_NE(deck.nodes.NodeSetByName("A"), nullptr);
+    EXPECT_EQ(deck.nodes.NodeSetByName("A")->Ids(), (std::vector<int>{1, 3}));
 }
 
 TEST(MeshDataLineReaders, EquationCountLinesStoreTheEquationBefore) {

@@ -34,10 +34,9 @@ TEST(ModelDataLineReaders, OrthoStiffnessOfAnIsotropicMaterialGivesItsConstants)
     const std::string l = std::to_string(lambda);
     const std::string m = std::to_string(mu);
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ORTHOTROPIC\n" + d + "," + l +
-                         "," + d + "," + l + "," + l + "," + d + "," + m + "," + m + "\n" + d +
-                         "," + l + "," + d + "," + l + "," + l + "," + d + "," + m + "," + m +
-                         "\n"),
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ORTHOTROPIC\n" + d + "," + l + "," +
+                         d + "," + l + "," + l + "," + d + "," + m + "," + m + "\n" + d + "," + l +
+                         "," + d + "," + l + "," + l + "," + d + "," + m + "," + m + "\n"),
               kDeckAccepted);
     const abrMaterialData& elastic = Blocks(deck).at(0);
     ASSERT_EQ(elastic.Values().size(), 16u);
@@ -70,17 +69,19 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
     EXPECT_EQ(Given(blocks[1]), (std::vector<int>{1, 0}));
     // The last line's count (3) is what the *PLASTIC end reads.
     abrParameterValue flag;
-    ASSERT_EQ(deck.materials.Materials()[0].Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag), 1);
+    ASSERT_EQ(deck.materials.Materials()[0].Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag),
+              1);
     EXPECT_EQ(flag.intValue, 1);
 }
 
 TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*CREEP\n1e-10, 3., 0.\n"
-                         "*GASKET ELASTICITY\n100., 0., 20.\n*GASKET ELASTICITY, COMPONENT=MEMBRANE\n1.\n"
-                         "*GASKET THICKNESS BEHAVIOR\n0.,0.\n0.1,50.,9\n"
-                         "*UNIAXIAL TEST DATA\n1.0, x\n2.0, 0.5\n*HYPERELASTIC, MOONEY-RIVLIN\n1,2,3\n"),
-              kDeckAccepted);
+    ASSERT_EQ(
+        deck.Parse("*MATERIAL, NAME=M\n*CREEP\n1e-10, 3., 0.\n"
+                   "*GASKET ELASTICITY\n100., 0., 20.\n*GASKET ELASTICITY, COMPONENT=MEMBRANE\n1.\n"
+                   "*GASKET THICKNESS BEHAVIOR\n0.,0.\n0.1,50.,9\n"
+                   "*UNIAXIAL TEST DATA\n1.0, x\n2.0, 0.5\n*HYPERELASTIC, MOONEY-RIVLIN\n1,2,3\n"),
+        kDeckAccepted);
     deck.actions.EndOfDeck();
     const std::vector<abrMaterialData>& blocks = Blocks(deck);
     ASSERT_EQ(blocks.size(), 6u);
@@ -108,7 +109,8 @@ TEST(ModelDataLineReaders, AnEleventhUnloadingBlockIsDroppedAlone) {
     const std::vector<abrMaterialData>& blocks = Blocks(deck);
     ASSERT_EQ(blocks.size(), 11u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(blocks[static_cast<std::size_t>(i)].GetKind(), MATERIAL_GASKET_UNLOADING_FIRST + i);
+        EXPECT_EQ(blocks[static_cast<std::size_t>(i)].GetKind(),
+                  MATERIAL_GASKET_UNLOADING_FIRST + i);
     }
     EXPECT_EQ(blocks[10].GetKind(), MATERIAL_DENSITY);
     EXPECT_EQ(blocks[10].Values(), std::vector<double>{7.0});
