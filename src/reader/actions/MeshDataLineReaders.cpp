@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "reader/actions/ElementNodeCount.h"
 #include "reader/actions/KeywordActionContext.h"
@@ -62,7 +63,7 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
             TranslatedMessage(
                 "  ...WARNING : Normal at node %d  is not a currently supported feature", id));
     }
-    c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, given)));
+    c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, std::move(given))));
     ++c.state.counters.nodes;
 }
 

@@ -8,15 +8,17 @@ namespace PelmorOrvia {
 // A point as a node line gives it, in global coordinates: read in the node block's SYSTEM (C
 // cylindrical, S spherical, any other letter rectangular), then placed in the current *SYSTEM
 // when one is defined.
-inline abr3DVector NodeInGlobal(const abrNodePart& nodes, const abr3DVector& given) {
-    abr3DVector point = given;
+inline abr3DVector NodeInGlobal(const abrNodePart& nodes, abr3DVector point) {
     const char system = nodes.NodeSystemType();
     if (system == 'C') {
-        point = abr3DVector::FromCylindrical(given);
+        point = abr3DVector::FromCylindrical(point);
     } else if (system == 'S') {
-        point = abr3DVector::FromSpherical(given);
+        point = abr3DVector::FromSpherical(point);
     }
-    return nodes.SystemIsDefined() != 0 ? nodes.SystemToGlobal(point) : point;
+    if (nodes.SystemIsDefined() != 0) {
+        point = nodes.SystemToGlobal(point);
+    }
+    return point;
 }
 
 }  // namespace PelmorOrvia

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "reader/geometry/abr3DVector.h"
 
@@ -15,8 +16,8 @@ class abrNode {
   public:
     abrNode() = default;
     // A node as the readers make it: transform number 0.
-    abrNode(int id, const abr3DVector& coordinates)
-        : id_(id), transform_(0), coordinates_(coordinates) {}
+    abrNode(int id, abr3DVector coordinates)
+        : id_(id), transform_(0), coordinates_(std::move(coordinates)) {}
 
     int Id() const { return id_; }
     void SetId(int id) { id_ = id; }

@@ -1,19 +1,20 @@
 #include "reader/model/abrNodeBlock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
 
-void abrNodeBlock::AddNode(const abrNode& node) {
+void abrNodeBlock::AddNode(abrNode node) {
     if (sorted_ && !nodes_.empty() && node.Id() <= nodes_.back().Id()) {
         if (node.Id() == nodes_.back().Id()) {
             return;
         }
         sorted_ = false;
     }
-    nodes_.push_back(node);
+    nodes_.push_back(std::move(node));
 }
 
 void abrNodeBlock::SortNodes() const {

@@ -22,7 +22,7 @@ namespace PelmorOrvia {
 // inherits it unless its own end sets it again.
 class abrNodeBlock : public abrBlock {
   public:
-    void AddNode(const abrNode& node);
+    void AddNode(abrNode node);
     int NodeCount() const { return static_cast<int>(Nodes().size()); }
     const std::vector<abrNode>& Nodes() const;
     // The node at a 0-based position; the caller keeps the position in range.

@@ -100,8 +100,8 @@ int abrNodePart::NcopyHasShift() const {
     return BlockHas(PARAM_SHIFT) && !BlockHas(PARAM_POLE) && !BlockHas(PARAM_REFLECT) ? 1 : 0;
 }
 
-void abrNodePart::AddNode(const abrNode& node) {
-    workBlock_.AddNode(node);
+void abrNodePart::AddNode(abrNode node) {
+    workBlock_.AddNode(std::move(node));
 }
 
 void abrNodePart::EndNodeBlock() {

@@ -78,7 +78,7 @@ class abrNodePart {
     int NcopyHasPole() const;
     int NcopyHasReflect() const;
     int NcopyHasShift() const;
-    void AddNode(const abrNode& node);
+    void AddNode(abrNode node);
     // Stores the block's node set, if it names one (with the block's node ids), then the block;
     // the work block starts again empty, with the same system number.
     void EndNodeBlock();
