@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+
+#include "reader/fields/DataFields.h"
+#include "reader/fields/FieldNumbers.h"
 
 namespace PelmorOrvia {
 
@@ -31,6 +35,13 @@ inline bool IsIntegerText(std::string_view text) {
         }
     }
     return true;
+}
+
+// The real of a field, or the substitute when the field does not read (or is missing).
+inline double RealOr(const DataFields& fields, std::size_t index, double substitute) {
+    double value = substitute;
+    ReadReal(fields[index], value);
+    return value;
 }
 
 }  // namespace PelmorOrvia

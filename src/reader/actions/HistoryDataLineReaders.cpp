@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/base/DeckText.h"
@@ -14,12 +15,6 @@ namespace {
 
 using Context = KeywordActionContext;
 using B = DeckBlock;
-
-double RealOr(const DataFields& fields, std::size_t index, double substitute) {
-    double value = substitute;
-    ReadReal(fields[index], value);
-    return value;
-}
 
 // Field 1 of a load line: an entity id, or else a set name as written.
 struct LoadTarget {

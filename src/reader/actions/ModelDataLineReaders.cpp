@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/ScanLayout.h"
@@ -28,12 +29,6 @@ using B = DeckBlock;
 
 std::string_view TextOf(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
-}
-
-double RealOr(const DataFields& fields, std::size_t index, double substitute) {
-    double value = substitute;
-    ReadReal(fields[index], value);
-    return value;
 }
 
 // ---- Surfaces and constraints --------------------------------------------------------------
