@@ -7,6 +7,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/history/wabSolHisData.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
 #include "pelmor_api/errors/Need.h"
@@ -281,6 +282,8 @@ int wabDeck::writeDeck() {
         }
     }
     KeywordSummary().reset();
+    // Amplitude blocks are written once per export, whichever sections write them.
+    clearWrittenAmplitudeNames();
     LogTimeStamp();
     logDeckText("Export Starts.");
 

@@ -1,0 +1,105 @@
+#include "export/lbc/LbcAmplitude.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+#include "pelmor_api/lbc/LbcLocation.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// The amplitude names asked for during the current export.
+std::vector<std::string>& WrittenNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// The properties whose tables carry heat energies.
+constexpr const char* kHeatEnergyProperties[] = {"HeatFlux", "QVOL", "ConvCoeff"};
+
+bool IsHeatEnergyProperty(const std::string& name) {
+    return std::find(std::begin(kHeatEnergyProperties), std::end(kHeatEnergyProperties), name) !=
+           std::end(kHeatEnergyProperties);
+}
+
+constexpr std::size_t kValuesPerLine = 8;
+
+// The row's value in the 1-based dependent column, which the caller has checked against the
+// table's number of dependent variables.
+double DependentValue(const Table& table, int row, int column) {
+    const Table::Row& values = table.GetDependentValues(row);
+    Pelmor::CheckInvariant(static_cast<std::size_t>(column) <= values.size(),
+                           "dependent column inside the table row");
+    return values[column - 1];
+}
+
+}  // namespace
+
+void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
+                       std::string propertyName, wabDeck& deck, int column) {
+    std::vector<std::string>& names = WrittenNames();
+    if (std::find(names.begin(), names.end(), amplitudeName) != names.end()) {
+        return;
+    }
+    names.push_back(amplitudeName);
+
+    DistributedLbc locations = load.GetDistributedLbc();
+    if (locations.NumLocations() == 0) {
+        return;
+    }
+    locations.Rewind();
+    const LbcLocation first = locations.GetNextLocation();
+    Table table = first.HasProperty(propertyName.c_str()) ? first.GetTable(propertyName.c_str())
+                                                          : load.GetTable(propertyName);
+    if (IsHeatEnergyProperty(propertyName)) {
+        table.ApplyHeatEnergyFactors();
+    }
+    if (column < 1 || table.NumDependentVariables() < column) {
+        return;
+    }
+
+    std::vector<double> values;
+    for (int row = 0; row < table.NumRows(); ++row) {
+        const Table::Row& independents = table.GetIndependentValues(row);
+        values.insert(values.end(), independents.begin(), independents.end());
+        values.push_back(DependentValue(table, row, column));
+    }
+    makeDeckSafe(amplitudeName);
+    deck.writeText("*AMPLITUDE, Name=")
+        .writeString(amplitudeName)
+        .writeText(", DEFINITION=TABULAR\n");
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        deck.writeReal(values[i]);
+        const bool last = i + 1 == values.size();
+        if (!last) {
+            deck.writeText(",");
+        }
+        if (last || (i + 1) % kValuesPerLine == 0) {
+            deck.writeText("\n");
+        }
+    }
+}
+
+bool tableColumnHasValue(Table table, int column) {
+    if (column < 1 || table.NumDependentVariables() < column) {
+        return false;
+    }
+    for (int row = 0; row < table.NumRows(); ++row) {
+        if (DependentValue(table, row, column) != 0.0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void clearWrittenAmplitudeNames() {
+    WrittenNames().clear();
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "export/lbc/LoadWriters.h"
+
+namespace PelmorOrvia {
+
+// The load family writers and bolt hooks of LoadWriters::Standard(), one source each.
+LoadCount writeForceLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                         DistributedLbc locations);  // ForceLoads.cpp
+LoadCount writePressureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                            DistributedLbc locations);  // PressureLoads.cpp
+LoadCount writeBodyLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                        DistributedLbc locations);  // BodyLoads.cpp
+LoadCount writeTemperatureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                               DistributedLbc locations);  // TemperatureLoads.cpp
+LoadCount writeHeatLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                        DistributedLbc locations);  // HeatLoads.cpp
+LoadCount writeBoltPreLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                           DistributedLbc locations);  // BoltPreLoads.cpp
+void startBoltStep(int stepNumber);                    // BoltPreLoads.cpp
+void writeInactiveAdjustmentRemovals(wabDeck& deck);   // BoltPreLoads.cpp
+void writeInactiveBoltRemovals(wabDeck& deck);         // BoltPreLoads.cpp
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,49 @@
+#include "export/lbc/SubsetExport.h"
+
+#include <string>
+
+#include "pelmor_api/base/IntToString.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// Whether the location is in the export, and the word its left-out message begins with.
+struct SubsetAnswer {
+    bool in;
+    const char* word;
+};
+
+SubsetAnswer Look(FeModel* model, int kind, int id) {
+    if (kind == kSubsetNode) {
+        const NodeManager& nodes = model->GetNodeManager();
+        return {!nodes.IsSubset() || nodes.HasNode(id), "      Node "};
+    }
+    if (kind == kSubsetElement) {
+        const ElemManager& elements = model->GetElemManager();
+        return {!elements.IsSubset() || elements.HasElement(id), "      Element "};
+    }
+    return {true, ""};
+}
+
+}  // namespace
+
+bool isInSubsetExport(FeModel* model, int kind, int id) {
+    const SubsetAnswer answer = Look(model, kind, id);
+    if (answer.in) {
+        return true;
+    }
+    Pelmor::Logger* logger = GetAbaqusLogger();
+    logger->Log(HostServices::Translate(answer.word) + IntToString(id));
+    logger->Log(HostServices::Translate(" is not in the subset export.\n"));
+    logger->Log(
+        HostServices::Translate("      Skip the load and constraint data on this location.\n"));
+    return false;
+}
+
+}  // namespace PelmorOrvia

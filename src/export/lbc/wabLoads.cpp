@@ -1,0 +1,229 @@
+#include "export/lbc/wabLoads.h"
+
+#include <array>
+#include <vector>
+
+#include "export/deck/DeckText.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/lbc/LbcCategory.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/services/HostServices.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// The keyword kinds whose loads a later empty step ends, in the order it ends them.
+enum KeywordKind { kCload, kDload, kTemperature, kCflux, kDflux, kRadiate, kKeywordKinds };
+
+constexpr const char* kClosingLines[kKeywordKinds] = {
+    "*CLOAD, OP=NEW\n", "*DLOAD, OP=NEW\n", "*TEMPERATURE, OP=NEW\n",
+    "*CFLUX, OP=NEW\n", "*DFLUX, OP=NEW\n", "*RADIATE, OP=NEW\n",
+};
+
+struct KeywordRow {
+    const char* keyword;
+    KeywordKind kind;
+};
+constexpr KeywordRow kKeywordRows[] = {
+    {"CLOAD", kCload},     {"CLOAD/*BOUNDARY/*PRE-TENSION SECTION", kCload},
+    {"DLOAD", kDload},     {"TEMPERATURE", kTemperature},
+    {"CFLUX", kCflux},     {"DFLUX", kDflux},
+    {"RADIATE", kRadiate},
+};
+
+// The keyword kinds met in the history pass of the current export.
+std::array<bool, kKeywordKinds>& KeywordFlags() {
+    static std::array<bool, kKeywordKinds> flags{};
+    return flags;
+}
+
+// Host load type names and the family that writes them.
+struct LoadType {
+    const char* name;
+    LoadWriters::Family LoadWriters::*family;
+};
+constexpr LoadType kLoadTypes[] = {
+    {"magnitudeDirectionForce", &LoadWriters::forces},
+    {"NormalForce", &LoadWriters::forces},
+    {"ComponentForce", &LoadWriters::forces},
+    {"AxiXYComponentForce", &LoadWriters::forces},
+    {"ComponentForceField", &LoadWriters::forces},
+    {"NodeIDTableForce", &LoadWriters::forces},
+    {"EdgeFaceForce", &LoadWriters::forces},
+    {"bearingForce", &LoadWriters::forces},
+    {"torqueForce", &LoadWriters::forces},
+    {"magnitudeDirectionMoment", &LoadWriters::forces},
+    {"NormalMoment", &LoadWriters::forces},
+    {"ComponentMoment", &LoadWriters::forces},
+    {"ComponentMomentField", &LoadWriters::forces},
+    {"NodeIDTableMoment", &LoadWriters::forces},
+    {"EdgeFaceMoment", &LoadWriters::forces},
+    {"2DNormalPressure", &LoadWriters::pressures},
+    {"2D3DFaceNormalPressure", &LoadWriters::pressures},
+    {"2D3DFaceNormalSpatialPressure", &LoadWriters::pressures},
+    {"AxiXYNormalPressure", &LoadWriters::pressures},
+    {"AxiXYNormalSpatialPressure", &LoadWriters::pressures},
+    {"1DPressure", &LoadWriters::pressures},
+    {"hydrostaticPressure", &LoadWriters::pressures},
+    {"centrifugalPressure", &LoadWriters::pressures},
+    {"componentAcceleration", &LoadWriters::bodyLoads},
+    {"ComponentGravityField", &LoadWriters::bodyLoads},
+    {"AxiXYComponentAcceleration", &LoadWriters::bodyLoads},
+    {"magnitudeDirectionAcceration", &LoadWriters::bodyLoads},
+    {"angularAcceleration", &LoadWriters::bodyLoads},
+    {"tempLoad", &LoadWriters::temperatures},
+    {"NodeIDTableTempLoad", &LoadWriters::temperatures},
+    {"tempSpatialLoad", &LoadWriters::temperatures},
+    {"UniformElmFlux", &LoadWriters::heatLoads},
+    {"UniformElmSpatialFlux", &LoadWriters::heatLoads},
+    {"GridFlux", &LoadWriters::heatLoads},
+    {"GridSpatialFlux", &LoadWriters::heatLoads},
+    {"VolumeHeatAdditionNodes", &LoadWriters::heatLoads},
+    {"VolumeHeatAdditionSpatialNodes", &LoadWriters::heatLoads},
+    {"VolumeHeatAdditionElements", &LoadWriters::heatLoads},
+    {"VolumeHeatAdditionSpatialElements", &LoadWriters::heatLoads},
+    {"SpaceRadiationElements", &LoadWriters::heatLoads},
+    {"SpaceRadiationNodes", &LoadWriters::heatLoads},
+    {"Abaqus1DBoltPreLoadForce", &LoadWriters::boltPreLoads},
+    {"Abaqus3DBoltPreLoadForce", &LoadWriters::boltPreLoads},
+    {"Abaqus1DBoltPreLoadAdjustment", &LoadWriters::boltPreLoads},
+};
+
+// The family writer of the host type name; null for a type no family writes.
+LoadWriters::Family FamilyOf(const std::string& typeName, const LoadWriters& writers) {
+    for (const LoadType& type : kLoadTypes) {
+        if (typeName == type.name) {
+            return writers.*type.family;
+        }
+    }
+    return nullptr;
+}
+
+void LogSkippedLoad(const std::string& name) {
+    GetAbaqusLogger()->Log(
+        HostServices::Translate("      Load set") + " " + name +
+        HostServices::Translate(
+            " is applied to geometry that is partially meshed or not meshed at all.") +
+        HostServices::Translate(" Skip it."));
+}
+
+void WriteComment(wabDeck& deck, const AttAccessProxy<LbcManager>& load) {
+    deck.writeText("**%\n**%Comment ")
+        .writeString(OneLine(load.GetName()))
+        .writeText(" (")
+        .writeString(OneLine(load.GetNeutralName()))
+        .writeText(")\n**%\n");
+}
+
+// The model-data comment lines of the load's "description" texts.
+void WriteDescription(wabDeck& deck, const AttAccessProxy<LbcManager>& load) {
+    if (!load.Has("description")) {
+        return;
+    }
+    const std::vector<std::string> texts = load.GetMultiString("description");
+    if (texts.empty()) {
+        return;
+    }
+    deck.writeText("**%\n");
+    for (const std::string& text : texts) {
+        for (const std::string& line : TextLines(text)) {
+            deck.writeText("**%").writeString(line).writeText("\n");
+        }
+    }
+}
+
+// The load's keyword counted and its kind remembered; then its family writer's block.
+int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
+                   const DistributedLbc& locations, const LoadWriters& writers) {
+    const std::string& card = load.GetCard();
+    const std::string keyword = card.empty() ? card : card.substr(1);
+    if (!keyword.empty()) {
+        KeywordSummary().countKeyword(keyword.c_str());
+    }
+    for (const KeywordRow& row : kKeywordRows) {
+        if (keyword == row.keyword) {
+            KeywordFlags()[row.kind] = true;
+        }
+    }
+    const LoadWriters::Family family = FamilyOf(load.GetNeutralName(), writers);
+    if (family == nullptr) {
+        return 0;
+    }
+    return family(step, load, locations) == kLoadCounted ? 1 : 0;
+}
+
+// A later step without loads ends the keyword kinds of the steps before it.
+void WriteClosingLines(wabDeck& deck, const LoadWriters& writers) {
+    std::array<bool, kKeywordKinds>& flags = KeywordFlags();
+    for (int kind = 0; kind < kKeywordKinds; ++kind) {
+        if (flags[kind]) {
+            deck.writeText(kClosingLines[kind]);
+        }
+    }
+    writers.writeInactiveBoltRemovals(deck);
+    flags.fill(false);
+}
+
+}  // namespace
+
+int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,
+             int mode, int stepNumber, bool reversedWinding, const LoadWriters& writers) {
+    writers.startBoltStep(stepNumber);
+    const LoadStep call{analysisType, model, step, deck, mode, stepNumber, reversedWinding};
+    const bool history = mode == kHistoryPass;
+    LbcManager& loads = step.GetLbcManager();
+    int count = 0;
+    for (int index = 0; index < loads.NumLbcs(); ++index) {
+        const AttAccessProxy<LbcManager> load(&loads, index);
+        if (load.GetCategory() != eLOAD) {
+            continue;
+        }
+        const DistributedLbc locations = load.GetDistributedLbc();
+        if (locations.NumLocations() == 0) {
+            if (!history) {
+                LogSkippedLoad(load.GetName());
+            }
+            continue;
+        }
+        if (history) {
+            WriteComment(deck, load);
+            count += WriteLoadBlock(call, load, locations, writers);
+        } else {
+            WriteDescription(deck, load);
+            ++count;
+        }
+    }
+    writers.writeInactiveAdjustmentRemovals(deck);
+    if (history) {
+        deck.writeText("**%\n**% Number of Loads = ")
+            .writeInt(count)
+            .writeText(" in current step\n**%\n");
+    }
+    if (count == 0 && stepNumber > 1) {
+        WriteClosingLines(deck, writers);
+    }
+    return count;
+}
+
+void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
+                          const std::string& amplitudeName) {
+    step.deck.writeString(OneLine(card));
+    if (!amplitudeName.empty()) {
+        std::string name = amplitudeName;
+        makeDeckSafe(name);
+        step.deck.writeText(", AMPLITUDE=").writeString(name);
+    }
+    if (step.stepNumber != 1) {
+        step.deck.writeText(", OP=NEW");
+    }
+    step.deck.writeText("\n");
+}
+
+void clearLoadKeywordFlags() {
+    KeywordFlags().fill(false);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "export/lbc/LoadWriters.h"
+
+namespace PelmorOrvia {
+
+class FeModel;
+class wabDeck;
+
+// The loads of one step of the active solution (entries of category load in the step's
+// LbcManager, in entry order); answers the number of loads counted.
+//
+// Model-data pass (mode 0): a load without locations is logged ("      Load set <name> is
+// applied to geometry that is partially meshed or not meshed at all. Skip it.") and not
+// counted; every other load is counted, whatever its type, and its "description" texts become
+// comment lines ("**%", then "**%<text>" per line of text). Nothing else is written.
+//
+// History pass (mode 1), inside the step: per load with locations the comment lines
+//     **%
+//     **%Comment <name> (<host type name>)
+//     **%
+// then its keyword (the card without its leading '*') is counted in the KeywordSummary, its
+// keyword kind is remembered for the export (CLOAD, DLOAD, TEMPERATURE, CFLUX, DFLUX, RADIATE;
+// the card "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION" is a CLOAD), and the family writer of its
+// host type name (exact, case matters) writes its block and says whether it counts. A load of
+// another type keeps its comment lines and keyword count only and is not counted. The step ends
+// with "**%", "**% Number of Loads = %10d in current step", "**%".
+//
+// A later step (number above 1) that counts no loads ends each keyword kind remembered with
+// "*<KEYWORD>, OP=NEW" (in the order above), writes the removal lines of adjusted bolts and
+// forgets the kinds; an empty step after it writes none. The kinds are forgotten too by
+// wabModelLoads. Step number 1 empties the bolt bookkeeping in either pass.
+//
+// A family writer may raise LbcWriterStop, which passes on.
+int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,
+             int mode, int stepNumber, bool reversedWinding,
+             const LoadWriters& writers = LoadWriters::Standard());
+
+// The keyword line of a load block: the card, ", AMPLITUDE=" and the amplitude name (through
+// makeDeckSafe) when the name is not empty, ", OP=NEW" after the first step, a line break.
+// Host text cannot break the line: CR and LF of the card become blanks.
+//     *CLOAD, AMPLITUDE=A1, OP=NEW
+void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
+                          const std::string& amplitudeName);
+
+// Forgets the keyword kinds used (a new export starts).
+void clearLoadKeywordFlags();
+
+}  // namespace PelmorOrvia
