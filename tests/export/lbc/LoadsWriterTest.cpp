@@ -1,0 +1,205 @@
+#include "export/lbc/wabLoads.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LbcDeckFixture.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/history/wabSolHisData.h"
+#include "export/lbc/LbcWriterStop.h"
+#include "export/lbc/ModelLbcWriters.h"
+
+namespace {
+
+using PelmorOrvia::DistributedLbc;
+using PelmorOrvia::kHistoryPass;
+using PelmorOrvia::kLoadCounted;
+using PelmorOrvia::kModelDataPass;
+using PelmorOrvia::LoadCount;
+using PelmorOrvia::LoadStep;
+using PelmorOrvia::LoadWriters;
+using PelmorOrvia::wabDeck;
+using PelmorOrvia::wabLoads;
+
+// Stands in for the force writer: the keyword line with the amplitude "Ramp" and one data line.
+LoadCount FakeForces(const LoadStep& step, LbcDeckTest::LbcCursor load, DistributedLbc) {
+    PelmorOrvia::writeLoadKeywordLine(step, load.GetCard(), "Ramp");
+    step.deck.writeText(" 1, 1, 5.0\n");
+    return kLoadCounted;
+}
+
+LoadWriters WithFakeForces() {
+    LoadWriters writers = LoadWriters::Standard();
+    writers.forces = FakeForces;
+    return writers;
+}
+
+// Step 1 holds, in this order:
+//   "Pull"        ComponentForce *CLOAD on node 1, with a description of two texts, the second
+//                 of two lines
+//   "Press"       2D3DFaceNormalPressure *DLOAD on a face (no pressure writer yet)
+//   "Two\nLines"  an unknown host type "madeUpLoad" with the card "*MYLOAD", on node 2
+//   "Empty"       ComponentForce without locations
+// Steps 2 and 3 have no loads.
+class LoadsWriterTest : public LbcDeckTest {
+  protected:
+    void Loads() {
+        HostWithSolution();
+        builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
+        builder.MeshCollector("Bars", "Beam Collector").ElementCollector("Bar", "B31").Element(1, {1, 2});
+        builder.Step("Step 1", kGeneral)
+            .Load("Pull", "ComponentForce", "*CLOAD", "Force")
+            .Property("description", {Memhost::ValueKind::MultiString});
+        builder.Value("description").strings = {"Pulls the tip", "by hand\r\nand slowly"};
+        builder.Value("description").isNull = false;
+        builder.Distribute({"Magnitude"})
+            .Location(0, 1, 0, {5.0})
+            .Load("Press", "2D3DFaceNormalPressure", "*DLOAD", "Pressure")
+            .Distribute({"Pressure"})
+            .Location(2, 1, 1, {2.0})
+            .Load("Two\nLines", "madeUpLoad", "*MYLOAD", "Odd")
+            .Distribute({"Magnitude"})
+            .Location(0, 2, 0, {1.0})
+            .Load("Empty", "ComponentForce", "*CLOAD", "Force")
+            .Step("Step 2", kGeneral)
+            .Step("Step 3", kGeneral);
+        LoadModel();
+    }
+
+    // The history pass of the steps with those numbers, one after the other.
+    std::string History(const std::vector<int>& numbers,
+                        const LoadWriters& writers = WithFakeForces()) {
+        return Fragment([&](wabDeck& deck) {
+            for (int number : numbers) {
+                counts.push_back(wabLoads(0, model.get(), StepAt(number), deck, kHistoryPass,
+                                          number, false, writers));
+            }
+        });
+    }
+
+    std::vector<int> counts;
+};
+
+TEST_F(LoadsWriterTest, TheModelDataCountsEveryLoadWithLocationsAndCopiesDescriptions) {
+    Loads();
+    int result = -2;
+    const std::string text = Fragment(
+        [&](wabDeck& deck) { result = PelmorOrvia::wabModelLoads(0, model.get(), deck); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(text, Golden("lbc/model_loads.inp"));
+    EXPECT_TRUE(Logged("      Load set Empty is applied to geometry that is partially meshed or not "
+                       "meshed at all. Skip it."))
+        << logged.str();
+}
+
+TEST_F(LoadsWriterTest, WithoutADefinedSolutionTheModelDataHasNoLoads) {
+    builder.Fem("plate_fem1.fem");
+    LoadModel();
+    int result = 0;
+    EXPECT_EQ(Fragment([&](wabDeck& deck) {
+                  result = PelmorOrvia::wabModelLoads(0, model.get(), deck);
+              }),
+              "");
+    EXPECT_EQ(result, -1);
+}
+
+// Step 1 writes a CLOAD block and flags CLOAD and DLOAD (the pressure has no writer yet, the
+// unknown type none); step 2, empty, ends both; step 3, empty too, ends nothing.
+TEST_F(LoadsWriterTest, AnEmptyLaterStepEndsTheKeywordsOfTheStepsBefore) {
+    Loads();
+    EXPECT_EQ(History({1, 2, 3}), Golden("lbc/history_loads.inp"));
+    EXPECT_EQ(counts, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(LoadsWriterTest, KeywordsOfEveryLoadAreCountedAndUnknownTypesAreNotLoads) {
+    Loads();
+    History({1});
+    PelmorOrvia::KeywordSummary().print();
+    for (const char* row : {"| CLOAD  |", "| DLOAD  |", "| MYLOAD |"}) {
+        EXPECT_NE(logged.str().find(row), std::string::npos) << row << "\n" << logged.str();
+    }
+}
+
+TEST_F(LoadsWriterTest, AFirstStepWithoutLoadsEndsNothing) {
+    Loads();
+    History({1});
+    counts.clear();
+    // Step 2's empty manager, written as the first step of another solution would be.
+    EXPECT_EQ(Fragment([&](wabDeck& deck) {
+                  wabLoads(0, model.get(), StepAt(2), deck, kHistoryPass, 1, false);
+              }),
+              "**%\n**% Number of Loads =          0 in current step\n**%\n");
+}
+
+// The keyword kinds used are forgotten by the model-data pass of the next export.
+TEST_F(LoadsWriterTest, TheModelDataPassForgetsTheKeywordKinds) {
+    Loads();
+    History({1});
+    Fragment([&](wabDeck& deck) { PelmorOrvia::wabModelLoads(0, model.get(), deck); });
+    EXPECT_EQ(History({2}), "**%\n**% Number of Loads =          0 in current step\n**%\n");
+}
+
+// The bolt hooks, seen through markers they write.
+std::vector<int>& StartedSteps() {
+    static std::vector<int> steps;
+    return steps;
+}
+void RecordStart(int stepNumber) {
+    StartedSteps().push_back(stepNumber);
+}
+void MarkAdjustments(wabDeck& deck) {
+    deck.writeText("<adjustments>\n");
+}
+void MarkBolts(wabDeck& deck) {
+    deck.writeText("<bolts>\n");
+}
+
+TEST_F(LoadsWriterTest, BoltHooksRunAtTheirPlaces) {
+    Loads();
+    LoadWriters writers = WithFakeForces();
+    writers.startBoltStep = RecordStart;
+    writers.writeInactiveAdjustmentRemovals = MarkAdjustments;
+    writers.writeInactiveBoltRemovals = MarkBolts;
+    StartedSteps().clear();
+    const std::string text = History({1, 2, 3}, writers);
+    EXPECT_EQ(StartedSteps(), (std::vector<int>{1, 2, 3}));
+    const std::string step2 =
+        "<adjustments>\n**%\n**% Number of Loads =          0 in current step\n**%\n"
+        "*CLOAD, OP=NEW\n*DLOAD, OP=NEW\n<bolts>\n";
+    // Adjusted bolts are removed in every empty later step; the bolt writer keeps its list.
+    const std::string step3 =
+        "<adjustments>\n**%\n**% Number of Loads =          0 in current step\n**%\n<bolts>\n";
+    ASSERT_GE(text.size(), step2.size() + step3.size());
+    EXPECT_EQ(text.substr(text.size() - step2.size() - step3.size()), step2 + step3);
+    EXPECT_NE(text.find("<adjustments>\n**%\n**% Number of Loads =          1"), std::string::npos)
+        << text;
+}
+
+LoadCount Stopping(const LoadStep&, LbcDeckTest::LbcCursor, DistributedLbc) {
+    throw PelmorOrvia::LbcWriterStop("This distribution cannot be written.");
+}
+
+// What the step writer does with the loads of each step, with a force writer that stops.
+int StoppingHistory(PelmorOrvia::wabSolHisData&, wabDeck& deck) {
+    LoadWriters writers = LoadWriters::Standard();
+    writers.forces = Stopping;
+    PelmorOrvia::StepManager& steps = deck.model->GetActiveSolution()->GetStepManager();
+    for (int number = 1; number <= steps.NumSteps(); ++number) {
+        wabLoads(0, deck.model, LbcDeckTest::StepCursor(&steps, number - 1), deck, kHistoryPass,
+                 number, false, writers);
+    }
+    return 0;
+}
+
+// A load that cannot be written stops the history, and the export is not reported as written.
+TEST_F(LoadsWriterTest, ALoadThatStopsTheHistoryFailsTheDeck) {
+    Loads();
+    writers.historySteps = StoppingHistory;
+    EXPECT_EQ(WriteDeck("stopped.inp"), PelmorOrvia::kNoActiveSolution);
+    EXPECT_NE(Deck("stopped.inp").find("**%Comment Pull (ComponentForce)"), std::string::npos);
+    EXPECT_EQ(Deck("stopped.inp").find("Number of Loads"), std::string::npos);
+}
+
+}  // namespace
