@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LbcDeckFixture.h"
+#include "export/history/wabSolHisData.h"
 #include "export/lbc/ModelLbcWriters.h"
 #include "memhost/LbcDistribution.h"
 #include "pelmor_api/units/UnitsConverter.h"
@@ -28,6 +29,8 @@ class LbcAmplitudeTest : public LbcDeckTest {
   protected:
     LbcAmplitudeTest() {
         HostWithSolution();
+        builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
+        builder.MeshCollector("Bars", "Beam Collector").ElementCollector("Bar", "B31").Element(1, {1, 2});
         builder.Step("Step 1", kGeneral)
             .FieldTable("T3", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21})
             .FieldTable("T5", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21, 3, 31, 4, 41})
@@ -126,6 +129,27 @@ TEST_F(LbcAmplitudeTest, HeatEnergyTablesAreConvertedOthersNot) {
               " 0.000000E+00, 9.338031E+03, 1.000000E+00, 1.867606E+04\n"
               "*AMPLITUDE, Name=F, DEFINITION=TABULAR\n"
               " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+}
+
+// Stands in for a step writer whose constraint asks for the amplitude "A3" of step 1's first LBC.
+int AmplitudeHistory(PelmorOrvia::wabSolHisData&, wabDeck& deck) {
+    PelmorOrvia::StepManager& steps = deck.model->GetActiveSolution()->GetStepManager();
+    writeLbcAmplitude(LbcDeckTest::LbcCursor(steps.GetStep(0).lbcs.get(), 0), "A3",
+                      "TotalForce", deck, 1);
+    return 0;
+}
+
+// The names belong to one export: a later export without the loads section (whose model data
+// would empty the list) still writes every amplitude it asks for.
+TEST_F(LbcAmplitudeTest, EveryExportWritesItsOwnAmplitudes) {
+    writers.historySteps = AmplitudeHistory;
+    const char loadsOff[7] = {1, 1, 1, 0, 1, 1, 1};
+    for (const char* flags : {kAllSections, loadsOff}) {
+        ASSERT_EQ(WriteDeck("amplitudes.inp", 0, 0, flags), 0);
+        EXPECT_NE(Deck("amplitudes.inp").find("*AMPLITUDE, Name=A3, DEFINITION=TABULAR\n"),
+                  std::string::npos)
+            << (flags == kAllSections ? "loads on" : "loads off");
+    }
 }
 
 TEST(TableColumnHasValue, AnyNonZeroValueOfAnExistingColumn) {
