@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_set>
 #include <vector>
 
 #include "export/deck/wabDeck.h"
@@ -15,8 +16,8 @@ namespace PelmorOrvia {
 namespace {
 
 // The amplitude names asked for during the current export.
-std::vector<std::string>& WrittenNames() {
-    static std::vector<std::string> names;
+std::unordered_set<std::string>& WrittenNames() {
+    static std::unordered_set<std::string> names;
     return names;
 }
 
@@ -43,11 +44,9 @@ double DependentValue(const Table& table, int row, int column) {
 
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
                        std::string propertyName, wabDeck& deck, int column) {
-    std::vector<std::string>& names = WrittenNames();
-    if (std::find(names.begin(), names.end(), amplitudeName) != names.end()) {
+    if (!WrittenNames().insert(amplitudeName).second) {
         return;
     }
-    names.push_back(amplitudeName);
 
     DistributedLbc locations = load.GetDistributedLbc();
     if (locations.NumLocations() == 0) {

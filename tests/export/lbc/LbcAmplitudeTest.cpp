@@ -30,7 +30,9 @@ class LbcAmplitudeTest : public LbcDeckTest {
     LbcAmplitudeTest() {
         HostWithSolution();
         builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
-        builder.MeshCollector("Bars", "Beam Collector").ElementCollector("Bar", "B31").Element(1, {1, 2});
+        builder.MeshCollector("Bars", "Beam Collector")
+            .ElementCollector("Bar", "B31")
+            .Element(1, {1, 2});
         builder.Step("Step 1", kGeneral)
             .FieldTable("T3", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21})
             .FieldTable("T5", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21, 3, 31, 4, 41})
@@ -92,9 +94,11 @@ TEST_F(LbcAmplitudeTest, ANameIsWrittenOncePerExportAndKeptEvenWhenNothingIsWrit
         {"names differ in case",
          {{0, "A3", "TotalForce", 1}, {0, "a3", "TotalForce", 1}},
          a3 + "*AMPLITUDE, Name=a3" + a3.substr(a3.find(", DEFINITION"))},
-        {"column missing, then there", {{0, "A3", "TotalForce", 2}, {0, "A3", "TotalForce", 1}},
+        {"column missing, then there",
+         {{0, "A3", "TotalForce", 2}, {0, "A3", "TotalForce", 1}},
          ""},
-        {"no locations, then a load with", {{2, "A3", "TotalForce", 1}, {0, "A3", "TotalForce", 1}},
+        {"no locations, then a load with",
+         {{2, "A3", "TotalForce", 1}, {0, "A3", "TotalForce", 1}},
          ""},
         {"column 0", {{0, "A3", "TotalForce", 0}}, ""},
         {"deck-safe name",
@@ -134,8 +138,8 @@ TEST_F(LbcAmplitudeTest, HeatEnergyTablesAreConvertedOthersNot) {
 // Stands in for a step writer whose constraint asks for the amplitude "A3" of step 1's first LBC.
 int AmplitudeHistory(PelmorOrvia::wabSolHisData&, wabDeck& deck) {
     PelmorOrvia::StepManager& steps = deck.model->GetActiveSolution()->GetStepManager();
-    writeLbcAmplitude(LbcDeckTest::LbcCursor(steps.GetStep(0).lbcs.get(), 0), "A3",
-                      "TotalForce", deck, 1);
+    writeLbcAmplitude(LbcDeckTest::LbcCursor(steps.GetStep(0).lbcs.get(), 0), "A3", "TotalForce",
+                      deck, 1);
     return 0;
 }
 

@@ -48,7 +48,9 @@ class LoadsWriterTest : public LbcDeckTest {
     void Loads() {
         HostWithSolution();
         builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
-        builder.MeshCollector("Bars", "Beam Collector").ElementCollector("Bar", "B31").Element(1, {1, 2});
+        builder.MeshCollector("Bars", "Beam Collector")
+            .ElementCollector("Bar", "B31")
+            .Element(1, {1, 2});
         builder.Step("Step 1", kGeneral)
             .Load("Pull", "ComponentForce", "*CLOAD", "Force")
             .Property("description", {Memhost::ValueKind::MultiString});
@@ -85,12 +87,13 @@ class LoadsWriterTest : public LbcDeckTest {
 TEST_F(LoadsWriterTest, TheModelDataCountsEveryLoadWithLocationsAndCopiesDescriptions) {
     Loads();
     int result = -2;
-    const std::string text = Fragment(
-        [&](wabDeck& deck) { result = PelmorOrvia::wabModelLoads(0, model.get(), deck); });
+    const std::string text =
+        Fragment([&](wabDeck& deck) { result = PelmorOrvia::wabModelLoads(0, model.get(), deck); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(text, Golden("lbc/model_loads.inp"));
-    EXPECT_TRUE(Logged("      Load set Empty is applied to geometry that is partially meshed or not "
-                       "meshed at all. Skip it."))
+    EXPECT_TRUE(
+        Logged("      Load set Empty is applied to geometry that is partially meshed or not "
+               "meshed at all. Skip it."))
         << logged.str();
 }
 
@@ -98,10 +101,9 @@ TEST_F(LoadsWriterTest, WithoutADefinedSolutionTheModelDataHasNoLoads) {
     builder.Fem("plate_fem1.fem");
     LoadModel();
     int result = 0;
-    EXPECT_EQ(Fragment([&](wabDeck& deck) {
-                  result = PelmorOrvia::wabModelLoads(0, model.get(), deck);
-              }),
-              "");
+    EXPECT_EQ(
+        Fragment([&](wabDeck& deck) { result = PelmorOrvia::wabModelLoads(0, model.get(), deck); }),
+        "");
     EXPECT_EQ(result, -1);
 }
 
