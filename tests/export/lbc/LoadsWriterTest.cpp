@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ class LoadsWriterTest : public LbcDeckTest {
                                           number, false, writers));
             }
         });
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
     }
 
     std::vector<int> counts;
@@ -177,6 +187,79 @@ TEST_F(LoadsWriterTest, BoltHooksRunAtTheirPlaces) {
     EXPECT_EQ(text.substr(text.size() - step2.size() - step3.size()), step2 + step3);
     EXPECT_NE(text.find("<adjustments>\n**%\n**% Number of Loads =          1"), std::string::npos)
         << text;
+}
+
+// Family markers: each writes its family's name and counts the load.
+template <const char* kFamily>
+LoadCount Mark(const LoadStep& step, LbcDeckTest::LbcCursor, DistributedLbc) {
+    step.deck.writeText(kFamily).writeText("\n");
+    return kLoadCounted;
+}
+constexpr char kForces[] = "forces";
+constexpr char kPressures[] = "pressures";
+constexpr char kBodyLoads[] = "bodyLoads";
+constexpr char kTemperatures[] = "temperatures";
+constexpr char kHeatLoads[] = "heatLoads";
+constexpr char kBoltPreLoads[] = "boltPreLoads";
+
+// Every host type name reaches its family writer, compared whole and case-sensitively.
+TEST_F(LoadsWriterTest, HostTypeNamesSelectTheirFamilies) {
+    const struct {
+        const char* family;
+        std::vector<const char*> names;
+    } families[] = {
+        {kForces,
+         {"magnitudeDirectionForce", "NormalForce", "ComponentForce", "AxiXYComponentForce",
+          "ComponentForceField", "NodeIDTableForce", "EdgeFaceForce", "bearingForce", "torqueForce",
+          "magnitudeDirectionMoment", "NormalMoment", "ComponentMoment", "ComponentMomentField",
+          "NodeIDTableMoment", "EdgeFaceMoment"}},
+        {kPressures,
+         {"2DNormalPressure", "2D3DFaceNormalPressure", "2D3DFaceNormalSpatialPressure",
+          "AxiXYNormalPressure", "AxiXYNormalSpatialPressure", "1DPressure", "hydrostaticPressure",
+          "centrifugalPressure"}},
+        {kBodyLoads,
+         {"componentAcceleration", "ComponentGravityField", "AxiXYComponentAcceleration",
+          "magnitudeDirectionAcceration", "angularAcceleration"}},
+        {kTemperatures, {"tempLoad", "NodeIDTableTempLoad", "tempSpatialLoad"}},
+        {kHeatLoads,
+         {"UniformElmFlux", "UniformElmSpatialFlux", "GridFlux", "GridSpatialFlux",
+          "VolumeHeatAdditionNodes", "VolumeHeatAdditionSpatialNodes", "VolumeHeatAdditionElements",
+          "VolumeHeatAdditionSpatialElements", "SpaceRadiationElements", "SpaceRadiationNodes"}},
+        {kBoltPreLoads,
+         {"Abaqus1DBoltPreLoadForce", "Abaqus3DBoltPreLoadForce", "Abaqus1DBoltPreLoadAdjustment"}},
+        {nullptr, {"componentforce", "magnitudeDirectionAcceleration", "ComponentForce ", ""}},
+    };
+    HostWithSolution();
+    builder.Step("Step 1", kGeneral);
+    std::string expected;
+    int loads = 0;
+    for (const auto& family : families) {
+        for (const char* name : family.names) {
+            builder.Load("L" + std::to_string(++loads), name, "*CLOAD", "Force")
+                .Distribute({"Magnitude"})
+                .Location(0, 1, 0, {1.0});
+            if (family.family != nullptr) {
+                expected += family.family;
+                expected += "\n";
+            }
+        }
+    }
+    LoadModel();
+    LoadWriters writers = LoadWriters::Standard();
+    writers.forces = Mark<kForces>;
+    writers.pressures = Mark<kPressures>;
+    writers.bodyLoads = Mark<kBodyLoads>;
+    writers.temperatures = Mark<kTemperatures>;
+    writers.heatLoads = Mark<kHeatLoads>;
+    writers.boltPreLoads = Mark<kBoltPreLoads>;
+    std::string marks;
+    for (const std::string& line : Lines(History({1}, writers))) {
+        if (line.rfind("**%", 0) != 0) {
+            marks += line + "\n";
+        }
+    }
+    EXPECT_EQ(marks, expected);
+    EXPECT_EQ(counts, (std::vector<int>{44}));
 }
 
 LoadCount Stopping(const LoadStep&, LbcDeckTest::LbcCursor, DistributedLbc) {
