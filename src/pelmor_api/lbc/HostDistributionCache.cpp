@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <new>
 #include <utility>
 
 #include "caeapi/IDistributedLbc.h"
@@ -12,7 +13,10 @@ namespace PelmorOrvia {
 
 HostDistributionCache& HostDistributionCache::Instance() {
     // Never destroyed, so an object released during the process's exit still finds the cache.
-    static HostDistributionCache* cache = new HostDistributionCache();
+    // It lives in static storage, not on the heap: a module unloaded before the process ends
+    // leaves no unreachable allocation behind (the entries are gone with their objects).
+    alignas(HostDistributionCache) static unsigned char storage[sizeof(HostDistributionCache)];
+    static HostDistributionCache* cache = new (storage) HostDistributionCache();
     return *cache;
 }
 
