@@ -3,6 +3,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/history/wabSolHisData.h"
 #include "export/lbc/ModelLbcWriters.h"
+#include "export/lbc/wabLoads.h"
 
 namespace PelmorOrvia {
 
@@ -37,9 +38,12 @@ const DeckWriters& DeckWriters::Standard() {
         &wabModelConstraints,
         &wabModelLoads,
         [](wabSolHisData& history, wabDeck& d) { return history.wabFormat(d); },
-        // The step constraints and loads are not written yet.
+        // The step constraints are not written yet.
         [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int) { return 0; },
-        [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int, bool) { return 0; },
+        [](int analysisType, FeModel* model, AttAccessProxy<StepManager>& step, wabDeck& d,
+           int mode, int stepNumber, bool elementsReversed) {
+            return wabLoads(analysisType, model, step, d, mode, stepNumber, elementsReversed);
+        },
         // Bolt pre-tensions are not written yet.
         [](FeModel*, AttAccessProxy<StepManager>&, int, PreTensionBook&, wabDeck&) { return 0; },
     };

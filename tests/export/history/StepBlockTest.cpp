@@ -85,7 +85,8 @@ TEST_F(StepBlockTest, PreloadsWithoutValues) {
     EXPECT_EQ(Block(),
               "*STEP, NAME=Hot\nHot\n*STATIC\n"
               "**%\n**% Pre-Load node temperatue\n**%\n"
-              "**%\n**% Pre-Load nodal force\n**%\n*CLOAD\n*END STEP\n");
+              "**%\n**% Pre-Load nodal force\n**%\n*CLOAD\n"
+              "**%\n**% Number of Loads =          0 in current step\n**%\n*END STEP\n");
 }
 
 // A file that cannot be opened is logged and leaves that pre-load off; a step without
@@ -119,7 +120,9 @@ TEST_F(StepBlockTest, PreloadFilesThatAreNotThere) {
             .Set("ORVIA FLOW Pre-Load Results File", "/work/missing.fil")
             .Set("control parameters in step", 0);
         LoadModel();
-        EXPECT_EQ(Block(), "*STEP, NAME=Hot\nHot\n*STATIC\n*END STEP\n");
+        EXPECT_EQ(Block(),
+                  "*STEP, NAME=Hot\nHot\n*STATIC\n"
+                  "**%\n**% Number of Loads =          0 in current step\n**%\n*END STEP\n");
         for (const std::string& line : c.logged) {
             EXPECT_TRUE(Logged(line)) << logged.str();
         }
