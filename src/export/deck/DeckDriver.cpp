@@ -1,9 +1,9 @@
 // The deck driver: the fixed order of the deck, the model checks, and what a section's result
 // or exception does to the export.
-#include <cstring>
 
 #include "export/deck/DeckBanner.h"
 #include "export/deck/DeckLog.h"
+#include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/history/wabSolHisData.h"
@@ -218,10 +218,6 @@ const DeckSection kSections[] = {
 constexpr const char* kSpecialTypePrefixes[] = {
     "SPRING1", "SPRING2", "*KINEMATIC COUPLING", "EF Connection", "*EQUATION", "GAPUNI",
 };
-
-bool BeginsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 // Steps 9 to 11: a check that fails logs its message with a time stamp indented by three
 // blanks; without continueOnError the deck ends with the check's code.

@@ -1,5 +1,7 @@
 #include "export/deck/DeckText.h"
 
+#include <cstring>
+
 namespace PelmorOrvia {
 
 std::string OneLine(std::string text) {
@@ -24,6 +26,10 @@ std::vector<std::string> TextLines(const std::string& text) {
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     } while (start < text.size());
     return lines;
+}
+
+bool BeginsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 }  // namespace PelmorOrvia

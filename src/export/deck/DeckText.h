@@ -14,4 +14,7 @@ std::string OneLine(std::string text);
 // very end adds no empty line.
 std::vector<std::string> TextLines(const std::string& text);
 
+// Whether the text begins with the prefix (compared over the prefix's length, case-sensitive).
+bool BeginsWith(const std::string& text, const char* prefix);
+
 }  // namespace PelmorOrvia

@@ -9,6 +9,7 @@
 
 namespace PelmorOrvia {
 
+class ElementIteratorColl;
 class FeModel;
 
 // The driver's result codes, the ones Export turns into its messages and a few more.
@@ -106,8 +107,20 @@ class wabDeck {
     int writeElements();             // elements/
     int writeMixedCollectors();      // elements/
     int writeMixedCollectorsFull();  // elements/
-    int writeMaterials();            // materials/
-    int writeNodalThickness();       // thickness/
+    // The element type of the full shape that a collector of this type holds in its spare slots
+    // ("S3" -> "S4", "C3D6" -> "C3D8", "STRI65" -> "S8R" ...); other names unchanged. elements/
+    static void fullElementType(std::string& typeName);
+    // The type and node count that suit one element of a collector of this type and node count,
+    // by which of its slots 4, 7, 8, 16, 17, 19 and 20 are set (a C3D8 whose slots 7 and 8 are
+    // empty is a C3D6 of 6 nodes); names without a smaller or larger form are unchanged. elements/
+    static void fitElementType(std::string& typeName, int& nodeCount,
+                               const std::vector<int>& nodeIds);
+    // A beam collector ("B..." with a "Beam Property" above 0) whose section, resolved for the
+    // cursor's element with the collector's orientation and offset (defaults when it has none),
+    // is tapered; written by writeTaperedBeams, not as an element block. elements/
+    bool isTaperedBeam(const ElementIteratorColl& cursor) const;
+    int writeMaterials();       // materials/
+    int writeNodalThickness();  // thickness/
     // The distinct ids of the parallel lists, each with the mean of its values: in order of first
     // appearance, or ascending by id under smartDiff. The lists are taken over. thickness/
     std::vector<std::pair<int, double>> averageNodalThickness(std::vector<int> nodeIds,

@@ -297,6 +297,7 @@ TEST_F(UserTextPlacesTest, StartAndEndPartsLandAroundTheModelData) {
         deck.writeText("*NODE\n");
         return 0;
     };
+    writers.elements = [](wabDeck&) { return 0; };
     writers.historySteps = [](PelmorOrvia::wabSolHisData&, wabDeck& deck) {
         deck.writeText("*STEP\n");
         return 0;

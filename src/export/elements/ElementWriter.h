@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+namespace PelmorOrvia {
+
+class wabDeck;
+
+// Helpers of the element writer (wabDeck::writeElements and the two mixed-collector passes).
+//
+// The host keeps a collector's elements in a fixed number of node slots; slot n (1-based) of an
+// element is set when its n-th node id is not 0. A slot past the end of the list is empty.
+bool slotSet(const std::vector<int>& nodeIds, int slot);
+
+// Puts a planar element of an axisymmetric model into counter-clockwise order seen from +Z. The
+// normal of the first three nodes (cross product of p2 - p1 and p3 - p1, coordinates from the
+// deck's model) decides: in-plane parts within +-1e-10 and Z above 0 leave the element alone.
+// Otherwise the ids are reordered and deck.elementsReversed is set:
+//
+//   nodes  new order
+//   3      3 2 1
+//   4      4 3 2 1
+//   6      3 2 1 5 4 6
+//   8      4 3 2 1 7 6 5 8
+//   other  unchanged (the flag is still set)
+//
+// Fewer than 3 nodes: nothing. Only the first nodeCount ids take part; a node the model does not
+// hold throws the node manager's "Invalid node id".
+void fixElementWinding(wabDeck& deck, int nodeCount, std::vector<int>& nodeIds);
+
+}  // namespace PelmorOrvia
