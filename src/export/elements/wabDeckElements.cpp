@@ -156,10 +156,11 @@ void WriteDeferred(wabDeck& deck, Deferral wanted) {
         const CollectorShape shape = ShapeOf(typeName, slots, cursor.GetNodeIds());
 
         std::vector<std::pair<int, std::vector<int>>> deferred;
+        std::vector<int> nodeIds;
         for (; !cursor.Done(); cursor.Next()) {
-            std::vector<int> nodeIds = cursor.GetNodeIds();
+            cursor.GetNodeIds(nodeIds);
             if (DeferralOf(shape, nodeIds) == wanted) {
-                deferred.emplace_back(cursor.GetId(), std::move(nodeIds));
+                deferred.emplace_back(cursor.GetId(), nodeIds);
             }
         }
         if (deferred.empty()) {
@@ -172,12 +173,12 @@ void WriteDeferred(wabDeck& deck, Deferral wanted) {
         block.elsetName = elsetName;
         block.familyCode = abqElemFamily(typeName.c_str());
         const bool axisymmetric = BeginsWith(typeName, "CAX") || BeginsWith(typeName, "DCAX");
-        for (auto& [id, nodeIds] : deferred) {
+        for (auto& [id, ids] : deferred) {
             if (axisymmetric) {
-                fixElementWinding(deck, nodeCount, nodeIds);
+                fixElementWinding(deck, nodeCount, ids);
             }
             for (int slot = 1; slot <= nodeCount; ++slot) {
-                if (!slotSet(nodeIds, slot)) {
+                if (!slotSet(ids, slot)) {
                     const std::string warning = "      Warning: Element " + std::to_string(id) +
                                                 " of type " + typeName +
                                                 " has an empty node slot; node 0 is written.";
@@ -185,7 +186,7 @@ void WriteDeferred(wabDeck& deck, Deferral wanted) {
                     break;
                 }
             }
-            AddTo(block, id, nodeIds);
+            AddTo(block, id, ids);
         }
         block.wabFormat(deck);
     }

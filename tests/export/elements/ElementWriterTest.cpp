@@ -154,7 +154,7 @@ class ElementWriterTest : public DeckHostTest {
     }
 
     // The element writer as the driver runs it: the first pass, then the passes it asked for.
-    Outcome Write(int analysisType = 0) {
+    Outcome Write(int analysisType = 0, bool smartDiff = false) {
         if (!model) {
             LoadModel();
         }
@@ -163,6 +163,7 @@ class ElementWriterTest : public DeckHostTest {
         {
             wabDeck deck(model.get(), path.c_str(), 0, 0, kAllSections);
             deck.analysisType = analysisType;
+            deck.smartDiff = smartDiff;
             outcome.result = deck.writeElements();
             if (deck.mixedPass1Needed) {
                 EXPECT_EQ(deck.writeMixedCollectors(), 0);
@@ -212,6 +213,20 @@ TEST_F(ElementWriterTest,
     EXPECT_FALSE(out.pass1);
     EXPECT_TRUE(out.pass2);
     EXPECT_EQ(out.highestElementId, 9);
+}
+
+// The first element in the cursor's order decides: the collector's own order, or ascending ids
+// under smartDiff.
+TEST_F(ElementWriterTest, SmartDiffMakesTheLowestIdTheFirstElement) {
+    Nodes(6);
+    Collector("Skin", "S3");
+    builder.Element(5, {2, 5, 6, 0}).Element(1, {1, 2, 3, 4});
+    const Outcome ownOrder = Write(0, false);
+    EXPECT_EQ(ownOrder.deck, "*ELEMENT, TYPE=S3, ELSET=Skin\n" + Line(5, {2, 5, 6}) +
+                                 "*ELEMENT, TYPE=S4, ELSET=Skin\n" + Line(1, {1, 2, 3, 4}));
+    const Outcome sorted = Write(0, true);
+    EXPECT_EQ(sorted.deck, "*ELEMENT, TYPE=S4, ELSET=Skin\n" + Line(1, {1, 2, 3, 4}) +
+                               "*ELEMENT, TYPE=S3, ELSET=Skin\n" + Line(5, {2, 5, 6}));
 }
 
 TEST_F(ElementWriterTest, WedgesInAHexahedronCollectorComeOutAsC3D6) {
