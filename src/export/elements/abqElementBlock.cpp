@@ -22,7 +22,11 @@ abqElementBlock::abqElementBlock(const abqElementBlock& source, int start, const
 }
 
 void abqElementBlock::addElement(int id, const int* nodes) {
-    elements[id].assign(nodes, nodes + (nodesPerElement > 0 ? nodesPerElement : 0));
+    // Writers add in ascending id order as a rule: such an id goes in at the end without a search.
+    const auto place = elements.empty() || elements.rbegin()->first < id
+                           ? elements.emplace_hint(elements.end(), id, std::vector<int>())
+                           : elements.try_emplace(id).first;
+    place->second.assign(nodes, nodes + (nodesPerElement > 0 ? nodesPerElement : 0));
 }
 
 void wabElementHeader(const abqElementBlock& block, wabDeck& deck) {
