@@ -11,6 +11,7 @@ namespace PelmorOrvia {
 
 class ElementIteratorColl;
 class FeModel;
+class GlobalElementIterator;
 
 // The toolbox the four checkers of one model setup check share: predicates over the host's type
 // texts, small tests on vectors of three doubles (x, y, z), the solver's answers that steer the
@@ -29,6 +30,20 @@ class FeModel;
 //
 // Axis nodes: node id -> symmetric-constraint state (-1 none yet, 0 symmetric, 1 not
 // symmetric). A state of 1 is final; AddAxisNode never changes an entry that exists.
+//
+// Node lists of loads and constraints. GetLbcNodes walks the locations of the LBC's distribution
+// in order: a node gives its id, an element its node ids, element 0 every node of the model in the
+// node manager's order (and ends the walk), a face or an edge the nodes GetEdgeFaceNodes gives.
+// A node several locations share is listed once for each; an invalid distribution gives an empty
+// list; a location on an element the model does not hold (a partial load) gives no nodes.
+//
+// Edges and faces. Shells ("Thin Shell") and the two-dimensional axisymmetric types take the
+// number as an edge: the two corners at number and number + 1 (modulo the corner count), then the
+// mid-side node at number + corners when the element has more nodes than corners. Solids take it
+// as a face of their kind's face table. Failures: a number outside the element's edges or faces,
+// "Invalid edge/face nodes request"; a shell type without edge shape, "Unsupported shell element";
+// neither shell nor solid, "Unsupported element" (all three Exception); a solid without face table
+// (a pyramid), PlainTextFailure "Unsupported solid element".
 //
 // CheckerUtils is the generic base; the check makes AbaqusCheckerUtils.
 class CheckerUtils {
@@ -145,6 +160,12 @@ class CheckerUtils {
     void AddAxisNode(int nodeId);
     void SetAxisNodeState(int nodeId, int state);
     std::map<int, int> AxisNodes() const { return axisNodes; }
+
+    // Node lists (see the class comment).
+    std::vector<int> GetEdgeFaceNodes(const GlobalElementIterator& element, int number) const;
+    std::vector<int> GetLbcNodes(const AttAccessProxy<LbcManager>& lbc, FeModel& model) const;
+    // A non-empty node list whose every node is an axis node.
+    bool AllLbcNodesOnAxis(const AttAccessProxy<LbcManager>& lbc, FeModel& model) const;
 
     // Dependent nodes: for every element of the cursor's collector with more than one node, all
     // its node ids but the first (absent node slots, id 0, are skipped). Repeats stay.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CheckHostFixture.h"
+#include "GenericUtils.h"
 #include "check/utils/AbaqusCheckerUtils.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -17,21 +18,6 @@ using PelmorOrvia::AbaqusCheckerUtils;
 using PelmorOrvia::CheckerUtils;
 
 namespace {
-
-// The generic utilities with the solver answers filled in: "Transient" is dynamic, every step
-// keeps its loads and constraints at the solution level, no bolt pre-load.
-class GenericUtils : public CheckerUtils {
-  public:
-    bool IsDynamicSolution(const std::string& description) const override {
-        return description == "Transient";
-    }
-    void GetStepRequirements(const std::string&, const std::string&, int& loadLevel,
-                             int& constraintLevel) const override {
-        loadLevel = 1;
-        constraintLevel = 1;
-    }
-    bool IsBoltPreLoadForce(const std::string&) const override { return false; }
-};
 
 using Predicate = std::function<bool(const CheckerUtils&, const std::string&)>;
 
