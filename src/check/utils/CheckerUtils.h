@@ -42,8 +42,9 @@ class GlobalElementIterator;
 // mid-side node at number + corners when the element has more nodes than corners. Solids take it
 // as a face of their kind's face table. Failures: a number outside the element's edges or faces,
 // "Invalid edge/face nodes request"; a shell type without edge shape, "Unsupported shell element";
-// neither shell nor solid, "Unsupported element" (all three Exception); a solid without face table
-// (a pyramid), PlainTextFailure "Unsupported solid element".
+// neither shell nor solid shape, "Unsupported element" (all three Exception); a solid without face
+// table (a pyramid), PlainTextFailure "Unsupported solid element". The solid shape is the generic
+// test, whatever a subclass takes for a solid: a continuum shell has the faces of its solid.
 //
 // CheckerUtils is the generic base; the check makes AbaqusCheckerUtils.
 class CheckerUtils {

@@ -178,7 +178,9 @@ std::vector<int> CheckerUtils::GetEdgeFaceNodes(const GlobalElementIterator& ele
     if (IsThinShell(type) || IsAxisymmetric2DType(type)) {
         return EdgeNodes(element, type, number);
     }
-    if (!IsSolidCollector(type)) {
+    // The faces are a matter of shape: the generic solid test, so that a continuum shell, no
+    // solid to the Abaqus rules, still has the faces of its hexahedron or wedge.
+    if (!CheckerUtils::IsSolidCollector(type)) {
         throw Exception("Unsupported element");
     }
     return FaceNodes(element, type, number);

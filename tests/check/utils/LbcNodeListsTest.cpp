@@ -108,7 +108,6 @@ TEST_F(LbcNodeListsTest, NumbersOutsideTheElementAndUnknownKindsThrow) {
         {"edge 3 of a Tri3", 2, 3, "Invalid edge/face nodes request"},
         {"shell without edge shape", 11, 0, "Unsupported shell element"},
         {"beam", 10, 0, "Unsupported element"},
-        {"continuum shell is no Abaqus solid", 12, 0, "Unsupported element"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -123,7 +122,8 @@ TEST_F(LbcNodeListsTest, NumbersOutsideTheElementAndUnknownKindsThrow) {
     } catch (const PlainTextFailure& failure) {
         EXPECT_STREQ(failure.what(), "Unsupported solid element");
     }
-    // The generic utilities take the continuum shell for a hexahedron.
+    // A continuum shell has the faces of its hexahedron, whichever the utilities.
+    EXPECT_EQ(Nodes(12, 1), (Ids{1204, 1205, 1206, 1207}));
     EXPECT_EQ(Nodes(12, 1, GenericUtils()), (Ids{1204, 1205, 1206, 1207}));
 }
 
