@@ -29,6 +29,12 @@ void abrInteractionList::AddInteraction() {
     currentInteraction_ = std::move(next);
 }
 
+void abrInteractionList::Clear() {
+    pairs_.clear();
+    interactions_.clear();
+    interactionIndex_.clear();
+}
+
 const abrInteraction& abrInteractionList::PairAt(int n) const {
     return n >= 1 && n <= PairCount() ? pairs_[static_cast<std::size_t>(n - 1)] : invalidPair_;
 }

@@ -47,6 +47,8 @@ class abrInteractionList {
 
     void AddPair();
     void AddInteraction();
+    // Drops the stored contact pairs and surface interactions; the current records stay.
+    void Clear();
 
     int PairCount() const { return static_cast<int>(pairs_.size()); }
     const abrInteraction& PairAt(int n) const;

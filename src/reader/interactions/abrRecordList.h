@@ -28,6 +28,9 @@ class abrRecordList {
         return n >= 1 && n <= Count() ? stored_[static_cast<std::size_t>(n - 1)] : notFound_;
     }
 
+    // Drops the stored records; the current record stays.
+    void ClearStored() { stored_.clear(); }
+
   protected:
     explicit abrRecordList(Record notFound) : notFound_(std::move(notFound)) {}
 

@@ -13,6 +13,7 @@ class abrRigidBodyList : public abrRecordList<abrRigidBody> {
     abrRigidBodyList() : abrRecordList(abrRigidBody()) {}
 
     void AddCurrent() { StoreCurrent(current_); }
+    void Clear() { ClearStored(); }
 };
 
 }  // namespace PelmorOrvia

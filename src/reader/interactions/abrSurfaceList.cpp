@@ -65,6 +65,14 @@ void abrSurfaceList::AddCurrent() {
     StoreCurrent(abrSurface());
 }
 
+void abrSurfaceList::Clear() {
+    ClearStored();
+    nameIndex_.clear();
+    elementSides_.clear();
+    setSides_.clear();
+    sidesIndexed_ = 0;
+}
+
 const abrSurface& abrSurfaceList::Find(const std::string& name) const {
     const auto found = nameIndex_.find(name);
     return found != nameIndex_.end() ? stored_[static_cast<std::size_t>(found->second)]

@@ -43,6 +43,8 @@ class abrSurfaceList : public abrRecordList<abrSurface> {
     void AddElementFace(int label, const std::string& faceLabel);
     void AddElementSetFace(const std::string& setName, const std::string& faceLabel);
     void AddCurrent();
+    // Drops the stored surfaces and their indexes; the current record stays.
+    void Clear();
 
     const abrSurface& Find(const std::string& name) const;
     int NegativeSideForElement(int elementId) const;

@@ -27,6 +27,9 @@ class ImportListing {
     void SetConsole();
     // Closes the file, if any, and writes nothing from then on.
     void SetSilent();
+    // Closes the file, if any, and keeps the mode: in file mode nothing is written until the
+    // next OpenFile.
+    void Close() { CloseFile(); }
     Mode GetMode() const { return mode_; }
 
     ImportListing& WriteText(const char* text);

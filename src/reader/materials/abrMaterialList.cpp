@@ -35,6 +35,11 @@ void abrMaterialList::AddMaterial() {
     currentMaterial_.Clear();
 }
 
+void abrMaterialList::Clear() {
+    materials_.clear();
+    nameIndex_.clear();
+}
+
 int abrMaterialList::MaterialNumber(const std::string& name) const {
     const auto found = nameIndex_.find(name);
     if (found == nameIndex_.end()) {

@@ -75,6 +75,8 @@ class abrMaterialList {
     // Moves the current material to the end of the list and clears it.
     void AddMaterial();
     void ClearMaterial() { currentMaterial_.Clear(); }
+    // Drops the stored materials; the work records stay.
+    void Clear();
 
     // The material number (PARAM_MATERIAL_NUMBER) of the first stored material whose NAME is
     // exactly name; 0 when there is none or the material pass has not numbered it yet.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/Tolerance.h"
 #include "reader/model/GapConductanceRecord.h"
 #include "reader/model/IdValue.h"
 
@@ -41,7 +42,8 @@ class abrModelFields {
     GapConductanceRecord currentGapConductance;
     std::vector<GapConductanceRecord> gapConductances;
     std::vector<IdValue> nodalThicknesses;  // one per *NODAL THICKNESS data line
-    double initialTemperature = 0.0;
+    // Unset (-777777) until a data line gives it.
+    double initialTemperature = kUnsetValue;
     // The *INITIAL CONDITIONS data lines are taken only while this is 0.
     int skipInitialConditions = 1;
 

@@ -163,6 +163,13 @@ void abrSectionList::AddElsetDefinition() {
 
 // ---- The stored records --------------------------------------------------------------------
 
+void abrSectionList::Clear() {
+    sections_.clear();
+    orientations_.clear();
+    orientationNames_.clear();
+    sectionElsets_.clear();
+}
+
 abrSection abrSectionList::At(int i) const {
     return i >= 0 && i < Count() ? sections_[static_cast<std::size_t>(i)] : abrSection();
 }

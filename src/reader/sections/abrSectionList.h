@@ -133,6 +133,9 @@ class abrSectionList {
     void SetPendingElset(const std::string& name);
     void AddPendingElsetMember(const std::string& name);
     void AddElsetDefinition();
+    // Drops the stored sections and orientations with their indexes; the current record and
+    // the *ELSET definitions stay.
+    void Clear();
 
     // The stored records.
     int Count() const { return static_cast<int>(sections_.size()); }

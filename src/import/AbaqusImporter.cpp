@@ -1,0 +1,452 @@
+#include "import/AbaqusImporter.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "import/ProcessImportListing.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/Platform.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "reader/actions/KeywordActions.h"
+#include "reader/input/ExpandIncludeFiles.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/model/DebugTrace.h"
+#include "reader/parser/DeckParser.h"
+#include "reader/scanner/DeckScanner.h"
+#include "reader/summary/InputFileSummary.h"
+
+namespace PelmorOrvia {
+namespace {
+
+const char* const kDashLine =
+    "----------------------------------------------------------------------------";
+
+// Stamp leads: the upload and send steps, the sub-steps of the load chain and the step kind,
+// and the end of the upload.
+const char* const kStepStamp = "\n   ***";
+const char* const kSubStepStamp = "\n      ***";
+const char* const kFinalStamp = "\n***";
+
+const char* const kInvalidModelHint =
+    "   Please check the model to see if the node/element data is missing. ";
+
+void Line(ImportListing& listing, const char* text) {
+    WriteListingLine(listing, TranslatedMessage(text));
+}
+
+void Stamp(ImportListing& listing, const char* lead) {
+    listing.WriteText(lead).WriteText(CurrentTimeString()).WriteText("***\n");
+}
+
+void ParseStamp(ImportListing& listing) {
+    listing.WriteText("***").WriteText(CurrentTimeString()).WriteText("***").EndLine();
+}
+
+bool CustomerDefault(const char* name, bool fallback) {
+    bool value = fallback;
+    return HostServices::GetDefaultSetting(name, value) ? value : fallback;
+}
+
+// The expanded copy of this parse, deleted when the parse is over however it ends; a copy that
+// cannot be deleted is reported when the parse ended normally.
+class ExpandedCopy {
+  public:
+    ExpandedCopy(std::string path, ImportListing& listing)
+        : path_(std::move(path)), listing_(listing) {}
+    ExpandedCopy(const ExpandedCopy&) = delete;
+    ExpandedCopy& operator=(const ExpandedCopy&) = delete;
+    ~ExpandedCopy() {
+        if (!path_.empty()) {
+            std::remove(path_.c_str());
+        }
+    }
+
+    const std::string& Path() const { return path_; }
+    void Delete() {
+        if (!path_.empty() && std::remove(path_.c_str()) != 0) {
+            Line(listing_, "Cannot delete temporary input file (include file processing)");
+        }
+        path_.clear();
+    }
+
+  private:
+    std::string path_;
+    ImportListing& listing_;
+};
+
+}  // namespace
+
+AbaqusImporter::AbaqusImporter(const char* inputFileName, FeModel* feModel, bool laminate)
+    : abrModel(inputFileName), model(feModel), laminateImport(laminate) {}
+
+AbaqusImporter::~AbaqusImporter() = default;
+
+int AbaqusImporter::ParseAndConvert() {
+    ParseInputFile();
+    if (inputOpened_) {
+        ConvertModel();
+    }
+    return 0;
+}
+
+int AbaqusImporter::ParseInputFile() {
+    ImportListing& listing = Listing();
+    listing.OpenFile(ImportListingName(InputFileName()));
+    listing.WriteText("\n").WriteText(kDashLine).WriteText("\n");
+    listing.WriteText(HostServices::Translate("ABAQUS to ORVIA Translator :  ORVIA version "))
+        .WriteText(HostText(HostServices::GetEnv("KESTI_FULL_VERSION")))
+        .EndLine();
+    listing.WriteText(HostServices::Translate("ABAQUS Input File Name : "))
+        .WriteText(InputFileName())
+        .WriteText("\n");
+    listing.WriteText(kDashLine).WriteText("\n");
+
+    ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing), listing);
+    std::ifstream deck(expanded.Path().empty() ? InputFileName() : expanded.Path());
+    inputOpened_ = deck.is_open();
+    parseResult_ = kInputUnreadable;
+    if (!inputOpened_) {
+        WriteListingLine(listing,
+                         TranslatedMessage("**FATAL** CANNOT OPEN INPUT FILE %s", InputFileName()));
+    } else {
+        ParseStamp(listing);
+        Line(listing, "Begin parsing of ABAQUS Input File...");
+        DeckScanner scanner(DebugTrace(fields, listing));
+        KeywordActions actions(Targets(), actionState);
+        parseResult_ = ParseDeck(deck, scanner, actions);
+        ParseStamp(listing);
+        if (parseResult_ == kDeckAccepted) {
+            Line(listing, "ABAQUS Input File parsing completed...");
+        } else {
+            Line(listing, "ABAQUS Input File parsing failed...");
+            listing.WriteText(std::to_string(parseResult_));
+        }
+        deck.close();
+        WriteInputFileSummary(listing, fields, actionState);
+    }
+    expanded.Delete();
+    return parseResult_;
+}
+
+void AbaqusImporter::ConvertModel() {
+    struct Pass {
+        const char* line;
+        int (*run)(AbaqusImporter& importer);
+        // The line for the blocks a pass removed, null for a pass that removes none.
+        const char* removed;
+    };
+    static const Pass kPasses[] = {
+        {"   Updating node displacement coordinate systems...",
+         [](AbaqusImporter& i) {
+             i.nodes.UpdateNodeTransforms();
+             return 0;
+         },
+         nullptr},
+        {"   Updating element data structure. Initial pass...",
+         [](AbaqusImporter& i) { return i.elements.UpdateInitial(i.sections); },
+         "      ...Number of *Element blocks removed : %d "},
+        {"   Updating Material data structure...",
+         [](AbaqusImporter& i) {
+             i.materials.Update();
+             return 0;
+         },
+         nullptr},
+        {"   Updating physical property data structure...",
+         [](AbaqusImporter& i) { return i.sections.Update(i.materials); },
+         "      ...Number of physical property blocks removed : %d "},
+        {"   Updating element data structure. Final pass...",
+         [](AbaqusImporter& i) { return i.elements.UpdateFinal(i.sections); },
+         "      ...Number of *ELEMENT blocks removed : %d"},
+    };
+    ImportListing& listing = Listing();
+    listing.EndLine();
+    Line(listing, "Converting ABAQUS FE Model...");
+    for (const Pass& pass : kPasses) {
+        Line(listing, pass.line);
+        const int removed = pass.run(*this);
+        if (pass.removed != nullptr && removed > 0) {
+            WriteListingLine(listing, TranslatedMessage(pass.removed, removed));
+        }
+    }
+}
+
+int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoadAsField) {
+    importElsetAsGroup = elsetAsGroup;
+    import3dMovAsField = movAsField;
+    importSelectiveLoadAsField = selectiveLoadAsField;
+    nodeCount = 0;
+    elementCount = 0;
+    int result = 0;
+    try {
+        result = !inputOpened_       ? kInputUnreadable
+                 : parseResult_ != 0 ? parseResult_
+                                     : UploadModel();
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    if (result != 0) {
+        Listing().Close();
+    }
+    Reset();
+    return result;
+}
+
+void AbaqusImporter::Abandon() {
+    Listing().Close();
+    Reset();
+}
+
+int AbaqusImporter::Run(UploadOperation operation) {
+    return runner_ ? runner_(operation) : RunUploadOperation(operation, *this);
+}
+
+struct AbaqusImporter::Step {
+    const char* line;
+    const char* error;
+    // Null: the step always runs. Else false skips the step's work (the gate wrote why).
+    bool (*gate)(AbaqusImporter& importer);
+    int (*run)(AbaqusImporter& importer);
+};
+
+struct AbaqusImporter::ChainStep {
+    // Null: the sub-step writes no stamp and no line.
+    const char* line;
+    // Null: the sub-step always runs.
+    bool (*applies)(const AbaqusImporter& importer);
+    int (*run)(AbaqusImporter& importer);
+};
+
+int AbaqusImporter::UploadModel() {
+    const int result = RunSteps();
+    if (result == 0) {
+        Stamp(Listing(), kFinalStamp);
+        Line(Listing(), "ABAQUS FE Model converted ");
+    }
+    return result;
+}
+
+int AbaqusImporter::RunSteps() {
+    static const Step kSteps[] = {
+        {"   importing nodes to ORVIA ", "   Error occured in importing nodes to ORVIA", nullptr,
+         [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Nodes); }},
+        {"   importing sections to ORVIA ", "   Error occured in importing sections to ORVIA ",
+         nullptr, [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Sections); }},
+        {"   importing materials to ORVIA ", "   Error occured in importing materials to ORVIA ",
+         nullptr, [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Materials); }},
+        {"   importing physical property tables to ORVIA ",
+         "   Error occured in importing physical property tables to ORVIA ", nullptr,
+         [](AbaqusImporter& i) {
+             i.Run(UploadOperation::kOrientations);
+             return i.Run(UploadOperation::kPhysicalPropertyTables);
+         }},
+        {"   importing elements to ORVIA ", "   Error occured in importing elements to ORVIA ",
+         nullptr, [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Elements); }},
+        {"   importing sets to ORVIA ", "   Error occured in importing sets to ORVIA ", nullptr,
+         [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Sets); }},
+        {"   importing simulation objects to ORVIA ",
+         "   Error occured in importing simulation objects to ORVIA ",
+         [](AbaqusImporter& i) { return i.SimulationObjectsGate(); },
+         [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::SimulationObjects); }},
+        {"   importing load and boundary constraint to ORVIA ",
+         "   Error occured in importing load and boundary constraint to ORVIA ",
+         [](AbaqusImporter& i) { return i.LoadsGate(); },
+         [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Lbcs); }},
+        {"   importing Change Friction to ORVIA ",
+         "   Error occured in importing Change Friction to ORVIA ", nullptr,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kChangeFriction); }},
+        {"   importing solution step to ORVIA ",
+         "   Error occured in importing Solution Step to ORVIA ", nullptr,
+         [](AbaqusImporter& i) { return i.UploadOneKind(UploadKind::Steps); }},
+    };
+    ImportListing& listing = Listing();
+    for (const Step& step : kSteps) {
+        Stamp(listing, kStepStamp);
+        Line(listing, step.line);
+        if (step.gate != nullptr && !step.gate(*this)) {
+            continue;
+        }
+        const int result = step.run(*this);
+        if (result != 0) {
+            Line(listing, step.error);
+            return result;
+        }
+    }
+    return 0;
+}
+
+bool AbaqusImporter::SimulationObjectsGate() {
+    if (nodeCount != 0 && elementCount != 0) {
+        return true;
+    }
+    Stamp(Listing(), kStepStamp);
+    Line(Listing(), "   Can not import simulation objects to ORVIA due to invalid model. ");
+    Line(Listing(), kInvalidModelHint);
+    return false;
+}
+
+bool AbaqusImporter::LoadsGate() {
+    importLoads = CustomerDefault("CAE_DefaultLBCImport", importLoads);
+    ImportListing& listing = Listing();
+    if (!importLoads) {
+        Line(listing, "      Skipping import of load and boundary constraint to ORVIA. ");
+        Line(listing, "      O load and boundary constraint imported. ");
+        return false;
+    }
+    if (nodeCount == 0) {
+        Stamp(listing, kStepStamp);
+        Line(listing, "   Can not import loads and constraints to ORVIA due to invalid model. ");
+        Line(listing, kInvalidModelHint);
+        return false;
+    }
+    if (elementCount == 0) {
+        Stamp(listing, kStepStamp);
+        Line(listing, "   Can not import distributed load due to missing elements. ");
+    }
+    return true;
+}
+
+int AbaqusImporter::UploadOneKind(UploadKind kind) {
+    static constexpr struct {
+        UploadKind kind;
+        int (*run)(AbaqusImporter& importer);
+    } kKinds[] = {
+        {UploadKind::Nodes, [](AbaqusImporter& i) { return i.Run(UploadOperation::kNodes); }},
+        {UploadKind::Elements, [](AbaqusImporter& i) { return i.Run(UploadOperation::kElements); }},
+        {UploadKind::Sets, [](AbaqusImporter& i) { return i.Run(UploadOperation::kGroups); }},
+        {UploadKind::Materials,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kMaterials); }},
+        {UploadKind::Sections,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kBeamSections); }},
+        {UploadKind::Lbcs, [](AbaqusImporter& i) { return i.UploadLoadChain(); }},
+        {UploadKind::Steps, [](AbaqusImporter& i) { return i.UploadStepsKind(); }},
+        {UploadKind::SimulationObjects,
+         [](AbaqusImporter& i) { return i.UploadSimulationObjects(); }},
+    };
+    for (const auto& row : kKinds) {
+        if (row.kind == kind) {
+            return row.run(*this);
+        }
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadSimulationObjects() {
+    static constexpr UploadOperation kChain[] = {
+        UploadOperation::kContactPairs, UploadOperation::kEquations,    UploadOperation::kTies,
+        UploadOperation::kCouplings,    UploadOperation::kModelChanges,
+    };
+    Run(UploadOperation::kSurfaces);
+    for (const UploadOperation operation : kChain) {
+        if (const int result = Run(operation); result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadStepsKind() {
+    Stamp(Listing(), kSubStepStamp);
+    Line(Listing(), "      importing solution step data to ORVIA ");
+    return Run(UploadOperation::kSteps);
+}
+
+int AbaqusImporter::UploadLoadChain() {
+    using I = const AbaqusImporter&;
+    static const ChainStep kThermal[] = {
+        {"      importing heat flux to ORVIA ", nullptr,
+         [](AbaqusImporter& i) {
+             const int result = i.Run(UploadOperation::kConcentratedFluxes);
+             return i.elementCount != 0 ? i.Run(UploadOperation::kDistributedFluxes) : result;
+         }},
+        {"      importing convection data to ORVIA ", nullptr,
+         [](AbaqusImporter& i) {
+             if (i.elementCount != 0) {
+                 i.Run(UploadOperation::kSurfaceFilms);
+             }
+             return i.Run(UploadOperation::kConcentratedFilms);
+         }},
+        {"      importing boundary set data to ORVIA ", nullptr,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kBoundaries); }},
+        {"      importing radiation data to ORVIA ", nullptr,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kRadiation); }},
+    };
+    static const ChainStep kStructural[] = {
+        {"      importing concentrated load data to ORVIA ", nullptr,
+         [](AbaqusImporter& i) {
+             const std::string withoutTable =
+                 HostText(HostServices::GetEnv("KESTI_CAE_IMPORT_LOAD_WO_TABLE"));
+             const bool plain = !CustomerDefault("CAE_DefaultLBCFieldImport", false) ||
+                                withoutTable == "YES" || withoutTable == "1";
+             return i.Run(plain ? UploadOperation::kConcentratedLoads
+                                : UploadOperation::kConcentratedLoadTables);
+         }},
+        {"      importing distributed load data to ORVIA ", [](I i) { return i.elementCount != 0; },
+         [](AbaqusImporter& i) {
+             const bool asFields =
+                 i.importSelectiveLoadAsField && i.GetAnalysisType() != "Axisymmetric Structural";
+             return i.Run(asFields ? UploadOperation::kDistributedLoadsAsFields
+                                   : UploadOperation::kDistributedLoads);
+         }},
+        {"      importing temperature load data to ORVIA ", nullptr,
+         [](AbaqusImporter& i) {
+             return i.Run(i.importSelectiveLoadAsField ? UploadOperation::kTemperatureTables
+                                                       : UploadOperation::kTemperatures);
+         }},
+        {"      importing boundary set data to ORVIA ", nullptr,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kBoundaries); }},
+        {"      importing bolt pre-load data to ORVIA ",
+         [](I i) { return i.GetAnalysisType() == "Structural"; },
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kBoltPreLoads); }},
+        {nullptr, nullptr,
+         [](AbaqusImporter& i) { return i.Run(UploadOperation::kContactInterferences); }},
+    };
+    const std::string& type = GetAnalysisType();
+    if (type == "Structural" || type == "Axisymmetric Structural") {
+        return RunChain(kStructural, std::size(kStructural));
+    }
+    return RunChain(kThermal, std::size(kThermal));
+}
+
+int AbaqusImporter::RunChain(const ChainStep* steps, std::size_t count) {
+    int result = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const ChainStep& step = steps[n];
+        if (step.applies != nullptr && !step.applies(*this)) {
+            continue;
+        }
+        if (step.line != nullptr) {
+            Stamp(Listing(), kSubStepStamp);
+            Line(Listing(), step.line);
+        }
+        result = step.run(*this);
+        if (result != 0) {
+            return result;
+        }
+    }
+    return result;
+}
+
+bool AbaqusImporter::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* debugLogger) {
+    ImportListing& listing = Listing();
+    int result = 0;
+    try {
+        Stamp(listing, kStepStamp);
+        Line(listing, "   Uploading Abaqus model to ORVIA ");
+        result = model->SendToORVIA(offsets, debugLogger);
+        Stamp(listing, kStepStamp);
+        Line(listing, "   Abaqus model uploaded to ORVIA");
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    listing.Close();
+    return result == 0;
+}
+
+}  // namespace PelmorOrvia

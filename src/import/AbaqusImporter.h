@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "import/UploadKind.h"
+#include "import/UploadOperation.h"
+#include "import/abrModel.h"
+
+namespace Pelmor {
+class Logger;
+}  // namespace Pelmor
+
+namespace PelmorOrvia {
+
+class FeModel;
+struct ImportOffsets;
+
+// The working object of one import: the parsed deck (abrModel) extended by the FeModel being
+// filled, the state the upload steps hand on to each other, and the three upload options. One
+// per Import call, in three phases:
+//   ParseAndConvert  the listing is opened beside the deck (ImportListingName), the deck is
+//                    parsed with its include files expanded (ParseInputFile), then the model
+//                    passes run (ConvertModel);
+//   Upload           the parsed data go, kind by kind, into the FeModel's managers (UploadModel);
+//                    the parsed data are released afterwards whatever the result;
+//   SendToORVIA      the FeModel creates its entities in the host; the listing is closed.
+//
+// The upload steps, in order; the first one that answers non-zero writes its error line and
+// ends the upload with its answer:
+//    1 nodes                  UploadNodes
+//    2 sections               UploadBeamSections
+//    3 materials              UploadMaterials
+//    4 property tables        UploadOrientations (answer not looked at),
+//    UploadPhysicalPropertyTables 5 elements               UploadElements 6 sets UploadGroups 7
+//    simulation objects     only with nodes and elements: UploadSurfaces (answer not looked at),
+//                             UploadContactPairs, UploadEquations, UploadTies, UploadCouplings,
+//                             UploadModelChanges
+//    8 loads and constraints  only when the customer default CAE_DefaultLBCImport does not say
+//                             false, and with nodes: the thermal or the structural chain by the
+//                             analysis type ("Structural" and "Axisymmetric Structural" take the
+//                             structural one); without elements every element-based load is
+//                             left out
+//    9 friction changes       UploadChangeFriction
+//   10 steps                  UploadSteps, told whether loads were imported
+// Each operation is a row of the operation table (UploadOperation.h); the driver reaches them
+// only through Run, so a test may put a runner of its own in their place.
+//
+// Failures the driver mends: an input file that cannot be opened stops the import (Upload
+// answers kInputUnreadable, nothing is converted or uploaded); a parse that fails part-way
+// converts the partial model but is not uploaded (Upload answers the parser's result), so a
+// failed parse is never reported as a finished import. An exception out of Upload or SendToORVIA
+// closes the listing and releases the parsed data before it passes on.
+class AbaqusImporter : public abrModel {
+  public:
+    // Upload's answer when the input file could not be opened.
+    static constexpr int kInputUnreadable = -1;
+
+    // laminateImport is accepted and not used by the upload.
+    AbaqusImporter(const char* inputFileName, FeModel* model, bool laminateImport = false);
+    ~AbaqusImporter() override;
+
+    int ParseAndConvert();
+    int ParseInputFile();
+    void ConvertModel();
+    int Upload(bool importElsetAsGroup, bool import3dMovAsField, bool importSelectiveLoadAsField);
+    int UploadModel();
+    int UploadOneKind(UploadKind kind);
+    bool SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* debugLogger);
+
+    // Runs an upload operation (through the runner when one is set).
+    int Run(UploadOperation operation);
+    using OperationRunner = std::function<int(UploadOperation)>;
+    void SetOperationRunner(OperationRunner runner) { runner_ = std::move(runner); }
+
+    // The load operations (their Parts define them).
+    int UploadConcentratedFluxes();
+    int UploadDistributedFluxes();
+    int UploadSurfaceFilms();
+    int UploadConcentratedFilms();
+    int UploadRadiation();
+    int UploadTemperatures();
+    int UploadTemperatureTables();
+    int UploadBoundaries();
+    int UploadConcentratedLoads();
+    int UploadConcentratedLoadTables();
+    int UploadBoltPreLoads();
+    int UploadDistributedLoads();
+    int UploadDistributedLoadsAsFields();
+    int UploadContactInterferences();
+
+    // The model being filled (not owned).
+    FeModel* model;
+    // Written by UploadMaterials: the names of the materials taken and their numbers.
+    std::vector<std::string> uploadedMaterialNames;
+    std::vector<int> uploadedMaterialIds;
+    // Written by UploadOrientations: orientation name -> coordinate-system label and kind
+    // (0 rectangular, 1 cylindrical, 2 spherical).
+    std::map<std::string, int> orientationLabels;
+    std::map<std::string, int> orientationKinds;
+    // From the customer default CAE_DefaultLBCImport (true when the host has none).
+    bool importLoads = true;
+    bool importElsetAsGroup = false;
+    // One per node / element added by UploadNodes / UploadElements.
+    int nodeCount = 0;
+    int elementCount = 0;
+    int physicalPropertyCounter = 0;
+    // The next host coordinate-system label, shared by UploadNodes and UploadOrientations.
+    int coordinateSystemLabel = 0;
+    bool import3dMovAsField = false;
+    bool importSelectiveLoadAsField = false;
+    std::vector<std::string> propertyTableNames;
+    std::vector<std::string> uploadedSurfaceNames;
+    std::vector<std::string> groupNames;
+    bool laminateImport = false;
+
+  private:
+    struct Step;
+    struct ChainStep;
+
+    int RunSteps();
+    int RunChain(const ChainStep* steps, std::size_t count);
+    int UploadSimulationObjects();
+    int UploadLoadChain();
+    int UploadStepsKind();
+    bool SimulationObjectsGate();
+    bool LoadsGate();
+
+    // After a failure: the listing closed and the parsed data released.
+    void Abandon();
+
+    OperationRunner runner_;
+    bool inputOpened_ = true;
+    int parseResult_ = 0;
+};
+
+}  // namespace PelmorOrvia

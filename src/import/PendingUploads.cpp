@@ -1,0 +1,155 @@
+// The upload operations whose conversions are not built yet: each uploads nothing and answers
+// 0, so the driver goes on with the next step. An operation that gets its own source loses its
+// paragraph here.
+
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+
+namespace PelmorOrvia {
+
+// Nodes and coordinate systems.
+int UploadNodes(AbaqusImporter&) {
+    return 0;
+}
+
+// *ORIENTATION coordinate systems.
+int UploadOrientations(AbaqusImporter&) {
+    return 0;
+}
+
+// Beam sections.
+int UploadBeamSections(AbaqusImporter&) {
+    return 0;
+}
+
+// Materials.
+int UploadMaterials(AbaqusImporter&) {
+    return 0;
+}
+
+// Physical property tables.
+int UploadPhysicalPropertyTables(AbaqusImporter&) {
+    return 0;
+}
+
+// Groups from sets.
+int UploadGroups(AbaqusImporter&) {
+    return 0;
+}
+
+// Elements.
+int UploadElements(AbaqusImporter&) {
+    return 0;
+}
+
+// Distributed loads as spatial fields.
+int AbaqusImporter::UploadDistributedLoadsAsFields() {
+    return 0;
+}
+
+// Distributed loads, gravity and rotation loads.
+int AbaqusImporter::UploadDistributedLoads() {
+    return 0;
+}
+
+// Surfaces.
+int UploadSurfaces(AbaqusImporter&) {
+    return 0;
+}
+
+// Contact pairs, interactions, clearances and gap conductance.
+int UploadContactPairs(AbaqusImporter&) {
+    return 0;
+}
+
+// Ties.
+int UploadTies(AbaqusImporter&) {
+    return 0;
+}
+
+// Couplings.
+int UploadCouplings(AbaqusImporter&) {
+    return 0;
+}
+
+// Equations.
+int UploadEquations(AbaqusImporter&) {
+    return 0;
+}
+
+// Element model changes.
+int UploadModelChanges(AbaqusImporter&) {
+    return 0;
+}
+
+// Concentrated loads.
+int AbaqusImporter::UploadConcentratedLoads() {
+    return 0;
+}
+
+// Concentrated loads as node-id tables.
+int AbaqusImporter::UploadConcentratedLoadTables() {
+    return 0;
+}
+
+// Boundary conditions and fixed temperatures.
+int AbaqusImporter::UploadBoundaries() {
+    return 0;
+}
+
+// Concentrated heat fluxes.
+int AbaqusImporter::UploadConcentratedFluxes() {
+    return 0;
+}
+
+// Distributed heat fluxes.
+int AbaqusImporter::UploadDistributedFluxes() {
+    return 0;
+}
+
+// Surface film conditions.
+int AbaqusImporter::UploadSurfaceFilms() {
+    return 0;
+}
+
+// Concentrated film conditions.
+int AbaqusImporter::UploadConcentratedFilms() {
+    return 0;
+}
+
+// Radiation.
+int AbaqusImporter::UploadRadiation() {
+    return 0;
+}
+
+// Temperature loads.
+int AbaqusImporter::UploadTemperatures() {
+    return 0;
+}
+
+// Temperature loads as node-id tables.
+int AbaqusImporter::UploadTemperatureTables() {
+    return 0;
+}
+
+// Bolt pre-loads.
+int AbaqusImporter::UploadBoltPreLoads() {
+    return 0;
+}
+
+// Contact interferences.
+int AbaqusImporter::UploadContactInterferences() {
+    return 0;
+}
+
+// Friction changes.
+int UploadChangeFriction(AbaqusImporter&) {
+    return 0;
+}
+
+// Solution, steps, output requests, and the placement of loads and objects into the steps.
+int UploadSteps(AbaqusImporter&, bool) {
+    return 0;
+}
+
+}  // namespace PelmorOrvia
