@@ -6,6 +6,8 @@
 #include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "export/deck/KeywordSummary.h"
+#include "import/ProcessImportListing.h"
+#include "import/abrModel.h"
 #include "main/DeckWriterSeam.h"
 #include "main/DiagnosticsPath.h"
 #include "massprops/log/MassPropLog.h"
@@ -30,6 +32,8 @@ void ResetProcessState() {
     SetDeckWriter({});
     SetLastDiagnosticsPath("");
     PelmorOrvia::MassPropMessages::Instance().Clear();
+    PelmorOrvia::ResetProcessImportListing();
+    PelmorOrvia::SetCurrentParsedModel(nullptr);
     PelmorOrvia::MassPropLogger().RemoveChild("mass_prop_orvia_list_window");
 }
 

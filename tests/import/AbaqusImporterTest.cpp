@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ImportDeckFixture.h"
+#include "import/AbaqusImporter.h"
+#include "import/ProcessImportListing.h"
+#include "reader/listing/ImportListing.h"
+
+using PelmorOrvia::AbaqusImporter;
+using PelmorOrvia::UploadOperation;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+const Calls kUpToSets = {"UploadNodes",        "UploadBeamSections",           "UploadMaterials",
+                         "UploadOrientations", "UploadPhysicalPropertyTables", "UploadElements",
+                         "UploadGroups"};
+
+Calls Joined(Calls head, const Calls& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+}  // namespace
+
+class AbaqusImporterTest : public ImportDeckFixture {
+  protected:
+    // Parses the brick deck and uploads it through the recorder; the listing's text.
+    int UploadBrick(std::unique_ptr<AbaqusImporter>& importer,
+                    const std::string& deck = kBrickDeck) {
+        path = Write("brick.inp", deck);
+        importer = ParseDeck(path);
+        Record(*importer);
+        return importer->Upload(false, false, selectiveAsField);
+    }
+    // The listing of the brick deck, once closed (the file holds everything written).
+    std::string Listing() const {
+        PelmorOrvia::ProcessImportListing().Close();
+        return Read(dir + "/brick.lis");
+    }
+
+    std::string path;
+    bool selectiveAsField = false;
+};
+
+TEST_F(AbaqusImporterTest, ASmallDeckGivesTheListingBesideIt) {
+    db->Services().environment["KESTI_FULL_VERSION"] = "2606.1";
+    const std::string deck = Write("model.final.inp", kBrickDeck);
+    auto importer = ParseDeck(deck);
+    EXPECT_EQ(importer->Upload(false, false, false), 0);
+    importer->Listing().Close();
+    EXPECT_FALSE(Exists(dir + "/model.final.inp_inc"));
+    const std::string listing = Replaced(Read(dir + "/model.final.lis"), dir, "<dir>");
+    EXPECT_EQ(listing, Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/model.final.lis"));
+}
+
+TEST_F(AbaqusImporterTest, EveryStepRunsInOrderOnADeckWithNodesAndElements) {
+    std::unique_ptr<AbaqusImporter> importer;
+    EXPECT_EQ(UploadBrick(importer), 0);
+    EXPECT_EQ(calls, Joined(kUpToSets,
+                            {"UploadSurfaces", "UploadContactPairs", "UploadEquations",
+                             "UploadTies", "UploadCouplings", "UploadModelChanges",
+                             "UploadConcentratedLoads", "UploadDistributedLoads",
+                             "UploadTemperatures", "UploadBoundaries", "UploadBoltPreLoads",
+                             "UploadContactInterferences", "UploadChangeFriction", "UploadSteps"}));
+    EXPECT_TRUE(stepsToldLoads);
+    EXPECT_TRUE(Has(Listing(), "\n***10:20:30***\nABAQUS FE Model converted \n"));
+}
+
+TEST_F(AbaqusImporterTest, TheFirstFailingStepEndsTheUpload) {
+    const struct {
+        int step;
+        UploadOperation failing;
+        const char* error;
+        const char* next;  // the announcing line of the next step, null after the last
+    } cases[] = {
+        {1, UploadOperation::kNodes, "   Error occured in importing nodes to ORVIA\n",
+         "   importing sections to ORVIA "},
+        {2, UploadOperation::kBeamSections, "   Error occured in importing sections to ORVIA \n",
+         "   importing materials to ORVIA "},
+        {3, UploadOperation::kMaterials, "   Error occured in importing materials to ORVIA \n",
+         "   importing physical property tables to ORVIA "},
+        {4, UploadOperation::kPhysicalPropertyTables,
+         "   Error occured in importing physical property tables to ORVIA \n",
+         "   importing elements to ORVIA "},
+        {5, UploadOperation::kElements, "   Error occured in importing elements to ORVIA \n",
+         "   importing sets to ORVIA "},
+        {6, UploadOperation::kGroups, "   Error occured in importing sets to ORVIA \n",
+         "   importing simulation objects to ORVIA "},
+        {7, UploadOperation::kTies, "   Error occured in importing simulation objects to ORVIA \n",
+         "   importing load and boundary constraint to ORVIA "},
+        {8, UploadOperation::kBoundaries,
+         "   Error occured in importing load and boundary constraint to ORVIA \n",
+         "   importing Change Friction to ORVIA "},
+        {9, UploadOperation::kChangeFriction,
+         "   Error occured in importing Change Friction to ORVIA \n",
+         "   importing solution step to ORVIA "},
+        {10, UploadOperation::kSteps, "   Error occured in importing Solution Step to ORVIA \n",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        calls.clear();
+        answers = {{c.failing, 100 + c.step}};
+        std::unique_ptr<AbaqusImporter> importer;
+        EXPECT_EQ(UploadBrick(importer), 100 + c.step);
+        EXPECT_EQ(calls.back(), PelmorOrvia::UploadOperationName(c.failing));
+        const std::string listing = Listing();
+        EXPECT_TRUE(Has(listing, c.error));
+        if (c.next != nullptr) {
+            EXPECT_FALSE(Has(listing, c.next));
+        }
+        EXPECT_FALSE(Has(listing, "ABAQUS FE Model converted"));
+        // Closed: what is written now is dropped.
+        importer->Listing().WriteText("after the close");
+        EXPECT_EQ(Listing(), listing);
+        EXPECT_EQ(importer->nodes.NodeBlockCount(), 0);  // the parsed data released
+    }
+}
+
+TEST_F(AbaqusImporterTest, WithoutNodesNeitherSimulationObjectsNorLoads) {
+    withNodes = false;
+    std::unique_ptr<AbaqusImporter> importer;
+    EXPECT_EQ(UploadBrick(importer), 0);
+    EXPECT_EQ(calls, Joined(kUpToSets, {"UploadChangeFriction", "UploadSteps"}));
+    const std::string listing = Listing();
+    EXPECT_TRUE(Has(listing,
+                    "   importing simulation objects to ORVIA \n\n   ***10:20:30***\n"
+                    "   Can not import simulation objects to ORVIA due to invalid model. \n"
+                    "   Please check the model to see if the node/element data is missing. \n"));
+    EXPECT_TRUE(Has(listing,
+                    "\n   ***10:20:30***\n"
+                    "   Can not import loads and constraints to ORVIA due to invalid model. \n"
+                    "   Please check the model to see if the node/element data is missing. \n"));
+}
+
+TEST_F(AbaqusImporterTest, WithoutElementsTheLoadsLeaveOutDistributedLoads) {
+    withElements = false;
+    std::unique_ptr<AbaqusImporter> importer;
+    EXPECT_EQ(UploadBrick(importer), 0);
+    EXPECT_EQ(calls, Joined(kUpToSets,
+                            {"UploadConcentratedLoads", "UploadTemperatures", "UploadBoundaries",
+                             "UploadBoltPreLoads", "UploadContactInterferences",
+                             "UploadChangeFriction", "UploadSteps"}));
+    EXPECT_TRUE(Has(Listing(),
+                    "\n   ***10:20:30***\n"
+                    "   Can not import distributed load due to missing elements. \n"));
+}
+
+TEST_F(AbaqusImporterTest, LoadImportSwitchedOffByTheCustomerDefault) {
+    db->Services().customerDefaults["CAE_DefaultLBCImport"] = false;
+    std::unique_ptr<AbaqusImporter> importer;
+    EXPECT_EQ(UploadBrick(importer), 0);
+    EXPECT_EQ(calls, Joined(kUpToSets, {"UploadSurfaces", "UploadContactPairs", "UploadEquations",
+                                        "UploadTies", "UploadCouplings", "UploadModelChanges",
+                                        "UploadChangeFriction", "UploadSteps"}));
+    EXPECT_FALSE(stepsToldLoads);
+    EXPECT_TRUE(Has(Listing(),
+                    "   importing load and boundary constraint to ORVIA \n"
+                    "      Skipping import of load and boundary constraint to ORVIA. \n"
+                    "      O load and boundary constraint imported. \n"));
+}
+
+TEST_F(AbaqusImporterTest, TheAnalysisTypeChoosesTheLoadChain) {
+    const struct {
+        const char* what;
+        const char* analysisType;
+        bool selectiveAsField;
+        Calls loads;
+    } cases[] = {
+        {"thermal",
+         "Thermal",
+         false,
+         {"UploadConcentratedFluxes", "UploadDistributedFluxes", "UploadSurfaceFilms",
+          "UploadConcentratedFilms", "UploadBoundaries", "UploadRadiation"}},
+        {"axisymmetric thermal",
+         "Axisymmetric Thermal",
+         true,
+         {"UploadConcentratedFluxes", "UploadDistributedFluxes", "UploadSurfaceFilms",
+          "UploadConcentratedFilms", "UploadBoundaries", "UploadRadiation"}},
+        {"structural, selective loads as fields",
+         "Structural",
+         true,
+         {"UploadConcentratedLoads", "UploadDistributedLoadsAsFields", "UploadTemperatureTables",
+          "UploadBoundaries", "UploadBoltPreLoads", "UploadContactInterferences"}},
+        {"axisymmetric structural: no fields, no bolts",
+         "Axisymmetric Structural",
+         true,
+         {"UploadConcentratedLoads", "UploadDistributedLoads", "UploadTemperatureTables",
+          "UploadBoundaries", "UploadContactInterferences"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        path = Write("brick.inp", kBrickDeck);
+        auto importer = ParseDeck(path);
+        importer->elements.SetAnalysisTypeName(c.analysisType);
+        Record(*importer);
+        EXPECT_EQ(importer->Upload(false, false, c.selectiveAsField), 0);
+        const Calls steps(calls.begin() + 13, calls.end() - 2);
+        EXPECT_EQ(steps, c.loads);
+    }
+}
+
+TEST_F(AbaqusImporterTest, ConcentratedLoadsAsTablesUnlessTheEnvironmentSaysOtherwise) {
+    const struct {
+        const char* fieldDefault;  // null: the host has none
+        const char* withoutTable;  // null: not set
+        const char* expected;
+    } cases[] = {
+        {nullptr, nullptr, "UploadConcentratedLoads"},
+        {"true", nullptr, "UploadConcentratedLoadTables"},
+        {"true", "yes", "UploadConcentratedLoadTables"},
+        {"true", "YES", "UploadConcentratedLoads"},
+        {"true", "1", "UploadConcentratedLoads"},
+        {"true", "11", "UploadConcentratedLoadTables"},
+        {"false", nullptr, "UploadConcentratedLoads"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fieldDefault ? c.fieldDefault : "-") + " " +
+                     (c.withoutTable ? c.withoutTable : "-"));
+        calls.clear();
+        db->Services().customerDefaults.clear();
+        db->Services().environment.clear();
+        if (c.fieldDefault != nullptr) {
+            db->Services().customerDefaults["CAE_DefaultLBCFieldImport"] =
+                std::string(c.fieldDefault) == "true";
+        }
+        if (c.withoutTable != nullptr) {
+            db->Services().environment["KESTI_CAE_IMPORT_LOAD_WO_TABLE"] = c.withoutTable;
+        }
+        std::unique_ptr<AbaqusImporter> importer;
+        EXPECT_EQ(UploadBrick(importer), 0);
+        EXPECT_EQ(calls[13], c.expected);
+    }
+}
+
+TEST_F(AbaqusImporterTest, AnInputFileThatCannotBeOpenedStopsTheImport) {
+    auto importer = ParseDeck(dir + "/missing.inp");
+    Record(*importer);
+    EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kInputUnreadable);
+    EXPECT_EQ(calls, Calls());
+    const std::string listing = Read(dir + "/missing.lis");
+    EXPECT_TRUE(Has(listing, "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp\n"));
+    EXPECT_FALSE(Has(listing, "Converting ABAQUS FE Model"));
+    EXPECT_FALSE(Has(listing, "INPUT FILE SUMMARY"));
+}
+
+TEST_F(AbaqusImporterTest, AFailedParseIsConvertedButNotUploaded) {
+    std::unique_ptr<AbaqusImporter> importer;
+    const int result =
+        UploadBrick(importer, std::string(kBrickDeck) + "*ELEMENT, TYPE=C3D8, NOSUCH=1\n");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(calls, Calls());
+    const std::string listing = Listing();
+    EXPECT_TRUE(Has(listing, "ABAQUS Input File parsing failed...\n1\n"));
+    EXPECT_TRUE(Has(listing, "Converting ABAQUS FE Model..."));
+    EXPECT_TRUE(Has(out, "line 14:"));
+}
+
+TEST_F(AbaqusImporterTest, AnExceptionClosesTheListingAndReleasesTheParsedData) {
+    path = Write("brick.inp", kBrickDeck);
+    auto importer = ParseDeck(path);
+    importer->SetOperationRunner([](UploadOperation operation) -> int {
+        if (operation == UploadOperation::kGroups) {
+            throw std::runtime_error("groups");
+        }
+        return 0;
+    });
+    EXPECT_THROW(importer->Upload(false, false, false), std::runtime_error);
+    const std::string listing = Listing();
+    EXPECT_TRUE(Has(listing, "   importing sets to ORVIA \n"));
+    importer->Listing().WriteText("dropped");
+    EXPECT_EQ(Listing(), listing);
+    EXPECT_EQ(importer->nodes.NodeBlockCount(), 0);
+}
+
+TEST_F(AbaqusImporterTest, TwoImportsEachStartFresh) {
+    {
+        std::unique_ptr<AbaqusImporter> importer;
+        EXPECT_EQ(UploadBrick(importer), 0);
+        importer->Listing().Close();
+    }
+    calls.clear();
+    std::unique_ptr<AbaqusImporter> importer;
+    EXPECT_EQ(UploadBrick(importer, "*NODE\n1, 0., 0., 0.\n"), 0);
+    const std::string listing = Listing();
+    EXPECT_FALSE(Has(listing, "one brick"));
+    EXPECT_EQ(listing.find("ABAQUS to ORVIA Translator"),
+              listing.rfind("ABAQUS to ORVIA Translator"));
+    EXPECT_EQ(importer->Heading(), path);
+}
+
+TEST_F(AbaqusImporterTest, DebugTracesTokensToTheListingAndTheOutput) {
+    for (const char* value : {"1", "0", "yes", "11"}) {
+        SCOPED_TRACE(value);
+        db->Services().environment["ABAQUS_DEBUG"] = value;
+        path = Write("brick.inp", kBrickDeck);
+        auto importer = ParseDeck(path);
+        const bool traced = std::string(value) == "1";
+        EXPECT_EQ(Has(Listing(), "TEXT: 1, 0., 0., 0."), traced);
+        EXPECT_EQ(Has(out, "TEXT: 1, 0., 0., 0."), traced);
+    }
+}
+
+TEST_F(AbaqusImporterTest, OnlyTheExpandedCopyOfThisParseIsDeleted) {
+    Write("part.inp", "*NODE\n1, 0., 0., 0.\n");
+    Write("main.inp_inc", "someone else's file\n");
+    path = Write("main.inp", "*HEADING\nmain\n*INCLUDE, INPUT=part.inp\n");
+    auto importer = ParseDeck(path);
+    EXPECT_EQ(importer->nodes.NodeBlockCount(), 1);
+    EXPECT_EQ(Read(dir + "/main.inp_inc"), "someone else's file\n");
+    const int files = std::system(("test $(ls '" + dir + "' | wc -l) -eq 4").c_str());
+    EXPECT_EQ(files, 0);  // part, main, main.inp_inc, main.lis: the unique copy is gone
+}
