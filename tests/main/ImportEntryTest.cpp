@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "caeapi/IPropList.h"
+#include "caeapi/IServices.h"
+#include "import/ImportOptions.h"
+#include "main/ImportDialog.h"
+#include "main/ImportEntry.h"
+#include "memhost/HostDb.h"
+#include "memhost/MemMaster.h"
+#include "pelmor_api/base/ImportOffsets.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kBrickDeck =
+    "*NODE\n"
+    "1, 0., 0., 0.\n"
+    "2, 1., 0., 0.\n"
+    "3, 1., 1., 0.\n"
+    "4, 0., 1., 0.\n"
+    "5, 0., 0., 1.\n"
+    "6, 1., 0., 1.\n"
+    "7, 1., 1., 1.\n"
+    "8, 0., 1., 1.\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n"
+    "1, 1, 2, 3, 4, 5, 6, 7, 8\n";
+
+class ImportEntryTest : public ::testing::Test {
+  protected:
+    ImportEntryTest() {
+        std::string pattern = ::testing::TempDir() + "importentryXXXXXX";
+        dir = mkdtemp(&pattern[0]);
+        deck = dir + "/brick.inp";
+        std::ofstream(deck) << kBrickDeck;
+        db->Dialog().strings["solverInputFileFullPath"] = deck;
+        db->GetSession().workFem = 0;
+        db->GetSession().workSim = 0;
+        baseline = db->Aids().LiveProxies();
+    }
+    ~ImportEntryTest() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    // Reads the dialog as Import does.
+    void ReadDialog() {
+        std::unique_ptr<Tarvik::Caeapi::IPropList> dialog(master.GetPropList());
+        std::unique_ptr<Tarvik::Caeapi::IServices> services(master.CreateServices());
+        ReadImportOptions(*dialog, services.get(), options, offsets);
+    }
+    int RunImport() {
+        testing::internal::CaptureStdout();
+        const int result = Import(&master);
+        testing::internal::GetCapturedStdout();
+        return result;
+    }
+    const Lines& Status() { return db->Services().status; }
+
+    std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
+    Memhost::MemMaster master{db};
+    std::string dir;
+    std::string deck;
+    int baseline = 0;
+    PelmorOrvia::ImportOptions options;
+    PelmorOrvia::ImportOffsets offsets;
+};
+
+TEST_F(ImportEntryTest, OffsetsAreReadOnlyForAnImportIntoTheExistingModel) {
+    db->Dialog().integers["nodeOffset"] = -5;
+    db->Dialog().integers["elementOffset"] = 100;
+    ReadDialog();
+    EXPECT_FALSE(offsets.importToExisting);
+    EXPECT_EQ(offsets.elementOffset, 0);
+
+    db->Dialog().bools["importToExisting"] = true;
+    ReadDialog();
+    EXPECT_TRUE(offsets.importToExisting);
+    EXPECT_EQ(offsets.nodeOffset, 0);
+    EXPECT_EQ(offsets.elementOffset, 100);
+    EXPECT_EQ(options.solverInputFileFullPath, deck);
+    EXPECT_EQ(options.units, -1);
+}
+
+TEST_F(ImportEntryTest, SelectiveLoadsDefaultToTheCustomerDefault) {
+    const struct {
+        const char* what;
+        int hostDefault;  // -1 none
+        int dialogItem;   // -1 absent
+        bool expected;
+    } cases[] = {
+        {"neither", -1, -1, false},
+        {"host true, no item", 1, -1, true},
+        {"host true, item false", 1, 0, false},
+        {"host false, item true", 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->Services().customerDefaults.clear();
+        db->Dialog().bools.clear();
+        if (c.hostDefault >= 0) {
+            db->Services().customerDefaults["CAE_DefaultLBCFieldImport"] = c.hostDefault == 1;
+        }
+        if (c.dialogItem >= 0) {
+            db->Dialog().bools["importSelectiveLoadAsField"] = c.dialogItem == 1;
+        }
+        ReadDialog();
+        EXPECT_EQ(options.importSelectiveLoadAsField, c.expected);
+    }
+}
+
+TEST_F(ImportEntryTest, ANewModelIsCreatedWithTheDialogsNames) {
+    db->Dialog().strings["femFileName"] = dir + "/brick.fem";
+    db->Dialog().strings["simFileName"] = dir + "/brick.sim";
+    db->Dialog().strings["idealizedPartFileName"] = dir + "/brick_i.prt";
+    EXPECT_EQ(RunImport(), -1);
+    EXPECT_EQ(
+        Status(),
+        (Lines{"Abaqus Input File Parser is working...", "Prepare loading data to ORVIA...",
+               "Sending Abaqus deck data to ORVIA......", "Importing Abaqus deck data is done"}));
+    ASSERT_NE(db->GetSession().workFem, 0);
+    EXPECT_EQ(db->Entity(db->GetSession().workFem).Text("idealizedFile"), dir + "/brick_i.prt");
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+    std::ifstream listing(dir + "/brick.lis");
+    EXPECT_TRUE(listing.good());
+}
+
+TEST_F(ImportEntryTest, AnUnreadableDeckAbortsAndCreatesNothing) {
+    db->Dialog().strings["solverInputFileFullPath"] = dir + "/missing.inp";
+    EXPECT_EQ(RunImport(), -1);
+    EXPECT_EQ(Status(), (Lines{"Abaqus Input File Parser is working...",
+                               "Prepare loading data to ORVIA...", "Abaqus Importer aborted."}));
+    EXPECT_EQ(db->GetSession().workFem, 0);
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+}
+
+TEST_F(ImportEntryTest, ARefusedSendIsAProblemAndStillAnswersMinusOne) {
+    db->Dialog().bools["importToExisting"] = true;
+    db->GetSession().editableWorkFem = false;
+    EXPECT_EQ(RunImport(), -1);
+    EXPECT_EQ(Status().back(), "Problems Importing Abaqus deck");
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+}
+
+TEST_F(ImportEntryTest, AFailureCaughtAnswersOneWithoutStatus) {
+    db->Aids().InjectFailure("IMaster::GetPropList", 1);
+    EXPECT_EQ(RunImport(), 1);
+    EXPECT_EQ(Status(), Lines());
+    EXPECT_EQ(Import(nullptr), 1);
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+}
+
+}  // namespace
