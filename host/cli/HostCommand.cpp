@@ -32,7 +32,8 @@ const CommandOption kCommandOptions[] = {
     {"--sample", true, {"export", "check", "mass", "solve", "query"}},
     {"--deck", true, {"export", "showlog", "solve"}},
     {"--dialog", false, {"export"}},
-    {"--option", true, {"export", "mass"}},
+    {"--option", true, {"export", "mass", "import"}},
+    {"--export", true, {"import"}},
     {"--mode", true, {"check"}},
     {"--flags", true, {"check"}},
     {"--batch", false, {"check", "solve"}},
@@ -47,7 +48,8 @@ const CommandOption kCommandOptions[] = {
     {"--ids", true, {"query"}},
 };
 
-const char* const kCommands[] = {"version", "export", "check", "showlog", "mass", "solve", "query"};
+const char* const kCommands[] = {"version", "export", "check", "showlog",
+                                 "mass",    "solve",  "query", "import"};
 
 const CommandOption* FindOption(const std::string& name) {
     for (const CommandOption& option : kCommandOptions) {
@@ -94,6 +96,10 @@ int HostCommand::Usage(std::ostream& out) const {
            "             0, 1 when it answered -999, 2 for any other answer\n"
            "  query      ask the module's element query about elements of a sample; prints the\n"
            "             answer and the values; exits 0 when it answered 0, else 1\n"
+           "  import     import an Abaqus deck into an empty in-memory host as the import\n"
+           "             dialog does: orvia-host import DECK; prints the status lines, what the\n"
+           "             host holds and the import listing; exits 0 when the import was done,\n"
+           "             1 when it gave up or the send had problems, 2 on a caught failure\n"
            "\n"
            "options:\n"
            "  --module PATH       the module's shared library (default: $ORVIA_MODULE, else\n"
@@ -143,9 +149,15 @@ int HostCommand::Usage(std::ostream& out) const {
            "                      element writes 3 or 6 at its position times its own count),\n"
            "                      1 corner thicknesses (4 per label, default), 2 shell offsets\n"
            "  --ids LIST          the element labels, as 3,5,8\n"
+           "\n"
+           "import options (ABAQUS_DEBUG and the KESTI_ import variables of this process are\n"
+           "taken over into the host's environment):\n"
+           "  --option NAME=VALUE set an item of the import dialog (repeatable; below)\n"
+           "  --export OUT        export the imported model again to OUT (the round trip)\n"
            "\n";
     ExportCommand::Describe(out);
     SolveCommand::Describe(out);
+    ImportCommand::Describe(out);
     return 0;
 }
 
@@ -206,8 +218,11 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
                          : name == "--param"          ? solve_.params
                          : name == "--env"            ? solve_.environment
                          : command == "mass"          ? mass_.options
+                         : command == "import"        ? import_.options
                                                       : export_.options;
             list.push_back(assignment);
+        } else if (name == "--export") {
+            import_.exportDeck = value;
         } else if (name == "--mode") {
             ok = ParseInt(value, check_.mode);
         } else if (name == "--flags") {
@@ -254,6 +269,10 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (!arg.empty() && arg[0] == '-') {
             err << "orvia-host: unknown option '" << arg << "' (see --help)\n";
             return kExitUsage;
+        }
+        if (command == "import" && !import_.deck) {
+            import_.deck = arg;
+            continue;
         }
         if (!command.empty()) {
             err << "orvia-host: one command at a time: '" << command << "' and '" << arg << "'\n";
@@ -309,6 +328,9 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     if (command == "query") {
         return query_.Run(module, out, err);
+    }
+    if (command == "import") {
+        return import_.Run(module, out, err);
     }
     out << "module interface version " << version << "\n"
         << "host version " << hostVersion_ << " accepted\n";

@@ -7,6 +7,7 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/MassCommand.h"
 #include "cli/QueryCommand.h"
 #include "cli/ShowLogCommand.h"
@@ -42,6 +43,7 @@ class HostCommand {
     MassCommand mass_;
     SolveCommand solve_;
     QueryCommand query_;
+    ImportCommand import_;
 };
 
 }  // namespace OrviaHost

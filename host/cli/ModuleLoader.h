@@ -23,6 +23,7 @@ class ModuleLoader {
     using CalculatePropsFn = int (*)(Tarvik::Caeapi::IMaster*, Tarvik::Caeapi::IPropertyTable*);
     using SolveFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
     using QueryElementsFn = int (*)(Tarvik::Caeapi::IMaster*, int, int, int*, double*);
+    using ImportFn = int (*)(Tarvik::Caeapi::IMaster*);
 
     ModuleLoader() = default;
     ~ModuleLoader();

@@ -46,6 +46,8 @@ class HostDb {
     // The entity of that key; std::out_of_range for a key that is not an entity.
     EntityRecord& Entity(Key key);
     const EntityRecord& Entity(Key key) const;
+    // Every entity, by key.
+    const std::map<Key, EntityRecord>& Entities() const { return entities_; }
 
     Key AddTable(PropertyTableRecord table);
     // A new table of that entity kind, type and role, filled from the schema.

@@ -1,5 +1,6 @@
 #include "import/ProcessImportListing.h"
 
+#include "pelmor_api/base/PathText.h"
 #include "reader/listing/ImportListing.h"
 
 namespace PelmorOrvia {
@@ -23,13 +24,7 @@ void ResetProcessImportListing() {
 }
 
 std::string ImportListingName(const std::string& inputFileName) {
-    const std::size_t slash = inputFileName.find_last_of("/\\");
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = inputFileName.find_last_of('.');
-    if (dot != std::string::npos && dot > start) {
-        return inputFileName.substr(0, dot) + ".lis";
-    }
-    return inputFileName + ".lis";
+    return WithoutExtension(inputFileName) + ".lis";
 }
 
 }  // namespace PelmorOrvia

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Memhost {
+class HostDb;
+}  // namespace Memhost
+
+namespace OrviaHost {
+
+class ModuleLoader;
+
+// `orvia-host import DECK`: fills the import dialog of an empty in-memory host
+// ("solverInputFileFullPath" = DECK, the other items from --option NAME=VALUE), calls the
+// module's Import as the host does, and prints the status lines, what the host now holds and the
+// import listing (through the module's ShowLog, type 3). With --export OUT the imported model is
+// exported again to OUT (a direct Export call), and its status line printed.
+//
+// Import answers -1 whether it finished or gave up, so the exit code reads the last status line:
+// 0 after "Importing Abaqus deck data is done", 1 after "Abaqus Importer aborted." or "Problems
+// Importing Abaqus deck" (or a failed --export), 2 when Import answered 1 (a failure caught),
+// 64 for a bad command line.
+class ImportCommand {
+  public:
+    std::optional<std::string> deck;
+    std::optional<std::string> exportDeck;
+    std::vector<std::pair<std::string, std::string>> options;
+
+    int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const;
+
+    // Sets the import dialog item from its command-line text; false with the reason in error.
+    static bool SetDialogItem(Memhost::HostDb& db, const std::string& name,
+                              const std::string& value, std::string& error);
+    // What the host holds: nodes, elements by type, and the entities of each kind.
+    static void PrintHostContents(const Memhost::HostDb& db, std::ostream& out);
+    static void Describe(std::ostream& out);
+};
+
+}  // namespace OrviaHost
