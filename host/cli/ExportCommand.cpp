@@ -1,7 +1,9 @@
 #include "cli/ExportCommand.h"
 
 #include <functional>
+#include <iterator>
 
+#include "cli/DialogItems.h"
 #include "cli/ModuleLoader.h"
 #include "cli/ParseText.h"
 #include "memhost/HostDb.h"
@@ -47,15 +49,9 @@ const BoxRow kBoxes[] = {
     {"box-tet:", "the same cube of C3D4 tetrahedra, six to a cell", &Memhost::Samples::BuildTetBox},
 };
 
-enum class ItemKind { kMenuIndex, kText, kWholeNumber, kNumberList, kToggle };
+using ItemKind = DialogItemKind;
 
-struct ItemRow {
-    const char* name;
-    ItemKind kind;
-    const char* description;
-};
-
-const ItemRow kDialogItems[] = {
+const DialogItem kDialogItems[] = {
     {"units", ItemKind::kMenuIndex,
      "menu index: 0 SI, 1 BG, 2 MG, 3 BA, 4 MM, 5 CM, 6 IN, 7 GM, 8 MN, 9 none"},
     {"solverInputFileFullPath", ItemKind::kText, "the deck path (default: --deck)"},
@@ -77,7 +73,7 @@ void OpenDialog(Memhost::HostDb& db, const std::optional<std::string>& deck) {
     Memhost::DialogOptions& dialog = db.Dialog();
     dialog.optionIndexes["units"] = 9;
     dialog.integers["subsetExportIndex"] = 0;
-    for (const ItemRow& item : kDialogItems) {
+    for (const DialogItem& item : kDialogItems) {
         if (item.kind == ItemKind::kToggle) {
             dialog.bools[item.name] = std::string(item.name) != "exportSurfaces";
         }
@@ -115,37 +111,8 @@ std::shared_ptr<Memhost::HostDb> ExportCommand::BuildSample(const std::string& n
 
 bool ExportCommand::SetDialogItem(Memhost::HostDb& db, const std::string& name,
                                   const std::string& value, std::string& error) {
-    Memhost::DialogOptions& dialog = db.Dialog();
-    for (const ItemRow& item : kDialogItems) {
-        if (name != item.name) {
-            continue;
-        }
-        bool ok = true;
-        switch (item.kind) {
-            case ItemKind::kMenuIndex:
-                ok = ParseInt(value, dialog.optionIndexes[name]);
-                break;
-            case ItemKind::kText:
-                dialog.strings[name] = value;
-                break;
-            case ItemKind::kWholeNumber:
-                ok = ParseInt(value, dialog.integers[name]);
-                break;
-            case ItemKind::kNumberList:
-                ok = ParseIntList(value, dialog.integerArrays[name]);
-                break;
-            case ItemKind::kToggle:
-                ok = ParseBool(value, dialog.bools[name]);
-                break;
-        }
-        if (!ok) {
-            error = "the dialog item " + name + " does not take '" + value + "' (" +
-                    item.description + ")";
-        }
-        return ok;
-    }
-    error = "unknown dialog item '" + name + "' (see --help)";
-    return false;
+    return OrviaHost::SetDialogItem(kDialogItems, std::size(kDialogItems), "dialog", db.Dialog(),
+                                    name, value, error);
 }
 
 int ExportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
@@ -196,11 +163,7 @@ void ExportCommand::Describe(std::ostream& out) {
         out << "  " << name << std::string(14 - name.size(), ' ') << row.description << "\n";
     }
     out << "\ndialog items (export --dialog --option NAME=VALUE):\n";
-    for (const ItemRow& item : kDialogItems) {
-        const std::string name = item.name;
-        out << "  " << name << std::string(name.size() < 25 ? 25 - name.size() : 1, ' ')
-            << item.description << "\n";
-    }
+    DescribeDialogItems(kDialogItems, std::size(kDialogItems), 25, out);
 }
 
 }  // namespace OrviaHost

@@ -1,11 +1,12 @@
 #include "cli/ImportCommand.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 
+#include "cli/DialogItems.h"
 #include "cli/ModuleLoader.h"
-#include "cli/ParseText.h"
 #include "memhost/ElementBlock.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
@@ -26,15 +27,9 @@ constexpr int kImportListingLog = 3;
 
 const char* const kImportDone = "Importing Abaqus deck data is done";
 
-enum class ItemKind { kMenuIndex, kText, kWholeNumber, kToggle };
+using ItemKind = DialogItemKind;
 
-struct ItemRow {
-    const char* name;
-    ItemKind kind;
-    const char* description;
-};
-
-const ItemRow kDialogItems[] = {
+const DialogItem kDialogItems[] = {
     {"units", ItemKind::kMenuIndex,
      "menu index: 0 SI, 1 BG, 2 MG, 3 BA, 4 MM, 5 CM, 6 IN, 7 GM, 8 MN, 9 none"},
     {"useBtuThermalEnergyUnits", ItemKind::kToggle, "1 or 0"},
@@ -83,34 +78,8 @@ void PrintCount(std::ostream& out, const std::string& label, std::size_t count) 
 
 bool ImportCommand::SetDialogItem(Memhost::HostDb& db, const std::string& name,
                                   const std::string& value, std::string& error) {
-    Memhost::DialogOptions& dialog = db.Dialog();
-    for (const ItemRow& item : kDialogItems) {
-        if (name != item.name) {
-            continue;
-        }
-        bool ok = true;
-        switch (item.kind) {
-            case ItemKind::kMenuIndex:
-                ok = ParseInt(value, dialog.optionIndexes[name]);
-                break;
-            case ItemKind::kText:
-                dialog.strings[name] = value;
-                break;
-            case ItemKind::kWholeNumber:
-                ok = ParseInt(value, dialog.integers[name]);
-                break;
-            case ItemKind::kToggle:
-                ok = ParseBool(value, dialog.bools[name]);
-                break;
-        }
-        if (!ok) {
-            error = "the import dialog item " + name + " does not take '" + value + "' (" +
-                    item.description + ")";
-        }
-        return ok;
-    }
-    error = "unknown import dialog item '" + name + "' (see --help)";
-    return false;
+    return OrviaHost::SetDialogItem(kDialogItems, std::size(kDialogItems), "import dialog",
+                                    db.Dialog(), name, value, error);
 }
 
 void ImportCommand::PrintHostContents(const Memhost::HostDb& db, std::ostream& out) {
@@ -200,11 +169,7 @@ int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostre
 
 void ImportCommand::Describe(std::ostream& out) {
     out << "\nimport dialog items (import DECK --option NAME=VALUE):\n";
-    for (const ItemRow& item : kDialogItems) {
-        const std::string name = item.name;
-        out << "  " << name << std::string(name.size() < 27 ? 27 - name.size() : 1, ' ')
-            << item.description << "\n";
-    }
+    DescribeDialogItems(kDialogItems, std::size(kDialogItems), 27, out);
 }
 
 }  // namespace OrviaHost

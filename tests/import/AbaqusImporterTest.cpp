@@ -43,7 +43,7 @@ class AbaqusImporterTest : public ImportDeckFixture {
   protected:
     // Parses the brick deck and uploads it through the recorder; the listing's text.
     int UploadBrick(std::unique_ptr<AbaqusImporter>& importer,
-                    const std::string& deck = kBrickDeck) {
+                    const std::string& deck = BrickDeckText()) {
         path = Write("brick.inp", deck);
         importer = ParseDeck(path);
         Record(*importer);
@@ -61,7 +61,7 @@ class AbaqusImporterTest : public ImportDeckFixture {
 
 TEST_F(AbaqusImporterTest, ASmallDeckGivesTheListingBesideIt) {
     db->Services().environment["KESTI_FULL_VERSION"] = "2606.1";
-    const std::string deck = Write("model.final.inp", kBrickDeck);
+    const std::string deck = Write("model.final.inp", BrickDeckText());
     auto importer = ParseDeck(deck);
     EXPECT_EQ(importer->Upload(false, false, false), 0);
     importer->Listing().Close();
@@ -208,7 +208,7 @@ TEST_F(AbaqusImporterTest, TheAnalysisTypeChoosesTheLoadChain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         calls.clear();
-        path = Write("brick.inp", kBrickDeck);
+        path = Write("brick.inp", BrickDeckText());
         auto importer = ParseDeck(path);
         importer->elements.SetAnalysisTypeName(c.analysisType);
         Record(*importer);
@@ -264,8 +264,7 @@ TEST_F(AbaqusImporterTest, AnInputFileThatCannotBeOpenedStopsTheImport) {
 
 TEST_F(AbaqusImporterTest, AFailedParseIsConvertedButNotUploaded) {
     std::unique_ptr<AbaqusImporter> importer;
-    const int result =
-        UploadBrick(importer, std::string(kBrickDeck) + "*ELEMENT, TYPE=C3D8, NOSUCH=1\n");
+    const int result = UploadBrick(importer, BrickDeckText() + "*ELEMENT, TYPE=C3D8, NOSUCH=1\n");
     EXPECT_EQ(result, 1);
     EXPECT_EQ(calls, Calls());
     const std::string listing = Listing();
@@ -275,7 +274,7 @@ TEST_F(AbaqusImporterTest, AFailedParseIsConvertedButNotUploaded) {
 }
 
 TEST_F(AbaqusImporterTest, AnExceptionClosesTheListingAndReleasesTheParsedData) {
-    path = Write("brick.inp", kBrickDeck);
+    path = Write("brick.inp", BrickDeckText());
     auto importer = ParseDeck(path);
     importer->SetOperationRunner([](UploadOperation operation) -> int {
         if (operation == UploadOperation::kGroups) {
@@ -311,7 +310,7 @@ TEST_F(AbaqusImporterTest, DebugTracesTokensToTheListingAndTheOutput) {
     for (const char* value : {"1", "0", "yes", "11"}) {
         SCOPED_TRACE(value);
         db->Services().environment["ABAQUS_DEBUG"] = value;
-        path = Write("brick.inp", kBrickDeck);
+        path = Write("brick.inp", BrickDeckText());
         auto importer = ParseDeck(path);
         const bool traced = std::string(value) == "1";
         EXPECT_EQ(Has(Listing(), "TEXT: 1, 0., 0., 0."), traced);

@@ -69,7 +69,7 @@ TEST_F(abrModelTest, TheLastModelBuiltIsCurrentUntilItGoes) {
 }
 
 TEST_F(abrModelTest, ResetReleasesTheParsedMeshAndKeepsTheTitle) {
-    auto importer = ParseDeck(Write("brick.inp", kBrickDeck));
+    auto importer = ParseDeck(Write("brick.inp", BrickDeckText()));
     ASSERT_EQ(importer->nodes.NodeBlockCount(), 1);
     importer->Reset();
     EXPECT_EQ(importer->nodes.NodeBlockCount(), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "BrickDeck.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -19,26 +21,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const char* const kBrickDeck =
-    "*NODE\n"
-    "1, 0., 0., 0.\n"
-    "2, 1., 0., 0.\n"
-    "3, 1., 1., 0.\n"
-    "4, 0., 1., 0.\n"
-    "5, 0., 0., 1.\n"
-    "6, 1., 0., 1.\n"
-    "7, 1., 1., 1.\n"
-    "8, 0., 1., 1.\n"
-    "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n"
-    "1, 1, 2, 3, 4, 5, 6, 7, 8\n";
-
 class ImportEntryTest : public ::testing::Test {
   protected:
     ImportEntryTest() {
         std::string pattern = ::testing::TempDir() + "importentryXXXXXX";
         dir = mkdtemp(&pattern[0]);
         deck = dir + "/brick.inp";
-        std::ofstream(deck) << kBrickDeck;
+        std::ofstream(deck) << BrickDeckText();
         db->Dialog().strings["solverInputFileFullPath"] = deck;
         db->GetSession().workFem = 0;
         db->GetSession().workSim = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
+#include "BrickDeck.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,21 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kBrickDeck =
-    "*HEADING\n"
-    "one brick\n"
-    "*NODE\n"
-    "1, 0., 0., 0.\n"
-    "2, 1., 0., 0.\n"
-    "3, 1., 1., 0.\n"
-    "4, 0., 1., 0.\n"
-    "5, 0., 0., 1.\n"
-    "6, 1., 0., 1.\n"
-    "7, 1., 1., 1.\n"
-    "8, 0., 1., 1.\n"
-    "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n"
-    "1, 1, 2, 3, 4, 5, 6, 7, 8\n";
 
 class ImportCommandTest : public ::testing::Test {
   protected:
@@ -43,7 +30,7 @@ class ImportCommandTest : public ::testing::Test {
 };
 
 TEST_F(ImportCommandTest, ADeckOfNodesAndBricksRunsThroughEveryStep) {
-    const std::string deck = Write("brick.inp", kBrickDeck);
+    const std::string deck = Write("brick.inp", BrickDeckText());
     const Outcome outcome = RunHost("import '" + deck + "'");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
     EXPECT_TRUE(Contains(outcome.out,
@@ -61,8 +48,7 @@ TEST_F(ImportCommandTest, ADeckOfNodesAndBricksRunsThroughEveryStep) {
 }
 
 TEST_F(ImportCommandTest, ASyntaxErrorAbortsTheImport) {
-    const std::string deck =
-        Write("bad.inp", std::string(kBrickDeck) + "*ELEMENT, TYPE=C3D8, NOSUCH=1\n");
+    const std::string deck = Write("bad.inp", BrickDeckText() + "*ELEMENT, TYPE=C3D8, NOSUCH=1\n");
     const Outcome outcome = RunHost("import '" + deck + "'");
     EXPECT_EQ(outcome.exitCode, 1) << outcome.out;
     EXPECT_TRUE(Contains(outcome.out, "line 14: syntax error")) << outcome.out;
@@ -72,7 +58,7 @@ TEST_F(ImportCommandTest, ASyntaxErrorAbortsTheImport) {
 }
 
 TEST_F(ImportCommandTest, ExitCodesFollowTheLastStatusLine) {
-    const std::string deck = Write("brick.inp", kBrickDeck);
+    const std::string deck = Write("brick.inp", BrickDeckText());
     const struct {
         const char* what;
         std::string arguments;
@@ -97,7 +83,7 @@ TEST_F(ImportCommandTest, ExitCodesFollowTheLastStatusLine) {
 // The export's status line is printed and decides the exit code. (Until the element upload
 // exists the imported model has no elements, and the writer says so.)
 TEST_F(ImportCommandTest, TheImportedModelIsExportedAgain) {
-    const std::string deck = Write("brick.inp", kBrickDeck);
+    const std::string deck = Write("brick.inp", BrickDeckText());
     const Outcome outcome = RunHost("import '" + deck + "' --export '" + dir + "/again.inp'");
     const bool written = Contains(outcome.out, "Abaqus Deck Successfully Written to");
     EXPECT_TRUE(written || Contains(outcome.out, "Error writing Abaqus file : ")) << outcome.out;

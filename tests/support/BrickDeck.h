@@ -1,0 +1,14 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The small deck of the import tests (tests/data/import/brick.inp): a title, one node block of
+// eight nodes and one C3D8 brick, in 13 lines.
+inline std::string BrickDeckText() {
+    std::ifstream in(std::string(ORVIA_TEST_DATA_DIR) + "/import/brick.inp");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
