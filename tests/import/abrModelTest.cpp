@@ -71,7 +71,9 @@ TEST_F(abrModelTest, TheLastModelBuiltIsCurrentUntilItGoes) {
 TEST_F(abrModelTest, ResetReleasesTheParsedMeshAndKeepsTheTitle) {
     auto importer = ParseDeck(Write("brick.inp", BrickDeckText()));
     ASSERT_EQ(importer->nodes.NodeBlockCount(), 1);
+    ASSERT_EQ(importer->elements.BlockCount(), 1);
     importer->Reset();
     EXPECT_EQ(importer->nodes.NodeBlockCount(), 0);
+    EXPECT_EQ(importer->elements.BlockCount(), 0);
     EXPECT_EQ(importer->Heading(), "one brick");
 }

@@ -188,7 +188,7 @@ TEST(ModelDataLineReaders, InitialTemperature) {
     EXPECT_EQ(deck.fields.initialTemperature, 293.0);
     ParsedDeck other;
     ASSERT_EQ(other.Parse("*INITIAL CONDITIONS, TYPE=STRESS\nALL, 293.\n"), kDeckAccepted);
-    EXPECT_EQ(other.fields.initialTemperature, 0.0);
+    EXPECT_EQ(other.fields.initialTemperature, -777777.0);  // still unset
 }
 
 }  // namespace
