@@ -7,6 +7,7 @@
 #include "check/mesh/CursorReads.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
+#include "query/ThicknessQuery.h"
 
 namespace PelmorOrvia {
 
@@ -138,8 +139,20 @@ bool MeshChecker::CheckElementAssociatedData(const ElementIteratorColl& cursor) 
     return CursorReads::Has(cursor, "section direction EAD");
 }
 
+// A collector has a zero thickness when one corner of one of its elements, as the deck would
+// give it, is exactly 0.
 bool AbaqusMeshChecker::HasZeroThickness(const ElementIteratorColl& cursor) {
-    return MeshChecker::HasZeroThickness(cursor);
+    ThicknessQuery query(&GetFeModel(), cursor.GetCollectorIndex());
+    query.Run();
+    for (int position = 0; position < query.NumElements(); ++position) {
+        const double* corners = query.Values(position);
+        for (int corner = 0; corner < 4; ++corner) {
+            if (corners[corner] == 0.0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool AbaqusMeshChecker::CheckElementAssociatedData(const ElementIteratorColl& cursor) {

@@ -137,6 +137,23 @@ TEST_F(ShellSolidRulesTest, AZeroCornerThicknessIsFatalUnlessElementDataOverride
     EXPECT_EQ(Listing(), Lines{});
 }
 
+// The Abaqus checker asks the thickness query: a property whose thickness is unset gives 0 at
+// every corner, a set one does not.
+TEST_F(ShellSolidRulesTest, TheAbaqusZeroThicknessTestReadsTheCornerThicknesses) {
+    Prop("Unset", "Shell Property", 1);
+    Prop("Thick", "Shell Property", 2);
+    builder.Set("element thickness", 2.0, "Length");
+    Collector("Skin", "S3", "Thin Shell", 1);
+    Uses("Shell Property", "Unset");
+    Collector("Skin", "S3", "Thin Shell", 11);
+    Uses("Shell Property", "Thick");
+    auto checker = Checker<AbaqusMeshChecker>();
+    EXPECT_TRUE(checker->HasZeroThickness(Cursor(0)));
+    EXPECT_FALSE(checker->HasZeroThickness(Cursor(1)));
+    EXPECT_EQ(checker->CheckShellThickness(Cursor(0), nullptr, nullptr), 1);
+    EXPECT_EQ(Listing(), kNoThickness);
+}
+
 TEST_F(ShellSolidRulesTest, AnInheritedMaterialMissingOnOneElementIsReportedOnceForTheMesh) {
     Prop("Plate", "Shell Property", 1);
     Memhost::ValueRecord& material = builder.Value("material");
