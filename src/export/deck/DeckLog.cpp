@@ -14,6 +14,11 @@ void logDeckStamped(const char* text) {
     logDeckText(text);
 }
 
+void logDeckWarning(const char* text) {
+    LogTimeStamp();
+    GetAbaqusLogger()->Log(30, HostServices::Translate(text));
+}
+
 void logDeckDebug(const char* text) {
     LogIndentedTimeStamp("", 0);
     GetAbaqusLogger()->Log(0, text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -19,12 +20,6 @@ namespace {
 // The fixed output selections, used instead of the dialog when KESTI_ABAQUS_FIL_RESULTS_ALL is
 // exactly "YES".
 enum FixedSelection { kThermalSelection, kStructuralSelection, kFrequencySelection };
-
-// A warning of the step reader: a time stamp, then the text translated at level 30.
-void logStepWarning(const char* text) {
-    LogTimeStamp();
-    GetAbaqusLogger()->Log(30, HostServices::Translate(text));
-}
 
 bool fixedOutputs() {
     const char* value = HostServices::GetEnv("KESTI_ABAQUS_FIL_RESULTS_ALL");
@@ -220,7 +215,7 @@ void abqStep::readPreloads(StepProxy& step) {
         preloadTemperature =
             model->OpenResultFile(step.GetFileName(file->attribute), file->resultCode, error);
         if (error != 0) {
-            logStepWarning("Error occured during result file access for pre-load temperature.");
+            logDeckWarning("Error occured during result file access for pre-load temperature.");
         } else {
             hasPreloadTemperature = true;
         }
@@ -230,7 +225,7 @@ void abqStep::readPreloads(StepProxy& step) {
         preloadForce =
             model->OpenResultFile(step.GetFileName("ORVIA FLOW Pre-Load Results File"), 5, error);
         if (error != 0) {
-            logStepWarning("Error occured during result file access for pre-load force.");
+            logDeckWarning("Error occured during result file access for pre-load force.");
         } else {
             hasPreloadForce = true;
         }
@@ -354,9 +349,9 @@ void abqStep::writeStaticDataLine(wabDeck& deck) {
 
 void abqStep::writeBuckle(wabDeck& deck) {
     if (eigenSolver == kLanczos && hasHybridElements()) {
-        logStepWarning("\n*** WARNING ***");
-        logStepWarning("   Abaqus does not support hybrid element type with LANCZOS eigensolver.");
-        logStepWarning("   The exporter is swithiching to SUBSPACE eigensolver.");
+        logDeckWarning("\n*** WARNING ***");
+        logDeckWarning("   Abaqus does not support hybrid element type with LANCZOS eigensolver.");
+        logDeckWarning("   The exporter is swithiching to SUBSPACE eigensolver.");
         setEigenSolver(kSubspace);
     }
     deck.writeText("*BUCKLE, EIGENSOLVER=").writeString(eigenSolver).writeText("\n");

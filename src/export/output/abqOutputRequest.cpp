@@ -1,13 +1,421 @@
 #include "export/output/abqOutputRequest.h"
 
+#include <string>
+#include <vector>
+
+#include "export/deck/DeckText.h"
+#include "export/deck/wabDeck.h"
+
 namespace PelmorOrvia {
 
-// The output request blocks are not written yet.
-int abqOutputRequest::wabFormat(wabDeck&) {
+namespace {
+
+using R = abqOutputRequest;
+
+// The deck names of the keys, by Key.
+constexpr const char* kKeyNames[R::kKeyCount] = {
+    "S",      "MISESMAX", "TSHR",    "CTSHR", "CFAILURE", "VS",      "PS",    "E",
+    "VE",     "PE",       "EE",      "IE",    "THE",      "NE",      "LE",    "SE",
+    "VEEQ",   "PEEQ",     "PEEQMAX", "PEMAG", "SSAVG",    "U",       "UT",    "UR",
+    "V",      "VT",       "VR",      "RF",    "RT",       "RM",      "SF",    "TF",
+    "TRSHR",  "TRNOR",    "CF",      "ELEN",  "ENER",     "CSTRESS", "CDISP", "CDSTRESS",
+    "CFORCE", "CNAREA",   "CSTATUS", "NT",    "HFL",      "RFL",     "TEMP"};
+
+// How a group's keys are laid out under its keyword line.
+enum class Layout {
+    kList,        // " S, TSHR\n"
+    kOnePerLine,  // " SE\n SF\n"
+    kEnergy,      // " ELEN,\n ENER\n"
+};
+
+struct KeyGroup {
+    int selector;
+    int slot;
+    std::vector<R::Key> keys;
+    Layout layout;
+    bool withPosition;
+};
+
+const std::vector<KeyGroup> kStructuralNodeGroups = {
+    {2, 2, {R::U, R::UT, R::UR, R::V, R::VT, R::VR}, Layout::kList, false},
+    {3, 3, {R::RF, R::RT, R::RM, R::TF, R::CF}, Layout::kList, false},
+};
+const std::vector<KeyGroup> kThermalNodeGroups = {
+    {0, 0, {R::NT, R::RFL}, Layout::kList, false},
+};
+const std::vector<KeyGroup> kStructuralElementGroups = {
+    {0, 0, {R::S, R::MISESMAX, R::TSHR, R::CTSHR, R::CFAILURE, R::VS, R::PS}, Layout::kList, true},
+    {1,
+     1,
+     {R::E, R::VE, R::PE, R::EE, R::IE, R::THE, R::NE, R::LE, R::VEEQ, R::PEEQ, R::PEEQMAX,
+      R::PEMAG, R::TRSHR, R::TRNOR},
+     Layout::kList,
+     true},
+    {1, 1, {R::SE, R::SF, R::SSAVG}, Layout::kOnePerLine, true},
+    {5, 6, {R::ELEN, R::ENER}, Layout::kEnergy, false},
+};
+const std::vector<KeyGroup> kThermalElementGroups = {
+    {0, 0, {R::TEMP, R::HFL}, Layout::kList, true},
+};
+const std::vector<R::Key> kContactKeys = {R::CSTRESS, R::CDISP,  R::CDSTRESS,
+                                          R::CFORCE,  R::CNAREA, R::CSTATUS};
+const std::vector<R::Key> kContactDefaultKeys = {R::CDISP, R::CSTRESS};
+
+// The element database fallback line names the energy group's set (structural) or the thermal
+// set; the structural node fallback names none.
+constexpr int kEnergySelector = 5;
+constexpr int kEnergySlot = 6;
+constexpr int kContactSelector = 4;
+constexpr int kMasterSlot = 4;
+constexpr int kSlaveSlot = 5;
+constexpr int kContactSurfaces = 2;
+constexpr int kContactNodeSet = 3;
+constexpr int kPointsPerSectionLine = 16;
+
+const char* const kNodeKeywords[] = {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT"};
+const char* const kElementKeywords[] = {"*EL PRINT", "*EL FILE", "*ELEMENT OUTPUT"};
+const char* const kContactKeywords[] = {"*CONTACT PRINT", "*CONTACT FILE", "*CONTACT OUTPUT"};
+constexpr const char* kPrintTexts[] = {", ADAPTIVE MESH=YES", ", CONTACT=YES", ", MODEL CHANGE=YES",
+                                       ", PLASTICITY=YES",    ", RESIDUAL=NO", ",  SOLVE=YES"};
+
+// The POSITION name of a position code (1 to 3); other codes have none.
+const char* positionName(int position) {
+    static const char* const kNames[] = {"CENTROIDAL", "AVERAGED AT NODES", "NODES"};
+    return position >= 1 && position <= 3 ? kNames[position - 1] : nullptr;
+}
+
+// The section points 1 to count, 16 to a line: " 1, 2, ..., 16".
+std::vector<std::string> numberedSectionLines(int count) {
+    std::vector<std::string> lines;
+    for (int point = 1; point <= count; ++point) {
+        if ((point - 1) % kPointsPerSectionLine == 0) {
+            lines.emplace_back();
+        } else {
+            lines.back() += ",";
+        }
+        lines.back() += " " + std::to_string(point);
+    }
+    return lines;
+}
+
+// A host section-point line as one data line: line breaks become blanks and a leading '*'
+// (which would start a keyword line) becomes '_'.
+std::string dataLine(const std::string& text) {
+    std::string line = OneLine(text);
+    if (!line.empty() && line[0] == '*') {
+        line[0] = '_';
+    }
+    return line;
+}
+
+void writeOutputLine(const R& request, wabDeck& deck) {
+    deck.writeText(request.fieldOrHistory == 0 ? "*OUTPUT, FIELD\n" : "*OUTPUT, HISTORY\n");
+}
+
+// The blocks of one output kind of one request.
+class KindWriter {
+  public:
+    KindWriter(const R& request, wabDeck& deck, int kind)
+        : request(request), deck(deck), kind(kind) {}
+
+    void nodeBlocks() {
+        const auto& groups = request.thermal() ? kThermalNodeGroups : kStructuralNodeGroups;
+        bool anySelected = false;
+        for (const KeyGroup& group : groups) {
+            const std::vector<R::Key> keys = selected(group.keys);
+            if (keys.empty()) {
+                continue;
+            }
+            anySelected = true;
+            if (request.leftOut[group.selector] != 0) {
+                continue;
+            }
+            deck.writeText(keyword(kNodeKeywords));
+            setParameter(", NSET=", group.selector, group.slot);
+            if (kind == R::kDatabase) {
+                variable();
+            } else {
+                deck.writeText(request.datTotal == 1 ? ", TOTAL=YES" : "");
+                deck.writeText(request.datSummary == 1 ? ", SUMMARY=NO" : "");
+                frequency();
+                deck.writeText("\n");
+            }
+            if (listsKeys()) {
+                keyList(keys);
+            }
+        }
+        if (kind == R::kDatabase && request.variableMode != 2 && !anySelected) {
+            // Thermal: the thermal set; structural: the whole model.
+            if (request.thermal() && request.leftOut[0] != 0) {
+                return;
+            }
+            deck.writeText("*NODE OUTPUT");
+            if (request.thermal()) {
+                setParameter(", NSET=", 0, 0);
+            }
+            variable();
+        }
+    }
+
+    void elementBlocks(const char* sectionPointLine) {
+        const auto& groups = request.thermal() ? kThermalElementGroups : kStructuralElementGroups;
+        bool anySelected = false;
+        for (const KeyGroup& group : groups) {
+            const std::vector<R::Key> keys = selected(group.keys);
+            if (keys.empty()) {
+                continue;
+            }
+            anySelected = true;
+            if (request.leftOut[group.selector] != 0) {
+                continue;
+            }
+            elementKeywordLine(group.selector, group.slot, group.withPosition);
+            if (request.sectionPoints != 0 && sectionPointLine != nullptr) {
+                deck.writeText(sectionPointLine).writeText("\n");
+            }
+            if (listsKeys()) {
+                groupKeys(keys, group.layout);
+            }
+        }
+        if (kind == R::kDatabase && request.variableMode != 2 && !anySelected) {
+            const int selector = request.thermal() ? 0 : kEnergySelector;
+            const int slot = request.thermal() ? 0 : kEnergySlot;
+            if (request.leftOut[selector] == 0) {
+                elementKeywordLine(selector, slot, true);
+            }
+        }
+        if (!request.thermal() && request.contactCount > 0 &&
+            request.leftOut[kContactSelector] == 0) {
+            contactBlock();
+        }
+    }
+
+  private:
+    const char* keyword(const char* const (&keywords)[3]) const { return keywords[kind - 1]; }
+    bool listsKeys() const { return kind != R::kDatabase || request.variableMode == 2; }
+
+    std::vector<R::Key> selected(const std::vector<R::Key>& keys) const {
+        std::vector<R::Key> chosen;
+        for (R::Key key : keys) {
+            if (request.hasKey(key)) {
+                chosen.push_back(key);
+            }
+        }
+        return chosen;
+    }
+
+    void frequency() {
+        if (request.frequency == 1) {
+            deck.writeText(", FREQUENCY=1");
+        } else {
+            deck.writeText(", FREQUENCY=").writeInt(request.frequency);
+        }
+    }
+
+    void variable() {
+        static const char* const kTexts[] = {", VARIABLE=ALL\n", ", VARIABLE=PRESELECT\n"};
+        const int mode = request.variableMode;
+        deck.writeText(mode == 0 || mode == 1 ? kTexts[mode] : "\n");
+    }
+
+    void setParameter(const char* parameter, int selector, int slot) {
+        if (request.selectors[selector] != R::kWholeModel) {
+            deck.writeText(parameter).writeString(request.setNames[slot]);
+        }
+    }
+
+    void elementKeywordLine(int selector, int slot, bool withPosition) {
+        deck.writeText(keyword(kElementKeywords));
+        if (kind == R::kResultsFile && request.directions != 0) {
+            deck.writeText(", DIRECTIONS=YES");
+        }
+        setParameter(", ELSET=", selector, slot);
+        const char* position = withPosition ? positionName(request.position) : nullptr;
+        if (kind == R::kDatabase) {
+            if (position != nullptr) {
+                deck.writeText(", POSITION=").writeText(position);
+            }
+            variable();
+            return;
+        }
+        frequency();
+        if (position != nullptr) {
+            deck.writeText(", POSITION=").writeText(position).writeText(" ");
+        }
+        deck.writeText("\n");
+    }
+
+    // MISESMAX and the two traction keys stay out of some kinds.
+    bool skipped(R::Key key) const {
+        if (key == R::MISESMAX) {
+            return kind != R::kDatabase || request.fieldOrHistory != 0;
+        }
+        return (key == R::TRSHR || key == R::TRNOR) && kind != R::kDatabase;
+    }
+
+    // A skipped MISESMAX keeps its comma; skipped traction keys drop theirs.
+    void keyList(const std::vector<R::Key>& keys) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const bool last = i + 1 == keys.size();
+            if (!skipped(keys[i])) {
+                deck.writeText(" ").writeText(kKeyNames[keys[i]]).writeText(last ? "" : ",");
+            } else if (keys[i] == R::MISESMAX && !last) {
+                deck.writeText(",");
+            }
+        }
+        deck.writeText("\n");
+    }
+
+    void groupKeys(const std::vector<R::Key>& keys, Layout layout) {
+        if (layout == Layout::kList) {
+            keyList(keys);
+            return;
+        }
+        const char* separator = layout == Layout::kEnergy ? ",\n" : "\n";
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            deck.writeText(" ").writeText(kKeyNames[keys[i]]);
+            deck.writeText(i + 1 == keys.size() ? "\n" : separator);
+        }
+    }
+
+    void contactBlock() {
+        std::vector<R::Key> keys = selected(kContactKeys);
+        if (keys.empty()) {
+            keys = kContactDefaultKeys;
+        }
+        deck.writeText(keyword(kContactKeywords));
+        const int selector = request.selectors[kContactSelector];
+        if (selector == kContactSurfaces) {
+            deck.writeText(", MASTER=").writeString(request.setNames[kMasterSlot]);
+            deck.writeText(", SLAVE=").writeString(request.setNames[kSlaveSlot]);
+        } else if (selector == kContactNodeSet) {
+            deck.writeText(", NSET=").writeString(request.setNames[kMasterSlot]);
+        }
+        if (kind == R::kDatabase) {
+            variable();
+            if (request.variableMode != 2) {
+                return;
+            }
+        } else {
+            frequency();
+            deck.writeText("\n");
+        }
+        keyList(keys);
+    }
+
+    const R& request;
+    wabDeck& deck;
+    int kind;
+};
+
+}  // namespace
+
+void abqOutputRequest::setSetName(int slot, const std::string& name) {
+    setNames.at(static_cast<std::size_t>(slot)) = name;
+}
+
+int abqOutputRequest::writeNodeOutput(wabDeck& deck, int kind) {
+    KindWriter(*this, deck, kind).nodeBlocks();
     return 0;
 }
 
-int abqOutputRequest::wabFormatSectionPoints(int, wabDeck&) {
+int abqOutputRequest::writeElementOutput(wabDeck& deck, int kind, const char* sectionPointLine) {
+    KindWriter(*this, deck, kind).elementBlocks(sectionPointLine);
+    return 0;
+}
+
+int abqOutputRequest::writePrint(wabDeck& deck) {
+    deck.writeText("*PRINT");
+    for (std::size_t i = 0; i < printFlags.size(); ++i) {
+        deck.writeText(printFlags[i] == 1 ? kPrintTexts[i] : "");
+    }
+    deck.writeText("\n");
+    return 0;
+}
+
+int abqOutputRequest::wabFormat(wabDeck& deck) {
+    if (defined == 0) {
+        return 0;
+    }
+    sectionPoints = 0;
+    struct Kind {
+        unsigned char R::*on;
+        int kind;
+        const char* off;
+    };
+    static const Kind kKinds[] = {
+        {&R::dat, kDataFile, "*EL PRINT\n*NODE PRINT\n"},
+        {&R::fil, kResultsFile, "*EL FILE\n*NODE FILE\n"},
+        {&R::odb, kDatabase, "*OUTPUT, DIAGNOSTICS=NO\n"},
+    };
+    for (const Kind& k : kKinds) {
+        if (this->*k.on == 0) {
+            deck.writeText(k.off);
+            continue;
+        }
+        if (k.kind == kDatabase) {
+            writeOutputLine(*this, deck);
+        }
+        writeNodeOutput(deck, k.kind);
+        writeElementOutput(deck, k.kind, nullptr);
+    }
+    if (printToggle != 0) {
+        writePrint(deck);
+    }
+    return 0;
+}
+
+int abqOutputRequest::wabFormatSectionPoints(int count, wabDeck& deck) {
+    if (defined == 0) {
+        return 0;
+    }
+    const bool numbered =
+        sectionPoints == 0 || sectionPointLines.empty() || sectionPointLines.front() == "ALL";
+    std::vector<std::string> lines;
+    if (numbered) {
+        sectionPoints = 1;
+        lines = numberedSectionLines(count);
+        for (const std::string& line : lines) {
+            if (dat != 0) {
+                writeElementOutput(deck, kDataFile, line.c_str());
+            }
+            if (fil != 0) {
+                writeElementOutput(deck, kResultsFile, line.c_str());
+            }
+        }
+        if (odb != 0) {
+            writeOutputLine(*this, deck);
+            for (const std::string& line : lines) {
+                writeElementOutput(deck, kDatabase, line.c_str());
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < sectionPointLines.size(); ++i) {
+            const std::string line = dataLine(sectionPointLines[i]);
+            if (dat != 0) {
+                writeElementOutput(deck, kDataFile, line.c_str());
+            }
+            if (fil != 0) {
+                writeElementOutput(deck, kResultsFile, line.c_str());
+            }
+            if (odb != 0) {
+                if (i == 0) {
+                    writeOutputLine(*this, deck);
+                }
+                writeElementOutput(deck, kDatabase, line.c_str());
+            }
+        }
+    }
+    if (dat != 0) {
+        writeNodeOutput(deck, kDataFile);
+    }
+    if (fil != 0) {
+        writeNodeOutput(deck, kResultsFile);
+    }
+    if (odb != 0) {
+        writeOutputLine(*this, deck);
+        writeNodeOutput(deck, kDatabase);
+    }
     return 0;
 }
 

@@ -1,18 +1,43 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace PelmorOrvia {
 
 class wabDeck;
 
-// The output requests of one step: which results go to the data file, the results file and the
-// output database. One per step record (abqStep), made with the step's analysis type and owned by
-// it. The step reader fills it (abqStep::readOutputRequests, or the fixed selections of
-// abqStep::readParameters); the step writer writes it after the step's loads.
+// The output requests of one step: which results go to the data file (kind 1, *NODE PRINT,
+// *EL PRINT, *CONTACT PRINT), the results file (kind 2, the FILE keywords) and the output
+// database (kind 3, *NODE OUTPUT, *ELEMENT OUTPUT, *CONTACT OUTPUT under "*OUTPUT, FIELD" or
+// "*OUTPUT, HISTORY"). One per step record (abqStep), made with the step's analysis type and
+// owned by it. The step reader fills it (abqStep::readOutputRequests, or the fixed selections of
+// abqStep::readParameters); the step writer writes it after the step's loads. Nothing here is
+// counted in the keyword summary.
 //
-// So far the record holds what the step reader sets; the dialog reader and the keyword writers
-// that turn it into *NODE PRINT ... *PRINT blocks are still to come (both writers write nothing).
+// Key groups, in the order they are written, with their selector and set slot:
+//
+//   group          keys (written order)                              selector  slot
+//   displacement   U UT UR V VT VR                                   [2]       [2]   node
+//   forces         RF RT RM TF CF                                    [3]       [3]   node
+//   stress         S MISESMAX TSHR CTSHR CFAILURE VS PS               [0]       [0]   element
+//   strain         E VE PE EE IE THE NE LE VEEQ PEEQ PEEQMAX PEMAG   [1]       [1]   element
+//                  TRSHR TRNOR
+//   section        SE SF SSAVG (one key a line)                      [1]       [1]   element
+//   energy         ELEN ENER (",\n" between)                         [5]       [6]   element
+//   contact        CSTRESS CDISP CDSTRESS CFORCE CNAREA CSTATUS      [4]       [4][5]
+//   thermal node   NT RFL                                            [0]       [0]
+//   thermal elem   TEMP HFL                                          [0]       [0]
+//
+// Analysis types 0 and 2 use the structural groups, every other type the two thermal ones.
+// Selector 1 is the whole model (no set parameter), 2 and more a named set (contact: 2 master and
+// slave surfaces, 3 a node set). A selector whose group the model does not have is marked in
+// leftOut: the lines that would name that set are not written at all (the reader has warned).
+//
+// Skipped keys: MISESMAX is not written to the data and results files nor under "*OUTPUT,
+// HISTORY", but its comma stays (" S,, TSHR"); TRSHR and TRNOR are not written to the data and
+// results files, nor their commas, which stay counted on the whole list (" E, PE,").
 class abqOutputRequest {
   public:
     // One flag per output variable key, in this order.
@@ -68,26 +93,71 @@ class abqOutputRequest {
     };
     // Element output positions.
     enum Position { kNoPosition = 0, kCentroidal = 1, kAveragedAtNodes = 2, kNodes = 3 };
+    // Output kinds.
+    enum Kind { kDataFile = 1, kResultsFile = 2, kDatabase = 3 };
+    static constexpr int kWholeModel = 1;
+    static constexpr int kNumSelectors = 6;
+    static constexpr int kNumSetSlots = 7;
 
     explicit abqOutputRequest(int analysisType) : analysisType(analysisType) {}
 
     void setKey(Key key, bool on) { keys[key] = on ? 1 : 0; }
     bool hasKey(Key key) const { return keys[key] != 0; }
+    // A set name in slot 0 to 6.
+    void setSetName(int slot, const std::string& name);
+    // The analysis type writes the thermal groups (every type but 0 and 2).
+    bool thermal() const { return analysisType != 0 && analysisType != 2; }
 
-    // The step's output block for models without section points. 0.
+    // The step's output block for models without section points: for each kind that is off its
+    // bare keyword lines ("*EL PRINT", "*NODE PRINT", "*EL FILE", "*NODE FILE",
+    // "*OUTPUT, DIAGNOSTICS=NO"), then *PRINT. Nothing when no request is defined. 0.
     int wabFormat(wabDeck& deck);
-    // The step's output block for models with count (> 0) section points. 0.
+    // The step's output block for models with count (> 0) section points: the element blocks
+    // once per section-point line (numbered 16 to a line, or the host's lines), then the node
+    // blocks. Nothing when no request is defined. 0.
     int wabFormatSectionPoints(int count, wabDeck& deck);
+    // The node blocks of one kind. 0.
+    int writeNodeOutput(wabDeck& deck, int kind);
+    // The element blocks of one kind with the section-point line (may be null) under each
+    // keyword line, then the contact block when the model has contact. 0.
+    int writeElementOutput(wabDeck& deck, int kind, const char* sectionPointLine);
+    // The *PRINT line. 0.
+    int writePrint(wabDeck& deck);
 
     int analysisType;
     std::array<unsigned char, kKeyCount> keys{};
-    // Contact loads over all steps (each occurrence counts), set by the history writer.
+    // Contact loads over all steps (each occurrence counts), set by the history writer; above 0
+    // it adds the contact block (MISESMAX is then never read).
     int contactCount = 0;
     unsigned char odb = 0;
     unsigned char fil = 1;
     unsigned char dat = 1;
+    // ", GLOBAL=NO" on *NODE FILE, ", DIRECTIONS=YES" on *EL FILE.
+    unsigned char directions = 0;
+    // Element blocks carry a section-point line.
     unsigned char sectionPoints = 0;
+    // The host's section-point lines (one line of the deck each).
+    std::vector<std::string> sectionPointLines;
+    // 0 "*OUTPUT, FIELD", any other "*OUTPUT, HISTORY".
+    int fieldOrHistory = 0;
+    // 0 VARIABLE=ALL, 1 VARIABLE=PRESELECT, any other: the selected keys are listed.
+    int variableMode = 2;
     int position = kNoPosition;
+    // Output frequency in increments.
+    int frequency = 1;
+    // 1 adds ", TOTAL=YES" / ", SUMMARY=NO" to node print and file lines.
+    int datTotal = 0;
+    int datSummary = 0;
+    // By group: stress (thermal: every line), strain, displacement, forces, contact, energy.
+    std::array<int, kNumSelectors> selectors{1, 1, 1, 1, 1, 1};
+    // By selector: the group it names is not in the model.
+    std::array<unsigned char, kNumSelectors> leftOut{};
+    // Stress (thermal: the thermal set), strain, displacement, forces, contact node set or
+    // master surface, slave surface, energy.
+    std::array<std::string, kNumSetSlots> setNames;
+    unsigned char printToggle = 0;
+    // Adaptive mesh, contact, model change, plasticity, residual, solve: 1 adds the parameter.
+    std::array<int, 6> printFlags{};
     // The step has an output request; nothing is written for the step otherwise.
     unsigned char defined = 0;
 };

@@ -1,9 +1,261 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "export/deck/DeckLog.h"
 #include "export/history/abqStep.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/sets/GroupIterator.h"
+#include "pelmor_api/sets/Region.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "pelmor_api/sets/SsmoManager.h"
+
+// abqStep::readOutputRequests: the step's output-request dialog object into its abqOutputRequest.
 
 namespace PelmorOrvia {
 
-// The host's output-request dialog is not read yet: the record keeps its constructor's values.
-int abqStep::readOutputRequests(AttAccessProxy<StepManager>&, const char*) {
+namespace {
+
+using R = abqOutputRequest;
+using Dialog = AttAccessProxy<SsmoManager>;
+
+constexpr const char* kStructuralDialog = "abaqus structural output requests";
+
+struct KeyAttribute {
+    R::Key key;
+    const char* attribute;
+};
+const KeyAttribute kStructuralKeys[] = {
+    {R::S, "stress var1"},        {R::MISESMAX, "stress var2"}, {R::TSHR, "stress var3"},
+    {R::CTSHR, "stress var4"},    {R::CFAILURE, "stress var5"}, {R::VS, "stress var6"},
+    {R::PS, "stress var7"},       {R::E, "strain var1"},        {R::VE, "strain var2"},
+    {R::PE, "strain var3"},       {R::EE, "strain var4"},       {R::IE, "strain var5"},
+    {R::THE, "strain var6"},      {R::NE, "strain var7"},       {R::LE, "strain var8"},
+    {R::SE, "strain var9"},       {R::VEEQ, "strain var10"},    {R::PEEQ, "strain var11"},
+    {R::PEEQMAX, "strain var12"}, {R::PEMAG, "strain var13"},   {R::SSAVG, "strain var14"},
+    {R::U, "uva var1"},           {R::UT, "uva var2"},          {R::UR, "uva var3"},
+    {R::V, "uva var4"},           {R::VT, "uva var5"},          {R::VR, "uva var6"},
+    {R::RF, "rf var1"},           {R::RT, "rf var2"},           {R::RM, "rf var3"},
+    {R::SF, "rf var4"},           {R::TF, "rf var5"},           {R::TRSHR, "rf var6"},
+    {R::TRNOR, "rf var7"},        {R::CF, "rf var8"},           {R::ELEN, "StrainEs"},
+    {R::ENER, "energy var1"},     {R::CSTRESS, "contact var1"}, {R::CDSTRESS, "contact var2"},
+    {R::CDISP, "contact var3"},   {R::CFORCE, "contact var4"},  {R::CNAREA, "contact var5"},
+    {R::CSTATUS, "contact var6"},
+};
+const KeyAttribute kThermalKeys[] = {
+    {R::NT, "thermal var1"},
+    {R::TEMP, "thermal var2"},
+    {R::RFL, "thermal var3"},
+    {R::HFL, "thermal var4"},
+};
+
+// The structural groups by selector: the entity switch, the group it names for a value other
+// than 0, and the set slot.
+struct EntityRow {
+    const char* entity;
+    const char* group;
+    int slot;
+};
+const EntityRow kStructuralEntities[] = {
+    {"stress elset", "stress element set", 0}, {"strain elset", "strain element set", 1},
+    {"uva nset", "uva node set", 2},           {"forces nset", "forces node set", 3},
+    {"contact entity", "contact nset", 4},     {"energy entity", "energy group", 6},
+};
+constexpr int kContactRow = 4;
+constexpr int kContactSurfaces = 1;
+
+const char* const kPrintAttributes[] = {"adaptive mesh",   "print contact",  "print model change",
+                                        "print plastcity", "print residual", "print solve"};
+
+bool boolIfPresent(const Dialog& dialog, const char* name) {
+    return dialog.Has(name) && dialog.GetBool(name);
+}
+
+void setIfPresent(const Dialog& dialog, const char* name, int& field) {
+    if (dialog.Has(name)) {
+        field = dialog.GetInteger(name);
+    }
+}
+
+void setIfPresent(const Dialog& dialog, const char* name, unsigned char& field) {
+    if (dialog.Has(name)) {
+        field = dialog.GetBool(name) ? 1 : 0;
+    }
+}
+
+// The frequency behind a switch: 1 while the switch is 0, else the value truncated toward zero.
+// A value that is unset or no int gives 1 with a warning.
+void readOutputFrequency(const Dialog& dialog, const char* switchName, const char* valueName,
+                         int& frequency) {
+    if (!dialog.Has(switchName)) {
+        return;
+    }
+    if (dialog.GetInteger(switchName) == 0) {
+        frequency = 1;
+        return;
+    }
+    const double value = std::trunc(dialog.GetDouble(valueName, kUnsetValue));
+    const bool fits =
+        value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    if (value == kUnsetValue || !fits) {
+        logDeckWarning("    WARNING: No output frequency is specified for this step; 1 is used.");
+        frequency = 1;
+        return;
+    }
+    frequency = static_cast<int>(value);
+}
+
+// Reads the three result kinds and the values they unlock.
+void readKinds(const Dialog& dialog, R& request) {
+    bool kinds[3] = {false, false, false};  // odb, fil, dat
+    if (dialog.Has("result file type")) {
+        const std::string text = dialog.GetString("result file type");
+        static const char* const kPieces[] = {"odb", "fil", "dat"};
+        for (std::size_t at = 0; text != "none" && at + 3 <= text.size(); at += 3) {
+            for (int k = 0; k < 3; ++k) {
+                kinds[k] = kinds[k] || text.compare(at, 3, kPieces[k]) == 0;
+            }
+        }
+    } else {
+        kinds[0] = boolIfPresent(dialog, "ODBtoggle");
+        kinds[1] = boolIfPresent(dialog, "FILtoggle");
+        kinds[2] = boolIfPresent(dialog, "DATtoggle");
+    }
+    if (dialog.Has("ODBtoggle")) {
+        request.odb = kinds[0] ? 1 : 0;
+        if (kinds[0]) {
+            request.fieldOrHistory = dialog.GetInteger("field or history");
+        }
+    }
+    if (dialog.Has("FILtoggle")) {
+        request.fil = kinds[1] ? 1 : 0;
+    }
+    if (dialog.Has("DATtoggle")) {
+        request.dat = kinds[2] ? 1 : 0;
+        if (kinds[1] || kinds[2]) {
+            setIfPresent(dialog, "dat summary", request.datSummary);
+            setIfPresent(dialog, "dat total", request.datTotal);
+        }
+    }
+}
+
+void warnMissingGroup(int groupId) {
+    LogTimeStamp();
+    GetAbaqusLogger()->Log(
+        30, HostServices::Translate("    WARNING: The output request names the group") + " " +
+                std::to_string(groupId) + " " +
+                HostServices::Translate("which is not in the model; that output is left out."));
+}
+
+}  // namespace
+
+int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
+    R& request = outputRequest;
+    const int id =
+        step.Has("output request in step") ? step.GetInteger("output request in step") : -1;
+    if (id < 0) {
+        logDeckWarning("    WARNING: No output request is assigned for this step.");
+        request.defined = 0;
+        return 0;
+    }
+    request.defined = 1;
+    const Dialog dialog = model->GetSsmoManager().Find(id, dialogTypeName);
+    readKinds(dialog, request);
+    setIfPresent(dialog, "directions", request.directions);
+    if (dialog.Has("section points")) {
+        request.sectionPoints = dialog.GetInteger("section points") == 1 ? 1 : 0;
+        if (request.sectionPoints != 0) {
+            request.sectionPointLines = dialog.GetMultiString("specify section points");
+        }
+    }
+    setIfPresent(dialog, "variable enum", request.variableMode);
+
+    // The name of the group with that id, fixed for the deck; the selector is left out when the
+    // model has no such group.
+    const auto nameGroup = [this, &request, &dialog](const char* attribute, int selector,
+                                                     int slot) {
+        const int groupId = dialog.GetGroupId(attribute);
+        bool found = false;
+        for (GroupIterator it(model->GetGroupManager()); !it.Done(); it.Next()) {
+            if (it.GetId() == groupId) {
+                std::string name = it.GetName();
+                fixEntityName(name);
+                request.setSetName(slot, name);
+                found = true;
+            }
+        }
+        if (!found) {
+            warnMissingGroup(groupId);
+            request.leftOut[static_cast<std::size_t>(selector)] = 1;
+        }
+    };
+    const auto regionName = [this, &dialog](const char* attribute) {
+        std::string name =
+            model->GetRegionManager().Find(dialog.GetRegionUid(attribute))->GetName();
+        makeDeckSafe(name);
+        return name;
+    };
+
+    if (std::string(dialogTypeName) == kStructuralDialog) {
+        readOutputFrequency(dialog, "output frequency", "specify output frequency",
+                            request.frequency);
+        setIfPresent(dialog, "elem output position", request.position);
+        for (const KeyAttribute& row : kStructuralKeys) {
+            // MISESMAX is not asked for in a model with contact.
+            if (dialog.Has(row.attribute) &&
+                (row.key != R::MISESMAX || request.contactCount <= 0)) {
+                request.setKey(row.key, dialog.GetBool(row.attribute));
+            }
+        }
+        for (int selector = 0; selector < R::kNumSelectors; ++selector) {
+            const EntityRow& row = kStructuralEntities[selector];
+            if (!dialog.Has(row.entity)) {
+                continue;
+            }
+            const int value = dialog.GetInteger(row.entity);
+            request.selectors[static_cast<std::size_t>(selector)] = value + 1;
+            if (value == 0) {
+                request.setSetName(row.slot, "ALL");
+            } else if (selector == kContactRow && value == kContactSurfaces) {
+                request.setSetName(4, regionName("master surface"));
+                request.setSetName(5, regionName("slave surface"));
+            } else {
+                nameGroup(row.group, selector, row.slot);
+            }
+        }
+    } else {
+        readOutputFrequency(dialog, "thermal frequency", "specify thermal frequency",
+                            request.frequency);
+        setIfPresent(dialog, "thermal elem position", request.position);
+        for (const KeyAttribute& row : kThermalKeys) {
+            if (dialog.Has(row.attribute)) {
+                request.setKey(row.key, dialog.GetBool(row.attribute));
+            }
+        }
+        if (dialog.Has("thermal entity")) {
+            static const char* const kThermalSets[] = {"thermal node set", "thermal elem set"};
+            const int value = dialog.GetInteger("thermal entity");
+            // A value that names no kind of set keeps the whole model.
+            request.selectors[0] = value >= 0 && value <= 2 ? value + 1 : R::kWholeModel;
+            if (value == 0) {
+                request.setSetName(0, "ALL");
+            } else if (value == 1 || value == 2) {
+                nameGroup(kThermalSets[value - 1], 0, 0);
+            }
+        }
+    }
+
+    if (dialog.Has("PRINTtoggle")) {
+        request.printToggle = dialog.GetBool("PRINTtoggle") ? 1 : 0;
+        for (std::size_t i = 0; i < request.printFlags.size(); ++i) {
+            request.printFlags[i] =
+                dialog.Has(kPrintAttributes[i]) ? dialog.GetInteger(kPrintAttributes[i]) : 0;
+        }
+    }
     return 0;
 }
 

@@ -1,11 +1,116 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/GroupIterator.h"
+#include "pelmor_api/sets/GroupManager.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/solution/StepManager.h"
+
+// The reference sets: the host's groups as *NSET and *ELSET blocks, and the groups the steps'
+// output requests name.
 
 namespace PelmorOrvia {
 
-// Reference sets are not written yet.
-void wabDeck::collectOutputRequestGroups() {}
+namespace {
+
+// The group switches of the structural output-request object: a group is named while its switch
+// is set (not 0; for "contact entity" exactly 2, its node-set form).
+struct GroupSwitch {
+    const char* name;
+    int onlyValue;  // 0: any value but 0
+    const char* group;
+};
+constexpr GroupSwitch kStructuralSwitches[] = {
+    {"stress elset", 0, "stress element set"}, {"strain elset", 0, "strain element set"},
+    {"uva nset", 0, "uva node set"},           {"forces nset", 0, "forces node set"},
+    {"contact entity", 2, "contact nset"},
+};
+// The thermal object's "thermal entity": 1 names a node set, 2 an element set.
+constexpr const char* kThermalGroups[] = {"thermal node set", "thermal elem set"};
+
+constexpr int kIdsPerLine = 8;
+
+// Every id as "%10d" followed by ','; a line break after every eighth and after the last.
+void writeIdList(wabDeck& deck, const std::vector<int>& ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        deck.writeInt(ids[i]).writeText(",");
+        if ((i + 1) % kIdsPerLine == 0 || i + 1 == ids.size()) {
+            deck.writeText("\n");
+        }
+    }
+}
+
+// One block; the name is fixed (and a change logged) anew for each block.
+void writeSet(wabDeck& deck, const char* keyword, const char* countedAs, std::string name,
+              const std::vector<int>& ids) {
+    if (ids.empty()) {
+        return;
+    }
+    fixEntityName(name);
+    deck.writeText(keyword).writeString(name).writeText("\n");
+    writeIdList(deck, ids);
+    KeywordSummary().addKeywordCount(countedAs, 1);
+}
+
+}  // namespace
+
+void wabDeck::collectOutputRequestGroups() {
+    Solution* solution = model != nullptr ? model->GetActiveSolution() : nullptr;
+    if (solution == nullptr) {
+        return;
+    }
+    StepManager& steps = solution->GetStepManager();
+    // The thermal object for every analysis type but the structural ones, as the step reader.
+    const bool thermal = analysisType != 0 && analysisType != 2;
+    for (int index = 0; index < steps.NumSteps(); ++index) {
+        AttAccessProxy<StepManager> step(&steps, index);
+        if (!step.Has("output request in step") || step.GetInteger("output request in step") < 0) {
+            continue;
+        }
+        const int id = step.GetInteger("output request in step");
+        const AttAccessProxy<SsmoManager> request = model->GetSsmoManager().Find(
+            id, thermal ? "abaqus thermal output requests" : "abaqus structural output requests");
+        // No such object: the step reader reports it when the step is written.
+        if (request.Done()) {
+            continue;
+        }
+        if (thermal) {
+            const int entity =
+                request.Has("thermal entity") ? request.GetInteger("thermal entity") : 0;
+            if (entity == 1 || entity == 2) {
+                outputRequestGroups.push_back(request.GetGroupId(kThermalGroups[entity - 1]));
+            }
+            continue;
+        }
+        for (const GroupSwitch& row : kStructuralSwitches) {
+            if (!request.Has(row.name)) {
+                continue;
+            }
+            const int value = request.GetInteger(row.name);
+            if (row.onlyValue == 0 ? value != 0 : value == row.onlyValue) {
+                outputRequestGroups.push_back(request.GetGroupId(row.group));
+            }
+        }
+    }
+}
 
 int wabDeck::writeReferenceSets() {
+    GroupIterator group(model->GetGroupManager());
+    for (group.Reset(); !group.Done(); group.Next()) {
+        const bool named = std::find(outputRequestGroups.begin(), outputRequestGroups.end(),
+                                     group.GetId()) != outputRequestGroups.end();
+        if (!writeGroupData && !named) {
+            continue;
+        }
+        writeSet(*this, "*NSET,NSET=", "NSET", group.GetName(), group.GetNodeLabels());
+        writeSet(*this, "*ELSET,ELSET=", "ELSET", group.GetName(), group.GetElementLabels());
+    }
     return 0;
 }
 
