@@ -98,12 +98,13 @@ std::vector<std::string> numberedSectionLines(int count) {
     return lines;
 }
 
-// A host section-point line as one data line: line breaks become blanks and a leading '*'
-// (which would start a keyword line) becomes '_'.
+// A host section-point line as one data line: line breaks become blanks, and a '*' in front of
+// everything but blanks (which would start a keyword line) becomes '_'.
 std::string dataLine(const std::string& text) {
     std::string line = OneLine(text);
-    if (!line.empty() && line[0] == '*') {
-        line[0] = '_';
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos && line[first] == '*') {
+        line[first] = '_';
     }
     return line;
 }
