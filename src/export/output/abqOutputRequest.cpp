@@ -132,6 +132,9 @@ class KindWriter {
                 continue;
             }
             deck.writeText(keyword(kNodeKeywords));
+            if (kind == R::kResultsFile && request.directions != 0) {
+                deck.writeText(", GLOBAL=NO");
+            }
             setParameter(", NSET=", group.selector, group.slot);
             if (kind == R::kDatabase) {
                 variable();

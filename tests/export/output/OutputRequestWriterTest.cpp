@@ -85,7 +85,7 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
          },
          std::string("*EL PRINT, FREQUENCY=1, POSITION=NODES \n S,, TSHR\n*EL FILE\n*NODE FILE\n") +
              "*OUTPUT, FIELD\n*ELEMENT OUTPUT, POSITION=NODES\n S, MISESMAX, TSHR\n"},
-        {"MISESMAX last and under *OUTPUT, HISTORY",
+        {"MISESMAX last and under *OUTPUT, HISTORY: the comma before it stays",
          [](R& r) {
              r.fil = r.odb = 1;
              r.fieldOrHistory = 1;
@@ -94,8 +94,8 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              Select(r, {R::S, R::MISESMAX});
          },
          std::string("*EL PRINT\n*NODE PRINT\n") +
-             "*EL FILE, DIRECTIONS=YES, FREQUENCY=1, POSITION=AVERAGED AT NODES \n S\n" +
-             "*OUTPUT, HISTORY\n*ELEMENT OUTPUT, POSITION=AVERAGED AT NODES\n S\n"},
+             "*EL FILE, DIRECTIONS=YES, FREQUENCY=1, POSITION=AVERAGED AT NODES \n S,\n" +
+             "*OUTPUT, HISTORY\n*ELEMENT OUTPUT, POSITION=AVERAGED AT NODES\n S,\n"},
         {"traction keys drop their commas but stay counted",
          [](R& r) {
              r.dat = r.odb = 1;
