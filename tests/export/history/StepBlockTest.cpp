@@ -127,7 +127,10 @@ TEST_F(StepBlockTest, PreloadFilesThatAreNotThere) {
             EXPECT_TRUE(Logged(line)) << logged.str();
         }
         if (c.logged.empty()) {
-            EXPECT_EQ(logged.str(), "");
+            // Only the step reader's note that the step has no output request.
+            EXPECT_EQ(logged.str(),
+                      "\n*** 09:05:07 ***\n    WARNING: No output request is assigned for this "
+                      "step.\n");
         }
     }
 }
