@@ -262,8 +262,10 @@ TEST(OutputRequestWriterTest, VariableModes) {
         int mode;
         std::string expected;
     } cases[] = {
-        {0, "*NODE OUTPUT, VARIABLE=ALL\n"}, {1, "*NODE OUTPUT, VARIABLE=PRESELECT\n"},
-        {2, "*NODE OUTPUT\n U\n"},           {7, "*NODE OUTPUT\n"},
+        {0, "*NODE OUTPUT, VARIABLE=ALL\n"},
+        {1, "*NODE OUTPUT, VARIABLE=PRESELECT\n"},
+        {2, "*NODE OUTPUT\n U\n"},
+        {7, "*NODE OUTPUT\n"},
         {-1, "*NODE OUTPUT\n"},
     };
     for (const auto& c : cases) {
