@@ -119,7 +119,10 @@ class wabDeck {
     // cursor's element with the collector's orientation and offset (defaults when it has none),
     // is tapered; written by writeTaperedBeams, not as an element block. elements/
     bool isTaperedBeam(const ElementIteratorColl& cursor) const;
-    int writeMaterials();       // materials/
+    int writeMaterials();  // materials/
+    // Sets materialsOptional unless some element collector with elements is a beam, shell,
+    // axisymmetric or solid one. materials/
+    void checkMaterialsNeeded();
     int writeNodalThickness();  // thickness/
     // The distinct ids of the parallel lists, each with the mean of its values: in order of first
     // appearance, or ascending by id under smartDiff. The lists are taken over. thickness/

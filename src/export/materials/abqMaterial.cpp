@@ -6,8 +6,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The readers by host type name, compared whole and case-sensitively. A type name of no row reads
-// nothing here.
+// The elastic readers by host type name, compared whole and case-sensitively. Any other type name
+// goes to the hyperelastic table (abqMaterialHyperelastic.cpp); one of neither reads nothing there.
 struct TypeReader {
     const char* typeName;
     int propertyNameCount;
@@ -40,13 +40,21 @@ bool abqMaterial::loadFromHost(MaterialIterator material) {
     name = material.GetName();
     typeName = material.GetType();
     propertyNameCount = kSlotCount;
+    const TypeReader* elastic = nullptr;
     for (const TypeReader& reader : kTypeReaders) {
         if (typeName == reader.typeName) {
-            propertyNameCount = reader.propertyNameCount;
-            (this->*reader.read)(material);
+            elastic = &reader;
             break;
         }
     }
+    if (elastic != nullptr) {
+        propertyNameCount = elastic->propertyNameCount;
+        (this->*elastic->read)(material);
+    } else {
+        readHyperelastic(material);
+    }
+    readCreep(material);
+    readViscoelastic(material);
     return true;
 }
 

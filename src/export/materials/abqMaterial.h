@@ -86,8 +86,31 @@ class abqMaterial {
     abqMaterial& operator=(const abqMaterial&) = delete;
     ~abqMaterial();
 
-    // Identity and the reader of the host type name; true.
+    // Identity and the reader of the host type name (elastic readers, hyperelastic and hyperfoam
+    // coefficients), then the creep and viscoelastic readers for every type; true.
     bool loadFromHost(MaterialIterator material);
+    // The hyperelastic and hyperfoam constants of the 17 hyperelastic type names
+    // (abqMaterialHyperelastic.cpp); false for any other type name, nothing read.
+    bool readHyperelastic(MaterialIterator& material);
+    // The four hyperelastic test tables, each when the material has it; a table that cannot be
+    // read stays as it was. 0.
+    int readHyperelasticTests(MaterialIterator& material);
+    // Creep and viscoelastic data; nothing is read yet. 0.
+    int readCreep(MaterialIterator& material);
+    int readViscoelastic(MaterialIterator& material);
+
+    // Writes the material's *MATERIAL block when the writer knows its type (isWrittenType);
+    // nothing otherwise. 0.
+    int wabFormat(wabDeck& deck);
+    // The type names wabFormat writes a block for.
+    static bool isWrittenType(const std::string& typeName);
+    // The elastic data line under a beam general section: E, G and the expansion of an isotropic
+    // material (G derived from E and the Poisson ratio when absent); nothing for other types or
+    // when a value is missing. The record's slots are not changed. 0.
+    int writeBeamSectionData(wabDeck& deck) const;
+    // Creep and viscoelastic keywords; nothing is written yet. 0.
+    int writeCreep(wabDeck& deck) const;
+    int writeViscoelastic(wabDeck& deck) const;
 
     // The readers scan the first propertyNameCount names of their lists; 0.
     int readIsotropic(MaterialIterator material);

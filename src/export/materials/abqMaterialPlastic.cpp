@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -41,7 +42,6 @@ namespace {
 
 using Points = Table::Pairs;
 
-const char kStamp[] = "       Writing Material data...";
 const char kW1[] =
     "       Warning: Missing yield strength data and no process of stress-strain data for ORVIA "
     "material:";
@@ -61,23 +61,6 @@ const char kW8[] =
 const char kW9[] =
     "       Warning: Stress-strain data at that temperature is not processed for ORVIA "
     "material:";
-
-// One group of warnings: the stamp, then each text translated, followed by one blank and its
-// subject where it has one.
-struct Warning {
-    const char* text;
-    const std::string* subject;
-};
-void Warn(std::initializer_list<Warning> warnings) {
-    LogIndentedTimeStamp(kStamp, 20);
-    for (const Warning& warning : warnings) {
-        std::string line = HostServices::Translate(warning.text);
-        if (warning.subject != nullptr) {
-            line += " " + *warning.subject;
-        }
-        GetAbaqusLogger()->Log(line);
-    }
-}
 
 // A temperature as an output stream writes a double by default, in the classic locale.
 std::string TemperatureText(double temperature) {
@@ -200,16 +183,16 @@ void abqMaterial::convertSingleCurve(MaterialIterator& material, const Table& cu
     Points plastic;
     if (!validYield) {
         if (points.front().second == 0) {
-            Warn({{kW1, &warningName}});
+            logMaterialWarnings({{kW1, &warningName}});
             return;
         }
         if (points.front().first != 0) {
-            Warn({{kW4, nullptr}, {kW5, &warningName}});
+            logMaterialWarnings({{kW4, nullptr}, {kW5, &warningName}});
             return;
         }
         plastic = points;
     } else if (!CutAtYield(points, yield, plastic)) {
-        Warn({{kW2, nullptr}, {kW3, &warningName}});
+        logMaterialWarnings({{kW2, nullptr}, {kW3, &warningName}});
         return;
     }
 
@@ -243,7 +226,7 @@ void abqMaterial::convertByTemperature(MaterialIterator& material, const Table& 
     const Points yields =
         yieldKind == 2 ? material.GetTable("Yield").GetColumnPairs(0, 0) : Points();
     if (yields.empty()) {
-        Warn({{kW6, &warningName}, {kW7, nullptr}});
+        logMaterialWarnings({{kW6, &warningName}, {kW7, nullptr}});
         return;
     }
 
@@ -262,7 +245,7 @@ void abqMaterial::convertByTemperature(MaterialIterator& material, const Table& 
         Points plastic;
         if (!CutAtYield(group, YieldAt(yields, temperature), plastic)) {
             const std::string temperatureText = TemperatureText(temperature);
-            Warn({{kW8, &temperatureText}, {kW9, &warningName}});
+            logMaterialWarnings({{kW8, &temperatureText}, {kW9, &warningName}});
             continue;
         }
         for (const auto& point : plastic) {

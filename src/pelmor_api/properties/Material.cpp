@@ -3,6 +3,7 @@
 #include <any>
 
 #include "caeapi/IDoubleValue.h"
+#include "caeapi/IFieldValue.h"
 #include "caeapi/IIntegerValue.h"
 #include "caeapi/IMaterial.h"
 #include "caeapi/IMaterialPropValue.h"
@@ -21,6 +22,7 @@
 namespace PelmorOrvia {
 
 using Tarvik::Caeapi::IDoubleValue;
+using Tarvik::Caeapi::IFieldValue;
 using Tarvik::Caeapi::IIntegerValue;
 using Tarvik::Caeapi::IMaterialPropValue;
 using Tarvik::Caeapi::IPropertyValue;
@@ -127,6 +129,10 @@ int Material::GetPropertyKind(const std::string& propertyName) {
             return 0;
         }
         return scalar->IsField() ? kTableMaterialProp : kConstantMaterialProp;
+    }
+    // A table field (a stress-strain curve, say): a table when it holds one.
+    if (auto* field = dynamic_cast<IFieldValue*>(value.get())) {
+        return field->HasField() ? kTableMaterialProp : 0;
     }
     Refuse("Null material property", propertyName);
 }

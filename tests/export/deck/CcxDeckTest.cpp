@@ -57,6 +57,10 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
     builder.MeshCollector("Bars", "Beam Collector")
         .ElementCollector("Bar", "B31")
         .Element(1, {1, 2});
+    // A beam needs a material, or the materials section ends the deck with code 3.
+    builder.Material("Steel", "IsotropicMaterial", 1)
+        .Set("YoungsModulus", 2.1e5)
+        .Set("PoissonsRatio", 0.3);
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);

@@ -360,7 +360,10 @@ class MaterialPropertyTest : public MaterialManagerTest {
             .Property("BlankDouble", {ValueKind::Double}, "Length")
             .Set("Count", 3)
             .Property("NoCount", {ValueKind::Integer})
+            .Property("CurveField", {ValueKind::Field})
+            .Property("NoCurveField", {ValueKind::Field})
             .Set("Label", "steel");
+        builder.Value("CurveField").field = builder.Find(EntityKind::FieldTable, "Curve");
         Memhost::ValueRecord& points = builder.Value("Conductivity");
         points.arguments = {10.0, 20.0};
         points.reals = {1.0, 2.0};
@@ -385,7 +388,7 @@ TEST_F(MaterialPropertyTest, PropertyKindsOfHostValues) {
     } cases[] = {
         {"YoungsModulus", 1}, {"PoissonsRatio", 0}, {"Conductivity", 2}, {"ScalarOnly", 1},
         {"FieldOnly", 2},     {"BlankScalar", 0},   {"DoubleOnly", 1},   {"BlankDouble", 0},
-        {"Count", 1},         {"NoCount", 0},
+        {"Count", 1},         {"NoCount", 0},       {"CurveField", 2},   {"NoCurveField", 0},
     };
     MaterialIterator steel = Steel();
     for (const auto& c : cases) {

@@ -1,0 +1,317 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "caeapi/IMaterialPropValue.h"
+#include "export/materials/MaterialWarnings.h"
+#include "export/materials/abqMaterial.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+
+// The hyperelastic and hyperfoam constants of a material record.
+//
+// Each type name lists the steps that read it, in order. The coefficients go into
+// hyperCoefficients (foamCoefficients for the hyperfoam) in the order of the *HYPERELASTIC data
+// line, the reference temperature last where a type reads one. Cells of row-column tables are
+// read with the default -777777 (a cell outside the table, a blank cell, an invalid table).
+//
+// "when constant": only when the property's kind is constant (1); a property the material lacks
+// still throws "Null material property". "read": GetConstant directly, which throws for a
+// property that is not a constant. The volumetric constant is D = 2 / K of "BulkModulus"; K = 0
+// gives D = 0 (incompressible) with a warning naming the material.
+//
+// Types defined by test data then read the four test tables (readHyperelasticTests).
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char kCoefficients[] = "StrainEnergyCoeff";
+const char kDTable[] = "DistortionalDeformationConstants";
+const char kVTable[] = "VolumetricDeformationConstants";
+const char kReferenceTemperature[] = "ReferenceTemperature";
+const char kBulkModulus[] = "BulkModulus";
+const char kZeroBulkModulus[] =
+    "       Warning: Bulk modulus of 0 (incompressible): D is written as 0 for ORVIA material:";
+constexpr int kMaxOrder = 6;
+
+// The steps of one type, over the record and the host material.
+class HyperReader {
+  public:
+    HyperReader(abqMaterial& record, MaterialIterator& material)
+        : record(record), material(material) {}
+
+    void DensityWhenConstant() { WhenConstant("MassDensity", record.hyperDensity); }
+    void DensityRead() { record.hyperDensity = material.GetConstant("MassDensity"); }
+    void PoissonWhenConstant() { WhenConstant("PoissonsRatio", record.hyperPoisson); }
+    void ExpansionWhenConstant() { WhenConstant("ThermalExpansion", record.hyperExpansion); }
+    // Density, Poisson ratio and expansion, each when the material has it and it is constant.
+    void PresentConstants() {
+        for (const auto& [name, target] :
+             {std::pair<const char*, double*>{"MassDensity", &record.hyperDensity},
+              {"PoissonsRatio", &record.hyperPoisson},
+              {"ThermalExpansion", &record.hyperExpansion}}) {
+            if (material.HasProperty(name)) {
+                WhenConstant(name, *target);
+            }
+        }
+    }
+    void OrderN() { record.hyperOrder = Order(); }
+    void OgdenTestOrder() { record.hyperOrder = -1; }
+
+    void ArrudaBoyce() {
+        AppendWhenConstant(kCoefficients);
+        AppendWhenConstant("LimitStretch");
+        if (Constant(kBulkModulus)) {
+            Append(VolumetricConstant());
+        }
+        ReferenceTemperatureWhenConstant();
+    }
+    void MooneyRivlin() {
+        const RowColTable d = material.GetRowColTable(kDTable);
+        material.GetRowColTable(kVTable);  // fetched, not used
+        Append(Cell(d, 1, 0));
+        Append(Cell(d, 0, 1));
+        Append(VolumetricConstant());
+        ReferenceTemperatureWhenConstant();
+    }
+    void Ogden() {
+        record.hyperOrder = std::min(Order(), kMaxOrder);
+        const RowColTable coefficients = material.GetRowColTable(kCoefficients);
+        const int rows = std::min(coefficients.NumRows(), record.hyperOrder);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < coefficients.NumColumns(); ++c) {
+                Append(Cell(coefficients, r, c));
+            }
+        }
+        for (int r = 0; r < rows; ++r) {
+            Append(VolumetricConstant());
+        }
+    }
+    // The pairs (mu, alpha) of every row first, then the remaining columns row by row.
+    void Foam() {
+        record.foamOrder = std::min(Order(), kMaxOrder);
+        const RowColTable coefficients = material.GetRowColTable(kCoefficients);
+        if (!coefficients.IsValid()) {
+            return;
+        }
+        const int rows = std::min(coefficients.NumRows(), record.foamOrder);
+        std::vector<double>& out = record.foamCoefficients;
+        for (int r = 0; r < rows; ++r) {
+            out.push_back(Cell(coefficients, r, 0));
+            out.push_back(Cell(coefficients, r, 1));
+        }
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 2; c < coefficients.NumColumns(); ++c) {
+                out.push_back(Cell(coefficients, r, c));
+            }
+        }
+    }
+    void VanDerWaals() {
+        record.hyperInputMode = material.GetInteger("InputType");
+        if (record.hyperInputMode != 0) {
+            return;
+        }
+        const RowColTable coefficients = material.GetRowColTable(kCoefficients);
+        for (int c = 0; c < coefficients.NumColumns(); ++c) {
+            Append(Cell(coefficients, 0, c));
+        }
+        Append(VolumetricConstant());
+        ReferenceTemperatureWhenConstant();
+    }
+    void NeoHooke() {
+        Append(material.GetConstant(kCoefficients));
+        Append(VolumetricConstant());
+        ReferenceTemperatureWhenConstant();
+    }
+    // C10 to CN0, then the N volumetric constants.
+    void Yeoh() {
+        const RowColTable d = material.GetRowColTable(kDTable);
+        const RowColTable v = material.GetRowColTable(kVTable);
+        for (int i = 1; i <= record.hyperOrder; ++i) {
+            Append(Cell(d, i, 0));
+        }
+        for (int i = 0; i < record.hyperOrder; ++i) {
+            Append(Cell(v, 0, i));
+        }
+    }
+    void ReferenceTemperatureWhenConstant() { AppendWhenConstant(kReferenceTemperature); }
+    // Cij of the upper-left triangle of the D-table (below its first row), then the V-table.
+    void Polynomial() {
+        const RowColTable d = material.GetRowColTable(kDTable);
+        const int order = std::min(d.NumRows(), record.hyperOrder);
+        for (int i = 0; i < order; ++i) {
+            for (int j = 0; j < order - i; ++j) {
+                Append(Cell(d, i + 1, j));
+            }
+        }
+        VolumetricCells();
+    }
+    void ReducedPolynomial() {
+        record.hyperInputMode = material.GetInteger("DefinitionMethod");
+        if (record.hyperInputMode != 0) {
+            return;
+        }
+        const RowColTable d = material.GetRowColTable(kDTable);
+        const int order = std::min(d.NumRows(), record.hyperOrder);
+        for (int i = 1; i <= order; ++i) {
+            Append(Cell(d, i, 0));
+        }
+        VolumetricCells();
+    }
+
+  private:
+    bool Constant(const char* name) {
+        return material.GetPropertyKind(name) == Tarvik::Caeapi::kConstantMaterialProp;
+    }
+    void WhenConstant(const char* name, double& target) {
+        if (Constant(name)) {
+            target = material.GetConstant(name);
+        }
+    }
+    void AppendWhenConstant(const char* name) {
+        if (Constant(name)) {
+            Append(material.GetConstant(name));
+        }
+    }
+    void Append(double value) { record.hyperCoefficients.push_back(value); }
+    int Order() { return material.GetInteger("DistortionalStrainEnergyOrder"); }
+    static double Cell(const RowColTable& table, int row, int column) {
+        return table.GetValue(row, column, kUnsetValue);
+    }
+    // Every row of the V-table, its first min(columns, N) cells.
+    void VolumetricCells() {
+        const RowColTable v = material.GetRowColTable(kVTable);
+        const int columns = std::min(v.NumColumns(), record.hyperOrder);
+        for (int r = 0; r < v.NumRows(); ++r) {
+            for (int c = 0; c < columns; ++c) {
+                Append(Cell(v, r, c));
+            }
+        }
+    }
+    // D = 2 / K; 0 for K = 0, with the warning.
+    double VolumetricConstant() {
+        const double bulkModulus = material.GetConstant(kBulkModulus);
+        if (bulkModulus == 0.0) {
+            logMaterialWarnings({{kZeroBulkModulus, &record.name}});
+            return 0.0;
+        }
+        return 2.0 / bulkModulus;
+    }
+
+    abqMaterial& record;
+    MaterialIterator& material;
+};
+
+using Step = void (HyperReader::*)();
+using R = HyperReader;
+
+// When the four test tables are read after the steps.
+enum class Tests { kNever, kAlways, kWhenInputMode };
+
+struct HyperelasticType {
+    const char* typeName;
+    std::vector<Step> steps;
+    Tests tests;
+};
+
+const std::vector<HyperelasticType>& HyperelasticTypes() {
+    static const std::vector<HyperelasticType> kTypes = {
+        {"ArrudaBoyceMaterial",
+         {&R::ArrudaBoyce, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
+         Tests::kNever},
+        {"ArrudaBoyceMaterialTestData",
+         {&R::ExpansionWhenConstant, &R::DensityWhenConstant},
+         Tests::kAlways},
+        {"MarlowMaterial",
+         {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::ExpansionWhenConstant},
+         Tests::kAlways},
+        {"MooneyRivlinMaterial",
+         {&R::MooneyRivlin, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
+         Tests::kNever},
+        {"MooneyRivlinMaterialTestData",
+         {&R::ExpansionWhenConstant, &R::DensityWhenConstant},
+         Tests::kAlways},
+        {"OgdenMaterial",
+         {&R::Ogden, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
+         Tests::kNever},
+        {"OgdenMaterialTestData", {&R::DensityWhenConstant, &R::OgdenTestOrder}, Tests::kAlways},
+        {"HyperelasticMaterial", {}, Tests::kNever},
+        {"FoamMaterial", {&R::Foam, &R::ExpansionWhenConstant, &R::DensityRead}, Tests::kNever},
+        {"FoamMaterialTestData", {&R::ExpansionWhenConstant, &R::DensityRead}, Tests::kAlways},
+        {"VanDerWaalsMaterial",
+         {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::VanDerWaals},
+         Tests::kWhenInputMode},
+        {"NeoHookeMaterial", {&R::NeoHooke, &R::PresentConstants}, Tests::kNever},
+        {"NeoHookeMaterialTestData", {&R::PresentConstants}, Tests::kAlways},
+        {"YeohMaterial",
+         {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::OrderN, &R::Yeoh,
+          &R::ReferenceTemperatureWhenConstant},
+         Tests::kNever},
+        {"YeohMaterialTestData",
+         {&R::ReferenceTemperatureWhenConstant, &R::DensityWhenConstant},
+         Tests::kAlways},
+        {"PolynomialMaterial",
+         {&R::DensityWhenConstant, &R::OrderN, &R::Polynomial},
+         Tests::kNever},
+        {"ReducedPolynomialMaterial",
+         {&R::DensityWhenConstant, &R::OrderN, &R::ReducedPolynomial},
+         Tests::kWhenInputMode},
+    };
+    return kTypes;
+}
+
+// The four test tables: host property, record part, kind.
+struct TestTable {
+    const char* propertyName;
+    abqMaterialTestData abqMaterial::*part;
+    int kind;
+};
+
+const TestTable kTestTables[] = {
+    {"EquibiaxialTensionTable", &abqMaterial::biaxialTest, 1},
+    {"PureShearTable", &abqMaterial::planarTest, 2},
+    {"SimpleTensionCompressionTable", &abqMaterial::uniaxialTest, 3},
+    {"PureVolumetricCompressionTable", &abqMaterial::volumetricTest, 4},
+};
+
+}  // namespace
+
+bool abqMaterial::readHyperelastic(MaterialIterator& material) {
+    for (const HyperelasticType& type : HyperelasticTypes()) {
+        if (typeName != type.typeName) {
+            continue;
+        }
+        HyperReader reader(*this, material);
+        for (Step step : type.steps) {
+            (reader.*step)();
+        }
+        if (type.tests == Tests::kAlways ||
+            (type.tests == Tests::kWhenInputMode && hyperInputMode != 0)) {
+            readHyperelasticTests(material);
+        }
+        return true;
+    }
+    return false;
+}
+
+int abqMaterial::readHyperelasticTests(MaterialIterator& material) {
+    for (const TestTable& table : kTestTables) {
+        try {
+            if (!material.HasProperty(table.propertyName)) {
+                continue;
+            }
+            std::vector<double> pairs;
+            tableToPairs(pairs, material.GetTable(table.propertyName));
+            abqMaterialTestData& part = this->*table.part;
+            part.fill(std::move(pairs));
+            part.kind = table.kind;
+        } catch (const Exception&) {
+            // A table that cannot be read is left as it was.
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,525 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/materials/abqMaterial.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/base/Tolerance.h"
+
+// The *MATERIAL block of one record, by its host type name.
+//
+//   *MATERIAL, NAME=<fixed name>
+//   <the keywords of the type's family>
+//   <creep and viscoelastic keywords>
+//
+// Elastic families, each keyword only when its condition holds, in this order (slots as in
+// abqMaterial.h; every keyword's data lines are the table writer over its columns after the
+// union of their temperatures):
+//
+//   isotropic   *ELASTIC, TYPE=ISOTROPIC    E, nu (nu = E / (2 G) - 1 when only G is given)
+//               *FAIL STRESS                Xt, Xc, Xt, Xc, S, f*, blank
+//               *FAIL STRAIN                17, 20, 17, 20, 23 (only with the Tsai-Wu slot)
+//               *EXPANSION, TYPE=ISO / *CONDUCTIVITY, TYPE=ISO / *DENSITY / *SPECIFIC HEAT
+//               *PLASTIC                    the curves by temperature, else slot 9
+//   orthotropic *ELASTIC, TYPE=ENGINEERING CONSTANTS   E1-E3, nu12-nu23, G12-G23
+//               *FAIL STRESS                Xt, Xc, Yt, Yc, S, f*, blank
+//               *FAIL STRAIN                17, 20, 18, 21, 23 (only with the Tsai-Wu slot)
+//               *EXPANSION, TYPE=ORTHO / *CONDUCTIVITY, TYPE=ORTHO / *DENSITY / *SPECIFIC HEAT
+//   anisotropic *ELASTIC, TYPE=ANISOTROPIC  lower triangle of the 6 by 6 matrix
+//               *EXPANSION, TYPE=ANISO / *CONDUCTIVITY, TYPE=ANISO (lower triangle) /
+//               *DENSITY / *SPECIFIC HEAT
+//
+// f* = F12 / sqrt(1 / (Xt Xc Yt Yc)) only when Xt, Xc, Yt, Yc, S and F12 are all given, else
+// blank. The union of the *FAIL STRESS temperatures includes F12's, though F12 is not written.
+//
+// Hyperelastic and hyperfoam types: the density block (*DENSITY unless the density is unset or
+// 0), the expansion block where the type has one (*EXPANSION, TYPE=ISO unless unset), then the
+// keyword line and its data: the coefficients wrapped (8 to a line) or on one line, or test
+// tables (all that hold data, or the first that does).
+
+namespace PelmorOrvia {
+
+namespace {
+
+using Slot = abqMaterial::Slot;
+
+abqMatSlot* SlotOf(abqMaterial& record, int slot) {
+    return record.slots[static_cast<std::size_t>(slot)].get();
+}
+
+void KeywordLine(wabDeck& deck, const char* line, const char* count) {
+    deck.writeText(line).writeText("\n");
+    KeywordSummary().countKeyword(count);
+}
+
+// A keyword over the columns, written when they are all given.
+void WriteColumns(wabDeck& deck, const char* line, const char* count, abqSlotList columns,
+                  bool lowerTriangle) {
+    KeywordLine(deck, line, count);
+    abqTemperatureSet temperatures;
+    abqMaterial::unionTemperatures(columns, temperatures);
+    abqMaterial::writeTable(columns, temperatures, deck, lowerTriangle);
+}
+
+// A keyword of one slot, written when the slot is given.
+struct SlotKeyword {
+    const char* line;
+    const char* count;
+    int slot;
+    bool lowerTriangle;
+};
+
+void WriteSlotKeywords(abqMaterial& record, wabDeck& deck,
+                       std::initializer_list<SlotKeyword> keywords) {
+    for (const SlotKeyword& keyword : keywords) {
+        if (abqMatSlot* slot = SlotOf(record, keyword.slot)) {
+            WriteColumns(deck, keyword.line, keyword.count, {slot}, keyword.lowerTriangle);
+        }
+    }
+}
+
+// E with nu, or with nu derived from G; G itself is written for engineering constants only.
+void WriteElastic(abqMaterial& record, wabDeck& deck, const char* line, bool writeShear) {
+    abqSlotList columns = {SlotOf(record, Slot::kYoungsModulusSlot),
+                           SlotOf(record, Slot::kPoissonsRatioSlot),
+                           SlotOf(record, Slot::kShearModulusSlot)};
+    if (columns[0] == nullptr || (columns[1] == nullptr && columns[2] == nullptr)) {
+        return;
+    }
+    KeywordLine(deck, line, "ELASTIC");
+    abqTemperatureSet temperatures;
+    abqMaterial::unionTemperatures(columns, temperatures);
+    abqMatSlotPtr derived;
+    if (columns[1] == nullptr) {
+        derived = abqMaterial::derivePoissonRatio(columns, temperatures);
+    }
+    if (!writeShear) {
+        columns.pop_back();
+    }
+    abqMaterial::writeTable(columns, temperatures, deck, false);
+}
+
+// Xt, Xc, Yt, Yc, S (the slots given), f*, a blank field; F12 joins the temperatures.
+void WriteFailStress(abqMaterial& record, wabDeck& deck, const std::array<int, 5>& slots) {
+    abqSlotList columns;
+    for (int slot : slots) {
+        columns.push_back(SlotOf(record, slot));
+    }
+    columns.push_back(nullptr);
+    columns.push_back(SlotOf(record, Slot::kTsaiWuSlot));
+    const auto given = [](const abqMatSlot* slot) { return slot != nullptr; };
+    if (std::none_of(columns.begin(), columns.end(), given)) {
+        return;
+    }
+    KeywordLine(deck, "*FAIL STRESS", "FAIL STRESS");
+    abqTemperatureSet temperatures;
+    abqMaterial::unionTemperatures(columns, temperatures);
+    abqMatSlotPtr tsaiWu;
+    if (std::all_of(columns.begin(), columns.begin() + 5, given) && columns[6] != nullptr) {
+        tsaiWu = abqMaterial::deriveTsaiWuCoefficient(columns, temperatures);
+    }
+    columns[6] = nullptr;
+    abqMaterial::writeFailureTable(columns, temperatures, deck, false);
+}
+
+// Written only when the five strains and the Tsai-Wu slot are all given.
+void WriteFailStrain(abqMaterial& record, wabDeck& deck, const std::array<int, 5>& slots) {
+    abqSlotList columns;
+    for (int slot : slots) {
+        columns.push_back(SlotOf(record, slot));
+    }
+    if (SlotOf(record, Slot::kTsaiWuSlot) == nullptr ||
+        std::find(columns.begin(), columns.end(), nullptr) != columns.end()) {
+        return;
+    }
+    KeywordLine(deck, "*FAIL STRAIN", "FAIL STRAIN");
+    abqTemperatureSet temperatures;
+    abqMaterial::unionTemperatures(columns, temperatures);
+    abqMaterial::writeFailureTable(columns, temperatures, deck, false);
+}
+
+// One line per whole (temperature, plastic strain, stress) triple: stress, strain, temperature.
+void WritePlastic(abqMaterial& record, wabDeck& deck) {
+    if (record.plasticByTemperature) {
+        KeywordLine(deck, "*PLASTIC", "PLASTIC");
+        const std::vector<double>& triples = record.plasticTriples;
+        for (std::size_t i = 0; i + 3 <= triples.size(); i += 3) {
+            deck.writeReal(triples[i + 2]).writeText(", ").writeReal(triples[i + 1]);
+            deck.writeText(", ").writeReal(triples[i]).writeText("\n");
+        }
+    } else if (abqMatSlot* curve = SlotOf(record, Slot::kStressStrainSlot)) {
+        WriteColumns(deck, "*PLASTIC", "PLASTIC", {curve}, false);
+    }
+}
+
+void WriteIsotropic(abqMaterial& record, wabDeck& deck) {
+    WriteElastic(record, deck, "*ELASTIC, TYPE=ISOTROPIC", false);
+    WriteFailStress(record, deck, {10, 13, 10, 13, 16});
+    WriteFailStrain(record, deck, {17, 20, 17, 20, 23});
+    WriteSlotKeywords(record, deck,
+                      {{"*EXPANSION, TYPE=ISO", "EXPANSION", Slot::kExpansionSlot, false},
+                       {"*CONDUCTIVITY, TYPE=ISO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
+                       {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
+                       {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
+    WritePlastic(record, deck);
+}
+
+void WriteOrthotropic(abqMaterial& record, wabDeck& deck) {
+    WriteElastic(record, deck, "*ELASTIC, TYPE=ENGINEERING CONSTANTS", true);
+    WriteFailStress(record, deck, {10, 13, 11, 14, 16});
+    WriteFailStrain(record, deck, {17, 20, 18, 21, 23});
+    WriteSlotKeywords(
+        record, deck,
+        {{"*EXPANSION, TYPE=ORTHO", "EXPANSION", Slot::kExpansionSlot, false},
+         {"*CONDUCTIVITY, TYPE=ORTHO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
+         {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
+         {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
+}
+
+void WriteAnisotropic(abqMaterial& record, wabDeck& deck) {
+    WriteSlotKeywords(record, deck,
+                      {{"*ELASTIC, TYPE=ANISOTROPIC", "ELASTIC", Slot::kStiffnessSlot, true},
+                       {"*EXPANSION, TYPE=ANISO", "EXPANSION", Slot::kExpansionSlot, false},
+                       {"*CONDUCTIVITY, TYPE=ANISO", "CONDUCTIVITY", Slot::kConductivitySlot, true},
+                       {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
+                       {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
+}
+
+// ---- Hyperelastic and hyperfoam types ----
+
+// The value inside a keyword line.
+enum class LineValue {
+    kNone,
+    kOrder,      // hyperOrder by writeInt
+    kFoamOrder,  // foamOrder by writeInt
+    kPoisson,    // hyperPoisson by writeReal
+};
+
+// What follows the keyword line.
+enum class HyperData {
+    kWrapped,    // the coefficients, 8 to a line
+    kUnwrapped,  // the coefficients on one line
+    kAllTests,   // every listed test table that holds data
+    kFirstTest,  // the first listed test table that holds data
+};
+
+using TestPart = abqMaterialTestData abqMaterial::*;
+
+struct HyperRow {
+    const char* typeName;
+    // -1 for any; else the row holds for that hyperInputMode only.
+    int inputMode;
+    bool expansionBlock;
+    // head, the value, tail; with lowOrderLine set, that line instead when the order is 1 or less.
+    const char* head;
+    LineValue value;
+    const char* tail;
+    const char* lowOrderLine;
+    const char* count;
+    HyperData data;
+    std::vector<TestPart> tests;
+};
+
+const std::vector<TestPart> kAllTestParts = {&abqMaterial::biaxialTest, &abqMaterial::planarTest,
+                                             &abqMaterial::uniaxialTest,
+                                             &abqMaterial::volumetricTest};
+
+const std::vector<HyperRow>& HyperRows() {
+    using V = LineValue;
+    using D = HyperData;
+    const char* h = "HYPERELASTIC";
+    static const std::vector<HyperRow> kRows = {
+        {"ArrudaBoyceMaterial",
+         -1,
+         true,
+         "*HYPERELASTIC, ARRUDA-BOYCE",
+         V::kNone,
+         "",
+         nullptr,
+         h,
+         D::kWrapped,
+         {}},
+        {"ArrudaBoyceMaterialTestData",
+         -1,
+         true,
+         "*HYPERELASTIC, ARRUDA-BOYCE, TEST DATA INPUT",
+         V::kNone,
+         "",
+         nullptr,
+         h,
+         D::kFirstTest,
+         {&abqMaterial::biaxialTest, &abqMaterial::uniaxialTest}},
+        {"MarlowMaterial",
+         -1,
+         true,
+         "*HYPERELASTIC, POISSON=",
+         V::kPoisson,
+         ", MARLOW",
+         nullptr,
+         h,
+         D::kFirstTest,
+         {&abqMaterial::biaxialTest, &abqMaterial::planarTest, &abqMaterial::uniaxialTest}},
+        {"MooneyRivlinMaterial",
+         -1,
+         true,
+         "*HYPERELASTIC, MOONEY-RIVLIN",
+         V::kNone,
+         "",
+         nullptr,
+         h,
+         D::kWrapped,
+         {}},
+        {"MooneyRivlinMaterialTestData", -1, true, "*HYPERELASTIC, MOONEY-RIVLIN, TEST DATA INPUT",
+         V::kNone, "", nullptr, h, D::kAllTests, kAllTestParts},
+        {"OgdenMaterial",
+         -1,
+         true,
+         "*HYPERELASTIC, OGDEN, N=",
+         V::kOrder,
+         "",
+         "*HYPERELASTIC, OGDEN",
+         h,
+         D::kWrapped,
+         {}},
+        {"OgdenMaterialTestData", -1, true, "*HYPERELASTIC, OGDEN, N=", V::kOrder,
+         ", TEST DATA INPUT", "*HYPERELASTIC, OGDEN, TEST DATA INPUT", h, D::kAllTests,
+         kAllTestParts},
+        {"FoamMaterial",
+         -1,
+         false,
+         "*HYPERFOAM, N=",
+         V::kFoamOrder,
+         "",
+         "*HYPERFOAM",
+         "HYPERFOAM",
+         D::kWrapped,
+         {}},
+        {"FoamMaterialTestData",
+         -1,
+         false,
+         "*HYPERFOAM, TEST DATA INPUT",
+         V::kNone,
+         "",
+         nullptr,
+         "HYPERFOAM",
+         D::kFirstTest,
+         {&abqMaterial::planarTest, &abqMaterial::uniaxialTest, &abqMaterial::volumetricTest}},
+        {"YeohMaterial",
+         -1,
+         false,
+         "*HYPERELASTIC, YEOH, N=",
+         V::kOrder,
+         "",
+         "*HYPERELASTIC, YEOH",
+         h,
+         D::kUnwrapped,
+         {}},
+        {"YeohMaterialTestData", -1, false, "*HYPERELASTIC, YEOH, TEST DATA INPUT", V::kNone, "",
+         nullptr, h, D::kAllTests, kAllTestParts},
+        {"NeoHookeMaterial",
+         -1,
+         true,
+         "*HYPERELASTIC, NEOHOOKE",
+         V::kNone,
+         "",
+         nullptr,
+         h,
+         D::kWrapped,
+         {}},
+        {"NeoHookeMaterialTestData", -1, true, "*HYPERELASTIC, NEOHOOKE, TEST DATA INPUT", V::kNone,
+         "", nullptr, h, D::kAllTests, kAllTestParts},
+        {"PolynomialMaterial",
+         -1,
+         false,
+         "*HYPERELASTIC, N=",
+         V::kOrder,
+         ", POLYNOMIAL",
+         nullptr,
+         h,
+         D::kWrapped,
+         {}},
+        {"ReducedPolynomialMaterial",
+         0,
+         false,
+         "*HYPERELASTIC, N=",
+         V::kOrder,
+         ",REDUCED POLYNOMIAL",
+         nullptr,
+         h,
+         D::kWrapped,
+         {}},
+        {"ReducedPolynomialMaterial", 1, false,
+         "*HYPERELASTIC, REDUCED POLYNOMIAL, TEST DATA INPUT", V::kNone, "", nullptr, h,
+         D::kAllTests, kAllTestParts},
+        {"VanDerWaalsMaterial",
+         0,
+         false,
+         "*HYPERELASTIC, VAN DER WAALS",
+         V::kNone,
+         "",
+         nullptr,
+         h,
+         D::kUnwrapped,
+         {}},
+        {"VanDerWaalsMaterial", 1, false, "*HYPERELASTIC, VAN DER WAALS, TEST DATA INPUT", V::kNone,
+         "", nullptr, h, D::kAllTests, kAllTestParts},
+    };
+    return kRows;
+}
+
+void WriteHyperKeyword(const abqMaterial& record, wabDeck& deck, const HyperRow& row) {
+    const int order = row.value == LineValue::kFoamOrder ? record.foamOrder : record.hyperOrder;
+    if (row.lowOrderLine != nullptr && order <= 1) {
+        deck.writeText(row.lowOrderLine);
+    } else {
+        deck.writeText(row.head);
+        if (row.value == LineValue::kPoisson) {
+            deck.writeReal(record.hyperPoisson);
+        } else if (row.value != LineValue::kNone) {
+            deck.writeInt(order);
+        }
+        deck.writeText(row.tail);
+    }
+    deck.writeText("\n");
+    KeywordSummary().countKeyword(row.count);
+}
+
+void WriteCoefficients(wabDeck& deck, const std::vector<double>& values, bool wrapped) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        deck.writeReal(values[i]);
+        const bool last = i + 1 == values.size();
+        deck.writeText(last || (wrapped && (i + 1) % 8 == 0) ? "\n" : ",");
+    }
+}
+
+void WriteHyperData(const abqMaterial& record, wabDeck& deck, const HyperRow& row) {
+    const std::vector<double>& coefficients =
+        row.value == LineValue::kFoamOrder ? record.foamCoefficients : record.hyperCoefficients;
+    switch (row.data) {
+        case HyperData::kWrapped:
+        case HyperData::kUnwrapped:
+            WriteCoefficients(deck, coefficients, row.data == HyperData::kWrapped);
+            break;
+        case HyperData::kAllTests:
+        case HyperData::kFirstTest:
+            for (TestPart part : row.tests) {
+                const bool written = (record.*part).wabFormat(deck) == 0;
+                if (written && row.data == HyperData::kFirstTest) {
+                    break;
+                }
+            }
+            break;
+    }
+}
+
+// The type's rows: the first gives the blocks, the one of the record's input mode the keyword.
+void WriteHyperelastic(abqMaterial& record, wabDeck& deck) {
+    const HyperRow* first = nullptr;
+    const HyperRow* keyword = nullptr;
+    for (const HyperRow& row : HyperRows()) {
+        if (record.typeName != row.typeName) {
+            continue;
+        }
+        first = first != nullptr ? first : &row;
+        if (keyword == nullptr && (row.inputMode < 0 || row.inputMode == record.hyperInputMode)) {
+            keyword = &row;
+        }
+    }
+    if (record.hyperDensity != kUnsetValue && record.hyperDensity != 0.0) {
+        KeywordLine(deck, "*DENSITY", "DENSITY");
+        deck.writeReal(record.hyperDensity).writeText("\n");
+    }
+    if (first->expansionBlock && record.hyperExpansion != kUnsetValue) {
+        KeywordLine(deck, "*EXPANSION, TYPE=ISO", "EXPANSION");
+        deck.writeReal(record.hyperExpansion).writeText("\n");
+    }
+    if (keyword != nullptr) {
+        WriteHyperKeyword(record, deck, *keyword);
+        WriteHyperData(record, deck, *keyword);
+    }
+}
+
+struct FamilyWriter {
+    const char* typeName;
+    void (*write)(abqMaterial&, wabDeck&);
+};
+
+const FamilyWriter kElasticFamilies[] = {
+    {"IsotropicMaterial", &WriteIsotropic},
+    {"OrthotropicMaterial", &WriteOrthotropic},
+    {"AnisotropicMaterial", &WriteAnisotropic},
+};
+
+// The family writer of a type name; null for a type the writer does not know.
+using WriteFamily = void (*)(abqMaterial&, wabDeck&);
+WriteFamily FamilyOf(const std::string& typeName) {
+    for (const FamilyWriter& family : kElasticFamilies) {
+        if (typeName == family.typeName) {
+            return family.write;
+        }
+    }
+    for (const HyperRow& row : HyperRows()) {
+        if (typeName == row.typeName) {
+            return &WriteHyperelastic;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool abqMaterial::isWrittenType(const std::string& typeName) {
+    return FamilyOf(typeName) != nullptr;
+}
+
+int abqMaterial::wabFormat(wabDeck& deck) {
+    const WriteFamily write = FamilyOf(typeName);
+    if (write == nullptr) {
+        return 0;
+    }
+    std::string fixedName = name;
+    fixEntityName(fixedName);
+    deck.writeText("*MATERIAL, NAME=").writeString(fixedName).writeText("\n");
+    KeywordSummary().countKeyword("MATERIAL");
+    write(*this, deck);
+    writeCreep(deck);
+    writeViscoelastic(deck);
+    return 0;
+}
+
+int abqMaterial::writeBeamSectionData(wabDeck& deck) const {
+    if (typeName != "IsotropicMaterial") {
+        return 0;
+    }
+    const auto given = [this](int slot) {
+        return slots[static_cast<std::size_t>(slot)] != nullptr;
+    };
+    if (!given(kYoungsModulusSlot) || !given(kExpansionSlot) ||
+        (!given(kShearModulusSlot) && !given(kPoissonsRatioSlot))) {
+        return 0;
+    }
+    abqMatSlotPtr youngs = copySlot(slots[kYoungsModulusSlot].get());
+    abqMatSlotPtr shear = copySlot(slots[kShearModulusSlot].get());
+    abqMatSlotPtr expansion = copySlot(slots[kExpansionSlot].get());
+    abqMatSlotPtr poisson;
+    abqTemperatureSet temperatures;
+    if (shear == nullptr) {
+        poisson = copySlot(slots[kPoissonsRatioSlot].get());
+        abqSlotList derivation = {youngs.get(), nullptr, poisson.get(), expansion.get()};
+        unionTemperatures(derivation, temperatures);
+        shear = deriveShearModulus(derivation, temperatures);
+    } else {
+        unionTemperatures({youngs.get(), shear.get(), expansion.get()}, temperatures);
+    }
+    writeTable({youngs.get(), shear.get(), expansion.get()}, temperatures, deck, false);
+    freeSlot(youngs);
+    freeSlot(shear);
+    freeSlot(expansion);
+    freeSlot(poisson);
+    return 0;
+}
+
+}  // namespace PelmorOrvia
