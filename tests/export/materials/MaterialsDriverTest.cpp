@@ -126,10 +126,7 @@ TEST_F(MaterialsDriverTest, NoMaterialInAModelThatNeedsOne) {
 // CalculiX reads the material keywords the writer produces. Keywords ccx does not know, and
 // therefore left out of this deck: *FAIL STRESS, *FAIL STRAIN, *HYPERELASTIC with VAN DER WAALS,
 // NEOHOOKE (ccx spells it NEO HOOKE), MARLOW or TEST DATA INPUT, and the test-data keywords.
-TEST_F(MaterialsDriverTest, CalculixReadsTheMaterials) {
-    if (!CcxRun::HaveCcx()) {
-        GTEST_SKIP() << "ccx (CalculiX) is not installed";
-    }
+TEST_F(MaterialsDriverTest, TheSectionMatchesItsGoldenAndCalculixReadsIt) {
     Collector("B31");
     builder.FieldTable("Density", {{"T", "Temperature"}}, {{"rho", ""}},
                        {20.0, 7.8e-9, 100.0, 7.7e-9});
@@ -175,9 +172,10 @@ TEST_F(MaterialsDriverTest, CalculixReadsTheMaterials) {
     LoadModel();
     const std::string materials = WriteMaterials();
     ASSERT_EQ(code, 0);
-    ASSERT_NE(materials.find("*HYPERELASTIC, ARRUDA-BOYCE\n"), std::string::npos) << materials;
-    ASSERT_NE(materials.find("*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"), std::string::npos)
-        << materials;
+    EXPECT_EQ(materials, Golden("materials_section.inp"));
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
     // A one-element deck around the materials.
     std::ofstream(DeckPath("materials_ccx.inp"))
         << "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n*ELEMENT, TYPE=B31, ELSET=EALL\n1, 1, 2\n"
