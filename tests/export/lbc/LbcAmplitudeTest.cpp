@@ -33,6 +33,10 @@ class LbcAmplitudeTest : public LbcDeckTest {
         builder.MeshCollector("Bars", "Beam Collector")
             .ElementCollector("Bar", "B31")
             .Element(1, {1, 2});
+        // A beam needs a material, or the materials section ends the deck with code 3.
+        builder.Material("Steel", "IsotropicMaterial", 1)
+            .Set("YoungsModulus", 2.1e5)
+            .Set("PoissonsRatio", 0.3);
         builder.Step("Step 1", kGeneral)
             .FieldTable("T3", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21})
             .FieldTable("T5", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21, 3, 31, 4, 41})

@@ -52,6 +52,10 @@ class LoadsWriterTest : public LbcDeckTest {
         builder.MeshCollector("Bars", "Beam Collector")
             .ElementCollector("Bar", "B31")
             .Element(1, {1, 2});
+        // A beam needs a material, or the materials section ends the deck with code 3.
+        builder.Material("Steel", "IsotropicMaterial", 1)
+            .Set("YoungsModulus", 2.1e5)
+            .Set("PoissonsRatio", 0.3);
         builder.Step("Step 1", kGeneral)
             .Load("Pull", "ComponentForce", "*CLOAD", "Force")
             .Property("description", {Memhost::ValueKind::MultiString});
