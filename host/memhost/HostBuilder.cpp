@@ -403,6 +403,23 @@ HostBuilder& HostBuilder::OnElementFaces(const std::vector<std::pair<int, int>>&
     return *this;
 }
 
+HostBuilder& HostBuilder::OnReferenceNodes(const std::vector<int>& nodes) {
+    if (Entity(Current()).kind != EntityKind::Region ||
+        Entity(Current()).Children("targetSets").size() != 1) {
+        throw std::logic_error("a reference node set follows the first target set of a region");
+    }
+    EntityRecord set;
+    set.kind = EntityKind::TargetSet;
+    set.owner = Current();
+    set.SetInt("kind", kTargetSetNodes);
+    set.ints["nodes"] = nodes;
+    Key key = db_->Add(std::move(set));
+    EntityRecord& region = Entity(Current());
+    region.children["targetSets"].push_back(key);
+    region.SetInt("targetSetSlots", 2);
+    return *this;
+}
+
 HostBuilder& HostBuilder::Distribute(std::vector<std::string> propertyNames) {
     EntityRecord& lbc = Entity(Current());
     if (lbc.kind != EntityKind::Lbc) {

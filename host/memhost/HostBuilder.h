@@ -99,6 +99,8 @@ class HostBuilder {
     HostBuilder& OnNodes(const std::vector<int>& nodes);
     HostBuilder& OnElements(const std::vector<int>& elements);
     HostBuilder& OnElementFaces(const std::vector<std::pair<int, int>>& faces);
+    // A second target set of nodes for the current region (a rigid region's reference node).
+    HostBuilder& OnReferenceNodes(const std::vector<int>& nodes);
 
     // The distribution of the current LBC: its property names, then its locations (in list 2).
     HostBuilder& Distribute(std::vector<std::string> propertyNames);

@@ -11,6 +11,7 @@ namespace PelmorOrvia {
 
 class ElementIteratorColl;
 class FeModel;
+class Region;
 
 // The driver's result codes, the ones Export turns into its messages and a few more.
 enum DeckResult {
@@ -148,10 +149,28 @@ class wabDeck {
     int writeMeshMatings();              // connections/
     int writeGaps();                     // connections/
     int writeSurfaces(bool allRegions);  // surfaces/
-    int writeContactPairs();             // contact/
-    int writeCouplingObjects();          // connections/
-    int writeSurfaceCouplings();         // connections/
-    int writeSurfaceTies();              // connections/
+    // The *SURFACE block of one region (surfaces/). From "SurfaceDefType" (absent: 0) and the
+    // kind of target set 0:
+    //   0 and elements, element faces or kind 8   *SURFACE, TYPE=ELEMENT, NAME=<name>
+    //                                             <element>, <face id>  per exported face
+    //   1 and nodes                               *SURFACE, TYPE=NODE, NAME=<name>
+    //                                             <node>, 1             per exported node
+    //   any other value                           *SURFACE, TYPE=NODE, NAME=<name>  alone
+    //   0 or 1 with another kind                  nothing, no rigid body either
+    // The name is regionSurfaceName's; "Trim" 1 adds ", TRIM=NO". Face ids: "S" + the solver's
+    // face label; shells (families 4-7) "SPOS" for label 1, else "SNEG"; gaskets (25, 26) the
+    // other way round. "ElemFreeFace" non-zero leaves the id out ("<element>, "). A face its
+    // element does not have is logged (logNoFace) and left out.
+    // A rigid region ("Type" 1) whose target set 1 (nodes or kind 5) has nodes, and whose smallest
+    // node is exported, adds "*RIGID BODY, REF NODE=<node>, TIE NSET=Tie_Nset_<name>" and that
+    // node set: the surface's nodes, or the nodes of its exported faces, ascending, those in the
+    // export, eight to a line with "," after all but the last.
+    // Nothing here is counted in the keyword summary.
+    void writeRegionSurface(FeModel* fe, const Region& region);
+    int writeContactPairs();      // contact/
+    int writeCouplingObjects();   // connections/
+    int writeSurfaceCouplings();  // connections/
+    int writeSurfaceTies();       // connections/
 
     // ---- Fields ----
     FILE* file = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace PelmorOrvia {
+
+// The answer of abqFaceNumber for a face or edge its family does not have.
+constexpr int kNoFace = 0;
+
+// The solver's 1-based face (or edge) label of an element face the host numbers from 0, by the
+// element family code of abqElemFamily. faceNumber is the host's number plus 1. A pure table
+// look-up:
+//
+//   families                          faces   label for 1, 2, 3, ...
+//   14, 15  hexahedra                 1..6    1, 2, 3, 4, 5, 6
+//   16, 17  wedges                    1..5    1, 2, 3, 4, 5
+//   12, 13  tetrahedra                1..4    1, 2, 3, 4
+//   24      SC8R                      1..6    1, 2, 3, 4, 5, 6
+//   23      SC6R                      1..5    2, 1, 5, 4, 3
+//   4, 5, 8, 9    quadrilateral       1..4    reversedWinding: 3, 2, 1, 4; else unchanged
+//                 shells, CAX4/CAX8
+//   6, 7, 10, 11  triangular shells,  1..3    reversedWinding: 2, 1, 3; else unchanged
+//                 CAX3/CAX6
+//   any other family (beams, springs, gaskets, unknown -1)    unchanged
+//
+// reversedWinding is the deck writer's flag for two-dimensional elements written with their node
+// order reversed; only the shell and axisymmetric rows read it.
+//
+// A number outside its row's range (and any number below 1) has no label: kNoFace. Callers log
+// the element and skip that face rather than write a label the element does not have.
+int abqFaceNumber(int family, int faceNumber, bool reversedWinding);
+
+// The callers' message for a face answered kNoFace, to the root translator logger (each fixed
+// text translated): "      Element <id>", " has no face <faceNumber>", "; the face is skipped.\n".
+void logNoFace(int elementId, int faceNumber);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "pelmor_api/lbc/LbcManager.h"
+
+namespace PelmorOrvia {
+
+class FeModel;
+
+// The surface name of the region a region-valued attribute of an LBC or simulation object points
+// to ("Source Region", "Target Region", "Surface" ...): the region's name made deck-safe
+// (regionSurfaceName), the same text the surface writer puts on the region's *SURFACE line, so
+// every reference names the surface it defines. Answers 0.
+//
+// Failures pass to the caller: a missing or mistyped attribute throws the getter's exception ("No
+// region property", "Incompatible attributes type for region Uid"); a Uid no region has throws
+// "RegionManager::Find: Specified uid not found.".
+int getLbcRegionName(FeModel* model, AttAccessProxy<LbcManager> entry,
+                     const std::string& attributeName, std::string& out);
+
+// A region name as the deck writes it: unchanged but for makeDeckSafe (',', '=', CR, LF and a
+// leading '*' become '_'), so no region name adds a parameter or a line. Names are not made
+// unique: two regions of one name give two surfaces of that name.
+std::string regionSurfaceName(const std::string& regionName);
+
+}  // namespace PelmorOrvia
