@@ -98,7 +98,9 @@ void abqStep::writePreloadForces(wabDeck& deck) {
         const int csysId = node.GetDisplacementCsysId();
         if (csysId > 0 && length != 0.0) {
             double unit[3] = {force[0] / length, force[1] / length, force[2] / length};
-            transformPreLoadDirection(model->GetCsysManager(), csysId, unit);
+            double position[3];
+            node.GetCoordinates(position);
+            transformPreLoadDirection(model->GetCsysManager(), csysId, position, unit);
             for (int k = 0; k < 3; ++k) {
                 force[k] = length * unit[k];
             }
