@@ -1,14 +1,252 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "export/changes/ModelChanges.h"
+#include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/solution/StepManager.h"
+#include "pelmor_api/values/Table.h"
 
 namespace PelmorOrvia {
 
-// Model changes (element removals, then contact pairs) are not written yet.
-int abqStep::writeModelChanges(wabDeck&) {
+namespace {
+
+using LbcProxy = AttAccessProxy<LbcManager>;
+
+const char* const kElementRemovalName = "AbaqusElementRemoval";
+const char* const kThermalContactName = "Manual Surface to Surface Thermal Contact";
+// The structural contact objects: the ones whose friction can change.
+const char* const kStructuralContactNames[] = {
+    "Manual Surface to Surface Contact",
+    "Manual AbaqusClearanceContact",
+    "Manual AbaqusClearanceBoltContact",
+};
+const char* const kFrictionChangeType = "abaqus change friction definition";
+const char* const kPairParameterType = "contact pair param";
+
+bool isStructuralContact(const std::string& neutralName) {
+    return std::any_of(std::begin(kStructuralContactNames), std::end(kStructuralContactNames),
+                       [&neutralName](const char* name) { return neutralName == name; });
+}
+
+bool isContact(const std::string& neutralName) {
+    return neutralName == kThermalContactName || isStructuralContact(neutralName);
+}
+
+StepManager* activeSteps(FeModel* model) {
+    Solution* solution = model->GetActiveSolution();
+    return solution != nullptr ? &solution->GetStepManager() : nullptr;
+}
+
+// Calls visit(lbc) on every entry of every step's load list, in order, until it answers true.
+template <class Visit>
+void walkStepLoads(StepManager& steps, Visit visit) {
+    for (int j = 0; j < steps.NumSteps(); ++j) {
+        LbcManager& lbcs = AttAccessProxy<StepManager>(&steps, j).GetLbcManager();
+        for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+            if (visit(LbcProxy(&lbcs, i))) {
+                return;
+            }
+        }
+    }
+}
+
+// The first load-list entry of any step with the id (and, when given, the neutral name).
+bool findLoad(StepManager& steps, int id, const char* neutralName, LbcProxy& found) {
+    bool any = false;
+    walkStepLoads(steps, [&](const LbcProxy& lbc) {
+        if (lbc.GetId() != id || (neutralName != nullptr && lbc.GetNeutralName() != neutralName)) {
+            return false;
+        }
+        found = lbc;
+        any = true;
+        return true;
+    });
+    return any;
+}
+
+// The first change of the id in the list; null when none.
+const abqStep::Change* changeOf(const abqStep::ChangeList& list, int id) {
+    const auto at = std::find_if(list.entries.begin(), list.entries.end(),
+                                 [id](const abqStep::Change& change) { return change.id == id; });
+    return at != list.entries.end() ? &*at : nullptr;
+}
+
+// The *FRICTION line's ending by "rough contact" and whether the coefficient line follows. An
+// absent attribute, 5 and any value outside the table write the plain line and the coefficient.
+struct FrictionForm {
+    const char* text;
+    const char* realName;
+    bool coefficient;
+};
+const FrictionForm kFrictionForms[] = {
+    {", ROUGH\n", nullptr, false},
+    {", Elastic Slip=", "elastic slip", true},
+    {", Slip Tolerance=", "slip tolerance", true},
+    {", LAGRANGE\n", nullptr, true},
+    {"\n", nullptr, false},
+    {"\n", nullptr, true},
+    {"\n", nullptr, false},
+};
+const int kPlainFriction = 5;
+
+void writeFriction(SsmoManager::Proxy& change, wabDeck& deck) {
+    const int rough = change.Has("rough contact") ? change.GetInteger("rough contact") : 5;
+    const FrictionForm& form = kFrictionForms[rough >= 0 && rough <= 6 ? rough : kPlainFriction];
+    deck.writeText("*FRICTION").writeText(form.text);
+    // An absent value reads as unset: the writer's blank.
+    const auto real = [&change](const char* name) {
+        return change.Has(name) ? change.GetDouble(name, kUnsetValue) : kUnsetValue;
+    };
+    if (form.realName != nullptr) {
+        deck.writeReal(real(form.realName)).writeText("\n");
+    }
+    if (form.coefficient) {
+        deck.writeReal(real("static friction coefficient")).writeText("\n");
+    }
+}
+
+// "*AMPLITUDE" with the curve's rows, four rows to a line, every value followed by ",".
+void writeAmplitude(const Table& curve, const std::string& name, wabDeck& deck) {
+    deck.writeText("*AMPLITUDE, NAME=").writeText(name.c_str()).writeText("\n");
+    const int rows = curve.NumRows();
+    for (int row = 0; row < rows; ++row) {
+        for (const Table::Row* values :
+             {&curve.GetIndependentValues(row), &curve.GetDependentValues(row)}) {
+            for (double value : *values) {
+                deck.writeReal(value).writeText(",");
+            }
+        }
+        if ((row + 1) % 4 == 0 || row + 1 == rows) {
+            deck.writeText("\n");
+        }
+    }
+}
+
+// One *CHANGE FRICTION block of the change for the interaction.
+void writeFrictionBlock(SsmoManager::Proxy& change, const std::string& interaction, wabDeck& deck) {
+    const bool toggled = change.Has("amplitude toggle") && change.GetBool("amplitude toggle");
+    Table curve;
+    if (toggled && change.Has("amplitude curve")) {
+        curve = change.GetTable("amplitude curve");
+    }
+    const bool amplitude = toggled && curve.IsValid();
+    std::string curveName = amplitude ? curve.GetName() : std::string();
+    makeDeckSafe(curveName);
+    deck.writeText("*CHANGE FRICTION, INTERACTION=").writeText(interaction.c_str());
+    if (amplitude) {
+        deck.writeText(", AMPLITUDE=").writeText(curveName.c_str());
+    }
+    if (change.Has("reset toggle") && change.GetBool("reset toggle")) {
+        deck.writeText(", RESET\n");
+    } else {
+        deck.writeText("\n");
+        writeFriction(change, deck);
+    }
+    if (amplitude) {
+        writeAmplitude(curve, curveName, deck);
+    }
+}
+
+}  // namespace
+
+int abqStep::writeModelChanges(wabDeck& deck) {
+    StepManager* steps = activeSteps(model);
+    if (steps == nullptr) {
+        return 0;
+    }
+    if (elementRemovals.hasChanges) {
+        std::vector<int> handled;
+        for (const Change& change : elementRemovals.entries) {
+            if (std::find(handled.begin(), handled.end(), change.id) != handled.end()) {
+                continue;
+            }
+            handled.push_back(change.id);
+            LbcProxy object(nullptr);
+            if (findLoad(*steps, change.id, kElementRemovalName, object)) {
+                writeElementChange(model, deck, object,
+                                   change.remove ? kModelChangeRemove : kModelChangeAdd);
+            }
+        }
+    }
+    if (!contactChanges.hasChanges || contactChanges.entries.empty()) {
+        return 0;
+    }
+    std::vector<int> contacts;
+    walkStepLoads(*steps, [&contacts](const LbcProxy& lbc) {
+        if (isContact(lbc.GetNeutralName()) &&
+            std::find(contacts.begin(), contacts.end(), lbc.GetId()) == contacts.end()) {
+            contacts.push_back(lbc.GetId());
+        }
+        return false;
+    });
+    for (int id : contacts) {
+        const Change* change = changeOf(contactChanges, id);
+        LbcProxy object(nullptr);
+        if (change != nullptr && findLoad(*steps, id, nullptr, object)) {
+            writeContactPairChange(model, deck, object,
+                                   change->remove ? kModelChangeRemove : kModelChangeAdd);
+        }
+    }
     return 0;
 }
 
-// Friction changes are not written yet.
-int abqStep::writeChangeFriction(wabDeck&) {
+void abqStep::findContactInteractions(std::vector<std::string>& names, int pairParameterId) {
+    StepManager* steps = activeSteps(model);
+    if (steps == nullptr || stepNumber < 1 || stepNumber > steps->NumSteps()) {
+        return;
+    }
+    SsmoManager& ssmos = model->GetSsmoManager();
+    LbcManager& lbcs = AttAccessProxy<StepManager>(steps, stepNumber - 1).GetLbcManager();
+    for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+        const LbcProxy lbc(&lbcs, i);
+        if (lbc.GetCategory() != eSIMULATION_OBJECT || !isStructuralContact(lbc.GetNeutralName()) ||
+            !lbc.Has("contact pair ssmo")) {
+            continue;
+        }
+        const int parameter = lbc.GetInteger("contact pair ssmo");
+        if (parameter == pairParameterId && !ssmos.Find(parameter, kPairParameterType).Done()) {
+            std::string name = lbc.GetName();
+            makeDeckSafe(name);
+            names.push_back(name);
+        }
+    }
+}
+
+int abqStep::writeChangeFriction(wabDeck& deck) {
+    StepManager* steps = activeSteps(model);
+    if (steps == nullptr || stepNumber < 1 || stepNumber > steps->NumSteps()) {
+        return 0;
+    }
+    AttAccessProxy<StepManager> step(steps, stepNumber - 1);
+    if (!step.Has("change friction in step")) {
+        return 0;
+    }
+    SsmoManager& ssmos = model->GetSsmoManager();
+    for (int id : step.GetIntegerArray("change friction in step")) {
+        SsmoManager::Proxy change = ssmos.Find(id, kFrictionChangeType);
+        if (change.Done() || !change.Has("select surface interaction")) {
+            return 0;
+        }
+        const int parameter = change.GetInteger("select surface interaction");
+        std::vector<std::string> names;
+        if (parameter >= 0) {
+            findContactInteractions(names, parameter);
+        }
+        if (names.empty()) {
+            return 0;
+        }
+        for (const std::string& name : names) {
+            writeFrictionBlock(change, name, deck);
+        }
+    }
     return 0;
 }
 

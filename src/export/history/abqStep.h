@@ -100,6 +100,9 @@ class abqStep {
     int writeModelChanges(wabDeck& deck);
     // "*CHANGE FRICTION" blocks of the step. 0.
     int writeChangeFriction(wabDeck& deck);
+    // Appends to names the names of the step's structural contact objects whose
+    // "contact pair ssmo" is the "contact pair param" object pairParameterId.
+    void findContactInteractions(std::vector<std::string>& names, int pairParameterId);
 
     int numSteps;
     int stepNumber;

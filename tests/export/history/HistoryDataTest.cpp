@@ -103,6 +103,9 @@ class HistoryDataTest : public HistoryHostTest {
     void PlaceLoad(const std::string& name, const std::string& neutralName,
                    const std::vector<std::string>& steps) {
         builder.Load(name, neutralName, "", neutralName);
+        if (neutralName.find("Contact") != std::string::npos) {
+            OnRegions();
+        }
         const Memhost::Key load = builder.Current();
         for (Memhost::EntityRecord* step : HostStepRecords()) {
             std::vector<Memhost::Key>& loads = step->children["loads"];
@@ -112,6 +115,15 @@ class HistoryDataTest : public HistoryHostTest {
             }
         }
     }
+    // The regions of the current contact: "slave" on "master" (made by Regions).
+    void OnRegions() {
+        builder.SetRef("Source Region", Memhost::EntityKind::Region, "master")
+            .SetRef("Target Region", Memhost::EntityKind::Region, "slave");
+    }
+    void Regions() {
+        builder.Region("master", "Surface Region", 1).Region("slave", "Surface Region", 2);
+    }
+
     std::vector<Memhost::EntityRecord*> HostStepRecords() {
         std::vector<Memhost::EntityRecord*> records;
         for (Memhost::Key step : builder.Db()->Entity(solutionKey).children["steps"]) {
@@ -178,6 +190,7 @@ TEST_F(HistoryDataTest, DefaultTemperatureByAnalysisType) {
 
 TEST_F(HistoryDataTest, BothExportFlagsOffGiveTheBannerOnly) {
     HostWithSolution();
+    Regions();
     builder.Step("Step-1", kGeneral).Step("Step-2", kGeneral);
     LoadModel();
     PelmorOrvia::GetAbaqusLogger()->SetThreshold(0);
@@ -186,9 +199,11 @@ TEST_F(HistoryDataTest, BothExportFlagsOffGiveTheBannerOnly) {
     EXPECT_TRUE(Logged("Exporting step 0")) << logged.str();
 }
 
-// The golden deck of a two-step structural history with a contact pair in the second step only.
+// The golden deck of a two-step structural history with a contact pair in the second step only:
+// it is taken out in the first step and put back in the second.
 TEST_F(HistoryDataTest, TwoStepsGolden) {
     HostWithSolution();
+    Regions();
     builder.Step("Pre load", kGeneral)
         .Set("Nonlinear Geometry", true)
         .Set("initDeltaT", 0.1)
@@ -199,6 +214,7 @@ TEST_F(HistoryDataTest, TwoStepsGolden) {
         .Set("LowerFreq", 0.0)
         .Set("UpperFreq", 0.0)
         .Load("Pair", kContact, "", "Surface to Surface Contact");
+    OnRegions();
     LoadModel();
     PelmorOrvia::GetAbaqusLogger()->SetThreshold(0);
     int result = -1;
@@ -213,6 +229,7 @@ TEST_F(HistoryDataTest, TwoStepsGolden) {
 TEST_F(HistoryDataTest, ContactAndElementRemovalChangesAcrossSteps) {
     using Changes = std::vector<std::vector<abqStep::Change>>;
     HostWithSolution();
+    Regions();
     builder.Step("Step-1", kGeneral).Step("Step-2", kGeneral).Step("Step-3", kGeneral);
     PlaceLoad("Always", kContact, {"Step-1", "Step-2", "Step-3"});
     PlaceLoad("Middle", "Manual AbaqusClearanceContact", {"Step-2"});
@@ -237,6 +254,7 @@ TEST_F(HistoryDataTest, ContactAndElementRemovalChangesAcrossSteps) {
 
 TEST_F(HistoryDataTest, AContactInEveryStepChangesNothing) {
     HostWithSolution();
+    Regions();
     builder.Step("Step-1", kGeneral).Step("Step-2", kGeneral);
     PlaceLoad("Always", kContact, {"Step-1", "Step-2"});
     PlaceLoad("Bolted", "Manual AbaqusClearanceBoltContact", {"Step-1", "Step-2"});
@@ -248,6 +266,7 @@ TEST_F(HistoryDataTest, AContactInEveryStepChangesNothing) {
 // The contact count is per occurrence over all steps, whatever the export flags.
 TEST_F(HistoryDataTest, ContactCountCountsEveryOccurrence) {
     HostWithSolution();
+    Regions();
     builder.Step("Step-1", kGeneral).Step("Step-2", kGeneral).Step("Step-3", kGeneral);
     PlaceLoad("Always", kContact, {"Step-1", "Step-2", "Step-3"});
     PlaceLoad("Middle", "Manual AbaqusClearanceContact", {"Step-2"});
@@ -262,6 +281,7 @@ TEST_F(HistoryDataTest, ContactCountCountsEveryOccurrence) {
 // frequency step never gets loads.
 TEST_F(HistoryDataTest, LoadsExceptionAndFrequencySteps) {
     HostWithSolution();
+    Regions();
     builder.Step("Step-1", kGeneral)
         .Step("Step-2", kGeneral)
         .Step("Step-3", kGeneral)
