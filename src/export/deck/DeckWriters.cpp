@@ -4,6 +4,7 @@
 #include "export/history/wabSolHisData.h"
 #include "export/lbc/ModelLbcWriters.h"
 #include "export/lbc/wabLoads.h"
+#include "export/pretension/BoltPreTensions.h"
 
 namespace PelmorOrvia {
 
@@ -44,8 +45,7 @@ const DeckWriters& DeckWriters::Standard() {
            int mode, int stepNumber, bool elementsReversed) {
             return wabLoads(analysisType, model, step, d, mode, stepNumber, elementsReversed);
         },
-        // Bolt pre-tensions are not written yet.
-        [](FeModel*, AttAccessProxy<StepManager>&, int, PreTensionBook&, wabDeck&) { return 0; },
+        &writeStepPreTensions,
     };
     return standard;
 }
