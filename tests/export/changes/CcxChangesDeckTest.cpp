@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CcxRun.h"
-#include "export/history/HistoryHostTest.h"
+#include "ChangesHostTest.h"
 #include "export/history/wabSolHisData.h"
 #include "memhost/LbcDistribution.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -27,7 +27,7 @@ constexpr const char* kContact = "Manual Surface to Surface Contact";
 // Known to ccx only as warnings: the AMPLITUDE= parameter of *CHANGE FRICTION ("parameter not
 // recognized"), a *FRICTION data line without the stick slope. The steps are named " " (ccx
 // knows neither NAME= on *STEP nor the title line).
-class CcxChangesDeckTest : public HistoryHostTest {
+class CcxChangesDeckTest : public ChangesHostTest {
   protected:
     // Nodes 1 to 8 the lower brick, 9 to 16 the upper one standing on it.
     void HostWithBricks() {
@@ -42,23 +42,6 @@ class CcxChangesDeckTest : public HistoryHostTest {
         builder.Region("bolt face", "Surface Region", 1)
             .Region("master", "Surface Region", 2)
             .Region("slave", "Surface Region", 3);
-    }
-
-    // The host key of the step at position.
-    Memhost::Key StepKey(int position) {
-        return builder.Db()
-            ->Entity(solutionKey)
-            .children["steps"]
-            .at(static_cast<std::size_t>(position));
-    }
-
-    // The current simulation object into the group of the step at position.
-    void InStep(int position) {
-        const Memhost::Key object = builder.Current();
-        std::vector<Memhost::Key>& objects =
-            builder.Db()->Entity(solutionKey).children["simulationObjects"];
-        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
-        builder.Db()->Entity(StepKey(position)).children["simulationObjects"].push_back(object);
     }
 
     std::string Run(const std::string& stem, const std::string& modelData) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ChangesHostTest.h"
 #include "ThrownText.h"
 #include "export/changes/ModelChanges.h"
-#include "export/history/HistoryHostTest.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -26,7 +27,7 @@ constexpr const char* kThermalContact = "Manual Surface to Surface Thermal Conta
 constexpr const char* kFrictionChange = "abaqus change friction definition";
 
 // Model and friction changes of a step record of a two-step solution ("One", "Two").
-class ModelChangesTest : public HistoryHostTest {
+class ModelChangesTest : public ChangesHostTest {
   protected:
     void HostWithSteps() {
         HostWithSolution();
@@ -46,26 +47,15 @@ class ModelChangesTest : public HistoryHostTest {
         }
     }
 
-    // A contact simulation object in the step, on the regions (attribute names as given).
-    void Contact(const std::string& name, const std::string& stepName, const char* neutralName,
+    // A contact simulation object in the step at position, on the regions (attribute names as
+    // given).
+    void Contact(const std::string& name, int position, const char* neutralName,
                  const std::string& sourceAttribute = "Source Region",
                  const std::string& targetAttribute = "Target Region") {
         builder.SimulationObject(name, neutralName, "", neutralName)
             .SetRef(sourceAttribute, Memhost::EntityKind::Region, "master")
             .SetRef(targetAttribute, Memhost::EntityKind::Region, "slave");
-        MoveToStep(stepName);
-    }
-
-    // Moves the current simulation object from the solution to the step's group.
-    void MoveToStep(const std::string& stepName) {
-        const Memhost::Key object = builder.Current();
-        std::vector<Memhost::Key>& objects =
-            builder.Db()->Entity(solutionKey).children["simulationObjects"];
-        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
-        builder.Db()
-            ->Entity(builder.Find(Memhost::EntityKind::Step, stepName))
-            .children["simulationObjects"]
-            .push_back(object);
+        InStep(position);
     }
 
     // The id of the named LBC in the step at position.
@@ -129,6 +119,39 @@ TEST_F(ModelChangesTest, ElementChanges) {
               "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n");
 }
 
+// A subset export without element 9: the last id written (8) ends its line, and the next
+// keyword starts on a line of its own; the left-out id is logged.
+TEST_F(ModelChangesTest, SubsetExportEndsTheLineAtTheLastWrittenId) {
+    HostWithSolution();
+    for (int id = 1; id <= 10; ++id) {
+        builder.Node(id, id, 0, 0);
+    }
+    builder.MeshCollector("Bars", "Beam Collector").ElementCollector("Bar", "B31");
+    for (int id = 1; id <= 9; ++id) {
+        builder.Element(id, {id, id + 1});
+    }
+    builder.Step("One", kGeneral);
+    Removal("nine", {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Removal("again", {9});
+    model = std::make_unique<FeModel>(master.get(), &beams, FeModel::kReadMode, "", "", "", "", "",
+                                      "", nullptr, 0, false, 0, false, true);
+    const std::vector<int> elements = {1, 2, 3, 4, 5, 6, 7, 8};
+    model->SetSubset(2, &elements, nullptr);
+    model->GetFromORVIA(true, nullptr);
+    PelmorOrvia::GetAbaqusLogger()->AddDest(
+        std::make_shared<Pelmor::StreamLogDest>(logged, false, true));
+    auto record = Record(0);
+    record->addElementRemoval(Id("nine", 0), true);
+    record->addElementRemoval(Id("again", 0), true);
+    EXPECT_EQ(ModelChanges(*record),
+              "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n"
+              "         1,         2,         3,         4,         5,         6,         7,"
+              "         8\n"
+              "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n");
+    EXPECT_NE(logged.str().find(" is not in the subset export."), std::string::npos)
+        << logged.str();
+}
+
 // An object without locations is logged and skipped; adding back an object without
 // "element_reactivation" throws the getter's error.
 TEST_F(ModelChangesTest, ElementChangeFailures) {
@@ -153,9 +176,9 @@ TEST_F(ModelChangesTest, ElementChangeFailures) {
 // step's list, target region first; "SourceRegion"/"TargetRegion" stand in for the spaced names.
 TEST_F(ModelChangesTest, ContactPairChanges) {
     HostWithSteps();
-    Contact("first", "One", kContact);
-    Contact("joined", "Two", "Manual AbaqusClearanceContact", "SourceRegion", "TargetRegion");
-    Contact("thermal", "Two", kThermalContact);
+    Contact("first", 0, kContact);
+    Contact("joined", 1, "Manual AbaqusClearanceContact", "SourceRegion", "TargetRegion");
+    Contact("thermal", 1, kThermalContact);
     LoadModel();
     auto record = Record(1);
     record->addContactChange(Id("thermal", 1), false);
@@ -176,7 +199,7 @@ TEST_F(ModelChangesTest, RegionNamesAreDeckSafe) {
     builder.SimulationObject("pair", kContact, "", kContact)
         .SetRef("Source Region", Memhost::EntityKind::Region, "a,b=c")
         .SetRef("Target Region", Memhost::EntityKind::Region, "*x\ny");
-    MoveToStep("One");
+    InStep(0);
     LoadModel();
     auto record = Record(0);
     record->addContactChange(Id("pair", 0), true);
@@ -200,11 +223,11 @@ class FrictionChangesTest : public ModelChangesTest {
             contacts.push_back({"pair B", 11});
         }
         for (const auto& contact : contacts) {
-            Contact(contact.first, "One", kContact);
+            Contact(contact.first, 0, kContact);
             builder.Set("contact pair ssmo", contact.second);
         }
         for (int parameter : {11, 13}) {
-            Contact("heat " + std::to_string(parameter), "One", kThermalContact);
+            Contact("heat " + std::to_string(parameter), 0, kThermalContact);
             builder.Set("contact pair ssmo", parameter);
         }
         builder.Step("Two", kGeneral);
