@@ -1,10 +1,289 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "export/deck/DeckText.h"
+#include "export/deck/wabDeck.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/wabLoads.h"
+#include "export/names/EntityNames.h"
+
+// The concentrated forces and moments ("*CLOAD"): each host type writes its blocks by one of four
+// patterns.
+//
+//   A  a magnitude along the location's direction: one block, the magnitude's amplitude after it
+//      when the magnitude depends on time.
+//   B  three components: one block when no component depends on time, else one block per
+//      component, a time-dependent one with the amplitude of its own table after it.
+//   C  component fields: one block when the field's magnitude does not depend on time, else one
+//      block per component that the magnitude's table and the first location's scale factor
+//      give, each with the amplitude <table name>_x, _y or _z over that column of the table.
+//   D  node lines written here: the property's value (or, time-dependent, its scale factor)
+//      along the location's direction.
+//
+// Component names depend on "CSYSOption" (2 cylindrical, 3 spherical, else Cartesian).
 
 namespace PelmorOrvia {
 
-// Forces and moments are not written yet: the load keeps its comment lines only and is not counted.
-LoadCount writeForceLoad(const LoadStep&, AttAccessProxy<LbcManager>, DistributedLbc) {
-    return kLoadNotCounted;
+namespace {
+
+using LbcCursor = AttAccessProxy<LbcManager>;
+using MagnitudeLines = void (*)(FeModel*, DistributedLbc, wabDeck&, bool);
+using ComponentLines = void (*)(FeModel*, DistributedLbc, wabDeck&, const ComponentNames&);
+using NameTriple = std::array<const char*, 3>;
+// The component names of a type by coordinate system: Cartesian, cylindrical, spherical.
+using NamesByCsys = std::array<NameTriple, 3>;
+
+constexpr const char* kSpacedOpNew = ", OP=NEW";
+constexpr const char* kTightOpNew = ",OP=NEW";
+
+const NamesByCsys kForceNames = {{{"Fx", "Fy", "Fz"}, {"Fr", "Ft", "Fz"}, {"Fr", "Ft", "Fp"}}};
+const NamesByCsys kMomentNames = {{{"Mx", "My", "Mz"}, {"Mr", "Mt", "Mz"}, {"Mr", "Mt", "Mp"}}};
+const NamesByCsys kEdgeFaceForceNames = {
+    {{"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}}};
+const NamesByCsys kEdgeFaceMomentNames = {
+    {{"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}}};
+const std::array<const char*, 3> kFieldMagnitudes = {"CartesianMagnitude", "CylindricalMagnitude",
+                                                     "SphericalMagnitude"};
+const std::array<const char*, 3> kFieldSuffixes = {"_x", "_y", "_z"};
+
+// Pattern A.
+struct MagnitudeType {
+    const char* hostType;
+    const char* property;
+    MagnitudeLines lines;
+    const char* amplitudeOpNew;  // the later-step spelling of the block with an amplitude
+};
+const MagnitudeType kMagnitudeTypes[] = {
+    {"magnitudeDirectionForce", "TotalForce", writeForceLines, kSpacedOpNew},
+    {"NormalForce", "TotalForce", writeForceLines, kSpacedOpNew},
+    {"magnitudeDirectionMoment", "TotalMoment", writeMomentLines, kTightOpNew},
+    {"NormalMoment", "TotalMoment", writeMomentLines, kTightOpNew},
+};
+
+// Pattern B.
+struct ComponentType {
+    const char* hostType;
+    const NamesByCsys& names;
+    ComponentLines lines;
+    bool hasZ;  // false: no third component, its block is a bare keyword line
+};
+const ComponentType kComponentTypes[] = {
+    {"ComponentForce", kForceNames, writeForceComponentLines, true},
+    {"AxiXYComponentForce", kForceNames, writeForceComponentLines, false},
+    {"EdgeFaceForce", kEdgeFaceForceNames, writeDirectedForceLines, true},
+    {"ComponentMoment", kMomentNames, writeMomentComponentLines, true},
+    {"EdgeFaceMoment", kEdgeFaceMomentNames, writeDirectedMomentLines, true},
+};
+
+// Pattern C.
+struct FieldType {
+    const char* hostType;
+    const NamesByCsys& names;
+    ComponentLines lines;
+    int scaleKind;
+    const char* opNew;  // the later-step spelling of the block without an amplitude
+};
+const FieldType kFieldTypes[] = {
+    {"ComponentForceField", kForceNames, writeForceComponentLines, kForceScales, kTightOpNew},
+    {"ComponentMomentField", kMomentNames, writeMomentComponentLines, kMomentScales, kSpacedOpNew},
+};
+
+// Pattern D.
+struct NodeTableType {
+    const char* hostType;
+    const char* property;
+    const DofSeparators& dofs;
+    // true: card, ", OP=NEW", ",AMPLITUDE=" in this order; false: writeLoadKeywordLine.
+    bool nodeTableKeyword;
+};
+const NodeTableType kNodeTableTypes[] = {
+    {"NodeIDTableForce", "ScalingForce", kForceDofs, true},
+    {"NodeIDTableMoment", "ScalingMoment", kMomentDofs, true},
+    {"bearingForce", "TotalForce", kForceDofs, false},
+    {"torqueForce", "TotalForce", kForceDofs, false},
+};
+
+// The load being written.
+struct ForceLoad {
+    const LoadStep& step;
+    LbcCursor load;
+    DistributedLbc locations;
+
+    std::string Card() const { return load.GetCard(); }
+    void KeywordLine(const std::string& amplitude, const char* opNew = kSpacedOpNew) const {
+        writeLoadKeywordLine(step, Card(), amplitude, opNew);
+    }
+    void Amplitude(const std::string& amplitude, const std::string& property, int column) const {
+        writeLbcAmplitude(load, amplitude, property, step.deck, column);
+    }
+    bool IsTimeField(const std::string& property) const {
+        return !property.empty() && isTimeField(load, property);
+    }
+    LbcLocation FirstLocation() const {
+        DistributedLbc walk = locations;
+        walk.Rewind();
+        return walk.GetNextLocation();
+    }
+    // The name of the property's table at the first location: the amplitude name.
+    std::string TableName(const std::string& property) const {
+        return FirstLocation().GetTable(property.c_str()).GetName();
+    }
+    // 0 Cartesian, 1 cylindrical, 2 spherical.
+    int CsysIndex() const {
+        if (!load.Has("CSYSOption")) {
+            return 0;
+        }
+        const int option = load.GetInteger("CSYSOption");
+        return option == 2 ? 1 : option == 3 ? 2 : 0;
+    }
+    ComponentNames Names(const NamesByCsys& byCsys, const std::string& magnitude) const {
+        const NameTriple& triple = byCsys[CsysIndex()];
+        return ComponentNames{{triple[0], triple[1], triple[2], magnitude}};
+    }
+};
+
+template <class Row, size_t N>
+const Row* FindType(const Row (&rows)[N], const std::string& hostType) {
+    const Row* end = rows + N;
+    const Row* found = std::find_if(rows, end, [&](const Row& row) {
+        return std::strcmp(row.hostType, hostType.c_str()) == 0;
+    });
+    return found == end ? nullptr : found;
+}
+
+void WriteMagnitudeType(const ForceLoad& f, const MagnitudeType& type) {
+    if (!f.IsTimeField(type.property)) {
+        f.KeywordLine("");
+        type.lines(f.step.model, f.locations, f.step.deck, false);
+        return;
+    }
+    const std::string amplitude = f.TableName(type.property);
+    f.KeywordLine(amplitude, type.amplitudeOpNew);
+    type.lines(f.step.model, f.locations, f.step.deck, true);
+    f.Amplitude(amplitude, type.property, 1);
+}
+
+void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
+    ComponentNames names = f.Names(type.names, "Magnitude");
+    if (!type.hasZ) {
+        names.names[2].clear();
+    }
+    std::array<bool, 3> timed{};
+    for (int c = 0; c < 3; ++c) {
+        timed[c] = f.IsTimeField(names.names[c]);
+    }
+    if (std::none_of(timed.begin(), timed.end(), [](bool t) { return t; })) {
+        f.KeywordLine("");
+        type.lines(f.step.model, f.locations, f.step.deck, names);
+        return;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const std::string& name = names.names[c];
+        const std::string amplitude = timed[c] ? f.TableName(name) : std::string();
+        f.KeywordLine(amplitude);
+        if (!type.hasZ && c == 2) {
+            continue;
+        }
+        type.lines(f.step.model, f.locations, f.step.deck, names.Only(c));
+        if (timed[c]) {
+            f.Amplitude(amplitude, name, 1);
+        }
+    }
+}
+
+void WriteFieldType(const ForceLoad& f, const FieldType& type) {
+    const std::string magnitude = kFieldMagnitudes[f.CsysIndex()];
+    const ComponentNames names = f.Names(type.names, "Magnitude");
+    if (!f.IsTimeField(magnitude)) {
+        f.KeywordLine("", type.opNew);
+        type.lines(f.step.model, f.locations, f.step.deck, names);
+        return;
+    }
+    const LbcLocation first = f.FirstLocation();
+    const Table table = first.GetTable(magnitude.c_str());
+    for (int c = 0; c < 3; ++c) {
+        if (!tableColumnHasValue(table, c + 1) ||
+            componentScaleFactor(first, names.names[c]) == 0.0) {
+            continue;
+        }
+        const std::string amplitude = table.GetName() + kFieldSuffixes[c];
+        f.KeywordLine(amplitude);
+        writeComponentScaleLines(f.step.model, f.locations, f.step.deck, names.Only(c),
+                                 type.scaleKind);
+        f.Amplitude(amplitude, magnitude, c + 1);
+    }
+}
+
+// Card, ", OP=NEW" after the first step, then ",AMPLITUDE=" and the name.
+void WriteNodeTableKeywordLine(const ForceLoad& f, const std::string& amplitude) {
+    wabDeck& deck = f.step.deck;
+    deck.writeString(OneLine(f.Card()));
+    if (f.step.stepNumber != 1) {
+        deck.writeText(kSpacedOpNew);
+    }
+    if (!amplitude.empty()) {
+        std::string name = amplitude;
+        makeDeckSafe(name);
+        deck.writeText(",AMPLITUDE=").writeString(name);
+    }
+    deck.writeText("\n");
+}
+
+void WriteNodeTableType(const ForceLoad& f, const NodeTableType& type) {
+    const bool timed = f.IsTimeField(type.property);
+    const std::string amplitude = timed ? f.TableName(type.property) : std::string();
+    if (type.nodeTableKeyword) {
+        WriteNodeTableKeywordLine(f, amplitude);
+    } else {
+        f.KeywordLine(amplitude);
+    }
+    DistributedLbc locations = f.locations;
+    locations.Rewind();
+    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
+        const LbcLocation location = locations.GetLocation(kNodeLocationList);
+        const int id = location.GetId();
+        if (!isInSubsetExport(f.step.model, kSubsetNode, id)) {
+            continue;
+        }
+        const double value = timed ? componentScaleFactor(location, type.property)
+                                   : componentValue(location, type.property);
+        const std::array<double, 3> direction = locationDirection(location);
+        for (int i = 0; i < 3; ++i) {
+            const double product = value * direction[i];
+            if (product != 0.0) {
+                writeNodeDofLine(f.step.deck, id, type.dofs[i], product);
+            }
+        }
+    }
+    if (timed) {
+        f.Amplitude(amplitude, type.property, 1);
+    }
+}
+
+}  // namespace
+
+LoadCount writeForceLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                         DistributedLbc locations) {
+    const ForceLoad f{step, load, std::move(locations)};
+    const std::string hostType = load.GetNeutralName();
+    if (const MagnitudeType* type = FindType(kMagnitudeTypes, hostType)) {
+        WriteMagnitudeType(f, *type);
+    } else if (const ComponentType* type = FindType(kComponentTypes, hostType)) {
+        WriteComponentType(f, *type);
+    } else if (const FieldType* type = FindType(kFieldTypes, hostType)) {
+        WriteFieldType(f, *type);
+    } else if (const NodeTableType* type = FindType(kNodeTableTypes, hostType)) {
+        WriteNodeTableType(f, *type);
+    } else {
+        return kLoadNotCounted;
+    }
+    return kLoadCounted;
 }
 
 }  // namespace PelmorOrvia

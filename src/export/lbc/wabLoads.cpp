@@ -209,7 +209,7 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
 }
 
 void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
-                          const std::string& amplitudeName) {
+                          const std::string& amplitudeName, const char* opNew) {
     step.deck.writeString(OneLine(card));
     if (!amplitudeName.empty()) {
         std::string name = amplitudeName;
@@ -217,7 +217,7 @@ void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
         step.deck.writeText(", AMPLITUDE=").writeString(name);
     }
     if (step.stepNumber != 1) {
-        step.deck.writeText(", OP=NEW");
+        step.deck.writeText(opNew);
     }
     step.deck.writeText("\n");
 }

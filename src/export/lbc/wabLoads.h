@@ -39,11 +39,12 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
              const LoadWriters& writers = LoadWriters::Standard());
 
 // The keyword line of a load block: the card, ", AMPLITUDE=" and the amplitude name (through
-// makeDeckSafe) when the name is not empty, ", OP=NEW" after the first step, a line break.
-// Host text cannot break the line: CR and LF of the card become blanks.
+// makeDeckSafe) when the name is not empty, ", OP=NEW" after the first step (a few load types
+// spell it ",OP=NEW": opNew), a line break. Host text cannot break the line: CR and LF of the
+// card become blanks.
 //     *CLOAD, AMPLITUDE=A1, OP=NEW
 void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
-                          const std::string& amplitudeName);
+                          const std::string& amplitudeName, const char* opNew = ", OP=NEW");
 
 // Forgets the keyword kinds used (a new export starts).
 void clearLoadKeywordFlags();

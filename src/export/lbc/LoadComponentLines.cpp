@@ -1,0 +1,190 @@
+#include "export/lbc/LoadComponentLines.h"
+
+#include <cmath>
+
+#include "export/deck/wabDeck.h"
+#include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+
+namespace PelmorOrvia {
+
+const DofSeparators kForceDofs = {", 1, ", ", 2, ", ", 3, "};
+const DofSeparators kMomentDofs = {", 4, ", ", 5, ", ", 6, "};
+
+namespace {
+
+using Vector3 = std::array<double, 3>;
+
+// Direction components this close to 0 are 0.
+constexpr double kTinyComponent = 1e-10;
+
+// Which location a walk visits next.
+enum class Walk { kNodeList, kNext };
+
+double Length(const Vector3& v) {
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+bool IsZero(const Vector3& v) {
+    return v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0;
+}
+
+Vector3 Scaled(const Vector3& v, double factor) {
+    return {v[0] * factor, v[1] * factor, v[2] * factor};
+}
+
+Vector3 WithoutTinyComponents(Vector3 v) {
+    for (double& component : v) {
+        if (component >= -kTinyComponent && component <= kTinyComponent) {
+            component = 0.0;
+        }
+    }
+    return v;
+}
+
+double ValueOrZero(double value) {
+    return IsUnsetValue(value) ? 0.0 : value;
+}
+
+bool IsHeld(const LbcLocation& location, const std::string& name) {
+    return !name.empty() && location.HasProperty(name.c_str());
+}
+
+Vector3 ComponentValues(const LbcLocation& location, const ComponentNames& names) {
+    return {componentValue(location, names.x()), componentValue(location, names.y()),
+            componentValue(location, names.z())};
+}
+
+// The visit of the common walk: lines of the values valuesAt gives for each accepted node.
+template <class ValuesAt>
+void WriteNodeLines(FeModel* model, DistributedLbc locations, wabDeck& deck, Walk walk,
+                    const DofSeparators* dofs, ValuesAt valuesAt) {
+    NodeManager& nodes = model->GetNodeManager();
+    locations.Rewind();
+    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
+        const LbcLocation location = walk == Walk::kNext ? locations.GetNextLocation()
+                                                         : locations.GetLocation(kNodeLocationList);
+        const int id = location.GetId();
+        if (!isInSubsetExport(model, kSubsetNode, id)) {
+            continue;
+        }
+        nodes.Find(id);
+        if (dofs == nullptr) {
+            continue;
+        }
+        const Vector3 values = valuesAt(location);
+        for (int i = 0; i < 3; ++i) {
+            if (values[i] != 0.0) {
+                writeNodeDofLine(deck, id, (*dofs)[i], values[i]);
+            }
+        }
+    }
+}
+
+// A magnitude property along the location's direction scaled to length 1.
+void WriteMagnitudeLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                         const char* property, bool fromScaleFactor, const DofSeparators& dofs) {
+    WriteNodeLines(model, std::move(locations), deck, Walk::kNodeList, &dofs,
+                   [&](const LbcLocation& location) {
+                       const double magnitude = fromScaleFactor
+                                                    ? componentScaleFactor(location, property)
+                                                    : componentValue(location, property);
+                       Vector3 direction = locationDirection(location);
+                       const double length = Length(direction);
+                       direction = Scaled(direction, 1.0 / (length == 0.0 ? 1.0 : length));
+                       return Scaled(WithoutTinyComponents(direction), magnitude);
+                   });
+}
+
+// The length of the component values along the location's direction; with fallback, a location
+// without a direction takes the components' own.
+void WriteComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                         const ComponentNames& names, const DofSeparators& dofs, bool fallback) {
+    WriteNodeLines(model, std::move(locations), deck, Walk::kNodeList, &dofs,
+                   [&](const LbcLocation& location) {
+                       const Vector3 values = ComponentValues(location, names);
+                       const double magnitude = Length(values);
+                       Vector3 direction = locationDirection(location);
+                       if (fallback && IsZero(direction) && magnitude != 0.0) {
+                           direction = Scaled(values, 1.0 / magnitude);
+                       }
+                       return Scaled(WithoutTinyComponents(direction), magnitude);
+                   });
+}
+
+}  // namespace
+
+ComponentNames ComponentNames::Only(int component) const {
+    ComponentNames only;
+    only.names[component] = names[component];
+    return only;
+}
+
+double componentValue(const LbcLocation& location, const std::string& name) {
+    return IsHeld(location, name) ? ValueOrZero(location.GetValue(name.c_str(), kUnsetValue)) : 0.0;
+}
+
+double componentScaleFactor(const LbcLocation& location, const std::string& name) {
+    return IsHeld(location, name) ? ValueOrZero(location.GetScaleFactor(name.c_str())) : 0.0;
+}
+
+std::array<double, 3> locationDirection(const LbcLocation& location) {
+    const std::vector<double> direction = location.GetDirection();
+    if (direction.size() < 3) {
+        return {0.0, 0.0, 0.0};
+    }
+    return {direction[0], direction[1], direction[2]};
+}
+
+void writeNodeDofLine(wabDeck& deck, int nodeId, const char* separator, double value) {
+    deck.writeText(" ").writeInt(nodeId).writeText(separator).writeReal(value).writeText("\n");
+}
+
+void writeForceLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                     bool fromScaleFactor) {
+    WriteMagnitudeLines(model, std::move(locations), deck, "TotalForce", fromScaleFactor,
+                        kForceDofs);
+}
+
+void writeMomentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                      bool fromScaleFactor) {
+    WriteMagnitudeLines(model, std::move(locations), deck, "TotalMoment", fromScaleFactor,
+                        kMomentDofs);
+}
+
+void writeForceComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                              const ComponentNames& names) {
+    WriteComponentLines(model, std::move(locations), deck, names, kForceDofs, true);
+}
+
+void writeDirectedForceLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                             const ComponentNames& names) {
+    WriteComponentLines(model, std::move(locations), deck, names, kForceDofs, false);
+}
+
+void writeMomentComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                               const ComponentNames& names) {
+    WriteComponentLines(model, std::move(locations), deck, names, kMomentDofs, false);
+}
+
+void writeDirectedMomentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                              const ComponentNames& names) {
+    writeMomentComponentLines(model, std::move(locations), deck, names);
+}
+
+void writeComponentScaleLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
+                              const ComponentNames& names, int kind) {
+    const DofSeparators* dofs = kind == kForceScales    ? &kForceDofs
+                                : kind == kMomentScales ? &kMomentDofs
+                                                        : nullptr;
+    WriteNodeLines(model, std::move(locations), deck, Walk::kNext, dofs,
+                   [&](const LbcLocation& location) -> Vector3 {
+                       return {componentScaleFactor(location, names.x()),
+                               componentScaleFactor(location, names.y()),
+                               componentScaleFactor(location, names.z())};
+                   });
+}
+
+}  // namespace PelmorOrvia
