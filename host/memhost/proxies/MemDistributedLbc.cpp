@@ -30,9 +30,11 @@ Tarvik::Caeapi::ILbcLocation* MemDistributedLbc::GetLocationOfKind(int index, in
         return nullptr;
     }
     const auto& locations = Distribution().locations;
-    int seen = 0;
-    for (size_t i = 0; i < locations.size(); ++i) {
+    const bool goesOn = last.kind == kind && last.index >= 0 && index == last.index + 1;
+    int seen = goesOn ? index : 0;
+    for (size_t i = goesOn ? last.position + 1 : 0; i < locations.size(); ++i) {
         if (locations[i].listKind == kind && seen++ == index) {
+            last = {kind, index, i};
             return Make<MemLbcLocation>(GetKey(), static_cast<int>(i));
         }
     }

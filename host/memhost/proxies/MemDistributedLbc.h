@@ -25,6 +25,15 @@ class MemDistributedLbc final : public EntityProxy<Tarvik::Caeapi::IDistributedL
 
   private:
     LbcDistribution& Distribution() const { return *Record().distribution; }
+
+    // Where the last GetLocationOfKind found its location, so that a walk asking index after
+    // index goes on from there instead of counting from the first location each time.
+    struct LastOfKind {
+        int kind = 0;
+        int index = -1;
+        size_t position = 0;
+    };
+    mutable LastOfKind last;
 };
 
 }  // namespace Memhost
