@@ -5,9 +5,9 @@
 
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
-#include "export/regions/LbcRegionName.h"
 
 namespace PelmorOrvia {
 

@@ -8,10 +8,10 @@
 #include "export/deck/DeckLog.h"
 #include "export/elements/ElementFamily.h"
 #include "export/history/PreTensionBook.h"
+#include "export/lbc/FaceNumber.h"
+#include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/pretension/abqPreTension.h"
-#include "export/regions/LbcRegionName.h"
-#include "export/regions/abqFaceNumber.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -115,8 +115,13 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
     for (const BoltLocation& location : locations(load)) {
         if (location.targetSet == 1 && isInSubsetExport(model, kSubsetElement, location.id)) {
             const int family = abqElemFamily(elements.Find(location.id).GetElementType().c_str());
+            const int face = abqFaceNumber(family, location.faceOrEdge + 1, false);
+            if (face == kNoFace) {
+                logNoFace(location.id, location.faceOrEdge + 1);
+                continue;
+            }
             record.faces.push_back(location.id);
-            record.faces.push_back(abqFaceNumber(family, location.faceOrEdge + 1, false));
+            record.faces.push_back(face);
         } else if (location.targetSet == 2 && isInSubsetExport(model, kSubsetNode, location.id)) {
             record.referenceNode = location.id;
             record.userNode = true;

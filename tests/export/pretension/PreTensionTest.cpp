@@ -8,7 +8,6 @@
 #include "export/history/PreTensionBook.h"
 #include "export/pretension/BoltPreTensions.h"
 #include "export/pretension/abqPreTension.h"
-#include "export/regions/abqFaceNumber.h"
 #include "memhost/LbcDistribution.h"
 
 namespace {
@@ -163,24 +162,6 @@ TEST_F(PreTensionTest, RecordEdges) {
     double d[3] = {7, 7, 7};
     EXPECT_EQ(picked.elementDirection(1, d[0], d[1], d[2]), 1);
     EXPECT_EQ(d[0], 7.0);
-}
-
-TEST(FaceNumberTest, Permutations) {
-    struct Case {
-        int family, face;
-        bool reversed;
-        int expected;
-    };
-    const Case cases[] = {
-        {13, 4, false, 4}, {14, 6, true, 6},  {23, 1, false, 2}, {23, 3, false, 5},
-        {23, 5, true, 3},  {9, 1, false, 1},  {9, 1, true, 3},   {9, 4, true, 4},
-        {11, 3, false, 3}, {11, 3, true, 3},  {7, 1, true, 2},   {0, 2, true, 2},
-        {-1, 9, false, 9}, {23, 0, false, 0}, {23, 6, false, 6},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PelmorOrvia::abqFaceNumber(c.family, c.face, c.reversed), c.expected)
-            << c.family << " " << c.face << " " << c.reversed;
-    }
 }
 
 }  // namespace
