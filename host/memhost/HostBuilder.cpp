@@ -331,23 +331,34 @@ Key HostBuilder::AddLbc(const std::string& name, const std::string& neutralName,
 HostBuilder& HostBuilder::Load(const std::string& name, const std::string& neutralName,
                                const std::string& card, const std::string& typeName) {
     AddLbc(name, neutralName, card, typeName, step_, "loads");
+    lbcStepRole_ = "loads";
     return *this;
 }
 
 HostBuilder& HostBuilder::Constraint(const std::string& name, const std::string& neutralName,
                                      const std::string& card, const std::string& typeName) {
     AddLbc(name, neutralName, card, typeName, solution_, "constraints");
+    lbcStepRole_.clear();
+    return *this;
+}
+
+HostBuilder& HostBuilder::StepConstraint(const std::string& name, const std::string& neutralName,
+                                         const std::string& card, const std::string& typeName) {
+    AddLbc(name, neutralName, card, typeName, step_, "constraints");
+    lbcStepRole_ = "constraints";
     return *this;
 }
 
 HostBuilder& HostBuilder::SimulationObject(const std::string& name, const std::string& neutralName,
                                            const std::string& card, const std::string& typeName) {
     AddLbc(name, neutralName, card, typeName, solution_, "simulationObjects");
+    lbcStepRole_.clear();
     return *this;
 }
 
 HostBuilder& HostBuilder::AlsoInStep(const std::string& stepName) {
-    Entity(Find(EntityKind::Step, stepName)).children["loads"].push_back(Current());
+    const std::string role = lbcStepRole_ == "constraints" ? lbcStepRole_ : "loads";
+    Entity(Find(EntityKind::Step, stepName)).children[role].push_back(Current());
     return *this;
 }
 

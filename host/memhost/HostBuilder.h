@@ -79,7 +79,8 @@ class HostBuilder {
                               const std::array<double, 3>& vector);
 
     // SIM entities. A solution becomes the active one; the first step of a solution its active
-    // step. Loads go to the current step; constraints and simulation objects to the solution.
+    // step. Loads go to the current step; constraints and simulation objects to the solution,
+    // step constraints (StepConstraint) to the current step's constraints.
     HostBuilder& Solution(const std::string& name, const std::string& description,
                           const std::string& analysisType = "Structural");
     HostBuilder& Step(const std::string& name, const std::string& type);
@@ -87,9 +88,12 @@ class HostBuilder {
                       const std::string& card, const std::string& typeName);
     HostBuilder& Constraint(const std::string& name, const std::string& neutralName,
                             const std::string& card, const std::string& typeName);
+    HostBuilder& StepConstraint(const std::string& name, const std::string& neutralName,
+                                const std::string& card, const std::string& typeName);
     HostBuilder& SimulationObject(const std::string& name, const std::string& neutralName,
                                   const std::string& card, const std::string& typeName);
-    // Adds the current LBC to the load group of one more step.
+    // Adds the current LBC to one more step: a step constraint to its constraints, any other LBC
+    // to its loads.
     HostBuilder& AlsoInStep(const std::string& stepName);
     HostBuilder& Region(const std::string& name, const std::string& type, int label);
     HostBuilder& DofSet(const std::string& name, int label, std::vector<int> nodes,
@@ -154,6 +158,8 @@ class HostBuilder {
     Key laminate_ = 0;
     Key solution_ = 0;
     Key step_ = 0;
+    // The step group the current LBC went to ("loads" or "constraints"); empty for a solution's.
+    std::string lbcStepRole_;
 };
 
 }  // namespace Memhost

@@ -78,9 +78,13 @@ std::shared_ptr<HostDb> BuildCantilever() {
         .Solution("Static Bending", "Linear static bending of a cantilever")
         .Step("Step-1", "General Analysis Step")
         .Set("Time Period", 1.0)
-        .Constraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .StepConstraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed")
         .OnNodes(fixed)
-        .Load("Tip Force", "magnitudeDirectionForce", "*CLOAD", "Force")
+        .Distribute({});
+    for (int node : fixed) {
+        b.Location(0, node, 0, {});
+    }
+    b.Load("Tip Force", "magnitudeDirectionForce", "*CLOAD", "Force")
         .Set("TotalForce", kTipForce)
         .SetVector("Direction", {0.0, 0.0, -1.0})
         .OnNodes(tip)

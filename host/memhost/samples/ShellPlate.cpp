@@ -67,9 +67,14 @@ std::shared_ptr<HostDb> BuildShellPlate() {
         .Set("Time Period", 1.0)
         .Step("Step-2", "General Analysis Step")
         .Set("Time Period", 1.0)
-        .Constraint("Clamped Edges", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .StepConstraint("Clamped Edges", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .AlsoInStep("Step-1")
         .OnNodes(edges)
-        .Load("Uniform Pressure", "2D3DFaceNormalPressure", "*DLOAD", "Pressure")
+        .Distribute({});
+    for (int node : edges) {
+        b.Location(0, node, 0, {});
+    }
+    b.Load("Uniform Pressure", "2D3DFaceNormalPressure", "*DLOAD", "Pressure")
         .Set("Pressure", kPressure)
         .AlsoInStep("Step-1")
         .OnElementFaces(faces)

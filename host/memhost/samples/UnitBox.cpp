@@ -92,9 +92,13 @@ std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* des
         .Solution("Static Pull", "Linear static pull of a unit cube")
         .Step("Step-1", "General Analysis Step")
         .Set("Time Period", 1.0)
-        .Constraint("Fixed Face", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .StepConstraint("Fixed Face", "fixedConstraint", "*BOUNDARY", "Fixed")
         .OnNodes(fixed)
-        .Load("Pull", "magnitudeDirectionForce", "*CLOAD", "Force")
+        .Distribute({});
+    for (int node : fixed) {
+        b.Location(0, node, 0, {});
+    }
+    b.Load("Pull", "magnitudeDirectionForce", "*CLOAD", "Force")
         .Set("TotalForce", kPull)
         .SetVector("Direction", {1.0, 0.0, 0.0})
         .OnNodes(loaded)

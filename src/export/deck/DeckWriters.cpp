@@ -3,6 +3,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/history/wabSolHisData.h"
 #include "export/lbc/ModelLbcWriters.h"
+#include "export/lbc/wabConstraints.h"
 #include "export/lbc/wabLoads.h"
 #include "export/pretension/BoltPreTensions.h"
 
@@ -39,8 +40,10 @@ const DeckWriters& DeckWriters::Standard() {
         &wabModelConstraints,
         &wabModelLoads,
         [](wabSolHisData& history, wabDeck& d) { return history.wabFormat(d); },
-        // The step constraints are not written yet.
-        [](int, FeModel*, AttAccessProxy<StepManager>&, wabDeck&, int, int) { return 0; },
+        [](int analysisType, FeModel* model, AttAccessProxy<StepManager>& step, wabDeck& d,
+           int mode, int stepNumber) {
+            return wabConstraints(analysisType, model, step, d, mode, stepNumber);
+        },
         [](int analysisType, FeModel* model, AttAccessProxy<StepManager>& step, wabDeck& d,
            int mode, int stepNumber, bool elementsReversed) {
             return wabLoads(analysisType, model, step, d, mode, stepNumber, elementsReversed);

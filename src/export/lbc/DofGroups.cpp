@@ -1,0 +1,134 @@
+#include "export/lbc/DofGroups.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "export/deck/DeckText.h"
+#include "export/deck/wabDeck.h"
+#include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kDofs = 6;
+constexpr const char* kDofNames[kDofs] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+// The host's list of locations the groups walk.
+constexpr int kLocationList = 2;
+
+bool SameValue(double a, double b) {
+    return a == b || (a != a && b != b);
+}
+
+struct DofRun {
+    int first;
+    int last;
+    double value;
+    // Exact comparison: -0.0 equals 0.0, and a NaN run equals a NaN run of the same DOFs.
+    bool operator==(const DofRun& other) const {
+        return first == other.first && last == other.last && SameValue(value, other.value);
+    }
+};
+
+struct DofGroup {
+    DofRun run;
+    std::vector<int> nodes;
+};
+
+// Only the unset value leaves a DOF free; any other value, NaN too, prescribes it.
+bool IsFree(double value) {
+    return value == kUnsetValue;
+}
+
+// The node's runs of prescribed DOFs with one value.
+std::vector<DofRun> Runs(const LbcLocation& location) {
+    double values[kDofs];
+    for (int j = 0; j < kDofs; ++j) {
+        values[j] = location.HasProperty(kDofNames[j])
+                        ? location.GetValue(kDofNames[j], kUnsetValue)
+                        : kUnsetValue;
+    }
+    std::vector<DofRun> runs;
+    int start = 0;
+    for (int j = 0; j < kDofs; ++j) {
+        if (IsFree(values[j])) {
+            start = j + 1;
+        } else if (j == kDofs - 1 || IsFree(values[j + 1]) ||
+                   !SameValue(values[j + 1], values[j])) {
+            runs.push_back({start + 1, j + 1, values[j]});
+            start = j + 1;
+        }
+    }
+    return runs;
+}
+
+std::vector<DofGroup> Groups(FeModel* model, AttAccessProxy<LbcManager>& constraint) {
+    std::vector<DofGroup> groups;
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const LbcLocation node = locations.GetLocation(kLocationList);
+        if (!isInSubsetExport(model, kSubsetNode, node.GetId())) {
+            continue;
+        }
+        for (const DofRun& run : Runs(node)) {
+            auto found = std::find_if(groups.begin(), groups.end(),
+                                      [&](const DofGroup& group) { return group.run == run; });
+            if (found == groups.end()) {
+                groups.push_back({run, {node.GetId()}});
+            } else {
+                found->nodes.push_back(node.GetId());
+            }
+        }
+    }
+    return groups;
+}
+
+void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number, wabDeck& deck,
+                 const char* reopening) {
+    const std::vector<DofGroup> groups = Groups(model, constraint);
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const std::string name = "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1);
+        if (g > 0) {
+            deck.writeString(OneLine(constraint.GetCard())).writeText(reopening);
+        }
+        const DofRun& run = groups[g].run;
+        deck.writeText(" ")
+            .writeString(name)
+            .writeText(", ")
+            .writeInt(run.first)
+            .writeText(", ")
+            .writeInt(run.last)
+            .writeText(", ")
+            .writeReal(run.value)
+            .writeText("\n*NSET, NSET=")
+            .writeString(name)
+            .writeText("\n");
+        const std::vector<int>& nodes = groups[g].nodes;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            deck.writeInt(nodes[i]);
+            if (i % 8 == 7 || i + 1 == nodes.size()) {
+                deck.writeText("\n");
+            } else {
+                deck.writeText(", ");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void writeDofGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
+                    wabDeck& deck) {
+    WriteGroups(model, constraint, number, deck, "\n");
+}
+
+void writeDofGroupsOpNew(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
+                         wabDeck& deck) {
+    WriteGroups(model, constraint, number, deck, ", OP=NEW\n");
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "pelmor_api/lbc/LbcManager.h"
+
+namespace PelmorOrvia {
+
+class FeModel;
+class wabDeck;
+
+// The DOF groups of a displacement constraint, written after the block's first keyword line.
+//
+// Each node's prescribed DOFs ("DOF1" .. "DOF6"; -777777 or a DOF the constraint lacks is free,
+// NaN is prescribed) are cut into runs of neighbouring DOFs with the same value (compared
+// exactly; -0.0 equals 0.0). Every distinct run (first DOF, last DOF, value) becomes a group g
+// in the order first met, holding the nodes that have it, and is written as
+//     " BC_NSET<k>_<g>, <first %10d>, <last %10d>, <value>"
+//     "*NSET, NSET=BC_NSET<k>_<g>"
+//     node ids "%10d" separated by ", ", eight to a line
+// with k the constraint number. Groups after the first re-open the block with the card
+// (writeDofGroups) or the card and ", OP=NEW" (writeDofGroupsOpNew). Nodes outside a subset
+// export are left out.
+void writeDofGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
+                    wabDeck& deck);
+void writeDofGroupsOpNew(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
+                         wabDeck& deck);
+
+}  // namespace PelmorOrvia

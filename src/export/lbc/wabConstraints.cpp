@@ -1,0 +1,341 @@
+#include "export/lbc/wabConstraints.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "export/deck/DeckText.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/lbc/LbcCategory.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kContactInterference = "Manual Abaqus Contact Interference";
+constexpr const char* kFreeConvection = "FreeConvection";
+// Every host type name that begins with it and matched no other row writes DOF ranges.
+constexpr const char* kAxiUserDefinedPrefix = "AxiUserDefinedDisplacementConstraint";
+
+// Host constraint type names and the family that writes them, tried in this order.
+struct ConstraintType {
+    const char* name;
+    ConstraintWriters::Family ConstraintWriters::*family;
+};
+constexpr ConstraintType kConstraintTypes[] = {
+    {"UserDefinedDisplacementConstraint", &ConstraintWriters::dofGroupsOpNew},
+    {"AxiXYUserDefinedDisplacementConstraint", &ConstraintWriters::enforcedRanges},
+    {"AxiComponentEnforcedDisplacementConstraintXY", &ConstraintWriters::enforcedRanges},
+    {"MagDirEnforcedDisplacementConstraint", &ConstraintWriters::enforcedDirections},
+    {"MagDirEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
+    {"NormalEnforcedDisplacementConstraint", &ConstraintWriters::enforcedDirections},
+    {"NormalEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
+    {"ComponentEnforcedDisplacementConstraint", &ConstraintWriters::enforcedComponents},
+    {"ComponentEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedComponents},
+    {"fixedConstraint", &ConstraintWriters::fixed},
+    {"fixedTranslationConstraint", &ConstraintWriters::dofGroups},
+    {"fixedRotationConstraint", &ConstraintWriters::dofGroups},
+    {"simplySupportedConstraint", &ConstraintWriters::dofGroups},
+    {"simplySupportedNormalFieldConstraint", &ConstraintWriters::dofGroups},
+    {"sliderConstraint", &ConstraintWriters::dofGroups},
+    {"pinnedConstraint", &ConstraintWriters::dofGroups},
+    {"cylindricalConstraint", &ConstraintWriters::dofGroupsOpNew},
+    {"planarConstraint", &ConstraintWriters::dofGroups},
+    {"rollerConstraint", &ConstraintWriters::dofGroups},
+    {"UNIVERSAL ", &ConstraintWriters::dofGroups},
+    {"symmetricConstraint", &ConstraintWriters::dofGroups},
+    {"antisymmetricConstraint", &ConstraintWriters::dofGroups},
+    {"FreeConvection", &ConstraintWriters::films},
+    {"Forced Convection", &ConstraintWriters::films},
+    {"FreeConvection2d", &ConstraintWriters::films},
+    {"FixedTemperature", &ConstraintWriters::temperatures},
+    {"FixedSpatialTemperature", &ConstraintWriters::temperatures},
+    {"NodeIDTableFixedTemperature", &ConstraintWriters::nodeTemperatures},
+    {kContactInterference, &ConstraintWriters::contactInterference},
+};
+
+// The family writer of the host type name; null for a type no family writes.
+ConstraintWriters::Family FamilyOf(const std::string& typeName, const ConstraintWriters& writers) {
+    for (const ConstraintType& type : kConstraintTypes) {
+        if (typeName == type.name) {
+            return writers.*type.family;
+        }
+    }
+    if (typeName.compare(0, std::char_traits<char>::length(kAxiUserDefinedPrefix),
+                         kAxiUserDefinedPrefix) == 0) {
+        return writers.enforcedRanges;
+    }
+    return nullptr;
+}
+
+// The keywords remembered for an empty later step, and the line that ends each.
+struct KeywordRow {
+    const char* keyword;
+    bool ConstraintKeywords::*used;
+    const char* closingLine;
+};
+constexpr KeywordRow kKeywordRows[] = {
+    {"BOUNDARY", &ConstraintKeywords::boundary, "*BOUNDARY, OP=NEW\n"},
+    {"CFILM", &ConstraintKeywords::cfilm, "*CFILM, OP=NEW\n"},
+    {"SFILM", &ConstraintKeywords::sfilm, "*SFILM, OP=NEW\n"},
+    {"FILM", &ConstraintKeywords::film, "*FILM, OP=NEW\n"},
+};
+
+// Element families whose faces are the element's two sides (shells, axisymmetric solids).
+bool HasSides(int family) {
+    return family >= 4 && family <= 11;
+}
+
+void LogSkippedConstraint(const std::string& name) {
+    GetAbaqusLogger()->Log(
+        HostServices::Translate("      Boundray condition set") + " " + name +
+        HostServices::Translate(
+            " is applied to geometry that is partially meshed or not meshed at all.") +
+        HostServices::Translate(" Skip it."));
+}
+
+void WriteComment(wabDeck& deck, const AttAccessProxy<LbcManager>& constraint) {
+    deck.writeText("**%\n**%Comment ")
+        .writeString(OneLine(constraint.GetName()))
+        .writeText(" (")
+        .writeString(OneLine(constraint.GetNeutralName()))
+        .writeText(")\n**%\n");
+}
+
+// The model-data comment lines of the constraint's "description" texts.
+void WriteDescription(wabDeck& deck, const AttAccessProxy<LbcManager>& constraint) {
+    if (!constraint.Has("description")) {
+        return;
+    }
+    const std::vector<std::string> texts = constraint.GetMultiString("description");
+    if (texts.empty()) {
+        return;
+    }
+    deck.writeText("**%\n");
+    for (const std::string& text : texts) {
+        for (const std::string& line : TextLines(text)) {
+            deck.writeText("**%").writeString(line).writeText("\n");
+        }
+    }
+}
+
+// "%10d," per id, eight to a line; a short last line ends too.
+void WriteIdList(wabDeck& deck, const std::vector<int>& ids) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+        deck.writeInt(ids[i]).writeText(",");
+        if (i % 8 == 7) {
+            deck.writeText("\n");
+        }
+    }
+    if (ids.size() % 8 != 0) {
+        deck.writeText("\n");
+    }
+}
+
+// The ids of the locations that are in the export.
+std::vector<int> LocationIds(FeModel* model, DistributedLbc& locations, int kind) {
+    std::vector<int> ids;
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const int id = locations.GetNextLocation().GetId();
+        if (isInSubsetExport(model, kind, id)) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// The element family of the element with that id; -1 when the export lacks it.
+int FamilyOfElement(FeModel* model, int id) {
+    const GlobalElementIterator element = model->GetElemManager().Find(id);
+    return element.Done() ? -1 : abqElemFamily(element.GetElementType().c_str());
+}
+
+void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations, int family,
+                      const std::string& setName, const ConstraintWriters& writers) {
+    deck.writeText("*SURFACE, TYPE=ELEMENT, NAME=").writeString(setName).writeText("\n");
+    KeywordSummary().countKeyword("SURFACE");
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const LbcLocation face = locations.GetNextLocation();
+        if (!isInSubsetExport(model, kSubsetElement, face.GetId())) {
+            continue;
+        }
+        const int number = writers.faceNumber(family, face.GetFaceOrEdge() + 1, false);
+        deck.writeInt(face.GetId()).writeText(",");
+        if (HasSides(family)) {
+            deck.writeText(number == 1 ? "SPOS" : "SNEG");
+        } else {
+            deck.writeText("S").writeString(std::to_string(number));
+        }
+        deck.writeText("\n");
+    }
+}
+
+// The nodes of the edge locations, each once, in the order first met.
+std::vector<int> EdgeNodes(FeModel* model, DistributedLbc& locations) {
+    std::vector<int> nodes;
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const LbcLocation edge = locations.GetNextLocation();
+        if (!isInSubsetExport(model, kSubsetElement, edge.GetId())) {
+            continue;
+        }
+        const GlobalElementIterator element = model->GetElemManager().Find(edge.GetId());
+        if (element.Done()) {
+            continue;
+        }
+        int count = 0;
+        int edgeNodes[3] = {0, 0, 0};
+        abqEdgeNodes(element.GetElementType().c_str(), element.GetNodeIds(),
+                     edge.GetFaceOrEdge() + 1, count, edgeNodes);
+        for (int k = 0; k < count; ++k) {
+            if (std::find(nodes.begin(), nodes.end(), edgeNodes[k]) == nodes.end()) {
+                nodes.push_back(edgeNodes[k]);
+            }
+        }
+    }
+    return nodes;
+}
+
+// The constraint set of the model data, by the type of the first location.
+void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations, int type,
+                        int family, const std::string& typeName, const std::string& setName,
+                        const ConstraintWriters& writers) {
+    switch (type) {
+        case 0:
+            deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
+            KeywordSummary().countKeyword("NSET");
+            WriteIdList(deck, LocationIds(model, locations, kSubsetNode));
+            return;
+        case 1:
+            deck.writeText("*ELSET, ELSET=").writeString(setName).writeText("\n");
+            KeywordSummary().countKeyword("ELSET");
+            WriteIdList(deck, LocationIds(model, locations, kSubsetElement));
+            return;
+        case 2:
+            if (typeName != kContactInterference) {
+                WriteFaceSurface(model, deck, locations, family, setName, writers);
+            }
+            return;
+        case 3:
+            if (typeName != kFreeConvection) {
+                deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
+                KeywordSummary().countKeyword("NSET");
+                WriteIdList(deck, EdgeNodes(model, locations));
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+// The keyword counted and remembered; then the family writer's block.
+int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& block,
+                         const std::string& typeName, const ConstraintWriters& writers) {
+    const std::string& card = block.constraint.GetCard();
+    const std::string keyword = card.empty() ? card : card.substr(1);
+    if (!keyword.empty()) {
+        KeywordSummary().countKeyword(keyword.c_str());
+    }
+    for (const KeywordRow& row : kKeywordRows) {
+        if (keyword == row.keyword) {
+            constraintKeywords().*row.used = true;
+        }
+    }
+    const ConstraintWriters::Family family = FamilyOf(typeName, writers);
+    if (family == nullptr) {
+        return 0;
+    }
+    return family(step, block) == kLoadCounted ? 1 : 0;
+}
+
+// A later step without constraints ends the keywords of the steps before it.
+void WriteClosingLines(wabDeck& deck) {
+    ConstraintKeywords& used = constraintKeywords();
+    for (const KeywordRow& row : kKeywordRows) {
+        if (used.*row.used) {
+            deck.writeText(row.closingLine);
+        }
+    }
+    used = ConstraintKeywords();
+}
+
+}  // namespace
+
+int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
+                   wabDeck& deck, int mode, int stepNumber, const ConstraintWriters& writers) {
+    if (stepNumber == 1) {
+        constraintKeywords() = ConstraintKeywords();
+    }
+    const ConstraintStep call{analysisType, model, step, deck, stepNumber, writers};
+    const bool history = mode == kHistoryPass;
+    LbcManager& lbcs = step.GetLbcManager();
+    int count = 0;
+    for (int index = 0; index < lbcs.NumLbcs(); ++index) {
+        const AttAccessProxy<LbcManager> constraint(&lbcs, index);
+        if (constraint.GetCategory() != eCONSTRAINT) {
+            continue;
+        }
+        DistributedLbc locations = constraint.GetDistributedLbc();
+        if (locations.NumLocations() == 0) {
+            if (!history) {
+                LogSkippedConstraint(constraint.GetName());
+            }
+            continue;
+        }
+        locations.Rewind();
+        const LbcLocation first = locations.GetNextLocation();
+        const int type = first.GetLocationType();
+        const int family = type == 2 ? FamilyOfElement(model, first.GetId()) : -1;
+        const std::string typeName = constraint.GetNeutralName();
+        const std::string setName = constraintSetName(constraint.GetName(), stepNumber);
+        if (history) {
+            WriteComment(deck, constraint);
+            count +=
+                WriteConstraintBlock(call, {constraint, count + 1, setName}, typeName, writers);
+        } else {
+            WriteDescription(deck, constraint);
+            WriteConstraintSet(model, deck, locations, type, family, typeName, setName, writers);
+            ++count;
+        }
+    }
+    if (history) {
+        deck.writeText("**%\n**% Number of Constraints = ")
+            .writeInt(count)
+            .writeText(" in current step\n**%\n");
+        if (count == 0 && stepNumber > 1) {
+            WriteClosingLines(deck);
+        }
+    }
+    return count;
+}
+
+ConstraintKeywords& constraintKeywords() {
+    static ConstraintKeywords used;
+    return used;
+}
+
+void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card) {
+    step.deck.writeString(OneLine(card));
+    if (step.stepNumber != 1) {
+        step.deck.writeText(", OP=NEW");
+    }
+    step.deck.writeText("\n");
+}
+
+std::string constraintSetName(const std::string& name, int stepNumber) {
+    std::string safe = name;
+    makeDeckSafe(safe);
+    return "BC_" + safe + "_Step" + std::to_string(stepNumber);
+}
+
+}  // namespace PelmorOrvia

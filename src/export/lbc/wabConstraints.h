@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "export/lbc/ConstraintWriters.h"
+
+namespace PelmorOrvia {
+
+class FeModel;
+class wabDeck;
+
+// The constraints of one step of the active solution (entries of category constraint in the
+// step's LbcManager, in entry order); answers the number of constraints counted.
+//
+// Model-data pass (mode 0): a constraint without locations is logged ("      Boundray
+// condition set <name> is applied to geometry that is partially meshed or not meshed at all.
+// Skip it.") and not counted. Every other constraint is counted; its "description" texts
+// become comment lines ("**%", then "**%<text>" per line of text) and its constraint set
+// BC_<name>_Step<n> follows, by the type of its first location:
+//     node       *NSET, NSET=<set>          and the node ids
+//     element    *ELSET, ELSET=<set>        and the element ids
+//     face       *SURFACE, TYPE=ELEMENT, NAME=<set>, then "<element id>,S<n>" lines (shells
+//                and axisymmetric solids: SPOS for face 1, SNEG otherwise); none for
+//                "Manual Abaqus Contact Interference"
+//     edge       *NSET, NSET=<set>          and the edge nodes, each once; none for
+//                "FreeConvection"
+// Id lists are "%10d," per id, eight to a line (the last id keeps its comma). Locations outside
+// a subset export are left out.
+//
+// History pass (mode 1), inside the step: per constraint with locations the comment lines
+//     **%
+//     **%Comment <name> (<host type name>)
+//     **%
+// then its keyword (the card without its '*') is counted in the KeywordSummary, the keywords
+// BOUNDARY, CFILM, SFILM and FILM are remembered for the export, and the family writer of its
+// host type name (exact, case and blanks matter) writes the block and says whether it counts.
+// The step ends with "**%", "**% Number of Constraints = %10d in current step", "**%"; a later
+// step that counts none then ends each keyword remembered with "*<KEYWORD>, OP=NEW" and
+// forgets them. Step number 1 forgets them in either pass.
+int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
+                   wabDeck& deck, int mode, int stepNumber,
+                   const ConstraintWriters& writers = ConstraintWriters::Standard());
+
+// The keywords the history pass has used since they were last forgotten. The film writers
+// change them too (a node or edge *CFILM forgets FILM, a face *SFILM forgets CFILM).
+struct ConstraintKeywords {
+    bool boundary = false;
+    bool cfilm = false;
+    bool sfilm = false;
+    bool film = false;
+};
+ConstraintKeywords& constraintKeywords();
+
+// The keyword line of a constraint block: the card, ", OP=NEW" after the first step, a line
+// break. CR and LF of the card become blanks.
+void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card);
+
+// The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
+// passes makeDeckSafe (a plain name stays as it is).
+std::string constraintSetName(const std::string& name, int stepNumber);
+
+}  // namespace PelmorOrvia
