@@ -1,7 +1,8 @@
 #include "export/lbc/DofGroups.h"
 
-#include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "export/deck/DeckText.h"
@@ -19,18 +20,10 @@ constexpr const char* kDofNames[kDofs] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5"
 // The host's list of locations the groups walk.
 constexpr int kLocationList = 2;
 
-bool SameValue(double a, double b) {
-    return a == b || (a != a && b != b);
-}
-
 struct DofRun {
     int first;
     int last;
     double value;
-    // Exact comparison: -0.0 equals 0.0, and a NaN run equals a NaN run of the same DOFs.
-    bool operator==(const DofRun& other) const {
-        return first == other.first && last == other.last && SameValue(value, other.value);
-    }
 };
 
 struct DofGroup {
@@ -56,8 +49,7 @@ std::vector<DofRun> Runs(const LbcLocation& location) {
     for (int j = 0; j < kDofs; ++j) {
         if (IsFree(values[j])) {
             start = j + 1;
-        } else if (j == kDofs - 1 || IsFree(values[j + 1]) ||
-                   !SameValue(values[j + 1], values[j])) {
+        } else if (j == kDofs - 1 || IsFree(values[j + 1]) || values[j + 1] != values[j]) {
             runs.push_back({start + 1, j + 1, values[j]});
             start = j + 1;
         }
@@ -65,8 +57,14 @@ std::vector<DofRun> Runs(const LbcLocation& location) {
     return runs;
 }
 
+// The key under which equal runs meet (-0.0 meets 0.0).
+std::tuple<int, int, double> RunKey(const DofRun& run) {
+    return {run.first, run.last, run.value == 0.0 ? 0.0 : run.value};
+}
+
 std::vector<DofGroup> Groups(FeModel* model, AttAccessProxy<LbcManager>& constraint) {
     std::vector<DofGroup> groups;
+    std::map<std::tuple<int, int, double>, size_t> groupOfRun;
     DistributedLbc locations = constraint.GetDistributedLbc();
     locations.Rewind();
     for (int i = 0; i < locations.NumLocations(); ++i) {
@@ -75,12 +73,14 @@ std::vector<DofGroup> Groups(FeModel* model, AttAccessProxy<LbcManager>& constra
             continue;
         }
         for (const DofRun& run : Runs(node)) {
-            auto found = std::find_if(groups.begin(), groups.end(),
-                                      [&](const DofGroup& group) { return group.run == run; });
-            if (found == groups.end()) {
+            // A NaN equals nothing, not even itself: every NaN run starts a group.
+            const bool isNaN = run.value != run.value;
+            const auto found = isNaN ? std::make_pair(groupOfRun.end(), true)
+                                     : groupOfRun.emplace(RunKey(run), groups.size());
+            if (found.second) {
                 groups.push_back({run, {node.GetId()}});
             } else {
-                found->nodes.push_back(node.GetId());
+                groups[found.first->second].nodes.push_back(node.GetId());
             }
         }
     }

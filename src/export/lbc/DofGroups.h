@@ -11,7 +11,8 @@ class wabDeck;
 //
 // Each node's prescribed DOFs ("DOF1" .. "DOF6"; -777777 or a DOF the constraint lacks is free,
 // NaN is prescribed) are cut into runs of neighbouring DOFs with the same value (compared
-// exactly; -0.0 equals 0.0). Every distinct run (first DOF, last DOF, value) becomes a group g
+// exactly, as doubles: -0.0 equals 0.0, a NaN equals nothing, so each NaN DOF is a run and a
+// group of its own). Every distinct run (first DOF, last DOF, value) becomes a group g
 // in the order first met, holding the nodes that have it, and is written as
 //     " BC_NSET<k>_<g>, <first %10d>, <last %10d>, <value>"
 //     "*NSET, NSET=BC_NSET<k>_<g>"

@@ -1,6 +1,7 @@
 #include "export/lbc/wabConstraints.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "export/deck/DeckText.h"
@@ -183,6 +184,7 @@ void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations, 
 // The nodes of the edge locations, each once, in the order first met.
 std::vector<int> EdgeNodes(FeModel* model, DistributedLbc& locations) {
     std::vector<int> nodes;
+    std::unordered_set<int> seen;
     locations.Rewind();
     for (int i = 0; i < locations.NumLocations(); ++i) {
         const LbcLocation edge = locations.GetNextLocation();
@@ -198,7 +200,7 @@ std::vector<int> EdgeNodes(FeModel* model, DistributedLbc& locations) {
         abqEdgeNodes(element.GetElementType().c_str(), element.GetNodeIds(),
                      edge.GetFaceOrEdge() + 1, count, edgeNodes);
         for (int k = 0; k < count; ++k) {
-            if (std::find(nodes.begin(), nodes.end(), edgeNodes[k]) == nodes.end()) {
+            if (seen.insert(edgeNodes[k]).second) {
                 nodes.push_back(edgeNodes[k]);
             }
         }

@@ -86,6 +86,7 @@ TEST_F(StepBlockTest, PreloadsWithoutValues) {
               "*STEP, NAME=Hot\nHot\n*STATIC\n"
               "**%\n**% Pre-Load node temperatue\n**%\n"
               "**%\n**% Pre-Load nodal force\n**%\n*CLOAD\n"
+              "**%\n**% Number of Constraints =          0 in current step\n**%\n"
               "**%\n**% Number of Loads =          0 in current step\n**%\n*END STEP\n");
 }
 
@@ -122,6 +123,7 @@ TEST_F(StepBlockTest, PreloadFilesThatAreNotThere) {
         LoadModel();
         EXPECT_EQ(Block(),
                   "*STEP, NAME=Hot\nHot\n*STATIC\n"
+                  "**%\n**% Number of Constraints =          0 in current step\n**%\n"
                   "**%\n**% Number of Loads =          0 in current step\n**%\n*END STEP\n");
         for (const std::string& line : c.logged) {
             EXPECT_TRUE(Logged(line)) << logged.str();

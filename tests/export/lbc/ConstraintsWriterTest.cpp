@@ -276,11 +276,10 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
         if (c.text != nullptr) {
             EXPECT_EQ(text, c.text) << c.what;
         } else {
-            EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_1\n         4,          5\n"),
-                      std::string::npos)
-                << c.what << "\n"
-                << text;
-            EXPECT_EQ(text.find("BC_NSET3_2"), std::string::npos) << c.what << "\n" << text;
+            // A NaN equals nothing: one run and one group per NaN DOF.
+            EXPECT_NE(text.find(",          2,          2, "), std::string::npos) << text;
+            EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_4\n         5\n"), std::string::npos) << text;
+            EXPECT_EQ(text.find("BC_NSET3_5"), std::string::npos) << text;
         }
     }
 }

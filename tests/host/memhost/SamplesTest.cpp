@@ -136,9 +136,14 @@ TEST(SamplesTest, CantileverReadsBackThroughTheHostInterfaces) {
         EXPECT_STREQ(step->GetName(), "Step-1");
         EXPECT_STREQ(stepTable->GetName(), "General Analysis Step");
 
-        Own<ILbcGroup> constraints(solution->GetLbcGroup(2));
+        // The fixed end belongs to the step, not to the solution.
+        Own<ILbcGroup> solutionConstraints(solution->GetLbcGroup(2));
+        EXPECT_EQ(SampleReader::Names(*solutionConstraints), std::vector<std::string>{});
+        Own<ILbcGroup> constraints(step->GetLbcGroup(2));
         EXPECT_EQ(SampleReader::Names(*constraints),
                   std::vector<std::string>{"Fixed End/fixedConstraint"});
+        Own<IDistributedLbc> held(Own<ILbc>(constraints->GetLbc(0))->GetDistribution());
+        EXPECT_EQ(held->GetNumLocations(), 9);
         Own<ILbcGroup> loads(step->GetLbcGroup(1));
         ASSERT_EQ(SampleReader::Names(*loads),
                   std::vector<std::string>{"Tip Force/magnitudeDirectionForce"});
@@ -204,6 +209,10 @@ TEST(SamplesTest, ShellPlateReadsBackThroughTheHostInterfaces) {
         EXPECT_EQ(SampleReader::Names(*loads),
                   std::vector<std::string>{"Uniform Pressure/2D3DFaceNormalPressure"})
             << step->GetName();
+        Own<ILbcGroup> constraints(step->GetLbcGroup(2));
+        EXPECT_EQ(SampleReader::Names(*constraints),
+                  std::vector<std::string>{"Clamped Edges/fixedConstraint"})
+            << step->GetName();
     }
     Own<IStep> first(solution->GetStep(0));
     Own<ILbcGroup> loads(first->GetLbcGroup(1));
@@ -222,10 +231,12 @@ TEST(SamplesTest, ShellPlateReadsBackThroughTheHostInterfaces) {
     EXPECT_DOUBLE_EQ(location->GetValue(0), 10.0);
     EXPECT_DOUBLE_EQ(location->GetValue(1), -777777.0);
 
-    Own<ILbcGroup> constraints(solution->GetLbcGroup(2));
+    Own<ILbcGroup> constraints(first->GetLbcGroup(2));
     Own<ILbc> clamped(constraints->GetLbc(0));
     Own<ITargetSet> edges(clamped->GetTargetSet(0));
     EXPECT_EQ(edges->GetNumNodes(), 28);
+    Own<IDistributedLbc> held(clamped->GetDistribution());
+    EXPECT_EQ(held->GetNumLocations(), 28);
 }
 
 }  // namespace
