@@ -52,8 +52,7 @@ class ScriptedMeshChecker : public PelmorOrvia::AbaqusMeshChecker {
     Findings findings_;
 };
 
-// A solution checker with no findings: the sample keeps its constraint at the solution level,
-// which the step rules do not count.
+// A solution checker with no findings, so that the verdict is the scripted mesh checker's alone.
 class QuietSolutionChecker : public PelmorOrvia::AbaqusSolutionChecker {
   public:
     using AbaqusSolutionChecker::AbaqusSolutionChecker;

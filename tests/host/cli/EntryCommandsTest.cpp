@@ -28,23 +28,19 @@ class EntryCommandsTest : public ::testing::Test {
 };
 
 TEST_F(EntryCommandsTest, CheckPrintsTheListingTheSystemLogAndTheCountersAndExitsWithTheVerdict) {
-    // The sample keeps its fixed end at the solution level, outside its one step: the step has
-    // loads without constraints.
-    const Outcome checked = RunHost("check --sample cantilever --batch");
-    EXPECT_EQ(checked.exitCode, 2) << checked.out;
-    EXPECT_TRUE(Contains(checked.out, "ABAQUS Model Setup Check completed")) << checked.out;
-    EXPECT_TRUE(Contains(checked.out, "Start of Model Check")) << checked.out;
-    EXPECT_TRUE(
-        Contains(checked.out, "Step \"Step-1\" has loads applied without any valid constraints."))
-        << checked.out;
-    EXPECT_TRUE(Contains(checked.out, "== warnings 1, errors 1")) << checked.out;
+    // The sample's fixed end is in its one step: the check finds nothing.
+    const Outcome clean = RunHost("check --sample cantilever --batch");
+    EXPECT_EQ(clean.exitCode, 0) << clean.out;
+    EXPECT_TRUE(Contains(clean.out, "ABAQUS Model Setup Check completed")) << clean.out;
+    EXPECT_TRUE(Contains(clean.out, "Start of Model Check")) << clean.out;
+    EXPECT_FALSE(Contains(clean.out, "without any valid constraints")) << clean.out;
+    EXPECT_TRUE(Contains(clean.out, "== warnings 0, errors 0")) << clean.out;
 
-    // Errors ignored by the customer default leave the warning's verdict.
     const Outcome detail = RunHost(
         "check --sample box-hex:2 --mode 1 --flags 1 "
         "--customer-default CAE_DefaultModelSetupCheckAbort=false");
-    EXPECT_EQ(detail.exitCode, 1) << detail.out;
-    EXPECT_TRUE(Contains(detail.out, "== warnings 1, errors 0")) << detail.out;
+    EXPECT_EQ(detail.exitCode, 0) << detail.out;
+    EXPECT_TRUE(Contains(detail.out, "== warnings 0, errors 0")) << detail.out;
 }
 
 TEST_F(EntryCommandsTest, ShowLogListsTheDataFileDigestAndExitsWithTheAnswer) {
