@@ -7,21 +7,6 @@
 
 namespace PelmorOrvia {
 
-// Nodes and coordinate systems.
-int UploadNodes(AbaqusImporter&) {
-    return 0;
-}
-
-// *ORIENTATION coordinate systems.
-int UploadOrientations(AbaqusImporter&) {
-    return 0;
-}
-
-// Beam sections.
-int UploadBeamSections(AbaqusImporter&) {
-    return 0;
-}
-
 // Materials.
 int UploadMaterials(AbaqusImporter&) {
     return 0;

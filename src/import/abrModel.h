@@ -64,6 +64,9 @@ class abrModel {
     // The analysis type text the element passes decided ("Structural" until they do).
     const std::string& GetAnalysisType() const { return elements.AnalysisTypeName(); }
 
+    // A copy of the stored *SYSTEM record at the 0-based position (an empty one out of range).
+    abrSystem SystemAt(int i) const { return nodes.SystemAt(i); }
+
     // Which module-made simulation objects belong to which step.
     void AddStepSsmo(int step, int ssmoId) { stepObjects_.emplace_back(step, ssmoId); }
     // The ids of the pairs of that step, in the order they were added.

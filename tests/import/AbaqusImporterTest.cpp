@@ -8,6 +8,9 @@
 #include "ImportDeckFixture.h"
 #include "import/AbaqusImporter.h"
 #include "import/ProcessImportListing.h"
+#include "memhost/MemMaster.h"
+#include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
+#include "pelmor_api/model/FeModel.h"
 #include "reader/listing/ImportListing.h"
 
 using PelmorOrvia::AbaqusImporter;
@@ -27,6 +30,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     }
     return text;
 }
+
+constexpr int kImportNewMode = 2;
 
 const Calls kUpToSets = {"UploadNodes",        "UploadBeamSections",           "UploadMaterials",
                          "UploadOrientations", "UploadPhysicalPropertyTables", "UploadElements",
@@ -62,9 +67,19 @@ class AbaqusImporterTest : public ImportDeckFixture {
 TEST_F(AbaqusImporterTest, ASmallDeckGivesTheListingBesideIt) {
     db->Services().environment["KESTI_FULL_VERSION"] = "2606.1";
     const std::string deck = Write("model.final.inp", BrickDeckText());
-    auto importer = ParseDeck(deck);
+    PelmorOrvia::FeModel::ReleaseProcessWideObjects();
+    Memhost::MemMaster master{db};
+    PelmorOrvia::AbaqusBeamDataBuilder beams;
+    auto model =
+        std::make_unique<PelmorOrvia::FeModel>(&master, &beams, kImportNewMode, "", "", "", "", "",
+                                               "", nullptr, -1, false, 0, false, true);
+    auto importer = ParseDeck(deck, model.get());
     EXPECT_EQ(importer->Upload(false, false, false), 0);
     importer->Listing().Close();
+    EXPECT_EQ(importer->nodeCount, 8);
+    importer.reset();
+    model.reset();
+    PelmorOrvia::FeModel::ReleaseProcessWideObjects();
     EXPECT_FALSE(Exists(dir + "/model.final.inp_inc"));
     const std::string listing = Replaced(Read(dir + "/model.final.lis"), dir, "<dir>");
     EXPECT_EQ(listing, Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/model.final.lis"));

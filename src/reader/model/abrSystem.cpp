@@ -15,7 +15,25 @@ void abrSystem::Clear() {
 
 abr3DVector abrSystem::Point(int index) const {
     const std::size_t first = static_cast<std::size_t>(index) * 3;
+    if (index < 0 || first + 3 > values_.size()) {
+        return abr3DVector();
+    }
     return abr3DVector(values_[first], values_[first + 1], values_[first + 2]);
+}
+
+abr3DVector abrSystem::ThirdPoint() const {
+    if (values_.size() >= 9) {
+        return Point(2);
+    }
+    if (values_.size() != 6) {
+        return abr3DVector();
+    }
+    const abr3DVector a = Point(0);
+    const abrVector d = Point(1).Minus(a);
+    const double length = d.Norm();
+    // Coincident points leave u at zero; the frame built from them reports them.
+    const abrVector u = length > 0.0 ? d.DividedBy(length) : abrVector(3);
+    return abr3DVector::FromVector(a.Plus(abr3DVector(-u.At(1), u.At(0), 0.0)));
 }
 
 int abrSystem::Check(ImportListing& listing) {
@@ -23,19 +41,8 @@ int abrSystem::Check(ImportListing& listing) {
         return 0;
     }
     const abr3DVector a = Point(0);
-    const abr3DVector b = Point(1);
-    abr3DVector c;
-    if (values_.size() >= 9) {
-        c = Point(2);
-    } else if (values_.size() == 6) {
-        const abrVector d = b.Minus(a);
-        const double length = d.Norm();
-        // Coincident points leave u at zero; the frame below reports them.
-        const abrVector u = length > 0.0 ? d.DividedBy(length) : abrVector(3);
-        c = abr3DVector::FromVector(a.Plus(abr3DVector(-u.At(1), u.At(0), 0.0)));
-    }
     origin_ = a;
-    rotation_ = abr3DMatrix::FromThreePoints(a, b, c, listing);
+    rotation_ = abr3DMatrix::FromThreePoints(a, Point(1), ThirdPoint(), listing);
     return 0;
 }
 

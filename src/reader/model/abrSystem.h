@@ -37,14 +37,16 @@ class abrSystem {
     int Check(ImportListing& listing);
 
     const std::vector<double>& Values() const { return values_; }
+    // Point 0 (A), 1 (B) or 2 (C) of the values; (0, 0, 0) for a point the values do not hold.
+    abr3DVector Point(int index) const;
+    // Point C as given, or, with two points only, the one derived as Check derives it.
+    abr3DVector ThirdPoint() const;
     const abr3DVector& Origin() const { return origin_; }
     const abr3DMatrix& Rotation() const { return rotation_; }
     int CoordinateType() const { return coordinateType_; }
     void SetCoordinateType(int type) { coordinateType_ = type; }
 
   private:
-    abr3DVector Point(int index) const;
-
     int defined_ = 0;
     std::vector<double> values_;
     abr3DVector origin_;

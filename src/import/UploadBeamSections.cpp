@@ -1,0 +1,189 @@
+// The beam cross sections of the deck (*BEAM SECTION, *BEAM GENERAL SECTION) as host sections:
+// the shape code picks the host type and the names of the data-line values; a name is set only
+// when its value exists. The beam section number is the section's id.
+//
+//   BOX "Box1", PIPE "Pipe", CIRC "Rod", RECT "Bar", L "L", HEX "Hexagonal", TRAPEZOID
+//   "Trapezoidal" (offset option 1), I "I" (offset option 1): an I without bottom flange
+//   (v[2] = v[4] = 0) is a "T", one without top flange (v[3] = v[5] = 0) a "T2"; both are
+//   made without stress-recovery points.
+//   Any other shape is general ("Key In"): area, moments and torsion and warping constants from
+//   the values (v[5] is not taken), or, without values, two warnings and all six set to 1.0.
+//
+// Eccentricities come from the section's centroid, the stress-recovery points C..F from its
+// section points. Sections without a beam number, and non-general ones without values, are left
+// out.
+
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/SectionManager.h"
+#include "reader/listing/ListingMessage.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kGeneralShape = 8;
+
+// A named value at a position of the data line.
+struct Dimension {
+    const char* name;
+    std::size_t position;
+};
+
+struct Shape {
+    int code;
+    const char* hostType;
+    bool offsetOption;
+    std::vector<Dimension> dimensions;
+};
+
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes = {
+        {1, "Box1", false, {{"w", 0}, {"h", 1}, {"tr", 2}, {"tb", 3}, {"tl", 4}, {"tt", 5}}},
+        {2, "Pipe", false, {{"ro", 0}, {"t", 1}}},
+        {5, "I", true, {{"od", 0}}},
+        {6, "Rod", false, {{"r", 0}}},
+        {7, "Bar", false, {{"w", 0}, {"h", 1}}},
+        {9, "L", false, {{"lv", 0}, {"lh", 1}, {"th", 2}, {"tv", 3}}},
+        {10, "Hexagonal", false, {{"ro", 0}, {"t", 1}}},
+        {11, "Trapezoidal", true, {{"wb", 0}, {"h", 1}, {"wt", 2}, {"o", 3}}},
+    };
+    return shapes;
+}
+
+// The I-section forms, the first that fits winning: the two positions that must be exactly 0,
+// the number of values needed, the host type, and the dimensions.
+struct ISectionForm {
+    std::size_t zeroA;
+    std::size_t zeroB;
+    std::size_t needed;
+    const char* hostType;
+    std::vector<Dimension> dimensions;
+};
+
+const std::vector<ISectionForm>& ISectionForms() {
+    static const std::vector<ISectionForm> forms = {
+        {2, 4, 5, "T", {{"w", 3}, {"h", 1}, {"tf", 5}, {"tw", 6}}},
+        {3, 5, 6, "T2", {{"w", 2}, {"h", 1}, {"tf", 4}, {"tw", 6}}},
+    };
+    return forms;
+}
+const std::vector<Dimension> kIDimensions = {{"wbf", 2}, {"wtf", 3}, {"h", 1},
+                                             {"tbf", 4}, {"ttf", 5}, {"tw", 6}};
+
+const std::vector<Dimension> kGeneralDimensions = {{"Area", 0},
+                                                   {"Iyy", 1},
+                                                   {"Izy", 2},
+                                                   {"Izz", 3},
+                                                   {"Torsion Constant", 4},
+                                                   {"Warping Constant", 6}};
+
+const char* const kRecoveryPoints[] = {
+    "Stress Recovery Point Cy", "Stress Recovery Point Cz", "Stress Recovery Point Dy",
+    "Stress Recovery Point Dz", "Stress Recovery Point Ey", "Stress Recovery Point Ez",
+    "Stress Recovery Point Fy", "Stress Recovery Point Fz",
+};
+
+void SetDimensions(Attributes& attributes, const std::vector<Dimension>& dimensions,
+                   const std::vector<double>& values) {
+    for (const Dimension& d : dimensions) {
+        if (d.position < values.size()) {
+            attributes.SetDouble(d.name, values[d.position]);
+        }
+    }
+}
+
+const Shape* ShapeOf(int code) {
+    for (const Shape& shape : Shapes()) {
+        if (shape.code == code) {
+            return &shape;
+        }
+    }
+    return nullptr;
+}
+
+// The I form the values fit, or null for the full I.
+const ISectionForm* ISectionFormOf(const std::vector<double>& v) {
+    for (const ISectionForm& form : ISectionForms()) {
+        if (v.size() >= form.needed && v[form.zeroA] == 0.0 && v[form.zeroB] == 0.0) {
+            return &form;
+        }
+    }
+    return nullptr;
+}
+
+void SetGeneral(AbaqusImporter& importer, const abrSection& section, Attributes& attributes) {
+    const std::vector<double>& values = section.Values();
+    if (!values.empty()) {
+        SetDimensions(attributes, kGeneralDimensions, values);
+        return;
+    }
+    WriteListingLine(
+        importer.Listing(),
+        TranslatedMessage(
+            "      ...WARNING : Missing Data for General ABAQUS Beam Cross Section %s.",
+            section.BeamProfile().name));
+    WriteListingLine(importer.Listing(),
+                     "      ...WARNING : ARBITRARY Cross Section is not supported yet. Proceed "
+                     "with Caution.");
+    for (const Dimension& d : kGeneralDimensions) {
+        attributes.SetDouble(d.name, 1.0);
+    }
+}
+
+}  // namespace
+
+int UploadBeamSections(AbaqusImporter& importer) {
+    SectionManager& manager =
+        Need(importer.model, "No model to import the beam sections into")->GetSectionManager();
+    for (int i = 0; i < importer.sections.Count(); ++i) {
+        const abrSection section = importer.sections.At(i);
+        const abrBeamProfile& profile = section.BeamProfile();
+        const std::vector<double>& values = section.Values();
+        if (profile.number < 1 || (values.empty() && profile.shapeCode != kGeneralShape)) {
+            continue;
+        }
+        Attributes attributes;
+        if (section.HasCentroid()) {
+            double y = 0.0;
+            double z = 0.0;
+            section.GetCentroid(y, z);
+            attributes.SetDouble("Eccentricity Y", y);
+            attributes.SetDouble("Eccentricity Z", z);
+        }
+        const Shape* shape = ShapeOf(profile.shapeCode);
+        const char* hostType = "Key In";
+        if (shape == nullptr) {
+            SetGeneral(importer, section, attributes);
+        } else {
+            hostType = shape->hostType;
+            if (shape->offsetOption) {
+                attributes.SetInteger("offset option", 1);
+            }
+            SetDimensions(attributes, shape->dimensions, values);
+        }
+        if (shape != nullptr && shape->code == 5) {
+            if (const ISectionForm* form = ISectionFormOf(values)) {
+                SetDimensions(attributes, form->dimensions, values);
+                manager.Add(form->hostType, profile.number, profile.name, attributes);
+                continue;
+            }
+            SetDimensions(attributes, kIDimensions, values);
+        }
+        const std::vector<double>& points = section.SectionPoints();
+        for (std::size_t p = 0; p < points.size() && p < std::size(kRecoveryPoints); ++p) {
+            attributes.SetDouble(kRecoveryPoints[p], points[p]);
+        }
+        manager.Add(hostType, profile.number, profile.name, attributes);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

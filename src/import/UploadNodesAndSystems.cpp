@@ -1,0 +1,178 @@
+// The nodes of the deck and its coordinate systems.
+//
+// UploadNodes: *SYSTEM records get the labels
+// 1..s in stored order, *TRANSFORM records s+1..s+t; each node carries the *SYSTEM of its block
+// as reference system and the first transform whose node set holds it as displacement system.
+// Nodes go block by block, ascending within a block, through the manager's in-memory Add (no
+// duplicate check, no host call per node).
+//
+// A failure while the systems are made (a repeated label) writes " Error Occured during Nodes
+// importing. " to the listing and is thrown as that text.
+//
+// A *SYSTEM given with points A and B only takes the third point the reader derived for its
+// nodes, so the system made here and the node coordinates read under it agree.
+//
+// UploadOrientations: every *ORIENTATION record becomes a named system labelled counter + n (n
+// counting the records so far, this one included; the counter then moves past them all, so
+// the label s + t + 1 is never used). SYSTEM=CYLINDRICAL gives kind 1, SPHERICAL 2, anything
+// else 0. A cylindrical or spherical record's frame has its origin at the first point and its z
+// axis towards the second (an axis along global x leaves no x axis: the frame is degenerate).
+// The record's angle turns the frame about its local direction. The orientation maps hold,
+// by name, the label and kind of the last record of that name.
+
+#include <unordered_map>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/Need.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kNodesFailed = " Error Occured during Nodes importing. ";
+
+std::vector<double> Components(const abrVector& v) {
+    return {v.At(0), v.At(1), v.At(2)};
+}
+
+std::vector<double> Row(const abr3DMatrix& m, int row) {
+    return {m.At(row, 0), m.At(row, 1), m.At(row, 2)};
+}
+
+void AddSystems(AbaqusImporter& importer, CsysManager& systems) {
+    for (int k = 0; k < importer.nodes.SystemCount(); ++k) {
+        const abrSystem system = importer.SystemAt(k);
+        const abr3DVector a = system.Point(0);
+        const abrVector x = system.Point(1).Minus(a);
+        const abrVector y = system.ThirdPoint().Minus(a);
+        systems.Add(importer.coordinateSystemLabel, system.CoordinateType() - 1, Components(a),
+                    Components(x), Components(y), Components(abr3DVector::Cross(x, y)));
+        ++importer.coordinateSystemLabel;
+    }
+    for (int k = 0; k < importer.nodes.TransformCount(); ++k) {
+        abrTransform& transform = importer.nodes.TransformAt(k);
+        const abr3DMatrix axes = importer.nodes.TransformMatrix(transform);
+        systems.Add(importer.coordinateSystemLabel, abrNodePart::TransformType(transform),
+                    Components(abrNodePart::TransformOrigin(transform)), Row(axes, 0), Row(axes, 1),
+                    Row(axes, 2));
+        transform.SetNumber(importer.coordinateSystemLabel);
+        ++importer.coordinateSystemLabel;
+    }
+}
+
+// Node id -> the label of the first transform whose NSET holds it.
+std::unordered_map<int, int> DisplacementSystems(const abrNodePart& nodes) {
+    std::unordered_map<int, int> labels;
+    for (int k = 0; k < nodes.TransformCount(); ++k) {
+        const abrTransform& transform = nodes.TransformAt(k);
+        abrParameterValue nset;
+        if (transform.Parameters().Get(PARAM_NSET, nset) != 1) {
+            continue;
+        }
+        const abrNodeSet* set = nodes.NodeSetByName(nset.text);
+        if (set == nullptr) {
+            continue;
+        }
+        for (int id : set->Ids()) {
+            labels.emplace(id, transform.Number());
+        }
+    }
+    return labels;
+}
+
+int OrientationKind(const abrSection& orientation) {
+    abrParameterValue system;
+    if (orientation.Parameters().Get(PARAM_SYSTEM, system) != 1) {
+        return 0;
+    }
+    const std::string text = system.text;
+    return text == "CYLINDRICAL" ? 1 : text == "SPHERICAL" ? 2 : 0;
+}
+
+std::string OrientationName(const abrSection& orientation) {
+    abrParameterValue name;
+    return orientation.Parameters().Get(PARAM_NAME, name) == 1 ? std::string(name.text)
+                                                               : std::string();
+}
+
+}  // namespace
+
+int UploadNodes(AbaqusImporter& importer) {
+    FeModel& model = *Need(importer.model, "No model to import the nodes into");
+    importer.coordinateSystemLabel = 1;
+    try {
+        AddSystems(importer, model.GetCsysManager());
+    } catch (...) {
+        WriteListingLine(importer.Listing(), TranslatedMessage(kNodesFailed));
+        throw Exception(kNodesFailed);
+    }
+
+    const std::unordered_map<int, int> displacement = DisplacementSystems(importer.nodes);
+    NodeManager& nodes = model.GetNodeManager();
+    const Attributes none;
+    for (int b = 0; b < importer.nodes.NodeBlockCount(); ++b) {
+        const abrNodeBlock& block = importer.nodes.NodeBlockAt(b);
+        const int reference = block.SystemNumber();
+        for (const abrNode& node : block.Nodes()) {
+            const auto found = displacement.find(node.Id());
+            const int moved = found != displacement.end() ? found->second : 0;
+            const double coordinates[3] = {node.X(), node.Y(), node.Z()};
+            if (reference > 0 || moved > 0) {
+                nodes.Add(node.Id(), coordinates, none, reference, moved, false);
+            } else {
+                nodes.Add(node.Id(), coordinates, none, false);
+            }
+            ++importer.nodeCount;
+        }
+    }
+    return 0;
+}
+
+int UploadOrientations(AbaqusImporter& importer) {
+    CsysManager& systems =
+        Need(importer.model, "No model to import the orientations into")->GetCsysManager();
+    const int count = importer.sections.OrientationCount();
+    for (int i = 0; i < count; ++i) {
+        const abrSection orientation = importer.sections.OrientationAt(i);
+        const std::string name = OrientationName(orientation);
+        const int kind = OrientationKind(orientation);
+        double first[3] = {};
+        double second[3] = {};
+        orientation.GetOrientationPoints(first, second);
+        abr3DVector a(first[0], first[1], first[2]);
+        abr3DVector b(second[0], second[1], second[2]);
+        abr3DVector origin;
+        if (kind != 0) {
+            origin = a;
+            const abrVector d = b.Minus(a);
+            const abrVector u =
+                abr3DVector::Cross(d.Normalized(), abr3DVector(1.0, 0.0, 0.0)).Normalized();
+            a = abr3DVector::FromAnyVector(abr3DVector::Cross(u, d).Normalized());
+            b = abr3DVector::FromAnyVector(u);
+        }
+        int axis = 1;
+        double angle = 0.0;
+        orientation.GetLocalAxisRotation(axis, angle);
+        const abr3DMatrix frame =
+            abr3DMatrix::FromThreePoints(abr3DVector(), a, b, importer.Listing());
+        const abr3DMatrix axes(abr3DMatrix::Rotation(axis, angle).Times(frame));
+        const int label = importer.coordinateSystemLabel + i + 1;
+        systems.Add(label, kind, name, Components(origin), Row(axes, 0), Row(axes, 1),
+                    Row(axes, 2));
+        importer.orientationLabels[name] = label;
+        importer.orientationKinds[name] = kind;
+    }
+    importer.coordinateSystemLabel += count;
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ImportModelFixture.h"
+#include "ThrownText.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/csys/Csys.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/mesh/NodeIterator.h"
+#include "pelmor_api/mesh/NodeManager.h"
+
+using PelmorOrvia::Csys;
+using Vector = std::vector<double>;
+
+namespace {
+
+void ExpectNear(const Vector& actual, const Vector& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i], expected[i], 1e-12) << "component " << i;
+    }
+}
+
+// A block without system (nodes 3..5), one under a *SYSTEM (1, 2), two transforms sharing node 4, a
+// cylindrical orientation along z and a rectangular one turned about its local z.
+const char* const kFramesDeck = R"(*HEADING
+frames
+*NODE
+3, 0., 0., 0.
+4, 1., 1., 1.
+5, 2., 2., 2.
+*SYSTEM
+10., 0., 0., 10., 1., 0., 9., 0., 0.
+*NODE
+1, 1., 0., 0.
+2, 2., 0., 0.
+*NSET, NSET=FIRST
+3, 4
+*NSET, NSET=SECOND
+4, 5
+*TRANSFORM, NSET=FIRST
+1., 0., 0., 0., 1., 0.
+*TRANSFORM, NSET=SECOND, TYPE=C
+0., 0., 0., 0., 0., 1.
+*ORIENTATION, NAME=CYL, SYSTEM=CYLINDRICAL
+0., 0., 0., 0., 0., 10.
+*ORIENTATION, NAME=TURNED
+1., 0., 0., 0., 1., 0.
+3, 90.
+)";
+
+}  // namespace
+
+class UploadNodesTest : public ImportModelFixture {
+  protected:
+    PelmorOrvia::CsysManager& Systems() { return model->GetCsysManager(); }
+    Csys& System(int label) { return *Systems().FindByLabel(label); }
+    // Reference and displacement systems of a node.
+    std::pair<int, int> NodeSystems(int id) {
+        PelmorOrvia::NodeIterator node = model->GetNodeManager().Find(id);
+        return {node.GetReferenceCsysId(), node.GetDisplacementCsysId()};
+    }
+};
+
+TEST_F(UploadNodesTest, SystemsTransformsAndOrientationsGetSeparateLabels) {
+    auto& importer = Parse(kFramesDeck);
+    EXPECT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+    EXPECT_EQ(importer.nodeCount, 5);
+    EXPECT_EQ(importer.coordinateSystemLabel, 4);
+    PelmorOrvia::UploadOrientations(importer);
+    EXPECT_EQ(importer.coordinateSystemLabel, 6);
+
+    // The *SYSTEM: origin A, x = B - A, y = C - A, z = x cross y; rectangular is type 0.
+    EXPECT_EQ(System(1).GetType(), 0);
+    ExpectNear(System(1).GetOrigin(), {10, 0, 0});
+    ExpectNear(System(1).GetXAxis(), {0, 1, 0});
+    ExpectNear(System(1).GetYAxis(), {-1, 0, 0});
+    ExpectNear(System(1).GetZAxis(), {0, 0, 1});
+    // Transforms: their type passed unchanged (R 0, C 1), their number the label.
+    EXPECT_EQ(System(2).GetType(), 0);
+    EXPECT_EQ(System(3).GetType(), 1);
+    EXPECT_EQ(importer.nodes.TransformAt(0).Number(), 2);
+    EXPECT_EQ(importer.nodes.TransformAt(1).Number(), 3);
+    // Orientations skip label 4.
+    EXPECT_FALSE(Systems().HasLabel(4));
+    EXPECT_EQ(importer.orientationLabels, (std::map<std::string, int>{{"CYL", 5}, {"TURNED", 6}}));
+    EXPECT_EQ(importer.orientationKinds, (std::map<std::string, int>{{"CYL", 1}, {"TURNED", 0}}));
+
+    // Nodes: the block's system as reference, the first transform holding them as displacement.
+    const struct {
+        int id;
+        int reference;
+        int displacement;
+    } nodes[] = {{1, 1, 0}, {2, 1, 0}, {3, 0, 2}, {4, 0, 2}, {5, 0, 3}};
+    for (const auto& n : nodes) {
+        SCOPED_TRACE(n.id);
+        EXPECT_EQ(NodeSystems(n.id), std::make_pair(n.reference, n.displacement));
+    }
+    double at[3] = {};
+    model->GetNodeManager().GetCoordinates(1, at);
+    ExpectNear({at[0], at[1], at[2]}, {10, 1, 0});
+}
+
+TEST_F(UploadNodesTest, OrientationFrames) {
+    auto& importer = Parse(kFramesDeck);
+    PelmorOrvia::UploadNodes(importer);
+    PelmorOrvia::UploadOrientations(importer);
+    // Cylindrical from (0,0,0) to (0,0,10): origin at the first point, z along the axis.
+    Csys& cylinder = System(5);
+    EXPECT_EQ(cylinder.GetType(), 1);
+    EXPECT_EQ(cylinder.GetName(), "CYL");
+    ExpectNear(cylinder.GetOrigin(), {0, 0, 0});
+    ExpectNear(cylinder.GetZAxis(), {0, 0, 1});
+    // The 90 degree turn about the local z axis.
+    Csys& turned = System(6);
+    ExpectNear(turned.GetXAxis(), {0, 1, 0});
+    ExpectNear(turned.GetYAxis(), {-1, 0, 0});
+    ExpectNear(turned.GetZAxis(), {0, 0, 1});
+}
+
+TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKeepsTheLast) {
+    auto& importer = Parse(R"(*NODE
+1, 0., 0., 0.
+*ORIENTATION, NAME=OR, SYSTEM=SPHERICAL
+0., 0., 0., 0., 0., 1.
+*ORIENTATION, NAME=OR
+1., 0., 0., 0., 1., 0.
+*ORIENTATION, NAME=ALONGX, SYSTEM=CYLINDRICAL
+0., 0., 0., 5., 0., 0.
+)");
+    EXPECT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+    // No systems: the collector's defaults.
+    EXPECT_EQ(NodeSystems(1), std::make_pair(0, 0));
+    PelmorOrvia::UploadOrientations(importer);
+    EXPECT_EQ(System(2).GetName(), "OR");
+    EXPECT_EQ(System(2).GetType(), 2);
+    EXPECT_EQ(System(3).GetName(), "OR");
+    EXPECT_EQ(importer.orientationLabels.at("OR"), 3);
+    EXPECT_EQ(importer.orientationKinds.at("OR"), 0);
+    // An axis along global x leaves no frame: the coincident points give the identity.
+    ExpectNear(System(4).GetZAxis(), {0, 0, 1});
+    ExpectNear(System(4).GetOrigin(), {0, 0, 0});
+}
+
+TEST_F(UploadNodesTest, ASystemOfTwoPointsTakesTheDerivedThirdPoint) {
+    auto& importer = Parse(R"(*SYSTEM
+1., 2., 3., 4., 2., 3.
+*NODE
+1, 0., 1., 0.
+)");
+    PelmorOrvia::UploadNodes(importer);
+    ExpectNear(System(1).GetYAxis(), {0, 1, 0});
+    ExpectNear(System(1).GetZAxis(), {0, 0, 3});
+    double at[3] = {};
+    model->GetNodeManager().GetCoordinates(1, at);
+    ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});
+}
+
+TEST_F(UploadNodesTest, ATakenSystemLabelEndsTheNodesWithTheListingLine) {
+    auto& importer = Parse(R"(*SYSTEM
+0., 0., 0., 1., 0., 0., 0., 1., 0.
+*NODE
+1, 0., 0., 0.
+)");
+    Systems().Add(1, 0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([&] { PelmorOrvia::UploadNodes(importer); }),
+              " Error Occured during Nodes importing. ");
+    EXPECT_EQ(importer.nodeCount, 0);
+    EXPECT_NE(Listing().find("\n Error Occured during Nodes importing. \n"), std::string::npos);
+}
