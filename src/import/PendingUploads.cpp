@@ -7,11 +7,6 @@
 
 namespace PelmorOrvia {
 
-// Materials.
-int UploadMaterials(AbaqusImporter&) {
-    return 0;
-}
-
 // Physical property tables.
 int UploadPhysicalPropertyTables(AbaqusImporter&) {
     return 0;

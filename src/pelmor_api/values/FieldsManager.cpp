@@ -67,8 +67,13 @@ Table* FieldsManager::AddField(const std::string& name,
 }
 
 Table* FieldsManager::Find(const std::string& name, int context) {
+    return Find(name, context, [](const Table&) { return true; });
+}
+
+Table* FieldsManager::Find(const std::string& name, int context,
+                           const std::function<bool(const Table&)>& accept) {
     for (Table& table : tables_) {
-        if (table.GetContext() == context && table.GetName() == name) {
+        if (table.GetContext() == context && table.GetName() == name && accept(table)) {
             return &table;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ class FieldsManager {
 
     // The first table of the context whose name equals the name exactly; null when none.
     Table* Find(const std::string& name, int context);
+    // As Find, among the tables the predicate accepts.
+    Table* Find(const std::string& name, int context,
+                const std::function<bool(const Table&)>& accept);
 
     // Sends every table of the context, in order: 0 when all were sent, -1 at the first that
     // was not.

@@ -1,0 +1,244 @@
+#include "import/MaterialUpload.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/CreepAndTestData.h"
+#include "import/TableBuilders.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/units/UnitsConverter.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/materials/abrMaterial.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kThermalConductivityQuantity = 23;
+constexpr int kSpecificHeatQuantity = 7;
+
+double ThermalValue(int quantity, double value) {
+    const bool thermal =
+        quantity == kThermalConductivityQuantity || quantity == kSpecificHeatQuantity;
+    return thermal ? UnitsConverter::Instance().ApplyBtuFactor(quantity, value) : value;
+}
+
+const char* const kStressStrain = "Stress-Strain";
+
+// The isotropic rows, in conversion order. No block answers "Reference Temperature", so
+// "RefTemp" is always unset. The "Stress-Strain" row is the plastic curve (PlasticCurve).
+const MaterialPropertyRow kIsotropicRows[] = {
+    {"Youngs Modulus", "YoungsModulus", "Temperature1", 3, "YoungsModulus", 86},
+    {"Poissons Ratio", "PoissonsRatio", "Temperature2", 3, "PoissonsRatio", 0},
+    {"Shear Modulus", "ShearModulus", "Temperature3", 3, "ShearModulus", 86},
+    {"Mass Density", "MassDensity", "Temperature4", 3, "MassDensity", 13},
+    {"Thermal Expansion", "ThermalExpansion", "Temperature5", 3, "ThermalExpansion", 35},
+    {"Reference Temperature", "RefTemp", "Temperature6", 3, "RefTemp", 3},
+    {kStressStrain, "StressStrainCurve", "Strain", 87, "Stress", 86},
+    {"Thermal Conductivity", "ThermalConductivity", "Temperature8", 3, "ThermalConductivity", 23},
+    {"Specific Heat", "SpecificHeat", "Temperature9", 3, "SpecificHeat", 7},
+};
+
+// The plastic curve. Without temperatures: total strain against stress from (0, 0), each
+// plastic strain shifted by the elastic strain at first yield (s1 / E, 0 without a constant E),
+// and "Yield" the first stress. With temperatures: the (stress, strain, temperature) lines as
+// they stand, temperature the first independent column.
+void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
+                  const MaterialPropertyRow& row, const std::string& suffix,
+                  const std::string& tableName, double youngsModulus) {
+    if (material.IsTemperatureDependent(kStressStrain)) {
+        BuildTable3(importer, attributes, material.PropertyValues(kStressStrain),
+                    "Temperature_SS_data" + suffix, 3, row.column + suffix, row.columnQuantity,
+                    row.dependent + suffix, row.dependentQuantity, tableName, row.property, 0);
+        return;
+    }
+    std::vector<double> pairs = {0.0, 0.0};
+    double shift = 0.0;
+    for (int k = 1; k <= material.RowCount(kStressStrain); ++k) {
+        const double stress = material.TableValue(kStressStrain, k, 0);
+        const double strain = material.TableValue(kStressStrain, k, 1);
+        if (k == 1) {
+            attributes.SetDouble("Yield", stress);
+            shift = youngsModulus != 0.0 ? stress / youngsModulus : 0.0;
+        }
+        pairs.push_back(strain + shift);
+        pairs.push_back(stress);
+    }
+    BuildTable2(importer, attributes, std::move(pairs), row.column + suffix, row.columnQuantity,
+                row.dependent + suffix, row.dependentQuantity, tableName, row.property, 0);
+}
+
+// A failure-limit property and the 1-based position of its value in the block.
+struct FailureLimit {
+    const char* property;
+    std::size_t position;
+};
+
+const FailureLimit kFailStressLimits[] = {
+    {"MaxStressTension", 1}, {"MaxStressCompression", 2}, {"MaxInPlaneShearStress", 5}};
+const FailureLimit kFailStrainLimits[] = {
+    {"MaxStrainTension", 1}, {"MaxStrainCompression", 2}, {"MaxInPlaneShearStrain", 5}};
+
+template <std::size_t N>
+void SetLimits(Attributes& attributes, const std::vector<double>& values,
+               const FailureLimit (&limits)[N]) {
+    for (const FailureLimit& limit : limits) {
+        if (values.size() >= limit.position) {
+            attributes.SetDouble(limit.property, values[limit.position - 1]);
+        }
+    }
+}
+
+void FailureLimits(Attributes& attributes, const abrMaterial& material) {
+    if (material.HasProperty("Fail Stress")) {
+        const std::vector<double> values = material.PropertyValues("Fail Stress");
+        SetLimits(attributes, values, kFailStressLimits);
+        if (values.size() >= 6) {
+            // A zero tension or compression limit would make the interaction infinite: it is
+            // left unset then.
+            const double interaction =
+                values[5] * std::sqrt(std::pow(-1.0 / (values[0] * values[1]), 2));
+            if (std::isfinite(interaction)) {
+                attributes.SetDouble("TsaiWuInteraction", interaction);
+            }
+        }
+    }
+    if (material.HasProperty("Fail Strain")) {
+        SetLimits(attributes, material.PropertyValues("Fail Strain"), kFailStrainLimits);
+    }
+}
+
+// A family: the kind texts it takes (their beginning) and its conversion; a family without
+// conversion makes nothing (LAMIN, and the families still to come).
+struct MaterialFamily {
+    const char* prefix;
+    void (*convert)(AbaqusImporter&, const abrMaterial&, int, const std::string&, int);
+};
+
+const MaterialFamily kFamilies[] = {
+    {"ISO", UploadIsotropicMaterial},
+    {"ORTHO", nullptr},
+    {"ANISO", nullptr},
+    {"LAMIN", nullptr},
+    {"GASKET", nullptr},
+    {"HYPERELASTIC", nullptr},
+    {"HYPERFOAM", nullptr},
+};
+
+const MaterialFamily* FamilyOf(const std::string& kind) {
+    for (const MaterialFamily& family : kFamilies) {
+        if (kind.compare(0, std::string(family.prefix).size(), family.prefix) == 0) {
+            return &family;
+        }
+    }
+    return nullptr;
+}
+
+int MaterialNumber(const abrMaterial& material) {
+    abrParameterValue value;
+    material.Parameters().Get(PARAM_MATERIAL_NUMBER, value);
+    return value.intValue;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& taken : names) {
+        if (taken == name)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string MaterialSuffix(int position) {
+    return "_" + std::to_string(position);
+}
+
+bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
+                        const abrMaterial& material, const MaterialPropertyRow& row,
+                        const std::string& suffix, const std::string& tableName, double* constant) {
+    if (!material.HasProperty(row.label)) {
+        attributes.SetDouble(row.property, kUnsetValue);
+        return false;
+    }
+    if (!material.IsTemperatureDependent(row.label)) {
+        const double value = ThermalValue(row.dependentQuantity, material.PropertyValue(row.label));
+        attributes.SetDouble(row.property, value);
+        if (constant != nullptr)
+            *constant = value;
+        return true;
+    }
+    std::vector<double> pairs;
+    for (int k = 1; k <= material.RowCount(row.label); ++k) {
+        pairs.push_back(material.TableValue(row.label, k, 1));
+        pairs.push_back(ThermalValue(row.dependentQuantity, material.TableValue(row.label, k, 0)));
+    }
+    BuildTable2(importer, attributes, std::move(pairs), row.column + suffix, row.columnQuantity,
+                row.dependent + suffix, row.dependentQuantity, tableName, row.property, 0);
+    return false;
+}
+
+void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
+                             const std::string& name, int position) {
+    const std::string suffix = MaterialSuffix(position);
+    Attributes attributes;
+    double youngsModulus = 0.0;
+    for (const MaterialPropertyRow& row : kIsotropicRows) {
+        const std::string tableName = std::string("Table_") + row.label + "_" + suffix;
+        const bool plastic = std::string(row.label) == kStressStrain;
+        if (plastic && material.HasProperty(kStressStrain)) {
+            PlasticCurve(importer, attributes, material, row, suffix, tableName, youngsModulus);
+            continue;
+        }
+        double constant = 0.0;
+        if (ConvertPropertyRow(importer, attributes, material, row, suffix, tableName, &constant) &&
+            &row == &kIsotropicRows[0]) {
+            youngsModulus = constant;
+        }
+    }
+    FailureLimits(attributes, material);
+    if (material.HasProperty("Creep")) {
+        UploadCreep(importer, attributes, material);
+    }
+    importer.model->GetMaterialManager().Add("IsotropicMaterial", number, name, attributes, {},
+                                             false);
+}
+
+int UploadMaterials(AbaqusImporter& importer) {
+    importer.uploadedMaterialNames.clear();
+    importer.uploadedMaterialIds.clear();
+    int duplicates = 0;
+    const std::vector<abrMaterial>& materials = importer.materials.Materials();
+    for (std::size_t index = 0; index < materials.size(); ++index) {
+        const abrMaterial& material = materials[index];
+        const std::string name = material.GetName();
+        if (Contains(importer.uploadedMaterialNames, name)) {
+            ++duplicates;
+            continue;
+        }
+        const int number = MaterialNumber(material);
+        importer.uploadedMaterialNames.push_back(name);
+        importer.uploadedMaterialIds.push_back(number);
+        const MaterialFamily* family =
+            FamilyOf(ParameterText(material.Parameters(), PARAM_MATERIAL_CLASS));
+        if (family != nullptr && family->convert != nullptr) {
+            family->convert(importer, material, number, name, static_cast<int>(index) + 1);
+        }
+    }
+    if (duplicates > 0) {
+        importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
+                                     " materials with duplicated name have been skipped.\n");
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

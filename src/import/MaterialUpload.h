@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace PelmorOrvia {
+
+class AbaqusImporter;
+class Attributes;
+class abrMaterial;
+
+// What every material family of UploadMaterials shares.
+//
+// A property row names a reader label, the host property it fills, and the independent and
+// dependent columns (name and quantity id) of its table. ConvertPropertyRow fills the property
+// from the material: -777777.0 without a block for the label, the block's value when it is not
+// temperature-dependent, else a table of (temperature, value) rows built by BuildTable2 in
+// context 0 whose column names carry the material suffix. Conductivity (23) and specific-heat (7)
+// values, never temperatures, pass through the BTU factor.
+struct MaterialPropertyRow {
+    const char* label;
+    const char* property;
+    const char* column;
+    int columnQuantity;
+    const char* dependent;
+    int dependentQuantity;
+};
+
+// "_" + the material's 1-based position in the deck's material list.
+std::string MaterialSuffix(int position);
+
+// Writes the row's property into the attributes; tableName names the table of a
+// temperature-dependent block. Answers true, with the value, when it wrote a constant.
+bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
+                        const abrMaterial& material, const MaterialPropertyRow& row,
+                        const std::string& suffix, const std::string& tableName,
+                        double* constant = nullptr);
+
+// The isotropic family: the host material "IsotropicMaterial" of the material at position n.
+void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
+                             const std::string& name, int position);
+
+}  // namespace PelmorOrvia
