@@ -9,6 +9,7 @@
 #include "import/CreepAndTestData.h"
 #include "import/TableBuilders.h"
 #include "import/UploadOperation.h"
+#include "import/ViscoelasticUpload.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
@@ -209,6 +210,7 @@ void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& materi
     if (material.HasProperty("Creep")) {
         UploadCreep(importer, attributes, material);
     }
+    UploadViscoelastic(importer, attributes, material);
     importer.model->GetMaterialManager().Add("IsotropicMaterial", number, name, attributes, {},
                                              false);
 }

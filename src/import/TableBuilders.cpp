@@ -63,10 +63,6 @@ void AddAndBind(AbaqusImporter& importer, Attributes& attributes, const std::str
     attributes.SetTable(propertyName, table);
 }
 
-bool HasVariable(const Table::Variables& variables, const std::string& name) {
-    return variables.size() == 1 && variables.front().GetName() == name;
-}
-
 }  // namespace
 
 void BuildTable2(AbaqusImporter& importer, Attributes& attributes, std::vector<double> values,
@@ -76,8 +72,9 @@ void BuildTable2(AbaqusImporter& importer, Attributes& attributes, std::vector<d
     Table* made =
         importer.model->GetFieldsManager().Find(tableName, context, [&](const Table& table) {
             return table.GetType() == 0 && !table.GetHostTable() &&
-                   HasVariable(table.GetIndependentVariables(), independentName) &&
-                   HasVariable(table.GetDependentVariables(), dependentName);
+                   table.NumIndependentVariables() == 1 && table.NumDependentVariables() == 1 &&
+                   table.GetIndependentQuantity(0) == independentQuantity &&
+                   table.GetDependentQuantity(0) == dependentQuantity;
         });
     if (made != nullptr) {
         attributes.SetTable(propertyName, made);

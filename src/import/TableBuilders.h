@@ -15,9 +15,10 @@ class Attributes;
 // point are ignored; a list shorter than one data point still makes and binds an empty table.
 // Every variable is made with creation flag 0.
 //
-//   BuildTable2   pairs (independent, dependent). A table this builder made before under the
-//                 same name, context and variable names is bound instead of making a new one;
-//                 a table of that name made by anything else (other variables or type) is not.
+//   BuildTable2   pairs (independent, dependent). A table of the same name and context that a
+//                 builder made with one independent and one dependent variable of the same
+//                 quantities is bound instead of making a new one; a table of that name made by
+//                 anything else (other columns, type or a host table) is not.
 //   BuildTable3   triples (dependent, second independent, first independent): independent row
 //                 [v3i+2, v3i+1], dependent row [v3i].
 //   BuildTableN   n columns, the last independent, the others dependent.

@@ -122,8 +122,8 @@ TEST_F(CreepAndTestDataTest, TestDataBecomeStrainStressTablesNamedByPosition) {
     EXPECT_EQ(table->GetDependentValues(0), std::vector<double>{1.0});
     EXPECT_EQ(table->GetIndependentValues(1), std::vector<double>{0.2});
     EXPECT_EQ(table->GetDependentValues(1), std::vector<double>{2.0});
-    EXPECT_EQ(table->GetIndependentVariables()[0].GetName(), "strain");
-    EXPECT_EQ(table->GetDependentVariables()[0].GetName(), "stress");
+    EXPECT_EQ(table->GetIndependentQuantity(0), 87);
+    EXPECT_EQ(table->GetDependentQuantity(0), 86);
     // The stored block now holds (strain, stress) pairs.
     EXPECT_EQ(material.KindValues(PelmorOrvia::MATERIAL_UNIAXIAL_TEST_DATA),
               (std::vector<double>{0.1, 1.0, 0.2, 2.0, 3.0}));

@@ -70,15 +70,16 @@ class MaterialUploadTest : public ImportDeckFixture {
         }
         return rows;
     }
-    static std::vector<std::string> ColumnsOf(const Table* table) {
-        std::vector<std::string> names;
-        for (const auto& variable : table->GetIndependentVariables()) {
-            names.push_back(variable.GetName() + ":" + std::to_string(variable.GetQuantity()));
+    // The quantities of the columns, independent ones first.
+    static std::vector<int> ColumnsOf(const Table* table) {
+        std::vector<int> quantities;
+        for (int at = 0; at < table->NumIndependentVariables(); ++at) {
+            quantities.push_back(table->GetIndependentQuantity(at));
         }
-        for (const auto& variable : table->GetDependentVariables()) {
-            names.push_back(variable.GetName() + ":" + std::to_string(variable.GetQuantity()));
+        for (int at = 0; at < table->NumDependentVariables(); ++at) {
+            quantities.push_back(table->GetDependentQuantity(at));
         }
-        return names;
+        return quantities;
     }
 
     std::unique_ptr<PelmorOrvia::FeModel> model;
@@ -122,8 +123,7 @@ TEST_F(MaterialUploadTest, DuplicatesAreSkippedAndLaminaeRegisteredButPositionsK
     const Table* conductivity = AttributesOf(1).GetTable("ThermalConductivity");
     ASSERT_NE(conductivity, nullptr);
     EXPECT_EQ(conductivity->GetName(), "Table_Thermal Conductivity__4");
-    EXPECT_EQ(ColumnsOf(conductivity),
-              (std::vector<std::string>{"Temperature8_4:3", "ThermalConductivity_4:23"}));
+    EXPECT_EQ(ColumnsOf(conductivity), (std::vector<int>{3, 23}));
     EXPECT_EQ(RowsOf(conductivity), (Points{{20, 50}, {100, 40}}));
     const std::string listing = Listing();
     EXPECT_NE(listing.find("     Warning: total 1 materials with duplicated name have been "
@@ -140,8 +140,7 @@ TEST_F(MaterialUploadTest, TemperatureDependentElasticDataBecomesTablesAndGivesN
     const Table* youngs = attributes.GetTable("YoungsModulus");
     ASSERT_NE(youngs, nullptr);
     EXPECT_EQ(youngs->GetName(), "Table_Youngs Modulus__1");
-    EXPECT_EQ(ColumnsOf(youngs),
-              (std::vector<std::string>{"Temperature1_1:3", "YoungsModulus_1:86"}));
+    EXPECT_EQ(ColumnsOf(youngs), (std::vector<int>{3, 86}));
     EXPECT_EQ(RowsOf(youngs), (Points{{20, 200000}, {200, 100000}}));
     EXPECT_EQ(RowsOf(attributes.GetTable("PoissonsRatio")), (Points{{20, 0.25}, {200, 0.25}}));
     EXPECT_EQ(attributes.GetTable("ShearModulus")->GetName(), "Table_Shear Modulus__1");
@@ -194,7 +193,7 @@ TEST_F(MaterialUploadTest, ThePlasticCurveIsTotalStrainAgainstStress) {
 TEST_F(MaterialUploadTest, ATemperaturePlasticCurveNamesItsThreeColumns) {
     Upload("*MATERIAL, NAME=M\n*PLASTIC\n200., 0., 20.\n250., 0.1, 20.\n");
     EXPECT_EQ(ColumnsOf(AttributesOf(0).GetTable("StressStrainCurve")),
-              (std::vector<std::string>{"Temperature_SS_data_1:3", "Strain_1:87", "Stress_1:86"}));
+              (std::vector<int>{3, 87, 86}));
 }
 
 TEST_F(MaterialUploadTest, BtuUnitsScaleConductivitiesAndSpecificHeatsButNotTemperatures) {

@@ -42,12 +42,17 @@ class TableBuildersTest : public ::testing::Test {
         }
         return rows;
     }
-    static std::vector<std::string> Names(const Table::Variables& variables) {
-        std::vector<std::string> names;
-        for (const auto& variable : variables) {
-            names.push_back(variable.GetName() + ":" + std::to_string(variable.GetQuantity()));
+    // "quantity" of each independent variable, then of each dependent one after a "|".
+    static std::vector<int> Quantities(const Table& table) {
+        std::vector<int> quantities;
+        for (int at = 0; at < table.NumIndependentVariables(); ++at) {
+            quantities.push_back(table.GetIndependentQuantity(at));
         }
-        return names;
+        quantities.push_back(-1);
+        for (int at = 0; at < table.NumDependentVariables(); ++at) {
+            quantities.push_back(table.GetDependentQuantity(at));
+        }
+        return quantities;
     }
 
     PelmorOrvia::FeModel model;
@@ -62,26 +67,21 @@ TEST_F(TableBuildersTest, EachBuilderLaysOutItsColumnsAndIgnoresTrailingValues) 
         const char* what;
         Rows independent;
         Rows dependent;
-        std::vector<std::string> independentNames;
-        std::vector<std::string> dependentNames;
+        std::vector<int> quantities;
     };
     std::vector<Case> cases;
     Attributes list;
     PelmorOrvia::BuildTable2(importer, list, {1, 10, 2, 20, 3}, "T", 3, "E", 86, "two", "P2", 0);
-    cases.push_back({"two", {{1}, {2}}, {{10}, {20}}, {"T:3"}, {"E:86"}});
+    cases.push_back({"two", {{1}, {2}}, {{10}, {20}}, {3, -1, 86}});
     PelmorOrvia::BuildTable3(importer, list, {100, 0.01, 20, 200, 0.02, 20, 7, 8}, "Temp", 3,
                              "Strain", 87, "Stress", 86, "three", "P3", 0);
-    cases.push_back({"three",
-                     {{20, 0.01}, {20, 0.02}},
-                     {{100}, {200}},
-                     {"Temp:3", "Strain:87"},
-                     {"Stress:86"}});
+    cases.push_back({"three", {{20, 0.01}, {20, 0.02}}, {{100}, {200}}, {3, 87, -1, 86}});
     PelmorOrvia::BuildTableN(importer, list, {0, 1, 2, 3, 4, 5, 6}, 3, {"a", "b", "x"},
                              {10, 11, 12}, "n", "PN", 1);
-    cases.push_back({"n", {{2}, {5}}, {{0, 1}, {3, 4}}, {"x:12"}, {"a:10", "b:11"}});
+    cases.push_back({"n", {{2}, {5}}, {{0, 1}, {3, 4}}, {12, -1, 10, 11}});
     PelmorOrvia::BuildTableMN(importer, list, {1, 2, 3, 4, 5}, 2, {"d1", "d2"}, {86, 87}, 2,
                               {"i1", "i2"}, {3, 17}, "mn", "PMN", 1);
-    cases.push_back({"mn", {{3, 4}}, {{1, 2}}, {"i1:3", "i2:17"}, {"d1:86", "d2:87"}});
+    cases.push_back({"mn", {{3, 4}}, {{1, 2}}, {3, 17, -1, 86, 87}});
     const std::vector<int> contexts = {0, 0, 1, 1};
     const std::vector<std::string> properties = {"P2", "P3", "PN", "PMN"};
     for (std::size_t at = 0; at < cases.size(); ++at) {
@@ -92,8 +92,7 @@ TEST_F(TableBuildersTest, EachBuilderLaysOutItsColumnsAndIgnoresTrailingValues) 
         EXPECT_EQ(table->GetType(), 0);
         EXPECT_EQ(IndependentRows(*table), c.independent);
         EXPECT_EQ(DependentRows(*table), c.dependent);
-        EXPECT_EQ(Names(table->GetIndependentVariables()), c.independentNames);
-        EXPECT_EQ(Names(table->GetDependentVariables()), c.dependentNames);
+        EXPECT_EQ(Quantities(*table), c.quantities);
         EXPECT_EQ(list.GetType(properties[at]), 22);
         EXPECT_EQ(list.GetTable(properties[at]), table);
     }

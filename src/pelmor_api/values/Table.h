@@ -51,9 +51,6 @@ class Table {
     int NumRows() const;
     int NumIndependentVariables() const;
     int NumDependentVariables() const;
-    // The variables of a table the module built; empty for one read from the host.
-    const Variables& GetIndependentVariables() const { return independentVariables_; }
-    const Variables& GetDependentVariables() const { return dependentVariables_; }
     // Row access; a row outside the table throws Pelmor::Invariant.
     const Row& GetIndependentValues(int row) const;
     const Row& GetDependentValues(int row) const;

@@ -1,0 +1,243 @@
+#include "import/ViscoelasticUpload.h"
+
+#include <string>
+#include <vector>
+
+#include "import/TableBuilders.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "reader/materials/abrMaterial.h"
+#include "reader/materials/abrMaterialKind.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kTime = 17;
+constexpr int kFrequency = 83;
+constexpr int kAngle = 47;
+constexpr int kStress = 86;
+constexpr int kStrain = 87;
+constexpr int kCompliance = 90;
+
+// A table of BuildTableN: its name and its columns, the independent one last.
+struct TableLayout {
+    const char* name;
+    std::vector<std::string> columns;
+    std::vector<int> quantities;
+};
+
+const TableLayout kPronyTable = {"viscoelastic_timeprony_data",
+                                 {"Shear Relaxation Modulus", "Bulk Relaxation Modulus", "Time"},
+                                 {kStress, kStress, kTime}};
+const TableLayout kFrequencyTable = {
+    "viscoelastic_timefreq_data",
+    {"OmegaG (real)", "OmegaG (imaginary)", "OmegaK (real)", "OmegaK (imaginary)", "Frequency"},
+    {kAngle, kAngle, kAngle, kAngle, kFrequency}};
+
+// Test-data tables by format (0 shear, 1 bulk, 2 combined), for creep and for relaxation.
+const TableLayout kComplianceTables[] = {
+    {"Normalized_Shear_Compliance_data",
+     {"Normalized Shear Compliance", "Time"},
+     {kCompliance, kTime}},
+    {"Normalized_Bulk_Compliance_Data",
+     {"Normalized Bulk Compliance", "Time"},
+     {kCompliance, kTime}},
+    {"Normalized_Shear_Bulk_Compliance_Data",
+     {"Shear Compliance Modulus", "Bulk Compliance Modulus", "Time"},
+     {kCompliance, kCompliance, kTime}},
+};
+const TableLayout kRelaxationTables[] = {
+    {"Normalized_Shear_Relaxation_data", {"Normalized Shear Relaxation", "Time"}, {kStress, kTime}},
+    {"Normalized_Bulk_Relaxation_Data", {"Normalized Bulk Relaxation", "Time"}, {kStress, kTime}},
+    {"Normalized_Shear_Bulk_Relaxation_Data",
+     {"Shear Relaxation Modulus", "Bulk Relaxation Modulus", "Time"},
+     {kStress, kStress, kTime}},
+};
+
+// What the test-data step writes for one domain and test kind; properties by format.
+struct TestDataTarget {
+    const char* format;
+    const char* longTermShear;
+    const char* longTermBulk;
+    const char* properties[3];
+    const TableLayout* tables;
+};
+
+const TestDataTarget kTimeCreep = {"ViscoelasticTimeDefnCreepTestDataFormat",
+                                   "TimeDomainLongTermShearCompliance",
+                                   "TimeDomainLongTermBulkCompliance",
+                                   {"TimeNormalizedShearCompliance", "TimeNormalizedBulkCompliance",
+                                    "TimeShearBulkComplianceData"},
+                                   kComplianceTables};
+const TestDataTarget kTimeRelaxation = {
+    "ViscoelasticTimeDefnRelaxTestDataFormat",
+    "TimeDomainLongTermShearRelaxation",
+    "TimeDomainLongTermBulkRelaxation",
+    {"TimeNormalizedShearRelaxation", "TimeNormalizedBulkRelaxation",
+     "TimeShearBulkRelaxationData"},
+    kRelaxationTables};
+const TestDataTarget kFrequencyCreep = {
+    "ViscoelasticFrequencyDefnCreepTestDataFormat",
+    "FreqDomainLongTermShearCompliance",
+    "FreqDomainLongTermBulkCompliance",
+    {"FreqNormalizedShearCompliance", "FreqNormalizedBulkCompliance",
+     "FreqShearBulkComplianceData"},
+    kComplianceTables};
+const TestDataTarget kFrequencyRelaxation = {
+    "ViscoelasticFrequencyDefnRelaxTestDataFormat",
+    "FreqDomainLongTermShearRelaxation",
+    "FreqDomainLongTermBulkRelaxation",
+    {"FreqNormalizedShearRelaxation", "FreqNormalizedBulkRelaxation",
+     "FreqShearBulkRelaxationData"},
+    kRelaxationTables};
+
+// The test-data blocks in the order they are tried, with their format.
+struct TestDataBlock {
+    int kind;
+    int format;
+};
+const TestDataBlock kTestDataBlocks[] = {{MATERIAL_COMBINED_TEST_DATA, 2},
+                                         {MATERIAL_SHEAR_TEST_DATA, 0},
+                                         {MATERIAL_VOLUMETRIC_TEST_DATA, 1}};
+
+struct Viscoelastic {
+    AbaqusImporter& importer;
+    Attributes& attributes;
+    const abrMaterial& material;
+
+    bool Get(int id, abrParameterValue& value) const {
+        return material.Parameters().Get(id, value) == 1;
+    }
+    double Double(int id, double absent) const {
+        abrParameterValue value;
+        return Get(id, value) ? value.doubleValue : absent;
+    }
+    int Integer(int id, int absent) const {
+        abrParameterValue value;
+        return Get(id, value) ? value.intValue : absent;
+    }
+    std::string Text(int id) const { return ParameterText(material.Parameters(), id); }
+    std::vector<double> Data() const { return material.PropertyValues("Viscoelastic"); }
+
+    void Table(const TableLayout& layout, const char* property, std::vector<double> values) {
+        BuildTableN(importer, attributes, std::move(values),
+                    static_cast<int>(layout.columns.size()), layout.columns, layout.quantities,
+                    layout.name, property, 0);
+    }
+
+    void TestData(const TestDataTarget& target) {
+        for (const TestDataBlock& block : kTestDataBlocks) {
+            std::vector<double> values = material.KindValues(block.kind);
+            if (values.empty())
+                continue;
+            attributes.SetInteger(target.format, block.format);
+            if (block.format != 1) {
+                attributes.SetDouble(target.longTermShear, Double(PARAM_SHRINF, kUnsetValue));
+            }
+            if (block.format != 0) {
+                attributes.SetDouble(target.longTermBulk, Double(PARAM_VOLINF, kUnsetValue));
+            }
+            Table(target.tables[block.format], target.properties[block.format], std::move(values));
+            return;
+        }
+    }
+
+    void Formula() {
+        const std::vector<double> values = Data();
+        if (values.size() >= 2)
+            attributes.SetDoubles("FreqFormulaG1", {values[0], values[1]}, 0);
+        if (values.size() >= 3)
+            attributes.SetDouble("FreqFormulaAlpha", values[2]);
+        if (values.size() >= 5)
+            attributes.SetDoubles("FreqFormulaK1", {values[3], values[4]}, 0);
+        if (values.size() >= 6)
+            attributes.SetDouble("FreqFormulaBeta", values[5]);
+    }
+
+    void Tabular() {
+        const std::string preload = Text(PARAM_PRELOAD);
+        const bool uniaxial = preload == "UNIAXIAL";
+        if (uniaxial || preload == "VOLUMETRIC") {
+            attributes.SetInteger("ViscoelasticPreload", uniaxial ? 1 : 2);
+            const char* modulus = uniaxial ? "Uniaxial" : "Bulk";
+            BuildTableMN(
+                importer, attributes, Data(), 2,
+                {std::string(modulus) + " Loss Modulus", std::string(modulus) + " Storage Modulus"},
+                {kStress, kStress}, 2,
+                {"Frequency (f)", uniaxial ? "Uniaxial Nominal Strain" : "Volume Ratio"},
+                {kFrequency, kStrain},
+                uniaxial ? "Uniaxial_Loss_and_Storage_data" : "Bulk_Loss_and_Storage_data",
+                uniaxial ? "ViscoelasticUniaxialData" : "ViscoelasticBulkData", 0);
+            return;
+        }
+        attributes.SetInteger("ViscoelasticPreload", 0);
+        Table(kFrequencyTable, "ViscoelasticFreqTabularData", Data());
+    }
+
+    void Time() {
+        const std::string definition = Text(PARAM_TIME);
+        if (definition == "CREEPTESTDATA") {
+            attributes.SetInteger("ViscoelasticTimeDefn", 2);
+            TestData(kTimeCreep);
+        } else if (definition == "FREQUENCYDATA") {
+            attributes.SetInteger("ViscoelasticTimeDefn", 0);
+            Table(kFrequencyTable, "ViscoelasticTimeFreqTabularData", Data());
+        } else if (definition == "PRONY") {
+            attributes.SetInteger("ViscoelasticTimeDefn", 1);
+            Table(kPronyTable, "ViscoelasticPronyTimeParms", Data());
+        } else if (definition == "RELAXATIONTESTDATA") {
+            attributes.SetInteger("ViscoelasticTimeDefn", 3);
+            TestData(kTimeRelaxation);
+        }
+    }
+
+    void Frequency() {
+        const std::string definition = Text(PARAM_FREQUENCY);
+        if (definition == "CREEPTESTDATA") {
+            attributes.SetInteger("ViscoelasticFrequencyDefn", 2);
+            TestData(kFrequencyCreep);
+        } else if (definition == "FORMULA") {
+            attributes.SetInteger("ViscoelasticFrequencyDefn", 0);
+            Formula();
+        } else if (definition == "TABULAR") {
+            attributes.SetInteger("ViscoelasticFrequencyDefn", 4);
+            Tabular();
+        } else if (definition == "PRONY") {
+            attributes.SetInteger("ViscoelasticFrequencyDefn", 1);
+            Table(kPronyTable, "ViscoelasticPronyFreqParms", Data());
+        } else if (definition == "RELAXATIONTESTDATA") {
+            attributes.SetInteger("ViscoelasticFrequencyDefn", 3);
+            TestData(kFrequencyRelaxation);
+        }
+    }
+};
+
+}  // namespace
+
+void UploadViscoelastic(AbaqusImporter& importer, Attributes& attributes,
+                        const abrMaterial& material) {
+    Viscoelastic viscoelastic{importer, attributes, material};
+    const int domain = viscoelastic.Integer(PARAM_VISCOELASTIC_DOMAIN, 0);
+    if (domain != 1 && domain != 2)
+        return;
+    const double tolerance = viscoelastic.Double(PARAM_ERRTOL, 0.01);
+    const int nmax = viscoelastic.Integer(PARAM_NMAX, 13);
+    const std::string type = viscoelastic.Text(PARAM_TYPE);
+    if (type == "ISOTROPIC" || type == "TRACTION") {
+        attributes.SetInteger("ViscoelasticType", type == "ISOTROPIC" ? 0 : 1);
+    }
+    const bool time = domain == 1;
+    attributes.SetInteger("ViscoelasticDomain", domain);
+    attributes.SetDouble(time ? "TimeErrorTolerance" : "FreqErrorTolerance", tolerance);
+    attributes.SetInteger(time ? "TimeNMax" : "FreqNMax", nmax);
+    if (time) {
+        viscoelastic.Time();
+    } else {
+        viscoelastic.Frequency();
+    }
+}
+
+}  // namespace PelmorOrvia
