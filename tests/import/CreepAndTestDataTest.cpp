@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ImportDeckFixture.h"
+#include "MaterialDeckFixture.h"
 #include "import/AbaqusImporter.h"
 #include "import/CreepAndTestData.h"
 #include "import/UploadOperation.h"
@@ -17,33 +17,7 @@
 
 using PelmorOrvia::Attributes;
 
-namespace {
-
-class CreepAndTestDataTest : public ImportDeckFixture {
-  protected:
-    CreepAndTestDataTest() { FreshModel(); }
-
-    void FreshModel() {
-        importer.reset();
-        model.reset();
-        model = std::make_unique<PelmorOrvia::FeModel>(
-            nullptr, nullptr, PelmorOrvia::FeModel::kImportNewMode, "", "", "", "", "", "", nullptr,
-            -1, false, 0, false, false);
-    }
-    PelmorOrvia::AbaqusImporter& Parse(const std::string& materials) {
-        const std::string path = Write("deck.inp", BrickDeckText() + materials);
-        importer = std::make_unique<PelmorOrvia::AbaqusImporter>(path.c_str(), model.get());
-        testing::internal::CaptureStdout();
-        importer->ParseAndConvert();
-        out = testing::internal::GetCapturedStdout();
-        return *importer;
-    }
-
-    std::unique_ptr<PelmorOrvia::FeModel> model;
-    std::unique_ptr<PelmorOrvia::AbaqusImporter> importer;
-};
-
-}  // namespace
+using CreepAndTestDataTest = MaterialDeckFixture;
 
 TEST_F(CreepAndTestDataTest, TheCreepLawPicksTheFormulationAndItsConstants) {
     struct Case {

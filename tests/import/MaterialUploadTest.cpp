@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ImportDeckFixture.h"
+#include "MaterialDeckFixture.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/model/FeModel.h"
@@ -24,27 +24,8 @@ namespace {
 constexpr double kUnset = -777777.0;
 
 // Decks of materials parsed into an importer over a model without host, then UploadMaterials.
-class MaterialUploadTest : public ImportDeckFixture {
+class MaterialUploadTest : public MaterialDeckFixture {
   protected:
-    MaterialUploadTest() { FreshModel(); }
-
-    // A new model (and no importer), so that each case of a table starts from nothing.
-    void FreshModel() {
-        importer.reset();
-        model.reset();
-        model = std::make_unique<PelmorOrvia::FeModel>(
-            nullptr, nullptr, PelmorOrvia::FeModel::kImportNewMode, "", "", "", "", "", "", nullptr,
-            -1, false, 0, false, false);
-    }
-
-    PelmorOrvia::AbaqusImporter& Parse(const std::string& materials) {
-        const std::string path = Write("deck.inp", BrickDeckText() + materials);
-        importer = std::make_unique<PelmorOrvia::AbaqusImporter>(path.c_str(), model.get());
-        testing::internal::CaptureStdout();
-        importer->ParseAndConvert();
-        out = testing::internal::GetCapturedStdout();
-        return *importer;
-    }
     void Upload(const std::string& materials) {
         Parse(materials);
         EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
@@ -81,9 +62,6 @@ class MaterialUploadTest : public ImportDeckFixture {
         }
         return quantities;
     }
-
-    std::unique_ptr<PelmorOrvia::FeModel> model;
-    std::unique_ptr<PelmorOrvia::AbaqusImporter> importer;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ImportDeckFixture.h"
+#include "MaterialDeckFixture.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -20,24 +20,10 @@ namespace {
 
 // Isotropic materials with viscoelastic data, uploaded into a model without host; the
 // viscoelastic attributes follow the nine isotropic ones.
-class ViscoelasticUploadTest : public ImportDeckFixture {
+class ViscoelasticUploadTest : public MaterialDeckFixture {
   protected:
-    ViscoelasticUploadTest() { FreshModel(); }
-
-    void FreshModel() {
-        importer.reset();
-        model.reset();
-        model = std::make_unique<PelmorOrvia::FeModel>(
-            nullptr, nullptr, PelmorOrvia::FeModel::kImportNewMode, "", "", "", "", "", "", nullptr,
-            -1, false, 0, false, false);
-    }
     const Attributes& Upload(const std::string& materials) {
-        const std::string path = Write("deck.inp", BrickDeckText() + materials);
-        importer = std::make_unique<PelmorOrvia::AbaqusImporter>(path.c_str(), model.get());
-        testing::internal::CaptureStdout();
-        importer->ParseAndConvert();
-        out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
+        EXPECT_EQ(PelmorOrvia::UploadMaterials(Parse(materials)), 0);
         EXPECT_GE(model->GetMaterialManager().NumMaterials(), 1);
         return model->GetMaterialManager().cache(0, 0);
     }
@@ -71,9 +57,6 @@ class ViscoelasticUploadTest : public ImportDeckFixture {
         }
         return shown;
     }
-
-    std::unique_ptr<PelmorOrvia::FeModel> model;
-    std::unique_ptr<PelmorOrvia::AbaqusImporter> importer;
 };
 
 }  // namespace
