@@ -27,11 +27,4 @@ LoadCount writeNodeTemperatureConstraint(
 LoadCount writeContactInterference(const ConstraintStep& step,
                                    const ConstraintBlock& block);  // ContactInterference.cpp
 
-// Provisional until the face-number table and the region-name lookup of the surface writers
-// exist (ConstraintSeams.cpp): the face number unchanged; the region's name through the
-// constraint's region attribute.
-int faceNumberAsGiven(int family, int faceNumber, bool reversedWinding);
-int constraintRegionName(FeModel* model, AttAccessProxy<LbcManager> constraint,
-                         const std::string& attribute, std::string& name);
-
 }  // namespace PelmorOrvia

@@ -8,6 +8,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/elements/ElementFamily.h"
+#include "export/lbc/FaceNumber.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
@@ -171,6 +172,10 @@ void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations, 
             continue;
         }
         const int number = writers.faceNumber(family, face.GetFaceOrEdge() + 1, false);
+        if (number == kNoFace && !HasSides(family)) {
+            logNoFace(face.GetId(), face.GetFaceOrEdge() + 1);
+            continue;
+        }
         deck.writeInt(face.GetId()).writeText(",");
         if (HasSides(family)) {
             deck.writeText(number == 1 ? "SPOS" : "SNEG");
