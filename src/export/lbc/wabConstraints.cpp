@@ -9,6 +9,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/elements/ElementFamily.h"
 #include "export/lbc/FaceNumber.h"
+#include "export/lbc/LbcComments.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
@@ -94,39 +95,6 @@ constexpr KeywordRow kKeywordRows[] = {
 // Element families whose faces are the element's two sides (shells, axisymmetric solids).
 bool HasSides(int family) {
     return family >= 4 && family <= 11;
-}
-
-void LogSkippedConstraint(const std::string& name) {
-    GetAbaqusLogger()->Log(
-        HostServices::Translate("      Boundray condition set") + " " + name +
-        HostServices::Translate(
-            " is applied to geometry that is partially meshed or not meshed at all.") +
-        HostServices::Translate(" Skip it."));
-}
-
-void WriteComment(wabDeck& deck, const AttAccessProxy<LbcManager>& constraint) {
-    deck.writeText("**%\n**%Comment ")
-        .writeString(OneLine(constraint.GetName()))
-        .writeText(" (")
-        .writeString(OneLine(constraint.GetNeutralName()))
-        .writeText(")\n**%\n");
-}
-
-// The model-data comment lines of the constraint's "description" texts.
-void WriteDescription(wabDeck& deck, const AttAccessProxy<LbcManager>& constraint) {
-    if (!constraint.Has("description")) {
-        return;
-    }
-    const std::vector<std::string> texts = constraint.GetMultiString("description");
-    if (texts.empty()) {
-        return;
-    }
-    deck.writeText("**%\n");
-    for (const std::string& text : texts) {
-        for (const std::string& line : TextLines(text)) {
-            deck.writeText("**%").writeString(line).writeText("\n");
-        }
-    }
 }
 
 // "%10d," per id, eight to a line; a short last line ends too.
@@ -295,7 +263,7 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         DistributedLbc locations = constraint.GetDistributedLbc();
         if (locations.NumLocations() == 0) {
             if (!history) {
-                LogSkippedConstraint(constraint.GetName());
+                logSkippedLbc("      Boundray condition set", constraint.GetName());
             }
             continue;
         }
@@ -306,11 +274,11 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         const std::string typeName = constraint.GetNeutralName();
         const std::string setName = constraintSetName(constraint.GetName(), stepNumber);
         if (history) {
-            WriteComment(deck, constraint);
+            writeLbcComment(deck, constraint);
             count +=
                 WriteConstraintBlock(call, {constraint, count + 1, setName}, typeName, writers);
         } else {
-            WriteDescription(deck, constraint);
+            writeLbcDescription(deck, constraint);
             WriteConstraintSet(model, deck, locations, type, family, typeName, setName, writers);
             ++count;
         }

@@ -6,6 +6,7 @@
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/LbcComments.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -102,39 +103,6 @@ LoadWriters::Family FamilyOf(const std::string& typeName, const LoadWriters& wri
     return nullptr;
 }
 
-void LogSkippedLoad(const std::string& name) {
-    GetAbaqusLogger()->Log(
-        HostServices::Translate("      Load set") + " " + name +
-        HostServices::Translate(
-            " is applied to geometry that is partially meshed or not meshed at all.") +
-        HostServices::Translate(" Skip it."));
-}
-
-void WriteComment(wabDeck& deck, const AttAccessProxy<LbcManager>& load) {
-    deck.writeText("**%\n**%Comment ")
-        .writeString(OneLine(load.GetName()))
-        .writeText(" (")
-        .writeString(OneLine(load.GetNeutralName()))
-        .writeText(")\n**%\n");
-}
-
-// The model-data comment lines of the load's "description" texts.
-void WriteDescription(wabDeck& deck, const AttAccessProxy<LbcManager>& load) {
-    if (!load.Has("description")) {
-        return;
-    }
-    const std::vector<std::string> texts = load.GetMultiString("description");
-    if (texts.empty()) {
-        return;
-    }
-    deck.writeText("**%\n");
-    for (const std::string& text : texts) {
-        for (const std::string& line : TextLines(text)) {
-            deck.writeText("**%").writeString(line).writeText("\n");
-        }
-    }
-}
-
 // The load's keyword counted and its kind remembered; then its family writer's block.
 int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
                    const DistributedLbc& locations, const LoadWriters& writers) {
@@ -184,15 +152,15 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
         const DistributedLbc locations = load.GetDistributedLbc();
         if (locations.NumLocations() == 0) {
             if (!history) {
-                LogSkippedLoad(load.GetName());
+                logSkippedLbc("      Load set", load.GetName());
             }
             continue;
         }
         if (history) {
-            WriteComment(deck, load);
+            writeLbcComment(deck, load);
             count += WriteLoadBlock(call, load, locations, writers);
         } else {
-            WriteDescription(deck, load);
+            writeLbcDescription(deck, load);
             ++count;
         }
     }
