@@ -1,19 +1,176 @@
+#include <string>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
 #include "export/lbc/ConstraintFamilies.h"
+#include "export/lbc/DofRanges.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LoadComponentLines.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/ValueNodeSets.h"
+#include "export/lbc/wabConstraints.h"
+#include "pelmor_api/base/IntToString.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/services/HostServices.h"
+
+// The enforced displacements ("*BOUNDARY" blocks of prescribed non-zero displacements).
+//
+//   ranges      one value per translation for the whole set: the DOF range lines on the
+//               constraint set of the model data (writeDofRanges)
+//   directions  the magnitude "DOF3" along each node's direction: one line per node and
+//               non-zero component
+//                   "          5, 3, 3,  2.500000E+00"
+//               A node without a direction, or without a magnitude, gets no line and is logged.
+//   components  per DOF 1 to 6 a block of its own; the nodes gathered by value (ascending)
+//               into the sets NSET_ENFORCED_CONSTRAINT_<k>_DOF<d>_<g>, written after the
+//               block's data lines
+//                   " NSET_ENFORCED_CONSTRAINT_1_DOF2_1,         2,         2, 5.000000E-01"
+//               Values 0 and unset are left out. A constant DOF whose own attribute is 0 or
+//               unset writes no block at all; a time-dependent one always writes its block and
+//               its amplitude.
+//
+// A time-dependent magnitude writes its node values as scale factors of the amplitude named
+// after the first location's table: "*BOUNDARY, AMPLITUDE=<name>[, OP=NEW]", the *AMPLITUDE
+// block once per export after the data.
 
 namespace PelmorOrvia {
 
-// Enforced displacements are not written yet: the constraint keeps its comment lines only and
-// is not counted.
-LoadCount writeEnforcedRanges(const ConstraintStep&, const ConstraintBlock&) {
-    return kLoadNotCounted;
+namespace {
+
+using LbcCursor = AttAccessProxy<LbcManager>;
+
+constexpr const char* kDirectionMagnitude = "DOF3";
+constexpr DofSeparators kDirectionDofs = {", 1, 1, ", ", 2, 2, ", ", 3, 3, "};
+constexpr int kComponentDofs = 6;
+
+// The log line of a node that gets no enforced displacement; each fixed text translated.
+void LogSkippedNode(int nodeId, const char* reason) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      Node ") + IntToString(nodeId) +
+                           HostServices::Translate(reason) +
+                           HostServices::Translate("; the enforced displacement is skipped.\n"));
 }
 
-LoadCount writeEnforcedDirections(const ConstraintStep&, const ConstraintBlock&) {
-    return kLoadNotCounted;
+// The lines of one node: the magnitude times each component of its direction, when not 0.
+void WriteDirectionLines(wabDeck& deck, const LbcLocation& node, bool timed) {
+    const int id = node.GetId();
+    const std::vector<double> direction = node.GetDirection();
+    if (direction.size() < kDirectionDofs.size()) {
+        LogSkippedNode(id, " has no direction");
+        return;
+    }
+    const double magnitude = locationValue(node, kDirectionMagnitude, timed);
+    if (IsUnsetValue(magnitude)) {
+        LogSkippedNode(id, " has no magnitude");
+        return;
+    }
+    for (size_t c = 0; c < kDirectionDofs.size(); ++c) {
+        const double value = magnitude * direction[c];
+        if (value != 0.0) {
+            writeNodeDofLine(deck, id, kDirectionDofs[c], value);
+        }
+    }
 }
 
-LoadCount writeEnforcedComponents(const ConstraintStep&, const ConstraintBlock&) {
-    return kLoadNotCounted;
+// The nodes of the export whose property value (or scale factor) is neither 0 nor unset.
+NodesByValue ComponentNodes(FeModel* model, LbcCursor constraint, const std::string& property,
+                            bool timed) {
+    NodesByValue byValue;
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
+        const LbcLocation location = locations.GetNextLocation();
+        const int id = location.GetId();
+        if (!isInSubsetExport(model, kSubsetNode, id)) {
+            continue;
+        }
+        const double value = locationValue(location, property, timed);
+        if (value != 0.0 && !IsUnsetValue(value)) {
+            byValue[value].push_back(id);
+        }
+    }
+    return byValue;
+}
+
+std::string ComponentSetName(int number, int dof, int position) {
+    return "NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" + std::to_string(dof) +
+           "_" + std::to_string(position);
+}
+
+// The block of one DOF: data lines, then their node sets.
+void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number, int dof) {
+    int position = 0;
+    for (const auto& entry : byValue) {
+        deck.writeText(" ")
+            .writeString(ComponentSetName(number, dof, ++position))
+            .writeText(",")
+            .writeInt(dof)
+            .writeText(",")
+            .writeInt(dof)
+            .writeText(",")
+            .writeReal(entry.first)
+            .writeText("\n");
+    }
+    position = 0;
+    for (const auto& entry : byValue) {
+        writeValueNodeSet(deck, ComponentSetName(number, dof, ++position), entry.second);
+    }
+}
+
+}  // namespace
+
+LoadCount writeEnforcedRanges(const ConstraintStep& step, const ConstraintBlock& block) {
+    writeConstraintKeywordLine(step, block.constraint.GetCard());
+    writeDofRanges(block.setName, block.constraint, step.deck);
+    return kLoadCounted;
+}
+
+LoadCount writeEnforcedDirections(const ConstraintStep& step, const ConstraintBlock& block) {
+    const LbcCursor& constraint = block.constraint;
+    const bool timed = isTimeField(constraint, kDirectionMagnitude);
+    const std::string amplitude =
+        timed ? firstLocationTableName(constraint, kDirectionMagnitude) : std::string();
+    writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
+        const LbcLocation node = locations.GetLocation(kNodeLocationList);
+        if (isInSubsetExport(step.model, kSubsetNode, node.GetId())) {
+            WriteDirectionLines(step.deck, node, timed);
+        }
+    }
+    if (timed) {
+        writeLbcAmplitude(constraint, amplitude, kDirectionMagnitude, step.deck, 1);
+    }
+    return kLoadCounted;
+}
+
+LoadCount writeEnforcedComponents(const ConstraintStep& step, const ConstraintBlock& block) {
+    const LbcCursor& constraint = block.constraint;
+    for (int dof = 1; dof <= kComponentDofs; ++dof) {
+        const std::string property = "DOF" + std::to_string(dof);
+        const bool timed = isTimeField(constraint, property);
+        std::string amplitude;
+        if (timed) {
+            amplitude = firstLocationTableName(constraint, property);
+        } else {
+            const double constant = constraint.Has(property)
+                                        ? constraint.GetDouble(property, kUnsetValue)
+                                        : kUnsetValue;
+            if (constant == 0.0 || IsUnsetValue(constant)) {
+                continue;
+            }
+        }
+        writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
+        WriteComponentBlock(step.deck, ComponentNodes(step.model, constraint, property, timed),
+                            block.number, dof);
+        if (timed) {
+            writeLbcAmplitude(constraint, amplitude, property, step.deck, 1);
+        }
+    }
+    return kLoadCounted;
 }
 
 }  // namespace PelmorOrvia

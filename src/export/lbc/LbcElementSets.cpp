@@ -1,7 +1,6 @@
 #include "export/lbc/LbcElementSets.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
+#include "export/lbc/ValueOrder.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -27,17 +27,6 @@ struct Group {
     int face;
     double value;
     std::vector<int> ids;
-};
-
-// A strict order on doubles that keeps NaN apart (after every number, equal to itself), so a
-// bad value opens groups of its own instead of breaking the index.
-struct ValueOrder {
-    bool operator()(double a, double b) const {
-        if (std::isnan(a)) {
-            return false;
-        }
-        return std::isnan(b) || a < b;
-    }
 };
 
 bool WithinTolerance(double value, double groupValue) {

@@ -1,15 +1,83 @@
+#include <string>
+
+#include "export/deck/wabDeck.h"
 #include "export/lbc/ConstraintFamilies.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/TemperatureGroups.h"
+#include "export/lbc/ValueNodeSets.h"
+#include "export/lbc/wabConstraints.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+#include "pelmor_api/values/Table.h"
+
+// The prescribed temperatures of thermal analyses, "*BOUNDARY" blocks on degree of freedom 11.
+//
+//   "FixedTemperature", "FixedSpatialTemperature"
+//       *BOUNDARY[, OP=NEW][, AMPLITUDE=<first location's table>]
+//       the temperature groups (writeTemperatureGroups); the spatial kind never has an
+//       amplitude, even over a time table
+//   "NodeIDTableFixedTemperature"
+//       *BOUNDARY[, OP=NEW][,AMPLITUDE=<the constraint's own table>]
+//       "          7,         11,         11,  1.000000E+02" for every node of the export
+//
+// With an amplitude the node values are the scale factors and the *AMPLITUDE block (once per
+// export) follows the data.
 
 namespace PelmorOrvia {
 
-// Temperature constraints are not written yet: the constraint keeps its comment lines only and
-// is not counted.
-LoadCount writeTemperatureConstraint(const ConstraintStep&, const ConstraintBlock&) {
-    return kLoadNotCounted;
+namespace {
+
+constexpr const char* kTemperature = "Temperature";
+constexpr const char* kSpatialTemperature = "FixedSpatialTemperature";
+
+}  // namespace
+
+LoadCount writeTemperatureConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
+    const AttAccessProxy<LbcManager>& constraint = block.constraint;
+    const bool timed =
+        constraint.GetNeutralName() != kSpatialTemperature && isTimeField(constraint, kTemperature);
+    const std::string amplitude =
+        timed ? firstLocationTableName(constraint, kTemperature) : std::string();
+    writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew);
+    writeTemperatureGroups(step.model, block.setName, constraint, kTemperature, timed, block.number,
+                           step.deck);
+    if (timed) {
+        writeLbcAmplitude(constraint, amplitude, kTemperature, step.deck, 1);
+    }
+    return kLoadCounted;
 }
 
-LoadCount writeNodeTemperatureConstraint(const ConstraintStep&, const ConstraintBlock&) {
-    return kLoadNotCounted;
+LoadCount writeNodeTemperatureConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
+    const AttAccessProxy<LbcManager>& constraint = block.constraint;
+    const bool timed = isTimeField(constraint, kTemperature);
+    const std::string amplitude =
+        timed ? constraint.GetTable(kTemperature).GetName() : std::string();
+    writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew,
+                               ",AMPLITUDE=");
+    wabDeck& deck = step.deck;
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
+        const LbcLocation location = locations.GetNextLocation();
+        const int id = location.GetId();
+        if (!isInSubsetExport(step.model, kSubsetNode, id)) {
+            continue;
+        }
+        deck.writeText(" ")
+            .writeInt(id)
+            .writeText(", ")
+            .writeInt(kTemperatureDof)
+            .writeText(", ")
+            .writeInt(kTemperatureDof)
+            .writeText(", ")
+            .writeReal(locationValue(location, kTemperature, timed))
+            .writeText("\n");
+    }
+    if (timed) {
+        writeLbcAmplitude(constraint, amplitude, kTemperature, step.deck, 1);
+    }
+    return kLoadCounted;
 }
 
 }  // namespace PelmorOrvia

@@ -300,9 +300,24 @@ ConstraintKeywords& constraintKeywords() {
 }
 
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card) {
+    writeConstraintKeywordLine(step, card, std::string(), kAmplitudeBeforeOpNew);
+}
+
+void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
+                                const std::string& amplitudeName, AmplitudePlace place,
+                                const char* parameter) {
+    std::string amplitude;
+    if (!amplitudeName.empty()) {
+        amplitude = amplitudeName;
+        makeDeckSafe(amplitude);
+        amplitude.insert(0, parameter);
+    }
+    const char* opNew = step.stepNumber != 1 ? ", OP=NEW" : "";
     step.deck.writeString(OneLine(card));
-    if (step.stepNumber != 1) {
-        step.deck.writeText(", OP=NEW");
+    if (place == kAmplitudeBeforeOpNew) {
+        step.deck.writeString(amplitude).writeText(opNew);
+    } else {
+        step.deck.writeText(opNew).writeString(amplitude);
     }
     step.deck.writeText("\n");
 }

@@ -55,6 +55,20 @@ ConstraintKeywords& constraintKeywords();
 // break. CR and LF of the card become blanks.
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card);
 
+// Where a block's amplitude goes on its keyword line.
+enum AmplitudePlace {
+    kAmplitudeBeforeOpNew,  // *BOUNDARY, AMPLITUDE=A1, OP=NEW
+    kAmplitudeAfterOpNew,   // *BOUNDARY, OP=NEW, AMPLITUDE=A1
+};
+
+// The keyword line of a block whose values scale an amplitude: as above, with the parameter
+// (", AMPLITUDE=" or a family's own spelling) and the amplitude name (through makeDeckSafe,
+// as writeLbcAmplitude writes it) before or after ", OP=NEW". An empty name writes the plain
+// line.
+void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
+                                const std::string& amplitudeName, AmplitudePlace place,
+                                const char* parameter = ", AMPLITUDE=");
+
 // The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
 // passes makeDeckSafe (a plain name stays as it is).
 std::string constraintSetName(const std::string& name, int stepNumber);

@@ -1,0 +1,85 @@
+#include "export/lbc/TemperatureGroups.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/ValueNodeSets.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// From this many nodes on, the nodes of one value share a set.
+constexpr std::size_t kSetFrom = 5;
+
+std::string TemperatureSetName(int position, int number) {
+    return "nset_with_temp_" + std::to_string(position) + "_in_BC_" + std::to_string(number);
+}
+
+// Whatever names the nodes, then ", 11, 11, <value>".
+void FinishLine(wabDeck& deck, double value) {
+    deck.writeText(", ")
+        .writeInt(kTemperatureDof)
+        .writeText(", ")
+        .writeInt(kTemperatureDof)
+        .writeText(", ")
+        .writeReal(value)
+        .writeText("\n");
+}
+
+NodesByValue NodesByTemperature(FeModel* model, AttAccessProxy<LbcManager>& constraint,
+                                const std::string& propertyName, bool fromScaleFactors) {
+    NodesByValue byValue;
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    const int count = locations.NumLocations();
+    for (int i = 0; i < count; ++i) {
+        const LbcLocation location = locations.GetNextLocation();
+        const int id = location.GetId();
+        if (isInSubsetExport(model, kSubsetNode, id)) {
+            byValue[locationValue(location, propertyName, fromScaleFactors)].push_back(id);
+        }
+    }
+    return byValue;
+}
+
+}  // namespace
+
+void writeTemperatureGroups(FeModel* model, std::string setName,
+                            AttAccessProxy<LbcManager> constraint, std::string propertyName,
+                            bool fromScaleFactors, int number, wabDeck& deck) {
+    const NodesByValue byValue =
+        NodesByTemperature(model, constraint, propertyName, fromScaleFactors);
+    if (byValue.size() == 1) {
+        deck.writeText(" ").writeString(setName);
+        FinishLine(deck, byValue.begin()->first);
+        return;
+    }
+    int position = 0;
+    for (const auto& entry : byValue) {
+        ++position;
+        if (entry.second.size() >= kSetFrom) {
+            deck.writeString(TemperatureSetName(position, number));
+            FinishLine(deck, entry.first);
+            continue;
+        }
+        for (int node : entry.second) {
+            deck.writeInt(node);
+            FinishLine(deck, entry.first);
+        }
+    }
+    position = 0;
+    for (const auto& entry : byValue) {
+        ++position;
+        if (entry.second.size() >= kSetFrom) {
+            writeValueNodeSet(deck, TemperatureSetName(position, number), entry.second);
+            KeywordSummary().addKeywordCount("NSET", 1);
+        }
+    }
+}
+
+}  // namespace PelmorOrvia

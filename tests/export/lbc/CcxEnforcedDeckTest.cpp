@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CcxRun.h"
+#include "LbcDeckFixture.h"
+#include "export/deck/RunDeckWriter.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/ModelLbcWriters.h"
+#include "export/lbc/wabConstraints.h"
+#include "memhost/LbcDistribution.h"
+
+namespace {
+
+using PelmorOrvia::wabDeck;
+
+constexpr double kFree = -777777.0;
+
+// CalculiX reads what the enforced-displacement and temperature writers write: the constraint
+// sets of the model data, then per step the writers' blocks with their value sets, node lines,
+// amplitudes and ", OP=NEW". The meshes around them are written by the test (three bricks along
+// x, nodes 1-16: x = 0 face 1-4, x = 1 face 5-8, x = 2 face 9-12, x = 3 face 13-16).
+class CcxEnforcedDeckTest : public LbcDeckTest {
+  protected:
+    static constexpr const char* kMesh =
+        "*NODE, NSET=NALL\n"
+        "1, 0., 0., 0.\n2, 0., 1., 0.\n3, 0., 1., 1.\n4, 0., 0., 1.\n"
+        "5, 1., 0., 0.\n6, 1., 1., 0.\n7, 1., 1., 1.\n8, 1., 0., 1.\n"
+        "9, 2., 0., 0.\n10, 2., 1., 0.\n11, 2., 1., 1.\n12, 2., 0., 1.\n"
+        "13, 3., 0., 0.\n14, 3., 1., 0.\n15, 3., 1., 1.\n16, 3., 0., 1.\n";
+
+    static std::string Elements(const std::string& type) {
+        return "*ELEMENT, TYPE=" + type +
+               ", ELSET=EALL\n1, 1, 5, 6, 2, 4, 8, 7, 3\n2, 5, 9, 10, 6, 8, 12, 11, 7\n"
+               "3, 9, 13, 14, 10, 12, 16, 15, 11\n";
+    }
+
+    void Nodes(const std::string& analysisType) {
+        HostWithSolution(analysisType);
+        for (int id = 1; id <= 16; ++id) {
+            builder.Node(id, (id - 1) / 4, 0, 0);
+        }
+    }
+
+    // The time table at every location of the LBC, for the property at that index.
+    void TimeTable(const std::string& lbc, std::size_t property, const std::string& table) {
+        auto& locations =
+            db->Entity(builder.Find(Memhost::EntityKind::Lbc, lbc)).distribution->locations;
+        for (Memhost::LbcLocationRecord& location : locations) {
+            location.tables.resize(std::max(location.tables.size(), property + 1));
+            location.tables[property] = builder.Find(Memhost::EntityKind::FieldTable, table);
+        }
+    }
+
+    // The deck: the head, the constraint sets, then each step's constraints (amplitudes
+    // included) between the procedure and the step's end.
+    void WriteDeck(const std::string& stem, int analysisType, const std::string& head,
+                   const std::string& procedure, const std::string& output) {
+        Fragment(
+            [&](wabDeck& deck) {
+                PelmorOrvia::clearWrittenAmplitudeNames();
+                deck.writeText(head.c_str());
+                ASSERT_EQ(PelmorOrvia::wabModelConstraints(analysisType, model.get(), deck), 0);
+                for (int number = 1; number <= static_cast<int>(Steps().NumSteps()); ++number) {
+                    deck.writeText(procedure.c_str());
+                    PelmorOrvia::wabConstraints(analysisType, model.get(), StepAt(number), deck,
+                                                PelmorOrvia::kHistoryPass, number);
+                    deck.writeText(output.c_str());
+                }
+            },
+            stem + ".inp");
+    }
+
+    void ExpectRuns(const std::string& stem) {
+        const std::string output = CcxRun::RunCcx(folder, stem);
+        EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+        EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+        EXPECT_EQ(output.find("cannot be inter"), std::string::npos) << output;
+    }
+};
+
+// The x = 0 face is fixed in every step. Step 1: the tip face moved 0.01 along -z. Step 2: the
+// tip face moved by components (DOF1 over the time table Pull with factors 0.02 and 0.01, DOF2
+// constant 0.005). Step 3: the tip face by one value per translation on its constraint set.
+TEST_F(CcxEnforcedDeckTest, EnforcedDisplacementsRun) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Nodes("Structural");
+    builder.FieldTable("Pull", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 1});
+    const std::vector<std::string> dofs = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+    const auto fixedEnd = [&] {
+        builder.StepConstraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed").Distribute({});
+        for (int node : {1, 2, 3, 4}) {
+            builder.Location(0, node, 0, {});
+        }
+    };
+    builder.Step("Step 1", kGeneral);
+    fixedEnd();
+    builder
+        .StepConstraint("Tip Down", "MagDirEnforcedDisplacementConstraint", "*BOUNDARY", "MagDir")
+        .Distribute({"DOF3"});
+    for (int node : {13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {0.01}, {0, 0, -1});
+    }
+    builder.Step("Step 2", kGeneral);
+    fixedEnd();
+    builder
+        .StepConstraint("Tip Pull", "ComponentEnforcedDisplacementConstraint", "*BOUNDARY", "Comp")
+        .Set("DOF2", 0.005)
+        .Distribute(dofs);
+    for (int node : {13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {node < 15 ? 0.02 : 0.01, 0.005, kFree, kFree, kFree, kFree});
+    }
+    TimeTable("Tip Pull", 0, "Pull");
+    builder.Step("Step 3", kGeneral);
+    fixedEnd();
+    builder.StepConstraint("Tip Axi", "AxiXYUserDefinedDisplacementConstraint", "*BOUNDARY", "Axi")
+        .Distribute({"DOF1", "DOF2", "DOF3"});
+    for (int node : {13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {0.01, 0.01, kFree});
+    }
+    LoadModel();
+    ASSERT_EQ(Steps().NumSteps(), 3);
+
+    WriteDeck("enforced", 0,
+              "*HEADING\nenforced displacements\n" + std::string(kMesh) + Elements("C3D8") +
+                  "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                  "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n",
+              "*STEP\n*STATIC\n", "*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
+    const std::string deck = Deck("enforced.inp");
+    ASSERT_NE(deck.find("         13, 3, 3, -1.000000E-02\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("*BOUNDARY, AMPLITUDE=Pull, OP=NEW\n NSET_ENFORCED_CONSTRAINT_"),
+              std::string::npos)
+        << deck;
+    ASSERT_NE(deck.find("_DOF2_1\n        13,        14,        15,        16\n"),
+              std::string::npos)
+        << deck;
+    ASSERT_NE(deck.find(" BC_Tip Axi_Step3,          1,          2,  1.000000E-02\n"),
+              std::string::npos)
+        << deck;
+    ExpectRuns("enforced");
+}
+
+// Step 1: 20 on the x = 0 face and node 5 (a set of five), 80 on the x = 3 face (four node
+// lines), a flux on face 4 of element 2 written by the test. Step 2: the node table over the
+// time table Warm.
+TEST_F(CcxEnforcedDeckTest, FixedTemperaturesRun) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Nodes("Thermal");
+    builder.FieldTable("Warm", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 2});
+    builder.Step("Step 1", "Heat Transfer Step")
+        .StepConstraint("Ends", "FixedTemperature", "*BOUNDARY", "Temperature")
+        .Distribute({"Temperature"});
+    for (int node : {1, 2, 3, 4, 5}) {
+        builder.Location(0, node, 0, {20.0});
+    }
+    for (int node : {13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {80.0});
+    }
+    builder.Step("Step 2", "Heat Transfer Step")
+        .StepConstraint("Table", "NodeIDTableFixedTemperature", "*BOUNDARY", "Temperature")
+        .SetField("Temperature", "Warm")
+        .Distribute({"Temperature"});
+    for (int node : {1, 2, 3, 4, 13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {node < 5 ? 20.0 : 40.0});
+    }
+    TimeTable("Table", 0, "Warm");
+    LoadModel();
+
+    WriteDeck("temperatures", 1,
+              "*HEADING\nfixed temperatures\n" + std::string(kMesh) + Elements("DC3D8") +
+                  "*MATERIAL, NAME=ALU\n*CONDUCTIVITY\n200.\n"
+                  "*SOLID SECTION, ELSET=EALL, MATERIAL=ALU\n",
+              "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n",
+              "*DFLUX\n2, S4, 5.\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
+    const std::string deck = Deck("temperatures.inp");
+    ASSERT_NE(deck.find("nset_with_temp_1_in_BC_1,         11,         11,  2.000000E+01\n"),
+              std::string::npos)
+        << deck;
+    ASSERT_NE(deck.find("*BOUNDARY, OP=NEW,AMPLITUDE=Warm\n"), std::string::npos) << deck;
+    ExpectRuns("temperatures");
+}
+
+// The whole export of a small cantilever with an enforced tip displacement. The sections
+// writer is not there yet, and ccx stops on elements without a section.
+TEST_F(CcxEnforcedDeckTest, AnExportedCantileverWithATipDisplacementRuns) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    HostWithSolution();
+    builder.Material("Steel", "IsotropicMaterial", 1)
+        .Set("YoungsModulus", 2.1e5)
+        .Set("PoissonsRatio", 0.3)
+        .Physical("Steel Solid", "Solid Property", 1)
+        .SetRef("material", EntityKind::Material, "Steel");
+    for (int id = 1; id <= 16; ++id) {
+        const int face = (id - 1) / 4;
+        const int corner = (id - 1) % 4;
+        builder.Node(id, face, corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0);
+    }
+    builder.MeshCollector("Solid(1)", "Solid Collector")
+        .SetRef("Solid Property", EntityKind::Physical, "Steel Solid")
+        .ElementCollector("Solid(1)", "C3D8", "Brick8")
+        .Element(1, {1, 5, 6, 2, 4, 8, 7, 3})
+        .Element(2, {5, 9, 10, 6, 8, 12, 11, 7})
+        .Element(3, {9, 13, 14, 10, 12, 16, 15, 11});
+    builder.Step("Step-1", kGeneral)
+        .Set("Time Period", 1.0)
+        .StepConstraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .Distribute({});
+    for (int node : {1, 2, 3, 4}) {
+        builder.Location(0, node, 0, {});
+    }
+    builder.StepConstraint("Tip", "NormalEnforcedDisplacementConstraint", "*BOUNDARY", "Normal")
+        .Distribute({"DOF3"});
+    for (int node : {13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {0.01}, {0, 0, -1});
+    }
+    LoadModel();
+    const std::string path = DeckPath("cantilever_tip.inp");
+    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    const std::string deck = Deck("cantilever_tip.inp");
+    ASSERT_NE(deck.find("         13, 3, 3, -1.000000E-02\n"), std::string::npos) << deck;
+    if (deck.find("*SOLID SECTION") == std::string::npos) {
+        GTEST_SKIP() << "the export writes no sections yet; ccx cannot run the deck";
+    }
+    ExpectRuns("cantilever_tip");
+}
+
+}  // namespace

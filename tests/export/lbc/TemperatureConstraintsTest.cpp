@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LbcDeckFixture.h"
+#include "PrintedSummary.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/TemperatureGroups.h"
+#include "export/lbc/wabConstraints.h"
+#include "memhost/LbcDistribution.h"
+
+namespace {
+
+using PelmorOrvia::kHistoryPass;
+using PelmorOrvia::wabConstraints;
+using PelmorOrvia::wabDeck;
+
+constexpr double kBlank = -777777.0;
+
+class TemperatureConstraintsTest : public LbcDeckTest {
+  protected:
+    // Nodes 1..40 on a line, a thermal solution.
+    void Nodes() {
+        HostWithSolution("Thermal");
+        for (int id = 1; id <= 40; ++id) {
+            builder.Node(id, id, 0, 0);
+        }
+    }
+
+    // A temperature constraint of the type on the nodes with their temperatures.
+    void Temperatures(const std::string& name, const std::string& type,
+                      const std::vector<std::pair<int, double>>& nodes) {
+        builder.StepConstraint(name, type, "*BOUNDARY", "Temperature").Distribute({"Temperature"});
+        for (const auto& node : nodes) {
+            builder.Location(0, node.first, 0, {node.second});
+        }
+    }
+
+    // The time table at every location of the LBC.
+    void TimeTable(const std::string& lbc, const std::string& table) {
+        auto& locations =
+            db->Entity(builder.Find(Memhost::EntityKind::Lbc, lbc)).distribution->locations;
+        for (Memhost::LbcLocationRecord& location : locations) {
+            location.tables = {builder.Find(Memhost::EntityKind::FieldTable, table)};
+        }
+    }
+
+    void Ramp(const std::string& name) {
+        builder.FieldTable(name, {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 1});
+    }
+
+    // The groups of the step's first constraint with the constraint number 1.
+    std::string Groups() {
+        return Fragment([&](wabDeck& deck) {
+            PelmorOrvia::writeTemperatureGroups(model.get(), "BC_T_Step1", LbcAt(1, 0),
+                                                "Temperature", false, 1, deck);
+        });
+    }
+
+    // The history pass of the step, written as the step number.
+    std::string History(int step, int number) {
+        return Fragment([&](wabDeck& deck) {
+            count = wabConstraints(1, model.get(), StepAt(step), deck, kHistoryPass, number);
+        });
+    }
+
+    // The block of the step's only constraint (between its comment header and the count lines).
+    static std::string Block(const std::string& history) {
+        const std::size_t header = history.find(")\n**%\n");
+        const std::size_t end = history.find("**%\n**% Number of Constraints");
+        return history.substr(header + 6, end - header - 6);
+    }
+
+    static std::vector<std::pair<int, double>> Same(int from, int to, double value) {
+        std::vector<std::pair<int, double>> nodes;
+        for (int id = from; id <= to; ++id) {
+            nodes.push_back({id, value});
+        }
+        return nodes;
+    }
+
+    int count = -1;
+};
+
+TEST_F(TemperatureConstraintsTest, OneTemperatureIsOneLineOnTheConstraintSet) {
+    Nodes();
+    builder.Step("Step 1", "Heat Transfer Step");
+    Temperatures("T", "FixedTemperature", Same(1, 40, 100.0));
+    LoadModel();
+    EXPECT_EQ(Groups(), " BC_T_Step1,         11,         11,  1.000000E+02\n");
+    EXPECT_EQ(PrintedSummary().find("NSET"), std::string::npos);
+}
+
+// 20 on six nodes, 30 on two, 40 on five (met out of order): sets 1 and 3, node lines for 30.
+TEST_F(TemperatureConstraintsTest, ValuesOfFiveNodesOrMoreShareASet) {
+    Nodes();
+    builder.Step("Step 1", "Heat Transfer Step");
+    std::vector<std::pair<int, double>> nodes = Same(11, 15, 40.0);
+    for (const auto& node : Same(1, 6, 20.0)) {
+        nodes.push_back(node);
+    }
+    nodes.push_back({9, 30.0});
+    nodes.push_back({8, 30.0});
+    Temperatures("T", "FixedTemperature", nodes);
+    LoadModel();
+    PelmorOrvia::KeywordSummary().reset();
+    EXPECT_EQ(Groups(), Golden("lbc/temperature_groups.inp"));
+    const std::string summary = PrintedSummary();
+    EXPECT_NE(summary.find("| NSET |  -   |      2 |"), std::string::npos) << summary;
+}
+
+TEST_F(TemperatureConstraintsTest, FourNodesAreLinesAndFiveASet) {
+    struct Case {
+        int nodes;
+        bool set;
+    };
+    for (const Case& c : {Case{4, false}, Case{5, true}, Case{9, true}}) {
+        NewHost();
+        Nodes();
+        builder.Step("Step 1", "Heat Transfer Step");
+        std::vector<std::pair<int, double>> nodes = Same(1, c.nodes, 50.0);
+        nodes.push_back({20, 60.0});
+        Temperatures("T", "FixedTemperature", nodes);
+        LoadModel();
+        const std::string text = Groups();
+        EXPECT_EQ(text.find("nset_with_temp_1_in_BC_1,         11,") == 0, c.set) << text;
+        EXPECT_EQ(text.find("         1,         11,         11,  5.000000E+01\n") == 0, !c.set)
+            << text;
+        EXPECT_NE(text.find("        20,         11,         11,  6.000000E+01\n"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+// A blank temperature is a value of its own and writes as a blank; -0.0 joins 0.0.
+TEST_F(TemperatureConstraintsTest, ABlankTemperatureIsAValueOfItsOwn) {
+    Nodes();
+    builder.Step("Step 1", "Heat Transfer Step");
+    Temperatures("T", "FixedTemperature", {{1, kBlank}, {2, 0.0}, {3, -0.0}});
+    LoadModel();
+    EXPECT_EQ(Groups(),
+              "         1,         11,         11,  \n"
+              "         2,         11,         11,  0.000000E+00\n"
+              "         3,         11,         11,  0.000000E+00\n");
+}
+
+// Step 2 of each kind over the time table Heat, 1 at time 0 (node factors 2 and 3): the keyword
+// line, the data and the amplitude block. The spatial kind never has an amplitude.
+TEST_F(TemperatureConstraintsTest, TimeDependentTemperaturesNameTheirAmplitudeAfterOpNew) {
+    struct Case {
+        const char* type;
+        const char* block;
+    };
+    const Case cases[] = {
+        {"FixedTemperature",
+         "*BOUNDARY, OP=NEW, AMPLITUDE=Heat\n"
+         "         1,         11,         11,  2.000000E+00\n"
+         "         2,         11,         11,  3.000000E+00\n"
+         "*AMPLITUDE, Name=Heat, DEFINITION=TABULAR\n"
+         " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n"},
+        {"NodeIDTableFixedTemperature",
+         "*BOUNDARY, OP=NEW,AMPLITUDE=Heat\n"
+         "          1,         11,         11,  2.000000E+00\n"
+         "          2,         11,         11,  3.000000E+00\n"
+         "*AMPLITUDE, Name=Heat, DEFINITION=TABULAR\n"
+         " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n"},
+        {"FixedSpatialTemperature",
+         "*BOUNDARY, OP=NEW\n"
+         "         1,         11,         11,  2.000000E+00\n"
+         "         2,         11,         11,  3.000000E+00\n"},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        Nodes();
+        Ramp("Heat");
+        builder.Step("Step 1", "Heat Transfer Step").Step("Step 2", "Heat Transfer Step");
+        Temperatures("T", c.type, {{1, 2.0}, {2, 3.0}});
+        builder.SetField("Temperature", "Heat");
+        TimeTable("T", "Heat");
+        LoadModel();
+        PelmorOrvia::clearWrittenAmplitudeNames();
+        EXPECT_EQ(Block(History(2, 2)), c.block) << c.type;
+        EXPECT_EQ(count, 1) << c.type;
+    }
+}
+
+// Constant temperatures in step 1: the set line, or one line per node for the node table.
+TEST_F(TemperatureConstraintsTest, ConstantTemperaturesInTheFirstStep) {
+    Nodes();
+    builder.Step("Step 1", "Heat Transfer Step");
+    Temperatures("Hot", "FixedTemperature", Same(1, 3, 80.0));
+    Temperatures("Table", "NodeIDTableFixedTemperature", {{4, 10.0}, {5, kBlank}});
+    LoadModel();
+    EXPECT_EQ(History(1, 1), Golden("lbc/temperature_history.inp"));
+    EXPECT_EQ(count, 2);
+}
+
+}  // namespace
