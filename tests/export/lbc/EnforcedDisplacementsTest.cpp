@@ -221,4 +221,70 @@ TEST_F(ConstraintHistoryTest, ComponentKindsWriteOneBlockPerDofWithValueSets) {
     EXPECT_EQ(counts, (std::vector<int>{0, 2}));
 }
 
+// A subset export of element 1 (nodes 1 and 2): nodes 3 and 4 are left out of every family's
+// lines and sets; a temperature constraint with no node left keeps its keyword line.
+TEST_F(ConstraintHistoryTest, NodesOutsideASubsetExportAreLeftOut) {
+    Nodes();
+    builder.MeshCollector("Bars", "Beam Collector")
+        .ElementCollector("Bar", "B31")
+        .Element(1, {1, 2})
+        .Element(2, {3, 4});
+    builder.Step("Step 1", kGeneral)
+        .StepConstraint("Comp", "ComponentEnforcedDisplacementConstraint", "*BOUNDARY", "Comp")
+        .Set("DOF1", 0.5)
+        .Distribute({"DOF1"})
+        .Location(0, 3, 0, {0.5})
+        .Location(0, 1, 0, {0.5})
+        .StepConstraint("Dir", "MagDirEnforcedDisplacementConstraint", "*BOUNDARY", "MagDir")
+        .Distribute({"DOF3"})
+        .Location(0, 4, 0, {1.0}, {1, 0, 0})
+        .Location(0, 2, 0, {1.0}, {1, 0, 0})
+        .StepConstraint("Hot", "FixedTemperature", "*BOUNDARY", "Temperature")
+        .Distribute({"Temperature"})
+        .Location(0, 3, 0, {50.0})
+        .Location(0, 4, 0, {60.0})
+        .StepConstraint("Table", "NodeIDTableFixedTemperature", "*BOUNDARY", "Temperature")
+        .Distribute({"Temperature"})
+        .Location(0, 4, 0, {50.0})
+        .Location(0, 2, 0, {60.0});
+    model = std::make_unique<FeModel>(master.get(), &beams, FeModel::kReadMode, "", "", "", "", "",
+                                      "", nullptr, 0, false, 0, false, true);
+    const std::vector<int> elements = {1};
+    model->SetSubset(2, &elements, nullptr);
+    model->GetFromORVIA(true, nullptr);
+    const std::string text = History({1});
+    const auto blockOf = [&](const std::string& name) {
+        const std::size_t at = text.find("**%Comment " + name + " (");
+        const std::size_t from = text.find("**%\n", at) + 4;
+        return text.substr(from, text.find("**%", from) - from);
+    };
+    EXPECT_EQ(blockOf("Comp"),
+              "*BOUNDARY\n"
+              " NSET_ENFORCED_CONSTRAINT_1_DOF1_1,         1,         1, 5.000000E-01\n"
+              "*NSET, NSET=NSET_ENFORCED_CONSTRAINT_1_DOF1_1\n"
+              "         1\n");
+    EXPECT_EQ(blockOf("Dir"), "*BOUNDARY\n          2, 1, 1,  1.000000E+00\n");
+    EXPECT_EQ(blockOf("Hot"), "*BOUNDARY\n");
+    EXPECT_EQ(blockOf("Table"), "*BOUNDARY\n          2,         11,         11,  6.000000E+01\n");
+    EXPECT_EQ(counts, std::vector<int>{4});
+}
+
+// The amplitude name reaches the keyword line and the *AMPLITUDE block in the same deck-safe
+// spelling; no host text adds a parameter or a line.
+TEST_F(ConstraintHistoryTest, AmplitudeNamesAreDeckSafe) {
+    Nodes();
+    Ramp("Ramp,X=1\n*STEP");
+    builder.Step("Step 1", kGeneral)
+        .StepConstraint("Dir", "MagDirEnforcedDisplacementConstraint", "*BOUNDARY\n*STEP", "Dir")
+        .Distribute({"DOF3"})
+        .Location(0, 2, 0, {1.0}, {1, 0, 0});
+    TimeTable("Dir", 0, "Ramp,X=1\n*STEP");
+    LoadModel();
+    EXPECT_EQ(Block(History({1})),
+              "*BOUNDARY *STEP, AMPLITUDE=Ramp_X_1_*STEP\n"
+              "          2, 1, 1,  1.000000E+00\n"
+              "*AMPLITUDE, Name=Ramp_X_1_*STEP, DEFINITION=TABULAR\n"
+              " 0.000000E+00, 0.000000E+00, 1.000000E+00, 1.000000E+00\n");
+}
+
 }  // namespace
