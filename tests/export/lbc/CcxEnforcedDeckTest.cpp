@@ -10,7 +10,6 @@
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/ModelLbcWriters.h"
 #include "export/lbc/wabConstraints.h"
-#include "memhost/LbcDistribution.h"
 
 namespace {
 
@@ -41,16 +40,6 @@ class CcxEnforcedDeckTest : public LbcDeckTest {
         HostWithSolution(analysisType);
         for (int id = 1; id <= 16; ++id) {
             builder.Node(id, (id - 1) / 4, 0, 0);
-        }
-    }
-
-    // The time table at every location of the LBC, for the property at that index.
-    void TimeTable(const std::string& lbc, std::size_t property, const std::string& table) {
-        auto& locations =
-            db->Entity(builder.Find(Memhost::EntityKind::Lbc, lbc)).distribution->locations;
-        for (Memhost::LbcLocationRecord& location : locations) {
-            location.tables.resize(std::max(location.tables.size(), property + 1));
-            location.tables[property] = builder.Find(Memhost::EntityKind::FieldTable, table);
         }
     }
 
@@ -114,7 +103,7 @@ TEST_F(CcxEnforcedDeckTest, EnforcedDisplacementsRun) {
     for (int node : {13, 14, 15, 16}) {
         builder.Location(0, node, 0, {node < 15 ? 0.02 : 0.01, 0.005, kFree, kFree, kFree, kFree});
     }
-    TimeTable("Tip Pull", 0, "Pull");
+    LocationTable("Tip Pull", 0, "Pull");
     builder.Step("Step 3", kGeneral);
     fixedEnd();
     builder.StepConstraint("Tip Axi", "AxiXYUserDefinedDisplacementConstraint", "*BOUNDARY", "Axi")
@@ -169,7 +158,7 @@ TEST_F(CcxEnforcedDeckTest, FixedTemperaturesRun) {
     for (int node : {1, 2, 3, 4, 13, 14, 15, 16}) {
         builder.Location(0, node, 0, {node < 5 ? 20.0 : 40.0});
     }
-    TimeTable("Table", 0, "Warm");
+    LocationTable("Table", 0, "Warm");
     LoadModel();
 
     WriteDeck("temperatures", 1,

@@ -10,7 +10,6 @@
 #include "export/lbc/DofRanges.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/wabConstraints.h"
-#include "memhost/LbcDistribution.h"
 
 namespace {
 
@@ -29,17 +28,6 @@ class ConstraintHistoryTest : public LbcDeckTest {
         HostWithSolution(analysisType);
         for (int id = 1; id <= 40; ++id) {
             builder.Node(id, id, 0, 0);
-        }
-    }
-
-    // The time table of the property (index into the LBC's distributed properties) at every
-    // location of the LBC named lbc.
-    void TimeTable(const std::string& lbc, std::size_t property, const std::string& table) {
-        auto& locations =
-            db->Entity(builder.Find(Memhost::EntityKind::Lbc, lbc)).distribution->locations;
-        for (Memhost::LbcLocationRecord& location : locations) {
-            location.tables.resize(std::max(location.tables.size(), property + 1));
-            location.tables[property] = builder.Find(Memhost::EntityKind::FieldTable, table);
         }
     }
 
@@ -159,7 +147,7 @@ TEST_F(ConstraintHistoryTest, DirectionKindsWriteOneLinePerNodeAndComponent) {
             .Distribute({"DOF3"})
             .Location(0, 9, 0, {2.0}, {1, 0, 0})
             .Location(0, 10, 0, {-1.0}, {0, 1, 0});
-        TimeTable("Timed", 0, "T1");
+        LocationTable("Timed", 0, "T1");
     };
     timed();
     builder.Step("Step 3", kGeneral);
@@ -215,7 +203,7 @@ TEST_F(ConstraintHistoryTest, ComponentKindsWriteOneBlockPerDofWithValueSets) {
     for (int id = 1; id <= 9; ++id) {
         builder.Location(0, id, 0, {0.0, 0.5, dof3[id - 1], 0.0, 3.0, kFree});
     }
-    TimeTable("Comp", 3, "R4");
+    LocationTable("Comp", 3, "R4");
     LoadModel();
     EXPECT_EQ(History({1, 2}, {1, 2}), Golden("lbc/enforced_components.inp"));
     EXPECT_EQ(counts, (std::vector<int>{0, 2}));
@@ -278,7 +266,7 @@ TEST_F(ConstraintHistoryTest, AmplitudeNamesAreDeckSafe) {
         .StepConstraint("Dir", "MagDirEnforcedDisplacementConstraint", "*BOUNDARY\n*STEP", "Dir")
         .Distribute({"DOF3"})
         .Location(0, 2, 0, {1.0}, {1, 0, 0});
-    TimeTable("Dir", 0, "Ramp,X=1\n*STEP");
+    LocationTable("Dir", 0, "Ramp,X=1\n*STEP");
     LoadModel();
     EXPECT_EQ(Block(History({1})),
               "*BOUNDARY *STEP, AMPLITUDE=Ramp_X_1_*STEP\n"

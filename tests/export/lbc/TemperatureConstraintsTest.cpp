@@ -10,7 +10,6 @@
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/TemperatureGroups.h"
 #include "export/lbc/wabConstraints.h"
-#include "memhost/LbcDistribution.h"
 
 namespace {
 
@@ -36,15 +35,6 @@ class TemperatureConstraintsTest : public LbcDeckTest {
         builder.StepConstraint(name, type, "*BOUNDARY", "Temperature").Distribute({"Temperature"});
         for (const auto& node : nodes) {
             builder.Location(0, node.first, 0, {node.second});
-        }
-    }
-
-    // The time table at every location of the LBC.
-    void TimeTable(const std::string& lbc, const std::string& table) {
-        auto& locations =
-            db->Entity(builder.Find(Memhost::EntityKind::Lbc, lbc)).distribution->locations;
-        for (Memhost::LbcLocationRecord& location : locations) {
-            location.tables = {builder.Find(Memhost::EntityKind::FieldTable, table)};
         }
     }
 
@@ -179,7 +169,7 @@ TEST_F(TemperatureConstraintsTest, TimeDependentTemperaturesNameTheirAmplitudeAf
         builder.Step("Step 1", "Heat Transfer Step").Step("Step 2", "Heat Transfer Step");
         Temperatures("T", c.type, {{1, 2.0}, {2, 3.0}});
         builder.SetField("Temperature", "Heat");
-        TimeTable("T", "Heat");
+        LocationTable("T", 0, "Heat");
         LoadModel();
         PelmorOrvia::clearWrittenAmplitudeNames();
         EXPECT_EQ(Block(History(2, 2)), c.block) << c.type;
