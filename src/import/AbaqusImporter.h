@@ -16,6 +16,7 @@ class Logger;
 namespace PelmorOrvia {
 
 class FeModel;
+class NodeIdTotals;
 struct ImportOffsets;
 
 // The working object of one import: the parsed deck (abrModel) extended by the FeModel being
@@ -90,6 +91,19 @@ class AbaqusImporter : public abrModel {
     int UploadDistributedLoads();
     int UploadDistributedLoadsAsFields();
     int UploadContactInterferences();
+
+    // The converters of one *DLOAD block n (1-based among the *DLOAD blocks), run by the two
+    // distributed-load dispatchers by the load kind of the block's first data line.
+    int UploadFacePressure(int n);
+    int UploadFacePressureWithAmplitude(int n);
+    int UploadBeamPressure(int n);
+    int UploadSpatialFacePressure(int n);
+    int UploadGravity(int n);
+    int UploadCentrifugalLoad(int n);
+    int UploadRotaryAcceleration(int n);
+
+    // Whether the node-id table reduction has met the id already (import/loads/NodeIdTotals.h).
+    static bool IsNodeInList(int nodeId, const NodeIdTotals& list);
 
     // The model being filled (not owned).
     FeModel* model;

@@ -22,13 +22,23 @@ int UploadElements(AbaqusImporter&) {
     return 0;
 }
 
-// Distributed loads as spatial fields.
-int AbaqusImporter::UploadDistributedLoadsAsFields() {
+// Face pressures of a *DLOAD block as spatial fields.
+int AbaqusImporter::UploadSpatialFacePressure(int) {
     return 0;
 }
 
-// Distributed loads, gravity and rotation loads.
-int AbaqusImporter::UploadDistributedLoads() {
+// Gravity of a *DLOAD block.
+int AbaqusImporter::UploadGravity(int) {
+    return 0;
+}
+
+// Centrifugal load of a *DLOAD block.
+int AbaqusImporter::UploadCentrifugalLoad(int) {
+    return 0;
+}
+
+// Rotary acceleration of a *DLOAD block.
+int AbaqusImporter::UploadRotaryAcceleration(int) {
     return 0;
 }
 

@@ -36,6 +36,11 @@ constexpr int kStefanBoltzmannQuantity = 33;
 constexpr int kGasConstantQuantity = 62;
 constexpr int kSpecificHeatQuantity = 7;
 constexpr int kThermalConductivityQuantity = 23;
+constexpr int kUnitlessQuantity = 0;
+constexpr int kPressureQuantity = 10;
+constexpr int kTimeQuantity = 17;
+constexpr int kAccelerationQuantity = 56;
+constexpr int kForceQuantity = 65;
 
 // Fills the process-wide quantity registry, sorted by id. Every lookup below runs it first;
 // later calls find the registry filled and do nothing.

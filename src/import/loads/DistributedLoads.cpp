@@ -1,0 +1,257 @@
+// The *DLOAD dispatchers and the pressure converters: pressures on element faces (or, in an
+// axisymmetric deck, on element edges), with and without an amplitude, and pressures on beams.
+// Gravity, centrifugal and rotary loads and the spatial face pressures have converters of their
+// own.
+//
+// Records (card "*DLOAD", load, tag = the block position, named by the manager, per-entity
+// policy): one add per target the model has, so equal magnitudes of one block share a record.
+//
+//   form                     neutral name              subtype / pressure property / targets
+//   face, not axisymmetric   "2D3DFaceNormalPressure"  "Normal pressure on 2D elements or 3D
+//                                                      element faces", "TotalPressure",
+//                                                      element faces (element, face - 1)
+//   face, axisymmetric       "AxiXYNormalPressure"     "PressureAlongEdge", "NormalPressure",
+//                                                      element edges (element, face - 1)
+//   beam, "Structural" only  "1DPressure"              "On beams", "loadType" = face - 1 (the
+//                                                      load's direction) and "P1", elements
+//
+// Shell sign: on an element whose collector type is one of ShellElementTypes the magnitude is
+// negated when the element lies on the negative side of a surface (the first surface listing
+// the element, else the first of its element sets that a surface lists as such). With an
+// amplitude the pressure property is the block's amplitude table ("pressure_1" over "time")
+// with the magnitude as its scale value; the side rule and the beam form are the same as
+// without one.
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/LoadImport.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kShellElementTypes[] = {"S8R", "S8R5", "S4",  "S4R", "STRI65", "S3",   "S3R",
+                                              "DS4", "DS8",  "DS3", "DS6", "S4R5",   "STRI3"};
+
+bool IsShellElementType(const std::string& type) {
+    for (const char* shell : kShellElementTypes) {
+        if (type == shell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One way of turning a *DLOAD target into a record.
+struct PressureForm {
+    LoadRecordType type;
+    int targetKind;
+    // The shell side rule applies.
+    bool shellSign;
+    // Writes the magnitude (alone, or as the scale of the amplitude table when there is one).
+    void (*setProperties)(Attributes& attributes, int face, double magnitude, Table* amplitude);
+};
+
+void SetPressure(const char* property, Attributes& attributes, double magnitude, Table* amplitude) {
+    if (amplitude != nullptr) {
+        attributes.SetTableWithValues(property, amplitude, {magnitude});
+    } else {
+        attributes.SetDouble(property, magnitude);
+    }
+}
+
+const PressureForm kFacePressure = {
+    {"2D3DFaceNormalPressure", "*DLOAD", "Normal pressure on 2D elements or 3D element faces",
+     eLOAD},
+    TargetSet::kElementFaces,
+    true,
+    [](Attributes& attributes, int, double magnitude, Table* amplitude) {
+        SetPressure("TotalPressure", attributes, magnitude, amplitude);
+    }};
+
+const PressureForm kAxisymmetricEdgePressure = {
+    {"AxiXYNormalPressure", "*DLOAD", "PressureAlongEdge", eLOAD},
+    TargetSet::kElementEdges,
+    true,
+    [](Attributes& attributes, int, double magnitude, Table* amplitude) {
+        SetPressure("NormalPressure", attributes, magnitude, amplitude);
+    }};
+
+const PressureForm kBeamPressure = {
+    {"1DPressure", "*DLOAD", "On beams", eLOAD},
+    TargetSet::kElements,
+    false,
+    [](Attributes& attributes, int face, double magnitude, Table* amplitude) {
+        attributes.SetInteger("loadType", face - 1);
+        SetPressure("P1", attributes, magnitude, amplitude);
+    }};
+
+const PressureForm& FacePressureForm(const AbaqusImporter& importer) {
+    return IsAxisymmetricStructural(importer.GetAnalysisType()) ? kAxisymmetricEdgePressure
+                                                                : kFacePressure;
+}
+
+// The targets of *DLOAD block n: element ids, face numbers and magnitudes (0 where the block
+// gives none).
+struct DloadTargets {
+    int position = 0;
+    std::vector<int> elements;
+    std::vector<int> faces;
+    std::vector<double> magnitudes;
+};
+
+DloadTargets ReadDloadTargets(abrHistory& history, int n) {
+    DloadTargets targets;
+    targets.position = history.DloadPosition(n);
+    const int count = history.DloadTargetCount(n);
+    if (count <= 0) {
+        return targets;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    targets.elements.assign(size, 0);
+    targets.faces.assign(size, 0);
+    targets.magnitudes.assign(size, 0.0);
+    history.GetDloadFaces(n, count, targets.elements.data(), targets.faces.data());
+    history.GetDloadValues(n, targets.magnitudes.data());
+    return targets;
+}
+
+// Whether the element lies on the negative side of a surface: the first surface that lists the
+// element decides, else the first of the element's sets that a surface lists on that side.
+bool OnNegativeSide(const AbaqusImporter& importer, int element) {
+    if (importer.surfaces.NegativeSideForElement(element) != 0) {
+        return true;
+    }
+    const int sets = importer.elements.CountSetsWithElement(element);
+    for (int j = 1; j <= sets; ++j) {
+        const std::string name = importer.elements.SetNameWithElement(element, j);
+        if (!name.empty() && importer.surfaces.NegativeSideForSet(name) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One add per target the model has. A shell on the negative side takes the negated magnitude.
+void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm& form,
+                            Table* amplitude) {
+    const DloadTargets targets = ReadDloadTargets(importer.history, n);
+    ElemManager& elements = importer.model->GetElemManager();
+    LbcManager& lbcs = importer.model->GetLbcManager();
+    for (std::size_t i = 0; i < targets.elements.size(); ++i) {
+        const int element = targets.elements[i];
+        if (element < 1 || !elements.HasElement(element)) {
+            continue;
+        }
+        double magnitude = targets.magnitudes[i];
+        if (form.shellSign && IsShellElementType(elements.Find(element).GetElementType()) &&
+            OnNegativeSide(importer, element)) {
+            magnitude = -magnitude;
+        }
+        Attributes attributes;
+        form.setProperties(attributes, targets.faces[i], magnitude, amplitude);
+        TargetSet target =
+            form.targetKind == TargetSet::kElements
+                ? TargetSet(form.targetKind, std::vector<int>{element})
+                : TargetSet(form.targetKind,
+                            std::vector<TargetSet::Item>{{element, targets.faces[i] - 1}});
+        AddPerEntityRecord(lbcs, form.type, targets.position, attributes, target);
+    }
+}
+
+// The block's amplitude table: "time" -> "pressure_1" (Pressure), one row per amplitude pair.
+Table* PressureAmplitudeTable(AbaqusImporter& importer, int n) {
+    const std::string name = importer.history.DloadAmplitudeName(n);
+    return AddAmplitudeTable(importer.model->GetFieldsManager(), name,
+                             importer.history.AmplitudeValues(name.c_str()),
+                             {FieldVariable("pressure_1", kPressureQuantity)},
+                             [](double amplitude) { return Table::Row{amplitude}; });
+}
+
+// The block's converter for the pressures: face (or edge) pressure, or beam pressure.
+using PressureConverter = int (AbaqusImporter::*)(int);
+
+// Dispatch by the load kind of the block's first data line (-1: no data lines).
+int DispatchDistributedLoads(AbaqusImporter& importer, PressureConverter facePressure) {
+    struct Kind {
+        int bodyType;
+        PressureConverter convert;
+    };
+    static constexpr Kind kKinds[] = {
+        {2, &AbaqusImporter::UploadGravity},
+        {3, &AbaqusImporter::UploadCentrifugalLoad},
+        {4, &AbaqusImporter::UploadRotaryAcceleration},
+    };
+    importer.model->GetElemManager().Sort();
+    const int count = importer.history.DloadCount();
+    for (int n = 1; n <= count; ++n) {
+        const int bodyType = importer.history.DloadBodyType(n);
+        if (bodyType == 1) {
+            (importer.*(importer.history.DloadOnBeam(n) ? &AbaqusImporter::UploadBeamPressure
+                                                        : facePressure))(n);
+            continue;
+        }
+        for (const Kind& kind : kKinds) {
+            if (kind.bodyType == bodyType) {
+                (importer.*kind.convert)(n);
+            }
+        }
+    }
+    return 0;
+}
+
+bool IsBlock(AbaqusImporter& importer, int n) {
+    return n >= 1 && n <= importer.history.DloadCount();
+}
+
+}  // namespace
+
+int AbaqusImporter::UploadDistributedLoads() {
+    return DispatchDistributedLoads(*this, &AbaqusImporter::UploadFacePressure);
+}
+
+int AbaqusImporter::UploadDistributedLoadsAsFields() {
+    return DispatchDistributedLoads(*this, &AbaqusImporter::UploadSpatialFacePressure);
+}
+
+int AbaqusImporter::UploadFacePressure(int n) {
+    if (history.DloadHasAmplitude(n)) {
+        return UploadFacePressureWithAmplitude(n);
+    }
+    if (IsBlock(*this, n)) {
+        ConvertPressureTargets(*this, n, FacePressureForm(*this), nullptr);
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadFacePressureWithAmplitude(int n) {
+    if (IsBlock(*this, n)) {
+        // Made before the targets are looked at: a block without a target the model has still
+        // leaves its table.
+        Table* amplitude = PressureAmplitudeTable(*this, n);
+        ConvertPressureTargets(*this, n, FacePressureForm(*this), amplitude);
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadBeamPressure(int n) {
+    if (GetAnalysisType() != kStructuralAnalysis || !IsBlock(*this, n)) {
+        return 0;
+    }
+    Table* amplitude = history.DloadHasAmplitude(n) ? PressureAmplitudeTable(*this, n) : nullptr;
+    ConvertPressureTargets(*this, n, kBeamPressure, amplitude);
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,148 @@
+#include "import/loads/LoadImport.h"
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/NodeIdTotals.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/csys/Csys.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/lbc/ImportPolicy.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kSimulationContext = 1;
+constexpr int kPlainTableType = 0;
+// Rectangular, cylindrical and spherical systems: "CSYSOption" is the type + 1.
+constexpr int kLastLocalSystemType = 2;
+
+}  // namespace
+
+bool AbaqusImporter::IsNodeInList(int nodeId, const NodeIdTotals& list) {
+    return list.Contains(nodeId);
+}
+
+bool IsStructuralAnalysis(const std::string& analysisType) {
+    return analysisType == kStructuralAnalysis || IsAxisymmetricStructural(analysisType);
+}
+
+bool IsAxisymmetricStructural(const std::string& analysisType) {
+    return analysisType == kAxisymmetricStructuralAnalysis;
+}
+
+void SetPerEntityPolicy(LbcManager& lbcs, const std::string& neutralName) {
+    lbcs.SetImportPolicy(neutralName, eSAME_ATTRIBUTES, eALLOW_DUPLICATES);
+}
+
+void SetNodeIdTablePolicy(LbcManager& lbcs, const std::string& neutralName) {
+    lbcs.SetImportPolicy(neutralName, ADDITIVE, eALLOW_DUPLICATES, {});
+}
+
+int AddPerEntityRecord(LbcManager& lbcs, const LoadRecordType& type, int tag,
+                       const Attributes& attributes, TargetSet& targets, const std::string& name) {
+    SetPerEntityPolicy(lbcs, type.neutralName);
+    return lbcs.AddToTargetSet(name, type.neutralName, type.card, type.subtype, tag, type.category,
+                               attributes, targets);
+}
+
+std::string NumberedName(const std::string& text, const std::string& number) {
+    return text + "(" + number + ")";
+}
+
+std::string NumberedName(const std::string& text, int number) {
+    return NumberedName(text, std::to_string(number));
+}
+
+void SetLocalSystem(CsysManager& systems, int label, Attributes& attributes) {
+    if (label < 1) {
+        attributes.SetInteger("CSYSOption", 0);
+        return;
+    }
+    const int type = systems.FindByLabel(label)->GetType();
+    if (type >= 0 && type <= kLastLocalSystemType) {
+        attributes.SetInteger("CSYSOption", type + 1);
+    }
+    attributes.SetInteger("Local Csys", label);
+}
+
+int DisplacementSystemLabel(NodeManager& nodes, int nodeId) {
+    return nodes.Find(nodeId).GetDisplacementCsysId();
+}
+
+void SetNodeLocalSystem(NodeManager& nodes, CsysManager& systems, int nodeId,
+                        Attributes& attributes) {
+    SetLocalSystem(systems, DisplacementSystemLabel(nodes, nodeId), attributes);
+}
+
+std::vector<AmplitudePoint> AmplitudePoints(const std::vector<double>& values) {
+    std::vector<AmplitudePoint> points(values.size() / 2);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        points[k] = {values[2 * k], values[2 * k + 1]};
+    }
+    return points;
+}
+
+Table* AddAmplitudeTable(FieldsManager& fields, const std::string& name,
+                         const std::vector<double>& values,
+                         const Table::Variables& dependentVariables,
+                         const AmplitudeRow& dependentRow) {
+    Table::Rows times;
+    Table::Rows rows;
+    for (const AmplitudePoint& point : AmplitudePoints(values)) {
+        times.push_back({point.time});
+        rows.push_back(dependentRow(point.amplitude));
+    }
+    return fields.AddField(name, {FieldVariable("time", kTimeQuantity)}, dependentVariables, times,
+                           rows, kSimulationContext, kPlainTableType, false);
+}
+
+std::vector<std::size_t> EntriesInModel(const NodeIdTotals& totals, const NodeManager& nodes) {
+    std::vector<std::size_t> entries;
+    for (std::size_t entry = 0; entry < totals.Size(); ++entry) {
+        if (nodes.HasNode(totals.Ids()[entry])) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+Table* AddNodeIdTable(FieldsManager& fields, const std::string& name,
+                      const std::vector<std::string>& dependentNames, const NodeIdTotals& totals,
+                      const std::vector<std::size_t>& entries) {
+    Table::Variables dependent;
+    for (const std::string& dependentName : dependentNames) {
+        dependent.emplace_back(dependentName, kUnitlessQuantity);
+    }
+    Table::Rows ids;
+    Table::Rows sums;
+    for (const std::size_t entry : entries) {
+        ids.push_back({static_cast<double>(totals.Ids()[entry])});
+        sums.push_back(totals.Sums(entry));
+    }
+    return fields.AddField(name, {FieldVariable("node_id", kUnitlessQuantity)}, dependent, ids,
+                           sums, kSimulationContext, kPlainTableType, false);
+}
+
+TargetSet NodeSetOf(const NodeIdTotals& totals, const std::vector<std::size_t>& entries) {
+    std::vector<int> ids;
+    ids.reserve(entries.size());
+    for (const std::size_t entry : entries) {
+        ids.push_back(totals.Ids()[entry]);
+    }
+    return TargetSet(TargetSet::kNodes, ids);
+}
+
+void SetNodeIdTableScale(Attributes& attributes, const std::string& name, Table* amplitude) {
+    if (amplitude != nullptr) {
+        attributes.SetTable(name, amplitude);
+    } else {
+        attributes.SetDouble(name, 1.0);
+    }
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ImportModelFixture.h"
+#include "import/AbaqusImporter.h"
+#include "pelmor_api/attributes/Attribute.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/Table.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace {
+
+using PelmorOrvia::Attribute;
+using PelmorOrvia::ElemManager;
+using PelmorOrvia::LbcRecord;
+using PelmorOrvia::Table;
+using PelmorOrvia::TargetSet;
+
+// Shells 1 and 2 (2 in the set FLIPPED, whose surface side is SNEG), beam 3, brick 4 and 5.
+const char* const kModel = R"(*HEADING
+pressures
+*NODE
+1, 0., 0., 0.
+2, 1., 0., 0.
+3, 2., 0., 0.
+4, 0., 1., 0.
+5, 1., 1., 0.
+6, 2., 1., 0.
+7, 3., 1., 0.
+8, 0., 0., 1.
+*ELEMENT, TYPE=S4R, ELSET=PLATE
+1, 1, 2, 5, 4
+2, 2, 3, 6, 5
+*ELEMENT, TYPE=B31, ELSET=BEAMS
+3, 3, 7
+*ELEMENT, TYPE=C3D8, ELSET=BRICKS
+4, 1, 2, 3, 4, 5, 6, 7, 8
+5, 1, 2, 3, 4, 5, 6, 7, 8
+*ELSET, ELSET=FLIPPED
+2
+*SURFACE, NAME=BOTTOM
+FLIPPED, SNEG
+*AMPLITUDE, NAME=RAMP
+0., 0., 10., 1.
+*AMPLITUDE, NAME=ODD
+0., 0., 10., 1., 20.
+*STEP
+*STATIC
+)";
+
+// The same shapes in an axisymmetric deck: CAX4 elements 1 and 2, beam 3.
+const char* const kAxisymmetricModel = R"(*HEADING
+axisymmetric
+*NODE
+1, 0., 0., 0.
+2, 1., 0., 0.
+3, 1., 1., 0.
+4, 0., 1., 0.
+*ELEMENT, TYPE=CAX4, ELSET=RING
+1, 1, 2, 3, 4
+2, 1, 2, 3, 4
+*ELEMENT, TYPE=B21, ELSET=BEAMS
+3, 1, 2
+*STEP
+*STATIC
+)";
+
+class DistributedLoadsTest : public ImportModelFixture {
+  protected:
+    // Parses the model with the history lines and puts the deck's elements (but those left
+    // out) into the model's element manager, as the element upload would.
+    PelmorOrvia::AbaqusImporter& Load(const std::string& deck, const std::string& history,
+                                      const std::vector<int>& leftOut = {}) {
+        PelmorOrvia::AbaqusImporter& importer = Parse(deck + history + "*END STEP\n");
+        const bool axisymmetric = deck == kAxisymmetricModel;
+        const struct {
+            int id;
+            const char* type;
+            int nodes;
+        } elements[] = {
+            {1, axisymmetric ? "CAX4" : "S4R", 4},
+            {2, axisymmetric ? "CAX4" : "S4R", 4},
+            {3, axisymmetric ? "B21" : "B31", 2},
+            {4, "C3D8", 8},
+            {5, "C3D8", 8},
+        };
+        for (const auto& e : elements) {
+            if (std::find(leftOut.begin(), leftOut.end(), e.id) != leftOut.end() ||
+                (axisymmetric && e.id > 3)) {
+                continue;
+            }
+            model->GetElemManager().AddElement(
+                "", e.type, "Mesh", e.id, std::vector<int>(static_cast<std::size_t>(e.nodes), 1),
+                PelmorOrvia::Attributes(), PelmorOrvia::Attributes(), PelmorOrvia::Attributes(),
+                ElemManager::kMatchNodeCount | ElemManager::kMatchAttributes |
+                    ElemManager::kMatchElementType);
+            ++importer.elementCount;
+        }
+        return importer;
+    }
+
+    // "neutral name | subtype | tag | properties | target kind: items" of every pressure record,
+    // in order.
+    std::vector<std::string> Records() {
+        std::vector<std::string> lines;
+        PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
+        for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+            const LbcRecord& record = lbcs.GetRecord(i);
+            // Body loads have converters of their own.
+            if (record.neutralName.find("Pressure") == std::string::npos) {
+                continue;
+            }
+            std::ostringstream line;
+            line << record.neutralName << " | " << record.subtype << " | " << record.tag << " |";
+            for (int a = 0; a < record.attributes.Size(); ++a) {
+                const Attribute& attribute = record.attributes[a];
+                line << " " << attribute.name << "=";
+                if (attribute.type == PelmorOrvia::ATT_TABLE) {
+                    line << attribute.table->GetName() << "*";
+                    for (double value : attribute.doubles) {
+                        line << value;
+                    }
+                } else if (attribute.type == PelmorOrvia::ATT_INTEGER) {
+                    line << attribute.intValue;
+                } else {
+                    line << attribute.doubleValue;
+                }
+            }
+            for (const TargetSet& set : record.targetSets) {
+                line << " | " << TargetSet::KindName(set.GetKind()) << ":";
+                for (const TargetSet::Item& item : Items(set)) {
+                    line << " " << item.first;
+                    if (item.second >= 0) {
+                        line << "/" << item.second;
+                    }
+                }
+            }
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+    static TargetSet::Items Items(const TargetSet& set) {
+        return set.GetKind() == TargetSet::kElements ? set.GetElements() : set.GetElementFaces();
+    }
+    // "name: time -> values; ..." of every table of the simulation context.
+    std::vector<std::string> Tables(const std::vector<std::string>& names) {
+        std::vector<std::string> lines;
+        for (const std::string& name : names) {
+            Table* table = model->GetFieldsManager().Find(name, 1);
+            if (table == nullptr) {
+                lines.push_back(name + ": none");
+                continue;
+            }
+            std::ostringstream line;
+            line << name << " (" << table->GetIndependentQuantity(0) << " -> "
+                 << table->GetDependentQuantity(0) << "):";
+            for (int row = 0; row < table->NumRows(); ++row) {
+                line << " " << table->GetIndependentValues(row)[0] << "->"
+                     << table->GetDependentValues(row)[0];
+            }
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+};
+
+const std::string kFace =
+    "2D3DFaceNormalPressure | Normal pressure on 2D elements or 3D element faces";
+
+// Faces of one block with equal magnitudes share a record, each further magnitude makes one;
+// a shell on the negative side of a surface (through its set) takes the negated magnitude, a
+// shell in a plain set and a solid keep theirs.
+TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
+    Load(kModel, "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n")
+        .UploadDistributedLoads();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             kFace + " | 1 | TotalPressure=5 | Element Faces: 1/0",
+                             kFace + " | 1 | TotalPressure=-5 | Element Faces: 2/0",
+                             kFace + " | 1 | TotalPressure=3 | Element Faces: 4/0 5/0",
+                             kFace + " | 1 | TotalPressure=4 | Element Faces: 5/1",
+                         }));
+    PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
+    EXPECT_NE(lbcs.GetRecord(2).name, "");
+    EXPECT_NE(lbcs.GetRecord(3).name, lbcs.GetRecord(2).name);
+}
+
+// With an amplitude the pressure is the block's table scaled by the magnitude; the side rule is
+// the one without an amplitude (a shell in a plain set keeps its sign).
+TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {
+    Load(kModel, "*DLOAD, AMPLITUDE=RAMP\nPLATE, P, 5.\n*DLOAD, AMPLITUDE=ODD\n4, P1, 2.\n")
+        .UploadDistributedLoads();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             kFace + " | 1 | TotalPressure=RAMP*5 | Element Faces: 1/0",
+                             kFace + " | 1 | TotalPressure=RAMP*-5 | Element Faces: 2/0",
+                             kFace + " | 2 | TotalPressure=ODD*2 | Element Faces: 4/0",
+                         }));
+    // Time -> Pressure; an odd last value (a time without amplitude) is dropped.
+    EXPECT_EQ(Tables({"RAMP", "ODD"}), (std::vector<std::string>{"RAMP (17 -> 10): 0->0 10->1",
+                                                                 "ODD (17 -> 10): 0->0 10->1"}));
+}
+
+// One table per block, even when blocks name the same amplitude; a block whose targets are all
+// missing from the model makes its table and no record.
+TEST_F(DistributedLoadsTest, EveryAmplitudeBlockMakesItsTableEvenWithoutTargets) {
+    Load(kModel, "*DLOAD, AMPLITUDE=RAMP\n4, P1, 1.\n*DLOAD, AMPLITUDE=RAMP\n5, P1, 1.\n", {5})
+        .UploadDistributedLoads();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             kFace + " | 1 | TotalPressure=RAMP*1 | Element Faces: 4/0",
+                         }));
+    int tables = 0;
+    model->GetFieldsManager().Find("RAMP", 1, [&tables](const Table&) {
+        ++tables;
+        return false;
+    });
+    EXPECT_EQ(tables, 2);
+}
+
+TEST_F(DistributedLoadsTest, MissingElementsAreSkippedAndABlockOfThemMakesNothing) {
+    Load(kModel, "*DLOAD\nBRICKS, P1, 3.\n*DLOAD\n99, P1, 3.\n", {4}).UploadDistributedLoads();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             kFace + " | 1 | TotalPressure=3 | Element Faces: 5/0",
+                         }));
+}
+
+// Dispatch by the first data line only: a GRAV first line makes the block a body load (not a
+// pressure), a block without data lines is skipped, and a beam pressure, with or without an
+// amplitude, is a "1DPressure" on the beam elements whose loadType is the direction.
+TEST_F(DistributedLoadsTest, BlocksGoToTheConverterOfTheirFirstLine) {
+    Load(kModel,
+         "*DLOAD\nBRICKS, GRAV, 9.81, 0., 0., -1.\n4, P1, 3.\n*DLOAD\n*DLOAD\nBEAMS, P2, 2.\n"
+         "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n")
+        .UploadDistributedLoads();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "1DPressure | On beams | 3 | loadType=1 P1=2 | Elements: 3",
+                             "1DPressure | On beams | 4 | loadType=0 P1=RAMP*6 | Elements: 3",
+                         }));
+    EXPECT_EQ(Tables({"RAMP"}), (std::vector<std::string>{"RAMP (17 -> 10): 0->0 10->1"}));
+}
+
+// The spatial-field dispatcher differs only in the converter of face pressures.
+TEST_F(DistributedLoadsTest, TheFieldDispatcherKeepsBeamPressuresAsRecords) {
+    Load(kModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, P2, 2.\n").UploadDistributedLoadsAsFields();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "1DPressure | On beams | 2 | loadType=1 P1=2 | Elements: 3",
+                         }));
+}
+
+// Axisymmetric decks: face pressures on element edges, also when spatial fields were asked for
+// (the driver keeps the record form); beam pressures make nothing.
+TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
+    PelmorOrvia::AbaqusImporter& importer =
+        Load(kAxisymmetricModel, "*DLOAD\n1, P1, 5.\n2, P3, 5.\n*DLOAD\nBEAMS, P1, 2.\n");
+    EXPECT_EQ(importer.GetAnalysisType(), "Axisymmetric Structural");
+    std::vector<PelmorOrvia::UploadOperation> loads;
+    importer.SetOperationRunner([&](PelmorOrvia::UploadOperation operation) {
+        using Op = PelmorOrvia::UploadOperation;
+        importer.nodeCount += operation == Op::kNodes ? 1 : 0;
+        importer.elementCount += operation == Op::kElements ? 1 : 0;
+        if (operation != Op::kDistributedLoads && operation != Op::kDistributedLoadsAsFields) {
+            return 0;
+        }
+        loads.push_back(operation);
+        return PelmorOrvia::RunUploadOperation(operation, importer);
+    });
+    EXPECT_EQ(importer.Upload(false, false, true), 0);
+    EXPECT_EQ(loads, (std::vector<PelmorOrvia::UploadOperation>{
+                         PelmorOrvia::UploadOperation::kDistributedLoads}));
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "AxiXYNormalPressure | PressureAlongEdge | 1 | NormalPressure=5 | "
+                             "Element Edges: 1/0 2/2",
+                         }));
+}
+
+}  // namespace
