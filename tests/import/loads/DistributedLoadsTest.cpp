@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ImportModelFixture.h"
+#include "caeapi/ILbc.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IScalarFieldValue.h"
+#include "caeapi/ITable.h"
 #include "import/AbaqusImporter.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/values/FieldsManager.h"
@@ -79,6 +85,11 @@ class DistributedLoadsTest : public ImportModelFixture {
     PelmorOrvia::AbaqusImporter& Load(const std::string& deck, const std::string& history,
                                       const std::vector<int>& leftOut = {}) {
         PelmorOrvia::AbaqusImporter& importer = Parse(deck + history + "*END STEP\n");
+        // A model the host can create its FEM and SIM for.
+        model = std::make_unique<PelmorOrvia::FeModel>(
+            &master, &beams, kImportNewMode, "ABAQUS", "Structural", "", "ideal.prt", "fem1.fem",
+            "sim1.sim", nullptr, -1, false, 0, false, true);
+        importer.model = model.get();
         const bool axisymmetric = deck == kAxisymmetricModel;
         const struct {
             int id;
@@ -276,6 +287,51 @@ TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
                              "AxiXYNormalPressure | PressureAlongEdge | 1 | NormalPressure=5 | "
                              "Element Edges: 1/0 2/2",
                          }));
+}
+
+// What the host holds once the model is sent: the records' types, pressures and targets.
+TEST_F(DistributedLoadsTest, TheHostReadsThePressuresBack) {
+    PelmorOrvia::AbaqusImporter& importer =
+        Load(kModel,
+             "*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n*DLOAD, AMPLITUDE=RAMP\n"
+             "BEAMS, P1, 6.\n");
+    ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+    importer.UploadDistributedLoads();
+    ASSERT_EQ(importer.SendToORVIA(PelmorOrvia::ImportOffsets(), nullptr), true);
+    PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
+    const struct {
+        const char* neutralName;
+        const char* property;
+        double value;
+        int kind;
+        bool field;
+    } expected[] = {
+        {"2D3DFaceNormalPressure", "TotalPressure", 5.0, TargetSet::kElementFaces, false},
+        {"2D3DFaceNormalPressure", "TotalPressure", -5.0, TargetSet::kElementFaces, false},
+        {"1DPressure", "P1", 2.0, TargetSet::kElements, false},
+        {"1DPressure", "P1", 6.0, TargetSet::kElements, true},
+    };
+    ASSERT_EQ(lbcs.NumLbcs(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const LbcRecord& record = lbcs.GetRecord(i);
+        ASSERT_EQ(record.hostBacked, true);
+        const auto host = lbcs.FindHostLbc(record.id);
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(std::string(host->GetNeutralName()), expected[i].neutralName);
+        std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+        std::unique_ptr<Tarvik::Caeapi::IPropertyValue> value(
+            table->GetValue(expected[i].property));
+        auto* scalar = dynamic_cast<Tarvik::Caeapi::IScalarFieldValue*>(value.get());
+        ASSERT_NE(scalar, nullptr) << expected[i].property;
+        EXPECT_EQ(scalar->IsField(), expected[i].field) << i;
+        double factor = 0.0;
+        if (expected[i].field) {
+            const std::unique_ptr<Tarvik::Caeapi::ITable> field(scalar->GetScaledField(factor));
+            EXPECT_NE(field, nullptr);
+        }
+        EXPECT_EQ(expected[i].field ? factor : scalar->GetValue(), expected[i].value) << i;
+        EXPECT_EQ(lbcs.GetTargetSet(0, i).GetKind(), expected[i].kind);
+    }
 }
 
 }  // namespace
