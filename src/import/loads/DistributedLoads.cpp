@@ -59,43 +59,40 @@ struct PressureForm {
     int targetKind;
     // The shell side rule applies.
     bool shellSign;
-    // Writes the magnitude (alone, or as the scale of the amplitude table when there is one).
-    void (*setProperties)(Attributes& attributes, int face, double magnitude, Table* amplitude);
+    // The beam form writes the load's direction ("loadType", face - 1) first.
+    bool loadType;
+    const char* pressure;
 };
 
-void SetPressure(const char* property, Attributes& attributes, double magnitude, Table* amplitude) {
-    if (amplitude != nullptr) {
-        attributes.SetTableWithValues(property, amplitude, {magnitude});
-    } else {
-        attributes.SetDouble(property, magnitude);
-    }
-}
-
-const PressureForm kFacePressure = {
-    {"2D3DFaceNormalPressure", "*DLOAD", "Normal pressure on 2D elements or 3D element faces",
-     eLOAD},
-    TargetSet::kElementFaces,
-    true,
-    [](Attributes& attributes, int, double magnitude, Table* amplitude) {
-        SetPressure("TotalPressure", attributes, magnitude, amplitude);
-    }};
-
+const PressureForm kFacePressure = {{"2D3DFaceNormalPressure", "*DLOAD",
+                                     "Normal pressure on 2D elements or 3D element faces", eLOAD},
+                                    TargetSet::kElementFaces,
+                                    true,
+                                    false,
+                                    "TotalPressure"};
 const PressureForm kAxisymmetricEdgePressure = {
     {"AxiXYNormalPressure", "*DLOAD", "PressureAlongEdge", eLOAD},
     TargetSet::kElementEdges,
     true,
-    [](Attributes& attributes, int, double magnitude, Table* amplitude) {
-        SetPressure("NormalPressure", attributes, magnitude, amplitude);
-    }};
-
-const PressureForm kBeamPressure = {
-    {"1DPressure", "*DLOAD", "On beams", eLOAD},
-    TargetSet::kElements,
     false,
-    [](Attributes& attributes, int face, double magnitude, Table* amplitude) {
+    "NormalPressure"};
+const PressureForm kBeamPressure = {
+    {"1DPressure", "*DLOAD", "On beams", eLOAD}, TargetSet::kElements, false, true, "P1"};
+
+// The magnitude alone, or as the scale of the amplitude table when there is one.
+Attributes PressureProperties(const PressureForm& form, int face, double magnitude,
+                              Table* amplitude) {
+    Attributes attributes;
+    if (form.loadType) {
         attributes.SetInteger("loadType", face - 1);
-        SetPressure("P1", attributes, magnitude, amplitude);
-    }};
+    }
+    if (amplitude != nullptr) {
+        attributes.SetTableWithValues(form.pressure, amplitude, {magnitude});
+    } else {
+        attributes.SetDouble(form.pressure, magnitude);
+    }
+    return attributes;
+}
 
 const PressureForm& FacePressureForm(const AbaqusImporter& importer) {
     return IsAxisymmetricStructural(importer.GetAnalysisType()) ? kAxisymmetricEdgePressure
@@ -159,8 +156,8 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
             OnNegativeSide(importer, element)) {
             magnitude = -magnitude;
         }
-        Attributes attributes;
-        form.setProperties(attributes, targets.faces[i], magnitude, amplitude);
+        const Attributes attributes =
+            PressureProperties(form, targets.faces[i], magnitude, amplitude);
         TargetSet target =
             form.targetKind == TargetSet::kElements
                 ? TargetSet(form.targetKind, std::vector<int>{element})
