@@ -7,6 +7,7 @@
 
 #include "import/AbaqusImporter.h"
 #include "import/CreepAndTestData.h"
+#include "import/DirectionalMaterials.h"
 #include "import/TableBuilders.h"
 #include "import/UploadOperation.h"
 #include "import/ViscoelasticUpload.h"
@@ -78,31 +79,15 @@ void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMat
                 row.dependent + suffix, row.dependentQuantity, tableName, row.property, 0);
 }
 
-// A failure-limit property and the 1-based position of its value in the block.
-struct FailureLimit {
-    const char* property;
-    std::size_t position;
-};
-
 const FailureLimit kFailStressLimits[] = {
     {"MaxStressTension", 1}, {"MaxStressCompression", 2}, {"MaxInPlaneShearStress", 5}};
 const FailureLimit kFailStrainLimits[] = {
     {"MaxStrainTension", 1}, {"MaxStrainCompression", 2}, {"MaxInPlaneShearStrain", 5}};
 
-template <std::size_t N>
-void SetLimits(Attributes& attributes, const std::vector<double>& values,
-               const FailureLimit (&limits)[N]) {
-    for (const FailureLimit& limit : limits) {
-        if (values.size() >= limit.position) {
-            attributes.SetDouble(limit.property, values[limit.position - 1]);
-        }
-    }
-}
-
 void FailureLimits(Attributes& attributes, const abrMaterial& material) {
     if (material.HasProperty("Fail Stress")) {
         const std::vector<double> values = material.PropertyValues("Fail Stress");
-        SetLimits(attributes, values, kFailStressLimits);
+        SetFailureLimits(attributes, values, kFailStressLimits);
         if (values.size() >= 6) {
             // A zero tension or compression limit would make the interaction infinite: it is
             // left unset then.
@@ -114,7 +99,7 @@ void FailureLimits(Attributes& attributes, const abrMaterial& material) {
         }
     }
     if (material.HasProperty("Fail Strain")) {
-        SetLimits(attributes, material.PropertyValues("Fail Strain"), kFailStrainLimits);
+        SetFailureLimits(attributes, material.PropertyValues("Fail Strain"), kFailStrainLimits);
     }
 }
 
@@ -127,8 +112,8 @@ struct MaterialFamily {
 
 const MaterialFamily kFamilies[] = {
     {"ISO", UploadIsotropicMaterial},
-    {"ORTHO", nullptr},
-    {"ANISO", nullptr},
+    {"ORTHO", UploadOrthotropicMaterial},
+    {"ANISO", UploadAnisotropicMaterial},
     {"LAMIN", nullptr},
     {"GASKET", nullptr},
     {"HYPERELASTIC", nullptr},
@@ -164,6 +149,24 @@ std::string MaterialSuffix(int position) {
     return "_" + std::to_string(position);
 }
 
+std::vector<double> PropertyRowPairs(const abrMaterial& material, const MaterialPropertyRow& row) {
+    std::vector<double> pairs;
+    for (int k = 1; k <= material.RowCount(row.label); ++k) {
+        pairs.push_back(material.TableValue(row.label, k, 1));
+        pairs.push_back(ThermalValue(row.dependentQuantity, material.TableValue(row.label, k, 0)));
+    }
+    return pairs;
+}
+
+void SetFailureLimits(Attributes& attributes, const std::vector<double>& values,
+                      const FailureLimit* limits, std::size_t count) {
+    for (std::size_t at = 0; at < count; ++at) {
+        if (values.size() >= limits[at].position) {
+            attributes.SetDouble(limits[at].property, values[limits[at].position - 1]);
+        }
+    }
+}
+
 bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
                         const abrMaterial& material, const MaterialPropertyRow& row,
                         const std::string& suffix, const std::string& tableName, double* constant) {
@@ -178,11 +181,7 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
             *constant = value;
         return true;
     }
-    std::vector<double> pairs;
-    for (int k = 1; k <= material.RowCount(row.label); ++k) {
-        pairs.push_back(material.TableValue(row.label, k, 1));
-        pairs.push_back(ThermalValue(row.dependentQuantity, material.TableValue(row.label, k, 0)));
-    }
+    std::vector<double> pairs = PropertyRowPairs(material, row);
     BuildTable2(importer, attributes, std::move(pairs), row.column + suffix, row.columnQuantity,
                 row.dependent + suffix, row.dependentQuantity, tableName, row.property, 0);
     return false;

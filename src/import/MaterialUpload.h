@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace PelmorOrvia {
 
@@ -24,6 +26,24 @@ struct MaterialPropertyRow {
     const char* dependent;
     int dependentQuantity;
 };
+
+// The (temperature, value) pairs of a temperature-dependent block, in row order, conductivity
+// and specific-heat values through the BTU factor: what ConvertPropertyRow binds as a table.
+std::vector<double> PropertyRowPairs(const abrMaterial& material, const MaterialPropertyRow& row);
+
+// A failure-limit property and the 1-based position of its value in the *FAIL STRESS or
+// *FAIL STRAIN block; SetFailureLimits writes each limit the block has a value for.
+struct FailureLimit {
+    const char* property;
+    std::size_t position;
+};
+void SetFailureLimits(Attributes& attributes, const std::vector<double>& values,
+                      const FailureLimit* limits, std::size_t count);
+template <std::size_t N>
+void SetFailureLimits(Attributes& attributes, const std::vector<double>& values,
+                      const FailureLimit (&limits)[N]) {
+    SetFailureLimits(attributes, values, limits, N);
+}
 
 // "_" + the material's 1-based position in the deck's material list.
 std::string MaterialSuffix(int position);

@@ -7,16 +7,6 @@
 
 namespace PelmorOrvia {
 
-// Physical property tables.
-int UploadPhysicalPropertyTables(AbaqusImporter&) {
-    return 0;
-}
-
-// Groups from sets.
-int UploadGroups(AbaqusImporter&) {
-    return 0;
-}
-
 // Elements.
 int UploadElements(AbaqusImporter&) {
     return 0;

@@ -73,4 +73,12 @@ KeywordActionTargets abrModel::Targets() {
             interferences, couplings, frictionChanges, rigidBodies, listing_};
 }
 
+bool abrModel::NodeSetAt(abrNodeSet& out, int position) const {
+    if (position < 1 || position > nodes.NodeSetCount()) {
+        return false;
+    }
+    out = nodes.NodeSets()[static_cast<std::size_t>(position - 1)];
+    return true;
+}
+
 }  // namespace PelmorOrvia

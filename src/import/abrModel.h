@@ -67,6 +67,10 @@ class abrModel {
     // A copy of the stored *SYSTEM record at the 0-based position (an empty one out of range).
     abrSystem SystemAt(int i) const { return nodes.SystemAt(i); }
 
+    // Copies the stored node set at a 1-based position into out; false, out unchanged, outside
+    // them.
+    bool NodeSetAt(abrNodeSet& out, int position) const;
+
     // Which module-made simulation objects belong to which step.
     void AddStepSsmo(int step, int ssmoId) { stepObjects_.emplace_back(step, ssmoId); }
     // The ids of the pairs of that step, in the order they were added.

@@ -21,9 +21,6 @@ using Context = KeywordActionContext;
 using B = DeckBlock;
 using F = ValueForm;
 
-// Key of a shell section's Poisson ratio taken from its material (POISSON=ELASTIC).
-constexpr int kPoissonFromMaterialKey = 88;
-
 // ---- Parameter sinks -----------------------------------------------------------------------
 
 void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
@@ -59,7 +56,8 @@ void ShellPoisson(Context& c, DeckBlock, int id, const char* text) {
     const std::string value = text != nullptr ? text : "";
     const bool number = ReadReal(value, ratio);
     const bool fromMaterial = !number && UpperCaseCopy(value) == "ELASTIC";
-    c.deck.sections.AddParameter(kPoissonFromMaterialKey, abrParameterValue::OfInt(fromMaterial));
+    c.deck.sections.AddParameter(PARAM_POISSON_FROM_MATERIAL,
+                                 abrParameterValue::OfInt(fromMaterial));
     c.deck.sections.AddParameter(PARAM_POISSON, abrParameterValue::OfDouble(number ? ratio : 0.0));
 }
 

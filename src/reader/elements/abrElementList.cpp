@@ -269,6 +269,14 @@ const abrElementSet* abrElementList::ElementSetByName(const std::string& name) c
     return found != setNames_.end() ? &sets_[static_cast<std::size_t>(found->second)] : nullptr;
 }
 
+bool abrElementList::ElementSetAt(abrElementSet& out, int position) const {
+    if (position < 1 || position > ElementSetCount()) {
+        return false;
+    }
+    out = sets_[static_cast<std::size_t>(position - 1)];
+    return true;
+}
+
 const abrElementSet& abrElementList::ElementSetOrEmpty(const std::string& name) const {
     const abrElementSet* set = ElementSetByName(name);
     return set != nullptr ? *set : emptySet_;

@@ -148,6 +148,8 @@ class abrElementList {
     const abrElementBlock* BlockByElset(const std::string& name) const;
     int ElementSetCount() const { return static_cast<int>(sets_.size()); }
     const std::vector<abrElementSet>& ElementSets() const { return sets_; }
+    // Copies the stored set at a 1-based position into out; false, out unchanged, outside them.
+    bool ElementSetAt(abrElementSet& out, int position) const;
     const abrElementSet* ElementSetByName(const std::string& name) const;
     const abrElementSet& ElementSetOrEmpty(const std::string& name) const;
     int HasElementSet(const std::string& name) const;

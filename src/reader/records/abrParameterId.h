@@ -7,7 +7,7 @@ namespace PelmorOrvia {
 // different keywords has one id per meaning (OFFSET, TYPE, TEMPERATURE, POSITION). The rest are
 // derived values that the model passes and the history store keep beside the deck's own.
 //
-// Ids without a name here: 36, 38, 63, 88, 98 (no deck name), 45, 86, 96 (grammar alternatives
+// Ids without a name here: 36, 38, 63, 98 (no deck name), 45, 86, 96 (grammar alternatives
 // the tokenizer never produces), 156, 161 to 163 and 222 (unused).
 enum abrParameterId : int {
     PARAM_ADD = 0,
@@ -93,6 +93,7 @@ enum abrParameterId : int {
     PARAM_PRELOAD = 84,
     PARAM_PRESSURE_OVERCLOSURE = 85,
     PARAM_POISSON = 87,
+    PARAM_POISSON_FROM_MATERIAL = 88,  // *SHELL SECTION: 1 for POISSON=ELASTIC
     PARAM_POLE = 89,
     PARAM_POREFLUID = 90,
     PARAM_POSITION_OUTPUT = 91,  // element output requests

@@ -1,0 +1,69 @@
+// The element and node sets of the deck as groups. The element set at position j (from 1) is
+// group j and the node set at position j is group E + j, E the number of element sets, so ids
+// follow positions whatever was skipped. A set becomes a group when it holds ids and, unless
+// importElsetAsGroup is set, when its own keyword defined it (a set only named by ELSET= or
+// NSET= of another keyword is no group). Names are one list, element sets first: a set whose
+// name a group has already is skipped and counted (one untranslated warning at the end), so an
+// element set wins over a node set of its name.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/GroupManager.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/records/abrElementSet.h"
+#include "reader/records/abrNodeSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Whether the set becomes a group under that name; a taken name is counted.
+bool TakeSet(AbaqusImporter& importer, const abrSet& set, int& duplicates) {
+    if (set.Count() == 0 || (!importer.importElsetAsGroup && set.DefinedByKeyword() != 1)) {
+        return false;
+    }
+    const std::string name = set.GetName();
+    if (Contains(importer.groupNames, name)) {
+        ++duplicates;
+        return false;
+    }
+    importer.groupNames.push_back(name);
+    return true;
+}
+
+}  // namespace
+
+int UploadGroups(AbaqusImporter& importer) {
+    GroupManager& groups = importer.model->GetGroupManager();
+    importer.groupNames.clear();
+    int duplicates = 0;
+    const int elementSets = importer.elements.ElementSetCount();
+    abrElementSet elementSet;
+    for (int j = 1; importer.elements.ElementSetAt(elementSet, j); ++j) {
+        if (TakeSet(importer, elementSet, duplicates)) {
+            groups.Add(j, elementSet.GetName(), {}, elementSet.Ids());
+        }
+    }
+    abrNodeSet nodeSet;
+    for (int j = 1; importer.NodeSetAt(nodeSet, j); ++j) {
+        if (TakeSet(importer, nodeSet, duplicates)) {
+            groups.Add(elementSets + j, nodeSet.GetName(), nodeSet.Ids(), {});
+        }
+    }
+    if (duplicates > 0) {
+        importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
+                                     " groups with duplicated name have been skipped.\n");
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

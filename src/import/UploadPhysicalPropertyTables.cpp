@@ -1,0 +1,412 @@
+// The sections of the deck as physical properties: the section at position n (from 1) becomes
+// the property with id n, named after its ELSET, whether or not earlier sections were skipped;
+// afterwards the physical-property counter holds the number of sections, so that the ids the
+// element upload hands out lie above every section id.
+//
+//   kind                          type name           attributes
+//   1001 *BEAM GENERAL SECTION    "Beam Property"     "section" (untapered, fore section = the
+//   1002 *BEAM SECTION                                beam section number), "material" (1 for a
+//                                                     general section); none without a number
+//   1005 *MASS                    "Mass Property"     "mass"
+//   1008, 1009 *SHELL SECTION     "Shell Property"    "material", "element thickness", "Z0_ABQ",
+//                                                     "nonstructural mass", orientation
+//   1010 *SOLID SECTION           "Solid Property"    "material", orientation
+//   1011 *SPRING                  "Spring1 Property"  DOF 1-3 translation, 4-6 rotation
+//                                 "Spring2 Property"  six stiffnesses, the unused ones unset
+//   1015 *GASKET SECTION          "GasketSection"     material or behaviour, the four values,
+//                                                     thickness direction, orientation
+//   1016 composite *SHELL SECTION "Laminate"          stacking, layer plies, integration
+// Any other kind makes no property (its name still counts for the duplicate test).
+//
+// A section whose ELSET an earlier section used is skipped and counted (one untranslated warning
+// at the end). An axisymmetric model takes only *MASS and *SOLID SECTION; the others are skipped
+// with two listing lines each.
+//
+// Merging: the customer default CAE_DefaultMergePptImport merges any equal properties (policy
+// 0); otherwise import3dMovAsField merges equal solid, shell and gasket properties (policy 1).
+//
+// A *MASS without a value and a *SHELL SECTION with neither a value nor NODAL THICKNESS have no
+// mass or thickness: the attribute is written unset (-777777), never a made-up number.
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+#include "pelmor_api/properties/Ply.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/values/SectionRefValue.h"
+#include "reader/fields/FieldNumbers.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
+#include "reader/sections/abrSection.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr double kDegreesToRadians = 3.14159 / 180.0;
+constexpr int kSpringDofCount = 6;
+
+// What a section becomes: its type name, attributes and plies; no type name, no property.
+struct PropertyDraft {
+    std::string type;
+    std::string name;
+    Attributes attributes;
+    std::vector<Ply> plies;
+};
+
+// The parameter's double, or nothing when the section lacks it.
+bool ParameterDouble(const abrSection& section, int id, double& out) {
+    abrParameterValue value;
+    if (section.Parameters().Get(id, value) == 0) {
+        return false;
+    }
+    out = value.doubleValue;
+    return true;
+}
+
+bool HasParameter(const abrSection& section, int id) {
+    abrParameterValue value;
+    return section.Parameters().Get(id, value) != 0;
+}
+
+// The coordinate-system label of the section's ORIENTATION; false when it names none that was
+// uploaded.
+bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section, int& label) {
+    if (!HasParameter(section, PARAM_ORIENTATION)) {
+        return false;
+    }
+    const auto found =
+        importer.orientationLabels.find(ParameterText(section.Parameters(), PARAM_ORIENTATION));
+    if (found == importer.orientationLabels.end()) {
+        return false;
+    }
+    label = found->second;
+    return true;
+}
+
+void BeamProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& draft) {
+    const int number = section.BeamProfile().number;
+    if (number < 1) {
+        return;
+    }
+    SectionRefValue reference;
+    reference.SetTapered(0);
+    reference.SetForeSection(number);
+    draft.type = "Beam Property";
+    draft.attributes.SetSectionRef("section", reference);
+    const bool general = section.Kind() == SECTION_BEAM_GENERAL;
+    draft.attributes.SetMaterial("material", general ? 1 : section.MaterialNumber(), false);
+}
+
+void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& draft) {
+    draft.type = "Mass Property";
+    draft.attributes.SetDouble("mass",
+                               section.Values().empty() ? kUnsetValue : section.MassValue());
+}
+
+void ShellProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    draft.type = "Shell Property";
+    draft.attributes.SetMaterial("material", section.MaterialNumber(), false);
+    double thickness = kUnsetValue;
+    if (section.UsesNodalThickness()) {
+        thickness = importer.FirstIdValue();
+    } else if (!section.Values().empty()) {
+        thickness = section.ShellThickness();
+    }
+    draft.attributes.SetDouble("element thickness", thickness);
+    double value = 0.0;
+    if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, value)) {
+        draft.attributes.SetDouble("Z0_ABQ", value);
+    }
+    if (ParameterDouble(section, PARAM_DENSITY, value)) {
+        draft.attributes.SetDouble("nonstructural mass", value);
+    }
+    int label = 0;
+    if (OrientationLabel(importer, section, label)) {
+        draft.attributes.SetBool("material orientation toggle", true);
+        draft.attributes.SetCsys("material orientation", label, true);
+        const auto kind =
+            importer.orientationKinds.find(ParameterText(section.Parameters(), PARAM_ORIENTATION));
+        if (kind != importer.orientationKinds.end()) {
+            draft.attributes.SetInteger("material orientation type", kind->second + 1);
+        }
+    }
+}
+
+void SolidProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    draft.type = "Solid Property";
+    draft.attributes.SetMaterial("material", section.MaterialNumber(), false);
+    int label = 0;
+    if (importer.import3dMovAsField) {
+        draft.attributes.SetBool("material orientation toggle", false);
+        draft.name.clear();
+    } else if (OrientationLabel(importer, section, label)) {
+        draft.attributes.SetBool("material orientation toggle", true);
+        draft.attributes.SetCsys("material orientation", label, true);
+    }
+}
+
+// A SPRING1 orientation's type by the SYSTEM of the *ORIENTATION it names.
+int SpringOrientationType(const AbaqusImporter& importer, const abrSection& section) {
+    const abrSection orientation =
+        importer.sections.OrientationByName(ParameterText(section.Parameters(), PARAM_ORIENTATION));
+    const std::string system = ParameterText(orientation.Parameters(), PARAM_SYSTEM);
+    return system == "CYLINDRICAL" ? 2 : system == "SPHERICAL" ? 3 : 1;
+}
+
+void SpringProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    abrParameterValue kind;
+    section.Parameters().Get(PARAM_SPRING_NODE_COUNT, kind);
+    int integers[3] = {};
+    section.GetIntegerData(integers);
+    const int dof = integers[0];
+    const bool hasValue = !section.Values().empty();
+    const double stiffness = hasValue ? section.Values()[0] : kUnsetValue;
+    int label = 0;
+    if (kind.intValue == 2) {
+        draft.type = "Spring2 Property";
+        for (int d = 1; d <= kSpringDofCount; ++d) {
+            const bool given = d == dof && hasValue;
+            draft.attributes.SetDouble("spring dof " + std::to_string(d) + " stiffness",
+                                       given ? stiffness : kUnsetValue);
+        }
+        if (OrientationLabel(importer, section, label)) {
+            draft.attributes.SetInteger("spring orientation type", 1);
+            draft.attributes.SetCsys("spring orientation", label, true);
+        }
+    } else if (kind.intValue == 1) {
+        draft.type = "Spring1 Property";
+        if (dof >= 1 && dof <= 3) {
+            draft.attributes.SetInteger("translation or rotation", 0);
+            draft.attributes.SetInteger("translation dof for node1", dof - 1);
+            draft.attributes.SetDouble("translation stiffness", stiffness);
+        } else if (dof >= 4 && dof <= kSpringDofCount) {
+            draft.attributes.SetInteger("translation or rotation", 1);
+            draft.attributes.SetInteger("rotation dof for node1", dof - 4);
+            draft.attributes.SetDouble("rotation stiffness", stiffness);
+        }
+        if (OrientationLabel(importer, section, label)) {
+            draft.attributes.SetInteger("spring orientation type",
+                                        SpringOrientationType(importer, section));
+            draft.attributes.SetCsys("spring orientation", label, true);
+        }
+    }
+}
+
+const char* const kGasketValueNames[] = {"InitialGasketThickness", "InitialGap", "InitialVoid",
+                                         "CrossSectionalArea"};
+
+void GasketProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    draft.type = "GasketSection";
+    if (HasParameter(section, PARAM_MATERIAL)) {
+        draft.attributes.SetMaterial("GasketMaterial", section.MaterialNumber(), false);
+        draft.attributes.SetInteger("MaterialType", 1);
+    } else if (HasParameter(section, PARAM_BEHAVIOR)) {
+        draft.attributes.SetMaterial("GasketBehavior", section.MaterialNumber(), false);
+        draft.attributes.SetInteger("MaterialType", 0);
+    }
+    const std::vector<double>& values = section.Values();
+    for (std::size_t at = 0; at < values.size() && at < std::size(kGasketValueNames); ++at) {
+        draft.attributes.SetDouble(kGasketValueNames[at], values[at]);
+    }
+    if (values.size() == 7) {
+        draft.attributes.SetInteger("ThicknessDirectionOption", 0);
+        draft.attributes.SetDoubles("ThicknessDirection", {values[4], values[5], values[6]}, 0);
+    } else {
+        draft.attributes.SetInteger("ThicknessDirectionOption", 1);
+    }
+    int label = 0;
+    if (importer.import3dMovAsField) {
+        draft.attributes.SetBool("material orientation toggle", false);
+    } else if (OrientationLabel(importer, section, label)) {
+        draft.attributes.SetBool("material orientation toggle", true);
+        draft.attributes.SetCsys("SectionOrientation", label, true);
+    }
+}
+
+// The uploaded material id of that name; 0 when no material of the name was uploaded.
+int UploadedMaterialId(const AbaqusImporter& importer, const std::string& name) {
+    for (std::size_t at = 0; at < importer.uploadedMaterialNames.size(); ++at) {
+        if (importer.uploadedMaterialNames[at] == name) {
+            return importer.uploadedMaterialIds[at];
+        }
+    }
+    return 0;
+}
+
+void StackDirection(const abrSection& section, Attributes& attributes) {
+    if (!HasParameter(section, PARAM_STACKDIRECTION)) {
+        attributes.SetInteger("SCR", 1);
+        return;
+    }
+    attributes.SetInteger("SCR", 0);
+    const std::string direction = ParameterText(section.Parameters(), PARAM_STACKDIRECTION);
+    if (direction == "ORIENTATION") {
+        attributes.SetInteger("SDIR Method", 0);
+        return;
+    }
+    attributes.SetInteger("SDIR Method", 1);
+    int axis = 0;
+    if (ReadInt(direction, axis) && axis >= 1 && axis <= 3) {
+        attributes.SetInteger("SDIR", axis - 1);
+    }
+}
+
+void CompositeProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    draft.type = "Laminate";
+    Attributes& attributes = draft.attributes;
+    StackDirection(section, attributes);
+    double value = 0.0;
+    if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, value)) {
+        attributes.SetDouble("Z0_ABQ", value);
+    }
+    if (ParameterDouble(section, PARAM_DENSITY, value)) {
+        attributes.SetDouble("NSM", value);
+    }
+    if (ParameterDouble(section, PARAM_THICKNESSMODULUS, value)) {
+        attributes.SetDouble("thickness modulus", value);
+    }
+    if (ParameterDouble(section, PARAM_POISSON, value)) {
+        abrParameterValue fromMaterial;
+        section.Parameters().Get(PARAM_POISSON_FROM_MATERIAL, fromMaterial);
+        attributes.SetInteger("shell section poisson ratio", fromMaterial.intValue == 1 ? 1 : 0);
+        attributes.SetDouble("shell poisson", value);
+    }
+    for (int i = 0; i < section.LayerCount(); ++i) {
+        const abrSectionLayer& layer = section.LayerAt(i);
+        draft.plies.emplace_back(UploadedMaterialId(importer, layer.GetMaterial()),
+                                 layer.Thickness(), layer.Angle() * kDegreesToRadians, i + 1);
+    }
+    if (section.LayerCount() > 0) {
+        const int points = section.LayerAt(0).IntegrationPoints();
+        if (ParameterText(section.Parameters(), PARAM_SECTIONINTEGRATION) == "GAUSS") {
+            attributes.SetInteger("SI", 1);
+            attributes.SetInteger("STP2", points - 1);
+        } else {
+            attributes.SetInteger("SI", 0);
+            attributes.SetInteger("STP1", (points - 1) / 2);
+        }
+    }
+    int label = 0;
+    if (importer.import3dMovAsField) {
+        attributes.SetBool("material orientation toggle", false);
+    } else if (OrientationLabel(importer, section, label)) {
+        attributes.SetBool("section orientation toggle", true);
+        attributes.SetCsys("section orientation", label, true);
+    }
+}
+
+struct SectionConversion {
+    int kind;
+    void (*convert)(AbaqusImporter&, const abrSection&, PropertyDraft&);
+};
+
+const SectionConversion kConversions[] = {
+    {SECTION_BEAM_GENERAL, BeamProperty},
+    {SECTION_BEAM, BeamProperty},
+    {SECTION_MASS, MassProperty},
+    {SECTION_SHELL_GENERAL, ShellProperty},
+    {SECTION_SHELL, ShellProperty},
+    {SECTION_SOLID, SolidProperty},
+    {SECTION_SPRING, SpringProperty},
+    {SECTION_GASKET, GasketProperty},
+    {SECTION_SHELL_COMPOSITE, CompositeProperty},
+};
+
+bool AxisymmetricSupports(int kind) {
+    return kind == SECTION_MASS || kind == SECTION_SOLID;
+}
+
+bool IsAxisymmetric(const std::string& analysisType) {
+    return analysisType == "Axisymmetric Thermal" || analysisType == "Axisymmetric Structural";
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {
+    bool merge = false;
+    if (HostServices::GetDefaultSetting("CAE_DefaultMergePptImport", merge) && merge) {
+        manager.SetReusePolicy(0);
+    }
+    if (importer.import3dMovAsField && manager.GetReusePolicy() != 0) {
+        manager.SetReusePolicy(1);
+        for (const char* type : {"Solid Property", "Shell Property", "GasketSection"}) {
+            manager.AddReusableType(type);
+        }
+        WriteListingLine(importer.Listing(),
+                         TranslatedMessage("   ...Identical SOLID physical properties will be "
+                                           "merged..."));
+    }
+}
+
+}  // namespace
+
+double AbaqusImporter::FirstIdValue() const {
+    return fields.nodalThicknesses.empty() ? 0.0 : fields.nodalThicknesses.front().value;
+}
+
+int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
+    PhysPropManager& manager = importer.model->GetPhysPropManager();
+    SetMergePolicy(importer, manager);
+    importer.propertyTableNames.clear();
+    const bool axisymmetric = IsAxisymmetric(importer.GetAnalysisType());
+    int duplicates = 0;
+    const int count = importer.sections.Count();
+    for (int n = 1; n <= count; ++n) {
+        const abrSection section = importer.sections.At(n - 1);
+        const std::string name = section.GetElset();
+        if (Contains(importer.propertyTableNames, name)) {
+            ++duplicates;
+            continue;
+        }
+        if (axisymmetric && !AxisymmetricSupports(section.Kind())) {
+            WriteListingLine(importer.Listing(),
+                             TranslatedMessage("   ...Unsupported physical property type is "
+                                               "encounted and skipped."));
+            WriteListingLine(importer.Listing(),
+                             TranslatedMessage("   ...Only *MASS and *SOLID SECTION is currently "
+                                               "support for axisymmetric model."));
+            continue;
+        }
+        importer.propertyTableNames.push_back(name);
+        PropertyDraft draft;
+        draft.name = name;
+        for (const SectionConversion& conversion : kConversions) {
+            if (conversion.kind == section.Kind()) {
+                conversion.convert(importer, section, draft);
+                break;
+            }
+        }
+        if (draft.type.empty()) {
+            continue;
+        }
+        if (draft.type == "Laminate") {
+            manager.Add(n, draft.name, draft.type, draft.attributes, draft.plies, Attributes(),
+                        false);
+        } else {
+            manager.Add(n, draft.name, draft.type, draft.attributes, false);
+        }
+    }
+    importer.physicalPropertyCounter = count;
+    if (duplicates > 0) {
+        importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
+                                     " physical property tables with duplicated name have been "
+                                     "skipped.\n");
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MaterialDeckFixture.h"
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/Group.h"
+#include "pelmor_api/sets/GroupManager.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/records/abrElementSet.h"
+#include "reader/records/abrNodeSet.h"
+
+namespace {
+
+// A group as the test compares it.
+struct Seen {
+    int id;
+    std::string name;
+    std::vector<int> nodes;
+    std::vector<int> elements;
+    bool operator==(const Seen& other) const {
+        return id == other.id && name == other.name && nodes == other.nodes &&
+               elements == other.elements;
+    }
+};
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << seen.id << " " << seen.name << " (" << seen.nodes.size() << " nodes, "
+         << seen.elements.size() << " elements)";
+}
+
+// Set decks on the brick deck (element 1, ELSET=BRICK from *ELEMENT, nodes 1 to 8), parsed and
+// then UploadGroups.
+class UploadGroupsTest : public MaterialDeckFixture {
+  protected:
+    std::vector<Seen> Upload(const std::string& sets, bool importElsetAsGroup = false) {
+        FreshModel();
+        Parse(sets);
+        importer->importElsetAsGroup = importElsetAsGroup;
+        EXPECT_EQ(PelmorOrvia::UploadGroups(*importer), 0);
+        std::vector<Seen> groups;
+        const PelmorOrvia::GroupManager& manager = model->GetGroupManager();
+        for (int index = 0; index < manager.NumGroups(); ++index) {
+            const PelmorOrvia::Group& group = manager.GetGroup(index);
+            groups.push_back(
+                {group.GetId(), group.name, group.GetNodeLabels(), group.GetElementLabels()});
+        }
+        return groups;
+    }
+    std::string Listing() {
+        importer->Listing().Close();
+        return Read(dir + "/deck.lis");
+    }
+};
+
+}  // namespace
+
+TEST_F(UploadGroupsTest, ASetNamedOnlyByItsElementBlockIsAGroupOnlyWithTheOption) {
+    EXPECT_EQ(Upload(""), std::vector<Seen>{});
+    EXPECT_EQ(Upload("", true), (std::vector<Seen>{{1, "BRICK", {}, {1}}}));
+}
+
+TEST_F(UploadGroupsTest, IdsFollowPositionsAndNodeSetsComeAfterAllElementSets) {
+    const std::vector<Seen> groups = Upload(
+        "*ELSET, ELSET=E1\n1\n*ELSET, ELSET=E2\n1\n*NSET, NSET=N1\n1, 2\n*NSET, NSET=N2\n8\n");
+    // BRICK (from *ELEMENT) is the first element set and is skipped: E1 and E2 keep 2 and 3.
+    EXPECT_EQ(
+        groups,
+        (std::vector<Seen>{
+            {2, "E1", {}, {1}}, {3, "E2", {}, {1}}, {4, "N1", {1, 2}, {}}, {5, "N2", {8}, {}}}));
+    EXPECT_EQ(importer->groupNames, (std::vector<std::string>{"E1", "E2", "N1", "N2"}));
+    EXPECT_EQ(Listing().find("duplicated"), std::string::npos);
+}
+
+TEST_F(UploadGroupsTest, AnElementSetWinsOverANodeSetOfItsName) {
+    const std::vector<Seen> groups =
+        Upload("*ELSET, ELSET=PART\n1\n*NSET, NSET=PART\n1, 2\n*NSET, NSET=OTHER\n3\n");
+    EXPECT_EQ(groups, (std::vector<Seen>{{2, "PART", {}, {1}}, {4, "OTHER", {3}, {}}}));
+    // Two element sets (BRICK, PART): the node sets are 3 and 4.
+    EXPECT_NE(Listing().find("     Warning: total 1 groups with duplicated name have been "
+                             "skipped.\n"),
+              std::string::npos);
+}
+
+TEST_F(UploadGroupsTest, EmptySetsNeverBecomeGroups) {
+    Parse("*NSET, NSET=FULL\n1\n");
+    // Sets left empty (as a deck may leave them once their members are gone).
+    PelmorOrvia::abrElementSet emptyElements;
+    emptyElements.SetName("NOELEMENTS");
+    emptyElements.SetDefinedByKeyword(1);
+    PelmorOrvia::abrNodeSet emptyNodes;
+    emptyNodes.SetName("NONODES");
+    emptyNodes.SetDefinedByKeyword(1);
+    importer->elements.CurrentElementSet() = emptyElements;
+    importer->elements.AddElementSet();
+    importer->nodes.CurrentNodeSet() = emptyNodes;
+    importer->nodes.AddNodeSet();
+    importer->importElsetAsGroup = true;
+    EXPECT_EQ(PelmorOrvia::UploadGroups(*importer), 0);
+    const PelmorOrvia::GroupManager& manager = model->GetGroupManager();
+    ASSERT_EQ(manager.NumGroups(), 2);
+    EXPECT_EQ(manager.GetGroup(0).name, "BRICK");
+    EXPECT_EQ(manager.GetGroup(1).name, "FULL");
+    EXPECT_EQ(importer->groupNames, (std::vector<std::string>{"BRICK", "FULL"}));
+}
+
+TEST_F(UploadGroupsTest, SetAtCopiesByOneBasedPositionAndRefusesOthers) {
+    Parse("*NSET, NSET=N1\n4, 2\n");
+    PelmorOrvia::abrElementSet elementSet;
+    EXPECT_TRUE(importer->elements.ElementSetAt(elementSet, 1));
+    EXPECT_EQ(elementSet.GetName(), "BRICK");
+    EXPECT_FALSE(importer->elements.ElementSetAt(elementSet, 0));
+    EXPECT_FALSE(importer->elements.ElementSetAt(elementSet, 2));
+    PelmorOrvia::abrNodeSet nodeSet;
+    EXPECT_TRUE(importer->NodeSetAt(nodeSet, 1));
+    EXPECT_EQ(nodeSet.Ids(), (std::vector<int>{2, 4}));
+    EXPECT_FALSE(importer->NodeSetAt(nodeSet, 2));
+}
