@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
-#include "import/CreepAndTestData.h"
 #include "import/MaterialUpload.h"
 #include "import/TableBuilders.h"
-#include "import/ViscoelasticUpload.h"
 #include "pelmor_api/attributes/Attributes.h"
-#include "pelmor_api/model/FeModel.h"
-#include "pelmor_api/properties/MaterialManager.h"
 #include "reader/materials/abrMaterial.h"
 
 namespace PelmorOrvia {
@@ -90,6 +86,32 @@ const DirectionalRow kAnisotropicRows[] = {
     {"Thermal Expansion6", "ThermalExpansion6", 35, nullptr},
 };
 
+// The reader names the values of an anisotropic expansion table "Thermal Expansion11" to "16";
+// "Thermal Expansion4" to "6" answer only for a single line.
+struct TableLabel {
+    const char* label;
+    const char* tableLabel;
+};
+const TableLabel kExpansionTableLabels[] = {
+    {"Thermal Expansion1", "Thermal Expansion11"}, {"Thermal Expansion2", "Thermal Expansion12"},
+    {"Thermal Expansion3", "Thermal Expansion13"}, {"Thermal Expansion4", "Thermal Expansion14"},
+    {"Thermal Expansion5", "Thermal Expansion15"}, {"Thermal Expansion6", "Thermal Expansion16"},
+};
+
+// The label under which the reader gives the row's values: the table label of a
+// temperature-dependent expansion block, else the row's own.
+const char* ReadingLabel(const abrMaterial& material, const char* label) {
+    if (!material.IsTemperatureDependent(label)) {
+        return label;
+    }
+    for (const TableLabel& row : kExpansionTableLabels) {
+        if (std::string(row.label) == label) {
+            return row.tableLabel;
+        }
+    }
+    return label;
+}
+
 // Row r (1-based) as the shared row conversion takes it.
 MaterialPropertyRow PropertyRow(const DirectionalRow& row, const std::string& column) {
     return {row.label,    row.property, column.c_str(), kTemperatureQuantity,
@@ -129,16 +151,6 @@ void OrthotropicFailureLimits(Attributes& attributes, const abrMaterial& materia
     }
 }
 
-// Creep and viscoelastic data, then the host material.
-void AddMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
-                 const char* type, int number, const std::string& name) {
-    if (material.HasProperty("Creep")) {
-        UploadCreep(importer, attributes, material);
-    }
-    UploadViscoelastic(importer, attributes, material);
-    importer.model->GetMaterialManager().Add(type, number, name, attributes, {}, false);
-}
-
 // The mirror of an anisotropic row: the constant copied; for a stiffness, a table of the same
 // rows bound to the mirror; nothing for a conductivity table or a row without data.
 void WriteMirror(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
@@ -170,7 +182,7 @@ void UploadOrthotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
                            std::string("Table_") + row.label + "_" + suffix);
     }
     OrthotropicFailureLimits(attributes, material);
-    AddMaterial(importer, attributes, material, "OrthotropicMaterial", number, name);
+    AddHostMaterial(importer, attributes, material, "OrthotropicMaterial", number, name);
 }
 
 void UploadAnisotropicMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
@@ -180,7 +192,8 @@ void UploadAnisotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
     int r = 0;
     for (const DirectionalRow& row : kAnisotropicRows) {
         const std::string column = TemperatureColumn(++r);
-        const MaterialPropertyRow converted = PropertyRow(row, column);
+        MaterialPropertyRow converted = PropertyRow(row, column);
+        converted.label = ReadingLabel(material, row.label);
         double constant = 0.0;
         const bool wroteConstant =
             ConvertPropertyRow(importer, attributes, material, converted, suffix,
@@ -188,7 +201,7 @@ void UploadAnisotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
         WriteMirror(importer, attributes, material, row, converted, r, suffix, wroteConstant,
                     constant);
     }
-    AddMaterial(importer, attributes, material, "AnisotropicMaterial", number, name);
+    AddHostMaterial(importer, attributes, material, "AnisotropicMaterial", number, name);
 }
 
 }  // namespace PelmorOrvia

@@ -187,6 +187,15 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
     return false;
 }
 
+void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
+                     const char* type, int number, const std::string& name) {
+    if (material.HasProperty("Creep")) {
+        UploadCreep(importer, attributes, material);
+    }
+    UploadViscoelastic(importer, attributes, material);
+    importer.model->GetMaterialManager().Add(type, number, name, attributes, {}, false);
+}
+
 void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
                              const std::string& name, int position) {
     const std::string suffix = MaterialSuffix(position);
@@ -206,12 +215,7 @@ void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& materi
         }
     }
     FailureLimits(attributes, material);
-    if (material.HasProperty("Creep")) {
-        UploadCreep(importer, attributes, material);
-    }
-    UploadViscoelastic(importer, attributes, material);
-    importer.model->GetMaterialManager().Add("IsotropicMaterial", number, name, attributes, {},
-                                             false);
+    AddHostMaterial(importer, attributes, material, "IsotropicMaterial", number, name);
 }
 
 int UploadMaterials(AbaqusImporter& importer) {

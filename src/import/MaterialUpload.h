@@ -55,6 +55,11 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
                         const std::string& suffix, const std::string& tableName,
                         double* constant = nullptr);
 
+// A family's last steps: creep (when the material has a "Creep" block) and viscoelastic data
+// join the attributes, then the host material of that type is added (no duplicate check).
+void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
+                     const char* type, int number, const std::string& name);
+
 // The isotropic family: the host material "IsotropicMaterial" of the material at position n.
 void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
                              const std::string& name, int position);

@@ -81,18 +81,6 @@ class DirectionalMaterialsTest : public MaterialDeckFixture {
     std::string TypeOfFirst() {
         return PelmorOrvia::MaterialIterator(model->GetMaterialManager()).GetType();
     }
-    static Points RowsOf(const Table* table) {
-        Points rows;
-        if (table == nullptr)
-            return rows;
-        for (int row = 0; row < table->NumRows(); ++row) {
-            std::vector<double> values = table->GetIndependentValues(row);
-            for (double value : table->GetDependentValues(row))
-                values.push_back(value);
-            rows.push_back(values);
-        }
-        return rows;
-    }
 };
 
 }  // namespace
@@ -270,6 +258,22 @@ TEST_F(DirectionalMaterialsTest, AnisotropicConductivityTablesHaveNoMirrors) {
         }
     }
     EXPECT_EQ(attributes.GetDouble("G12"), 2.0);
+}
+
+TEST_F(DirectionalMaterialsTest, AnisotropicExpansionTablesTakeEachComponentOfTheirRow) {
+    const Attributes& attributes = Upload(
+        "*MATERIAL, NAME=CRYSTAL\n*ELASTIC, TYPE=ANISOTROPIC\n" + AnisotropicLine(1.0, 20.) +
+        "*EXPANSION, TYPE=ANISO\n1., 2., 3., 4., 5., 6., 20.\n2., 4., 6., 8., 10., 12., 100.\n");
+    const char* const expansions[] = {"ThermalExpansion",  "ThermalExpansion2",
+                                      "ThermalExpansion3", "ThermalExpansion4",
+                                      "ThermalExpansion5", "ThermalExpansion6"};
+    int value = 0;
+    for (const char* expansion : expansions) {
+        ++value;
+        EXPECT_EQ(RowsOf(attributes.GetTable(expansion)),
+                  (Points{{20, value * 1.0}, {100, value * 2.0}}))
+            << expansion;
+    }
 }
 
 TEST_F(DirectionalMaterialsTest, BtuUnitsScaleEveryAnisotropicConductivityAndTheSpecificHeat) {

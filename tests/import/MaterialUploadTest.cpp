@@ -30,27 +30,10 @@ class MaterialUploadTest : public MaterialDeckFixture {
         Parse(materials);
         EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
     }
-    std::string Listing() {
-        importer->Listing().Close();
-        return Read(dir + "/deck.lis");
-    }
 
     PelmorOrvia::MaterialManager& Manager() { return model->GetMaterialManager(); }
     Attributes& AttributesOf(int index) { return Manager().cache(index, 0); }
 
-    // The (independent..., dependent) rows of a table.
-    static Points RowsOf(const Table* table) {
-        Points rows;
-        if (table == nullptr)
-            return rows;
-        for (int row = 0; row < table->NumRows(); ++row) {
-            std::vector<double> values = table->GetIndependentValues(row);
-            for (double value : table->GetDependentValues(row))
-                values.push_back(value);
-            rows.push_back(values);
-        }
-        return rows;
-    }
     // The quantities of the columns, independent ones first.
     static std::vector<int> ColumnsOf(const Table* table) {
         std::vector<int> quantities;

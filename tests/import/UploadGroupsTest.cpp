@@ -49,10 +49,6 @@ class UploadGroupsTest : public MaterialDeckFixture {
         }
         return groups;
     }
-    std::string Listing() {
-        importer->Listing().Close();
-        return Read(dir + "/deck.lis");
-    }
 };
 
 }  // namespace

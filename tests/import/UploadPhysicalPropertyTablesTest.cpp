@@ -63,10 +63,6 @@ class UploadPhysicalPropertyTablesTest : public MaterialDeckFixture {
         }
         return ids;
     }
-    std::string Listing() {
-        importer->Listing().Close();
-        return Read(dir + "/deck.lis");
-    }
 };
 
 }  // namespace
