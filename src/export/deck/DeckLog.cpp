@@ -14,6 +14,11 @@ void logDeckStamped(const char* text) {
     logDeckText(text);
 }
 
+void logDeckStamped(const char* stampedLike, const char* text) {
+    LogIndentedTimeStamp(stampedLike, 20);
+    logDeckText(text);
+}
+
 void logDeckWarning(const char* text) {
     LogTimeStamp();
     GetAbaqusLogger()->Log(30, HostServices::Translate(text));

@@ -8,6 +8,8 @@ void logDeckText(const char* text);
 // A time stamp indented like the text (as many blanks as it has leading blanks) at level 20,
 // then the text translated at the default level.
 void logDeckStamped(const char* text);
+// The time stamp indented like `stampedLike`, then the other text translated.
+void logDeckStamped(const char* stampedLike, const char* text);
 // A warning: a bare time stamp, then the text translated at level 30.
 void logDeckWarning(const char* text);
 // A debug line: a bare time stamp and the text untranslated, both at level 0.

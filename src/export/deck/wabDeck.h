@@ -11,7 +11,12 @@ namespace PelmorOrvia {
 
 class ElementIteratorColl;
 class FeModel;
+class PhysPropManager;
 class Region;
+class abqShellSectPhysProp;
+class abqSolidPhysProp;
+template <class Manager>
+class AttAccessProxy;
 
 // The driver's result codes, the ones Export turns into its messages and a few more.
 enum DeckResult {
@@ -129,7 +134,36 @@ class wabDeck {
     // appearance, or ascending by id under smartDiff. The lists are taken over. thickness/
     std::vector<std::pair<int, double>> averageNodalThickness(std::vector<int> nodeIds,
                                                               std::vector<double> values) const;
-    int writePhysicalProperties();      // properties/
+    // The sections of every element collector, grouped by physical property. properties/
+    int writePhysicalProperties();
+    // A *SHELL SECTION, COMPOSITE from a laminate property: with a coordinate-system
+    // orientation when the property asks for one; with the given orientation name (the
+    // mesh-associated form). Both 0. properties/
+    int writeCompositeShellSection(const AttAccessProxy<PhysPropManager>& property,
+                                   std::string elsetName, bool suppressOffset);
+    int writeCompositeShellSectionWithOrientation(const AttAccessProxy<PhysPropManager>& property,
+                                                  std::string elsetName,
+                                                  const std::string& orientationName,
+                                                  bool suppressOffset);
+    // One *ELSET and composite section per laminate zone of the collector's elements: 0
+    // written, 1 nothing to write, 5 an element without a layup. properties/
+    int writeInheritedLaminateSections(int collectorIndex);
+    // One *ELSET and shell or solid section per material the collector's elements inherit: 0
+    // written (or nothing to write), 3 a material not written, -1 a shell without thickness.
+    // properties/
+    int writeInheritedMaterialSections(int collectorIndex);
+    // Beam sections of one collector of a beam property (meshIndex: its position among the
+    // collectors of the property): 0, 3 material missing, 5 section missing. properties/
+    int writeBeamProperty(const ElementIteratorColl& cursor, std::string elsetName, int meshIndex);
+    // The gasket section of a collector; its form for orientations from mesh-associated data.
+    // 0 written, 5 no gasket property or behaviour. properties/
+    int writeGasketSection(const ElementIteratorColl& cursor, std::string elsetName);
+    int writeGasketOrientedSection(int collectorIndex);
+    // Sections of a collector split by the orientations of its mesh-associated data.
+    // orientations/
+    int writeLaminateMeshOrientations(int collectorIndex);
+    int writeShellMeshOrientations(int collectorIndex, abqShellSectPhysProp section);
+    int writeSolidMeshOrientations(int collectorIndex, abqSolidPhysProp section);
     void collectOutputRequestGroups();  // sets/
     int writeReferenceSets();           // sets/
     // The start (part 1) or end (any other part) of the "User Defined Text" object with that id;

@@ -1,0 +1,239 @@
+// Composite shell sections from a laminate property, and the two collector writers that split a
+// collector by the laminate zone or the material each element inherits.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/deck/DeckLog.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
+#include "export/properties/ShellSections.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/model/FeModel.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kPlySlots = 25;
+// Radians to degrees as the deck has always written them.
+constexpr double kDegreesPerRadian = 360.0 / 6.283185307179586;
+constexpr const char* kStackDigits[] = {"1", "2", "3"};
+constexpr const char* kIntegrationRules[] = {"SIMPSON", "GAUSS"};
+
+bool HasInteger(const PhysPropManager::Proxy& property, const char* name, int value) {
+    return property.Has(name) && property.GetInteger(name) == value;
+}
+
+// The two forms differ in three places: the stack direction's blank, where the thickness modulus
+// goes, and the orientation.
+struct CompositeForm {
+    const char* log;
+    const char* stackDirection;  // followed by the digit
+    bool modulusBeforeStack;
+};
+constexpr CompositeForm kCsysForm = {"       Writing SHELL SECTION card with COMPOSITE param...",
+                                     ", STACK DIRECTION= ", false};
+constexpr CompositeForm kMeshForm = {
+    "       Writing SHELL SECTION card with COMPOSITE param and mesh-associated MOV...",
+    ", STACK DIRECTION=", true};
+
+void WriteStackDirection(wabDeck& deck, const PhysPropManager::Proxy& property,
+                         const CompositeForm& form) {
+    if (!HasInteger(property, "SCR", 0) || !property.Has("SDIR Method")) {
+        return;
+    }
+    const int method = property.GetInteger("SDIR Method");
+    if (method == 1 && property.Has("SDIR")) {
+        const int direction = property.GetInteger("SDIR");
+        if (direction >= 0 && direction <= 2) {
+            deck.writeText(form.stackDirection).writeText(kStackDigits[direction]);
+        }
+    } else if (method == 0 && HasInteger(property, "stacking direction", 0)) {
+        deck.writeText(", STACK DIRECTION= ORIENTATION");
+    }
+}
+
+void WriteThicknessModulus(wabDeck& deck, const PhysPropManager::Proxy& property) {
+    if (!HasInteger(property, "SCR", 0) || !property.Has("thickness modulus")) {
+        return;
+    }
+    const double modulus = property.GetDouble("thickness modulus", kUnsetValue);
+    if (modulus != kUnsetValue) {
+        deck.writeText(", THICKNESS MODULUS=").writeReal(modulus);
+    }
+}
+
+// Every parameter of the keyword line before the orientation.
+void WriteCompositeParameters(wabDeck& deck, const PhysPropManager::Proxy& property,
+                              const std::string& elsetName, bool suppressOffset,
+                              const CompositeForm& form) {
+    deck.writeText("*SHELL SECTION,");
+    if (HasInteger(property, "SCR", 1) && property.Has("Z0_ABQ") && !suppressOffset) {
+        const double offset = property.GetDouble("Z0_ABQ", kUnsetValue);
+        if (offset != 0.0 && offset != kUnsetValue) {
+            deck.writeText(" OFFSET=").writeReal(offset).writeText(",");
+        }
+    }
+    if (property.Has("NSM")) {
+        const double density = property.GetDouble("NSM", kUnsetValue);
+        if (density != 0.0 && density != kUnsetValue) {
+            deck.writeText(" DENSITY=").writeReal(density).writeText(",");
+        }
+    }
+    if (property.Has("shell section poisson ratio")) {
+        if (property.GetInteger("shell section poisson ratio") != 0) {
+            deck.writeText(" POISSON= ELASTIC,");
+        } else {
+            const double poisson = DoubleOrUnset(property, "shell poisson");
+            if (poisson != 0.5 && poisson != kUnsetValue) {
+                deck.writeText(" POISSON=").writeReal(poisson).writeText(",");
+            }
+        }
+    }
+    deck.writeText(" COMPOSITE, ELSET=").writeString(elsetName);
+    if (property.Has("SI")) {
+        const int rule = property.GetInteger("SI");
+        if (rule == 0 || rule == 1) {
+            deck.writeText(", SECTION INTEGRATION=").writeText(kIntegrationRules[rule]);
+        }
+    }
+    if (form.modulusBeforeStack) {
+        WriteThicknessModulus(deck, property);
+        WriteStackDirection(deck, property, form);
+    } else {
+        WriteStackDirection(deck, property, form);
+        WriteThicknessModulus(deck, property);
+    }
+}
+
+void WritePly(wabDeck& deck, double thickness, int points, const std::string& materialName,
+              double angle) {
+    std::string name = materialName;
+    fixEntityName(name);
+    deck.writeReal(thickness).writeText(",").writeInt(points).writeText(",");
+    deck.writeString(name).writeText(",").writeReal(angle * kDegreesPerRadian).writeText("\n");
+}
+
+// The ply lines; answers the plies that count for the section points.
+int WritePlies(wabDeck& deck, const PhysPropManager::Proxy& property, int points) {
+    if (property.GetType() == "Laminate Property") {
+        int written = 0;
+        for (int slot = 1; slot <= kPlySlots; ++slot) {
+            const std::string n = std::to_string(slot);
+            if (!property.Has("material" + n) || !property.Has("THETA" + n) ||
+                !property.Has("T" + n)) {
+                break;
+            }
+            const int at = deck.materialIndex(property.GetMaterial("material" + n, -1));
+            const double angle = property.GetDouble("THETA" + n, kUnsetValue);
+            const double thickness = property.GetDouble("T" + n, kUnsetValue);
+            if (at < 0 || angle == kUnsetValue || thickness == kUnsetValue) {
+                break;
+            }
+            WritePly(deck, thickness, points, deck.writtenMaterialNames[at - 1], angle);
+            ++written;
+        }
+        return written;
+    }
+    for (int ply = 0; ply < property.NumPlies(); ++ply) {
+        double thickness = 0.0;
+        double angle = 0.0;
+        const int at = deck.materialIndex(property.GetPly(ply, thickness, angle));
+        if (at > 0) {
+            WritePly(deck, thickness, points, deck.writtenMaterialNames[at - 1], angle);
+        }
+    }
+    return property.NumPlies();  // skipped plies count too
+}
+
+// Plies, section points and the keyword count of a composite section.
+void FinishComposite(wabDeck& deck, const PhysPropManager::Proxy& property) {
+    const int points = plyIntegrationPoints(property);
+    deck.sectionPointCount = WritePlies(deck, property, points) * points;
+    deck.compositeWritten = true;
+    KeywordSummary().countKeyword("PPT");
+    KeywordSummary().countKeywordType("PPT", "SHELL COMPOSITE");
+}
+
+bool WantsCsysOrientation(const PhysPropManager::Proxy& property) {
+    if (!HasTrue(property, "section orientation toggle")) {
+        return false;
+    }
+    return !property.IsLaminateZone() || HasInteger(property, "material orientation vector", 0);
+}
+
+}  // namespace
+
+bool HasTrue(const PhysPropManager::Proxy& property, const std::string& name) {
+    return property.Has(name) && property.GetBool(name);
+}
+
+double DoubleOrUnset(const PhysPropManager::Proxy& property, const std::string& name) {
+    return property.Has(name) ? property.GetDouble(name, kUnsetValue) : kUnsetValue;
+}
+
+int plyIntegrationPoints(const PhysPropManager::Proxy& property) {
+    const int rule = property.Has("SI") ? property.GetInteger("SI") : 0;
+    if (rule == 0 && property.Has("STP1")) {
+        return 2 * property.GetInteger("STP1") + 1;
+    }
+    if (rule == 1 && property.Has("STP2")) {
+        const int points = property.GetInteger("STP2") + 1;
+        return points == 1 ? 2 : points;
+    }
+    return 3;
+}
+
+void writeElementSet(wabDeck& deck, const std::string& name, const std::vector<int>& ids) {
+    deck.writeText("*ELSET, ELSET=").writeString(name).writeText("\n");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        deck.writeInt(ids[i]).writeText(",");
+        if ((i + 1) % 8 == 0 || i + 1 == ids.size()) {
+            deck.writeText("\n");
+        }
+    }
+}
+
+// The orientation name (the system's name and label) goes on the keyword line only when the
+// system is defined, the one case in which its *ORIENTATION is written after the plies.
+int wabDeck::writeCompositeShellSection(const PhysPropManager::Proxy& property,
+                                        std::string elsetName, bool suppressOffset) {
+    logDeckStamped("       Writing SHELL SECTION card...", kCsysForm.log);
+    WriteCompositeParameters(*this, property, elsetName, suppressOffset, kCsysForm);
+    int csysLabel = 0;
+    std::string orientationName;
+    if (WantsCsysOrientation(property)) {
+        csysLabel = property.GetCsys("section orientation");
+        const Csys* csys = model->GetCsysManager().FindByLabel(csysLabel);
+        ++orientationCounter;
+        if (csys->IsDefined()) {
+            orientationName = csys->GetName() + std::to_string(csysLabel);
+            makeDeckSafe(orientationName);
+            writeText(", ORIENTATION=").writeString(orientationName);
+        }
+    }
+    writeText("\n");
+    FinishComposite(*this, property);
+    if (!orientationName.empty()) {
+        writeCsysOrientation(orientationCounter, 0, csysLabel, orientationName);
+    }
+    return 0;
+}
+
+int wabDeck::writeCompositeShellSectionWithOrientation(const PhysPropManager::Proxy& property,
+                                                       std::string elsetName,
+                                                       const std::string& orientationName,
+                                                       bool suppressOffset) {
+    logDeckStamped("       Writing SHELL SECTION card...", kMeshForm.log);
+    WriteCompositeParameters(*this, property, elsetName, suppressOffset, kMeshForm);
+    std::string name = orientationName;
+    makeDeckSafe(name);
+    writeText(", ORIENTATION=").writeString(name).writeText("\n");
+    FinishComposite(*this, property);
+    return 0;
+}
+
+}  // namespace PelmorOrvia
