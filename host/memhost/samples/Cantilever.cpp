@@ -57,6 +57,8 @@ std::shared_ptr<HostDb> BuildCantilever() {
     b.MeshCollector("Solid(1)", "Solid Collector")
         .SetRef("Solid Property", EntityKind::Physical, "Steel Solid")
         .ElementCollector("Solid(1)", "C3D8", "Brick8");
+    // The host shows the collector under its name.
+    b.Db()->Entity(b.Current()).texts["orientationName"] = "Solid(1)";
     for (int k = 0; k < kCellsAcross; ++k) {
         for (int j = 0; j < kCellsAcross; ++j) {
             for (int i = 0; i < kCellsAlong; ++i) {

@@ -159,21 +159,13 @@ void FinishComposite(wabDeck& deck, const PhysPropManager::Proxy& property) {
 }
 
 bool WantsCsysOrientation(const PhysPropManager::Proxy& property) {
-    if (!HasTrue(property, "section orientation toggle")) {
+    if (!BoolOrFalse(property, "section orientation toggle")) {
         return false;
     }
     return !property.IsLaminateZone() || HasInteger(property, "material orientation vector", 0);
 }
 
 }  // namespace
-
-bool HasTrue(const PhysPropManager::Proxy& property, const std::string& name) {
-    return property.Has(name) && property.GetBool(name);
-}
-
-double DoubleOrUnset(const PhysPropManager::Proxy& property, const std::string& name) {
-    return property.Has(name) ? property.GetDouble(name, kUnsetValue) : kUnsetValue;
-}
 
 int plyIntegrationPoints(const PhysPropManager::Proxy& property) {
     const int rule = property.Has("SI") ? property.GetInteger("SI") : 0;

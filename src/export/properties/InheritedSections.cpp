@@ -164,7 +164,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             }
             section.setMaterialName(materialName);
             section.hasMaterial = true;
-            if (HasTrue(property, "material orientation toggle")) {
+            if (BoolOrFalse(property, "material orientation toggle")) {
                 const std::string orientation =
                     "Orientation" + std::to_string(++orientationCounter);
                 if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "pelmor_api/properties/PhysPropManager.h"
+// DoubleOrUnset and BoolOrFalse, the property reads the section writers share with the queries.
+#include "query/QueryReads.h"
 
 namespace PelmorOrvia {
 
@@ -12,12 +14,6 @@ class wabDeck;
 // Integration points per ply of a composite section: 3; with "SI" 0 (or absent) and "STP1",
 // 2 * STP1 + 1; with "SI" 1 and "STP2", STP2 + 1, at least 2.
 int plyIntegrationPoints(const PhysPropManager::Proxy& property);
-
-// Property reads shared by the section writers.
-// The attribute is present and true.
-bool HasTrue(const PhysPropManager::Proxy& property, const std::string& name);
-// The attribute's double, or kUnsetValue when it is absent.
-double DoubleOrUnset(const PhysPropManager::Proxy& property, const std::string& name);
 
 // The nodal-thickness writer's mode and thickness of a collector; a collector the lists do not
 // cover (nodes not exported, an axisymmetric analysis, a writer that stopped early) has none:

@@ -451,7 +451,7 @@ int PropertyPasses::WriteOwnShell(const PhysPropManager::Proxy& property, const 
     if (!SetMaterial(section, start.materialId)) {
         return kMissingMaterial;
     }
-    if (HasTrue(property, "material orientation toggle") &&
+    if (BoolOrFalse(property, "material orientation toggle") &&
         (!property.Has("mov method menu") || property.GetInteger("mov method menu") == 0 ||
          property.GetInteger("mov method menu") == 1)) {
         const std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
@@ -476,7 +476,7 @@ int PropertyPasses::WriteOwnSolid(const PhysPropManager::Proxy& property, const 
     if (!SetMaterial(section, materialId)) {
         return kMissingMaterial;
     }
-    if (HasTrue(property, "material orientation toggle") &&
+    if (BoolOrFalse(property, "material orientation toggle") &&
         (!property.Has("mov method menu") || property.GetInteger("mov method menu") == 0 ||
          property.GetInteger("mov method menu") == 1)) {
         const std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);

@@ -27,12 +27,24 @@ TEST_F(CcxDeckTest, TheCantileverDeckRuns) {
     LoadModel();
     const std::string path = DeckPath("cantilever.inp");
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
-    // The element and material writers are still stubs, and ccx crashes on a step over a mesh
-    // without elements: with loads and constraints off the history has no step blocks.
-    // (CcxStepDeckTest runs step blocks over a complete model.)
-    constexpr char kNoSteps[7] = {1, 1, 1, 0, 0, 1, 1};
-    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kNoSteps), 0);
-    const std::string output = RunCcx("cantilever");
+    // The whole export: nodes, elements, material, section, the fixed end and the tip force.
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    EXPECT_NE(Deck("cantilever.inp")
+                  .find("*ELSET, ELSET=Steel Solid\n Solid(1),\n"
+                        "*SOLID SECTION, ELSET=Steel Solid, MATERIAL=Steel S355\n"),
+              std::string::npos)
+        << Deck("cantilever.inp");
+    std::string output = RunCcx("cantilever");
+    // ccx does not know the NAME= parameter of *STEP nor the step's title line: it warns about
+    // both ("parameter not recognized"; the title line "cannot be interpreted"). Only that
+    // warning of the title is taken out; any other line ccx cannot interpret fails.
+    const std::string titleWarning =
+        "Card image cannot be inter    preted:\n *WARNING reading the input file. Card "
+        "image:\n          STEP-1\n";
+    for (auto at = output.find(titleWarning); at != std::string::npos;
+         at = output.find(titleWarning)) {
+        output.erase(at, titleWarning.size());
+    }
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
     EXPECT_EQ(output.find("cannot be interpreted"), std::string::npos) << output;
@@ -53,14 +65,17 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
     for (int id = 1; id <= 10; ++id) {
         builder.Node(id, id, 0.5 * id, 0, 0, id <= 9 ? 4 : 5);
     }
-    // Without an element collector the nodal thickness would end the deck with code 2.
-    builder.MeshCollector("Bars", "Beam Collector")
-        .ElementCollector("Bar", "B31")
-        .Element(1, {1, 2});
     // A beam needs a material, or the materials section ends the deck with code 3.
     builder.Material("Steel", "IsotropicMaterial", 1)
         .Set("YoungsModulus", 2.1e5)
         .Set("PoissonsRatio", 0.3);
+    // Without an element collector the nodal thickness would end the deck with code 2, and
+    // without its property the sections would end it with code 5.
+    builder.Physical("Bar", "Beam Property", 1).SetRef("material", EntityKind::Material, "Steel");
+    builder.MeshCollector("Bars", "Beam Collector")
+        .SetRef("Beam Property", EntityKind::Physical, "Bar")
+        .ElementCollector("Bar", "B31")
+        .Element(1, {1, 2});
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);

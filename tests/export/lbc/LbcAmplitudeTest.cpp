@@ -30,7 +30,10 @@ class LbcAmplitudeTest : public LbcDeckTest {
     LbcAmplitudeTest() {
         HostWithSolution();
         builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
+        // A beam collector needs its property, or the sections end the deck with code 5.
+        builder.Physical("Bar", "Beam Property", 1);
         builder.MeshCollector("Bars", "Beam Collector")
+            .SetRef("Beam Property", EntityKind::Physical, "Bar")
             .ElementCollector("Bar", "B31")
             .Element(1, {1, 2});
         // A beam needs a material, or the materials section ends the deck with code 3.

@@ -298,6 +298,7 @@ TEST_F(UserTextPlacesTest, StartAndEndPartsLandAroundTheModelData) {
         return 0;
     };
     writers.elements = [](wabDeck&) { return 0; };
+    writers.physicalProperties = [](wabDeck&) { return 0; };
     writers.historySteps = [](PelmorOrvia::wabSolHisData&, wabDeck& deck) {
         deck.writeText("*STEP\n");
         return 0;

@@ -75,17 +75,8 @@ TEST_F(ExportCommandTest, CalculixRunsTheWrittenCantileverDeckWithoutErrors) {
     const Outcome run = RunHost("export --sample cantilever --deck " + deck.string());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const Outcome solve = RunShell("cd " + folder.string() + " && ccx -i cantilever < /dev/null");
-    // The section writer is not built yet: the elements have no section, so ccx names each one
-    // ("no material was assigned" and the element on the next line). Any other error fails.
-    std::istringstream lines(solve.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (Contains(line, "*ERROR in calinput: no material was assigned")) {
-            std::getline(lines, line);
-            continue;
-        }
-        EXPECT_FALSE(Contains(line, "*ERROR")) << line << "\n" << solve.out;
-    }
+    EXPECT_FALSE(Contains(solve.out, "*ERROR")) << solve.out;
+    EXPECT_TRUE(Contains(solve.out, "Job finished")) << solve.out;
 }
 
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
