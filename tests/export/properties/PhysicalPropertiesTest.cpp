@@ -255,4 +255,44 @@ TEST_F(PhysicalPropertiesTest, ShellMethodMenu2GroupsAndOtherValuesGoToMeshOrien
     }
 }
 
+// A shell collector over a zoned laminate: one set and one composite section per zone; an
+// element in no zone has no layup, and the collector gets nothing.
+TEST_F(PhysicalPropertiesTest, LaminateZonesSplitTheirCollectorByZone) {
+    for (const bool unzoned : {false, true}) {
+        SCOPED_TRACE(unzoned);
+        NewHost();
+        HostWithSolution();
+        builder.Material("Steel", "IsotropicMaterial", 1);
+        builder.Physical("Skin", "Laminate Property", 20)
+            .Zone({1})
+            .SetRef("material1", EntityKind::Material, "Steel")
+            .Set("THETA1", 0.0)
+            .Set("T1", 0.5)
+            .Zone({2})
+            .SetRef("material1", EntityKind::Material, "Steel")
+            .Set("THETA1", 0.0)
+            .Set("T1", 0.25);
+        Collector("Plate", "S4R", "Shell Property", "Skin", 1, unzoned ? 3 : 2);
+        if (unzoned) {
+            EXPECT_EQ(Write(), PelmorOrvia::kMissingPropertyAssignment);
+            EXPECT_EQ(Written(), "*ELSET, ELSET=Skin\n Plate,\n");
+            EXPECT_TRUE(
+                Logged("        3 element(s) with inherited laminate property have "
+                       "undefined layup"))
+                << logged.str();
+            EXPECT_TRUE(Logged("       Missing Laminate Property assignment. "));
+            continue;
+        }
+        EXPECT_EQ(Write(), 0);
+        EXPECT_EQ(Written(),
+                  "*ELSET, ELSET=Skin\n Plate,\n"
+                  "*ELSET, ELSET=elset_collector1_ppt20\n         1,\n"
+                  "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_ppt20\n"
+                  " 5.000000E-01,         3,STEEL, 0.000000E+00\n"
+                  "*ELSET, ELSET=elset_collector1_ppt21\n         2,\n"
+                  "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_ppt21\n"
+                  " 2.500000E-01,         3,STEEL, 0.000000E+00\n");
+    }
+}
+
 }  // namespace
