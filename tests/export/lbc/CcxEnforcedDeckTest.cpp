@@ -198,7 +198,12 @@ TEST_F(CcxEnforcedDeckTest, AnExportedCantileverWithATipDisplacementRuns) {
         .Element(1, {1, 5, 6, 2, 4, 8, 7, 3})
         .Element(2, {5, 9, 10, 6, 8, 12, 11, 7})
         .Element(3, {9, 13, 14, 10, 12, 16, 15, 11});
-    builder.Step("Step-1", kGeneral)
+    // The host shows the collector under its name (the section's element set lists it).
+    db->Entity(builder.Find(EntityKind::ElementCollector, "Solid(1)")).texts["orientationName"] =
+        "Solid(1)";
+    // A step named " " writes neither the NAME= parameter nor the title line, which ccx does not
+    // know.
+    builder.Step(" ", kGeneral)
         .Set("Time Period", 1.0)
         .StepConstraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed")
         .Distribute({});
