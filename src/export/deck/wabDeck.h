@@ -178,9 +178,9 @@ class wabDeck {
     int writeGroundSprings();            // connections/
     int writeNodeSprings();              // connections/
     int writeConnectionMesh();           // connections/
-    int writeKinematicCouplings();       // connections/
-    int writeConductors();               // connections/
-    int writeMeshMatings();              // connections/
+    int writeKinematicCouplings();       // couplings/
+    int writeConductors();               // couplings/
+    int writeMeshMatings();              // couplings/
     int writeGaps();                     // connections/
     int writeSurfaces(bool allRegions);  // surfaces/
     // The *SURFACE block of one region (surfaces/). From "SurfaceDefType" (absent: 0) and the
