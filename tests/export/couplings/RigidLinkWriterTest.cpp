@@ -122,15 +122,24 @@ TEST_F(RigidLinkWriterTest, WithoutPropertyTheCollectorsSettingsCountAndMissingO
                                Block(5) + FreeRow(6));
 }
 
-TEST_F(RigidLinkWriterTest, AnUnassignedPropertyStopsWithFiveAndKeepsTheBlocksBefore) {
-    LinkProperty("All", 1, {1, 1, 1, 1, 1, 1});
-    Links("First", 10, {{1, 2}}, "All");
-    Links("Unassigned", 20, {{3, 4}}, "All");
-    builder.Value("Rigid Link Property").ref = 0;
-    Links("Never", 30, {{5, 6}}, "All");
-    LoadModel();
-    EXPECT_EQ(Couplings(PelmorOrvia::kMissingPropertyAssignment), Block(1) + Row(2, 1, 6));
-    EXPECT_TRUE(Logged("       Missing Rigid Link Property assignment. ")) << logged.str();
+// A property id of 0, or one that names no rigid-link property, ends the writer.
+TEST_F(RigidLinkWriterTest, AMissingPropertyStopsWithFiveAndKeepsTheBlocksBefore) {
+    for (bool unassigned : {true, false}) {
+        NewHost();
+        Nodes();
+        LinkProperty("All", 1, {1, 1, 1, 1, 1, 1});
+        builder.Physical("Bar", "Beam Property", 2);
+        Links("First", 10, {{1, 2}}, "All");
+        Links("Missing", 20, {{3, 4}}, unassigned ? "All" : "Bar");
+        if (unassigned) {
+            builder.Value("Rigid Link Property").ref = 0;
+        }
+        Links("Never", 30, {{5, 6}}, "All");
+        LoadModel();
+        EXPECT_EQ(Couplings(PelmorOrvia::kMissingPropertyAssignment), Block(1) + Row(2, 1, 6))
+            << unassigned;
+        EXPECT_TRUE(Logged("       Missing Rigid Link Property assignment. ")) << logged.str();
+    }
 }
 
 TEST_F(RigidLinkWriterTest, SortedOutputOrdersBlocksByElementIdOverAllCollectors) {
