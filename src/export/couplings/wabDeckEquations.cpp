@@ -47,6 +47,7 @@ int wabDeck::writeConductors() {
 // passed over. 0.
 int wabDeck::writeMeshMatings() {
     const DofRange dofs = MatingDofs(analysisType);
+    abqEquation equation;
     for (const auto& entry : model->GetMeshMatingManager().GetEquations()) {
         const MatingEquation& mating = entry.second;
         if (mating.dependentNode == -1) {
@@ -55,8 +56,7 @@ int wabDeck::writeMeshMatings() {
         const std::size_t count =
             std::min(mating.independentNodes.size(), mating.independentCoefficients.size());
         for (int dof = dofs.first; dof <= dofs.last; ++dof) {
-            abqEquation equation;
-            equation.terms.reserve(count + 1);
+            equation.terms.clear();
             equation.addTerm(mating.dependentNode, dof,
                              ConstraintCoefficient(mating.dependentCoefficient));
             for (std::size_t j = 0; j < count; ++j) {

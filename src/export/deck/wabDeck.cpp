@@ -18,6 +18,16 @@ namespace {
 
 constexpr const char* kRealFormat = "%10.6E";
 
+// The bytes into the deck file. One writer owns its file and the module creates no threads, so
+// the stream's lock is not needed (it costs as much as the formatting of a short field).
+void Put(const char* bytes, std::size_t count, FILE* file) {
+#if defined(__GLIBC__)
+    fwrite_unlocked(bytes, 1, count, file);
+#else
+    std::fwrite(bytes, 1, count, file);
+#endif
+}
+
 // The analysis type texts of a solution and their codes; any other text is 0.
 struct AnalysisTypeRow {
     const char* text;
@@ -123,21 +133,21 @@ wabDeck& wabDeck::writeInt(int value) {
     char* start = length < 10 ? result.ptr - 10 : digits;
     std::fill(start, digits, ' ');
     if (file != nullptr) {
-        std::fwrite(start, 1, static_cast<std::size_t>(result.ptr - start), file);
+        Put(start, static_cast<std::size_t>(result.ptr - start), file);
     }
     return *this;
 }
 
 wabDeck& wabDeck::writeText(const char* text) {
     if (file != nullptr && text != nullptr) {
-        std::fputs(text, file);
+        Put(text, std::strlen(text), file);
     }
     return *this;
 }
 
 wabDeck& wabDeck::writeString(const std::string& text) {
     if (file != nullptr) {
-        std::fwrite(text.data(), 1, text.size(), file);
+        Put(text.data(), text.size(), file);
     }
     return *this;
 }
@@ -165,7 +175,7 @@ void wabDeck::formatReal(double value, const char* format) {
         const int length = FormatExponent(value, digits, sizeof buffer - 1);
         const bool blank = !(value < 0);
         if (file != nullptr) {
-            std::fwrite(blank ? buffer : digits, 1, static_cast<std::size_t>(length + blank), file);
+            Put(blank ? buffer : digits, static_cast<std::size_t>(length + blank), file);
         }
         return;
     }
