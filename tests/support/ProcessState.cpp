@@ -6,6 +6,7 @@
 #include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "export/deck/KeywordSummary.h"
+#include "export/history/PreTensionBook.h"
 #include "import/ProcessImportListing.h"
 #include "import/abrModel.h"
 #include "main/DeckWriterSeam.h"
@@ -26,6 +27,7 @@ void ResetProcessState() {
     PelmorOrvia::Stavel::Destroy();
     PelmorOrvia::HostServices::Release();
     PelmorOrvia::KeywordSummary().reset();
+    PelmorOrvia::PreTensionBook::OfExport() = PelmorOrvia::PreTensionBook();
     PelmorOrvia::ExportFileInfo::Instance().SetPath("");
     PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
     PelmorOrvia::SetHostNameSource({});

@@ -132,7 +132,8 @@ std::vector<std::unique_ptr<abqStep>> wabSolHisData::buildSteps(int walked, wabD
     const std::vector<std::vector<abqStep::Change>> contacts = contactChanges(steps, walked);
     std::vector<int> previousRemovals;
     std::vector<std::unique_ptr<abqStep>> built;
-    PreTensionBook bolts;
+    PreTensionBook& bolts = PreTensionBook::OfExport();
+    bolts = PreTensionBook();
     for (int j = 0; j < walked; ++j) {
         AttAccessProxy<StepManager> step(&steps, j);
         deck.writers.stepPreTensions(model, step, j + 1, bolts, deck);

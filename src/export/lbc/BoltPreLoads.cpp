@@ -1,17 +1,296 @@
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/history/PreTensionBook.h"
+#include "export/lbc/LbcRegionName.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/IntToString.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+
+// Bolt pre-loads: a force ("*CLOAD") or a tightening adjustment ("*BOUNDARY") on degree of
+// freedom 1 of a pre-tension section's reference node.
+//
+// The bookkeeping below lives across the steps of one history pass (step number 1 empties it), so
+// that a bolt loaded again in a later step finds its node: one-dimensional bolts by beam element
+// (bolt beam elements and bolt reference nodes are matched by position), three-dimensional bolts
+// by the region name of "Source Region". A bolt met for the first time takes the node of the
+// pre-tension section the history writer wrote for it (PreTensionBook::OfExport), or, when no
+// section has one, a node numbered by the book's counter.
+//
+// Adjustments are removed when a later step no longer holds them: after the loads of a step with
+// adjustments every bolt node neither loaded nor adjusted in it gets a zero adjustment, and a
+// later step without loads zeroes the nodes adjusted last.
 
 namespace PelmorOrvia {
 
-// Bolt pre-loads are not written yet: the load keeps its comment lines only and is not counted,
-// and there is no bookkeeping to empty or removal line to write.
-LoadCount writeBoltPreLoad(const LoadStep&, AttAccessProxy<LbcManager>, DistributedLbc) {
-    return kLoadNotCounted;
+namespace {
+
+using LbcCursor = AttAccessProxy<LbcManager>;
+
+constexpr int kPickedNodeSet = 2;
+constexpr const char* kZeroAdjustment = ", 1, 1, 0.000000E+00\n";
+
+struct BoltBook {
+    std::vector<int> beamElements;
+    std::vector<int> referenceNodes;
+    std::vector<int> adjustedNodes;
+    std::vector<int> sectionNodes;
+    std::vector<std::string> sectionRegions;
+};
+
+// Of one step.
+struct BoltStep {
+    std::vector<int> forceNodes;
+    std::vector<int> adjustedNodes;
+    std::vector<int> removalCandidates;
+};
+
+BoltBook& Book() {
+    static BoltBook book;
+    return book;
 }
 
-void startBoltStep(int) {}
+BoltStep& ThisStep() {
+    static BoltStep step;
+    return step;
+}
 
-void writeInactiveAdjustmentRemovals(wabDeck&) {}
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
-void writeInactiveBoltRemovals(wabDeck&) {}
+void AppendOnce(std::vector<int>& list, int value) {
+    if (!Contains(list, value)) {
+        list.push_back(value);
+    }
+}
+
+// The three bolt types.
+enum BoltShape { kBeamBolt, kSectionBolt };
+struct BoltType {
+    const char* hostType;
+    BoltShape shape;
+    const char* valueName;
+    const char* keyword;
+    const char* dofs;  // between the node and the value
+    bool adjustment;
+};
+constexpr BoltType kBoltTypes[] = {
+    {"Abaqus1DBoltPreLoadForce", kBeamBolt, "Force", "*CLOAD", ", 1,", false},
+    {"Abaqus1DBoltPreLoadAdjustment", kBeamBolt, "Adjustment", "*BOUNDARY", ", 1, 1,", true},
+    {"Abaqus3DBoltPreLoadForce", kSectionBolt, "Force", "*CLOAD", ", 1,", false},
+};
+
+const BoltType* FindBoltType(const std::string& hostType) {
+    for (const BoltType& type : kBoltTypes) {
+        if (hostType == type.hostType) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
+struct BoltLocation {
+    bool pickedNode;
+    int id;
+    bool inSubset;
+};
+
+// Every location of the load in order, each tested against the subset export.
+std::vector<BoltLocation> Walk(FeModel* model, DistributedLbc locations) {
+    std::vector<BoltLocation> found;
+    const int total = locations.NumLocations();
+    if (total > 0) {
+        locations.Rewind();
+    }
+    for (int i = 0; i < total; ++i) {
+        const LbcLocation location = locations.GetNextLocation();
+        const bool picked = location.GetTargetSetNumber() == kPickedNodeSet;
+        const int id = location.GetId();
+        found.push_back(
+            {picked, id, isInSubsetExport(model, picked ? kSubsetNode : kSubsetElement, id)});
+    }
+    return found;
+}
+
+void LogBeamWithoutNode(int elementId) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      WARNING : Bolt beam element ") +
+                           IntToString(elementId) +
+                           HostServices::Translate(" has no reference node of its own.") +
+                           HostServices::Translate(" Skip it."));
+}
+
+struct BoltLoad {
+    const LoadStep& step;
+    LbcCursor load;
+    const BoltType& type;
+
+    int MaxNodeId() const { return step.model->GetNodeManager().MaxNodeId(); }
+    double Value() const {
+        return load.Has(type.valueName) ? load.GetDouble(type.valueName, kUnsetValue) : kUnsetValue;
+    }
+    void KeywordLine() const {
+        step.deck.writeText(type.keyword);
+        if (step.stepNumber != 1) {
+            step.deck.writeText(", OP=NEW");
+        }
+        step.deck.writeText("\n");
+    }
+    void Line(int node, double value) const {
+        step.deck.writeInt(node).writeText(type.dofs).writeReal(value).writeText("\n");
+    }
+    // A one-dimensional bolt node written: the step's lists.
+    void Loaded(int node) const {
+        (type.adjustment ? ThisStep().adjustedNodes : ThisStep().forceNodes).push_back(node);
+    }
+};
+
+void WriteBeamBolt(const BoltLoad& bolt, DistributedLbc locations) {
+    BoltBook& book = Book();
+    const std::vector<BoltLocation> walked = Walk(bolt.step.model, std::move(locations));
+    std::vector<int> nodes;
+    for (const BoltLocation& location : walked) {
+        if (!location.inSubset) {
+            continue;
+        }
+        if (location.pickedNode) {
+            nodes.push_back(location.id);
+            continue;
+        }
+        const auto found =
+            std::find(book.beamElements.begin(), book.beamElements.end(), location.id);
+        const auto position = static_cast<std::size_t>(found - book.beamElements.begin());
+        if (found == book.beamElements.end()) {
+            book.beamElements.push_back(location.id);
+        } else if (position < book.referenceNodes.size()) {
+            nodes.push_back(book.referenceNodes[position]);
+        } else {
+            LogBeamWithoutNode(location.id);
+        }
+    }
+    const double value = bolt.Value();
+    bolt.KeywordLine();
+    if (nodes.empty()) {
+        // One new node per location: the section node of a beam the history writer gave one,
+        // else the next number of the export's count.
+        PreTensionBook& sections = PreTensionBook::OfExport();
+        for (const BoltLocation& location : walked) {
+            const bool beam = location.inSubset && !location.pickedNode;
+            int node = beam ? sections.SectionNodeOfBeam(location.id) : 0;
+            if (node == 0) {
+                node = sections.NewReferenceNode(bolt.MaxNodeId());
+            }
+            bolt.Line(node, value);
+            book.referenceNodes.push_back(node);
+            bolt.Loaded(node);
+        }
+    } else {
+        for (int node : nodes) {
+            bolt.Line(node, value);
+            AppendOnce(book.referenceNodes, node);
+            bolt.Loaded(node);
+        }
+    }
+    if (bolt.type.adjustment) {
+        book.adjustedNodes = ThisStep().adjustedNodes;
+        ThisStep().removalCandidates = book.referenceNodes;
+    }
+}
+
+void WriteSectionBolt(const BoltLoad& bolt, DistributedLbc locations) {
+    BoltBook& book = Book();
+    std::vector<int> nodes;
+    for (const BoltLocation& location : Walk(bolt.step.model, std::move(locations))) {
+        if (location.inSubset && location.pickedNode) {
+            nodes.push_back(location.id);
+        }
+    }
+    std::string region;
+    getLbcRegionName(bolt.step.model, bolt.load, "Source Region", region);
+    const auto found = std::find(book.sectionRegions.begin(), book.sectionRegions.end(), region);
+    const auto position = static_cast<std::size_t>(found - book.sectionRegions.begin());
+    if (found != book.sectionRegions.end() && position < book.sectionNodes.size()) {
+        nodes.assign(1, book.sectionNodes[position]);
+    }
+    const double value = bolt.Value();
+    bolt.KeywordLine();
+    if (nodes.empty()) {
+        PreTensionBook& sections = PreTensionBook::OfExport();
+        int node = sections.SectionNodeOfSurface(region);
+        if (node == 0) {
+            node = sections.NewReferenceNode(bolt.MaxNodeId());
+        }
+        bolt.Line(node, value);
+        book.sectionNodes.push_back(node);
+        book.sectionRegions.push_back(region);
+        return;
+    }
+    for (int node : nodes) {
+        bolt.Line(node, value);
+        if (!Contains(book.sectionNodes, node)) {
+            book.sectionNodes.push_back(node);
+            book.sectionRegions.push_back(region);
+        }
+    }
+}
+
+void WriteRemovalHeading(wabDeck& deck, const char* comment) {
+    deck.writeText("**%\n").writeText(comment).writeText("**%\n*BOUNDARY, OP=NEW\n");
+}
+
+}  // namespace
+
+LoadCount writeBoltPreLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                           DistributedLbc locations) {
+    const BoltType* type = FindBoltType(load.GetNeutralName());
+    if (type == nullptr) {
+        return kLoadNotCounted;
+    }
+    const BoltLoad bolt{step, load, *type};
+    (type->shape == kBeamBolt ? WriteBeamBolt : WriteSectionBolt)(bolt, std::move(locations));
+    return kLoadCounted;
+}
+
+void startBoltStep(int stepNumber) {
+    ThisStep() = BoltStep();
+    if (stepNumber == 1) {
+        Book() = BoltBook();
+    }
+}
+
+void writeInactiveAdjustmentRemovals(wabDeck& deck) {
+    const BoltStep& step = ThisStep();
+    for (int node : step.removalCandidates) {
+        if (Contains(step.forceNodes, node) || Contains(step.adjustedNodes, node)) {
+            continue;
+        }
+        WriteRemovalHeading(deck,
+                            "**%Remove tightening adjustment of pretension section of inactive "
+                            "Bolt Pre-load in current step\n");
+        deck.writeInt(node).writeText(kZeroAdjustment);
+    }
+}
+
+void writeInactiveBoltRemovals(wabDeck& deck) {
+    const std::vector<int>& adjusted = Book().adjustedNodes;
+    if (adjusted.empty()) {
+        return;
+    }
+    WriteRemovalHeading(deck,
+                        "**%Remove tightening adjustment of inactive Bolt Pre-loads in current "
+                        "step\n");
+    for (int node : adjusted) {
+        deck.writeInt(node).writeText(kZeroAdjustment);
+    }
+}
 
 }  // namespace PelmorOrvia

@@ -1,10 +1,449 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
+#include "export/lbc/ElementOrder.h"
+#include "export/lbc/FaceNumber.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LbcLocations.h"
+#include "export/lbc/LbcWriterStop.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/IntToString.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+// The thermal loads of a heat-transfer step, by host type:
+//
+//   surface flux      "*DFLUX" (the card) per element face: "S<face>", on shells SPOS / SNEG
+//   grid flux         "*CFLUX" on DOF 11 per node of a shell edge: flux x the node's share of
+//                     the edge (half the span of its neighbours along the edge) x thickness
+//   volume heat       "*DFLUX" per element with the label BF; on nodes only a warning
+//   radiation         "*RADIATE": "R" on nodes, "R<face>" on element faces and edges
+//
+// Values given by a time table write their scale factor and the table as an amplitude after the
+// block; untimed heat values pass through the BTU factor (scale factors never do).
 
 namespace PelmorOrvia {
 
-// Heat fluxes, volume heat and radiation are not written yet: the load keeps its comment lines only
-// and is not counted.
-LoadCount writeHeatLoad(const LoadStep&, AttAccessProxy<LbcManager>, DistributedLbc) {
+namespace {
+
+using LbcCursor = AttAccessProxy<LbcManager>;
+
+constexpr const char* kHeatFlux = "HeatFlux";
+constexpr const char* kVolumeHeat = "QVOL";
+constexpr const char* kSinkTemperature = "TempAbsolute";
+constexpr const char* kEmissivity = "SurfaceEmissivity";
+constexpr int kHeatFluxQuantity = 18;
+constexpr int kVolumeHeatQuantity = 39;
+
+// Location types.
+constexpr int kOnNode = 0;
+constexpr int kOnElement = 1;
+constexpr int kOnFace = 2;
+constexpr int kOnEdge = 3;
+
+bool IsShellFamily(int family) {
+    return family >= 4 && family <= 7;
+}
+bool IsSolidFamily(int family) {
+    return family >= 12 && family <= 17;
+}
+bool IsAxisymmetric(int analysisType) {
+    return analysisType == 2 || analysisType == 3;
+}
+
+// The load being written: its step, cursor and locations, and one timed property.
+struct HeatLoad {
+    const LoadStep& step;
+    LbcCursor load;
+    DistributedLbc locations;
+    const char* property;
+    int quantity;  // of the BTU factor; 0 for none
+    bool timed;
+    std::string amplitude;
+
+    HeatLoad(const LoadStep& step, LbcCursor load, DistributedLbc locations, const char* property,
+             int quantity)
+        : step(step),
+          load(load),
+          locations(std::move(locations)),
+          property(property),
+          quantity(quantity),
+          timed(isTimeField(load, property)),
+          amplitude(timed ? amplitudeTableName(this->locations, property) : std::string()) {}
+
+    wabDeck& Deck() const { return step.deck; }
+    void KeywordLine() const { writeLoadKeywordLine(step, load.GetCard(), amplitude); }
+    void Amplitude() const {
+        if (timed) {
+            writeLbcAmplitude(load, amplitude, property, step.deck, 1);
+        }
+    }
+    // The location's value of the property: its scale factor when timed, else its value through
+    // the BTU factor (an unset value stays unset).
+    double Value(const LbcLocation& location) const {
+        if (timed) {
+            return location.GetScaleFactor(property);
+        }
+        return Untimed(location);
+    }
+    double Untimed(const LbcLocation& location) const {
+        const double value = location.GetValue(property, kUnsetValue);
+        if (quantity == 0 || IsUnsetValue(value)) {
+            return value;
+        }
+        return UnitsConverter::Instance().ApplyBtuFactor(quantity, value);
+    }
+    bool ElementIn(int id) const { return isInSubsetExport(step.model, kSubsetElement, id); }
+    bool NodeIn(int id) const { return isInSubsetExport(step.model, kSubsetNode, id); }
+    // The family code of the first location's element; -1 when the model lacks it.
+    int FirstFamily() const {
+        ElemManager& elements = step.model->GetElemManager();
+        const GlobalElementIterator element = elements.Find(firstLbcLocation(locations).GetId());
+        return element.Done() ? -1 : abqElemFamily(element.GetElementType().c_str());
+    }
+    // The solver's label of the location's face or edge in the family; kNoFace (logged) when
+    // the family has no such face.
+    int FaceLabel(const LbcLocation& location, int family) const {
+        const int face = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
+        if (face == kNoFace) {
+            logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
+        }
+        return face;
+    }
+};
+
+void WriteLabelledLine(wabDeck& deck, int id, const std::string& label, double value) {
+    deck.writeInt(id).writeText(", ").writeString(label).writeText(", ").writeReal(value);
+    deck.writeText("\n");
+}
+
+void WriteSurfaceFlux(const HeatLoad& heat) {
+    const int firstType = firstLbcLocation(heat.locations).GetLocationType();
+    if (firstType != kOnElement && firstType != kOnFace) {
+        throw LbcWriterStop("Distribution for UniElemFlux is neither ON_ELEM nor ON_ELEM_FACE");
+    }
+    heat.KeywordLine();
+    const int family = heat.FirstFamily();
+    const bool shellSides = !IsAxisymmetric(heat.step.analysisType) && IsShellFamily(family);
+    if (shellSides || IsSolidFamily(family)) {
+        forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+            if (!heat.ElementIn(location.GetId())) {
+                return;
+            }
+            const int face = heat.FaceLabel(location, family);
+            if (face == kNoFace) {
+                return;
+            }
+            const std::string label = !shellSides ? "S" + IntToString(face)
+                                      : face == 1 ? "SPOS"
+                                                  : "SNEG";
+            WriteLabelledLine(heat.Deck(), location.GetId(), label, heat.Value(location));
+        });
+    }
+    heat.Amplitude();
+}
+
+// The thickness a grid-flux node carries, from the first element that uses it.
+double EdgeThickness(FeModel* model, const GlobalElementIterator& element, int nodeId) {
+    if (element.Done() || !IsShellFamily(abqElemFamily(element.GetElementType().c_str()))) {
+        return 1.0;
+    }
+    constexpr const char* kShellProperty = "Shell Property";
+    constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+    constexpr const char* kThickness = "element thickness";
+    PhysPropManager& properties = model->GetPhysPropManager();
+    std::optional<PhysPropManager::Proxy> property;
+    if (element.HasProperty(kShellProperty)) {
+        PhysPropManager::Proxy found = properties.Find(element.GetPhysProp(kShellProperty));
+        if (found.GetIndex() < properties.NumPhysProps()) {
+            property = found;
+        }
+    }
+    bool ignoreMidsurface = true;
+    if (property && property->Has(kIgnoreMidsurface)) {
+        ignoreMidsurface = property->GetBool(kIgnoreMidsurface);
+    } else if (element.HasProperty(kIgnoreMidsurface)) {
+        ignoreMidsurface = element.GetBool(kIgnoreMidsurface);
+    }
+    if (ignoreMidsurface) {
+        return property && property->Has(kThickness) ? property->GetDouble(kThickness, kUnsetValue)
+                                                     : kUnsetValue;
+    }
+    if (!element.HasThicknesses(0)) {
+        return 0.0;
+    }
+    std::vector<int> nodes;
+    std::vector<double> values;
+    element.GetThicknesses(0, nodes, values);
+    const auto at = std::find(nodes.begin(), nodes.end(), nodeId);
+    const auto position = static_cast<std::size_t>(at - nodes.begin());
+    return position < values.size() ? values[position] : 0.0;
+}
+
+void LogOrphanNode(int nodeId) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      WARNING : Node ") + IntToString(nodeId) +
+                           HostServices::Translate(" of the grid flux belongs to no element;") +
+                           HostServices::Translate(" its flux area is 0."));
+}
+
+// The nodes of a grid flux with the elements that use each, and per element the positions of
+// the nodes that it uses, so that a node's neighbours come from its own elements only.
+class GridNodes {
+  public:
+    GridNodes(ElemManager& elements, std::vector<int> ids)
+        : elements(elements), ids(std::move(ids)) {
+        elementsOf.reserve(this->ids.size());
+        for (std::size_t j = 0; j < this->ids.size(); ++j) {
+            elementsOf.push_back(elements.GetElementsOfNode(this->ids[j]));
+            for (int element : elementsOf.back()) {
+                std::vector<std::size_t>& users = nodesOf[element];
+                if (users.empty() || users.back() != j) {
+                    users.push_back(j);
+                }
+            }
+        }
+        decidedFor.assign(this->ids.size(), kNone);
+    }
+
+    int Id(std::size_t i) const { return ids[i]; }
+    std::size_t Count() const { return ids.size(); }
+    const std::vector<int>& ElementsOf(std::size_t i) const { return elementsOf[i]; }
+
+    // The positions of the neighbours of node i: every other node whose first element shared
+    // with i (in the order of i's elements) is linear, or quadratic with exactly one of the two
+    // at one of its midside positions.
+    std::vector<std::size_t> Neighbours(std::size_t i) {
+        std::vector<std::size_t> found;
+        for (int element : elementsOf[i]) {
+            const auto users = nodesOf.find(element);
+            if (users == nodesOf.end()) {
+                continue;
+            }
+            GlobalElementIterator cursor = elements.Find(element);
+            for (std::size_t j : users->second) {
+                if (j == i || decidedFor[j] == i) {
+                    continue;
+                }
+                decidedFor[j] = i;
+                if (Pairs(cursor, i, j)) {
+                    found.push_back(j);
+                }
+            }
+        }
+        return found;
+    }
+
+  private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    bool Pairs(const GlobalElementIterator& element, std::size_t i, std::size_t j) const {
+        if (element.Done()) {
+            return false;
+        }
+        const int order = elementOrder(element.GetElementType().c_str());
+        if (order == 1) {
+            return true;
+        }
+        return isMidsideNode(element, ids[i]) != isMidsideNode(element, ids[j]);
+    }
+
+    ElemManager& elements;
+    std::vector<int> ids;
+    std::vector<std::vector<int>> elementsOf;
+    std::unordered_map<int, std::vector<std::size_t>> nodesOf;
+    // The node whose neighbours were last decided against each node.
+    std::vector<std::size_t> decidedFor;
+};
+
+double Distance(NodeManager& nodes, int a, int b) {
+    double p[3];
+    double q[3];
+    nodes.GetCoordinates(a, p);
+    nodes.GetCoordinates(b, q);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                     (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+LoadCount WriteGridFlux(const HeatLoad& heat) {
+    if (heat.locations.NumLocations() == 1) {
+        return kLoadNotCounted;
+    }
+    FeModel* model = heat.step.model;
+    std::vector<int> ids;
+    forEachLbcLocation(heat.locations,
+                       [&](const LbcLocation& location) { ids.push_back(location.GetId()); });
+    ElemManager& elements = model->GetElemManager();
+    NodeManager& nodes = model->GetNodeManager();
+    GridNodes grid(elements, std::move(ids));
+    std::vector<std::pair<int, double>> written;
+    for (std::size_t i = 0; i < grid.Count(); ++i) {
+        const int id = grid.Id(i);
+        if (!heat.NodeIn(id)) {
+            continue;
+        }
+        if (grid.ElementsOf(i).empty()) {
+            LogOrphanNode(id);
+            written.emplace_back(id, 0.0);
+            continue;
+        }
+        const std::vector<std::size_t> neighbours = grid.Neighbours(i);
+        double length = 0.0;
+        if (neighbours.size() == 1) {
+            length = 0.5 * Distance(nodes, id, grid.Id(neighbours[0]));
+        } else if (neighbours.size() == 2) {
+            length = 0.5 * Distance(nodes, grid.Id(neighbours[0]), grid.Id(neighbours[1]));
+        }
+        const double thickness =
+            EdgeThickness(model, elements.Find(grid.ElementsOf(i).front()), id);
+        written.emplace_back(id, length * thickness);
+    }
+    heat.KeywordLine();
+    const double flux = heat.Value(firstLbcLocation(heat.locations));
+    for (const auto& [id, area] : written) {
+        heat.Deck().writeInt(id).writeText(", 11, ").writeReal(flux * area).writeText("\n");
+    }
+    heat.Amplitude();
+    return kLoadCounted;
+}
+
+void WriteVolumeHeat(const HeatLoad& heat) {
+    heat.KeywordLine();
+    const int firstType = firstLbcLocation(heat.locations).GetLocationType();
+    if (firstType == kOnElement || firstType == kOnFace) {
+        forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+            if (heat.ElementIn(location.GetId())) {
+                WriteLabelledLine(heat.Deck(), location.GetId(), "BF", heat.Value(location));
+            }
+        });
+    } else if (firstType == kOnNode) {
+        GetAbaqusLogger()->Log(HostServices::Translate(
+            "      WARNING : wrong distribution type for volume heat generation. Skip it."));
+    }
+    heat.Amplitude();
+}
+
+// "<id>, <label>, <temperature>,<emissivity>"
+void WriteRadiationLine(wabDeck& deck, int id, const std::string& label, double temperature,
+                        const LbcLocation& location) {
+    deck.writeInt(id).writeText(", ").writeString(label).writeText(", ").writeReal(temperature);
+    deck.writeText(",").writeReal(location.GetValue(kEmissivity, kUnsetValue)).writeText("\n");
+}
+
+void WriteElementRadiation(const HeatLoad& heat) {
+    heat.KeywordLine();
+    const int firstType = firstLbcLocation(heat.locations).GetLocationType();
+    if (firstType == kOnElement || firstType == kOnFace) {
+        const int family = heat.FirstFamily();
+        if (IsShellFamily(family) || IsSolidFamily(family)) {
+            forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+                if (!heat.ElementIn(location.GetId())) {
+                    return;
+                }
+                const int face = heat.FaceLabel(location, family);
+                if (face != kNoFace) {
+                    WriteRadiationLine(heat.Deck(), location.GetId(), "R" + IntToString(face),
+                                       heat.Value(location), location);
+                }
+            });
+        }
+    } else {
+        forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+            if (heat.NodeIn(location.GetId())) {
+                WriteRadiationLine(heat.Deck(), location.GetId(), "R", heat.Untimed(location),
+                                   location);
+            }
+        });
+    }
+    heat.Amplitude();
+}
+
+void WriteEdgeRadiation(const HeatLoad& heat) {
+    if (firstLbcLocation(heat.locations).GetLocationType() != kOnEdge) {
+        throw LbcWriterStop("Distribution for SpaceRadiationNodes is not ON_ELEM_EDGE.");
+    }
+    heat.KeywordLine();
+    const int family = heat.FirstFamily();
+    forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+        if (!heat.ElementIn(location.GetId())) {
+            return;
+        }
+        const int face = heat.FaceLabel(location, family);
+        if (face != kNoFace) {
+            WriteRadiationLine(heat.Deck(), location.GetId(), "R" + IntToString(face),
+                               heat.Value(location), location);
+        }
+    });
+    heat.Amplitude();
+}
+
+LoadCount SurfaceFlux(const HeatLoad& heat) {
+    WriteSurfaceFlux(heat);
+    return kLoadCounted;
+}
+LoadCount NodeVolumeHeat(const HeatLoad&) {
+    GetAbaqusLogger()->Log(HostServices::Translate(
+        "      WARNING : *CFLUX does not apply for volume heat generation. Skip it."));
+    return kLoadCounted;
+}
+LoadCount ElementVolumeHeat(const HeatLoad& heat) {
+    WriteVolumeHeat(heat);
+    return kLoadCounted;
+}
+LoadCount ElementRadiation(const HeatLoad& heat) {
+    WriteElementRadiation(heat);
+    return kLoadCounted;
+}
+LoadCount EdgeRadiation(const HeatLoad& heat) {
+    WriteEdgeRadiation(heat);
+    return kLoadCounted;
+}
+
+struct HeatType {
+    const char* hostType;
+    const char* property;  // the property that may depend on time
+    int quantity;          // of its BTU factor; 0 for none
+    LoadCount (*write)(const HeatLoad&);
+};
+constexpr HeatType kHeatTypes[] = {
+    {"UniformElmFlux", kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
+    {"UniformElmSpatialFlux", kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
+    {"GridFlux", kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
+    {"GridSpatialFlux", kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
+    {"VolumeHeatAdditionNodes", kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
+    {"VolumeHeatAdditionSpatialNodes", kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
+    {"VolumeHeatAdditionElements", kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
+    {"VolumeHeatAdditionSpatialElements", kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
+    {"SpaceRadiationElements", kSinkTemperature, 0, ElementRadiation},
+    {"SpaceRadiationNodes", kSinkTemperature, 0, EdgeRadiation},
+};
+
+}  // namespace
+
+LoadCount writeHeatLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                        DistributedLbc locations) {
+    const std::string hostType = load.GetNeutralName();
+    for (const HeatType& type : kHeatTypes) {
+        if (hostType == type.hostType) {
+            const HeatLoad heat(step, load, std::move(locations), type.property, type.quantity);
+            return type.write(heat);
+        }
+    }
     return kLoadNotCounted;
 }
 

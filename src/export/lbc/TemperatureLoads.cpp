@@ -1,10 +1,44 @@
+#include <string>
+
+#include "export/deck/wabDeck.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LbcLocations.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
 
-// Temperature loads are not written yet: the load keeps its comment lines only and is not counted.
-LoadCount writeTemperatureLoad(const LoadStep&, AttAccessProxy<LbcManager>, DistributedLbc) {
-    return kLoadNotCounted;
+namespace {
+
+constexpr const char* kTemperature = "temperature";
+
+}  // namespace
+
+// Prescribed nodal temperatures ("tempLoad", "NodeIDTableTempLoad", "tempSpatialLoad"): the card
+// (with the amplitude of the "temperature" table when it depends on time), then per node of the
+// subset export " " + id + ", " + the temperature (its scale factor when timed; unset: a blank).
+// The keyword line stays when no node is left.
+LoadCount writeTemperatureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                               DistributedLbc locations) {
+    const bool timed = isTimeField(load, kTemperature);
+    const std::string amplitude = timed ? amplitudeTableName(locations, kTemperature) : "";
+    writeLoadKeywordLine(step, load.GetCard(), amplitude);
+    forEachLbcLocation(locations, [&](const LbcLocation& location) {
+        const int id = location.GetId();
+        if (!isInSubsetExport(step.model, kSubsetNode, id)) {
+            return;
+        }
+        const double value = timed ? location.GetScaleFactor(kTemperature)
+                                   : location.GetValue(kTemperature, kUnsetValue);
+        step.deck.writeText(" ").writeInt(id).writeText(", ").writeReal(value).writeText("\n");
+    });
+    if (timed) {
+        writeLbcAmplitude(load, amplitude, kTemperature, step.deck, 1);
+    }
+    return kLoadCounted;
 }
 
 }  // namespace PelmorOrvia

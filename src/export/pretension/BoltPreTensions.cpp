@@ -138,6 +138,7 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
         record.wabFormat(deck);
         book.usedReferenceNodes.push_back(record.referenceNode);
         book.usedSurfaceNames.push_back(record.surfaceName);
+        book.surfaceNodes.push_back(record.referenceNode);
     }
     ++book.boltCounter;
 }
@@ -170,6 +171,7 @@ void writeBolt1D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
             record.wabFormat(deck);
             book.usedReferenceNodes.push_back(record.referenceNode);
             book.usedBeamElements.push_back(beam);
+            book.beamNodes.push_back(record.referenceNode);
         }
         ++book.boltCounter;
     }

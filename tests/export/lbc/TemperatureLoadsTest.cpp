@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LoadFamilyFixture.h"
+#include "export/lbc/LoadFamilies.h"
+
+namespace {
+
+using PelmorOrvia::writeTemperatureLoad;
+
+// Two bricks side by side: element 1 on nodes 1-8, element 2 on nodes 2, 9, 10, 3, 6, 11, 12, 7.
+// "Ramp" is a time table (t 0, 1; a 1, 2).
+class TemperatureLoadsTest : public LoadFamilyTest {
+  protected:
+    void Bricks(int steps) {
+        NewHost();
+        HostWithSolution("Thermal");
+        const double corners[12][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                       {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1},
+                                       {2, 0, 0}, {2, 1, 0}, {2, 0, 1}, {2, 1, 1}};
+        for (int id = 1; id <= 12; ++id) {
+            builder.Node(id, corners[id - 1][0], corners[id - 1][1], corners[id - 1][2]);
+        }
+        builder.MeshCollector("solids", "Solid").ElementCollector("bricks", "DC3D8");
+        builder.Element(1, {1, 2, 3, 4, 5, 6, 7, 8}).Element(2, {2, 9, 10, 3, 6, 11, 12, 7});
+        builder.FieldTable("Ramp", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 2});
+        AddSteps(steps);
+    }
+};
+
+TEST_F(TemperatureLoadsTest, OneLinePerNodeAndOpNewAfterTheFirstStep) {
+    for (const char* type : {"tempLoad", "NodeIDTableTempLoad", "tempSpatialLoad"}) {
+        Bricks(0);
+        builder.Step("Step 1", kGeneral);
+        Load(type, "*TEMPERATURE", {"temperature"}, {{0, 5, 0, {100}}, {0, 7, 0, {-20.5}}}, "T");
+        builder.Step("Step 2", kGeneral);
+        AlsoIn("Step 2", "T");
+        const std::string lines = "          5,  1.000000E+02\n          7, -2.050000E+01\n";
+        EXPECT_EQ(Written(writeTemperatureLoad, 2), "*TEMPERATURE, OP=NEW\n" + lines) << type;
+        EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
+        EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n" + lines) << type;
+    }
+}
+
+// The table's scale factors as values, the amplitude named on the keyword line and after the data.
+TEST_F(TemperatureLoadsTest, ATimedTemperatureWritesScaleFactorsAndItsAmplitude) {
+    Bricks(1);
+    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 5, 0, {3}}, {0, 6, 0, {4}}});
+    Timed(0, "Ramp");
+    EXPECT_EQ(Written(writeTemperatureLoad, 1),
+              "*TEMPERATURE, AMPLITUDE=Ramp\n"
+              "          5,  3.000000E+00\n"
+              "          6,  4.000000E+00\n"
+              "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
+              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+}
+
+// Node 9 lies outside a subset of element 1: logged and left out; with no node left the keyword
+// line stays. A location without a value writes a blank.
+TEST_F(TemperatureLoadsTest, NodesOutsideTheSubsetAreLeftOutTheKeywordStays) {
+    Bricks(1);
+    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 9, 0, {100}}, {0, 2, 0, {}}});
+    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 10, 0, {100}}}, "Outside");
+    LoadSubset({1});
+    EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n          2,  \n");
+    EXPECT_NE(logged.str().find("      Node 9\n is not in the subset export."), std::string::npos);
+    EXPECT_EQ(Written(writeTemperatureLoad, 1, 1), "*TEMPERATURE\n");
+}
+
+}  // namespace
