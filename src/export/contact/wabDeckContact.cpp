@@ -1,10 +1,10 @@
+#include "export/contact/ContactPairs.h"
 #include "export/deck/wabDeck.h"
 
 namespace PelmorOrvia {
 
-// Contact pairs are not written yet.
 int wabDeck::writeContactPairs() {
-    return 0;
+    return wabContactPairs(model, *this);
 }
 
 }  // namespace PelmorOrvia

@@ -1,0 +1,201 @@
+#include "export/contact/ClearanceContacts.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "export/contact/ContactPairs.h"
+#include "export/contact/wabContact.h"
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
+#include "export/lbc/FaceNumber.h"
+#include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/values/Table.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using LbcProxy = AttAccessProxy<LbcManager>;
+
+// Thread depth factor: major diameter - mean diameter = kThreadFactor x pitch.
+constexpr double kThreadFactor = 0.649519;
+constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+// The target set of a bolt object that holds its slave faces.
+constexpr int kSlaveFacesSet = 1;
+constexpr int kIdsPerLine = 8;
+
+// The thread of a bolt clearance object, both diameters derived.
+struct BoltThread {
+    double halfAngle = 0.0;  // degrees
+    double pitch = 0.0;
+    int diameterOption = 0;
+    double major = 0.0;
+    double mean = 0.0;
+    std::vector<double> axisA;
+    std::vector<double> axisB;
+};
+
+BoltThread readThread(const LbcProxy& entry) {
+    BoltThread thread;
+    thread.halfAngle = entry.GetDouble("half thread angle", kUnsetValue) * kDegreesPerRadian;
+    thread.pitch = entry.GetDouble("pitch", kUnsetValue);
+    thread.diameterOption = entry.GetInteger("DiameterOption");
+    const double diameter = entry.GetDouble("DiameterValue", kUnsetValue);
+    const double depth = kThreadFactor * thread.pitch;
+    thread.major = thread.diameterOption == 0 ? diameter : diameter + depth;
+    thread.mean = thread.diameterOption == 0 ? diameter - depth : diameter;
+    thread.axisA = entry.GetPoint("Local Axis Point A");
+    thread.axisB = entry.GetPoint("Local Axis Point B");
+    return thread;
+}
+
+// A's and B's coordinates, each after ", " but the first, which follows firstSeparator.
+void writeAxisPoints(wabDeck& deck, const BoltThread& thread, const char* firstSeparator) {
+    const char* separator = firstSeparator;
+    for (const std::vector<double>* point : {&thread.axisA, &thread.axisB}) {
+        for (double coordinate : *point) {
+            deck.writeText(separator).writeReal(coordinate);
+            separator = ", ";
+        }
+    }
+}
+
+// The node id of a clearance row's independent value, truncated toward zero; false (logged) for
+// a value that is no number in the int range.
+bool clearanceNodeId(double value, int& id) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) {
+        GetAbaqusLogger()->Log(HostServices::Translate("      Clearance row of node ") +
+                               std::to_string(value) +
+                               HostServices::Translate(" has no node id; the row is skipped.\n"));
+        return false;
+    }
+    id = static_cast<int>(value);
+    return true;
+}
+
+// Calls write(node id, clearance) for every usable row of the "value" table.
+template <class WriteRow>
+void forEachClearanceRow(const LbcProxy& entry, WriteRow writeRow) {
+    const Table table = entry.GetTable("value");
+    for (int row = 0; row < table.NumRows(); ++row) {
+        const Table::Row& nodes = table.GetIndependentValues(row);
+        const Table::Row& clearances = table.GetDependentValues(row);
+        int id = 0;
+        if (!nodes.empty() && !clearances.empty() && clearanceNodeId(nodes.front(), id)) {
+            writeRow(id, clearances.front());
+        }
+    }
+}
+
+void writeNodeSet(wabDeck& deck, const std::string& name, const std::vector<int>& ids) {
+    deck.writeText("*NSET, NSET=").writeString(name).writeText("\n");
+    const std::size_t count = ids.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        deck.writeInt(ids[i]);
+        if (i + 1 < count) {
+            deck.writeText(",");
+        }
+        if ((i + 1) % kIdsPerLine == 0 || i + 1 == count) {
+            deck.writeText("\n");
+        }
+    }
+}
+
+void writeBoltLine(wabDeck& deck, const wabContact& pair) {
+    deck.writeText("*CLEARANCE, MASTER =").writeString(pair.masterName);
+    deck.writeText(", SLAVE = ").writeString(pair.slaveName).writeText(", BOLT, TABULAR\n");
+}
+
+}  // namespace
+
+int wabClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
+    wabContact pair;
+    readContactPair(model, entry, pair);
+    pair.wabFormat(deck);
+    deck.writeText("*CLEARANCE, SLAVE=").writeString(pair.slaveName);
+    deck.writeText(", MASTER=").writeString(pair.masterName);
+    if (entry.HasTable("value")) {
+        deck.writeText(", TABULAR\n");
+        forEachClearanceRow(entry, [&deck](int node, double clearance) {
+            deck.writeInt(node).writeText(",").writeReal(clearance).writeText("\n");
+        });
+    } else {
+        deck.writeText(", VALUE=").writeReal(entry.GetDouble("value", kUnsetValue));
+        deck.writeText("\n");
+    }
+    return 0;
+}
+
+int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
+    wabContact pair;
+    readContactPair(model, entry, pair);
+    pair.wabFormat(deck);
+    const BoltThread thread = readThread(entry);
+    if (entry.HasTable("value")) {
+        writeBoltLine(deck, pair);
+        deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);
+        deck.writeText(", ").writeReal(thread.major).writeText(", ").writeReal(thread.mean);
+        deck.writeText("\n");
+        forEachClearanceRow(entry, [&deck, &thread](int node, double clearance) {
+            deck.writeInt(node).writeText(",").writeReal(clearance);
+            writeAxisPoints(deck, thread, ",");
+            deck.writeText("\n");
+        });
+        return 0;
+    }
+    const double value = entry.GetDouble("value", kUnsetValue);
+    const std::string setName = pair.slaveName + "_NS";
+    writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
+    writeBoltLine(deck, pair);
+    deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);
+    if (thread.diameterOption == 0) {
+        deck.writeText(", ").writeReal(thread.major).writeText(", ");
+    } else {
+        deck.writeText(", , ").writeReal(thread.mean);
+    }
+    deck.writeText("\n");
+    deck.writeText(" ").writeString(setName).writeText(", ").writeReal(value);
+    writeAxisPoints(deck, thread, ", ");
+    deck.writeText("\n");
+    return 0;
+}
+
+std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces) {
+    std::vector<int> nodes;
+    std::unordered_set<int> seen;
+    ElemManager& elements = model->GetElemManager();
+    for (const TargetSet::Item& face : faces.GetElementFaces()) {
+        if (!isInSubsetExport(model, kSubsetElement, face.first)) {
+            continue;
+        }
+        const GlobalElementIterator element = elements.Find(face.first);
+        if (element.Done()) {
+            continue;
+        }
+        const std::string& type = element.GetElementType();
+        const int label = abqFaceNumber(abqElemFamily(type.c_str()), face.second + 1, false);
+        if (label == kNoFace) {
+            logNoFace(face.first, face.second + 1);
+            continue;
+        }
+        int count = 0;
+        int faceNodes[8];
+        abqFaceNodes(type.c_str(), element.GetNodeIds(), label, count, faceNodes);
+        for (int k = 0; k < count; ++k) {
+            if (seen.insert(faceNodes[k]).second) {
+                nodes.push_back(faceNodes[k]);
+            }
+        }
+    }
+    return nodes;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,116 @@
+#include "export/contact/ContactPairParams.h"
+
+#include <string>
+
+#include "export/contact/ContactUnset.h"
+#include "export/contact/wabContact.h"
+#include "pelmor_api/base/Tolerance.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using ParamsProxy = AttAccessProxy<SsmoManager>;
+
+// Integer switches: the value 1 sets the flag.
+const struct {
+    const char* name;
+    bool wabContact::*flag;
+} kSwitches[] = {
+    {"sliding type", &wabContact::smallSliding},
+    {"symmetric option", &wabContact::symmetric},
+    {"tied option", &wabContact::tied},
+};
+
+// Reals copied as they are read (unset: -777777).
+const struct {
+    const char* name;
+    double wabContact::*field;
+} kReals[] = {
+    {"adjust", &wabContact::adjust},
+    {"extension zone", &wabContact::extensionZone},
+    {"HCRIT", &wabContact::hcrit},
+    {"smooth", &wabContact::smooth},
+};
+
+// "contact surface behavior" values with a meaning of their own; any other is HARD.
+enum SurfaceBehaviorChoice {
+    kBehaviorHard = 0,
+    kBehaviorLinear = 1,
+    kBehaviorNoSeparation = 2,
+};
+
+// The friction formulation by "rough contact", and which of the slips it takes.
+struct RoughContactRow {
+    int host;
+    int formulation;
+    bool elasticSlip;
+    bool slipTolerance;
+};
+const RoughContactRow kRoughContactRows[] = {
+    {0, abqFriction::kRough, false, false},        {1, abqFriction::kPenalty, true, false},
+    {2, abqFriction::kSlipTolerance, false, true}, {3, abqFriction::kLagrange, false, false},
+    {4, abqFriction::kKeywordOnly, false, false},  {5, abqFriction::kCoefficientOnly, false, false},
+};
+
+int integerOr(const ParamsProxy& params, const char* name, int absent) {
+    return params.Has(name) ? params.GetInteger(name) : absent;
+}
+
+double realOr(const ParamsProxy& params, const char* name, double absent) {
+    return params.Has(name) ? params.GetDouble(name, kUnsetValue) : absent;
+}
+
+void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior) {
+    switch (integerOr(params, "contact surface behavior", kContactUnset)) {
+        case kBehaviorLinear:
+            behavior.relation = abqSurfaceBehavior::kLinear;
+            behavior.slope = realOr(params, "linear pressure overclosure", 0.0);
+            break;
+        case kBehaviorNoSeparation:
+            behavior.setNoSeparation(true);
+            break;
+        default:
+            behavior.relation = abqSurfaceBehavior::kHard;
+            break;
+    }
+}
+
+void readFriction(const ParamsProxy& params, abqFriction& friction) {
+    friction.suppressed = params.Has("define friction") && !params.GetBool("define friction");
+    const int rough = integerOr(params, "rough contact", 0);
+    for (const RoughContactRow& row : kRoughContactRows) {
+        if (row.host != rough) {
+            continue;
+        }
+        friction.formulation = row.formulation;
+        friction.coefficient = realOr(params, "static friction coefficient", 0.0);
+        if (row.elasticSlip) {
+            friction.elasticSlip = realOr(params, "elastic slip", 0.0);
+        }
+        if (row.slipTolerance) {
+            friction.slipTolerance = realOr(params, "slip tolerance", 0.0);
+        }
+    }
+}
+
+}  // namespace
+
+void readContactPairParams(const ParamsProxy& params, wabContact& contact) {
+    if (params.Done()) {
+        return;
+    }
+    for (const auto& entry : kSwitches) {
+        if (integerOr(params, entry.name, 0) == 1) {
+            contact.*entry.flag = true;
+        }
+    }
+    for (const auto& entry : kReals) {
+        contact.*entry.field = realOr(params, entry.name, contact.*entry.field);
+    }
+    contact.typeOption = integerOr(params, "type option", contact.typeOption);
+    readSurfaceBehavior(params, contact.surfaceBehavior);
+    readFriction(params, contact.friction);
+}
+
+}  // namespace PelmorOrvia

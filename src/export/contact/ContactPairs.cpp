@@ -1,0 +1,138 @@
+#include "export/contact/ContactPairs.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "export/contact/ClearanceContacts.h"
+#include "export/contact/ContactPairParams.h"
+#include "export/contact/wabContact.h"
+#include "export/deck/wabDeck.h"
+#include "export/lbc/LbcRegionName.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/solution/StepManager.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using LbcProxy = AttAccessProxy<LbcManager>;
+using ContactWriter = int (*)(FeModel*, const LbcProxy&, wabDeck&);
+
+const struct {
+    const char* neutralName;
+    ContactWriter writer;
+} kContactKinds[] = {
+    {"Manual Surface to Surface Contact", wabSurfaceContact},
+    {"Auto Surface to Surface Contact", wabSurfaceContact},
+    {"Manual Surface to Surface Thermal Contact", wabThermalContact},
+    {"Auto Surface to Surface Thermal Contact", wabThermalContact},
+    {"Manual AbaqusClearanceContact", wabClearanceContact},
+    {"Auto AbaqusClearanceContact", wabClearanceContact},
+    {"Manual AbaqusClearanceBoltContact", wabBoltClearanceContact},
+    {"Auto AbaqusClearanceBoltContact", wabBoltClearanceContact},
+};
+
+ContactWriter writerOf(const std::string& neutralName) {
+    for (const auto& kind : kContactKinds) {
+        if (neutralName == kind.neutralName) {
+            return kind.writer;
+        }
+    }
+    return nullptr;
+}
+
+// "contact surface behavior" of a thermal pair: which gap conductance blocks follow.
+const struct {
+    int behavior;
+    bool clearance;
+    bool pressure;
+} kGapConductanceBlocks[] = {
+    {0, true, false},
+    {1, false, true},
+    {2, true, true},
+};
+
+}  // namespace
+
+int wabContactPairs(FeModel* model, wabDeck& deck) {
+    Solution* solution = model->GetActiveSolution();
+    if (solution == nullptr) {
+        return 0;
+    }
+    StepManager& steps = solution->GetStepManager();
+    // The ids met so far, over all steps.
+    std::unordered_set<int> visited;
+    for (int j = 0; j < steps.NumSteps(); ++j) {
+        LbcManager& entries = AttAccessProxy<StepManager>(&steps, j).GetLbcManager();
+        for (int i = 0; i < entries.NumLbcs(); ++i) {
+            const LbcProxy entry(&entries, i);
+            if (!visited.insert(entry.GetId()).second) {
+                continue;
+            }
+            if (const ContactWriter writer = writerOf(entry.GetNeutralName())) {
+                writer(model, entry, deck);
+            }
+        }
+    }
+    return 0;
+}
+
+void readContactPair(FeModel* model, const LbcProxy& entry, wabContact& contact) {
+    const int parameterId = entry.GetInteger("contact pair ssmo");
+    readContactPairParams(model->GetSsmoManager().Find(parameterId, "contact pair param"), contact);
+    contact.interactionName = entry.GetName();
+    makeDeckSafe(contact.interactionName);
+    getLbcRegionName(model, entry, "Source Region", contact.masterName);
+    getLbcRegionName(model, entry, "Target Region", contact.slaveName);
+}
+
+int wabSurfaceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
+    wabContact contact;
+    readContactPair(model, entry, contact);
+    return contact.wabFormat(deck);
+}
+
+int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
+    std::string master;
+    std::string slave;
+    getLbcRegionName(model, entry, "Source Region", master);
+    getLbcRegionName(model, entry, "Target Region", slave);
+    std::string name = entry.GetName();
+    makeDeckSafe(name);
+    deck.writeText("*CONTACT PAIR, INTERACTION=").writeString(name).writeText("\n");
+    deck.writeText(" ").writeString(slave).writeText(", ").writeString(master).writeText("\n");
+    deck.writeText("*SURFACE INTERACTION, NAME=").writeString(name).writeText("\n");
+    const int behavior = entry.GetInteger("contact surface behavior");
+    for (const auto& blocks : kGapConductanceBlocks) {
+        if (blocks.behavior != behavior) {
+            continue;
+        }
+        if (blocks.clearance) {
+            deck.writeText("*GAP CONDUCTANCE\n");
+            writeGapConductanceRows(entry.GetTable("clearanceDependencyField"), deck);
+        }
+        if (blocks.pressure) {
+            deck.writeText("*GAP CONDUCTANCE, PRESSURE\n");
+            writeGapConductanceRows(entry.GetTable("pressureDependencyField"), deck);
+        }
+    }
+    return 0;
+}
+
+int writeGapConductanceRows(Table table, wabDeck& deck) {
+    for (int row = 0; row < table.NumRows(); ++row) {
+        const Table::Row& conductance = table.GetDependentValues(row);
+        const Table::Row& variable = table.GetIndependentValues(row);
+        if (conductance.empty() || variable.empty()) {
+            continue;
+        }
+        deck.writeReal(conductance.front()).writeText(",").writeReal(variable.front());
+        deck.writeText("\n");
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

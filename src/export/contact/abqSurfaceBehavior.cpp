@@ -1,0 +1,28 @@
+#include "export/contact/abqSurfaceBehavior.h"
+
+#include "export/deck/wabDeck.h"
+
+namespace PelmorOrvia {
+
+void abqSurfaceBehavior::setNoSeparation(bool value) {
+    noSeparation = value;
+    if (value) {
+        relation = kHard;
+    }
+}
+
+int abqSurfaceBehavior::wabFormat(wabDeck& deck) const {
+    deck.writeText("*SURFACE BEHAVIOR, \n");
+    if (noSeparation) {
+        deck.writeText(" NO SEPARATION,\n");
+    }
+    deck.writeText(" PRESSURE-OVERCLOSURE=");
+    if (relation == kLinear) {
+        deck.writeText("LINEAR\n ").writeReal(slope).writeText("\n");
+    } else {
+        deck.writeText("HARD\n");
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ContactHostTest.h"
+#include "caeapi/ITargetSet.h"
+#include "export/contact/ClearanceContacts.h"
+#include "memhost/EntityRecord.h"
+
+namespace {
+
+using PelmorOrvia::Attributes;
+
+// Clearance and bolt clearance objects of step "One" over two bricks (1: nodes 1-8, 2: nodes
+// 5-12) and a tetrahedron (3: nodes 1, 2, 3, 13); the pair parameter object 1 has no properties.
+class ClearanceContactsTest : public ContactHostTest {
+  protected:
+    void HostWithMesh() {
+        HostWithRegions();
+        for (int id = 1; id <= 13; ++id) {
+            builder.Node(id, id, 0.5 * id, 0);
+        }
+        builder.MeshCollector("Solids", "Solid")
+            .ElementCollector("Bricks", "C3D8")
+            .Element(1, {1, 2, 3, 4, 5, 6, 7, 8})
+            .Element(2, {5, 6, 7, 8, 9, 10, 11, 12})
+            .ElementCollector("Tets", "C3D4")
+            .Element(3, {1, 2, 3, 13});
+    }
+
+    // A bolt clearance object (option, value 10, pitch 1.5, half angle 0.5236, axis (0,0,0) to
+    // (0,0,1)) whose second target set holds the slave faces (element, host face).
+    void Bolt(int option, const std::vector<std::pair<int, int>>& faces) {
+        Contact("bolt", kBoltClearance, 0);
+        builder.Set("half thread angle", 0.5236)
+            .Set("pitch", 1.5)
+            .Set("DiameterOption", option)
+            .Set("DiameterValue", 10.0);
+        Point("Local Axis Point A", {0, 0, 0});
+        Point("Local Axis Point B", {0, 0, 1});
+        builder.OnElements({});
+        Memhost::EntityRecord set;
+        set.kind = Memhost::EntityKind::TargetSet;
+        set.owner = builder.Current();
+        set.SetInt("kind", Tarvik::Caeapi::kTargetSetElementFaces);
+        for (const auto& face : faces) {
+            set.ints["faceElements"].push_back(face.first);
+            set.ints["faces"].push_back(face.second);
+        }
+        const Memhost::Key key = builder.Db()->Add(std::move(set));
+        Memhost::EntityRecord& bolt = builder.Db()->Entity(builder.Current());
+        bolt.children["targetSets"].push_back(key);
+        bolt.SetInt("targetSetSlots", 2);
+    }
+
+    void Point(const std::string& name, const std::array<double, 3>& xyz) {
+        builder.Property(name, {Memhost::ValueKind::Point});
+        builder.Value(name).first = xyz;
+        builder.Value(name).defined = true;
+        builder.Value(name).isNull = false;
+    }
+
+    // The clearance table (node, clearance) as "value" of the current object.
+    void ClearanceTable(const std::string& name, std::vector<double> values) {
+        builder.FieldTable(name, {{"node", ""}}, {{"clearance", ""}}, std::move(values));
+    }
+
+    std::string Load() {
+        LoadModel();
+        Params(1, Attributes());
+        return Pairs();
+    }
+};
+
+const std::string kPair =
+    "*CONTACT PAIR,\n EXTENSION ZONE= 1.000000E-01,\n SMOOTH= 2.000000E-01,\n"
+    " INTERACTION=%\n slave, master\n*SURFACE INTERACTION, NAME=%\n"
+    "*SURFACE BEHAVIOR, \n PRESSURE-OVERCLOSURE=HARD\n*FRICTION, ROUGH\n";
+
+std::string PairOf(const std::string& name) {
+    std::string pair = kPair;
+    for (std::size_t at = pair.find('%'); at != std::string::npos; at = pair.find('%')) {
+        pair.replace(at, 1, name);
+    }
+    return pair;
+}
+
+// A table of two rows, and a constant clearance of 0.
+TEST_F(ClearanceContactsTest, Clearances) {
+    HostWithRegions();
+    ClearanceTable("Gaps", {12, 0.001, 15.9, 0.002});
+    Contact("gap table", kClearance, 0);
+    builder.SetField("value", "Gaps");
+    Contact("gap zero", kClearance, 0);
+    builder.Set("value", 0.0);
+    EXPECT_EQ(Load(), PairOf("gap table") +
+                          "*CLEARANCE, SLAVE=slave, MASTER=master, TABULAR\n"
+                          "        12, 1.000000E-03\n"
+                          "        15, 2.000000E-03\n" +
+                          PairOf("gap zero") +
+                          "*CLEARANCE, SLAVE=slave, MASTER=master, VALUE= 0.000000E+00\n");
+}
+
+// A row whose node value is no int is logged and skipped; the others are written.
+TEST_F(ClearanceContactsTest, RowWithoutNodeIdIsSkipped) {
+    HostWithRegions();
+    ClearanceTable("Gaps", {-7.9, 0.001, 3e10, 0.002, 4, -0.5});
+    Contact("gap table", kClearance, 0);
+    builder.SetField("value", "Gaps");
+    EXPECT_EQ(Load(), PairOf("gap table") +
+                          "*CLEARANCE, SLAVE=slave, MASTER=master, TABULAR\n"
+                          "        -7, 1.000000E-03\n"
+                          "         4,-5.000000E-01\n");
+    EXPECT_TRUE(
+        Logged("      Clearance row of node 30000000000.000000 has no node id; the row is "
+               "skipped."));
+}
+
+// The constant bolt clearance writes only the diameter the host gave, in its own field; the
+// slave node set takes the face nodes in order of first appearance, eight to a line.
+TEST_F(ClearanceContactsTest, ConstantBoltClearance) {
+    struct Case {
+        int option;
+        std::string threadLine;
+    };
+    const Case cases[] = {
+        {0, "  3.000007E+01,  1.500000E+00,  1.000000E+01, \n"},
+        {1, "  3.000007E+01,  1.500000E+00, ,  1.000000E+01\n"},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        HostWithMesh();
+        // Brick 1 bottom (1 4 3 2) and top (5 6 7 8), the tetrahedron's face 1 2 13: the shared
+        // nodes 1 and 2 once; nine nodes.
+        Bolt(c.option, {{3, 1}, {1, 1}, {1, 0}});
+        builder.Set("value", 0.05);
+        EXPECT_EQ(Load(), PairOf("bolt") +
+                              "*NSET, NSET=slave_NS\n"
+                              "         1,         4,         3,         2,         5,         6,"
+                              "         7,         8,\n"
+                              "        13\n"
+                              "*CLEARANCE, MASTER =master, SLAVE = slave, BOLT, TABULAR\n" +
+                              c.threadLine +
+                              " slave_NS,  5.000000E-02,  0.000000E+00,  0.000000E+00,  "
+                              "0.000000E+00,  0.000000E+00,  0.000000E+00,  1.000000E+00\n")
+            << "option " << c.option;
+    }
+}
+
+// The tabular bolt clearance carries both diameters and the axis on every row.
+TEST_F(ClearanceContactsTest, TabularBoltClearance) {
+    HostWithMesh();
+    ClearanceTable("Gaps", {12, 0.001});
+    Bolt(0, {{1, 0}});
+    builder.SetField("value", "Gaps");
+    EXPECT_EQ(Load(), PairOf("bolt") +
+                          "*CLEARANCE, MASTER =master, SLAVE = slave, BOLT, TABULAR\n"
+                          "  3.000007E+01,  1.500000E+00,  1.000000E+01,  9.025721E+00\n"
+                          "        12, 1.000000E-03, 0.000000E+00,  0.000000E+00,  "
+                          "0.000000E+00,  0.000000E+00,  0.000000E+00,  1.000000E+00\n");
+}
+
+// Slave faces: none exported gives the node set line alone; a face the element lacks is logged
+// and skipped; exactly eight nodes end on one line.
+TEST_F(ClearanceContactsTest, SlaveNodeSetEdges) {
+    struct Case {
+        std::vector<std::pair<int, int>> faces;
+        std::string nodeLines;
+        bool faceLogged;
+    };
+    const Case cases[] = {
+        {{}, "", false},
+        {{{3, 6}}, "", true},
+        {{{1, 0}, {2, 1}},
+         "         1,         4,         3,         2,         9,        10,        11,"
+         "        12\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        HostWithMesh();
+        Bolt(0, c.faces);
+        builder.Set("value", 0.05);
+        const std::string deck = Load();
+        const std::string head = "*NSET, NSET=slave_NS\n";
+        const std::size_t at = deck.find(head);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(deck.substr(at + head.size(), c.nodeLines.size() + 1), c.nodeLines + "*");
+        EXPECT_EQ(Logged("      Element 3 has no face 7; the face is skipped."), c.faceLogged);
+    }
+}
+
+}  // namespace
