@@ -201,7 +201,8 @@ class wabDeck {
     // export, eight to a line with "," after all but the last.
     // Nothing here is counted in the keyword summary.
     void writeRegionSurface(FeModel* fe, const Region& region);
-    int writeContactPairs();      // contact/
+    // The contact objects of the steps (wabContactPairs); 0. contact/
+    int writeContactPairs();
     int writeCouplingObjects();   // connections/
     int writeSurfaceCouplings();  // connections/
     int writeSurfaceTies();       // connections/

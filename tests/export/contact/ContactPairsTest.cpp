@@ -9,6 +9,11 @@ namespace {
 
 using PelmorOrvia::Attributes;
 
+// The contact blocks are checked by their text, not by a CalculiX run: ccx 2.20 does not join a
+// keyword line continued after a trailing comma, so it refuses the *CONTACT PAIR layout ("no
+// TYPE specified") and the *SURFACE BEHAVIOR one ("no PRESSURE-OVERCLOSURE defined"). Nor does it
+// know EXTENSION ZONE, HCRIT, SMOOTH, TIED, NO SEPARATION, the *FRICTION parameters, the BOLT and
+// TABULAR clearances or the PRESSURE gap conductance.
 class ContactPairsTest : public ContactHostTest {
   protected:
     // Conductance by clearance and by pressure.
