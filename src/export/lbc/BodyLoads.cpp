@@ -1,10 +1,282 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/IntToString.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/services/HostServices.h"
+
+// The body loads ("*DLOAD" on the set EALL of all elements), their values from the load's first
+// location only:
+//
+//   "componentAcceleration"         one GRAV block per non-zero component: |c| along the axis
+//   "ComponentGravityField"         one GRAV block of the vector (Ax, Ay, Az); with a magnitude
+//                                   that depends on time, a block per column of its table
+//   "AxiXYComponentAcceleration"    one GRAV block of Ay along y
+//   "magnitudeDirectionAcceration"  one GRAV block along the location's direction (0, -1, 0 in
+//                                   an axisymmetric structural analysis)
+//   "angularAcceleration"           CENTRIF with w squared when w > 0, ROTA with a when a > 0,
+//                                   about "Local Axis" or the origin and the location's direction
+//
+// Data lines:
+//    EALL, GRAV, <magnitude>,<x>,<y>,<z>
+//    EALL, CENTRIF, <w squared>, <point x>, <y>, <z>, <direction x>, <y>, <z>
+//    EALL, ROTA, <a>, <point x>, <y>, <z>, <direction x>, <y>, <z>
+//
+// A property that depends on time (isTimeField) gives its scale factor instead of its value,
+// puts ", AMPLITUDE=" + the name of its table at the first location on the keyword line, and
+// its amplitude follows the data line. An unset component counts as 0.
+//
+// Components are named by "CSYSOption": 3 "Ar", "At", "Az"; 4 "Ar", "At", "Ap"; else "Ax", "Ay",
+// "Az" (and the gravity field's magnitude "CylindricalMagnitude", "SphericalMagnitude",
+// "CartesianMagnitude"). An option above 4 names nothing: the load is logged, writes nothing and
+// does not count.
 
 namespace PelmorOrvia {
 
-// Body loads are not written yet: the load keeps its comment lines only and is not counted.
-LoadCount writeBodyLoad(const LoadStep&, AttAccessProxy<LbcManager>, DistributedLbc) {
-    return kLoadNotCounted;
+namespace {
+
+using LbcCursor = AttAccessProxy<LbcManager>;
+using Vector3 = std::array<double, 3>;
+using NameTriple = std::array<const char*, 3>;
+
+const NameTriple kComponentNames[] = {{"Ax", "Ay", "Az"}, {"Ar", "At", "Az"}, {"Ar", "At", "Ap"}};
+const char* const kFieldMagnitudes[] = {"CartesianMagnitude", "CylindricalMagnitude",
+                                        "SphericalMagnitude"};
+const NameTriple kFieldComponents = {"Ax", "Ay", "Az"};
+const char* const kFieldSuffixes[] = {"_x", "_y", "_z"};
+const char* const kUnitAxes[] = {", 1.0, 0.0, 0.0", ", 0.0, 1.0, 0.0", ", 0.0, 0.0, 1.0"};
+
+constexpr int kNameSets = static_cast<int>(sizeof kComponentNames / sizeof kComponentNames[0]);
+constexpr int kAxisymmetricStructural = 2;
+
+// The load being written.
+struct BodyLoad {
+    const LoadStep& step;
+    LbcCursor load;
+    LbcLocation first;
+
+    wabDeck& Deck() const { return step.deck; }
+    void KeywordLine(const std::string& amplitude) const {
+        writeLoadKeywordLine(step, load.GetCard(), amplitude);
+    }
+    void Amplitude(const std::string& amplitude, const std::string& property, int column) const {
+        writeLbcAmplitude(load, amplitude, property, step.deck, column);
+    }
+    bool IsTimeField(const std::string& property) const { return isTimeField(load, property); }
+    std::string TableName(const std::string& property) const {
+        return first.GetTable(property.c_str()).GetName();
+    }
+    // The value at the first location, its scale factor when timed; unset or absent counts as 0.
+    double ValueOrZero(const std::string& property, bool timed) const {
+        return timed ? componentScaleFactor(first, property) : componentValue(first, property);
+    }
+    // The value at the first location as it reads (unset stays unset), the scale factor when timed.
+    double Value(const std::string& property, bool timed) const {
+        return timed ? first.GetScaleFactor(property.c_str())
+                     : first.GetValue(property.c_str(), kUnsetValue);
+    }
+    // The name set of "CSYSOption": 0 when the load lacks it, -1 past the table.
+    int NameSet() const {
+        if (!load.Has("CSYSOption")) {
+            return 0;
+        }
+        const int option = load.GetInteger("CSYSOption");
+        const int index = option > 2 ? option - 2 : 0;
+        return index < kNameSets ? index : -1;
+    }
+};
+
+void WriteGravLine(wabDeck& deck, double magnitude, const Vector3& direction) {
+    deck.writeText(" EALL, GRAV, ").writeReal(magnitude);
+    for (double component : direction) {
+        deck.writeText(",").writeReal(component);
+    }
+    deck.writeText("\n");
+}
+
+// " EALL, <label>, <magnitude>, <point>, <direction>", all separated by ", ".
+void WriteAxisLine(wabDeck& deck, const char* label, double magnitude,
+                   const std::vector<double>& axis) {
+    deck.writeText(" EALL, ").writeText(label).writeText(", ").writeReal(magnitude);
+    for (double value : axis) {
+        deck.writeText(", ").writeReal(value);
+    }
+    deck.writeText("\n");
+}
+
+void LogNoNameSet(const BodyLoad& b) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      Load ") + b.load.GetName() +
+                           HostServices::Translate(" has no components for CSYSOption ") +
+                           IntToString(b.load.GetInteger("CSYSOption")) +
+                           HostServices::Translate("; it is not written."));
+}
+
+LoadCount WriteComponentAcceleration(const BodyLoad& b) {
+    const int set = b.NameSet();
+    if (set < 0) {
+        LogNoNameSet(b);
+        return kLoadNotCounted;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const std::string name = kComponentNames[set][c];
+        const bool timed = b.IsTimeField(name);
+        const double value = b.ValueOrZero(name, timed);
+        if (value == 0.0) {
+            continue;
+        }
+        const std::string amplitude = timed ? b.TableName(name) + kFieldSuffixes[0] : "";
+        b.KeywordLine(amplitude);
+        Vector3 direction = {0.0, 0.0, 0.0};
+        direction[c] = value > 0.0 ? 1.0 : -1.0;
+        WriteGravLine(b.Deck(), std::fabs(value), direction);
+        if (timed) {
+            b.Amplitude(amplitude, name, 1);
+        }
+    }
+    return kLoadCounted;
+}
+
+LoadCount WriteGravityField(const BodyLoad& b) {
+    const int set = b.NameSet();
+    if (set < 0) {
+        LogNoNameSet(b);
+        return kLoadNotCounted;
+    }
+    const std::string magnitude = kFieldMagnitudes[set];
+    if (!b.IsTimeField(magnitude)) {
+        Vector3 vector{};
+        for (int c = 0; c < 3; ++c) {
+            vector[c] = b.ValueOrZero(kFieldComponents[c], false);
+        }
+        double length =
+            std::sqrt(vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2]);
+        if (!(length > 0.0)) {
+            length = 1.0;
+        }
+        b.KeywordLine("");
+        WriteGravLine(b.Deck(), length,
+                      {vector[0] / length, vector[1] / length, vector[2] / length});
+        return kLoadCounted;
+    }
+    const Table table = b.first.GetTable(magnitude.c_str());
+    for (int c = 0; c < 3; ++c) {
+        const double factor = b.ValueOrZero(kFieldComponents[c], true);
+        if (!tableColumnHasValue(table, c + 1) || factor == 0.0) {
+            continue;
+        }
+        const std::string amplitude = table.GetName() + kFieldSuffixes[c];
+        b.KeywordLine(amplitude);
+        b.Deck().writeText(" EALL, GRAV, ").writeReal(factor).writeText(kUnitAxes[c]);
+        b.Deck().writeText("\n");
+        b.Amplitude(amplitude, magnitude, c + 1);
+    }
+    return kLoadCounted;
+}
+
+LoadCount WriteAxisymmetricAcceleration(const BodyLoad& b) {
+    const bool timed = b.IsTimeField("Ay");
+    const double ay = b.ValueOrZero("Ay", timed);
+    double magnitude = std::fabs(ay);
+    if (!(magnitude > 0.0)) {
+        magnitude = 1.0;
+    }
+    const std::string amplitude = timed ? b.TableName("Ay") : "";
+    b.KeywordLine(amplitude);
+    WriteGravLine(b.Deck(), magnitude, {0.0, ay / magnitude, 0.0});
+    if (timed) {
+        b.Amplitude(amplitude, "Ay", 1);
+    }
+    return kLoadCounted;
+}
+
+LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
+    Vector3 direction = locationDirection(b.first);
+    if (b.step.analysisType == kAxisymmetricStructural) {
+        direction = {0.0, -1.0, 0.0};
+    }
+    const bool timed = b.IsTimeField("Acceration");
+    const double value = b.Value("Acceration", timed);
+    const std::string amplitude = timed ? b.TableName("Acceration") : "";
+    b.KeywordLine(amplitude);
+    WriteGravLine(b.Deck(), value, direction);
+    if (timed) {
+        b.Amplitude(amplitude, "Acceration", 1);
+    }
+    return kLoadCounted;
+}
+
+LoadCount WriteAngularAcceleration(const BodyLoad& b) {
+    const bool velocityTimed = b.IsTimeField("angularVel");
+    const bool accelerationTimed = b.IsTimeField("angularAccel");
+    const double w = b.ValueOrZero("angularVel", velocityTimed);
+    const double a = b.ValueOrZero("angularAccel", accelerationTimed);
+    std::vector<double> axis;
+    if (b.load.Has("Local Axis")) {
+        axis = b.load.GetAxis("Local Axis");
+    } else {
+        const Vector3 direction = locationDirection(b.first);
+        axis = {0.0, 0.0, 0.0, direction[0], direction[1], direction[2]};
+    }
+    if (w > 0.0) {
+        const std::string amplitude = velocityTimed ? b.TableName("angularVel") : "";
+        b.KeywordLine(amplitude);
+        WriteAxisLine(b.Deck(), "CENTRIF", w * w, axis);
+        if (velocityTimed) {
+            b.Amplitude(amplitude, "angularVel", 1);
+        }
+    }
+    if (a > 0.0) {
+        const std::string amplitude =
+            accelerationTimed ? b.load.GetTable("angularAccel").GetName() : "";
+        b.KeywordLine(amplitude);
+        WriteAxisLine(b.Deck(), "ROTA", a, axis);
+        if (accelerationTimed) {
+            b.Amplitude(amplitude, "angularAccel", 1);
+        }
+    }
+    return kLoadCounted;
+}
+
+struct BodyType {
+    const char* hostType;
+    bool nodeTableFirst;  // the first location of the node-table list, else the plain first
+    LoadCount (*write)(const BodyLoad&);
+};
+const BodyType kBodyTypes[] = {
+    {"componentAcceleration", false, WriteComponentAcceleration},
+    {"ComponentGravityField", false, WriteGravityField},
+    {"AxiXYComponentAcceleration", false, WriteAxisymmetricAcceleration},
+    {"magnitudeDirectionAcceration", true, WriteDirectedAcceleration},
+    {"angularAcceleration", true, WriteAngularAcceleration},
+};
+
+}  // namespace
+
+LoadCount writeBodyLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                        DistributedLbc locations) {
+    const std::string hostType = load.GetNeutralName();
+    const BodyType* end = std::end(kBodyTypes);
+    const BodyType* type = std::find_if(std::begin(kBodyTypes), end, [&](const BodyType& row) {
+        return std::strcmp(row.hostType, hostType.c_str()) == 0;
+    });
+    if (type == end) {
+        return kLoadNotCounted;
+    }
+    locations.Rewind();
+    const LbcLocation first = type->nodeTableFirst ? locations.GetLocation(kNodeLocationList)
+                                                   : locations.GetNextLocation();
+    return type->write(BodyLoad{step, load, first});
 }
 
 }  // namespace PelmorOrvia

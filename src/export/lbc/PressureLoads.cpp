@@ -1,10 +1,402 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
+#include "export/lbc/FaceNumber.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcElementSets.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LbcWriterStop.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/IntToString.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+
+// The distributed surface and line loads ("*DLOAD") on element faces and edges. Each load is one
+// block: its keyword line, then data lines that name an element (or an element set of the load)
+// and a load label.
+//
+//   host type                        first location   value            lines
+//   "2DNormalPressure"               element, face    "TotalPressure"  value sets, "P"
+//   "2D3DFaceNormalPressure"         element, face    "TotalPressure"  value sets (shells) or
+//                                                                      face sets (solids)
+//   "2D3DFaceNormalSpatialPressure"  element, face    "TotalPressure"  one line per element
+//   "AxiXYNormalPressure",           edge             "NormalPressure" face sets of the edges
+//   "AxiXYNormalSpatialPressure"
+//   "1DPressure"                     element, face    "P1"             " <id>, PX|PY|PZ|PE, v"
+//   "hydrostaticPressure",           element, face    "Magnitude"      one line per element
+//   "centrifugalPressure"
+//
+// The element family of the load's first location (the first whose element the model holds)
+// decides the face kind for the whole load; only the axisymmetric edges decide per element.
+// Labels: "P" on shell and axisymmetric faces (families 4-11), "P" + the face number on solids
+// (12-17; continuum shells 23 and 24 join them where the type says so). Gaskets (25, 26) get no
+// element load: the face types log one line and keep their keyword line.
+//
+// A value property that depends on time (isTimeField) puts ", AMPLITUDE=" + the name of its table
+// at the first location on the keyword line; the lines then carry each location's scale factor,
+// and the amplitude block follows the data. The other types always write values.
+//
+// Only the first location's type is checked; a load whose first location has another type stops
+// the history data (LbcWriterStop with its text, logged first). Elements outside a subset export
+// are left out. A face number the element does not have, a beam load type outside the label
+// table and an axisymmetric element with fewer nodes than its type needs are logged and that
+// location is left out.
 
 namespace PelmorOrvia {
 
-// Pressures are not written yet: the load keeps its comment lines only and is not counted.
-LoadCount writePressureLoad(const LoadStep&, AttAccessProxy<LbcManager>, DistributedLbc) {
-    return kLoadNotCounted;
+namespace {
+
+using LbcCursor = AttAccessProxy<LbcManager>;
+
+// Which location type the first location must have.
+enum class FirstType { kElementOrFace, kEdge };
+
+// What the element family of the load makes of a face.
+enum class FaceKind { kShell, kSolid, kContinuumShell, kGasket, kNone };
+
+struct FamilyRange {
+    int first;
+    int last;
+    FaceKind kind;
+};
+const FamilyRange kFaceKinds[] = {
+    {4, 11, FaceKind::kShell},
+    {12, 17, FaceKind::kSolid},
+    {23, 24, FaceKind::kContinuumShell},
+    {25, 26, FaceKind::kGasket},
+};
+
+FaceKind FaceKindOf(int family) {
+    for (const FamilyRange& range : kFaceKinds) {
+        if (family >= range.first && family <= range.last) {
+            return range.kind;
+        }
+    }
+    return FaceKind::kNone;
+}
+
+// The nodes an element of the shell and axisymmetric families needs, by family 4 to 11; any
+// other family needs one.
+const int kShellNodes[] = {8, 4, 6, 3, 8, 4, 6, 3};
+
+std::size_t NodesNeeded(int family) {
+    return family >= 4 && family <= 11 ? static_cast<std::size_t>(kShellNodes[family - 4]) : 1;
+}
+
+// The beam labels by "loadType" 0 to 11.
+const char* const kBeamLabels[] = {"PX", "PY", "PZ", "PE", "PE", "PE",
+                                   "PX", "PY", "PZ", "PE", "PE", "PE"};
+constexpr int kBeamLabelCount = static_cast<int>(sizeof kBeamLabels / sizeof kBeamLabels[0]);
+
+constexpr const char* kGasketLine = "              No element based load for gasket elements.";
+
+// The load being written.
+struct PressureLoad {
+    const LoadStep& step;
+    LbcCursor load;
+    DistributedLbc locations;
+    std::string property;   // the value property
+    bool timed;             // the value property depends on time
+    std::string amplitude;  // its table's name at the first location, when timed
+
+    wabDeck& Deck() const { return step.deck; }
+    FeModel* Model() const { return step.model; }
+
+    // The value of the location, or its scale factor when the value depends on time.
+    double Value(const LbcLocation& location) const {
+        return timed ? location.GetScaleFactor(property.c_str())
+                     : location.GetValue(property.c_str(), kUnsetValue);
+    }
+
+    // Visits every location whose element is in the export, in order.
+    template <class Visit>
+    void ForEachLocation(Visit visit) const {
+        DistributedLbc walk = locations;
+        walk.Rewind();
+        for (int visited = 0; visited < walk.NumLocations(); ++visited) {
+            const LbcLocation location = walk.GetNextLocation();
+            if (isInSubsetExport(Model(), kSubsetElement, location.GetId())) {
+                visit(location);
+            }
+        }
+    }
+
+    // The family of the first location whose element the model holds; -1 when none.
+    int Family() const {
+        ElemManager& elements = Model()->GetElemManager();
+        DistributedLbc walk = locations;
+        walk.Rewind();
+        for (int visited = 0; visited < walk.NumLocations(); ++visited) {
+            const int id = walk.GetNextLocation().GetId();
+            if (id >= 0 && elements.HasElement(id)) {
+                return abqElemFamily(elements.Find(id).GetElementType().c_str());
+            }
+        }
+        return -1;
+    }
+};
+
+// The label of a solid face: "P" + the face number; empty (logged) for a face the element lacks.
+std::string SolidFaceLabel(int family, const LbcLocation& location) {
+    const int number = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
+    if (number == kNoFace) {
+        logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
+        return std::string();
+    }
+    return "P" + std::to_string(number);
+}
+
+void LogSkippedElement(int elementId, const std::string& what) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      Element ") + IntToString(elementId) +
+                           what + HostServices::Translate("; the location is skipped."));
+}
+
+void LogGasket() {
+    GetAbaqusLogger()->Log(HostServices::Translate(kGasketLine));
+}
+
+// A data line written here: "<id>, <label>, <value>".
+void WriteElementLine(wabDeck& deck, int elementId, const std::string& label, double value) {
+    deck.writeInt(elementId).writeText(", ").writeString(label).writeText(", ").writeReal(value);
+    deck.writeText("\n");
+}
+
+// Value sets of the accepted elements ("P" lines).
+void WriteValueSets(const PressureLoad& p) {
+    std::vector<int> ids;
+    std::vector<double> values;
+    p.ForEachLocation([&](const LbcLocation& location) {
+        ids.push_back(location.GetId());
+        values.push_back(p.Value(location));
+    });
+    writeLbcValueSets(p.load.GetName(), ids, values, p.Deck());
+}
+
+// Face sets of the accepted elements, the face numbers by the family given.
+void WriteFaceSets(const PressureLoad& p, int family) {
+    std::vector<int> ids;
+    std::vector<int> faces;
+    std::vector<double> values;
+    p.ForEachLocation([&](const LbcLocation& location) {
+        const int number = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
+        if (number == kNoFace) {
+            logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
+            return;
+        }
+        ids.push_back(location.GetId());
+        faces.push_back(number);
+        values.push_back(p.Value(location));
+    });
+    writeLbcElementSets(p.load.GetName(), ids, faces, values, p.Deck());
+}
+
+// "2DNormalPressure".
+void WriteShellPressure(const PressureLoad& p) {
+    WriteValueSets(p);
+}
+
+// "2D3DFaceNormalPressure".
+void WriteFacePressure(const PressureLoad& p) {
+    const int family = p.Family();
+    switch (FaceKindOf(family)) {
+        case FaceKind::kShell:
+            WriteValueSets(p);
+            return;
+        case FaceKind::kSolid:
+        case FaceKind::kContinuumShell:
+            WriteFaceSets(p, family);
+            return;
+        case FaceKind::kGasket:
+            LogGasket();
+            return;
+        case FaceKind::kNone:
+            return;
+    }
+}
+
+// "2D3DFaceNormalSpatialPressure": a line per element.
+void WriteSpatialPressure(const PressureLoad& p) {
+    const int family = p.Family();
+    const FaceKind kind = FaceKindOf(family);
+    if (kind == FaceKind::kGasket) {
+        LogGasket();
+        return;
+    }
+    if (kind == FaceKind::kNone) {
+        return;
+    }
+    p.ForEachLocation([&](const LbcLocation& location) {
+        const std::string label =
+            kind == FaceKind::kShell ? std::string("P") : SolidFaceLabel(family, location);
+        if (!label.empty()) {
+            WriteElementLine(p.Deck(), location.GetId(), label, p.Value(location));
+        }
+    });
+}
+
+// "hydrostaticPressure" and "centrifugalPressure": a line per element on shells and solids.
+void WriteEvaluatedPressure(const PressureLoad& p) {
+    const int family = p.Family();
+    const FaceKind kind = FaceKindOf(family);
+    if (kind != FaceKind::kShell && kind != FaceKind::kSolid) {
+        return;
+    }
+    p.ForEachLocation([&](const LbcLocation& location) {
+        const std::string label =
+            kind == FaceKind::kShell ? std::string("P") : SolidFaceLabel(family, location);
+        if (!label.empty()) {
+            WriteElementLine(p.Deck(), location.GetId(), label, p.Value(location));
+        }
+    });
+}
+
+// "AxiXYNormalPressure" and "AxiXYNormalSpatialPressure": each edge takes the family of its own
+// element, except that an element whose last node slot is empty is a collapsed quadrilateral (4
+// slots: a three-node triangle, 8 slots: a six-node one) and, with another slot count, keeps
+// the family of the edge before it.
+void WriteEdgePressure(const PressureLoad& p) {
+    ElemManager& elements = p.Model()->GetElemManager();
+    int previous = p.Family();
+    std::vector<int> ids;
+    std::vector<int> faces;
+    std::vector<double> values;
+    p.ForEachLocation([&](const LbcLocation& location) {
+        const int id = location.GetId();
+        const GlobalElementIterator element = elements.Find(id);
+        if (element.Done()) {
+            return;
+        }
+        const int own = abqElemFamily(element.GetElementType().c_str());
+        const std::vector<int> nodes = element.GetNodeIds();
+        if (nodes.size() < NodesNeeded(own)) {
+            LogSkippedElement(id, HostServices::Translate(" has fewer nodes than its type needs"));
+            return;
+        }
+        int family = own;
+        if (nodes.back() < 1) {
+            family = nodes.size() == 4 ? 7 : nodes.size() == 8 ? 6 : previous;
+        }
+        previous = family;
+        const int number =
+            abqFaceNumber(family, location.GetFaceOrEdge() + 1, p.step.reversedWinding);
+        if (number == kNoFace) {
+            logNoFace(id, location.GetFaceOrEdge() + 1);
+            return;
+        }
+        ids.push_back(id);
+        faces.push_back(number);
+        values.push_back(p.Value(location));
+    });
+    writeLbcElementSets(p.load.GetName(), ids, faces, values, p.Deck());
+}
+
+// The beam load type of the location: its "loadType" value truncated, or, when the location
+// cannot give one, the load's own "loadType". -1 for a value no int holds.
+int BeamLoadType(const PressureLoad& p, const LbcLocation& location) {
+    double value = 0.0;
+    try {
+        value = location.GetValue("loadType", kUnsetValue);
+    } catch (const Exception&) {
+        return p.load.GetInteger("loadType");
+    }
+    return std::isfinite(value) && std::fabs(value) < 1e9 ? static_cast<int>(value) : -1;
+}
+
+// "1DPressure": " <id>, <label>, <P1>".
+void WriteBeamPressure(const PressureLoad& p) {
+    p.ForEachLocation([&](const LbcLocation& location) {
+        const int type = BeamLoadType(p, location);
+        if (type < 0 || type >= kBeamLabelCount) {
+            LogSkippedElement(location.GetId(), HostServices::Translate(" has no beam load type ") +
+                                                    IntToString(type));
+            return;
+        }
+        p.Deck().writeText(" ");
+        WriteElementLine(p.Deck(), location.GetId(), kBeamLabels[type],
+                         location.GetValue("P1", kUnsetValue));
+    });
+}
+
+struct PressureType {
+    const char* hostType;
+    const char* property;
+    bool amplitude;  // a time-dependent value is written as an amplitude
+    FirstType first;
+    const char* stopText;
+    void (*write)(const PressureLoad&);
+};
+const PressureType kPressureTypes[] = {
+    {"2DNormalPressure", "TotalPressure", true, FirstType::kElementOrFace,
+     "Distribution for 2DNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE", WriteShellPressure},
+    {"2D3DFaceNormalPressure", "TotalPressure", true, FirstType::kElementOrFace,
+     "Distribution for 2D3DFaceNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
+     WriteFacePressure},
+    {"2D3DFaceNormalSpatialPressure", "TotalPressure", false, FirstType::kElementOrFace,
+     "Distribution for 2D3DFaceNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
+     WriteSpatialPressure},
+    {"AxiXYNormalPressure", "NormalPressure", true, FirstType::kEdge,
+     "Distribution for AxiXYNormalPressure is not on the element edge.", WriteEdgePressure},
+    {"AxiXYNormalSpatialPressure", "NormalPressure", true, FirstType::kEdge,
+     "Distribution for AxiXYNormalPressure is not on the element edge.", WriteEdgePressure},
+    {"1DPressure", "P1", false, FirstType::kElementOrFace,
+     "Distribution for 1D Beam Pressure is neither ON_ELEM nor ON_ELEM_FACE", WriteBeamPressure},
+    {"hydrostaticPressure", "Magnitude", false, FirstType::kElementOrFace,
+     "Distribution for Hydrostatic Pressure is neither ON_ELEM nor ON_ELEM_FACE",
+     WriteEvaluatedPressure},
+    {"centrifugalPressure", "Magnitude", false, FirstType::kElementOrFace,
+     "Distribution for Centrifugal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
+     WriteEvaluatedPressure},
+};
+
+bool Accepts(FirstType first, int locationType) {
+    return first == FirstType::kEdge ? locationType == 3 : locationType == 1 || locationType == 2;
+}
+
+// Ends the history data with the text, logged first so that the user sees why.
+[[noreturn]] void Stop(const char* text) {
+    GetAbaqusLogger()->Log(HostServices::Translate(text));
+    throw LbcWriterStop(text);
+}
+
+}  // namespace
+
+LoadCount writePressureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+                            DistributedLbc locations) {
+    const std::string hostType = load.GetNeutralName();
+    const PressureType* end = std::end(kPressureTypes);
+    const PressureType* type = std::find_if(
+        std::begin(kPressureTypes), end,
+        [&](const PressureType& row) { return std::strcmp(row.hostType, hostType.c_str()) == 0; });
+    if (type == end) {
+        return kLoadNotCounted;
+    }
+    DistributedLbc walk = locations;
+    walk.Rewind();
+    const LbcLocation first = walk.GetNextLocation();
+    if (!Accepts(type->first, first.GetLocationType())) {
+        Stop(type->stopText);
+    }
+    const bool timed = type->amplitude && isTimeField(load, type->property);
+    const std::string amplitude = timed ? first.GetTable(type->property).GetName() : std::string();
+    const PressureLoad p{step, load, locations, type->property, timed, amplitude};
+    writeLoadKeywordLine(step, load.GetCard(), amplitude);
+    type->write(p);
+    if (timed) {
+        writeLbcAmplitude(load, amplitude, type->property, step.deck, 1);
+    }
+    return kLoadCounted;
 }
 
 }  // namespace PelmorOrvia

@@ -124,12 +124,13 @@ TEST_F(LoadsWriterTest, WithoutADefinedSolutionTheModelDataHasNoLoads) {
     EXPECT_EQ(result, -1);
 }
 
-// Step 1 writes a CLOAD block and flags CLOAD and DLOAD (the pressure has no writer yet, the
-// unknown type none); step 2, empty, ends both; step 3, empty too, ends nothing.
+// Step 1 writes a CLOAD and a DLOAD block (the pressure on a beam face keeps its keyword line
+// only; the unknown type flags nothing and does not count); step 2, empty, ends both; step 3,
+// empty too, ends nothing.
 TEST_F(LoadsWriterTest, AnEmptyLaterStepEndsTheKeywordsOfTheStepsBefore) {
     Loads();
     EXPECT_EQ(History({1, 2, 3}), Golden("lbc/history_loads.inp"));
-    EXPECT_EQ(counts, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(counts, (std::vector<int>{2, 0, 0}));
 }
 
 TEST_F(LoadsWriterTest, KeywordsOfEveryLoadAreCountedAndUnknownTypesAreNotLoads) {
@@ -192,7 +193,7 @@ TEST_F(LoadsWriterTest, BoltHooksRunAtTheirPlaces) {
         "<adjustments>\n**%\n**% Number of Loads =          0 in current step\n**%\n<bolts>\n";
     ASSERT_GE(text.size(), step2.size() + step3.size());
     EXPECT_EQ(text.substr(text.size() - step2.size() - step3.size()), step2 + step3);
-    EXPECT_NE(text.find("<adjustments>\n**%\n**% Number of Loads =          1"), std::string::npos)
+    EXPECT_NE(text.find("<adjustments>\n**%\n**% Number of Loads =          2"), std::string::npos)
         << text;
 }
 
