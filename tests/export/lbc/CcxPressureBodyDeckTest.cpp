@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CcxRun.h"
+#include "DistributedLoadFixture.h"
+#include "export/lbc/wabLoads.h"
+
+namespace {
+
+using PelmorOrvia::wabDeck;
+
+// CalculiX runs the pressure and body-load blocks and its reactions balance them. CalculiX does
+// not know the beam labels PX, PY, PZ, PE nor ROTA: those lines are not run here.
+//
+// The bar: `cells` C3D8 bricks of 1 x 1 x 1 along x, section k holding nodes 4k+1 to 4k+4; its
+// end at x = 0 is held. Loads: a face pressure on the tip face (face 2 of the last brick) and
+// gravity along -z, then, in step 2, a spin about x and an evaluated pressure on the tip.
+class CcxPressureBodyDeckTest : public DistributedLoadTest {
+  protected:
+    static constexpr int kCells = 2;
+    static constexpr double kPressure = 2.0;
+    static constexpr double kGravity = 10.0;
+    static constexpr double kDensity = 3.0;
+
+    // With a material, the bar's mesh takes a solid property of it.
+    void Bar(bool withMaterial = false) {
+        Host();
+        if (withMaterial) {
+            builder.Material("Steel", "IsotropicMaterial", 1)
+                .Set("YoungsModulus", 2.1e5)
+                .Set("PoissonsRatio", 0.3)
+                .Set("MassDensity", kDensity)
+                .Physical("Steel Solid", "Solid Property", 1)
+                .SetRef("material", EntityKind::Material, "Steel");
+        }
+        builder.MeshCollector("Bar", "Solid Collector");
+        if (withMaterial) {
+            builder.SetRef("Solid Property", EntityKind::Physical, "Steel Solid");
+        }
+        builder.ElementCollector("Bricks", "C3D8");
+        for (int k = 0; k <= kCells; ++k) {
+            builder.Node(4 * k + 1, k, 0, 0)
+                .Node(4 * k + 2, k, 1, 0)
+                .Node(4 * k + 3, k, 1, 1)
+                .Node(4 * k + 4, k, 0, 1);
+        }
+        for (int e = 1; e <= kCells; ++e) {
+            const int a = 4 * (e - 1);
+            builder.Element(e, {a + 1, a + 2, a + 3, a + 4, a + 5, a + 6, a + 7, a + 8});
+        }
+    }
+
+    // The loads of the two steps.
+    void Loads() {
+        Load(1, "2D3DFaceNormalPressure", {"TotalPressure"}, {{2, kCells, 1, {kPressure}}},
+             "*DLOAD", "Tip Pressure");
+        builder.Load("Gravity", "componentAcceleration", "*DLOAD", "Gravity")
+            .Distribute({"Ax", "Ay", "Az"})
+            .Location(0, 1, 0, {0, 0, -kGravity});
+        builder.Step("Step 2", kGeneral)
+            .Load("Spin", "angularAcceleration", "*DLOAD", "Spin")
+            .Distribute({"angularVel", "angularAccel"})
+            .Location(0, 1, 0, {0.5, 0}, {1, 0, 0})
+            .Load("Tip Suction", "hydrostaticPressure", "*DLOAD", "Pressure")
+            .Distribute({"Magnitude"})
+            .Location(2, kCells, 1, {-1});
+    }
+
+    // The weight the held nodes react. CalculiX leaves out of RF what a load puts straight on a
+    // held node: each node of a uniform brick carries 1/8 of its weight, and the four held nodes
+    // belong to the first brick only.
+    static double SupportedWeight() {
+        const double brick = kDensity * kGravity;
+        return brick * kCells - brick * 4.0 / 8.0;
+    }
+
+    static std::string MeshText() {
+        std::string text = "*HEADING\npressure and body loads\n*NODE, NSET=NALL\n";
+        for (int k = 0; k <= kCells; ++k) {
+            const std::string x = std::to_string(k) + ".";
+            text += std::to_string(4 * k + 1) + ", " + x + ", 0., 0.\n";
+            text += std::to_string(4 * k + 2) + ", " + x + ", 1., 0.\n";
+            text += std::to_string(4 * k + 3) + ", " + x + ", 1., 1.\n";
+            text += std::to_string(4 * k + 4) + ", " + x + ", 0., 1.\n";
+        }
+        text += "*ELEMENT, TYPE=C3D8, ELSET=EALL\n";
+        for (int e = 1; e <= kCells; ++e) {
+            const int a = 4 * (e - 1);
+            text += std::to_string(e);
+            for (int n = 1; n <= 8; ++n) {
+                text += ", " + std::to_string(a + n);
+            }
+            text += "\n";
+        }
+        return text +
+               "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n3.\n"
+               "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n1, 2, 3, 4\n"
+               "*BOUNDARY\nFIX, 1, 3\n";
+    }
+};
+
+// The total reaction force of the first "total force" block of a ccx .dat file.
+std::array<double, 3> TotalReaction(const std::string& dat) {
+    std::array<double, 3> total = {0, 0, 0};
+    std::istringstream lines(dat.substr(
+        dat.find("total force") == std::string::npos ? dat.size() : dat.find("total force")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        if (std::sscanf(line.c_str(), "%lf %lf %lf", &total[0], &total[1], &total[2]) == 3) {
+            break;
+        }
+    }
+    return total;
+}
+
+TEST_F(CcxPressureBodyDeckTest, TheReactionsBalanceThePressureAndTheWeight) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    Loads();
+    LoadModel();
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(MeshText().c_str());
+            for (int number = 1; number <= 2; ++number) {
+                deck.writeText("*STEP\n*STATIC\n");
+                EXPECT_EQ(PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck,
+                                                PelmorOrvia::kHistoryPass, number, false),
+                          2);
+                deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+            }
+        },
+        "bodyloads.inp");
+    const std::string deck = Deck("bodyloads.inp");
+    ASSERT_NE(deck.find("Tip Pressure_1,  P2,  2.000000E+00\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find(" EALL, GRAV,  1.000000E+01,"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("*DLOAD, OP=NEW\n EALL, CENTRIF,"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("         2, P2, -1.000000E+00\n"), std::string::npos) << deck;
+    const std::string output = CcxRun::RunCcx(folder, "bodyloads");
+    EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    EXPECT_EQ(output.find("cannot be inter"), std::string::npos) << output;
+
+    // The pressure pushes the tip face (area 1) towards -x, the weight pulls along -z.
+    const std::array<double, 3> reaction = TotalReaction(ReadFile(DeckPath("bodyloads.dat")));
+    EXPECT_NEAR(reaction[0], kPressure, 1e-6);
+    EXPECT_NEAR(reaction[1], 0.0, 1e-6);
+    EXPECT_NEAR(reaction[2], SupportedWeight(), 1e-6 * SupportedWeight());
+}
+
+// The whole export of the bar with a material (density) and its solid property. Runs once the
+// deck writer writes the sections of the physical properties.
+TEST_F(CcxPressureBodyDeckTest, TheWholeExportRunsAndBalances) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar(true);
+    builder.Step("Step 1", kGeneral)
+        .StepConstraint("Held End", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .OnNodes({1, 2, 3, 4})
+        .Distribute({});
+    for (int node = 1; node <= 4; ++node) {
+        builder.Location(0, node, 0, {});
+    }
+    builder.Load("Tip Pressure", "2D3DFaceNormalPressure", "*DLOAD", "Pressure")
+        .Distribute({"TotalPressure"})
+        .Location(2, kCells, 1, {kPressure})
+        .Load("Gravity", "componentAcceleration", "*DLOAD", "Gravity")
+        .Distribute({"Ax", "Ay", "Az"})
+        .Location(0, 1, 0, {0, 0, -kGravity});
+    LoadModel();
+    ASSERT_EQ(WriteDeck("bar.inp"), 0);
+    std::string deck = Deck("bar.inp");
+    if (deck.find("*SOLID SECTION") == std::string::npos) {
+        GTEST_SKIP() << "the deck writer writes no section for the bar's solid property yet";
+    }
+    // The reactions of the step are printed; CalculiX does not know NAME= on *STEP.
+    deck.insert(deck.find("*END STEP"), "*NODE PRINT, NSET=NALL, TOTALS=ONLY\nRF\n");
+    std::ofstream(DeckPath("bar.inp"), std::ios::binary) << deck;
+    const std::string output = CcxRun::RunCcx(folder, "bar");
+    EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::array<double, 3> reaction = TotalReaction(ReadFile(DeckPath("bar.dat")));
+    EXPECT_NEAR(reaction[0], kPressure, 1e-6);
+    EXPECT_NEAR(reaction[2], SupportedWeight(), 1e-6 * SupportedWeight());
+}
+
+}  // namespace
