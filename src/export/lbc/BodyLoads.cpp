@@ -1,11 +1,10 @@
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "export/deck/wabDeck.h"
+#include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LoadComponentLines.h"
@@ -266,11 +265,8 @@ const BodyType kBodyTypes[] = {
 LoadCount writeBodyLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
                         DistributedLbc locations) {
     const std::string hostType = load.GetNeutralName();
-    const BodyType* end = std::end(kBodyTypes);
-    const BodyType* type = std::find_if(std::begin(kBodyTypes), end, [&](const BodyType& row) {
-        return std::strcmp(row.hostType, hostType.c_str()) == 0;
-    });
-    if (type == end) {
+    const BodyType* type = FindHostType(kBodyTypes, hostType);
+    if (type == nullptr) {
         return kLoadNotCounted;
     }
     locations.Rewind();

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LoadComponentLines.h"
@@ -148,15 +148,6 @@ struct ForceLoad {
     }
 };
 
-template <class Row, size_t N>
-const Row* FindType(const Row (&rows)[N], const std::string& hostType) {
-    const Row* end = rows + N;
-    const Row* found = std::find_if(rows, end, [&](const Row& row) {
-        return std::strcmp(row.hostType, hostType.c_str()) == 0;
-    });
-    return found == end ? nullptr : found;
-}
-
 void WriteMagnitudeType(const ForceLoad& f, const MagnitudeType& type) {
     if (!f.IsTimeField(type.property)) {
         f.KeywordLine("");
@@ -272,13 +263,13 @@ LoadCount writeForceLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
                          DistributedLbc locations) {
     const ForceLoad f{step, load, std::move(locations)};
     const std::string hostType = load.GetNeutralName();
-    if (const MagnitudeType* type = FindType(kMagnitudeTypes, hostType)) {
+    if (const MagnitudeType* type = FindHostType(kMagnitudeTypes, hostType)) {
         WriteMagnitudeType(f, *type);
-    } else if (const ComponentType* type = FindType(kComponentTypes, hostType)) {
+    } else if (const ComponentType* type = FindHostType(kComponentTypes, hostType)) {
         WriteComponentType(f, *type);
-    } else if (const FieldType* type = FindType(kFieldTypes, hostType)) {
+    } else if (const FieldType* type = FindHostType(kFieldTypes, hostType)) {
         WriteFieldType(f, *type);
-    } else if (const NodeTableType* type = FindType(kNodeTableTypes, hostType)) {
+    } else if (const NodeTableType* type = FindHostType(kNodeTableTypes, hostType)) {
         WriteNodeTableType(f, *type);
     } else {
         return kLoadNotCounted;

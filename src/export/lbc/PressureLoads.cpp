@@ -1,12 +1,11 @@
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "export/deck/wabDeck.h"
 #include "export/elements/ElementFamily.h"
 #include "export/lbc/FaceNumber.h"
+#include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcElementSets.h"
 #include "export/lbc/LbcFieldKinds.h"
@@ -375,11 +374,8 @@ bool Accepts(FirstType first, int locationType) {
 LoadCount writePressureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
                             DistributedLbc locations) {
     const std::string hostType = load.GetNeutralName();
-    const PressureType* end = std::end(kPressureTypes);
-    const PressureType* type = std::find_if(
-        std::begin(kPressureTypes), end,
-        [&](const PressureType& row) { return std::strcmp(row.hostType, hostType.c_str()) == 0; });
-    if (type == end) {
+    const PressureType* type = FindHostType(kPressureTypes, hostType);
+    if (type == nullptr) {
         return kLoadNotCounted;
     }
     DistributedLbc walk = locations;
