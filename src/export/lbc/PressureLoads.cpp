@@ -225,17 +225,8 @@ void WriteFacePressure(const PressureLoad& p) {
     }
 }
 
-// "2D3DFaceNormalSpatialPressure": a line per element.
-void WriteSpatialPressure(const PressureLoad& p) {
-    const int family = p.Family();
-    const FaceKind kind = FaceKindOf(family);
-    if (kind == FaceKind::kGasket) {
-        LogGasket();
-        return;
-    }
-    if (kind == FaceKind::kNone) {
-        return;
-    }
+// A line per accepted element: "P" on shells, "P" + the face number on the other kinds.
+void WriteLinePerElement(const PressureLoad& p, int family, FaceKind kind) {
     p.ForEachLocation([&](const LbcLocation& location) {
         const std::string label =
             kind == FaceKind::kShell ? std::string("P") : SolidFaceLabel(family, location);
@@ -245,20 +236,24 @@ void WriteSpatialPressure(const PressureLoad& p) {
     });
 }
 
-// "hydrostaticPressure" and "centrifugalPressure": a line per element on shells and solids.
+// "2D3DFaceNormalSpatialPressure": continuum shells count as solids.
+void WriteSpatialPressure(const PressureLoad& p) {
+    const int family = p.Family();
+    const FaceKind kind = FaceKindOf(family);
+    if (kind == FaceKind::kGasket) {
+        LogGasket();
+    } else if (kind != FaceKind::kNone) {
+        WriteLinePerElement(p, family, kind);
+    }
+}
+
+// "hydrostaticPressure" and "centrifugalPressure": shells and solids only.
 void WriteEvaluatedPressure(const PressureLoad& p) {
     const int family = p.Family();
     const FaceKind kind = FaceKindOf(family);
-    if (kind != FaceKind::kShell && kind != FaceKind::kSolid) {
-        return;
+    if (kind == FaceKind::kShell || kind == FaceKind::kSolid) {
+        WriteLinePerElement(p, family, kind);
     }
-    p.ForEachLocation([&](const LbcLocation& location) {
-        const std::string label =
-            kind == FaceKind::kShell ? std::string("P") : SolidFaceLabel(family, location);
-        if (!label.empty()) {
-            WriteElementLine(p.Deck(), location.GetId(), label, p.Value(location));
-        }
-    });
 }
 
 // "AxiXYNormalPressure" and "AxiXYNormalSpatialPressure": each edge takes the family of its own

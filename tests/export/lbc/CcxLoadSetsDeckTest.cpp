@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BrickStrip.h"
 #include "CcxRun.h"
 #include "LbcDeckFixture.h"
 #include "export/lbc/FaceNumber.h"
@@ -20,41 +21,16 @@ using PelmorOrvia::wabDeck;
 // "<node>, 1" (CalculiX takes one entry per line there).
 class CcxLoadSetsDeckTest : public LbcDeckTest {
   protected:
-    // Nine C3D8 bricks in a row along x; the section at x = k holds nodes 4k+1 to 4k+4.
+    // A BrickStrip of nine bricks.
     void Strip() {
         HostWithSolution();
-        for (int k = 0; k <= 9; ++k) {
-            builder.Node(4 * k + 1, k, 0, 0)
-                .Node(4 * k + 2, k, 1, 0)
-                .Node(4 * k + 3, k, 1, 1)
-                .Node(4 * k + 4, k, 0, 1);
-        }
+        BrickStrip::Nodes(builder, 9);
         builder.MeshCollector("Strip", "Solid").ElementCollector("Bricks", "C3D8");
-        for (int e = 1; e <= 9; ++e) {
-            const int a = 4 * (e - 1);
-            builder.Element(e, {a + 1, a + 2, a + 3, a + 4, a + 5, a + 6, a + 7, a + 8});
-        }
+        BrickStrip::Elements(builder, 9);
         builder.Region("End", "x", 1).OnElementFaces({{9, 1}});
     }
     static std::string MeshText() {
-        std::string text = "*HEADING\nload sets\n*NODE\n";
-        for (int k = 0; k <= 9; ++k) {
-            const std::string x = std::to_string(k) + ".";
-            text += std::to_string(4 * k + 1) + ", " + x + ", 0., 0.\n";
-            text += std::to_string(4 * k + 2) + ", " + x + ", 1., 0.\n";
-            text += std::to_string(4 * k + 3) + ", " + x + ", 1., 1.\n";
-            text += std::to_string(4 * k + 4) + ", " + x + ", 0., 1.\n";
-        }
-        text += "*ELEMENT, TYPE=C3D8, ELSET=EALL\n";
-        for (int e = 1; e <= 9; ++e) {
-            const int a = 4 * (e - 1);
-            text += std::to_string(e);
-            for (int n = 1; n <= 8; ++n) {
-                text += ", " + std::to_string(a + n);
-            }
-            text += "\n";
-        }
-        return text +
+        return "*HEADING\nload sets\n" + BrickStrip::MeshText(9) +
                "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
                "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*BOUNDARY\n1, 1, 3\n2, 1, 3\n"
                "3, 1, 3\n4, 1, 3\n*NSET, NSET=NALL, GENERATE\n1, 40, 1\n";

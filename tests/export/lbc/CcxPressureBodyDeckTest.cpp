@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BrickStrip.h"
 #include "CcxRun.h"
 #include "DistributedLoadFixture.h"
 #include "export/lbc/wabLoads.h"
@@ -18,9 +19,9 @@ using PelmorOrvia::wabDeck;
 // CalculiX runs the pressure and body-load blocks and its reactions balance them. CalculiX does
 // not know the beam labels PX, PY, PZ, PE nor ROTA: those lines are not run here.
 //
-// The bar: `cells` C3D8 bricks of 1 x 1 x 1 along x, section k holding nodes 4k+1 to 4k+4; its
-// end at x = 0 is held. Loads: a face pressure on the tip face (face 2 of the last brick) and
-// gravity along -z, then, in step 2, a spin about x and an evaluated pressure on the tip.
+// The bar: a BrickStrip of kCells bricks; its end at x = 0 is held. Loads: a face pressure on the
+// tip face (face 2 of the last brick) and gravity along -z, then, in step 2, a spin about x and an
+// evaluated pressure on the tip.
 class CcxPressureBodyDeckTest : public DistributedLoadTest {
   protected:
     static constexpr int kCells = 2;
@@ -44,16 +45,8 @@ class CcxPressureBodyDeckTest : public DistributedLoadTest {
             builder.SetRef("Solid Property", EntityKind::Physical, "Steel Solid");
         }
         builder.ElementCollector("Bricks", "C3D8");
-        for (int k = 0; k <= kCells; ++k) {
-            builder.Node(4 * k + 1, k, 0, 0)
-                .Node(4 * k + 2, k, 1, 0)
-                .Node(4 * k + 3, k, 1, 1)
-                .Node(4 * k + 4, k, 0, 1);
-        }
-        for (int e = 1; e <= kCells; ++e) {
-            const int a = 4 * (e - 1);
-            builder.Element(e, {a + 1, a + 2, a + 3, a + 4, a + 5, a + 6, a + 7, a + 8});
-        }
+        BrickStrip::Nodes(builder, kCells);
+        BrickStrip::Elements(builder, kCells);
     }
 
     // The loads of the two steps.
@@ -81,24 +74,7 @@ class CcxPressureBodyDeckTest : public DistributedLoadTest {
     }
 
     static std::string MeshText() {
-        std::string text = "*HEADING\npressure and body loads\n*NODE, NSET=NALL\n";
-        for (int k = 0; k <= kCells; ++k) {
-            const std::string x = std::to_string(k) + ".";
-            text += std::to_string(4 * k + 1) + ", " + x + ", 0., 0.\n";
-            text += std::to_string(4 * k + 2) + ", " + x + ", 1., 0.\n";
-            text += std::to_string(4 * k + 3) + ", " + x + ", 1., 1.\n";
-            text += std::to_string(4 * k + 4) + ", " + x + ", 0., 1.\n";
-        }
-        text += "*ELEMENT, TYPE=C3D8, ELSET=EALL\n";
-        for (int e = 1; e <= kCells; ++e) {
-            const int a = 4 * (e - 1);
-            text += std::to_string(e);
-            for (int n = 1; n <= 8; ++n) {
-                text += ", " + std::to_string(a + n);
-            }
-            text += "\n";
-        }
-        return text +
+        return "*HEADING\npressure and body loads\n" + BrickStrip::MeshText(kCells, ", NSET=NALL") +
                "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n3.\n"
                "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n1, 2, 3, 4\n"
                "*BOUNDARY\nFIX, 1, 3\n";
