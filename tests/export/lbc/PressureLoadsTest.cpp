@@ -316,8 +316,7 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeOncePerExport)
     builder.Load("Second", "AxiXYNormalPressure", "*DLOAD", "Pressure")
         .Distribute({"NormalPressure"})
         .Location(3, 5, 0, {2});
-    db->Entity(builder.Current()).distribution->locations[0].tables = {
-        builder.Find(EntityKind::FieldTable, "Ramp")};
+    LocationTable("Second", 0, "Ramp");
     model.reset();
     LoadModel();
     PelmorOrvia::clearWrittenAmplitudeNames();
