@@ -42,7 +42,9 @@ int MemElementCollector::GetMaxNodesPerElement() const {
 }
 
 const char* MemElementCollector::GetOrientationName() const {
-    return Answer("GetOrientationName", Record().Text("orientationName"));
+    // The host shows a collector under its own name unless it was given another.
+    const std::string& shown = Record().Text("orientationName");
+    return Answer("GetOrientationName", shown.empty() ? Record().name : shown);
 }
 
 int MemElementCollector::GetFirstElement(Tarvik::Caeapi::HostElementRecord& record) {

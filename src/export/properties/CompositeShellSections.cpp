@@ -10,6 +10,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "export/properties/ShellSections.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/model/FeModel.h"
 
@@ -84,9 +85,11 @@ void WriteCompositeParameters(wabDeck& deck, const PhysPropManager::Proxy& prope
         }
     }
     if (property.Has("shell section poisson ratio")) {
-        if (property.GetInteger("shell section poisson ratio") != 0) {
+        // A switch the host declares but never set writes neither form.
+        const int fromMaterial = property.GetInteger("shell section poisson ratio");
+        if (fromMaterial != 0 && fromMaterial != kUnsetInteger) {
             deck.writeText(" POISSON= ELASTIC,");
-        } else {
+        } else if (fromMaterial == 0) {
             const double poisson = DoubleOrUnset(property, "shell poisson");
             if (poisson != 0.5 && poisson != kUnsetValue) {
                 deck.writeText(" POISSON=").writeReal(poisson).writeText(",");

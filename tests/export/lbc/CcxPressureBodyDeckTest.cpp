@@ -159,15 +159,15 @@ TEST_F(CcxPressureBodyDeckTest, TheWholeExportRunsAndBalances) {
     if (deck.find("*SOLID SECTION") == std::string::npos) {
         GTEST_SKIP() << "the deck writer writes no section for the bar's solid property yet";
     }
-    // The reactions of the step are printed; CalculiX does not know NAME= on *STEP.
-    deck.insert(deck.find("*END STEP"), "*NODE PRINT, NSET=NALL, TOTALS=ONLY\nRF\n");
+    // The reactions are printed at the held end: summed over every node they cancel out.
+    deck.insert(deck.find("*END STEP"), "*NODE PRINT, NSET=BC_Held End_Step1, TOTALS=ONLY\nRF\n");
     std::ofstream(DeckPath("bar.inp"), std::ios::binary) << deck;
     const std::string output = CcxRun::RunCcx(folder, "bar");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
     const std::array<double, 3> reaction = TotalReaction(ReadFile(DeckPath("bar.dat")));
-    EXPECT_NEAR(reaction[0], kPressure, 1e-6);
-    EXPECT_NEAR(reaction[2], SupportedWeight(), 1e-6 * SupportedWeight());
+    EXPECT_NEAR(reaction[0], kPressure, 1e-6) << deck;
+    EXPECT_NEAR(reaction[2], SupportedWeight(), 1e-6 * SupportedWeight()) << deck;
 }
 
 }  // namespace

@@ -290,6 +290,8 @@ TEST_F(PressureLoadsTest, AStoppingPressureFailsTheExport) {
         .Set("PoissonsRatio", 0.3);
     Load(1, "2DNormalPressure", {"TotalPressure"}, {{0, 3, 0, {1}}});
     LoadModel();
+    // The mixed mesh has no sections; the history is what this test is about.
+    writers.physicalProperties = [](wabDeck&) { return 0; };
     writers.historySteps = HistoryLoads;
     EXPECT_EQ(WriteDeck("stopped.inp"), PelmorOrvia::kNoActiveSolution);
     const std::string deck = Deck("stopped.inp");
