@@ -13,7 +13,7 @@ ElementShape ShapeOf(const std::string& elementType) {
         {"S4R", {"TNS_4", 4}},     {"S6", {"TNS_6", 6}},      {"S8R", {"TNS_8", 8}},
         {"CPS4", {"ASO_4", 4}},    {"CAX4", {"ASO_4", 4}},    {"B31", {"BAR_2", 2}},
         {"B32", {"BAR_3", 3}},     {"T3D2", {"BAR_2", 2}},    {"MASS", {"PNT_1", 1}},
-        {"SPRINGA", {"BAR_2", 2}}, {"CONN3D2", {"BAR_2", 2}},
+        {"SPRINGA", {"BAR_2", 2}}, {"CONN3D2", {"BAR_2", 2}}, {"GAPUNI", {"BAR_2", 2}},
     };
     auto it = shapes.find(elementType);
     return it == shapes.end() ? ElementShape{"", 8} : it->second;

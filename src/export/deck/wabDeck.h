@@ -181,7 +181,7 @@ class wabDeck {
     int writeKinematicCouplings();       // couplings/
     int writeConductors();               // couplings/
     int writeMeshMatings();              // couplings/
-    int writeGaps();                     // connections/
+    int writeGaps();                     // gaps/
     int writeSurfaces(bool allRegions);  // surfaces/
     // The *SURFACE block of one region (surfaces/). From "SurfaceDefType" (absent: 0) and the
     // kind of target set 0:
@@ -203,9 +203,11 @@ class wabDeck {
     void writeRegionSurface(FeModel* fe, const Region& region);
     // The contact objects of the steps (wabContactPairs); 0. contact/
     int writeContactPairs();
-    int writeCouplingObjects();   // connections/
-    int writeSurfaceCouplings();  // connections/
-    int writeSurfaceTies();       // connections/
+    // The coupling objects, surface couplings and surface ties of the active solution; 0 (an
+    // exception of a writer passes to the driver). couplings/
+    int writeCouplingObjects();
+    int writeSurfaceCouplings();
+    int writeSurfaceTies();
 
     // ---- Fields ----
     FILE* file = nullptr;

@@ -15,8 +15,6 @@
 
 namespace {
 
-using PelmorOrvia::AttAccessProxy;
-using PelmorOrvia::LbcManager;
 using PelmorOrvia::wabDeck;
 
 constexpr const char* kNeutralNames[] = {"Constraint Equation", "Multi Point Constraint",
@@ -60,17 +58,6 @@ class ConstraintEquationTest : public CouplingHostTest {
         value.isNull = false;
     }
 
-    AttAccessProxy<LbcManager> Proxy(const std::string& name) {
-        LbcManager& lbcs = model->GetActiveSolution()->GetLbcManager();
-        for (int i = 0; i < lbcs.NumLbcs(); ++i) {
-            AttAccessProxy<LbcManager> lbc(&lbcs, i);
-            if (lbc.GetName() == name) {
-                return lbc;
-            }
-        }
-        ADD_FAILURE() << "no object " << name;
-        return AttAccessProxy<LbcManager>(&lbcs, 0);
-    }
     std::string Equation(const std::string& name) {
         return Written([&](wabDeck& deck) {
             EXPECT_EQ(PelmorOrvia::wabConstraintEquation(Proxy(name), deck), 0);

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "DeckHostFixture.h"
+#include "caeapi/ITargetSet.h"
 #include "export/deck/wabDeck.h"
 #include "memhost/LbcDistribution.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/solution/Solution.h"
 
 // Connection writers over a stand-in model: nodes 1..20 on a line, collectors of any element
 // type, and what one writer puts into a deck of its own.
@@ -29,6 +32,42 @@ class CouplingHostTest : public DeckHostTest {
             builder.Element(first++, element);
         }
         builder.Table("mesh");
+    }
+
+    // Target set `index` (from 0) of the current simulation object, holding the nodes.
+    void NodeSetAt(int index, const std::vector<int>& nodes) {
+        Memhost::EntityRecord& object = builder.Db()->Entity(builder.Current());
+        while (object.Children("targetSets").size() <= static_cast<std::size_t>(index)) {
+            Memhost::EntityRecord set;
+            set.kind = Memhost::EntityKind::TargetSet;
+            set.owner = builder.Current();
+            const Memhost::Key key = builder.Db()->Add(std::move(set));
+            builder.Db()->Entity(builder.Current()).children["targetSets"].push_back(key);
+        }
+        Memhost::EntityRecord& set = builder.Db()->Entity(
+            builder.Db()->Entity(builder.Current()).Children("targetSets")[index]);
+        set.SetInt("kind", Tarvik::Caeapi::kTargetSetNodes);
+        set.ints["nodes"] = nodes;
+        builder.Db()->Entity(builder.Current()).SetInt("targetSetSlots", index + 1);
+    }
+
+    // A node location of the current object's distribution, from target set `set`.
+    void LocationIn(int set, int node, const std::vector<double>& values) {
+        builder.Location(0, node, 0, values);
+        builder.Db()->Entity(builder.Current()).distribution->locations.back().auxInt1 = set;
+    }
+
+    // The solution's object of that name.
+    PelmorOrvia::AttAccessProxy<PelmorOrvia::LbcManager> Proxy(const std::string& name) {
+        PelmorOrvia::LbcManager& lbcs = model->GetActiveSolution()->GetLbcManager();
+        for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+            PelmorOrvia::AttAccessProxy<PelmorOrvia::LbcManager> lbc(&lbcs, i);
+            if (lbc.GetName() == name) {
+                return lbc;
+            }
+        }
+        ADD_FAILURE() << "no object " << name;
+        return PelmorOrvia::AttAccessProxy<PelmorOrvia::LbcManager>(&lbcs, 0);
     }
 
     // What write puts into a deck of its own; smartDiff as given.

@@ -1,0 +1,152 @@
+#include "export/couplings/SurfaceTies.h"
+
+#include <string>
+#include <vector>
+
+#include "export/couplings/ObjectAttributes.h"
+#include "export/deck/wabDeck.h"
+#include "export/lbc/LbcRegionName.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kManualTie = "Manual Abaqus Surface Tie";
+constexpr const char* kTie = "Abaqus Surface Tie";
+constexpr int kIdsPerLine = 8;
+
+// The ", ADJUST=" parameter of "Adjust Option" 1 and 2.
+const char* AdjustText(int option) {
+    switch (option) {
+        case 1:
+            return ", ADJUST=NO";
+        case 2:
+            return ", ADJUST=YES";
+        default:
+            return "";
+    }
+}
+
+// One tie as read from its object, before anything is written.
+struct SurfaceTie {
+    std::string name;
+    std::string source;
+    std::string target;
+    bool nodeToSurface = false;
+    int adjust = 0;
+    bool noThickness = false;
+    bool noRotation = false;
+    double constraintRatio = kUnsetValue;
+    double positionTolerance = kUnsetValue;
+    std::vector<int> tiedNodes;
+};
+
+// The region of the first attribute the object has of the two (the second when it has neither).
+void RegionName(FeModel* model, const AttAccessProxy<LbcManager>& object, const char* preferred,
+                const char* other, std::string& out) {
+    getLbcRegionName(model, object,
+                     preferred != nullptr && object.Has(preferred) ? preferred : other, out);
+}
+
+SurfaceTie Read(FeModel* model, const AttAccessProxy<LbcManager>& object, bool manual) {
+    SurfaceTie tie;
+    tie.name = object.GetName();
+    makeDeckSafe(tie.name);
+    RegionName(model, object, manual ? nullptr : "SourceRegion", "Source Region", tie.source);
+    RegionName(model, object, manual ? nullptr : "TargetRegion", "Target Region", tie.target);
+    tie.nodeToSurface = OptionalInteger(object, "OptionType", 0) == 1;
+    tie.adjust = OptionalInteger(object, "Adjust Option", 0);
+    tie.noThickness = OptionalBool(object, "NoThicknessOption");
+    tie.noRotation = OptionalBool(object, "No Rotation Option");
+    tie.constraintRatio = OptionalDouble(object, "Constraint Ratio", kUnsetValue);
+    if (manual) {
+        tie.positionTolerance = OptionalDouble(object, "PositionTolerance", kUnsetValue);
+    } else {
+        const TargetSet tied = object.GetTargetSet(2);
+        for (const TargetSet::Item& item : tied.GetNodes()) {
+            tie.tiedNodes.push_back(item.first);
+        }
+    }
+    return tie;
+}
+
+void WriteOptions(const SurfaceTie& tie, wabDeck& deck) {
+    if (tie.nodeToSurface) {
+        deck.writeText(", TYPE=NODE TO SURFACE");
+    }
+    deck.writeText(AdjustText(tie.adjust));
+    if (tie.noThickness) {
+        deck.writeText(", NO THICKNESS");
+    }
+    if (tie.noRotation) {
+        deck.writeText(", NO ROTATION");
+        if (tie.constraintRatio != kUnsetValue) {
+            deck.writeText(", CONSTRAINT RATIO=").writeReal(tie.constraintRatio);
+        }
+    }
+}
+
+void WriteSurfaces(const SurfaceTie& tie, wabDeck& deck) {
+    deck.writeText(" ")
+        .writeString(tie.target)
+        .writeText(",")
+        .writeString(tie.source)
+        .writeText("\n");
+}
+
+void WriteManual(const SurfaceTie& tie, wabDeck& deck) {
+    deck.writeText("*TIE, NAME=").writeString(tie.name);
+    WriteOptions(tie, deck);
+    if (tie.positionTolerance != kUnsetValue) {
+        deck.writeText(", POSITION TOLERANCE=").writeReal(tie.positionTolerance);
+    }
+    deck.writeText("\n");
+    WriteSurfaces(tie, deck);
+}
+
+void WriteWithNodeSet(const SurfaceTie& tie, wabDeck& deck) {
+    GetAbaqusLogger()->Log(tie.tiedNodes.empty() ? "Empty node set" : "The node set is not empty");
+    const std::string setName = "NSET_" + tie.name;
+    deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
+    for (std::size_t i = 0; i < tie.tiedNodes.size(); ++i) {
+        deck.writeInt(tie.tiedNodes[i]).writeText(",");
+        if ((i + 1) % kIdsPerLine == 0 || i + 1 == tie.tiedNodes.size()) {
+            deck.writeText("\n");
+        }
+    }
+    deck.writeText("*TIE, NAME=")
+        .writeString(tie.name)
+        .writeText(", TIED NSET=")
+        .writeString(setName);
+    WriteOptions(tie, deck);
+    deck.writeText("\n");
+    WriteSurfaces(tie, deck);
+}
+
+}  // namespace
+
+int wabSurfaceTies(FeModel* model, wabDeck& deck) {
+    Solution* solution = model->GetActiveSolution();
+    if (solution == nullptr) {
+        return 0;
+    }
+    LbcManager& objects = solution->GetLbcManager();
+    for (int i = 0; i < objects.NumLbcs(); ++i) {
+        const AttAccessProxy<LbcManager> object(&objects, i);
+        const std::string& kind = object.GetNeutralName();
+        if (kind == kManualTie) {
+            WriteManual(Read(model, object, true), deck);
+        } else if (kind == kTie) {
+            WriteWithNodeSet(Read(model, object, false), deck);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
