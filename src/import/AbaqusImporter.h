@@ -105,6 +105,14 @@ class AbaqusImporter : public abrModel {
     int UploadCentrifugalLoad(int n);
     int UploadRotaryAcceleration(int n);
 
+    // Appends the node ids of every rigid body's tie node set (ascending, per body) to
+    // collectedNodeIds; a body whose tie node set does not exist is passed over.
+    void CollectRigidBodyNodes();
+    // The reference node of the first rigid body whose tie node set holds the node: its REF NODE
+    // number, or the lowest id of its REF NODE set; -1 when there is none or the set is unknown
+    // or empty.
+    int RigidBodyReferenceNode(int nodeId) const;
+
     // Whether the node-id table reduction has met the id already (import/loads/NodeIdTotals.h).
     static bool IsNodeInList(int nodeId, const NodeIdTotals& list);
 

@@ -32,16 +32,6 @@ int AbaqusImporter::UploadRotaryAcceleration(int) {
     return 0;
 }
 
-// Surfaces.
-int UploadSurfaces(AbaqusImporter&) {
-    return 0;
-}
-
-// Contact pairs, interactions, clearances and gap conductance.
-int UploadContactPairs(AbaqusImporter&) {
-    return 0;
-}
-
 // Ties.
 int UploadTies(AbaqusImporter&) {
     return 0;

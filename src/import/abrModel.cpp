@@ -1,6 +1,7 @@
 #include "import/abrModel.h"
 
 #include "import/ProcessImportListing.h"
+#include "reader/base/DeckText.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -79,6 +80,14 @@ bool abrModel::NodeSetAt(abrNodeSet& out, int position) const {
     }
     out = nodes.NodeSets()[static_cast<std::size_t>(position - 1)];
     return true;
+}
+
+abrNodeSet abrModel::FindNodeSet(const std::string& name) const {
+    return nodes.NodeSetOrEmpty(UpperCaseCopy(name));
+}
+
+abrElementSet abrModel::FindElementSet(const std::string& name) const {
+    return elements.ElementSetOrEmpty(UpperCaseCopy(name));
 }
 
 }  // namespace PelmorOrvia

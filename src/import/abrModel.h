@@ -70,6 +70,11 @@ class abrModel {
     // Copies the stored node set at a 1-based position into out; false, out unchanged, outside
     // them.
     bool NodeSetAt(abrNodeSet& out, int position) const;
+    // A copy of the first node set (element set) named like name upper-cased, or of an empty set
+    // without a name. Sets without ids are compared like the others, so a set defined after an
+    // empty one is found.
+    abrNodeSet FindNodeSet(const std::string& name) const;
+    abrElementSet FindElementSet(const std::string& name) const;
 
     // Which module-made simulation objects belong to which step.
     void AddStepSsmo(int step, int ssmoId) { stepObjects_.emplace_back(step, ssmoId); }

@@ -41,6 +41,7 @@ constexpr int kPressureQuantity = 10;
 constexpr int kTimeQuantity = 17;
 constexpr int kAccelerationQuantity = 56;
 constexpr int kForceQuantity = 65;
+constexpr int kConvectionCoefficientQuantity = 24;
 
 // Fills the process-wide quantity registry, sorted by id. Every lookup below runs it first;
 // later calls find the registry filled and do nothing.

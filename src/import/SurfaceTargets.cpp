@@ -1,0 +1,72 @@
+#include "import/SurfaceTargets.h"
+
+#include <algorithm>
+
+#include "import/abrModel.h"
+#include "reader/base/DeckText.h"
+#include "reader/interactions/abrSurface.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// The ids of the entry: its own, or those of the set it names (found by lookup).
+template <class Lookup>
+std::vector<int> EntryIds(const abrSurfaceFace& entry, const Lookup& lookup,
+                          const SurfaceTargets::EmptySetHandler& onEmptySet) {
+    if (entry.elementId != abrSurfaceFace::kNamesSet) {
+        return {entry.elementId};
+    }
+    const std::vector<int>& ids = lookup(entry.setName).Ids();
+    if (ids.empty() && onEmptySet) {
+        onEmptySet(entry.setName);
+    }
+    return ids;
+}
+
+}  // namespace
+
+void SurfaceTargets::Add(int id, int face) {
+    ids_.push_back(id);
+    faces_.emplace_back(id, face);
+}
+
+void SurfaceTargets::AddElementEntries(const abrModel& deck, const abrSurface& surface,
+                                       const EmptySetHandler& onEmptySet) {
+    const auto lookup = [&deck](const std::string& name) -> const abrSet& {
+        return deck.elements.ElementSetOrEmpty(UpperCaseCopy(name));
+    };
+    for (const abrSurfaceFace& entry : surface.Faces()) {
+        freeFaces_ = freeFaces_ || entry.faceNumber == abrSurfaceFace::kNoFaceLabel;
+        const std::vector<int> ids = EntryIds(entry, lookup, onEmptySet);
+        for (int id : ids) {
+            Add(id, entry.faceNumber - 1);
+        }
+        lastEntryId_ = ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+    }
+}
+
+void SurfaceTargets::AddNodeEntries(const abrModel& deck, const abrSurface& surface,
+                                    const EmptySetHandler& onEmptySet) {
+    const auto lookup = [&deck](const std::string& name) -> const abrSet& {
+        return deck.nodes.NodeSetOrEmpty(name);
+    };
+    for (const abrSurfaceFace& entry : surface.Faces()) {
+        const std::vector<int> ids = EntryIds(entry, lookup, onEmptySet);
+        for (int id : ids) {
+            Add(id, -1);
+        }
+        lastEntryId_ = ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+    }
+}
+
+TargetSet SurfaceTargets::ElementTargets() const {
+    return freeFaces_ ? TargetSet(TargetSet::kElements, ids_)
+                      : TargetSet(TargetSet::kElementFaces, faces_);
+}
+
+TargetSet SurfaceTargets::NodeTargets() const {
+    return TargetSet(TargetSet::kNodes, ids_);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,285 @@
+// Every *CONTACT PAIR block as one contact object (a simulation-object LBC naming its target and
+// source regions) and, in structural analyses, the "contact pair param" simulation object of its
+// surface interaction, shared by the pairs that name the interaction. A side listing several
+// surfaces becomes a combined region made here.
+
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/ContactGaps.h"
+#include "import/SurfaceTargets.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "pelmor_api/sets/Ssmo.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kContactPairParam = "contact pair param";
+const char* const kPlainContact = "Manual Surface to Surface Contact";
+const char* const kThermalContact = "Manual Surface to Surface Thermal Contact";
+const char* const kContactCard = "*CONTACT PAIR/*SURFACE";
+const char* const kContactSubtype = "Manual / Automatic Pairing";
+constexpr int kAlwaysNew = 0;
+constexpr int kAllowDuplicates = 1;
+
+// Deck property -> simulation-object property.
+struct PropertyRow {
+    const char* deck;
+    const char* object;
+};
+// Flags of the pair, set to 1 when the pair gave them.
+constexpr PropertyRow kPairFlags[] = {
+    {"SSLIDING", "sliding type"},
+    {"TIED", "tied option"},
+    {"SYMMETRIC", "symmetric option"},
+};
+constexpr PropertyRow kPairValues[] = {
+    {"SMOOTH", "smooth"},
+    {"EXTZONE", "extension zone"},
+    {"ADJUST", "adjust"},
+    {"HCRIT", "HCRIT"},
+};
+
+// The friction model by the interaction's ROUGH value: whether the static coefficient is kept
+// and which further value goes with it.
+struct RoughRow {
+    int rough;
+    bool staticCoefficient;
+    PropertyRow further;
+};
+constexpr RoughRow kRoughRows[] = {
+    {0, true, {nullptr, nullptr}},
+    {1, true, {"ELASTICSLIP", "elastic slip"}},
+    {2, true, {"SLIPTOLERANCE", "slip tolerance"}},
+    {3, true, {nullptr, nullptr}},
+    {5, true, {nullptr, nullptr}},
+};
+// ROUGH absent: 5 with a coefficient, else 4.
+constexpr int kCoefficientOnly = 5;
+constexpr int kNoCoefficient = 4;
+
+bool HasInt(const abrInteraction& record, const char* name, int& value) {
+    return record.GetInt(name, value) == PROPERTY_FOUND;
+}
+bool HasReal(const abrInteraction& record, const char* name, double& value) {
+    return record.GetReal(name, value) == PROPERTY_FOUND;
+}
+
+void CopyReal(const abrInteraction& record, const PropertyRow& row, Attributes& out) {
+    double value = 0.0;
+    if (row.deck != nullptr && HasReal(record, row.deck, value)) {
+        out.SetDouble(row.object, value);
+    }
+}
+
+void AddFriction(const abrInteraction& interaction, Attributes& out) {
+    int rough = 0;
+    const PropertyRow coefficient = {"FCOEFF1", "static friction coefficient"};
+    double value = 0.0;
+    if (!HasInt(interaction, "ROUGH", rough)) {
+        const bool given = HasReal(interaction, coefficient.deck, value);
+        out.SetInteger("rough contact", given ? kCoefficientOnly : kNoCoefficient);
+        CopyReal(interaction, coefficient, out);
+        return;
+    }
+    out.SetInteger("rough contact", rough);
+    for (const RoughRow& row : kRoughRows) {
+        if (row.rough == rough) {
+            CopyReal(interaction, coefficient, out);
+            CopyReal(interaction, row.further, out);
+        }
+    }
+}
+
+// The surface behaviour and friction of a surface interaction, in the order the object keeps.
+void AddInteractionProperties(const abrInteraction& interaction, Attributes& out) {
+    std::string overclosure;
+    if (interaction.GetText("PRESOVCL", overclosure) == PROPERTY_FOUND) {
+        int behavior = 0;
+        if (overclosure == "LINEAR") {
+            out.SetInteger("pressure overclosure", 0);
+            CopyReal(interaction, {"OPENSTIF", "linear pressure overclosure"}, out);
+            behavior = 1;
+        }
+        out.SetInteger("contact surface behavior", behavior);
+    }
+    int flag = 0;
+    if (HasInt(interaction, "NOSEPARATION", flag)) {
+        out.SetInteger("contact surface behavior", 2);
+    }
+    const bool friction = HasInt(interaction, "FRICTION", flag);
+    out.SetBool("define friction", friction);
+    if (friction) {
+        AddFriction(interaction, out);
+    }
+}
+
+// The properties of the "contact pair param" object of a pair; the interaction's only when
+// the deck defines it.
+Attributes ContactPairParameters(const abrInteraction& pair, const abrInteraction& interaction) {
+    Attributes out;
+    for (const PropertyRow& row : kPairFlags) {
+        int value = 0;
+        if (HasInt(pair, row.deck, value) && value == 1) {
+            out.SetInteger(row.object, 1);
+        }
+    }
+    for (const PropertyRow& row : kPairValues) {
+        CopyReal(pair, row, out);
+    }
+    if (interaction.Valid() != 0) {
+        AddInteractionProperties(interaction, out);
+    }
+    std::string type;
+    const bool surfaceToSurface =
+        pair.GetText("TYPE", type) == PROPERTY_FOUND && type == "SURFACETOSURFACE";
+    out.SetInteger("type option", surfaceToSurface ? 1 : 0);
+    return out;
+}
+
+// The id of the "contact pair param" object of that interaction, made on first use.
+int ContactPairParamId(SsmoManager& ssmos, const std::string& name, const Attributes& parameters) {
+    for (int index = 0; index < ssmos.NumSsmos(); ++index) {
+        const Ssmo& ssmo = ssmos.GetEntry(index);
+        if (ssmo.typeName == kContactPairParam && ssmo.name == name) {
+            return ssmo.id;
+        }
+    }
+    ssmos.Add(ssmos.MaxId() + 1, name, kContactPairParam, parameters, kSsmoInSim);
+    return ssmos.MaxId();
+}
+
+void WarnSurfaceNotFound(ImportListing& listing, const std::string& name) {
+    WriteListingLine(listing, TranslatedMessage("     Warning: Surface - ") + name +
+                                  TranslatedMessage(" cannot be found!"));
+}
+
+// One side of a pair: the region it resolved to, if any.
+struct ContactSide {
+    bool resolved = false;
+    Uid region;
+};
+
+// Several surfaces as one region over all their targets. A side whose surfaces mix nodes and
+// element faces cannot be one region and is not resolved.
+ContactSide CombineSurfaces(AbaqusImporter& importer, const std::vector<std::string>& names,
+                            int pair, const std::string& regionName, Attributes& combined) {
+    SurfaceTargets targets;
+    const auto warn = [&importer](const std::string& name) {
+        WarnSurfaceNotFound(importer.Listing(), name);
+    };
+    int kind = TargetSet::kNone;
+    bool mixed = false;
+    for (const std::string& name : names) {
+        const abrSurface& surface = importer.surfaces.Find(name);
+        if (surface.Type() == abrSurface::kNotFound) {
+            warn(name);
+            continue;
+        }
+        const int surfaceKind =
+            surface.IsElementBased() ? TargetSet::kElementFaces : TargetSet::kNodes;
+        mixed = mixed || (kind != TargetSet::kNone && kind != surfaceKind);
+        kind = surfaceKind;
+        if (surface.IsElementBased()) {
+            targets.AddElementEntries(importer, surface, warn);
+        } else {
+            targets.AddNodeEntries(importer, surface, warn);
+        }
+    }
+    if (mixed) {
+        warn(names.front());
+        return {};
+    }
+    if (targets.Empty()) {
+        return {};
+    }
+    const bool nodes = kind == TargetSet::kNodes;
+    if (!nodes) {
+        combined.SetInteger("SurfaceDefType", 0);
+        if (targets.FreeFaces()) {
+            combined.SetInteger("ElemFreeFace", 1);
+        }
+    }
+    const TargetSet set = nodes ? targets.NodeTargets() : targets.ElementTargets();
+    return {true,
+            importer.model->GetRegionManager().Add(pair, regionName, "Region", combined, {set})};
+}
+
+// A side by its surface names: the region of the one name, or a combined region.
+ContactSide ResolveSide(AbaqusImporter& importer, const std::vector<std::string>& names, int pair,
+                        const char* combinedPrefix, Attributes& combined) {
+    if (names.empty()) {
+        WarnSurfaceNotFound(importer.Listing(), "");
+        return {};
+    }
+    if (names.size() > 1) {
+        return CombineSurfaces(importer, names, pair, combinedPrefix + names.front(), combined);
+    }
+    std::vector<Region*> found;
+    if (importer.model->GetRegionManager().FindByName(names.front(), found) == 0) {
+        WarnSurfaceNotFound(importer.Listing(), names.front());
+        return {};
+    }
+    return {true, found.front()->GetUid()};
+}
+
+}  // namespace
+
+int UploadContactPairs(AbaqusImporter& importer) {
+    const std::string& analysis = importer.GetAnalysisType();
+    const bool thermal = analysis == "Thermal" || analysis == "Axisymmetric Thermal";
+    FeModel& model = *importer.model;
+    for (int i = 1; i <= importer.interactions.PairCount(); ++i) {
+        const abrInteraction& pair = importer.interactions.PairAt(i);
+        Attributes object;
+        Attributes combined;
+        std::string name;
+        if (pair.GetText("INTERACTION", name) != PROPERTY_FOUND) {
+            WriteListingLine(importer.Listing(),
+                             TranslatedMessage("     Warning: No surface interaction is defined "
+                                               "for one contact pair. Proceed with caution."));
+            name = "ContactPairWithNoInteraction_" + std::to_string(i);
+        }
+        const abrInteraction& interaction = importer.interactions.FindInteraction(name);
+        const ContactSide target =
+            ResolveSide(importer, pair.FirstSurfaces(), i, "Combined_Surface_", combined);
+        const ContactSide source =
+            ResolveSide(importer, pair.SecondSurfaces(), i, "Combined_surface_", combined);
+        std::string type = thermal ? kThermalContact : kPlainContact;
+        if (!thermal) {
+            object.SetSsmo("contact pair ssmo",
+                           ContactPairParamId(model.GetSsmoManager(), name,
+                                              ContactPairParameters(pair, interaction)));
+        }
+        if (source.resolved) {
+            object.SetRegionUid("Source Region", source.region);
+        }
+        if (target.resolved) {
+            object.SetRegionUid("Target Region", target.region);
+        }
+        if (thermal) {
+            AddGapConductance(importer, name, i, object);
+        } else if (source.resolved && target.resolved) {
+            RegionManager& regions = model.GetRegionManager();
+            const std::string master = regions.Find(source.region)->GetName();
+            const std::string slave = regions.Find(target.region)->GetName();
+            type = AddClearance(importer, master, slave, i, object);
+        }
+        LbcManager& lbcs = model.GetLbcManager();
+        lbcs.SetImportPolicy(type, kAlwaysNew, kAllowDuplicates);
+        lbcs.Add(name + "_pair" + std::to_string(i), type, kContactCard, kContactSubtype, i,
+                 eSIMULATION_OBJECT, object, nullptr, 0);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

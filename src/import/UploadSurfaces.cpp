@@ -1,0 +1,119 @@
+// The deck's *SURFACE definitions as regions of type "Region" named like the surfaces, which
+// the contact, tie and coupling uploads find by name; node surfaces whose nodes are all tied to
+// rigid bodies also carry the rigid body's reference node.
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/SurfaceTargets.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
+
+namespace PelmorOrvia {
+
+void AbaqusImporter::CollectRigidBodyNodes() {
+    for (const abrRigidBody& body : rigidBodies.Records()) {
+        const abrNodeSet* set = nodes.NodeSetByName(body.tieNodeSet);
+        if (set != nullptr) {
+            const std::vector<int>& ids = set->Ids();
+            collectedNodeIds.insert(collectedNodeIds.end(), ids.begin(), ids.end());
+        }
+    }
+}
+
+int AbaqusImporter::RigidBodyReferenceNode(int nodeId) const {
+    for (const abrRigidBody& body : rigidBodies.Records()) {
+        const abrNodeSet* set = nodes.NodeSetByName(body.tieNodeSet);
+        if (set == nullptr || !set->Contains(nodeId)) {
+            continue;
+        }
+        if (body.referenceKind == abrRigidBody::kNodeNumber) {
+            return body.referenceNode;
+        }
+        const std::vector<int>& reference = nodes.NodeSetOrEmpty(body.referenceNodeSet).Ids();
+        return reference.empty() ? -1 : reference.front();
+    }
+    return -1;
+}
+
+namespace {
+
+// A node surface is rigid when every node it gives is tied to a rigid body.
+bool AllCollected(const std::vector<int>& ids, const std::unordered_set<int>& collected) {
+    return std::all_of(ids.begin(), ids.end(),
+                       [&collected](int id) { return collected.count(id) > 0; });
+}
+
+}  // namespace
+
+int UploadSurfaces(AbaqusImporter& importer) {
+    if (importer.rigidBodies.Count() > 0) {
+        importer.CollectRigidBodyNodes();
+    }
+    const std::unordered_set<int> collected(importer.collectedNodeIds.begin(),
+                                            importer.collectedNodeIds.end());
+    RegionManager& regions = importer.model->GetRegionManager();
+    std::vector<std::string>& taken = importer.uploadedSurfaceNames;
+    taken.clear();
+    int duplicates = 0;
+    for (int n = 1; n <= importer.surfaces.Count(); ++n) {
+        const abrSurface& surface = importer.surfaces.At(n);
+        if (std::find(taken.begin(), taken.end(), surface.Name()) != taken.end()) {
+            ++duplicates;
+            continue;
+        }
+        taken.push_back(surface.Name());
+        Attributes attributes;
+        attributes.SetInteger("SurfaceDefType", surface.Type() - 1);
+        attributes.SetInteger("Trim", surface.Trim());
+        if (surface.Type() == abrSurface::kNotFound) {
+            WriteListingLine(
+                importer.Listing(),
+                TranslatedMessage("     Warning: Surface Index is out of range while searching."));
+            continue;
+        }
+        SurfaceTargets targets;
+        if (surface.IsElementBased()) {
+            targets.AddElementEntries(importer, surface, nullptr);
+        } else {
+            targets.AddNodeEntries(importer, surface, nullptr);
+        }
+        if (targets.Empty()) {
+            continue;
+        }
+        std::vector<TargetSet> targetSets;
+        if (surface.IsElementBased()) {
+            attributes.SetInteger("ElemFreeFace", targets.FreeFaces() ? 1 : 0);
+            targetSets.push_back(targets.ElementTargets());
+        } else {
+            targetSets.push_back(targets.NodeTargets());
+            if (AllCollected(targets.Ids(), collected)) {
+                attributes.SetInteger("Type", 1);
+                const int reference = importer.RigidBodyReferenceNode(targets.LastEntryId());
+                if (reference > 0) {
+                    targetSets.emplace_back(TargetSet::kNodes, std::vector<int>{reference});
+                } else {
+                    WriteListingLine(importer.Listing(),
+                                     TranslatedMessage("     Warning: The reference node of the "
+                                                       "rigid surface %s cannot be found.",
+                                                       surface.Name()));
+                }
+            }
+        }
+        regions.Add(n, surface.Name(), "Region", attributes, targetSets);
+    }
+    if (duplicates > 0) {
+        importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
+                                     " surfaces with duplicated name have been skipped.\n");
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

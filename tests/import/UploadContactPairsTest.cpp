@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ContactDeckFixture.h"
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/sets/Ssmo.h"
+#include "pelmor_api/sets/SsmoManager.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class UploadContactPairsTest : public ContactDeckFixture {
+  protected:
+    // Parses the deck and runs the surface and contact-pair uploads.
+    PelmorOrvia::AbaqusImporter& Upload(const std::string& body,
+                                        const std::string& elementType = "C3D8") {
+        PelmorOrvia::AbaqusImporter& importer = Parse(Deck(kSurfaces + body, elementType));
+        UploadSurfaces(importer);
+        EXPECT_EQ(UploadContactPairs(importer), 0);
+        return importer;
+    }
+    // "name | type | tag | attributes" of every contact object.
+    Lines Objects() {
+        Lines lines;
+        PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
+        for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+            const PelmorOrvia::LbcRecord& record = lbcs.GetRecord(i);
+            EXPECT_EQ(record.card, "*CONTACT PAIR/*SURFACE");
+            EXPECT_EQ(record.subtype, "Manual / Automatic Pairing");
+            EXPECT_EQ(record.category, PelmorOrvia::eSIMULATION_OBJECT);
+            EXPECT_TRUE(record.targetSets.empty());
+            lines.push_back(record.name + " | " + record.neutralName + " | " +
+                            std::to_string(record.tag) + " | " +
+                            DescribeAttributes(record.attributes));
+        }
+        return lines;
+    }
+    // "id name type | attributes" of every simulation object.
+    Lines Ssmos() {
+        Lines lines;
+        PelmorOrvia::SsmoManager& ssmos = model->GetSsmoManager();
+        for (int i = 0; i < ssmos.NumSsmos(); ++i) {
+            const PelmorOrvia::Ssmo& ssmo = ssmos.GetEntry(i);
+            lines.push_back(std::to_string(ssmo.id) + " " + ssmo.name + " " + ssmo.typeName +
+                            " | " + DescribeAttributes(ssmos.cache(i, 0)));
+        }
+        return lines;
+    }
+
+    const std::string kSurfaces =
+        "*ELSET, ELSET=PAIRED\n13, 14\n*SURFACE, NAME=SLAVE1\n11, S1\n*SURFACE, NAME=MASTER1\n"
+        "12, S2\n*SURFACE, NAME=A\n11, S3\n*SURFACE, NAME=B\n12, S4\n*SURFACE, NAME=C\n"
+        "PAIRED, S5\n*SURFACE, NAME=U\n13\n*SURFACE, NAME=N, TYPE=NODE\n1\n";
+};
+
+const std::string kPlain = "Manual Surface to Surface Contact";
+
+// Target side = first names, source side = second names; pairs naming one interaction share its
+// parameter object; linear overclosure with NO SEPARATION and a coefficient-only friction.
+TEST_F(UploadContactPairsTest, PairsShareTheParameterObjectOfTheirInteraction) {
+    Upload(
+        "*SURFACE INTERACTION, NAME=INT1\n"
+        "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR, NO SEPARATION\n1000.\n"
+        "*FRICTION\n0.3\n"
+        "*CONTACT PAIR, INTERACTION=INT1, SMALL SLIDING, ADJUST=0.5, TYPE=SURFACE TO SURFACE\n"
+        "SLAVE1, MASTER1\n*CONTACT PAIR, INTERACTION=INT1\nA, B\n");
+    EXPECT_EQ(Objects(), (Lines{
+                             "INT1_pair1 | " + kPlain +
+                                 " | 1 | contact pair ssmo=1 Source Region=MASTER1 Target "
+                                 "Region=SLAVE1",
+                             "INT1_pair2 | " + kPlain +
+                                 " | 2 | contact pair ssmo=1 Source Region=B Target Region=A",
+                         }));
+    EXPECT_EQ(Ssmos(), (Lines{"1 INT1 contact pair param | sliding type=1 adjust=0.5 pressure "
+                              "overclosure=0 linear pressure overclosure=1000 contact surface "
+                              "behavior=2 define friction=true rough contact=5 static friction "
+                              "coefficient=0.3 type option=1"}));
+}
+
+// The friction model by ROUGH, a bare *FRICTION read as ROUGH, HARD contact.
+TEST_F(UploadContactPairsTest, FrictionRowsFollowTheRoughOption) {
+    Upload(
+        "*SURFACE INTERACTION, NAME=R\n*FRICTION, ROUGH\n"
+        "*SURFACE INTERACTION, NAME=BARE\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n"
+        "*FRICTION\n"
+        "*SURFACE INTERACTION, NAME=E\n*FRICTION, ELASTIC SLIP=0.01\n0.2\n"
+        "*SURFACE INTERACTION, NAME=NONE\n"
+        "*CONTACT PAIR, INTERACTION=R\nA, B\n*CONTACT PAIR, INTERACTION=BARE\nA, B\n"
+        "*CONTACT PAIR, INTERACTION=E\nA, B\n*CONTACT PAIR, INTERACTION=NONE\nA, B\n");
+    EXPECT_EQ(Ssmos(),
+              (Lines{
+                  "1 R contact pair param | define friction=true rough contact=0 static "
+                  "friction coefficient=0 type option=0",
+                  "2 BARE contact pair param | contact surface behavior=0 define friction=true "
+                  "rough contact=0 static friction coefficient=0 type option=0",
+                  "3 E contact pair param | define friction=true rough contact=1 static "
+                  "friction coefficient=0.2 elastic slip=0.01 type option=0",
+                  "4 NONE contact pair param | type option=0",
+              }));
+}
+
+// Sides of several surfaces become combined regions labelled by the pair; one attribute list
+// serves both. Unlabelled faces make an Elements region; unresolved sides are reported.
+TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
+    Upload(
+        "*CONTACT PAIR, INTERACTION=I\nA, C\nB, C\n"
+        "*CONTACT PAIR, INTERACTION=I\nA, N\nU, N\n"
+        "*CONTACT PAIR, INTERACTION=I\nMISSING, B\n"
+        "*CONTACT PAIR, INTERACTION=I\nA, N\nN, C\n");
+    const Lines regions = Regions();
+    EXPECT_EQ(Lines(regions.begin() + 7, regions.end()),
+              (Lines{
+                  "1 Combined_Surface_A | SurfaceDefType=0 | Element Faces: 11/2 12/3",
+                  "1 Combined_surface_C | SurfaceDefType=0 | Element Faces: 13/4 14/4",
+                  "2 Combined_Surface_A | SurfaceDefType=0 ElemFreeFace=1 | Elements: 11 13",
+                  "2 Combined_surface_N | SurfaceDefType=0 ElemFreeFace=1 | Nodes: 1",
+              }));
+    EXPECT_EQ(Objects(),
+              (Lines{
+                  "I_pair1 | " + kPlain +
+                      " | 1 | contact pair ssmo=1 Source Region=Combined_surface_C Target "
+                      "Region=Combined_Surface_A",
+                  "I_pair2 | " + kPlain +
+                      " | 2 | contact pair ssmo=1 Source Region=Combined_surface_N Target "
+                      "Region=Combined_Surface_A",
+                  "I_pair3 | " + kPlain + " | 3 | contact pair ssmo=1 Source Region=B",
+                  "I_pair4 | " + kPlain + " | 4 | contact pair ssmo=1",
+              }));
+    const std::string listing = Listing();
+    EXPECT_NE(listing.find("     Warning: Surface - MISSING cannot be found!\n"),
+              std::string::npos);
+    // Pair 4 mixes element and node surfaces on both sides.
+    EXPECT_NE(listing.find("     Warning: Surface - A cannot be found!\n"), std::string::npos);
+    EXPECT_NE(listing.find("     Warning: Surface - N cannot be found!\n"), std::string::npos);
+}
+
+TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedName) {
+    Upload("*CONTACT PAIR\nA, B\n");
+    EXPECT_EQ(Objects(), (Lines{"ContactPairWithNoInteraction_1_pair1 | " + kPlain +
+                                " | 1 | contact pair ssmo=1 Source Region=B Target Region=A"}));
+    EXPECT_NE(Listing().find("     Warning: No surface interaction is defined for one contact "
+                             "pair. Proceed with caution.\n"),
+              std::string::npos);
+}
+
+// MASTER is the source, SLAVE the target; each pair takes its own type and tables.
+TEST_F(UploadContactPairsTest, ClearancesMatchMasterToSourceAndSlaveToTarget) {
+    Upload(
+        "*CLEARANCE, MASTER=B, SLAVE=A, VALUE=0.01\n"
+        "*CLEARANCE, MASTER=MASTER1, SLAVE=SLAVE1, TABULAR\n5, 0.01\n6, 0.02\n"
+        "*CONTACT PAIR, INTERACTION=I\nA, B\n*CONTACT PAIR, INTERACTION=I\nB, A\n"
+        "*CONTACT PAIR, INTERACTION=I\nSLAVE1, MASTER1\n");
+    const Lines objects = Objects();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0],
+              "I_pair1 | Manual AbaqusClearanceContact | 1 | contact pair ssmo=1 "
+              "Source Region=B Target Region=A value=0.01");
+    EXPECT_EQ(objects[1],
+              "I_pair2 | " + kPlain + " | 2 | contact pair ssmo=1 Source Region=A Target Region=B");
+    EXPECT_EQ(objects[2],
+              "I_pair3 | Manual AbaqusClearanceContact | 3 | contact pair ssmo=1 "
+              "Source Region=MASTER1 Target Region=SLAVE1 value=clearance_table_3(0->30) "
+              "5:0.01 6:0.02");
+}
+
+// The bolt's first line: angle in radians, pitch, and the diameter given (the second only when
+// the first field is empty or 0); seven values give the value and axis points, groups of eight
+// the table, and a short list leaves the axis points unset.
+TEST_F(UploadContactPairsTest, BoltClearancesTakeThreadDataAndAxisPoints) {
+    Upload(
+        "*CLEARANCE, MASTER=B, SLAVE=A, BOLT, VALUE=0.1\n30., 1.5, , 10.\n"
+        "1., 2., 3., 4., 5., 6.\n"
+        "*CLEARANCE, MASTER=MASTER1, SLAVE=SLAVE1, BOLT\n30., 1.5, 12.\n"
+        "1., 0.5, 0., 0., 0., 0., 0., 1.\n2., 0.6, 0., 0., 0., 0., 0., 1.\n9.\n"
+        "*CLEARANCE, MASTER=C, SLAVE=U, BOLT\n30., 1.5, 0., 10.\n1., 0.5\n"
+        "*CONTACT PAIR, INTERACTION=I\nA, B\n*CONTACT PAIR, INTERACTION=I\nSLAVE1, MASTER1\n"
+        "*CONTACT PAIR, INTERACTION=I\nU, C\n");
+    const std::string bolt = " | Manual AbaqusClearanceBoltContact | ";
+    const std::string thread = "half thread angle=0.523599 pitch=1.5 ";
+    EXPECT_EQ(
+        Objects(),
+        (Lines{
+            "I_pair1" + bolt + "1 | contact pair ssmo=1 Source Region=B Target Region=A " + thread +
+                "DiameterOption=1 DiameterValue=10 value=0.1 Local Axis Point "
+                "A=(1)(2)(3) Local Axis Point B=(4)(5)(6)",
+            "I_pair2" + bolt +
+                "2 | contact pair ssmo=1 Source Region=MASTER1 Target Region=SLAVE1 " + thread +
+                "DiameterOption=0 DiameterValue=12 value=clearance_table_2(0->30) 1:0.5 "
+                "2:0.6 Local Axis Point A=(0)(0)(0) Local Axis Point B=(0)(0)(1)",
+            "I_pair3" + bolt + "3 | contact pair ssmo=1 Source Region=C Target Region=U " + thread +
+                "DiameterOption=1 DiameterValue=0 value=clearance_table_3(0->30)",
+        }));
+}
+
+// Thermal pairs take no parameter object; a gap conductance of the interaction becomes the
+// conductance table of the pair, over clearance or over pressure.
+TEST_F(UploadContactPairsTest, ThermalPairsTakeTheGapConductanceOfTheirInteraction) {
+    PelmorOrvia::AbaqusImporter& importer = Parse(
+        Deck(kSurfaces + "*SURFACE INTERACTION, NAME=INT1\n*GAP CONDUCTANCE\n10., 0.\n5., 0.1\n"
+                         "*SURFACE INTERACTION, NAME=INT2\n*GAP CONDUCTANCE\n7., 0.\n"
+                         "*CONTACT PAIR, INTERACTION=NOGAP\nA, B\n"
+                         "*CONTACT PAIR, INTERACTION=INT1\nA, B\n"
+                         "*CONTACT PAIR, INTERACTION=INT2\nSLAVE1, MASTER1\n",
+             "DC3D8"));
+    ASSERT_EQ(importer.GetAnalysisType(), "Thermal");
+    // The reader takes no PRESSURE: a pressure-dependent record is made here.
+    PelmorOrvia::GapConductanceRecord& second = importer.fields.gapConductances.at(1);
+    second.firstFlag = 1;
+    second.secondValues = {2.5, 7., 5., 6.};
+    UploadSurfaces(importer);
+    UploadContactPairs(importer);
+    const std::string thermal = " | Manual Surface to Surface Thermal Contact | ";
+    EXPECT_EQ(Objects(),
+              (Lines{
+                  "NOGAP_pair1" + thermal + "1 | Source Region=B Target Region=A",
+                  "INT1_pair2" + thermal +
+                      "2 | Source Region=B Target Region=A contact surface behavior=0 "
+                      "clearanceDependencyField=clearance_conductance_table_2(30->24) 0:10 "
+                      "0.1:5",
+                  "INT2_pair3" + thermal +
+                      "3 | Source Region=MASTER1 Target Region=SLAVE1 contact surface behavior=1 "
+                      "pressureDependencyField=pressure_conductance_table_3(10->24) 2.5:7 5:6",
+              }));
+    EXPECT_EQ(model->GetSsmoManager().NumSsmos(), 0);
+}
+
+}  // namespace
