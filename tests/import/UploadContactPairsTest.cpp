@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ContactDeckFixture.h"
+#include "caeapi/IIntegerValue.h"
+#include "caeapi/ILbc.h"
+#include "caeapi/IPointValue.h"
+#include "caeapi/IPropertyTable.h"
+#include "caeapi/IRegion.h"
+#include "caeapi/IRegionValue.h"
+#include "caeapi/ISsmo.h"
+#include "caeapi/ISsmoValue.h"
+#include "caeapi/ITargetSet.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
+#include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/sets/Ssmo.h"
 #include "pelmor_api/sets/SsmoManager.h"
 
@@ -227,6 +239,94 @@ TEST_F(UploadContactPairsTest, ThermalPairsTakeTheGapConductanceOfTheirInteracti
                       "pressureDependencyField=pressure_conductance_table_3(10->24) 2.5:7 5:6",
               }));
     EXPECT_EQ(model->GetSsmoManager().NumSsmos(), 0);
+}
+
+namespace caeapi = Tarvik::Caeapi;
+
+// Host property values, kept with their tables for the test's length.
+class HostValues {
+  public:
+    // The property of that name in the table as the value interface asked for; null when it
+    // is none or another kind.
+    template <class Value>
+    Value* Get(caeapi::IPropertyTable* table, const char* name) {
+        tables_.emplace_back(table);
+        values_.emplace_back(table->GetValue(name));
+        return dynamic_cast<Value*>(values_.back().get());
+    }
+
+  private:
+    std::vector<std::unique_ptr<caeapi::IPropertyTable>> tables_;
+    std::vector<std::unique_ptr<caeapi::IPropertyValue>> values_;
+};
+
+// What the upload made reaches the host: the region with its faces, the bolt clearance contact
+// naming its regions, axis points and parameter object.
+TEST_F(UploadContactPairsTest, TheHostHoldsTheRegionsObjectsAndParameters) {
+    PelmorOrvia::AbaqusImporter& importer =
+        Parse(Deck(kSurfaces + "*SURFACE INTERACTION, NAME=INT1\n*FRICTION\n0.3\n"
+                               "*CLEARANCE, MASTER=B, SLAVE=A, BOLT, VALUE=0.1\n30., 1.5, 12.\n"
+                               "1., 2., 3., 4., 5., 6.\n"
+                               "*CONTACT PAIR, INTERACTION=INT1\nA, B\n"));
+    model = std::make_unique<PelmorOrvia::FeModel>(&master, &beams, kImportNewMode, "ABAQUS",
+                                                   "Structural", "", "ideal.prt", "fem1.fem",
+                                                   "sim1.sim", nullptr, -1, false, 0, false, true);
+    importer.model = model.get();
+    ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+    for (int id = 11; id <= 14; ++id) {
+        model->GetElemManager().AddElement(
+            "", "C3D8", "Mesh", id, {1, 2, 3, 4, 5, 6, 7, 8}, PelmorOrvia::Attributes(),
+            PelmorOrvia::Attributes(), PelmorOrvia::Attributes(),
+            PelmorOrvia::ElemManager::kMatchNodeCount | PelmorOrvia::ElemManager::kMatchAttributes |
+                PelmorOrvia::ElemManager::kMatchElementType);
+        ++importer.elementCount;
+    }
+    UploadSurfaces(importer);
+    UploadContactPairs(importer);
+    ASSERT_EQ(importer.SendToORVIA(PelmorOrvia::ImportOffsets(), nullptr), true);
+    HostValues host;
+
+    // Region A (the third surface): face S3 of element 11.
+    const std::shared_ptr<caeapi::IRegion>& region =
+        model->GetRegionManager().GetRegion(2)->GetHostRegion();
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(std::string(region->GetName()), "A");
+    EXPECT_EQ(
+        host.Get<caeapi::IIntegerValue>(region->GetPropertyTable(), "ElemFreeFace")->GetValue(), 0);
+    std::unique_ptr<caeapi::ITargetSet> faces(region->GetTargetSet(0));
+    ASSERT_EQ(faces->GetNumElementFaces(), 1);
+    int element = 0;
+    int face = 0;
+    faces->GetElementFaces(&element, &face);
+    EXPECT_EQ(element, 11);
+    EXPECT_EQ(face, 2);
+
+    PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
+    ASSERT_EQ(lbcs.NumLbcs(), 1);
+    const auto contact = lbcs.FindHostLbc(lbcs.GetRecord(0).id);
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(std::string(contact->GetNeutralName()), "Manual AbaqusClearanceBoltContact");
+    const auto target =
+        host.Get<caeapi::IRegionValue>(contact->GetPropertyTable(), "Target Region");
+    ASSERT_NE(target, nullptr);
+    std::unique_ptr<caeapi::IRegion> targetRegion(target->GetRegion());
+    ASSERT_NE(targetRegion, nullptr);
+    EXPECT_EQ(std::string(targetRegion->GetName()), "A");
+    const auto axis =
+        host.Get<caeapi::IPointValue>(contact->GetPropertyTable(), "Local Axis Point B");
+    ASSERT_NE(axis, nullptr);
+    double point[3] = {};
+    axis->GetValue(point[0], point[1], point[2]);
+    EXPECT_EQ(std::vector<double>(point, point + 3), (std::vector<double>{4., 5., 6.}));
+    const auto parameters =
+        host.Get<caeapi::ISsmoValue>(contact->GetPropertyTable(), "contact pair ssmo");
+    ASSERT_NE(parameters, nullptr);
+    std::unique_ptr<caeapi::ISsmo> ssmo(parameters->GetSsmo());
+    ASSERT_NE(ssmo, nullptr);
+    EXPECT_EQ(std::string(ssmo->GetTypeName()), "contact pair param");
+    EXPECT_EQ(std::string(ssmo->GetName()), "INT1");
+    EXPECT_EQ(
+        host.Get<caeapi::IIntegerValue>(ssmo->GetPropertyTable(), "rough contact")->GetValue(), 5);
 }
 
 }  // namespace
