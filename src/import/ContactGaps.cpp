@@ -18,7 +18,6 @@ constexpr int kTableContext = 1;
 constexpr std::size_t kAxisValueCount = 7;
 constexpr std::size_t kBoltGroupSize = 8;
 
-const char* const kPlainContact = "Manual Surface to Surface Contact";
 const char* const kClearanceContact = "Manual AbaqusClearanceContact";
 const char* const kBoltClearanceContact = "Manual AbaqusClearanceBoltContact";
 
@@ -85,7 +84,7 @@ std::string AddClearance(AbaqusImporter& importer, const std::string& master,
                          const std::string& slave, int pair, Attributes& object) {
     const abrClearance& clearance = importer.clearances.Find(master, slave);
     if (clearance.Valid() == 0) {
-        return kPlainContact;
+        return kSurfaceToSurfaceContact;
     }
     const std::vector<double> values = clearance.Table();
     if (clearance.Bolt() != 0) {

@@ -7,6 +7,9 @@ namespace PelmorOrvia {
 class AbaqusImporter;
 class Attributes;
 
+// The type of a structural contact object without a clearance.
+inline constexpr char kSurfaceToSurfaceContact[] = "Manual Surface to Surface Contact";
+
 // The gap definitions a contact object takes from the deck; pair is the contact pair's 1-based
 // position, which names its tables ("clearance_table_2"); tables live in context 1.
 //

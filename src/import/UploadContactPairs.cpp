@@ -24,7 +24,6 @@ namespace PelmorOrvia {
 namespace {
 
 const char* const kContactPairParam = "contact pair param";
-const char* const kPlainContact = "Manual Surface to Surface Contact";
 const char* const kThermalContact = "Manual Surface to Surface Thermal Contact";
 const char* const kContactCard = "*CONTACT PAIR/*SURFACE";
 const char* const kContactSubtype = "Manual / Automatic Pairing";
@@ -254,7 +253,7 @@ int UploadContactPairs(AbaqusImporter& importer) {
             ResolveSide(importer, pair.FirstSurfaces(), i, "Combined_Surface_", combined);
         const ContactSide source =
             ResolveSide(importer, pair.SecondSurfaces(), i, "Combined_surface_", combined);
-        std::string type = thermal ? kThermalContact : kPlainContact;
+        std::string type = thermal ? kThermalContact : kSurfaceToSurfaceContact;
         if (!thermal) {
             object.SetSsmo("contact pair ssmo",
                            ContactPairParamId(model.GetSsmoManager(), name,

@@ -123,7 +123,7 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
         "*CONTACT PAIR, INTERACTION=I\nA, C\nB, C\n"
         "*CONTACT PAIR, INTERACTION=I\nA, N\nU, N\n"
         "*CONTACT PAIR, INTERACTION=I\nMISSING, B\n"
-        "*CONTACT PAIR, INTERACTION=I\nA, N\nN, C\n");
+        "*CONTACT PAIR, INTERACTION=I\nA, N\nN, C\n*CONTACT PAIR, INTERACTION=I\n");
     const Lines regions = Regions();
     EXPECT_EQ(Lines(regions.begin() + 7, regions.end()),
               (Lines{
@@ -142,6 +142,7 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
                       "Region=Combined_Surface_A",
                   "I_pair3 | " + kPlain + " | 3 | contact pair ssmo=1 Source Region=B",
                   "I_pair4 | " + kPlain + " | 4 | contact pair ssmo=1",
+                  "I_pair5 | " + kPlain + " | 5 | contact pair ssmo=1",
               }));
     const std::string listing = Listing();
     EXPECT_NE(listing.find("     Warning: Surface - MISSING cannot be found!\n"),
@@ -149,6 +150,8 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
     // Pair 4 mixes element and node surfaces on both sides.
     EXPECT_NE(listing.find("     Warning: Surface - A cannot be found!\n"), std::string::npos);
     EXPECT_NE(listing.find("     Warning: Surface - N cannot be found!\n"), std::string::npos);
+    // Pair 5 names no surfaces.
+    EXPECT_NE(listing.find("     Warning: Surface -  cannot be found!\n"), std::string::npos);
 }
 
 TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedName) {
