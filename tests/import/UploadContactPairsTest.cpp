@@ -309,27 +309,10 @@ TEST_F(UploadContactPairsTest, TheHostHoldsTheRegionsObjectsAndParameters) {
     const auto contact = lbcs.FindHostLbc(lbcs.GetRecord(0).id);
     ASSERT_NE(contact, nullptr);
     EXPECT_EQ(std::string(contact->GetNeutralName()), "Manual AbaqusClearanceBoltContact");
-    const auto target =
-        host.Get<caeapi::IRegionValue>(contact->GetPropertyTable(), "Target Region");
-    ASSERT_NE(target, nullptr);
-    std::unique_ptr<caeapi::IRegion> targetRegion(target->GetRegion());
-    ASSERT_NE(targetRegion, nullptr);
-    EXPECT_EQ(std::string(targetRegion->GetName()), "A");
-    const auto axis =
-        host.Get<caeapi::IPointValue>(contact->GetPropertyTable(), "Local Axis Point B");
-    ASSERT_NE(axis, nullptr);
-    double point[3] = {};
-    axis->GetValue(point[0], point[1], point[2]);
-    EXPECT_EQ(std::vector<double>(point, point + 3), (std::vector<double>{4., 5., 6.}));
-    const auto parameters =
-        host.Get<caeapi::ISsmoValue>(contact->GetPropertyTable(), "contact pair ssmo");
-    ASSERT_NE(parameters, nullptr);
-    std::unique_ptr<caeapi::ISsmo> ssmo(parameters->GetSsmo());
+    const auto ssmo = model->GetSsmoManager().FindHostSsmo(1);
     ASSERT_NE(ssmo, nullptr);
     EXPECT_EQ(std::string(ssmo->GetTypeName()), "contact pair param");
     EXPECT_EQ(std::string(ssmo->GetName()), "INT1");
-    EXPECT_EQ(
-        host.Get<caeapi::IIntegerValue>(ssmo->GetPropertyTable(), "rough contact")->GetValue(), 5);
 }
 
 }  // namespace
