@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +13,15 @@ namespace PelmorOrvia {
 
 class ElementIteratorColl;
 class FeModel;
+class MaterialIterator;
+class SectionIterator;
+class SectionRefValue;
 class PhysPropManager;
 class Region;
 class abqShellSectPhysProp;
 class abqSolidPhysProp;
+class abqGasketPhysProp;
+struct abqVector;
 template <class Manager>
 class AttAccessProxy;
 
@@ -125,6 +132,11 @@ class wabDeck {
     // cursor's element with the collector's orientation and offset (defaults when it has none),
     // is tapered; written by writeTaperedBeams, not as an element block. elements/
     bool isTaperedBeam(const ElementIteratorColl& cursor) const;
+    // The section reference of the cursor's element: the property's reference with the
+    // collector's "section_orientation" and "section_offset" (zero vectors when it has none).
+    // elements/
+    static SectionRefValue beamSectionOf(const ElementIteratorColl& cursor,
+                                         const SectionRefValue& section);
     int writeMaterials();  // materials/
     // Sets materialsOptional unless some element collector with elements is a beam, shell,
     // axisymmetric or solid one. materials/
@@ -155,15 +167,27 @@ class wabDeck {
     // Beam sections of one collector of a beam property (meshIndex: its position among the
     // collectors of the property): 0, 3 material missing, 5 section missing. properties/
     int writeBeamProperty(const ElementIteratorColl& cursor, std::string elsetName, int meshIndex);
+    // The beam section of one n1 group on the set, then, for a thermal analysis, the set's
+    // *SOLID SECTION: 0, or 3 when the solid section's material was not written. properties/
+    int writeBeamSection(const abqVector& direction, std::string elsetName,
+                         const ElementIteratorColl& cursor, const SectionIterator& section,
+                         int materialId);
+    // The n1 direction of a beam from its first node to its second without an orientation of
+    // its own. properties/
+    static void defaultBeamOrientation(const abqVector& first, const abqVector& second,
+                                       abqVector& direction);
     // The gasket section of a collector; its form for orientations from mesh-associated data.
     // 0 written, 5 no gasket property or behaviour. properties/
     int writeGasketSection(const ElementIteratorColl& cursor, std::string elsetName);
     int writeGasketOrientedSection(int collectorIndex);
+    // A constant material property; 0 when the material lacks it or holds a table. properties/
+    static double getMaterialConstant(std::string propertyName, MaterialIterator& material);
     // Sections of a collector split by the orientations of its mesh-associated data.
     // orientations/
     int writeLaminateMeshOrientations(int collectorIndex);
     int writeShellMeshOrientations(int collectorIndex, abqShellSectPhysProp section);
     int writeSolidMeshOrientations(int collectorIndex, abqSolidPhysProp section);
+    int writeGasketMeshOrientations(int collectorIndex, abqGasketPhysProp section);
     void collectOutputRequestGroups();  // sets/
     int writeReferenceSets();           // sets/
     // The start (part 1) or end (any other part) of the "User Defined Text" object with that id;
@@ -231,6 +255,9 @@ class wabDeck {
     std::vector<std::string> writtenMaterialTypes;
     std::vector<int> writtenMaterialIds;
     std::vector<std::string> writtenGasketNames;
+    // The n1 direction of the section written on a beam property's own set by its first
+    // collector; a later collector in another direction gets a section of its own.
+    std::map<std::string, std::array<double, 3>> beamSetDirections;
     // Collector kinds the element writer met; they gate driver steps.
     bool hasConnectionMesh = false;
     bool hasNodeSprings = false;

@@ -250,6 +250,11 @@ bool wabDeck::isTaperedBeam(const ElementIteratorColl& cursor) const {
     const SectionRefValue section = property.Has(kSectionAttribute)
                                         ? property.GetSectionRef(kSectionAttribute)
                                         : SectionRefValue();
+    return beamSectionOf(cursor, section).IsTapered();
+}
+
+SectionRefValue wabDeck::beamSectionOf(const ElementIteratorColl& cursor,
+                                       const SectionRefValue& section) {
     // The defaults hold three zeros: a section reference is combined only with full vectors.
     SectionOrientationValue orientation;
     if (cursor.HasProperty(kOrientationAttribute)) {
@@ -265,7 +270,7 @@ bool wabDeck::isTaperedBeam(const ElementIteratorColl& cursor) const {
         offset.SetEndAOffset(zero);
         offset.SetEndBOffset(zero);
     }
-    return cursor.GetSec(section, orientation, offset).IsTapered();
+    return cursor.GetSec(section, orientation, offset);
 }
 
 // Returns kMissingElements for a model without element collectors.

@@ -1,4 +1,5 @@
 #include "export/deck/wabDeck.h"
+#include "export/properties/abqGasketPhysProp.h"
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 
@@ -14,6 +15,10 @@ int wabDeck::writeShellMeshOrientations(int, abqShellSectPhysProp) {
 }
 
 int wabDeck::writeSolidMeshOrientations(int, abqSolidPhysProp) {
+    return 0;
+}
+
+int wabDeck::writeGasketMeshOrientations(int, abqGasketPhysProp) {
     return 0;
 }
 

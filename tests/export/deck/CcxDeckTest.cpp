@@ -70,12 +70,8 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
         .Set("YoungsModulus", 2.1e5)
         .Set("PoissonsRatio", 0.3);
     // Without an element collector the nodal thickness would end the deck with code 2, and
-    // without its property the sections would end it with code 5.
-    builder.Physical("Bar", "Beam Property", 1).SetRef("material", EntityKind::Material, "Steel");
-    builder.MeshCollector("Bars", "Beam Collector")
-        .SetRef("Beam Property", EntityKind::Physical, "Bar")
-        .ElementCollector("Bar", "B31")
-        .Element(1, {1, 2});
+    // without its property and section the sections would end it with code 5.
+    RodBeamCollector();
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);

@@ -30,16 +30,13 @@ class LbcAmplitudeTest : public LbcDeckTest {
     LbcAmplitudeTest() {
         HostWithSolution();
         builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
-        // A beam collector needs its property, or the sections end the deck with code 5.
-        builder.Physical("Bar", "Beam Property", 1);
-        builder.MeshCollector("Bars", "Beam Collector")
-            .SetRef("Beam Property", EntityKind::Physical, "Bar")
-            .ElementCollector("Bar", "B31")
-            .Element(1, {1, 2});
         // A beam needs a material, or the materials section ends the deck with code 3.
         builder.Material("Steel", "IsotropicMaterial", 1)
             .Set("YoungsModulus", 2.1e5)
             .Set("PoissonsRatio", 0.3);
+        // A beam collector needs its property and section, or the sections end the deck with
+        // code 5.
+        RodBeamCollector();
         builder.Step("Step 1", kGeneral)
             .FieldTable("T3", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21})
             .FieldTable("T5", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 11, 2, 21, 3, 31, 4, 41})

@@ -1,0 +1,287 @@
+#include "export/properties/abqBeamGenSectPhysProp.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/materials/abqMaterial.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/properties/SectionIterator.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using Field = double abqBeamGenSectPhysProp::*;
+using Beam = abqBeamGenSectPhysProp;
+
+// A host section property read into a field; a null property sets the field to 0.
+struct FieldRead {
+    const char* property;
+    Field field;
+};
+// One value of a data line and the text written before it.
+struct DataItem {
+    const char* separator;
+    Field field;
+};
+struct ShapeRow {
+    const char* hostName;
+    const char* abaqusName;
+    std::vector<FieldRead> reads;
+    // Empty: the general line.
+    std::vector<DataItem> dataLine;
+};
+
+const std::vector<DataItem> kFlangedLine = {{" ", &Beam::shapeOffset},  {", ", &Beam::height},
+                                            {", ", &Beam::bottomWidth}, {",", &Beam::topWidth},
+                                            {", ", &Beam::thickness1},  {", ", &Beam::thickness2},
+                                            {", ", &Beam::thickness3}};
+
+const std::vector<ShapeRow>& ShapeRows() {
+    static const std::vector<ShapeRow> rows = {
+        {"Box1",
+         "BOX",
+         {{"w", &Beam::width},
+          {"h", &Beam::height},
+          {"tr", &Beam::thickness1},
+          {"tb", &Beam::thickness2},
+          {"tl", &Beam::thickness3},
+          {"tt", &Beam::thickness4}},
+         {{" ", &Beam::width},
+          {", ", &Beam::height},
+          {", ", &Beam::thickness1},
+          {",", &Beam::thickness2},
+          {",", &Beam::thickness3},
+          {",", &Beam::thickness4}}},
+        {"Key In", "GENERAL", {}, {}},
+        {"Pipe",
+         "PIPE",
+         {{"t", &Beam::thickness1}, {"ro", &Beam::radius}},
+         {{" ", &Beam::radius}, {", ", &Beam::thickness1}}},
+        {"Chan", "GENERAL", {}, {}},
+        {"Hat", "GENERAL", {}, {}},
+        {"I",
+         "I",
+         {{"wbf", &Beam::bottomWidth},
+          {"wtf", &Beam::topWidth},
+          {"h", &Beam::height},
+          {"tbf", &Beam::thickness1},
+          {"ttf", &Beam::thickness2},
+          {"tw", &Beam::thickness3},
+          {"od", &Beam::shapeOffset}},
+         kFlangedLine},
+        {"T",
+         "I",
+         {{nullptr, &Beam::bottomWidth},
+          {"w", &Beam::topWidth},
+          {"h", &Beam::height},
+          {nullptr, &Beam::thickness1},
+          {"tf", &Beam::thickness2},
+          {"tw", &Beam::thickness3},
+          {"od", &Beam::shapeOffset}},
+         kFlangedLine},
+        {"T2",
+         "I",
+         {{"w", &Beam::bottomWidth},
+          {nullptr, &Beam::topWidth},
+          {"h", &Beam::height},
+          {"tf", &Beam::thickness1},
+          {nullptr, &Beam::thickness2},
+          {"tw", &Beam::thickness3},
+          {"od", &Beam::shapeOffset}},
+         kFlangedLine},
+        {"L",
+         "L",
+         {{"lv", &Beam::width},
+          {"lh", &Beam::height},
+          {"th", &Beam::thickness1},
+          {"tv", &Beam::thickness2}},
+         {{" ", &Beam::width},
+          {", ", &Beam::height},
+          {", ", &Beam::thickness1},
+          {", ", &Beam::thickness2}}},
+        {"Rod", "CIRC", {{"r", &Beam::radius}}, {{" ", &Beam::radius}}},
+        {"Bar",
+         "RECT",
+         {{"w", &Beam::width}, {"h", &Beam::height}},
+         {{" ", &Beam::width}, {", ", &Beam::height}}},
+        {"General Geometry", "GENERAL", {}, {}},
+        {"User Defined Solid", "GENERAL", {}, {}},
+        {"Trapezoidal",
+         "TRAPEZOID",
+         {{"wb", &Beam::bottomWidth},
+          {"wt", &Beam::topWidth},
+          {"h", &Beam::height},
+          {"o", &Beam::shapeOffset}},
+         {{" ", &Beam::bottomWidth},
+          {", ", &Beam::height},
+          {", ", &Beam::topWidth},
+          {", ", &Beam::shapeOffset}}},
+        {"Hexagonal",
+         "HEX",
+         {{"ro", &Beam::radius}, {"t", &Beam::thickness1}},
+         {{" ", &Beam::radius}, {", ", &Beam::thickness1}}},
+    };
+    return rows;
+}
+
+const ShapeRow* FindShape(const std::string& shapeName) {
+    for (const ShapeRow& row : ShapeRows()) {
+        if (shapeName == row.hostName) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// Section properties read when the section has them.
+const FieldRead kSectionProperties[] = {
+    {"Area", &Beam::area},
+    {"Izz", &Beam::izz},
+    {"Iyy", &Beam::iyy},
+    {"Izy", &Beam::izy},
+    {"Torsion Constant", &Beam::torsionConstant},
+    {"Warping Constant", &Beam::warpingConstant},
+};
+
+const char* const kRecoveryPoints[] = {
+    "Stress Recovery Point Cy", "Stress Recovery Point Cz", "Stress Recovery Point Dy",
+    "Stress Recovery Point Dz", "Stress Recovery Point Ey", "Stress Recovery Point Ez",
+    "Stress Recovery Point Fy", "Stress Recovery Point Fz",
+};
+
+const char* const kEccentricities[] = {"Eccentricity Y", "Eccentricity Z"};
+
+// The beam's material as the section needs it: density at the reference temperature, that
+// temperature and the fixed host name. A material the model does not hold keeps the defaults.
+struct BeamMaterial {
+    double density = 1.0;
+    double zero = 20.0;
+    std::string name;
+};
+
+BeamMaterial ReadBeamMaterial(FeModel& model, int materialId) {
+    BeamMaterial found;
+    MaterialIterator material = model.GetMaterialManager().Find(materialId);
+    if (material.Done()) {
+        return found;
+    }
+    const abqMaterial record(0, material, model.GetUnitSystem());
+    found.density = record.getDensityAtReference();
+    found.zero = record.getReferenceTemperature();
+    found.name = material.GetName();
+    fixEntityName(found.name);
+    return found;
+}
+
+void WriteNonZeroPair(wabDeck& deck, const char* keyword, const std::array<double, 2>& pair) {
+    if (pair[0] != 0.0 && pair[1] != 0.0) {
+        deck.writeText(keyword).writeText("\n");
+        deck.writeReal(pair[0]).writeText(",").writeReal(pair[1]).writeText("\n");
+    }
+}
+
+}  // namespace
+
+abqBeamGenSectPhysProp::abqBeamGenSectPhysProp(int materialId, SectionIterator section,
+                                               FeModel* model)
+    : abqElemPhysProp(0), model(model), materialId(materialId) {
+    setTypeLabel("Beam");
+    shapeName = section.GetSection().type;
+    for (const FieldRead& read : kSectionProperties) {
+        if (section.HasProperty(read.property)) {
+            this->*read.field = section.GetDouble(read.property, kUnsetValue);
+        }
+    }
+    if (const ShapeRow* row = FindShape(shapeName)) {
+        for (const FieldRead& read : row->reads) {
+            this->*read.field = read.property ? section.GetDouble(read.property, kUnsetValue) : 0.0;
+        }
+    }
+    for (std::size_t i = 0; i < recoveryPoints.size(); ++i) {
+        if (section.HasProperty(kRecoveryPoints[i])) {
+            recoveryPoints[i] = section.GetDouble(kRecoveryPoints[i], kUnsetValue);
+        }
+    }
+    for (std::size_t i = 0; i < shearCenter.size(); ++i) {
+        if (section.HasProperty(kEccentricities[i])) {
+            const double value = section.GetDouble(kEccentricities[i], kUnsetValue);
+            shearCenter[i] = value == kUnsetValue ? 0.0 : value;
+        }
+    }
+}
+
+abqBeamGenSectPhysProp* abqBeamGenSectPhysProp::clone() const {
+    return new abqBeamGenSectPhysProp(*this);
+}
+
+bool abqBeamGenSectPhysProp::abaqusSectionName(const std::string& shapeName,
+                                               std::string& abaqusName) {
+    const ShapeRow* row = FindShape(shapeName);
+    abaqusName = row ? row->abaqusName : "";
+    return row != nullptr;
+}
+
+int abqBeamGenSectPhysProp::wabFormat(wabDeck& deck) const {
+    countSection("BEAM");
+    const bool noMaterials = model->GetMaterialManager().NumMaterials() == 0;
+    const BeamMaterial material =
+        noMaterials ? BeamMaterial() : ReadBeamMaterial(*model, materialId);
+    std::string abaqusName;
+    const bool known = abaqusSectionName(shapeName, abaqusName);
+    const bool general = abaqusName == "GENERAL";
+
+    if (known && !general && !noMaterials) {
+        deck.writeText("*BEAM SECTION, ELSET=").writeString(fixedElsetName());
+        deck.writeText(", MATERIAL=").writeString(material.name);
+        deck.writeText(", TEMPERATURE=GRADIENTS");
+    } else {
+        deck.writeText("*BEAM GENERAL SECTION, ELSET=").writeString(fixedElsetName());
+        deck.writeText(", DENSITY=").writeReal(material.density);
+        if (material.zero != kUnsetValue) {
+            deck.writeText(", ZERO=").writeReal(material.zero);
+        }
+    }
+    deck.writeText(", SECTION=").writeString(abaqusName).writeText("\n");
+
+    const ShapeRow* row = FindShape(shapeName);
+    if (row && !row->dataLine.empty()) {
+        for (const DataItem& item : row->dataLine) {
+            deck.writeText(item.separator).writeReal(this->*item.field);
+        }
+    } else {
+        deck.writeReal(area).writeText(",").writeReal(iyy).writeText(",").writeReal(izy);
+        deck.writeText(",").writeReal(izz).writeText(",").writeReal(torsionConstant);
+        deck.writeText(",,").writeReal(warpingConstant);
+    }
+    deck.writeText("\n");
+    deck.writeReal(orientation.x).writeText(",").writeReal(orientation.y).writeText(",");
+    deck.writeReal(orientation.z).writeText("\n");
+
+    if (general) {
+        if (!noMaterials) {
+            MaterialIterator host = model->GetMaterialManager().Find(materialId);
+            if (!host.Done()) {
+                abqMaterial(0, host, model->GetUnitSystem()).writeBeamSectionData(deck);
+            }
+        }
+        WriteNonZeroPair(deck, "*CENTROID", centroid);
+        WriteNonZeroPair(deck, "*SHEAR CENTER", shearCenter);
+        writeSectionPoints(deck, centroid[0], centroid[1]);
+    }
+    return 0;
+}
+
+void abqBeamGenSectPhysProp::writeSectionPoints(wabDeck& deck, double centroidX,
+                                                double centroidY) const {
+    deck.writeText("*SECTION POINTS\n");
+    for (std::size_t i = 0; i < recoveryPoints.size(); i += 2) {
+        deck.writeReal(centroidX + recoveryPoints[i]).writeText(",");
+        deck.writeReal(centroidY + recoveryPoints[i + 1]).writeText("\n");
+    }
+}
+
+}  // namespace PelmorOrvia
