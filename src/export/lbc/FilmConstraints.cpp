@@ -1,11 +1,539 @@
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
 #include "export/lbc/ConstraintFamilies.h"
+#include "export/lbc/FaceNumber.h"
+#include "export/lbc/FilmProperty.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/SubsetExport.h"
+#include "export/lbc/ValueNodeSets.h"
+#include "export/lbc/wabConstraints.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/DistributedLbc.h"
+#include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+#include "pelmor_api/values/Table.h"
+
+// The convection film conditions of thermal analyses ("FreeConvection", "Forced Convection",
+// "FreeConvection2d"): a sink temperature T and a film coefficient h. The form follows the type
+// of the first location:
+//
+//   location       form          keyword line and data lines
+//   node           node film     *CFILM[, OP=NEW][, AMPLITUDE=TN][, FILM AMPLITUDE=HN]
+//                                " <node %10d>, 1.0, T, h" per node
+//   element edge   edge film     *CFILM as above, " <node %10d>, area, T, h" per edge node
+//   element        face film     <card>[, OP=NEW][, AMPLITUDE=TN][, FILM AMPLITUDE=HN]
+//                                (card "*FILM/*CFILM" writes "*FILM")
+//                                " <element %10d>, F<n>, T, h" on solid faces,
+//                                " <element %10d>, FPOS, T, h" or FNEG on shell sides
+//   element face   surface film  *SFILM[, OP=NEW]; " <constraint set>, F , T, h" with the
+//                                constraint's own T and h; a time table on T or h, or
+//                                "distributionType" 19, takes the face film instead
+//   any other      nothing
+//
+// TN and HN are the names of the "Temperature" and "ConvCoeff" tables when those are functions
+// of time (the constraint's own tables for node and edge films, the first location's for face
+// films); the data then hold the scale factors and the *AMPLITUDE blocks follow the data. A film
+// coefficient that is a table over temperature writes the table's name FP in place of h and a
+// *FILM PROPERTY block after the data. Film coefficients that are values (never scale factors)
+// pass the BTU adjustment of quantity 24.
+//
+// The edge film turns each edge into nodal areas L * r * 0.5 (L the distance from the node to
+// its partner: the other end of a two-node edge, the mid-edge node for an end node of a
+// three-node edge, and the two ends for the mid-edge node), summed over the edges a node is on;
+// T and h of a node are the averages of the values of every element met that holds the node. The
+// thickness r starts at 1.0 and carries over from one location to the next; shells settle it from
+// their nodal thicknesses when the midsurface thickness counts and they have them (a node the list
+// lacks keeps r), else from their "Shell Property" ("element thickness"; a blank or negative one,
+// or no property at all, gives 0). When r ends at 0 the constraint writes a comment line and a log
+// message in place of its film.
+//
+// The constraint counts in every form, also when nothing is written.
 
 namespace PelmorOrvia {
 
-// Film conditions are not written yet: the constraint keeps its comment lines only and is not
-// counted.
-LoadCount writeFilmConstraint(const ConstraintStep&, const ConstraintBlock&) {
-    return kLoadNotCounted;
+namespace {
+
+constexpr const char* kTemperature = "Temperature";
+constexpr const char* kConvCoeff = "ConvCoeff";
+constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kShellProperty = "Shell Property";
+constexpr int kFaceFilmDistribution = 19;
+constexpr int kNodalThicknessKind = 0;
+
+// What a film condition's values are, settled once per constraint.
+struct FilmSwitches {
+    bool timedTemperature = false;  // "Temperature" scales the amplitude TN
+    bool timedCoefficient = false;  // "ConvCoeff" scales the amplitude HN
+    bool coefficientTable = false;  // "ConvCoeff" is the film property table FP
+    std::string filmProperty;       // FP
+};
+
+// One film condition being written.
+struct Film {
+    const ConstraintStep& step;
+    const ConstraintBlock& block;
+    FilmSwitches switches;
+};
+
+bool InRange(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+bool IsShell(int family) {
+    return InRange(family, 4, 7);
+}
+
+LbcLocation FirstLocation(const AttAccessProxy<LbcManager>& constraint) {
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    return locations.GetNextLocation();
+}
+
+FilmSwitches SwitchesOf(const AttAccessProxy<LbcManager>& constraint) {
+    FilmSwitches switches;
+    switches.timedTemperature = isTimeField(constraint, kTemperature);
+    switches.timedCoefficient = isTimeField(constraint, kConvCoeff);
+    // The location's table test needs a property the location holds.
+    switches.coefficientTable = FirstLocation(constraint).HasProperty(kConvCoeff) &&
+                                isTemperatureField(constraint, kConvCoeff);
+    if (switches.coefficientTable) {
+        switches.filmProperty = firstLocationTableName(constraint, kConvCoeff);
+        makeDeckSafe(switches.filmProperty);
+    }
+    return switches;
+}
+
+// A film coefficient value in the deck's units; blank stays blank.
+double CoefficientValue(double value) {
+    return IsUnsetValue(value)
+               ? value
+               : UnitsConverter::Instance().ApplyBtuFactor(kConvectionCoefficientQuantity, value);
+}
+
+// The sink temperature and film coefficient at a location: scale factors of the timed ones.
+struct FilmValues {
+    double temperature;
+    double coefficient;
+};
+FilmValues ValuesAt(const LbcLocation& location, const FilmSwitches& switches) {
+    const double coefficient = locationValue(location, kConvCoeff, switches.timedCoefficient);
+    return {locationValue(location, kTemperature, switches.timedTemperature),
+            switches.timedCoefficient ? coefficient : CoefficientValue(coefficient)};
+}
+
+// ", T, h" (or ", T, FP" with a film property table) and the line's end.
+void WriteValues(wabDeck& deck, const FilmValues& values, const FilmSwitches& switches) {
+    deck.writeText(", ").writeReal(values.temperature).writeText(", ");
+    if (switches.coefficientTable) {
+        deck.writeString(switches.filmProperty);
+    } else {
+        deck.writeReal(values.coefficient);
+    }
+    deck.writeText("\n");
+}
+
+// " <node>, <area>, T, h" of the node and edge films.
+void WriteNodeLine(wabDeck& deck, int node, double area, const FilmValues& values,
+                   const FilmSwitches& switches) {
+    deck.writeText(" ").writeInt(node).writeText(", ").writeReal(area);
+    WriteValues(deck, values, switches);
+}
+
+// The constraint's own amplitude tables: the keyword line of the node and edge films.
+void WriteNodeFilmKeyword(const Film& film) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    const std::string temperature =
+        film.switches.timedTemperature ? constraint.GetTable(kTemperature).GetName() : "";
+    const std::string coefficient =
+        film.switches.timedCoefficient ? constraint.GetTable(kConvCoeff).GetName() : "";
+    writeConstraintKeywordLine(film.step, "*CFILM",
+                               {{", AMPLITUDE=", temperature}, {", FILM AMPLITUDE=", coefficient}});
+    ConstraintKeywords& used = constraintKeywords();
+    used.cfilm = true;
+    used.film = false;
+}
+
+// The amplitude blocks and the film property table after the data.
+void WriteClosingBlocks(const Film& film, const std::string& temperatureTable,
+                        const std::string& coefficientTable) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    wabDeck& deck = film.step.deck;
+    if (film.switches.timedTemperature) {
+        writeLbcAmplitude(constraint, temperatureTable, kTemperature, deck, 1);
+    }
+    if (film.switches.timedCoefficient) {
+        writeLbcAmplitude(constraint, coefficientTable, kConvCoeff, deck, 1);
+    }
+    if (film.switches.coefficientTable) {
+        writeFilmProperty(constraint, film.switches.filmProperty, kConvCoeff, deck);
+    }
+}
+
+void WriteNodeClosingBlocks(const Film& film) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    WriteClosingBlocks(
+        film, film.switches.timedTemperature ? constraint.GetTable(kTemperature).GetName() : "",
+        film.switches.timedCoefficient ? constraint.GetTable(kConvCoeff).GetName() : "");
+}
+
+void WriteNodeFilm(const Film& film) {
+    WriteNodeFilmKeyword(film);
+    DistributedLbc locations = film.block.constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const LbcLocation location = locations.GetNextLocation();
+        if (isInSubsetExport(film.step.model, kSubsetNode, location.GetId())) {
+            WriteNodeLine(film.step.deck, location.GetId(), 1.0, ValuesAt(location, film.switches),
+                          film.switches);
+        }
+    }
+    WriteNodeClosingBlocks(film);
+}
+
+// ---- edge film ----
+
+// The values met for a node, summed for its averages.
+struct NodeSamples {
+    double temperature = 0.0;
+    double coefficient = 0.0;
+    int count = 0;
+};
+
+// The thickness of the edge film, carried over from one location to the next.
+struct EdgeThickness {
+    double r = 1.0;
+    // The current element's nodal thicknesses (node ids and values), when it gave them.
+    bool nodal = false;
+    std::vector<int> nodes;
+    std::vector<double> values;
+
+    // The nodal thickness of the node sets r; a node the list lacks leaves r as it was.
+    void TakeNode(int node) {
+        const std::size_t count = std::min(nodes.size(), values.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (nodes[i] == node) {
+                r = values[i];
+                return;
+            }
+        }
+    }
+};
+
+// The property the shell's "Shell Property" names; none when it names none the model holds.
+std::optional<AttAccessProxy<PhysPropManager>> ShellProperty(FeModel* model,
+                                                             const GlobalElementIterator& element) {
+    if (!element.HasProperty(kShellProperty)) {
+        return std::nullopt;
+    }
+    PhysPropManager& properties = model->GetPhysPropManager();
+    const AttAccessProxy<PhysPropManager> found =
+        properties.Find(element.GetPhysProp(kShellProperty));
+    if (found.GetIndex() < 0 || found.GetIndex() >= properties.NumPhysProps()) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+// A shell's thickness: its nodal thicknesses when the midsurface thickness counts (the
+// property's flag, else the element's, else it is ignored) and the element has them; otherwise its
+// property's "element thickness", a blank or negative one, or no property at all, giving 0.
+void SettleShellThickness(FeModel* model, const GlobalElementIterator& element,
+                          EdgeThickness& thickness) {
+    const std::optional<AttAccessProxy<PhysPropManager>> property = ShellProperty(model, element);
+    bool ignore = true;
+    if (property && property->Has(kIgnoreMidsurface)) {
+        ignore = property->GetBool(kIgnoreMidsurface);
+    } else if (element.HasProperty(kIgnoreMidsurface)) {
+        ignore = element.GetBool(kIgnoreMidsurface);
+    }
+    if (!ignore && element.HasThicknesses(kNodalThicknessKind)) {
+        element.GetThicknesses(kNodalThicknessKind, thickness.nodes, thickness.values);
+        thickness.nodal = true;
+        return;
+    }
+    const double value = property && property->Has("element thickness")
+                             ? property->GetDouble("element thickness", kUnsetValue)
+                             : kUnsetValue;
+    thickness.r = value < 0.0 || std::isnan(value) ? 0.0 : value;
+}
+
+double Distance(NodeManager& nodes, int from, int to) {
+    double p[3] = {0.0, 0.0, 0.0};
+    double q[3] = {0.0, 0.0, 0.0};
+    nodes.Find(from).GetCoordinates(p);
+    nodes.Find(to).GetCoordinates(q);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                     (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+// The points whose distance is the length of edge node k: the node and its partner, or the two
+// ends for the mid-edge node of a three-node edge.
+struct EdgeSpan {
+    int from;
+    int to;
+};
+EdgeSpan SpanOf(const int* edge, int count, int k) {
+    if (count == 2) {
+        return {edge[k], edge[1 - k]};
+    }
+    return k == 2 ? EdgeSpan{edge[0], edge[1]} : EdgeSpan{edge[k], edge[2]};
+}
+
+// The edge nodes in the order first met with their summed areas, and the samples of every
+// node met.
+class EdgeFilmNodes {
+  public:
+    void AddSample(int node, const FilmValues& values) {
+        NodeSamples& samples = samplesByNode[node];
+        samples.temperature += values.temperature;
+        samples.coefficient += values.coefficient;
+        ++samples.count;
+    }
+    void AddArea(int node, double area) {
+        const auto placed = indexOf.emplace(node, order.size());
+        if (placed.second) {
+            order.push_back({node, area});
+        } else {
+            order[placed.first->second].area += area;
+        }
+    }
+    struct Entry {
+        int node;
+        double area;
+    };
+    const std::vector<Entry>& Nodes() const { return order; }
+    FilmValues Average(int node) const {
+        const NodeSamples& samples = samplesByNode.at(node);
+        return {samples.temperature / samples.count, samples.coefficient / samples.count};
+    }
+
+  private:
+    std::vector<Entry> order;
+    std::unordered_map<int, std::size_t> indexOf;
+    std::unordered_map<int, NodeSamples> samplesByNode;
+};
+
+void LogMissingShellThickness(const std::string& name) {
+    GetAbaqusLogger()->Log(
+        HostServices::Translate(
+            "      Convection condition is applied to edges of shell elements") +
+        " " + name +
+        HostServices::Translate(", but shell thickness is not specified. Consequently, nodal area "
+                                "can not be calculated.") +
+        HostServices::Translate("Convection is ignored.."));
+}
+
+// One edge location: its samples, then the areas of its edge nodes.
+void AddEdge(FeModel* model, const LbcLocation& location, const FilmValues& values,
+             EdgeThickness& thickness, EdgeFilmNodes& film) {
+    const GlobalElementIterator element = model->GetElemManager().Find(location.GetId());
+    if (element.Done()) {
+        return;
+    }
+    const std::vector<int> nodeIds = element.GetNodeIds();
+    for (int node : nodeIds) {
+        if (node != 0) {
+            film.AddSample(node, values);
+        }
+    }
+    int count = 0;
+    int edge[3] = {0, 0, 0};
+    abqEdgeNodes(element.GetElementType().c_str(), nodeIds, location.GetFaceOrEdge() + 1, count,
+                 edge);
+    if (count == 0) {
+        return;
+    }
+    thickness.nodal = false;
+    if (IsShell(abqElemFamily(element.GetElementType().c_str()))) {
+        SettleShellThickness(model, element, thickness);
+    }
+    NodeManager& nodes = model->GetNodeManager();
+    for (int k = 0; k < count; ++k) {
+        if (thickness.nodal) {
+            thickness.TakeNode(edge[k]);
+        }
+        const EdgeSpan span = SpanOf(edge, count, k);
+        film.AddArea(edge[k], Distance(nodes, span.from, span.to) * thickness.r * 0.5);
+    }
+}
+
+void WriteEdgeFilm(const Film& film) {
+    FeModel* model = film.step.model;
+    EdgeThickness thickness;
+    EdgeFilmNodes nodes;
+    DistributedLbc locations = film.block.constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const LbcLocation location = locations.GetNextLocation();
+        if (isInSubsetExport(model, kSubsetElement, location.GetId())) {
+            AddEdge(model, location, ValuesAt(location, film.switches), thickness, nodes);
+        }
+    }
+    wabDeck& deck = film.step.deck;
+    if (thickness.r == 0.0) {
+        deck.writeText(
+            "**% Convection applied to edge elements is skipped due to missing shell thickness "
+            "(nodal area can not be calculated)\n");
+        LogMissingShellThickness(film.block.constraint.GetName());
+        return;
+    }
+    WriteNodeFilmKeyword(film);
+    for (const EdgeFilmNodes::Entry& entry : nodes.Nodes()) {
+        WriteNodeLine(deck, entry.node, entry.area, nodes.Average(entry.node), film.switches);
+    }
+    WriteNodeClosingBlocks(film);
+}
+
+// ---- face film ----
+
+// The face film's running state: the side label f0 of shells without "FilmType".
+struct FaceFilmState {
+    int f0 = 0;
+};
+
+// " <element>, FPOS, " or ", FNEG, " + T, h of a shell or axisymmetric side.
+void WriteSideLine(wabDeck& deck, int element, bool positive, const FilmValues& values,
+                   const FilmSwitches& switches) {
+    deck.writeText(" ").writeInt(element).writeText(positive ? ", FPOS" : ", FNEG");
+    WriteValues(deck, values, switches);
+}
+
+void WriteFaceLine(const Film& film, const LbcLocation& location, int index, int family,
+                   FaceFilmState& state) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    wabDeck& deck = film.step.deck;
+    const FilmValues values = ValuesAt(location, film.switches);
+    const int hostFace = location.GetFaceOrEdge() + 1;
+    if (InRange(family, 4, 11)) {
+        if (constraint.Has("FilmType")) {
+            // The coefficient itself, also over a film property table.
+            FilmSwitches plain = film.switches;
+            plain.coefficientTable = false;
+            WriteSideLine(deck, location.GetId(), constraint.GetInteger("FilmType") == 0, values,
+                          plain);
+            return;
+        }
+        if (index == 0) {
+            state.f0 = film.step.writers.faceNumber(family, hostFace, false);
+            if (state.f0 == kNoFace) {
+                logNoFace(location.GetId(), hostFace);
+                return;
+            }
+        }
+        WriteSideLine(deck, location.GetId(), state.f0 == 1, values, film.switches);
+        return;
+    }
+    if (InRange(family, 12, 17)) {
+        const int face = film.step.writers.faceNumber(family, hostFace, false);
+        if (face == kNoFace) {
+            logNoFace(location.GetId(), hostFace);
+            return;
+        }
+        state.f0 = face;
+        deck.writeText(" ")
+            .writeInt(location.GetId())
+            .writeText(", F")
+            .writeString(std::to_string(face));
+        WriteValues(deck, values, film.switches);
+        return;
+    }
+    if (index == 0) {
+        deck.writeText(" ").writeString(film.block.setName).writeText(", F1,");
+        deck.writeReal(values.temperature).writeText(", ").writeReal(values.coefficient);
+        deck.writeText("\n");
+    }
+}
+
+void WriteFaceFilm(const Film& film) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    const std::string temperature =
+        film.switches.timedTemperature ? firstLocationTableName(constraint, kTemperature) : "";
+    const std::string coefficient =
+        film.switches.timedCoefficient ? firstLocationTableName(constraint, kConvCoeff) : "";
+    const std::string card =
+        constraint.GetCard() == "*FILM/*CFILM" ? "*FILM" : constraint.GetCard();
+    writeConstraintKeywordLine(film.step, card,
+                               {{", AMPLITUDE=", temperature}, {", FILM AMPLITUDE=", coefficient}});
+    FeModel* model = film.step.model;
+    ElemManager& elements = model->GetElemManager();
+    FaceFilmState state;
+    DistributedLbc locations = constraint.GetDistributedLbc();
+    locations.Rewind();
+    for (int i = 0; i < locations.NumLocations(); ++i) {
+        const LbcLocation location = locations.GetNextLocation();
+        const GlobalElementIterator element = elements.Find(location.GetId());
+        if (!isInSubsetExport(model, kSubsetElement, location.GetId()) || element.Done()) {
+            continue;
+        }
+        WriteFaceLine(film, location, i, abqElemFamily(element.GetElementType().c_str()), state);
+    }
+    WriteClosingBlocks(film, temperature, coefficient);
+}
+
+// ---- surface film ----
+
+void WriteSurfaceFilm(const Film& film) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    writeConstraintKeywordLine(film.step, "*SFILM");
+    ConstraintKeywords& used = constraintKeywords();
+    used.cfilm = false;
+    used.sfilm = true;
+    const auto own = [&](const char* name) {
+        return constraint.Has(name) ? constraint.GetDouble(name, kUnsetValue) : kUnsetValue;
+    };
+    wabDeck& deck = film.step.deck;
+    deck.writeText(" ").writeString(film.block.setName).writeText(", F , ");
+    deck.writeReal(own(kTemperature)).writeText(", ");
+    deck.writeReal(CoefficientValue(own(kConvCoeff))).writeText("\n");
+}
+
+void WriteSurfaceOrFaceFilm(const Film& film) {
+    const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
+    const bool faceForm = film.switches.timedTemperature || film.switches.timedCoefficient ||
+                          (constraint.Has("distributionType") &&
+                           constraint.GetInteger("distributionType") == kFaceFilmDistribution);
+    if (faceForm) {
+        WriteFaceFilm(film);
+    } else {
+        WriteSurfaceFilm(film);
+    }
+}
+
+// The form by the type of the first location: node, element, element face, element edge.
+using FilmForm = void (*)(const Film& film);
+constexpr FilmForm kFormsByLocationType[] = {
+    WriteNodeFilm,
+    WriteFaceFilm,
+    WriteSurfaceOrFaceFilm,
+    WriteEdgeFilm,
+};
+
+}  // namespace
+
+LoadCount writeFilmConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
+    const int type = FirstLocation(block.constraint).GetLocationType();
+    if (!InRange(type, 0, 3)) {
+        return kLoadCounted;
+    }
+    const Film film{step, block, SwitchesOf(block.constraint)};
+    kFormsByLocationType[type](film);
+    return kLoadCounted;
 }
 
 }  // namespace PelmorOrvia

@@ -322,6 +322,20 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
     step.deck.writeText("\n");
 }
 
+void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
+                                const std::vector<KeywordAmplitude>& amplitudes) {
+    step.deck.writeString(OneLine(card)).writeText(step.stepNumber != 1 ? ", OP=NEW" : "");
+    for (const KeywordAmplitude& amplitude : amplitudes) {
+        if (amplitude.name.empty()) {
+            continue;
+        }
+        std::string name = amplitude.name;
+        makeDeckSafe(name);
+        step.deck.writeText(amplitude.parameter).writeString(name);
+    }
+    step.deck.writeText("\n");
+}
+
 std::string constraintSetName(const std::string& name, int stepNumber) {
     std::string safe = name;
     makeDeckSafe(safe);

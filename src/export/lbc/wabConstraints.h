@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "export/lbc/ConstraintWriters.h"
 
@@ -68,6 +69,17 @@ enum AmplitudePlace {
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
                                 const std::string& amplitudeName, AmplitudePlace place,
                                 const char* parameter = ", AMPLITUDE=");
+
+// A named amplitude parameter of a keyword line (", FILM AMPLITUDE=" and the table's name).
+struct KeywordAmplitude {
+    const char* parameter;
+    std::string name;
+};
+
+// The keyword line of a block with several amplitudes, all after ", OP=NEW", in the order given;
+// names through makeDeckSafe, an empty name leaves its parameter out.
+void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
+                                const std::vector<KeywordAmplitude>& amplitudes);
 
 // The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
 // passes makeDeckSafe (a plain name stays as it is).

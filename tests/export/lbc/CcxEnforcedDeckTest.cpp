@@ -17,7 +17,7 @@ using PelmorOrvia::wabDeck;
 
 constexpr double kFree = -777777.0;
 
-// CalculiX reads what the enforced-displacement and temperature writers write: the constraint
+// CalculiX reads what the enforced-displacement, temperature and film writers write: the constraint
 // sets of the model data, then per step the writers' blocks with their value sets, node lines,
 // amplitudes and ", OP=NEW". The meshes around them are written by the test (three bricks along
 // x, nodes 1-16: x = 0 face 1-4, x = 1 face 5-8, x = 2 face 9-12, x = 3 face 13-16).
@@ -173,6 +173,62 @@ TEST_F(CcxEnforcedDeckTest, FixedTemperaturesRun) {
         << deck;
     ASSERT_NE(deck.find("*BOUNDARY, OP=NEW,AMPLITUDE=Warm\n"), std::string::npos) << deck;
     ExpectRuns("temperatures");
+}
+
+// Film conditions on the x = 3 face (host face 3 of brick 3, label F4), the x = 0 face held
+// at 20. Step 1: a constant face film (distributionType 19) with the card "*FILM/*CFILM".
+// Step 2: the same face over the time tables Sink and Coef. ccx does not know *SFILM, *CFILM,
+// *FILM PROPERTY or a film property name in the coefficient field: those forms are checked
+// by FilmConstraintsTest only.
+TEST_F(CcxEnforcedDeckTest, FaceFilmsRun) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Nodes("Thermal");
+    builder.MeshCollector("Solid(1)", "Solid Collector")
+        .ElementCollector("Solid(1)", "C3D8", "Brick8")
+        .Element(1, {1, 5, 6, 2, 4, 8, 7, 3})
+        .Element(2, {5, 9, 10, 6, 8, 12, 11, 7})
+        .Element(3, {9, 13, 14, 10, 12, 16, 15, 11});
+    builder.FieldTable("Sink", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 2});
+    builder.FieldTable("Coef", {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 1});
+    const auto ends = [&] {
+        builder.StepConstraint("Ends", "FixedTemperature", "*BOUNDARY", "Temperature")
+            .Distribute({"Temperature"});
+        for (int node : {1, 2, 3, 4}) {
+            builder.Location(0, node, 0, {20.0});
+        }
+    };
+    builder.Step("Step 1", "Heat Transfer Step");
+    ends();
+    builder.StepConstraint("Air", "FreeConvection", "*FILM/*CFILM", "Convection")
+        .Set("distributionType", 19)
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(2, 3, 3, {100.0, 5.0});
+    builder.Step("Step 2", "Heat Transfer Step");
+    ends();
+    builder.StepConstraint("Draught", "Forced Convection", "*FILM/*CFILM", "Convection")
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(2, 3, 3, {50.0, 8.0});
+    LocationTable("Draught", 0, "Sink");
+    LocationTable("Draught", 1, "Coef");
+    LoadModel();
+
+    WriteDeck("films", 1,
+              "*HEADING\nface films\n" + std::string(kMesh) + Elements("DC3D8") +
+                  "*MATERIAL, NAME=ALU\n*CONDUCTIVITY\n200.\n"
+                  "*SOLID SECTION, ELSET=EALL, MATERIAL=ALU\n",
+              "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n",
+              "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
+    const std::string deck = Deck("films.inp");
+    ASSERT_NE(deck.find("*FILM\n          3, F4,  1.000000E+02,  5.000000E+00\n"),
+              std::string::npos)
+        << deck;
+    ASSERT_NE(deck.find("*FILM, OP=NEW, AMPLITUDE=Sink, FILM AMPLITUDE=Coef\n"
+                        "          3, F4,  5.000000E+01,  8.000000E+00\n"),
+              std::string::npos)
+        << deck;
+    ExpectRuns("films");
 }
 
 // The whole export of a small cantilever with an enforced tip displacement. The sections

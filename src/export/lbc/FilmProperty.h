@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "pelmor_api/lbc/LbcManager.h"
+
+namespace PelmorOrvia {
+
+class wabDeck;
+
+// The "*FILM PROPERTY" block of a film condition whose coefficient is a table over temperature:
+// the first location's table of the property (a copy, heat-energy factors applied), one line per
+// row with the coefficient (first dependent value) followed by the row's independent values:
+//
+//     *FILM PROPERTY, NAME=<name>
+//      1.000000E+01, 2.000000E+01
+//      1.200000E+01, 8.000000E+01
+//
+// A row's values are separated by ","; a table of several independent variables (temperature,
+// then field variables) keeps one row to a line. The name passes makeDeckSafe, as the film
+// condition's data lines write it. Nothing is remembered: every call writes a block. A condition
+// without locations writes nothing.
+void writeFilmProperty(AttAccessProxy<LbcManager> condition, std::string name,
+                       std::string propertyName, wabDeck& deck);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LbcDeckFixture.h"
+#include "export/lbc/FilmProperty.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/wabConstraints.h"
+#include "memhost/ElementBlock.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace {
+
+using Memhost::HostBuilder;
+using Memhost::ValueKind;
+using PelmorOrvia::kHistoryPass;
+using PelmorOrvia::wabConstraints;
+using PelmorOrvia::wabDeck;
+
+constexpr double kBlank = -777777.0;
+constexpr const char* kHeat = "Heat Transfer Step";
+
+class FilmConstraintsTest : public LbcDeckTest {
+  protected:
+    // A thermal solution with nodes 1-12: the square 1-4 of side 2 in z = 0 with the mid-side
+    // nodes 5-8, and 9-12 the same square at z = 2.
+    void Nodes() {
+        HostWithSolution("Thermal");
+        const std::array<std::array<double, 3>, 12> points = {{{0, 0, 0},
+                                                               {2, 0, 0},
+                                                               {2, 2, 0},
+                                                               {0, 2, 0},
+                                                               {1, 0, 0},
+                                                               {2, 1, 0},
+                                                               {1, 2, 0},
+                                                               {0, 1, 0},
+                                                               {0, 0, 2},
+                                                               {2, 0, 2},
+                                                               {2, 2, 2},
+                                                               {0, 2, 2}}};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            builder.Node(static_cast<int>(i) + 1, points[i][0], points[i][1], points[i][2]);
+        }
+    }
+
+    // The brick 1 (C3D8) on the two squares.
+    void Brick() {
+        builder.MeshCollector("Bricks", "Solid Collector")
+            .ElementCollector("Brick", "C3D8", "Hex8")
+            .Element(1, {1, 2, 3, 4, 9, 10, 11, 12});
+    }
+
+    // A shell collector of the type whose "Shell Property" is set up by property (null: none)
+    // and whose collector gets the attributes of element.
+    void Shells(const std::string& type,
+                const std::vector<std::pair<int, std::vector<int>>>& shells,
+                const std::function<void(HostBuilder&)>& property = nullptr,
+                const std::function<void(HostBuilder&)>& element = nullptr) {
+        if (property) {
+            builder.Physical("Plate", "Shell Property", 1);
+            property(builder);
+        }
+        builder.MeshCollector("Plates", "Shell Collector");
+        if (property) {
+            builder.SetRef("Shell Property", EntityKind::Physical, "Plate");
+        }
+        if (element) {
+            element(builder);
+        }
+        builder.ElementCollector("Plate", type, "Shell");
+        for (const auto& shell : shells) {
+            builder.Element(shell.first, shell.second);
+        }
+    }
+
+    // The nodal thicknesses (element, node, value) of the shell collector.
+    void NodalThicknesses(std::vector<Memhost::ThicknessEntry> entries) {
+        const Memhost::Key key = builder.Find(EntityKind::ElementCollector, "Plate");
+        builder.Db()->Entity(key).elements->thicknessMaps[{0, 0}] = std::move(entries);
+    }
+
+    // A film condition of the type; its locations follow (values Temperature, ConvCoeff).
+    HostBuilder& Film(const std::string& name, const std::string& card = "*CFILM",
+                      const std::string& type = "FreeConvection") {
+        return builder.StepConstraint(name, type, card, "Convection")
+            .Distribute({"Temperature", "ConvCoeff"});
+    }
+
+    // The time table of the name: 1 at times 0 and 1.
+    void Ramp(const std::string& name) {
+        builder.FieldTable(name, {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 1});
+    }
+
+    // The history pass of the step, written as the step number.
+    std::string History(int step, int number) {
+        return Fragment([&](wabDeck& deck) {
+            count = wabConstraints(1, model.get(), StepAt(step), deck, kHistoryPass, number);
+        });
+    }
+
+    // The block of the step's only constraint (between its comment header and the count lines).
+    static std::string Block(const std::string& history) {
+        const std::size_t header = history.find(")\n**%\n");
+        const std::size_t end = history.find("**%\n**% Number of Constraints");
+        return history.substr(header + 6, end - header - 6);
+    }
+
+    int count = -1;
+};
+
+// ---- film property table ----
+
+TEST_F(FilmConstraintsTest, AFilmPropertyIsOneRowALineAndEveryCallWritesABlock) {
+    Nodes();
+    builder.FieldTable("HT", {{"T", "Temperature"}}, {{"h", ""}}, {20, 10, 80, 12});
+    builder.Step("Step 1", kHeat);
+    Film("Air").Location(0, 1, 0, {20.0, 5.0});
+    LocationTable("Air", 1, "HT");
+    Film("Bare");
+    LoadModel();
+    const std::string block =
+        "*FILM PROPERTY, NAME=HT\n"
+        " 1.000000E+01, 2.000000E+01\n"
+        " 1.200000E+01, 8.000000E+01\n";
+    EXPECT_EQ(Fragment([&](wabDeck& deck) {
+                  PelmorOrvia::writeFilmProperty(LbcAt(1, 0), "HT", "ConvCoeff", deck);
+                  PelmorOrvia::writeFilmProperty(LbcAt(1, 1), "HT", "ConvCoeff", deck);
+                  PelmorOrvia::writeFilmProperty(LbcAt(1, 0), "HT", "ConvCoeff", deck);
+              }),
+              block + block);
+}
+
+// A table over temperature and a field variable keeps each row on its own line.
+TEST_F(FilmConstraintsTest, AFilmPropertyOfTwoVariablesKeepsOneRowALine) {
+    Nodes();
+    builder.FieldTable("HTF", {{"T", "Temperature"}, {"f", ""}}, {{"h", ""}},
+                       {20, 1, 10, 80, 1, 12, 20, 2, 11});
+    builder.Step("Step 1", kHeat);
+    Film("Air").Location(0, 1, 0, {20.0, 5.0});
+    LocationTable("Air", 1, "HTF");
+    LoadModel();
+    EXPECT_EQ(Fragment([&](wabDeck& deck) {
+                  PelmorOrvia::writeFilmProperty(LbcAt(1, 0), "HTF", "ConvCoeff", deck);
+              }),
+              "*FILM PROPERTY, NAME=HTF\n"
+              " 1.000000E+01, 2.000000E+01, 1.000000E+00\n"
+              " 1.200000E+01, 8.000000E+01, 1.000000E+00\n"
+              " 1.100000E+01, 2.000000E+01, 2.000000E+00\n");
+}
+
+// ---- node films ----
+
+// Step 1 and step 2 of a node film with constant values: the keyword, then area 1.0, T and h.
+TEST_F(FilmConstraintsTest, ANodeFilmWritesAreaOneAndOpNewInLaterSteps) {
+    Nodes();
+    builder.Step("Step 1", kHeat);
+    Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {20.0, 5.0});
+    builder.Step("Step 2", kHeat);
+    Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {kBlank, 5.0});
+    LoadModel();
+    EXPECT_EQ(History(1, 1) + History(2, 2), Golden("lbc/film_node.inp"));
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(PelmorOrvia::constraintKeywords().cfilm);
+    EXPECT_FALSE(PelmorOrvia::constraintKeywords().film);
+}
+
+// A film coefficient over temperature: the film property's name (deck-safe) in the fourth
+// field, its table after the lines.
+TEST_F(FilmConstraintsTest, ANodeFilmOverATemperatureTableNamesItsFilmProperty) {
+    Nodes();
+    builder.FieldTable("Coef,A=1", {{"T", "Temperature"}}, {{"h", ""}}, {20, 10, 80, 12});
+    builder.Step("Step 1", kHeat);
+    Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {30.0, 5.0});
+    LocationTable("Air", 1, "Coef,A=1");
+    LoadModel();
+    EXPECT_EQ(Block(History(1, 1)),
+              "*CFILM\n"
+              "          1,  1.000000E+00,  2.000000E+01, Coef_A_1\n"
+              "          2,  1.000000E+00,  3.000000E+01, Coef_A_1\n"
+              "*FILM PROPERTY, NAME=Coef_A_1\n"
+              " 1.000000E+01, 2.000000E+01\n"
+              " 1.200000E+01, 8.000000E+01\n");
+}
+
+// Time tables on the constraint itself: the amplitudes after OP=NEW, the scale factors as
+// values, the amplitude blocks after the data (once per export).
+TEST_F(FilmConstraintsTest, TimedNodeFilmsNameTheConstraintsOwnAmplitudes) {
+    struct Case {
+        bool temperature;
+        bool coefficient;
+        const char* keyword;
+    };
+    const Case cases[] = {
+        {true, true, "*CFILM, OP=NEW, AMPLITUDE=TA, FILM AMPLITUDE=FA\n"},
+        {true, false, "*CFILM, OP=NEW, AMPLITUDE=TA\n"},
+        {false, true, "*CFILM, OP=NEW, FILM AMPLITUDE=FA\n"},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        Nodes();
+        Ramp("TA");
+        Ramp("FA");
+        builder.Step("Step 1", kHeat).Step("Step 2", kHeat);
+        Film("Air").Location(0, 3, 0, {2.0, 3.0});
+        if (c.temperature) {
+            builder.SetField("Temperature", "TA");
+            LocationTable("Air", 0, "TA");
+        }
+        if (c.coefficient) {
+            builder.SetField("ConvCoeff", "FA");
+            LocationTable("Air", 1, "FA");
+        }
+        LoadModel();
+        PelmorOrvia::clearWrittenAmplitudeNames();
+        std::string expected =
+            std::string(c.keyword) + "          3,  1.000000E+00,  2.000000E+00,  3.000000E+00\n";
+        for (const char* name : {c.temperature ? "TA" : "", c.coefficient ? "FA" : ""}) {
+            if (*name != '\0') {
+                expected += std::string("*AMPLITUDE, Name=") + name +
+                            ", DEFINITION=TABULAR\n"
+                            " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n";
+            }
+        }
+        EXPECT_EQ(Block(History(2, 2)), expected) << c.keyword;
+    }
+}
+
+// BTU thermal energies of an imported model scale film coefficient values, never scale factors.
+TEST_F(FilmConstraintsTest, TheBtuFactorScalesCoefficientValuesOnly) {
+    Nodes();
+    Ramp("FA");
+    builder.Step("Step 1", kHeat);
+    Film("Value").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {20.0, kBlank});
+    Film("Factor").Location(0, 1, 0, {20.0, 2.0});
+    builder.SetField("ConvCoeff", "FA");
+    LocationTable("Factor", 1, "FA");
+    LoadModel();
+    PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
+    units.SetMode(1);
+    units.SetUseBtu(true);
+    units.SetSourceSystem(1);
+    const std::string history = History(1, 1);
+    EXPECT_NE(history.find("*CFILM\n"
+                           "          1,  1.000000E+00,  2.000000E+01,  3.890846E+03\n"
+                           "          2,  1.000000E+00,  2.000000E+01,  \n"),
+              std::string::npos)
+        << history;
+    EXPECT_NE(history.find("*CFILM, FILM AMPLITUDE=FA\n"
+                           "          1,  1.000000E+00,  2.000000E+01,  2.000000E+00\n"),
+              std::string::npos)
+        << history;
+    EXPECT_EQ(count, 2);
+}
+
+// ---- face films ----
+
+// Step 2 of a film on the six faces of a brick over the location tables TA and FA.
+TEST_F(FilmConstraintsTest, AFaceFilmOnSolidFacesWritesTheirLabels) {
+    Nodes();
+    Brick();
+    Ramp("TA");
+    Ramp("FA");
+    builder.Step("Step 1", kHeat).Step("Step 2", kHeat);
+    Film("Walls", "*FILM/*CFILM");
+    for (int face = 0; face < 6; ++face) {
+        builder.Location(2, 1, face, {1.0 + face, 0.5});
+    }
+    LocationTable("Walls", 0, "TA");
+    LocationTable("Walls", 1, "FA");
+    LoadModel();
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    EXPECT_EQ(History(2, 2), Golden("lbc/film_face.inp"));
+    EXPECT_EQ(count, 1);
+}
+
+// Shell sides: "FilmType" chooses per constraint; without it the first location's side holds
+// for every line. "distributionType" 19 takes the face form on element faces.
+TEST_F(FilmConstraintsTest, ShellSidesFollowFilmTypeOrTheFirstFace) {
+    struct Case {
+        const char* label;
+        int firstFace;
+        int filmType;  // -1: none
+        const char* side;
+    };
+    const Case cases[] = {
+        {"first face 1", 0, -1, "FPOS"},
+        {"first face 2", 1, -1, "FNEG"},
+        {"FilmType 0", 1, 0, "FPOS"},
+        {"FilmType 3", 0, 3, "FNEG"},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        Nodes();
+        Shells("S4R", {{1, {1, 2, 3, 4}}, {2, {1, 2, 3, 4}}});
+        builder.Step("Step 1", kHeat);
+        Film("Skin", "*FILM").Set("distributionType", 19);
+        if (c.filmType >= 0) {
+            builder.Set("FilmType", c.filmType);
+        }
+        builder.Location(2, 1, c.firstFace, {20.0, 5.0})
+            .Location(2, 2, 1 - c.firstFace, {30.0, 6.0});
+        LoadModel();
+        const std::string side = c.side;
+        EXPECT_EQ(Block(History(1, 1)),
+                  "*FILM\n"
+                  "          1, " +
+                      side + ",  2.000000E+01,  5.000000E+00\n          2, " + side +
+                      ",  3.000000E+01,  6.000000E+00\n")
+            << c.label;
+    }
+}
+
+// Element locations take the face form; a family without faces writes one line on the
+// constraint set; a face the family lacks is logged and left out.
+TEST_F(FilmConstraintsTest, ElementFilmsAndFacesOutsideTheFamily) {
+    Nodes();
+    Brick();
+    builder.MeshCollector("Beams", "Beam Collector")
+        .ElementCollector("Beam", "B31", "Bar")
+        .Element(5, {1, 2});
+    builder.Step("Step 1", kHeat);
+    Film("Solid", "*FILM").Location(1, 1, 0, {20.0, 5.0}).Location(2, 1, 6, {20.0, 5.0});
+    Film("Bars", "*FILM").Location(1, 5, 0, {20.0, 5.0}).Location(1, 5, 0, {30.0, 6.0});
+    LoadModel();
+    const std::string history = History(1, 1);
+    EXPECT_NE(history.find("*FILM\n          1, F1,  2.000000E+01,  5.000000E+00\n**%"),
+              std::string::npos)
+        << history;
+    EXPECT_NE(history.find("*FILM\n BC_Bars_Step1, F1, 2.000000E+01,  5.000000E+00\n**%"),
+              std::string::npos)
+        << history;
+    EXPECT_TRUE(Logged("      Element 1 has no face 7; the face is skipped.")) << logged.str();
+    EXPECT_EQ(count, 2);
+}
+
+// ---- surface films ----
+
+TEST_F(FilmConstraintsTest, AConstantFaceFilmIsASurfaceFilmWithTheConstraintsValues) {
+    Nodes();
+    Brick();
+    builder.Step("Step 1", kHeat).Step("Step 2", kHeat);
+    Film("Skin", "*CFILM").Set("Temperature", 25.0).Set("ConvCoeff", 8.0);
+    builder.Location(2, 1, 0, {20.0, 5.0}).Location(2, 1, 1, {20.0, 5.0});
+    LoadModel();
+    PelmorOrvia::constraintKeywords().cfilm = true;
+    EXPECT_EQ(Block(History(2, 2)),
+              "*SFILM, OP=NEW\n"
+              " BC_Skin_Step2, F ,  2.500000E+01,  8.000000E+00\n");
+    EXPECT_FALSE(PelmorOrvia::constraintKeywords().cfilm);
+    EXPECT_TRUE(PelmorOrvia::constraintKeywords().sfilm);
+}
+
+// ---- edge films ----
+
+// Two locations on edges 1 and 2 of one shell of thickness 0.1: node 2 adds both edges, and
+// every node of the element averages the two locations' values.
+TEST_F(FilmConstraintsTest, EdgeFilmNodesAddTheirAreasAndAverageTheirValues) {
+    Nodes();
+    Shells("S4R", {{1, {1, 2, 3, 4}}}, [](HostBuilder& b) { b.Set("element thickness", 0.1); });
+    builder.Step("Step 1", kHeat);
+    Film("Rim").Location(3, 1, 0, {20.0, 5.0}).Location(3, 1, 1, {40.0, 7.0});
+    LoadModel();
+    EXPECT_EQ(Block(History(1, 1)),
+              "*CFILM\n"
+              "          1,  1.000000E-01,  3.000000E+01,  6.000000E+00\n"
+              "          2,  2.000000E-01,  3.000000E+01,  6.000000E+00\n"
+              "          3,  1.000000E-01,  3.000000E+01,  6.000000E+00\n");
+    EXPECT_EQ(count, 1);
+}
+
+// The thickness r of one edge of length 2: its source, and the areas it gives.
+TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
+    struct Case {
+        const char* label;
+        const char* type;
+        std::function<void(HostBuilder&)> property;  // null: no "Shell Property" at all
+        std::function<void(HostBuilder&)> element;
+        std::vector<Memhost::ThicknessEntry> nodal;
+        const char* lines;  // null: skipped for a missing thickness
+    };
+    const auto thickness = [](double t) {
+        return [t](HostBuilder& b) { b.Set("element thickness", t); };
+    };
+    const auto nodalThicknesses = [](HostBuilder& b) {
+        b.Set("element thickness", 0.1).Set("ignore midsurface thickness", false);
+    };
+    const Case cases[] = {
+        {"two-node edge",
+         "S4R",
+         thickness(0.1),
+         nullptr,
+         {},
+         "          1,  1.000000E-01\n          2,  1.000000E-01\n"},
+        {"three-node edge",
+         "S8R",
+         thickness(0.1),
+         nullptr,
+         {},
+         "          1,  5.000000E-02\n          2,  5.000000E-02\n          5,  1.000000E-01\n"},
+        {"blank thickness", "S4R", [](HostBuilder&) {}, nullptr, {}, nullptr},
+        {"unset thickness", "S4R", thickness(kBlank), nullptr, {}, nullptr},
+        {"negative thickness", "S4R", thickness(-0.5), nullptr, {}, nullptr},
+        {"no shell property",
+         "S4R",
+         nullptr,
+         [](HostBuilder& b) { b.Property("Shell Property", {ValueKind::Physical}); },
+         {},
+         nullptr},
+        {"nodal thicknesses",
+         "S4R",
+         nodalThicknesses,
+         nullptr,
+         {{1, 1, 0.2}, {1, 2, 0.4}},
+         "          1,  2.000000E-01\n          2,  4.000000E-01\n"},
+        {"nodal list without node 1: r stays 1.0",
+         "S4R",
+         nodalThicknesses,
+         nullptr,
+         {{1, 2, 0.4}, {1, 3, 0.3}},
+         "          1,  1.000000E+00\n          2,  4.000000E-01\n"},
+        {"midsurface counts, no nodal thicknesses: the property's",
+         "S4R",
+         nodalThicknesses,
+         nullptr,
+         {},
+         "          1,  1.000000E-01\n          2,  1.000000E-01\n"},
+        {"the element ignores the midsurface",
+         "S4R",
+         thickness(0.3),
+         [](HostBuilder& b) { b.Set("ignore midsurface thickness", true); },
+         {{1, 1, 0.2}, {1, 2, 0.4}},
+         "          1,  3.000000E-01\n          2,  3.000000E-01\n"},
+        {"the property's flag before the element's",
+         "S4R",
+         [](HostBuilder& b) {
+             b.Set("element thickness", 0.3).Set("ignore midsurface thickness", true);
+         },
+         [](HostBuilder& b) { b.Set("ignore midsurface thickness", false); },
+         {{1, 1, 0.2}, {1, 2, 0.4}},
+         "          1,  3.000000E-01\n          2,  3.000000E-01\n"},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        Nodes();
+        const std::vector<int> nodes = std::string(c.type) == "S8R"
+                                           ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}
+                                           : std::vector<int>{1, 2, 3, 4};
+        Shells(c.type, {{1, nodes}}, c.property, c.element);
+        if (!c.nodal.empty()) {
+            NodalThicknesses(c.nodal);
+        }
+        builder.Step("Step 1", kHeat);
+        Film("Rim").Location(3, 1, 0, {20.0, 5.0});
+        LoadModel();
+        const std::string block = Block(History(1, 1));
+        EXPECT_EQ(count, 1) << c.label;
+        if (c.lines == nullptr) {
+            EXPECT_EQ(block,
+                      "**% Convection applied to edge elements is skipped due to missing shell "
+                      "thickness (nodal area can not be calculated)\n")
+                << c.label;
+            EXPECT_TRUE(
+                Logged("      Convection condition is applied to edges of shell elements "
+                       "Rim, but shell thickness is not specified. Consequently, nodal "
+                       "area can not be calculated.Convection is ignored.."))
+                << c.label << "\n"
+                << logged.str();
+            continue;
+        }
+        std::string expected = "*CFILM\n";
+        std::string lines = c.lines;
+        for (std::size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n')) {
+            expected += lines.substr(0, end) + ",  2.000000E+01,  5.000000E+00\n";
+            lines.erase(0, end + 1);
+        }
+        EXPECT_EQ(block, expected) << c.label;
+    }
+}
+
+// Solid edges keep r = 1.0: the areas are half the segment lengths (edge 9 of the brick runs
+// from node 1 to node 9, length 2).
+TEST_F(FilmConstraintsTest, EdgeFilmsOnSolidsUseHalfTheSegmentLength) {
+    Nodes();
+    Brick();
+    builder.Step("Step 1", kHeat);
+    Film("Rim").Location(3, 1, 8, {20.0, 5.0});
+    LoadModel();
+    EXPECT_EQ(Block(History(1, 1)),
+              "*CFILM\n"
+              "          1,  1.000000E+00,  2.000000E+01,  5.000000E+00\n"
+              "          9,  1.000000E+00,  2.000000E+01,  5.000000E+00\n");
+}
+
+// A location of a type that is none of the four writes nothing and still counts.
+TEST_F(FilmConstraintsTest, OtherLocationTypesWriteNothingAndCount) {
+    Nodes();
+    builder.Step("Step 1", kHeat);
+    Film("Odd").Location(5, 1, 0, {20.0, 5.0});
+    LoadModel();
+    EXPECT_EQ(Block(History(1, 1)), "");
+    EXPECT_EQ(count, 1);
+}
+
+}  // namespace
