@@ -283,4 +283,50 @@ TEST_F(CcxEnforcedDeckTest, AnExportedCantileverWithATipDisplacementRuns) {
     ExpectRuns("cantilever_tip");
 }
 
+// The whole export of a thermal brick row with the x = 0 face held at 20 and a face film on the
+// x = 3 face. ccx stops on elements without a section, so the run waits for the section writers.
+TEST_F(CcxEnforcedDeckTest, AnExportedThermalBrickWithAFaceFilmRuns) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    HostWithSolution("Thermal");
+    builder.Material("Alu", "IsotropicMaterial", 1)
+        .Set("ThermalConductivity", 200.0)
+        .Physical("Alu Solid", "Solid Property", 1)
+        .SetRef("material", EntityKind::Material, "Alu");
+    for (int id = 1; id <= 16; ++id) {
+        const int face = (id - 1) / 4;
+        const int corner = (id - 1) % 4;
+        builder.Node(id, face, corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0);
+    }
+    builder.MeshCollector("Solid(1)", "Solid Collector")
+        .SetRef("Solid Property", EntityKind::Physical, "Alu Solid")
+        .ElementCollector("Solid(1)", "C3D8", "Brick8")
+        .Element(1, {1, 5, 6, 2, 4, 8, 7, 3})
+        .Element(2, {5, 9, 10, 6, 8, 12, 11, 7})
+        .Element(3, {9, 13, 14, 10, 12, 16, 15, 11});
+    builder.Step("Step-1", "Heat Transfer Step")
+        .StepConstraint("Ends", "FixedTemperature", "*BOUNDARY", "Temperature")
+        .Distribute({"Temperature"});
+    for (int node : {1, 2, 3, 4}) {
+        builder.Location(0, node, 0, {20.0});
+    }
+    builder.StepConstraint("Air", "FreeConvection", "*FILM/*CFILM", "Convection")
+        .Set("distributionType", 19)
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(2, 3, 3, {100.0, 5.0});
+    LoadModel();
+    const std::string path = DeckPath("thermal_film.inp");
+    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    const std::string deck = Deck("thermal_film.inp");
+    ASSERT_NE(deck.find("*FILM\n          3, F4,  1.000000E+02,  5.000000E+00\n"),
+              std::string::npos)
+        << deck;
+    if (deck.find("*SOLID SECTION") == std::string::npos) {
+        GTEST_SKIP() << "the export writes no sections yet; ccx cannot run the deck";
+    }
+    ExpectRuns("thermal_film");
+}
+
 }  // namespace
