@@ -402,8 +402,10 @@ void WriteEdgeFilm(const Film& film) {
 
 // ---- face film ----
 
-// The face film's running state: the side label f0 of shells without "FilmType".
+// The face film's running state: the side label f0 of shells without "FilmType", settled by the
+// first location of the export (a location a subset export leaves out settles nothing).
 struct FaceFilmState {
+    bool first = true;
     int f0 = 0;
 };
 
@@ -414,7 +416,7 @@ void WriteSideLine(wabDeck& deck, int element, bool positive, const FilmValues& 
     WriteValues(deck, values, switches);
 }
 
-void WriteFaceLine(const Film& film, const LbcLocation& location, int index, int family,
+void WriteFaceLine(const Film& film, const LbcLocation& location, int family,
                    FaceFilmState& state) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     wabDeck& deck = film.step.deck;
@@ -429,7 +431,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, int index, int
                           plain);
             return;
         }
-        if (index == 0) {
+        if (state.first) {
             state.f0 = film.step.writers.faceNumber(family, hostFace, false);
             if (state.f0 == kNoFace) {
                 logNoFace(location.GetId(), hostFace);
@@ -453,7 +455,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, int index, int
         WriteValues(deck, values, film.switches);
         return;
     }
-    if (index == 0) {
+    if (state.first) {
         deck.writeText(" ").writeString(film.block.setName).writeText(", F1,");
         deck.writeReal(values.temperature).writeText(", ").writeReal(values.coefficient);
         deck.writeText("\n");
@@ -481,7 +483,8 @@ void WriteFaceFilm(const Film& film) {
         if (!isInSubsetExport(model, kSubsetElement, location.GetId()) || element.Done()) {
             continue;
         }
-        WriteFaceLine(film, location, i, abqElemFamily(element.GetElementType().c_str()), state);
+        WriteFaceLine(film, location, abqElemFamily(element.GetElementType().c_str()), state);
+        state.first = false;
     }
     WriteClosingBlocks(film, temperature, coefficient);
 }

@@ -504,4 +504,51 @@ TEST_F(FilmConstraintsTest, OtherLocationTypesWriteNothingAndCount) {
     EXPECT_EQ(count, 1);
 }
 
+// Amplitude and film property names from host tables cannot add a parameter or a line: they are
+// written deck-safe, the same on the keyword line and in their blocks.
+TEST_F(FilmConstraintsTest, TableNamesAreWrittenDeckSafe) {
+    Nodes();
+    Ramp("Coef,X=1\n*STEP");
+    builder.Step("Step 1", kHeat);
+    Film("Air").SetField("ConvCoeff", "Coef,X=1\n*STEP").Location(0, 1, 0, {20.0, 2.0});
+    LocationTable("Air", 1, "Coef,X=1\n*STEP");
+    LoadModel();
+    EXPECT_EQ(Block(History(1, 1)),
+              "*CFILM, FILM AMPLITUDE=Coef_X_1_*STEP\n"
+              "          1,  1.000000E+00,  2.000000E+01,  2.000000E+00\n"
+              "*AMPLITUDE, Name=Coef_X_1_*STEP, DEFINITION=TABULAR\n"
+              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n");
+}
+
+// A subset export of shell 1 leaves node 10 and shell 2 out of every form; the first location
+// the export holds settles the shell side (face 1 of shell 1: FPOS).
+TEST_F(FilmConstraintsTest, LocationsOutsideASubsetExportAreLeftOut) {
+    Nodes();
+    Shells("S4R", {{1, {1, 2, 3, 4}}, {2, {9, 10, 11, 12}}},
+           [](HostBuilder& b) { b.Set("element thickness", 0.1); });
+    builder.Step("Step 1", kHeat);
+    Film("Nodes").Location(0, 1, 0, {20.0, 5.0}).Location(0, 10, 0, {20.0, 5.0});
+    Film("Rim").Location(3, 2, 0, {20.0, 5.0}).Location(3, 1, 0, {20.0, 5.0});
+    Film("Skin", "*FILM").Location(1, 2, 0, {20.0, 5.0}).Location(1, 1, 0, {20.0, 5.0});
+    model = std::make_unique<FeModel>(master.get(), &beams, FeModel::kReadMode, "", "", "", "", "",
+                                      "", nullptr, 0, false, 0, false, true);
+    const std::vector<int> elements = {1};
+    model->SetSubset(2, &elements, nullptr);
+    model->GetFromORVIA(true, nullptr);
+    const std::string text = History(1, 1);
+    const auto blockOf = [&](const std::string& name) {
+        const std::size_t at = text.find("**%Comment " + name + " (");
+        const std::size_t from = text.find("**%\n", at) + 4;
+        return text.substr(from, text.find("**%", from) - from);
+    };
+    EXPECT_EQ(blockOf("Nodes"),
+              "*CFILM\n          1,  1.000000E+00,  2.000000E+01,  5.000000E+00\n");
+    EXPECT_EQ(blockOf("Rim"),
+              "*CFILM\n"
+              "          1,  1.000000E-01,  2.000000E+01,  5.000000E+00\n"
+              "          2,  1.000000E-01,  2.000000E+01,  5.000000E+00\n");
+    EXPECT_EQ(blockOf("Skin"), "*FILM\n          1, FPOS,  2.000000E+01,  5.000000E+00\n");
+    EXPECT_EQ(count, 3);
+}
+
 }  // namespace
