@@ -16,14 +16,12 @@ namespace {
 
 using Memhost::HostBuilder;
 using Memhost::ValueKind;
-using PelmorOrvia::kHistoryPass;
-using PelmorOrvia::wabConstraints;
 using PelmorOrvia::wabDeck;
 
 constexpr double kBlank = -777777.0;
 constexpr const char* kHeat = "Heat Transfer Step";
 
-class FilmConstraintsTest : public LbcDeckTest {
+class FilmConstraintsTest : public ThermalConstraintTest {
   protected:
     // A thermal solution with nodes 1-12: the square 1-4 of side 2 in z = 0 with the mid-side
     // nodes 5-8, and 9-12 the same square at z = 2.
@@ -93,22 +91,6 @@ class FilmConstraintsTest : public LbcDeckTest {
     void Ramp(const std::string& name) {
         builder.FieldTable(name, {{"t", "Time"}}, {{"a", ""}}, {0, 1, 1, 1});
     }
-
-    // The history pass of the step, written as the step number.
-    std::string History(int step, int number) {
-        return Fragment([&](wabDeck& deck) {
-            count = wabConstraints(1, model.get(), StepAt(step), deck, kHistoryPass, number);
-        });
-    }
-
-    // The block of the step's only constraint (between its comment header and the count lines).
-    static std::string Block(const std::string& history) {
-        const std::size_t header = history.find(")\n**%\n");
-        const std::size_t end = history.find("**%\n**% Number of Constraints");
-        return history.substr(header + 6, end - header - 6);
-    }
-
-    int count = -1;
 };
 
 // ---- film property table ----

@@ -13,13 +13,11 @@
 
 namespace {
 
-using PelmorOrvia::kHistoryPass;
-using PelmorOrvia::wabConstraints;
 using PelmorOrvia::wabDeck;
 
 constexpr double kBlank = -777777.0;
 
-class TemperatureConstraintsTest : public LbcDeckTest {
+class TemperatureConstraintsTest : public ThermalConstraintTest {
   protected:
     // Nodes 1..40 on a line, a thermal solution.
     void Nodes() {
@@ -50,20 +48,6 @@ class TemperatureConstraintsTest : public LbcDeckTest {
         });
     }
 
-    // The history pass of the step, written as the step number.
-    std::string History(int step, int number) {
-        return Fragment([&](wabDeck& deck) {
-            count = wabConstraints(1, model.get(), StepAt(step), deck, kHistoryPass, number);
-        });
-    }
-
-    // The block of the step's only constraint (between its comment header and the count lines).
-    static std::string Block(const std::string& history) {
-        const std::size_t header = history.find(")\n**%\n");
-        const std::size_t end = history.find("**%\n**% Number of Constraints");
-        return history.substr(header + 6, end - header - 6);
-    }
-
     static std::vector<std::pair<int, double>> Same(int from, int to, double value) {
         std::vector<std::pair<int, double>> nodes;
         for (int id = from; id <= to; ++id) {
@@ -71,8 +55,6 @@ class TemperatureConstraintsTest : public LbcDeckTest {
         }
         return nodes;
     }
-
-    int count = -1;
 };
 
 TEST_F(TemperatureConstraintsTest, OneTemperatureIsOneLineOnTheConstraintSet) {
