@@ -326,12 +326,11 @@ TEST_F(CcxEnforcedDeckTest, AnExportedThermalBrickWithAFaceFilmRuns) {
     if (deck.find("*SOLID SECTION") == std::string::npos) {
         GTEST_SKIP() << "the export writes no sections yet; ccx cannot run the deck";
     }
+    // ccx warns that it cannot read the step writer's name line after "*STEP, NAME=" (not the
+    // film's); the run must finish without an error.
     const std::string output = CcxRun::RunCcx(folder, "thermal_film");
-    if (output.find("no material was assigned") != std::string::npos) {
-        GTEST_SKIP() << "the exported thermal deck assigns no material to its elements yet "
-                        "(section and material writers); the film line is checked above";
-    }
-    ExpectRuns("thermal_film");
+    EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
 }
 
 }  // namespace
