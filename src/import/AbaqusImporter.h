@@ -90,6 +90,9 @@ class AbaqusImporter : public abrModel {
     int UploadBoundaries();
     int UploadConcentratedLoads();
     int UploadConcentratedLoadTables();
+    // A thermal deck's *BOUNDARY blocks as fixed temperatures, node-id tables or node by node.
+    int UploadFixedTemperatureTables();
+    int UploadFixedTemperatures();
     int UploadBoltPreLoads();
     int UploadDistributedLoads();
     int UploadDistributedLoadsAsFields();
@@ -104,6 +107,12 @@ class AbaqusImporter : public abrModel {
     int UploadGravity(int n);
     int UploadCentrifugalLoad(int n);
     int UploadRotaryAcceleration(int n);
+    int UploadGravityWithAmplitude(int n);
+
+    // The converters of one block n of a kind that has an amplitude.
+    int UploadConcentratedLoadWithAmplitude(int n);
+    int UploadAxisymmetricConcentratedLoadWithAmplitude(int n);
+    int UploadEnforcedDisplacement(int n);
 
     // Appends the node ids of every rigid body's tie node set (ascending, per body) to
     // collectedNodeIds; a body whose tie node set does not exist is passed over.

@@ -17,21 +17,6 @@ int AbaqusImporter::UploadSpatialFacePressure(int) {
     return 0;
 }
 
-// Gravity of a *DLOAD block.
-int AbaqusImporter::UploadGravity(int) {
-    return 0;
-}
-
-// Centrifugal load of a *DLOAD block.
-int AbaqusImporter::UploadCentrifugalLoad(int) {
-    return 0;
-}
-
-// Rotary acceleration of a *DLOAD block.
-int AbaqusImporter::UploadRotaryAcceleration(int) {
-    return 0;
-}
-
 // Ties.
 int UploadTies(AbaqusImporter&) {
     return 0;
@@ -52,18 +37,13 @@ int UploadModelChanges(AbaqusImporter&) {
     return 0;
 }
 
-// Concentrated loads.
-int AbaqusImporter::UploadConcentratedLoads() {
+// Fixed temperatures as node-id tables.
+int AbaqusImporter::UploadFixedTemperatureTables() {
     return 0;
 }
 
-// Concentrated loads as node-id tables.
-int AbaqusImporter::UploadConcentratedLoadTables() {
-    return 0;
-}
-
-// Boundary conditions and fixed temperatures.
-int AbaqusImporter::UploadBoundaries() {
+// Fixed temperatures node by node.
+int AbaqusImporter::UploadFixedTemperatures() {
     return 0;
 }
 

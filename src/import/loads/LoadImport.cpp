@@ -70,6 +70,10 @@ void SetLocalSystem(CsysManager& systems, int label, Attributes& attributes) {
     attributes.SetInteger("Local Csys", label);
 }
 
+bool ModelHasNode(const NodeManager& nodes, int nodeId) {
+    return nodeId >= 1 && nodes.HasNode(nodeId);
+}
+
 int DisplacementSystemLabel(NodeManager& nodes, int nodeId) {
     return nodes.Find(nodeId).GetDisplacementCsysId();
 }
@@ -104,7 +108,7 @@ Table* AddAmplitudeTable(FieldsManager& fields, const std::string& name,
 std::vector<std::size_t> EntriesInModel(const NodeIdTotals& totals, const NodeManager& nodes) {
     std::vector<std::size_t> entries;
     for (std::size_t entry = 0; entry < totals.Size(); ++entry) {
-        if (nodes.HasNode(totals.Ids()[entry])) {
+        if (ModelHasNode(nodes, totals.Ids()[entry])) {
             entries.push_back(entry);
         }
     }

@@ -79,6 +79,8 @@ std::string NumberedName(const std::string& text, int number);
 // gives "CSYSOption" = its type + 1 for the types 0 to 2 (none for another type) and "Local
 // Csys" = the label.
 void SetLocalSystem(CsysManager& systems, int label, Attributes& attributes);
+// Whether the model has the node; an id below 1 (which no node has) is never looked up.
+bool ModelHasNode(const NodeManager& nodes, int nodeId);
 // The node's displacement coordinate-system label (NodeManager::Find throws for an unknown id).
 int DisplacementSystemLabel(NodeManager& nodes, int nodeId);
 // SetLocalSystem of the node's displacement system.

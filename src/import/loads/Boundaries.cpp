@@ -1,0 +1,217 @@
+// The *BOUNDARY converters. A thermal deck's blocks are fixed temperatures (their own
+// converters). In a structural deck every constrained DOF of every node goes to the model's
+// NodalConstraintCreator (set number = the block position), which groups the nodes of a block by
+// their pattern of constrained DOFs and values into constraint records from the recipes below;
+// a block with an amplitude becomes enforced displacements instead, one record per node and DOF:
+// "MagDirEnforcedDisplacementConstraint", subtype "Magnitude and direction", "DOF3" = the block's
+// table ("disp_constraint_1" over "time") scaled by the DOF's value and "Local Axis" = the DOF's
+// direction.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/BoundaryRecipes.h"
+#include "import/loads/LoadImport.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/lbc/NodalConstraintCreator.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kCard = "*BOUNDARY";
+constexpr double kFree = kUnsetValue;
+
+struct RecipeRow {
+    const char* name;
+    const char* neutralName;
+    const char* subtype;
+    DofUses uses;
+    std::array<double, kNumDofs> values;
+};
+
+const RecipeRow kRecipes[] = {
+    {"Boundary_UserDefined",
+     "UserDefinedDisplacementConstraint",
+     "Generic constraint ",
+     {eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED},
+     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
+    {"Fixed",
+     "fixedConstraint",
+     "Fixed constraint",
+     {eFIXED, eFIXED, eFIXED, eFIXED, eFIXED, eFIXED},
+     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
+    {"FixedTranslation",
+     "fixedTranslationConstraint",
+     "Fixed translation constraint ",
+     {eFIXED, eFIXED, eFIXED, eFREE, eFREE, eFREE},
+     {0.0, 0.0, 0.0, kFree, kFree, kFree}},
+    {"FixedRotation",
+     "fixedRotationConstraint",
+     "Fixed rotation constraint ",
+     {eFREE, eFREE, eFREE, eFIXED, eFIXED, eFIXED},
+     {kFree, kFree, kFree, 0.0, 0.0, 0.0}},
+};
+
+const RecipeRow kAxisymmetricRecipes[] = {
+    {"Boundary_UserDefined",
+     "AxiXYUserDefinedDisplacementConstraint",
+     "Generic single point",
+     {eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED},
+     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
+    {"Fixed",
+     "fixedConstraint",
+     "Fixed",
+     {eFIXED, eFIXED, eFREE, eFREE, eFREE, eFREE},
+     {0.0, 0.0, kFree, kFree, kFree, kFree}},
+};
+
+const DofPropertyNames kDofProperties = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+
+template <std::size_t N>
+void AddRecipes(NodalConstraintCreator& creator, const RecipeRow (&rows)[N]) {
+    for (const RecipeRow& row : rows) {
+        Attributes defaults;
+        for (int dof = 0; dof < kNumDofs; ++dof) {
+            defaults.SetDouble(kDofProperties[static_cast<std::size_t>(dof)],
+                               row.values[static_cast<std::size_t>(dof)]);
+        }
+        defaults.SetInteger("CSYSOption", 0);
+        creator.AddRecipe(row.name, row.neutralName, kCard, row.subtype, row.uses, kDofProperties,
+                          defaults);
+    }
+}
+
+// The direction of each DOF of an enforced displacement ("Local Axis").
+const std::vector<double> kDofAxes[kNumDofs] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0},
+                                                {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
+
+const LoadRecordType kEnforcedDisplacement = {"MagDirEnforcedDisplacementConstraint", kCard,
+                                              "Magnitude and direction", eCONSTRAINT};
+
+// The targets of *BOUNDARY block n: node ids and six values each, -777777 where no data line
+// names the DOF.
+struct BoundaryBlock {
+    int position = 0;
+    std::vector<int> nodes;
+    std::vector<double> values;
+
+    double Value(std::size_t target, int dof) const {
+        return values[kNumDofs * target + static_cast<std::size_t>(dof)];
+    }
+};
+
+BoundaryBlock ReadBoundaryBlock(abrHistory& history, int n) {
+    BoundaryBlock block;
+    block.position = history.BoundaryPosition(n);
+    const int count = history.BoundaryTargetCount(n);
+    if (count <= 0) {
+        return block;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    block.nodes.assign(size, 0);
+    block.values.assign(kNumDofs * size, kUnsetValue);
+    history.GetBoundaryNodes(n, count, block.nodes.data());
+    history.GetBoundaryValues(n, block.values.data());
+    return block;
+}
+
+}  // namespace
+
+void AddBoundaryRecipes(NodalConstraintCreator& creator) {
+    AddRecipes(creator, kRecipes);
+}
+
+void AddAxisymmetricBoundaryRecipes(NodalConstraintCreator& creator) {
+    AddRecipes(creator, kAxisymmetricRecipes);
+}
+
+bool FixedTemperaturesAsTables() {
+    bool tables = false;
+    const bool given = HostServices::GetDefaultSetting("CAE_DefaultLBCFieldImport", tables);
+    return (given && tables) || HostServices::GetEnv("KESTI_CAE_IMPORT_LOAD_TABLE") == nullptr;
+}
+
+int AbaqusImporter::UploadBoundaries() {
+    const std::string analysis = GetAnalysisType();
+    if (!IsStructuralAnalysis(analysis)) {
+        return FixedTemperaturesAsTables() ? UploadFixedTemperatureTables()
+                                           : UploadFixedTemperatures();
+    }
+    LbcManager& lbcs = model->GetLbcManager();
+    NodalConstraintCreator& creator = *lbcs.GetNodalConstraintCreator();
+    if (IsAxisymmetricStructural(analysis)) {
+        AddAxisymmetricBoundaryRecipes(creator);
+    } else {
+        AddBoundaryRecipes(creator);
+    }
+    NodeManager& nodes = model->GetNodeManager();
+    const int count = history.BoundaryCount();
+    for (int n = 1; n <= count; ++n) {
+        if (history.BoundaryHasAmplitude(n)) {
+            UploadEnforcedDisplacement(n);
+            continue;
+        }
+        const BoundaryBlock block = ReadBoundaryBlock(history, n);
+        for (std::size_t i = 0; i < block.nodes.size(); ++i) {
+            if (!ModelHasNode(nodes, block.nodes[i])) {
+                continue;
+            }
+            for (int dof = 0; dof < kNumDofs; ++dof) {
+                const double value = block.Value(i, dof);
+                if (value == kUnsetValue) {
+                    continue;
+                }
+                try {
+                    creator.AddDof(kCard, block.position, std::to_string(dof + 1), block.nodes[i],
+                                   value);
+                } catch (const Exception&) {
+                    // A second value for the node's DOF in one block: the first one stays.
+                }
+            }
+        }
+    }
+    creator.CreateLbcs();
+    return 0;
+}
+
+int AbaqusImporter::UploadEnforcedDisplacement(int n) {
+    const std::string amplitude = history.BoundaryAmplitudeName(n);
+    Table* table = AddAmplitudeTable(model->GetFieldsManager(), amplitude,
+                                     history.AmplitudeValues(amplitude.c_str()),
+                                     {FieldVariable("disp_constraint_1", kLengthQuantity)},
+                                     [](double a) { return Table::Row{a}; });
+    const BoundaryBlock block = ReadBoundaryBlock(history, n);
+    LbcManager& lbcs = model->GetLbcManager();
+    NodeManager& nodes = model->GetNodeManager();
+    for (std::size_t i = 0; i < block.nodes.size(); ++i) {
+        if (!ModelHasNode(nodes, block.nodes[i])) {
+            continue;
+        }
+        for (int dof = 0; dof < kNumDofs; ++dof) {
+            const double value = block.Value(i, dof);
+            if (value == kUnsetValue) {
+                continue;
+            }
+            Attributes attributes;
+            attributes.SetTableWithValues("DOF3", table, {value});
+            attributes.SetDoubles("Local Axis", kDofAxes[dof], 0);
+            TargetSet target(TargetSet::kNodes, std::vector<int>{block.nodes[i]});
+            AddPerEntityRecord(lbcs, kEnforcedDisplacement, block.position, attributes, target);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,337 @@
+// The *CLOAD converters: nodal forces and moments node by node (with and without an amplitude,
+// 3-D and axisymmetric) and as node-id tables.
+//
+// A block is a force block when the DOF of its first data line is 1 to 3, else a moment block;
+// the whole block takes that type. Every target carries three values (DOF 1 or 4 in the first,
+// 2 or 5 in the second, 3 or 6 in the third); a node named on two lines is two targets.
+//
+// Node by node (card "*CLOAD", subtype "Components", load, tag = the block position, named by
+// the manager, per-entity policy, one node set per add):
+//   3-D                  "ComponentForceField" / "ComponentMomentField"; "distributionType" 0,
+//                        the node's "CSYSOption" / "Local Csys" and the three values under the
+//                        magnitude name of the node's system ("CartesianMagnitude",
+//                        "CylindricalMagnitude", "SphericalMagnitude")
+//   3-D, amplitude       the same types; "CartesianMagnitude" = the block's table ("force_1" to
+//                        "force_3", rows (a, a, a)) scaled by the node's values, the node's
+//                        "CSYSOption" / "Local Csys"
+//   axisymmetric         "AxiXYComponentForce" / "ComponentMomentField"; "distributionType" 0,
+//                        "CSYSOption" 0, "Fx" "Fy" "Fz" or "Mx" "My" "Mz"; a node with a local
+//                        displacement system is skipped and listed in a warning
+//   axisymmetric, ampl.  one table per component of the first target that is not 0 (the
+//                        amplitude name + "_x" / "_y" / "_z", "force" = c * a), given as "Fx" ...
+//                        to every node; a moment block makes its tables and no record
+//
+// As node-id tables (3-D only; an axisymmetric deck goes node by node): the targets summed per
+// unique node, grouped by displacement-system label (a negative label counts as 0) in ascending
+// order, one record per group: "NodeIDTableForce" / "NodeIDTableMoment", subtype
+// "Node_ID_Table_Force" / "Node_ID_Table_Moment", "DistributionField" = the group's table
+// ("Table(p)" for one group, "Table(p_label)" for several; "Sx" "Sy" "Sz"), the scale
+// "ScalingForce" / "ScalingMoment" (the block's amplitude table, "Scaleforce" over "time", or
+// 1.0), the group's "CSYSOption" / "Local Csys", and for forces "distributionType" 17.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/LoadImport.h"
+#include "import/loads/NodeIdTotals.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/TargetSet.h"
+#include "reader/listing/ImportListing.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kCard = "*CLOAD";
+constexpr const char* kSubtype = "Components";
+constexpr int kComponents = 3;
+
+// Names of the three components and of the record types, by force / moment.
+struct CloadKind {
+    const char* type3d;
+    const char* typeAxisymmetric;
+    const char* components[kComponents];
+    const char* tableType;
+    const char* tableSubtype;
+    const char* scale;
+    int scaleQuantity;
+    // Node-id table records of this kind carry "distributionType" 17.
+    bool tableDistribution;
+};
+
+const CloadKind kForce = {
+    "ComponentForceField", "AxiXYComponentForce", {"Fx", "Fy", "Fz"}, "NodeIDTableForce",
+    "Node_ID_Table_Force", "ScalingForce",        kForceQuantity,     true};
+const CloadKind kMoment = {
+    "ComponentMomentField", "ComponentMomentField", {"Mx", "My", "Mz"}, "NodeIDTableMoment",
+    "Node_ID_Table_Moment", "ScalingMoment",        kMomentQuantity,    false};
+
+const CloadKind& KindOfFirstDof(int dof) {
+    return dof >= 1 && dof <= 3 ? kForce : kMoment;
+}
+
+// The magnitude vector's name by "CSYSOption" (0 to 3); another system type keeps Cartesian.
+constexpr const char* kMagnitudeNames[] = {"CartesianMagnitude", "CartesianMagnitude",
+                                           "CylindricalMagnitude", "SphericalMagnitude"};
+
+const char* MagnitudeName(const Attributes& attributes) {
+    const int option = attributes.Has("CSYSOption") ? attributes.GetInteger("CSYSOption") : 0;
+    return option >= 0 && option <= 3 ? kMagnitudeNames[option] : kMagnitudeNames[0];
+}
+
+// Component table suffixes of the axisymmetric amplitude form.
+constexpr const char* kComponentSuffixes[] = {"_x", "_y", "_z"};
+
+// The targets of *CLOAD block n: node ids and three values each (0 where the block gives none).
+struct CloadBlock {
+    int position = 0;
+    int firstDof = 0;
+    std::vector<int> nodes;
+    std::vector<double> values;
+
+    std::vector<double> ValuesOf(std::size_t target) const {
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(kComponents * target);
+        return std::vector<double>(first, first + kComponents);
+    }
+};
+
+CloadBlock ReadCloadBlock(abrHistory& history, int n) {
+    CloadBlock block;
+    block.position = history.CloadPosition(n);
+    block.firstDof = history.CloadFirstDof(n);
+    const int count = history.CloadTargetCount(n);
+    if (count <= 0) {
+        return block;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    block.nodes.assign(size, 0);
+    block.values.assign(kComponents * size, 0.0);
+    history.GetCloadNodes(n, count, block.nodes.data());
+    history.GetCloadValues(n, block.values.data());
+    return block;
+}
+
+void AddNodeRecord(LbcManager& lbcs, const char* type, int position, const Attributes& attributes,
+                   int node) {
+    TargetSet target(TargetSet::kNodes, std::vector<int>{node});
+    AddPerEntityRecord(lbcs, {type, kCard, kSubtype, eLOAD}, position, attributes, target);
+}
+
+// The ids of nodes skipped for their local displacement system, after the block's records:
+// "%d " each, on lines led by 15 blanks, a line ended before an id that would take its ids and
+// blanks past 256 characters.
+void WriteSkippedNodes(ImportListing& listing, const std::vector<int>& skipped) {
+    constexpr std::size_t kIdCharacters = 256;
+    listing.WriteText(
+        HostServices::Translate("      WARNING : load applied on the following nodes are not "
+                                "imported. "));
+    listing.EndLine();
+    const std::string lead = HostServices::Translate("               ");
+    listing.WriteText(lead);
+    std::size_t written = 0;
+    for (const int id : skipped) {
+        const std::string text = std::to_string(id) + " ";
+        if (written > 0 && written + text.size() > kIdCharacters) {
+            listing.EndLine();
+            listing.WriteText(lead);
+            written = 0;
+        }
+        listing.WriteText(text);
+        written += text.size();
+    }
+    listing.EndLine();
+    listing.WriteText(HostServices::Translate(
+        "      WARNING : These nodes have nodal displacement coordinate system other than "
+        "global. "));
+    listing.EndLine();
+}
+
+// The block's amplitude table with one dependent variable per name, rows from the amplitude.
+Table* CloadAmplitudeTable(AbaqusImporter& importer, const std::string& name,
+                           const std::string& amplitudeName, const Table::Variables& dependent,
+                           const AmplitudeRow& row) {
+    return AddAmplitudeTable(importer.model->GetFieldsManager(), name,
+                             importer.history.AmplitudeValues(amplitudeName.c_str()), dependent,
+                             row);
+}
+
+}  // namespace
+
+int AbaqusImporter::UploadConcentratedLoads() {
+    const bool axisymmetric = IsAxisymmetricStructural(GetAnalysisType());
+    LbcManager& lbcs = model->GetLbcManager();
+    NodeManager& nodes = model->GetNodeManager();
+    CsysManager& systems = model->GetCsysManager();
+    const int count = history.CloadCount();
+    for (int n = 1; n <= count; ++n) {
+        if (history.CloadHasAmplitude(n)) {
+            UploadConcentratedLoadWithAmplitude(n);
+            continue;
+        }
+        const CloadBlock block = ReadCloadBlock(history, n);
+        const CloadKind& kind = KindOfFirstDof(block.firstDof);
+        std::vector<int> skipped;
+        for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+            const int node = block.nodes[j];
+            if (!ModelHasNode(nodes, node)) {
+                continue;
+            }
+            Attributes attributes;
+            attributes.SetInteger("distributionType", 0);
+            const std::vector<double> values = block.ValuesOf(j);
+            if (!axisymmetric) {
+                SetNodeLocalSystem(nodes, systems, node, attributes);
+                attributes.SetDoubles(MagnitudeName(attributes), values, 0);
+                AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
+                continue;
+            }
+            if (DisplacementSystemLabel(nodes, node) >= 1) {
+                skipped.push_back(node);
+                continue;
+            }
+            attributes.SetInteger("CSYSOption", 0);
+            for (int c = 0; c < kComponents; ++c) {
+                attributes.SetDouble(kind.components[c], values[static_cast<std::size_t>(c)]);
+            }
+            AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
+        }
+        if (!skipped.empty()) {
+            WriteSkippedNodes(Listing(), skipped);
+        }
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadConcentratedLoadWithAmplitude(int n) {
+    if (IsAxisymmetricStructural(GetAnalysisType())) {
+        return UploadAxisymmetricConcentratedLoadWithAmplitude(n);
+    }
+    const std::string amplitude = history.CloadAmplitudeName(n);
+    Table* table = CloadAmplitudeTable(
+        *this, amplitude, amplitude,
+        {FieldVariable("force_1", kForceQuantity), FieldVariable("force_2", kForceQuantity),
+         FieldVariable("force_3", kForceQuantity)},
+        [](double a) {
+            return Table::Row{a, a, a};
+        });
+    const CloadBlock block = ReadCloadBlock(history, n);
+    const CloadKind& kind = KindOfFirstDof(block.firstDof);
+    LbcManager& lbcs = model->GetLbcManager();
+    NodeManager& nodes = model->GetNodeManager();
+    CsysManager& systems = model->GetCsysManager();
+    for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+        const int node = block.nodes[j];
+        if (!ModelHasNode(nodes, node)) {
+            continue;
+        }
+        Attributes attributes;
+        attributes.SetTableWithValues("CartesianMagnitude", table, block.ValuesOf(j));
+        SetNodeLocalSystem(nodes, systems, node, attributes);
+        AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadAxisymmetricConcentratedLoadWithAmplitude(int n) {
+    const std::string amplitude = history.CloadAmplitudeName(n);
+    const CloadBlock block = ReadCloadBlock(history, n);
+    const CloadKind& kind = KindOfFirstDof(block.firstDof);
+    // The first target's components make the tables every node of the block shares.
+    Table* tables[kComponents] = {nullptr, nullptr, nullptr};
+    for (std::size_t c = 0; c < kComponents && !block.nodes.empty(); ++c) {
+        const double component = block.values[c];
+        if (component == 0.0) {
+            continue;
+        }
+        tables[c] =
+            CloadAmplitudeTable(*this, amplitude + kComponentSuffixes[c], amplitude,
+                                {FieldVariable("force", kForceQuantity)},
+                                [component](double a) { return Table::Row{component * a}; });
+    }
+    // A moment block with an amplitude has no axisymmetric form: its tables stay unused.
+    if (&kind == &kMoment) {
+        return 0;
+    }
+    LbcManager& lbcs = model->GetLbcManager();
+    NodeManager& nodes = model->GetNodeManager();
+    for (const int node : block.nodes) {
+        if (!ModelHasNode(nodes, node)) {
+            continue;
+        }
+        Attributes attributes;
+        for (std::size_t c = 0; c < kComponents; ++c) {
+            if (tables[c] != nullptr) {
+                attributes.SetTable(kind.components[c], tables[c]);
+            }
+        }
+        AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadConcentratedLoadTables() {
+    if (IsAxisymmetricStructural(GetAnalysisType())) {
+        UploadConcentratedLoads();
+        return 0;
+    }
+    LbcManager& lbcs = model->GetLbcManager();
+    NodeManager& nodes = model->GetNodeManager();
+    CsysManager& systems = model->GetCsysManager();
+    FieldsManager& fields = model->GetFieldsManager();
+    const int count = history.CloadCount();
+    for (int n = 1; n <= count; ++n) {
+        const CloadKind& kind = KindOfFirstDof(history.CloadFirstDof(n));
+        Table* amplitude = nullptr;
+        if (history.CloadHasAmplitude(n)) {
+            const std::string name = history.CloadAmplitudeName(n);
+            amplitude = CloadAmplitudeTable(*this, name, name,
+                                            {FieldVariable("Scaleforce", kind.scaleQuantity)},
+                                            [](double a) { return Table::Row{a}; });
+        }
+        const CloadBlock block = ReadCloadBlock(history, n);
+        if (block.nodes.empty()) {
+            continue;
+        }
+        NodeIdTotals totals(kComponents);
+        for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+            totals.Add(block.nodes[j], &block.values[kComponents * j]);
+        }
+        // Groups by displacement-system label, ascending; each keeps the unique ids' order.
+        std::map<int, std::vector<std::size_t>> groups;
+        for (const std::size_t entry : EntriesInModel(totals, nodes)) {
+            const int label = DisplacementSystemLabel(nodes, totals.Ids()[entry]);
+            groups[std::max(label, 0)].push_back(entry);
+        }
+        const std::string position = std::to_string(block.position);
+        for (const auto& group : groups) {
+            const std::string suffix =
+                groups.size() == 1 ? position : position + "_" + std::to_string(group.first);
+            Table* table = AddNodeIdTable(fields, NumberedName("Table", suffix), {"Sx", "Sy", "Sz"},
+                                          totals, group.second);
+            Attributes attributes;
+            SetLocalSystem(systems, group.first, attributes);
+            attributes.SetTable("DistributionField", table);
+            SetNodeIdTableScale(attributes, kind.scale, amplitude);
+            if (kind.tableDistribution) {
+                attributes.SetInteger("distributionType", 17);
+            }
+            TargetSet targets = NodeSetOf(totals, group.second);
+            SetNodeIdTablePolicy(lbcs, kind.tableType);
+            lbcs.AddToTargetSet("", kind.tableType, kCard, kind.tableSubtype, block.position, eLOAD,
+                                attributes, targets);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
