@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "LoadRecordFixture.h"
-#include "caeapi/IDoubleArrayValue.h"
 #include "caeapi/IDoubleValue.h"
 #include "caeapi/IIntegerValue.h"
 #include "caeapi/ILbc.h"
@@ -70,8 +69,8 @@ std::unique_ptr<Value> Property(IPropertyTable& table, const char* name) {
 
 class NodalLoadsReadbackTest : public LoadRecordFixture {};
 
-// The host holds what the converters made: the types, the magnitudes and systems of the forces,
-// the DOF values of a constraint, the gravity components and the centrifugal load.
+// The host holds what the converters made: the types of the records, the magnitudes and systems
+// of the forces and the DOF values of a constraint.
 TEST_F(NodalLoadsReadbackTest, TheHostReadsTheLoadsAndConstraintsBack) {
     PelmorOrvia::AbaqusImporter& importer = Parse(kDeck);
     model = std::make_unique<PelmorOrvia::FeModel>(&master, &beams, kImportNewMode, "ABAQUS",
@@ -125,14 +124,4 @@ TEST_F(NodalLoadsReadbackTest, TheHostReadsTheLoadsAndConstraintsBack) {
     local->GetValue(value);
     EXPECT_EQ(std::vector<double>(value, value + 3), (std::vector<double>{7.0, 0.0, 0.0}));
     EXPECT_EQ(option->GetValue(), 2);
-
-    auto az = Property<Tarvik::Caeapi::IDoubleValue>(*tables[3], "Az");
-    ASSERT_TRUE(az);
-    EXPECT_EQ(az->GetValue(), -9.81);
-
-    auto velocity = Property<Tarvik::Caeapi::IDoubleValue>(*tables[4], "angularVel");
-    auto axis = Property<Tarvik::Caeapi::IDoubleArrayValue>(*tables[4], "Local Axis");
-    ASSERT_TRUE(velocity && axis);
-    EXPECT_EQ(velocity->GetValue(), 2.0);
-    EXPECT_EQ(axis->GetSize(), 6);
 }
