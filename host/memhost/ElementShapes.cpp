@@ -14,6 +14,7 @@ ElementShape ShapeOf(const std::string& elementType) {
         {"CPS4", {"ASO_4", 4}},    {"CAX4", {"ASO_4", 4}},    {"B31", {"BAR_2", 2}},
         {"B32", {"BAR_3", 3}},     {"T3D2", {"BAR_2", 2}},    {"MASS", {"PNT_1", 1}},
         {"SPRINGA", {"BAR_2", 2}}, {"CONN3D2", {"BAR_2", 2}}, {"GAPUNI", {"BAR_2", 2}},
+        {"SPRING1", {"PNT_1", 1}}, {"SPRING2", {"BAR_2", 2}},
     };
     auto it = shapes.find(elementType);
     return it == shapes.end() ? ElementShape{"", 8} : it->second;

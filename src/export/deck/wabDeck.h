@@ -198,10 +198,14 @@ class wabDeck {
     // The "*CONTROLS" keyword of the "abaqus step control parameters" object with that id (the
     // step writer calls it for ids above 0). usertext/
     static int writeControls(FeModel* model, wabDeck& deck, int ssmoId);
-    int writeTaperedBeams();             // connections/
-    int writeGroundSprings();            // connections/
-    int writeNodeSprings();              // connections/
-    int writeConnectionMesh();           // connections/
+    int writeTaperedBeams();    // couplings/
+    int writeGroundSprings();   // couplings/
+    int writeNodeSprings();     // couplings/
+    int writeConnectionMesh();  // couplings/
+    // Pair tests of the edge-face connections over the family of the first element of each node
+    // (families 4-7 shells, 12-17 solids); false when a node belongs to no element. couplings/
+    bool isShellToSolid(const int pair[2]) const;
+    bool isShellToShell(const int pair[2]) const;
     int writeKinematicCouplings();       // couplings/
     int writeConductors();               // couplings/
     int writeMeshMatings();              // couplings/

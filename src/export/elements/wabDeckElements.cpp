@@ -36,6 +36,7 @@
 #include "export/elements/ElementFamily.h"
 #include "export/elements/ElementWriter.h"
 #include "export/elements/abqElementBlock.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIterator.h"
 #include "pelmor_api/mesh/NodeIterator.h"
@@ -119,13 +120,6 @@ Deferral DeferralOf(const CollectorShape& shape, const std::vector<int>& nodeIds
     return slotSet(nodeIds, shape.nodeCount) ? Deferral::kWritten : Deferral::kCollapsed;
 }
 
-std::string ElsetNameOf(const std::string& collectorName) {
-    if (!collectorName.empty() && collectorName[0] >= '0' && collectorName[0] <= '9') {
-        return "ORVIA_" + collectorName;
-    }
-    return collectorName;
-}
-
 // Stores the element in the block; the list is padded with empty slots so that the block never
 // reads past it.
 void AddTo(abqElementBlock& block, int id, std::vector<int>& nodeIds) {
@@ -151,7 +145,7 @@ void WriteDeferred(wabDeck& deck, Deferral wanted) {
             continue;
         }
         std::string typeName = cursor.GetElementType();
-        const std::string elsetName = ElsetNameOf(cursor.GetCollectorName());
+        const std::string elsetName = collectorSetName(cursor.GetCollectorName());
         const int slots = cursor.NumNodes();
         const CollectorShape shape = ShapeOf(typeName, slots, cursor.GetNodeIds());
 
@@ -310,7 +304,7 @@ int wabDeck::writeElements() {
 
         const CollectorShape shape = ShapeOf(typeName, cursor.NumNodes(), cursor.GetNodeIds());
         abqElementBlock block(shape.typeName, shape.nodeCount);
-        block.elsetName = ElsetNameOf(collectorName);
+        block.elsetName = collectorSetName(collectorName);
         block.familyCode = abqElemFamily(shape.typeName.c_str());
         int orientationNode = 0;
         if (block.familyCode == 0 && cursor.HasProperty(kOrientationAttribute)) {

@@ -86,4 +86,11 @@ void makeDeckSafe(std::string& text) {
     }
 }
 
+std::string collectorSetName(const std::string& collectorName) {
+    if (!collectorName.empty() && collectorName[0] >= '0' && collectorName[0] <= '9') {
+        return "ORVIA_" + collectorName;
+    }
+    return collectorName;
+}
+
 }  // namespace PelmorOrvia

@@ -28,6 +28,11 @@ void fixEntityName(std::string& name);
 // names, say): ',', '=', CR, LF and a leading '*' become '_'. Nothing is logged.
 void makeDeckSafe(std::string& text);
 
+// An element-set name made from a host collector's name: "ORVIA_" in front when it begins with a
+// decimal digit, otherwise unchanged (an empty name included). Not yet deck-legal: the element
+// block and the section records pass it through fixEntityName.
+std::string collectorSetName(const std::string& collectorName);
+
 // The longest name the solvers read.
 constexpr std::size_t kDeckNameLimit = 80;
 

@@ -1,0 +1,191 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/couplings/abqSpringPhysProp.h"
+#include "export/deck/DeckLog.h"
+#include "export/deck/wabDeck.h"
+#include "export/elements/ElementFamily.h"
+#include "export/elements/abqElementBlock.h"
+#include "export/names/EntityNames.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+using Property = PhysPropManager::Proxy;
+
+int IntegerOr(const Property& property, const char* name, int fallback) {
+    return property.Has(name) ? property.GetInteger(name) : fallback;
+}
+
+double DoubleOr(const Property& property, const char* name, double fallback) {
+    return property.Has(name) ? property.GetDouble(name, kUnsetValue) : fallback;
+}
+
+// One spring collector made ready for its records: its block under the collector's set name (all
+// its elements, by ascending id), its property and the orientation name its records carry.
+struct SpringCollector {
+    std::string collectorName;
+    abqElementBlock block;
+    std::optional<Property> property;
+    std::string orientationName;
+
+    // A record for the block (or a copy of it) with the collector's type and orientation.
+    abqSpringPhysProp Record(int firstDof, int secondDof, double stiffness,
+                             const std::string& elset) const {
+        abqSpringPhysProp record(firstDof, secondDof, stiffness);
+        record.setElsetName(elset);
+        record.setTypeLabel(block.typeName);
+        record.setOrientationName(orientationName);
+        return record;
+    }
+};
+
+enum class Preparation { kNotASpring, kReady, kMissingProperty };
+
+// The common steps of both spring writers for collector i: a collector with elements whose type
+// passes isKind becomes ready, with its orientation written when the property asks for one. An
+// orientation is numbered orientationCounter + i + 1, so that it never takes the number of an
+// orientation the section writers made.
+Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
+                    const char* propertyType, SpringCollector& spring) {
+    ElemManager& elements = deck.model->GetElemManager();
+    ElementIteratorColl cursor(&elements, i, 0);
+    cursor.Rewind();
+    if (cursor.Done() || !isKind(cursor.GetElementType())) {
+        return Preparation::kNotASpring;
+    }
+    const GlobalElementIterator first = elements.Find(cursor.GetId());
+    const int propertyId = first.HasProperty(propertyType) ? first.GetPhysProp(propertyType) : 0;
+    PhysPropManager& properties = deck.model->GetPhysPropManager();
+    spring.property = properties.Find(propertyId > 0 ? propertyId : 0, propertyType);
+    if (propertyId < 1 || spring.property->GetIndex() >= properties.NumPhysProps()) {
+        logDeckText("       Missing Spring Property assignment. ");
+        return Preparation::kMissingProperty;
+    }
+    spring.collectorName = first.GetCollectorName();
+    spring.block = abqElementBlock(cursor.GetElementType(), cursor.NumNodes());
+    spring.block.familyCode = abqElemFamily(spring.block.typeName.c_str());
+    spring.block.elsetName = collectorSetName(spring.collectorName);
+    for (; !cursor.Done(); cursor.Next()) {
+        std::vector<int> nodes = cursor.GetNodeIds();
+        nodes.resize(static_cast<std::size_t>(spring.block.nodesPerElement), 0);
+        spring.block.addElement(cursor.GetId(), nodes.data());
+    }
+    if (IntegerOr(*spring.property, "spring orientation type", 0) != 0) {
+        const int number = deck.orientationCounter + i + 1;
+        spring.orientationName = "Orientation" + std::to_string(number);
+        const int csys = spring.property->Has("spring orientation")
+                             ? spring.property->GetCsys("spring orientation")
+                             : kUnsetInteger;
+        deck.writeCsysOrientation(number, 0, csys, spring.orientationName);
+    }
+    return Preparation::kReady;
+}
+
+// The degree of freedom of a ground spring, 1..6; 0 when its codes are outside the table.
+int GroundDof(int kind, const Property& property) {
+    if (kind != 0) {
+        const int code = IntegerOr(property, "rotation dof for node1", -1);
+        return code >= 0 && code <= 2 ? code + 4 : 0;
+    }
+    const int code = IntegerOr(property, "translation dof for node1", -1);
+    return code >= 0 && code <= 2 ? code + 1 : 0;
+}
+
+constexpr const char* kNodeSpringStiffness[] = {
+    "spring dof 1 stiffness", "spring dof 2 stiffness", "spring dof 3 stiffness",
+    "spring dof 4 stiffness", "spring dof 5 stiffness", "spring dof 6 stiffness",
+};
+constexpr int kSpringDofs = 6;
+
+}  // namespace
+
+// One block and one *SPRING per SPRING1 collector, in the DOF of "translation or rotation" and
+// its DOF code; a stiffness that is not above 0 leaves both out. A collector without its
+// property ends the writer with kMissingPropertyAssignment (blocks before it stay).
+int wabDeck::writeGroundSprings() {
+    ElemManager& elements = model->GetElemManager();
+    for (int i = 0; i < elements.NumCollectors(); ++i) {
+        SpringCollector spring;
+        const Preparation preparation = Prepare(*this, i, isSpring1, "Spring1 Property", spring);
+        if (preparation == Preparation::kMissingProperty) {
+            return kMissingPropertyAssignment;
+        }
+        if (preparation == Preparation::kNotASpring) {
+            continue;
+        }
+        const int kind = IntegerOr(*spring.property, "translation or rotation", 0);
+        const int dof = GroundDof(kind, *spring.property);
+        if (dof == 0) {
+            logDeckText(("   Spring \"" + spring.collectorName +
+                         "\": its degree of freedom is not one of x, y, z; not written.")
+                            .c_str());
+            continue;
+        }
+        const double stiffness =
+            kind == 1   ? DoubleOr(*spring.property, "rotation stiffness", kUnsetValue)
+            : kind == 0 ? DoubleOr(*spring.property, "translation stiffness", kUnsetValue)
+                        : kUnsetValue;
+        if (stiffness > 0.0) {
+            spring.block.wabFormat(*this);
+            spring.Record(dof, -1, stiffness, spring.block.elsetName).wabFormat(*this);
+        }
+    }
+    return 0;
+}
+
+// Per SPRING2 collector one block and one *SPRING per DOF with a stiffness above 0: the first DOF
+// that has a stiffness attribute under the collector's set name and own element ids, each later
+// one under <name>_DOF<L>, with new ids above highestElementId once the own ids are taken. A
+// property without any stiffness attribute writes nothing.
+int wabDeck::writeNodeSprings() {
+    ElemManager& elements = model->GetElemManager();
+    for (int i = 0; i < elements.NumCollectors(); ++i) {
+        SpringCollector spring;
+        const Preparation preparation = Prepare(*this, i, isSpring2, "Spring2 Property", spring);
+        if (preparation == Preparation::kMissingProperty) {
+            return kMissingPropertyAssignment;
+        }
+        if (preparation == Preparation::kNotASpring) {
+            continue;
+        }
+        int j = 1;
+        while (j <= kSpringDofs && !spring.property->Has(kNodeSpringStiffness[j - 1])) {
+            ++j;
+        }
+        if (j > kSpringDofs) {
+            continue;
+        }
+        bool ownIdsUsed = false;
+        const double first = DoubleOr(*spring.property, kNodeSpringStiffness[j - 1], kUnsetValue);
+        if (first > 0.0) {
+            spring.block.wabFormat(*this);
+            spring.Record(j, j, first, spring.block.elsetName).wabFormat(*this);
+            ownIdsUsed = true;
+        }
+        const int count = static_cast<int>(spring.block.elements.size());
+        for (int dof = j + 1; dof <= kSpringDofs; ++dof) {
+            const double stiffness = DoubleOr(*spring.property, kNodeSpringStiffness[dof - 1], 0.0);
+            if (stiffness <= 0.0) {
+                continue;
+            }
+            const abqElementBlock copy(
+                spring.block, highestElementId,
+                collectorSetName(spring.collectorName + "_DOF" + std::to_string(dof)), ownIdsUsed);
+            copy.wabFormat(*this);
+            spring.Record(dof, dof, stiffness, copy.elsetName).wabFormat(*this);
+            highestElementId += count;
+            ownIdsUsed = true;
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
