@@ -1,3 +1,4 @@
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/model/FeModel.h"
@@ -26,6 +28,22 @@ int IntegerOr(const Property& property, const char* name, int fallback) {
 
 double DoubleOr(const Property& property, const char* name, double fallback) {
     return property.Has(name) ? property.GetDouble(name, kUnsetValue) : fallback;
+}
+
+// The coordinate system of an oriented spring; kUnsetInteger when the property names none (the
+// host's failure "No Csys property"), which the orientation writer answers with -1.
+int OrientationCsys(const Property& property) {
+    if (!property.Has("spring orientation")) {
+        return kUnsetInteger;
+    }
+    try {
+        return property.GetCsys("spring orientation");
+    } catch (const Exception& failure) {
+        if (std::strcmp(failure.title(), "No Csys property") == 0) {
+            return kUnsetInteger;
+        }
+        throw;
+    }
 }
 
 // One spring collector made ready for its records: its block under the collector's set name (all
@@ -78,12 +96,11 @@ Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
         nodes.resize(static_cast<std::size_t>(spring.block.nodesPerElement), 0);
         spring.block.addElement(cursor.GetId(), nodes.data());
     }
-    if (IntegerOr(*spring.property, "spring orientation type", 0) != 0) {
+    const int orientationType = IntegerOr(*spring.property, "spring orientation type", 0);
+    if (orientationType != 0 && orientationType != kUnsetInteger) {
         const int number = deck.orientationCounter + i + 1;
         spring.orientationName = "Orientation" + std::to_string(number);
-        const int csys = spring.property->Has("spring orientation")
-                             ? spring.property->GetCsys("spring orientation")
-                             : kUnsetInteger;
+        const int csys = OrientationCsys(*spring.property);
         deck.writeCsysOrientation(number, 0, csys, spring.orientationName);
     }
     return Preparation::kReady;

@@ -105,10 +105,10 @@ TEST_F(ConnectionMeshTest, EachShapeAndTheOutputOrder) {
 // with a test node outside every element is logged and written not at all.
 TEST_F(ConnectionMeshTest, AbsentIndependentsAndBrokenConstraintsWriteNothingWrong) {
     Connections(
-        "Edge", 500, {{45, 42}, {40, 41}, {30, 31}, {19, 42}, {32, 42}, {33, 41}},
+        "Edge", 500, {{45, 42}, {40, 41}, {30, 31}, {34, 42}, {32, 42}, {33, 41}},
         {Constraint(45, {{61, -0.5}, {-1, 7.0}, {62, -0.5}}),
          Constraint(40, {{50, 0.5}, {-1, 0.5}, {51, 0.5}}), Constraint(-1, kFace),
-         Constraint(42, kFace), Constraint(32, {}), Constraint(33, {{-1, 1.0}, {50, 1.0}})});
+         Constraint(34, {{19, 1.0}}), Constraint(32, {}), Constraint(33, {{-1, 1.0}, {50, 1.0}})});
     LoadModel();
     EXPECT_EQ(Write(), Dcoup("Edge_NODE40", 501, 41) +
                            "*DISTRIBUTING COUPLING, ELSET=Edge_NODE40\n" + " " + Int(50) +

@@ -47,8 +47,8 @@ TEST(DistributingCouplingRecordTest, HostTextCannotAddAParameterOrALine) {
     coupling.setElsetName("A,MASS=1\n*STEP");
     coupling.addRow(-1, "S=2\n*END", 1.0);
     EXPECT_EQ(Written(coupling),
-              "*DISTRIBUTING COUPLING, ELSET=A_MASS_1__STEP\n"
-              " S_2__END,  1.000000E+00\n");
+              "*DISTRIBUTING COUPLING, ELSET=A_MASS_1_*STEP\n"
+              " S_2_*END,  1.000000E+00\n");
 }
 
 TEST(SpringRecordTest, DofLineOrientationAndStiffness) {

@@ -200,11 +200,11 @@ std::string ElementBlocks(const std::string& deck) {
 class TaperedBeamsTest : public CouplingHostTest {
   protected:
     TaperedBeamsTest() {
+        Nodes();
         builder.Section("Rect", "Box1", 1).Section("Tube", "TUBE", 2);
         builder.Physical("Bars", "Beam Property", 1);
         builder.Value("section").isNull = false;
         builder.Value("section").ref = builder.Find(EntityKind::Section, "Rect");
-        Nodes();
     }
 
     void Beams(const std::string& name, bool tapered, const std::vector<int>& ids) {
