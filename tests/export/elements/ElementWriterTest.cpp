@@ -383,7 +383,9 @@ TEST_F(ElementWriterTest, SpecialCollectorsOnlySetTheirFlags) {
         HostWithSolution();
         Nodes(2);
         Collector("Special", c.type);
-        builder.Element(1, {1, 2});
+        // A ground spring has one node.
+        builder.Element(
+            1, std::string(c.type) == "SPRING1" ? std::vector<int>{1} : std::vector<int>{1, 2});
         const Outcome out = Write();
         EXPECT_EQ(out.result, 0) << c.type;
         EXPECT_EQ(out.deck, "") << c.type;
