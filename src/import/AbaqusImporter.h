@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/UploadKind.h"
@@ -17,6 +18,9 @@ namespace PelmorOrvia {
 
 class FeModel;
 class NodeIdTotals;
+class SpatialFieldBuilder;
+class Table;
+class TargetSet;
 struct ImportOffsets;
 
 // The working object of one import: the parsed deck (abrModel) extended by the FeModel being
@@ -124,6 +128,19 @@ class AbaqusImporter : public abrModel {
 
     // Whether the node-id table reduction has met the id already (import/loads/NodeIdTotals.h).
     static bool IsNodeInList(int nodeId, const NodeIdTotals& list);
+
+    // The solid orientation fields of the element upload: a sample of six direction values at
+    // the centre of the element's nodes, into the builder's one group (target (element id, 0));
+    // the fields built from them (BuildSpatialFields, import/loads/SpatialFieldBuilder.h).
+    static void AddOrientationSample(SpatialFieldBuilder& builder, std::pair<int, int> target,
+                                     const std::vector<int>& nodes,
+                                     const std::vector<double>& values);
+    static void BuildOrientationFields(SpatialFieldBuilder& builder, const std::string& baseName,
+                                       const std::vector<std::string>& names,
+                                       const std::vector<int>& quantities, int context,
+                                       std::vector<TargetSet>& targetSets,
+                                       std::vector<std::pair<int, int>>& keys,
+                                       std::vector<Table*>& tables);
 
     // The model being filled (not owned).
     FeModel* model;

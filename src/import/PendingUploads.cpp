@@ -7,16 +7,6 @@
 
 namespace PelmorOrvia {
 
-// Elements.
-int UploadElements(AbaqusImporter&) {
-    return 0;
-}
-
-// Face pressures of a *DLOAD block as spatial fields.
-int AbaqusImporter::UploadSpatialFacePressure(int) {
-    return 0;
-}
-
 // Ties.
 int UploadTies(AbaqusImporter&) {
     return 0;

@@ -3,6 +3,7 @@
 namespace PelmorOrvia {
 
 class AbaqusImporter;
+class abrSection;
 
 // The upload operations the driver runs, one row each in the driver's operation table
 // (UploadOperations.cpp). Each is defined by the source of what it uploads; until that exists,
@@ -63,5 +64,9 @@ int UploadModelChanges(AbaqusImporter& importer);
 int UploadChangeFriction(AbaqusImporter& importer);
 // importLoads: the loads were uploaded and are to be placed into the steps.
 int UploadSteps(AbaqusImporter& importer, bool importLoads);
+
+// The coordinate-system label of the section's ORIENTATION (UploadOrientations); false when it
+// names none that was uploaded.
+bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section, int& label);
 
 }  // namespace PelmorOrvia

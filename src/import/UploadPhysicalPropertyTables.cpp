@@ -80,8 +80,8 @@ bool HasParameter(const abrSection& section, int id) {
     return section.Parameters().Get(id, value) != 0;
 }
 
-// The coordinate-system label of the section's ORIENTATION; false when it names none that was
-// uploaded.
+}  // namespace
+
 bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section, int& label) {
     if (!HasParameter(section, PARAM_ORIENTATION)) {
         return false;
@@ -94,6 +94,8 @@ bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section,
     label = found->second;
     return true;
 }
+
+namespace {
 
 void BeamProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& draft) {
     const int number = section.BeamProfile().number;

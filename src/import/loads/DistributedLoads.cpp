@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -40,18 +41,6 @@
 namespace PelmorOrvia {
 
 namespace {
-
-constexpr const char* kShellElementTypes[] = {"S8R", "S8R5", "S4",  "S4R", "STRI65", "S3",   "S3R",
-                                              "DS4", "DS8",  "DS3", "DS6", "S4R5",   "STRI3"};
-
-bool IsShellElementType(const std::string& type) {
-    for (const char* shell : kShellElementTypes) {
-        if (type == shell) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // One way of turning a *DLOAD target into a record.
 struct PressureForm {
@@ -97,47 +86,6 @@ Attributes PressureProperties(const PressureForm& form, int face, double magnitu
 const PressureForm& FacePressureForm(const AbaqusImporter& importer) {
     return IsAxisymmetricStructural(importer.GetAnalysisType()) ? kAxisymmetricEdgePressure
                                                                 : kFacePressure;
-}
-
-// The targets of *DLOAD block n: element ids, face numbers and magnitudes (0 where the block
-// gives none).
-struct DloadTargets {
-    int position = 0;
-    std::vector<int> elements;
-    std::vector<int> faces;
-    std::vector<double> magnitudes;
-};
-
-DloadTargets ReadDloadTargets(abrHistory& history, int n) {
-    DloadTargets targets;
-    targets.position = history.DloadPosition(n);
-    const int count = history.DloadTargetCount(n);
-    if (count <= 0) {
-        return targets;
-    }
-    const auto size = static_cast<std::size_t>(count);
-    targets.elements.assign(size, 0);
-    targets.faces.assign(size, 0);
-    targets.magnitudes.assign(size, 0.0);
-    history.GetDloadFaces(n, count, targets.elements.data(), targets.faces.data());
-    history.GetDloadValues(n, targets.magnitudes.data());
-    return targets;
-}
-
-// Whether the element lies on the negative side of a surface: the first surface that lists the
-// element decides, else the first of the element's sets that a surface lists on that side.
-bool OnNegativeSide(const AbaqusImporter& importer, int element) {
-    if (importer.surfaces.NegativeSideForElement(element) != 0) {
-        return true;
-    }
-    const int sets = importer.elements.CountSetsWithElement(element);
-    for (int j = 1; j <= sets; ++j) {
-        const std::string name = importer.elements.SetNameWithElement(element, j);
-        if (!name.empty() && importer.surfaces.NegativeSideForSet(name) != 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // One add per target the model has. A shell on the negative side takes the negated magnitude.

@@ -26,6 +26,8 @@ class SectionOrientationValue {
 
     // Sets the code and the vector; the node goes back to 0.
     void Set(int newCode, const std::vector<double>& newVector);
+    // An orientation node (from 1 up it is what the host receives, whatever the vector).
+    void SetNode(int newNode) { node = newNode; }
 
     bool IsVector() const { return isVector; }
     int GetCode() const { return code; }

@@ -446,6 +446,19 @@ void abrElementList::AddSectionPair(int elementId, int sectionNumber) {
     sectionPairs_.push_back(sectionNumber);
 }
 
+int abrElementList::SectionOfElement(int elementId) {
+    const int pairs = static_cast<int>(sectionPairs_.size() / 2);
+    const int start = std::clamp(static_cast<int>(sectionSearch_), 0, pairs);
+    for (int step = 0; step < pairs; ++step) {
+        const int position = (start + step) % pairs;
+        if (sectionPairs_[static_cast<std::size_t>(position) * 2] == elementId) {
+            sectionSearch_ = position;
+            return sectionPairs_[static_cast<std::size_t>(position) * 2 + 1];
+        }
+    }
+    return -1;
+}
+
 // ---- Element passes ------------------------------------------------------------------------
 
 int abrElementList::UpdateInitial(const abrSectionList& sections) {

@@ -209,6 +209,10 @@ class abrElementList {
     const std::vector<std::int32_t>& SectionPairs() const { return sectionPairs_; }
     int SectionSearchPosition() const { return sectionSearch_; }
     void SetSectionSearchPosition(int position) { sectionSearch_ = position; }
+    // The section number of the element's first pair, searched from the search position to the
+    // end, then from the start up to it; -1 when none. A hit moves the search position to the
+    // pair found, a miss leaves it, so elements asked in pair order cost one step each.
+    int SectionOfElement(int elementId);
 
     // Ids of every element a DeleteBlock removed, ascending.
     const std::vector<int>& RemovedElementIds() const { return removedIds_.Ids(); }

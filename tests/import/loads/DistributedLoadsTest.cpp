@@ -257,8 +257,14 @@ TEST_F(DistributedLoadsTest, BlocksGoToTheConverterOfTheirFirstLine) {
 
 // The spatial-field dispatcher differs only in the converter of face pressures.
 TEST_F(DistributedLoadsTest, TheFieldDispatcherKeepsBeamPressuresAsRecords) {
-    Load(kModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, P2, 2.\n").UploadDistributedLoadsAsFields();
+    PelmorOrvia::AbaqusImporter& importer =
+        Load(kModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, P2, 2.\n");
+    ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+    importer.UploadDistributedLoadsAsFields();
     EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "2D3DFaceNormalSpatialPressure | Normal on 2D elements or 3D element "
+                             "faces - spatial | 1 | distributionType=19 CSYSOption=10 "
+                             "TotalPressure=NormalPressure_Spatial* | Element Faces: 4/0",
                              "1DPressure | On beams | 2 | loadType=1 P1=2 | Elements: 3",
                          }));
 }

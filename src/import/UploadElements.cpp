@@ -1,0 +1,567 @@
+// The element blocks of the deck as elements of the model, grouped into meshes (element
+// collectors) inside mesh collectors, and the *KINEMATIC COUPLING blocks as rigid links.
+//
+// Per block: the type is revised or refused (ElementTypeRevision.h); the block's ELSET section
+// decides the mesh collector type and its physical-property reference (kSectionKinds); a block
+// without one takes the family's row (kFamilyClasses) and, when the deck gave sections through
+// element sets, each element's own section (abrElementList::SectionOfElement). The three
+// attribute lists of a block (mesh collector, mesh, element data) are emptied per block only: a
+// value set for one element stays for the next ones of the block until it is overwritten.
+//
+// An element with an id below 1 or fewer nodes than its type has is left out without a message.
+// A beam with three nodes carries its orientation node third ("section_orientation"), so beams
+// split into meshes by orientation node. Beams of a *SOLID SECTION get a "Beam Property" each.
+//
+// Every physical-property reference goes through PhysPropManager::GetReusedId, so a property
+// the merge policy folded into an equal one is never referred to by its dropped id. Properties
+// this upload adds (beam properties, rigid links) take ids above every id in use.
+//
+// With import3dMovAsField, solid-like elements whose section has an ORIENTATION become samples
+// of the orientation field "SolidMov_Spatial", which the meshes of such elements refer to.
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "export/elements/ElementFamily.h"
+#include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
+#include "import/UploadOperation.h"
+#include "import/loads/SpatialFieldBuilder.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/csys/Csys.h"
+#include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/ElementIteratorColl.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/PhysProp.h"
+#include "pelmor_api/properties/PhysPropManager.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/SectionOrientationValue.h"
+#include "reader/actions/ElementNodeCount.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/sections/abrSection.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr int kElementMatchFlags =
+    ElemManager::kMatchNodeCount | ElemManager::kMatchAttributes | ElemManager::kMatchElementType;
+constexpr int kRigidLinkMatchFlags = 0;
+constexpr int kBeamFamily = 0;
+constexpr int kSpring2Family = 19;
+constexpr int kSolidMovFieldMethod = 4;
+
+// Element type -> the type that may join its meshes with fewer nodes.
+constexpr const char* kDegenerateCompanions[][2] = {
+    {"S8R", "STRI65"},     {"S8R5", "STRI65"},   {"S4", "S3"},         {"S4R", "S3R"},
+    {"S4R5", "S3R"},       {"C3D20", "C3D15"},   {"C3D20H", "C3D15H"}, {"C3D20R", "C3D15"},
+    {"C3D20RH", "C3D15H"}, {"C3D8", "C3D6"},     {"C3D8H", "C3D6H"},   {"C3D8R", "C3D6"},
+    {"C3D8RH", "C3D6H"},   {"C3D8I", "C3D6"},    {"C3D8IH", "C3D6H"},  {"SC8R", "SC6R"},
+    {"GK3D8", "GK3D6"},    {"GK3D8N", "GK3D6N"}, {"CAX8", "CAX6"},     {"CAX8H", "CAX6"},
+    {"CAX8R", "CAX6"},     {"CAX8RH", "CAX6"},   {"CAX4", "CAX3"},     {"CAX4R", "CAX3"},
+    {"CAX4RH", "CAX3"},    {"DS8", "DS6"},       {"DS4", "DS3"},       {"DC3D8", "DC3D6"},
+    {"DC3D20", "DC3D15"},  {"DCAX4", "DCAX3"},   {"DCAX8", "DCAX6"},
+};
+
+// What a block's mesh collector is: its type, the attribute naming its physical property and
+// whether its elements' orientations may become a field.
+struct BlockClass {
+    const char* collectorType;
+    const char* propertyName;
+    bool solidLike;
+};
+
+// By element family (abqElemFamily), for a block whose ELSET names no section.
+struct FamilyClassRow {
+    int firstFamily;
+    int lastFamily;
+    BlockClass blockClass;
+};
+
+constexpr FamilyClassRow kFamilyClasses[] = {
+    {0, 0, {"Beam Collector", "Beam Property", false}},
+    {4, 7, {"ThinShell", "Shell Property", false}},
+    {8, 11, {"Solid", "Solid Property", false}},
+    {12, 17, {"Solid", "Solid Property", true}},
+    {18, 18, {"Spring1 Collector", "Spring1 Property", false}},
+    {19, 19, {"Spring2 Collector", "Spring2 Property", false}},
+    {20, 20, {"Concentrated Mass Collector", "Mass Property", false}},
+    {23, 24, {"Continuum Shell", "Laminate Property", true}},
+    {25, 26, {"Gasket Solid", "GasketSection", true}},
+};
+
+// By the kind of the section the block's ELSET names; a family range narrows a row (rows of
+// one kind in order, the first that applies wins). No property name: the block gets no
+// reference from its section (*SOLID SECTION beams get one per element).
+struct SectionKindRow {
+    int kind;
+    int firstFamily;
+    int lastFamily;
+    BlockClass blockClass;
+};
+
+constexpr int kAnyFamily = -1;
+
+constexpr SectionKindRow kSectionKinds[] = {
+    {SECTION_BEAM_GENERAL, kAnyFamily, kAnyFamily, {"Beam Collector", "Beam Property", false}},
+    {SECTION_BEAM, kAnyFamily, kAnyFamily, {"Beam Collector", "Beam Property", false}},
+    {SECTION_MASS, kAnyFamily, kAnyFamily, {"Concentrated Mass Collector", "Mass Property", false}},
+    {SECTION_SHELL_GENERAL, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
+    {SECTION_SHELL, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
+    {SECTION_SOLID, kBeamFamily, kBeamFamily, {"Beam Collector", nullptr, false}},
+    {SECTION_SOLID, kAnyFamily, kAnyFamily, {"Solid", "Solid Property", true}},
+    {SECTION_SPRING,
+     kSpring2Family,
+     kSpring2Family,
+     {"Spring2 Collector", "Spring2 Property", false}},
+    {SECTION_SPRING, kAnyFamily, kAnyFamily, {"Spring1 Collector", "Spring1 Property", false}},
+    {SECTION_GASKET, kAnyFamily, kAnyFamily, {"Gasket Solid", "GasketSection", true}},
+    {SECTION_SHELL_COMPOSITE, 23, 24, {"Continuum Shell", "Laminate Property", true}},
+    {SECTION_SHELL_COMPOSITE, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
+};
+
+constexpr BlockClass kNoClass = {"", nullptr, false};
+
+bool InFamilies(int family, int first, int last) {
+    return first == kAnyFamily || (family >= first && family <= last);
+}
+
+BlockClass FamilyClass(int family) {
+    for (const FamilyClassRow& row : kFamilyClasses) {
+        if (InFamilies(family, row.firstFamily, row.lastFamily)) {
+            return row.blockClass;
+        }
+    }
+    return kNoClass;
+}
+
+// The class by section kind; found false for a kind without a row.
+BlockClass SectionClass(int kind, int family, bool& found) {
+    for (const SectionKindRow& row : kSectionKinds) {
+        if (row.kind == kind && InFamilies(family, row.firstFamily, row.lastFamily)) {
+            found = true;
+            return row.blockClass;
+        }
+    }
+    found = false;
+    return kNoClass;
+}
+
+bool IsShellFamily(int family) {
+    return family >= 4 && family <= 7;
+}
+
+bool IsBeamSection(int kind) {
+    return kind == SECTION_BEAM_GENERAL || kind == SECTION_BEAM;
+}
+
+constexpr const char* kRigidDofNames[] = {"rigid x translation", "rigid y translation",
+                                          "rigid z translation", "rigid x rotation",
+                                          "rigid y rotation",    "rigid z rotation"};
+constexpr int kRigidDofCount = 6;
+
+const std::vector<std::string> kOrientationFieldNames = {
+    "First Direction-X",  "First Direction-Y",  "First Direction-Z",
+    "Second Direction-X", "Second Direction-Y", "Second Direction-Z"};
+
+std::vector<double> Scaled(const std::vector<double>& v, double factor) {
+    return {v[0] * factor, v[1] * factor, v[2] * factor};
+}
+
+double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double Length(const std::vector<double>& v) {
+    return std::sqrt(Dot(v, v));
+}
+
+// The work of one upload call.
+class ElementUpload {
+  public:
+    explicit ElementUpload(AbaqusImporter& importer)
+        : importer_(importer),
+          model_(*importer.model),
+          elements_(model_.GetElemManager()),
+          nodes_(model_.GetNodeManager()),
+          properties_(model_.GetPhysPropManager()),
+          orientations_(model_.GetFieldsManager(), elements_, nodes_) {}
+
+    void Run() {
+        for (const auto& pair : kDegenerateCompanions) {
+            elements_.AddDegenerateType(pair[0], pair[1]);
+        }
+        nodes_.Sort();
+        elements_.Sort();
+        nextPropertyId_ = HighestPropertyId();
+        for (int b = 0; b < importer_.elements.BlockCount(); ++b) {
+            UploadBlock(importer_.elements.BlockAt(b));
+        }
+        ReferOrientationField();
+        UploadRigidLinks();
+    }
+
+  private:
+    // The highest id a property has or a section was given.
+    int HighestPropertyId() const {
+        int highest = importer_.physicalPropertyCounter;
+        for (int i = 0; i < properties_.NumPhysProps(); ++i) {
+            highest = std::max(highest, properties_.GetEntry(i).GetId());
+        }
+        return highest;
+    }
+
+    int PropertyId(int sectionNumber) const { return properties_.GetReusedId(sectionNumber); }
+
+    void WriteLine(const std::string& text) { WriteListingLine(importer_.Listing(), text); }
+
+    // Per block.
+    struct Block {
+        std::string type;
+        std::string name;
+        int family = -1;
+        BlockClass blockClass = kNoClass;
+        int sectionNumber = 0;  // of the block's ELSET, 0 when none
+        abrSection section;
+        bool noSection = false;
+        bool perElement = false;
+        bool notePending = true;
+        Attributes collector;  // the mesh collector's (the property reference)
+        Attributes mesh;       // the mesh's ("section_orientation")
+        Attributes data;       // the element's associated data (beams)
+    };
+
+    void UploadBlock(const abrElementBlock& deckBlock) {
+        Block block;
+        deckBlock.GetType(block.type);
+        deckBlock.GetElset(block.name);
+        const std::string deckType = block.type;
+        const int revision = ReviseElementType(block.type);
+        if (revision == 2) {
+            WriteLine(TranslatedMessage(
+                "         WARNING: Element type %s has not been supported. ", deckType));
+            return;
+        }
+        if (revision == 1) {
+            WriteLine(TranslatedMessage("         WARNING: Element type has been revised to %s ",
+                                        block.type));
+        }
+        block.family = abqElemFamily(block.type.c_str());
+        ClassifyBlock(deckBlock, block);
+        const int required = ElementNodeCount(block.type);
+        const bool solidMov = importer_.import3dMovAsField && block.blockClass.solidLike;
+        std::vector<int> deckNodes;
+        for (int i = 0; i < deckBlock.ElementCount(); ++i) {
+            const abrElementView element = deckBlock.ElementAt(i);
+            if (element.Id() <= 0) {
+                continue;
+            }
+            deckNodes.assign(element.begin(), element.end());
+            UploadElement(block, element.Id(), deckNodes, required, solidMov);
+        }
+    }
+
+    // The mesh collector type and the reference by the block's section or family.
+    void ClassifyBlock(const abrElementBlock& deckBlock, Block& block) {
+        block.sectionNumber = deckBlock.SectionNumber(importer_.sections);
+        if (block.sectionNumber > 0) {
+            block.section = importer_.sections.At(block.sectionNumber - 1);
+            bool found = false;
+            block.blockClass = SectionClass(block.section.Kind(), block.family, found);
+            if (!found) {
+                block.noSection = true;
+            } else if (block.blockClass.propertyName != nullptr) {
+                block.collector.SetPhysProp(block.blockClass.propertyName,
+                                            PropertyId(block.sectionNumber), true);
+            }
+            return;
+        }
+        block.noSection = true;
+        abrElementList& list = importer_.elements;
+        if (!list.SectionPairs().empty()) {
+            block.perElement = true;
+            list.SetSectionSearchPosition(0);
+        }
+        block.blockClass = FamilyClass(block.family);
+        if (IsShellFamily(block.family) && block.perElement && deckBlock.ElementCount() > 0) {
+            const int first = list.SectionOfElement(deckBlock.ElementIdAt(0));
+            if (first >= 1 && first <= importer_.sections.Count() &&
+                importer_.sections.At(first - 1).Kind() == SECTION_SHELL_COMPOSITE) {
+                block.blockClass.propertyName = "Laminate Property";
+            }
+            block.collector.SetPhysProp("Shell Property", first >= 1 ? PropertyId(first) : -1,
+                                        true);
+        }
+    }
+
+    void UploadElement(Block& block, int id, const std::vector<int>& deckNodes, int required,
+                       bool solidMov) {
+        int count = static_cast<int>(deckNodes.size());
+        const bool beam = block.family == kBeamFamily;
+        const bool orientationNode = beam && count == 3;
+        if (orientationNode) {
+            count = 2;
+            SectionOrientationValue orientation;
+            orientation.Set(id, {0.0, 0.0, 0.0});
+            orientation.SetNode(deckNodes[2]);
+            block.mesh.SetSectionOrientation("section_orientation", orientation);
+        }
+        if (count < required) {
+            return;
+        }
+        std::vector<int> nodes = OrderedElementNodes(block.type, deckNodes);
+        nodes.resize(static_cast<std::size_t>(count));
+        const int section = block.perElement ? importer_.elements.SectionOfElement(id) : -1;
+        if (beam && !orientationNode) {
+            ResolveBeam(block, id, section);
+        } else {
+            ResolveOther(block, section);
+        }
+        std::string meshName = block.name;
+        if (beam) {
+            block.data.SetBool("element is horizontal EAD", true);
+        } else if (solidMov) {
+            meshName.clear();
+        }
+        static const Attributes kNoData;
+        const int meshIndex = elements_.AddElement(
+            meshName, block.type, block.blockClass.collectorType, id, nodes, block.mesh,
+            block.collector, beam ? block.data : kNoData, kElementMatchFlags);
+        if (block.perElement && !block.noSection && block.notePending) {
+            WriteLine(TranslatedMessage(
+                "          NOTE: Elements in block %s have valid physical property.", block.name));
+            block.notePending = false;
+        }
+        if (solidMov) {
+            AddOrientationSample(block, id, section, nodes, meshIndex);
+        }
+        ++importer_.elementCount;
+        highestElement_ = std::max(highestElement_, id);
+    }
+
+    // A beam without orientation node: its own section first, else the block's.
+    void ResolveBeam(Block& block, int id, int section) {
+        if (block.perElement && section != -1) {
+            const int kind = section >= 1 && section <= importer_.sections.Count()
+                                 ? importer_.sections.At(section - 1).Kind()
+                                 : 0;
+            if (IsBeamSection(kind)) {
+                block.collector.SetPhysProp("Beam Property", PropertyId(section), false);
+                if (block.name.empty()) {
+                    block.name = importer_.sections.ElsetAt(section - 1);
+                }
+                BeamDirection(block, id, importer_.sections.At(section - 1));
+                block.noSection = false;
+            } else if (kind == SECTION_SOLID) {
+                BeamProperty(block, importer_.sections.At(section - 1));
+            } else {
+                block.noSection = true;
+            }
+            return;
+        }
+        if (block.sectionNumber > 0) {
+            if (IsBeamSection(block.section.Kind())) {
+                BeamDirection(block, id, block.section);
+            } else if (block.section.Kind() == SECTION_SOLID) {
+                BeamProperty(block, block.section);
+            }
+        }
+    }
+
+    void BeamDirection(Block& block, int id, const abrSection& section) {
+        double direction[3];
+        section.GetDirection(direction);
+        const std::vector<double> vector(direction, direction + 3);
+        block.data.SetDoubles("section direction EAD", vector, 0);
+        SectionOrientationValue orientation;
+        orientation.Set(id, vector);
+        block.mesh.SetSectionOrientation("section_orientation", orientation);
+    }
+
+    // A property of its own for a beam of a *SOLID SECTION.
+    void BeamProperty(Block& block, const abrSection& section) {
+        Attributes attributes;
+        attributes.SetMaterial("material", section.MaterialNumber(), false);
+        const int id =
+            properties_.Add(++nextPropertyId_, block.name, "Beam Property", attributes, false);
+        importer_.physicalPropertyCounter = nextPropertyId_;
+        block.collector.SetPhysProp("Beam Property", id, false);
+    }
+
+    void ResolveOther(Block& block, int section) {
+        if (!block.perElement || section == -1) {
+            return;
+        }
+        const int property = PropertyId(section);
+        if (block.blockClass.propertyName != nullptr) {
+            block.collector.SetPhysProp(block.blockClass.propertyName, property, false);
+        }
+        if (block.name.empty() || (!importer_.import3dMovAsField && block.blockClass.solidLike)) {
+            block.name = importer_.sections.ElsetAt(property - 1);
+        }
+        block.noSection = false;
+    }
+
+    // The element's material directions as a sample at its centre.
+    void AddOrientationSample(const Block& block, int id, int section,
+                              const std::vector<int>& nodes, int meshIndex) {
+        orientedMeshes_.insert(meshIndex);
+        const abrSectionList& sections = importer_.sections;
+        abrSection found;
+        if (block.perElement && section != -1) {
+            found = sections.SectionByPropertyNumber(section);
+        } else if (!block.name.empty()) {
+            found = sections.SectionByPropertyNumber(
+                sections.PropertyNumberAt(sections.FindByElset(block.name)));
+        } else {
+            return;
+        }
+        if (found.FoundFlag() == 0) {
+            return;
+        }
+        int label = 0;
+        if (!OrientationLabel(importer_, found, label)) {
+            return;
+        }
+        std::vector<Csys*> systems;
+        if (model_.GetCsysManager().CollectByLabel(label, systems) == 0) {
+            return;
+        }
+        std::vector<double> values;
+        if (!Directions(*systems.front(), nodes, values)) {
+            return;
+        }
+        importer_.AddOrientationSample(orientations_, {id, 0}, nodes, values);
+    }
+
+    // The two directions of the system at the element: a rectangular system's X and Y axes; else
+    // the radial direction r from the system's origin to the element's centre (for a spherical
+    // system projected onto its X-Y plane) and r x z. False when the centre lies on the origin,
+    // where no radial direction exists.
+    bool Directions(const Csys& system, const std::vector<int>& nodes,
+                    std::vector<double>& values) const {
+        if (system.GetType() == 0) {
+            values = system.GetXAxis();
+            values.insert(values.end(), system.GetYAxis().begin(), system.GetYAxis().end());
+            return true;
+        }
+        double centre[3];
+        orientations_.Centroid(nodes, centre);
+        const std::vector<double>& origin = system.GetOrigin();
+        std::vector<double> r = {centre[0] - origin[0], centre[1] - origin[1],
+                                 centre[2] - origin[2]};
+        const double length = Length(r);
+        if (!(length > 0.0)) {
+            return false;
+        }
+        r = Scaled(r, 1.0 / length);
+        if (system.GetType() == 2) {
+            const std::vector<double> x = Scaled(system.GetXAxis(), Dot(system.GetXAxis(), r));
+            const std::vector<double> y = Scaled(system.GetYAxis(), Dot(system.GetYAxis(), r));
+            r = {x[0] + y[0], x[1] + y[1], x[2] + y[2]};
+        }
+        const std::vector<double> z = Scaled(system.GetZAxis(), 1.0 / Length(system.GetZAxis()));
+        values = {r[0],
+                  r[1],
+                  r[2],
+                  r[1] * z[2] - r[2] * z[1],
+                  r[2] * z[0] - r[0] * z[2],
+                  r[0] * z[1] - r[1] * z[0]};
+        return true;
+    }
+
+    void ReferOrientationField() {
+        if (orientations_.Groups().empty()) {
+            return;
+        }
+        std::vector<TargetSet> targets;
+        std::vector<SampleKey> keys;
+        std::vector<Table*> tables;
+        importer_.BuildOrientationFields(
+            orientations_, "SolidMov_Spatial", kOrientationFieldNames,
+            std::vector<int>(kOrientationFieldNames.size(), kLengthQuantity), 0, targets, keys,
+            tables);
+        for (int mesh : orientedMeshes_) {
+            Attributes& attributes =
+                ElementIteratorColl(&elements_, mesh, 0).GetCollectorAttributes();
+            attributes.SetInteger("solid mov method menu", kSolidMovFieldMethod);
+            attributes.SetTable("Solid Mov Field", tables.front());
+        }
+    }
+
+    void UploadRigidLinks() {
+        const std::vector<abrKinematicCoupling>& couplings =
+            importer_.elements.KinematicCouplings();
+        const int firstElement = std::max(highestElement_, 1);
+        for (std::size_t k = 1; k <= couplings.size(); ++k) {
+            const abrKinematicCoupling& coupling = couplings[k - 1];
+            const std::vector<std::int32_t>& entries = coupling.Entries();
+            std::vector<int> nodes = {coupling.ReferenceNode()};
+            for (std::size_t e = 0; e + 2 < entries.size(); e += 3) {
+                nodes.push_back(entries[e]);
+            }
+            const int number = static_cast<int>(k);
+            Attributes rigid;
+            const int first = entries.size() >= 3 ? entries[1] : 0;
+            const int last = entries.size() >= 3 ? entries[2] : 0;
+            if (entries.size() >= 3 &&
+                (first < 1 || first > kRigidDofCount || last < 1 || last > kRigidDofCount)) {
+                WriteLine(TranslatedMessage(
+                    "   ...WARNING : *KINEMATIC COUPLING %d names a degree of freedom outside 1 "
+                    "to 6; it is not imported.",
+                    number));
+            }
+            for (int dof = 1; dof <= kRigidDofCount; ++dof) {
+                rigid.SetInteger(kRigidDofNames[dof - 1], dof >= first && dof <= last ? 1 : 0);
+            }
+            const int id =
+                properties_.Add(++nextPropertyId_, "Kinematic Coupling_" + std::to_string(number),
+                                "Rigid Link Property", rigid, false);
+            importer_.physicalPropertyCounter = nextPropertyId_;
+            Attributes collector;
+            collector.SetPhysProp("Rigid Link Property", id, false);
+            elements_.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector",
+                                 firstElement + number, nodes, rigid, collector, Attributes(),
+                                 kRigidLinkMatchFlags);
+        }
+    }
+
+    AbaqusImporter& importer_;
+    FeModel& model_;
+    ElemManager& elements_;
+    NodeManager& nodes_;
+    PhysPropManager& properties_;
+    SpatialFieldBuilder orientations_;
+    std::set<int> orientedMeshes_;
+    int highestElement_ = 1;
+    int nextPropertyId_ = 0;
+};
+
+}  // namespace
+
+int UploadElements(AbaqusImporter& importer) {
+    ElementUpload(importer).Run();
+    return 0;
+}
+
+void AbaqusImporter::AddOrientationSample(SpatialFieldBuilder& builder, std::pair<int, int> target,
+                                          const std::vector<int>& nodes,
+                                          const std::vector<double>& values) {
+    builder.AddSample(target, nodes, values);
+}
+
+void AbaqusImporter::BuildOrientationFields(
+    SpatialFieldBuilder& builder, const std::string& baseName,
+    const std::vector<std::string>& names, const std::vector<int>& quantities, int context,
+    std::vector<TargetSet>& targetSets, std::vector<SampleKey>& keys, std::vector<Table*>& tables) {
+    BuildSpatialFields(builder, baseName, names, quantities, context, targetSets, keys, tables);
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,57 @@
+#include "import/loads/DloadTargets.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kShellElementTypes[] = {"S8R", "S8R5", "S4",  "S4R", "STRI65", "S3",   "S3R",
+                                              "DS4", "DS8",  "DS3", "DS6", "S4R5",   "STRI3"};
+
+}  // namespace
+
+bool IsShellElementType(const std::string& type) {
+    for (const char* shell : kShellElementTypes) {
+        if (type == shell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DloadTargets ReadDloadTargets(abrHistory& history, int n) {
+    DloadTargets targets;
+    targets.position = history.DloadPosition(n);
+    const int count = history.DloadTargetCount(n);
+    if (count <= 0) {
+        return targets;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    targets.elements.assign(size, 0);
+    targets.faces.assign(size, 0);
+    targets.magnitudes.assign(size, 0.0);
+    history.GetDloadFaces(n, count, targets.elements.data(), targets.faces.data());
+    history.GetDloadValues(n, targets.magnitudes.data());
+    return targets;
+}
+
+bool OnNegativeSide(const AbaqusImporter& importer, int element) {
+    if (importer.surfaces.NegativeSideForElement(element) != 0) {
+        return true;
+    }
+    const int sets = importer.elements.CountSetsWithElement(element);
+    for (int j = 1; j <= sets; ++j) {
+        const std::string name = importer.elements.SetNameWithElement(element, j);
+        if (!name.empty() && importer.surfaces.NegativeSideForSet(name) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace PelmorOrvia {
+
+class AbaqusImporter;
+class abrHistory;
+
+// The targets of *DLOAD block n (1-based among the *DLOAD blocks): the block position, element
+// ids, face numbers and magnitudes (0 where the block gives none); empty lists for a block
+// without targets.
+struct DloadTargets {
+    int position = 0;
+    std::vector<int> elements;
+    std::vector<int> faces;
+    std::vector<double> magnitudes;
+};
+
+DloadTargets ReadDloadTargets(abrHistory& history, int n);
+
+// Whether a collector type is one of the shell types whose pressure sign follows the surface
+// side (ShellElementTypes).
+bool IsShellElementType(const std::string& type);
+
+// Whether the element lies on the negative side of a surface: the first surface that lists the
+// element decides, else the first of the element's sets that a surface lists on that side.
+bool OnNegativeSide(const AbaqusImporter& importer, int element);
+
+}  // namespace PelmorOrvia
