@@ -8,6 +8,8 @@
 #include "import/AbaqusImporter.h"
 #include "import/CreepAndTestData.h"
 #include "import/DirectionalMaterials.h"
+#include "import/GasketMaterials.h"
+#include "import/HyperelasticMaterials.h"
 #include "import/TableBuilders.h"
 #include "import/UploadOperation.h"
 #include "import/ViscoelasticUpload.h"
@@ -104,20 +106,17 @@ void FailureLimits(Attributes& attributes, const abrMaterial& material) {
 }
 
 // A family: the kind texts it takes (their beginning) and its conversion; a family without
-// conversion makes nothing (LAMIN, and the families still to come).
+// conversion makes nothing (LAMIN).
 struct MaterialFamily {
     const char* prefix;
     void (*convert)(AbaqusImporter&, const abrMaterial&, int, const std::string&, int);
 };
 
 const MaterialFamily kFamilies[] = {
-    {"ISO", UploadIsotropicMaterial},
-    {"ORTHO", UploadOrthotropicMaterial},
-    {"ANISO", UploadAnisotropicMaterial},
-    {"LAMIN", nullptr},
-    {"GASKET", nullptr},
-    {"HYPERELASTIC", nullptr},
-    {"HYPERFOAM", nullptr},
+    {"ISO", UploadIsotropicMaterial},       {"ORTHO", UploadOrthotropicMaterial},
+    {"ANISO", UploadAnisotropicMaterial},   {"LAMIN", nullptr},
+    {"GASKET", UploadGasketMaterial},       {"HYPERELASTIC", UploadHyperelasticMaterial},
+    {"HYPERFOAM", UploadHyperfoamMaterial},
 };
 
 const MaterialFamily* FamilyOf(const std::string& kind) {
@@ -192,6 +191,12 @@ void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abr
     if (material.HasProperty("Creep")) {
         UploadCreep(importer, attributes, material);
     }
+    AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
+}
+
+void AddHostMaterialWithoutCreep(AbaqusImporter& importer, Attributes& attributes,
+                                 const abrMaterial& material, const std::string& type, int number,
+                                 const std::string& name) {
     UploadViscoelastic(importer, attributes, material);
     importer.model->GetMaterialManager().Add(type, number, name, attributes, {}, false);
 }

@@ -59,6 +59,10 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
 // join the attributes, then the host material of that type is added (no duplicate check).
 void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
                      const char* type, int number, const std::string& name);
+// The same without creep, for the families that read no creep data.
+void AddHostMaterialWithoutCreep(AbaqusImporter& importer, Attributes& attributes,
+                                 const abrMaterial& material, const std::string& type, int number,
+                                 const std::string& name);
 
 // The isotropic family: the host material "IsotropicMaterial" of the material at position n.
 void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,

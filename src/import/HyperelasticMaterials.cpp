@@ -1,0 +1,306 @@
+#include "import/HyperelasticMaterials.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/CreepAndTestData.h"
+#include "import/MaterialUpload.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/values/RowColTable.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/materials/abrMaterial.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+// The coefficient tables' sizes: terms of OGDEN and HYPERFOAM, rows and volumetric columns of
+// the polynomial forms.
+constexpr int kTermRows = 10;
+constexpr int kPolynomialRows = 7;
+constexpr int kVolumetricColumns = 6;
+
+// The coefficient counts of the full polynomial of order 1 to 6.
+constexpr std::size_t kPolynomialCounts[] = {2, 5, 9, 14, 20, 27};
+
+// One material's conversion: its attributes, its coefficients c1 .. cm, and what the listing
+// is told about them.
+class Conversion {
+  public:
+    Conversion(AbaqusImporter& importer, const std::string& name, int position,
+               std::vector<double> coefficients)
+        : importer_(importer),
+          name_(name),
+          suffix_(MaterialSuffix(position)),
+          coefficients_(std::move(coefficients)) {}
+
+    Attributes attributes;
+
+    std::size_t Count() const { return coefficients_.size(); }
+    // c(i), 1-based; the unset value beyond the list (noted for the listing).
+    double C(std::size_t i) {
+        highestRead_ = std::max(highestRead_, i);
+        return i >= 1 && i <= coefficients_.size() ? coefficients_[i - 1] : kUnsetValue;
+    }
+
+    // "BulkModulus" := 2 / D; a missing D leaves it unset, a D of 0 too, with a listing line.
+    void SetBulkModulus(double d) {
+        if (d == 0.0) {
+            Warn("has D = 0 (incompressible): its bulk modulus is left unset");
+        }
+        attributes.SetDouble("BulkModulus", IsUnsetValue(d) || d == 0.0 ? kUnsetValue : 2.0 / d);
+    }
+    // terms of the list, of which the tables hold kept: the order to write.
+    int KeptTerms(std::size_t terms, int kept) {
+        if (terms > static_cast<std::size_t>(kept)) {
+            Warn("has " + std::to_string(terms) + " hyperelastic terms where the host holds " +
+                 std::to_string(kept) + ": the others are skipped");
+            return kept;
+        }
+        return static_cast<int>(terms);
+    }
+    // A table of rows by columns, -777777 everywhere but 0 in the cells (r, s) with r + s <= zero.
+    static RowColTable::Rows Cells(int rows, int columns, int zero) {
+        RowColTable::Rows cells(static_cast<std::size_t>(rows),
+                                RowColTable::Row(static_cast<std::size_t>(columns), kUnsetValue));
+        for (int r = 0; r < rows; ++r) {
+            for (int s = 0; s < columns && r + s <= zero; ++s) {
+                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] = 0.0;
+            }
+        }
+        return cells;
+    }
+    static RowColTable::Rows Zeros(int rows, int columns) {
+        return Cells(rows, columns, rows + columns);
+    }
+    void SetTable(const char* property, const char* table, const RowColTable::Rows& cells) {
+        attributes.SetRowColTable(property, RowColTable(table + suffix_, cells));
+    }
+
+    // After the conversion: a line when the model read past the coefficients.
+    void ReportMissing() {
+        if (highestRead_ > coefficients_.size()) {
+            Warn("gives " + std::to_string(coefficients_.size()) +
+                 " hyperelastic coefficients where its model reads " +
+                 std::to_string(highestRead_) + ": the missing ones are left unset");
+        }
+    }
+
+  private:
+    void Warn(const std::string& text) {
+        importer_.Listing().WriteText("     Warning: material " + name_ + " " + text + ".\n");
+    }
+
+    AbaqusImporter& importer_;
+    std::string name_;
+    std::string suffix_;
+    std::vector<double> coefficients_;
+    std::size_t highestRead_ = 0;
+};
+
+using Cell = std::size_t;
+
+void Ogden(Conversion& c) {
+    const std::size_t m = c.Count();
+    const int terms = c.KeptTerms(m / 3, kTermRows);
+    c.attributes.SetInteger("DistortionalStrainEnergyOrder", terms);
+    RowColTable::Rows cells = Conversion::Zeros(kTermRows, 2);
+    for (int i = 0; i < terms; ++i) {
+        const Cell at = static_cast<Cell>(i);
+        cells[at] = {c.C(2 * at + 1), c.C(2 * at + 2)};
+    }
+    c.SetTable("StrainEnergyCoeff", "Ogden_Table", cells);
+    c.SetBulkModulus(c.C(2 * m / 3 + 1));
+}
+
+void Mooney(Conversion& c) {
+    c.SetBulkModulus(c.C(3));
+    c.attributes.SetDouble("ReferenceTemperature", c.C(4));
+    RowColTable::Rows cells = Conversion::Cells(4, 4, 3);
+    cells[1][0] = c.C(1);
+    cells[0][1] = c.C(2);
+    c.SetTable("DistortionalDeformationConstants", "Mooneyrevilin_Table", cells);
+}
+
+void Arruda(Conversion& c) {
+    c.attributes.SetDouble("StrainEnergyCoeff", c.C(1));
+    c.attributes.SetDouble("LimitStretch", c.C(2));
+    c.SetBulkModulus(c.C(3));
+    c.attributes.SetDouble("ReferenceTemperature", c.C(4));
+}
+
+void NeoHooke(Conversion& c) {
+    c.attributes.SetDouble("StrainEnergyCoeff", c.C(1));
+    c.SetBulkModulus(c.C(2));
+    if (c.Count() > 2) {
+        c.attributes.SetDouble("ReferenceTemperature", c.C(3));
+    }
+}
+
+// Row r (1 .. order) of the distortional table takes order - r + 1 coefficients, then the
+// volumetric table takes order D's: every coefficient of a full list once.
+void Polynomial(Conversion& c) {
+    const auto* found =
+        std::find(std::begin(kPolynomialCounts), std::end(kPolynomialCounts), c.Count());
+    const int order =
+        found == std::end(kPolynomialCounts) ? 0 : static_cast<int>(found - kPolynomialCounts) + 1;
+    c.attributes.SetInteger("DistortionalStrainEnergyOrder", order);
+    RowColTable::Rows distortional = Conversion::Cells(kPolynomialRows, kPolynomialRows, 6);
+    std::size_t next = 1;
+    for (int r = 1; r <= order; ++r) {
+        for (int s = 0; s <= order - r; ++s) {
+            distortional[static_cast<Cell>(r)][static_cast<Cell>(s)] = c.C(next++);
+        }
+    }
+    c.SetTable("DistortionalDeformationConstants", "POLYNOMIAL_Table", distortional);
+    RowColTable::Rows volumetric = Conversion::Zeros(1, kVolumetricColumns);
+    for (int j = 0; j < order; ++j) {
+        volumetric[0][static_cast<Cell>(j)] = c.C(next++);
+    }
+    c.SetTable("VolumetricDeformationConstants", "POLYNOMIAL_Table", volumetric);
+}
+
+// C10 .. Ck0 in rows 1 .. k of a one-column table, then the k D's.
+void SingleColumnPolynomial(Conversion& c, const char* table) {
+    const std::size_t k = c.Count() / 2;
+    const int terms = c.KeptTerms(k, kPolynomialRows - 1);
+    c.attributes.SetInteger("DistortionalStrainEnergyOrder", terms);
+    RowColTable::Rows distortional = Conversion::Zeros(kPolynomialRows, 1);
+    RowColTable::Rows volumetric = Conversion::Zeros(1, kVolumetricColumns);
+    for (int i = 0; i < terms; ++i) {
+        const Cell at = static_cast<Cell>(i);
+        distortional[at + 1][0] = c.C(at + 1);
+        volumetric[0][at] = c.C(k + at + 1);
+    }
+    c.SetTable("DistortionalDeformationConstants", table, distortional);
+    c.SetTable("VolumetricDeformationConstants", table, volumetric);
+}
+
+void ReducedPolynomial(Conversion& c) {
+    c.attributes.SetInteger("DefinitionMethod", 0);
+    SingleColumnPolynomial(c, "REDUCEDPOLYNOMIAL_Table");
+}
+
+void Yeoh(Conversion& c) {
+    SingleColumnPolynomial(c, "YEOH_Table");
+}
+
+void VanDerWaals(Conversion& c) {
+    c.attributes.SetInteger("InputType", 0);
+    c.attributes.SetDouble("ReferenceTemperature", c.C(5));
+    c.SetBulkModulus(c.C(4));
+    RowColTable::Rows cells = Conversion::Zeros(kTermRows, 3);
+    cells[0] = {c.C(1), c.C(2), c.C(3)};
+    c.SetTable("StrainEnergyCoeff", "VANDERWAALS_Table", cells);
+}
+
+// What a model sets besides its type name when test data stand for its coefficients.
+void TestOrder(Attributes& attributes, int order) {
+    attributes.SetInteger("DistortionalStrainEnergyOrder", order);
+}
+void TestDefinitionMethod(Attributes& attributes, int) {
+    attributes.SetInteger("DefinitionMethod", 1);
+}
+void TestInputType(Attributes& attributes, int) {
+    attributes.SetInteger("InputType", 1);
+}
+
+struct HyperelasticModel {
+    const char* word;
+    const char* type;  // null: the model always takes test data
+    const char* testDataType;
+    void (*testData)(Attributes&, int);
+    void (*coefficients)(Conversion&);
+};
+
+const HyperelasticModel kModels[] = {
+    {"OGDEN", "OgdenMaterial", "OgdenMaterialTestData", TestOrder, Ogden},
+    {"MOONEY", "MooneyRivlinMaterial", "MooneyRivlinMaterialTestData", nullptr, Mooney},
+    {"ARRUDA", "ArrudaBoyceMaterial", "ArrudaBoyceMaterialTestData", nullptr, Arruda},
+    {"MARLOW", nullptr, "MarlowMaterial", nullptr, nullptr},
+    {"NEOHOOKE", "NeoHookeMaterial", "NeoHookeMaterialTestData", nullptr, NeoHooke},
+    {"POLYNOMIAL", "PolynomialMaterial", "PolynomialMaterialTestData", nullptr, Polynomial},
+    {"REDUCEDPOLYNOMIAL", "ReducedPolynomialMaterial", "ReducedPolynomialMaterial",
+     TestDefinitionMethod, ReducedPolynomial},
+    {"VANDERWAALS", "VanDerWaalsMaterial", "VanDerWaalsMaterial", TestInputType, VanDerWaals},
+    {"YEOH", "YeohMaterial", "YeohMaterialTestData", nullptr, Yeoh},
+};
+
+const HyperelasticModel* ModelOf(const std::string& word) {
+    for (const HyperelasticModel& model : kModels) {
+        if (word == model.word)
+            return &model;
+    }
+    return nullptr;
+}
+
+// The test tables of the material at the position. The stored material itself is taken from
+// the deck's list, since the test data's pairs are swapped in place.
+void TestData(AbaqusImporter& importer, Attributes& attributes, int position) {
+    UploadHyperelasticTestData(importer, attributes, importer.materials.MaterialAt(position - 1),
+                               position - 1);
+}
+
+}  // namespace
+
+void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
+                                const std::string& name, int position) {
+    Conversion conversion(importer, name, position, material.HyperelasticValues());
+    Attributes& attributes = conversion.attributes;
+    if (material.HasProperty("Mass Density")) {
+        attributes.SetDouble("MassDensity", material.PropertyValue("Mass Density"));
+    }
+    if (material.HasProperty("Thermal Expansion")) {
+        attributes.SetDouble("ThermalExpansion", material.PropertyValue("Thermal Expansion"));
+    }
+    const double poisson = GetHyperelasticPoisson(material);
+    if (poisson >= -1.0 && poisson <= 0.5) {
+        attributes.SetDouble("PoissonsRatio", poisson);
+    }
+
+    const HyperelasticModel* model = ModelOf(GetHyperelasticModel(material));
+    std::string type;
+    if (IsHyperelasticTestDataInput(material) || (model != nullptr && model->type == nullptr)) {
+        if (model != nullptr) {
+            type = model->testDataType;
+            if (model->testData != nullptr)
+                model->testData(attributes, GetHyperelasticOrder(material));
+        }
+        TestData(importer, attributes, position);
+    } else if (model != nullptr) {
+        type = model->type;
+        model->coefficients(conversion);
+        conversion.ReportMissing();
+    }
+    AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
+}
+
+void UploadHyperfoamMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
+                             const std::string& name, int position) {
+    Conversion conversion(importer, name, position, material.HyperfoamValues());
+    Attributes& attributes = conversion.attributes;
+    attributes.SetDouble("MassDensity", material.PropertyValue("Mass Density"));
+    std::string type = "FoamMaterial";
+    if (IsHyperelasticTestDataInput(material)) {
+        type = "FoamMaterialTestData";
+        TestData(importer, attributes, position);
+    } else {
+        Conversion& c = conversion;
+        const std::size_t k = c.Count() / 3;
+        const int terms = c.KeptTerms(k, kTermRows);
+        attributes.SetInteger("DistortionalStrainEnergyOrder", terms);
+        RowColTable::Rows cells = Conversion::Zeros(kTermRows, 3);
+        for (int i = 0; i < terms; ++i) {
+            const Cell at = static_cast<Cell>(i);
+            cells[at] = {c.C(2 * at + 1), c.C(2 * at + 2), c.C(2 * k + at + 1)};
+        }
+        attributes.SetRowColTable("StrainEnergyCoeff", RowColTable("foam_table", cells));
+    }
+    AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
+}
+
+}  // namespace PelmorOrvia

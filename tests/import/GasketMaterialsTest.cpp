@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MaterialDeckFixture.h"
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/values/FieldsManager.h"
+#include "pelmor_api/values/Table.h"
+
+using PelmorOrvia::Attributes;
+using Rows = std::vector<std::vector<double>>;
+
+class GasketMaterialsTest : public MaterialDeckFixture {
+  protected:
+    // The attributes of the only gasket material of the deck text.
+    const Attributes& Gasket(const std::string& text) {
+        FreshModel();
+        EXPECT_EQ(PelmorOrvia::UploadMaterials(Parse(text)), 0);
+        PelmorOrvia::MaterialManager& materials = model->GetMaterialManager();
+        EXPECT_EQ(materials.NumMaterials(), 1);
+        EXPECT_EQ(PelmorOrvia::MaterialIterator(materials, 0).GetType(), "GasketBehaviorMaterial");
+        return materials.cache(0, 0);
+    }
+    PelmorOrvia::Table* Field(const std::string& name) {
+        return model->GetFieldsManager().Find(name, 0);
+    }
+};
+
+// Rows are (closure, pressure) from (pressure, closure) pairs; a repeated closure keeps its first
+// pair and a trailing value without partner is left out. Without values the table is still made
+// but not bound.
+TEST_F(GasketMaterialsTest, TheLoadingCurveTakesWholePairsOfNewClosures) {
+    struct Case {
+        const char* lines;
+        Rows rows;
+        bool bound;
+    };
+    const Case cases[] = {
+        {"10., 0.1\n20., 0.2\n25., 0.2\n", {{0.1, 10}, {0.2, 20}}, true},
+        {"10., 0.1\n20., 0.2\n30.\n", {{0.1, 10}, {0.2, 20}}, true},
+        {"", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const std::string thickness =
+            *c.lines ? std::string("*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING\n") + c.lines
+                     : std::string();
+        const Attributes& attributes = Gasket("*GASKET BEHAVIOR, NAME=G\n" + thickness);
+        PelmorOrvia::Table* curve = Field("Curve_1");
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(RowsOf(curve), c.rows);
+        EXPECT_EQ(curve->GetIndependentQuantity(0), 87);
+        EXPECT_EQ(curve->GetDependentQuantity(0), 10);
+        EXPECT_EQ(attributes.Has("LoadingCurve"), c.bound);
+        if (c.bound) {
+            EXPECT_EQ(attributes.GetTable("LoadingCurve"), curve);
+        }
+        EXPECT_EQ(Field("UnloadingCurve_1_1"), nullptr);
+    }
+}
+
+TEST_F(GasketMaterialsTest, ElasticityTensileFactorAndYieldCriterion) {
+    struct Case {
+        const char* text;
+        int criterion;
+        std::vector<std::pair<const char*, double>> set;
+        std::vector<const char*> unset;
+    };
+    const Case cases[] = {
+        {"*GASKET ELASTICITY, COMPONENT=MEMBRANE\n2000., 0.3\n*GASKET ELASTICITY\n50.\n",
+         0,
+         {{"YoungsModulus", 2000},
+          {"PoissonsRatio", 0.3},
+          {"TransShearStiffnesss", 50},
+          {"TensileStiffnessFactor", 0}},
+         {"SlopeDrop", "YieldOnset"}},
+        {"*GASKET ELASTICITY, COMPONENT=MEMBRANE\n2000.\n",
+         0,
+         {},
+         {"YoungsModulus", "PoissonsRatio", "TransShearStiffnesss"}},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, YIELD ONSET=0.3\n1., 0.1\n",
+         2,
+         {{"YieldOnset", 0.3}, {"TensileStiffnessFactor", 0}},
+         {"SlopeDrop"}},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, SLOPE DROP=0.2,"
+         " TENSILE STIFFNESS FACTOR=0.05\n1., 0.1\n",
+         1,
+         {{"SlopeDrop", 0.2}, {"TensileStiffnessFactor", 0.05}},
+         {"YieldOnset"}},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, SLOPE DROP=0.2, YIELD ONSET=0.3\n1., "
+         "0.1\n",
+         0,
+         {},
+         {"SlopeDrop", "YieldOnset"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Attributes& attributes = Gasket(std::string("*GASKET BEHAVIOR, NAME=G\n") + c.text);
+        EXPECT_EQ(attributes.GetInteger("YieldCriteria"), c.criterion);
+        for (const auto& value : c.set)
+            EXPECT_EQ(attributes.GetDouble(value.first), value.second) << value.first;
+        for (const char* name : c.unset)
+            EXPECT_FALSE(attributes.Has(name)) << name;
+    }
+}
+
+// The unloading curves of the material at position 2 carry "_2_<j>"; the reader splits a block
+// where the closure drops.
+TEST_F(GasketMaterialsTest, UnloadingCurvesAreNamedByPositionAndCurve) {
+    Parse(
+        "*MATERIAL, NAME=STEEL\n*DENSITY\n7.8e-9\n"
+        "*GASKET BEHAVIOR, NAME=G\n"
+        "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING\n5., 0.05\n"
+        "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING\n1., 0.1\n2., 0.2\n3., 0.15\n4., 0.3\n");
+    EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
+    ASSERT_EQ(model->GetMaterialManager().NumMaterials(), 2);
+    const Attributes& attributes = model->GetMaterialManager().cache(1, 0);
+    EXPECT_EQ(attributes.GetTable("LoadingCurve"), Field("Curve_2"));
+    ASSERT_NE(Field("UnloadingCurve_2_1"), nullptr);
+    ASSERT_NE(Field("UnloadingCurve_2_2"), nullptr);
+    EXPECT_EQ(attributes.GetTable("UnloadingCurve1"), Field("UnloadingCurve_2_1"));
+    EXPECT_EQ(attributes.GetTable("UnloadingCurve2"), Field("UnloadingCurve_2_2"));
+    EXPECT_EQ(RowsOf(Field("UnloadingCurve_2_1")), (Rows{{0.1, 1}, {0.2, 2}}));
+    EXPECT_EQ(RowsOf(Field("UnloadingCurve_2_2")), (Rows{{0.15, 3}, {0.3, 4}}));
+    EXPECT_FALSE(attributes.Has("UnloadingCurve3"));
+}
+
+// The host holds ten unloading curves: an eleventh is neither made nor bound, and the listing
+// names it and the material.
+TEST_F(GasketMaterialsTest, AnEleventhUnloadingCurveIsSkippedWithAListingLine) {
+    std::string lines;
+    for (int curve = 1; curve <= 11; ++curve) {
+        lines += std::to_string(curve) + "., 0.1\n" + std::to_string(curve) + "., 0.2\n";
+    }
+    const Attributes& attributes = Gasket(
+        "*GASKET BEHAVIOR, NAME=SEAL\n*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING\n" + lines);
+    EXPECT_EQ(RowsOf(attributes.GetTable("UnloadingCurve10")), (Rows{{0.1, 10}, {0.2, 10}}));
+    EXPECT_EQ(Field("UnloadingCurve_1_10"), attributes.GetTable("UnloadingCurve10"));
+    EXPECT_EQ(Field("UnloadingCurve_1_11"), nullptr);
+    EXPECT_FALSE(attributes.Has("UnloadingCurve11"));
+    EXPECT_NE(Listing().find(
+                  "     Warning: unloading curve 11 of gasket behavior SEAL is skipped (ten are "
+                  "supported).\n"),
+              std::string::npos)
+        << Listing();
+}

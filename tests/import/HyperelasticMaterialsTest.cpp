@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MaterialDeckFixture.h"
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/values/RowColTable.h"
+
+using PelmorOrvia::Attributes;
+using Cells = std::vector<std::vector<double>>;
+
+namespace {
+
+constexpr double U = -777777.0;
+
+// Every cell of the row-column table attribute, -777777 included; none without the attribute.
+Cells CellsOf(const Attributes& attributes, const std::string& name) {
+    Cells cells;
+    const int index = attributes.IndexOf(name);
+    if (index < 0)
+        return cells;
+    const PelmorOrvia::RowColTable& table = attributes.RowColTableAt(index);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    for (int r = 0; r < table.NumRows(); ++r) {
+        cells.emplace_back();
+        for (int c = 0; c < table.NumColumns(); ++c)
+            cells.back().push_back(table.GetValue(r, c, none));
+    }
+    return cells;
+}
+
+std::string TableName(const Attributes& attributes, const std::string& name) {
+    const int index = attributes.IndexOf(name);
+    return index < 0 ? std::string() : attributes.RowColTableAt(index).GetName();
+}
+
+// rows by columns of 0, with the given rows replaced.
+Cells Zeros(std::size_t rows, std::size_t columns,
+            std::vector<std::pair<std::size_t, std::vector<double>>> set = {}) {
+    Cells cells(rows, std::vector<double>(columns, 0.0));
+    for (auto& row : set)
+        cells[row.first] = row.second;
+    return cells;
+}
+
+}  // namespace
+
+class HyperelasticMaterialsTest : public MaterialDeckFixture {
+  protected:
+    // The attributes of the only material of the deck text; its type in type.
+    const Attributes& Only(const std::string& text) {
+        FreshModel();
+        EXPECT_EQ(PelmorOrvia::UploadMaterials(Parse(text)), 0);
+        PelmorOrvia::MaterialManager& materials = model->GetMaterialManager();
+        EXPECT_EQ(materials.NumMaterials(), 1);
+        type = PelmorOrvia::MaterialIterator(materials, 0).GetType();
+        return materials.cache(0, 0);
+    }
+    std::string type;
+};
+
+// Coefficients to doubles and tables, model by model.
+TEST_F(HyperelasticMaterialsTest, CoefficientsByModel) {
+    struct Case {
+        const char* text;
+        const char* type;
+        std::vector<std::pair<const char*, double>> doubles;
+        std::vector<const char*> absent;
+        std::vector<std::pair<const char*, Cells>> tables;
+    };
+    const Case cases[] = {
+        {"*HYPERELASTIC, NEOHOOKE\n0.5, 0.02\n",
+         "NeoHookeMaterial",
+         {{"StrainEnergyCoeff", 0.5}, {"BulkModulus", 100}},
+         {"ReferenceTemperature", "DistortionalStrainEnergyOrder", "PoissonsRatio"},
+         {}},
+        {"*HYPERELASTIC, NEOHOOKE\n0.5, 0.02, 20.\n",
+         "NeoHookeMaterial",
+         {{"ReferenceTemperature", 20}},
+         {},
+         {}},
+        {"*HYPERELASTIC, OGDEN, N=2\n1., 2., 3., 4., 0.01, 0.02\n",
+         "OgdenMaterial",
+         {{"DistortionalStrainEnergyOrder", 2}, {"BulkModulus", 200}},
+         {},
+         {{"StrainEnergyCoeff", Zeros(10, 2, {{0, {1, 2}}, {1, {3, 4}}})}}},
+        {"*HYPERELASTIC, MOONEY\n0.3, 0.1, 0.02, 25.\n",
+         "MooneyRivlinMaterial",
+         {{"BulkModulus", 100}, {"ReferenceTemperature", 25}},
+         {},
+         {{"DistortionalDeformationConstants",
+           {{0, 0.1, 0, 0}, {0.3, 0, 0, U}, {0, 0, U, U}, {0, U, U, U}}}}},
+        {"*HYPERELASTIC, ARRUDA\n0.5, 7., 0.002, 30.\n",
+         "ArrudaBoyceMaterial",
+         {{"StrainEnergyCoeff", 0.5},
+          {"LimitStretch", 7},
+          {"BulkModulus", 1000},
+          {"ReferenceTemperature", 30}},
+         {},
+         {}},
+        {"*HYPERELASTIC, POLYNOMIAL, N=2\n1., 2., 3., 4., 5.\n",
+         "PolynomialMaterial",
+         {{"DistortionalStrainEnergyOrder", 2}},
+         {},
+         {{"DistortionalDeformationConstants",
+           {{0, 0, 0, 0, 0, 0, 0},
+            {1, 2, 0, 0, 0, 0, U},
+            {3, 0, 0, 0, 0, U, U},
+            {0, 0, 0, 0, U, U, U},
+            {0, 0, 0, U, U, U, U},
+            {0, 0, U, U, U, U, U},
+            {0, U, U, U, U, U, U}}},
+          {"VolumetricDeformationConstants", {{4, 5, 0, 0, 0, 0}}}}},
+        {"*HYPERELASTIC, POLYNOMIAL\n1., 2., 3., 4.\n",
+         "PolynomialMaterial",
+         {{"DistortionalStrainEnergyOrder", 0}},
+         {},
+         {{"VolumetricDeformationConstants", Zeros(1, 6)}}},
+        {"*HYPERELASTIC, YEOH\n1., 2., 3., 0.1, 0.2, 0.3\n",
+         "YeohMaterial",
+         {{"DistortionalStrainEnergyOrder", 3}},
+         {"DefinitionMethod"},
+         {{"DistortionalDeformationConstants", {{0}, {1}, {2}, {3}, {0}, {0}, {0}}},
+          {"VolumetricDeformationConstants", {{0.1, 0.2, 0.3, 0, 0, 0}}}}},
+        {"*HYPERELASTIC, REDUCEDPOLYNOMIAL, N=1\n1., 0.1\n",
+         "ReducedPolynomialMaterial",
+         {{"DistortionalStrainEnergyOrder", 1}, {"DefinitionMethod", 0}},
+         {},
+         {{"DistortionalDeformationConstants", {{0}, {1}, {0}, {0}, {0}, {0}, {0}}},
+          {"VolumetricDeformationConstants", {{0.1, 0, 0, 0, 0, 0}}}}},
+        {"*HYPERELASTIC, VANDERWAALS\n1., 2., 3., 0.5, 40.\n",
+         "VanDerWaalsMaterial",
+         {{"InputType", 0}, {"BulkModulus", 4}, {"ReferenceTemperature", 40}},
+         {},
+         {{"StrainEnergyCoeff", Zeros(10, 3, {{0, {1, 2, 3}}})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Attributes& attributes = Only(std::string("*MATERIAL, NAME=R\n") + c.text);
+        EXPECT_EQ(type, c.type);
+        for (const auto& value : c.doubles) {
+            const bool integer = attributes.GetType(value.first) == PelmorOrvia::ATT_INTEGER;
+            EXPECT_EQ(
+                integer ? attributes.GetInteger(value.first) : attributes.GetDouble(value.first),
+                value.second)
+                << value.first;
+        }
+        for (const char* name : c.absent)
+            EXPECT_FALSE(attributes.Has(name)) << name;
+        for (const auto& table : c.tables)
+            EXPECT_EQ(CellsOf(attributes, table.first), table.second) << table.first;
+    }
+}
+
+TEST_F(HyperelasticMaterialsTest, TablesCarryTheMaterialSuffix) {
+    FreshModel();
+    Parse(
+        "*MATERIAL, NAME=A\n*DENSITY\n1.\n"
+        "*MATERIAL, NAME=B\n*HYPERELASTIC, POLYNOMIAL, N=1\n1., 0.1\n"
+        "*MATERIAL, NAME=C\n*HYPERELASTIC, MOONEY\n0.3, 0.1, 0.02, 25.\n"
+        "*MATERIAL, NAME=D\n*HYPERFOAM, N=1\n1., 2., 0.3\n");
+    EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
+    PelmorOrvia::MaterialManager& materials = model->GetMaterialManager();
+    ASSERT_EQ(materials.NumMaterials(), 4);
+    EXPECT_EQ(TableName(materials.cache(1, 0), "DistortionalDeformationConstants"),
+              "POLYNOMIAL_Table_2");
+    EXPECT_EQ(TableName(materials.cache(1, 0), "VolumetricDeformationConstants"),
+              "POLYNOMIAL_Table_2");
+    EXPECT_EQ(TableName(materials.cache(2, 0), "DistortionalDeformationConstants"),
+              "Mooneyrevilin_Table_3");
+    EXPECT_EQ(TableName(materials.cache(3, 0), "StrainEnergyCoeff"), "foam_table");
+}
+
+// Density, expansion and POISSON (-1 .. 0.5 only) join whatever the model.
+TEST_F(HyperelasticMaterialsTest, DensityExpansionAndPoissonsRatioWithinItsRange) {
+    struct Case {
+        const char* poisson;
+        bool set;
+    };
+    for (const Case c :
+         {Case{"0.6", false}, Case{"0.5", true}, Case{"-1.", true}, Case{"-1.2", false}}) {
+        SCOPED_TRACE(c.poisson);
+        const Attributes& attributes =
+            Only(std::string("*MATERIAL, NAME=R\n*DENSITY\n1.2e-9\n*EXPANSION\n2e-4\n"
+                             "*HYPERELASTIC, NEOHOOKE, POISSON=") +
+                 c.poisson + "\n0.5, 0.02\n");
+        EXPECT_EQ(attributes.Has("PoissonsRatio"), c.set);
+        if (c.set) {
+            EXPECT_EQ(attributes.GetDouble("PoissonsRatio"), std::stod(c.poisson));
+        }
+        EXPECT_EQ(attributes.GetDouble("MassDensity"), 1.2e-9);
+        EXPECT_EQ(attributes.GetDouble("ThermalExpansion"), 2e-4);
+    }
+    const Attributes& without = Only("*MATERIAL, NAME=R\n*HYPERELASTIC, NEOHOOKE\n0.5, 0.02\n");
+    EXPECT_FALSE(without.Has("MassDensity"));
+    EXPECT_FALSE(without.Has("ThermalExpansion"));
+}
+
+// With TEST DATA INPUT (and always for MARLOW) the test tables stand for the coefficients.
+TEST_F(HyperelasticMaterialsTest, TestDataPickTheTestDataTypes) {
+    struct Case {
+        const char* keyword;
+        const char* type;
+        std::vector<std::pair<const char*, int>> integers;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"*HYPERELASTIC, OGDEN, TEST DATA INPUT, N=3",
+         "OgdenMaterialTestData",
+         {{"DistortionalStrainEnergyOrder", 3}},
+         {"StrainEnergyCoeff", "BulkModulus"}},
+        {"*HYPERELASTIC, MARLOW", "MarlowMaterial", {}, {"DistortionalStrainEnergyOrder"}},
+        {"*HYPERELASTIC, REDUCEDPOLYNOMIAL, TEST DATA INPUT",
+         "ReducedPolynomialMaterial",
+         {{"DefinitionMethod", 1}},
+         {"DistortionalDeformationConstants"}},
+        {"*HYPERELASTIC, VANDERWAALS, TEST DATA INPUT",
+         "VanDerWaalsMaterial",
+         {{"InputType", 1}},
+         {"StrainEnergyCoeff"}},
+        {"*HYPERELASTIC, YEOH, TEST DATA INPUT", "YeohMaterialTestData", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const Attributes& attributes = Only(std::string("*MATERIAL, NAME=R\n") + c.keyword +
+                                            "\n*UNIAXIAL TEST DATA\n1., 0.1\n2., 0.2\n");
+        EXPECT_EQ(type, c.type);
+        for (const auto& value : c.integers)
+            EXPECT_EQ(attributes.GetInteger(value.first), value.second) << value.first;
+        for (const char* name : c.absent)
+            EXPECT_FALSE(attributes.Has(name)) << name;
+        EXPECT_EQ(RowsOf(attributes.GetTable("SimpleTensionCompressionTable")),
+                  (std::vector<std::vector<double>>{{0.1, 1}, {0.2, 2}}));
+    }
+}
+
+TEST_F(HyperelasticMaterialsTest, HyperfoamAlwaysHasADensity) {
+    const Attributes& foam = Only("*MATERIAL, NAME=F\n*HYPERFOAM, N=1\n1., 2., 0.3\n");
+    EXPECT_EQ(type, "FoamMaterial");
+    EXPECT_EQ(foam.GetDouble("MassDensity"), 1.0);
+    EXPECT_EQ(foam.GetInteger("DistortionalStrainEnergyOrder"), 1);
+    EXPECT_EQ(CellsOf(foam, "StrainEnergyCoeff"), Zeros(10, 3, {{0, {1, 2, 0.3}}}));
+
+    const Attributes& two =
+        Only("*MATERIAL, NAME=F\n*DENSITY\n0.5\n*HYPERFOAM, N=2\n1., 2., 3., 4., 0.1, 0.2\n");
+    EXPECT_EQ(two.GetDouble("MassDensity"), 0.5);
+    EXPECT_EQ(CellsOf(two, "StrainEnergyCoeff"),
+              Zeros(10, 3, {{0, {1, 2, 0.1}}, {1, {3, 4, 0.2}}}));
+}
+
+// A D of 0 means an incompressible material: the bulk modulus stays unset (never infinite) and
+// the listing names the material.
+TEST_F(HyperelasticMaterialsTest, AZeroDLeavesTheBulkModulusUnset) {
+    const Attributes& attributes =
+        Only("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, NEOHOOKE\n0.5, 0.\n");
+    EXPECT_EQ(attributes.GetDouble("BulkModulus"), U);
+    EXPECT_NE(Listing().find("     Warning: material RUBBER has D = 0 (incompressible): its bulk "
+                             "modulus is left unset.\n"),
+              std::string::npos)
+        << Listing();
+}
+
+// Lists longer than the tables keep the terms that fit; lists shorter than the model leave the
+// missing values unset. Neither writes outside a table nor reads past the list (the sanitizers
+// watch), and both tell the listing.
+TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
+    std::string ogden = "*HYPERELASTIC, OGDEN, N=6\n";
+    for (int i = 1; i <= 33; ++i)
+        ogden += std::to_string(i) + (i % 8 == 0 || i == 33 ? ".\n" : ".,");
+    const Attributes& long_ = Only("*MATERIAL, NAME=LONG\n" + ogden);
+    EXPECT_EQ(long_.GetInteger("DistortionalStrainEnergyOrder"), 10);
+    Cells ogdenCells;
+    for (double i = 0; i < 10; ++i)
+        ogdenCells.push_back({2 * i + 1, 2 * i + 2});
+    EXPECT_EQ(CellsOf(long_, "StrainEnergyCoeff"), ogdenCells);
+    EXPECT_EQ(long_.GetDouble("BulkModulus"), 2.0 / 23.0);
+    EXPECT_NE(Listing().find("     Warning: material LONG has 11 hyperelastic terms where the host "
+                             "holds 10: the others are skipped.\n"),
+              std::string::npos)
+        << Listing();
+
+    const Attributes& yeoh = Only(
+        "*MATERIAL, NAME=Y\n*HYPERELASTIC, YEOH\n1., 2., 3., 4., 5., 6., 7., 8.\n"
+        "11., 12., 13., 14., 15., 16., 17., 18.\n");
+    EXPECT_EQ(yeoh.GetInteger("DistortionalStrainEnergyOrder"), 6);
+    EXPECT_EQ(CellsOf(yeoh, "DistortionalDeformationConstants"),
+              (Cells{{0}, {1}, {2}, {3}, {4}, {5}, {6}}));
+    EXPECT_EQ(CellsOf(yeoh, "VolumetricDeformationConstants"), (Cells{{11, 12, 13, 14, 15, 16}}));
+
+    const Attributes& mooney = Only("*MATERIAL, NAME=SHORT\n*HYPERELASTIC, MOONEY\n0.3, 0.1\n");
+    EXPECT_EQ(mooney.GetDouble("BulkModulus"), U);
+    EXPECT_EQ(mooney.GetDouble("ReferenceTemperature"), U);
+    EXPECT_EQ(CellsOf(mooney, "DistortionalDeformationConstants"),
+              (Cells{{0, 0.1, 0, 0}, {0.3, 0, 0, U}, {0, 0, U, U}, {0, U, U, U}}));
+    EXPECT_NE(Listing().find("     Warning: material SHORT gives 2 hyperelastic coefficients "
+                             "where its model reads 4: the missing ones are left unset.\n"),
+              std::string::npos)
+        << Listing();
+
+    const Attributes& waals = Only("*MATERIAL, NAME=W\n*HYPERELASTIC, VANDERWAALS\n1., 2., 3.\n");
+    EXPECT_EQ(waals.GetDouble("BulkModulus"), U);
+    EXPECT_EQ(waals.GetDouble("ReferenceTemperature"), U);
+    EXPECT_EQ(CellsOf(waals, "StrainEnergyCoeff"), Zeros(10, 3, {{0, {1, 2, 3}}}));
+
+    const Attributes& neo = Only("*MATERIAL, NAME=N\n*HYPERELASTIC, NEOHOOKE\n0.5\n");
+    EXPECT_EQ(neo.GetDouble("StrainEnergyCoeff"), 0.5);
+    EXPECT_EQ(neo.GetDouble("BulkModulus"), U);
+
+    std::string foam = "*HYPERFOAM, N=6\n";
+    for (int i = 1; i <= 36; ++i)
+        foam += std::to_string(i) + (i % 8 == 0 || i == 36 ? ".\n" : ".,");
+    const Attributes& foams = Only("*MATERIAL, NAME=F\n" + foam);
+    EXPECT_EQ(foams.GetInteger("DistortionalStrainEnergyOrder"), 10);
+    const Cells cells = CellsOf(foams, "StrainEnergyCoeff");
+    ASSERT_EQ(cells.size(), 10u);
+    // mu, alpha of term 10, and its nu after the 24 mu/alpha values of the twelve terms.
+    EXPECT_EQ(cells[9], (std::vector<double>{19, 20, 34}));
+}
+
+// A *HYPERELASTIC without a model word keeps an empty type name and is still added.
+TEST_F(HyperelasticMaterialsTest, NoModelWordLeavesTheTypeNameEmpty) {
+    const Attributes& attributes = Only("*MATERIAL, NAME=R\n*HYPERELASTIC\n0.5, 0.02\n");
+    EXPECT_EQ(type, "");
+    EXPECT_FALSE(attributes.Has("StrainEnergyCoeff"));
+}
