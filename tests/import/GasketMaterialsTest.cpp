@@ -18,14 +18,11 @@ using Rows = std::vector<std::vector<double>>;
 
 class GasketMaterialsTest : public MaterialDeckFixture {
   protected:
-    // The attributes of the only gasket material of the deck text.
+    // The attributes of the only material of the deck text, a gasket behaviour.
     const Attributes& Gasket(const std::string& text) {
-        FreshModel();
-        EXPECT_EQ(PelmorOrvia::UploadMaterials(Parse(text)), 0);
-        PelmorOrvia::MaterialManager& materials = model->GetMaterialManager();
-        EXPECT_EQ(materials.NumMaterials(), 1);
-        EXPECT_EQ(PelmorOrvia::MaterialIterator(materials, 0).GetType(), "GasketBehaviorMaterial");
-        return materials.cache(0, 0);
+        const Attributes& attributes = OnlyMaterial(text);
+        EXPECT_EQ(onlyType, "GasketBehaviorMaterial");
+        return attributes;
     }
     PelmorOrvia::Table* Field(const std::string& name) {
         return model->GetFieldsManager().Find(name, 0);

@@ -56,16 +56,7 @@ Cells Zeros(std::size_t rows, std::size_t columns,
 
 class HyperelasticMaterialsTest : public MaterialDeckFixture {
   protected:
-    // The attributes of the only material of the deck text; its type in type.
-    const Attributes& Only(const std::string& text) {
-        FreshModel();
-        EXPECT_EQ(PelmorOrvia::UploadMaterials(Parse(text)), 0);
-        PelmorOrvia::MaterialManager& materials = model->GetMaterialManager();
-        EXPECT_EQ(materials.NumMaterials(), 1);
-        type = PelmorOrvia::MaterialIterator(materials, 0).GetType();
-        return materials.cache(0, 0);
-    }
-    std::string type;
+    const Attributes& Only(const std::string& text) { return OnlyMaterial(text); }
 };
 
 // Coefficients to doubles and tables, model by model.
@@ -146,7 +137,7 @@ TEST_F(HyperelasticMaterialsTest, CoefficientsByModel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Attributes& attributes = Only(std::string("*MATERIAL, NAME=R\n") + c.text);
-        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(onlyType, c.type);
         for (const auto& value : c.doubles) {
             const bool integer = attributes.GetType(value.first) == PelmorOrvia::ATT_INTEGER;
             EXPECT_EQ(
@@ -233,7 +224,7 @@ TEST_F(HyperelasticMaterialsTest, TestDataPickTheTestDataTypes) {
         SCOPED_TRACE(c.keyword);
         const Attributes& attributes = Only(std::string("*MATERIAL, NAME=R\n") + c.keyword +
                                             "\n*UNIAXIAL TEST DATA\n1., 0.1\n2., 0.2\n");
-        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(onlyType, c.type);
         for (const auto& value : c.integers)
             EXPECT_EQ(attributes.GetInteger(value.first), value.second) << value.first;
         for (const char* name : c.absent)
@@ -245,7 +236,7 @@ TEST_F(HyperelasticMaterialsTest, TestDataPickTheTestDataTypes) {
 
 TEST_F(HyperelasticMaterialsTest, HyperfoamAlwaysHasADensity) {
     const Attributes& foam = Only("*MATERIAL, NAME=F\n*HYPERFOAM, N=1\n1., 2., 0.3\n");
-    EXPECT_EQ(type, "FoamMaterial");
+    EXPECT_EQ(onlyType, "FoamMaterial");
     EXPECT_EQ(foam.GetDouble("MassDensity"), 1.0);
     EXPECT_EQ(foam.GetInteger("DistortionalStrainEnergyOrder"), 1);
     EXPECT_EQ(CellsOf(foam, "StrainEnergyCoeff"), Zeros(10, 3, {{0, {1, 2, 0.3}}}));
@@ -329,6 +320,6 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
 // A *HYPERELASTIC without a model word keeps an empty type name and is still added.
 TEST_F(HyperelasticMaterialsTest, NoModelWordLeavesTheTypeNameEmpty) {
     const Attributes& attributes = Only("*MATERIAL, NAME=R\n*HYPERELASTIC\n0.5, 0.02\n");
-    EXPECT_EQ(type, "");
+    EXPECT_EQ(onlyType, "");
     EXPECT_FALSE(attributes.Has("StrainEnergyCoeff"));
 }
