@@ -25,10 +25,10 @@ namespace PelmorOrvia {
 //                  tabs kept), TEXTLINENOCOMMA otherwise (blanks kept).
 //   line ends      EOL (+1 line), ONEBLANKLINE (+2), TWOBLANKLINES (+3); the blank-line tokens
 //                  empty the current value. Comment lines ("**") are skipped and counted.
-// A keyword line ending in a comma continues on the next line: the line feed belongs to the
-// next parameter name and is counted there. After a comment line or a run of blank lines, a
-// data line may take the line feed before it into its text (not counted); a keyword line
-// never does.
+// A keyword line ending in a comma, perhaps followed by blanks, continues on the next line (as
+// many lines as end so): the line feed belongs to the next parameter name and is counted there.
+// After a comment line or a run of blank lines, a data line may take the line feed before it into
+// its text (not counted); a keyword line never does.
 //
 // Line ends: a carriage return directly before a line feed is dropped as the input is read, so
 // CRLF decks scan exactly like LF decks. Any other carriage return stays and takes part in the

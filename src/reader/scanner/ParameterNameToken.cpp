@@ -1,5 +1,6 @@
 #include "reader/scanner/ParameterNameToken.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -37,11 +38,10 @@ int ParameterNameToken(const char* raw, std::size_t length, bool keywordLine, in
     const std::string piece(raw, length < kRawLimit ? length : kRawLimit);
     trace("PARAMETER: ", piece.c_str());
 
+    // A continuation's line feed may stand behind blanks beyond the part read for the name.
+    lineCounter += static_cast<int>(std::count(raw, raw + length, '\n'));
     std::string name;
     for (char c : piece) {
-        if (c == '\n') {
-            ++lineCounter;
-        }
         if (!IsDropped(c)) {
             name += UpperAscii(c);
         }

@@ -11,11 +11,12 @@ class DebugTrace;
 constexpr int kLeadingTextRows = 5;
 
 // The token of one parameter-name piece of a keyword line, as the scanner matched it: a comma,
-// perhaps a line feed, the name, perhaps an equals sign.
+// perhaps blanks and a line feed, the name, perhaps an equals sign.
 //
-//  1. At most the first 132 characters count. Trace "PARAMETER: " and the raw text.
-//  2. Spaces, tabs, commas, equals signs, line feeds and carriage returns are removed; every
-//     line feed removed adds 1 to lineCounter (a keyword line continued after a trailing comma).
+//  1. At most the first 132 characters make the name. Trace "PARAMETER: " and the raw text.
+//  2. Spaces, tabs, commas, equals signs, line feeds and carriage returns are removed. Every
+//     line feed of the piece, read or not, adds 1 to lineCounter (a keyword line continued
+//     after a trailing comma).
 //  3. The rest is upper-cased; a name of exactly F becomes FREQ.
 //  4. No name left: EMPTYPARAM. After an unknown keyword (keywordLine false): UNKNOWNKEYWORD,
 //     whatever the name.

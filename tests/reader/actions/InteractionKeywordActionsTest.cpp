@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ParsedDeck.h"
+#include "ReadTextFile.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
 
@@ -99,6 +100,67 @@ TEST(InteractionKeywordActions, ContactPairsAndGapConductance) {
     EXPECT_EQ(deck.fields.gapConductances[0].name, "INT1");
     EXPECT_EQ(deck.fields.gapConductances[0].firstValues, (std::vector<double>{0, 10, 1, 5}));
     EXPECT_TRUE(deck.fields.currentGapConductance.firstValues.empty());
+}
+
+// A keyword line that ends in a comma, with or without blanks behind it, goes on with the next
+// line, for a keyword whose grammar has no continuation of its own as well.
+TEST(InteractionKeywordActions, ContinuedKeywordLines) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=i1\n*SURFACE BEHAVIOR, \n NO SEPARATION,\n"
+                         " PRESSURE-OVERCLOSURE=LINEAR\n 1.000000E+05\n"
+                         "*CONTACT PAIR, INTERACTION=I1, \n TYPE=SURFACE TO SURFACE\n s, m\n"
+                         "*CONTACT PAIR,\n SMALL SLIDING,\n INTERACTION=I1\n s2, m2\n"),
+              kDeckAccepted)
+        << deck.out;
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("I1")),
+              (Strings{"NOSEPARATION=1", "PRESOVCL=LINEAR", "OPENSTIF=100000"}));
+    ASSERT_EQ(deck.interactions.PairCount(), 2);
+    EXPECT_EQ(Properties(deck.interactions.PairAt(1)),
+              (Strings{"INTERACTION=I1", "TYPE=SURFACETOSURFACE"}));
+    EXPECT_EQ(deck.interactions.PairAt(1).FirstSurfaces(), Strings{"S"});
+    EXPECT_EQ(deck.interactions.PairAt(1).SecondSurfaces(), Strings{"M"});
+    EXPECT_EQ(Properties(deck.interactions.PairAt(2)), (Strings{"SSLIDING=1", "INTERACTION=I1"}));
+    EXPECT_EQ(deck.interactions.PairAt(2).FirstSurfaces(), Strings{"S2"});
+
+    // The continuation lines count: the error after them names its own line.
+    ParsedDeck refused;
+    ASSERT_EQ(refused.Parse("*SURFACE BEHAVIOR, \n NO SEPARATION, \n PRESSURE-OVERCLOSURE=HARD\n"
+                            "*NODE, ELSET=E1\n"),
+              kDeckSyntaxError);
+    EXPECT_NE(refused.out.find("line 4: syntax error at ', ELSET='"), std::string::npos)
+        << refused.out;
+}
+
+// The exported contact deck (contact pairs and interactions written with continued keyword
+// lines) reads back whole.
+TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(ReadTextFile(std::string(ORVIA_TEST_DATA_DIR) +
+                                      "/export/contact/pairs_in_steps.inp")),
+              kDeckAccepted)
+        << deck.out;
+    const std::vector<Strings> pairs = {
+        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=LATE"},
+        {"ADJUST=0", "EXTZONE=0.1", "SMOOTH=0.2", "TIED=1", "INTERACTION=EVERYWHERE"},
+        {"INTERACTION=HEAT"},
+        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=GAP"},
+        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=AUTO"},
+    };
+    ASSERT_EQ(deck.interactions.PairCount(), static_cast<int>(pairs.size()));
+    for (int n = 1; n <= deck.interactions.PairCount(); ++n) {
+        const abrInteraction& pair = deck.interactions.PairAt(n);
+        EXPECT_EQ(Properties(pair), pairs[static_cast<std::size_t>(n - 1)]) << "pair " << n;
+        EXPECT_EQ(pair.FirstSurfaces(), Strings{"SLAVE"}) << "pair " << n;
+        EXPECT_EQ(pair.SecondSurfaces(), Strings{"MASTER"}) << "pair " << n;
+    }
+    for (const char* name : {"LATE", "EVERYWHERE", "GAP", "AUTO"}) {
+        const Strings properties = Properties(deck.interactions.FindInteraction(name));
+        ASSERT_FALSE(properties.empty()) << name;
+        EXPECT_EQ(properties.front(), "PRESOVCL=HARD") << name;
+    }
+    ASSERT_EQ(deck.fields.gapConductances.size(), 1u);
+    EXPECT_EQ(deck.fields.gapConductances[0].name, "HEAT");
+    EXPECT_EQ(deck.clearances.Count(), 1);
 }
 
 TEST(InteractionKeywordActions, BoltAndTabularClearances) {

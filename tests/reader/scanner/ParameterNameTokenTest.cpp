@@ -75,6 +75,13 @@ TEST(ParameterNameToken, LineFeedsAreCounted) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(Token(",\r\n", true, &lines), EMPTYPARAM);
     EXPECT_EQ(lines, 1);
+    EXPECT_EQ(Token(", \t\n NO SEPARATION", true, &lines), PAR_NOSEPARATION);
+    EXPECT_EQ(lines, 1);
+    // Blanks after the trailing comma push the line feed beyond the part read for the name;
+    // its line still counts.
+    const std::string farFeed = "," + std::string(140, ' ') + "\nNSET=";
+    EXPECT_EQ(Token(farFeed.c_str(), true, &lines), EMPTYPARAM);
+    EXPECT_EQ(lines, 1);
 }
 
 // Only the first 132 characters of the piece count.
