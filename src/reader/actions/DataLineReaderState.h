@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "reader/elements/abrElement.h"
 
 namespace PelmorOrvia {
@@ -8,13 +10,16 @@ namespace PelmorOrvia {
 // KeywordActionState; defaults are the start of every parse).
 //
 // Elements (*ELEMENT lines):
-//   expectedNodeCount   ElementNodeCount of the last TYPE= of *ELEMENT
+//   type                the last TYPE= of *ELEMENT, upper-cased
+//   expectedNodeCount   ElementNodeCount of that TYPE
 //   beam                that TYPE is a beam type whose lines may hold extra nodes
 //   building            the element whose lines are being read (id and nodes so far)
+//   firstLine           the deck line of building's first line
 //   nodesStillExpected  set by the first line of an element, lowered by its continuation lines
-//   continuation        the next *ELEMENT line continues building, even in the next block
-// None of these is reset when an *ELEMENT block ends: an element left incomplete takes the
-// first lines of the next block, and a block without TYPE reads with the last type's count.
+//   continuation        the next *ELEMENT line of the same block continues building
+// The end of an *ELEMENT block stores an element left incomplete as it stands (with a warning)
+// and clears continuation, so no element takes lines of the next block; the type stays, and a
+// block without TYPE reads with the last type's count.
 //
 // Equations: equationLine runs from 1 within an *EQUATION block (1: no count line read yet);
 // the block's end sets it back to 1.
@@ -22,9 +27,11 @@ namespace PelmorOrvia {
 // Warnings written once per parse: the *DLOAD body/edge-label and TRVEC-label warnings and
 // the *DSLOAD label warning.
 struct ElementLineState {
+    std::string type;
     int expectedNodeCount = 0;
     bool beam = false;
     abrElement building;
+    int firstLine = 0;
     int nodesStillExpected = 0;
     bool continuation = false;
 };

@@ -49,6 +49,8 @@ class KeywordActionContext {
     const KeywordActionTargets deck;
     KeywordActionState& state;
     DataFields fields;
+    // The deck line of the data line being read (DeckActions::DataLineNumber).
+    int dataLine = 0;
 
   private:
     bool WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block, const char* message);

@@ -77,6 +77,7 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
 }
 
 void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
+    context_.dataLine = DataLineNumber();
     table_.DataLine(context_, block, text, argument);
 }
 

@@ -85,6 +85,7 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
     c.deck.elements.AddBlockParameter(id, abrParameterValue::OfText(value.c_str()));
     if (id == PARAM_TYPE) {
         ElementLineState& element = c.state.readers.element;
+        element.type = value;
         element.expectedNodeCount = ElementNodeCount(value);
         element.beam = IsOpenBeamType(value);
     }
@@ -102,6 +103,15 @@ void AppendNodes(abrElement& element, const DataFields& fields, const int positi
         ids[count++] = id;
     }
     element.AddNodes(count, ids);
+}
+
+// Adds the element being built to the current block as it stands and starts the next.
+void StoreElement(Context& c) {
+    ElementLineState& state = c.state.readers.element;
+    c.deck.elements.AddElement(state.building);
+    state.building.ClearNodes();
+    ++c.state.counters.elements;
+    state.continuation = false;
 }
 
 void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -125,6 +135,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
         AppendNodes(element, c.fields, positions, 0, nodesRead, true);
     } else {
+        state.firstLine = c.dataLine;
         state.nodesStillExpected = state.expectedNodeCount;
         if (!state.beam) {
             kept = std::min(kept, state.expectedNodeCount + 1);
@@ -138,10 +149,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true);
     }
     if (nodesRead >= state.nodesStillExpected) {
-        c.deck.elements.AddElement(element);
-        element.ClearNodes();
-        ++c.state.counters.elements;
-        state.continuation = false;
+        StoreElement(c);
     } else {
         state.continuation = true;
         state.nodesStillExpected -= nodesRead;
@@ -281,6 +289,21 @@ void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
 }
 
 }  // namespace
+
+void EndElementLines(KeywordActionContext& c) {
+    ElementLineState& state = c.state.readers.element;
+    if (!state.continuation) {
+        return;
+    }
+    const abrElement& element = state.building;
+    WriteListingLine(
+        c.deck.listing,
+        TranslatedMessage("  ...WARNING : Element %s on line %s has %s of the %s nodes of type %s",
+                          {std::to_string(element.Id()), std::to_string(state.firstLine),
+                           std::to_string(element.NodeCount()),
+                           std::to_string(state.expectedNodeCount), state.type}));
+    StoreElement(c);
+}
 
 void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Amplitude, AmplitudeLine);

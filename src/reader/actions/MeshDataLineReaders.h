@@ -2,6 +2,7 @@
 
 namespace PelmorOrvia {
 
+class KeywordActionContext;
 class KeywordActionTable;
 
 // The data-line readers of the mesh keywords and the *ELEMENT parameters. Every reader cuts its
@@ -29,8 +30,13 @@ class KeywordActionTable;
 // ("    5    7" reads as 57). Empty fields are dropped. The first line of an element gives its
 // id and at most the expected count of nodes (beams keep extras); a node field that does not
 // read gives 0, the first of a line -1. An element with fewer nodes than expected continues on
-// the next *ELEMENT line, across blocks. A line gives at most 20 nodes. A complete element is
-// added to the work block and counted; an id that does not read (0) is dropped there.
+// the next line of its block. A line gives at most 20 nodes. A complete element is added to
+// the work block and counted; an id that does not read (0) is dropped there.
 void AddMeshDataLineReaders(KeywordActionTable& table);
+
+// The end of an *ELEMENT block's lines, before the block is stored: an element still waiting
+// for nodes is added to the block as it stands, counted, and reported with "  ...WARNING :
+// Element %s on line %s has %s of the %s nodes of type %s"; the next block starts afresh.
+void EndElementLines(KeywordActionContext& c);
 
 }  // namespace PelmorOrvia

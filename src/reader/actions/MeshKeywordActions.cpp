@@ -6,6 +6,7 @@
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/MeshDataLineReaders.h"
 #include "reader/base/DeckText.h"
 #include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
@@ -262,6 +263,7 @@ void EndNodalThickness(Context& c, DeckBlock) {
 }
 
 void EndElement(Context& c, DeckBlock) {
+    EndElementLines(c);
     c.deck.elements.EndElementBlock();
     c.WriteDoneOnce(B::Element, "  ...Done parsing *ELEMENT Block");
 }

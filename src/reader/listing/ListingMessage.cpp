@@ -49,10 +49,17 @@ std::string TranslatedMessage(const char* format, const std::string& text) {
 
 std::string TranslatedMessage(const char* format, const std::string& first,
                               const std::string& second) {
+    return TranslatedMessage(format, std::vector<std::string>{first, second});
+}
+
+std::string TranslatedMessage(const char* format, const std::vector<std::string>& texts) {
     std::string text = HostServices::Translate(format);
-    const std::size_t after = FillAt(text, 0, "%s", first);
-    if (after != std::string::npos) {
-        FillAt(text, after, "%s", second);
+    std::size_t after = 0;
+    for (const std::string& value : texts) {
+        after = FillAt(text, after, "%s", value);
+        if (after == std::string::npos) {
+            break;
+        }
     }
     return Cut(std::move(text));
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace PelmorOrvia {
 
@@ -10,9 +11,9 @@ class ImportListing;
 // The reader's listing messages. Every message passes through the host's translation first.
 // A message that carries a value gets it put in place of the first "%d" or "%s" of the
 // translated text by hand: a translation is never used as a printf format, so a stray
-// conversion in it does no harm, and deck text in the value is written as it stands. With two
-// texts the second goes in place of the first "%s" after the first text, so a conversion inside
-// the first text is never filled. Like the reader's 256-character message buffer, a message is
+// conversion in it does no harm, and deck text in the value is written as it stands. With
+// several texts each goes in place of the first "%s" after the text before it, so a conversion
+// inside a text is never filled. Like the reader's 256-character message buffer, a message is
 // cut to kMessageLimit characters.
 constexpr std::size_t kMessageLimit = 255;
 
@@ -21,6 +22,7 @@ std::string TranslatedMessage(const char* format, int value);
 std::string TranslatedMessage(const char* format, const std::string& text);
 std::string TranslatedMessage(const char* format, const std::string& first,
                               const std::string& second);
+std::string TranslatedMessage(const char* format, const std::vector<std::string>& texts);
 
 // One listing line: WriteText of the text, then EndLine.
 void WriteListingLine(ImportListing& listing, const std::string& text);

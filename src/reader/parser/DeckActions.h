@@ -48,6 +48,15 @@ class DeckActions {
     virtual void DataLine(DeckBlock block, const char* text, int argument) = 0;
     virtual void EndBlock(DeckBlock block) = 0;
     virtual void EndOfDeck() = 0;
+
+    // The deck line of the data line that the DataLine call at hand was given, counted as the
+    // scanner counts lines (comment lines included); the parser sets it before each DataLine
+    // call, for messages that name a line.
+    int DataLineNumber() const { return dataLineNumber_; }
+    void SetDataLineNumber(int line) { dataLineNumber_ = line; }
+
+  private:
+    int dataLineNumber_ = 0;
 };
 
 }  // namespace PelmorOrvia

@@ -30,6 +30,10 @@ class DeckParseContext {
         try {
             const int token = scanner_.NextDeckToken();
             value = scanner_.CurrentValue();
+            if (token == TEXT || token == TEXTLINENOCOMMA) {
+                // A data line after blank lines may carry the line feed before it, uncounted.
+                dataLine_ = scanner_.LineNumber() + (value[0] == '\n' ? 1 : 0);
+            }
             return token;
         } catch (const std::exception& failure) {
             return ScannerFailed(failure);
@@ -42,8 +46,11 @@ class DeckParseContext {
     // With the scanner's text buffer as it stands now.
     bool UnknownKeyword();
     bool Parameter(DeckBlock block, int id, const char* text);
+    // The line number given is that of the last data line read: the parser reads ahead at
+    // most a line end or the next keyword before a data line's action runs.
     bool DataLine(DeckBlock block, const char* text, int argument) {
         try {
+            actions_.SetDataLineNumber(dataLine_);
             actions_.DataLine(block, text, argument);
             return true;
         } catch (...) {
@@ -79,6 +86,7 @@ class DeckParseContext {
     DeckScanner& scanner_;
     DeckActions& actions_;
     int blockLine_ = 1;
+    int dataLine_ = 0;
     bool scannerFailed_ = false;
     std::string scannerFailure_;
     std::exception_ptr actionFailure_;

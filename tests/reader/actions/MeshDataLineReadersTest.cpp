@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,9 @@ TEST(MeshDataLineReaders, ElementLines) {
         {"*ELEMENT, TYPE=CPS4\n    1   11   12   13   14\n", {"1:11 12 13 14"}, 1},
         // An id that does not fit drops the element; a node that does not fit is -1.
         {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {"2:-1 3"}, 2},
-        // An element left incomplete continues in the next block, which has no TYPE.
-        {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3\n*ELEMENT, ELSET=B\n4, 5, 6, 7, 8\n"
-         "2, 1, 2, 3, 4, 5, 6, 7, 8\n",
-         {"1:1 2 3 4 5 6 7 8", "2:1 2 3 4 5 6 7 8"},
+        // A line ending in a comma goes on with the next line of the block.
+        {"*ELEMENT, TYPE=C3D8\n1, 1, 2, 3, 4,\n 5, 6, 7, 8\n2, 8, 7, 6, 5, 4, 3, 2, 1\n",
+         {"1:1 2 3 4 5 6 7 8", "2:8 7 6 5 4 3 2 1"},
          2},
     };
     for (const Case& c : cases) {
@@ -85,6 +85,61 @@ TEST(MeshDataLineReaders, ElementLines) {
         ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
         EXPECT_EQ(Elements(deck), c.elements) << c.deck;
         EXPECT_EQ(deck.state.counters.elements, c.counted) << c.deck;
+    }
+}
+
+// An element still short of nodes when its *ELEMENT block ends is kept as it stands, with a
+// warning naming its line; the lines of the next block make their own elements.
+TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
+    struct Case {
+        const char* deck;
+        std::vector<std::string> elements;
+        std::vector<int> blockSizes;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3, 4, 5, 6\n"
+         "*ELEMENT, TYPE=C3D6, ELSET=B\n2, 7, 8, 9, 10, 11, 12\n",
+         {"1:1 2 3 4 5 6", "2:7 8 9 10 11 12"},
+         {1, 1},
+         {"  ...WARNING : Element 1 on line 2 has 6 of the 8 nodes of type C3D8"}},
+        // A block without TYPE still reads with the last type's count.
+        {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3\n*ELEMENT, ELSET=B\n"
+         "2, 1, 2, 3, 4, 5, 6, 7, 8\n",
+         {"1:1 2 3", "2:1 2 3 4 5 6 7 8"},
+         {1, 1},
+         {"  ...WARNING : Element 1 on line 2 has 3 of the 8 nodes of type C3D8"}},
+        // Another keyword in between; comment lines count; the line named is the element's first.
+        {"** mesh\n*ELEMENT, TYPE=S4\n1, 1, 2,\n 3\n*NSET, NSET=N\n1\n*ELEMENT, TYPE=S4\n"
+         "2, 4, 5, 6, 7\n",
+         {"1:1 2 3", "2:4 5 6 7"},
+         {1, 1},
+         {"  ...WARNING : Element 1 on line 3 has 3 of the 4 nodes of type S4"}},
+        // The last block of the deck, and a one-node type whose node never came.
+        {"*ELEMENT, TYPE=MASS\n    5    7\n*ELEMENT, TYPE=T3D2\n8, 1\n",
+         {"57:", "8:1"},
+         {1, 1},
+         {"  ...WARNING : Element 57 on line 2 has 0 of the 1 nodes of type MASS",
+          "  ...WARNING : Element 8 on line 4 has 1 of the 2 nodes of type T3D2"}},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
+        EXPECT_EQ(Elements(deck), c.elements) << c.deck;
+        std::vector<int> sizes;
+        for (int b = 0; b < deck.elements.BlockCount(); ++b) {
+            sizes.push_back(deck.elements.BlockAt(b).ElementCount());
+        }
+        EXPECT_EQ(sizes, c.blockSizes) << c.deck;
+        EXPECT_EQ(deck.state.counters.elements, static_cast<int>(c.elements.size())) << c.deck;
+        std::vector<std::string> warnings;
+        std::istringstream lines(deck.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("  ...WARNING : Element", 0) == 0) {
+                warnings.push_back(line);
+            }
+        }
+        EXPECT_EQ(warnings, c.warnings) << c.deck;
     }
 }
 
