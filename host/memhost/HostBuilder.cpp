@@ -530,6 +530,16 @@ ValueRecord& HostBuilder::Value(const std::string& name) {
     return table.values[static_cast<size_t>(index)];
 }
 
+HostBuilder& HostBuilder::Remove(const std::string& name) {
+    PropertyTableRecord& table = db_->Table(Entity(Current()).Table(role_));
+    const int index = table.Find(name);
+    if (index < 0) {
+        throw std::logic_error("no property \"" + name + "\" in the current table");
+    }
+    table.values.erase(table.values.begin() + index);
+    return *this;
+}
+
 HostBuilder& HostBuilder::Set(const std::string& name, double value, const std::string& quantity) {
     ValueRecord& record = Ensure(name, ValueKind::Double, quantity);
     record.real = value;

@@ -133,6 +133,8 @@ class HostBuilder {
     HostBuilder& SetField(const std::string& name, const std::string& tableName);
     // The value record itself, for what the setters do not cover.
     ValueRecord& Value(const std::string& name);
+    // Takes a property out of the current table, for a host type that lacks it.
+    HostBuilder& Remove(const std::string& name);
 
   private:
     EntityRecord& Entity(Key key) const { return db_->Entity(key); }

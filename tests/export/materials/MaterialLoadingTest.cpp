@@ -138,9 +138,13 @@ TEST_F(MaterialLoadingTest, AZeroBulkModulusGivesDZeroAndAWarning) {
 }
 
 TEST_F(MaterialLoadingTest, MissingPropertiesEndTheLoading) {
-    builder.Material("Neo", "NeoHookeMaterial", 1).Set("StrainEnergyCoeff", 0.4);
+    builder.Material("Neo", "NeoHookeMaterial", 1)
+        .Set("StrainEnergyCoeff", 0.4)
+        .Remove("BulkModulus");
     Blank("ReferenceTemperature");
-    builder.Material("Arruda", "ArrudaBoyceMaterial", 2).Set("StrainEnergyCoeff", 0.5);
+    builder.Material("Arruda", "ArrudaBoyceMaterial", 2)
+        .Set("StrainEnergyCoeff", 0.5)
+        .Remove("LimitStretch");
     LoadModel();
     const CaughtException neo = CatchException([&] { Load(1); });
     EXPECT_EQ(neo.title, "Null material property");
