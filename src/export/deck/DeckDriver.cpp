@@ -376,12 +376,12 @@ int wabDeck::writeHistoryData() {
 }
 
 int wabDeck::writeElementMaterialOrientation(int orientationNumber, int elementId,
-                                             const std::string& name) {
+                                             std::string& name) {
     return PelmorOrvia::writeElementMaterialOrientation(model, orientationNumber, elementId, name,
                                                         *this);
 }
 
-int wabDeck::writeCsysOrientation(int count, int passedOn, int csysId, const std::string& name) {
+int wabDeck::writeCsysOrientation(int count, int passedOn, int csysId, std::string& name) {
     return PelmorOrvia::writeCsysOrientation(model, passedOn, csysId, &count, name, *this);
 }
 

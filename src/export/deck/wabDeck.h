@@ -104,10 +104,11 @@ class wabDeck {
     // also when the history was cut short (a step writer failed or a load could not be
     // written); 0 otherwise.
     int writeHistoryData();
-    // Forwarders to the material-orientation writers, with this writer's model.
-    int writeElementMaterialOrientation(int orientationNumber, int elementId,
-                                        const std::string& name);
-    int writeCsysOrientation(int count, int passedOn, int csysId, const std::string& name);
+    // Forwarders to the material-orientation writers, with this writer's model; both may replace
+    // the name (orientations/OrientationWriters.h). writeCsysOrientation advances only its own
+    // copy of the count.
+    int writeElementMaterialOrientation(int orientationNumber, int elementId, std::string& name);
+    int writeCsysOrientation(int count, int passedOn, int csysId, std::string& name);
     // Element type tests over the type's leading characters.
     static bool isSpring1(const std::string& elementType);
     static bool isSpring2(const std::string& elementType);
@@ -246,6 +247,9 @@ class wabDeck {
     // Orientations made during the export (beam sections, physical properties, surface
     // couplings advance it).
     int orientationCounter = 0;
+    // The names under which coordinate-system orientations were written in this deck; each is
+    // written once.
+    std::vector<std::string> writtenOrientationNames;
     // The largest element id; generated elements are numbered above it.
     int highestElementId = 0;
     int continueOnError = 0;

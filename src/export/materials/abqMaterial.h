@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "export/materials/abqCreepPart.h"
 #include "export/materials/abqMatValue.h"
 #include "export/materials/abqMaterialTestData.h"
+#include "export/materials/abqViscoelasticPart.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/properties/MaterialIterator.h"
 #include "pelmor_api/properties/MaterialManager.h"
@@ -95,7 +97,10 @@ class abqMaterial {
     // The four hyperelastic test tables, each when the material has it; a table that cannot be
     // read stays as it was. 0.
     int readHyperelasticTests(MaterialIterator& material);
-    // Creep and viscoelastic data; nothing is read yet. 0.
+    // The creep part from "CreepFormulation" (1 time, 4 strain hardening power law; 2
+    // Kelvin-Maxwell as the hyperbolic-sine law when it maps, else like 3: a warning and no
+    // creep) and the viscoelastic part from "ViscoelasticDomain" (1 time, other non-zero
+    // frequency). Host read failures pass on. 0.
     int readCreep(MaterialIterator& material);
     int readViscoelastic(MaterialIterator& material);
 
@@ -108,7 +113,9 @@ class abqMaterial {
     // material (G derived from E and the Poisson ratio when absent); nothing for other types or
     // when a value is missing. The record's slots are not changed. 0.
     int writeBeamSectionData(wabDeck& deck) const;
-    // Creep and viscoelastic keywords; nothing is written yet. 0.
+    // *CREEP and its data line (nothing when the law's parameters are not all there);
+    // *VISCOELASTIC with its rows (whole rows only) and its shear, volumetric and combined test
+    // data. Nothing is counted. 0.
     int writeCreep(wabDeck& deck) const;
     int writeViscoelastic(wabDeck& deck) const;
 
@@ -183,6 +190,8 @@ class abqMaterial {
     abqMaterialTestData planarTest;
     abqMaterialTestData uniaxialTest;
     abqMaterialTestData volumetricTest;
+    abqCreepPart creep;
+    abqViscoelasticPart viscoelastic;
     // (temperature, plastic strain, stress) triples of the curves by temperature.
     std::vector<double> plasticTriples;
     // true: plasticTriples holds the plastic data; false: slot 9 (or nothing).

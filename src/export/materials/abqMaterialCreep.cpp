@@ -1,23 +1,369 @@
+// The creep and viscoelastic parts of a material record: read from the host material, written
+// at the end of the material's block.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "export/deck/wabDeck.h"
+#include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
-// Creep and viscoelastic data are not read or written yet: every material goes through these
-// calls so that the reading and the writing have their place.
+namespace {
 
-int abqMaterial::readCreep(MaterialIterator&) {
+constexpr int kSiSystem = 0;
+constexpr double kGasConstantSi = 8.31434;
+constexpr double kAbsoluteZeroSi = -273.15;
+
+constexpr const char* kPowerLawNames[] = {"PowerLawCreepParameter_A", "PowerLawCreepParameter_n",
+                                          "PowerLawCreepParameter_m", "CreepReferenceTemperature"};
+constexpr const char* kKelvinMaxwellUnused[] = {
+    "KelvinMaxwellCreepParameter_a", "KelvinMaxwellCreepParameter_b",
+    "KelvinMaxwellCreepParameter_c", "KelvinMaxwellCreepParameter_d"};
+constexpr const char* kKelvinMaxwellUsed[] = {
+    "KelvinMaxwellCreepParameter_e", "KelvinMaxwellCreepParameter_f",
+    "KelvinMaxwellCreepParameter_g", "CreepTemperatureDependence"};
+
+// The keyword and the data-line length of each creep law (1 to 3).
+struct CreepLaw {
+    const char* keyword;
+    std::size_t valueCount;
+};
+constexpr CreepLaw kCreepLaws[] = {
+    {"*CREEP\n", 4}, {"*CREEP, LAW=TIME\n", 4}, {"*CREEP, LAW=HYPERB\n", 5}};
+
+bool Given(MaterialIterator& material, const char* name) {
+    return material.GetPropertyKind(name) != 0;
+}
+
+// Kelvin-Maxwell creep maps onto the hyperbolic-sine law only without a, b, c, d and with e, f,
+// g and the temperature dependence.
+bool MapsToHyperbolicSine(MaterialIterator& material) {
+    for (const char* name : kKelvinMaxwellUnused) {
+        if (Given(material, name)) {
+            return false;
+        }
+    }
+    for (const char* name : kKelvinMaxwellUsed) {
+        if (!Given(material, name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A long-term value: the constant when the material gives it, else unset.
+double LongTerm(MaterialIterator& material, const std::string& name) {
+    return material.HasProperty(name) && Given(material, name.c_str()) ? material.GetConstant(name)
+                                                                       : kUnsetValue;
+}
+
+enum class TestData { kShear, kVolumetric, kCombined };
+
+// Creep (2) or relaxation (3) test data of a domain ("Time" or "Freq", the format property's
+// "Time" or "Frequency"), by its format 0 shear, 1 volumetric, 2 combined. The host's names
+// follow one pattern:
+//   <P>DomainLongTermShear<K>, <P>DomainLongTermBulk<K>       the long-term values
+//   <P>NormalizedShear<K>, <P>NormalizedBulk<K>, <P>ShearBulk<K>Data   the tables
+// with K "Compliance" (creep) or "Relaxation". False for another format.
+bool ReadTestData(abqMaterial& record, MaterialIterator& material, const std::string& prefix,
+                  const std::string& formatDomain, int definition) {
+    abqViscoelasticPart& part = record.viscoelastic;
+    const bool creep = definition == 2;
+    const std::string kind = creep ? "Compliance" : "Relaxation";
+    const int format = material.GetInteger("Viscoelastic" + formatDomain + "Defn" +
+                                           (creep ? "Creep" : "Relax") + "TestDataFormat");
+    const std::string shearLongTerm = prefix + "DomainLongTermShear" + kind;
+    switch (static_cast<TestData>(format)) {
+        case TestData::kShear:
+            part.hasShearTestData = true;
+            part.shearLongTerm = LongTerm(material, shearLongTerm);
+            abqMaterial::readTableValues(material, prefix + "NormalizedShear" + kind,
+                                         part.shearValues);
+            return true;
+        case TestData::kVolumetric:
+            part.hasVolumetricTestData = true;
+            abqMaterial::readTableValues(material, prefix + "NormalizedBulk" + kind,
+                                         part.volumetricValues);
+            return true;
+        case TestData::kCombined:
+            part.hasCombinedTestData = true;
+            part.shearLongTerm = LongTerm(material, shearLongTerm);
+            part.bulkLongTerm = LongTerm(material, prefix + "DomainLongTermBulk" + kind);
+            abqMaterial::readTableValues(material, prefix + "ShearBulk" + kind + "Data",
+                                         part.combinedValues);
+            return true;
+    }
+    return false;
+}
+
+void ReadTimeDomain(abqMaterial& record, MaterialIterator& material) {
+    abqViscoelasticPart& part = record.viscoelastic;
+    part.domain = 2;
+    if (material.HasProperty("TimeErrorTolerance") && Given(material, "TimeErrorTolerance")) {
+        part.errorTolerance = material.GetConstant("TimeErrorTolerance");
+    }
+    if (material.HasProperty("TimeNMax") && Given(material, "TimeNMax")) {
+        part.maxTerms = material.GetInteger("TimeNMax");
+    }
+    part.timeDefinition = material.GetInteger("ViscoelasticTimeDefn");
+    switch (part.timeDefinition) {
+        case 0:
+            abqMaterial::readTableValues(material, "ViscoelasticTimeFreqTabularData",
+                                         part.mainValues);
+            break;
+        case 1:
+            abqMaterial::readTableValues(material, "ViscoelasticPronyTimeParms", part.mainValues);
+            break;
+        case 2:
+        case 3:
+            ReadTestData(record, material, "Time", "Time", part.timeDefinition);
+            break;
+        default:
+            break;
+    }
+}
+
+// Up to two values of the array (a shorter array gives fewer).
+void AppendPair(std::vector<double>& out, const std::vector<double>& values) {
+    for (std::size_t i = 0; i < values.size() && i < 2; ++i) {
+        out.push_back(values[i]);
+    }
+}
+
+constexpr const char* kTabularTables[] = {"ViscoelasticFreqTabularData", "ViscoelasticUniaxialData",
+                                          "ViscoelasticBulkData"};
+
+void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
+    abqViscoelasticPart& part = record.viscoelastic;
+    part.domain = 1;
+    if (material.HasProperty("FreqErrorTolerance") && Given(material, "FreqErrorTolerance")) {
+        part.errorTolerance = material.GetConstant("FreqErrorTolerance");
+    }
+    if (material.HasProperty("FreqNMax")) {
+        part.maxTerms = material.GetInteger("FreqNMax");
+    }
+    part.frequencyDefinition = material.GetInteger("ViscoelasticFrequencyDefn");
+    switch (part.frequencyDefinition) {
+        case 0:
+            AppendPair(part.mainValues, material.GetDoubleArray("FreqFormulaG1"));
+            part.mainValues.push_back(material.GetConstant("FreqFormulaAlpha"));
+            AppendPair(part.mainValues, material.GetDoubleArray("FreqFormulaK1"));
+            part.mainValues.push_back(material.GetConstant("FreqFormulaBeta"));
+            break;
+        case 1:
+            abqMaterial::readTableValues(material, "ViscoelasticPronyFreqParms", part.mainValues);
+            break;
+        case 2:
+        case 3:
+            ReadTestData(record, material, "Freq", "Frequency", part.frequencyDefinition);
+            break;
+        case 4:
+            part.preload = material.GetInteger("ViscoelasticPreload");
+            if (part.preload >= 0 && part.preload <= 2) {
+                abqMaterial::readTableValues(material, kTabularTables[part.preload],
+                                             part.mainValues);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The domain option and the length of a main row (0: no main rows) of each definition.
+struct ViscoelasticForm {
+    int domain;
+    int definition;
+    int preload;  // -1: any
+    const char* option;
+    bool testDataOptions;
+    std::size_t rowLength;
+    std::size_t maxRows;  // 0: as many as the values fill
+};
+constexpr ViscoelasticForm kViscoelasticForms[] = {
+    {1, 0, -1, ", FREQUENCY=FORMULA", false, 6, 1},
+    {1, 1, -1, ", FREQUENCY=PRONY", false, 3, 0},
+    {1, 2, -1, ", FREQUENCY=CREEP TEST DATA", true, 0, 0},
+    {1, 3, -1, ", FREQUENCY=RELAXATION TEST DATA", true, 0, 0},
+    {1, 4, 1, ", FREQUENCY=TABULAR, PRELOAD=UNIAXIAL", false, 4, 0},
+    {1, 4, 2, ", FREQUENCY=TABULAR, PRELOAD=VOLUMETRIC", false, 4, 0},
+    {1, 4, 0, ", FREQUENCY=TABULAR", false, 5, 0},
+    {2, 0, -1, ", TIME=FREQUENCY DATA", false, 5, 0},
+    {2, 1, -1, ", TIME=PRONY", false, 3, 0},
+    {2, 2, -1, ", TIME=CREEP TEST DATA", true, 0, 0},
+    {2, 3, -1, ", TIME=RELAXATION TEST DATA", true, 0, 0},
+};
+
+const ViscoelasticForm* FormOf(const abqViscoelasticPart& part) {
+    const int definition = part.domain == 1 ? part.frequencyDefinition : part.timeDefinition;
+    for (const ViscoelasticForm& form : kViscoelasticForms) {
+        if (form.domain == part.domain && form.definition == definition &&
+            (form.preload < 0 || form.preload == part.preload)) {
+            return &form;
+        }
+    }
+    return nullptr;
+}
+
+constexpr const char* kViscoelasticTypes[] = {", TYPE=ISOTROPIC", ", TYPE=TRACTION"};
+
+// Whole rows of n values, ", " between values; a shorter tail is dropped. maxRows 0: no limit.
+void WriteRows(wabDeck& deck, const std::vector<double>& values, std::size_t n,
+               std::size_t maxRows = 0) {
+    if (n == 0) {
+        return;
+    }
+    std::size_t rows = values.size() / n;
+    if (maxRows != 0 && rows > maxRows) {
+        rows = maxRows;
+    }
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t k = 0; k < n; ++k) {
+            deck.writeReal(values[row * n + k]).writeText(k + 1 < n ? ", " : "\n");
+        }
+    }
+}
+
+}  // namespace
+
+int abqMaterial::readCreep(MaterialIterator& material) {
+    creep = abqCreepPart();
+    if (!material.HasProperty("CreepFormulation")) {
+        return 0;
+    }
+    int formulation = material.GetInteger("CreepFormulation");
+    if (formulation == 0) {
+        return 0;
+    }
+    creep.absent = false;
+    if (formulation == 2 && !MapsToHyperbolicSine(material)) {
+        formulation = 3;
+    }
+    switch (formulation) {
+        case 1:
+        case 4:
+            for (const char* name : kPowerLawNames) {
+                if (Given(material, name)) {
+                    creep.values.push_back(material.GetConstant(name));
+                }
+            }
+            creep.law = formulation == 1 ? 2 : 1;
+            break;
+        case 2: {
+            creep.law = 3;
+            for (const char* name : kKelvinMaxwellUsed) {
+                creep.values.push_back(material.GetConstant(name));
+            }
+            // The last value read is the temperature dependence b; dH and R take its place.
+            const double b = creep.values.back();
+            creep.values.pop_back();
+            UnitsConverter& units = UnitsConverter::Instance();
+            const double r =
+                units.ConvertBetween(kGasConstantQuantity, kGasConstantSi, kSiSystem, unitSystem);
+            const double zero =
+                units.ConvertBetween(kTemperatureQuantity, kAbsoluteZeroSi, kSiSystem, unitSystem);
+            creep.values.push_back(-(zero * std::log(b) * r));
+            creep.values.push_back(r);
+            break;
+        }
+        case 3:
+            creep.absent = true;
+            logMaterialWarnings(
+                {{"       Warning: ORVIA Creep material property does not map to Abaqus *Creep. ",
+                  nullptr}});
+            break;
+        default:
+            break;
+    }
     return 0;
 }
 
-int abqMaterial::readViscoelastic(MaterialIterator&) {
+// A law whose parameters the host did not all give (fewer values than its data line holds)
+// writes nothing: the values present no longer tell which parameter is which.
+int abqMaterial::writeCreep(wabDeck& deck) const {
+    if (creep.absent || creep.law < 1 || creep.law > 3) {
+        return 0;
+    }
+    const CreepLaw& law = kCreepLaws[creep.law - 1];
+    if (creep.values.size() < law.valueCount) {
+        return 0;
+    }
+    deck.writeText(law.keyword);
+    for (std::size_t i = 0; i < law.valueCount; ++i) {
+        deck.writeReal(creep.values[i]).writeText(i + 1 < law.valueCount ? "," : "\n");
+    }
     return 0;
 }
 
-int abqMaterial::writeCreep(wabDeck&) const {
+int abqMaterial::readViscoelastic(MaterialIterator& material) {
+    viscoelastic = abqViscoelasticPart();
+    if (!material.HasProperty("ViscoelasticDomain")) {
+        return 0;
+    }
+    const int domain = material.GetInteger("ViscoelasticDomain");
+    if (domain == 0) {
+        return 0;
+    }
+    viscoelastic.absent = false;
+    viscoelastic.type = material.GetInteger("ViscoelasticType");
+    if (domain == 1) {
+        ReadTimeDomain(*this, material);
+    } else {
+        ReadFrequencyDomain(*this, material);
+    }
     return 0;
 }
 
-int abqMaterial::writeViscoelastic(wabDeck&) const {
+int abqMaterial::writeViscoelastic(wabDeck& deck) const {
+    const abqViscoelasticPart& part = viscoelastic;
+    if (part.absent) {
+        return 0;
+    }
+    const ViscoelasticForm* form = FormOf(part);
+    deck.writeText("*VISCOELASTIC");
+    if (form != nullptr) {
+        deck.writeText(form->option);
+        if (form->testDataOptions && part.errorTolerance != kUnsetValue) {
+            deck.writeText(", ERRTOL=").writeReal(part.errorTolerance);
+        }
+        if (form->testDataOptions && part.maxTerms != kUnsetInteger) {
+            deck.writeText(", NMAX=").writeInt(part.maxTerms);
+        }
+    }
+    if (part.type == 0 || part.type == 1) {
+        deck.writeText(kViscoelasticTypes[part.type]);
+    }
+    deck.writeText("\n");
+    if (form != nullptr) {
+        WriteRows(deck, part.mainValues, form->rowLength, form->maxRows);
+    }
+    if (part.hasShearTestData) {
+        deck.writeText("*SHEAR TEST DATA");
+        if (part.shearLongTerm != kUnsetValue) {
+            deck.writeText(", SHRINF=").writeReal(part.shearLongTerm);
+        }
+        deck.writeText("\n");
+        WriteRows(deck, part.shearValues, 2);
+    }
+    if (part.hasVolumetricTestData) {
+        deck.writeText("*VOLUMETRIC TEST DATA\n");
+        WriteRows(deck, part.volumetricValues, 2);
+    }
+    if (part.hasCombinedTestData) {
+        deck.writeText("*COMBINED TEST DATA");
+        if (part.shearLongTerm != kUnsetValue) {
+            deck.writeText(",SHRINF=").writeReal(part.shearLongTerm);
+        }
+        if (part.bulkLongTerm != kUnsetValue) {
+            deck.writeText(",VOLINF=").writeReal(part.bulkLongTerm);
+        }
+        deck.writeText("\n");
+        WriteRows(deck, part.combinedValues, 3);
+    }
     return 0;
 }
 

@@ -165,7 +165,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             section.setMaterialName(materialName);
             section.hasMaterial = true;
             if (BoolOrFalse(property, "material orientation toggle")) {
-                const std::string orientation =
+                std::string orientation =
                     "Orientation" + std::to_string(++orientationCounter);
                 if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                     section.setOrientationName(orientation);
@@ -183,7 +183,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
         section.hasMaterial = true;
         const std::string& type = writtenMaterialTypes[at - 1];
         if (type == "OrthotropicMaterial" || type == "AnisotropicMaterial") {
-            const std::string orientation = "Orientation" + std::to_string(++orientationCounter);
+            std::string orientation = "Orientation" + std::to_string(++orientationCounter);
             if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                 section.setOrientationName(orientation);
                 section.hasOrientation = true;

@@ -119,7 +119,7 @@ int WriteThermalSolidSection(wabDeck& deck, const std::string& setName,
     const std::string& type = deck.writtenMaterialTypes[position - 1];
     if (type == "OrthotropicMaterial" || type == "AnisotropicMaterial") {
         ++deck.orientationCounter;
-        const std::string name = "Orientation" + std::to_string(deck.orientationCounter);
+        std::string name = "Orientation" + std::to_string(deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, cursor.GetId(), name) ==
             0) {
             solid.setOrientationName(name);

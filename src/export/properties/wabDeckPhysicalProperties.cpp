@@ -454,7 +454,7 @@ int PropertyPasses::WriteOwnShell(const PhysPropManager::Proxy& property, const 
     if (BoolOrFalse(property, "material orientation toggle") &&
         (!property.Has("mov method menu") || property.GetInteger("mov method menu") == 0 ||
          property.GetInteger("mov method menu") == 1)) {
-        const std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
+        std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
             section.setOrientationName(orientation);
@@ -479,7 +479,7 @@ int PropertyPasses::WriteOwnSolid(const PhysPropManager::Proxy& property, const 
     if (BoolOrFalse(property, "material orientation toggle") &&
         (!property.Has("mov method menu") || property.GetInteger("mov method menu") == 0 ||
          property.GetInteger("mov method menu") == 1)) {
-        const std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
+        std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
             section.setOrientationName(orientation);

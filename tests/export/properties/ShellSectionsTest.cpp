@@ -283,6 +283,9 @@ TEST_F(ShellSectionsTest, ALaminateZoneWantsTheSectionOrientationOnlyWithoutAVec
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=Z1\n"
               "*SHELL SECTION, COMPOSITE, ELSET=Z2, ORIENTATION=CS7\n"
+              "*ORIENTATION, NAME=CS7\n"
+              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
+              "0.000000E+00\n"
               "*SHELL SECTION, COMPOSITE, ELSET=P, ORIENTATION=CS7\n");
 }
 

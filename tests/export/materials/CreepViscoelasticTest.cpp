@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DeckHostFixture.h"
+#include "WrittenByDeck.h"
+#include "export/materials/abqMaterial.h"
+
+using PelmorOrvia::abqMaterial;
+using PelmorOrvia::wabDeck;
+
+namespace {
+
+// Creep and viscoelastic parts read from stand-in host materials and written.
+class CreepViscoelasticTest : public DeckHostTest {
+  protected:
+    CreepViscoelasticTest() { HostWithSolution(); }
+
+    // A field table "<property><label>" (rows of one independent then the dependent values)
+    // made before the material that refers to it.
+    struct HostTable {
+        std::string property;
+        int dependents;
+        std::vector<double> values;
+    };
+    void MakeTable(const HostTable& table, int label) {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (int i = 0; i < table.dependents; ++i) {
+            names.push_back({"d" + std::to_string(i), ""});
+        }
+        builder.FieldTable(table.property + std::to_string(label), {{"x", ""}}, names,
+                           table.values);
+    }
+    // The property of the current material on that table.
+    void TableProperty(const HostTable& table, int label) {
+        builder.Property(table.property, {Memhost::ValueKind::ScalarField});
+        builder.Value(table.property).field =
+            builder.Find(EntityKind::FieldTable, table.property + std::to_string(label));
+        builder.Value(table.property).isNull = false;
+    }
+    void DoubleArray(const std::string& name, std::vector<double> values) {
+        builder.Property(name, {Memhost::ValueKind::DoubleArray});
+        builder.Value(name).reals = std::move(values);
+        builder.Value(name).isNull = false;
+    }
+
+    // The record's creep and viscoelastic keywords, read from the material of that label.
+    std::string Written(int label, int unitSystem = 0) {
+        if (!model) {
+            LoadModel();
+        }
+        abqMaterial record;
+        record.unitSystem = unitSystem;
+        PelmorOrvia::MaterialIterator material = model->GetMaterialManager().Find(label);
+        record.readCreep(material);
+        record.readViscoelastic(material);
+        return WrittenByDeck([&](wabDeck& deck) {
+            record.writeCreep(deck);
+            record.writeViscoelastic(deck);
+        });
+    }
+};
+
+TEST_F(CreepViscoelasticTest, CreepLaws) {
+    struct Case {
+        const char* label;
+        std::function<void(Memhost::HostBuilder&)> fill;
+        std::string expected;
+    };
+    const auto powerLaw = [](int formulation, bool withM) {
+        return [=](Memhost::HostBuilder& b) {
+            b.Set("CreepFormulation", formulation)
+                .Set("PowerLawCreepParameter_A", 2e-10)
+                .Set("PowerLawCreepParameter_n", 3.0)
+                .Set("CreepReferenceTemperature", 20.0);
+            if (withM) {
+                b.Set("PowerLawCreepParameter_m", -0.5);
+            }
+        };
+    };
+    const auto kelvinMaxwell = [](double b, bool withA) {
+        return [=](Memhost::HostBuilder& builder) {
+            builder.Set("CreepFormulation", 2)
+                .Set("KelvinMaxwellCreepParameter_e", 1.5)
+                .Set("KelvinMaxwellCreepParameter_f", 2.5)
+                .Set("KelvinMaxwellCreepParameter_g", 4.0)
+                .Set("CreepTemperatureDependence", b);
+            if (withA) {
+                builder.Set("KelvinMaxwellCreepParameter_a", 1.0);
+            }
+        };
+    };
+    const Case cases[] = {
+        {"time hardening", powerLaw(1, true),
+         "*CREEP, LAW=TIME\n 2.000000E-10, 3.000000E+00,-5.000000E-01, 2.000000E+01\n"},
+        {"strain hardening", powerLaw(4, true),
+         "*CREEP\n 2.000000E-10, 3.000000E+00,-5.000000E-01, 2.000000E+01\n"},
+        {"a power law without m: no line that misplaces the parameters", powerLaw(1, false), ""},
+        {"Kelvin-Maxwell, temperature dependence 1: dH 0", kelvinMaxwell(1.0, false),
+         "*CREEP, LAW=HYPERB\n 1.500000E+00, 2.500000E+00, 4.000000E+00, 0.000000E+00, "
+         "8.314340E+00\n"},
+        {"Kelvin-Maxwell, temperature dependence e", kelvinMaxwell(std::exp(1.0), false),
+         "*CREEP, LAW=HYPERB\n 1.500000E+00, 2.500000E+00, 4.000000E+00, 2.271062E+03, "
+         "8.314340E+00\n"},
+        {"Kelvin-Maxwell with a", kelvinMaxwell(1.0, true), ""},
+        {"formulation 3", [](Memhost::HostBuilder& b) { b.Set("CreepFormulation", 3); }, ""},
+        {"formulation 0", [](Memhost::HostBuilder& b) { b.Set("CreepFormulation", 0); }, ""},
+        {"formulation 7", [](Memhost::HostBuilder& b) { b.Set("CreepFormulation", 7); }, ""},
+        {"no creep", [](Memhost::HostBuilder&) {}, ""},
+    };
+    int label = 1;
+    for (const Case& c : cases) {
+        builder.Material(c.label, "IsotropicMaterial", label++);
+        c.fill(builder);
+    }
+    label = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Written(label++), c.expected);
+    }
+    const std::string warning =
+        "       Warning: ORVIA Creep material property does not map to Abaqus *Creep. ";
+    const std::string text = logged.str();
+    std::size_t count = 0;
+    for (std::size_t at = text.find(warning); at != std::string::npos;
+         at = text.find(warning, at + 1)) {
+        ++count;
+    }
+    // Kelvin-Maxwell with a, and formulation 3.
+    EXPECT_EQ(count, 2u) << text;
+}
+
+TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
+    using Fill = std::function<void(CreepViscoelasticTest&, Memhost::HostBuilder&)>;
+    struct Case {
+        const char* label;
+        std::vector<HostTable> tables;
+        Fill fill;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"time domain Prony, three terms",
+         {{"ViscoelasticPronyTimeParms", 2, {0.1, 0.5, 0.4, 1.0, 0.2, 0.1, 10.0, 0.1, 0.05}}},
+         [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 1)
+                 .Set("ViscoelasticType", 0)
+                 .Set("ViscoelasticTimeDefn", 1);
+         },
+         "*VISCOELASTIC, TIME=PRONY, TYPE=ISOTROPIC\n"
+         " 5.000000E-01,  4.000000E-01,  1.000000E-01\n"
+         " 2.000000E-01,  1.000000E-01,  1.000000E+00\n"
+         " 1.000000E-01,  5.000000E-02,  1.000000E+01\n"},
+        {"frequency creep test data with ERRTOL and no NMAX",
+         {{"FreqNormalizedShearCompliance", 1, {1.0, 0.5, 2.0, 0.25}}},
+         [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 2)
+                 .Set("ViscoelasticType", 1)
+                 .Set("FreqErrorTolerance", 0.01)
+                 .Set("ViscoelasticFrequencyDefn", 2)
+                 .Set("ViscoelasticFrequencyDefnCreepTestDataFormat", 0)
+                 .Set("FreqDomainLongTermShearCompliance", 2.0);
+         },
+         "*VISCOELASTIC, FREQUENCY=CREEP TEST DATA, ERRTOL= 1.000000E-02, TYPE=TRACTION\n"
+         "*SHEAR TEST DATA, SHRINF= 2.000000E+00\n"
+         " 5.000000E-01,  1.000000E+00\n"
+         " 2.500000E-01,  2.000000E+00\n"},
+        {"time relaxation combined data, shear long-term value only",
+         {{"TimeShearBulkRelaxationData", 2, {1.0, 0.9, 0.8}}},
+         [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 1)
+                 .Set("ViscoelasticType", 0)
+                 .Set("TimeNMax", 13)
+                 .Set("ViscoelasticTimeDefn", 3)
+                 .Set("ViscoelasticTimeDefnRelaxTestDataFormat", 2)
+                 .Set("TimeDomainLongTermShearRelaxation", 0.5);
+         },
+         "*VISCOELASTIC, TIME=RELAXATION TEST DATA, NMAX=        13, TYPE=ISOTROPIC\n"
+         "*COMBINED TEST DATA,SHRINF= 5.000000E-01\n"
+         " 9.000000E-01,  8.000000E-01,  1.000000E+00\n"},
+        {"frequency formula with a short array: no row",
+         {},
+         [](CreepViscoelasticTest& t, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 2)
+                 .Set("ViscoelasticType", 0)
+                 .Set("ViscoelasticFrequencyDefn", 0)
+                 .Set("FreqFormulaAlpha", 0.3)
+                 .Set("FreqFormulaBeta", 0.4);
+             t.DoubleArray("FreqFormulaG1", {1.0, 2.0});
+             t.DoubleArray("FreqFormulaK1", {3.0});
+         },
+         "*VISCOELASTIC, FREQUENCY=FORMULA, TYPE=ISOTROPIC\n"},
+        {"frequency formula: one row of six",
+         {},
+         [](CreepViscoelasticTest& t, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 2)
+                 .Set("ViscoelasticType", 0)
+                 .Set("ViscoelasticFrequencyDefn", 0)
+                 .Set("FreqFormulaAlpha", 0.3)
+                 .Set("FreqFormulaBeta", 0.4);
+             t.DoubleArray("FreqFormulaG1", {1.0, 2.0});
+             t.DoubleArray("FreqFormulaK1", {3.0, 4.0});
+         },
+         "*VISCOELASTIC, FREQUENCY=FORMULA, TYPE=ISOTROPIC\n"
+         " 1.000000E+00,  2.000000E+00,  3.000000E-01,  3.000000E+00,  4.000000E+00,  "
+         "4.000000E-01\n"},
+        {"frequency tabular with a uniaxial preload",
+         {{"ViscoelasticUniaxialData", 3, {1.0, 2.0, 3.0, 4.0}}},
+         [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 2)
+                 .Set("ViscoelasticType", 0)
+                 .Set("ViscoelasticFrequencyDefn", 4)
+                 .Set("ViscoelasticPreload", 1);
+         },
+         "*VISCOELASTIC, FREQUENCY=TABULAR, PRELOAD=UNIAXIAL, TYPE=ISOTROPIC\n"
+         " 2.000000E+00,  3.000000E+00,  4.000000E+00,  1.000000E+00\n"},
+        {"frequency tabular without preload: whole rows of five",
+         {{"ViscoelasticFreqTabularData", 3, {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}}},
+         [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 2)
+                 .Set("ViscoelasticType", 0)
+                 .Set("ViscoelasticFrequencyDefn", 4)
+                 .Set("ViscoelasticPreload", 0);
+         },
+         "*VISCOELASTIC, FREQUENCY=TABULAR, TYPE=ISOTROPIC\n"
+         " 2.000000E+00,  3.000000E+00,  4.000000E+00,  1.000000E+00,  6.000000E+00\n"},
+        {"time domain, unknown definition and type: the header alone",
+         {},
+         [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
+             b.Set("ViscoelasticDomain", 1)
+                 .Set("ViscoelasticType", 5)
+                 .Set("ViscoelasticTimeDefn", 9);
+         },
+         "*VISCOELASTIC\n"},
+        {"no viscoelastic data", {}, [](CreepViscoelasticTest&, Memhost::HostBuilder&) {}, ""},
+    };
+    int label = 1;
+    for (const Case& c : cases) {
+        for (const HostTable& table : c.tables) {
+            MakeTable(table, label);
+        }
+        builder.Material(c.label, "IsotropicMaterial", label);
+        c.fill(*this, builder);
+        for (const HostTable& table : c.tables) {
+            TableProperty(table, label);
+        }
+        ++label;
+    }
+    label = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Written(label++), c.expected);
+    }
+}
+
+}  // namespace
