@@ -36,8 +36,9 @@ struct CreepLaw {
 constexpr CreepLaw kCreepLaws[] = {
     {"*CREEP\n", 4}, {"*CREEP, LAW=TIME\n", 4}, {"*CREEP, LAW=HYPERB\n", 5}};
 
-bool Given(MaterialIterator& material, const char* name) {
-    return material.GetPropertyKind(name) != 0;
+// The material has the property with a value (kind not 0).
+bool Given(MaterialIterator& material, const std::string& name) {
+    return material.HasProperty(name) && material.GetPropertyKind(name) != 0;
 }
 
 // Kelvin-Maxwell creep maps onto the hyperbolic-sine law only without a, b, c, d and with e, f,
@@ -104,10 +105,10 @@ bool ReadTestData(abqMaterial& record, MaterialIterator& material, const std::st
 void ReadTimeDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
     part.domain = 2;
-    if (material.HasProperty("TimeErrorTolerance") && Given(material, "TimeErrorTolerance")) {
+    if (Given(material, "TimeErrorTolerance")) {
         part.errorTolerance = material.GetConstant("TimeErrorTolerance");
     }
-    if (material.HasProperty("TimeNMax") && Given(material, "TimeNMax")) {
+    if (Given(material, "TimeNMax")) {
         part.maxTerms = material.GetInteger("TimeNMax");
     }
     part.timeDefinition = material.GetInteger("ViscoelasticTimeDefn");
@@ -141,7 +142,7 @@ constexpr const char* kTabularTables[] = {"ViscoelasticFreqTabularData", "Viscoe
 void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
     part.domain = 1;
-    if (material.HasProperty("FreqErrorTolerance") && Given(material, "FreqErrorTolerance")) {
+    if (Given(material, "FreqErrorTolerance")) {
         part.errorTolerance = material.GetConstant("FreqErrorTolerance");
     }
     if (material.HasProperty("FreqNMax")) {

@@ -16,7 +16,7 @@ namespace {
 
 // Creep and viscoelastic parts read from stand-in host materials and written.
 class CreepViscoelasticTest : public DeckHostTest {
-  protected:
+  public:
     CreepViscoelasticTest() { HostWithSolution(); }
 
     // A field table "<property><label>" (rows of one independent then the dependent values)

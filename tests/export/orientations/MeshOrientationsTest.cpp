@@ -45,8 +45,8 @@ class MeshOrientationsTest : public DeckHostTest {
         }
     }
 
-    // A collector of the elements with the menu value; each element's system by method, 0 for
-    // none.
+    // A collector of the elements with the menu value; each element's system under the method
+    // (the host's map kind method + 1), none for null.
     void Collector(const std::string& type, const char* attribute, const std::string& property,
                    const char* menu, int menuValue, int method,
                    const std::vector<std::pair<int, const char*>>& elements) {
@@ -65,7 +65,7 @@ class MeshOrientationsTest : public DeckHostTest {
             entries.push_back({id, 0.0, csys ? builder.Find(EntityKind::Csys, csys) : 0});
         }
         db->Entity(builder.Find(EntityKind::ElementCollector, "Plate"))
-            .elements->orientationMaps[method] = entries;
+            .elements->orientationMaps[method + 1] = entries;
     }
 
     wabDeck& Deck() {

@@ -41,7 +41,7 @@ TEST(OrientationRecordTest, KeywordDataAndRotationLinesOnce) {
          "*ORIENTATION, NAME=Ball, SYSTEM=SPHERICAL\n"
          " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
         {"a name that would add a parameter", 1, false, "A, SYSTEM=X\n*NODE",
-         "*ORIENTATION, NAME=A_ SYSTEM_X__NODE\n"
+         "*ORIENTATION, NAME=A_ SYSTEM_X_*NODE\n"
          " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
     };
     for (const Case& c : cases) {
@@ -358,12 +358,12 @@ TEST_F(OrientationWritersTest, SectionsSharingASystemShareItsOrientationInEveryE
     }
     LoadModel();
     const std::string expected =
-        "*ELSET, ELSET=Skin_A\n A,\n*ELSET, ELSET=Skin_B\n B,\n"
+        "*ELSET, ELSET=Skin A\n A,\n*ELSET, ELSET=Skin B\n B,\n"
         "*ORIENTATION, NAME=CS7\n"
         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
         "         3, 0.000000E+00\n"
-        "*SHELL SECTION, ELSET=Skin_A, MATERIAL=STEEL, ORIENTATION=CS7\n 2.000000E+00, \n"
-        "*SHELL SECTION, ELSET=Skin_B, MATERIAL=STEEL, ORIENTATION=CS7\n 2.000000E+00, \n";
+        "*SHELL SECTION, ELSET=Skin A, MATERIAL=STEEL, ORIENTATION=CS7\n 2.000000E+00, \n"
+        "*SHELL SECTION, ELSET=Skin B, MATERIAL=STEEL, ORIENTATION=CS7\n 2.000000E+00, \n";
     for (int export_ = 1; export_ <= 2; ++export_) {
         SCOPED_TRACE(export_);
         wabDeck& d = Deck();

@@ -248,10 +248,13 @@ TEST_F(PhysicalPropertiesTest, ShellMethodMenu2GroupsAndOtherValuesGoToMeshOrien
         Collector("A", "S4R", "Shell Property", "Skin", 1, 1, "Collector",
                   [&] { builder.Set("shell mov method menu", menu); });
         EXPECT_EQ(Write(), 0);
-        // The mesh-orientation writers write nothing yet.
+        // Menu 0: the element has no orientation system, so its group's section has none.
         EXPECT_EQ(Written(), menu == 2 ? "*ELSET, ELSET=Skin\n A,\n*SHELL SECTION, ELSET=Skin, "
                                          "MATERIAL=STEEL\n 2.000000E+00, \n"
-                                       : "");
+                                       : "*ELSET, ELSET=elset_collector1_orientation-1\n"
+                                         "         1,\n*SHELL SECTION, "
+                                         "ELSET=elset_collector1_orientation-1, MATERIAL=STEEL\n"
+                                         " 2.000000E+00, \n");
     }
 }
 
