@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <vector>
 
@@ -71,7 +72,10 @@ struct ElementAt {
     std::string& name;
     wabDeck& deck;
 
-    abqVector Point(int position) const { return NodePoint(model, element.GetNodeIds()[position]); }
+    // An element with fewer node slots throws std::out_of_range.
+    abqVector Point(std::size_t position) const {
+        return NodePoint(model, element.GetNodeIds().at(position));
+    }
 };
 
 // The first edge e1 and, in the plane of the first three nodes, t normal to it; the angle between
@@ -187,7 +191,7 @@ int SolidOrientation(const ElementAt& at) {
 
 int SpringOrientation(const ElementAt& at) {
     const int label =
-        at.model.GetNodeManager().Find(at.element.GetNodeIds()[0]).GetDisplacementCsysId();
+        at.model.GetNodeManager().Find(at.element.GetNodeIds().at(0)).GetDisplacementCsysId();
     CsysManager& systems = at.model.GetCsysManager();
     if (!systems.HasLabel(label) || !systems.FindByLabel(label)->IsDefined()) {
         return kNoOrientation;
