@@ -9,7 +9,9 @@
 #include "export/elements/ElementFamily.h"
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
+#include "export/orientations/OrientationWriters.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -46,6 +48,22 @@ int OrientationCsys(const Property& property) {
     }
 }
 
+// The orientation of spring collector i, written for the coordinate system: "Orientation" +
+// (orientationCounter + i + 1), so that it never takes the number of an orientation the section
+// writers made, or the next number whose name no written orientation carries yet. Empty when the
+// system is not in the model or not defined (nothing written).
+std::string WriteOrientation(wabDeck& deck, int i, int csys) {
+    if (!deck.model->GetCsysManager().HasLabel(csys)) {
+        return std::string();
+    }
+    int number = deck.orientationCounter + i + 1;
+    std::string name = "Orientation" + std::to_string(number);
+    while (isOrientationWritten(deck, name)) {
+        name = "Orientation" + std::to_string(++number);
+    }
+    return deck.writeCsysOrientation(number, 0, csys, name) == 0 ? name : std::string();
+}
+
 // One spring collector made ready for its records: its block under the collector's set name (all
 // its elements, by ascending id), its property and the orientation name its records carry.
 struct SpringCollector {
@@ -68,9 +86,8 @@ struct SpringCollector {
 enum class Preparation { kNotASpring, kReady, kMissingProperty };
 
 // The common steps of both spring writers for collector i: a collector with elements whose type
-// passes isKind becomes ready, with its orientation written when the property asks for one. An
-// orientation is numbered orientationCounter + i + 1, so that it never takes the number of an
-// orientation the section writers made.
+// passes isKind becomes ready, with its orientation written when the property asks for one (its
+// records name it only when it is in the deck).
 Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
                     const char* propertyType, SpringCollector& spring) {
     ElemManager& elements = deck.model->GetElemManager();
@@ -98,10 +115,7 @@ Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
     }
     const int orientationType = IntegerOr(*spring.property, "spring orientation type", 0);
     if (orientationType != 0 && orientationType != kUnsetInteger) {
-        const int number = deck.orientationCounter + i + 1;
-        spring.orientationName = "Orientation" + std::to_string(number);
-        const int csys = OrientationCsys(*spring.property);
-        deck.writeCsysOrientation(number, 0, csys, spring.orientationName);
+        spring.orientationName = WriteOrientation(deck, i, OrientationCsys(*spring.property));
     }
     return Preparation::kReady;
 }

@@ -30,11 +30,6 @@ constexpr int kRectangular = 0;
 // The local axis the element-based angle turns about.
 constexpr int kNormalAxis = 3;
 
-bool WrittenBefore(const wabDeck& deck, const std::string& name) {
-    const std::vector<std::string>& names = deck.writtenOrientationNames;
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 int WriteRecord(abqOrientation record, const std::string& name, wabDeck& deck) {
     record.setName(name);
     record.wabFormat(deck);
@@ -149,7 +144,7 @@ int ShellCsysLabel(const ElementAt& at) {
 int WriteNamedCsys(const ElementAt& at, const Csys& csys, int label, bool rotation,
                    const abqVector* reference) {
     at.name = csysOrientationName(csys, label);
-    if (WrittenBefore(at.deck, at.name)) {
+    if (isOrientationWritten(at.deck, at.name)) {
         return 0;
     }
     return WriteListedRecord(reference != nullptr
@@ -199,7 +194,7 @@ int SpringOrientation(const ElementAt& at) {
     const Csys& csys = *systems.FindByLabel(label);
     at.name = csys.GetName();
     makeDeckSafe(at.name);
-    if (WrittenBefore(at.deck, at.name)) {
+    if (isOrientationWritten(at.deck, at.name)) {
         return 0;
     }
     return WriteListedRecord(abqOrientation::ofCsys(csys, at.number, false), at.name, at.deck);
@@ -219,6 +214,11 @@ constexpr FamilyWriter kFamilyWriters[] = {
 };
 
 }  // namespace
+
+bool isOrientationWritten(const wabDeck& deck, const std::string& name) {
+    const std::vector<std::string>& names = deck.writtenOrientationNames;
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 std::string csysOrientationName(const Csys& csys, int label) {
     std::string name = csys.GetName() + std::to_string(label);
@@ -254,7 +254,7 @@ int writeCsysOrientation(FeModel* model, int, int csysId, int* count, std::strin
     if (!csys.IsDefined()) {
         return kNoOrientation;
     }
-    if (WrittenBefore(deck, name)) {
+    if (isOrientationWritten(deck, name)) {
         return 0;
     }
     WriteListedRecord(abqOrientation::ofCsys(csys, count != nullptr ? *count : 0, false), name,

@@ -31,6 +31,8 @@ int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int e
 // not defined. An unknown label throws (CsysManager::FindByLabel).
 int writeCsysOrientation(FeModel* model, int passedOn, int csysId, int* count, std::string& name,
                          wabDeck& deck);
+// Whether an orientation of that name was entered in the deck's list of written names.
+bool isOrientationWritten(const wabDeck& deck, const std::string& name);
 // The orientation name of a coordinate system: its name and label, made deck-safe.
 std::string csysOrientationName(const Csys& csys, int label);
 

@@ -157,26 +157,60 @@ TEST_F(SpringWritersTest, AZeroFirstStiffnessLeavesTheOwnIdsToTheNextDof) {
 }
 
 // Orientation numbers follow the orientations already written and the collector's index, so a
-// spring never reuses a section's orientation name.
-TEST_F(SpringWritersTest, OrientedSpringsNumberedAfterTheSectionOrientations) {
+// spring never reuses a section's orientation name; a name the deck already carries moves to the
+// next number. Records name an orientation only when it is in the deck: a property that asks for
+// one without a coordinate system writes none and names none.
+TEST_F(SpringWritersTest, OrientedSpringsNameOnlyTheirWrittenOrientations) {
+    builder.Csys(5, "Local", 0, {0.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0});
     builder.Physical("Turned", "Spring1 Property", 1)
         .Set("translation or rotation", 0)
         .Set("translation dof for node1", 0)
         .Set("translation stiffness", 1.0)
-        .Set("spring orientation type", 1);
+        .Set("spring orientation type", 1)
+        .SetRef("spring orientation", EntityKind::Csys, "Local");
     builder.Physical("Plain", "Spring1 Property", 2)
         .Set("translation or rotation", 0)
         .Set("translation dof for node1", 0)
         .Set("translation stiffness", 1.0);
+    builder.Physical("Lost", "Spring1 Property", 3)
+        .Set("translation or rotation", 0)
+        .Set("translation dof for node1", 0)
+        .Set("translation stiffness", 1.0)
+        .Set("spring orientation type", 1);
     Springs("A", "SPRING1", 10, {{1}}, "Turned");
     Springs("B", "SPRING1", 20, {{2}}, "Plain");
     Springs("C", "SPRING1", 30, {{3}}, "Turned");
+    Springs("D", "SPRING1", 40, {{4}}, "Lost");
     LoadModel();
-    EXPECT_EQ(Write(&wabDeck::writeGroundSprings, 0, 100, 3),
-              Header("SPRING1", "A") + Line(10, {1}) +
-                  Spring("A", Int(1), " 1.000000E+00", "Orientation4") + Header("SPRING1", "B") +
-                  Line(20, {2}) + Spring("B", Int(1), " 1.000000E+00") + Header("SPRING1", "C") +
-                  Line(30, {3}) + Spring("C", Int(1), " 1.000000E+00", "Orientation6"));
+    const auto orientation = [](const std::string& name) {
+        return "*ORIENTATION, NAME=" + name +
+               "\n 0.000000E+00, 1.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00, "
+               "0.000000E+00\n";
+    };
+    const struct {
+        const char* label;
+        std::vector<std::string> writtenBefore;
+        const char* first;
+    } cases[] = {
+        {"names free", {}, "Orientation4"},
+        {"Orientation4 taken", {"Orientation4"}, "Orientation5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string deck = Written([&](wabDeck& d) {
+            d.orientationCounter = 3;
+            d.writtenOrientationNames = c.writtenBefore;
+            EXPECT_EQ(d.writeGroundSprings(), 0);
+            EXPECT_EQ(d.orientationCounter, 3);
+        });
+        EXPECT_EQ(deck, orientation(c.first) + Header("SPRING1", "A") + Line(10, {1}) +
+                            Spring("A", Int(1), " 1.000000E+00", c.first) + Header("SPRING1", "B") +
+                            Line(20, {2}) + Spring("B", Int(1), " 1.000000E+00") +
+                            orientation("Orientation6") + Header("SPRING1", "C") + Line(30, {3}) +
+                            Spring("C", Int(1), " 1.000000E+00", "Orientation6") +
+                            Header("SPRING1", "D") + Line(40, {4}) +
+                            Spring("D", Int(1), " 1.000000E+00"));
+    }
 }
 
 // The element blocks of the deck (a header and its data lines); what else the writer puts in
