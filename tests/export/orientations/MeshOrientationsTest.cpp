@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "DeckHostFixture.h"
+#include "PrintedSummary.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/properties/abqGasketPhysProp.h"
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 #include "memhost/ElementBlock.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/properties/MaterialManager.h"
 
 namespace {
 
@@ -189,6 +193,41 @@ TEST_F(MeshOrientationsTest, ASolidElementWithoutASystemFails) {
     wabDeck& d = Deck();
     EXPECT_THROW(d.writeSolidMeshOrientations(0, PelmorOrvia::abqSolidPhysProp()),
                  PelmorOrvia::Exception);
+}
+
+// The gasket section writes each group's orientation itself: the writer hands it the system
+// (type, points) and the name, and counts the orientation.
+TEST_F(MeshOrientationsTest, GasketGroupsHandTheirSystemToTheSection) {
+    Collector("GK3D8", nullptr, "", "solid mov method menu", 0, 0,
+              {{1, "Cyl"}, {2, "CS"}, {3, "Cyl"}});
+    wabDeck& d = Deck();
+    d.orientationCounter = 0;
+    PelmorOrvia::abqGasketPhysProp section(1, model->GetMaterialManager().Find(1), 0);
+    section.useMaterial = true;
+    section.setMaterialName("STEEL");
+    section.sectionData = {2.0};
+    PelmorOrvia::KeywordSummary().reset();
+    EXPECT_EQ(d.writeGasketMeshOrientations(0, section), 0);
+    EXPECT_EQ(d.orientationCounter, 2);
+    EXPECT_EQ(Written(),
+              "*ELSET, ELSET=elset_collector1_orientation7\n         2,\n"
+              "*GASKET SECTION, ELSET=elset_collector1_orientation7, MATERIAL=STEEL, "
+              "ORIENTATION=Orientation1\n"
+              " 2.000000E+00\n"
+              "*ORIENTATION, NAME=Orientation1\n"
+              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
+              "0.000000E+00\n"
+              "         1, 0.000000E+00\n"
+              "*ELSET, ELSET=elset_collector1_orientation8\n         1,         3,\n"
+              "*GASKET SECTION, ELSET=elset_collector1_orientation8, MATERIAL=STEEL, "
+              "ORIENTATION=Orientation2\n"
+              " 2.000000E+00\n"
+              "*ORIENTATION, NAME=Orientation2, SYSTEM=CYLINDRICAL\n"
+              " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E+00, 2.000000E+00, "
+              "4.000000E+00\n"
+              "         1, 0.000000E+00\n");
+    EXPECT_TRUE(Logged("       Writing GASKET SECTION card with mov from mesh-associated-data..."));
+    EXPECT_EQ(PrintedSummaryCount("Orientation"), 2);
 }
 
 }  // namespace

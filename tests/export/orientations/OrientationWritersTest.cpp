@@ -106,17 +106,7 @@ class OrientationWritersTest : public DeckHostTest {
                                                             *deck);
     }
     // The "Orientation" count of the keyword summary (its table ends the logger capture).
-    static int Counted() {
-        const std::string summary = PrintedSummary();
-        const std::size_t at = summary.find("| Orientation");
-        if (at == std::string::npos) {
-            return 0;
-        }
-        const std::string line = summary.substr(at, summary.find('\n', at) - at);
-        const std::size_t last = line.find_last_of("0123456789");
-        const std::size_t first = line.find_last_not_of("0123456789", last) + 1;
-        return std::stoi(line.substr(first, last - first + 1));
-    }
+    static int Counted() { return PrintedSummaryCount("Orientation"); }
 
     std::unique_ptr<wabDeck> deck;
 };
