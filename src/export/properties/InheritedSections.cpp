@@ -165,8 +165,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             section.setMaterialName(materialName);
             section.hasMaterial = true;
             if (BoolOrFalse(property, "material orientation toggle")) {
-                std::string orientation =
-                    "Orientation" + std::to_string(++orientationCounter);
+                std::string orientation = "Orientation" + std::to_string(++orientationCounter);
                 if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                     section.setOrientationName(orientation);
                     section.hasOrientation = true;
