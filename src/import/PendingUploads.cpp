@@ -7,26 +7,6 @@
 
 namespace PelmorOrvia {
 
-// Ties.
-int UploadTies(AbaqusImporter&) {
-    return 0;
-}
-
-// Couplings.
-int UploadCouplings(AbaqusImporter&) {
-    return 0;
-}
-
-// Equations.
-int UploadEquations(AbaqusImporter&) {
-    return 0;
-}
-
-// Element model changes.
-int UploadModelChanges(AbaqusImporter&) {
-    return 0;
-}
-
 // Fixed temperatures as node-id tables.
 int AbaqusImporter::UploadFixedTemperatureTables() {
     return 0;

@@ -1,5 +1,7 @@
 #include "memhost/proxies/MemSim.h"
 
+#include <string>
+
 #include "memhost/proxies/MemDofSetManager.h"
 #include "memhost/proxies/MemFieldsManager.h"
 #include "memhost/proxies/MemLbc.h"
@@ -11,6 +13,23 @@
 #include "memhost/proxies/MemSsmoManager.h"
 
 namespace Memhost {
+
+namespace {
+
+// LBC types that hold more than one target set, with their number of sets; every other type
+// holds one.
+struct TargetSetSlots {
+    const char* neutralName;
+    int slots;
+};
+constexpr TargetSetSlots kTargetSetSlots[] = {
+    {"Abaqus Surface Tie", 3},
+    {"AbaqusCoupling", 2},
+    {"Multi Point Constraint", 2},
+    {"Axisymmetric Multi Point Constraint", 2},
+};
+
+}  // namespace
 
 const char* MemSim::GetFileName() const {
     return Answer("GetFileName", Record().Text("fileName"));
@@ -78,6 +97,11 @@ Tarvik::Caeapi::ILbc* MemSim::CreateLbc(const char* name, const char* neutralNam
     Key key = CreateChild("CreateLbc", "lbcs", EntityKind::Lbc, neutralName, name, 0);
     if (key != 0) {
         Db().Entity(key).texts["neutralName"] = neutralName == nullptr ? "" : neutralName;
+        for (const TargetSetSlots& row : kTargetSetSlots) {
+            if (neutralName != nullptr && std::string(neutralName) == row.neutralName) {
+                Db().Entity(key).SetInt("targetSetSlots", row.slots);
+            }
+        }
     }
     return Make<MemLbc>(key);
 }

@@ -1,0 +1,134 @@
+// Every *COUPLING of a structural deck (with its *KINEMATIC or *DISTRIBUTING line) as an
+// "AbaqusCoupling" object whose two Nodes target sets hold the reference node. A coupling without
+// a reference node is left out without a message; a SURFACE or ORIENTATION that names nothing
+// known leaves its property out.
+//
+// Degrees of freedom: "DOF1" to "DOF6" are the double 1.0 for every DOF that one of the data
+// lines' ranges (first, last) covers, the unset integer otherwise. A range reaching beyond 1 to 6
+// is clipped to it; an empty or reversed range covers nothing.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/SimulationObjects.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/model/FeModel.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kCoupling = "AbaqusCoupling";
+const char* const kCouplingCard = "*COUPLING";
+const char* const kCouplingSubtype = "Manual";
+constexpr int kReferenceNodeSets = 2;
+constexpr int kDofCount = 6;
+const char* const kDofNames[kDofCount] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+
+// Integer options by the deck's text; "Definition" is 1 for any text but "Distributing".
+struct CodedOption {
+    const char* deck;
+    const char* property;
+    WordCodes codes;
+    bool otherwise;
+    int otherCode;
+};
+const CodedOption kCodedOptions[] = {
+    {"Type", "Definition", {{"Distributing", 0}}, true, 1},
+    {"Coupling", "CouplingOption", {{"STRUCTURAL", 1}}, false, 0},
+    {"Weighting Method",
+     "Weighting Method",
+     {{"LINEAR", 1}, {"QUADRATIC", 2}, {"CUBIC", 3}},
+     false,
+     0},
+};
+
+void AddOrientation(const AbaqusImporter& importer, const abrCoupling& coupling, Attributes& out) {
+    std::string name;
+    if (coupling.GetText("Orientation", name) != PROPERTY_FOUND) {
+        return;
+    }
+    const auto label = importer.orientationLabels.find(name);
+    if (label != importer.orientationLabels.end()) {
+        out.SetCsys("Csys", label->second, true);
+    }
+    const auto kind = importer.orientationKinds.find(name);
+    if (kind != importer.orientationKinds.end()) {
+        out.SetInteger("CSYSOption", kind->second + 1);
+    }
+}
+
+void AddDofFlags(const abrCoupling& coupling, Attributes& out) {
+    std::array<bool, kDofCount> flags{};
+    for (const abrCouplingDofRange& range : coupling.DofRanges()) {
+        const int first = std::max(range.first, 1);
+        const int last = std::min(range.last, kDofCount);
+        for (int dof = first; dof <= last; ++dof) {
+            flags[static_cast<std::size_t>(dof - 1)] = true;
+        }
+    }
+    for (int k = 0; k < kDofCount; ++k) {
+        if (flags[static_cast<std::size_t>(k)]) {
+            out.SetDouble(kDofNames[k], 1.0);
+        } else {
+            out.SetInteger(kDofNames[k], kUnsetInteger);
+        }
+    }
+}
+
+// The coupling's properties in the order the object keeps them.
+Attributes CouplingProperties(AbaqusImporter& importer, const abrCoupling& coupling) {
+    Attributes out;
+    double radius = 0.0;
+    if (coupling.GetReal("Influence Radius", radius) == PROPERTY_FOUND) {
+        out.SetDouble("Influence Radius", radius);
+    }
+    std::string surface;
+    Uid region;
+    if (coupling.GetText("Surface", surface) == PROPERTY_FOUND &&
+        FirstRegionNamed(importer.model->GetRegionManager(), surface, region)) {
+        out.SetRegionUid("Surface", region);
+    }
+    AddOrientation(importer, coupling, out);
+    for (const CodedOption& row : kCodedOptions) {
+        std::string text;
+        if (coupling.GetText(row.deck, text) != PROPERTY_FOUND) {
+            continue;
+        }
+        int code = row.otherCode;
+        if (CodeOfWord(row.codes, text, code) || row.otherwise) {
+            out.SetInteger(row.property, code);
+        }
+    }
+    AddDofFlags(coupling, out);
+    return out;
+}
+
+}  // namespace
+
+int UploadCouplings(AbaqusImporter& importer) {
+    if (importer.GetAnalysisType() != "Structural") {
+        return 0;
+    }
+    LbcManager& lbcs = importer.model->GetLbcManager();
+    for (int i = 1; i <= importer.couplings.Count(); ++i) {
+        const abrCoupling& coupling = importer.couplings.At(i);
+        const Attributes attributes = CouplingProperties(importer, coupling);
+        int referenceNode = 0;
+        if (coupling.GetInt("Ref Node", referenceNode) != PROPERTY_FOUND) {
+            continue;
+        }
+        std::vector<TargetSet> targetSets(
+            kReferenceNodeSets, TargetSet(TargetSet::kNodes, std::vector<int>{referenceNode}));
+        AddSimulationObject(lbcs, {coupling.Name(), kCoupling, kCouplingCard, kCouplingSubtype, i},
+                            attributes, targetSets);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

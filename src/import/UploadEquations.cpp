@@ -1,0 +1,120 @@
+// Every *EQUATION as a multi-point constraint ("Multi_Point_Constraints_<n>", n the equation's
+// position): its first term is the dependent one, the others are independent. The two Nodes
+// target sets hold the dependent node and then the independent nodes, each once.
+//
+// Independent terms that all share one DOF and one coefficient (compared term to term; a NaN
+// equals nothing) are given once ("Unique DOF Values" false); otherwise the "Edit per Node"
+// table holds one row per independent term: the node, then the columns of DOF 1 to 6, unset
+// but in the term's own DOF, which holds its coefficient. An equation of a single term keeps its
+// dependent term only: no independent data, an empty second target set.
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/SimulationObjects.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/values/RowColTable.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kConstraint = "Multi Point Constraint";
+const char* const kAxisymmetricConstraint = "Axisymmetric Multi Point Constraint";
+const char* const kEquationCard = "*EQUATION";
+const char* const kEditPerNode = "Edit per Node";
+constexpr int kDofCount = 6;
+
+struct Terms {
+    std::vector<int> nodes;
+    std::vector<int> dofs;
+    std::vector<double> coefficients;
+    std::size_t Count() const { return nodes.size(); }
+};
+
+// Independent terms (from the second on) of one DOF and one coefficient.
+bool SharedIndependentTerm(const Terms& terms) {
+    for (std::size_t k = 2; k < terms.Count(); ++k) {
+        if (terms.dofs[k] != terms.dofs[k - 1] ||
+            !(terms.coefficients[k] == terms.coefficients[k - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RowColTable EditPerNode(const Terms& terms) {
+    RowColTable::Rows rows;
+    for (std::size_t k = 1; k < terms.Count(); ++k) {
+        RowColTable::Row row(kDofCount + 1, kUnsetValue);
+        row[0] = terms.nodes[k];
+        if (terms.dofs[k] >= 1 && terms.dofs[k] <= kDofCount) {
+            row[static_cast<std::size_t>(terms.dofs[k])] = terms.coefficients[k];
+        }
+        rows.push_back(row);
+    }
+    return RowColTable(kEditPerNode, rows);
+}
+
+Attributes EquationProperties(const Terms& terms) {
+    Attributes out;
+    out.SetInteger("Dependent Component Number", terms.dofs[0]);
+    out.SetDouble("Dependent Coefficient", terms.coefficients[0]);
+    if (terms.Count() < 2) {
+        return out;
+    }
+    const bool shared = SharedIndependentTerm(terms);
+    out.SetBool("Unique DOF Values", !shared);
+    if (shared) {
+        out.SetInteger("Independent Component Number", terms.dofs[1]);
+        out.SetDouble("Independent Coefficient", terms.coefficients[1]);
+    } else {
+        out.SetRowColTable(kEditPerNode, EditPerNode(terms));
+    }
+    return out;
+}
+
+// The dependent node, then the independent nodes in term order, each once.
+std::vector<TargetSet> EquationTargets(const Terms& terms) {
+    std::vector<int> independent;
+    std::unordered_set<int> seen;
+    for (std::size_t k = 1; k < terms.Count(); ++k) {
+        if (seen.insert(terms.nodes[k]).second) {
+            independent.push_back(terms.nodes[k]);
+        }
+    }
+    return {TargetSet(TargetSet::kNodes, std::vector<int>{terms.nodes[0]}),
+            TargetSet(TargetSet::kNodes, independent)};
+}
+
+}  // namespace
+
+int UploadEquations(AbaqusImporter& importer) {
+    const char* const type = importer.GetAnalysisType() == "Axisymmetric Structural"
+                                 ? kAxisymmetricConstraint
+                                 : kConstraint;
+    LbcManager& lbcs = importer.model->GetLbcManager();
+    for (int j = 1; j <= importer.history.EquationCount(); ++j) {
+        Terms terms;
+        if (importer.history.GetEquationTerms(j, terms.nodes, terms.dofs, terms.coefficients) !=
+            0) {
+            return -1;
+        }
+        if (terms.Count() == 0) {
+            continue;
+        }
+        std::vector<TargetSet> targetSets = EquationTargets(terms);
+        AddSimulationObject(
+            lbcs,
+            {"Multi_Point_Constraints_" + std::to_string(j), type, kEquationCard, kEquationCard, j},
+            EquationProperties(terms), targetSets);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,115 @@
+// Every *TIE of a structural deck as a surface tie between the regions of its two surfaces: the
+// data line's first surface is the target (slave), its second the source (master). A tie with
+// TIED NSET is an "Abaqus Surface Tie" whose three Nodes target sets hold the tied nodes;
+// otherwise a "Manual Abaqus Surface Tie" without target sets. The two kinds spell their region
+// properties differently ("SourceRegion" / "Source Region"). A tie whose surfaces do not both
+// name regions is left out without a message.
+
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/SimulationObjects.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/model/FeModel.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kTie = "Abaqus Surface Tie";
+const char* const kManualTie = "Manual Abaqus Surface Tie";
+const char* const kTieCard = "*TIE";
+const char* const kTieSubtype = "Manual";
+constexpr int kTiedNodeSets = 3;
+
+// Bool options: true when the deck's text is exactly "YES".
+struct YesOption {
+    const char* deck;
+    const char* property;
+};
+constexpr YesOption kYesOptions[] = {
+    {"Nothickness", "NoThicknessOption"},
+    {"Norotation", "No Rotation Option"},
+};
+
+// Integer options: set only for a word of their table.
+struct CodedOption {
+    const char* deck;
+    const char* property;
+    WordCodes codes;
+};
+const CodedOption kCodedOptions[] = {
+    {"Adjust", "Adjust Option", {{"YES", 2}, {"NO", 1}}},
+    {"Type", "OptionType", {{"NODETOSURFACE", 1}}},
+};
+
+// Doubles copied as they stand.
+struct RealOption {
+    const char* deck;
+    const char* property;
+};
+constexpr RealOption kRealOptions[] = {
+    {"ConstraintRatio", "Constraint Ratio"},
+    {"PositionTolerance", "PositionTolerance"},
+};
+
+// The option rows of the tie, each only when the deck gave its parameter.
+Attributes TieOptions(const abrTie& tie) {
+    Attributes out;
+    std::string text;
+    for (const YesOption& row : kYesOptions) {
+        if (tie.GetText(row.deck, text) == PROPERTY_FOUND) {
+            out.SetBool(row.property, text == "YES");
+        }
+    }
+    for (const CodedOption& row : kCodedOptions) {
+        int code = 0;
+        if (tie.GetText(row.deck, text) == PROPERTY_FOUND && CodeOfWord(row.codes, text, code)) {
+            out.SetInteger(row.property, code);
+        }
+    }
+    for (const RealOption& row : kRealOptions) {
+        double value = 0.0;
+        if (tie.GetReal(row.deck, value) == PROPERTY_FOUND) {
+            out.SetDouble(row.property, value);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int UploadTies(AbaqusImporter& importer) {
+    if (importer.GetAnalysisType() != "Structural") {
+        return 0;
+    }
+    RegionManager& regions = importer.model->GetRegionManager();
+    LbcManager& lbcs = importer.model->GetLbcManager();
+    for (int i = 1; i <= importer.ties.Count(); ++i) {
+        const abrTie& tie = importer.ties.At(i);
+        Attributes attributes = TieOptions(tie);
+        std::string tiedSetName;
+        const bool tiedNodes = tie.GetText("Tied Nset", tiedSetName) == PROPERTY_FOUND;
+        Uid target;
+        Uid source;
+        if (!FirstRegionNamed(regions, tie.Slave(), target) ||
+            !FirstRegionNamed(regions, tie.Master(), source)) {
+            continue;
+        }
+        std::vector<TargetSet> targetSets;
+        if (tiedNodes) {
+            const std::vector<int> ids = importer.FindNodeSet(tiedSetName).Ids();
+            targetSets.assign(kTiedNodeSets, TargetSet(TargetSet::kNodes, ids));
+        }
+        attributes.SetRegionUid(tiedNodes ? "SourceRegion" : "Source Region", source);
+        attributes.SetRegionUid(tiedNodes ? "TargetRegion" : "Target Region", target);
+        AddSimulationObject(lbcs,
+                            {tie.Name(), tiedNodes ? kTie : kManualTie, kTieCard, kTieSubtype, i},
+                            attributes, targetSets);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
