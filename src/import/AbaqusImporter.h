@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -165,6 +166,8 @@ class AbaqusImporter : public abrModel {
     std::vector<std::string> propertyTableNames;
     std::vector<std::string> uploadedSurfaceNames;
     std::vector<std::string> groupNames;
+    // The tables the table builders made (TableBuilders.h), the only ones BuildTable2 reuses.
+    std::unordered_set<const Table*> builtTables;
     bool laminateImport = false;
 
   private:

@@ -52,21 +52,6 @@ int AbaqusImporter::UploadTemperatureTables() {
     return 0;
 }
 
-// Bolt pre-loads.
-int AbaqusImporter::UploadBoltPreLoads() {
-    return 0;
-}
-
-// Contact interferences.
-int AbaqusImporter::UploadContactInterferences() {
-    return 0;
-}
-
-// Friction changes.
-int UploadChangeFriction(AbaqusImporter&) {
-    return 0;
-}
-
 // Solution, steps, output requests, and the placement of loads and objects into the steps.
 int UploadSteps(AbaqusImporter&, bool) {
     return 0;

@@ -60,6 +60,7 @@ void AddAndBind(AbaqusImporter& importer, Attributes& attributes, const std::str
     SplitRows(values, width, independentColumns, dependentColumns, independentRows, dependentRows);
     Table* table = importer.model->GetFieldsManager().AddField(
         tableName, independent, dependent, independentRows, dependentRows, context, 0, false);
+    importer.builtTables.insert(table);
     attributes.SetTable(propertyName, table);
 }
 
@@ -71,8 +72,9 @@ void BuildTable2(AbaqusImporter& importer, Attributes& attributes, std::vector<d
                  int context) {
     Table* made =
         importer.model->GetFieldsManager().Find(tableName, context, [&](const Table& table) {
-            return table.GetType() == 0 && !table.GetHostTable() &&
-                   table.NumIndependentVariables() == 1 && table.NumDependentVariables() == 1 &&
+            return importer.builtTables.count(&table) > 0 && table.GetType() == 0 &&
+                   !table.GetHostTable() && table.NumIndependentVariables() == 1 &&
+                   table.NumDependentVariables() == 1 &&
                    table.GetIndependentQuantity(0) == independentQuantity &&
                    table.GetDependentQuantity(0) == dependentQuantity;
         });

@@ -16,9 +16,10 @@ class Attributes;
 // Every variable is made with creation flag 0.
 //
 //   BuildTable2   pairs (independent, dependent). A table of the same name and context that a
-//                 builder made with one independent and one dependent variable of the same
-//                 quantities is bound instead of making a new one; a table of that name made by
-//                 anything else (other columns, type or a host table) is not.
+//                 builder made (AbaqusImporter::builtTables) with one independent and one
+//                 dependent variable of the same quantities is bound instead of making a new
+//                 one; a table of that name made by anything else (a load's amplitude table,
+//                 other columns, type or a host table) is not.
 //   BuildTable3   triples (dependent, second independent, first independent): independent row
 //                 [v3i+2, v3i+1], dependent row [v3i].
 //   BuildTableN   n columns, the last independent, the others dependent.

@@ -8,6 +8,7 @@
 
 #include "import/AbaqusImporter.h"
 #include "import/ContactGaps.h"
+#include "import/ContactPairParam.h"
 #include "import/SurfaceTargets.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -23,7 +24,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kContactPairParam = "contact pair param";
 const char* const kThermalContact = "Manual Surface to Surface Thermal Contact";
 const char* const kContactCard = "*CONTACT PAIR/*SURFACE";
 const char* const kContactSubtype = "Manual / Automatic Pairing";
@@ -147,11 +147,9 @@ Attributes ContactPairParameters(const abrInteraction& pair, const abrInteractio
 
 // The id of the "contact pair param" object of that interaction, made on first use.
 int ContactPairParamId(SsmoManager& ssmos, const std::string& name, const Attributes& parameters) {
-    for (int index = 0; index < ssmos.NumSsmos(); ++index) {
-        const Ssmo& ssmo = ssmos.GetEntry(index);
-        if (ssmo.typeName == kContactPairParam && ssmo.name == name) {
-            return ssmo.id;
-        }
+    const int found = FindContactPairParam(ssmos, name);
+    if (found != 0) {
+        return found;
     }
     ssmos.Add(ssmos.MaxId() + 1, name, kContactPairParam, parameters, kSsmoInSim);
     return ssmos.MaxId();

@@ -1,0 +1,92 @@
+// Every *CHANGE FRICTION as one simulation object of type kChangeFriction, listed on the step
+// it stood in (AddStepSsmo), from which the step upload names it "change friction in step".
+//
+// Properties in order:
+//   "select surface interaction"  the "contact pair param" object of the INTERACTION name
+//                                 (ContactPairParam.h), 0 when none was uploaded
+//   "amplitude toggle"            the change names an AMPLITUDE
+//   "amplitude curve"             with the toggle only: BuildTable2 of the amplitude's pairs,
+//                                 "time_c" (Time) -> "scale_c" (Unitless), context 1, named like
+//                                 the amplitude; changes naming one amplitude share the table
+//                                 made for the first of them (c: the change's position)
+//   "reset toggle"                RESET was given
+//   "rough contact"               the friction kind - 1
+//   then the values the kind carries (kKindValues).
+// Id: the highest id of the model's objects + 1; empty name. A change without INTERACTION is
+// left out.
+
+#include <string>
+
+#include "import/AbaqusImporter.h"
+#include "import/ContactPairParam.h"
+#include "import/TableBuilders.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/Ssmo.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/units/Quantity.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kChangeFriction = "abaqus change friction definition";
+constexpr int kSimulationContext = 1;
+
+// The friction values a kind carries: the coefficient and, for two kinds, a second value.
+struct KindValues {
+    int kind;
+    const char* secondName;
+    double abrChangeFriction::*second;
+};
+constexpr KindValues kKindValues[] = {
+    {abrChangeFriction::kElasticSlip, "elastic slip", &abrChangeFriction::value2},
+    {abrChangeFriction::kSlipTolerance, "slip tolerance", &abrChangeFriction::value3},
+    {abrChangeFriction::kReserved, nullptr, nullptr},
+    {abrChangeFriction::kCoefficientOnly, nullptr, nullptr},
+};
+
+void SetKindValues(const abrChangeFriction& change, Attributes& attributes) {
+    for (const KindValues& row : kKindValues) {
+        if (row.kind == change.frictionType) {
+            attributes.SetDouble("static friction coefficient", change.value1);
+            if (row.secondName != nullptr) {
+                attributes.SetDouble(row.secondName, change.*row.second);
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int UploadChangeFriction(AbaqusImporter& importer) {
+    SsmoManager& ssmos = importer.model->GetSsmoManager();
+    for (int c = 1; c <= importer.frictionChanges.Count(); ++c) {
+        const abrChangeFriction& change = importer.frictionChanges.At(c);
+        if (change.interactionName.empty()) {
+            continue;
+        }
+        Attributes attributes;
+        attributes.SetSsmo("select surface interaction",
+                           FindContactPairParam(ssmos, change.interactionName));
+        attributes.SetBool("amplitude toggle", change.hasAmplitude != 0);
+        if (change.hasAmplitude != 0) {
+            BuildTable2(importer, attributes,
+                        importer.history.AmplitudeValues(change.amplitudeName.c_str()),
+                        "time_" + std::to_string(c), kTimeQuantity, "scale_" + std::to_string(c),
+                        kUnitlessQuantity, change.amplitudeName, "amplitude curve",
+                        kSimulationContext);
+        }
+        attributes.SetBool("reset toggle", change.reset != 0);
+        attributes.SetInteger("rough contact", change.frictionType - 1);
+        SetKindValues(change, attributes);
+        const int id = ssmos.MaxId() + 1;
+        ssmos.Add(id, "", kChangeFriction, attributes);
+        importer.AddStepSsmo(change.stepNumber, id);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

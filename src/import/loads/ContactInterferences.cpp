@@ -1,0 +1,88 @@
+// Every *CONTACT INTERFERENCE of a "Structural" deck as one constraint record naming the regions
+// of its two surfaces. Other analysis types (also "Axisymmetric Structural") import none.
+//
+// Record: name "Contact_Interference_i" (i the interference's position, also its tag, by which
+// the step upload finds its step), neutral name kInterference, card "*CONTACT INTERFERENCE",
+// subtype "Manual", category constraint, no target sets, policy (eALWAYS_NEW, duplicates
+// allowed). Properties in order:
+//   "Options"                 0 none, 1 AMPLITUDE=, 2 SHRINK
+//   "allowable interference"  the data line's third field (0 when missing or not a number)
+//   "Amplitude"               with AMPLITUDE= only: a table of the amplitude's name, "time"
+//                             (Time) -> "factor" (Unitless), made for each interference that
+//                             names it, with no rows when the deck has no such *AMPLITUDE
+//   "Source Region"           the first region named like the data line's second surface
+//   "Target Region"           the first region named like the data line's first surface
+// An interference whose surfaces do not both name a region is left out without a message; a
+// table made for it stays among the model's fields.
+
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/LoadImport.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/lbc/ImportPolicy.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/Region.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/values/FieldVariable.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kInterference = "Manual Abaqus Contact Interference";
+const char* const kCard = "*CONTACT INTERFERENCE";
+const char* const kSubtype = "Manual";
+
+// The first region of exactly that name.
+bool FindRegion(RegionManager& regions, const std::string& name, Uid& uid) {
+    std::vector<Region*> found;
+    if (regions.FindByName(name, found) == 0) {
+        return false;
+    }
+    uid = found.front()->GetUid();
+    return true;
+}
+
+}  // namespace
+
+int AbaqusImporter::UploadContactInterferences() {
+    if (GetAnalysisType() != kStructuralAnalysis) {
+        return 0;
+    }
+    RegionManager& regions = model->GetRegionManager();
+    LbcManager& lbcs = model->GetLbcManager();
+    for (int i = 1; i <= interferences.Count(); ++i) {
+        const abrContactInterference& record = interferences.At(i);
+        Attributes attributes;
+        attributes.SetInteger("Options", record.amplitudeMode);
+        attributes.SetDouble("allowable interference", record.value);
+        if (record.amplitudeMode == abrContactInterference::kNamedAmplitude) {
+            attributes.SetTable(
+                "Amplitude",
+                AddAmplitudeTable(model->GetFieldsManager(), record.amplitudeName,
+                                  history.AmplitudeValues(record.amplitudeName.c_str()),
+                                  {FieldVariable("factor", kUnitlessQuantity)},
+                                  [](double factor) { return Table::Row{factor}; }));
+        }
+        // The reader keeps the data line's first surface as secondSurface and its second
+        // surface as firstSurface.
+        Uid target;
+        Uid source;
+        if (!FindRegion(regions, record.secondSurface, target) ||
+            !FindRegion(regions, record.firstSurface, source)) {
+            continue;
+        }
+        attributes.SetRegionUid("Source Region", source);
+        attributes.SetRegionUid("Target Region", target);
+        lbcs.SetImportPolicy(kInterference, eALWAYS_NEW, eALLOW_DUPLICATES);
+        lbcs.Add("Contact_Interference_" + std::to_string(i), kInterference, kCard, kSubtype, i,
+                 eCONSTRAINT, attributes, nullptr, 0);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia
