@@ -18,7 +18,6 @@
 #include "import/UploadOperation.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/LbcManager.h"
-#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/sets/Ssmo.h"
 #include "pelmor_api/sets/SsmoManager.h"
 
@@ -271,19 +270,8 @@ TEST_F(UploadContactPairsTest, TheHostHoldsTheRegionsObjectsAndParameters) {
                                "*CLEARANCE, MASTER=B, SLAVE=A, BOLT, VALUE=0.1\n30., 1.5, 12.\n"
                                "1., 2., 3., 4., 5., 6.\n"
                                "*CONTACT PAIR, INTERACTION=INT1\nA, B\n"));
-    model = std::make_unique<PelmorOrvia::FeModel>(&master, &beams, kImportNewMode, "ABAQUS",
-                                                   "Structural", "", "ideal.prt", "fem1.fem",
-                                                   "sim1.sim", nullptr, -1, false, 0, false, true);
-    importer.model = model.get();
-    ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
-    for (int id = 11; id <= 14; ++id) {
-        model->GetElemManager().AddElement(
-            "", "C3D8", "Mesh", id, {1, 2, 3, 4, 5, 6, 7, 8}, PelmorOrvia::Attributes(),
-            PelmorOrvia::Attributes(), PelmorOrvia::Attributes(),
-            PelmorOrvia::ElemManager::kMatchNodeCount | PelmorOrvia::ElemManager::kMatchAttributes |
-                PelmorOrvia::ElemManager::kMatchElementType);
-        ++importer.elementCount;
-    }
+    UseHostModel(importer);
+    ASSERT_FALSE(HasFatalFailure());
     UploadSurfaces(importer);
     UploadContactPairs(importer);
     ASSERT_EQ(importer.SendToORVIA(PelmorOrvia::ImportOffsets(), nullptr), true);

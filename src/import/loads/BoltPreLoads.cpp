@@ -10,8 +10,9 @@
 //   SURFACE=  *BOUNDARY   no record: a force cannot hold a length; a listing line says so
 //
 // A surface section also names "Source Region": the first region of the surface's name, or the
-// null Uid. A surface section without a NODE (read as 0) is skipped with a listing line; a NODE
-// the reader could not resolve (-1, which it reported) gives no record.
+// null Uid. A surface section without a NODE (read as 0), and a loaded element section whose
+// ELEMENT is not an element id, are skipped with a listing line; a NODE the reader could not
+// resolve (-1, which it reported) gives no record.
 //
 // Records: card kCard (no carrying into later steps), category load, the section's block
 // position as tag, the names "Imported_bolt_preload_force(i)" / "Imported_bolt_preload_adjust(i)"
@@ -76,6 +77,13 @@ void UploadElementSection(AbaqusImporter& importer, int section, int position, i
     }
     int element = 0;
     history.PretensionElement(section, &element);
+    if (element < 1) {
+        WriteListingLine(importer.Listing(),
+                         TranslatedMessage("     Warning: The pre-tension section of reference "
+                                           "node %d names no element; it is skipped.",
+                                           node));
+        return;
+    }
     const BoltForm& form =
         load.sourceKind == abrPretensionLoad::kFromCload ? kElementForce : kElementAdjustment;
     Attributes attributes;

@@ -69,16 +69,17 @@ TEST_F(BoltPreLoadsTest, EachSectionBecomesTheRecordOfItsLoad) {
               }));
 }
 
-// A surface section cannot carry a length adjustment, nor be placed without its reference node:
-// each is skipped with a line that names the surface. A NODE set the reader could not resolve
-// gives nothing (the reader reported it).
-TEST_F(BoltPreLoadsTest, SurfaceSectionsWithoutAForceOrANodeAreSkippedWithALine) {
+// A surface section cannot carry a length adjustment, nor be placed without its reference node,
+// and an element section needs an element id: each is skipped with a line. A NODE set the reader
+// could not resolve gives nothing (the reader reported it).
+TEST_F(BoltPreLoadsTest, SectionsThatCannotBeConvertedAreSkippedWithALine) {
     Upload(
         "*SURFACE, NAME=CUT\n11, S1\n*NSET, NSET=TWO\n1, 2\n"
         "*PRE-TENSION SECTION, SURFACE=CUT, NODE=6\n"
         "*PRE-TENSION SECTION, SURFACE=CUT\n"
         "*PRE-TENSION SECTION, SURFACE=CUT, NODE=TWO\n"
-        "*STEP\n*STATIC\n*BOUNDARY\n6, 1, 1, 0.1\n*END STEP\n");
+        "*PRE-TENSION SECTION, ELEMENT=BOLT, NODE=7\n"
+        "*STEP\n*STATIC\n*BOUNDARY\n6, 1, 1, 0.1\n*CLOAD\n7, 1, 10.\n*END STEP\n");
     EXPECT_EQ(Records(), Lines{});
     const std::string listing = Listing();
     EXPECT_NE(listing.find("     Warning: The length adjustment of the pre-tension section on "
@@ -87,6 +88,10 @@ TEST_F(BoltPreLoadsTest, SurfaceSectionsWithoutAForceOrANodeAreSkippedWithALine)
         << listing;
     EXPECT_NE(listing.find("     Warning: The pre-tension section on surface CUT names no "
                            "reference node; it is skipped.\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("     Warning: The pre-tension section of reference node 7 names no "
+                           "element; it is skipped.\n"),
               std::string::npos)
         << listing;
 }

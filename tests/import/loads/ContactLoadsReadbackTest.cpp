@@ -20,7 +20,6 @@
 #include "import/UploadOperation.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/LbcManager.h"
-#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/sets/SsmoManager.h"
 
 namespace {
@@ -65,19 +64,8 @@ class ContactLoadsReadbackTest : public ContactDeckFixture {};
 // What the three converters made reaches the host under the names the export reads back.
 TEST_F(ContactLoadsReadbackTest, TheHostHoldsBoltsInterferencesAndFrictionChanges) {
     PelmorOrvia::AbaqusImporter& importer = Parse(Deck(kBody));
-    model = std::make_unique<PelmorOrvia::FeModel>(&master, &beams, kImportNewMode, "ABAQUS",
-                                                   "Structural", "", "ideal.prt", "fem1.fem",
-                                                   "sim1.sim", nullptr, -1, false, 0, false, true);
-    importer.model = model.get();
-    ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
-    for (int id = 11; id <= 14; ++id) {
-        model->GetElemManager().AddElement(
-            "", "C3D8", "Mesh", id, {1, 2, 3, 4, 5, 6, 7, 8}, PelmorOrvia::Attributes(),
-            PelmorOrvia::Attributes(), PelmorOrvia::Attributes(),
-            PelmorOrvia::ElemManager::kMatchNodeCount | PelmorOrvia::ElemManager::kMatchAttributes |
-                PelmorOrvia::ElemManager::kMatchElementType);
-        ++importer.elementCount;
-    }
+    UseHostModel(importer);
+    ASSERT_FALSE(HasFatalFailure());
     PelmorOrvia::UploadSurfaces(importer);
     ASSERT_EQ(PelmorOrvia::UploadContactPairs(importer), 0);
     ASSERT_EQ(importer.UploadBoltPreLoads(), 0);
