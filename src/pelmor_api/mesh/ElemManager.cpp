@@ -458,6 +458,7 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
         }
     } catch (...) {
         sequence.resize(sequenceBefore);
+        unsortedIndex.Clear();
         referencedNodeIds.resize(referencedBefore);
         throw;
     }
@@ -498,6 +499,7 @@ void ElemManager::Sort() {
         sortedIds[i] = keyed[i].id;
     }
     sorted = true;
+    unsortedIndex.Clear();
 }
 
 int ElemManager::Locate(int id) const {
@@ -507,8 +509,8 @@ int ElemManager::Locate(int id) const {
         // The ids of the sorted sequence side by side: a search that reads nothing else.
         at = IndexOfId(sortedIds, true, id, [](int entry) { return entry; });
     } else {
-        at = IndexOfId(sequence, sorted, id,
-                       [this](const ElementPosition& position) { return IdOf(position); });
+        at = unsortedIndex.Find(id, sequence.size(),
+                                [this](std::size_t i) { return IdOf(sequence[i]); });
     }
     return at >= 0 ? at : NumElements();
 }

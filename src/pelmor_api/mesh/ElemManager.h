@@ -9,6 +9,7 @@
 
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
+#include "pelmor_api/base/FirstPositionIndex.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/mesh/EADManager.h"
@@ -73,9 +74,10 @@ struct ElementPosition {
 // lists are kept only when asked; otherwise a collector asks the host for an element's nodes
 // when they are read (GetElementNodes).
 //
-// Finding. Find by id is a linear scan until the sequence is sorted (Sort, MaxElementId or a
-// partial load), a binary search afterwards. An id the manager does not hold throws, unless the
-// manager holds only part of the host's elements, where a done cursor answers.
+// Finding. Find by id looks the id up in an index of first positions, built on the first lookup,
+// until the sequence is sorted (Sort, MaxElementId or a partial load), a binary search afterwards.
+// An id the manager does not hold throws, unless the manager holds only part of the host's
+// elements, where a done cursor answers.
 //
 // Module-made elements. The importer hands every element to AddElement with the names and
 // attributes of its collector and container; the manager groups them into containers and
@@ -348,6 +350,8 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::vector<ElementPosition> sequence;
     // The ids of the sequence in its order, kept while it is sorted, for the binary search.
     std::vector<int> sortedIds;
+    // The first position of each id while the sequence is in load order.
+    FirstPositionIndex unsortedIndex;
     // Collector index to its host position, for the collectors loaded from the host.
     std::map<int, std::pair<int, int>> collectorMap;
     bool sorted = false;

@@ -229,12 +229,9 @@ NodeIterator NodeManager::Find(int id) {
             position = size;
         }
     } else {
-        for (int i = 0; i < size; ++i) {
-            if (IdAt(i) == id) {
-                position = i;
-                break;
-            }
-        }
+        const int first = unsortedIndex.Find(
+            id, sequence.size(), [this](std::size_t i) { return IdAt(static_cast<int>(i)); });
+        position = first >= 0 ? first : size;
     }
     if (position == size) {
         throw Exception("Invalid node id", std::any(id));
@@ -269,6 +266,7 @@ void NodeManager::Sort() {
         sequence[i] = keyed[i].second;
     }
     sorted = true;
+    unsortedIndex.Clear();
 }
 
 void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption option) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "pelmor_api/base/FirstPositionIndex.h"
 #include "pelmor_api/mesh/NodeCollectorData.h"
 #include "pelmor_api/mesh/NodeIterator.h"
 #include "pelmor_api/mesh/RefCSOption.h"
@@ -33,8 +34,9 @@ struct NodePosition {
 // The nodes of the model, held in collectors: runs of nodes loaded from the host that share their
 // coordinate systems, or nodes the importer added grouped by attribute list. A global sequence
 // keeps every node in the order added, and can be sorted by id once. Ids may repeat; a lookup
-// answers the first in sequence order. Collectors point back at their manager, so a manager is
-// neither copied nor moved.
+// answers the first in sequence order (an index of first positions, built on the first lookup,
+// until the sequence is sorted; a binary search after). Collectors point back at their manager, so
+// a manager is neither copied nor moved.
 class NodeManager {
   public:
     NodeManager(RefCSOption primaryOption, RefCSOption alternateOption);
@@ -114,6 +116,8 @@ class NodeManager {
     std::vector<NodeCollectorData> collectors;
     std::vector<NodePosition> sequence;
     bool sorted = false;
+    // The first position of each id while the sequence is unsorted.
+    FirstPositionIndex unsortedIndex;
     int maxNodeId = 0;
     bool subset = false;
     RefCSOption primaryOption;

@@ -100,7 +100,7 @@ TEST_F(ElemManagerAccessTest, SortingOrdersTheSequenceByIdAndLookupsAgree) {
 
     ASSERT_EQ(Load(), 0);
     EXPECT_FALSE(elements.IsSorted());
-    EXPECT_EQ(elements.Locate(5), 3);  // load order, found by scanning
+    EXPECT_EQ(elements.Locate(5), 3);  // load order
     EXPECT_EQ(elements.MaxElementId(), 8);
     EXPECT_TRUE(elements.IsSorted());
     EXPECT_EQ(SequenceIds(), (std::vector<int>{1, 2, 5, 6, 8}));

@@ -200,6 +200,11 @@ TEST_F(NodeManagerTest, FindAnswersTheFirstOfARepeatedId) {
     EXPECT_EQ(thrown.argument, "5");
     EXPECT_EQ(added.NumNodes(), 2);
     EXPECT_EQ(added.NumCollectors(), 2);
+
+    // A node added after a lookup is found by the next one.
+    added.Add(7, second, Named("a", 1), false);
+    EXPECT_EQ(added.Find(7).GetPosition(), 2);
+    EXPECT_EQ(added.Find(5).GetPosition(), 0);
 }
 
 TEST_F(NodeManagerTest, CoordinatesFollowTheOptionAndTheReferenceSystem) {
