@@ -46,17 +46,20 @@ int UploadGroups(AbaqusImporter& importer) {
     GroupManager& groups = importer.model->GetGroupManager();
     importer.groupNames.clear();
     int duplicates = 0;
-    const int elementSets = importer.elements.ElementSetCount();
-    abrElementSet elementSet;
-    for (int j = 1; importer.elements.ElementSetAt(elementSet, j); ++j) {
-        if (TakeSet(importer, elementSet, duplicates)) {
-            groups.Add(j, elementSet.GetName(), {}, elementSet.Ids());
+    // The sets are read in place: a copy of each would double the memory of a large set.
+    const std::vector<abrElementSet>& elementSets = importer.elements.ElementSets();
+    const int elementCount = static_cast<int>(elementSets.size());
+    for (int j = 1; j <= elementCount; ++j) {
+        const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
+        if (TakeSet(importer, set, duplicates)) {
+            groups.Add(j, set.GetName(), {}, set.Ids());
         }
     }
-    abrNodeSet nodeSet;
-    for (int j = 1; importer.NodeSetAt(nodeSet, j); ++j) {
-        if (TakeSet(importer, nodeSet, duplicates)) {
-            groups.Add(elementSets + j, nodeSet.GetName(), nodeSet.Ids(), {});
+    const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
+    for (int j = 1; j <= static_cast<int>(nodeSets.size()); ++j) {
+        const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
+        if (TakeSet(importer, set, duplicates)) {
+            groups.Add(elementCount + j, set.GetName(), set.Ids(), {});
         }
     }
     if (duplicates > 0) {
