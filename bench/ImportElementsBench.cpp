@@ -40,7 +40,8 @@ std::string DeckOf(int count) {
     return path;
 }
 
-// One in-memory host and model per iteration.
+// One in-memory host and model per iteration; the model names the solver, the analysis type and
+// the files the host creates its FEM and SIM under, as the import entry point does.
 struct Host {
     Host() {
         PelmorOrvia::HostServices::Instance().SetServices(
@@ -49,11 +50,11 @@ struct Host {
     std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
     Memhost::MemMaster master{db};
     PelmorOrvia::AbaqusBeamDataBuilder beams;
-    PelmorOrvia::FeModel model{&master, &beams, PelmorOrvia::FeModel::kImportNewMode,
-                               "",      "",     "",
-                               "",      "",     "",
-                               nullptr, -1,     false,
-                               0,       false,  true};
+    PelmorOrvia::FeModel model{&master,     &beams,       PelmorOrvia::FeModel::kImportNewMode,
+                               "ABAQUS",    "Structural", "",
+                               "ideal.prt", "fem1.fem",   "sim1.sim",
+                               nullptr,     -1,           false,
+                               0,           false,        true};
 };
 
 // Parse, upload and send into the in-memory host.
