@@ -118,6 +118,18 @@ class AbaqusImporter : public abrModel {
     int UploadConcentratedLoadWithAmplitude(int n);
     int UploadAxisymmetricConcentratedLoadWithAmplitude(int n);
     int UploadEnforcedDisplacement(int n);
+    // *DFLUX block n whose first label is "BF": a volume heat addition on its elements.
+    int UploadBodyFlux(int n);
+
+    // The element edges that the nodes of a *CFILM block outline (import/loads/FilmConditions.cpp):
+    // for each node, each element using it and each edge of the element holding it, the first
+    // edge that joins it to another listed node, at most one edge to an element; edges 1-based.
+    void EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,
+                        const std::vector<int>& nodeIds);
+    // Appends the 1-based edges of the element that hold the node.
+    void EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId);
+    // Appends the nodes of the element's 1-based edge: its two corners, then its mid-side node.
+    void EdgeNodes(std::vector<int>& nodeIds, int edge, int elementId);
 
     // Appends the node ids of every rigid body's tie node set (ascending, per body) to
     // collectedNodeIds; a body whose tie node set does not exist is passed over.

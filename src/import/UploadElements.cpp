@@ -279,7 +279,7 @@ class ElementUpload {
                 block.noSection = true;
             } else if (block.blockClass.propertyName != nullptr) {
                 block.collector.SetPhysProp(block.blockClass.propertyName,
-                                            PropertyId(block.sectionNumber), true);
+                                            PropertyId(block.sectionNumber), false);
             }
             return;
         }
@@ -297,7 +297,7 @@ class ElementUpload {
                 block.blockClass.propertyName = "Laminate Property";
             }
             block.collector.SetPhysProp("Shell Property", first >= 1 ? PropertyId(first) : -1,
-                                        true);
+                                        false);
         }
     }
 

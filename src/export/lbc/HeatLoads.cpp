@@ -25,6 +25,7 @@
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
 #include "pelmor_api/services/HostServices.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
 // The thermal loads of a heat-transfer step, by host type:
@@ -48,7 +49,6 @@ constexpr const char* kHeatFlux = "HeatFlux";
 constexpr const char* kVolumeHeat = "QVOL";
 constexpr const char* kSinkTemperature = "TempAbsolute";
 constexpr const char* kEmissivity = "SurfaceEmissivity";
-constexpr int kHeatFluxQuantity = 18;
 constexpr int kVolumeHeatQuantity = 39;
 
 // Location types.

@@ -54,6 +54,7 @@ struct LoadRecordType {
 
 constexpr const char* kStructuralAnalysis = "Structural";
 constexpr const char* kAxisymmetricStructuralAnalysis = "Axisymmetric Structural";
+constexpr const char* kAxisymmetricThermalAnalysis = "Axisymmetric Thermal";
 
 // The analysis type is exactly "Structural" or "Axisymmetric Structural"; every other text is
 // thermal.

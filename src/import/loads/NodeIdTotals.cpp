@@ -4,15 +4,26 @@
 
 namespace PelmorOrvia {
 
-void NodeIdTotals::Add(int nodeId, const double* values) {
+double* NodeIdTotals::Entry(int nodeId) {
     const auto found = index_.emplace(nodeId, ids_.size());
     if (found.second) {
         ids_.push_back(nodeId);
         sums_.resize(sums_.size() + width_, 0.0);
     }
-    double* sums = sums_.data() + found.first->second * width_;
+    return sums_.data() + found.first->second * width_;
+}
+
+void NodeIdTotals::Add(int nodeId, const double* values) {
+    double* sums = Entry(nodeId);
     for (std::size_t k = 0; k < width_; ++k) {
         sums[k] += values[k];
+    }
+}
+
+void NodeIdTotals::Set(int nodeId, const double* values) {
+    double* entry = Entry(nodeId);
+    for (std::size_t k = 0; k < width_; ++k) {
+        entry[k] = values[k];
     }
 }
 

@@ -7,7 +7,8 @@
 namespace PelmorOrvia {
 
 // The targets of a node-id table block reduced to unique node ids in order of first
-// appearance, each with the sums of the values given for it (width values a target). A hash
+// appearance, each with the sums of the values given for it (width values a target), or with
+// the last values given for it when they are put in with Set. A hash
 // index kept beside the ordered ids answers Contains in constant time, so a block of m targets
 // is reduced in O(m).
 class NodeIdTotals {
@@ -16,6 +17,9 @@ class NodeIdTotals {
 
     // Adds width values to the id's sums (a new entry at the end for an id not seen before).
     void Add(int nodeId, const double* values);
+    // Puts width values in place of the id's values: the last values given for an id stand
+    // (for quantities that do not add up, such as temperatures).
+    void Set(int nodeId, const double* values);
     bool Contains(int nodeId) const { return index_.count(nodeId) != 0; }
 
     std::size_t Size() const { return ids_.size(); }
@@ -26,6 +30,9 @@ class NodeIdTotals {
     std::vector<double> Sums(std::size_t entry) const;
 
   private:
+    // The values of the id's entry (a new zero entry at the end for an id not seen before).
+    double* Entry(int nodeId);
+
     std::size_t width_;
     std::vector<int> ids_;
     std::vector<double> sums_;

@@ -42,6 +42,8 @@ constexpr int kTimeQuantity = 17;
 constexpr int kAccelerationQuantity = 56;
 constexpr int kForceQuantity = 65;
 constexpr int kConvectionCoefficientQuantity = 24;
+constexpr int kHeatFluxQuantity = 18;
+constexpr int kHeatGenerationQuantity = 39;
 
 // Fills the process-wide quantity registry, sorted by id. Every lookup below runs it first;
 // later calls find the registry filled and do nothing.

@@ -141,7 +141,10 @@ TEST_F(BoundariesTest, ThermalDecksGoToTheFixedTemperatureForm) {
         LoadNodes(kThermalNodes + Step("*BOUNDARY\n1, 11, 11, 100.\n"));
     EXPECT_EQ(importer.GetAnalysisType(), "Thermal");
     EXPECT_EQ(importer.UploadBoundaries(), 0);
-    EXPECT_EQ(Records(), std::vector<std::string>{});
+    EXPECT_EQ(Records(), std::vector<std::string>{
+                             "NodeIDTableFixedTemperature | Node_ID_Table_FixedTEmperature | 1 | "
+                             "distributionType=17 DistributionField=Table(1)* Temperature=1 | "
+                             "Nodes: 1"});
     EXPECT_EQ(model->GetLbcManager().GetNodalConstraintCreator()->NumRecordedDofs(), 0);
 
     const struct {

@@ -26,8 +26,8 @@ class LoadRecordFixture : public ImportModelFixture {
     }
 
     // "neutral name | subtype | tag | name | properties | target kind: ids" of every record in
-    // order. Integers and doubles print as values, double lists joined by ",", tables as
-    // "name*scale values".
+    // order (element faces and edges as element/number). Integers and doubles print as values,
+    // double lists joined by ",", tables as "name*scale values".
     std::vector<std::string> Records(bool withNames = false) {
         std::vector<std::string> lines;
         PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
@@ -47,6 +47,14 @@ class LoadRecordFixture : public ImportModelFixture {
                 if (set.GetKind() == PelmorOrvia::TargetSet::kNodes) {
                     for (const auto& item : set.GetNodes()) {
                         line << " " << item.first;
+                    }
+                } else if (set.GetKind() == PelmorOrvia::TargetSet::kElements) {
+                    for (const auto& item : set.GetElements()) {
+                        line << " " << item.first;
+                    }
+                } else {
+                    for (const auto& item : set.GetElementFaces()) {
+                        line << " " << item.first << "/" << item.second;
                     }
                 }
             }

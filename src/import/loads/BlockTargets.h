@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace PelmorOrvia {
+
+class abrHistory;
+
+// The targets of one load or boundary-condition block of a kind, read through the history's
+// queries of that kind: the block position, the target ids (node ids, or element ids with their
+// face numbers) and `width` values a target, preset to `fill` before the values query (what the
+// query leaves alone keeps it). A block without targets gives empty lists.
+//
+//   kind          targets          width  fill
+//   *CFLUX        nodes            1      0
+//   *TEMPERATURE  nodes            1      0
+//   *CFILM        nodes            2      0        (sink, coefficient)
+//   *BOUNDARY     nodes            6      unset    (DOF slots 1 to 6)
+//   *DFLUX        element faces    1      0
+//   *SFILM        element faces    2      0        (sink, coefficient)
+//   *RADIATE      element faces    2      0        (sink, emissivity)
+struct BlockTargets {
+    int position = 0;
+    std::vector<int> ids;
+    // Face numbers as read (1-based), parallel to ids; empty for node blocks.
+    std::vector<int> faces;
+    std::vector<double> values;
+    std::size_t width = 1;
+
+    std::size_t Size() const { return ids.size(); }
+    double Value(std::size_t target, std::size_t k = 0) const { return values[width * target + k]; }
+};
+
+// The history's queries of one kind, as a row of the table above.
+struct BlockQueries {
+    // The number of blocks of the kind.
+    int (abrHistory::*blocks)();
+    int (abrHistory::*position)(int n);
+    int (abrHistory::*count)(int n);
+    // One of the two: the node query, or the face query.
+    void (abrHistory::*nodes)(int n, int capacity, int ids[]);
+    void (abrHistory::*faces)(int n, int capacity, int elements[], int faces[]);
+    void (abrHistory::*values)(int n, double values[]);
+    std::size_t width;
+    double fill;
+};
+
+extern const BlockQueries kCfluxQueries;
+extern const BlockQueries kTemperatureQueries;
+extern const BlockQueries kCfilmQueries;
+extern const BlockQueries kBoundaryQueries;
+extern const BlockQueries kDfluxQueries;
+extern const BlockQueries kSfilmQueries;
+extern const BlockQueries kRadiateQueries;
+
+// Block n (1-based among the blocks of the kind); a target count below 1 reads nothing more.
+BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, int n);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,207 @@
+// The film converters of a thermal deck: convection constraints (constraint, card "*FILM",
+// subtype "Free", tag = the block position, named by the manager, per-entity policy) with
+// "Temperature" (the sink as read), "ConvCoeff" (the film coefficient times the BTU factor of a
+// convection coefficient) and "distributionType" 5.
+//
+//   *SFILM target on                 neutral name        targets
+//   any element, "Axisymmetric       "FreeConvection"    element edges (element, face - 1)
+//   Thermal" deck
+//   a "DC1D2" element                "FreeConvection"    the element
+//   an element type beginning "DS"   "FreeConvection2d"  the element; "FilmType" = the face
+//                                                        number as written
+//   any other element                "FreeConvection"    element faces (element, face - 1)
+//   *CFILM                           "FreeConvection"    element edges (element, edge - 1) that
+//                                                        the block's nodes outline
+//
+// *SFILM targets on elements the model lacks make nothing. Every edge of a *CFILM block takes
+// the sink and coefficient of the block's first target.
+//
+// Element edges, by the element's node count alone (corners first, then mid-side nodes):
+//
+//   nodes  corners  edge k (1..n) joins       mid-side node of edge k
+//   3      3        corner k, corner k % 3 + 1   -
+//   4      4        corner k, corner k % 4 + 1   -
+//   6      3        corner k, corner k % 3 + 1   node 3 + k
+//   8      4        corner k, corner k % 4 + 1   node 4 + k
+//
+// Other node counts have no edges.
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/BlockTargets.h"
+#include "import/loads/LoadImport.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr const char* kFilmCard = "*FILM";
+constexpr const char* kFilmSubtype = "Free";
+
+const LoadRecordType kFreeConvection = {"FreeConvection", kFilmCard, kFilmSubtype, eCONSTRAINT};
+const LoadRecordType kFreeConvection2d = {"FreeConvection2d", kFilmCard, kFilmSubtype, eCONSTRAINT};
+
+// The edge layout of an element with that many nodes.
+struct EdgeLayout {
+    std::size_t nodes;
+    std::size_t corners;
+};
+
+constexpr EdgeLayout kEdgeLayouts[] = {{3, 3}, {4, 4}, {6, 3}, {8, 4}};
+
+// The layout of the node count; null for a count without edges.
+const EdgeLayout* LayoutOf(std::size_t nodes) {
+    for (const EdgeLayout& layout : kEdgeLayouts) {
+        if (layout.nodes == nodes) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+Attributes FilmProperties(double sink, double coefficient) {
+    Attributes attributes;
+    attributes.SetDouble("Temperature", sink);
+    attributes.SetDouble("ConvCoeff", UnitsConverter::Instance().ApplyBtuFactor(
+                                          kConvectionCoefficientQuantity, coefficient));
+    attributes.SetInteger("distributionType", 5);
+    return attributes;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+}  // namespace
+
+int AbaqusImporter::UploadSurfaceFilms() {
+    ElemManager& elements = model->GetElemManager();
+    elements.Sort();
+    LbcManager& lbcs = model->GetLbcManager();
+    const bool axisymmetric = GetAnalysisType() == kAxisymmetricThermalAnalysis;
+    const int count = history.SfilmCount();
+    for (int n = 1; n <= count; ++n) {
+        const BlockTargets block = ReadBlockTargets(history, kSfilmQueries, n);
+        for (std::size_t k = 0; k < block.Size(); ++k) {
+            const int element = block.ids[k];
+            if (element < 1 || !elements.HasElement(element)) {
+                continue;
+            }
+            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1));
+            const std::vector<TargetSet::Item> face = {{element, block.faces[k] - 1}};
+            if (axisymmetric) {
+                TargetSet target(TargetSet::kElementEdges, face);
+                AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
+                continue;
+            }
+            const std::string type = elements.Find(element).GetElementType();
+            TargetSet own(TargetSet::kElements, std::vector<int>{element});
+            if (type == "DC1D2") {
+                AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, own);
+            } else if (StartsWith(type, "DS")) {
+                attributes.SetInteger("FilmType", block.faces[k]);
+                AddPerEntityRecord(lbcs, kFreeConvection2d, block.position, attributes, own);
+            } else {
+                TargetSet target(TargetSet::kElementFaces, face);
+                AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
+            }
+        }
+    }
+    return 0;
+}
+
+int AbaqusImporter::UploadConcentratedFilms() {
+    LbcManager& lbcs = model->GetLbcManager();
+    const int count = history.CfilmCount();
+    for (int n = 1; n <= count; ++n) {
+        const BlockTargets block = ReadBlockTargets(history, kCfilmQueries, n);
+        if (block.Size() == 0) {
+            continue;
+        }
+        const Attributes attributes = FilmProperties(block.Value(0, 0), block.Value(0, 1));
+        std::vector<int> elementIds;
+        std::vector<int> edges;
+        EdgesFromNodes(elementIds, edges, block.ids);
+        for (std::size_t k = 0; k < elementIds.size(); ++k) {
+            TargetSet target(TargetSet::kElementEdges,
+                             std::vector<TargetSet::Item>{{elementIds[k], edges[k] - 1}});
+            AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
+        }
+    }
+    return 0;
+}
+
+void AbaqusImporter::EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,
+                                    const std::vector<int>& nodeIds) {
+    const std::unordered_set<int> listed(nodeIds.begin(), nodeIds.end());
+    std::unordered_set<int> taken;
+    ElemManager& elements = model->GetElemManager();
+    std::vector<int> nodeEdges;
+    std::vector<int> edgeNodes;
+    for (const int node : nodeIds) {
+        for (const int element : elements.GetElementsOfNode(node)) {
+            nodeEdges.clear();
+            EdgesAtNode(nodeEdges, node, element);
+            for (const int edge : nodeEdges) {
+                edgeNodes.clear();
+                EdgeNodes(edgeNodes, edge, element);
+                for (const int other : edgeNodes) {
+                    if (other != node && listed.count(other) != 0 && taken.insert(element).second) {
+                        elementIds.push_back(element);
+                        edges.push_back(edge);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void AbaqusImporter::EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId) {
+    const std::vector<int> nodes = model->GetElemManager().Find(elementId).GetNodeIds();
+    const EdgeLayout* layout = LayoutOf(nodes.size());
+    if (layout == nullptr) {
+        return;
+    }
+    std::size_t place = 0;
+    while (place < nodes.size() && nodes[place] != nodeId) {
+        ++place;
+    }
+    if (place == nodes.size()) {
+        place = 0;
+    }
+    const int corners = static_cast<int>(layout->corners);
+    const int b = static_cast<int>(place);
+    if (b < corners) {
+        edges.push_back(b + 1);
+        edges.push_back(b == 0 ? corners : b);
+    } else {
+        edges.push_back(b - corners + 1);
+    }
+}
+
+void AbaqusImporter::EdgeNodes(std::vector<int>& nodeIds, int edge, int elementId) {
+    const std::vector<int> nodes = model->GetElemManager().Find(elementId).GetNodeIds();
+    const EdgeLayout* layout = LayoutOf(nodes.size());
+    if (layout == nullptr || edge < 1 || edge > static_cast<int>(layout->corners)) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(edge);
+    nodeIds.push_back(nodes[k - 1]);
+    nodeIds.push_back(nodes[k == layout->corners ? 0 : k]);
+    if (layout->nodes > layout->corners) {
+        nodeIds.push_back(nodes[k + layout->corners - 1]);
+    }
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,53 @@
+// The *RADIATE converter of a thermal deck: one add per target face, "SpaceRadiationElements"
+// (load, card "*RADIATE", subtype "Space", tag = the block position, named by the manager,
+// per-entity policy) with "TempAbsolute" (the sink), "SurfaceEmissivity" and "distributionType"
+// 5 as read (no unit or BTU factor) on the element face (element, face - 1). Targets on
+// elements the model lacks make nothing; an "Axisymmetric Thermal" deck makes nothing at all.
+
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/loads/BlockTargets.h"
+#include "import/loads/LoadImport.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/values/TargetSet.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const LoadRecordType kSpaceRadiation = {"SpaceRadiationElements", "*RADIATE", "Space", eLOAD};
+
+}  // namespace
+
+int AbaqusImporter::UploadRadiation() {
+    if (GetAnalysisType() == kAxisymmetricThermalAnalysis) {
+        return 0;
+    }
+    ElemManager& elements = model->GetElemManager();
+    elements.Sort();
+    LbcManager& lbcs = model->GetLbcManager();
+    const int count = history.RadiateCount();
+    for (int n = 1; n <= count; ++n) {
+        const BlockTargets block = ReadBlockTargets(history, kRadiateQueries, n);
+        for (std::size_t k = 0; k < block.Size(); ++k) {
+            const int element = block.ids[k];
+            if (element < 1 || !elements.HasElement(element)) {
+                continue;
+            }
+            Attributes attributes;
+            attributes.SetDouble("TempAbsolute", block.Value(k, 0));
+            attributes.SetDouble("SurfaceEmissivity", block.Value(k, 1));
+            attributes.SetInteger("distributionType", 5);
+            TargetSet target(TargetSet::kElementFaces,
+                             std::vector<TargetSet::Item>{{element, block.faces[k] - 1}});
+            AddPerEntityRecord(lbcs, kSpaceRadiation, block.position, attributes, target);
+        }
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

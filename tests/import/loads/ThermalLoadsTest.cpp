@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LoadRecordFixture.h"
+#include "import/AbaqusImporter.h"
+#include "pelmor_api/units/UnitsConverter.h"
+
+namespace {
+
+// Bricks 10 and 12 (DC3D8), shell 20 (DS4, thickness 2, corners 21-24 of a 3 x 4 rectangle),
+// links 30 and 31 (DC1D2), nodes 40 and 41 of no element; set PAIR (1, 2), CORNERS (21-24),
+// amplitude RAMP.
+const std::string kThermal = "thermal.inp";
+// DCAX4 elements 10 and 12.
+const std::string kAxisymmetric = "axisymmetric_thermal.inp";
+
+std::string Step(const std::string& history) {
+    return "*STEP\n*HEAT TRANSFER\n" + history + "*END STEP\n";
+}
+
+}  // namespace
+
+// A thermal deck of tests/data with a history, uploaded through the import driver.
+class ThermalLoadsTest : public LoadRecordFixture {
+  protected:
+    // btu: the deck's thermal values are in BTU, in unit system 1.
+    PelmorOrvia::AbaqusImporter& Import(const std::string& modelFile, const std::string& history,
+                                        bool btu = false) {
+        PelmorOrvia::AbaqusImporter& importer =
+            Parse(Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/loads/" + modelFile) + history);
+        if (btu) {
+            PelmorOrvia::UnitsConverter& converter = PelmorOrvia::UnitsConverter::Instance();
+            converter.SetMode(2);
+            converter.SetSourceSystem(1);
+            converter.SetUseBtu(true);
+        }
+        EXPECT_EQ(importer.Upload(false, false, false), 0);
+        return importer;
+    }
+};
+
+// *CFLUX: one flux for all the nodes of a block, in one record per block.
+TEST_F(ThermalLoadsTest, ConcentratedFluxesShareOneValuePerBlock) {
+    const struct {
+        const char* lines;
+        const char* records;
+    } cases[] = {
+        {"7, 11, 7.\n", "GridFlux | Nodal | 1 | HeatFlux=7 | Nodes: 7"},
+        // One minimum node: the mean.
+        {"3, 11, 3.\n6, 11, 6.\n9, 11, 9.\n", "GridFlux | Nodal | 1 | HeatFlux=6 | Nodes: 3 6 9"},
+        // Two minimum nodes 1 and 9 on bricks, 2 apart: 18 / (1 * 2).
+        {"1, 11, 4.\n9, 11, 4.\n7, 11, 10.\n", "GridFlux | Nodal | 1 | HeatFlux=9 | Nodes: 1 7 9"},
+        // Minimum nodes 21 and 22 on the shell of thickness 2, 3 apart: 24 / (2 * 3).
+        {"21, 11, 6.\n22, 11, 6.\n23, 11, 12.\n",
+         "GridFlux | Nodal | 1 | HeatFlux=4 | Nodes: 21 22 23"},
+        // Minimum nodes 40 and 41 of no element, 4 apart: thickness 1.
+        {"40, 11, 2.\n41, 11, 2.\n", "GridFlux | Nodal | 1 | HeatFlux=1 | Nodes: 40 41"},
+        // All zero: no minimum nodes, the mean.
+        {"PAIR, 11, 0.\n", "GridFlux | Nodal | 1 | HeatFlux=0 | Nodes: 1 2"},
+        // A node the model lacks takes no flux and is no minimum node, but counts in the mean.
+        {"99, 11, 3.\n1, 11, 3.\n2, 11, 6.\n", "GridFlux | Nodal | 1 | HeatFlux=4 | Nodes: 1 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Import(kThermal, Step(std::string("*CFLUX\n") + c.lines));
+        EXPECT_EQ(Records(), std::vector<std::string>{c.records});
+    }
+}
+
+// *DFLUX: faces (element, face - 1), zero values and missing elements skipped, equal values of a
+// block in one record; "BF" is a volume heat addition.
+TEST_F(ThermalLoadsTest, DistributedFluxesGoToElementFaces) {
+    Import(kThermal, Step("*DFLUX\n10, S3, 5.\n12, S3, 5.\n12, S1, 0.\n99, S2, 5.\n"
+                          "*DFLUX\nBRICKS, S2, 0.\n*DFLUX\n10, BF, 8.\n"));
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "UniformElmFlux | Elemental | 1 | HeatFlux=5 distributionType=5 | "
+                             "Element Faces: 10/2 12/2",
+                             "VolumeHeatAdditionElements | Elemental | 3 | QVOL=8 "
+                             "distributionType=5 | Element Faces: 10/0",
+                         }));
+}
+
+// In an axisymmetric thermal deck a face label names an element edge.
+TEST_F(ThermalLoadsTest, AxisymmetricDistributedFluxesGoToElementEdges) {
+    PelmorOrvia::AbaqusImporter& importer = Import(kAxisymmetric, Step("*DFLUX\n10, S3, 5.\n"));
+    EXPECT_EQ(importer.GetAnalysisType(), "Axisymmetric Thermal");
+    EXPECT_EQ(Records(), std::vector<std::string>{
+                             "UniformElmFlux | Elemental | 1 | HeatFlux=5 distributionType=5 | "
+                             "Element Edges: 10/2"});
+}
+
+// With an amplitude the flux is the block's table scaled by the value; the table is made even
+// when no target is left, and carries no BTU factor.
+TEST_F(ThermalLoadsTest, AmplitudeFluxesReferToTheBlocksTable) {
+    Import(kThermal,
+           Step("*DFLUX, AMPLITUDE=RAMP\n10, S1, 2.\n*DFLUX, AMPLITUDE=RAMP\n"
+                "10, BF, 3.\n*DFLUX, AMPLITUDE=RAMP\n99, S1, 2.\n"),
+           true);
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "UniformElmFlux | Elemental | 1 | HeatFlux=RAMP*2 | "
+                             "Element Faces: 10/0",
+                             "VolumeHeatAdditionElements | Elemental | 2 | QVOL=RAMP*3 | "
+                             "Element Faces: 10/0",
+                         }));
+    int tables = 0;
+    model->GetFieldsManager().Find("RAMP", 1, [&tables](const PelmorOrvia::Table&) {
+        ++tables;
+        return false;
+    });
+    EXPECT_EQ(tables, 3);
+    EXPECT_EQ(TableLine("RAMP"), "RAMP (17 -> 18): 0->0 10->1");
+}
+
+// BTU decks: a plain *DFLUX value takes the factor, a *CFLUX value does not, and every edge of
+// a *CFILM block takes it on its coefficient once.
+TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) {
+    Import(kThermal,
+           Step("*DFLUX\n10, S1, 2.\n*CFLUX\n7, 11, 3.\n*CFILM\n21, , 20., 0.5\n"
+                "22, , 20., 0.5\n23, , 20., 0.5\n"),
+           true);
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "GridFlux | Nodal | 2 | HeatFlux=3 | Nodes: 7",
+                             "UniformElmFlux | Elemental | 1 | HeatFlux=1556.34 "
+                             "distributionType=5 | Element Faces: 10/0",
+                             "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=389.085 "
+                             "distributionType=5 | Element Edges: 20/0",
+                         }));
+}
+
+// *SFILM by the element's type: faces of solids, the element itself for links and for shells
+// (with the face number as "FilmType"); elements the model lacks are skipped; each element keeps
+// its own values.
+TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
+    Import(kThermal, Step("*SFILM\n12, F3, 300., 10.\n*SFILM\n20, F3, 300., 10.\n99, F3, 300., "
+                          "10.\n*SFILM\nLINKS, F1, 300., 10.\n*SFILM\n30, F1, 300., 10.\n"
+                          "31, F1, 400., 10.\n"));
+    const std::string film = " Temperature=300 ConvCoeff=10 distributionType=5";
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "FreeConvection | Free | 1 |" + film + " | Element Faces: 12/2",
+                             "FreeConvection2d | Free | 2 |" + film + " FilmType=3 | Elements: 20",
+                             "FreeConvection | Free | 3 |" + film + " | Elements: 30 31",
+                             "FreeConvection | Free | 4 |" + film + " | Elements: 30",
+                             "FreeConvection | Free | 4 | Temperature=400 ConvCoeff=10 "
+                             "distributionType=5 | Elements: 31",
+                         }));
+}
+
+TEST_F(ThermalLoadsTest, AxisymmetricSurfaceFilmsGoToElementEdges) {
+    Import(kAxisymmetric, Step("*SFILM\n12, F3, 300., 10.\n"));
+    EXPECT_EQ(Records(),
+              std::vector<std::string>{"FreeConvection | Free | 1 | Temperature=300 ConvCoeff=10 "
+                                       "distributionType=5 | Element Edges: 12/2"});
+}
+
+// *CFILM: the edges the block's nodes outline, one to an element, all with the first line's
+// values; a single node outlines nothing.
+TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
+    const struct {
+        const char* lines;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"21, , 20., 5.\n22, , 20., 5.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+          "Element Edges: 20/0"}},
+        {"21, , 20., 5.\n22, , 30., 7.\n23, , 40., 9.\n24, , 50., 1.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+          "Element Edges: 20/0"}},
+        // Corners 22 and 23 of the shell: its second edge.
+        {"23, , 20., 5.\n22, , 20., 5.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+          "Element Edges: 20/1"}},
+        {"21, , 20., 5.\n", {}},
+        // A node set: its nodes with the line's values.
+        {"CORNERS, , 20., 5.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+          "Element Edges: 20/0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Import(kThermal, Step(std::string("*CFILM\n") + c.lines));
+        EXPECT_EQ(Records(), c.records);
+    }
+}
+
+// The edge tables by node count: corner and mid-side nodes of triangles and quadrilaterals.
+TEST_F(ThermalLoadsTest, EdgesAreReadByTheElementsNodeCount) {
+    PelmorOrvia::AbaqusImporter& importer = Import(kThermal, "");
+    const struct {
+        int element;
+        int node;
+        std::vector<int> edges;
+        std::vector<std::vector<int>> edgeNodes;
+    } cases[] = {
+        // DS4 20 (21 22 23 24): corners.
+        {20, 21, {1, 4}, {{21, 22}, {24, 21}}},
+        {20, 23, {3, 2}, {{23, 24}, {22, 23}}},
+        // DC3D8 10 (1 .. 8) read as an eight-node quadrilateral: corner 1, mid-side node 6.
+        {10, 1, {1, 4}, {{1, 2, 5}, {4, 1, 8}}},
+        {10, 6, {2}, {{2, 3, 6}}},
+        // DC1D2 30: two nodes, no edges.
+        {30, 31, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element * 100 + c.node);
+        std::vector<int> edges;
+        importer.EdgesAtNode(edges, c.node, c.element);
+        EXPECT_EQ(edges, c.edges);
+        std::vector<std::vector<int>> edgeNodes;
+        for (const int edge : edges) {
+            edgeNodes.emplace_back();
+            importer.EdgeNodes(edgeNodes.back(), edge, c.element);
+        }
+        EXPECT_EQ(edgeNodes, c.edgeNodes);
+    }
+}
+
+// *RADIATE: faces (element, face - 1) with sink and emissivity as read; equal values of a block
+// in one record, of two blocks in two; elements the model lacks skipped.
+TEST_F(ThermalLoadsTest, RadiationGoesToElementFaces) {
+    Import(kThermal, Step("*RADIATE\n10, R2, 300., 0.8\n99, R2, 300., 0.8\n12, R2, 300., 0.8\n"
+                          "*RADIATE\n10, R2, 300., 0.8\n"));
+    const std::string radiation = "SpaceRadiationElements | Space | ";
+    const std::string values = " | TempAbsolute=300 SurfaceEmissivity=0.8 distributionType=5";
+    EXPECT_EQ(Records(),
+              (std::vector<std::string>{radiation + "1" + values + " | Element Faces: 10/1 12/1",
+                                        radiation + "2" + values + " | Element Faces: 10/1"}));
+}
+
+TEST_F(ThermalLoadsTest, AxisymmetricDecksMakeNoRadiation) {
+    Import(kAxisymmetric, Step("*RADIATE\n10, R2, 300., 0.8\n"));
+    EXPECT_EQ(Records(), std::vector<std::string>{});
+}
