@@ -7,24 +7,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BenchImportHost.h"
 #include "import/AbaqusImporter.h"
-#include "memhost/HostDb.h"
-#include "memhost/MemMaster.h"
-#include "memhost/MemServices.h"
 #include "pelmor_api/attributes/Attributes.h"
-#include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/mesh/ElemManager.h"
-#include "pelmor_api/model/FeModel.h"
-#include "pelmor_api/services/HostServices.h"
 
 namespace {
 
 // A strip of count DS4 shells along x (2 (count + 1) nodes) in a model over the in-memory host,
 // and a *CFILM block naming every node of the strip, made once per size.
-struct Strip {
+struct Strip : BenchImportHost {
     explicit Strip(int count) {
-        PelmorOrvia::HostServices::Instance().SetServices(
-            std::make_shared<Memhost::MemServices>(db));
         PelmorOrvia::ElemManager& elements = model.GetElemManager();
         for (int e = 1; e <= count; ++e) {
             const int a = 2 * e - 1;
@@ -43,14 +36,6 @@ struct Strip {
         }
     }
 
-    std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
-    Memhost::MemMaster master{db};
-    PelmorOrvia::AbaqusBeamDataBuilder beams;
-    PelmorOrvia::FeModel model{&master, &beams, PelmorOrvia::FeModel::kImportNewMode,
-                               "",      "",     "",
-                               "",      "",     "",
-                               nullptr, -1,     false,
-                               0,       false,  true};
     PelmorOrvia::AbaqusImporter importer{"/tmp/orvia_film_edges.inp", &model};
     std::vector<std::array<int, 4>> shells;
     std::vector<int> filmNodes;

@@ -4,14 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "BenchImportHost.h"
 #include "import/AbaqusImporter.h"
-#include "memhost/HostDb.h"
-#include "memhost/MemMaster.h"
-#include "memhost/MemServices.h"
 #include "pelmor_api/base/ImportOffsets.h"
-#include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
-#include "pelmor_api/model/FeModel.h"
-#include "pelmor_api/services/HostServices.h"
 
 namespace {
 
@@ -40,22 +35,8 @@ std::string DeckOf(int count) {
     return path;
 }
 
-// One in-memory host and model per iteration; the model names the solver, the analysis type and
-// the files the host creates its FEM and SIM under, as the import entry point does.
-struct Host {
-    Host() {
-        PelmorOrvia::HostServices::Instance().SetServices(
-            std::make_shared<Memhost::MemServices>(db));
-    }
-    std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
-    Memhost::MemMaster master{db};
-    PelmorOrvia::AbaqusBeamDataBuilder beams;
-    PelmorOrvia::FeModel model{&master,     &beams,       PelmorOrvia::FeModel::kImportNewMode,
-                               "ABAQUS",    "Structural", "",
-                               "ideal.prt", "fem1.fem",   "sim1.sim",
-                               nullptr,     -1,           false,
-                               0,           false,        true};
-};
+// One in-memory host and model per iteration.
+using Host = BenchImportHost;
 
 // Parse, upload and send into the in-memory host.
 void BM_ImportElements(benchmark::State& state) {
