@@ -1,0 +1,366 @@
+#include "import/StepPlacement.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "pelmor_api/attributes/Attribute.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/Region.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/solution/StepManager.h"
+#include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBCKind.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+const char* const kInterference = "Manual Abaqus Contact Interference";
+const char* const kElementRemoval = "AbaqusElementRemoval";
+constexpr int kContactPairChange = 1;
+
+// Simulation objects that belong to the solution, not to a step.
+const char* const kSolutionObjects[] = {
+    "Manual Abaqus Surface Tie",
+    "Abaqus Surface Tie",
+    "AbaqusCoupling",
+    "Multi Point Constraint",
+    "Axisymmetric Multi Point Constraint",
+};
+// Objects a contact object is never carried over from.
+const char* const kNotCarriedFrom[] = {"Manual Abaqus Surface Tie", "Abaqus Surface Tie",
+                                       "AbaqusCoupling"};
+
+template <std::size_t N>
+bool IsOneOf(const std::string& name, const char* const (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// The kinds carried from step to step, in the order they are carried, with the category and the
+// cards of their records.
+struct CarriedKind {
+    int kind;
+    LbcCategory category;
+    const char* card;
+    const char* otherCard;
+};
+const CarriedKind kCarriedKinds[] = {
+    {LOAD_BOUNDARY, eCONSTRAINT, "*BOUNDARY", nullptr},
+    {LOAD_CFILM, eCONSTRAINT, "*CFILM", "*FILM"},
+    {LOAD_SFILM, eCONSTRAINT, "*SFILM", "*FILM"},
+    {LOAD_CLOAD, eLOAD, "*CLOAD", nullptr},
+    {LOAD_DLOAD, eLOAD, "*DLOAD", nullptr},
+    {LOAD_TEMPERATURE, eLOAD, "*TEMPERATURE", nullptr},
+    {LOAD_CFLUX, eLOAD, "*CFLUX", nullptr},
+    {LOAD_DFLUX, eLOAD, "*DFLUX", nullptr},
+};
+
+bool HasCard(const CarriedKind& kind, const std::string& card) {
+    return card == kind.card || (kind.otherCard != nullptr && card == kind.otherCard);
+}
+
+// The name of the region an attribute of the record refers to; empty when it has none or the
+// region is unknown.
+std::string RegionName(RegionManager& regions, const Attributes& attributes, const char* name,
+                       const char* otherName) {
+    const int index =
+        attributes.Has(name) ? attributes.IndexOf(name) : attributes.IndexOf(otherName);
+    if (index < 0) {
+        return std::string();
+    }
+    try {
+        return regions.Find(attributes[index].uid)->GetName();
+    } catch (const Exception&) {
+        return std::string();
+    }
+}
+
+struct RegionPair {
+    std::string source;
+    std::string target;
+    bool operator==(const RegionPair& other) const {
+        return source == other.source && target == other.target;
+    }
+};
+
+RegionPair RegionsOf(RegionManager& regions, const Attributes& attributes) {
+    return {RegionName(regions, attributes, "Source Region", "SourceRegion"),
+            RegionName(regions, attributes, "Target Region", "TargetRegion")};
+}
+
+std::vector<int> ElementIdsOf(const LbcRecord& record) {
+    std::vector<int> ids;
+    for (const TargetSet& set : record.targetSets) {
+        for (const TargetSet::Item& item : set.GetElements()) {
+            ids.push_back(item.first);
+        }
+    }
+    return ids;
+}
+
+// The placement of one model into the steps of its active solution.
+class Placement {
+  public:
+    Placement(AbaqusImporter& importer, const std::vector<ImportedStep>& steps)
+        : importer_(importer),
+          history_(importer.history),
+          model_(importer.model->GetLbcManager()),
+          regions_(importer.model->GetRegionManager()),
+          solution_(*importer.model->GetActiveSolution()),
+          steps_(steps) {
+        IndexBlockKinds();
+    }
+
+    void Run() {
+        const ImportedStep* previous = nullptr;
+        for (const ImportedStep& step : steps_) {
+            if (step.entry < 0) {
+                continue;
+            }
+            PlaceOwnRecords(step, previous);
+            for (const CarriedKind& kind : kCarriedKinds) {
+                Carry(step, kind);
+            }
+            previous = &step;
+        }
+    }
+
+  private:
+    LbcManager& StepLbcs(const ImportedStep& step) const {
+        return AttAccessProxy<StepManager>(&solution_.GetStepManager(), step.entry).GetLbcManager();
+    }
+    void Place(LbcManager& target, int index) {
+        target.Adopt(AttAccessProxy<LbcManager>(&model_, index));
+    }
+
+    // Block position -> kind, for every stored block.
+    void IndexBlockKinds() {
+        for (int kind = LOAD_BOUNDARY; kind <= LOAD_RADIATE; ++kind) {
+            const int count = history_.CountLoadBCs(kind);
+            for (int n = 1; n <= count; ++n) {
+                const int position = history_.LoadBCPosition(kind, n);
+                if (position >= static_cast<int>(kindAt_.size())) {
+                    kindAt_.resize(static_cast<std::size_t>(position) + 1, 0);
+                }
+                if (position > 0) {
+                    kindAt_[static_cast<std::size_t>(position)] = kind;
+                }
+            }
+        }
+    }
+    int KindAt(int position) const {
+        return position > 0 && position < static_cast<int>(kindAt_.size())
+                   ? kindAt_[static_cast<std::size_t>(position)]
+                   : 0;
+    }
+
+    std::unordered_set<int> ConstraintPositions(int s) {
+        std::unordered_set<int> positions;
+        for (int k = 1; k <= history_.StepConstraintCount(s); ++k) {
+            positions.insert(history_.StepConstraintPosition(s, k));
+        }
+        return positions;
+    }
+    std::unordered_set<int> LoadPositions(int s) {
+        std::unordered_set<int> positions;
+        for (int k = 1; k <= history_.StepLoadCount(s); ++k) {
+            positions.insert(history_.StepLoadPosition(s, k));
+        }
+        return positions;
+    }
+
+    // The step's own records, in manager order.
+    void PlaceOwnRecords(const ImportedStep& step, const ImportedStep* previous) {
+        const int s = step.deckNumber;
+        const std::unordered_set<int> constraints = ConstraintPositions(s);
+        const std::unordered_set<int> loads = step.type == ImportedStepType::kFrequency
+                                                  ? std::unordered_set<int>()
+                                                  : LoadPositions(s);
+        const bool modelChange = history_.SelectStep(s);
+        LbcManager& target = StepLbcs(step);
+        for (int index = 0; index < model_.NumLbcs(); ++index) {
+            const LbcRecord& record = model_.GetRecord(index);
+            if (record.neutralName == kInterference) {
+                if (importer_.interferences.IsInStep(record.tag, s)) {
+                    Place(target, index);
+                }
+            } else if (record.category == eCONSTRAINT) {
+                if (constraints.count(record.tag) != 0) {
+                    Place(target, index);
+                }
+            } else if (record.category == eLOAD) {
+                if (loads.count(record.tag) != 0) {
+                    Place(target, index);
+                }
+            } else if (record.category == eSIMULATION_OBJECT) {
+                PlaceObject(record, index, step, previous, modelChange, target);
+            }
+        }
+    }
+
+    void PlaceObject(const LbcRecord& record, int index, const ImportedStep& step,
+                     const ImportedStep* previous, bool modelChange, LbcManager& target) {
+        if (IsOneOf(record.neutralName, kSolutionObjects)) {
+            if (previous == nullptr) {
+                Place(solution_.GetLbcManager(), index);
+            }
+        } else if (record.neutralName == kElementRemoval) {
+            if (RemovalInStep(record, step, previous, modelChange)) {
+                Place(target, index);
+            }
+        } else if (ContactInStep(record, step, previous, modelChange)) {
+            Place(target, index);
+        }
+    }
+
+    bool RemovalInStep(const LbcRecord& record, const ImportedStep& step,
+                       const ImportedStep* previous, bool modelChange) {
+        const std::vector<int> ids = ElementIdsOf(record);
+        if (modelChange && history_.HasModelChangeRemove(step.deckNumber, ids)) {
+            return true;
+        }
+        if (modelChange && history_.HasModelChangeAdd(step.deckNumber, ids)) {
+            return false;
+        }
+        return previous != nullptr && HoldsRecord(StepLbcs(*previous), record.id);
+    }
+
+    static bool HoldsRecord(const LbcManager& lbcs, int id) {
+        for (int k = 0; k < lbcs.NumLbcs(); ++k) {
+            if (lbcs.GetRecord(k).id == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool ContactInStep(const LbcRecord& record, const ImportedStep& step,
+                       const ImportedStep* previous, bool modelChange) {
+        const RegionPair regions = RegionsOf(regions_, record.attributes);
+        if (modelChange) {
+            int remove = ContactPairChange(step.deckNumber, regions);
+            if (remove >= 0) {
+                return remove == 0;
+            }
+        }
+        return previous == nullptr || HoldsObjectOn(StepLbcs(*previous), regions);
+    }
+
+    // The remove bit of the first CONTACT PAIR model change of step s that names the target
+    // region first and the source region second; -1 when none does. The names are two per data
+    // line, in the order of the CONTACT PAIR changes; a change is taken to have one line each.
+    int ContactPairChange(int s, const RegionPair& regions) {
+        const std::vector<int> types = history_.GetModelChangeTypes(s);
+        const std::vector<bool> removeBits = history_.GetModelChangeRemoveFlags(s);
+        const std::vector<std::string> names = history_.GetModelChangeContactPairs(s);
+        std::size_t pair = 0;
+        for (std::size_t entry = 0; entry < types.size() && 2 * pair + 1 < names.size(); ++entry) {
+            if (types[entry] != kContactPairChange) {
+                continue;
+            }
+            const bool match =
+                names[2 * pair] == regions.target && names[2 * pair + 1] == regions.source;
+            ++pair;
+            if (match) {
+                return entry < removeBits.size() && removeBits[entry] ? 1 : 0;
+            }
+        }
+        return -1;
+    }
+
+    bool HoldsObjectOn(const LbcManager& lbcs, const RegionPair& regions) {
+        for (int k = 0; k < lbcs.NumLbcs(); ++k) {
+            const LbcRecord& held = lbcs.GetRecord(k);
+            if (held.category == eSIMULATION_OBJECT &&
+                !IsOneOf(held.neutralName, kNotCarriedFrom) &&
+                RegionsOf(regions_, held.attributes) == regions) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The records of one kind that earlier imported steps define, into the step.
+    void Carry(const ImportedStep& step, const CarriedKind& kind) {
+        const auto first = steps_.begin();
+        auto at =
+            std::find_if(first, steps_.end(), [&](const ImportedStep& s) { return &s == &step; });
+        if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
+            return;
+        }
+        std::unordered_set<int> positions;
+        while (at != first) {
+            --at;
+            if (at->entry < 0) {
+                continue;
+            }
+            const int n = at->deckNumber;
+            const bool constraints = kind.category == eCONSTRAINT;
+            const int count =
+                constraints ? history_.StepConstraintCount(n) : history_.StepLoadCount(n);
+            for (int k = 1; k <= count; ++k) {
+                const int position = constraints ? history_.StepConstraintPosition(n, k)
+                                                 : history_.StepLoadPosition(n, k);
+                if (KindAt(position) == kind.kind) {
+                    positions.insert(position);
+                }
+            }
+            if (history_.StepLoadOption(n, kind.kind)) {
+                break;
+            }
+        }
+        if (positions.empty()) {
+            return;
+        }
+        LbcManager& target = StepLbcs(step);
+        for (int index = 0; index < model_.NumLbcs(); ++index) {
+            const LbcRecord& record = model_.GetRecord(index);
+            if (record.category == kind.category && HasCard(kind, record.card) &&
+                positions.count(record.tag) != 0) {
+                Place(target, index);
+            }
+        }
+    }
+
+    AbaqusImporter& importer_;
+    abrHistory& history_;
+    LbcManager& model_;
+    RegionManager& regions_;
+    Solution& solution_;
+    const std::vector<ImportedStep>& steps_;
+    std::vector<int> kindAt_;
+};
+
+}  // namespace
+
+void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps) {
+    Placement(importer, steps).Run();
+}
+
+void AddDefaultStep(AbaqusImporter& importer) {
+    Solution& solution = *importer.model->GetActiveSolution();
+    const std::string& analysis = importer.GetAnalysisType();
+    const bool structural = analysis == "Structural" || analysis == "Axisymmetric Structural";
+    StepManager& steps = solution.GetStepManager();
+    steps.Add("default step", structural ? "General Analysis Step" : "Steady State", Attributes());
+    LbcManager& model = importer.model->GetLbcManager();
+    LbcManager& step = AttAccessProxy<StepManager>(&steps, steps.NumSteps() - 1).GetLbcManager();
+    for (int index = 0; index < model.NumLbcs(); ++index) {
+        const LbcRecord& record = model.GetRecord(index);
+        if (record.category != eSIMULATION_OBJECT) {
+            continue;
+        }
+        LbcManager& target =
+            IsOneOf(record.neutralName, kSolutionObjects) ? solution.GetLbcManager() : step;
+        target.Adopt(AttAccessProxy<LbcManager>(&model, index));
+    }
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+namespace PelmorOrvia {
+
+class AbaqusImporter;
+
+// The step types the step upload gives, in the order of their type texts.
+enum class ImportedStepType {
+    kGeneral = 0,
+    kPerturbation = 1,
+    kBuckling = 2,
+    kFrequency = 3,
+    kSteadyState = 4,
+};
+
+// One deck step as the step upload left it: its deck number (from 1), the index of its entry in
+// the solution's StepManager (-1 for a step that was skipped) and its type.
+struct ImportedStep {
+    int deckNumber = 0;
+    int entry = -1;
+    ImportedStepType type = ImportedStepType::kGeneral;
+};
+
+// Puts the loads, constraints and simulation objects of the model's LbcManager into the steps of
+// the active solution (copies through LbcManager::Adopt, so one record may sit in several steps)
+// or into the solution itself. steps lists every deck step in deck order; a skipped step gets
+// nothing, and what is carried goes on from the imported step before it.
+//
+// Into the step of each imported deck step s, every record in manager order under the first rule
+// that takes it (the rules are exclusive, in this order):
+//   neutral name "Manual Abaqus Contact Interference"  when the interference at the record's tag
+//                                belongs to step s
+//   category constraint          when a constraint block of step s sits at the record's tag
+//   category load                the same with the load blocks, but never in a frequency step
+//   simulation objects by neutral name:
+//     ties, couplings, multi-point constraints   into the solution, once
+//     "AbaqusElementRemoval"     when step s removes its elements; when step s neither removes
+//                                nor adds them, when the previous imported step holds it (it is
+//                                carried until a step adds the elements back)
+//     any other (contact pairs)  by the CONTACT PAIR model changes of step s naming its target and
+//                                source regions: REMOVE leaves it out, ADD places it; without one,
+//                                the first imported step places it and later ones when the
+//                                previous imported step holds an object on the same two regions
+//   any other record             nowhere
+// Then the loads and constraints of earlier steps are carried, kind by kind in the order
+// *BOUNDARY, *CFILM, *SFILM, *CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX: unless step s gives
+// OP=NEW for the kind, every record of the kind's category and card (film conditions also under
+// "*FILM") whose tag is the position of a block of that kind in an earlier imported step,
+// walking back from the previous imported step and stopping after the first step or after a
+// step with OP=NEW for the kind.
+void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
+
+// For a deck without steps: the step "default step" (a general analysis step for structural
+// analyses, else a steady state one) with every simulation object of the model's LbcManager, the
+// ties and couplings going into the solution instead.
+void AddDefaultStep(AbaqusImporter& importer);
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,462 @@
+// The solution of the deck and its steps. The active solution gets its name and description by
+// the analysis type and "Default Temperature" from *INITIAL CONDITIONS, TYPE=TEMPERATURE; every
+// *STEP becomes a step of the solution with the attributes of its procedure and one output
+// request (a simulation object "Output_request_<n>", n the deck step number) that the step
+// refers to. A step without NAME whose procedure is not supported is skipped with a warning;
+// later steps keep their deck numbers. When loads were imported, the loads, constraints and
+// simulation objects then go into the steps (StepPlacement.h); a deck without steps gets the
+// "default step".
+//
+// Procedure data-line numbers: the reader keeps four numbers per procedure data line, a blank
+// field as -77777; a step whose procedure keyword had no data line has none. A number that is
+// blank counts as not given.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "import/AbaqusImporter.h"
+#include "import/StepPlacement.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/Group.h"
+#include "pelmor_api/sets/GroupManager.h"
+#include "pelmor_api/sets/Region.h"
+#include "pelmor_api/sets/RegionManager.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/solution/StepManager.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/records/abrParameterId.h"
+
+namespace PelmorOrvia {
+
+namespace {
+
+constexpr double kBlankNumber = -77777.0;
+constexpr double kNoUpperFrequency = 1.0E10;
+
+const char* const kStepTypeTexts[] = {
+    "General Analysis Step",
+    "Linear Perturbation Static Analysis Step",
+    "Eigenvalue Buckling Step",
+    "Natural Frequency Extraction Step",
+    "Steady State",
+};
+
+// Output variable asked for -> boolean attribute of the output request, in the order the
+// attributes are appended.
+struct OutputFlag {
+    const char* attribute;
+    int parameter;
+};
+// clang-format off
+const OutputFlag kStructuralOutputs[] = {
+    {"uva var1", PARAM_OUTPUT_U},          {"rf var1", PARAM_OUTPUT_RF},
+    {"stress var1", PARAM_OUTPUT_S},       {"stress var2", PARAM_OUTPUT_MAXMISES},
+    {"strain var1", PARAM_OUTPUT_E},       {"contact var1", PARAM_OUTPUT_CSTRESS},
+    {"contact var3", PARAM_OUTPUT_CDISP},  {"StrainEs", PARAM_OUTPUT_ELEN},
+    {"stress var3", PARAM_OUTPUT_TSHR},    {"stress var4", PARAM_OUTPUT_CTSHR},
+    {"stress var5", PARAM_OUTPUT_CFAILURE}, {"stress var6", PARAM_OUTPUT_VS},
+    {"stress var7", PARAM_OUTPUT_PS},
+    {"strain var2", PARAM_OUTPUT_VE},      {"strain var3", PARAM_OUTPUT_PE},
+    {"strain var4", PARAM_OUTPUT_EE},      {"strain var5", PARAM_OUTPUT_IE},
+    {"strain var6", PARAM_OUTPUT_THE},     {"strain var7", PARAM_OUTPUT_NE},
+    {"strain var8", PARAM_OUTPUT_LE},      {"strain var9", PARAM_OUTPUT_SE},
+    {"strain var10", PARAM_OUTPUT_VEEG},   {"strain var11", PARAM_OUTPUT_PEEQ},
+    {"strain var12", PARAM_OUTPUT_PEEQMAX}, {"strain var13", PARAM_OUTPUT_PEMAG},
+    {"uva var2", PARAM_OUTPUT_UT},         {"uva var3", PARAM_OUTPUT_UR},
+    {"uva var4", PARAM_OUTPUT_V},          {"uva var5", PARAM_OUTPUT_VT},
+    {"uva var6", PARAM_OUTPUT_VR},         {"rf var2", PARAM_OUTPUT_RT},
+    {"rf var3", PARAM_OUTPUT_RM},          {"rf var4", PARAM_OUTPUT_SF},
+    {"rf var5", PARAM_OUTPUT_TF},          {"rf var6", PARAM_OUTPUT_TRSHR},
+    {"rf var7", PARAM_OUTPUT_TRNOR},       {"rf var8", PARAM_OUTPUT_CF},
+    {"contact var2", PARAM_OUTPUT_CDSTRESS}, {"contact var4", PARAM_OUTPUT_CFORCE},
+    {"contact var5", PARAM_OUTPUT_CNAREA}, {"contact var6", PARAM_OUTPUT_CSTATUS},
+    {"energy var1", PARAM_OUTPUT_ENER},
+};
+const OutputFlag kThermalOutputs[] = {
+    {"thermal var1", PARAM_OUTPUT_NT},  {"thermal var3", PARAM_OUTPUT_RFL},
+    {"thermal var2", PARAM_OUTPUT_TEMP}, {"thermal var4", PARAM_OUTPUT_HFL},
+};
+// clang-format on
+
+// A set an output request names -> the integer and group attributes it gives when the group
+// exists, in the order they are set.
+struct SetReference {
+    int parameter;
+    const char* entity;
+    int value;
+    const char* group;
+};
+const SetReference kSetReferences[] = {
+    {PARAM_ELEMENT_OUTPUT_SET_STRESS, "stress elset", 1, "stress element set"},
+    {PARAM_ELEMENT_OUTPUT_SET_STRAIN, "strain elset", 1, "strain element set"},
+    {PARAM_NODE_OUTPUT_SET_DISPLACEMENT, "uva nset", 1, "uva node set"},
+    {PARAM_NODE_OUTPUT_SET_REACTION, "forces nset", 1, "forces node set"},
+    {PARAM_ELEMENT_OUTPUT_SET_ENERGY, "energy entity", 1, "energy group"},
+    {PARAM_CONTACT_OUTPUT_NSET, "contact entity", 2, "contact nset"},
+};
+const SetReference kThermalSetReferences[] = {
+    {PARAM_ELEMENT_OUTPUT_SET_HEAT, "thermal entity", 2, "thermal elem set"},
+    {PARAM_NODE_OUTPUT_SET_HEAT, "thermal entity", 1, "thermal node set"},
+};
+
+// POSITION text -> code; any other text 0.
+struct PositionCode {
+    const char* text;
+    int code;
+};
+const PositionCode kPositionCodes[] = {
+    {"INTEGRATION POINTS", 0},
+    {"CENTROIDAL", 1},
+    {"AVERAGED AT NODES", 2},
+    {"NODES", 3},
+};
+
+bool IsBlank(double value) {
+    return value == kBlankNumber;
+}
+
+std::string TextOf(const abrParameterValue& value) {
+    return std::string(value.text, value.TextLength());
+}
+
+// One deck step being converted.
+class StepUpload {
+  public:
+    StepUpload(AbaqusImporter& importer, int s)
+        : importer_(importer), history_(importer.history), s_(s) {
+        history_.StepProcedure(s, procedure_);
+        abrParameterValue value;
+        given_ = history_.GetStepParameter(PARAM_STEP_TIME_1, value, s) == 1;
+        numbers_ = history_.StepTimeValues(s);
+        numbers_.resize(4, kBlankNumber);
+        perturbation = history_.StepIsPerturbation(s);
+    }
+
+    const std::string& Procedure() const { return procedure_; }
+    bool HasParameter(int id) {
+        abrParameterValue value;
+        return history_.GetStepParameter(id, value, s_) == 1;
+    }
+    bool TextParameter(int id, std::string& text) {
+        abrParameterValue value;
+        if (history_.GetStepParameter(id, value, s_) != 1) {
+            return false;
+        }
+        text = TextOf(value);
+        return true;
+    }
+    bool DoubleParameter(int id, double& number) {
+        abrParameterValue value;
+        if (history_.GetStepParameter(id, value, s_) != 1) {
+            return false;
+        }
+        number = value.doubleValue;
+        return true;
+    }
+
+    // The i-th procedure number (from 0) when the data line gave it and it is not blank.
+    bool Number(std::size_t i, double& value) const {
+        value = numbers_[i];
+        return given_ && !IsBlank(value);
+    }
+    bool BlankNumber(std::size_t i) const { return given_ && IsBlank(numbers_[i]); }
+    int NonBlankCount() const {
+        int count = 0;
+        for (std::size_t i = 0; given_ && i < numbers_.size(); ++i) {
+            count += IsBlank(numbers_[i]) ? 0 : 1;
+        }
+        return count;
+    }
+    double NumberOr(std::size_t i, double fallback) const {
+        double value = 0.0;
+        return Number(i, value) ? value : fallback;
+    }
+    int IntegerOr(std::size_t i, int fallback) const {
+        double value = 0.0;
+        return Number(i, value) ? static_cast<int>(value) : fallback;
+    }
+    bool Given() const { return given_; }
+
+    void Warn(const char* first, const char* second) {
+        WriteListingLine(importer_.Listing(), TranslatedMessage(first));
+        WriteListingLine(importer_.Listing(), TranslatedMessage(second));
+    }
+
+    Attributes attributes;
+    ImportedStepType type = ImportedStepType::kGeneral;
+    bool thermalOutput = false;
+    bool perturbation = false;
+
+  private:
+    AbaqusImporter& importer_;
+    abrHistory& history_;
+    int s_;
+    std::string procedure_;
+    bool given_ = false;
+    std::vector<double> numbers_;
+};
+
+void UpperFrequencyWarning(StepUpload& step) {
+    step.Warn("      WARNING : Upper limit of frequency is blank on the deck. ",
+              "      WARNING : It has been changed to 1.0E10 in ORVIA. Proceed with caution.");
+}
+
+void ConvertStatic(StepUpload& step) {
+    step.type = step.perturbation ? ImportedStepType::kPerturbation : ImportedStepType::kGeneral;
+    double factor = 0.0;
+    if (step.DoubleParameter(PARAM_STABILIZE, factor)) {
+        step.attributes.SetInteger("Unstable Problem Method", factor == 0.0 ? 1 : 2);
+        if (factor != 0.0) {
+            step.attributes.SetDouble("Stabilize Factor", factor);
+        }
+    } else {
+        step.attributes.SetInteger("Unstable Problem Method", 0);
+    }
+    static const char* const kTimeNames[] = {"initDeltaT", "totalT", "minDeltaT", "maxDeltaT"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double value = step.NumberOr(i, 0.0);
+        step.attributes.SetDouble(kTimeNames[i], value == 0.0 ? kUnsetValue : value);
+    }
+}
+
+void ConvertBuckle(StepUpload& step) {
+    step.type = ImportedStepType::kBuckling;
+    std::string solver;
+    const bool lanczos = step.TextParameter(PARAM_EIGENSOLVER, solver) && solver == "LANCZOS";
+    step.attributes.SetInteger("Eigen Value Extraction Method", lanczos ? 1 : 0);
+    const int modeGeneration = step.NonBlankCount() == 1 ? 0 : 1;
+    if (lanczos) {
+        step.attributes.SetInteger("Mode Generation", modeGeneration);
+        if (step.Given()) {
+            step.attributes.SetInteger("NBModes", step.IntegerOr(0, kUnsetInteger));
+            step.attributes.SetDouble("LowerFreq", step.NumberOr(1, kUnsetValue));
+            step.attributes.SetDouble("UpperFreq", step.NumberOr(2, kUnsetValue));
+        }
+    } else {
+        step.attributes.SetInteger("Mode Generation Subspace", modeGeneration);
+        if (step.Given()) {
+            step.attributes.SetInteger("NBModes", step.IntegerOr(0, kUnsetInteger));
+        }
+        step.attributes.SetDouble("UpperFreq Subspace", step.NumberOr(1, kUnsetValue));
+    }
+}
+
+void ConvertFrequency(StepUpload& step) {
+    step.type = ImportedStepType::kFrequency;
+    std::string solver;
+    const bool hasSolver = step.TextParameter(PARAM_EIGENSOLVER, solver);
+    const bool lanczos = !hasSolver || solver == "LANCZOS";
+    std::string normalization;
+    const bool hasNormalization = step.TextParameter(PARAM_NORMALIZATION, normalization);
+    step.attributes.SetInteger("Eigen Value Extraction Method", lanczos ? 1 : 0);
+    step.attributes.SetInteger("Normalization Method",
+                               !hasNormalization || normalization == "DISPLACEMENT" ? 0 : 1);
+    if (step.NonBlankCount() == 1) {
+        step.attributes.SetInteger("Mode Generation", 0);
+    } else {
+        step.attributes.SetInteger("Mode Generation", 1);
+        if (lanczos && !hasNormalization) {
+            if (step.BlankNumber(2)) {
+                UpperFrequencyWarning(step);
+            }
+            if (step.BlankNumber(1)) {
+                step.Warn("      WARNING : Lower limit of frequency is blank on the deck. ",
+                          "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with "
+                          "caution.");
+            }
+        } else if (step.BlankNumber(1)) {
+            UpperFrequencyWarning(step);
+        }
+    }
+    if (step.Given()) {
+        step.attributes.SetInteger("NBModes", step.IntegerOr(0, kUnsetInteger));
+    }
+    step.attributes.SetDouble("LowerFreq", step.NumberOr(1, 0.0));
+    step.attributes.SetDouble("UpperFreq", step.NumberOr(2, kNoUpperFrequency));
+}
+
+void ConvertHeatTransfer(StepUpload& step) {
+    step.type = ImportedStepType::kSteadyState;
+    step.thermalOutput = true;
+}
+
+struct ProcedureRow {
+    const char* procedure;
+    void (*convert)(StepUpload&);
+};
+const ProcedureRow kProcedures[] = {
+    {"STATIC", ConvertStatic},
+    {"BUCKLE", ConvertBuckle},
+    {"FREQ", ConvertFrequency},
+    {"HEAT TRANSFER", ConvertHeatTransfer},
+};
+
+// The set references of the table whose group exists.
+template <std::size_t N>
+void SetReferences(StepUpload& step, GroupManager& groups, const SetReference (&rows)[N],
+                   Attributes& out) {
+    for (const SetReference& row : rows) {
+        std::string name;
+        if (!step.TextParameter(row.parameter, name)) {
+            continue;
+        }
+        try {
+            const int id = groups.FindByName(name).GetId();
+            out.SetInteger(row.entity, row.value);
+            out.SetGroup(row.group, id);
+        } catch (const Exception&) {
+            // No group of that name: the row is left out.
+        }
+    }
+}
+
+bool FirstRegion(RegionManager& regions, const std::string& name, Uid& uid) {
+    std::vector<Region*> found;
+    if (regions.FindByName(name, found) == 0) {
+        return false;
+    }
+    uid = found.front()->GetUid();
+    return true;
+}
+
+// The output request of deck step s; answers its id.
+int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
+    Attributes request;
+    request.SetBool("FILtoggle", true);
+    request.SetBool("DATtoggle", true);
+    request.SetBool("ODBtoggle", false);
+    if (step.thermalOutput) {
+        for (const OutputFlag& flag : kThermalOutputs) {
+            request.SetBool(flag.attribute, step.HasParameter(flag.parameter));
+        }
+    } else {
+        for (const OutputFlag& flag : kStructuralOutputs) {
+            request.SetBool(flag.attribute, step.HasParameter(flag.parameter));
+        }
+    }
+    GroupManager& groups = importer.model->GetGroupManager();
+    SetReferences(step, groups, kSetReferences, request);
+    std::string master;
+    std::string slave;
+    Uid masterUid;
+    Uid slaveUid;
+    RegionManager& regions = importer.model->GetRegionManager();
+    if (step.TextParameter(PARAM_CONTACT_OUTPUT_MASTER, master) &&
+        step.TextParameter(PARAM_CONTACT_OUTPUT_SLAVE, slave) &&
+        FirstRegion(regions, master, masterUid) && FirstRegion(regions, slave, slaveUid)) {
+        request.SetInteger("contact entity", 1);
+        request.SetRegionUid("master surface", masterUid);
+        request.SetRegionUid("slave surface", slaveUid);
+    }
+    SetReferences(step, groups, kThermalSetReferences, request);
+    double frequency = 0.0;
+    if (step.DoubleParameter(PARAM_FREQUENCY, frequency)) {
+        request.SetInteger(step.thermalOutput ? "thermal frequency" : "output frequency", 1);
+        request.SetDouble(
+            step.thermalOutput ? "specify thermal frequency" : "specify output frequency",
+            frequency);
+    }
+    std::string position;
+    if (step.TextParameter(PARAM_POSITION_OUTPUT, position)) {
+        int code = 0;
+        for (const PositionCode& row : kPositionCodes) {
+            code = position == row.text ? row.code : code;
+        }
+        request.SetInteger(step.thermalOutput ? "thermal elem position" : "elem output position",
+                           code);
+    }
+    SsmoManager& ssmos = importer.model->GetSsmoManager();
+    const int id = ssmos.MaxId() + s;
+    ssmos.Add(
+        id, "Output_request_" + std::to_string(s),
+        step.thermalOutput ? "abaqus thermal output requests" : "abaqus structural output requests",
+        request);
+    return id;
+}
+
+void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
+    if (importer.fields.initialTemperature != kUnsetValue) {
+        solution.GetAttributes().SetDouble("Default Temperature",
+                                           importer.fields.initialTemperature);
+    }
+    const std::string& analysis = importer.GetAnalysisType();
+    const bool structural = analysis == "Structural" || analysis == "Axisymmetric Structural";
+    solution.SetDescription(structural ? "General Analysis" : "Uncoupled Heat Transfer Analysis");
+    solution.SetName(structural ? "General Analysis" : "Heat Transfer");
+}
+
+// Converts deck step s into a step of the solution; false when it is skipped.
+bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedStep& imported) {
+    abrHistory& history = importer.history;
+    StepUpload step(importer, s);
+    std::string name;
+    if (!step.TextParameter(PARAM_NAME, name) || name.empty()) {
+        if (step.Procedure() == "UNKNOWN") {
+            WriteListingLine(
+                importer.Listing(),
+                TranslatedMessage(
+                    "      WARNING : One step which is not supported has been skipped. "));
+            return false;
+        }
+        name = step.Procedure() + "_" + std::to_string(s);
+    }
+    const int increments = history.StepIncrements(s);
+    if (increments > 0) {
+        step.attributes.SetInteger("Max Number of Increments", increments);
+    }
+    step.attributes.SetBool("Nonlinear Geometry", history.StepNlgeom(s));
+    for (const ProcedureRow& row : kProcedures) {
+        if (step.Procedure() == row.procedure) {
+            row.convert(step);
+        }
+    }
+    if (importer.GetAnalysisType() == "Structural") {
+        const std::vector<int> changes = importer.StepSsmoIds(s);
+        if (!changes.empty()) {
+            step.attributes.SetSsmoArray("change friction in step", changes);
+        }
+    }
+    step.attributes.SetSsmo("output request in step", AddOutputRequest(importer, step, s));
+    if (history.StepConstraintCount(s) > 0) {
+        step.attributes.SetBool("OPBOUNDARY", history.ConstraintIsOpNew(s, 1));
+    }
+    if (history.StepLoadCount(s) > 0) {
+        step.attributes.SetBool("OPLOAD", history.LoadIsOpNew(s, 1));
+    }
+    steps.Add(name, kStepTypeTexts[static_cast<int>(step.type)], step.attributes);
+    imported.entry = steps.NumSteps() - 1;
+    imported.type = step.type;
+    return true;
+}
+
+}  // namespace
+
+int UploadSteps(AbaqusImporter& importer, bool importLoads) {
+    Solution& solution = *importer.model->GetActiveSolution();
+    NameTheSolution(importer, solution);
+    StepManager& steps = solution.GetStepManager();
+    const int count = importer.history.StepCount();
+    std::vector<ImportedStep> imported(static_cast<std::size_t>(count));
+    for (int s = 1; s <= count; ++s) {
+        ImportedStep& step = imported[static_cast<std::size_t>(s - 1)];
+        step.deckNumber = s;
+        UploadStep(importer, steps, s, step);
+    }
+    if (!importLoads) {
+        return 0;
+    }
+    if (count == 0) {
+        AddDefaultStep(importer);
+    } else {
+        PlaceStepContents(importer, imported);
+    }
+    return 0;
+}
+
+}  // namespace PelmorOrvia

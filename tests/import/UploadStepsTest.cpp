@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtures/ContactDeckFixture.h"
+#include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
+#include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/sets/Ssmo.h"
+#include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/solution/Solution.h"
+#include "pelmor_api/solution/StepManager.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace PelmorOrvia;
+
+// Decks of eight nodes and four bricks 11-14 (ContactDeckFixture) with the history a test gives;
+// the whole upload runs, and a test may add records of its own to the model's LbcManager just
+// before the steps are uploaded.
+class UploadStepsTest : public ContactDeckFixture {
+  protected:
+    static std::string StepDeck(const std::string& body) {
+        return "*HEADING\nsteps\n*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+               "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+               "*NSET, NSET=TIP\n7, 8\n*NSET, NSET=ROOT\n1, 2\n"
+               "*ELEMENT, TYPE=C3D8, ELSET=BLOCK\n11, 1, 2, 3, 4, 5, 6, 7, 8\n"
+               "12, 1, 2, 3, 4, 5, 6, 7, 8\n13, 1, 2, 3, 4, 5, 6, 7, 8\n"
+               "14, 1, 2, 3, 4, 5, 6, 7, 8\n*ELSET, ELSET=TOP\n13, 14\n"
+               "*SURFACE, NAME=S1\n11, S1\n*SURFACE, NAME=S2\n12, S2\n"
+               "*SURFACE, NAME=S3\n13, S3\n*SURFACE, NAME=S4\n14, S4\n"
+               "*SURFACE INTERACTION, NAME=INT\n*FRICTION\n0.1\n"
+               "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+               "*SOLID SECTION, ELSET=BLOCK, MATERIAL=STEEL\n" +
+               body;
+    }
+
+    void Import(const std::string& body, std::function<void()> beforeSteps = {}) {
+        AbaqusImporter& importer = Parse(StepDeck(body));
+        importer.SetOperationRunner([this, &importer, beforeSteps](UploadOperation operation) {
+            if (operation == UploadOperation::kSteps && beforeSteps) {
+                beforeSteps();
+            }
+            return RunUploadOperation(operation, importer);
+        });
+        ASSERT_EQ(importer.Upload(false, false, false), 0) << Listing();
+    }
+
+    Solution& TheSolution() { return *model->GetActiveSolution(); }
+    StepManager& Steps() { return TheSolution().GetStepManager(); }
+
+    // "name | type | attributes" of every step.
+    Lines StepLines() {
+        Lines lines;
+        for (int i = 0; i < Steps().NumSteps(); ++i) {
+            lines.push_back(Steps().GetStep(i).name + " | " + Steps().GetStepType(i) + " | " +
+                            DescribeAttributes(Steps().cache(i, 0)));
+        }
+        return lines;
+    }
+
+    // "card#tag" of every record of the manager.
+    static std::string Contents(const LbcManager& lbcs) {
+        std::string text;
+        for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+            const LbcRecord& record = lbcs.GetRecord(i);
+            text += (i > 0 ? " " : "") + record.card + "#" + std::to_string(record.tag);
+        }
+        return text;
+    }
+    // "step name: card#tag ..." of every step, then "solution: ..." when it holds anything.
+    Lines Placement() {
+        Lines lines;
+        for (int i = 0; i < Steps().NumSteps(); ++i) {
+            lines.push_back(Steps().GetStep(i).name + ": " +
+                            Contents(AttAccessProxy<StepManager>(&Steps(), i).GetLbcManager()));
+        }
+        if (TheSolution().GetLbcManager().NumLbcs() > 0) {
+            lines.push_back("solution: " + Contents(TheSolution().GetLbcManager()));
+        }
+        return lines;
+    }
+
+    // "name type | the attributes set true | the others that are not bools" of every output
+    // request, with the number of its attributes.
+    Lines Requests() {
+        Lines lines;
+        SsmoManager& ssmos = model->GetSsmoManager();
+        for (int i = 0; i < ssmos.NumSsmos(); ++i) {
+            const Ssmo& ssmo = ssmos.GetEntry(i);
+            if (ssmo.typeName.find("output requests") == std::string::npos) {
+                continue;
+            }
+            Attributes& attributes = ssmos.cache(i, 0);
+            std::string flags;
+            std::string others;
+            int bools = 0;
+            for (int a = 0; a < attributes.Size(); ++a) {
+                const Attribute& attribute = attributes[a];
+                if (attribute.type == ATT_BOOL) {
+                    ++bools;
+                    flags += attribute.boolValue ? " " + attribute.name : "";
+                } else if (attribute.type == ATT_GROUP) {
+                    others += " " + attribute.name + "=group " + std::to_string(attribute.intValue);
+                } else {
+                    Attributes one;
+                    one.Add(attribute);
+                    others += " " + DescribeAttributes(one);
+                }
+            }
+            lines.push_back(std::to_string(ssmo.id) + " " + ssmo.name + " " + ssmo.typeName + " " +
+                            std::to_string(bools) + " |" + flags + " |" + others);
+        }
+        return lines;
+    }
+
+    // Adds a simulation object of the neutral name to the model's LbcManager.
+    void AddObject(const std::string& neutralName, int tag, LbcCategory category,
+                   const std::string& card, const std::vector<int>& elements = {}) {
+        TargetSet set(TargetSet::kElements, elements);
+        model->GetLbcManager().AddNew("", neutralName, card, "made here", tag, category,
+                                      Attributes(), elements.empty() ? nullptr : &set,
+                                      elements.empty() ? 0 : 1);
+    }
+
+    static const std::string kStatic;
+};
+
+const std::string UploadStepsTest::kStatic = "*STEP\n*STATIC\n";
+
+// ---- Solution and steps ----------------------------------------------------------------------
+
+TEST_F(UploadStepsTest, ADeckWithoutStepsGetsTheSolutionAndADefaultStep) {
+    Import("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nROOT, 20.\n");
+    EXPECT_EQ(TheSolution().GetName(), "General Analysis");
+    EXPECT_EQ(TheSolution().GetDescription(), "General Analysis");
+    EXPECT_EQ(DescribeAttributes(TheSolution().GetAttributes()), "Default Temperature=20");
+    EXPECT_EQ(StepLines(), (Lines{"default step | General Analysis Step | "}));
+    EXPECT_EQ(Requests(), Lines{});
+}
+
+TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
+    Import(
+        "*STEP, INC=50, NLGEOM=YES\n*STATIC, STABILIZE=0.0002\n0.1, 1.0\n*END STEP\n"
+        "*STEP, PERTURBATION\n*STATIC\n*END STEP\n"
+        "*STEP\n*FREQUENCY\n10\n*END STEP\n"
+        "*STEP\n*BUCKLE\n5, 300.\n*END STEP\n"
+        "*STEP\n*BUCKLE, EIGENSOLVER=LANCZOS\n4, 0.5\n*END STEP\n"
+        "*STEP, NAME=Later\n*DYNAMIC\n0.1, 1.0\n*END STEP\n");
+    EXPECT_EQ(
+        StepLines(),
+        (Lines{"STATIC_1 | General Analysis Step | Max Number of Increments=50 Nonlinear "
+               "Geometry=true Unstable Problem Method=2 Stabilize Factor=0.0002 initDeltaT=0.1 "
+               "totalT=1 minDeltaT=-777777 maxDeltaT=-777777 output request in step=1",
+               "STATIC_2 | Linear Perturbation Static Analysis Step | Nonlinear Geometry=false "
+               "Unstable Problem Method=0 initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 "
+               "maxDeltaT=-777777 output request in step=3",
+               "FREQ_3 | Natural Frequency Extraction Step | Nonlinear Geometry=false Eigen Value "
+               "Extraction Method=1 Normalization Method=0 Mode Generation=0 NBModes=10 "
+               "LowerFreq=0 UpperFreq=1e+10 output request in step=6",
+               "BUCKLE_4 | Eigenvalue Buckling Step | Nonlinear Geometry=false Eigen Value "
+               "Extraction Method=0 Mode Generation Subspace=1 NBModes=5 UpperFreq Subspace=300 "
+               "output request in step=10",
+               "BUCKLE_5 | Eigenvalue Buckling Step | Nonlinear Geometry=false Eigen Value "
+               "Extraction Method=1 Mode Generation=1 NBModes=4 LowerFreq=0.5 UpperFreq=-777777 "
+               "output request in step=15",
+               "LATER | General Analysis Step | Nonlinear Geometry=false output request in "
+               "step=21"}));
+    EXPECT_EQ(Listing().find("WARNING : "), std::string::npos);
+}
+
+// The frequency warnings: a blank upper limit alone, both limits blank under Lanczos without
+// NORMALIZATION, and only the upper-limit pair for the second field otherwise.
+TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
+    const std::string upper =
+        "      WARNING : Upper limit of frequency is blank on the deck. \n"
+        "      WARNING : It has been changed to 1.0E10 in ORVIA. Proceed with caution.\n";
+    const std::string lower =
+        "      WARNING : Lower limit of frequency is blank on the deck. \n"
+        "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with caution.\n";
+    struct Case {
+        const char* keyword;
+        const char* line;
+        std::string warnings;
+        const char* limits;
+    };
+    const Case cases[] = {
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , , 2.", upper + lower,
+         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=1e+10"},
+        {"*FREQUENCY", "10, 5.", upper, "Mode Generation=1 NBModes=10 LowerFreq=5 UpperFreq=1e+10"},
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS", "10, , 100.", upper,
+         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},
+        {"*FREQUENCY, EIGENSOLVER=SUBSPACE", "10, 1., 100.", "",
+         "Mode Generation=1 NBModes=10 LowerFreq=1 UpperFreq=100"},
+    };
+    for (const Case& c : cases) {
+        Import(kStatic + "*END STEP\n*STEP\n" + c.keyword + "\n" + c.line + "\n*END STEP\n");
+        const std::string listing = Listing();
+        const std::size_t first = listing.find("      WARNING : ");
+        const std::string warnings =
+            first == std::string::npos ? "" : listing.substr(first, c.warnings.size());
+        EXPECT_EQ(warnings, c.warnings) << c.keyword << " " << c.line;
+        EXPECT_NE(StepLines()[1].find(c.limits), std::string::npos)
+            << c.keyword << " " << c.line << "\n"
+            << StepLines()[1];
+    }
+}
+
+// An unnamed step of an unsupported procedure is skipped with a warning, the later steps keep
+// their deck numbers; after a heat transfer step a named unsupported one still gets a structural
+// request.
+TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
+    Import(
+        "*STEP\n*HEAT TRANSFER, STEADY STATE\n*NODE PRINT\nNT\n*END STEP\n"
+        "*STEP\n*DYNAMIC\n*END STEP\n"
+        "*STEP, NAME=Move\n*DYNAMIC\n*END STEP\n");
+    EXPECT_EQ(StepLines(),
+              (Lines{"HEAT TRANSFER_1 | Steady State | Nonlinear Geometry=false output request in "
+                     "step=1",
+                     "MOVE | General Analysis Step | Nonlinear Geometry=false output request in "
+                     "step=4"}));
+    EXPECT_EQ(Requests(),
+              (Lines{"1 Output_request_1 abaqus thermal output requests 7 | FILtoggle DATtoggle "
+                     "thermal var1 |",
+                     "4 Output_request_3 abaqus structural output requests 45 | FILtoggle "
+                     "DATtoggle |"}));
+    EXPECT_NE(
+        Listing().find("      WARNING : One step which is not supported has been skipped. \n"),
+        std::string::npos);
+}
+
+// Sets named by output requests refer to their groups; a set that is no group leaves its row
+// out; FREQUENCY and POSITION.
+TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
+    Import(kStatic +
+           "*EL PRINT, ELSET=TOP, FREQUENCY=5, POSITION=CENTROIDAL\nS, E\n"
+           "*NODE PRINT, NSET=MISSING\nU\n*NODE FILE, NSET=TIP\nRF\n*END STEP\n");
+    EXPECT_EQ(Requests(),
+              (Lines{"1 Output_request_1 abaqus structural output requests 45 | FILtoggle "
+                     "DATtoggle uva var1 rf var1 stress var1 strain var1 | stress elset=1 stress "
+                     "element set=group 2 forces nset=1 forces node set=group 3 output "
+                     "frequency=1 specify output frequency=5 elem output position=1"}));
+}
+
+// ---- Placement -------------------------------------------------------------------------------
+
+TEST_F(UploadStepsTest, LoadsAreCarriedUntilOpNew) {
+    Import(kStatic + "*CLOAD\nTIP, 1, 10.\n*END STEP\n" + kStatic + "*END STEP\n" + kStatic +
+           "*CLOAD, OP=NEW\nTIP, 2, 5.\n*END STEP\n");
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: *CLOAD#1", "STATIC_2: *CLOAD#1", "STATIC_3: *CLOAD#2"}));
+    EXPECT_EQ(StepLines()[2].find("OPLOAD=true") != std::string::npos, true) << StepLines()[2];
+}
+
+TEST_F(UploadStepsTest, AFrequencyStepGetsCarriedLoadsButNotItsOwn) {
+    Import(kStatic +
+           "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n*FREQUENCY\n10\n*CLOAD\nTIP, 2, 5.\n"
+           "*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "FREQ_2: *CLOAD#1"}));
+}
+
+TEST_F(UploadStepsTest, BoundaryConditionsAfterOpNewComeFromThatStepOnly) {
+    Import(kStatic + "*BOUNDARY\nROOT, 1, 3\n*END STEP\n" + kStatic + "*END STEP\n" + kStatic +
+           "*BOUNDARY, OP=NEW\nROOT, 1, 1\n*END STEP\n" + kStatic + "*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *BOUNDARY#1", "STATIC_2: *BOUNDARY#1",
+                                  "STATIC_3: *BOUNDARY#2", "STATIC_4: *BOUNDARY#2"}));
+    EXPECT_NE(StepLines()[2].find("OPBOUNDARY=true"), std::string::npos) << StepLines()[2];
+    EXPECT_NE(StepLines()[0].find("OPBOUNDARY=false"), std::string::npos) << StepLines()[0];
+}
+
+TEST_F(UploadStepsTest, ContactPairsFollowTheirModelChanges) {
+    Import("*CONTACT PAIR, INTERACTION=INT\nS1, S2\n*CONTACT PAIR, INTERACTION=INT\nS3, S4\n" +
+           kStatic + "*END STEP\n" + kStatic +
+           "*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\nS1, S2\n*END STEP\n" + kStatic +
+           "*END STEP\n" + kStatic + "*MODEL CHANGE, TYPE=CONTACT PAIR, ADD\nS1, S2\n*END STEP\n");
+    const std::string pair = "*CONTACT PAIR/*SURFACE";
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: " + pair + "#1 " + pair + "#2", "STATIC_2: " + pair + "#2",
+                     "STATIC_3: " + pair + "#2", "STATIC_4: " + pair + "#1 " + pair + "#2"}));
+}
+
+TEST_F(UploadStepsTest, WithoutStepsTiesGoToTheSolutionAndContactPairsToTheDefaultStep) {
+    Import("*CONTACT PAIR, INTERACTION=INT\nS1, S2\n",
+           [this] { AddObject("Abaqus Surface Tie", 1, eSIMULATION_OBJECT, "*TIE"); });
+    EXPECT_EQ(Placement(), (Lines{"default step: *CONTACT PAIR/*SURFACE#1", "solution: *TIE#1"}));
+}
+
+TEST_F(UploadStepsTest, TiesGoToTheSolutionOnce) {
+    Import(kStatic + "*END STEP\n" + kStatic + "*END STEP\n",
+           [this] { AddObject("Manual Abaqus Surface Tie", 1, eSIMULATION_OBJECT, "*TIE"); });
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: ", "STATIC_2: ", "solution: *TIE#1"}));
+}
+
+// An element removal of a later step is placed there and carried until a step adds the
+// elements back.
+TEST_F(UploadStepsTest, ElementRemovalsLastUntilTheElementsComeBack) {
+    const std::string remove = "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n12, 11\n";
+    const std::string add = "*MODEL CHANGE, TYPE=ELEMENT, ADD\n11, 12\n";
+    const auto removal = [this] {
+        AddObject("AbaqusElementRemoval", 1, eSIMULATION_OBJECT, "*MODEL CHANGE", {11, 12});
+    };
+    Import(kStatic + "*END STEP\n" + kStatic + remove + "*END STEP\n" + kStatic + "*END STEP\n",
+           removal);
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: ", "STATIC_2: *MODEL CHANGE#1", "STATIC_3: *MODEL CHANGE#1"}));
+    Import(kStatic + remove + "*END STEP\n" + kStatic + "*END STEP\n" + kStatic + add +
+               "*END STEP\n" + kStatic + "*END STEP\n",
+           removal);
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *MODEL CHANGE#1", "STATIC_2: *MODEL CHANGE#1",
+                                  "STATIC_3: ", "STATIC_4: "}));
+}
+
+// A skipped step gets nothing and carrying goes on from the imported step before it.
+TEST_F(UploadStepsTest, ASkippedStepDoesNotShiftThePlacement) {
+    Import(kStatic +
+           "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n*DYNAMIC\n*CLOAD\nTIP, 2, 5.\n"
+           "*END STEP\n" +
+           kStatic + "*CLOAD\nROOT, 3, 1.\n*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#3 *CLOAD#1"}));
+}
+
+// Every record of a carried block goes on (two nodes with their own values are two records);
+// film conditions are carried under their card "*FILM".
+TEST_F(UploadStepsTest, EveryRecordOfACarriedBlockIsCarried) {
+    Import(kStatic + "*CLOAD\n7, 1, 10.\n8, 1, 20.\n*SFILM\nS1, F, 20., 5.\n*END STEP\n" + kStatic +
+               "*END STEP\n",
+           [this] { AddObject("filmConvection", 2, eCONSTRAINT, "*FILM"); });
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1 *CLOAD#1 *FILM#2",
+                                  "STATIC_2: *FILM#2 *CLOAD#1 *CLOAD#1"}));
+}
+
+// A contact interference whose tag is also the position of a *BOUNDARY block is placed once, by
+// the step of its interference.
+TEST_F(UploadStepsTest, AnInterferenceIsPlacedOnlyAsAnInterference) {
+    Import(kStatic + "*BOUNDARY\nROOT, 1, 3\n*END STEP\n" + kStatic +
+               "*CONTACT INTERFERENCE, SHRINK\nS1, S2, 0.1\n*END STEP\n",
+           [this] {
+               AddObject("Manual Abaqus Contact Interference", 1, eCONSTRAINT,
+                         "*CONTACT INTERFERENCE");
+           });
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: *BOUNDARY#1", "STATIC_2: *CONTACT INTERFERENCE#1 *BOUNDARY#1"}));
+}
+
+}  // namespace
