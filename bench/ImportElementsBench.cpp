@@ -10,8 +10,8 @@
 
 namespace {
 
-// A deck of count C3D8 bricks in a row along x (4 (count + 1) nodes), one *SOLID SECTION and one
-// material, written once per size.
+// A deck of count C3D8 bricks in a row along x (4 (count + 1) nodes), one *SOLID SECTION, one
+// material and one static step that fixes one end and loads the other, written once per size.
 std::string DeckOf(int count) {
     const std::string path = "/tmp/orvia_import_elements_" + std::to_string(count) + ".inp";
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -30,7 +30,11 @@ std::string DeckOf(int count) {
     }
     std::fprintf(file,
                  "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
-                 "*SOLID SECTION, ELSET=ROW, MATERIAL=STEEL\n");
+                 "*SOLID SECTION, ELSET=ROW, MATERIAL=STEEL\n*NSET, NSET=ROOT\n1, 2, 3, 4\n");
+    std::fprintf(file,
+                 "*STEP\n*STATIC\n0.1, 1.0\n*BOUNDARY\nROOT, ENCASTRE\n*CLOAD\n%d, 2, -10.\n"
+                 "*NODE FILE\nU\n*EL FILE\nS\n*END STEP\n",
+                 4 * count + 1);
     std::fclose(file);
     return path;
 }

@@ -4,9 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "caeapi/ILbc.h"
+#include "caeapi/ILbcGroup.h"
+#include "caeapi/ISim.h"
+#include "caeapi/ISolution.h"
+#include "caeapi/ISolutionManager.h"
+#include "caeapi/IStep.h"
 #include "fixtures/ContactDeckFixture.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
+#include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/sets/Ssmo.h"
 #include "pelmor_api/sets/SsmoManager.h"
@@ -40,6 +47,12 @@ class UploadStepsTest : public ContactDeckFixture {
 
     void Import(const std::string& body, std::function<void()> beforeSteps = {}) {
         AbaqusImporter& importer = Parse(StepDeck(body));
+        // A model the import can also send to the host.
+        importer.model = nullptr;
+        model = std::make_unique<FeModel>(&master, &beams, kImportNewMode, "ABAQUS", "Structural",
+                                          "", "ideal.prt", "fem1.fem", "sim1.sim", nullptr, -1,
+                                          false, 0, false, true);
+        importer.model = model.get();
         importer.SetOperationRunner([this, &importer, beforeSteps](UploadOperation operation) {
             if (operation == UploadOperation::kSteps && beforeSteps) {
                 beforeSteps();
@@ -343,6 +356,43 @@ TEST_F(UploadStepsTest, AnInterferenceIsPlacedOnlyAsAnInterference) {
            });
     EXPECT_EQ(Placement(),
               (Lines{"STATIC_1: *BOUNDARY#1", "STATIC_2: *CONTACT INTERFERENCE#1 *BOUNDARY#1"}));
+}
+
+// ---- What the host receives ------------------------------------------------------------------
+
+// "step name (type): load, constraint and object type names" of the host's steps.
+std::vector<std::string> HostSteps(Tarvik::Caeapi::IMaster& master) {
+    using namespace Tarvik::Caeapi;
+    std::vector<std::string> lines;
+    std::unique_ptr<ISim> sim(master.GetWorkSim());
+    std::unique_ptr<ISolutionManager> solutions(sim->GetSolutionManager());
+    std::unique_ptr<ISolution> solution(solutions->GetActiveSolution());
+    for (int i = 0; i < solution->GetNumSteps(); ++i) {
+        std::unique_ptr<IStep> step(solution->GetStep(i));
+        std::string line = std::string(step->GetName()) + " (" + step->GetType() + ")";
+        line += ":";
+        for (int kind : {kLoadGroup, kConstraintGroup, kSimulationObjectGroup}) {
+            std::unique_ptr<ILbcGroup> group(step->GetLbcGroup(kind));
+            for (int k = 0; group != nullptr && k < group->GetNumLbcs(); ++k) {
+                std::unique_ptr<ILbc> lbc(group->GetLbc(k));
+                line += std::string(" ") + lbc->GetNeutralName();
+            }
+            line += kind != kSimulationObjectGroup ? " |" : "";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(UploadStepsTest, TheHostStepsHoldTheirLoadsConstraintsAndContactPairs) {
+    Import("*CONTACT PAIR, INTERACTION=INT\nS1, S2\n" + kStatic +
+           "*BOUNDARY\nROOT, ENCASTRE\n*CLOAD\nTIP, 3, -10.\n*END STEP\n" + kStatic +
+           "*CLOAD, OP=NEW\nTIP, 3, -20.\n*END STEP\n");
+    ASSERT_TRUE(importer->SendToORVIA(ImportOffsets(), nullptr));
+    EXPECT_EQ(HostSteps(master), (Lines{"STATIC_1 (General Analysis Step): ComponentForceField | "
+                                        "fixedConstraint | Manual Surface to Surface Contact",
+                                        "STATIC_2 (General Analysis Step): ComponentForceField | "
+                                        "fixedConstraint | Manual Surface to Surface Contact"}));
 }
 
 }  // namespace

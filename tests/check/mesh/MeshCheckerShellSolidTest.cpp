@@ -218,8 +218,11 @@ TEST_F(ShellSolidRulesTest, AContinuumShellLaminateGoesToThePlyRulesAndOthersRep
 TEST_F(ShellSolidRulesTest, OtherMeshesAreCheckedOnlyForSolidAndAxiShellCollectorTypes) {
     Prop("Block", "Solid Property", 1, "");
     Collector("Ring", "CAX3", "Axisymmetric Triangle", 1, "Axi Shell Collector");
-    Collector("Lump", "CAX3", "Axisymmetric Triangle", 11, "Solid");
+    // A "Solid" mesh collector holds its property in its own table.
+    builder.MeshCollector("Lump mesh", "Solid");
     Uses("Solid Property", "Block");
+    builder.ElementCollector("Lump", "CAX3", "Axisymmetric Triangle");
+    builder.Element(11, {1, 2, 3}).Element(12, {1, 2, 3}).Element(13, {1, 2, 3});
     Collector("Other", "CAX3", "Axisymmetric Triangle", 21, "Collector");
     auto checker = Checker();
     EXPECT_EQ(checker->CheckOtherMesh(Cursor(0), nullptr, nullptr), 1);

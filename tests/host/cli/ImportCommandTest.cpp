@@ -83,8 +83,9 @@ TEST_F(ImportCommandTest, ExitCodesFollowTheLastStatusLine) {
     }
 }
 
-// The numbers of the data lines of every block whose keyword line begins with the keyword
-// (up to the next keyword line), one list per line; a line ending in a comma goes on on the next.
+// The numbers of the data lines of every block whose keyword line is the keyword or begins with
+// it and a comma (up to the next keyword line), one list per line; a line ending in a comma goes on
+// on the next.
 std::vector<std::vector<double>> DataOf(const std::string& deck, const std::string& keyword) {
     std::vector<std::vector<double>> lines;
     std::istringstream in(deck);
@@ -96,7 +97,8 @@ std::vector<std::vector<double>> DataOf(const std::string& deck, const std::stri
             continue;
         }
         if (!line.empty() && line[0] == '*') {
-            inside = line.rfind(keyword, 0) == 0;
+            inside = line.rfind(keyword, 0) == 0 &&
+                     (line.size() == keyword.size() || line[keyword.size()] == ',');
             continued = false;
             continue;
         }
@@ -118,9 +120,27 @@ std::vector<std::vector<double>> DataOf(const std::string& deck, const std::stri
     return lines;
 }
 
+// The keyword lines of the deck that begin with the keyword, in order.
+std::vector<std::string> KeywordLines(const std::string& deck, const std::string& keyword) {
+    std::vector<std::string> lines;
+    std::istringstream in(deck);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(keyword, 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 // A deck of nodes, a brick, a shell, a material and their sections goes through the import and
-// is exported again: nodes, element ids, types and connectivity and the material constants
-// agree.
+// is exported again: nodes, element ids, types and connectivity, the material constants and the
+// sections agree.
 TEST_F(ImportCommandTest, TheImportedModelIsExportedAgain) {
     const std::string text = R"(*HEADING
 round trip
@@ -153,19 +173,108 @@ round trip
 )";
     const std::string deck = Write("rt.inp", text);
     const Outcome outcome = RunHost("import '" + deck + "' --export '" + dir + "/again.inp'");
-    // The stand-in host has no table for the import's mesh collector types ("Solid",
-    // "ThinShell"), so the exporter stops at the physical properties; what it wrote before
-    // must agree, and the exit code follows its status line.
-    const bool written = Contains(outcome.out, "Abaqus Deck Successfully Written to");
-    EXPECT_EQ(outcome.exitCode, written ? 0 : 1) << outcome.out;
-    std::ifstream again(dir + "/again.inp");
-    const std::string exported((std::istreambuf_iterator<char>(again)),
-                               std::istreambuf_iterator<char>());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
+    const std::string exported = ReadFile(dir + "/again.inp");
     EXPECT_EQ(DataOf(exported, "*NODE"), DataOf(text, "*NODE"));
     EXPECT_EQ(DataOf(exported, "*ELEMENT, TYPE=C3D8"), DataOf(text, "*ELEMENT, TYPE=C3D8"));
     EXPECT_EQ(DataOf(exported, "*ELEMENT, TYPE=S4R"), DataOf(text, "*ELEMENT, TYPE=S4R"));
     EXPECT_EQ(DataOf(exported, "*ELASTIC"), DataOf(text, "*ELASTIC"));
     EXPECT_EQ(DataOf(exported, "*DENSITY"), DataOf(text, "*DENSITY"));
+    EXPECT_EQ(KeywordLines(exported, "*SOLID SECTION"),
+              (std::vector<std::string>{"*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL"}));
+    EXPECT_EQ(KeywordLines(exported, "*SHELL SECTION").size(), 1u) << exported;
+    EXPECT_EQ(DataOf(exported, "*SHELL SECTION"), DataOf(text, "*SHELL SECTION"));
+}
+
+// A deck of two static steps with a constraint, loads and output requests: the import puts two
+// steps and the three load records into the host, and the export of the imported model, imported
+// and exported again, gives the same nodes, elements, material, sections, sets and steps. The
+// stand-in host gives the loads the module creates no distribution, so the exports hold no
+// *BOUNDARY or *CLOAD yet, and its step and output-request tables keep none of the import's
+// step attributes, so the exports hold no procedure data and output requests yet (all are
+// compared all the same); its LBC tables know no contact-pair properties, so the deck has no
+// contact pair.
+TEST_F(ImportCommandTest, AnExportedImportImportsToTheSameModel) {
+    const std::string text = R"(*HEADING
+two steps
+*NODE
+1, 0., 0., 0.
+2, 1., 0., 0.
+3, 1., 1., 0.
+4, 0., 1., 0.
+5, 0., 0., 1.
+6, 1., 0., 1.
+7, 1., 1., 1.
+8, 0., 1., 1.
+9, 0., 0., 2.
+10, 1., 0., 2.
+11, 1., 1., 2.
+12, 0., 1., 2.
+*ELEMENT, TYPE=C3D8, ELSET=LOWER
+1, 1, 2, 3, 4, 5, 6, 7, 8
+*ELEMENT, TYPE=C3D8, ELSET=UPPER
+2, 5, 6, 7, 8, 9, 10, 11, 12
+*NSET, NSET=ROOT
+1, 2, 3, 4
+*NSET, NSET=TIP
+9, 10, 11, 12
+*ELSET, ELSET=ALL
+1, 2
+*MATERIAL, NAME=STEEL
+*ELASTIC
+210000., 0.3
+*DENSITY
+7.8e-9
+*SOLID SECTION, ELSET=LOWER, MATERIAL=STEEL
+*SOLID SECTION, ELSET=UPPER, MATERIAL=STEEL
+*STEP
+*STATIC
+0.1, 1.0
+*BOUNDARY
+ROOT, ENCASTRE
+*CLOAD
+TIP, 3, -10.
+*NODE FILE
+U, RF
+*EL FILE, ELSET=ALL
+S
+*END STEP
+*STEP
+*STATIC
+0.2, 1.0
+*CLOAD, OP=NEW
+TIP, 3, -20.
+*END STEP
+)";
+    const std::string first = dir + "/first.inp";
+    const std::string second = dir + "/second.inp";
+    const Outcome once =
+        RunHost("import '" + Write("steps.inp", text) + "' --export '" + first + "'");
+    ASSERT_EQ(once.exitCode, 0) << once.out;
+    EXPECT_TRUE(Contains(once.out, "  loads and constraints 3\n")) << once.out;
+    EXPECT_TRUE(Contains(once.out, "  steps                 2\n")) << once.out;
+    EXPECT_TRUE(Contains(once.out, "import listing:\n")) << once.out;
+    const Outcome twice = RunHost("import '" + first + "' --export '" + second + "'");
+    ASSERT_EQ(twice.exitCode, 0) << twice.out;
+
+    const std::string exported = ReadFile(first);
+    const std::string again = ReadFile(second);
+    EXPECT_EQ(DataOf(exported, "*NODE"), DataOf(text, "*NODE"));
+    EXPECT_EQ(DataOf(exported, "*ELEMENT, TYPE=C3D8"), DataOf(text, "*ELEMENT, TYPE=C3D8"));
+    EXPECT_EQ(DataOf(exported, "*ELASTIC"), DataOf(text, "*ELASTIC"));
+    EXPECT_EQ(DataOf(exported, "*NSET,NSET=ROOT"), DataOf(text, "*NSET, NSET=ROOT"));
+    EXPECT_EQ(DataOf(exported, "*NSET,NSET=TIP"), DataOf(text, "*NSET, NSET=TIP"));
+    EXPECT_EQ(DataOf(exported, "*ELSET,ELSET=ALL"), DataOf(text, "*ELSET, ELSET=ALL"));
+    EXPECT_EQ(KeywordLines(exported, "*STEP"),
+              (std::vector<std::string>{"*STEP, NAME=STATIC_1", "*STEP, NAME=STATIC_2"}));
+    for (const char* keyword : {"*NODE", "*ELEMENT", "*ELASTIC", "*DENSITY", "*NSET,NSET=ROOT",
+                                "*NSET,NSET=TIP", "*ELSET,ELSET=ALL", "*STATIC"}) {
+        EXPECT_EQ(DataOf(again, keyword), DataOf(exported, keyword)) << keyword;
+    }
+    for (const char* keyword :
+         {"*ELEMENT", "*SOLID SECTION", "*STEP", "*STATIC", "*BOUNDARY", "*CLOAD"}) {
+        EXPECT_EQ(KeywordLines(again, keyword), KeywordLines(exported, keyword)) << keyword;
+    }
 }
 
 }  // namespace
