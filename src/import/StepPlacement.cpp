@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/errors/Exception.h"
@@ -346,8 +347,7 @@ void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>
 
 void AddDefaultStep(AbaqusImporter& importer) {
     Solution& solution = *importer.model->GetActiveSolution();
-    const std::string& analysis = importer.GetAnalysisType();
-    const bool structural = analysis == "Structural" || analysis == "Axisymmetric Structural";
+    const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
     StepManager& steps = solution.GetStepManager();
     steps.Add("default step", structural ? "General Analysis Step" : "Steady State", Attributes());
     LbcManager& model = importer.model->GetLbcManager();

@@ -18,6 +18,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/StepPlacement.h"
 #include "import/UploadOperation.h"
+#include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
@@ -385,8 +386,7 @@ void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
         solution.GetAttributes().SetDouble("Default Temperature",
                                            importer.fields.initialTemperature);
     }
-    const std::string& analysis = importer.GetAnalysisType();
-    const bool structural = analysis == "Structural" || analysis == "Axisymmetric Structural";
+    const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
     solution.SetDescription(structural ? "General Analysis" : "Uncoupled Heat Transfer Analysis");
     solution.SetName(structural ? "General Analysis" : "Heat Transfer");
 }
@@ -416,7 +416,7 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
             row.convert(step);
         }
     }
-    if (importer.GetAnalysisType() == "Structural") {
+    if (importer.GetAnalysisType() == kStructuralAnalysis) {
         const std::vector<int> changes = importer.StepSsmoIds(s);
         if (!changes.empty()) {
             step.attributes.SetSsmoArray("change friction in step", changes);
