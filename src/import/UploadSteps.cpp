@@ -178,9 +178,11 @@ class StepUpload {
         double value = 0.0;
         return Number(i, value) ? value : fallback;
     }
+    // Truncated; a number outside the int range counts as not given.
     int IntegerOr(std::size_t i, int fallback) const {
         double value = 0.0;
-        return Number(i, value) ? static_cast<int>(value) : fallback;
+        const bool fits = Number(i, value) && std::fabs(value) < 2147483647.0;
+        return fits ? static_cast<int>(value) : fallback;
     }
     bool Given() const { return given_; }
 
