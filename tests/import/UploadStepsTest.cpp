@@ -315,16 +315,11 @@ TEST_F(UploadStepsTest, TiesGoToTheSolutionOnce) {
 TEST_F(UploadStepsTest, ElementRemovalsLastUntilTheElementsComeBack) {
     const std::string remove = "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n12, 11\n";
     const std::string add = "*MODEL CHANGE, TYPE=ELEMENT, ADD\n11, 12\n";
-    const auto removal = [this] {
-        AddObject("AbaqusElementRemoval", 1, eSIMULATION_OBJECT, "*MODEL CHANGE", {11, 12});
-    };
-    Import(kStatic + "*END STEP\n" + kStatic + remove + "*END STEP\n" + kStatic + "*END STEP\n",
-           removal);
+    Import(kStatic + "*END STEP\n" + kStatic + remove + "*END STEP\n" + kStatic + "*END STEP\n");
     EXPECT_EQ(Placement(),
               (Lines{"STATIC_1: ", "STATIC_2: *MODEL CHANGE#1", "STATIC_3: *MODEL CHANGE#1"}));
     Import(kStatic + remove + "*END STEP\n" + kStatic + "*END STEP\n" + kStatic + add +
-               "*END STEP\n" + kStatic + "*END STEP\n",
-           removal);
+           "*END STEP\n" + kStatic + "*END STEP\n");
     EXPECT_EQ(Placement(), (Lines{"STATIC_1: *MODEL CHANGE#1", "STATIC_2: *MODEL CHANGE#1",
                                   "STATIC_3: ", "STATIC_4: "}));
 }
@@ -352,13 +347,21 @@ TEST_F(UploadStepsTest, EveryRecordOfACarriedBlockIsCarried) {
 // the step of its interference.
 TEST_F(UploadStepsTest, AnInterferenceIsPlacedOnlyAsAnInterference) {
     Import(kStatic + "*BOUNDARY\nROOT, 1, 3\n*END STEP\n" + kStatic +
-               "*CONTACT INTERFERENCE, SHRINK\nS1, S2, 0.1\n*END STEP\n",
-           [this] {
-               AddObject("Manual Abaqus Contact Interference", 1, eCONSTRAINT,
-                         "*CONTACT INTERFERENCE");
-           });
+           "*CONTACT INTERFERENCE, SHRINK\nS1, S2, 0.1\n*END STEP\n");
     EXPECT_EQ(Placement(),
               (Lines{"STATIC_1: *BOUNDARY#1", "STATIC_2: *CONTACT INTERFERENCE#1 *BOUNDARY#1"}));
+}
+
+// The records the tie, model-change and interference uploads make are placed by the same rules
+// as the records made by hand above.
+TEST_F(UploadStepsTest, TiesRemovalsAndInterferencesOfTheDeck) {
+    Import("*TIE, NAME=GLUE\nS3, S4\n" + kStatic + "*BOUNDARY\nROOT, 1, 3\n*END STEP\n" + kStatic +
+           "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n12, 11\n*CONTACT INTERFERENCE, SHRINK\n"
+           "S1, S2, 0.1\n*END STEP\n" +
+           kStatic + "*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *BOUNDARY#1",
+                                  "STATIC_2: *MODEL CHANGE#1 *CONTACT INTERFERENCE#1 *BOUNDARY#1",
+                                  "STATIC_3: *MODEL CHANGE#1 *BOUNDARY#1", "solution: *TIE#1"}));
 }
 
 // ---- What the host receives ------------------------------------------------------------------
