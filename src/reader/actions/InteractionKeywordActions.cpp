@@ -151,9 +151,14 @@ void EndFriction(Context& c, DeckBlock) {
     if (state.frictionChangeMode) {
         const int type = state.frictionData && !state.frictionParameters ? 6 : state.frictionType;
         state.frictionType = type;
-        c.deck.frictionChanges.SetFriction(type, state.frictionCoefficient,
-                                           state.frictionSecondValue);
-        c.deck.frictionChanges.AddCurrent();
+        abrChangeFrictionList& changes = c.deck.frictionChanges;
+        changes.SetFriction(type, state.frictionCoefficient, state.frictionSecondValue);
+        if (state.frictionChangeStoredAt != 0) {
+            changes.UpdateStored(state.frictionChangeStoredAt);
+        } else {
+            changes.AddCurrent();
+        }
+        state.frictionChangeStoredAt = 0;
         state.frictionChangeMode = false;
     } else {
         c.WriteLine("  ...Done parsing *FRICTION Line");
@@ -434,27 +439,47 @@ void EndContactInterference(Context& c, DeckBlock) {
 
 // ---- Friction changes ----------------------------------------------------------------------
 
-void ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
-    c.state.interactions.frictionChangeMode = true;
-    abrChangeFrictionList& changes = c.deck.frictionChanges;
-    changes.AddParameter(id, v);
-    if (id == PARAM_RESET) {
-        changes.Current().stepNumber = StepOfNextBlock(c);
-        changes.AddCurrent();
+// The first parameter of a *CHANGE FRICTION block starts its record afresh (no names, flags or
+// friction values of an earlier change) and opens friction-change mode.
+void OpenFrictionChange(Context& c) {
+    InteractionActionState& state = c.state.interactions;
+    state.frictionChangeMode = true;
+    if (!state.frictionChangeOpened) {
+        state.frictionChangeOpened = true;
+        state.frictionChangeStoredAt = 0;
+        state.frictionCoefficient = 0.0;
+        state.frictionSecondValue = 0.0;
+        c.deck.frictionChanges.StartNew();
     }
+}
+
+void ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    OpenFrictionChange(c);
+    c.deck.frictionChanges.AddParameter(id, v);
 }
 
 // A parameter no row records (OP) still opens friction-change mode.
 void OtherChangeFrictionParameter(Context& c, DeckBlock, int, const char*) {
-    c.state.interactions.frictionChangeMode = true;
+    OpenFrictionChange(c);
 }
 
+// A RESET change needs no *FRICTION line, so it is stored here with all its parameters; a
+// *FRICTION line that follows updates that record instead of storing a second one.
 void EndChangeFriction(Context& c, DeckBlock) {
-    c.deck.frictionChanges.Current().stepNumber = StepOfNextBlock(c);
+    InteractionActionState& state = c.state.interactions;
+    abrChangeFrictionList& changes = c.deck.frictionChanges;
+    changes.Current().stepNumber = StepOfNextBlock(c);
+    if (state.frictionChangeOpened && changes.Current().reset != 0) {
+        changes.AddCurrent();
+        state.frictionChangeStoredAt = changes.Count();
+    }
+    state.frictionChangeOpened = false;
 }
 
 // ---- Pre-tension sections ------------------------------------------------------------------
 
+// NODE given as a node-set name keeps the set's one node as the section's node number, so the
+// section reads back like one given by number; a set of any other size gives -1.
 void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     const std::string value = UpperOf(text);
     int number = -1;
@@ -472,6 +497,7 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
                 c.WriteLine(
                     "  ...Invalid reference node in *Pre-tension Section card. Skiping ...");
             }
+            number = node;
         }
         c.deck.history.AddPretensionNode(node);
     }

@@ -29,6 +29,10 @@ namespace PelmorOrvia {
 //   lastInteractionName   NAME of the last *SURFACE INTERACTION (names the next *GAP
 //                         CONDUCTANCE).
 //   frictionChangeMode    from a *CHANGE FRICTION parameter to the end of the next *FRICTION.
+//   frictionChangeOpened  the current *CHANGE FRICTION block has started its record.
+//   frictionChangeStoredAt
+//                         position of the change already stored by its RESET, which the next
+//                         *FRICTION line updates (0: none; that line stores the change).
 //   frictionType, frictionSecondValue, frictionCoefficient
 //                         what the *FRICTION line of a friction change gives.
 //   frictionData, frictionParameters
@@ -39,6 +43,8 @@ namespace PelmorOrvia {
 struct InteractionActionState {
     std::string lastInteractionName;
     bool frictionChangeMode = false;
+    bool frictionChangeOpened = false;
+    int frictionChangeStoredAt = 0;
     int frictionType = 0;
     double frictionSecondValue = 0.0;
     double frictionCoefficient = 0.0;

@@ -6,9 +6,11 @@
 
 namespace PelmorOrvia {
 
-// The friction changes of the parsed deck. The current record is never emptied: its names and
-// flags stay until a later block sets them, and AddCurrent stores a copy. At (n) out of range
-// gives an empty record of friction type 5.
+// The friction changes of the parsed deck. Each *CHANGE FRICTION starts a fresh current record
+// (StartNew), so nothing of one change reaches the next; AddCurrent stores a copy, and
+// UpdateStored puts the current record in place of one already stored (a change stored by its
+// RESET and then given a friction). At (n) out of range gives an empty record of friction
+// type 5.
 class abrChangeFrictionList : public abrRecordList<abrChangeFriction> {
   public:
     abrChangeFrictionList() : abrRecordList(abrChangeFriction()) {}
@@ -18,7 +20,14 @@ class abrChangeFrictionList : public abrRecordList<abrChangeFriction> {
     void AddParameter(int id, const abrParameterValue& value);
     // Stores the type and the values it names (abrChangeFriction).
     void SetFriction(int type, double coefficient, double secondValue);
+    void StartNew() { current_ = abrChangeFriction(); }
     void AddCurrent() { StoreCurrent(current_); }
+    // n is a 1-based position of a stored record; others are left alone.
+    void UpdateStored(int n) {
+        if (n >= 1 && n <= Count()) {
+            stored_[static_cast<std::size_t>(n - 1)] = current_;
+        }
+    }
 };
 
 }  // namespace PelmorOrvia

@@ -27,7 +27,6 @@ PropertyLookup abrTie::GetText(const std::string& name, std::string& out) const 
 
 abrTie abrTie::NextBlock() const {
     abrTie next;
-    next.name_ = name_;
     next.currentProperty_ = currentProperty_;
     next.master_ = master_;
     next.slave_ = slave_;

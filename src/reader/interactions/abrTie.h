@@ -37,7 +37,8 @@ class abrTie {
     std::uint8_t Valid() const { return valid_; }
     void SetValid(std::uint8_t valid) { valid_ = valid; }
 
-    // The record the next block starts from: everything stays but the properties.
+    // The record the next block starts from: the surfaces stay, the name and the properties
+    // do not.
     abrTie NextBlock() const;
 
   private:

@@ -9,7 +9,8 @@ namespace PelmorOrvia {
 
 // The ties of the parsed deck. The *TIE parameters set the current tie's name and properties,
 // its data line the two surfaces; AddCurrent stores the tie, and the next *TIE starts with
-// the same name and surfaces but no properties. At (n) out of range gives an empty tie with
+// the same surfaces but no name and no properties (a tie without NAME stays unnamed rather
+// than taking the previous tie's name). At (n) out of range gives an empty tie with
 // valid 0.
 class abrTieList : public abrRecordList<abrTie> {
   public:

@@ -65,8 +65,8 @@ TEST(InteractionKeywordActions, FrictionChanges) {
                          "*CHANGE FRICTION, INTERACTION=INT3, RESET\n*FRICTION, ROUGH\n"
                          "*END STEP\n"),
               kDeckAccepted);
-    // RESET stores the change at once; the *FRICTION after it stores the record once more.
-    ASSERT_EQ(deck.frictionChanges.Count(), 4);
+    // The RESET change is stored once, with the friction of the *FRICTION after it.
+    ASSERT_EQ(deck.frictionChanges.Count(), 3);
     const abrChangeFriction& first = deck.frictionChanges.Records()[0];
     EXPECT_EQ(first.interactionName, "INT1");
     EXPECT_EQ(first.frictionType, 2);
@@ -75,8 +75,10 @@ TEST(InteractionKeywordActions, FrictionChanges) {
     EXPECT_EQ(first.stepNumber, 1);
     EXPECT_EQ(deck.frictionChanges.Records()[1].frictionType, 6);
     EXPECT_EQ(deck.frictionChanges.Records()[1].value1, 0.25);
+    EXPECT_EQ(deck.frictionChanges.Records()[1].reset, 0);
+    EXPECT_EQ(deck.frictionChanges.Records()[2].interactionName, "INT3");
     EXPECT_EQ(deck.frictionChanges.Records()[2].reset, 1);
-    EXPECT_EQ(deck.frictionChanges.Records()[3].frictionType, 1);
+    EXPECT_EQ(deck.frictionChanges.Records()[2].frictionType, 1);
     // None of the friction-change lines reached a surface interaction.
     EXPECT_EQ(deck.interactions.InteractionCount(), 0);
     EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 0);
@@ -180,6 +182,63 @@ TEST(InteractionKeywordActions, BoltAndTabularClearances) {
     EXPECT_EQ(deck.Count("  ...Done parsing *CLEARANCE"), 1);
 }
 
+// Each *CHANGE FRICTION is a record of its own: nothing of an earlier change (names, amplitude,
+// reset, coefficient) reaches a later one, and every change is stored once.
+TEST(InteractionKeywordActions, FrictionChangesStartAfresh) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n"
+                         "*CHANGE FRICTION, RESET, INTERACTION=A, AMPLITUDE=ramp\n"
+                         "*CHANGE FRICTION, INTERACTION=B\n*FRICTION, ELASTIC SLIP=0.01\n0.4\n"
+                         "*END STEP\n*STEP\n*STATIC\n"
+                         "*CHANGE FRICTION, OP=MOD\n*FRICTION, ELASTIC SLIP=0.02\n"
+                         "*CHANGE FRICTION, INTERACTION=D, RESET\n*FRICTION\n0.1\n"
+                         "*END STEP\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.frictionChanges.Count(), 4);
+    const std::vector<abrChangeFriction>& changes = deck.frictionChanges.Records();
+    struct Expected {
+        const char* interaction;
+        int amplitude;
+        const char* amplitudeName;
+        int reset;
+        int type;
+        double coefficient;
+        double slip;
+        int step;
+    };
+    const Expected expected[] = {
+        {"A", 1, "RAMP", 1, 5, 0.0, 0.0, 1},  // RESET without a *FRICTION line
+        {"B", 0, "", 0, 2, 0.4, 0.01, 1},     //
+        {"", 0, "", 0, 2, 0.0, 0.02, 2},      // no INTERACTION, no data line
+        {"D", 0, "", 1, 6, 0.1, 0.0, 2},      // RESET, then its friction: stored once
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const abrChangeFriction& change = changes[i];
+        const Expected& want = expected[i];
+        EXPECT_EQ(change.interactionName, want.interaction) << i;
+        EXPECT_EQ(change.hasAmplitude, want.amplitude) << i;
+        EXPECT_EQ(change.amplitudeName, want.amplitudeName) << i;
+        EXPECT_EQ(change.reset, want.reset) << i;
+        EXPECT_EQ(change.frictionType, want.type) << i;
+        EXPECT_EQ(change.value1, want.coefficient) << i;
+        EXPECT_EQ(change.value2, want.slip) << i;
+        EXPECT_EQ(change.stepNumber, want.step) << i;
+    }
+    EXPECT_EQ(deck.interactions.InteractionCount(), 0);
+}
+
+// A tie without NAME is stored unnamed; it does not take the name of the tie before it.
+TEST(InteractionKeywordActions, TieWithoutNameStaysUnnamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*TIE, NAME=t1\nS1, M1\n*TIE, ADJUST=NO\nS2, M2\n*TIE, NAME=T3\nS3, M3\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.ties.Count(), 3);
+    const Strings names = {deck.ties.At(1).Name(), deck.ties.At(2).Name(), deck.ties.At(3).Name()};
+    EXPECT_EQ(names, (Strings{"T1", "", "T3"}));
+    EXPECT_EQ(deck.ties.At(2).Slave(), "S2");
+    EXPECT_EQ(deck.ties.At(2).Master(), "M2");
+}
+
 TEST(InteractionKeywordActions, TiesCouplingsAndRigidBodies) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*TIE, NAME=t1, ADJUST=no, FOO=1, POSITION TOLERANCE=x, NO ROTATION\n"
@@ -252,6 +311,27 @@ TEST(InteractionKeywordActions, PretensionSections) {
     abrParameterValue node;
     EXPECT_EQ(deck.history.Steps()[0].Loads()[0].Parameters().Get(PARAM_NODE, node), 0);
     EXPECT_EQ(deck.state.counters.loads, 3);
+}
+
+// NODE named by a one-node set reads back as that node; an unknown set as -1, a number as itself.
+TEST(InteractionKeywordActions, PretensionSectionNodeFromASet) {
+    ParsedDeck deck;
+    deck.nodes.AddNodeToNodeSet(12);
+    deck.nodes.AddNodeSetParameter(PARAM_NSET, abrParameterValue::OfText("ONE"));
+    deck.nodes.AddNodeSet();
+    ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n"
+                         "*PRE-TENSION SECTION, ELEMENT=e1, NODE=one\n"
+                         "*PRE-TENSION SECTION, SURFACE=s1, NODE=none\n"
+                         "*PRE-TENSION SECTION, SURFACE=s2, NODE=7\n*END STEP\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.history.PretensionCount(), 3);
+    std::vector<int> nodes;
+    for (int n = 1; n <= 3; ++n) {
+        int node = 0;
+        deck.history.PretensionNode(n, &node);
+        nodes.push_back(node);
+    }
+    EXPECT_EQ(nodes, (std::vector<int>{12, -1, 7}));
 }
 
 TEST(InteractionKeywordActions, ChangeFrictionOpReachesTheFrictionChange) {

@@ -188,7 +188,7 @@ TEST(abrTieList, PropertiesNamesAndTheCopiedNameLength) {
     list.AddReal(name40, 1.0);
     list.AddReal(name41, 2.0);
     list.AddCurrent();
-    EXPECT_EQ(list.Current().Name(), tieName);
+    EXPECT_EQ(list.Current().Name(), "");  // the next tie names itself or stays unnamed
     EXPECT_EQ(list.Current().Slave(), "SLAVE");
     EXPECT_TRUE(list.Current().Properties().empty());
     list.AddCurrent();
