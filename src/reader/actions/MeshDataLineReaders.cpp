@@ -114,6 +114,34 @@ void StoreElement(Context& c) {
     state.continuation = false;
 }
 
+// An element short of nodes, stored as it stands with a warning naming its first line.
+void StoreShortElement(Context& c) {
+    ElementLineState& state = c.state.readers.element;
+    const abrElement& element = state.building;
+    WriteListingLine(
+        c.deck.listing,
+        TranslatedMessage("  ...WARNING : Element %s on line %s has %s of the %s nodes of type %s",
+                          {std::to_string(element.Id()), std::to_string(state.firstLine),
+                           std::to_string(element.NodeCount()),
+                           std::to_string(state.expectedNodeCount), state.type}));
+    StoreElement(c);
+}
+
+// A line short of its element's nodes goes on with the next line only when it says so: it ends
+// with a comma, it is a full line of 16 fields (the first line of a 20-node element), or it gave
+// no node at all (an element number alone, as a one-node element's line may be).
+constexpr int kFullElementLineFields = 16;
+
+bool EndsWithComma(const char* text) {
+    const char* last = nullptr;
+    for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
+        if (*p != ' ' && *p != '\t') {
+            last = p;
+        }
+    }
+    return last != nullptr && *last == ',';
+}
+
 void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     ElementLineState& state = c.state.readers.element;
     // One node still expected (a one-node type, or a continuation needing one more): blanks
@@ -150,9 +178,11 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     if (nodesRead >= state.nodesStillExpected) {
         StoreElement(c);
-    } else {
+    } else if (nodesRead == 0 || count >= kFullElementLineFields || EndsWithComma(text)) {
         state.continuation = true;
         state.nodesStillExpected -= nodesRead;
+    } else {
+        StoreShortElement(c);
     }
 }
 
@@ -292,17 +322,9 @@ void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 void EndElementLines(KeywordActionContext& c) {
     ElementLineState& state = c.state.readers.element;
-    if (!state.continuation) {
-        return;
+    if (state.continuation) {
+        StoreShortElement(c);
     }
-    const abrElement& element = state.building;
-    WriteListingLine(
-        c.deck.listing,
-        TranslatedMessage("  ...WARNING : Element %s on line %s has %s of the %s nodes of type %s",
-                          {std::to_string(element.Id()), std::to_string(state.firstLine),
-                           std::to_string(element.NodeCount()),
-                           std::to_string(state.expectedNodeCount), state.type}));
-    StoreElement(c);
 }
 
 void AddMeshDataLineReaders(KeywordActionTable& table) {

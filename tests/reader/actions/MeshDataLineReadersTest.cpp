@@ -31,6 +31,18 @@ std::vector<std::string> Elements(const ParsedDeck& deck) {
     return out;
 }
 
+// The listing's short-element warnings, in order.
+std::vector<std::string> ElementWarnings(const ParsedDeck& deck) {
+    std::vector<std::string> warnings;
+    std::istringstream lines(deck.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ...WARNING : Element", 0) == 0) {
+            warnings.push_back(line);
+        }
+    }
+    return warnings;
+}
+
 TEST(ElementNodeCount, PrefixesThenTrailingDigits) {
     struct Case {
         const char* type;
@@ -88,6 +100,39 @@ TEST(MeshDataLineReaders, ElementLines) {
     }
 }
 
+// A short line that does not go on (no trailing comma, fewer than 16 fields, at least one node)
+// is an element of its own: kept as it stands with a warning naming its line, and the next line
+// starts the next element.
+TEST(MeshDataLineReaders, ShortElementLineWithinABlock) {
+    struct Case {
+        const char* deck;
+        std::vector<std::string> elements;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"*ELEMENT, TYPE=C3D8\n1,1,2,3,4,5,6\n2,7,8,9,10,11,12,13,14\n",
+         {"1:1 2 3 4 5 6", "2:7 8 9 10 11 12 13 14"},
+         {"  ...WARNING : Element 1 on line 2 has 6 of the 8 nodes of type C3D8"}},
+        // Fixed columns, a short continuation line of a 27-node element.
+        {"*ELEMENT, TYPE=C3D27\n1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n16,17,18\n"
+         "    2    1    2    3\n",
+         {"1:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", "2:1 2 3"},
+         {"  ...WARNING : Element 1 on line 2 has 18 of the 27 nodes of type C3D27",
+          "  ...WARNING : Element 2 on line 4 has 3 of the 27 nodes of type C3D27"}},
+        // A trailing comma, also before blanks, still continues.
+        {"*ELEMENT, TYPE=C3D20\n1,1,2,3,4,5,6,7,8,9,10, \n11,12,13,14,15,16,17,18,19,20\n",
+         {"1:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
+        EXPECT_EQ(Elements(deck), c.elements) << c.deck;
+        EXPECT_EQ(deck.state.counters.elements, static_cast<int>(c.elements.size())) << c.deck;
+        EXPECT_EQ(ElementWarnings(deck), c.warnings) << c.deck;
+    }
+}
+
 // An element still short of nodes when its *ELEMENT block ends is kept as it stands, with a
 // warning naming its line; the lines of the next block make their own elements.
 TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
@@ -132,14 +177,7 @@ TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
         }
         EXPECT_EQ(sizes, c.blockSizes) << c.deck;
         EXPECT_EQ(deck.state.counters.elements, static_cast<int>(c.elements.size())) << c.deck;
-        std::vector<std::string> warnings;
-        std::istringstream lines(deck.out);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("  ...WARNING : Element", 0) == 0) {
-                warnings.push_back(line);
-            }
-        }
-        EXPECT_EQ(warnings, c.warnings) << c.deck;
+        EXPECT_EQ(ElementWarnings(deck), c.warnings) << c.deck;
     }
 }
 
