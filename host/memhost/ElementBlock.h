@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -64,6 +65,16 @@ struct ElementBlock {
     // The beam data's connectivity answers.
     std::vector<int> multiplyConnectedNodes;
     std::vector<int> ringElements;
+
+    // Room for count more elements (and their index entries) before the next ones are appended;
+    // the room grows at least twice over, so repeated bulk adds stay amortised.
+    void Reserve(std::size_t count) {
+        const std::size_t wanted = elements.size() + count;
+        if (wanted > elements.capacity()) {
+            elements.reserve(std::max(wanted, 2 * elements.capacity()));
+        }
+        index_.reserve(wanted);
+    }
 
     // The element of that id (the first one added), or null. Elements are only ever appended,
     // so the index catches up with the new ones on each lookup.

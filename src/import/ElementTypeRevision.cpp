@@ -200,8 +200,15 @@ bool ElementNodeOrder(AbaqusImporter&, std::string typeName, std::vector<int>& o
     return true;
 }
 
+const std::vector<int>& ElementNodePermutation(const std::string& typeName) {
+    return PermutationOf(typeName);
+}
+
 std::vector<int> OrderedElementNodes(const std::string& typeName, const std::vector<int>& nodes) {
-    const std::vector<int>& order = PermutationOf(typeName);
+    return OrderedElementNodes(PermutationOf(typeName), nodes);
+}
+
+std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::vector<int>& nodes) {
     std::vector<int> ordered;
     ordered.reserve(nodes.size());
     for (int position : order) {

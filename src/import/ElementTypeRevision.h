@@ -30,5 +30,9 @@ int ReviseElementType(std::string& typeName);
 int ElementNodeClass(const std::string& typeName);
 bool ElementNodeOrder(AbaqusImporter& importer, std::string typeName, std::vector<int>& order);
 std::vector<int> OrderedElementNodes(const std::string& typeName, const std::vector<int>& nodes);
+// The same with the type's permutation (ElementNodePermutation) looked up once by the caller,
+// for a block of elements of one type.
+const std::vector<int>& ElementNodePermutation(const std::string& typeName);
+std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::vector<int>& nodes);
 
 }  // namespace PelmorOrvia

@@ -233,6 +233,7 @@ class ElementUpload {
         bool noSection = false;
         bool perElement = false;
         bool notePending = true;
+        const std::vector<int>* nodeOrder = nullptr;  // the type's permutation
         Attributes collector;  // the mesh collector's (the property reference)
         Attributes mesh;       // the mesh's ("section_orientation")
         Attributes data;       // the element's associated data (beams)
@@ -256,6 +257,7 @@ class ElementUpload {
         block.family = abqElemFamily(block.type.c_str());
         ClassifyBlock(deckBlock, block);
         const int required = ElementNodeCount(block.type);
+        block.nodeOrder = &ElementNodePermutation(block.type);
         const bool solidMov = importer_.import3dMovAsField && block.blockClass.solidLike;
         std::vector<int> deckNodes;
         for (int i = 0; i < deckBlock.ElementCount(); ++i) {
@@ -316,7 +318,7 @@ class ElementUpload {
         if (count < required) {
             return;
         }
-        std::vector<int> nodes = OrderedElementNodes(block.type, deckNodes);
+        std::vector<int> nodes = OrderedElementNodes(*block.nodeOrder, deckNodes);
         nodes.resize(static_cast<std::size_t>(count));
         const int section = block.perElement ? importer_.elements.SectionOfElement(id) : -1;
         if (beam && !orientationNode) {

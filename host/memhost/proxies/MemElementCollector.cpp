@@ -100,7 +100,7 @@ int MemElementCollector::AddElement(const Tarvik::Caeapi::HostElementRecord& rec
         return *code;
     }
     Block().addCalls.push_back({false, 1, record.capacity});
-    return Append(record.id, record.nodes, record.capacity, &data);
+    return Append(record.id, record.nodes, record.capacity, &data, MaxNodes());
 }
 
 int MemElementCollector::AddElementPlain(const Tarvik::Caeapi::HostElementRecord& record) {
@@ -108,7 +108,7 @@ int MemElementCollector::AddElementPlain(const Tarvik::Caeapi::HostElementRecord
         return *code;
     }
     Block().addCalls.push_back({false, 1, record.capacity});
-    return Append(record.id, record.nodes, record.capacity, nullptr);
+    return Append(record.id, record.nodes, record.capacity, nullptr, MaxNodes());
 }
 
 int MemElementCollector::AddElements(int count, const int* ids, int width, const int* nodes) {
@@ -119,23 +119,29 @@ int MemElementCollector::AddElements(int count, const int* ids, int width, const
     if (count < 0 || width < 0 || (count > 0 && (ids == nullptr || nodes == nullptr))) {
         return 0;
     }
+    Block().Reserve(static_cast<std::size_t>(count));
+    const int maxNodes = MaxNodes();
     for (int i = 0; i < count; ++i) {
-        if (Append(ids[i], nodes + static_cast<std::ptrdiff_t>(i) * width, width, nullptr) !=
-            kDone) {
+        if (Append(ids[i], nodes + static_cast<std::ptrdiff_t>(i) * width, width, nullptr,
+                   maxNodes) != kDone) {
             return 0;
         }
     }
     return kDone;
 }
 
+int MemElementCollector::MaxNodes() const {
+    return std::max(Record().Int("maxNodes"), 0);
+}
+
 int MemElementCollector::Append(int id, const int* nodes, int count,
-                                const Tarvik::Caeapi::EADRecord* data) {
+                                const Tarvik::Caeapi::EADRecord* data, int maxNodes) {
     if (id <= 0 || count < 0 || (count > 0 && nodes == nullptr) || Block().Find(id) != nullptr) {
         return 0;
     }
     ElementEntry element;
     element.id = id;
-    int used = std::min(count, std::max(Record().Int("maxNodes"), 0));
+    int used = std::min(count, maxNodes);
     element.nodes.assign(nodes, nodes + used);
     while (!element.nodes.empty() && element.nodes.back() == 0) {
         element.nodes.pop_back();

@@ -54,7 +54,11 @@ class MemElementCollector final
         return *block_;
     }
     int Fill(Tarvik::Caeapi::HostElementRecord& record) const;
-    int Append(int id, const int* nodes, int count, const Tarvik::Caeapi::EADRecord* data);
+    // The most node slots an element of this collector keeps (its record's "maxNodes", at least 0).
+    int MaxNodes() const;
+    // One element with at most maxNodes of its node slots; 0 for a bad or repeated id.
+    int Append(int id, const int* nodes, int count, const Tarvik::Caeapi::EADRecord* data,
+               int maxNodes);
 
     mutable ElementBlock* block_ = nullptr;
     std::size_t cursor_ = 0;

@@ -1,6 +1,7 @@
 #include "memhost/proxies/MemNodeCollector.h"
 
 #include <algorithm>
+#include <string>
 
 #include "memhost/CsysMath.h"
 #include "memhost/MeshQueries.h"
@@ -70,7 +71,10 @@ int MemNodeCollector::CreateNode(int label, double x, double y, double z,
     if (auto code = Hook("CreateNode")) {
         return *code;
     }
-    if (label <= 0 || FindNode(Db(), Record().owner, label) != nullptr) {
+    static const std::string kDisplacementSlot = "displacementCsys";
+    static const std::string kReferenceSlot = "referenceCsys";
+    EntityRecord& record = Record();
+    if (label <= 0 || FindNode(Db(), record.owner, label) != nullptr) {
         return 0;
     }
     NodeEntry node;
@@ -78,10 +82,10 @@ int MemNodeCollector::CreateNode(int label, double x, double y, double z,
     node.coordinates = {x, y, z};
     // A node created without a system keeps the collector's default of the moment.
     node.displacementCsys =
-        displacementCsys != nullptr ? KeyOf(displacementCsys) : Record().Ref("displacementCsys");
+        displacementCsys != nullptr ? KeyOf(displacementCsys) : record.Ref(kDisplacementSlot);
     node.referenceCsys =
-        referenceCsys != nullptr ? KeyOf(referenceCsys) : Record().Ref("referenceCsys");
-    Record().nodes->nodes.push_back(node);
+        referenceCsys != nullptr ? KeyOf(referenceCsys) : record.Ref(kReferenceSlot);
+    record.nodes->nodes.push_back(node);
     return 1;
 }
 
