@@ -172,8 +172,8 @@ int wabDeck::writeLaminateMeshOrientations(int collectorIndex) {
     if (cursor.Done()) {
         return 1;
     }
-    const int family = abqElemFamily(cursor.GetElementType().c_str());
-    const bool continuumShell = family == 23 || family == 24;
+    const bool continuumShell =
+        IsContinuumShellFamily(abqElemFamily(cursor.GetElementType().c_str()));
     const MethodMenu& menu = continuumShell ? kSolidMenu : kLaminateMenu;
     // Continuum-shell collectors hold their laminate under its own attribute.
     const char* attribute = continuumShell ? "Laminate Property" : "Shell Property";

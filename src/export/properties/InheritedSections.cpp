@@ -37,9 +37,6 @@ bool IsShellFamily(int family) {
 bool IsSolidFamily(int family) {
     return family >= 8 && family <= 17;
 }
-bool IsContinuumShellFamily(int family) {
-    return family == 23 || family == 24;
-}
 
 std::string GroupSetName(int collectorIndex, const char* kind, int id) {
     return "elset_collector" + std::to_string(collectorIndex + 1) + kind + std::to_string(id);
@@ -59,6 +56,10 @@ double collectorMidsurfaceThicknessOf(const wabDeck& deck, int collectorIndex) {
     return collectorIndex >= 0 && at < deck.collectorMidsurfaceThickness.size()
                ? deck.collectorMidsurfaceThickness[at]
                : kNoMidsurfaceThickness;
+}
+
+bool IsContinuumShellFamily(int family) {
+    return family == 23 || family == 24;
 }
 
 bool IsThicknessUnset(double thickness) {
