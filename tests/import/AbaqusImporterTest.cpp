@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImportDeckFixture.h"
+#include "TestPaths.h"
 #include "import/AbaqusImporter.h"
 #include "import/ProcessImportListing.h"
 #include "memhost/MemMaster.h"
@@ -82,7 +83,7 @@ TEST_F(AbaqusImporterTest, ASmallDeckGivesTheListingBesideIt) {
     PelmorOrvia::FeModel::ReleaseProcessWideObjects();
     EXPECT_FALSE(Exists(dir + "/model.final.inp_inc"));
     const std::string listing = Replaced(Read(dir + "/model.final.lis"), dir, "<dir>");
-    EXPECT_EQ(listing, Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/model.final.lis"));
+    EXPECT_EQ(listing, Read(std::string(orvia_test::kTestDataDir) + "/import/model.final.lis"));
 }
 
 TEST_F(AbaqusImporterTest, EveryStepRunsInOrderOnADeckWithNodesAndElements) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ImportModelFixture.h"
+#include "TestPaths.h"
 #include "caeapi/IIntegerValue.h"
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/IRowColTableValue.h"
@@ -47,7 +48,7 @@ class MaterialsReadbackTest : public ImportModelFixture {
     // The deck imported into the in-memory host: materials only.
     void Import(const std::string& deck) {
         PelmorOrvia::AbaqusImporter& importer =
-            Parse(Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/materials/" + deck));
+            Parse(Read(std::string(orvia_test::kTestDataDir) + "/import/materials/" + deck));
         model = std::make_unique<PelmorOrvia::FeModel>(
             &master, &beams, kImportNewMode, "ABAQUS", "Structural", "", "ideal.prt", "fem1.fem",
             "sim1.sim", nullptr, -1, false, 0, false, true);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "TestPaths.h"
 #include "caeapi/IPropertyTable.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
@@ -51,7 +52,7 @@ class DialogBoundaryTest : public ::testing::Test {
         return reinterpret_cast<Fn>(dlsym(module, name));
     }
 
-    void* module = dlopen(ORVIA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(orvia_test::kModulePath, RTLD_NOW | RTLD_LOCAL);
     std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
     Memhost::MemMaster master{db};
 };

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "TestPaths.h"
+
 // The catcher is a second shared object: it calls into a build of the module's shared library
 // that has one extra entry which throws, and catches what comes out by the module's exception
 // types. That only works when the exception classes' typeinfo crosses the library boundary.
@@ -20,7 +22,7 @@ TEST(ModuleBoundary, ExceptionsThrownInTheModuleAreCaughtOutside) {
 }
 
 TEST(ModuleBoundary, TheModuleResolvesItsEntryPointsByName) {
-    void* module = dlopen(ORVIA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(orvia_test::kModulePath, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
     for (const char* name : {"ModuleVersion", "Initialize", "Shutdown", "DialogClose"}) {
         EXPECT_NE(dlsym(module, name), nullptr) << name;

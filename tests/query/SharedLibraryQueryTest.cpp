@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "memhost/MemErrorData.h"
 #include "memhost/MemQueryData.h"
 #include "query/fixtures/QueryHostFixture.h"
@@ -19,7 +20,7 @@ class SharedLibraryQueryTest : public QueryHostTest {
     using SolverLanguageFn = bool (*)(Tarvik::Caeapi::IMaster*, int, Tarvik::Caeapi::IQueryData*,
                                       Tarvik::Caeapi::IQueryData*, Tarvik::Caeapi::IErrorData*);
 
-    SharedLibraryQueryTest() : module(dlopen(ORVIA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL)) {}
+    SharedLibraryQueryTest() : module(dlopen(orvia_test::kModulePath, RTLD_NOW | RTLD_LOCAL)) {}
     ~SharedLibraryQueryTest() override {
         if (module != nullptr) {
             dlclose(module);

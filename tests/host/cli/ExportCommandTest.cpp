@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "cli/ExportCommand.h"
 #include "cli/HostCommand.h"
 #include "host/cli/HostProcess.h"
@@ -59,8 +60,8 @@ TEST_F(ExportCommandTest, ExportsTheCantileverDirectlyThroughTheSharedLibrary) {
     fs::create_directory(folder / "out");
     const fs::path deck = folder / "out" / "c.inp";
     const Outcome run =
-        RunShell("cd " + folder.string() + " && " + ORVIA_HOST_PATH + " --module " +
-                 ORVIA_MODULE_PATH + " export --sample cantilever --deck out/c.inp");
+        RunShell("cd " + folder.string() + " && " + orvia_test::kHostPath + " --module " +
+                 orvia_test::kModulePath + " export --sample cantilever --deck out/c.inp");
     ExpectConsistent(run, deck);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     // The relative deck path was taken from the working directory; the diagnostics lie beside.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestPaths.h"
 #include "cli/HostCommand.h"
 
 namespace {
@@ -25,8 +26,8 @@ Outcome RunInProcess(std::vector<std::string> args) {
 
 // Runs the real orvia-host and returns its exit code and standard output.
 Outcome RunProgram(const std::string& arguments) {
-    const std::string line =
-        std::string(ORVIA_HOST_PATH) + " --module " + ORVIA_MODULE_PATH + " " + arguments + " 2>&1";
+    const std::string line = std::string(orvia_test::kHostPath) + " --module " +
+                             orvia_test::kModulePath + " " + arguments + " 2>&1";
     FILE* pipe = popen(line.c_str(), "r");
     if (pipe == nullptr) {
         return {-1, "", "popen failed"};

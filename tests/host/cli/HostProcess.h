@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "TestPaths.h"
+
 // What a command line printed and how it ended.
 struct Outcome {
     int exitCode;
@@ -30,8 +32,8 @@ inline Outcome RunShell(const std::string& line) {
 
 // The real orvia-host with this build's module.
 inline Outcome RunHost(const std::string& arguments) {
-    return RunShell(std::string(ORVIA_HOST_PATH) + " --module " + ORVIA_MODULE_PATH + " " +
-                    arguments);
+    return RunShell(std::string(orvia_test::kHostPath) + " --module " + orvia_test::kModulePath +
+                    " " + arguments);
 }
 
 inline bool Contains(const std::string& text, const std::string& part) {

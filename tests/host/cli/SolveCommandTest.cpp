@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "cli/HostCommand.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,7 @@ struct Outcome {
 
 // The real orvia-host with this build's module, its arguments as one vector (no shell).
 Outcome RunHost(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {ORVIA_HOST_PATH, "--module", ORVIA_MODULE_PATH};
+    std::vector<std::string> words = {orvia_test::kHostPath, "--module", orvia_test::kModulePath};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::string line;
     for (const std::string& word : words) {

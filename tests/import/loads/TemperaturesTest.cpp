@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LoadRecordFixture.h"
+#include "TestPaths.h"
 #include "import/AbaqusImporter.h"
 
 namespace {
@@ -29,8 +30,8 @@ class TemperaturesTest : public LoadRecordFixture {
   protected:
     PelmorOrvia::AbaqusImporter& Import(const std::string& modelFile, const std::string& history,
                                         bool selectiveAsField = false) {
-        PelmorOrvia::AbaqusImporter& importer =
-            Parse(Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/loads/" + modelFile) + history);
+        PelmorOrvia::AbaqusImporter& importer = Parse(
+            Read(std::string(orvia_test::kTestDataDir) + "/import/loads/" + modelFile) + history);
         EXPECT_EQ(importer.Upload(false, false, selectiveAsField), 0);
         return importer;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LoadRecordFixture.h"
+#include "TestPaths.h"
 #include "import/AbaqusImporter.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -28,8 +29,8 @@ class ThermalLoadsTest : public LoadRecordFixture {
     // btu: the deck's thermal values are in BTU, in unit system 1.
     PelmorOrvia::AbaqusImporter& Import(const std::string& modelFile, const std::string& history,
                                         bool btu = false) {
-        PelmorOrvia::AbaqusImporter& importer =
-            Parse(Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/loads/" + modelFile) + history);
+        PelmorOrvia::AbaqusImporter& importer = Parse(
+            Read(std::string(orvia_test::kTestDataDir) + "/import/loads/" + modelFile) + history);
         if (btu) {
             PelmorOrvia::UnitsConverter& converter = PelmorOrvia::UnitsConverter::Instance();
             converter.SetMode(2);

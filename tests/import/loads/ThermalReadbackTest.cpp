@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoadRecordFixture.h"
+#include "TestPaths.h"
 #include "caeapi/IDoubleValue.h"
 #include "caeapi/IFieldValue.h"
 #include "caeapi/IIntegerValue.h"
@@ -81,8 +82,8 @@ class ThermalReadbackTest : public LoadRecordFixture {
                                                const std::string& history,
                                                const std::vector<std::string>& properties,
                                                bool selectiveAsField = false) {
-        PelmorOrvia::AbaqusImporter& importer =
-            Parse(Read(std::string(ORVIA_TEST_DATA_DIR) + "/import/loads/" + modelFile) + history);
+        PelmorOrvia::AbaqusImporter& importer = Parse(
+            Read(std::string(orvia_test::kTestDataDir) + "/import/loads/" + modelFile) + history);
         model = std::make_unique<PelmorOrvia::FeModel>(
             &master, &beams, kImportNewMode, "ABAQUS", importer.GetAnalysisType().c_str(), "",
             "ideal.prt", "fem1.fem", "sim1.sim", nullptr, -1, false, 0, false, true);

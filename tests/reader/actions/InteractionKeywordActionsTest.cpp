@@ -6,6 +6,7 @@
 
 #include "ParsedDeck.h"
 #include "ReadTextFile.h"
+#include "TestPaths.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
 
@@ -137,7 +138,7 @@ TEST(InteractionKeywordActions, ContinuedKeywordLines) {
 // lines) reads back whole.
 TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse(ReadTextFile(std::string(ORVIA_TEST_DATA_DIR) +
+    ASSERT_EQ(deck.Parse(ReadTextFile(std::string(orvia_test::kTestDataDir) +
                                       "/export/contact/pairs_in_steps.inp")),
               kDeckAccepted)
         << deck.out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ParsedDeck.h"
+#include "TestPaths.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/parser/DeckParser.h"
@@ -128,7 +129,7 @@ TEST(WholeDeckParse, EveryDeckOfTheTestData) {
     namespace fs = std::filesystem;
     int decks = 0;
     for (const fs::directory_entry& entry :
-         fs::recursive_directory_iterator(fs::path(ORVIA_TEST_DATA_DIR))) {
+         fs::recursive_directory_iterator(fs::path(orvia_test::kTestDataDir))) {
         if (!entry.is_regular_file() || entry.path().extension() != ".inp") {
             continue;
         }

@@ -14,6 +14,7 @@
 #include "ListingLines.h"
 #include "ReadTextFile.h"
 #include "RecordingDeckActions.h"
+#include "TestPaths.h"
 #include "reader/base/DeckText.h"
 #include "reader/input/DeckLineFile.h"
 #include "reader/input/ExpandIncludeFiles.h"
@@ -45,7 +46,7 @@ class IncludeExpansion : public ::testing::Test {
     }
 
     void CopyTree() {
-        fs::copy(fs::path(ORVIA_TEST_DATA_DIR) / "reader" / "include", folder,
+        fs::copy(fs::path(orvia_test::kTestDataDir) / "reader" / "include", folder,
                  fs::copy_options::recursive);
     }
     std::string Write(const std::string& name, const std::string& text) {

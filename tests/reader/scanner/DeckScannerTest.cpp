@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "reader/scanner/DeckScanner.h"
 
 using namespace PelmorOrvia;
@@ -261,7 +262,7 @@ TEST(DeckScanner, CrlfDeckScansLikeLfDeck) {
 // A Windows deck read from its file: the eight keywords that the lookup would not find keep
 // their direct form.
 TEST(DeckScanner, CrlfDeckFile) {
-    std::ifstream in(std::string(ORVIA_TEST_DATA_DIR) + "/reader/crlf_no_lookup_row.inp",
+    std::ifstream in(std::string(orvia_test::kTestDataDir) + "/reader/crlf_no_lookup_row.inp",
                      std::ios::binary);
     ASSERT_TRUE(in.is_open());
     DeckScanner scanner;

@@ -7,6 +7,7 @@
 
 #include "ListingLines.h"
 #include "ReadTextFile.h"
+#include "TestPaths.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemServices.h"
 #include "pelmor_api/services/HostServices.h"
@@ -20,7 +21,7 @@ using namespace PelmorOrvia;
 namespace {
 
 std::string Golden(const char* name) {
-    return ReadTextFile(std::string(ORVIA_TEST_DATA_DIR) + "/reader/summary/" + name);
+    return ReadTextFile(std::string(orvia_test::kTestDataDir) + "/reader/summary/" + name);
 }
 
 std::string Summary(const abrModelFields& model, KeywordActionState& state) {
