@@ -5,6 +5,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/ModuleLoader.h"
 #include "cli/ParseText.h"
+#include "cli/SampleElements.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "memhost/proxies/MemPropertyTable.h"
@@ -160,6 +161,17 @@ int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream
     }
     for (const Memhost::ErrorBoxRecord& box : db->Services().errorBoxes) {
         err << box.title << ": " << box.message << "\n";
+    }
+    // Values over fewer elements than the list asked for are no answer to it.
+    const int listed = record.Find("Subset Element List");
+    const std::string absent =
+        listed < 0 ? ""
+                   : AbsentElementsText(
+                         sample,
+                         AbsentElements(*db, record.values[static_cast<std::size_t>(listed)].ints));
+    if (!absent.empty()) {
+        err << "orvia-host: " << absent << " (Subset Element List)\n";
+        return kExitFailed;
     }
     return answer == 0 ? kExitComputed : kExitFailed;
 }

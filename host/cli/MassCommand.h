@@ -18,7 +18,8 @@ class MassCommand {
     std::string sample;
     std::vector<std::pair<std::string, std::string>> options;
 
-    // Exit codes: 0 computed (0), 1 the module answered -1, 64 a bad sample or option.
+    // Exit codes: 0 computed (0), 1 the module answered -1 or the "Subset Element List" names
+    // elements the sample does not hold (named on the error stream), 64 a bad sample or option.
     int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const;
 };
 

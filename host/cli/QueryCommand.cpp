@@ -5,6 +5,7 @@
 
 #include "cli/ExportCommand.h"
 #include "cli/ModuleLoader.h"
+#include "cli/SampleElements.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 
@@ -42,6 +43,11 @@ int QueryCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
     if (queryElements == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point QueryElements\n";
         return kExitFailed;
+    }
+    // The module answers -1 for a label it does not find; the host names the label.
+    const std::string absent = AbsentElementsText(sample, AbsentElements(*db, ids));
+    if (!absent.empty()) {
+        err << "orvia-host: " << absent << "\n";
     }
     // The module checks the kind and the count itself; the host still gives room for one label
     // of the widest kind, so that nothing it could write falls outside.

@@ -12,7 +12,8 @@ class ModuleLoader;
 // QueryElements for the listed element labels as the host does: kind 0 material orientations
 // (the host gives room for 6 doubles per label; each element writes 3 or 6 at its position times
 // its own count), 1 corner thicknesses (4 per label), 2 shell offsets (1 per label). Prints the
-// module's answer and the caller's array, every value starting at 0.
+// module's answer and the caller's array, every value starting at 0; labels the sample does not
+// hold are named on the error stream first.
 class QueryCommand {
   public:
     std::string sample;

@@ -60,9 +60,14 @@ int Show(Tarvik::Caeapi::IMaster* host, const char* directory, const char* baseN
     const FeModel model(host, &beams,
                         type == kImportListing ? FeModel::kImportNewMode : FeModel::kReadMode, "",
                         "", "", "", "", "", nullptr, -1, false, 0, false, true);
-    const std::string stem = baseName != nullptr
-                                 ? std::string(baseName)
-                                 : PelmorOrvia::WithoutExtension(LastDiagnosticsPath());
+    const std::string& last = LastDiagnosticsPath();
+    if (directory != nullptr && baseName == nullptr && type == kDiagnostics &&
+        PelmorOrvia::IsAbsolutePath(last)) {
+        // An absolute path of the last export names its file completely: no folder goes in front.
+        return ListFile(last);
+    }
+    const std::string stem =
+        baseName != nullptr ? std::string(baseName) : PelmorOrvia::WithoutExtension(last);
     return directory != nullptr ? ShowInDirectory(directory, stem, type)
                                 : ShowBesideDeck(host, type);
 }

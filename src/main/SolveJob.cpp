@@ -230,6 +230,7 @@ int SolveJob::Launch() {
         services->ErrorBox("Solve Error", e.title());
         services->ShowStatus(e.title());
         services->WriteSyslog(e.title());
+        services->WriteSyslog("\n");
         throw;
     }
 }

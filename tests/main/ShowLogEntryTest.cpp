@@ -133,6 +133,16 @@ TEST_F(ShowLogTest, DiagnosticsComeFromTheBaseNameOrTheLastExport) {
     EXPECT_EQ(ShowLog(&master, dir.c_str(), nullptr, 2), 0);
     EXPECT_EQ(Listing(), (Lines{"\n", "line one", "line two"}));
 
+    // An absolute path of the last export is listed as it stands, whatever folder is given.
+    Write("a.b/other.diag", "absolute\n");
+    db->Services().listing.clear();
+    SetLastDiagnosticsPath(dir + "/a.b/other.diag");
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), nullptr, 2), 0);
+    EXPECT_EQ(Listing(), (Lines{"\n", "absolute"}));
+    db->Services().listing.clear();
+    EXPECT_EQ(ShowLog(&master, "/nowhere", nullptr, 2), 0);
+    EXPECT_EQ(Listing(), (Lines{"\n", "absolute"}));
+
     db->Services().listing.clear();
     EXPECT_EQ(ShowLog(&master, dir.c_str(), "missing", 2), 1);
     EXPECT_EQ(Listing().size(), 1u);

@@ -118,13 +118,14 @@ class SolveTest : public ::testing::Test {
         return Services().spawns.empty() ? none : Services().spawns.front();
     }
 
-    // The one error box, status line and system-log write the module shows for a failure.
+    // The one error box, status line and system-log line (ended by its own line feed) the module
+    // shows for a failure.
     void ExpectShownFailure(const std::string& text) {
         ASSERT_EQ(Services().errorBoxes.size(), 1u);
         EXPECT_EQ(Services().errorBoxes[0].title, "Solve Error");
         EXPECT_EQ(Services().errorBoxes[0].message, text);
         EXPECT_EQ(Services().status, std::vector<std::string>{text});
-        EXPECT_EQ(Services().SyslogText(), text);
+        EXPECT_EQ(Services().syslog, (std::vector<std::string>{text, "\n"}));
     }
 
     std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();

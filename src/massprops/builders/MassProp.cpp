@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "massprops/builders/MassElementTypes.h"
+#include "massprops/elements/ShapeFunctionSet.h"
+#include "massprops/log/MassPropMessages.h"
+#include "massprops/matrix/FemPropException.h"
+
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -18,8 +23,13 @@ namespace {
 constexpr const char* kMassDensity = "MassDensity";
 constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
 
-// The line through (p, f) and (q, g) at x.
-double OnLine(const std::pair<double, double>& a, const std::pair<double, double>& b, double x) {
+// The line through (p, f) and (q, g) at x. Two rows at one temperature give no slope: the row
+// `end` (the table's row nearest to x) stands.
+double OnLine(const std::pair<double, double>& a, const std::pair<double, double>& b, double x,
+              const std::pair<double, double>& end) {
+    if (b.first == a.first) {
+        return end.second;
+    }
     return a.second + (b.second - a.second) / (b.first - a.first) * (x - a.first);
 }
 
@@ -34,15 +44,15 @@ double Extrapolate(double x, const DensityTable& table) {
     }
     const auto at = std::lower_bound(table.begin(), table.end(), std::make_pair(x, 0.0));
     if (at == table.end()) {
-        return OnLine(table[table.size() - 2], table.back(), x);
+        return OnLine(table[table.size() - 2], table.back(), x, table.back());
     }
     if (at->first == x) {
         return at->second;
     }
     if (at == table.begin()) {
-        return OnLine(table[0], table[1], x);
+        return OnLine(table[0], table[1], x, table.front());
     }
-    return OnLine(*(at - 1), *at, x);
+    return OnLine(*(at - 1), *at, x, *at);
 }
 
 double GetAverageDensity(const std::vector<double>& densities,
@@ -56,6 +66,8 @@ double GetAverageDensity(const std::vector<double>& densities,
         weighted += thicknesses[i] * densities[i];
         total += thicknesses[i];
     }
+    // Plies of no thickness in all have no mean density: the element cannot be computed.
+    Pelmor::FemPropException::Check(total != 0.0, "Plies of zero total thickness");
     return weighted / total;
 }
 
@@ -80,15 +92,52 @@ void MassProp::SetTemperature(double value) {
 
 void MassProp::LoadNodes() {
     const std::vector<int> ids = element.GetNodeIds();
-    for (int id : ids) {
-        if (id <= 0) {
-            break;
+    const MassElementType* type = FindMassElementType(element.GetElementType());
+    if (type == nullptr || type->shape == nullptr) {
+        for (int id : ids) {
+            if (id <= 0) {
+                break;
+            }
+            nodeIds.push_back(id);
+            coordinates.push_back(CoordinatesOf(id));
         }
-        double xyz[3] = {0.0, 0.0, 0.0};
-        nodes.GetCoordinates(id, xyz);
-        nodeIds.push_back(id);
-        coordinates.push_back({xyz[0], xyz[1], xyz[2]});
+        return;
     }
+    // The type gives the shape. Corners are taken as they are (an absent one makes an element
+    // the library refuses); mid-side slots are kept only when one of them holds a node, and an
+    // absent one then stands at the middle of its straight edge.
+    const Pelmor::ShapeFunctionSet& shape = *type->shape;
+    const int corners = shape.CornerCount();
+    typeCorners = corners;
+    const int slots = std::min(type->slots, shape.SlotCount());
+    const auto idAt = [&ids](int slot) {
+        return slot < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(slot)] : 0;
+    };
+    bool anyMidSide = false;
+    for (int slot = corners; slot < slots; ++slot) {
+        anyMidSide = anyMidSide || idAt(slot) > 0;
+    }
+    const int kept = anyMidSide ? slots : corners;
+    for (int slot = 0; slot < kept; ++slot) {
+        const int id = idAt(slot);
+        nodeIds.push_back(id > 0 ? id : 0);
+        if (id > 0) {
+            coordinates.push_back(CoordinatesOf(id));
+        } else if (slot < corners) {
+            coordinates.push_back({0.0, 0.0, 0.0});
+        } else {
+            const Pelmor::ShapeFunctionSet::Edge& edge = shape.MidSideEdge(slot + 1);
+            const Pelmor::Point3& a = coordinates[static_cast<std::size_t>(edge[0] - 1)];
+            const Pelmor::Point3& b = coordinates[static_cast<std::size_t>(edge[1] - 1)];
+            coordinates.push_back({(a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0, (a[2] + b[2]) / 2.0});
+        }
+    }
+}
+
+Pelmor::Point3 MassProp::CoordinatesOf(int nodeId) {
+    double xyz[3] = {0.0, 0.0, 0.0};
+    nodes.GetCoordinates(nodeId, xyz);
+    return {xyz[0], xyz[1], xyz[2]};
 }
 
 std::optional<MassProp::Proxy> MassProp::FindPhysProp(const std::string& attribute) {
@@ -150,6 +199,15 @@ int MassProp::GetDensity(int materialId, double* density) {
             return 1;
         }
         at = solution->GetDouble("Default Temperature", kUnsetValue);
+        if (IsUnsetValue(at) && !table.empty()) {
+            // A blank temperature is no temperature to extrapolate to: the nearest row, the
+            // table's first, stands.
+            MassPropMessages::Instance().WarnOnce(
+                "The active solution's default temperature is blank: the density of material %s "
+                "is taken from its table at %g",
+                material.GetName().c_str(), table.front().first);
+            at = table.front().first;
+        }
     }
     *density = Extrapolate(at, table);
     return 0;

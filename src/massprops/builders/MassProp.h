@@ -22,12 +22,14 @@ using DensityTable = std::vector<std::pair<double, double>>;
 
 // The value of a tabled property at x: one pair gives its value everywhere; otherwise the line
 // through the two pairs that bracket x (the first two before the table, the last two beyond it;
-// an exact x gives its pair's value). An empty table throws Exception "Invalid input to
-// Extrapolate".
+// an exact x gives its pair's value). Two pairs at one x give no line: the end pair nearest to x
+// (the first before the table, the last beyond it) gives its value. An empty table throws
+// Exception "Invalid input to Extrapolate".
 double Extrapolate(double x, const DensityTable& table);
 
 // Σ tᵢ·dᵢ / Σ tᵢ. Lists of different lengths throw Exception "Invalid arguments to
-// GetAverageDensity".
+// GetAverageDensity"; thicknesses that add up to 0 throw FemPropException "Plies of zero total
+// thickness", which fails the one element.
 double GetAverageDensity(const std::vector<double>& densities,
                          const std::vector<double>& thicknesses);
 
@@ -37,9 +39,14 @@ double GetAverageDensity(const std::vector<double>& densities,
 // (CreateElement; the caller owns the answer, which is null when nothing can be built) and
 // destroyed.
 //
-// Nodes: the element's node ids are kept up to the first id of 0 or less (an absent mid-side
-// node cuts the list there), each with its coordinates, so nodeIds and coordinates always have
-// the same length; the element's shape follows from that count.
+// Nodes: nodeIds and coordinates always have the same length, one entry per kept slot. For an
+// element type whose shape the type gives (shells, solids, gaskets, axisymmetric solids; see
+// MassElementTypes) the slots are the shape's corners, followed by all its mid-side slots when
+// at least one of them holds a node: an absent mid-side node keeps the id 0 and stands at the
+// middle of its straight edge, so the element keeps its true size whichever mid-side nodes it
+// has. An absent corner keeps the id 0 too, which the element library refuses. For the other
+// types (continuum shells, beams, concentrated masses) the ids are kept up to the first id of 0
+// or less.
 //
 // Physical property: the element's integer attribute of the builder's kind ("Shell Property",
 // "Solid Property" ...) names it; an element without the attribute, or whose id the manager does
@@ -48,8 +55,8 @@ double GetAverageDensity(const std::vector<double>& densities,
 //
 // Density: the material's "MassDensity" — a constant as it is; a table at the builder's
 // temperature, else at the material's constant "ReferenceTemperature", else at the active
-// solution's "Default Temperature" (blank gives -777777). A material without "MassDensity", or
-// not in the model, has no density.
+// solution's "Default Temperature" (when that is blank, the table's first row stands, with a
+// warning). A material without "MassDensity", or not in the model, has no density.
 class MassProp {
   public:
     MassProp(FeModel& model, ElementIteratorColl& element);
@@ -77,6 +84,7 @@ class MassProp {
 
     // Reads the element's node ids and the coordinates of the kept nodes.
     void LoadNodes();
+    Pelmor::Point3 CoordinatesOf(int nodeId);
     // The physical property the element's attribute names; empty when there is none.
     std::optional<Proxy> FindPhysProp(const std::string& attribute);
     // The material id of the property's material attribute for this element; negative when the
@@ -87,6 +95,8 @@ class MassProp {
     // The double attribute of the property, or the default when it has none.
     static double DoubleOr(Proxy& property, const std::string& name, double defaultValue);
     int NumKeptNodes() const { return static_cast<int>(nodeIds.size()); }
+    // The corners of the element type's shape; 0 when the type does not give a shape.
+    int TypeCornerCount() const { return typeCorners; }
 
     FeModel& model;
     PhysPropManager& physProps;
@@ -97,6 +107,7 @@ class MassProp {
     std::vector<Pelmor::Point3> coordinates;
     bool temperatureSet = false;
     double temperature = 0.0;
+    int typeCorners = 0;
 };
 
 }  // namespace PelmorOrvia

@@ -13,7 +13,9 @@ namespace PelmorOrvia {
 
 ShellMassProp::ShellMassProp(FeModel& model, ElementIteratorColl& element)
     : MassProp(model, element),
-      cornerCount(NumKeptNodes() > 5 ? NumKeptNodes() / 2 : NumKeptNodes()) {}
+      cornerCount(TypeCornerCount() > 0 ? TypeCornerCount()
+                  : NumKeptNodes() > 5  ? NumKeptNodes() / 2
+                                        : NumKeptNodes()) {}
 
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateElement() {
     std::optional<Proxy> property = FindPhysProp("Shell Property");

@@ -17,8 +17,10 @@ namespace PelmorOrvia {
 //                        and skipped, a ply whose material has no density skipped silently
 // A laminate's density is the thickness-weighted mean of its layers, its thickness the nodal
 // thicknesses or the sum of the layers, its nonstructural mass "NSM". Any other type gives no
-// element. The corner count is the kept node count, halved above 5 (3 and 6 give a triangle, 4
-// and 8 a quadrilateral); any other count gives no element.
+// element. The element type gives the shape (S8R, S4 ... a quadrilateral; STRI65, S3 ... a
+// triangle); for a type the table does not know, the corner count is the kept node count, halved
+// above 5 (3 and 6 give a triangle, 4 and 8 a quadrilateral), and any other count gives no
+// element.
 class ShellMassProp : public MassProp {
   public:
     ShellMassProp(FeModel& model, ElementIteratorColl& element);

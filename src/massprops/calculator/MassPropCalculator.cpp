@@ -1,7 +1,6 @@
 #include "massprops/calculator/MassPropCalculator.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "massprops/builders/AxiSolidMassProp.h"
@@ -9,11 +8,14 @@
 #include "massprops/builders/ConcentratedMassProp.h"
 #include "massprops/builders/ContinuumShellMassProp.h"
 #include "massprops/builders/GasketMassProp.h"
+#include "massprops/builders/MassElementTypes.h"
 #include "massprops/builders/ShellMassProp.h"
 #include "massprops/builders/SolidMassProp.h"
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
+#include "massprops/matrix/FemPropException.h"
+#include "massprops/matrix/VecMatException.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIterator.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -40,42 +42,29 @@ std::unique_ptr<MassProp> Make<ContinuumShellMassProp>(FeModel& model, ElementIt
     return std::make_unique<ContinuumShellMassProp>(model, element, totals);
 }
 
-// The builder of each element type name.
-struct BuilderRow {
-    Builder make;
-    std::vector<const char*> types;
-};
-
-const BuilderRow kBuilderRows[] = {
-    {Make<ShellMassProp>,
-     {"S8R", "S8R5", "S4", "S4R", "STRI65", "S3", "S3R", "DS4", "DS8", "DS3", "DS6", "S4R5",
-      "STRI3"}},
-    {Make<SolidMassProp>,
-     {"C3D4",   "C3D4H",  "C3D10",  "C3D10H", "C3D10M", "C3D10MH", "C3D8",    "C3D8H", "C3D8R",
-      "C3D8RH", "C3D8I",  "C3D8IH", "C3D20",  "C3D20R", "C3D20H",  "C3D20RH", "C3D6",  "C3D6H",
-      "C3D15",  "C3D15H", "DC3D4",  "DC3D10", "DC3D8",  "DC3D20",  "DC3D6",   "DC3D15"}},
-    {Make<GasketMassProp>, {"GK3D6", "GK3D6N", "GK3D8", "GK3D8N"}},
-    {Make<ContinuumShellMassProp>, {"SC8R", "SC6R"}},
-    {Make<AxiSolidMassProp>,
-     {"CAX8H", "CAX8R", "CAX8RH", "CAX4", "CAX4H", "CAX4I", "CAX4IH", "CAX4R", "CAX4RH", "CAX6",
-      "CAX6H", "CAX3", "CAX3H", "DCAX4", "DCAX8", "DCAX3", "DCAX6", "CAX8"}},
-    {Make<BeamMassProp>, {"B31", "DC1D2", "B31H", "B21", "B21H"}},
-    {Make<ConcentratedMassProp>, {"MASS"}},
-};
-
-// The builder of an element type name; null when it has none.
+// The builder of an element type name (see MassElementTypes); null when it has none.
 Builder BuilderOf(const std::string& type) {
-    static const std::unordered_map<std::string, Builder> builders = [] {
-        std::unordered_map<std::string, Builder> byType;
-        for (const BuilderRow& row : kBuilderRows) {
-            for (const char* name : row.types) {
-                byType.emplace(name, row.make);
-            }
-        }
-        return byType;
-    }();
-    const auto found = builders.find(type);
-    return found == builders.end() ? nullptr : found->second;
+    const MassElementType* found = FindMassElementType(type);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    switch (found->kind) {
+        case MassPropKind::kShell:
+            return Make<ShellMassProp>;
+        case MassPropKind::kSolid:
+            return Make<SolidMassProp>;
+        case MassPropKind::kGasket:
+            return Make<GasketMassProp>;
+        case MassPropKind::kContinuumShell:
+            return Make<ContinuumShellMassProp>;
+        case MassPropKind::kAxiSolid:
+            return Make<AxiSolidMassProp>;
+        case MassPropKind::kBeam:
+            return Make<BeamMassProp>;
+        case MassPropKind::kConcentrated:
+            return Make<ConcentratedMassProp>;
+    }
+    return nullptr;
 }
 
 // The dialog outputs that switch each mask bit on.
@@ -161,12 +150,21 @@ int MassPropCalculator::Run() {
         ElementIterator iterator(&elements, collector, false);
         for (ElementIteratorColl& element = *iterator; !element.Done(); ++element) {
             ++j;
-            std::unique_ptr<Pelmor::FiniteElement> fe = CreateFiniteElement(element);
+            std::unique_ptr<Pelmor::FiniteElement> fe;
+            try {
+                fe = CreateFiniteElement(element);
+            } catch (const Pelmor::FemPropException& e) {
+                ElementFailed(element, e.what());
+                continue;
+            } catch (const Pelmor::VecMatException& e) {
+                ElementFailed(element, e.what());
+                continue;
+            }
             if (fe == nullptr) {
                 continue;
             }
             if (totals.Add(*fe) != MassPropTotals::kAdded) {
-                ++failureCount;
+                ElementFailed(element, totals.Failure());
             }
             if (j < 10 * step && j == b * step) {
                 HostServices::UpdateProgress(kProgressTitle, 0, 10, b);
@@ -177,6 +175,13 @@ int MassPropCalculator::Run() {
     WriteBack();
     HostServices::EndProgress();
     return failureCount;
+}
+
+void MassPropCalculator::ElementFailed(const ElementIteratorColl& element,
+                                       const std::string& reason) {
+    ++failureCount;
+    MassPropLog("Element %d (%s) failed: %s", element.GetId(), element.GetElementType().c_str(),
+                reason.c_str());
 }
 
 std::unique_ptr<Pelmor::FiniteElement> MassPropCalculator::CreateFiniteElement(
@@ -193,6 +198,16 @@ std::unique_ptr<Pelmor::FiniteElement> MassPropCalculator::CreateFiniteElement(
 }
 
 void MassPropCalculator::WriteBack() {
+    if (failureCount > 0) {
+        MassPropMessages::Instance().WarnOnce(
+            "Failed elements: %d; their mass properties are missing or incomplete (each is named "
+            "in the log)",
+            failureCount);
+    }
+    if (totals.MassesCancel()) {
+        MassPropMessages::Instance().WarnOnce(
+            "The element masses add up to 0: the centre of gravity is undefined and given as 0");
+    }
     if (properties == nullptr) {
         return;
     }

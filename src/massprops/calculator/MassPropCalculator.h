@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "massprops/calculator/MassPropTotals.h"
 
@@ -35,9 +36,13 @@ class FeModel;
 // Progress: "Solid Properties Check" (1, N, 1) at the start, then (0, 10, b) at element b·N/10
 // for b = 1 .. 9 (none for fewer than ten elements).
 //
-// Failures: an element whose sums fail (MassPropTotals::Add non-zero) is counted and the run goes
-// on; anything else thrown (managers, the dialog's property access, builders) leaves Run at once,
-// before anything is written back.
+// Failures: an element the element library refuses (its builder throws FemPropException or
+// VecMatException: invalid node ids or thicknesses, a laminate of zero thickness ...) or whose
+// sums fail (MassPropTotals::Add non-zero) is counted, named in the log ("Element 7 (S4R) failed:
+// Invalid thicknesses") and the run goes on; a count above 0 is added to the warnings
+// ("Failed elements: 2; ..."), as is a total mass of 0 reached by masses that cancel. Anything
+// else thrown (managers, the dialog's property access, a builder's broken assumption) leaves Run
+// at once, before anything is written back.
 class MassPropCalculator {
   public:
     MassPropCalculator(FeModel& model, Tarvik::Caeapi::IPropertyTable* properties);
@@ -61,6 +66,8 @@ class MassPropCalculator {
     double Temperature() const { return temperature; }
 
   private:
+    // Counts the element as failed and names it in the log.
+    void ElementFailed(const ElementIteratorColl& element, const std::string& reason);
     void ReadOutputMask();
     void ReadTemperature();
 

@@ -68,6 +68,10 @@ class ShapeFunctionSet {
     // Corners and mid-side slots.
     int SlotCount() const { return CornerCount() + static_cast<int>(edges.size()); }
 
+    // The two corners (counted from 1) of the edge that mid-side slot `slot` (counted from 1,
+    // above the corners) sits on.
+    const Edge& MidSideEdge(int slot) const { return edges.at(slot - CornerCount() - 1); }
+
     // True when a node-id list fits the kind: every corner slot holds an id above 0 and there
     // are no more entries than slots. A mid-side slot whose id is 0 or less, or that lies
     // beyond the end of the list, has no node.

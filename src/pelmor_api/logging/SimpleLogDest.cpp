@@ -70,12 +70,56 @@ void SimpleLogDest::CollapsePercents(std::string& text) {
 
 std::string SimpleLogDest::Expand(const char* format, const std::vector<std::any>& args) {
     CheckInvariant(format != nullptr, "log format given");
-    std::string text(format);
-    for (const std::any& arg : args) {
-        ExpandPlaceholder(text, arg);
+    const std::string text(format);
+    // Every placeholder of the format, found once: an argument's text is never scanned again,
+    // so a '%' or "%2" inside it stays as written.
+    struct Placeholder {
+        std::size_t pos;
+        std::size_t end;
+        long number;
+        const std::any* arg;
+    };
+    std::vector<Placeholder> found;
+    for (std::size_t pos = text.find('%'); pos != std::string::npos;
+         pos = text.find('%', pos + 1)) {
+        const long number = PlaceholderNumber(text, pos + 1);
+        if (number > 0 && number < kPlaceholderLimit) {
+            std::size_t end = pos + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+                ++end;
+            }
+            found.push_back({pos, end, number, nullptr});
+        }
     }
-    CollapsePercents(text);
-    return text;
+    // Each argument in turn takes the lowest-numbered placeholder left (leftmost of equals).
+    for (const std::any& arg : args) {
+        Placeholder* lowest = nullptr;
+        for (Placeholder& p : found) {
+            if (p.arg == nullptr && (lowest == nullptr || p.number < lowest->number)) {
+                lowest = &p;
+            }
+        }
+        if (lowest == nullptr) {
+            break;
+        }
+        lowest->arg = &arg;
+    }
+    // The format's own text has its percent runs collapsed; argument texts go in unchanged.
+    std::string out;
+    std::size_t from = 0;
+    for (const Placeholder& p : found) {
+        if (p.arg == nullptr) {
+            continue;
+        }
+        std::string plain = text.substr(from, p.pos - from);
+        CollapsePercents(plain);
+        out += plain;
+        out += AnyToText(*p.arg, true);
+        from = p.end;
+    }
+    std::string rest = text.substr(from);
+    CollapsePercents(rest);
+    return out + rest;
 }
 
 int SimpleLogDest::WriteArgs(const char* format, const std::vector<std::any>& args) {
@@ -83,11 +127,7 @@ int SimpleLogDest::WriteArgs(const char* format, const std::vector<std::any>& ar
 }
 
 int SimpleLogDest::WriteArg(const char* format, const std::any& arg) {
-    CheckInvariant(format != nullptr, "log format given");
-    std::string text(format);
-    ExpandPlaceholder(text, arg);
-    CollapsePercents(text);
-    return WriteRaw(text.c_str());
+    return WriteRaw(Expand(format, {arg}).c_str());
 }
 
 int SimpleLogDest::Write(const char* text) {

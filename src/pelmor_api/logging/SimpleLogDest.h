@@ -21,7 +21,9 @@ class SimpleLogDest : public LogDest {
     static void ExpandPlaceholder(std::string& text, const std::any& arg);
     // Collapses every run of percent signs into a single one.
     static void CollapsePercents(std::string& text);
-    // Expands the placeholders for each argument in turn, then collapses the percent signs.
+    // Fills the placeholders of the format, each argument in turn taking the lowest-numbered one
+    // left, and collapses the percent runs of the format's own text. Argument texts are inserted
+    // as they are: they are never scanned for placeholders or percent signs.
     static std::string Expand(const char* format, const std::vector<std::any>& args);
 };
 

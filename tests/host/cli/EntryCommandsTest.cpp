@@ -74,6 +74,14 @@ TEST_F(EntryCommandsTest, MassPrintsTheComputedValues) {
     EXPECT_EQ(subset.exitCode, 0) << subset.out;
     EXPECT_TRUE(Contains(subset.out, "Total Mass = 0.00785\n")) << subset.out;
     EXPECT_TRUE(Contains(subset.out, "X CG = 5\n")) << subset.out;
+
+    // Values over fewer elements than the list names are no answer: the absent one is named.
+    const Outcome absent =
+        RunHost("mass --sample box-hex:2 --option Subset=2 --option 'Subset Element List=1,77'");
+    EXPECT_EQ(absent.exitCode, 1) << absent.out;
+    EXPECT_TRUE(
+        Contains(absent.out, "the sample box-hex:2 holds no element 77 (Subset Element List)\n"))
+        << absent.out;
 }
 
 TEST_F(EntryCommandsTest, OptionsOfAnotherCommandOrOfTheWrongKindAreUsageErrors) {

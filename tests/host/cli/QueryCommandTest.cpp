@@ -19,7 +19,10 @@ TEST(QueryCommandTest, TheModuleAnswersThroughTheSharedLibrary) {
         {"query --sample shell-plate --kind 0 --ids 7", 0, "== answer 0\n[0] 1 0 0\n[3] 0 0 0\n"},
         {"query --sample cantilever --kind 0 --ids 2", 0, "== answer 0\n[0] 1 0 0\n[3] 0 1 0\n"},
         {"query --sample cantilever --kind 1 --ids 1", 1, "== answer -1\n"},
-        {"query --sample shell-plate --kind 1 --ids 1,999", 1, "== answer -1\n"},
+        {"query --sample shell-plate --kind 1 --ids 1,999,998,999", 1,
+         "orvia-host: the sample shell-plate holds no elements 999, 998\n== answer -1\n"},
+        {"query --sample shell-plate --kind 1 --ids 1,999", 1,
+         "orvia-host: the sample shell-plate holds no element 999\n== answer -1\n"},
         {"query --sample shell-plate --kind 1", 1, "== answer -1\n"},
         {"query --sample shell-plate --kind 5 --ids 1", 1, "== answer -1\n"},
     };

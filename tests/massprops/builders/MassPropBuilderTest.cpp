@@ -12,10 +12,12 @@
 #include "massprops/elements/FiniteElement0D.h"
 #include "massprops/elements/HexahedronFE.h"
 #include "massprops/elements/NastranBeamElement.h"
+#include "massprops/elements/PentahedronFE.h"
 #include "massprops/elements/QuadrilateralAxiFE.h"
 #include "massprops/elements/QuadrilateralFE.h"
 #include "massprops/elements/TetrahedronFE.h"
 #include "massprops/elements/TriangleFE.h"
+#include "massprops/matrix/FemPropException.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -42,7 +44,15 @@ TEST(MassPropDensityTest, ExtrapolateAndAverage) {
     EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([] { Extrapolate(1.0, {}); }),
               "Invalid input to Extrapolate");
 
+    // Two rows at one temperature give no line: the end row nearest to x stands.
+    const DensityTable doubled = {{0.0, 7800.0}, {100.0, 7700.0}, {100.0, 7600.0}};
+    EXPECT_DOUBLE_EQ(Extrapolate(200.0, doubled), 7600.0);
+    EXPECT_DOUBLE_EQ(Extrapolate(-50.0, {{0.0, 7800.0}, {0.0, 7900.0}}), 7800.0);
+    EXPECT_DOUBLE_EQ(Extrapolate(50.0, doubled), 7750.0);
+
     EXPECT_DOUBLE_EQ(GetAverageDensity({1000.0, 2000.0}, {1.0, 3.0}), 1750.0);
+    EXPECT_EQ(ThrownText<Pelmor::FemPropException>([] { GetAverageDensity({1000.0}, {0.0}); }),
+              "Plies of zero total thickness");
     EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([] {
                   GetAverageDensity({1.0, 2.0}, {1.0});
               }),
@@ -98,8 +108,15 @@ class MassPropBuilderTest : public MassModelTest {
     }
 };
 
-// The shape follows the kept nodes: ids stop at the first absent one.
-TEST_F(MassPropBuilderTest, ShapesFollowTheKeptNodes) {
+// The element type gives the shape; an absent mid-side node stands at the middle of its straight
+// edge, so whichever mid-side nodes an element has, it keeps the size of its straight-sided
+// shape. Plate: thickness 0.5 over the 2 x 2 square, density 1000.
+TEST_F(MassPropBuilderTest, TheTypeGivesTheShapeWhicheverMidSideNodesArePresent) {
+    // The mid-sides of the 2 x 2 x 1 box above z = 0 (9-12 lie on the bottom face): 13-16 on
+    // the top edges, 17-20 halfway up the vertical edges; 21 bows the edge 1-2 out by 0.3.
+    builder.Node(13, 1, 0, 1).Node(14, 2, 1, 1).Node(15, 1, 2, 1).Node(16, 0, 1, 1);
+    builder.Node(17, 0, 0, 0.5).Node(18, 2, 0, 0.5).Node(19, 2, 2, 0.5).Node(20, 0, 2, 0.5);
+    builder.Node(21, 1, -0.3, 0);
     builder.Physical("Plate", "Shell Property", 1)
         .Set("element thickness", 0.5)
         .SetRef("material", EntityKind::Material, "Steel")
@@ -108,49 +125,73 @@ TEST_F(MassPropBuilderTest, ShapesFollowTheKeptNodes) {
     Collector("Quads", "S8R", "Shell Property", "Plate");
     builder.Element(1, {1, 2, 3, 4, 0, 0, 0, 0})
         .Element(2, {1, 2, 3, 4, 9, 10, 11, 12})
-        .Element(3, {1, 2, 3, 4, 0, 10, 11, 12})  // a zero mid-side id cuts the list there
-        .Element(7, {1, 2, 3, 4, 9, 0, 0, 0});
+        .Element(3, {1, 2, 3, 4, 0, 10, 11, 12})
+        .Element(7, {1, 2, 3, 4, 9, 0, 0, 0})
+        .Element(8, {1, 2, 3, 4, 9, 10, 0, 0})
+        .Element(9, {1, 2, 3, 4, 21, 0, 0, 0});
     Collector("Tris", "STRI65", "Shell Property", "Plate");
-    builder.Element(4, {1, 2, 3, 0, 0, 0});
+    builder.Element(4, {1, 2, 3, 0, 0, 0}).Element(10, {1, 2, 3, 9, 0, 0});
+    Collector("Rings", "CAX8", "Solid Property", "Block");
+    builder.Element(11, {1, 2, 3, 4, 9, 10, 0, 0});
     Collector("Tets", "C3D10", "Solid Property", "Block");
-    builder.Element(5, {1, 2, 4, 5, 0, 0, 0, 0, 0, 0});
+    builder.Element(5, {1, 2, 4, 5, 0, 0, 0, 0, 0, 0})
+        .Element(12, {1, 2, 4, 5, 9, 0, 12, 17, 0, 0});
     Collector("Bricks", "C3D8", "Solid Property", "Block");
     builder.Element(6, {1, 2, 3, 4, 5, 6, 7, 8});
+    Collector("Bricks20", "C3D20", "Solid Property", "Block");
+    builder.Element(13, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 17, 18, 0, 0, 13, 0, 0, 0});
+    Collector("Wedges15", "C3D15", "Solid Property", "Block");
+    builder.Element(14, {1, 2, 4, 5, 6, 8, 9, 0, 0, 17, 0, 0, 13, 0, 0});
     Load();
     MassPropCalculator calculator(*model, nullptr);
 
+    const double pi = 3.14159265358979323846;
     const struct {
         int id;
         const char* shape;
         int nodes;
         double volume;
     } cases[] = {
-        {1, "quadrilateral", 4, 2.0},           {2, "quadrilateral", 8, 2.0},
-        {3, "quadrilateral", 4, 2.0},           {4, "triangle", 3, 1.0},
-        {5, "tetrahedron", 4, 2.0 * 2.0 / 6.0}, {6, "hexahedron", 8, 4.0},
+        {1, "quadrilateral", 4, 2.0},
+        {2, "quadrilateral", 8, 2.0},
+        {3, "quadrilateral", 7, 2.0},
+        {7, "quadrilateral", 5, 2.0},
+        {8, "quadrilateral", 6, 2.0},
+        // The edge 1-2 bows out as a parabola of height 0.3: 2/3 · 2 · 0.3 more area.
+        {9, "quadrilateral", 5, 0.5 * (4.0 + 0.4)},
+        {4, "triangle", 3, 1.0},
+        {10, "triangle", 4, 1.0},
+        // Revolved about y: 2π ∫∫ x dx dy over the square.
+        {11, "axisymmetric quadrilateral", 6, 2.0 * pi * 4.0},
+        {5, "tetrahedron", 4, 2.0 * 2.0 / 6.0},
+        {12, "tetrahedron", 7, 2.0 * 2.0 / 6.0},
+        {6, "hexahedron", 8, 4.0},
+        {13, "hexahedron", 13, 4.0},
+        {14, "pentahedron", 9, 2.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         std::unique_ptr<Pelmor::FiniteElement> fe = Build(calculator, c.id);
         ASSERT_NE(fe, nullptr);
-        const std::string shape = dynamic_cast<Pelmor::QuadrilateralFE*>(fe.get()) ? "quadrilateral"
-                                  : dynamic_cast<Pelmor::TriangleFE*>(fe.get())    ? "triangle"
-                                  : dynamic_cast<Pelmor::TetrahedronFE*>(fe.get()) ? "tetrahedron"
-                                  : dynamic_cast<Pelmor::HexahedronFE*>(fe.get())  ? "hexahedron"
-                                                                                   : "other";
+        const Pelmor::FiniteElement* e = fe.get();
+        const std::string shape =
+            dynamic_cast<const Pelmor::QuadrilateralAxiFE*>(e) ? "axisymmetric quadrilateral"
+            : dynamic_cast<const Pelmor::QuadrilateralFE*>(e)  ? "quadrilateral"
+            : dynamic_cast<const Pelmor::TriangleFE*>(e)       ? "triangle"
+            : dynamic_cast<const Pelmor::TetrahedronFE*>(e)    ? "tetrahedron"
+            : dynamic_cast<const Pelmor::PentahedronFE*>(e)    ? "pentahedron"
+            : dynamic_cast<const Pelmor::HexahedronFE*>(e)     ? "hexahedron"
+                                                               : "other";
         EXPECT_EQ(shape, c.shape);
         EXPECT_EQ(fe->NumNodes(), c.nodes);
         EXPECT_NEAR(fe->Volume(), c.volume, 1e-12);
         EXPECT_NEAR(fe->TotalMass(), 1000.0 * c.volume, 1e-9);
         EXPECT_TRUE(Warnings().empty());
     }
-    // Five kept nodes make no shell.
-    EXPECT_EQ(Build(calculator, 7), nullptr);
 }
 
-// Nodal thicknesses come back for every slot of the element; the builder keeps them in step with
-// the kept nodes, so a zero mid-side id followed by present ones gives a linear quadrilateral
-// with corner thicknesses.
+// Nodal thicknesses come back for the element's nodes; the corners' values give the thickness
+// of an element with an absent mid-side node too.
 TEST_F(MassPropBuilderTest, NodalThicknessesStayInStepWithTheKeptNodes) {
     builder.Physical("Plate", "Shell Property", 1)
         .Set("element thickness", 9.0)
@@ -163,8 +204,8 @@ TEST_F(MassPropBuilderTest, NodalThicknessesStayInStepWithTheKeptNodes) {
     MassPropCalculator calculator(*model, nullptr);
     std::unique_ptr<Pelmor::FiniteElement> fe = Build(calculator, 1);
     ASSERT_NE(fe, nullptr);
-    EXPECT_EQ(fe->NumNodes(), 4);
-    EXPECT_EQ(fe->NumNodeSlots(), 4);
+    EXPECT_EQ(fe->NumNodes(), 7);
+    EXPECT_EQ(fe->NumNodeSlots(), 8);
     // Thickness 1 along y = 0 rising to 3 along y = 2: mean 2 over the 2 x 2 square.
     EXPECT_NEAR(fe->Volume(), 8.0, 1e-12);
 }
@@ -325,6 +366,29 @@ TEST_F(MassPropBuilderTest, MissingDensityGivesAMasslessElement) {
     double value = -1.0;
     EXPECT_EQ(solid.GetDensity(4, &value), 1);
     EXPECT_EQ(value, -1.0);
+}
+
+// A blank default temperature is no temperature: the table's first row stands, with a warning
+// naming the material.
+TEST_F(MassPropBuilderTest, ABlankDefaultTemperatureTakesTheFirstRow) {
+    builder.Material("Tabled", "IsotropicMaterial", 4)
+        .Property("MassDensity", {ValueKind::MaterialProp});
+    SteelTable("Tabled");
+    builder.Physical("Block", "Solid Property", 1)
+        .SetRef("material", EntityKind::Material, "Tabled");
+    Collector("Bricks", "C3D8", "Solid Property", "Block");
+    builder.Element(1, {1, 2, 3, 4, 5, 6, 7, 8});
+    builder.Sim("mass_sim1.sim")
+        .Solution("Cold", "no temperature")
+        .Property("Default Temperature", {ValueKind::Double});
+    Load();
+    MassPropCalculator calculator(*model, nullptr);
+    std::unique_ptr<Pelmor::FiniteElement> brick = Build(calculator, 1);
+    ASSERT_NE(brick, nullptr);
+    EXPECT_NEAR(brick->TotalMass(), 4.0 * 7800.0, 1e-9);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{
+                              "The active solution's default temperature is blank: the density "
+                              "of material Tabled is taken from its table at 0"});
 }
 
 // What each builder warns about, word for word, and whether it still builds an element.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,26 @@ TEST(MassPropTotalsTest, TheCentreIsTheRunningMassWeightedMeanAndTheMaskChoosesT
     EXPECT_EQ(volumeOnly.Volume(), 0.5);
     EXPECT_EQ(volumeOnly.TotalMass(), 0.0);
     EXPECT_EQ(volumeOnly.Inertia()(2, 2), 0.0);
+}
+
+// Masses of both signs: while they add up to 0 the centre is the origin (never a division by
+// 0), and no first moment is lost on the way.
+TEST(MassPropTotalsTest, MassesThatCancelLeaveNoNaNAndLoseNoMoment) {
+    const Pelmor::SymmetricMatrix none(3);
+    Pelmor::FiniteElement0D plus(1, {1.0, 0.0, 0.0}, 3.0, none, 0.0);
+    Pelmor::FiniteElement0D minus(2, {3.0, 1.0, 0.0}, -3.0, none, 0.0);
+    Pelmor::FiniteElement0D more(3, {5.0, 0.0, 0.0}, 2.0, none, 0.0);
+    MassPropTotals totals;
+    EXPECT_FALSE(totals.MassesCancel());
+    EXPECT_EQ(totals.Add(plus), 0);
+    EXPECT_EQ(totals.Add(minus), 0);
+    EXPECT_EQ(totals.TotalMass(), 0.0);
+    EXPECT_TRUE(totals.MassesCancel());
+    EXPECT_EQ(totals.CenterOfGravity(), (std::array<double, 3>{0.0, 0.0, 0.0}));
+    EXPECT_EQ(totals.Add(more), 0);
+    EXPECT_FALSE(totals.MassesCancel());
+    // (3·1 − 3·3 + 2·5) / 2 and (−3·1) / 2.
+    EXPECT_EQ(totals.CenterOfGravity(), (std::array<double, 3>{2.0, -1.5, 0.0}));
 }
 
 // Unit cubes of density 2 in a row along x (nodes on the grid x = 0..n, y and z 0..1).
@@ -283,6 +304,92 @@ TEST_F(MassPropCalculatorTest, AnInvertedElementIsCountedAndTheOthersStillSummed
     MassPropCalculator calculator(*model, nullptr);
     EXPECT_EQ(calculator.Run(), 1);
     EXPECT_DOUBLE_EQ(calculator.Totals().TotalMass(), 4.0);
+}
+
+// Elements the element library refuses, and laminates whose plies have no thickness in all, are
+// each counted, named in the log and left out; the cubes' sums stand and the count is listed.
+TEST_F(MassPropCalculatorTest, RefusedElementsAreCountedNamedAndTheRunGoesOn) {
+    Cubes(2);
+    builder.Physical("Skin", "Shell Property", 2)
+        .Set("element thickness", 0.5)
+        .SetRef("material", EntityKind::Material, "Steel")
+        .Physical("Flat", "Laminate Property", 3)
+        .SetRef("material1", EntityKind::Material, "Steel")
+        .Set("T1", 0.0)
+        .Physical("Bare", "Laminate Property", 4)
+        .SetRef("material1", EntityKind::Material, "Steel");
+    const auto collector = [this](const std::string& name, const std::string& type,
+                                  const std::string& attribute, const std::string& property) {
+        builder.MeshCollector(name, "Mesh")
+            .SetRef(attribute, EntityKind::Physical, property)
+            .ElementCollector(name, type);
+    };
+    collector("Holed", "S4R", "Shell Property", "Skin");
+    builder.Element(20, {1, 5, 0, 2});
+    collector("Patchy", "S4R", "Shell Property", "Skin");
+    builder.Element(21, {1, 5, 6, 2});
+    db->Entity(builder.Find(EntityKind::ElementCollector, "Patchy"))
+        .elements->thicknessMaps[{0, 0}] = {{21, 1, 1.0}, {21, 5, 1.0}};
+    collector("Flat", "S4R", "Shell Property", "Flat");
+    builder.Element(22, {1, 5, 6, 2});
+    collector("Bare", "SC8R", "Laminate Property", "Bare");
+    builder.Element(23, {1, 5, 6, 2, 4, 8, 7, 3});
+    FullDialog();
+    Load();
+    MassPropCalculator calculator(*model, dialog.get());
+    EXPECT_EQ(calculator.Run(), 4);
+
+    EXPECT_DOUBLE_EQ(Written("Volume"), 2.0);
+    EXPECT_DOUBLE_EQ(Written("Area"), 0.0);
+    EXPECT_DOUBLE_EQ(Written("Total Mass"), 4.0);
+    EXPECT_DOUBLE_EQ(Written("X CG"), 1.0);
+    EXPECT_DOUBLE_EQ(Written("Y CG"), 0.5);
+    EXPECT_NEAR(Written("Ixx"), 4.0 * 2.0 / 3.0, 1e-12);
+    const std::vector<std::string> failed = {
+        "Element 20 (S4R) failed: Invalid node ids",
+        "Element 21 (S4R) failed: Invalid thicknesses",
+        "Element 22 (S4R) failed: Plies of zero total thickness",
+        "Element 23 (SC8R) failed: Plies of zero total thickness",
+    };
+    const std::vector<std::string> logged = Logged();
+    for (const std::string& line : failed) {
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), line), 1) << line;
+    }
+    EXPECT_EQ(DialogValue("Additional Information").strings,
+              (std::vector<std::string>{"Failed elements: 4; their mass properties are missing or "
+                                        "incomplete (each is named in the log)",
+                                        "No material specified for basic laminate physical "
+                                        "property Flat at layer #2"}));
+}
+
+// Concentrated masses of 3 and -3: the total is 0, the centre of gravity the origin, and the
+// dialog says why.
+TEST_F(MassPropCalculatorTest, MassesThatCancelAreExplained) {
+    builder.Node(1, 1.0, 2.0, 3.0)
+        .Node(2, 4.0, 5.0, 6.0)
+        .Physical("Plus", "Mass Property", 1)
+        .Set("mass", 3.0)
+        .Physical("Minus", "Mass Property", 2)
+        .Set("mass", -3.0);
+    builder.MeshCollector("Plus", "Mass")
+        .SetRef("Mass Property", EntityKind::Physical, "Plus")
+        .ElementCollector("Plus", "MASS")
+        .Element(1, {1});
+    builder.MeshCollector("Minus", "Mass")
+        .SetRef("Mass Property", EntityKind::Physical, "Minus")
+        .ElementCollector("Minus", "MASS")
+        .Element(2, {2});
+    FullDialog();
+    Load();
+    MassPropCalculator calculator(*model, dialog.get());
+    EXPECT_EQ(calculator.Run(), 0);
+    EXPECT_EQ(Written("Total Mass"), 0.0);
+    for (const char* name : {"X CG", "Y CG", "Z CG"}) {
+        EXPECT_EQ(Written(name), 0.0) << name;
+    }
+    EXPECT_EQ(DialogValue("Additional Information").strings,
+              std::vector<std::string>{"The element masses add up to 0: the centre of gravity is "
+                                       "undefined and given as 0"});
 }
 
 }  // namespace

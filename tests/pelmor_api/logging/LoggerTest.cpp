@@ -53,6 +53,12 @@ TEST(SimpleLogDest, Placeholders) {
         {"%1 %2 %3 %4", {1.5, 2.5f, 'c', static_cast<const char*>("txt")}, "1.5 2.5 c txt"},
         {"[%1]", {std::any(std::vector<int>{1})}, "[]"},
         {"%1 more", {}, "%1 more"},
+        // An argument's text is inserted as written: never scanned again for placeholders or
+        // percent signs.
+        {"%1 and %2", {std::string("a%2b"), std::string("c")}, "a%2b and c"},
+        {"name %1", {std::string("50%% off")}, "name 50%% off"},
+        {"[%1] %%", {std::string("%s%d%")}, "[%s%d%] %"},
+        {"%1%2", {std::string("%"), std::string("1")}, "%1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ViaWriteArgs(c.format, c.args), c.expected) << c.format;
@@ -63,8 +69,10 @@ TEST(SimpleLogDest, WriteLeavesTextAloneAndWriteArgTakesOneArgument) {
     CaptureDest dest;
     dest.Write("a%%b %1");
     dest.WriteArg("%1%% done", std::any(50));
+    dest.WriteArg("Property %1 %%", std::any(std::string("p%%1")));
     EXPECT_EQ(dest.lines[0], "a%%b %1");
     EXPECT_EQ(dest.lines[1], "50% done");
+    EXPECT_EQ(dest.lines[2], "Property p%%1 %");
 }
 
 TEST(StreamLogDest, NewlineAndResult) {
