@@ -142,10 +142,14 @@ TEST_F(ModelCheckLoggerTest, TheHostSeesTheValuesInPlaceOfThePlaceholders) {
               8, 9, 10, 11);
     // A name that looks like a format stays text.
     Log().Log(ModelCheckLogger::kDetail, "Collector %s.", "%d%s%1");
+    // The placeholders are filled once: a later argument never lands inside an earlier one.
+    Log().Log(ModelCheckLogger::kDetail, "Collector %s of %s.", "a%2b", "Mesh");
+    Log().Log(ModelCheckLogger::kDetail, "Mesh %s.", "50%% off");
 
     EXPECT_EQ(Listing(),
               (std::vector<std::string>{"", "WARNING", "Lage 3 im Netz \"Skin\" ist ungueltig.",
-                                        "1 2 3 4 5 6 7 8 9 10 11.", "Collector %d%s%1."}));
+                                        "1 2 3 4 5 6 7 8 9 10 11.", "Collector %d%s%1.",
+                                        "Collector a%2b of Mesh.", "Mesh 50%% off."}));
 }
 
 TEST_F(ModelCheckLoggerTest, LaysMessagesOutByLevelAndCountsWarningsAndErrors) {
