@@ -6,7 +6,6 @@
 #include "massprops/elements/ShapeFunctionSet.h"
 #include "massprops/log/MassPropMessages.h"
 #include "massprops/matrix/FemPropException.h"
-
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
