@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "export/elements/ElementFamily.h"
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
 #include "import/ElementTypeRevision.h"
 #include "import/UploadOperation.h"
@@ -54,8 +54,6 @@ namespace {
 constexpr int kElementMatchFlags =
     ElemManager::kMatchNodeCount | ElemManager::kMatchAttributes | ElemManager::kMatchElementType;
 constexpr int kRigidLinkMatchFlags = 0;
-constexpr int kBeamFamily = 0;
-constexpr int kSpring2Family = 19;
 constexpr int kSolidMovFieldMethod = 4;
 
 // Element type -> the type that may join its meshes with fewer nodes.
@@ -78,64 +76,71 @@ struct BlockClass {
     bool solidLike;
 };
 
+bool IsGroundSpringFamily(ElementFamily family) {
+    return family == ElementFamily::kGroundSpring;
+}
+bool IsSpringFamily(ElementFamily family) {
+    return family == ElementFamily::kSpring;
+}
+bool IsMassFamily(ElementFamily family) {
+    return family == ElementFamily::kMass;
+}
+
 // By element family (abqElemFamily), for a block whose ELSET names no section.
 struct FamilyClassRow {
-    int firstFamily;
-    int lastFamily;
+    bool (*applies)(ElementFamily);
     BlockClass blockClass;
 };
 
 constexpr FamilyClassRow kFamilyClasses[] = {
-    {0, 0, {"Beam Collector", "Beam Property", false}},
-    {4, 7, {"ThinShell", "Shell Property", false}},
-    {8, 11, {"Solid", "Solid Property", false}},
-    {12, 17, {"Solid", "Solid Property", true}},
-    {18, 18, {"Spring1 Collector", "Spring1 Property", false}},
-    {19, 19, {"Spring2 Collector", "Spring2 Property", false}},
-    {20, 20, {"Concentrated Mass Collector", "Mass Property", false}},
-    {23, 24, {"Continuum Shell", "Laminate Property", true}},
-    {25, 26, {"Gasket Solid", "GasketSection", true}},
+    {IsBeamFamily, {"Beam Collector", "Beam Property", false}},
+    {IsShellFamily, {"ThinShell", "Shell Property", false}},
+    {IsAxisymmetricFamily, {"Solid", "Solid Property", false}},
+    {IsSolidFamily, {"Solid", "Solid Property", true}},
+    {IsGroundSpringFamily, {"Spring1 Collector", "Spring1 Property", false}},
+    {IsSpringFamily, {"Spring2 Collector", "Spring2 Property", false}},
+    {IsMassFamily, {"Concentrated Mass Collector", "Mass Property", false}},
+    {IsContinuumShellFamily, {"Continuum Shell", "Laminate Property", true}},
+    {IsGasketFamily, {"Gasket Solid", "GasketSection", true}},
 };
 
-// By the kind of the section the block's ELSET names; a family range narrows a row (rows of
+// By the kind of the section the block's ELSET names; a family test narrows a row (rows of
 // one kind in order, the first that applies wins). No property name: the block gets no
 // reference from its section (*SOLID SECTION beams get one per element).
 struct SectionKindRow {
     int kind;
-    int firstFamily;
-    int lastFamily;
+    bool (*applies)(ElementFamily);  // null: any family
     BlockClass blockClass;
 };
 
-constexpr int kAnyFamily = -1;
+constexpr bool (*kAnyFamily)(ElementFamily) = nullptr;
 
 constexpr SectionKindRow kSectionKinds[] = {
-    {SECTION_BEAM_GENERAL, kAnyFamily, kAnyFamily, {"Beam Collector", "Beam Property", false}},
-    {SECTION_BEAM, kAnyFamily, kAnyFamily, {"Beam Collector", "Beam Property", false}},
-    {SECTION_MASS, kAnyFamily, kAnyFamily, {"Concentrated Mass Collector", "Mass Property", false}},
-    {SECTION_SHELL_GENERAL, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
-    {SECTION_SHELL, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
-    {SECTION_SOLID, kBeamFamily, kBeamFamily, {"Beam Collector", nullptr, false}},
-    {SECTION_SOLID, kAnyFamily, kAnyFamily, {"Solid", "Solid Property", true}},
-    {SECTION_SPRING,
-     kSpring2Family,
-     kSpring2Family,
-     {"Spring2 Collector", "Spring2 Property", false}},
-    {SECTION_SPRING, kAnyFamily, kAnyFamily, {"Spring1 Collector", "Spring1 Property", false}},
-    {SECTION_GASKET, kAnyFamily, kAnyFamily, {"Gasket Solid", "GasketSection", true}},
-    {SECTION_SHELL_COMPOSITE, 23, 24, {"Continuum Shell", "Laminate Property", true}},
-    {SECTION_SHELL_COMPOSITE, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
+    {SECTION_BEAM_GENERAL, kAnyFamily, {"Beam Collector", "Beam Property", false}},
+    {SECTION_BEAM, kAnyFamily, {"Beam Collector", "Beam Property", false}},
+    {SECTION_MASS, kAnyFamily, {"Concentrated Mass Collector", "Mass Property", false}},
+    {SECTION_SHELL_GENERAL, kAnyFamily, {"ThinShell", "Shell Property", false}},
+    {SECTION_SHELL, kAnyFamily, {"ThinShell", "Shell Property", false}},
+    {SECTION_SOLID, IsBeamFamily, {"Beam Collector", nullptr, false}},
+    {SECTION_SOLID, kAnyFamily, {"Solid", "Solid Property", true}},
+    {SECTION_SPRING, IsSpringFamily, {"Spring2 Collector", "Spring2 Property", false}},
+    {SECTION_SPRING, kAnyFamily, {"Spring1 Collector", "Spring1 Property", false}},
+    {SECTION_GASKET, kAnyFamily, {"Gasket Solid", "GasketSection", true}},
+    {SECTION_SHELL_COMPOSITE,
+     IsContinuumShellFamily,
+     {"Continuum Shell", "Laminate Property", true}},
+    {SECTION_SHELL_COMPOSITE, kAnyFamily, {"ThinShell", "Shell Property", false}},
 };
 
 constexpr BlockClass kNoClass = {"", nullptr, false};
 
-bool InFamilies(int family, int first, int last) {
-    return first == kAnyFamily || (family >= first && family <= last);
+bool InFamilies(ElementFamily family, bool (*applies)(ElementFamily)) {
+    return applies == kAnyFamily || applies(family);
 }
 
-BlockClass FamilyClass(int family) {
+BlockClass FamilyClass(ElementFamily family) {
     for (const FamilyClassRow& row : kFamilyClasses) {
-        if (InFamilies(family, row.firstFamily, row.lastFamily)) {
+        if (row.applies(family)) {
             return row.blockClass;
         }
     }
@@ -143,19 +148,15 @@ BlockClass FamilyClass(int family) {
 }
 
 // The class by section kind; found false for a kind without a row.
-BlockClass SectionClass(int kind, int family, bool& found) {
+BlockClass SectionClass(int kind, ElementFamily family, bool& found) {
     for (const SectionKindRow& row : kSectionKinds) {
-        if (row.kind == kind && InFamilies(family, row.firstFamily, row.lastFamily)) {
+        if (row.kind == kind && InFamilies(family, row.applies)) {
             found = true;
             return row.blockClass;
         }
     }
     found = false;
     return kNoClass;
-}
-
-bool IsShellFamily(int family) {
-    return family >= 4 && family <= 7;
 }
 
 bool IsBeamSection(int kind) {
@@ -226,7 +227,7 @@ class ElementUpload {
     struct Block {
         std::string type;
         std::string name;
-        int family = -1;
+        ElementFamily family = ElementFamily::kNone;
         BlockClass blockClass = kNoClass;
         int sectionNumber = 0;  // of the block's ELSET, 0 when none
         abrSection section;
@@ -254,7 +255,7 @@ class ElementUpload {
             WriteLine(TranslatedMessage("         WARNING: Element type has been revised to %s ",
                                         block.type));
         }
-        block.family = abqElemFamily(block.type.c_str());
+        block.family = FamilyOfType(block.type);
         ClassifyBlock(deckBlock, block);
         const int required = ElementNodeCount(block.type);
         block.nodeOrder = &ElementNodePermutation(block.type);
@@ -306,7 +307,7 @@ class ElementUpload {
     void UploadElement(Block& block, int id, const std::vector<int>& deckNodes, int required,
                        bool solidMov) {
         int count = static_cast<int>(deckNodes.size());
-        const bool beam = block.family == kBeamFamily;
+        const bool beam = IsBeamFamily(block.family);
         const bool orientationNode = beam && count == 3;
         if (orientationNode) {
             count = 2;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -28,45 +28,41 @@ struct OrientationGroup {
     // The solid menu maps its values to the orientation methods; the shell menu does not.
     bool solidMenu;
     const char* propertyAttribute;
-    std::vector<const char*> types;
+    // Whether a type name belongs to the group.
+    bool (*holds)(const std::string& type);
 };
 
+bool IsAxisymmetricType(const std::string& type) {
+    return IsAxisymmetricFamily(FamilyOfType(type));
+}
+bool IsSolidType(const std::string& type) {
+    return IsSolidFamily(FamilyOfType(type));
+}
+bool IsGasketType(const std::string& type) {
+    return IsGasketFamily(FamilyOfType(type));
+}
+bool IsContinuumShellType(const std::string& type) {
+    return IsContinuumShellFamily(FamilyOfType(type));
+}
+
 const OrientationGroup kGroups[] = {
-    {3, "shell mov method menu", 2, false, "Shell Property", ShellTypes()},
-    {3,
-     "shell mov method menu",
-     2,
-     false,
-     "Solid Property",
-     {"CAX8H", "CAX8R", "CAX8RH", "CAX4", "CAX4H", "CAX4I", "CAX4IH", "CAX4R", "CAX4RH", "CAX6",
-      "CAX6H", "CAX3", "CAX3H", "CAX8", "DCAX4", "DCAX8", "DCAX3", "DCAX6"}},
-    {6,
-     "solid mov method menu",
-     3,
-     true,
-     "Solid Property",
-     {"C3D4",   "C3D4H",  "C3D10",  "C3D10H", "C3D10M", "C3D10MH", "C3D8",    "C3D8H", "C3D8R",
-      "C3D8RH", "C3D8I",  "C3D8IH", "C3D20",  "C3D20R", "C3D20H",  "C3D20RH", "C3D6",  "C3D6H",
-      "C3D15",  "C3D15H", "DC3D4",  "DC3D10", "DC3D8",  "DC3D20",  "DC3D6",   "DC3D15"}},
-    {6, "solid mov method menu", 3, true, "GasketSection", {"GK3D6", "GK3D6N", "GK3D8", "GK3D8N"}},
-    {6, "solid mov method menu", 3, true, "Laminate Property", {"SC8R", "SC6R"}},
+    {3, "shell mov method menu", 2, false, "Shell Property", IsShellTypeName},
+    {3, "shell mov method menu", 2, false, "Solid Property", IsAxisymmetricType},
+    {6, "solid mov method menu", 3, true, "Solid Property", IsSolidType},
+    {6, "solid mov method menu", 3, true, "GasketSection", IsGasketType},
+    {6, "solid mov method menu", 3, true, "Laminate Property", IsContinuumShellType},
 };
 
 // The orientation method of each solid menu value; values not listed orient by no system.
 const std::map<int, int> kSolidMethods = {{0, 0}, {1, 2}, {2, 1}, {4, 3}, {5, 4}};
 
 const OrientationGroup* GroupOf(const std::string& type) {
-    static const std::unordered_map<std::string, const OrientationGroup*> byType = [] {
-        std::unordered_map<std::string, const OrientationGroup*> table;
-        for (const OrientationGroup& group : kGroups) {
-            for (const char* name : group.types) {
-                table.emplace(name, &group);
-            }
+    for (const OrientationGroup& group : kGroups) {
+        if (group.holds(type)) {
+            return &group;
         }
-        return table;
-    }();
-    const auto found = byType.find(type);
-    return found != byType.end() ? found->second : nullptr;
+    }
+    return nullptr;
 }
 
 // The element's own method menu: true with the system when it decides the orientation.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/ElementCatalog.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "query/QueryReads.h"
@@ -31,7 +32,7 @@ bool WithoutNodalThicknesses(const ElementIteratorColl& element) {
 // The constant property of the collector's first element; none when not constant.
 std::optional<PhysPropProxy> ConstantProperty(FeModel& model, const Uid& collector) {
     const ElementIteratorColl element = model.GetElemManager().FindCollector(collector);
-    if (element.Done() || !IsShellType(element.GetElementType())) {
+    if (element.Done() || !IsShellTypeName(element.GetElementType())) {
         return std::nullopt;
     }
     const auto property = ReferencedProperty(model, element, "Shell Property");

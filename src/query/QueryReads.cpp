@@ -1,23 +1,9 @@
 #include "query/QueryReads.h"
 
-#include <unordered_set>
-
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 
 namespace PelmorOrvia {
-
-const std::vector<const char*>& ShellTypes() {
-    static const std::vector<const char*> kShellTypes = {"S8R", "S8R5", "S4",   "S4R", "STRI65",
-                                                         "S3",  "S3R",  "DS4",  "DS8", "DS3",
-                                                         "DS6", "S4R5", "STRI3"};
-    return kShellTypes;
-}
-
-bool IsShellType(const std::string& type) {
-    static const std::unordered_set<std::string> kShells(ShellTypes().begin(), ShellTypes().end());
-    return kShells.count(type) != 0;
-}
 
 std::vector<int> TrimmedNodeIds(const ElementIteratorColl& element) {
     std::vector<int> ids = element.GetNodeIds();

@@ -13,17 +13,14 @@ namespace PelmorOrvia {
 
 class FeModel;
 
-// What the element queries read alike: the shell types, an element's corners and the property
-// it references, and the walk over the collectors.
+// What the element queries read alike: an element's corners and the property it references, and
+// the walk over the collectors. Which types are shells is the element catalogue's
+// (IsShellTypeName).
 
 using PhysPropProxy = AttAccessProxy<PhysPropManager>;
 
 // The corner values every thickness record holds, one per corner; absent corners are unset.
 constexpr int kCornerSlots = 4;
-
-// The thirteen shell element type names (exact, case-sensitive), and whether a type is one.
-const std::vector<const char*>& ShellTypes();
-bool IsShellType(const std::string& type);
 
 // The element's node ids without the trailing ids of 0.
 std::vector<int> TrimmedNodeIds(const ElementIteratorColl& element);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/ElementCatalog.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "query/QueryReads.h"
@@ -80,7 +81,7 @@ int QueryShellOffset(ShellOffsetQuery& query) {
     }
     query.ReadThicknesses();
     return VisitElements(model.GetElemManager(), -1, [&query](const ElementIteratorColl& element) {
-        if (!IsShellType(element.GetElementType())) {
+        if (!IsShellTypeName(element.GetElementType())) {
             return -1;
         }
         return query.ElementOffset(element);

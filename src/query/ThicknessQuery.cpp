@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalog/ElementCatalog.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/ThicknessQueryError.h"
@@ -94,7 +95,7 @@ int ThicknessQuery::Run() {
         return 0;
     }
     return VisitElements(elements, collector, [this](const ElementIteratorColl& element) {
-        if (!IsShellType(element.GetElementType())) {
+        if (!IsShellTypeName(element.GetElementType())) {
             return -1;
         }
         return ElementThickness(element);

@@ -1,9 +1,9 @@
 // The node lists of CheckerUtils: edges and faces of elements, nodes of loads and constraints.
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
+#include "catalog/ElementCatalog.h"
 #include "check/utils/CheckerUtils.h"
 #include "check/utils/PlainTextFailure.h"
 #include "pelmor_api/errors/Exception.h"
@@ -21,62 +21,17 @@ namespace {
 
 constexpr const char* kInvalidRequest = "Invalid edge/face nodes request";
 
-// A face of a solid: its node count and the node positions in the element's node list.
-struct FaceRow {
-    int count;
-    std::array<int, 8> positions;
-};
-
-constexpr FaceRow kFaceRows[] = {
-    // Tetra4
-    {3, {0, 2, 1, -1, -1, -1, -1, -1}},
-    {3, {0, 1, 3, -1, -1, -1, -1, -1}},
-    {3, {1, 2, 3, -1, -1, -1, -1, -1}},
-    {3, {0, 3, 2, -1, -1, -1, -1, -1}},
-    // Tetra10
-    {6, {0, 2, 1, 6, 5, 4, -1, -1}},
-    {6, {0, 1, 3, 4, 8, 7, -1, -1}},
-    {6, {1, 2, 3, 5, 9, 8, -1, -1}},
-    {6, {0, 3, 2, 7, 9, 6, -1, -1}},
-    // Wedge6
-    {3, {2, 1, 0, -1, -1, -1, -1, -1}},
-    {3, {3, 4, 5, -1, -1, -1, -1, -1}},
-    {4, {1, 2, 5, 4, -1, -1, -1, -1}},
-    {4, {2, 0, 3, 5, -1, -1, -1, -1}},
-    {4, {1, 4, 3, 0, -1, -1, -1, -1}},
-    // Wedge15
-    {6, {2, 1, 0, 7, 6, 8, -1, -1}},
-    {6, {3, 4, 5, 9, 10, 11, -1, -1}},
-    {8, {1, 2, 5, 4, 7, 14, 10, 13}},
-    {8, {2, 0, 3, 5, 8, 12, 11, 14}},
-    {8, {1, 4, 3, 0, 13, 9, 12, 6}},
-    // Hex8
-    {4, {0, 3, 2, 1, -1, -1, -1, -1}},
-    {4, {4, 5, 6, 7, -1, -1, -1, -1}},
-    {4, {0, 1, 5, 4, -1, -1, -1, -1}},
-    {4, {3, 7, 6, 2, -1, -1, -1, -1}},
-    {4, {1, 2, 6, 5, -1, -1, -1, -1}},
-    {4, {0, 4, 7, 3, -1, -1, -1, -1}},
-    // Hex20
-    {8, {0, 3, 2, 1, 11, 10, 9, 8}},
-    {8, {4, 5, 6, 7, 12, 13, 14, 15}},
-    {8, {0, 1, 5, 4, 8, 17, 12, 16}},
-    {8, {3, 7, 6, 2, 19, 14, 18, 10}},
-    {8, {1, 2, 6, 5, 9, 18, 13, 17}},
-    {8, {0, 4, 7, 3, 16, 15, 19, 11}},
-};
-
-// A solid kind: the text its collector type contains, its first face row and its face count.
+// A solid kind: the text its collector type contains and its shape, whose host faces it takes.
 struct SolidKind {
     const char* text;
-    int firstRow;
-    int faces;
+    ElementShape shape;
 };
 
 // Searched in this order: a type names the first kind it contains ("Tetra4_6DOF" is a Tetra4).
 constexpr SolidKind kSolidKinds[] = {
-    {"Tetra4", 0, 4},   {"Tetra10", 4, 4}, {"Wedge6", 8, 5},
-    {"Wedge15", 13, 5}, {"Hex8", 18, 6},   {"Hex20", 24, 6},
+    {"Tetra4", ElementShape::kTetra4}, {"Tetra10", ElementShape::kTetra10},
+    {"Wedge6", ElementShape::kWedge6}, {"Wedge15", ElementShape::kWedge15},
+    {"Hex8", ElementShape::kHexa8},    {"Hex20", ElementShape::kHexa20},
 };
 
 // The edge shape of shell and two-dimensional axisymmetric types, searched in this order.
@@ -151,14 +106,14 @@ std::vector<int> FaceNodes(const GlobalElementIterator& element, const std::stri
     if (kind == std::end(kSolidKinds)) {
         throw PlainTextFailure("Unsupported solid element");
     }
-    if (number >= kind->faces) {
+    const std::vector<std::vector<int>>& faces = GeometryOf(kind->shape).hostFaces;
+    if (static_cast<std::size_t>(number) >= faces.size()) {
         throw Exception(kInvalidRequest);
     }
-    const FaceRow& row = kFaceRows[kind->firstRow + number];
     const std::vector<int> nodes = NodesOf(element);
     std::vector<int> face;
-    for (int at = 0; at < row.count; ++at) {
-        face.push_back(NodeAt(nodes, row.positions[static_cast<std::size_t>(at)]));
+    for (int position : faces[static_cast<std::size_t>(number)]) {
+        face.push_back(NodeAt(nodes, position - 1));
     }
     return WithoutAbsent(std::move(face));
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <unordered_set>
 
+#include "catalog/ElementCatalog.h"
 #include "export/contact/ContactPairs.h"
 #include "export/contact/wabContact.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/SubsetExport.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -181,7 +181,7 @@ std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces) {
             continue;
         }
         const std::string& type = element.GetElementType();
-        const int label = abqFaceNumber(abqElemFamily(type.c_str()), face.second + 1, false);
+        const int label = abqFaceNumber(FamilyOfType(type), face.second + 1, false);
         if (label == kNoFace) {
             logNoFace(face.first, face.second + 1);
             continue;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/couplings/CouplingHelpers.h"
 #include "export/couplings/abqDCPhysProp.h"
 #include "export/couplings/abqEquation.h"
 #include "export/couplings/abqKC.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/errors/Exception.h"
@@ -21,18 +21,11 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kNoFamily = -1;
-
-bool IsShellFamily(int family) {
-    return family >= 4 && family <= 7;
-}
-bool IsSolidFamily(int family) {
-    return family >= 12 && family <= 17;
-}
+constexpr ElementFamily kNoFamily = ElementFamily::kNone;
 
 // The family of the first element that uses the node; kNoFamily when none does (or the node is
 // not in the model).
-int FirstElementFamily(ElemManager& elements, int node) {
+ElementFamily FirstElementFamily(ElemManager& elements, int node) {
     if (node <= 0) {
         return kNoFamily;
     }
@@ -45,7 +38,7 @@ int FirstElementFamily(ElemManager& elements, int node) {
     if (users.empty() || !elements.HasElement(users.front())) {
         return kNoFamily;
     }
-    return abqElemFamily(elements.Find(users.front()).GetElementType().c_str());
+    return FamilyOfType(elements.Find(users.front()).GetElementType());
 }
 
 // The element's own nodes coupled rigidly to its first node: (node, 1, 6) for every later node up
@@ -127,7 +120,7 @@ int wabDeck::writeConnectionMesh() {
         }
         if (isShellToSolid(pair)) {
             abqElementBlock block("DCOUP3D", 1);
-            block.familyCode = abqElemFamily(element.GetElementType().c_str());
+            block.familyCode = FamilyOfType(element.GetElementType());
             block.elsetName =
                 collectorSetName(element.GetCollectorName()) + "_NODE" + std::to_string(dependent);
             fixEntityName(block.elsetName);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/couplings/abqSpringPhysProp.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
@@ -106,7 +106,7 @@ Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
     }
     spring.collectorName = first.GetCollectorName();
     spring.block = abqElementBlock(cursor.GetElementType(), cursor.NumNodes());
-    spring.block.familyCode = abqElemFamily(spring.block.typeName.c_str());
+    spring.block.familyCode = FamilyOfType(spring.block.typeName);
     spring.block.elsetName = collectorSetName(spring.collectorName);
     for (; !cursor.Done(); cursor.Next()) {
         std::vector<int> nodes = cursor.GetNodeIds();

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -28,7 +28,7 @@ int wabDeck::writeTaperedBeams() {
         const std::string collectorName = elements.Find(cursor.GetId()).GetCollectorName();
         for (; !cursor.Done(); cursor.Next()) {
             abqElementBlock block(type, cursor.NumNodes());
-            block.familyCode = abqElemFamily(type.c_str());
+            block.familyCode = FamilyOfType(type);
             block.elsetName = collectorSetName(collectorName) + std::to_string(cursor.GetId());
             std::vector<int> nodes = cursor.GetNodeIds();
             nodes.resize(static_cast<std::size_t>(block.nodesPerElement), 0);

@@ -1,8 +1,8 @@
 #include "export/elements/abqElementBlock.h"
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/errors/Exception.h"
 
@@ -32,7 +32,7 @@ void abqElementBlock::addElement(int id, const int* nodes) {
 void wabElementHeader(const abqElementBlock& block, wabDeck& deck) {
     std::string elset = block.elsetName;
     fixEntityName(elset);
-    std::string type = block.typeName == "S8" ? std::string("S8R") : block.typeName;
+    std::string type = DeckTypeName(block.typeName);
     makeDeckSafe(type);
     deck.writeText("*ELEMENT, TYPE=").writeString(type).writeText(", ELSET=").writeString(elset);
     deck.writeText("\n");
@@ -43,7 +43,7 @@ int abqElementBlock::wabFormat(wabDeck& deck) const {
     KeywordSummary summary;
     summary.countKeyword("ELEMENT");
     std::vector<int> order;
-    abqNodeOrder(abqElemFamily(typeName.c_str()), order);
+    abqNodeOrder(FamilyOfType(typeName), order);
 
     const int n = nodesPerElement;
     const int fullLines = (n + 1) / 8;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
+
 namespace PelmorOrvia {
 
 class wabDeck;
@@ -46,7 +48,7 @@ class abqElementBlock {
     std::string elsetName;
     std::string typeName;
     // Recorded by the builder; the block's own operations look the family up themselves.
-    int familyCode = -1;
+    ElementFamily familyCode = ElementFamily::kNone;
     int nodesPerElement = 0;
     std::map<int, std::vector<int>> elements;
 };

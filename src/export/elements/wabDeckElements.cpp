@@ -30,10 +30,10 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/elements/ElementWriter.h"
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
@@ -70,19 +70,22 @@ const KindRow kKindRows[] = {
 
 // The families whose collectors may hold two shapes (see the table at the top).
 struct ShapeRow {
-    std::vector<int> families;
+    std::vector<ElementFamily> families;
     int fullSlots;
     int reducedCount;
 };
 const ShapeRow kShapeRows[] = {
-    {{6, 10, 16, 25}, 8, 6},
-    {{7, 11}, 4, 3},
-    {{17}, 20, 15},
+    {{ElementFamily::kShell6, ElementFamily::kAxisymmetric6, ElementFamily::kWedge6,
+      ElementFamily::kGasket6},
+     8,
+     6},
+    {{ElementFamily::kShell3, ElementFamily::kAxisymmetric3}, 4, 3},
+    {{ElementFamily::kWedge15}, 20, 15},
 };
 
-const ShapeRow* ShapeRowOf(int family) {
+const ShapeRow* ShapeRowOf(ElementFamily family) {
     for (const ShapeRow& row : kShapeRows) {
-        for (int member : row.families) {
+        for (ElementFamily member : row.families) {
             if (member == family) {
                 return &row;
             }
@@ -99,7 +102,7 @@ struct CollectorShape {
 };
 
 CollectorShape ShapeOf(const std::string& typeName, int slots, const std::vector<int>& first) {
-    const ShapeRow* row = ShapeRowOf(abqElemFamily(typeName.c_str()));
+    const ShapeRow* row = ShapeRowOf(FamilyOfType(typeName));
     if (row == nullptr) {
         return {typeName, slots, false};
     }
@@ -165,7 +168,7 @@ void WriteDeferred(wabDeck& deck, Deferral wanted) {
         wabDeck::fitElementType(typeName, nodeCount, deferred.front().second);
         abqElementBlock block(typeName, nodeCount);
         block.elsetName = elsetName;
-        block.familyCode = abqElemFamily(typeName.c_str());
+        block.familyCode = FamilyOfType(typeName);
         const bool axisymmetric = BeginsWith(typeName, "CAX") || BeginsWith(typeName, "DCAX");
         for (auto& [id, ids] : deferred) {
             if (axisymmetric) {
@@ -305,9 +308,9 @@ int wabDeck::writeElements() {
         const CollectorShape shape = ShapeOf(typeName, cursor.NumNodes(), cursor.GetNodeIds());
         abqElementBlock block(shape.typeName, shape.nodeCount);
         block.elsetName = collectorSetName(collectorName);
-        block.familyCode = abqElemFamily(shape.typeName.c_str());
+        block.familyCode = FamilyOfType(shape.typeName);
         int orientationNode = 0;
-        if (block.familyCode == 0 && cursor.HasProperty(kOrientationAttribute)) {
+        if (IsBeamFamily(block.familyCode) && cursor.HasProperty(kOrientationAttribute)) {
             orientationNode = cursor.GetSectionOrientation(kOrientationAttribute).GetNode();
         }
         if (orientationNode > 0) {

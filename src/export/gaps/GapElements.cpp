@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "catalog/ElementCatalog.h"
 #include "export/contact/ContactUnset.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/elements/abqElementBlock.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -45,7 +45,7 @@ std::vector<int> GapElementIds(ElemManager& elements, bool sortIds) {
 abqElementBlock BlockFor(const GlobalElementIterator& element) {
     abqElementBlock block(kGapType, element.NumNodes());
     block.elsetName = "ORVIA_" + element.GetCollectorName();
-    block.familyCode = abqElemFamily(element.GetElementType().c_str());
+    block.familyCode = FamilyOfType(element.GetElementType());
     return block;
 }
 

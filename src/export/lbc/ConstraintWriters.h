@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/ElementCatalog.h"
 #include "export/lbc/LoadWriters.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/solution/StepManager.h"
@@ -53,7 +54,7 @@ struct ConstraintWriters {
 
     // The solver's face number of an element face: element family, host face number + 1,
     // reversed winding.
-    int (*faceNumber)(int family, int faceNumber, bool reversedWinding);
+    int (*faceNumber)(ElementFamily family, int faceNumber, bool reversedWinding);
     // The name of the host region a region attribute of the constraint refers to (0).
     int (*regionName)(FeModel* model, AttAccessProxy<LbcManager> constraint,
                       const std::string& attribute, std::string& name);

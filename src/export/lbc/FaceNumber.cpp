@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -13,28 +14,28 @@ namespace {
 
 // One row of families sharing a face count and a label order. An empty label list keeps the
 // number; onlyReversed rows permute only under reversedWinding.
+using F = ElementFamily;
+
 struct FaceRow {
-    std::array<int, 4> families;
+    std::vector<ElementFamily> families;
     int faceCount;
     bool onlyReversed;
     std::array<int, 6> labels;
 };
 
-constexpr int kNone = -2;
-
-constexpr FaceRow kFaceRows[] = {
-    {{14, 15, kNone, kNone}, 6, false, {1, 2, 3, 4, 5, 6}},
-    {{16, 17, kNone, kNone}, 5, false, {1, 2, 3, 4, 5, 0}},
-    {{12, 13, kNone, kNone}, 4, false, {1, 2, 3, 4, 0, 0}},
-    {{24, kNone, kNone, kNone}, 6, false, {1, 2, 3, 4, 5, 6}},
-    {{23, kNone, kNone, kNone}, 5, false, {2, 1, 5, 4, 3, 0}},
-    {{4, 5, 8, 9}, 4, true, {3, 2, 1, 4, 0, 0}},
-    {{6, 7, 10, 11}, 3, true, {2, 1, 3, 0, 0, 0}},
+const FaceRow kFaceRows[] = {
+    {{F::kHexa8, F::kHexa20}, 6, false, {1, 2, 3, 4, 5, 6}},
+    {{F::kWedge6, F::kWedge15}, 5, false, {1, 2, 3, 4, 5, 0}},
+    {{F::kTetra4, F::kTetra10}, 4, false, {1, 2, 3, 4, 0, 0}},
+    {{F::kContinuumShell8}, 6, false, {1, 2, 3, 4, 5, 6}},
+    {{F::kContinuumShell6}, 5, false, {2, 1, 5, 4, 3, 0}},
+    {{F::kShell8, F::kShell4, F::kAxisymmetric8, F::kAxisymmetric4}, 4, true, {3, 2, 1, 4, 0, 0}},
+    {{F::kShell6, F::kShell3, F::kAxisymmetric6, F::kAxisymmetric3}, 3, true, {2, 1, 3, 0, 0, 0}},
 };
 
-const FaceRow* RowOf(int family) {
+const FaceRow* RowOf(ElementFamily family) {
     for (const FaceRow& row : kFaceRows) {
-        for (int member : row.families) {
+        for (ElementFamily member : row.families) {
             if (member == family) {
                 return &row;
             }
@@ -45,7 +46,7 @@ const FaceRow* RowOf(int family) {
 
 }  // namespace
 
-int abqFaceNumber(int family, int faceNumber, bool reversedWinding) {
+int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
     if (faceNumber < 1) {
         return kNoFace;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "catalog/ElementCatalog.h"
+
 namespace PelmorOrvia {
 
 // The answer of abqFaceNumber for a face or edge its family does not have.
 constexpr int kNoFace = 0;
 
 // The solver's 1-based face (or edge) label of an element face the host numbers from 0, by the
-// element family code of abqElemFamily. faceNumber is the host's number plus 1. A pure table
+// element family (abqElemFamily). faceNumber is the host's number plus 1. A pure table
 // look-up:
 //
 //   families                          faces   label for 1, 2, 3, ...
@@ -26,7 +28,7 @@ constexpr int kNoFace = 0;
 //
 // A number outside its row's range (and any number below 1) has no label: kNoFace. Callers log
 // the element and skip that face rather than write a label the element does not have.
-int abqFaceNumber(int family, int faceNumber, bool reversedWinding);
+int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding);
 
 // The callers' message for a face answered kNoFace, to the root translator logger (each fixed
 // text translated): "      Element <id>", " has no face <faceNumber>", "; the face is skipped.\n".

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/lbc/ConstraintFamilies.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/FilmProperty.h"
@@ -93,10 +93,6 @@ struct Film {
 
 bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
-}
-
-bool IsShell(int family) {
-    return InRange(family, 4, 7);
 }
 
 LbcLocation FirstLocation(const AttAccessProxy<LbcManager>& constraint) {
@@ -360,7 +356,7 @@ void AddEdge(FeModel* model, const LbcLocation& location, const FilmValues& valu
         return;
     }
     thickness.nodal = false;
-    if (IsShell(abqElemFamily(element.GetElementType().c_str()))) {
+    if (IsShellFamily(FamilyOfType(element.GetElementType()))) {
         SettleShellThickness(model, element, thickness);
     }
     NodeManager& nodes = model->GetNodeManager();
@@ -416,13 +412,13 @@ void WriteSideLine(wabDeck& deck, int element, bool positive, const FilmValues& 
     WriteValues(deck, values, switches);
 }
 
-void WriteFaceLine(const Film& film, const LbcLocation& location, int family,
+void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily family,
                    FaceFilmState& state) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     wabDeck& deck = film.step.deck;
     const FilmValues values = ValuesAt(location, film.switches);
     const int hostFace = location.GetFaceOrEdge() + 1;
-    if (InRange(family, 4, 11)) {
+    if (IsPlanarFamily(family)) {
         if (constraint.Has("FilmType")) {
             // The coefficient itself, also over a film property table.
             FilmSwitches plain = film.switches;
@@ -441,7 +437,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, int family,
         WriteSideLine(deck, location.GetId(), state.f0 == 1, values, film.switches);
         return;
     }
-    if (InRange(family, 12, 17)) {
+    if (IsSolidFamily(family)) {
         const int face = film.step.writers.faceNumber(family, hostFace, false);
         if (face == kNoFace) {
             logNoFace(location.GetId(), hostFace);
@@ -483,7 +479,7 @@ void WriteFaceFilm(const Film& film) {
         if (!isInSubsetExport(model, kSubsetElement, location.GetId()) || element.Done()) {
             continue;
         }
-        WriteFaceLine(film, location, abqElemFamily(element.GetElementType().c_str()), state);
+        WriteFaceLine(film, location, FamilyOfType(element.GetElementType()), state);
         state.first = false;
     }
     WriteClosingBlocks(film, temperature, coefficient);

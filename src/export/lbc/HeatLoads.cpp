@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/lbc/ElementOrder.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcAmplitude.h"
@@ -57,12 +57,6 @@ constexpr int kOnElement = 1;
 constexpr int kOnFace = 2;
 constexpr int kOnEdge = 3;
 
-bool IsShellFamily(int family) {
-    return family >= 4 && family <= 7;
-}
-bool IsSolidFamily(int family) {
-    return family >= 12 && family <= 17;
-}
 bool IsAxisymmetric(int analysisType) {
     return analysisType == 2 || analysisType == 3;
 }
@@ -111,15 +105,15 @@ struct HeatLoad {
     }
     bool ElementIn(int id) const { return isInSubsetExport(step.model, kSubsetElement, id); }
     bool NodeIn(int id) const { return isInSubsetExport(step.model, kSubsetNode, id); }
-    // The family code of the first location's element; -1 when the model lacks it.
-    int FirstFamily() const {
+    // The family of the first location's element; kNone when the model lacks it.
+    ElementFamily FirstFamily() const {
         ElemManager& elements = step.model->GetElemManager();
         const GlobalElementIterator element = elements.Find(firstLbcLocation(locations).GetId());
-        return element.Done() ? -1 : abqElemFamily(element.GetElementType().c_str());
+        return element.Done() ? ElementFamily::kNone : FamilyOfType(element.GetElementType());
     }
     // The solver's label of the location's face or edge in the family; kNoFace (logged) when
     // the family has no such face.
-    int FaceLabel(const LbcLocation& location, int family) const {
+    int FaceLabel(const LbcLocation& location, ElementFamily family) const {
         const int face = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
         if (face == kNoFace) {
             logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
@@ -139,7 +133,7 @@ void WriteSurfaceFlux(const HeatLoad& heat) {
         throw LbcWriterStop("Distribution for UniElemFlux is neither ON_ELEM nor ON_ELEM_FACE");
     }
     heat.KeywordLine();
-    const int family = heat.FirstFamily();
+    const ElementFamily family = heat.FirstFamily();
     const bool shellSides = !IsAxisymmetric(heat.step.analysisType) && IsShellFamily(family);
     if (shellSides || IsSolidFamily(family)) {
         forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
@@ -161,7 +155,7 @@ void WriteSurfaceFlux(const HeatLoad& heat) {
 
 // The thickness a grid-flux node carries, from the first element that uses it.
 double EdgeThickness(FeModel* model, const GlobalElementIterator& element, int nodeId) {
-    if (element.Done() || !IsShellFamily(abqElemFamily(element.GetElementType().c_str()))) {
+    if (element.Done() || !IsShellFamily(FamilyOfType(element.GetElementType()))) {
         return 1.0;
     }
     constexpr const char* kShellProperty = "Shell Property";
@@ -349,7 +343,7 @@ void WriteElementRadiation(const HeatLoad& heat) {
     heat.KeywordLine();
     const int firstType = firstLbcLocation(heat.locations).GetLocationType();
     if (firstType == kOnElement || firstType == kOnFace) {
-        const int family = heat.FirstFamily();
+        const ElementFamily family = heat.FirstFamily();
         if (IsShellFamily(family) || IsSolidFamily(family)) {
             forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
                 if (!heat.ElementIn(location.GetId())) {
@@ -378,7 +372,7 @@ void WriteEdgeRadiation(const HeatLoad& heat) {
         throw LbcWriterStop("Distribution for SpaceRadiationNodes is not ON_ELEM_EDGE.");
     }
     heat.KeywordLine();
-    const int family = heat.FirstFamily();
+    const ElementFamily family = heat.FirstFamily();
     forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
         if (!heat.ElementIn(location.GetId())) {
             return;

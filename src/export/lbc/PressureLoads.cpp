@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
@@ -65,33 +65,30 @@ enum class FirstType { kElementOrFace, kEdge };
 // What the element family of the load makes of a face.
 enum class FaceKind { kShell, kSolid, kContinuumShell, kGasket, kNone };
 
-struct FamilyRange {
-    int first;
-    int last;
+struct FaceKindRow {
+    bool (*applies)(ElementFamily);
     FaceKind kind;
 };
-const FamilyRange kFaceKinds[] = {
-    {4, 11, FaceKind::kShell},
-    {12, 17, FaceKind::kSolid},
-    {23, 24, FaceKind::kContinuumShell},
-    {25, 26, FaceKind::kGasket},
+const FaceKindRow kFaceKinds[] = {
+    {IsPlanarFamily, FaceKind::kShell},
+    {IsSolidFamily, FaceKind::kSolid},
+    {IsContinuumShellFamily, FaceKind::kContinuumShell},
+    {IsGasketFamily, FaceKind::kGasket},
 };
 
-FaceKind FaceKindOf(int family) {
-    for (const FamilyRange& range : kFaceKinds) {
-        if (family >= range.first && family <= range.last) {
-            return range.kind;
+FaceKind FaceKindOf(ElementFamily family) {
+    for (const FaceKindRow& row : kFaceKinds) {
+        if (row.applies(family)) {
+            return row.kind;
         }
     }
     return FaceKind::kNone;
 }
 
-// The nodes an element of the shell and axisymmetric families needs, by family 4 to 11; any
-// other family needs one.
-const int kShellNodes[] = {8, 4, 6, 3, 8, 4, 6, 3};
-
-std::size_t NodesNeeded(int family) {
-    return family >= 4 && family <= 11 ? static_cast<std::size_t>(kShellNodes[family - 4]) : 1;
+// The nodes an element of the shell and axisymmetric families needs (its shape's); any other
+// family needs one.
+std::size_t NodesNeeded(ElementFamily family) {
+    return IsPlanarFamily(family) ? static_cast<std::size_t>(FamilyNodeCount(family)) : 1;
 }
 
 // The beam labels by "loadType" 0 to 11.
@@ -132,23 +129,23 @@ struct PressureLoad {
         }
     }
 
-    // The family of the first location whose element the model holds; -1 when none.
-    int Family() const {
+    // The family of the first location whose element the model holds; kNone when none.
+    ElementFamily Family() const {
         ElemManager& elements = Model()->GetElemManager();
         DistributedLbc walk = locations;
         walk.Rewind();
         for (int visited = 0; visited < walk.NumLocations(); ++visited) {
             const int id = walk.GetNextLocation().GetId();
             if (id >= 0 && elements.HasElement(id)) {
-                return abqElemFamily(elements.Find(id).GetElementType().c_str());
+                return FamilyOfType(elements.Find(id).GetElementType());
             }
         }
-        return -1;
+        return ElementFamily::kNone;
     }
 };
 
 // The label of a solid face: "P" + the face number; empty (logged) for a face the element lacks.
-std::string SolidFaceLabel(int family, const LbcLocation& location) {
+std::string SolidFaceLabel(ElementFamily family, const LbcLocation& location) {
     const int number = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
     if (number == kNoFace) {
         logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
@@ -184,7 +181,7 @@ void WriteValueSets(const PressureLoad& p) {
 }
 
 // Face sets of the accepted elements, the face numbers by the family given.
-void WriteFaceSets(const PressureLoad& p, int family) {
+void WriteFaceSets(const PressureLoad& p, ElementFamily family) {
     std::vector<int> ids;
     std::vector<int> faces;
     std::vector<double> values;
@@ -208,7 +205,7 @@ void WriteShellPressure(const PressureLoad& p) {
 
 // "2D3DFaceNormalPressure".
 void WriteFacePressure(const PressureLoad& p) {
-    const int family = p.Family();
+    const ElementFamily family = p.Family();
     switch (FaceKindOf(family)) {
         case FaceKind::kShell:
             WriteValueSets(p);
@@ -226,7 +223,7 @@ void WriteFacePressure(const PressureLoad& p) {
 }
 
 // A line per accepted element: "P" on shells, "P" + the face number on the other kinds.
-void WriteLinePerElement(const PressureLoad& p, int family, FaceKind kind) {
+void WriteLinePerElement(const PressureLoad& p, ElementFamily family, FaceKind kind) {
     p.ForEachLocation([&](const LbcLocation& location) {
         const std::string label =
             kind == FaceKind::kShell ? std::string("P") : SolidFaceLabel(family, location);
@@ -238,7 +235,7 @@ void WriteLinePerElement(const PressureLoad& p, int family, FaceKind kind) {
 
 // "2D3DFaceNormalSpatialPressure": continuum shells count as solids.
 void WriteSpatialPressure(const PressureLoad& p) {
-    const int family = p.Family();
+    const ElementFamily family = p.Family();
     const FaceKind kind = FaceKindOf(family);
     if (kind == FaceKind::kGasket) {
         LogGasket();
@@ -249,7 +246,7 @@ void WriteSpatialPressure(const PressureLoad& p) {
 
 // "hydrostaticPressure" and "centrifugalPressure": shells and solids only.
 void WriteEvaluatedPressure(const PressureLoad& p) {
-    const int family = p.Family();
+    const ElementFamily family = p.Family();
     const FaceKind kind = FaceKindOf(family);
     if (kind == FaceKind::kShell || kind == FaceKind::kSolid) {
         WriteLinePerElement(p, family, kind);
@@ -262,7 +259,7 @@ void WriteEvaluatedPressure(const PressureLoad& p) {
 // the family of the edge before it.
 void WriteEdgePressure(const PressureLoad& p) {
     ElemManager& elements = p.Model()->GetElemManager();
-    int previous = p.Family();
+    ElementFamily previous = p.Family();
     std::vector<int> ids;
     std::vector<int> faces;
     std::vector<double> values;
@@ -272,15 +269,17 @@ void WriteEdgePressure(const PressureLoad& p) {
         if (element.Done()) {
             return;
         }
-        const int own = abqElemFamily(element.GetElementType().c_str());
+        const ElementFamily own = FamilyOfType(element.GetElementType());
         const std::vector<int> nodes = element.GetNodeIds();
         if (nodes.size() < NodesNeeded(own)) {
             LogSkippedElement(id, HostServices::Translate(" has fewer nodes than its type needs"));
             return;
         }
-        int family = own;
+        ElementFamily family = own;
         if (nodes.back() < 1) {
-            family = nodes.size() == 4 ? 7 : nodes.size() == 8 ? 6 : previous;
+            family = nodes.size() == 4   ? ElementFamily::kShell3
+                     : nodes.size() == 8 ? ElementFamily::kShell6
+                                         : previous;
         }
         previous = family;
         const int number =

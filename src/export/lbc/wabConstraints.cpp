@@ -4,10 +4,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcComments.h"
 #include "export/lbc/SubsetExport.h"
@@ -93,8 +93,8 @@ constexpr KeywordRow kKeywordRows[] = {
 };
 
 // Element families whose faces are the element's two sides (shells, axisymmetric solids).
-bool HasSides(int family) {
-    return family >= 4 && family <= 11;
+bool HasSides(ElementFamily family) {
+    return IsPlanarFamily(family);
 }
 
 // "%10d," per id, eight to a line; a short last line ends too.
@@ -123,14 +123,15 @@ std::vector<int> LocationIds(FeModel* model, DistributedLbc& locations, int kind
     return ids;
 }
 
-// The element family of the element with that id; -1 when the export lacks it.
-int FamilyOfElement(FeModel* model, int id) {
+// The element family of the element with that id; kNone when the export lacks it.
+ElementFamily FamilyOfElement(FeModel* model, int id) {
     const GlobalElementIterator element = model->GetElemManager().Find(id);
-    return element.Done() ? -1 : abqElemFamily(element.GetElementType().c_str());
+    return element.Done() ? ElementFamily::kNone : FamilyOfType(element.GetElementType());
 }
 
-void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations, int family,
-                      const std::string& setName, const ConstraintWriters& writers) {
+void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations,
+                      ElementFamily family, const std::string& setName,
+                      const ConstraintWriters& writers) {
     deck.writeText("*SURFACE, TYPE=ELEMENT, NAME=").writeString(setName).writeText("\n");
     KeywordSummary().countKeyword("SURFACE");
     locations.Rewind();
@@ -183,8 +184,8 @@ std::vector<int> EdgeNodes(FeModel* model, DistributedLbc& locations) {
 
 // The constraint set of the model data, by the type of the first location.
 void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations, int type,
-                        int family, const std::string& typeName, const std::string& setName,
-                        const ConstraintWriters& writers) {
+                        ElementFamily family, const std::string& typeName,
+                        const std::string& setName, const ConstraintWriters& writers) {
     switch (type) {
         case 0:
             deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
@@ -270,7 +271,8 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         locations.Rewind();
         const LbcLocation first = locations.GetNextLocation();
         const int type = first.GetLocationType();
-        const int family = type == 2 ? FamilyOfElement(model, first.GetId()) : -1;
+        const ElementFamily family =
+            type == 2 ? FamilyOfElement(model, first.GetId()) : ElementFamily::kNone;
         const std::string typeName = constraint.GetNeutralName();
         const std::string setName = constraintSetName(constraint.GetName(), stepNumber);
         if (history) {

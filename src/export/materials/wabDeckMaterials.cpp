@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -33,8 +33,8 @@ const char kNotWritten[] =
     "       Warning: Material type is not supported, no *MATERIAL is written for ORVIA material:";
 
 // Beams, shells and axisymmetric solids, solids.
-bool NeedsMaterial(int family) {
-    return family == 0 || (family >= 4 && family <= 17);
+bool NeedsMaterial(ElementFamily family) {
+    return IsBeamFamily(family) || IsPlanarFamily(family) || IsSolidFamily(family);
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -49,7 +49,7 @@ void wabDeck::checkMaterialsNeeded() {
     for (int index = 0; index < elements.NumCollectors(); ++index) {
         ElementIteratorColl cursor(&elements, index, 0);
         cursor.Rewind();
-        if (!cursor.Done() && NeedsMaterial(abqElemFamily(cursor.GetElementType().c_str()))) {
+        if (!cursor.Done() && NeedsMaterial(FamilyOfType(cursor.GetElementType()))) {
             materialsOptional = false;
             return;
         }

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/orientations/abqOrientation.h"
 #include "export/properties/ShellSections.h"
 #include "export/properties/abqGasketPhysProp.h"
@@ -172,8 +172,7 @@ int wabDeck::writeLaminateMeshOrientations(int collectorIndex) {
     if (cursor.Done()) {
         return 1;
     }
-    const bool continuumShell =
-        IsContinuumShellFamily(abqElemFamily(cursor.GetElementType().c_str()));
+    const bool continuumShell = IsContinuumShellFamily(FamilyOfType(cursor.GetElementType()));
     const MethodMenu& menu = continuumShell ? kSolidMenu : kLaminateMenu;
     // Continuum-shell collectors hold their laminate under its own attribute.
     const char* attribute = continuumShell ? "Laminate Property" : "Shell Property";

@@ -7,9 +7,9 @@
 #include <exception>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/abqOrientation.h"
 #include "pelmor_api/csys/Csys.h"
@@ -201,16 +201,19 @@ int SpringOrientation(const ElementAt& at) {
 }
 
 struct FamilyWriter {
-    int first;
-    int last;
+    bool (*applies)(ElementFamily);
     int (*write)(const ElementAt&);
 };
 
+bool IsSpring(ElementFamily family) {
+    return family == ElementFamily::kSpring;
+}
+
 constexpr FamilyWriter kFamilyWriters[] = {
-    {0, 0, BeamOrientation},
-    {4, 7, ShellOrientation},
-    {12, 17, SolidOrientation},
-    {19, 19, SpringOrientation},
+    {IsBeamFamily, BeamOrientation},
+    {IsShellFamily, ShellOrientation},
+    {IsSolidFamily, SolidOrientation},
+    {IsSpring, SpringOrientation},
 };
 
 }  // namespace
@@ -236,9 +239,9 @@ int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int e
     if (element.Done()) {
         return kNoOrientation;
     }
-    const int family = abqElemFamily(element.GetElementType().c_str());
+    const ElementFamily family = FamilyOfType(element.GetElementType());
     for (const FamilyWriter& writer : kFamilyWriters) {
-        if (family >= writer.first && family <= writer.last) {
+        if (writer.applies(family)) {
             return writer.write({*model, element, elementId, orientationNumber, name, deck});
         }
     }

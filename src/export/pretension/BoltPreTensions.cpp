@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
-#include "export/elements/ElementFamily.h"
 #include "export/history/PreTensionBook.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcRegionName.h"
@@ -114,7 +114,7 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
     ElemManager& elements = model->GetElemManager();
     for (const BoltLocation& location : locations(load)) {
         if (location.targetSet == 1 && isInSubsetExport(model, kSubsetElement, location.id)) {
-            const int family = abqElemFamily(elements.Find(location.id).GetElementType().c_str());
+            const ElementFamily family = FamilyOfType(elements.Find(location.id).GetElementType());
             const int face = abqFaceNumber(family, location.faceOrEdge + 1, false);
             if (face == kNoFace) {
                 logNoFace(location.id, location.faceOrEdge + 1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/properties/ShellSections.h"
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
@@ -31,11 +31,9 @@ constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
 constexpr int kNoNodalThickness = 0;
 constexpr double kNoMidsurfaceThickness = -10.0;
 
-bool IsShellFamily(int family) {
-    return family >= 4 && family <= 7;
-}
-bool IsSolidFamily(int family) {
-    return family >= 8 && family <= 17;
+// Axisymmetric solids take their section from "Solid Property" as the solids do.
+bool HasSolidProperty(ElementFamily family) {
+    return IsAxisymmetricFamily(family) || IsSolidFamily(family);
 }
 
 std::string GroupSetName(int collectorIndex, const char* kind, int id) {
@@ -58,10 +56,6 @@ double collectorMidsurfaceThicknessOf(const wabDeck& deck, int collectorIndex) {
                : kNoMidsurfaceThickness;
 }
 
-bool IsContinuumShellFamily(int family) {
-    return family == 23 || family == 24;
-}
-
 bool IsThicknessUnset(double thickness) {
     return std::fabs(thickness - kUnsetValue) <= 1e-13;
 }
@@ -76,8 +70,7 @@ int wabDeck::writeInheritedLaminateSections(int collectorIndex) {
     if (cursor.Done()) {
         return 1;
     }
-    const bool continuumShell =
-        IsContinuumShellFamily(abqElemFamily(cursor.GetElementType().c_str()));
+    const bool continuumShell = IsContinuumShellFamily(FamilyOfType(cursor.GetElementType()));
     const char* attribute = continuumShell ? "Laminate Property" : "Shell Property";
     std::map<int, std::vector<int>> zones;
     for (; !cursor.Done(); cursor.Next()) {
@@ -117,11 +110,11 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
     if (cursor.Done()) {
         return kDeckWritten;
     }
-    const int family = abqElemFamily(cursor.GetElementType().c_str());
+    const ElementFamily family = FamilyOfType(cursor.GetElementType());
     const bool shell = IsShellFamily(family);
-    const char* attribute = shell                   ? "Shell Property"
-                            : IsSolidFamily(family) ? "Solid Property"
-                                                    : kNoAttribute;
+    const char* attribute = shell                      ? "Shell Property"
+                            : HasSolidProperty(family) ? "Solid Property"
+                                                       : kNoAttribute;
     const bool ignoresMidsurface =
         cursor.HasProperty(kIgnoreMidsurface) && cursor.GetBool(kIgnoreMidsurface);
 

@@ -22,8 +22,6 @@ int collectorNodalThicknessOf(const wabDeck& deck, int collectorIndex);
 double collectorMidsurfaceThicknessOf(const wabDeck& deck, int collectorIndex);
 // Within 1e-13 of the unset value.
 bool IsThicknessUnset(double thickness);
-// The continuum-shell element families, whose laminate is held under "Laminate Property".
-bool IsContinuumShellFamily(int family);
 
 // "*ELSET, ELSET=<name>" and the ids, each followed by ",", eight to a line.
 void writeElementSet(wabDeck& deck, const std::string& name, const std::vector<int>& ids);

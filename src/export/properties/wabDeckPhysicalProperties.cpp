@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/names/EntityNames.h"
 #include "export/properties/ShellSections.h"
 #include "export/properties/abqMassPhysProp.h"
@@ -43,49 +43,53 @@ constexpr const char* kInertiaNames[6] = {
     "mass product of inertia, Iyx", "mass product of inertia, Izx", "mass product of inertia, Izy",
 };
 
-// How pass 1 treats one family range: the collector attribute holding the property, the method
+// Which analyses a rule holds for: solids in an axisymmetric analysis use the shell menu.
+enum class Analysis { kAny, kAxisymmetric, kOther };
+
+bool IsMassFamily(ElementFamily family) {
+    return family == ElementFamily::kMass;
+}
+
+// How pass 1 treats one kind of family: the collector attribute holding the property, the method
 // menu whose presence with another value than `ownMenuValue` sends the collector to the
 // mesh-orientation pass (none: never), and the message of a missing property.
 struct FamilyRule {
-    int first;
-    int last;
-    bool solidsInAxisymmetry;  // 12-17 in an axisymmetric analysis use the shell menu
+    bool (*applies)(ElementFamily);
+    Analysis analysis;
     const char* attribute;
     const char* menu;
     int ownMenuValue;
     const char* missing;
 };
 const FamilyRule kFamilyRules[] = {
-    {0, 0, false, "Beam Property", nullptr, 0, "       Missing Beam Property assignment. "},
-    {4, 7, false, "Shell Property", "shell mov method menu", 2,
+    {IsBeamFamily, Analysis::kAny, "Beam Property", nullptr, 0,
+     "       Missing Beam Property assignment. "},
+    {IsShellFamily, Analysis::kAny, "Shell Property", "shell mov method menu", 2,
      "       Missing Shell Property assignment. "},
-    {8, 11, false, "Solid Property", "shell mov method menu", 2,
+    {IsAxisymmetricFamily, Analysis::kAny, "Solid Property", "shell mov method menu", 2,
      "       Missing Solid Property assignment. "},
-    {12, 17, true, "Solid Property", "shell mov method menu", 2,
+    {IsSolidFamily, Analysis::kAxisymmetric, "Solid Property", "shell mov method menu", 2,
      "       Missing Solid Property assignment. "},
-    {12, 17, false, "Solid Property", "solid mov method menu", 3,
+    {IsSolidFamily, Analysis::kOther, "Solid Property", "solid mov method menu", 3,
      "       Missing Solid Property assignment. "},
-    {20, 20, false, "Mass Property", nullptr, 0, "       Missing Mass Property assignment. "},
-    {23, 24, false, "Laminate Property", "solid mov method menu", 3,
+    {IsMassFamily, Analysis::kAny, "Mass Property", nullptr, 0,
+     "       Missing Mass Property assignment. "},
+    {IsContinuumShellFamily, Analysis::kAny, "Laminate Property", "solid mov method menu", 3,
      "       Missing Laminate Property assignment. "},
-    {25, 26, false, "GasketSection", "solid mov method menu", 3,
+    {IsGasketFamily, Analysis::kAny, "GasketSection", "solid mov method menu", 3,
      "       Missing Gasket Property assignment. "},
 };
 
-const FamilyRule* RuleOf(int family, int analysisType) {
-    const bool axisymmetric = analysisType == 2 || analysisType == 3;
+const FamilyRule* RuleOf(ElementFamily family, int analysisType) {
+    const Analysis analysis =
+        analysisType == 2 || analysisType == 3 ? Analysis::kAxisymmetric : Analysis::kOther;
     for (const FamilyRule& rule : kFamilyRules) {
-        const bool solidRow = rule.first == 12;
-        if (family >= rule.first && family <= rule.last &&
-            (!solidRow || rule.solidsInAxisymmetry == axisymmetric)) {
+        if (rule.applies(family) &&
+            (rule.analysis == Analysis::kAny || rule.analysis == analysis)) {
             return &rule;
         }
     }
     return nullptr;
-}
-
-bool IsShellFamily(int family) {
-    return family >= 4 && family <= 7;
 }
 bool IsLaminateKind(const std::string& kind) {
     return kind == "Laminate Property" || kind == "Laminate";
@@ -94,7 +98,7 @@ bool IsLaminateKind(const std::string& kind) {
 // A collector of the mesh-orientation pass.
 struct MeshOrientedCollector {
     int index;
-    int family;
+    ElementFamily family;
     int propertyId;
 };
 
@@ -186,7 +190,7 @@ void PropertyPasses::Classify(int index) {
     if (!wabDeck::isStandardElementType(type) || deck.isTaperedBeam(cursor)) {
         return;
     }
-    const int family = abqElemFamily(type.c_str());
+    const ElementFamily family = FamilyOfType(type);
     const FamilyRule* rule = RuleOf(family, deck.analysisType);
     if (rule == nullptr) {
         return;
@@ -198,7 +202,7 @@ void PropertyPasses::Classify(int index) {
         return;
     }
     std::string kind = rule->attribute;
-    if (IsShellFamily(family) || family == 23 || family == 24) {
+    if (IsShellFamily(family) || IsContinuumShellFamily(family)) {
         const PhysPropManager::Proxy property = properties.Find(id);
         if (!Found(properties, property)) {
             found.result = kMissingPropertyAssignment;
@@ -518,7 +522,7 @@ int PropertyPasses::WriteMeshOriented() {
             if (stop != kDeckWritten) {
                 return stop;
             }
-        } else if (entry.family >= 8 && entry.family <= 17) {
+        } else if (IsAxisymmetricFamily(entry.family) || IsSolidFamily(entry.family)) {
             const PhysPropManager::Proxy property = properties.Find(entry.propertyId);
             abqSolidPhysProp section;
             if (!SetMaterial(section,
@@ -526,9 +530,9 @@ int PropertyPasses::WriteMeshOriented() {
                 return kMissingMaterial;
             }
             code = deck.writeSolidMeshOrientations(entry.index, section);
-        } else if (entry.family == 23 || entry.family == 24) {
+        } else if (IsContinuumShellFamily(entry.family)) {
             code = deck.writeLaminateMeshOrientations(entry.index);
-        } else if (entry.family == 25 || entry.family == 26) {
+        } else if (IsGasketFamily(entry.family)) {
             code = deck.writeGasketOrientedSection(entry.index);
         }
         if (code != kDeckWritten) {

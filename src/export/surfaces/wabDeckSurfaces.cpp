@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
-#include "export/elements/ElementFamily.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
@@ -58,19 +58,18 @@ int IntegerOrZero(Region& region, const char* name) {
 // The face identifier of an element-based surface line. Shells have a positive and a negative
 // side, gaskets the other way round.
 struct SideRow {
-    int firstFamily;
-    int lastFamily;
+    bool (*applies)(ElementFamily);
     const char* labelOfOne;
     const char* otherLabel;
 };
 constexpr SideRow kSideRows[] = {
-    {4, 7, "SPOS", "SNEG"},
-    {25, 26, "SNEG", "SPOS"},
+    {IsShellFamily, "SPOS", "SNEG"},
+    {IsGasketFamily, "SNEG", "SPOS"},
 };
 
-std::string FaceIdentifier(int family, int label) {
+std::string FaceIdentifier(ElementFamily family, int label) {
     for (const SideRow& row : kSideRows) {
-        if (family >= row.firstFamily && family <= row.lastFamily) {
+        if (row.applies(family)) {
             return label == 1 ? row.labelOfOne : row.otherLabel;
         }
     }
@@ -81,7 +80,7 @@ std::string FaceIdentifier(int family, int label) {
 // and the solver's face label (kNoFace when the element has no such face).
 struct SurfaceFace {
     int elementId;
-    int family;
+    ElementFamily family;
     // The host's face number plus 1, and the solver's label of it.
     int faceNumber;
     int label;
@@ -101,7 +100,7 @@ std::vector<SurfaceFace> ExportedFaces(FeModel* model, const TargetSet& set) {
             continue;
         }
         SurfaceFace face{item.first,
-                         abqElemFamily(element.GetElementType().c_str()),
+                         FamilyOfType(element.GetElementType()),
                          item.second + 1,
                          kNoFace,
                          element.GetElementType(),

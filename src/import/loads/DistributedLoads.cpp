@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
@@ -100,7 +101,7 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
             continue;
         }
         double magnitude = targets.magnitudes[i];
-        if (form.shellSign && IsShellElementType(elements.Find(element).GetElementType()) &&
+        if (form.shellSign && IsShellTypeName(elements.Find(element).GetElementType()) &&
             OnNegativeSide(importer, element)) {
             magnitude = -magnitude;
         }

@@ -8,22 +8,6 @@
 
 namespace PelmorOrvia {
 
-namespace {
-
-constexpr const char* kShellElementTypes[] = {"S8R", "S8R5", "S4",  "S4R", "STRI65", "S3",   "S3R",
-                                              "DS4", "DS8",  "DS3", "DS6", "S4R5",   "STRI3"};
-
-}  // namespace
-
-bool IsShellElementType(const std::string& type) {
-    for (const char* shell : kShellElementTypes) {
-        if (type == shell) {
-            return true;
-        }
-    }
-    return false;
-}
-
 DloadTargets ReadDloadTargets(abrHistory& history, int n) {
     DloadTargets targets;
     targets.position = history.DloadPosition(n);

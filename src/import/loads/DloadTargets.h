@@ -20,10 +20,6 @@ struct DloadTargets {
 
 DloadTargets ReadDloadTargets(abrHistory& history, int n);
 
-// Whether a collector type is one of the shell types whose pressure sign follows the surface
-// side (ShellElementTypes).
-bool IsShellElementType(const std::string& type);
-
 // Whether the element lies on the negative side of a surface: the first surface that lists the
 // element decides, else the first of the element's sets that a surface lists on that side.
 bool OnNegativeSide(const AbaqusImporter& importer, int element);

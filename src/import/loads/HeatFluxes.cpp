@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "export/elements/ElementFamily.h"
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
@@ -64,8 +64,6 @@ const FluxForm kBodyFlux = {{"VolumeHeatAdditionElements", "*DFLUX", "Elemental"
                             kHeatGenerationQuantity};
 
 constexpr double kMinimumTolerance = 1e-5;
-constexpr int kFirstShellFamily = 4;
-constexpr int kLastShellFamily = 7;
 
 bool IsMinimum(double value, double minimum) {
     const double relative = (value - minimum) / minimum;
@@ -82,8 +80,7 @@ double FirstElementThickness(FeModel& model, int nodeId) {
         return 1.0;
     }
     const GlobalElementIterator element = elements.Find(ids.front());
-    const int family = abqElemFamily(element.GetElementType().c_str());
-    if (family < kFirstShellFamily || family > kLastShellFamily) {
+    if (!IsShellFamily(FamilyOfType(element.GetElementType()))) {
         return 1.0;
     }
     const int property = element.GetPhysProp("Shell Property");

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
@@ -58,7 +59,7 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
             continue;
         }
         double magnitude = targets.magnitudes[i];
-        if (IsShellElementType(elements.Find(element).GetElementType())) {
+        if (IsShellTypeName(elements.Find(element).GetElementType())) {
             if (OnNegativeSide(*this, element)) {
                 magnitude = -magnitude;
             }

@@ -179,7 +179,7 @@ TEST_F(ElementBlockTest, ABadNodeOrderThrowsAndKeepsTheLinesWritten) {
 
 TEST_F(ElementBlockTest, ACopyTakesTheElementsByAscendingIdAndMayRenumber) {
     abqElementBlock source = Block("SPRING2", 2, "Springs");
-    source.familyCode = 19;
+    source.familyCode = PelmorOrvia::ElementFamily::kSpring;
     source.addElement(7, Ids(70, 2).data());
     source.addElement(3, Ids(30, 2).data());
     source.addElement(9, Ids(90, 2).data());
@@ -188,7 +188,7 @@ TEST_F(ElementBlockTest, ACopyTakesTheElementsByAscendingIdAndMayRenumber) {
     EXPECT_EQ(renumbered.getTypeName(), "SPRING2");
     EXPECT_EQ(renumbered.getElsetName(), "Springs_DOF1");
     EXPECT_EQ(renumbered.nodesPerElement, 2);
-    EXPECT_EQ(renumbered.familyCode, -1);
+    EXPECT_EQ(renumbered.familyCode, PelmorOrvia::ElementFamily::kNone);
     const std::map<int, std::vector<int>> expected = {
         {101, Ids(30, 2)}, {102, Ids(70, 2)}, {103, Ids(90, 2)}};
     EXPECT_EQ(renumbered.elements, expected);

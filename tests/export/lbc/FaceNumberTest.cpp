@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "export/elements/ElementFamily.h"
+#include "catalog/ElementCatalog.h"
 #include "export/lbc/FaceNumber.h"
 
 namespace {
@@ -56,7 +56,10 @@ const FaceCase kFaceCases[] = {
 
 TEST(FaceNumberTest, TableOfFamilies) {
     for (const FaceCase& c : kFaceCases) {
-        EXPECT_EQ(abqFaceNumber(c.family, c.faceNumber, c.reversed), c.expected) << c.what;
+        EXPECT_EQ(abqFaceNumber(static_cast<PelmorOrvia::ElementFamily>(c.family), c.faceNumber,
+                                c.reversed),
+                  c.expected)
+            << c.what;
     }
 }
 

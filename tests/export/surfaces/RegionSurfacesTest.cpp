@@ -8,7 +8,7 @@
 
 #include "LbcDeckFixture.h"
 #include "ThrownText.h"
-#include "export/elements/ElementFamily.h"
+#include "catalog/ElementCatalog.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/surfaces/RegionSurfaces.h"
 #include "pelmor_api/errors/Exception.h"

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "export/elements/ElementFamily.h"
+#include "catalog/ElementCatalog.h"
 
 using PelmorOrvia::abqEdgeNodes;
 using PelmorOrvia::abqElemFamily;
 using PelmorOrvia::abqFaceNodes;
 using PelmorOrvia::abqNodeOrder;
+using PelmorOrvia::ElementFamily;
+using PelmorOrvia::FamilyCode;
 
 namespace {
 
@@ -43,7 +45,7 @@ std::vector<int> Face(const char* type, const std::vector<int>& nodes, int face)
     return std::vector<int>(ids, ids + count);
 }
 
-TEST(ElementFamily, NamesMatchWholeAndCaseSensitive) {
+TEST(ElementCatalogTest, NamesMatchWholeAndCaseSensitive) {
     struct Case {
         const char* name;
         int family;
@@ -84,12 +86,12 @@ TEST(ElementFamily, NamesMatchWholeAndCaseSensitive) {
         {"", -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(abqElemFamily(c.name), c.family) << c.name;
+        EXPECT_EQ(FamilyCode(abqElemFamily(c.name)), c.family) << c.name;
     }
-    EXPECT_EQ(abqElemFamily(nullptr), -1);
+    EXPECT_EQ(abqElemFamily(nullptr), ElementFamily::kNone);
 }
 
-TEST(ElementFamily, EdgesByShape) {
+TEST(ElementCatalogTest, EdgesByShape) {
     std::vector<int> triangleIn8 = Stored(8);
     triangleIn8[7] = 0;
     std::vector<int> triangleIn4 = Stored(4);
@@ -119,6 +121,8 @@ TEST(ElementFamily, EdgesByShape) {
         {"S4R5 has no edges", "S4R5", Stored(4), 1, {}},
         {"STRI3 has no edges", "STRI3", Stored(3), 1, {}},
         {"beams have no edges", "B31", Stored(3), 1, {}},
+        {"continuum shells have faces but no edges", "SC8R", Stored(8), 1, {}},
+        {"gaskets have faces but no edges", "GK3D6", Stored(6), 1, {}},
         {"edge 0", "C3D8", Stored(8), 0, {}},
         {"edge 7 of a triangle", "S3", Stored(3), 7, {}},
         {"edge 13 of a hexahedron", "C3D8", Stored(8), 13, {}},
@@ -130,7 +134,7 @@ TEST(ElementFamily, EdgesByShape) {
     }
 }
 
-TEST(ElementFamily, FacesByShape) {
+TEST(ElementCatalogTest, FacesByShape) {
     std::vector<int> wedgeIn8 = Stored(8);
     wedgeIn8[7] = 0;
     std::vector<int> wedgeIn20 = Stored(20);
@@ -166,14 +170,14 @@ TEST(ElementFamily, FacesByShape) {
     }
 }
 
-TEST(ElementFamily, NodeOrdersAreZeroBasedPermutations) {
+TEST(ElementCatalogTest, NodeOrdersAreZeroBasedPermutations) {
     std::vector<int> order = {99};
-    abqNodeOrder(23, order);
+    abqNodeOrder(ElementFamily::kContinuumShell6, order);
     EXPECT_EQ(order, (std::vector<int>{3, 5, 4, 0, 2, 1}));
-    abqNodeOrder(15, order);
+    abqNodeOrder(ElementFamily::kHexa20, order);
     EXPECT_EQ(order, (std::vector<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                        10, 11, 16, 17, 18, 19, 12, 13, 14, 15}));
-    abqNodeOrder(17, order);
+    abqNodeOrder(ElementFamily::kWedge15, order);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 9, 10, 11}));
     struct Case {
         int family;
@@ -181,7 +185,7 @@ TEST(ElementFamily, NodeOrdersAreZeroBasedPermutations) {
     };
     for (const Case& c : {Case{0, 3}, Case{12, 4}, Case{13, 10}, Case{14, 8}, Case{16, 6},
                           Case{24, 8}, Case{-1, 40}, Case{5, 40}}) {
-        abqNodeOrder(c.family, order);
+        abqNodeOrder(static_cast<ElementFamily>(c.family), order);
         ASSERT_EQ(order.size(), c.length) << c.family;
         for (std::size_t i = 0; i < order.size(); ++i) {
             EXPECT_EQ(order[i], static_cast<int>(i)) << c.family;

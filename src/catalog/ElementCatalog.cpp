@@ -1,0 +1,682 @@
+#include "catalog/ElementCatalog.h"
+
+#include <cstddef>
+#include <cstring>
+#include <numeric>
+
+namespace PelmorOrvia {
+
+namespace {
+
+using F = ElementFamily;
+using S = ElementShape;
+
+// Which of its shape's edges and faces a type name answers for.
+enum class Sides { kEdgesAndFaces, kFacesOnly, kNone };
+
+struct TypeRow {
+    const char* name;
+    ElementFamily family;
+    int importClass;
+    Sides sides;
+    const char* deckName;  // null: written as it is
+};
+
+constexpr Sides kBoth = Sides::kEdgesAndFaces;
+constexpr Sides kFaces = Sides::kFacesOnly;
+constexpr Sides kNoSides = Sides::kNone;
+
+// One row per type name, grouped by family in code order.
+constexpr TypeRow kTypes[] = {
+    {"B31", F::kBeam, 0, kNoSides, nullptr},
+    {"B31H", F::kBeam, -1, kNoSides, nullptr},
+    {"B21", F::kBeam, -1, kNoSides, nullptr},
+    {"B21H", F::kBeam, -1, kNoSides, nullptr},
+    {"DC1D2", F::kBeam, 0, kNoSides, nullptr},
+    {"*KINEMATIC COUPLING", F::kCoupling, 1, kNoSides, nullptr},
+    {"*EQUATION", F::kCoupling, 1, kNoSides, nullptr},
+    {"*KINEMATIC COUPLING(Weld)", F::kWeldCoupling, 2, kNoSides, nullptr},
+    {"EF Connection", F::kEdgeFaceConnection, 3, kNoSides, nullptr},
+    {"S8", F::kShell8, 4, kBoth, "S8R"},
+    {"S8R", F::kShell8, 4, kBoth, nullptr},
+    {"S8R5", F::kShell8, 4, kBoth, nullptr},
+    {"DS8", F::kShell8, 4, kBoth, nullptr},
+    {"S4", F::kShell4, 5, kBoth, nullptr},
+    {"S4R", F::kShell4, 5, kBoth, nullptr},
+    {"S4R5", F::kShell4, -1, kNoSides, nullptr},
+    {"DS4", F::kShell4, 5, kBoth, nullptr},
+    {"STRI65", F::kShell6, 6, kBoth, nullptr},
+    {"DS6", F::kShell6, 6, kBoth, nullptr},
+    {"S3", F::kShell3, 7, kBoth, nullptr},
+    {"STRI3", F::kShell3, -1, kNoSides, nullptr},
+    {"S3R", F::kShell3, 7, kBoth, nullptr},
+    {"DS3", F::kShell3, 7, kBoth, nullptr},
+    {"CAX8", F::kAxisymmetric8, 4, kBoth, nullptr},
+    {"CAX8H", F::kAxisymmetric8, 4, kBoth, nullptr},
+    {"CAX8R", F::kAxisymmetric8, 4, kBoth, nullptr},
+    {"CAX8RH", F::kAxisymmetric8, 4, kBoth, nullptr},
+    {"DCAX8", F::kAxisymmetric8, 4, kBoth, nullptr},
+    {"CAX4", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"CAX4H", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"CAX4I", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"CAX4IH", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"CAX4R", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"CAX4RH", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"DCAX4", F::kAxisymmetric4, 5, kBoth, nullptr},
+    {"CAX6", F::kAxisymmetric6, 6, kBoth, nullptr},
+    {"CAX6H", F::kAxisymmetric6, 6, kBoth, nullptr},
+    {"DCAX6", F::kAxisymmetric6, 6, kBoth, nullptr},
+    {"CAX3", F::kAxisymmetric3, 7, kBoth, nullptr},
+    {"CAX3H", F::kAxisymmetric3, 7, kBoth, nullptr},
+    {"DCAX3", F::kAxisymmetric3, 7, kBoth, nullptr},
+    {"C3D4", F::kTetra4, 8, kBoth, nullptr},
+    {"C3D4H", F::kTetra4, 8, kBoth, nullptr},
+    {"DC3D4", F::kTetra4, 8, kBoth, nullptr},
+    {"C3D10", F::kTetra10, 9, kBoth, nullptr},
+    {"C3D10H", F::kTetra10, 9, kBoth, nullptr},
+    {"C3D10M", F::kTetra10, 9, kBoth, nullptr},
+    {"C3D10MH", F::kTetra10, 9, kBoth, nullptr},
+    {"DC3D10", F::kTetra10, 9, kBoth, nullptr},
+    {"C3D8", F::kHexa8, 10, kBoth, nullptr},
+    {"C3D8H", F::kHexa8, 10, kBoth, nullptr},
+    {"C3D8R", F::kHexa8, 10, kBoth, nullptr},
+    {"C3D8RH", F::kHexa8, 10, kBoth, nullptr},
+    {"C3D8I", F::kHexa8, 10, kBoth, nullptr},
+    {"C3D8IH", F::kHexa8, 10, kBoth, nullptr},
+    {"DC3D8", F::kHexa8, 10, kBoth, nullptr},
+    {"C3D20", F::kHexa20, 11, kBoth, nullptr},
+    {"C3D20H", F::kHexa20, 11, kBoth, nullptr},
+    {"C3D20R", F::kHexa20, 11, kBoth, nullptr},
+    {"C3D20RH", F::kHexa20, 11, kBoth, nullptr},
+    {"DC3D20", F::kHexa20, 11, kBoth, nullptr},
+    {"C3D6", F::kWedge6, 12, kBoth, nullptr},
+    {"C3D6H", F::kWedge6, 12, kBoth, nullptr},
+    {"DC3D6", F::kWedge6, 12, kBoth, nullptr},
+    {"C3D15", F::kWedge15, 13, kBoth, nullptr},
+    {"C3D15H", F::kWedge15, 13, kBoth, nullptr},
+    {"DC3D15", F::kWedge15, 13, kBoth, nullptr},
+    {"SPRING1", F::kGroundSpring, -1, kNoSides, nullptr},
+    {"SPRING2", F::kSpring, 14, kNoSides, nullptr},
+    {"MASS", F::kMass, 15, kNoSides, nullptr},
+    {"GAPUNI", F::kGap, 16, kNoSides, nullptr},
+    {"GAPUNI (surface)", F::kSurfaceGap, 17, kNoSides, nullptr},
+    {"SC6R", F::kContinuumShell6, 19, kFaces, nullptr},
+    {"SC8R", F::kContinuumShell8, 18, kFaces, nullptr},
+    {"GK3D6", F::kGasket6, 20, kFaces, nullptr},
+    {"GK3D6N", F::kGasket6, 20, kFaces, nullptr},
+    {"GK3D8", F::kGasket8, 21, kFaces, nullptr},
+    {"GK3D8N", F::kGasket8, 21, kFaces, nullptr},
+};
+
+const TypeRow* RowOf(const char* typeName) {
+    if (typeName == nullptr) {
+        return nullptr;
+    }
+    for (const TypeRow& row : kTypes) {
+        if (std::strcmp(row.name, typeName) == 0) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+enum class Kind {
+    kNone,
+    kBeam,
+    kConnection,
+    kShell,
+    kAxisymmetric,
+    kSolid,
+    kSpringOrMass,
+    kContinuumShell,
+    kGasket
+};
+
+struct FamilyRow {
+    ElementFamily family;
+    Kind kind;
+    ElementShape shape;
+    // The edge and face shapes by stored list: a list full for `slots` takes `full`, any other
+    // list `other`; slots 0: always `full`.
+    int slots;
+    ElementShape full;
+    ElementShape other;
+};
+
+// Indexed by code.
+constexpr FamilyRow kFamilyRows[] = {
+    {F::kBeam, Kind::kBeam, S::kLine2, 0, S::kNone, S::kNone},
+    {F::kCoupling, Kind::kConnection, S::kNone, 0, S::kNone, S::kNone},
+    {F::kWeldCoupling, Kind::kConnection, S::kNone, 0, S::kNone, S::kNone},
+    {F::kEdgeFaceConnection, Kind::kConnection, S::kNone, 0, S::kNone, S::kNone},
+    {F::kShell8, Kind::kShell, S::kQuad8, 8, S::kQuad8, S::kTri6},
+    {F::kShell4, Kind::kShell, S::kQuad4, 4, S::kQuad4, S::kTri3},
+    {F::kShell6, Kind::kShell, S::kTri6, 8, S::kQuad8, S::kTri6},
+    {F::kShell3, Kind::kShell, S::kTri3, 4, S::kQuad4, S::kTri3},
+    {F::kAxisymmetric8, Kind::kAxisymmetric, S::kQuad8, 8, S::kQuad8, S::kTri6},
+    {F::kAxisymmetric4, Kind::kAxisymmetric, S::kQuad4, 4, S::kQuad4, S::kTri3},
+    {F::kAxisymmetric6, Kind::kAxisymmetric, S::kTri6, 8, S::kQuad8, S::kTri6},
+    {F::kAxisymmetric3, Kind::kAxisymmetric, S::kTri3, 4, S::kQuad4, S::kTri3},
+    {F::kTetra4, Kind::kSolid, S::kTetra4, 0, S::kTetra4, S::kNone},
+    {F::kTetra10, Kind::kSolid, S::kTetra10, 0, S::kTetra10, S::kNone},
+    {F::kHexa8, Kind::kSolid, S::kHexa8, 8, S::kHexa8, S::kWedge6},
+    {F::kHexa20, Kind::kSolid, S::kHexa20, 20, S::kHexa20, S::kWedge15},
+    {F::kWedge6, Kind::kSolid, S::kWedge6, 8, S::kHexa8, S::kWedge6},
+    {F::kWedge15, Kind::kSolid, S::kWedge15, 20, S::kHexa20, S::kWedge15},
+    {F::kGroundSpring, Kind::kSpringOrMass, S::kPoint, 0, S::kNone, S::kNone},
+    {F::kSpring, Kind::kSpringOrMass, S::kLine2, 0, S::kNone, S::kNone},
+    {F::kMass, Kind::kSpringOrMass, S::kPoint, 0, S::kNone, S::kNone},
+    {F::kGap, Kind::kConnection, S::kLine2, 0, S::kNone, S::kNone},
+    {F::kSurfaceGap, Kind::kConnection, S::kLine2, 0, S::kNone, S::kNone},
+    {F::kContinuumShell6, Kind::kContinuumShell, S::kWedge6, 8, S::kHexa8, S::kWedge6},
+    {F::kContinuumShell8, Kind::kContinuumShell, S::kHexa8, 8, S::kHexa8, S::kWedge6},
+    {F::kGasket6, Kind::kGasket, S::kWedge6, 8, S::kHexa8, S::kWedge6},
+    {F::kGasket8, Kind::kGasket, S::kHexa8, 8, S::kHexa8, S::kWedge6},
+};
+
+constexpr std::size_t kFamilyCount = sizeof kFamilyRows / sizeof kFamilyRows[0];
+
+const FamilyRow* FamilyRowOf(ElementFamily family) {
+    const int code = FamilyCode(family);
+    if (code < 0 || static_cast<std::size_t>(code) >= kFamilyCount) {
+        return nullptr;
+    }
+    return &kFamilyRows[code];
+}
+
+Kind KindOf(ElementFamily family) {
+    const FamilyRow* row = FamilyRowOf(family);
+    return row == nullptr ? Kind::kNone : row->kind;
+}
+
+using Rows = std::vector<std::vector<int>>;
+
+const std::vector<ShapeGeometry>& Geometries() {
+    static const std::vector<ShapeGeometry> table = {
+        {S::kNone, 0, 0, 0, {}, {}, {}, {}},
+        {S::kPoint, 0, 1, 1, {{0, 0, 0}}, {}, {}, {}},
+        {S::kLine2, 1, 2, 2, {{-1, 0, 0}, {1, 0, 0}}, {{1, 2}}, {}, {}},
+        {S::kTri3,
+         2,
+         3,
+         3,
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+         {{1, 2}, {2, 3}, {3, 1}},
+         {{1, 2, 3}},
+         {}},
+        {S::kQuad4,
+         2,
+         4,
+         4,
+         {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
+         {{1, 2}, {2, 3}, {3, 4}, {4, 1}},
+         {{1, 2, 3, 4}},
+         {}},
+        {S::kTri6,
+         2,
+         6,
+         3,
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.5, 0, 0}, {0.5, 0.5, 0}, {0, 0.5, 0}},
+         {{1, 2, 4}, {2, 3, 5}, {3, 1, 6}},
+         {{1, 2, 3, 4, 5, 6}},
+         {}},
+        {S::kQuad8,
+         2,
+         8,
+         4,
+         {{-1, -1, 0},
+          {1, -1, 0},
+          {1, 1, 0},
+          {-1, 1, 0},
+          {0, -1, 0},
+          {1, 0, 0},
+          {0, 1, 0},
+          {-1, 0, 0}},
+         {{1, 2, 5}, {2, 3, 6}, {3, 4, 7}, {4, 1, 8}},
+         {{1, 2, 3, 4, 5, 6, 7, 8}},
+         {}},
+        {S::kTetra4,
+         3,
+         4,
+         4,
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+         {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}},
+         {{1, 2, 3}, {1, 2, 4}, {2, 3, 4}, {1, 3, 4}},
+         {{1, 3, 2}, {1, 2, 4}, {2, 3, 4}, {1, 4, 3}}},
+        {S::kTetra10,
+         3,
+         10,
+         4,
+         {{0, 0, 0},
+          {1, 0, 0},
+          {0, 1, 0},
+          {0, 0, 1},
+          {0.5, 0, 0},
+          {0.5, 0.5, 0},
+          {0, 0.5, 0},
+          {0, 0, 0.5},
+          {0.5, 0, 0.5},
+          {0, 0.5, 0.5}},
+         {{1, 2, 5}, {2, 3, 6}, {3, 1, 7}, {1, 4, 8}, {2, 4, 9}, {3, 4, 10}},
+         {{1, 7, 3, 6, 2, 5}, {1, 5, 2, 9, 4, 8}, {2, 6, 3, 10, 4, 9}, {1, 8, 4, 10, 3, 7}},
+         {{1, 3, 2, 7, 6, 5}, {1, 2, 4, 5, 9, 8}, {2, 3, 4, 6, 10, 9}, {1, 4, 3, 8, 10, 7}}},
+        {S::kHexa8,
+         3,
+         8,
+         8,
+         {{-1, -1, -1},
+          {1, -1, -1},
+          {1, 1, -1},
+          {-1, 1, -1},
+          {-1, -1, 1},
+          {1, -1, 1},
+          {1, 1, 1},
+          {-1, 1, 1}},
+         {{1, 2},
+          {2, 3},
+          {3, 4},
+          {4, 1},
+          {5, 6},
+          {6, 7},
+          {7, 8},
+          {8, 5},
+          {1, 5},
+          {2, 6},
+          {3, 7},
+          {4, 8}},
+         {{1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}},
+         {{1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5}, {4, 8, 7, 3}, {2, 3, 7, 6}, {1, 5, 8, 4}}},
+        {S::kHexa20,
+         3,
+         20,
+         8,
+         {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1},  {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1},
+          {-1, 1, 1},   {0, -1, -1}, {1, 0, -1},  {0, 1, -1},  {-1, 0, -1}, {0, -1, 1}, {1, 0, 1},
+          {0, 1, 1},    {-1, 0, 1},  {-1, -1, 0}, {1, -1, 0},  {1, 1, 0},   {-1, 1, 0}},
+         {{1, 2, 9},
+          {2, 3, 10},
+          {3, 4, 11},
+          {4, 1, 12},
+          {5, 6, 13},
+          {6, 7, 14},
+          {7, 8, 15},
+          {8, 5, 16},
+          {1, 5, 17},
+          {2, 6, 18},
+          {3, 7, 19},
+          {4, 8, 20}},
+         {{1, 12, 4, 11, 3, 10, 2, 9},
+          {5, 13, 6, 14, 7, 15, 8, 16},
+          {1, 9, 2, 18, 6, 13, 5, 17},
+          {2, 10, 3, 19, 7, 14, 6, 18},
+          {3, 11, 4, 20, 8, 15, 7, 19},
+          {4, 12, 1, 17, 5, 16, 8, 20}},
+         {{1, 4, 3, 2, 12, 11, 10, 9},
+          {5, 6, 7, 8, 13, 14, 15, 16},
+          {1, 2, 6, 5, 9, 18, 13, 17},
+          {4, 8, 7, 3, 20, 15, 19, 11},
+          {2, 3, 7, 6, 10, 19, 14, 18},
+          {1, 5, 8, 4, 17, 16, 20, 12}}},
+        {S::kWedge6,
+         3,
+         6,
+         6,
+         {{0, 0, -1}, {1, 0, -1}, {0, 1, -1}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}},
+         {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {1, 4}, {2, 5}, {3, 6}},
+         {{3, 2, 1}, {4, 5, 6}, {2, 3, 6, 5}, {3, 1, 4, 6}, {2, 5, 4, 1}},
+         {{3, 2, 1}, {4, 5, 6}, {2, 3, 6, 5}, {3, 1, 4, 6}, {2, 5, 4, 1}}},
+        {S::kWedge15,
+         3,
+         15,
+         6,
+         {{0, 0, -1},
+          {1, 0, -1},
+          {0, 1, -1},
+          {0, 0, 1},
+          {1, 0, 1},
+          {0, 1, 1},
+          {0.5, 0, -1},
+          {0.5, 0.5, -1},
+          {0, 0.5, -1},
+          {0.5, 0, 1},
+          {0.5, 0.5, 1},
+          {0, 0.5, 1},
+          {0, 0, 0},
+          {1, 0, 0},
+          {0, 1, 0}},
+         {{1, 2, 7},
+          {2, 3, 8},
+          {3, 1, 9},
+          {4, 5, 10},
+          {5, 6, 11},
+          {6, 4, 12},
+          {1, 4, 13},
+          {2, 5, 14},
+          {3, 6, 15}},
+         {{3, 8, 2, 7, 1, 9},
+          {4, 10, 5, 11, 6, 12},
+          {2, 8, 3, 15, 6, 11, 5, 14},
+          {3, 9, 1, 13, 4, 12, 6, 15},
+          {2, 14, 5, 10, 4, 13, 1, 7}},
+         {{3, 2, 1, 8, 7, 9},
+          {4, 5, 6, 10, 11, 12},
+          {2, 3, 6, 5, 8, 15, 11, 14},
+          {3, 1, 4, 6, 9, 13, 12, 15},
+          {2, 5, 4, 1, 14, 10, 13, 7}}},
+    };
+    return table;
+}
+
+bool FullFor(const std::vector<int>& nodes, int slots) {
+    return nodes.size() == static_cast<std::size_t>(slots) && nodes.back() != 0;
+}
+
+// The ids at the positions of the 1-based edge or face of the type's shape for this list; count
+// 0 when there is none.
+void Lookup(bool faces, const char* typeName, const std::vector<int>& nodes, int number, int& count,
+            int* ids) {
+    count = 0;
+    const TypeRow* type = RowOf(typeName);
+    if (type == nullptr || type->sides == Sides::kNone ||
+        (!faces && type->sides == Sides::kFacesOnly)) {
+        return;
+    }
+    const FamilyRow& family = *FamilyRowOf(type->family);
+    const ElementShape shape =
+        (family.slots == 0 || FullFor(nodes, family.slots)) ? family.full : family.other;
+    const ShapeGeometry& geometry = GeometryOf(shape);
+    const Rows& rows = faces ? geometry.faces : geometry.edges;
+    // A planar element has one face, the whole element, whatever number is asked.
+    const int index = (faces && geometry.dimension == 2) ? 0 : number - 1;
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) {
+        return;
+    }
+    const std::vector<int>& row = rows[static_cast<std::size_t>(index)];
+    for (int position : row) {
+        if (static_cast<std::size_t>(position) > nodes.size()) {
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        ids[i] = nodes[static_cast<std::size_t>(row[i] - 1)];
+    }
+    count = static_cast<int>(row.size());
+}
+
+std::vector<int> Stored(int length) {
+    std::vector<int> order(static_cast<std::size_t>(length));
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+constexpr int kStoredLength = 40;
+
+struct NodeOrderRow {
+    ElementFamily family;
+    std::vector<int> order;
+};
+
+const std::vector<NodeOrderRow>& DeckNodeOrders() {
+    static const std::vector<NodeOrderRow> table = {
+        {F::kBeam, Stored(3)},
+        {F::kTetra4, Stored(4)},
+        {F::kTetra10, Stored(10)},
+        {F::kHexa8, Stored(8)},
+        {F::kHexa20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 12, 13, 14, 15}},
+        {F::kWedge6, Stored(6)},
+        {F::kWedge15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 9, 10, 11}},
+        {F::kContinuumShell6, {3, 5, 4, 0, 2, 1}},
+        {F::kContinuumShell8, Stored(8)},
+    };
+    return table;
+}
+
+struct Revision {
+    const char* prefix;
+    std::size_t compared;
+    const char* replacement;
+};
+
+// Longer names before their prefixes; the last two rows compare three characters and write four.
+constexpr Revision kRevisions[] = {
+    {"S4R", 3, "S4R"},       {"S4", 2, "S4"},           {"S3R", 3, "S3R"},
+    {"S3", 2, "S3"},         {"S8R", 3, "S8R"},         {"C3D4H", 5, "C3D4H"},
+    {"C3D4", 4, "C3D4"},     {"C3D10MH", 7, "C3D10MH"}, {"C3D10M", 6, "C3D10M"},
+    {"C3D10H", 6, "C3D10H"}, {"C3D10", 5, "C3D10"},     {"C3D8RH", 6, "C3D8RH"},
+    {"C3D8IH", 6, "C3D8IH"}, {"C3D8H", 5, "C3D8H"},     {"C3D8R", 5, "C3D8R"},
+    {"C3D8I", 5, "C3D8I"},   {"C3D8", 4, "C3D8"},       {"C3D20RH", 7, "C3D20RH"},
+    {"C3D20H", 6, "C3D20H"}, {"C3D20R", 6, "C3D20R"},   {"C3D20", 5, "C3D20"},
+    {"C3D6H", 5, "C3D6H"},   {"C3D6", 4, "C3D6"},       {"C3D15H", 6, "C3D15H"},
+    {"C3D15", 5, "C3D15"},   {"DS8", 3, "DS8"},         {"DS6", 3, "DS6"},
+    {"DS4", 3, "DS4"},       {"DS3", 3, "DS3"},         {"DC3D4", 5, "DC3D4"},
+    {"DC3D10", 6, "DC3D10"}, {"DC3D8", 5, "DC3D8"},     {"DC3D20", 6, "DC3D20"},
+    {"DC3D6", 5, "DC3D6"},   {"DC3D15", 6, "DC3D15"},   {"CAX8RH", 6, "CAX8RH"},
+    {"CAX8R", 5, "CAX8R"},   {"CAX8H", 5, "CAX8H"},     {"CAX8", 4, "CAX8"},
+    {"CAX4RH", 6, "CAX4RH"}, {"CAX4IH", 6, "CAX4IH"},   {"CAX4I", 5, "CAX4I"},
+    {"CAX4R", 5, "CAX4R"},   {"CAX4H", 5, "CAX4H"},     {"CAX4", 4, "CAX4"},
+    {"CAX6H", 5, "CAX6H"},   {"CAX6", 4, "CAX6"},       {"CAX3H", 5, "CAX3H"},
+    {"CAX3", 4, "CAX3"},     {"DCAX3", 5, "DCAX3"},     {"DCAX4", 5, "DCAX4"},
+    {"DCAX6", 5, "DCAX6"},   {"DCAX8", 5, "DCAX8"},     {"SC6", 3, "SC6R"},
+    {"SC8", 3, "SC8R"},
+};
+
+// Gasket classes go by the first five characters.
+struct PrefixClass {
+    const char* prefix;
+    int nodeClass;
+};
+constexpr PrefixClass kPrefixClasses[] = {{"GK3D6", 20}, {"GK3D8", 21}};
+constexpr std::size_t kPrefixCompared = 5;
+
+const std::vector<NodeRevision>& Revisions() {
+    static const std::vector<NodeRevision> table = {
+        {0, Stored(3), Stored(3)},
+        {8, Stored(4), Stored(4)},
+        {9, Stored(10), Stored(10)},
+        {10, Stored(8), Stored(8)},
+        {11,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 12, 13, 14, 15},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 12, 13, 14, 15}},
+        {12, Stored(6), Stored(6)},
+        {13,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 9, 10, 11},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 9, 10, 11}},
+        {18, {4, 7, 6, 5, 0, 3, 2, 1}, {4, 7, 6, 5, 0, 3, 2, 1}},
+        {19, {3, 5, 4, 0, 2, 1}, {3, 5, 4, 0, 2, 1}},
+    };
+    return table;
+}
+
+const NodeRevision& RevisionOf(const std::string& typeName) {
+    static const NodeRevision identity{-1, Stored(kStoredLength), Stored(kStoredLength)};
+    const int nodeClass = ImportNodeClass(typeName);
+    for (const NodeRevision& row : Revisions()) {
+        if (row.nodeClass == nodeClass) {
+            return row;
+        }
+    }
+    return identity;
+}
+
+}  // namespace
+
+const std::vector<ElementFamily>& AllFamilies() {
+    static const std::vector<ElementFamily> families = [] {
+        std::vector<ElementFamily> all;
+        for (const FamilyRow& row : kFamilyRows) {
+            all.push_back(row.family);
+        }
+        return all;
+    }();
+    return families;
+}
+
+const std::vector<ElementShape>& AllShapes() {
+    static const std::vector<ElementShape> shapes = [] {
+        std::vector<ElementShape> all;
+        for (const ShapeGeometry& geometry : Geometries()) {
+            if (geometry.shape != S::kNone) {
+                all.push_back(geometry.shape);
+            }
+        }
+        return all;
+    }();
+    return shapes;
+}
+
+ElementFamily abqElemFamily(const char* typeName) {
+    const TypeRow* row = RowOf(typeName);
+    return row == nullptr ? F::kNone : row->family;
+}
+
+ElementFamily FamilyOfType(const std::string& typeName) {
+    return abqElemFamily(typeName.c_str());
+}
+
+bool IsBeamFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kBeam;
+}
+
+bool IsConnectionFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kConnection;
+}
+
+bool IsShellFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kShell;
+}
+
+bool IsAxisymmetricFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kAxisymmetric;
+}
+
+bool IsPlanarFamily(ElementFamily family) {
+    return IsShellFamily(family) || IsAxisymmetricFamily(family);
+}
+
+bool IsSolidFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kSolid;
+}
+
+bool IsContinuumShellFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kContinuumShell;
+}
+
+bool IsGasketFamily(ElementFamily family) {
+    return KindOf(family) == Kind::kGasket;
+}
+
+ElementShape ShapeOfFamily(ElementFamily family) {
+    const FamilyRow* row = FamilyRowOf(family);
+    return row == nullptr ? S::kNone : row->shape;
+}
+
+int FamilyNodeCount(ElementFamily family) {
+    return GeometryOf(ShapeOfFamily(family)).nodeCount;
+}
+
+bool IsQuadraticFamily(ElementFamily family) {
+    const ShapeGeometry& geometry = GeometryOf(ShapeOfFamily(family));
+    return geometry.nodeCount > geometry.cornerCount;
+}
+
+std::vector<const char*> TypeNamesOf(ElementFamily family) {
+    std::vector<const char*> names;
+    for (const TypeRow& row : kTypes) {
+        if (row.family == family) {
+            names.push_back(row.name);
+        }
+    }
+    return names;
+}
+
+std::string DeckTypeName(const std::string& typeName) {
+    const TypeRow* row = RowOf(typeName.c_str());
+    return (row != nullptr && row->deckName != nullptr) ? std::string(row->deckName) : typeName;
+}
+
+const std::vector<const char*>& ShellTypeNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> shells;
+        for (const TypeRow& row : kTypes) {
+            if (IsShellFamily(row.family) && row.deckName == nullptr) {
+                shells.push_back(row.name);
+            }
+        }
+        return shells;
+    }();
+    return names;
+}
+
+bool IsShellTypeName(const std::string& typeName) {
+    for (const char* name : ShellTypeNames()) {
+        if (typeName == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const ShapeGeometry& GeometryOf(ElementShape shape) {
+    for (const ShapeGeometry& geometry : Geometries()) {
+        if (geometry.shape == shape) {
+            return geometry;
+        }
+    }
+    return Geometries().front();
+}
+
+void abqEdgeNodes(const char* typeName, const std::vector<int>& nodes, int edge, int& count,
+                  int* edgeNodes) {
+    Lookup(false, typeName, nodes, edge, count, edgeNodes);
+}
+
+void abqFaceNodes(const char* typeName, const std::vector<int>& nodes, int face, int& count,
+                  int* faceNodes) {
+    Lookup(true, typeName, nodes, face, count, faceNodes);
+}
+
+void abqNodeOrder(ElementFamily family, std::vector<int>& order) {
+    for (const NodeOrderRow& row : DeckNodeOrders()) {
+        if (row.family == family) {
+            order = row.order;
+            return;
+        }
+    }
+    order = Stored(kStoredLength);
+}
+
+const char* RevisedTypeName(const std::string& typeName) {
+    for (const Revision& row : kRevisions) {
+        if (typeName.compare(0, row.compared, row.prefix, row.compared) == 0) {
+            return row.replacement;
+        }
+    }
+    return nullptr;
+}
+
+int ImportNodeClass(const std::string& typeName) {
+    const TypeRow* row = RowOf(typeName.c_str());
+    if (row != nullptr && row->importClass >= 0) {
+        return row->importClass;
+    }
+    for (const PrefixClass& prefix : kPrefixClasses) {
+        if (typeName.compare(0, kPrefixCompared, prefix.prefix) == 0) {
+            return prefix.nodeClass;
+        }
+    }
+    return -1;
+}
+
+const std::vector<int>& ImportNodeRevision(const std::string& typeName) {
+    return RevisionOf(typeName).order;
+}
+
+const std::vector<int>& ImportNodeRevisionInverse(const std::string& typeName) {
+    return RevisionOf(typeName).inverse;
+}
+
+const std::vector<NodeRevision>& ImportNodeRevisions() {
+    return Revisions();
+}
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,245 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace PelmorOrvia {
+
+// The element catalogue: what this module knows about solver element types, in static tables and
+// pure look-ups, no state. The deck writer, the importer, the queries and the checks all read it;
+// nothing else spells a type name's family, shape, node order or faces.
+//
+// Type names are compared whole and case-sensitively ("C3D10 " and "c3d10" are unknown) unless a
+// function says otherwise. Node positions in edge and face rows are 1-based positions in the
+// element's node list, in the solver's node order.
+//
+// Families (the codes are the deck writer's family codes; kNone, -1, for any other name):
+//
+//   code  family                 type names
+//    0    kBeam                  B31 B31H B21 B21H DC1D2
+//    1    kCoupling              *KINEMATIC COUPLING, *EQUATION
+//    2    kWeldCoupling          *KINEMATIC COUPLING(Weld)
+//    3    kEdgeFaceConnection    EF Connection
+//    4    kShell8                S8 S8R S8R5 DS8
+//    5    kShell4                S4 S4R S4R5 DS4
+//    6    kShell6                STRI65 DS6
+//    7    kShell3                S3 STRI3 S3R DS3
+//    8    kAxisymmetric8         CAX8 CAX8H CAX8R CAX8RH DCAX8
+//    9    kAxisymmetric4         CAX4 CAX4H CAX4I CAX4IH CAX4R CAX4RH DCAX4
+//   10    kAxisymmetric6         CAX6 CAX6H DCAX6
+//   11    kAxisymmetric3         CAX3 CAX3H DCAX3
+//   12    kTetra4                C3D4 C3D4H DC3D4
+//   13    kTetra10               C3D10 C3D10H C3D10M C3D10MH DC3D10
+//   14    kHexa8                 C3D8 C3D8H C3D8R C3D8RH C3D8I C3D8IH DC3D8
+//   15    kHexa20                C3D20 C3D20H C3D20R C3D20RH DC3D20
+//   16    kWedge6                C3D6 C3D6H DC3D6
+//   17    kWedge15               C3D15 C3D15H DC3D15
+//   18    kGroundSpring          SPRING1
+//   19    kSpring                SPRING2
+//   20    kMass                  MASS
+//   21    kGap                   GAPUNI
+//   22    kSurfaceGap            GAPUNI (surface)
+//   23    kContinuumShell6       SC6R
+//   24    kContinuumShell8       SC8R
+//   25    kGasket6               GK3D6 GK3D6N
+//   26    kGasket8               GK3D8 GK3D8N
+//
+// Kinds of family (the predicates below): beams 0; connections 1, 2, 3, 21, 22 (written from the
+// host's connections, not from its meshes); shells 4..7; axisymmetric solids 8..11; solids
+// 12..17; springs and masses 18..20; continuum shells 23, 24; gaskets 25, 26.
+//
+// Shapes and their reference coordinates (natural coordinates; mid-side nodes halfway):
+//
+//   kTri3, kTri6     1 (0,0)  2 (1,0)  3 (0,1); 4 on 1-2, 5 on 2-3, 6 on 3-1
+//   kQuad4, kQuad8   1 (-1,-1)  2 (1,-1)  3 (1,1)  4 (-1,1); 5 on 1-2, 6 on 2-3, 7 on 3-4, 8 on 4-1
+//   kTetra4, kTetra10   1 (0,0,0)  2 (1,0,0)  3 (0,1,0)  4 (0,0,1);
+//                       5 1-2, 6 2-3, 7 3-1, 8 1-4, 9 2-4, 10 3-4
+//   kHexa8, kHexa20  1..4 the quadrilateral at z = -1, 5..8 the same at z = +1;
+//                    9..12 on the bottom edges, 13..16 on the top edges, 17..20 on 1-5 .. 4-8
+//   kWedge6, kWedge15   1..3 the triangle at z = -1, 4..6 at z = +1;
+//                       7..9 bottom edges, 10..12 top edges, 13..15 on 1-4, 2-5, 3-6
+//
+// Faces come in two numberings. The deck faces (ShapeGeometry::faces) are this module's own
+// numbering, not the solver's face labels (the first wedge face runs 3-2-1); a quadratic face
+// lists corner, mid-side, corner, mid-side ... The host faces (ShapeGeometry::hostFaces) are the
+// host's numbering of a solid's faces; they list the corners first, then the mid-side nodes.
+// Planar shapes have one deck face, the whole element, and no host faces.
+
+enum class ElementFamily : int {
+    kNone = -1,
+    kBeam = 0,
+    kCoupling = 1,
+    kWeldCoupling = 2,
+    kEdgeFaceConnection = 3,
+    kShell8 = 4,
+    kShell4 = 5,
+    kShell6 = 6,
+    kShell3 = 7,
+    kAxisymmetric8 = 8,
+    kAxisymmetric4 = 9,
+    kAxisymmetric6 = 10,
+    kAxisymmetric3 = 11,
+    kTetra4 = 12,
+    kTetra10 = 13,
+    kHexa8 = 14,
+    kHexa20 = 15,
+    kWedge6 = 16,
+    kWedge15 = 17,
+    kGroundSpring = 18,
+    kSpring = 19,
+    kMass = 20,
+    kGap = 21,
+    kSurfaceGap = 22,
+    kContinuumShell6 = 23,
+    kContinuumShell8 = 24,
+    kGasket6 = 25,
+    kGasket8 = 26,
+};
+
+enum class ElementShape {
+    kNone,
+    kPoint,
+    kLine2,
+    kTri3,
+    kQuad4,
+    kTri6,
+    kQuad8,
+    kTetra4,
+    kTetra10,
+    kHexa8,
+    kHexa20,
+    kWedge6,
+    kWedge15,
+};
+
+// Every family with a code, in code order (kNone excluded).
+const std::vector<ElementFamily>& AllFamilies();
+// Every shape but kNone.
+const std::vector<ElementShape>& AllShapes();
+
+// The family of a type name; kNone for an unknown name and for null.
+ElementFamily abqElemFamily(const char* typeName);
+ElementFamily FamilyOfType(const std::string& typeName);
+
+// The family's numeric code (-1 for kNone).
+constexpr int FamilyCode(ElementFamily family) {
+    return static_cast<int>(family);
+}
+
+bool IsBeamFamily(ElementFamily family);
+bool IsConnectionFamily(ElementFamily family);
+bool IsShellFamily(ElementFamily family);
+bool IsAxisymmetricFamily(ElementFamily family);
+// Shells and axisymmetric solids: elements with sides rather than faces.
+bool IsPlanarFamily(ElementFamily family);
+bool IsSolidFamily(ElementFamily family);
+bool IsContinuumShellFamily(ElementFamily family);
+bool IsGasketFamily(ElementFamily family);
+
+// The family's shape: kNone for the couplings, the edge-face connections and kNone; gaps are
+// two-node lines.
+ElementShape ShapeOfFamily(ElementFamily family);
+// The node count of the family's shape; 0 where it has none.
+int FamilyNodeCount(ElementFamily family);
+// Whether the family's shape has mid-side nodes.
+bool IsQuadraticFamily(ElementFamily family);
+
+// The names of a family, in table order.
+std::vector<const char*> TypeNamesOf(ElementFamily family);
+
+// The type name the deck carries for a host type name: "S8" is written "S8R"; every other name
+// as it is.
+std::string DeckTypeName(const std::string& typeName);
+
+// The shell type names a deck carries (the shell families' names but "S8"):
+//   S8R S8R5 DS8 S4 S4R S4R5 DS4 STRI65 DS6 S3 STRI3 S3R DS3
+const std::vector<const char*>& ShellTypeNames();
+bool IsShellTypeName(const std::string& typeName);
+
+// Geometry of a shape: node counts, reference coordinates, edges and faces (see the head).
+struct ShapeGeometry {
+    ElementShape shape;
+    int dimension;
+    int nodeCount;
+    int cornerCount;
+    std::vector<std::array<double, 3>> coordinates;
+    // {corner, corner} or {corner, corner, mid-side}
+    std::vector<std::vector<int>> edges;
+    std::vector<std::vector<int>> faces;
+    std::vector<std::vector<int>> hostFaces;
+};
+
+const ShapeGeometry& GeometryOf(ElementShape shape);
+
+// Edges and faces of a type's element from its stored node list.
+//
+// A collector may hold several shapes in one slot count, so a list is "full for n" when it has
+// exactly n entries and the n-th is not 0:
+//
+//   families                          slots  full                otherwise
+//   4, 6, 8, 10                        8     kQuad8              kTri6
+//   5, 7, 9, 11                        4     kQuad4              kTri3
+//   12                                 -     kTetra4
+//   13                                 -     kTetra10
+//   14, 16 (faces also 23..26)         8     kHexa8              kWedge6
+//   15, 17                            20     kHexa20             kWedge15
+//
+// Planar elements have one face, the whole element, whatever face number is asked. "S4R5" and
+// "STRI3" have a family but no edges or faces; "SC6R", "SC8R" and the gaskets have faces but no
+// edges.
+//
+// abqEdgeNodes: the node ids of the 1-based edge: count (0, 2 or 3) and edgeNodes (room for 3).
+// count is 0 for an unknown name, an edge number outside the shape, or a list too short for it.
+void abqEdgeNodes(const char* typeName, const std::vector<int>& nodes, int edge, int& count,
+                  int* edgeNodes);
+// abqFaceNodes: the node ids of the 1-based deck face: count (0, 3, 4, 6 or 8) and faceNodes
+// (room for 8), as for the edges.
+void abqFaceNodes(const char* typeName, const std::vector<int>& nodes, int face, int& count,
+                  int* faceNodes);
+
+// The deck writer's node order (abqNodeOrder): 0-based stored positions, place 0 of the data
+// line first:
+//
+//   kHexa20            stored 13..16 and 17..20 change places
+//   kWedge15           stored 10..12 and 13..15 change places
+//   kContinuumShell6   4, 6, 5, 1, 3, 2
+//   beams 3 long; the other solids and kContinuumShell8 as stored; every other family 40 long,
+//   as stored.
+void abqNodeOrder(ElementFamily family, std::vector<int>& order);
+
+// What the importer does with type names and node lists.
+//
+// RevisedTypeName: the replacement of a type name the importer does not take as it is, by an
+// ordered table of prefixes, longer names before their own prefixes ("C3D8T" -> "C3D8", "SC8RT"
+// -> "SC8R"); null when no prefix begins the name.
+const char* RevisedTypeName(const std::string& typeName);
+
+// The importer's node-order class of a whole type name; only the gasket classes (20, 21) compare
+// the first five characters ("GK3D6", "GK3D8"). -1 for any other name.
+//
+//   0 B31 DC1D2                       8 C3D4*     12 C3D6*    16 GAPUNI
+//   1 *KINEMATIC COUPLING, *EQUATION  9 C3D10*    13 C3D15*   17 GAPUNI (surface)
+//   2 *KINEMATIC COUPLING(Weld)      10 C3D8*     14 SPRING2  18 SC8R
+//   3 EF Connection                  11 C3D20*    15 MASS     19 SC6R
+//   4..7 eight-, four-, six- and three-node shells and axisymmetric solids (not S4R5, STRI3)
+int ImportNodeClass(const std::string& typeName);
+
+// The importer's node revision of a type: entry i is the 0-based position in the deck's node
+// list of the node that becomes host node i. C3D20 exchanges nodes 13..16 with 17..20 (1-based),
+// C3D15 10..12 with 13..15, SC8R and SC6R are turned over; beams have three entries, the other
+// solids their own node count, every other class the 40-entry identity.
+const std::vector<int>& ImportNodeRevision(const std::string& typeName);
+// Its inverse: entry j is the host position of the deck's node j, so that applying the inverse
+// to a host node list gives the deck's order back.
+const std::vector<int>& ImportNodeRevisionInverse(const std::string& typeName);
+
+// Every revision row with its inverse, for tests of the tables.
+struct NodeRevision {
+    int nodeClass;
+    std::vector<int> order;
+    std::vector<int> inverse;
+};
+const std::vector<NodeRevision>& ImportNodeRevisions();
+
+}  // namespace PelmorOrvia
