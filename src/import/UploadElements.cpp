@@ -31,6 +31,7 @@
 #include "import/UploadOperation.h"
 #include "import/loads/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -86,15 +87,15 @@ struct FamilyClassRow {
 };
 
 constexpr FamilyClassRow kFamilyClasses[] = {
-    {0, 0, {"Beam Collector", "Beam Property", false}},
-    {4, 7, {"ThinShell", "Shell Property", false}},
-    {8, 11, {"Solid", "Solid Property", false}},
-    {12, 17, {"Solid", "Solid Property", true}},
-    {18, 18, {"Spring1 Collector", "Spring1 Property", false}},
-    {19, 19, {"Spring2 Collector", "Spring2 Property", false}},
-    {20, 20, {"Concentrated Mass Collector", "Mass Property", false}},
-    {23, 24, {"Continuum Shell", "Laminate Property", true}},
-    {25, 26, {"Gasket Solid", "GasketSection", true}},
+    {0, 0, {MeshCollectorTypes::kBeamCollector, MeshCollectorNames::kBeamProperty, false}},
+    {4, 7, {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
+    {8, 11, {MeshCollectorTypes::kSolid, MeshCollectorNames::kSolidProperty, false}},
+    {12, 17, {MeshCollectorTypes::kSolid, MeshCollectorNames::kSolidProperty, true}},
+    {18, 18, {"Spring1 Collector", MeshCollectorNames::kSpring1Property, false}},
+    {19, 19, {"Spring2 Collector", MeshCollectorNames::kSpring2Property, false}},
+    {20, 20, {"Concentrated Mass Collector", MeshCollectorNames::kMassProperty, false}},
+    {23, 24, {"Continuum Shell", MeshCollectorNames::kLaminateProperty, true}},
+    {25, 26, {"Gasket Solid", MeshCollectorNames::kGasketSection, true}},
 };
 
 // By the kind of the section the block's ELSET names; a family range narrows a row (rows of
@@ -110,21 +111,51 @@ struct SectionKindRow {
 constexpr int kAnyFamily = -1;
 
 constexpr SectionKindRow kSectionKinds[] = {
-    {SECTION_BEAM_GENERAL, kAnyFamily, kAnyFamily, {"Beam Collector", "Beam Property", false}},
-    {SECTION_BEAM, kAnyFamily, kAnyFamily, {"Beam Collector", "Beam Property", false}},
-    {SECTION_MASS, kAnyFamily, kAnyFamily, {"Concentrated Mass Collector", "Mass Property", false}},
-    {SECTION_SHELL_GENERAL, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
-    {SECTION_SHELL, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
-    {SECTION_SOLID, kBeamFamily, kBeamFamily, {"Beam Collector", nullptr, false}},
-    {SECTION_SOLID, kAnyFamily, kAnyFamily, {"Solid", "Solid Property", true}},
+    {SECTION_BEAM_GENERAL,
+     kAnyFamily,
+     kAnyFamily,
+     {MeshCollectorTypes::kBeamCollector, MeshCollectorNames::kBeamProperty, false}},
+    {SECTION_BEAM,
+     kAnyFamily,
+     kAnyFamily,
+     {MeshCollectorTypes::kBeamCollector, MeshCollectorNames::kBeamProperty, false}},
+    {SECTION_MASS,
+     kAnyFamily,
+     kAnyFamily,
+     {"Concentrated Mass Collector", MeshCollectorNames::kMassProperty, false}},
+    {SECTION_SHELL_GENERAL,
+     kAnyFamily,
+     kAnyFamily,
+     {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
+    {SECTION_SHELL,
+     kAnyFamily,
+     kAnyFamily,
+     {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
+    {SECTION_SOLID, kBeamFamily, kBeamFamily, {MeshCollectorTypes::kBeamCollector, nullptr, false}},
+    {SECTION_SOLID,
+     kAnyFamily,
+     kAnyFamily,
+     {MeshCollectorTypes::kSolid, MeshCollectorNames::kSolidProperty, true}},
     {SECTION_SPRING,
      kSpring2Family,
      kSpring2Family,
-     {"Spring2 Collector", "Spring2 Property", false}},
-    {SECTION_SPRING, kAnyFamily, kAnyFamily, {"Spring1 Collector", "Spring1 Property", false}},
-    {SECTION_GASKET, kAnyFamily, kAnyFamily, {"Gasket Solid", "GasketSection", true}},
-    {SECTION_SHELL_COMPOSITE, 23, 24, {"Continuum Shell", "Laminate Property", true}},
-    {SECTION_SHELL_COMPOSITE, kAnyFamily, kAnyFamily, {"ThinShell", "Shell Property", false}},
+     {"Spring2 Collector", MeshCollectorNames::kSpring2Property, false}},
+    {SECTION_SPRING,
+     kAnyFamily,
+     kAnyFamily,
+     {"Spring1 Collector", MeshCollectorNames::kSpring1Property, false}},
+    {SECTION_GASKET,
+     kAnyFamily,
+     kAnyFamily,
+     {"Gasket Solid", MeshCollectorNames::kGasketSection, true}},
+    {SECTION_SHELL_COMPOSITE,
+     23,
+     24,
+     {"Continuum Shell", MeshCollectorNames::kLaminateProperty, true}},
+    {SECTION_SHELL_COMPOSITE,
+     kAnyFamily,
+     kAnyFamily,
+     {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
 };
 
 constexpr BlockClass kNoClass = {"", nullptr, false};
@@ -162,9 +193,10 @@ bool IsBeamSection(int kind) {
     return kind == SECTION_BEAM_GENERAL || kind == SECTION_BEAM;
 }
 
-constexpr const char* kRigidDofNames[] = {"rigid x translation", "rigid y translation",
-                                          "rigid z translation", "rigid x rotation",
-                                          "rigid y rotation",    "rigid z rotation"};
+constexpr const char* kRigidDofNames[] = {
+    ElementCollectorNames::kRigidXTranslation, ElementCollectorNames::kRigidYTranslation,
+    ElementCollectorNames::kRigidZTranslation, ElementCollectorNames::kRigidXRotation,
+    ElementCollectorNames::kRigidYRotation,    ElementCollectorNames::kRigidZRotation};
 constexpr int kRigidDofCount = 6;
 
 const std::vector<std::string> kOrientationFieldNames = {
@@ -296,10 +328,10 @@ class ElementUpload {
             const int first = list.SectionOfElement(deckBlock.ElementIdAt(0));
             if (first >= 1 && first <= importer_.sections.Count() &&
                 importer_.sections.At(first - 1).Kind() == SECTION_SHELL_COMPOSITE) {
-                block.blockClass.propertyName = "Laminate Property";
+                block.blockClass.propertyName = MeshCollectorNames::kLaminateProperty;
             }
-            block.collector.SetPhysProp("Shell Property", first >= 1 ? PropertyId(first) : -1,
-                                        false);
+            block.collector.SetPhysProp(MeshCollectorNames::kShellProperty,
+                                        first >= 1 ? PropertyId(first) : -1, false);
         }
     }
 
@@ -313,7 +345,8 @@ class ElementUpload {
             SectionOrientationValue orientation;
             orientation.Set(id, {0.0, 0.0, 0.0});
             orientation.SetNode(deckNodes[2]);
-            block.mesh.SetSectionOrientation("section_orientation", orientation);
+            block.mesh.SetSectionOrientation(PhysicalNames::kSectionOrientationUnderscored,
+                                             orientation);
         }
         if (count < required) {
             return;
@@ -328,7 +361,7 @@ class ElementUpload {
         }
         std::string meshName = block.name;
         if (beam) {
-            block.data.SetBool("element is horizontal EAD", true);
+            block.data.SetBool(MeshCollectorNames::kElementIsHorizontalEad, true);
         } else if (solidMov) {
             meshName.clear();
         }
@@ -355,7 +388,8 @@ class ElementUpload {
                                  ? importer_.sections.At(section - 1).Kind()
                                  : 0;
             if (IsBeamSection(kind)) {
-                block.collector.SetPhysProp("Beam Property", PropertyId(section), false);
+                block.collector.SetPhysProp(MeshCollectorNames::kBeamProperty, PropertyId(section),
+                                            false);
                 if (block.name.empty()) {
                     block.name = importer_.sections.ElsetAt(section - 1);
                 }
@@ -381,20 +415,21 @@ class ElementUpload {
         double direction[3];
         section.GetDirection(direction);
         const std::vector<double> vector(direction, direction + 3);
-        block.data.SetDoubles("section direction EAD", vector, 0);
+        block.data.SetDoubles(MeshCollectorNames::kSectionDirectionEad, vector, 0);
         SectionOrientationValue orientation;
         orientation.Set(id, vector);
-        block.mesh.SetSectionOrientation("section_orientation", orientation);
+        block.mesh.SetSectionOrientation(PhysicalNames::kSectionOrientationUnderscored,
+                                         orientation);
     }
 
     // A property of its own for a beam of a *SOLID SECTION.
     void BeamProperty(Block& block, const abrSection& section) {
         Attributes attributes;
-        attributes.SetMaterial("material", section.MaterialNumber(), false);
-        const int id =
-            properties_.Add(++nextPropertyId_, block.name, "Beam Property", attributes, false);
+        attributes.SetMaterial(PhysicalNames::kMaterial, section.MaterialNumber(), false);
+        const int id = properties_.Add(++nextPropertyId_, block.name,
+                                       MeshCollectorNames::kBeamProperty, attributes, false);
         importer_.physicalPropertyCounter = nextPropertyId_;
-        block.collector.SetPhysProp("Beam Property", id, false);
+        block.collector.SetPhysProp(MeshCollectorNames::kBeamProperty, id, false);
     }
 
     void ResolveOther(Block& block, int section) {
@@ -493,8 +528,8 @@ class ElementUpload {
         for (int mesh : orientedMeshes_) {
             Attributes& attributes =
                 ElementIteratorColl(&elements_, mesh, 0).GetCollectorAttributes();
-            attributes.SetInteger("solid mov method menu", kSolidMovFieldMethod);
-            attributes.SetTable("Solid Mov Field", tables.front());
+            attributes.SetInteger(MeshCollectorNames::kSolidMovMethodMenu, kSolidMovFieldMethod);
+            attributes.SetTable(MeshCollectorNames::kSolidMovField, tables.front());
         }
     }
 
@@ -525,10 +560,10 @@ class ElementUpload {
             }
             const int id =
                 properties_.Add(++nextPropertyId_, "Kinematic Coupling_" + std::to_string(number),
-                                "Rigid Link Property", rigid, false);
+                                MeshCollectorNames::kRigidLinkProperty, rigid, false);
             importer_.physicalPropertyCounter = nextPropertyId_;
             Attributes collector;
-            collector.SetPhysProp("Rigid Link Property", id, false);
+            collector.SetPhysProp(MeshCollectorNames::kRigidLinkProperty, id, false);
             elements_.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector",
                                  firstElement + number, nodes, rigid, collector, Attributes(),
                                  kRigidLinkMatchFlags);
