@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -32,24 +33,34 @@ struct OrientationGroup {
 };
 
 const OrientationGroup kGroups[] = {
-    {3, "shell mov method menu", 2, false, "Shell Property", ShellTypes()},
+    {3, "shell mov method menu", 2, false, MeshCollectorNames::kShellProperty, ShellTypes()},
     {3,
      "shell mov method menu",
      2,
      false,
-     "Solid Property",
+     MeshCollectorNames::kSolidProperty,
      {"CAX8H", "CAX8R", "CAX8RH", "CAX4", "CAX4H", "CAX4I", "CAX4IH", "CAX4R", "CAX4RH", "CAX6",
       "CAX6H", "CAX3", "CAX3H", "CAX8", "DCAX4", "DCAX8", "DCAX3", "DCAX6"}},
     {6,
-     "solid mov method menu",
+     MeshCollectorNames::kSolidMovMethodMenu,
      3,
      true,
-     "Solid Property",
+     MeshCollectorNames::kSolidProperty,
      {"C3D4",   "C3D4H",  "C3D10",  "C3D10H", "C3D10M", "C3D10MH", "C3D8",    "C3D8H", "C3D8R",
       "C3D8RH", "C3D8I",  "C3D8IH", "C3D20",  "C3D20R", "C3D20H",  "C3D20RH", "C3D6",  "C3D6H",
       "C3D15",  "C3D15H", "DC3D4",  "DC3D10", "DC3D8",  "DC3D20",  "DC3D6",   "DC3D15"}},
-    {6, "solid mov method menu", 3, true, "GasketSection", {"GK3D6", "GK3D6N", "GK3D8", "GK3D8N"}},
-    {6, "solid mov method menu", 3, true, "Laminate Property", {"SC8R", "SC6R"}},
+    {6,
+     MeshCollectorNames::kSolidMovMethodMenu,
+     3,
+     true,
+     MeshCollectorNames::kGasketSection,
+     {"GK3D6", "GK3D6N", "GK3D8", "GK3D8N"}},
+    {6,
+     MeshCollectorNames::kSolidMovMethodMenu,
+     3,
+     true,
+     MeshCollectorNames::kLaminateProperty,
+     {"SC8R", "SC6R"}},
 };
 
 // The orientation method of each solid menu value; values not listed orient by no system.
@@ -89,23 +100,23 @@ bool OwnOrientation(const OrientationGroup& group, const ElementIteratorColl& el
 
 // The system a property orients its elements by; -1 for none.
 int PropertyOrientation(const PhysPropProxy& property, const std::string& kind, int elementLabel) {
-    if (!BoolOrFalse(property, "material orientation toggle") &&
-        !BoolOrFalse(property, "section orientation toggle")) {
+    if (!BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle) &&
+        !BoolOrFalse(property, PhysicalNames::kSectionOrientationToggle)) {
         return -1;
     }
-    if (kind == "GasketSection") {
-        return property.GetCsys("SectionOrientation");
+    if (kind == PhysicalTypes::kGasketSection) {
+        return property.GetCsys(PhysicalNames::kSectionOrientation);
     }
-    if (kind == "Laminate Property" || kind == "Laminate") {
-        return property.GetCsys("section orientation");
+    if (kind == PhysicalTypes::kLaminateProperty || kind == PhysicalTypes::kLaminate) {
+        return property.GetCsys(PhysicalNames::kSectionOrientationSpaced);
     }
-    const bool inherited =
-        property.Has("mov method menu") && property.GetInteger("mov method menu") != 0;
+    const bool inherited = property.Has(PhysicalNames::kMovMethodMenu) &&
+                           property.GetInteger(PhysicalNames::kMovMethodMenu) != 0;
     if (!inherited) {
-        return property.GetCsys("material orientation");
+        return property.GetCsys(PhysicalNames::kMaterialOrientation);
     }
-    return property.GetMaterial("material", elementLabel) >= 1
-               ? property.GetMov("material", elementLabel)
+    return property.GetMaterial(PhysicalNames::kMaterial, elementLabel) >= 1
+               ? property.GetMov(PhysicalNames::kMaterial, elementLabel)
                : -1;
 }
 
@@ -250,9 +261,10 @@ int ResolveMaterialOrientationCsys(MaterialOrientationQuery& query,
     if (!property) {
         return -1;
     }
-    const std::string kind = std::string(group->propertyAttribute) == "Shell Property"
-                                 ? property->GetType()
-                                 : group->propertyAttribute;
+    const std::string kind =
+        std::string(group->propertyAttribute) == MeshCollectorNames::kShellProperty
+            ? property->GetType()
+            : group->propertyAttribute;
     return PropertyOrientation(*property, kind, element.GetId());
 }
 
