@@ -82,10 +82,10 @@ std::shared_ptr<HostDb> BuildShellPlate() {
         b.Location(0, node, 0, {});
     }
     b.Load("Uniform Pressure", Names::LbcTypes::k2D3DFaceNormalPressure, "*DLOAD", "Pressure")
-        .Set("Pressure", kPressure)
+        .Set(Names::Lbc::kTotalPressure, kPressure)
         .AlsoInStep("Step-1")
         .OnElementFaces(faces)
-        .Distribute({"Pressure"});
+        .Distribute({Names::Lbc::kTotalPressure});
     for (const auto& face : faces) {
         b.Location(2, face.first, face.second, {kPressure});
     }
