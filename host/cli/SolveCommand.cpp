@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "caeapi/names/SolutionNames.h"
 #include "cli/ExportCommand.h"
 #include "cli/ModuleLoader.h"
 #include "cli/ParseText.h"
@@ -22,18 +23,20 @@ constexpr int kExitUsage = 64;
 
 constexpr int kSolveFailed = -999;
 
+namespace SolverParam = Tarvik::Caeapi::Names::SolverParam;
+
 struct ParamRow {
     const char* name;
     const char* description;
 };
 
 const ParamRow kParams[] = {
-    {"kesti_abaqus", "1 or 0: the executable is $KESTI_ABAQUS (default 0)"},
-    {"solver executable", "the solver program (without kesti_abaqus)"},
-    {"ScratchDir", "the solver's scratch directory"},
-    {"Memory", "megabytes for the solver (256: the solver's default)"},
-    {"TaskEntry", "0 run, 1 datacheck, 2 parametercheck, 3 syntaxcheck"},
-    {"Foreground", "1 or 0: wait for the job (--foreground sets 1)"},
+    {SolverParam::kKestiAbaqus, "1 or 0: the executable is $KESTI_ABAQUS (default 0)"},
+    {SolverParam::kSolverExecutable, "the solver program (without kesti_abaqus)"},
+    {SolverParam::kScratchDir, "the solver's scratch directory"},
+    {SolverParam::kMemory, "megabytes for the solver (256: the solver's default)"},
+    {SolverParam::kTaskEntry, "0 run, 1 datacheck, 2 parametercheck, 3 syntaxcheck"},
+    {SolverParam::kForeground, "1 or 0: wait for the job (--foreground sets 1)"},
 };
 
 // The host environment starts with these variables of this process.
@@ -86,7 +89,7 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         return kExitUsage;
     }
     std::vector<std::pair<std::string, std::string>> settings = {
-        {"Foreground", foreground ? "1" : "0"}};
+        {SolverParam::kForeground, foreground ? "1" : "0"}};
     settings.insert(settings.end(), params.begin(), params.end());
     for (const auto& param : settings) {
         if (!SetSolverParam(*db, param.first, param.second, error)) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/ProcessImportListing.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
@@ -401,13 +402,13 @@ int AbaqusImporter::UploadLoadChain() {
         {"      importing boundary set data to ORVIA ", nullptr,
          [](AbaqusImporter& i) { return i.Run(UploadOperation::kBoundaries); }},
         {"      importing bolt pre-load data to ORVIA ",
-         [](I i) { return i.GetAnalysisType() == "Structural"; },
+         [](I i) { return i.GetAnalysisType() == SolutionTypes::kStructural; },
          [](AbaqusImporter& i) { return i.Run(UploadOperation::kBoltPreLoads); }},
         {nullptr, nullptr,
          [](AbaqusImporter& i) { return i.Run(UploadOperation::kContactInterferences); }},
     };
     const std::string& type = GetAnalysisType();
-    if (type == "Structural" || type == "Axisymmetric Structural") {
+    if (type == SolutionTypes::kStructural || type == "Axisymmetric Structural") {
         return RunChain(kStructural, std::size(kStructural));
     }
     return RunChain(kThermal, std::size(kThermal));

@@ -7,6 +7,7 @@
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/units/Quantity.h"
 
 namespace PelmorOrvia {
@@ -30,8 +31,9 @@ struct ConductanceForm {
     int behavior;
 };
 constexpr ConductanceForm kConductanceForms[] = {
-    {"x", kLengthQuantity, "clearance_conductance_table_", "clearanceDependencyField", 0},
-    {"pressure", kPressureQuantity, "pressure_conductance_table_", "pressureDependencyField", 1},
+    {"x", kLengthQuantity, "clearance_conductance_table_", LbcNames::kClearanceDependencyField, 0},
+    {"pressure", kPressureQuantity, "pressure_conductance_table_",
+     LbcNames::kPressureDependencyField, 1},
 };
 
 std::string Numbered(const char* prefix, int pair) {
@@ -41,29 +43,30 @@ std::string Numbered(const char* prefix, int pair) {
 void BuildClearanceTable(AbaqusImporter& importer, Attributes& object, std::vector<double> rows,
                          int pair) {
     BuildTable2(importer, object, std::move(rows), "node label", kUnitlessQuantity, "length",
-                kLengthQuantity, Numbered("clearance_table_", pair), "value", kTableContext);
+                kLengthQuantity, Numbered("clearance_table_", pair), LbcNames::kValue,
+                kTableContext);
 }
 
 void SetAxisPoints(Attributes& object, const std::vector<double>& values, std::size_t first) {
-    object.SetDoubles("Local Axis Point A", {values[first], values[first + 1], values[first + 2]},
-                      ATT_POINT);
-    object.SetDoubles("Local Axis Point B",
+    object.SetDoubles(LbcNames::kLocalAxisPointA,
+                      {values[first], values[first + 1], values[first + 2]}, ATT_POINT);
+    object.SetDoubles(LbcNames::kLocalAxisPointB,
                       {values[first + 3], values[first + 4], values[first + 5]}, ATT_POINT);
 }
 
 void AddBoltThread(const std::vector<double>& bolt, Attributes& object) {
     const auto at = [&bolt](std::size_t i) { return i < bolt.size() ? bolt[i] : 0.0; };
-    object.SetDouble("half thread angle", at(0) * kPi / 180.0);
-    object.SetDouble("pitch", at(1));
+    object.SetDouble(LbcNames::kHalfThreadAngle, at(0) * kPi / 180.0);
+    object.SetDouble(LbcNames::kPitch, at(1));
     const bool first = !(at(2) == 0.0);  // NaN is not 0
-    object.SetInteger("DiameterOption", first ? 0 : 1);
-    object.SetDouble("DiameterValue", first ? at(2) : at(3));
+    object.SetInteger(LbcNames::kDiameterOption, first ? 0 : 1);
+    object.SetDouble(LbcNames::kDiameterValue, first ? at(2) : at(3));
 }
 
 void AddBoltValues(AbaqusImporter& importer, const std::vector<double>& values, int pair,
                    Attributes& object) {
     if (values.size() == kAxisValueCount) {
-        object.SetDouble("value", values[0]);
+        object.SetDouble(LbcNames::kValue, values[0]);
         SetAxisPoints(object, values, 1);
         return;
     }
@@ -93,7 +96,7 @@ std::string AddClearance(AbaqusImporter& importer, const std::string& master,
         return kBoltClearanceContact;
     }
     if (values.size() == 1) {
-        object.SetDouble("value", values[0]);
+        object.SetDouble(LbcNames::kValue, values[0]);
     } else {
         BuildClearanceTable(importer, object, values, pair);
     }
@@ -112,7 +115,7 @@ void AddGapConductance(AbaqusImporter& importer, const std::string& interaction,
             return;
         }
         const ConductanceForm& form = kConductanceForms[pressure ? 1 : 0];
-        object.SetInteger("contact surface behavior", form.behavior);
+        object.SetInteger(SsmoNames::kContactSurfaceBehavior, form.behavior);
         BuildTable2(importer, object, rows, form.independent, form.independentQuantity,
                     "conductance", kConvectionCoefficientQuantity, Numbered(form.table, pair),
                     form.property, kTableContext);

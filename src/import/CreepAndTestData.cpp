@@ -6,6 +6,7 @@
 #include "import/MaterialUpload.h"
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/units/UnitsConverter.h"
 #include "reader/materials/abrMaterial.h"
 #include "reader/materials/abrMaterialKind.h"
@@ -54,10 +55,12 @@ struct TestDataBlock {
 };
 
 const TestDataBlock kTestDataBlocks[] = {
-    {MATERIAL_BIAXIAL_TEST_DATA, "Biaxial_TestData", "EquibiaxialTensionTable"},
-    {MATERIAL_PLANAR_TEST_DATA, "Planar_TestData", "PureShearTable"},
-    {MATERIAL_UNIAXIAL_TEST_DATA, "Uniaxial_TestData", "SimpleTensionCompressionTable"},
-    {MATERIAL_VOLUMETRIC_TEST_DATA, "Volumetric_TestData", "PureVolumetricCompressionTable"},
+    {MATERIAL_BIAXIAL_TEST_DATA, "Biaxial_TestData", MaterialNames::kEquibiaxialTensionTable},
+    {MATERIAL_PLANAR_TEST_DATA, "Planar_TestData", MaterialNames::kPureShearTable},
+    {MATERIAL_UNIAXIAL_TEST_DATA, "Uniaxial_TestData",
+     MaterialNames::kSimpleTensionCompressionTable},
+    {MATERIAL_VOLUMETRIC_TEST_DATA, "Volumetric_TestData",
+     MaterialNames::kPureVolumetricCompressionTable},
 };
 
 }  // namespace
@@ -87,7 +90,7 @@ void UploadCreep(AbaqusImporter&, Attributes& attributes, const abrMaterial& mat
     for (const CreepLaw& known : kCreepLaws) {
         if (law != known.law)
             continue;
-        attributes.SetInteger("CreepFormulation", known.formulation);
+        attributes.SetInteger(MaterialNames::kCreepFormulation, known.formulation);
         if (!known.hyperbolicSine) {
             SetConstants(attributes, values, kPowerLaw);
             return;
@@ -97,7 +100,7 @@ void UploadCreep(AbaqusImporter&, Attributes& attributes, const abrMaterial& mat
             UnitsConverter& converter = UnitsConverter::Instance();
             const double absoluteZero = converter.ConvertBetween(
                 kTemperatureQuantity, kAbsoluteZeroCelsius, 0, converter.GetSourceSystem());
-            attributes.SetDouble("CreepTemperatureDependence",
+            attributes.SetDouble(MaterialNames::kCreepTemperatureDependence,
                                  std::exp(values[3] / (-values[4] * absoluteZero)));
         }
         return;

@@ -8,6 +8,7 @@
 #include "import/MaterialUpload.h"
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "reader/materials/abrMaterial.h"
 
 namespace PelmorOrvia {
@@ -27,31 +28,31 @@ struct DirectionalRow {
 };
 
 const DirectionalRow kOrthotropicRows[] = {
-    {"Mass Density", "MassDensity", 13, nullptr},
-    {"Reference Temperature", "ReferenceTemperature", 3, nullptr},
-    {"Specific Heat", "SpecificHeat", 7, nullptr},
-    {"Youngs Modulus1", "YoungsModulus", 86, nullptr},
+    {"Mass Density", MaterialNames::kMassDensity, 13, nullptr},
+    {"Reference Temperature", MaterialNames::kReferenceTemperature, 3, nullptr},
+    {"Specific Heat", MaterialNames::kSpecificHeat, 7, nullptr},
+    {"Youngs Modulus1", MaterialNames::kYoungsModulus, 86, nullptr},
     {"Youngs Modulus2", "YoungsModulus2", 86, nullptr},
     {"Youngs Modulus3", "YoungsModulus3", 86, nullptr},
-    {"Poissons Ratio1", "PoissonsRatio", 0, nullptr},
+    {"Poissons Ratio1", MaterialNames::kPoissonsRatio, 0, nullptr},
     {"Poissons Ratio2", "PoissonsRatio2", 0, nullptr},
     {"Poissons Ratio3", "PoissonsRatio3", 0, nullptr},
-    {"Shear Modulus1", "ShearModulus", 86, nullptr},
+    {"Shear Modulus1", MaterialNames::kShearModulus, 86, nullptr},
     {"Shear Modulus2", "ShearModulus2", 86, nullptr},
     {"Shear Modulus3", "ShearModulus3", 86, nullptr},
-    {"Thermal Conductivity1", "ThermalConductivity", 23, nullptr},
+    {"Thermal Conductivity1", MaterialNames::kThermalConductivity, 23, nullptr},
     {"Thermal Conductivity2", "ThermalConductivity2", 23, nullptr},
     {"Thermal Conductivity3", "ThermalConductivity3", 23, nullptr},
-    {"Thermal Expansion1", "ThermalExpansion", 35, nullptr},
+    {"Thermal Expansion1", MaterialNames::kThermalExpansion, 35, nullptr},
     {"Thermal Expansion2", "ThermalExpansion2", 35, nullptr},
     {"Thermal Expansion3", "ThermalExpansion3", 35, nullptr},
 };
 
 const DirectionalRow kAnisotropicRows[] = {
-    {"Mass Density", "MassDensity", 13, nullptr},
-    {"Reference Temperature", "ReferenceTemperature", 3, nullptr},
-    {"Specific Heat", "SpecificHeat", 7, nullptr},
-    {"G11", "ShearModulus", 86, nullptr},
+    {"Mass Density", MaterialNames::kMassDensity, 13, nullptr},
+    {"Reference Temperature", MaterialNames::kReferenceTemperature, 3, nullptr},
+    {"Specific Heat", MaterialNames::kSpecificHeat, 7, nullptr},
+    {"G11", MaterialNames::kShearModulus, 86, nullptr},
     {"G21", "ShearModulus2", 86, "G12"},
     {"G22", "G22", 86, nullptr},
     {"G31", "ShearModulus3", 86, "G13"},
@@ -72,13 +73,13 @@ const DirectionalRow kAnisotropicRows[] = {
     {"G64", "G64", 86, "G46"},
     {"G65", "G65", 86, "G56"},
     {"G66", "G66", 86, nullptr},
-    {"Thermal Conductivity11", "ThermalConductivity", 23, nullptr},
+    {"Thermal Conductivity11", MaterialNames::kThermalConductivity, 23, nullptr},
     {"Thermal Conductivity21", "ThermalConductivity21", 23, "ThermalConductivity2"},
     {"Thermal Conductivity22", "ThermalConductivity22", 23, nullptr},
     {"Thermal Conductivity31", "ThermalConductivity31", 23, "ThermalConductivity3"},
     {"Thermal Conductivity32", "ThermalConductivity32", 23, "ThermalConductivity23"},
     {"Thermal Conductivity33", "ThermalConductivity33", 23, nullptr},
-    {"Thermal Expansion1", "ThermalExpansion", 35, nullptr},
+    {"Thermal Expansion1", MaterialNames::kThermalExpansion, 35, nullptr},
     {"Thermal Expansion2", "ThermalExpansion2", 35, nullptr},
     {"Thermal Expansion3", "ThermalExpansion3", 35, nullptr},
     {"Thermal Expansion4", "ThermalExpansion4", 35, nullptr},
@@ -123,12 +124,18 @@ std::string TemperatureColumn(int r) {
 }
 
 const FailureLimit kOrthotropicStressLimits[] = {
-    {"MaxStressTension", 1},   {"MaxStressCompression", 2},  {"MaxStressTension2", 3},
-    {"MaxStressCompress2", 4}, {"MaxInPlaneShearStress", 5},
+    {MaterialNames::kMaxStressTension, 1},
+    {MaterialNames::kMaxStressCompression, 2},
+    {"MaxStressTension2", 3},
+    {"MaxStressCompress2", 4},
+    {MaterialNames::kMaxInPlaneShearStress, 5},
 };
 const FailureLimit kOrthotropicStrainLimits[] = {
-    {"MaxStrainTension", 1},      {"MaxStrainCompression", 2},  {"MaxStrainTension2", 3},
-    {"MaxStrainCompression2", 4}, {"MaxInPlaneShearStrain", 5},
+    {MaterialNames::kMaxStrainTension, 1},
+    {MaterialNames::kMaxStrainCompression, 2},
+    {"MaxStrainTension2", 3},
+    {"MaxStrainCompression2", 4},
+    {MaterialNames::kMaxInPlaneShearStrain, 5},
 };
 
 void OrthotropicFailureLimits(Attributes& attributes, const abrMaterial& material) {
@@ -141,7 +148,7 @@ void OrthotropicFailureLimits(Attributes& attributes, const abrMaterial& materia
             const double interaction = values[5] * std::sqrt((-1.0 / (values[0] * values[1])) *
                                                              (-1.0 / (values[2] * values[3])));
             if (std::isfinite(interaction)) {
-                attributes.SetDouble("TsaiWuInteraction", interaction);
+                attributes.SetDouble(MaterialNames::kTsaiWuInteraction, interaction);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/MaterialUpload.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/values/FieldVariable.h"
 #include "pelmor_api/values/FieldsManager.h"
@@ -32,7 +33,8 @@ struct GasketCurve {
 constexpr int kClosureQuantity = 87;
 constexpr int kPressureQuantity = 10;
 const GasketCurve kLoadingCurve = {"Curve", "strain1_loading_", "pressure_loading_"};
-const GasketCurve kUnloadingCurve = {"UnloadingCurve", "strain_unloading_", "pressure_unloading_"};
+const GasketCurve kUnloadingCurve = {MaterialNames::kUnloadingCurve, "strain_unloading_",
+                                     "pressure_unloading_"};
 
 // The curve's table in context 0: one row (closure, pressure) for each whole (pressure, closure)
 // pair whose closure no earlier row has; a trailing value without its partner is left out.
@@ -59,13 +61,13 @@ Table* MakeCurve(AbaqusImporter& importer, const GasketCurve& curve, const std::
 // criterion and is written; both or neither give 0 and write neither.
 void SetYieldCriterion(Attributes& attributes, double slopeDrop, double yieldOnset) {
     if (slopeDrop != 0.0 && yieldOnset == 0.0) {
-        attributes.SetInteger("YieldCriteria", 1);
-        attributes.SetDouble("SlopeDrop", slopeDrop);
+        attributes.SetInteger(MaterialNames::kYieldCriteria, 1);
+        attributes.SetDouble(MaterialNames::kSlopeDrop, slopeDrop);
     } else if (slopeDrop == 0.0 && yieldOnset != 0.0) {
-        attributes.SetInteger("YieldCriteria", 2);
-        attributes.SetDouble("YieldOnset", yieldOnset);
+        attributes.SetInteger(MaterialNames::kYieldCriteria, 2);
+        attributes.SetDouble(MaterialNames::kYieldOnset, yieldOnset);
     } else {
-        attributes.SetInteger("YieldCriteria", 0);
+        attributes.SetInteger(MaterialNames::kYieldCriteria, 0);
     }
 }
 
@@ -77,18 +79,18 @@ void UploadGasketMaterial(AbaqusImporter& importer, const abrMaterial& material,
     Attributes attributes;
     const std::vector<double> membrane = material.GasketMembraneElasticityValues();
     if (membrane.size() > 1) {
-        attributes.SetDouble("YoungsModulus", membrane[0]);
-        attributes.SetDouble("PoissonsRatio", membrane[1]);
+        attributes.SetDouble(MaterialNames::kYoungsModulus, membrane[0]);
+        attributes.SetDouble(MaterialNames::kPoissonsRatio, membrane[1]);
     }
     const std::vector<double> shear = material.GasketElasticityValues();
     if (!shear.empty()) {
-        attributes.SetDouble("TransShearStiffnesss", shear[0]);
+        attributes.SetDouble(MaterialNames::kTransShearStiffnesss, shear[0]);
     }
 
     const std::vector<double> loading = material.GasketLoadingValues();
     Table* loadingTable = MakeCurve(importer, kLoadingCurve, suffix, loading);
     if (!loading.empty()) {
-        attributes.SetTable("LoadingCurve", loadingTable);
+        attributes.SetTable(MaterialNames::kLoadingCurve, loadingTable);
     }
     const std::vector<std::vector<double>> unloading = material.GasketUnloadingCurves();
     for (std::size_t at = 0; at < unloading.size(); ++at) {
@@ -101,13 +103,14 @@ void UploadGasketMaterial(AbaqusImporter& importer, const abrMaterial& material,
         }
         Table* table = MakeCurve(importer, kUnloadingCurve, suffix + "_" + j, unloading[at]);
         if (!unloading[at].empty()) {
-            attributes.SetTable("UnloadingCurve" + j, table);
+            attributes.SetTable(MaterialNames::kUnloadingCurve + j, table);
         }
     }
 
-    attributes.SetDouble("TensileStiffnessFactor", material.TensileStiffnessFactor());
+    attributes.SetDouble(MaterialNames::kTensileStiffnessFactor, material.TensileStiffnessFactor());
     SetYieldCriterion(attributes, material.SlopeDrop(), material.YieldOnset());
-    AddHostMaterial(importer, attributes, material, "GasketBehaviorMaterial", number, name);
+    AddHostMaterial(importer, attributes, material, MaterialTypes::kGasketBehaviorMaterial, number,
+                    name);
 }
 
 }  // namespace PelmorOrvia

@@ -9,6 +9,7 @@
 #include "import/CreepAndTestData.h"
 #include "import/MaterialUpload.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/values/RowColTable.h"
 #include "reader/listing/ImportListing.h"
@@ -52,7 +53,8 @@ class Conversion {
         if (d == 0.0) {
             Warn("has D = 0 (incompressible): its bulk modulus is left unset");
         }
-        attributes.SetDouble("BulkModulus", IsUnsetValue(d) || d == 0.0 ? kUnsetValue : 2.0 / d);
+        attributes.SetDouble(MaterialNames::kBulkModulus,
+                             IsUnsetValue(d) || d == 0.0 ? kUnsetValue : 2.0 / d);
     }
     // terms of the list, of which the tables hold kept: the order to write.
     int KeptTerms(std::size_t terms, int kept) {
@@ -107,37 +109,37 @@ using Cell = std::size_t;
 void Ogden(Conversion& c) {
     const std::size_t m = c.Count();
     const int terms = c.KeptTerms(m / 3, kTermRows);
-    c.attributes.SetInteger("DistortionalStrainEnergyOrder", terms);
+    c.attributes.SetInteger(MaterialNames::kDistortionalStrainEnergyOrder, terms);
     RowColTable::Rows cells = Conversion::Zeros(kTermRows, 2);
     for (int i = 0; i < terms; ++i) {
         const Cell at = static_cast<Cell>(i);
         cells[at] = {c.C(2 * at + 1), c.C(2 * at + 2)};
     }
-    c.SetTable("StrainEnergyCoeff", "Ogden_Table", cells);
+    c.SetTable(MaterialNames::kStrainEnergyCoeff, "Ogden_Table", cells);
     c.SetBulkModulus(c.C(2 * m / 3 + 1));
 }
 
 void Mooney(Conversion& c) {
     c.SetBulkModulus(c.C(3));
-    c.attributes.SetDouble("ReferenceTemperature", c.C(4));
+    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(4));
     RowColTable::Rows cells = Conversion::Cells(4, 4, 3);
     cells[1][0] = c.C(1);
     cells[0][1] = c.C(2);
-    c.SetTable("DistortionalDeformationConstants", "Mooneyrevilin_Table", cells);
+    c.SetTable(MaterialNames::kDistortionalDeformationConstants, "Mooneyrevilin_Table", cells);
 }
 
 void Arruda(Conversion& c) {
-    c.attributes.SetDouble("StrainEnergyCoeff", c.C(1));
-    c.attributes.SetDouble("LimitStretch", c.C(2));
+    c.attributes.SetDouble(MaterialNames::kStrainEnergyCoeff, c.C(1));
+    c.attributes.SetDouble(MaterialNames::kLimitStretch, c.C(2));
     c.SetBulkModulus(c.C(3));
-    c.attributes.SetDouble("ReferenceTemperature", c.C(4));
+    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(4));
 }
 
 void NeoHooke(Conversion& c) {
-    c.attributes.SetDouble("StrainEnergyCoeff", c.C(1));
+    c.attributes.SetDouble(MaterialNames::kStrainEnergyCoeff, c.C(1));
     c.SetBulkModulus(c.C(2));
     if (c.Count() > 2) {
-        c.attributes.SetDouble("ReferenceTemperature", c.C(3));
+        c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(3));
     }
 }
 
@@ -148,7 +150,7 @@ void Polynomial(Conversion& c) {
         std::find(std::begin(kPolynomialCounts), std::end(kPolynomialCounts), c.Count());
     const int order =
         found == std::end(kPolynomialCounts) ? 0 : static_cast<int>(found - kPolynomialCounts) + 1;
-    c.attributes.SetInteger("DistortionalStrainEnergyOrder", order);
+    c.attributes.SetInteger(MaterialNames::kDistortionalStrainEnergyOrder, order);
     RowColTable::Rows distortional = Conversion::Cells(kPolynomialRows, kPolynomialRows, 6);
     std::size_t next = 1;
     for (int r = 1; r <= order; ++r) {
@@ -156,19 +158,19 @@ void Polynomial(Conversion& c) {
             distortional[static_cast<Cell>(r)][static_cast<Cell>(s)] = c.C(next++);
         }
     }
-    c.SetTable("DistortionalDeformationConstants", "POLYNOMIAL_Table", distortional);
+    c.SetTable(MaterialNames::kDistortionalDeformationConstants, "POLYNOMIAL_Table", distortional);
     RowColTable::Rows volumetric = Conversion::Zeros(1, kVolumetricColumns);
     for (int j = 0; j < order; ++j) {
         volumetric[0][static_cast<Cell>(j)] = c.C(next++);
     }
-    c.SetTable("VolumetricDeformationConstants", "POLYNOMIAL_Table", volumetric);
+    c.SetTable(MaterialNames::kVolumetricDeformationConstants, "POLYNOMIAL_Table", volumetric);
 }
 
 // C10 .. Ck0 in rows 1 .. k of a one-column table, then the k D's.
 void SingleColumnPolynomial(Conversion& c, const char* table) {
     const std::size_t k = c.Count() / 2;
     const int terms = c.KeptTerms(k, kPolynomialRows - 1);
-    c.attributes.SetInteger("DistortionalStrainEnergyOrder", terms);
+    c.attributes.SetInteger(MaterialNames::kDistortionalStrainEnergyOrder, terms);
     RowColTable::Rows distortional = Conversion::Zeros(kPolynomialRows, 1);
     RowColTable::Rows volumetric = Conversion::Zeros(1, kVolumetricColumns);
     for (int i = 0; i < terms; ++i) {
@@ -176,12 +178,12 @@ void SingleColumnPolynomial(Conversion& c, const char* table) {
         distortional[at + 1][0] = c.C(at + 1);
         volumetric[0][at] = c.C(k + at + 1);
     }
-    c.SetTable("DistortionalDeformationConstants", table, distortional);
-    c.SetTable("VolumetricDeformationConstants", table, volumetric);
+    c.SetTable(MaterialNames::kDistortionalDeformationConstants, table, distortional);
+    c.SetTable(MaterialNames::kVolumetricDeformationConstants, table, volumetric);
 }
 
 void ReducedPolynomial(Conversion& c) {
-    c.attributes.SetInteger("DefinitionMethod", 0);
+    c.attributes.SetInteger(MaterialNames::kDefinitionMethod, 0);
     SingleColumnPolynomial(c, "REDUCEDPOLYNOMIAL_Table");
 }
 
@@ -190,23 +192,23 @@ void Yeoh(Conversion& c) {
 }
 
 void VanDerWaals(Conversion& c) {
-    c.attributes.SetInteger("InputType", 0);
-    c.attributes.SetDouble("ReferenceTemperature", c.C(5));
+    c.attributes.SetInteger(MaterialNames::kInputType, 0);
+    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(5));
     c.SetBulkModulus(c.C(4));
     RowColTable::Rows cells = Conversion::Zeros(kTermRows, 3);
     cells[0] = {c.C(1), c.C(2), c.C(3)};
-    c.SetTable("StrainEnergyCoeff", "VANDERWAALS_Table", cells);
+    c.SetTable(MaterialNames::kStrainEnergyCoeff, "VANDERWAALS_Table", cells);
 }
 
 // What a model sets besides its type name when test data stand for its coefficients.
 void TestOrder(Attributes& attributes, int order) {
-    attributes.SetInteger("DistortionalStrainEnergyOrder", order);
+    attributes.SetInteger(MaterialNames::kDistortionalStrainEnergyOrder, order);
 }
 void TestDefinitionMethod(Attributes& attributes, int) {
-    attributes.SetInteger("DefinitionMethod", 1);
+    attributes.SetInteger(MaterialNames::kDefinitionMethod, 1);
 }
 void TestInputType(Attributes& attributes, int) {
-    attributes.SetInteger("InputType", 1);
+    attributes.SetInteger(MaterialNames::kInputType, 1);
 }
 
 struct HyperelasticModel {
@@ -218,16 +220,22 @@ struct HyperelasticModel {
 };
 
 const HyperelasticModel kModels[] = {
-    {"OGDEN", "OgdenMaterial", "OgdenMaterialTestData", TestOrder, Ogden},
-    {"MOONEY", "MooneyRivlinMaterial", "MooneyRivlinMaterialTestData", nullptr, Mooney},
-    {"ARRUDA", "ArrudaBoyceMaterial", "ArrudaBoyceMaterialTestData", nullptr, Arruda},
-    {"MARLOW", nullptr, "MarlowMaterial", nullptr, nullptr},
-    {"NEOHOOKE", "NeoHookeMaterial", "NeoHookeMaterialTestData", nullptr, NeoHooke},
-    {"POLYNOMIAL", "PolynomialMaterial", "PolynomialMaterialTestData", nullptr, Polynomial},
-    {"REDUCEDPOLYNOMIAL", "ReducedPolynomialMaterial", "ReducedPolynomialMaterial",
-     TestDefinitionMethod, ReducedPolynomial},
-    {"VANDERWAALS", "VanDerWaalsMaterial", "VanDerWaalsMaterial", TestInputType, VanDerWaals},
-    {"YEOH", "YeohMaterial", "YeohMaterialTestData", nullptr, Yeoh},
+    {"OGDEN", MaterialTypes::kOgdenMaterial, MaterialTypes::kOgdenMaterialTestData, TestOrder,
+     Ogden},
+    {"MOONEY", MaterialTypes::kMooneyRivlinMaterial, MaterialTypes::kMooneyRivlinMaterialTestData,
+     nullptr, Mooney},
+    {"ARRUDA", MaterialTypes::kArrudaBoyceMaterial, MaterialTypes::kArrudaBoyceMaterialTestData,
+     nullptr, Arruda},
+    {"MARLOW", nullptr, MaterialTypes::kMarlowMaterial, nullptr, nullptr},
+    {"NEOHOOKE", MaterialTypes::kNeoHookeMaterial, MaterialTypes::kNeoHookeMaterialTestData,
+     nullptr, NeoHooke},
+    {"POLYNOMIAL", MaterialTypes::kPolynomialMaterial, MaterialTypes::kPolynomialMaterialTestData,
+     nullptr, Polynomial},
+    {"REDUCEDPOLYNOMIAL", MaterialTypes::kReducedPolynomialMaterial,
+     MaterialTypes::kReducedPolynomialMaterial, TestDefinitionMethod, ReducedPolynomial},
+    {"VANDERWAALS", MaterialTypes::kVanDerWaalsMaterial, MaterialTypes::kVanDerWaalsMaterial,
+     TestInputType, VanDerWaals},
+    {"YEOH", MaterialTypes::kYeohMaterial, MaterialTypes::kYeohMaterialTestData, nullptr, Yeoh},
 };
 
 const HyperelasticModel* ModelOf(const std::string& word) {
@@ -252,14 +260,15 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
     Conversion conversion(importer, name, position, material.HyperelasticValues());
     Attributes& attributes = conversion.attributes;
     if (material.HasProperty("Mass Density")) {
-        attributes.SetDouble("MassDensity", material.PropertyValue("Mass Density"));
+        attributes.SetDouble(MaterialNames::kMassDensity, material.PropertyValue("Mass Density"));
     }
     if (material.HasProperty("Thermal Expansion")) {
-        attributes.SetDouble("ThermalExpansion", material.PropertyValue("Thermal Expansion"));
+        attributes.SetDouble(MaterialNames::kThermalExpansion,
+                             material.PropertyValue("Thermal Expansion"));
     }
     const double poisson = GetHyperelasticPoisson(material);
     if (poisson >= -1.0 && poisson <= 0.5) {
-        attributes.SetDouble("PoissonsRatio", poisson);
+        attributes.SetDouble(MaterialNames::kPoissonsRatio, poisson);
     }
 
     const HyperelasticModel* model = ModelOf(GetHyperelasticModel(material));
@@ -283,22 +292,23 @@ void UploadHyperfoamMaterial(AbaqusImporter& importer, const abrMaterial& materi
                              const std::string& name, int position) {
     Conversion conversion(importer, name, position, material.HyperfoamValues());
     Attributes& attributes = conversion.attributes;
-    attributes.SetDouble("MassDensity", material.PropertyValue("Mass Density"));
-    std::string type = "FoamMaterial";
+    attributes.SetDouble(MaterialNames::kMassDensity, material.PropertyValue("Mass Density"));
+    std::string type = MaterialTypes::kFoamMaterial;
     if (IsHyperelasticTestDataInput(material)) {
-        type = "FoamMaterialTestData";
+        type = MaterialTypes::kFoamMaterialTestData;
         TestData(importer, attributes, position);
     } else {
         Conversion& c = conversion;
         const std::size_t k = c.Count() / 3;
         const int terms = c.KeptTerms(k, kTermRows);
-        attributes.SetInteger("DistortionalStrainEnergyOrder", terms);
+        attributes.SetInteger(MaterialNames::kDistortionalStrainEnergyOrder, terms);
         RowColTable::Rows cells = Conversion::Zeros(kTermRows, 3);
         for (int i = 0; i < terms; ++i) {
             const Cell at = static_cast<Cell>(i);
             cells[at] = {c.C(2 * at + 1), c.C(2 * at + 2), c.C(2 * k + at + 1)};
         }
-        attributes.SetRowColTable("StrainEnergyCoeff", RowColTable("foam_table", cells));
+        attributes.SetRowColTable(MaterialNames::kStrainEnergyCoeff,
+                                  RowColTable("foam_table", cells));
     }
     AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
 }

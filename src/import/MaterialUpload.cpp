@@ -14,6 +14,7 @@
 #include "import/UploadOperation.h"
 #include "import/ViscoelasticUpload.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/MaterialManager.h"
@@ -41,15 +42,23 @@ const char* const kStressStrain = "Stress-Strain";
 // The isotropic rows, in conversion order. No block answers "Reference Temperature", so
 // "RefTemp" is always unset. The "Stress-Strain" row is the plastic curve (PlasticCurve).
 const MaterialPropertyRow kIsotropicRows[] = {
-    {"Youngs Modulus", "YoungsModulus", "Temperature1", 3, "YoungsModulus", 86},
-    {"Poissons Ratio", "PoissonsRatio", "Temperature2", 3, "PoissonsRatio", 0},
-    {"Shear Modulus", "ShearModulus", "Temperature3", 3, "ShearModulus", 86},
-    {"Mass Density", "MassDensity", "Temperature4", 3, "MassDensity", 13},
-    {"Thermal Expansion", "ThermalExpansion", "Temperature5", 3, "ThermalExpansion", 35},
-    {"Reference Temperature", "RefTemp", "Temperature6", 3, "RefTemp", 3},
-    {kStressStrain, "StressStrainCurve", "Strain", 87, "Stress", 86},
-    {"Thermal Conductivity", "ThermalConductivity", "Temperature8", 3, "ThermalConductivity", 23},
-    {"Specific Heat", "SpecificHeat", "Temperature9", 3, "SpecificHeat", 7},
+    {"Youngs Modulus", MaterialNames::kYoungsModulus, "Temperature1", 3,
+     MaterialNames::kYoungsModulus, 86},
+    {"Poissons Ratio", MaterialNames::kPoissonsRatio, "Temperature2", 3,
+     MaterialNames::kPoissonsRatio, 0},
+    {"Shear Modulus", MaterialNames::kShearModulus, "Temperature3", 3, MaterialNames::kShearModulus,
+     86},
+    {"Mass Density", MaterialNames::kMassDensity, "Temperature4", 3, MaterialNames::kMassDensity,
+     13},
+    {"Thermal Expansion", MaterialNames::kThermalExpansion, "Temperature5", 3,
+     MaterialNames::kThermalExpansion, 35},
+    {"Reference Temperature", MaterialNames::kRefTemp, "Temperature6", 3, MaterialNames::kRefTemp,
+     3},
+    {kStressStrain, MaterialNames::kStressStrainCurve, "Strain", 87, "Stress", 86},
+    {"Thermal Conductivity", MaterialNames::kThermalConductivity, "Temperature8", 3,
+     MaterialNames::kThermalConductivity, 23},
+    {"Specific Heat", MaterialNames::kSpecificHeat, "Temperature9", 3, MaterialNames::kSpecificHeat,
+     7},
 };
 
 // The plastic curve. Without temperatures: total strain against stress from (0, 0), each
@@ -71,7 +80,7 @@ void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMat
         const double stress = material.TableValue(kStressStrain, k, 0);
         const double strain = material.TableValue(kStressStrain, k, 1);
         if (k == 1) {
-            attributes.SetDouble("Yield", stress);
+            attributes.SetDouble(MaterialNames::kYield, stress);
             shift = youngsModulus != 0.0 ? stress / youngsModulus : 0.0;
         }
         pairs.push_back(strain + shift);
@@ -81,10 +90,12 @@ void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMat
                 row.dependent + suffix, row.dependentQuantity, tableName, row.property, 0);
 }
 
-const FailureLimit kFailStressLimits[] = {
-    {"MaxStressTension", 1}, {"MaxStressCompression", 2}, {"MaxInPlaneShearStress", 5}};
-const FailureLimit kFailStrainLimits[] = {
-    {"MaxStrainTension", 1}, {"MaxStrainCompression", 2}, {"MaxInPlaneShearStrain", 5}};
+const FailureLimit kFailStressLimits[] = {{MaterialNames::kMaxStressTension, 1},
+                                          {MaterialNames::kMaxStressCompression, 2},
+                                          {MaterialNames::kMaxInPlaneShearStress, 5}};
+const FailureLimit kFailStrainLimits[] = {{MaterialNames::kMaxStrainTension, 1},
+                                          {MaterialNames::kMaxStrainCompression, 2},
+                                          {MaterialNames::kMaxInPlaneShearStrain, 5}};
 
 void FailureLimits(Attributes& attributes, const abrMaterial& material) {
     if (material.HasProperty("Fail Stress")) {
@@ -96,7 +107,7 @@ void FailureLimits(Attributes& attributes, const abrMaterial& material) {
             const double interaction =
                 values[5] * std::sqrt(std::pow(-1.0 / (values[0] * values[1]), 2));
             if (std::isfinite(interaction)) {
-                attributes.SetDouble("TsaiWuInteraction", interaction);
+                attributes.SetDouble(MaterialNames::kTsaiWuInteraction, interaction);
             }
         }
     }
@@ -220,7 +231,8 @@ void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& materi
         }
     }
     FailureLimits(attributes, material);
-    AddHostMaterial(importer, attributes, material, "IsotropicMaterial", number, name);
+    AddHostMaterial(importer, attributes, material, MaterialTypes::kIsotropicMaterial, number,
+                    name);
 }
 
 int UploadMaterials(AbaqusImporter& importer) {

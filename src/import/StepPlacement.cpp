@@ -9,6 +9,7 @@
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -23,21 +24,21 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kInterference = "Manual Abaqus Contact Interference";
+const char* const kInterference = LbcTypes::kManualAbaqusContactInterference;
 const char* const kElementRemoval = "AbaqusElementRemoval";
 constexpr int kContactPairChange = 1;
 
 // Simulation objects that belong to the solution, not to a step.
 const char* const kSolutionObjects[] = {
-    "Manual Abaqus Surface Tie",
-    "Abaqus Surface Tie",
-    "AbaqusCoupling",
-    "Multi Point Constraint",
-    "Axisymmetric Multi Point Constraint",
+    LbcTypes::kManualAbaqusSurfaceTie,
+    LbcTypes::kAbaqusSurfaceTie,
+    LbcTypes::kAbaqusCoupling,
+    LbcTypes::kMultiPointConstraint,
+    LbcTypes::kAxisymmetricMultiPointConstraint,
 };
 // Objects a contact object is never carried over from.
-const char* const kNotCarriedFrom[] = {"Manual Abaqus Surface Tie", "Abaqus Surface Tie",
-                                       "AbaqusCoupling"};
+const char* const kNotCarriedFrom[] = {LbcTypes::kManualAbaqusSurfaceTie,
+                                       LbcTypes::kAbaqusSurfaceTie, LbcTypes::kAbaqusCoupling};
 
 template <std::size_t N>
 bool IsOneOf(const std::string& name, const char* const (&names)[N]) {
@@ -92,8 +93,9 @@ struct RegionPair {
 };
 
 RegionPair RegionsOf(RegionManager& regions, const Attributes& attributes) {
-    return {RegionName(regions, attributes, "Source Region", "SourceRegion"),
-            RegionName(regions, attributes, "Target Region", "TargetRegion")};
+    return {
+        RegionName(regions, attributes, LbcNames::kSourceRegion, LbcNames::kSourceRegionUnspaced),
+        RegionName(regions, attributes, LbcNames::kTargetRegion, LbcNames::kTargetRegionUnspaced)};
 }
 
 std::vector<int> ElementIdsOf(const LbcRecord& record) {
@@ -349,7 +351,8 @@ void AddDefaultStep(AbaqusImporter& importer) {
     Solution& solution = *importer.model->GetActiveSolution();
     const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
     StepManager& steps = solution.GetStepManager();
-    steps.Add("default step", structural ? "General Analysis Step" : "Steady State", Attributes());
+    steps.Add("default step", structural ? StepTypes::kGeneralAnalysisStep : "Steady State",
+              Attributes());
     LbcManager& model = importer.model->GetLbcManager();
     LbcManager& step = AttAccessProxy<StepManager>(&steps, steps.NumSteps() - 1).GetLbcManager();
     for (int index = 0; index < model.NumLbcs(); ++index) {

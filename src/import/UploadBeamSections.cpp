@@ -20,6 +20,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/SectionManager.h"
@@ -46,10 +47,13 @@ struct Shape {
 
 const std::vector<Shape>& Shapes() {
     static const std::vector<Shape> shapes = {
-        {1, "Box1", false, {{"w", 0}, {"h", 1}, {"tr", 2}, {"tb", 3}, {"tl", 4}, {"tt", 5}}},
+        {1,
+         SectionTypes::kBox1,
+         false,
+         {{"w", 0}, {"h", 1}, {"tr", 2}, {"tb", 3}, {"tl", 4}, {"tt", 5}}},
         {2, "Pipe", false, {{"ro", 0}, {"t", 1}}},
         {5, "I", true, {{"od", 0}}},
-        {6, "Rod", false, {{"r", 0}}},
+        {6, SectionTypes::kRod, false, {{"r", 0}}},
         {7, "Bar", false, {{"w", 0}, {"h", 1}}},
         {9, "L", false, {{"lv", 0}, {"lh", 1}, {"th", 2}, {"tv", 3}}},
         {10, "Hexagonal", false, {{"ro", 0}, {"t", 1}}},
@@ -78,11 +82,11 @@ const std::vector<ISectionForm>& ISectionForms() {
 const std::vector<Dimension> kIDimensions = {{"wbf", 2}, {"wtf", 3}, {"h", 1},
                                              {"tbf", 4}, {"ttf", 5}, {"tw", 6}};
 
-const std::vector<Dimension> kGeneralDimensions = {{"Area", 0},
-                                                   {"Iyy", 1},
-                                                   {"Izy", 2},
-                                                   {"Izz", 3},
-                                                   {"Torsion Constant", 4},
+const std::vector<Dimension> kGeneralDimensions = {{SectionNames::kArea, 0},
+                                                   {SectionNames::kIyy, 1},
+                                                   {SectionNames::kIzy, 2},
+                                                   {SectionNames::kIzz, 3},
+                                                   {SectionNames::kTorsionConstant, 4},
                                                    {"Warping Constant", 6}};
 
 const char* const kRecoveryPoints[] = {
@@ -155,8 +159,8 @@ int UploadBeamSections(AbaqusImporter& importer) {
             double y = 0.0;
             double z = 0.0;
             section.GetCentroid(y, z);
-            attributes.SetDouble("Eccentricity Y", y);
-            attributes.SetDouble("Eccentricity Z", z);
+            attributes.SetDouble(SectionNames::kEccentricityY, y);
+            attributes.SetDouble(SectionNames::kEccentricityZ, z);
         }
         const Shape* shape = ShapeOf(profile.shapeCode);
         const char* hostType = "Key In";
@@ -165,7 +169,7 @@ int UploadBeamSections(AbaqusImporter& importer) {
         } else {
             hostType = shape->hostType;
             if (shape->offsetOption) {
-                attributes.SetInteger("offset option", 1);
+                attributes.SetInteger(SectionNames::kOffsetOption, 1);
             }
             SetDimensions(attributes, shape->dimensions, values);
         }

@@ -22,6 +22,7 @@
 #include "import/TableBuilders.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/Ssmo.h"
 #include "pelmor_api/sets/SsmoManager.h"
@@ -31,7 +32,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kChangeFriction = "abaqus change friction definition";
+const char* const kChangeFriction = SsmoTypes::kAbaqusChangeFrictionDefinition;
 constexpr int kSimulationContext = 1;
 
 // The friction values a kind carries: the coefficient and, for two kinds, a second value.
@@ -41,8 +42,8 @@ struct KindValues {
     double abrChangeFriction::*second;
 };
 constexpr KindValues kKindValues[] = {
-    {abrChangeFriction::kElasticSlip, "elastic slip", &abrChangeFriction::value2},
-    {abrChangeFriction::kSlipTolerance, "slip tolerance", &abrChangeFriction::value3},
+    {abrChangeFriction::kElasticSlip, SsmoNames::kElasticSlip, &abrChangeFriction::value2},
+    {abrChangeFriction::kSlipTolerance, SsmoNames::kSlipTolerance, &abrChangeFriction::value3},
     {abrChangeFriction::kReserved, nullptr, nullptr},
     {abrChangeFriction::kCoefficientOnly, nullptr, nullptr},
 };
@@ -50,7 +51,7 @@ constexpr KindValues kKindValues[] = {
 void SetKindValues(const abrChangeFriction& change, Attributes& attributes) {
     for (const KindValues& row : kKindValues) {
         if (row.kind == change.frictionType) {
-            attributes.SetDouble("static friction coefficient", change.value1);
+            attributes.SetDouble(SsmoNames::kStaticFrictionCoefficient, change.value1);
             if (row.secondName != nullptr) {
                 attributes.SetDouble(row.secondName, change.*row.second);
             }
@@ -69,18 +70,18 @@ int UploadChangeFriction(AbaqusImporter& importer) {
             continue;
         }
         Attributes attributes;
-        attributes.SetSsmo("select surface interaction",
+        attributes.SetSsmo(SsmoNames::kSelectSurfaceInteraction,
                            FindContactPairParam(ssmos, change.interactionName));
-        attributes.SetBool("amplitude toggle", change.hasAmplitude != 0);
+        attributes.SetBool(SsmoNames::kAmplitudeToggle, change.hasAmplitude != 0);
         if (change.hasAmplitude != 0) {
             BuildTable2(importer, attributes,
                         importer.history.AmplitudeValues(change.amplitudeName.c_str()),
                         "time_" + std::to_string(c), kTimeQuantity, "scale_" + std::to_string(c),
-                        kUnitlessQuantity, change.amplitudeName, "amplitude curve",
+                        kUnitlessQuantity, change.amplitudeName, SsmoNames::kAmplitudeCurve,
                         kSimulationContext);
         }
-        attributes.SetBool("reset toggle", change.reset != 0);
-        attributes.SetInteger("rough contact", change.frictionType - 1);
+        attributes.SetBool(SsmoNames::kResetToggle, change.reset != 0);
+        attributes.SetInteger(SsmoNames::kRoughContact, change.frictionType - 1);
         SetKindValues(change, attributes);
         const int id = ssmos.MaxId() + 1;
         ssmos.Add(id, "", kChangeFriction, attributes);

@@ -12,6 +12,7 @@
 #include "import/SurfaceTargets.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/RegionManager.h"
@@ -57,8 +58,8 @@ struct RoughRow {
 };
 constexpr RoughRow kRoughRows[] = {
     {0, true, {nullptr, nullptr}},
-    {1, true, {"ELASTICSLIP", "elastic slip"}},
-    {2, true, {"SLIPTOLERANCE", "slip tolerance"}},
+    {1, true, {"ELASTICSLIP", SsmoNames::kElasticSlip}},
+    {2, true, {"SLIPTOLERANCE", SsmoNames::kSlipTolerance}},
     {3, true, {nullptr, nullptr}},
     {5, true, {nullptr, nullptr}},
 };
@@ -82,15 +83,15 @@ void CopyReal(const abrInteraction& record, const PropertyRow& row, Attributes& 
 
 void AddFriction(const abrInteraction& interaction, Attributes& out) {
     int rough = 0;
-    const PropertyRow coefficient = {"FCOEFF1", "static friction coefficient"};
+    const PropertyRow coefficient = {"FCOEFF1", SsmoNames::kStaticFrictionCoefficient};
     double value = 0.0;
     if (!HasInt(interaction, "ROUGH", rough)) {
         const bool given = HasReal(interaction, coefficient.deck, value);
-        out.SetInteger("rough contact", given ? kCoefficientOnly : kNoCoefficient);
+        out.SetInteger(SsmoNames::kRoughContact, given ? kCoefficientOnly : kNoCoefficient);
         CopyReal(interaction, coefficient, out);
         return;
     }
-    out.SetInteger("rough contact", rough);
+    out.SetInteger(SsmoNames::kRoughContact, rough);
     for (const RoughRow& row : kRoughRows) {
         if (row.rough == rough) {
             CopyReal(interaction, coefficient, out);
@@ -105,18 +106,18 @@ void AddInteractionProperties(const abrInteraction& interaction, Attributes& out
     if (interaction.GetText("PRESOVCL", overclosure) == PROPERTY_FOUND) {
         int behavior = 0;
         if (overclosure == "LINEAR") {
-            out.SetInteger("pressure overclosure", 0);
+            out.SetInteger(SsmoNames::kPressureOverclosure, 0);
             CopyReal(interaction, {"OPENSTIF", "linear pressure overclosure"}, out);
             behavior = 1;
         }
-        out.SetInteger("contact surface behavior", behavior);
+        out.SetInteger(SsmoNames::kContactSurfaceBehavior, behavior);
     }
     int flag = 0;
     if (HasInt(interaction, "NOSEPARATION", flag)) {
-        out.SetInteger("contact surface behavior", 2);
+        out.SetInteger(SsmoNames::kContactSurfaceBehavior, 2);
     }
     const bool friction = HasInt(interaction, "FRICTION", flag);
-    out.SetBool("define friction", friction);
+    out.SetBool(SsmoNames::kDefineFriction, friction);
     if (friction) {
         AddFriction(interaction, out);
     }
@@ -141,7 +142,7 @@ Attributes ContactPairParameters(const abrInteraction& pair, const abrInteractio
     std::string type;
     const bool surfaceToSurface =
         pair.GetText("TYPE", type) == PROPERTY_FOUND && type == "SURFACETOSURFACE";
-    out.SetInteger("type option", surfaceToSurface ? 1 : 0);
+    out.SetInteger(SsmoNames::kTypeOption, surfaceToSurface ? 1 : 0);
     return out;
 }
 
@@ -201,14 +202,14 @@ ContactSide CombineSurfaces(AbaqusImporter& importer, const std::vector<std::str
     }
     const bool nodes = kind == TargetSet::kNodes;
     if (!nodes) {
-        combined.SetInteger("SurfaceDefType", 0);
+        combined.SetInteger(RegionNames::kSurfaceDefType, 0);
         if (targets.FreeFaces()) {
-            combined.SetInteger("ElemFreeFace", 1);
+            combined.SetInteger(RegionNames::kElemFreeFace, 1);
         }
     }
     const TargetSet set = nodes ? targets.NodeTargets() : targets.ElementTargets();
-    return {true,
-            importer.model->GetRegionManager().Add(pair, regionName, "Region", combined, {set})};
+    return {true, importer.model->GetRegionManager().Add(pair, regionName, RegionTypes::kRegion,
+                                                         combined, {set})};
 }
 
 // A side by its surface names: the region of the one name, or a combined region.
@@ -253,15 +254,15 @@ int UploadContactPairs(AbaqusImporter& importer) {
             ResolveSide(importer, pair.SecondSurfaces(), i, "Combined_surface_", combined);
         std::string type = thermal ? kThermalContact : kSurfaceToSurfaceContact;
         if (!thermal) {
-            object.SetSsmo("contact pair ssmo",
+            object.SetSsmo(LbcNames::kContactPairSsmo,
                            ContactPairParamId(model.GetSsmoManager(), name,
                                               ContactPairParameters(pair, interaction)));
         }
         if (source.resolved) {
-            object.SetRegionUid("Source Region", source.region);
+            object.SetRegionUid(LbcNames::kSourceRegion, source.region);
         }
         if (target.resolved) {
-            object.SetRegionUid("Target Region", target.region);
+            object.SetRegionUid(LbcNames::kTargetRegion, target.region);
         }
         if (thermal) {
             AddGapConductance(importer, name, i, object);

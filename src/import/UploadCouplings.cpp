@@ -16,6 +16,7 @@
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 
@@ -23,12 +24,13 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kCoupling = "AbaqusCoupling";
+const char* const kCoupling = LbcTypes::kAbaqusCoupling;
 const char* const kCouplingCard = "*COUPLING";
 const char* const kCouplingSubtype = "Manual";
 constexpr int kReferenceNodeSets = 2;
 constexpr int kDofCount = 6;
-const char* const kDofNames[kDofCount] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+const char* const kDofNames[kDofCount] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
+                                          LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
 
 // Integer options by the deck's text; "Definition" is 1 for any text but "Distributing".
 struct CodedOption {
@@ -40,9 +42,9 @@ struct CodedOption {
 };
 const CodedOption kCodedOptions[] = {
     {"Type", "Definition", {{"Distributing", 0}}, true, 1},
-    {"Coupling", "CouplingOption", {{"STRUCTURAL", 1}}, false, 0},
-    {"Weighting Method",
-     "Weighting Method",
+    {"Coupling", LbcNames::kCouplingOption, {{"STRUCTURAL", 1}}, false, 0},
+    {LbcNames::kWeightingMethod,
+     LbcNames::kWeightingMethod,
      {{"LINEAR", 1}, {"QUADRATIC", 2}, {"CUBIC", 3}},
      false,
      0},
@@ -55,11 +57,11 @@ void AddOrientation(const AbaqusImporter& importer, const abrCoupling& coupling,
     }
     const auto label = importer.orientationLabels.find(name);
     if (label != importer.orientationLabels.end()) {
-        out.SetCsys("Csys", label->second, true);
+        out.SetCsys(LbcNames::kCsys, label->second, true);
     }
     const auto kind = importer.orientationKinds.find(name);
     if (kind != importer.orientationKinds.end()) {
-        out.SetInteger("CSYSOption", kind->second + 1);
+        out.SetInteger(LbcNames::kCSYSOption, kind->second + 1);
     }
 }
 
@@ -86,13 +88,13 @@ Attributes CouplingProperties(AbaqusImporter& importer, const abrCoupling& coupl
     Attributes out;
     double radius = 0.0;
     if (coupling.GetReal("Influence Radius", radius) == PROPERTY_FOUND) {
-        out.SetDouble("Influence Radius", radius);
+        out.SetDouble(LbcNames::kInfluenceRadius, radius);
     }
     std::string surface;
     Uid region;
     if (coupling.GetText("Surface", surface) == PROPERTY_FOUND &&
         FirstRegionNamed(importer.model->GetRegionManager(), surface, region)) {
-        out.SetRegionUid("Surface", region);
+        out.SetRegionUid(LbcNames::kSurface, region);
     }
     AddOrientation(importer, coupling, out);
     for (const CodedOption& row : kCodedOptions) {
@@ -112,7 +114,7 @@ Attributes CouplingProperties(AbaqusImporter& importer, const abrCoupling& coupl
 }  // namespace
 
 int UploadCouplings(AbaqusImporter& importer) {
-    if (importer.GetAnalysisType() != "Structural") {
+    if (importer.GetAnalysisType() != SolutionTypes::kStructural) {
         return 0;
     }
     LbcManager& lbcs = importer.model->GetLbcManager();

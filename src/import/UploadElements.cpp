@@ -31,6 +31,7 @@
 #include "import/UploadOperation.h"
 #include "import/loads/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -93,15 +94,15 @@ struct FamilyClassRow {
 };
 
 constexpr FamilyClassRow kFamilyClasses[] = {
-    {IsBeamFamily, {"Beam Collector", "Beam Property", false}},
-    {IsShellFamily, {"ThinShell", "Shell Property", false}},
-    {IsAxisymmetricFamily, {"Solid", "Solid Property", false}},
-    {IsSolidFamily, {"Solid", "Solid Property", true}},
-    {IsGroundSpringFamily, {"Spring1 Collector", "Spring1 Property", false}},
-    {IsSpringFamily, {"Spring2 Collector", "Spring2 Property", false}},
-    {IsMassFamily, {"Concentrated Mass Collector", "Mass Property", false}},
-    {IsContinuumShellFamily, {"Continuum Shell", "Laminate Property", true}},
-    {IsGasketFamily, {"Gasket Solid", "GasketSection", true}},
+    {IsBeamFamily, {MeshCollectorTypes::kBeamCollector, MeshCollectorNames::kBeamProperty, false}},
+    {IsShellFamily, {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
+    {IsAxisymmetricFamily, {MeshCollectorTypes::kSolid, MeshCollectorNames::kSolidProperty, false}},
+    {IsSolidFamily, {MeshCollectorTypes::kSolid, MeshCollectorNames::kSolidProperty, true}},
+    {IsGroundSpringFamily, {"Spring1 Collector", MeshCollectorNames::kSpring1Property, false}},
+    {IsSpringFamily, {"Spring2 Collector", MeshCollectorNames::kSpring2Property, false}},
+    {IsMassFamily, {"Concentrated Mass Collector", MeshCollectorNames::kMassProperty, false}},
+    {IsContinuumShellFamily, {"Continuum Shell", MeshCollectorNames::kLaminateProperty, true}},
+    {IsGasketFamily, {"Gasket Solid", MeshCollectorNames::kGasketSection, true}},
 };
 
 // By the kind of the section the block's ELSET names; a family test narrows a row (rows of
@@ -116,20 +117,38 @@ struct SectionKindRow {
 constexpr bool (*kAnyFamily)(ElementFamily) = nullptr;
 
 constexpr SectionKindRow kSectionKinds[] = {
-    {SECTION_BEAM_GENERAL, kAnyFamily, {"Beam Collector", "Beam Property", false}},
-    {SECTION_BEAM, kAnyFamily, {"Beam Collector", "Beam Property", false}},
-    {SECTION_MASS, kAnyFamily, {"Concentrated Mass Collector", "Mass Property", false}},
-    {SECTION_SHELL_GENERAL, kAnyFamily, {"ThinShell", "Shell Property", false}},
-    {SECTION_SHELL, kAnyFamily, {"ThinShell", "Shell Property", false}},
-    {SECTION_SOLID, IsBeamFamily, {"Beam Collector", nullptr, false}},
-    {SECTION_SOLID, kAnyFamily, {"Solid", "Solid Property", true}},
-    {SECTION_SPRING, IsSpringFamily, {"Spring2 Collector", "Spring2 Property", false}},
-    {SECTION_SPRING, kAnyFamily, {"Spring1 Collector", "Spring1 Property", false}},
-    {SECTION_GASKET, kAnyFamily, {"Gasket Solid", "GasketSection", true}},
+    {SECTION_BEAM_GENERAL,
+     kAnyFamily,
+     {MeshCollectorTypes::kBeamCollector, MeshCollectorNames::kBeamProperty, false}},
+    {SECTION_BEAM,
+     kAnyFamily,
+     {MeshCollectorTypes::kBeamCollector, MeshCollectorNames::kBeamProperty, false}},
+    {SECTION_MASS,
+     kAnyFamily,
+     {"Concentrated Mass Collector", MeshCollectorNames::kMassProperty, false}},
+    {SECTION_SHELL_GENERAL,
+     kAnyFamily,
+     {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
+    {SECTION_SHELL,
+     kAnyFamily,
+     {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
+    {SECTION_SOLID, IsBeamFamily, {MeshCollectorTypes::kBeamCollector, nullptr, false}},
+    {SECTION_SOLID,
+     kAnyFamily,
+     {MeshCollectorTypes::kSolid, MeshCollectorNames::kSolidProperty, true}},
+    {SECTION_SPRING,
+     IsSpringFamily,
+     {"Spring2 Collector", MeshCollectorNames::kSpring2Property, false}},
+    {SECTION_SPRING,
+     kAnyFamily,
+     {"Spring1 Collector", MeshCollectorNames::kSpring1Property, false}},
+    {SECTION_GASKET, kAnyFamily, {"Gasket Solid", MeshCollectorNames::kGasketSection, true}},
     {SECTION_SHELL_COMPOSITE,
      IsContinuumShellFamily,
-     {"Continuum Shell", "Laminate Property", true}},
-    {SECTION_SHELL_COMPOSITE, kAnyFamily, {"ThinShell", "Shell Property", false}},
+     {"Continuum Shell", MeshCollectorNames::kLaminateProperty, true}},
+    {SECTION_SHELL_COMPOSITE,
+     kAnyFamily,
+     {MeshCollectorTypes::kThinShell, MeshCollectorNames::kShellProperty, false}},
 };
 
 constexpr BlockClass kNoClass = {"", nullptr, false};
@@ -163,9 +182,10 @@ bool IsBeamSection(int kind) {
     return kind == SECTION_BEAM_GENERAL || kind == SECTION_BEAM;
 }
 
-constexpr const char* kRigidDofNames[] = {"rigid x translation", "rigid y translation",
-                                          "rigid z translation", "rigid x rotation",
-                                          "rigid y rotation",    "rigid z rotation"};
+constexpr const char* kRigidDofNames[] = {
+    ElementCollectorNames::kRigidXTranslation, ElementCollectorNames::kRigidYTranslation,
+    ElementCollectorNames::kRigidZTranslation, ElementCollectorNames::kRigidXRotation,
+    ElementCollectorNames::kRigidYRotation,    ElementCollectorNames::kRigidZRotation};
 constexpr int kRigidDofCount = 6;
 
 const std::vector<std::string> kOrientationFieldNames = {
@@ -297,10 +317,10 @@ class ElementUpload {
             const int first = list.SectionOfElement(deckBlock.ElementIdAt(0));
             if (first >= 1 && first <= importer_.sections.Count() &&
                 importer_.sections.At(first - 1).Kind() == SECTION_SHELL_COMPOSITE) {
-                block.blockClass.propertyName = "Laminate Property";
+                block.blockClass.propertyName = MeshCollectorNames::kLaminateProperty;
             }
-            block.collector.SetPhysProp("Shell Property", first >= 1 ? PropertyId(first) : -1,
-                                        false);
+            block.collector.SetPhysProp(MeshCollectorNames::kShellProperty,
+                                        first >= 1 ? PropertyId(first) : -1, false);
         }
     }
 
@@ -314,7 +334,8 @@ class ElementUpload {
             SectionOrientationValue orientation;
             orientation.Set(id, {0.0, 0.0, 0.0});
             orientation.SetNode(deckNodes[2]);
-            block.mesh.SetSectionOrientation("section_orientation", orientation);
+            block.mesh.SetSectionOrientation(PhysicalNames::kSectionOrientationUnderscored,
+                                             orientation);
         }
         if (count < required) {
             return;
@@ -329,7 +350,7 @@ class ElementUpload {
         }
         std::string meshName = block.name;
         if (beam) {
-            block.data.SetBool("element is horizontal EAD", true);
+            block.data.SetBool(MeshCollectorNames::kElementIsHorizontalEad, true);
         } else if (solidMov) {
             meshName.clear();
         }
@@ -356,7 +377,8 @@ class ElementUpload {
                                  ? importer_.sections.At(section - 1).Kind()
                                  : 0;
             if (IsBeamSection(kind)) {
-                block.collector.SetPhysProp("Beam Property", PropertyId(section), false);
+                block.collector.SetPhysProp(MeshCollectorNames::kBeamProperty, PropertyId(section),
+                                            false);
                 if (block.name.empty()) {
                     block.name = importer_.sections.ElsetAt(section - 1);
                 }
@@ -382,20 +404,21 @@ class ElementUpload {
         double direction[3];
         section.GetDirection(direction);
         const std::vector<double> vector(direction, direction + 3);
-        block.data.SetDoubles("section direction EAD", vector, 0);
+        block.data.SetDoubles(MeshCollectorNames::kSectionDirectionEad, vector, 0);
         SectionOrientationValue orientation;
         orientation.Set(id, vector);
-        block.mesh.SetSectionOrientation("section_orientation", orientation);
+        block.mesh.SetSectionOrientation(PhysicalNames::kSectionOrientationUnderscored,
+                                         orientation);
     }
 
     // A property of its own for a beam of a *SOLID SECTION.
     void BeamProperty(Block& block, const abrSection& section) {
         Attributes attributes;
-        attributes.SetMaterial("material", section.MaterialNumber(), false);
-        const int id =
-            properties_.Add(++nextPropertyId_, block.name, "Beam Property", attributes, false);
+        attributes.SetMaterial(PhysicalNames::kMaterial, section.MaterialNumber(), false);
+        const int id = properties_.Add(++nextPropertyId_, block.name,
+                                       MeshCollectorNames::kBeamProperty, attributes, false);
         importer_.physicalPropertyCounter = nextPropertyId_;
-        block.collector.SetPhysProp("Beam Property", id, false);
+        block.collector.SetPhysProp(MeshCollectorNames::kBeamProperty, id, false);
     }
 
     void ResolveOther(Block& block, int section) {
@@ -494,8 +517,8 @@ class ElementUpload {
         for (int mesh : orientedMeshes_) {
             Attributes& attributes =
                 ElementIteratorColl(&elements_, mesh, 0).GetCollectorAttributes();
-            attributes.SetInteger("solid mov method menu", kSolidMovFieldMethod);
-            attributes.SetTable("Solid Mov Field", tables.front());
+            attributes.SetInteger(MeshCollectorNames::kSolidMovMethodMenu, kSolidMovFieldMethod);
+            attributes.SetTable(MeshCollectorNames::kSolidMovField, tables.front());
         }
     }
 
@@ -526,10 +549,10 @@ class ElementUpload {
             }
             const int id =
                 properties_.Add(++nextPropertyId_, "Kinematic Coupling_" + std::to_string(number),
-                                "Rigid Link Property", rigid, false);
+                                MeshCollectorNames::kRigidLinkProperty, rigid, false);
             importer_.physicalPropertyCounter = nextPropertyId_;
             Attributes collector;
-            collector.SetPhysProp("Rigid Link Property", id, false);
+            collector.SetPhysProp(MeshCollectorNames::kRigidLinkProperty, id, false);
             elements_.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector",
                                  firstElement + number, nodes, rigid, collector, Attributes(),
                                  kRigidLinkMatchFlags);

@@ -16,6 +16,7 @@
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/values/RowColTable.h"
@@ -24,10 +25,10 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kConstraint = "Multi Point Constraint";
-const char* const kAxisymmetricConstraint = "Axisymmetric Multi Point Constraint";
+const char* const kConstraint = LbcTypes::kMultiPointConstraint;
+const char* const kAxisymmetricConstraint = LbcTypes::kAxisymmetricMultiPointConstraint;
 const char* const kEquationCard = "*EQUATION";
-const char* const kEditPerNode = "Edit per Node";
+const char* const kEditPerNode = LbcNames::kEditPerNode;
 constexpr int kDofCount = 6;
 
 struct Terms {
@@ -63,16 +64,16 @@ RowColTable EditPerNode(const Terms& terms) {
 
 Attributes EquationProperties(const Terms& terms) {
     Attributes out;
-    out.SetInteger("Dependent Component Number", terms.dofs[0]);
-    out.SetDouble("Dependent Coefficient", terms.coefficients[0]);
+    out.SetInteger(LbcNames::kDependentComponentNumber, terms.dofs[0]);
+    out.SetDouble(LbcNames::kDependentCoefficient, terms.coefficients[0]);
     if (terms.Count() < 2) {
         return out;
     }
     const bool shared = SharedIndependentTerm(terms);
-    out.SetBool("Unique DOF Values", !shared);
+    out.SetBool(LbcNames::kUniqueDofValues, !shared);
     if (shared) {
-        out.SetInteger("Independent Component Number", terms.dofs[1]);
-        out.SetDouble("Independent Coefficient", terms.coefficients[1]);
+        out.SetInteger(LbcNames::kIndependentComponentNumber, terms.dofs[1]);
+        out.SetDouble(LbcNames::kIndependentCoefficient, terms.coefficients[1]);
     } else {
         out.SetRowColTable(kEditPerNode, EditPerNode(terms));
     }

@@ -20,6 +20,7 @@
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 
 namespace PelmorOrvia {
@@ -87,7 +88,7 @@ int UploadModelChanges(AbaqusImporter& importer) {
                 continue;
             }
             Attributes attributes;
-            attributes.SetInteger("element_reactivation",
+            attributes.SetInteger(LbcNames::kElementReactivation,
                                   history.ReactivationWithStrain(s - 1, elements));
             if (s > 1 && std::find(removed.begin(), removed.end(), elements) != removed.end()) {
                 continue;

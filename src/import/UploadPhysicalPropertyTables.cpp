@@ -37,6 +37,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -105,57 +106,58 @@ void BeamProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& dra
     SectionRefValue reference;
     reference.SetTapered(0);
     reference.SetForeSection(number);
-    draft.type = "Beam Property";
-    draft.attributes.SetSectionRef("section", reference);
+    draft.type = MeshCollectorNames::kBeamProperty;
+    draft.attributes.SetSectionRef(PhysicalNames::kSection, reference);
     const bool general = section.Kind() == SECTION_BEAM_GENERAL;
-    draft.attributes.SetMaterial("material", general ? 1 : section.MaterialNumber(), false);
+    draft.attributes.SetMaterial(PhysicalNames::kMaterial, general ? 1 : section.MaterialNumber(),
+                                 false);
 }
 
 void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& draft) {
-    draft.type = "Mass Property";
-    draft.attributes.SetDouble("mass",
+    draft.type = MeshCollectorNames::kMassProperty;
+    draft.attributes.SetDouble(PhysicalNames::kMass,
                                section.Values().empty() ? kUnsetValue : section.MassValue());
 }
 
 void ShellProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
-    draft.type = "Shell Property";
-    draft.attributes.SetMaterial("material", section.MaterialNumber(), false);
+    draft.type = MeshCollectorNames::kShellProperty;
+    draft.attributes.SetMaterial(PhysicalNames::kMaterial, section.MaterialNumber(), false);
     double thickness = kUnsetValue;
     if (section.UsesNodalThickness()) {
         thickness = importer.FirstIdValue();
     } else if (!section.Values().empty()) {
         thickness = section.ShellThickness();
     }
-    draft.attributes.SetDouble("element thickness", thickness);
+    draft.attributes.SetDouble(PhysicalNames::kElementThickness, thickness);
     double value = 0.0;
     if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, value)) {
-        draft.attributes.SetDouble("Z0_ABQ", value);
+        draft.attributes.SetDouble(PhysicalNames::kZ0Abq, value);
     }
     if (ParameterDouble(section, PARAM_DENSITY, value)) {
-        draft.attributes.SetDouble("nonstructural mass", value);
+        draft.attributes.SetDouble(PhysicalNames::kNonstructuralMass, value);
     }
     int label = 0;
     if (OrientationLabel(importer, section, label)) {
-        draft.attributes.SetBool("material orientation toggle", true);
-        draft.attributes.SetCsys("material orientation", label, true);
+        draft.attributes.SetBool(PhysicalNames::kMaterialOrientationToggle, true);
+        draft.attributes.SetCsys(PhysicalNames::kMaterialOrientation, label, true);
         const auto kind =
             importer.orientationKinds.find(ParameterText(section.Parameters(), PARAM_ORIENTATION));
         if (kind != importer.orientationKinds.end()) {
-            draft.attributes.SetInteger("material orientation type", kind->second + 1);
+            draft.attributes.SetInteger(PhysicalNames::kMaterialOrientationType, kind->second + 1);
         }
     }
 }
 
 void SolidProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
-    draft.type = "Solid Property";
-    draft.attributes.SetMaterial("material", section.MaterialNumber(), false);
+    draft.type = MeshCollectorNames::kSolidProperty;
+    draft.attributes.SetMaterial(PhysicalNames::kMaterial, section.MaterialNumber(), false);
     int label = 0;
     if (importer.import3dMovAsField) {
-        draft.attributes.SetBool("material orientation toggle", false);
+        draft.attributes.SetBool(PhysicalNames::kMaterialOrientationToggle, false);
         draft.name.clear();
     } else if (OrientationLabel(importer, section, label)) {
-        draft.attributes.SetBool("material orientation toggle", true);
-        draft.attributes.SetCsys("material orientation", label, true);
+        draft.attributes.SetBool(PhysicalNames::kMaterialOrientationToggle, true);
+        draft.attributes.SetCsys(PhysicalNames::kMaterialOrientation, label, true);
     }
 }
 
@@ -177,63 +179,67 @@ void SpringProperty(AbaqusImporter& importer, const abrSection& section, Propert
     const double stiffness = hasValue ? section.Values()[0] : kUnsetValue;
     int label = 0;
     if (kind.intValue == 2) {
-        draft.type = "Spring2 Property";
+        draft.type = MeshCollectorNames::kSpring2Property;
         for (int d = 1; d <= kSpringDofCount; ++d) {
             const bool given = d == dof && hasValue;
-            draft.attributes.SetDouble("spring dof " + std::to_string(d) + " stiffness",
+            draft.attributes.SetDouble(PhysicalNames::kSpringDof + std::to_string(d) + " stiffness",
                                        given ? stiffness : kUnsetValue);
         }
         if (OrientationLabel(importer, section, label)) {
-            draft.attributes.SetInteger("spring orientation type", 1);
-            draft.attributes.SetCsys("spring orientation", label, true);
+            draft.attributes.SetInteger(PhysicalNames::kSpringOrientationType, 1);
+            draft.attributes.SetCsys(PhysicalNames::kSpringOrientation, label, true);
         }
     } else if (kind.intValue == 1) {
-        draft.type = "Spring1 Property";
+        draft.type = MeshCollectorNames::kSpring1Property;
         if (dof >= 1 && dof <= 3) {
-            draft.attributes.SetInteger("translation or rotation", 0);
-            draft.attributes.SetInteger("translation dof for node1", dof - 1);
-            draft.attributes.SetDouble("translation stiffness", stiffness);
+            draft.attributes.SetInteger(PhysicalNames::kTranslationOrRotation, 0);
+            draft.attributes.SetInteger(PhysicalNames::kTranslationDofForNode1, dof - 1);
+            draft.attributes.SetDouble(PhysicalNames::kTranslationStiffness, stiffness);
         } else if (dof >= 4 && dof <= kSpringDofCount) {
-            draft.attributes.SetInteger("translation or rotation", 1);
-            draft.attributes.SetInteger("rotation dof for node1", dof - 4);
-            draft.attributes.SetDouble("rotation stiffness", stiffness);
+            draft.attributes.SetInteger(PhysicalNames::kTranslationOrRotation, 1);
+            draft.attributes.SetInteger(PhysicalNames::kRotationDofForNode1, dof - 4);
+            draft.attributes.SetDouble(PhysicalNames::kRotationStiffness, stiffness);
         }
         if (OrientationLabel(importer, section, label)) {
-            draft.attributes.SetInteger("spring orientation type",
+            draft.attributes.SetInteger(PhysicalNames::kSpringOrientationType,
                                         SpringOrientationType(importer, section));
-            draft.attributes.SetCsys("spring orientation", label, true);
+            draft.attributes.SetCsys(PhysicalNames::kSpringOrientation, label, true);
         }
     }
 }
 
-const char* const kGasketValueNames[] = {"InitialGasketThickness", "InitialGap", "InitialVoid",
-                                         "CrossSectionalArea"};
+const char* const kGasketValueNames[] = {PhysicalNames::kInitialGasketThickness,
+                                         PhysicalNames::kInitialGap, PhysicalNames::kInitialVoid,
+                                         PhysicalNames::kCrossSectionalArea};
 
 void GasketProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
-    draft.type = "GasketSection";
+    draft.type = MeshCollectorNames::kGasketSection;
     if (HasParameter(section, PARAM_MATERIAL)) {
-        draft.attributes.SetMaterial("GasketMaterial", section.MaterialNumber(), false);
-        draft.attributes.SetInteger("MaterialType", 1);
+        draft.attributes.SetMaterial(PhysicalNames::kGasketMaterial, section.MaterialNumber(),
+                                     false);
+        draft.attributes.SetInteger(PhysicalNames::kMaterialType, 1);
     } else if (HasParameter(section, PARAM_BEHAVIOR)) {
-        draft.attributes.SetMaterial("GasketBehavior", section.MaterialNumber(), false);
-        draft.attributes.SetInteger("MaterialType", 0);
+        draft.attributes.SetMaterial(PhysicalNames::kGasketBehavior, section.MaterialNumber(),
+                                     false);
+        draft.attributes.SetInteger(PhysicalNames::kMaterialType, 0);
     }
     const std::vector<double>& values = section.Values();
     for (std::size_t at = 0; at < values.size() && at < std::size(kGasketValueNames); ++at) {
         draft.attributes.SetDouble(kGasketValueNames[at], values[at]);
     }
     if (values.size() == 7) {
-        draft.attributes.SetInteger("ThicknessDirectionOption", 0);
-        draft.attributes.SetDoubles("ThicknessDirection", {values[4], values[5], values[6]}, 0);
+        draft.attributes.SetInteger(PhysicalNames::kThicknessDirectionOption, 0);
+        draft.attributes.SetDoubles(PhysicalNames::kThicknessDirection,
+                                    {values[4], values[5], values[6]}, 0);
     } else {
-        draft.attributes.SetInteger("ThicknessDirectionOption", 1);
+        draft.attributes.SetInteger(PhysicalNames::kThicknessDirectionOption, 1);
     }
     int label = 0;
     if (importer.import3dMovAsField) {
-        draft.attributes.SetBool("material orientation toggle", false);
+        draft.attributes.SetBool(PhysicalNames::kMaterialOrientationToggle, false);
     } else if (OrientationLabel(importer, section, label)) {
-        draft.attributes.SetBool("material orientation toggle", true);
-        draft.attributes.SetCsys("SectionOrientation", label, true);
+        draft.attributes.SetBool(PhysicalNames::kMaterialOrientationToggle, true);
+        draft.attributes.SetCsys(PhysicalNames::kSectionOrientation, label, true);
     }
 }
 
@@ -249,41 +255,42 @@ int UploadedMaterialId(const AbaqusImporter& importer, const std::string& name) 
 
 void StackDirection(const abrSection& section, Attributes& attributes) {
     if (!HasParameter(section, PARAM_STACKDIRECTION)) {
-        attributes.SetInteger("SCR", 1);
+        attributes.SetInteger(PhysicalNames::kScr, 1);
         return;
     }
-    attributes.SetInteger("SCR", 0);
+    attributes.SetInteger(PhysicalNames::kScr, 0);
     const std::string direction = ParameterText(section.Parameters(), PARAM_STACKDIRECTION);
     if (direction == "ORIENTATION") {
-        attributes.SetInteger("SDIR Method", 0);
+        attributes.SetInteger(PhysicalNames::kSdirMethod, 0);
         return;
     }
-    attributes.SetInteger("SDIR Method", 1);
+    attributes.SetInteger(PhysicalNames::kSdirMethod, 1);
     int axis = 0;
     if (ReadInt(direction, axis) && axis >= 1 && axis <= 3) {
-        attributes.SetInteger("SDIR", axis - 1);
+        attributes.SetInteger(PhysicalNames::kSdir, axis - 1);
     }
 }
 
 void CompositeProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
-    draft.type = "Laminate";
+    draft.type = PhysicalTypes::kLaminate;
     Attributes& attributes = draft.attributes;
     StackDirection(section, attributes);
     double value = 0.0;
     if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, value)) {
-        attributes.SetDouble("Z0_ABQ", value);
+        attributes.SetDouble(PhysicalNames::kZ0Abq, value);
     }
     if (ParameterDouble(section, PARAM_DENSITY, value)) {
-        attributes.SetDouble("NSM", value);
+        attributes.SetDouble(PhysicalNames::kNsm, value);
     }
     if (ParameterDouble(section, PARAM_THICKNESSMODULUS, value)) {
-        attributes.SetDouble("thickness modulus", value);
+        attributes.SetDouble(PhysicalNames::kThicknessModulus, value);
     }
     if (ParameterDouble(section, PARAM_POISSON, value)) {
         abrParameterValue fromMaterial;
         section.Parameters().Get(PARAM_POISSON_FROM_MATERIAL, fromMaterial);
-        attributes.SetInteger("shell section poisson ratio", fromMaterial.intValue == 1 ? 1 : 0);
-        attributes.SetDouble("shell poisson", value);
+        attributes.SetInteger(PhysicalNames::kShellSectionPoissonRatio,
+                              fromMaterial.intValue == 1 ? 1 : 0);
+        attributes.SetDouble(PhysicalNames::kShellPoisson, value);
     }
     for (int i = 0; i < section.LayerCount(); ++i) {
         const abrSectionLayer& layer = section.LayerAt(i);
@@ -293,19 +300,19 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
     if (section.LayerCount() > 0) {
         const int points = section.LayerAt(0).IntegrationPoints();
         if (ParameterText(section.Parameters(), PARAM_SECTIONINTEGRATION) == "GAUSS") {
-            attributes.SetInteger("SI", 1);
-            attributes.SetInteger("STP2", points - 1);
+            attributes.SetInteger(PhysicalNames::kSi, 1);
+            attributes.SetInteger(PhysicalNames::kStp2, points - 1);
         } else {
-            attributes.SetInteger("SI", 0);
-            attributes.SetInteger("STP1", (points - 1) / 2);
+            attributes.SetInteger(PhysicalNames::kSi, 0);
+            attributes.SetInteger(PhysicalNames::kStp1, (points - 1) / 2);
         }
     }
     int label = 0;
     if (importer.import3dMovAsField) {
-        attributes.SetBool("material orientation toggle", false);
+        attributes.SetBool(PhysicalNames::kMaterialOrientationToggle, false);
     } else if (OrientationLabel(importer, section, label)) {
-        attributes.SetBool("section orientation toggle", true);
-        attributes.SetCsys("section orientation", label, true);
+        attributes.SetBool(PhysicalNames::kSectionOrientationToggle, true);
+        attributes.SetCsys(PhysicalNames::kSectionOrientationSpaced, label, true);
     }
 }
 
@@ -345,7 +352,9 @@ void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {
     }
     if (importer.import3dMovAsField && manager.GetReusePolicy() != 0) {
         manager.SetReusePolicy(1);
-        for (const char* type : {"Solid Property", "Shell Property", "GasketSection"}) {
+        for (const char* type :
+             {MeshCollectorNames::kSolidProperty, MeshCollectorNames::kShellProperty,
+              MeshCollectorNames::kGasketSection}) {
             manager.AddReusableType(type);
         }
         WriteListingLine(importer.Listing(),
@@ -395,7 +404,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         if (draft.type.empty()) {
             continue;
         }
-        if (draft.type == "Laminate") {
+        if (draft.type == PhysicalTypes::kLaminate) {
             manager.Add(n, draft.name, draft.type, draft.attributes, draft.plies, Attributes(),
                         false);
         } else {

@@ -20,6 +20,7 @@
 #include "import/UploadOperation.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/model/FeModel.h"
@@ -41,7 +42,7 @@ constexpr double kBlankNumber = -77777.0;
 constexpr double kNoUpperFrequency = 1.0E10;
 
 const char* const kStepTypeTexts[] = {
-    "General Analysis Step",
+    StepTypes::kGeneralAnalysisStep,
     "Linear Perturbation Static Analysis Step",
     "Eigenvalue Buckling Step",
     "Natural Frequency Extraction Step",
@@ -99,11 +100,11 @@ const SetReference kSetReferences[] = {
     {PARAM_NODE_OUTPUT_SET_DISPLACEMENT, "uva nset", 1, "uva node set"},
     {PARAM_NODE_OUTPUT_SET_REACTION, "forces nset", 1, "forces node set"},
     {PARAM_ELEMENT_OUTPUT_SET_ENERGY, "energy entity", 1, "energy group"},
-    {PARAM_CONTACT_OUTPUT_NSET, "contact entity", 2, "contact nset"},
+    {PARAM_CONTACT_OUTPUT_NSET, SsmoNames::kContactEntity, 2, "contact nset"},
 };
 const SetReference kThermalSetReferences[] = {
-    {PARAM_ELEMENT_OUTPUT_SET_HEAT, "thermal entity", 2, "thermal elem set"},
-    {PARAM_NODE_OUTPUT_SET_HEAT, "thermal entity", 1, "thermal node set"},
+    {PARAM_ELEMENT_OUTPUT_SET_HEAT, SsmoNames::kThermalEntity, 2, "thermal elem set"},
+    {PARAM_NODE_OUTPUT_SET_HEAT, SsmoNames::kThermalEntity, 1, "thermal node set"},
 };
 
 // POSITION text -> code; any other text 0.
@@ -214,12 +215,12 @@ void ConvertStatic(StepUpload& step) {
     step.type = step.perturbation ? ImportedStepType::kPerturbation : ImportedStepType::kGeneral;
     double factor = 0.0;
     if (step.DoubleParameter(PARAM_STABILIZE, factor)) {
-        step.attributes.SetInteger("Unstable Problem Method", factor == 0.0 ? 1 : 2);
+        step.attributes.SetInteger(StepNames::kUnstableProblemMethod, factor == 0.0 ? 1 : 2);
         if (factor != 0.0) {
-            step.attributes.SetDouble("Stabilize Factor", factor);
+            step.attributes.SetDouble(StepNames::kStabilizeFactor, factor);
         }
     } else {
-        step.attributes.SetInteger("Unstable Problem Method", 0);
+        step.attributes.SetInteger(StepNames::kUnstableProblemMethod, 0);
     }
     static const char* const kTimeNames[] = {"initDeltaT", "totalT", "minDeltaT", "maxDeltaT"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -232,21 +233,21 @@ void ConvertBuckle(StepUpload& step) {
     step.type = ImportedStepType::kBuckling;
     std::string solver;
     const bool lanczos = step.TextParameter(PARAM_EIGENSOLVER, solver) && solver == "LANCZOS";
-    step.attributes.SetInteger("Eigen Value Extraction Method", lanczos ? 1 : 0);
+    step.attributes.SetInteger(StepNames::kEigenValueExtractionMethod, lanczos ? 1 : 0);
     const int modeGeneration = step.NonBlankCount() == 1 ? 0 : 1;
     if (lanczos) {
-        step.attributes.SetInteger("Mode Generation", modeGeneration);
+        step.attributes.SetInteger(StepNames::kModeGeneration, modeGeneration);
         if (step.Given()) {
-            step.attributes.SetInteger("NBModes", step.IntegerOr(0, kUnsetInteger));
-            step.attributes.SetDouble("LowerFreq", step.NumberOr(1, kUnsetValue));
-            step.attributes.SetDouble("UpperFreq", step.NumberOr(2, kUnsetValue));
+            step.attributes.SetInteger(StepNames::kNBModes, step.IntegerOr(0, kUnsetInteger));
+            step.attributes.SetDouble(StepNames::kLowerFreq, step.NumberOr(1, kUnsetValue));
+            step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(2, kUnsetValue));
         }
     } else {
-        step.attributes.SetInteger("Mode Generation Subspace", modeGeneration);
+        step.attributes.SetInteger(StepNames::kModeGenerationSubspace, modeGeneration);
         if (step.Given()) {
-            step.attributes.SetInteger("NBModes", step.IntegerOr(0, kUnsetInteger));
+            step.attributes.SetInteger(StepNames::kNBModes, step.IntegerOr(0, kUnsetInteger));
         }
-        step.attributes.SetDouble("UpperFreq Subspace", step.NumberOr(1, kUnsetValue));
+        step.attributes.SetDouble(StepNames::kUpperFreqSubspace, step.NumberOr(1, kUnsetValue));
     }
 }
 
@@ -257,13 +258,13 @@ void ConvertFrequency(StepUpload& step) {
     const bool lanczos = !hasSolver || solver == "LANCZOS";
     std::string normalization;
     const bool hasNormalization = step.TextParameter(PARAM_NORMALIZATION, normalization);
-    step.attributes.SetInteger("Eigen Value Extraction Method", lanczos ? 1 : 0);
-    step.attributes.SetInteger("Normalization Method",
+    step.attributes.SetInteger(StepNames::kEigenValueExtractionMethod, lanczos ? 1 : 0);
+    step.attributes.SetInteger(StepNames::kNormalizationMethod,
                                !hasNormalization || normalization == "DISPLACEMENT" ? 0 : 1);
     if (step.NonBlankCount() == 1) {
-        step.attributes.SetInteger("Mode Generation", 0);
+        step.attributes.SetInteger(StepNames::kModeGeneration, 0);
     } else {
-        step.attributes.SetInteger("Mode Generation", 1);
+        step.attributes.SetInteger(StepNames::kModeGeneration, 1);
         if (lanczos && !hasNormalization) {
             if (step.BlankNumber(2)) {
                 UpperFrequencyWarning(step);
@@ -278,10 +279,10 @@ void ConvertFrequency(StepUpload& step) {
         }
     }
     if (step.Given()) {
-        step.attributes.SetInteger("NBModes", step.IntegerOr(0, kUnsetInteger));
+        step.attributes.SetInteger(StepNames::kNBModes, step.IntegerOr(0, kUnsetInteger));
     }
-    step.attributes.SetDouble("LowerFreq", step.NumberOr(1, 0.0));
-    step.attributes.SetDouble("UpperFreq", step.NumberOr(2, kNoUpperFrequency));
+    step.attributes.SetDouble(StepNames::kLowerFreq, step.NumberOr(1, 0.0));
+    step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(2, kNoUpperFrequency));
 }
 
 void ConvertHeatTransfer(StepUpload& step) {
@@ -331,9 +332,9 @@ bool FirstRegion(RegionManager& regions, const std::string& name, Uid& uid) {
 // The output request of deck step s; answers its id.
 int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     Attributes request;
-    request.SetBool("FILtoggle", true);
-    request.SetBool("DATtoggle", true);
-    request.SetBool("ODBtoggle", false);
+    request.SetBool(SsmoNames::kFILtoggle, true);
+    request.SetBool(SsmoNames::kDATtoggle, true);
+    request.SetBool(SsmoNames::kODBtoggle, false);
     if (step.thermalOutput) {
         for (const OutputFlag& flag : kThermalOutputs) {
             request.SetBool(flag.attribute, step.HasParameter(flag.parameter));
@@ -353,9 +354,9 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     if (step.TextParameter(PARAM_CONTACT_OUTPUT_MASTER, master) &&
         step.TextParameter(PARAM_CONTACT_OUTPUT_SLAVE, slave) &&
         FirstRegion(regions, master, masterUid) && FirstRegion(regions, slave, slaveUid)) {
-        request.SetInteger("contact entity", 1);
-        request.SetRegionUid("master surface", masterUid);
-        request.SetRegionUid("slave surface", slaveUid);
+        request.SetInteger(SsmoNames::kContactEntity, 1);
+        request.SetRegionUid(SsmoNames::kMasterSurface, masterUid);
+        request.SetRegionUid(SsmoNames::kSlaveSurface, slaveUid);
     }
     SetReferences(step, groups, kThermalSetReferences, request);
     double frequency = 0.0;
@@ -385,7 +386,7 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
 
 void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
     if (importer.fields.initialTemperature != kUnsetValue) {
-        solution.GetAttributes().SetDouble("Default Temperature",
+        solution.GetAttributes().SetDouble(SolutionNames::kDefaultTemperature,
                                            importer.fields.initialTemperature);
     }
     const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
@@ -410,9 +411,9 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
     }
     const int increments = history.StepIncrements(s);
     if (increments > 0) {
-        step.attributes.SetInteger("Max Number of Increments", increments);
+        step.attributes.SetInteger(StepNames::kMaxNumberOfIncrements, increments);
     }
-    step.attributes.SetBool("Nonlinear Geometry", history.StepNlgeom(s));
+    step.attributes.SetBool(StepNames::kNonlinearGeometry, history.StepNlgeom(s));
     for (const ProcedureRow& row : kProcedures) {
         if (step.Procedure() == row.procedure) {
             row.convert(step);
@@ -421,15 +422,15 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
     if (importer.GetAnalysisType() == kStructuralAnalysis) {
         const std::vector<int> changes = importer.StepSsmoIds(s);
         if (!changes.empty()) {
-            step.attributes.SetSsmoArray("change friction in step", changes);
+            step.attributes.SetSsmoArray(StepNames::kChangeFrictionInStep, changes);
         }
     }
-    step.attributes.SetSsmo("output request in step", AddOutputRequest(importer, step, s));
+    step.attributes.SetSsmo(StepNames::kOutputRequestInStep, AddOutputRequest(importer, step, s));
     if (history.StepConstraintCount(s) > 0) {
-        step.attributes.SetBool("OPBOUNDARY", history.ConstraintIsOpNew(s, 1));
+        step.attributes.SetBool(StepNames::kOpboundary, history.ConstraintIsOpNew(s, 1));
     }
     if (history.StepLoadCount(s) > 0) {
-        step.attributes.SetBool("OPLOAD", history.LoadIsOpNew(s, 1));
+        step.attributes.SetBool(StepNames::kOpload, history.LoadIsOpNew(s, 1));
     }
     steps.Add(name, kStepTypeTexts[static_cast<int>(step.type)], step.attributes);
     imported.entry = steps.NumSteps() - 1;

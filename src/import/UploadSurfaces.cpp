@@ -11,6 +11,7 @@
 #include "import/SurfaceTargets.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/RegionManager.h"
 #include "reader/listing/ImportListing.h"
@@ -71,8 +72,8 @@ int UploadSurfaces(AbaqusImporter& importer) {
         }
         taken.push_back(surface.Name());
         Attributes attributes;
-        attributes.SetInteger("SurfaceDefType", surface.Type() - 1);
-        attributes.SetInteger("Trim", surface.Trim());
+        attributes.SetInteger(RegionNames::kSurfaceDefType, surface.Type() - 1);
+        attributes.SetInteger(RegionNames::kTrim, surface.Trim());
         if (surface.Type() == abrSurface::kNotFound) {
             WriteListingLine(
                 importer.Listing(),
@@ -90,12 +91,12 @@ int UploadSurfaces(AbaqusImporter& importer) {
         }
         std::vector<TargetSet> targetSets;
         if (surface.IsElementBased()) {
-            attributes.SetInteger("ElemFreeFace", targets.FreeFaces() ? 1 : 0);
+            attributes.SetInteger(RegionNames::kElemFreeFace, targets.FreeFaces() ? 1 : 0);
             targetSets.push_back(targets.ElementTargets());
         } else {
             targetSets.push_back(targets.NodeTargets());
             if (AllCollected(targets.Ids(), collected)) {
-                attributes.SetInteger("Type", 1);
+                attributes.SetInteger(RegionNames::kType, 1);
                 const int reference = importer.RigidBodyReferenceNode(targets.LastEntryId());
                 if (reference > 0) {
                     targetSets.emplace_back(TargetSet::kNodes, std::vector<int>{reference});
@@ -107,7 +108,7 @@ int UploadSurfaces(AbaqusImporter& importer) {
                 }
             }
         }
-        regions.Add(n, surface.Name(), "Region", attributes, targetSets);
+        regions.Add(n, surface.Name(), RegionTypes::kRegion, attributes, targetSets);
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

@@ -12,14 +12,15 @@
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-const char* const kTie = "Abaqus Surface Tie";
-const char* const kManualTie = "Manual Abaqus Surface Tie";
+const char* const kTie = LbcTypes::kAbaqusSurfaceTie;
+const char* const kManualTie = LbcTypes::kManualAbaqusSurfaceTie;
 const char* const kTieCard = "*TIE";
 const char* const kTieSubtype = "Manual";
 constexpr int kTiedNodeSets = 3;
@@ -30,8 +31,8 @@ struct YesOption {
     const char* property;
 };
 constexpr YesOption kYesOptions[] = {
-    {"Nothickness", "NoThicknessOption"},
-    {"Norotation", "No Rotation Option"},
+    {"Nothickness", LbcNames::kNoThicknessOption},
+    {"Norotation", LbcNames::kNoRotationOption},
 };
 
 // Integer options: set only for a word of their table.
@@ -41,8 +42,8 @@ struct CodedOption {
     WordCodes codes;
 };
 const CodedOption kCodedOptions[] = {
-    {"Adjust", "Adjust Option", {{"YES", 2}, {"NO", 1}}},
-    {"Type", "OptionType", {{"NODETOSURFACE", 1}}},
+    {"Adjust", LbcNames::kAdjustOption, {{"YES", 2}, {"NO", 1}}},
+    {"Type", LbcNames::kOptionType, {{"NODETOSURFACE", 1}}},
 };
 
 // Doubles copied as they stand.
@@ -51,8 +52,8 @@ struct RealOption {
     const char* property;
 };
 constexpr RealOption kRealOptions[] = {
-    {"ConstraintRatio", "Constraint Ratio"},
-    {"PositionTolerance", "PositionTolerance"},
+    {"ConstraintRatio", LbcNames::kConstraintRatio},
+    {LbcNames::kPositionTolerance, LbcNames::kPositionTolerance},
 };
 
 // The option rows of the tie, each only when the deck gave its parameter.
@@ -82,7 +83,7 @@ Attributes TieOptions(const abrTie& tie) {
 }  // namespace
 
 int UploadTies(AbaqusImporter& importer) {
-    if (importer.GetAnalysisType() != "Structural") {
+    if (importer.GetAnalysisType() != SolutionTypes::kStructural) {
         return 0;
     }
     RegionManager& regions = importer.model->GetRegionManager();
@@ -103,8 +104,10 @@ int UploadTies(AbaqusImporter& importer) {
             const std::vector<int> ids = importer.FindNodeSet(tiedSetName).Ids();
             targetSets.assign(kTiedNodeSets, TargetSet(TargetSet::kNodes, ids));
         }
-        attributes.SetRegionUid(tiedNodes ? "SourceRegion" : "Source Region", source);
-        attributes.SetRegionUid(tiedNodes ? "TargetRegion" : "Target Region", target);
+        attributes.SetRegionUid(
+            tiedNodes ? LbcNames::kSourceRegionUnspaced : LbcNames::kSourceRegion, source);
+        attributes.SetRegionUid(
+            tiedNodes ? LbcNames::kTargetRegionUnspaced : LbcNames::kTargetRegion, target);
         AddSimulationObject(lbcs,
                             {tie.Name(), tiedNodes ? kTie : kManualTie, kTieCard, kTieSubtype, i},
                             attributes, targetSets);

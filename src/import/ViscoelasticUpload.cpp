@@ -5,6 +5,7 @@
 
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "reader/materials/abrMaterial.h"
 #include "reader/materials/abrMaterialKind.h"
@@ -148,20 +149,20 @@ struct Viscoelastic {
     void Formula() {
         const std::vector<double> values = Data();
         if (values.size() >= 2)
-            attributes.SetDoubles("FreqFormulaG1", {values[0], values[1]}, 0);
+            attributes.SetDoubles(MaterialNames::kFreqFormulaG1, {values[0], values[1]}, 0);
         if (values.size() >= 3)
-            attributes.SetDouble("FreqFormulaAlpha", values[2]);
+            attributes.SetDouble(MaterialNames::kFreqFormulaAlpha, values[2]);
         if (values.size() >= 5)
-            attributes.SetDoubles("FreqFormulaK1", {values[3], values[4]}, 0);
+            attributes.SetDoubles(MaterialNames::kFreqFormulaK1, {values[3], values[4]}, 0);
         if (values.size() >= 6)
-            attributes.SetDouble("FreqFormulaBeta", values[5]);
+            attributes.SetDouble(MaterialNames::kFreqFormulaBeta, values[5]);
     }
 
     void Tabular() {
         const std::string preload = Text(PARAM_PRELOAD);
         const bool uniaxial = preload == "UNIAXIAL";
         if (uniaxial || preload == "VOLUMETRIC") {
-            attributes.SetInteger("ViscoelasticPreload", uniaxial ? 1 : 2);
+            attributes.SetInteger(MaterialNames::kViscoelasticPreload, uniaxial ? 1 : 2);
             const char* modulus = uniaxial ? "Uniaxial" : "Bulk";
             BuildTableMN(
                 importer, attributes, Data(), 2,
@@ -173,23 +174,23 @@ struct Viscoelastic {
                 uniaxial ? "ViscoelasticUniaxialData" : "ViscoelasticBulkData", 0);
             return;
         }
-        attributes.SetInteger("ViscoelasticPreload", 0);
+        attributes.SetInteger(MaterialNames::kViscoelasticPreload, 0);
         Table(kFrequencyTable, "ViscoelasticFreqTabularData", Data());
     }
 
     void Time() {
         const std::string definition = Text(PARAM_TIME);
         if (definition == "CREEPTESTDATA") {
-            attributes.SetInteger("ViscoelasticTimeDefn", 2);
+            attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 2);
             TestData(kTimeCreep);
         } else if (definition == "FREQUENCYDATA") {
-            attributes.SetInteger("ViscoelasticTimeDefn", 0);
+            attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 0);
             Table(kFrequencyTable, "ViscoelasticTimeFreqTabularData", Data());
         } else if (definition == "PRONY") {
-            attributes.SetInteger("ViscoelasticTimeDefn", 1);
+            attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 1);
             Table(kPronyTable, "ViscoelasticPronyTimeParms", Data());
         } else if (definition == "RELAXATIONTESTDATA") {
-            attributes.SetInteger("ViscoelasticTimeDefn", 3);
+            attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 3);
             TestData(kTimeRelaxation);
         }
     }
@@ -197,19 +198,19 @@ struct Viscoelastic {
     void Frequency() {
         const std::string definition = Text(PARAM_FREQUENCY);
         if (definition == "CREEPTESTDATA") {
-            attributes.SetInteger("ViscoelasticFrequencyDefn", 2);
+            attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 2);
             TestData(kFrequencyCreep);
         } else if (definition == "FORMULA") {
-            attributes.SetInteger("ViscoelasticFrequencyDefn", 0);
+            attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 0);
             Formula();
         } else if (definition == "TABULAR") {
-            attributes.SetInteger("ViscoelasticFrequencyDefn", 4);
+            attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 4);
             Tabular();
         } else if (definition == "PRONY") {
-            attributes.SetInteger("ViscoelasticFrequencyDefn", 1);
+            attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 1);
             Table(kPronyTable, "ViscoelasticPronyFreqParms", Data());
         } else if (definition == "RELAXATIONTESTDATA") {
-            attributes.SetInteger("ViscoelasticFrequencyDefn", 3);
+            attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 3);
             TestData(kFrequencyRelaxation);
         }
     }
@@ -227,12 +228,13 @@ void UploadViscoelastic(AbaqusImporter& importer, Attributes& attributes,
     const int nmax = viscoelastic.Integer(PARAM_NMAX, 13);
     const std::string type = viscoelastic.Text(PARAM_TYPE);
     if (type == "ISOTROPIC" || type == "TRACTION") {
-        attributes.SetInteger("ViscoelasticType", type == "ISOTROPIC" ? 0 : 1);
+        attributes.SetInteger(MaterialNames::kViscoelasticType, type == "ISOTROPIC" ? 0 : 1);
     }
     const bool time = domain == 1;
-    attributes.SetInteger("ViscoelasticDomain", domain);
-    attributes.SetDouble(time ? "TimeErrorTolerance" : "FreqErrorTolerance", tolerance);
-    attributes.SetInteger(time ? "TimeNMax" : "FreqNMax", nmax);
+    attributes.SetInteger(MaterialNames::kViscoelasticDomain, domain);
+    attributes.SetDouble(
+        time ? MaterialNames::kTimeErrorTolerance : MaterialNames::kFreqErrorTolerance, tolerance);
+    attributes.SetInteger(time ? MaterialNames::kTimeNMax : MaterialNames::kFreqNMax, nmax);
     if (time) {
         viscoelastic.Time();
     } else {

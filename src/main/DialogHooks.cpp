@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IServices.h"
 #include "main/EntryGuard.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Need.h"
@@ -41,7 +42,7 @@ struct HookCall {
 
 // ---- result-file toggles ----------------------------------------------------------------------
 
-const char* const kResultFileType = "result file type";
+const char* const kResultFileType = PelmorOrvia::SsmoNames::kResultFileType;
 const char* const kNoResultFile = "none";
 
 struct ResultFileCode {
@@ -50,9 +51,9 @@ struct ResultFileCode {
 };
 // In the order apply writes them.
 constexpr ResultFileCode kResultFileCodes[] = {
-    {"odb", "ODBtoggle"},
-    {"fil", "FILtoggle"},
-    {"dat", "DATtoggle"},
+    {"odb", PelmorOrvia::SsmoNames::kODBtoggle},
+    {"fil", PelmorOrvia::SsmoNames::kFILtoggle},
+    {"dat", PelmorOrvia::SsmoNames::kDATtoggle},
 };
 constexpr std::size_t kCodeLength = 3;
 
@@ -137,12 +138,15 @@ void WritePlies(IServices& services, const PropertyAccess& laminate) {
                                            titles[1].c_str(), titles[2].c_str(), titles[3].c_str())
                                     .c_str());
     for (int ply = 1; ply <= kMaxPlies; ++ply) {
-        const std::string material = laminate.GetMaterialName(Item("material", ply));
-        const double thickness = laminate.GetDouble(Item("T", ply), PelmorOrvia::kUnsetValue);
+        const std::string material =
+            laminate.GetMaterialName(Item(PelmorOrvia::PhysicalNames::kMaterial, ply));
+        const double thickness =
+            laminate.GetDouble(Item(PelmorOrvia::PhysicalNames::kT, ply), PelmorOrvia::kUnsetValue);
         if (std::fabs(thickness) < kNoThickness && material.empty()) {
             return;
         }
-        const double angle = laminate.GetDouble(Item("THETA", ply), PelmorOrvia::kUnsetValue);
+        const double angle = laminate.GetDouble(Item(PelmorOrvia::PhysicalNames::kTheta, ply),
+                                                PelmorOrvia::kUnsetValue);
         services.WriteListingWindow(FormatLine("%10d %10.2f %10.2f %16s", ply, thickness,
                                                angle * kDegreesPerRadian, material.c_str())
                                         .c_str());
@@ -166,7 +170,7 @@ int PrintPliesSummary(const HookCall& call) {
 // ---- bolt axis --------------------------------------------------------------------------------
 
 int CheckBoltAxis(const HookCall& call) {
-    if (PropertyAccess(&call.dialog).GetVectorFlag("Local Axis")) {
+    if (PropertyAccess(&call.dialog).GetVectorFlag(PelmorOrvia::LbcNames::kLocalAxis)) {
         return kAccepted;
     }
     call.rejected = true;
@@ -190,7 +194,8 @@ struct DialogRow {
 constexpr DialogRow kDialogRows[] = {
     {"abaqus structural output requests", Hook::kCreate, nullptr, TogglesFromResultFileType},
     {"abaqus thermal output requests", Hook::kCreate, nullptr, TogglesFromResultFileType},
-    {"Laminate Property", Hook::kUpdate, "AbqPliesSummary", PrintPliesSummary},
+    {PelmorOrvia::MeshCollectorNames::kLaminateProperty, Hook::kUpdate, "AbqPliesSummary",
+     PrintPliesSummary},
     {"abaqus structural output requests", Hook::kApply, nullptr, ResultFileTypeFromToggles},
     {"abaqus thermal output requests", Hook::kApply, nullptr, ResultFileTypeFromToggles},
     {"AbaqusClearanceBoltContact", Hook::kApply, nullptr, CheckBoltAxis},

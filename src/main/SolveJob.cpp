@@ -11,6 +11,7 @@
 #include "caeapi/IMaster.h"
 #include "caeapi/IServices.h"
 #include "pelmor_api/base/FileStatus.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/errors/Exception.h"
@@ -130,9 +131,10 @@ void SolveJob::CheckForeground() {
     PelmorOrvia::Solution* solution =
         PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
     // The host keeps the switch with the solution or, failing that, among its solver parameters.
-    const int switchValue = solution->Has("Foreground")
-                                ? solution->GetInteger("Foreground")
-                                : solution->GetSolverParamInteger("Foreground");
+    const int switchValue =
+        solution->Has(PelmorOrvia::SolverParamNames::kForeground)
+            ? solution->GetInteger(PelmorOrvia::SolverParamNames::kForeground)
+            : solution->GetSolverParamInteger(PelmorOrvia::SolverParamNames::kForeground);
     foreground = switchValue == 1 || Env("KESTI_FEA_FOREGROUND") == "1";
 }
 
@@ -164,11 +166,11 @@ const std::string& SolveJob::Executable() {
     PelmorOrvia::Solution* solution =
         PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
     std::string solver;
-    if (solution->GetSolverParamBool("kesti_abaqus")) {
+    if (solution->GetSolverParamBool(PelmorOrvia::SolverParamNames::kKestiAbaqus)) {
         solver = Env("KESTI_ABAQUS");
         Check(!solver.empty(), "ABAQUS directory environment variable not defined");
     } else {
-        solver = solution->GetSolverParamString("solver executable");
+        solver = solution->GetSolverParamString(PelmorOrvia::SolverParamNames::kSolverExecutable);
     }
     Check(FileExists(solver),
           "ABAQUS executable is not in the specified directory.\nPlease Verify Your Solver "
@@ -202,19 +204,20 @@ std::string SolveJob::BuildArguments() {
     if (foreground) {
         services->AddProcessArgument("interactive");
     }
-    const std::string scratch = solution->GetSolverParamString("ScratchDir");
+    const std::string scratch =
+        solution->GetSolverParamString(PelmorOrvia::SolverParamNames::kScratchDir);
     if (!scratch.empty() && DirectoryExists(scratch)) {
         services->AddProcessArgument(("scratch=" + scratch).c_str());
     }
     try {
-        const int memory = solution->GetSolverParamInteger("Memory");
+        const int memory = solution->GetSolverParamInteger(PelmorOrvia::SolverParamNames::kMemory);
         if (memory != kDefaultMemory) {
             services->AddProcessArgument(("memory=" + std::to_string(memory) + "MB").c_str());
         }
     } catch (const std::exception&) {
         // A memory setting that cannot be read only leaves the solver's own default.
     }
-    const int task = solution->GetSolverParamInteger("TaskEntry");
+    const int task = solution->GetSolverParamInteger(PelmorOrvia::SolverParamNames::kTaskEntry);
     for (const auto& mode : kCheckModes) {
         if (mode.task == task) {
             services->AddProcessArgument(mode.argument);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -46,11 +47,14 @@ bool IsContinuumShellType(const std::string& type) {
 }
 
 const OrientationGroup kGroups[] = {
-    {3, "shell mov method menu", 2, false, "Shell Property", IsShellTypeName},
-    {3, "shell mov method menu", 2, false, "Solid Property", IsAxisymmetricType},
-    {6, "solid mov method menu", 3, true, "Solid Property", IsSolidType},
-    {6, "solid mov method menu", 3, true, "GasketSection", IsGasketType},
-    {6, "solid mov method menu", 3, true, "Laminate Property", IsContinuumShellType},
+    {3, "shell mov method menu", 2, false, MeshCollectorNames::kShellProperty, IsShellTypeName},
+    {3, "shell mov method menu", 2, false, MeshCollectorNames::kSolidProperty, IsAxisymmetricType},
+    {6, MeshCollectorNames::kSolidMovMethodMenu, 3, true, MeshCollectorNames::kSolidProperty,
+     IsSolidType},
+    {6, MeshCollectorNames::kSolidMovMethodMenu, 3, true, MeshCollectorNames::kGasketSection,
+     IsGasketType},
+    {6, MeshCollectorNames::kSolidMovMethodMenu, 3, true, MeshCollectorNames::kLaminateProperty,
+     IsContinuumShellType},
 };
 
 // The orientation method of each solid menu value; values not listed orient by no system.
@@ -85,23 +89,23 @@ bool OwnOrientation(const OrientationGroup& group, const ElementIteratorColl& el
 
 // The system a property orients its elements by; -1 for none.
 int PropertyOrientation(const PhysPropProxy& property, const std::string& kind, int elementLabel) {
-    if (!BoolOrFalse(property, "material orientation toggle") &&
-        !BoolOrFalse(property, "section orientation toggle")) {
+    if (!BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle) &&
+        !BoolOrFalse(property, PhysicalNames::kSectionOrientationToggle)) {
         return -1;
     }
-    if (kind == "GasketSection") {
-        return property.GetCsys("SectionOrientation");
+    if (kind == PhysicalTypes::kGasketSection) {
+        return property.GetCsys(PhysicalNames::kSectionOrientation);
     }
-    if (kind == "Laminate Property" || kind == "Laminate") {
-        return property.GetCsys("section orientation");
+    if (kind == PhysicalTypes::kLaminateProperty || kind == PhysicalTypes::kLaminate) {
+        return property.GetCsys(PhysicalNames::kSectionOrientationSpaced);
     }
-    const bool inherited =
-        property.Has("mov method menu") && property.GetInteger("mov method menu") != 0;
+    const bool inherited = property.Has(PhysicalNames::kMovMethodMenu) &&
+                           property.GetInteger(PhysicalNames::kMovMethodMenu) != 0;
     if (!inherited) {
-        return property.GetCsys("material orientation");
+        return property.GetCsys(PhysicalNames::kMaterialOrientation);
     }
-    return property.GetMaterial("material", elementLabel) >= 1
-               ? property.GetMov("material", elementLabel)
+    return property.GetMaterial(PhysicalNames::kMaterial, elementLabel) >= 1
+               ? property.GetMov(PhysicalNames::kMaterial, elementLabel)
                : -1;
 }
 
@@ -246,9 +250,10 @@ int ResolveMaterialOrientationCsys(MaterialOrientationQuery& query,
     if (!property) {
         return -1;
     }
-    const std::string kind = std::string(group->propertyAttribute) == "Shell Property"
-                                 ? property->GetType()
-                                 : group->propertyAttribute;
+    const std::string kind =
+        std::string(group->propertyAttribute) == MeshCollectorNames::kShellProperty
+            ? property->GetType()
+            : group->propertyAttribute;
     return PropertyOrientation(*property, kind, element.GetId());
 }
 

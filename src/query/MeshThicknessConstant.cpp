@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalog/ElementCatalog.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "query/QueryReads.h"
@@ -12,7 +13,7 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kNodalThicknessKind = 0;
-const std::string kIgnoreMidsurface = "ignore midsurface thickness";
+const std::string kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 
 // True when the element's nodal thicknesses leave the property's thickness in force.
 bool WithoutNodalThicknesses(const ElementIteratorColl& element) {
@@ -35,8 +36,8 @@ std::optional<PhysPropProxy> ConstantProperty(FeModel& model, const Uid& collect
     if (element.Done() || !IsShellTypeName(element.GetElementType())) {
         return std::nullopt;
     }
-    const auto property = ReferencedProperty(model, element, "Shell Property");
-    if (!property || property->GetType() != "Shell Property") {
+    const auto property = ReferencedProperty(model, element, MeshCollectorNames::kShellProperty);
+    if (!property || property->GetType() != PhysicalTypes::kShellProperty) {
         return std::nullopt;
     }
     const bool ignore = element.HasProperty(kIgnoreMidsurface)
@@ -64,7 +65,7 @@ int QueryIsMeshThicknessConstant(FeModel& model, const std::vector<Uid>& collect
             thicknesses.push_back(0.0);
             continue;
         }
-        const double thickness = DoubleOrUnset(*property, "element thickness");
+        const double thickness = DoubleOrUnset(*property, PhysicalNames::kElementThickness);
         flags.push_back(1);
         properties.push_back(property->GetUid());
         thicknesses.push_back(IsUnsetValue(thickness) ? 0.0 : thickness);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalog/ElementCatalog.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "query/QueryReads.h"
@@ -21,7 +22,7 @@ double ZeroWhenUnset(double value) {
 double ReferencePlaneShift(const PhysPropProxy& laminate, double t) {
     const bool zone = laminate.IsLaminateZone();
     const int plane = zone ? laminate.GetInheritedReferencePlane()
-                           : laminate.GetInteger("Reference Plane Location");
+                           : laminate.GetInteger(PhysicalNames::kReferencePlaneLocation);
     switch (plane) {
         case 0:
             return -t / 2.0;
@@ -30,15 +31,17 @@ double ReferencePlaneShift(const PhysPropProxy& laminate, double t) {
         case 2:
             return t / 2.0;
         default: {
-            const double bottom = zone ? laminate.GetInheritedBottomFiber()
-                                       : DoubleOrUnset(laminate, "Bottom Fiber Distance");
+            const double bottom =
+                zone ? laminate.GetInheritedBottomFiber()
+                     : DoubleOrUnset(laminate, PhysicalNames::kBottomFiberDistance);
             return ZeroWhenUnset(bottom) + t / 2.0;
         }
     }
 }
 
 bool StoresOffset(const std::string& type) {
-    return type == "Shell Property" || type == "Laminate Property" || type == "Laminate";
+    return type == PhysicalTypes::kShellProperty || type == PhysicalTypes::kLaminateProperty ||
+           type == PhysicalTypes::kLaminate;
 }
 
 }  // namespace
@@ -56,16 +59,16 @@ void ShellOffsetQuery::ReadThicknesses() {
 }
 
 int ShellOffsetQuery::ElementOffset(const ElementIteratorColl& element) {
-    const auto property = ReferencedProperty(*model, element, "Shell Property");
+    const auto property = ReferencedProperty(*model, element, MeshCollectorNames::kShellProperty);
     if (!property) {
         return -2;
     }
     const int slot = slots.Find(element.GetId());
     const double t = slot >= 0 ? thicknesses[static_cast<std::size_t>(slot) * kCornerSlots] : 0.0;
     // Subtracted from +0, so that no offset comes out as -0.
-    double offset = 0.0 - ZeroWhenUnset(DoubleOrUnset(*property, "Z0_ABQ")) * t;
+    double offset = 0.0 - ZeroWhenUnset(DoubleOrUnset(*property, PhysicalNames::kZ0Abq)) * t;
     const std::string& type = property->GetType();
-    if (type == "Laminate") {
+    if (type == PhysicalTypes::kLaminate) {
         offset += ReferencePlaneShift(*property, t);
     }
     if (StoresOffset(type) && slot >= 0) {

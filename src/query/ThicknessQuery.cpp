@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalog/ElementCatalog.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/ThicknessQueryError.h"
@@ -16,21 +17,21 @@ namespace {
 
 constexpr int kNodalThicknessKind = 0;
 constexpr int kLaminatePlyLimit = 25;
-const std::string kIgnoreMidsurface = "ignore midsurface thickness";
-const std::string kShellProperty = "Shell Property";
+const std::string kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
+const std::string kShellProperty = MeshCollectorNames::kShellProperty;
 
 // The thickness a property gives; false for a type that gives none.
 bool ThicknessOf(const PhysPropProxy& property, double& thickness) {
     const std::string& type = property.GetType();
     thickness = 0.0;
-    if (type == "Shell Property") {
-        const double value = DoubleOrUnset(property, "element thickness");
+    if (type == PhysicalTypes::kShellProperty) {
+        const double value = DoubleOrUnset(property, PhysicalNames::kElementThickness);
         thickness = IsUnsetValue(value) ? 0.0 : value;
         return true;
     }
-    if (type == "Laminate Property") {
+    if (type == PhysicalTypes::kLaminateProperty) {
         for (int ply = 1; ply <= kLaminatePlyLimit; ++ply) {
-            const double value = DoubleOrUnset(property, "T" + std::to_string(ply));
+            const double value = DoubleOrUnset(property, PhysicalNames::kT + std::to_string(ply));
             if (IsUnsetValue(value)) {
                 break;
             }
@@ -38,7 +39,7 @@ bool ThicknessOf(const PhysPropProxy& property, double& thickness) {
         }
         return true;
     }
-    if (type == "Laminate") {
+    if (type == PhysicalTypes::kLaminate) {
         for (int ply = 0; ply < property.NumPlies(); ++ply) {
             double plyThickness = 0.0;
             double angle = 0.0;

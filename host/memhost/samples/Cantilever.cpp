@@ -2,10 +2,17 @@
 
 #include <vector>
 
+#include "caeapi/names/LbcNames.h"
+#include "caeapi/names/MaterialNames.h"
+#include "caeapi/names/MeshCollectorNames.h"
+#include "caeapi/names/PhysicalNames.h"
+#include "caeapi/names/StepNames.h"
 #include "memhost/HostBuilder.h"
 
 namespace Memhost {
 namespace Samples {
+
+namespace Names = Tarvik::Caeapi::Names;
 
 namespace {
 
@@ -34,14 +41,14 @@ int CantileverNode(int i, int j, int k) {
 std::shared_ptr<HostDb> BuildCantilever() {
     HostBuilder b;
     b.Fem("cantilever_fem1.fem")
-        .Material("Steel S355", "IsotropicMaterial", 1)
-        .Set("YoungsModulus", 2.1e8)
-        .Set("PoissonsRatio", 0.3)
-        .Set("MassDensity", 7.85e-6)
-        .Set("ThermalExpansion", 1.2e-5)
-        .Set("RefTemp", 20.0)
-        .Physical("Steel Solid", "Solid Property", 1)
-        .SetRef("material", EntityKind::Material, "Steel S355");
+        .Material("Steel S355", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kYoungsModulus, 2.1e8)
+        .Set(Names::Material::kPoissonsRatio, 0.3)
+        .Set(Names::Material::kMassDensity, 7.85e-6)
+        .Set(Names::Material::kThermalExpansion, 1.2e-5)
+        .Set(Names::Material::kRefTemp, 20.0)
+        .Physical("Steel Solid", Names::PhysicalTypes::kSolidProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel S355");
 
     double step = kLength / kCellsAlong;
     double across = kWidth / kCellsAcross;
@@ -55,7 +62,7 @@ std::shared_ptr<HostDb> BuildCantilever() {
     }
 
     b.MeshCollector("Solid(1)", "Solid Collector")
-        .SetRef("Solid Property", EntityKind::Physical, "Steel Solid")
+        .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, "Steel Solid")
         .ElementCollector("Solid(1)", "C3D8", "Brick8");
     // The host shows the collector under its name.
     b.Db()->Entity(b.Current()).texts["orientationName"] = "Solid(1)";
@@ -78,19 +85,19 @@ std::shared_ptr<HostDb> BuildCantilever() {
 
     b.Sim("cantilever_sim1.sim")
         .Solution("Static Bending", "Linear static bending of a cantilever")
-        .Step("Step-1", "General Analysis Step")
+        .Step("Step-1", Names::StepTypes::kGeneralAnalysisStep)
         .Set("Time Period", 1.0)
-        .StepConstraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .StepConstraint("Fixed End", Names::LbcTypes::kFixedConstraint, "*BOUNDARY", "Fixed")
         .OnNodes(fixed)
         .Distribute({});
     for (int node : fixed) {
         b.Location(0, node, 0, {});
     }
-    b.Load("Tip Force", "magnitudeDirectionForce", "*CLOAD", "Force")
-        .Set("TotalForce", kTipForce)
+    b.Load("Tip Force", Names::LbcTypes::kMagnitudeDirectionForce, "*CLOAD", "Force")
+        .Set(Names::Lbc::kTotalForce, kTipForce)
         .SetVector("Direction", {0.0, 0.0, -1.0})
         .OnNodes(tip)
-        .Distribute({"TotalForce"});
+        .Distribute({Names::Lbc::kTotalForce});
     for (int node : tip) {
         b.Location(0, node, 0, {kTipForce / static_cast<double>(tip.size())}, {0.0, 0.0, -1.0});
     }

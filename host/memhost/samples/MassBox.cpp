@@ -1,9 +1,14 @@
 #include "memhost/samples/MassBox.h"
 
+#include "caeapi/names/MaterialNames.h"
+#include "caeapi/names/MeshCollectorNames.h"
+#include "caeapi/names/PhysicalNames.h"
 #include "memhost/HostBuilder.h"
 
 namespace Memhost {
 namespace Samples {
+
+namespace Names = Tarvik::Caeapi::Names;
 
 namespace {
 
@@ -18,10 +23,10 @@ int MassBoxNode(int n, int i, int j, int k) {
 std::shared_ptr<HostDb> BuildMassBox(int n) {
     HostBuilder b;
     b.Fem("massbox_fem1.fem")
-        .Material("Steel", "IsotropicMaterial", 1)
-        .Set("MassDensity", 7.85e-6)
-        .Physical("Steel Solid", "Solid Property", 1)
-        .SetRef("material", EntityKind::Material, "Steel");
+        .Material("Steel", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kMassDensity, 7.85e-6)
+        .Physical("Steel Solid", Names::PhysicalTypes::kSolidProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel");
     b.NodeCollector("Nodes");
     for (int k = 0; k <= n; ++k) {
         for (int j = 0; j <= n; ++j) {
@@ -31,7 +36,7 @@ std::shared_ptr<HostDb> BuildMassBox(int n) {
         }
     }
     b.MeshCollector("Box", "Solid Collector")
-        .SetRef("Solid Property", EntityKind::Physical, "Steel Solid")
+        .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, "Steel Solid")
         .ElementCollector("Box", "C3D8", "Brick8");
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < n; ++j) {

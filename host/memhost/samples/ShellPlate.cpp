@@ -3,10 +3,17 @@
 #include <utility>
 #include <vector>
 
+#include "caeapi/names/LbcNames.h"
+#include "caeapi/names/MaterialNames.h"
+#include "caeapi/names/MeshCollectorNames.h"
+#include "caeapi/names/PhysicalNames.h"
+#include "caeapi/names/StepNames.h"
 #include "memhost/HostBuilder.h"
 
 namespace Memhost {
 namespace Samples {
+
+namespace Names = Tarvik::Caeapi::Names;
 
 namespace {
 
@@ -26,15 +33,15 @@ int PlateNode(int i, int j) {
 std::shared_ptr<HostDb> BuildShellPlate() {
     HostBuilder b;
     b.Fem("plate_fem1.fem")
-        .Material("Aluminium 6061-T6", "IsotropicMaterial", 1)
-        .Set("YoungsModulus", 6.89e7)
-        .Set("PoissonsRatio", 0.33)
-        .Set("MassDensity", 2.7e-6)
-        .Set("ThermalExpansion", 2.36e-5)
-        .Set("RefTemp", 20.0)
-        .Physical("Plate 3mm", "Shell Property", 1)
-        .SetRef("material", EntityKind::Material, "Aluminium 6061-T6")
-        .Set("element thickness", kThickness);
+        .Material("Aluminium 6061-T6", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kYoungsModulus, 6.89e7)
+        .Set(Names::Material::kPoissonsRatio, 0.33)
+        .Set(Names::Material::kMassDensity, 2.7e-6)
+        .Set(Names::Material::kThermalExpansion, 2.36e-5)
+        .Set(Names::Material::kRefTemp, 20.0)
+        .Physical("Plate 3mm", Names::PhysicalTypes::kShellProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Aluminium 6061-T6")
+        .Set(Names::Physical::kElementThickness, kThickness);
 
     b.NodeCollector("Nodes");
     std::vector<int> edges;
@@ -48,7 +55,7 @@ std::shared_ptr<HostDb> BuildShellPlate() {
     }
 
     b.MeshCollector("ThinShell(1)", "Shell Collector")
-        .SetRef("Shell Property", EntityKind::Physical, "Plate 3mm")
+        .SetRef(Names::MeshCollector::kShellProperty, EntityKind::Physical, "Plate 3mm")
         .ElementCollector("ThinShell(1)", "S4R", "Quad4");
     std::vector<std::pair<int, int>> faces;
     for (int j = 0; j < kCellsY; ++j) {
@@ -63,22 +70,22 @@ std::shared_ptr<HostDb> BuildShellPlate() {
 
     b.Sim("plate_sim1.sim")
         .Solution("Plate Pressure", "Clamped plate under uniform pressure")
-        .Step("Step-1", "General Analysis Step")
+        .Step("Step-1", Names::StepTypes::kGeneralAnalysisStep)
         .Set("Time Period", 1.0)
-        .Step("Step-2", "General Analysis Step")
+        .Step("Step-2", Names::StepTypes::kGeneralAnalysisStep)
         .Set("Time Period", 1.0)
-        .StepConstraint("Clamped Edges", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .StepConstraint("Clamped Edges", Names::LbcTypes::kFixedConstraint, "*BOUNDARY", "Fixed")
         .AlsoInStep("Step-1")
         .OnNodes(edges)
         .Distribute({});
     for (int node : edges) {
         b.Location(0, node, 0, {});
     }
-    b.Load("Uniform Pressure", "2D3DFaceNormalPressure", "*DLOAD", "Pressure")
-        .Set("Pressure", kPressure)
+    b.Load("Uniform Pressure", Names::LbcTypes::k2D3DFaceNormalPressure, "*DLOAD", "Pressure")
+        .Set(Names::Lbc::kTotalPressure, kPressure)
         .AlsoInStep("Step-1")
         .OnElementFaces(faces)
-        .Distribute({"Pressure"});
+        .Distribute({Names::Lbc::kTotalPressure});
     for (const auto& face : faces) {
         b.Location(2, face.first, face.second, {kPressure});
     }

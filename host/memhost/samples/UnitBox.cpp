@@ -4,10 +4,17 @@
 #include <array>
 #include <vector>
 
+#include "caeapi/names/LbcNames.h"
+#include "caeapi/names/MaterialNames.h"
+#include "caeapi/names/MeshCollectorNames.h"
+#include "caeapi/names/PhysicalNames.h"
+#include "caeapi/names/StepNames.h"
 #include "memhost/HostBuilder.h"
 
 namespace Memhost {
 namespace Samples {
+
+namespace Names = Tarvik::Caeapi::Names;
 
 namespace {
 
@@ -53,12 +60,12 @@ std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* des
     n = std::max(n, 1);
     HostBuilder b;
     b.Fem("box_fem1.fem")
-        .Material("Steel S355", "IsotropicMaterial", 1)
-        .Set("YoungsModulus", 2.1e8)
-        .Set("PoissonsRatio", 0.3)
-        .Set("MassDensity", 7.85e-6)
-        .Physical("Steel Solid", "Solid Property", 1)
-        .SetRef("material", EntityKind::Material, "Steel S355");
+        .Material("Steel S355", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kYoungsModulus, 2.1e8)
+        .Set(Names::Material::kPoissonsRatio, 0.3)
+        .Set(Names::Material::kMassDensity, 7.85e-6)
+        .Physical("Steel Solid", Names::PhysicalTypes::kSolidProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel S355");
 
     const double step = kSide / n;
     b.NodeCollector("Nodes");
@@ -71,7 +78,7 @@ std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* des
     }
 
     b.MeshCollector("Solid(1)", "Solid Collector")
-        .SetRef("Solid Property", EntityKind::Physical, "Steel Solid")
+        .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, "Steel Solid")
         .ElementCollector("Solid(1)", elementType, descriptor);
     int id = 0;
     for (int k = 0; k < n; ++k) {
@@ -90,19 +97,19 @@ std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* des
 
     b.Sim("box_sim1.sim")
         .Solution("Static Pull", "Linear static pull of a unit cube")
-        .Step("Step-1", "General Analysis Step")
+        .Step("Step-1", Names::StepTypes::kGeneralAnalysisStep)
         .Set("Time Period", 1.0)
-        .StepConstraint("Fixed Face", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .StepConstraint("Fixed Face", Names::LbcTypes::kFixedConstraint, "*BOUNDARY", "Fixed")
         .OnNodes(fixed)
         .Distribute({});
     for (int node : fixed) {
         b.Location(0, node, 0, {});
     }
-    b.Load("Pull", "magnitudeDirectionForce", "*CLOAD", "Force")
-        .Set("TotalForce", kPull)
+    b.Load("Pull", Names::LbcTypes::kMagnitudeDirectionForce, "*CLOAD", "Force")
+        .Set(Names::Lbc::kTotalForce, kPull)
         .SetVector("Direction", {1.0, 0.0, 0.0})
         .OnNodes(loaded)
-        .Distribute({"TotalForce"});
+        .Distribute({Names::Lbc::kTotalForce});
     const double share = kPull / static_cast<double>(loaded.size());
     for (int node : loaded) {
         b.Location(0, node, 0, {share}, {1.0, 0.0, 0.0});

@@ -3,6 +3,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/utils/CheckerUtils.h"
 #include "check/utils/TypeText.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -14,13 +15,13 @@ using M = TypeText;
 }  // namespace
 
 bool AbaqusLbcChecker::IsPointLbcType(const std::string& neutralName) const {
-    return !MatchesAny(neutralName, {{M::kEquals, "2D3DFaceNormalPressure"},
-                                     {M::kEquals, "1DPressure"},
+    return !MatchesAny(neutralName, {{M::kEquals, LbcTypes::k2D3DFaceNormalPressure},
+                                     {M::kEquals, LbcTypes::k1DPressure},
                                      {M::kEquals, "hydrostaticPressure"},
                                      {M::kEquals, "Surface to Surface Contact"},
-                                     {M::kEquals, "UniformElmFlux"},
-                                     {M::kEquals, "SpaceRadiationElements"},
-                                     {M::kEquals, "VolumeHeatAdditionElements"},
+                                     {M::kEquals, LbcTypes::kUniformElmFlux},
+                                     {M::kEquals, LbcTypes::kSpaceRadiationElements},
+                                     {M::kEquals, LbcTypes::kVolumeHeatAdditionElements},
                                      {M::kEquals, "AxiXYPressure"},
                                      {M::kEquals, "SpaceRadiationNodes"},
                                      {M::kEquals, "magnitudeDirectionAcceration"},
@@ -63,7 +64,7 @@ int AbaqusLbcChecker::CheckStructuralLoad(const Lbc& lbc, ConflictSets& sets, in
 }
 
 int AbaqusLbcChecker::CheckCentrifugalLoad(const Lbc& lbc) {
-    if (lbc.GetDouble("angularAccel", kUnsetValue) <= 0.0) {
+    if (lbc.GetDouble(LbcNames::kAngularAccel, kUnsetValue) <= 0.0) {
         return 0;
     }
     ModelCheckLogger::Instance().Log(

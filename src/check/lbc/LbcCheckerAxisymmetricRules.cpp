@@ -9,6 +9,7 @@
 #include "check/lbc/LbcChecker.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "check/utils/CheckerUtils.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -67,7 +68,8 @@ void LbcChecker::UpdateAxisNodeStates(const Lbc& lbc) {
     int state = 0;
     if (!CheckerUtils::IsFixedConstraint(lbc.GetNeutralName())) {
         try {
-            state = CheckerUtils::AreEqual(lbc.GetDouble("DOF1", kUnsetValue), 0.0, kZeroTolerance)
+            state = CheckerUtils::AreEqual(lbc.GetDouble(LbcNames::kDof1, kUnsetValue), 0.0,
+                                           kZeroTolerance)
                         ? 0
                         : 1;
         } catch (const std::exception&) {
@@ -107,8 +109,9 @@ int LbcChecker::CheckAxisymmetricSymmetry(int*) {
 int LbcChecker::CheckOutOfPlaneDisplacement(const Lbc& lbc, int*) {
     CheckerUtils::Vector displacement;
     try {
-        displacement = {lbc.GetDouble("DOF1", kUnsetValue), lbc.GetDouble("DOF2", kUnsetValue),
-                        lbc.GetDouble("DOF3", kUnsetValue)};
+        displacement = {lbc.GetDouble(LbcNames::kDof1, kUnsetValue),
+                        lbc.GetDouble(LbcNames::kDof2, kUnsetValue),
+                        lbc.GetDouble(LbcNames::kDof3, kUnsetValue)};
     } catch (const std::exception&) {
         throw Exception("Problems retrieving constraint DOF");
     }
@@ -128,11 +131,12 @@ int LbcChecker::CheckGravityInPlane(const Lbc& lbc) {
     const std::string& subtype = lbc.GetSubtype();
     bool outOfPlane = false;
     if (subtype == "Magnitude and direction") {
-        outOfPlane = !GetUtils()->IsInAxisymmetricPlane(lbc.GetVector("Local Axis")) &&
-                     lbc.GetDouble("Acceration", kUnsetValue) > 0.0;
+        outOfPlane = !GetUtils()->IsInAxisymmetricPlane(lbc.GetVector(LbcNames::kLocalAxis)) &&
+                     lbc.GetDouble(LbcNames::kAcceration, kUnsetValue) > 0.0;
     } else if (subtype == "Gravity") {
-        outOfPlane = !GetUtils()->IsInAxisymmetricPlane(
-            {Component(lbc, "Ax"), Component(lbc, "Ay"), Component(lbc, "Az")});
+        outOfPlane = !GetUtils()->IsInAxisymmetricPlane({Component(lbc, LbcNames::kAx),
+                                                         Component(lbc, LbcNames::kAy),
+                                                         Component(lbc, LbcNames::kAz)});
     }
     if (!outOfPlane) {
         return 0;

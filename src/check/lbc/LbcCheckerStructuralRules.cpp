@@ -10,6 +10,7 @@
 #include "check/lbc/LbcChecker.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "check/utils/CheckerUtils.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
@@ -95,19 +96,19 @@ int LbcChecker::CheckStructuralLoad(const Lbc& lbc, ConflictSets& sets, int*) {
 }
 
 int LbcChecker::CheckDisplacementCsys(const Lbc& lbc, int*) {
-    if (lbc.Has("SetDCS") && !lbc.GetBool("SetDCS")) {
+    if (lbc.Has(LbcNames::kSetDCS) && !lbc.GetBool(LbcNames::kSetDCS)) {
         return 0;
     }
-    if (lbc.Has("CSYSOption") && lbc.GetInteger("CSYSOption") == 0) {
+    if (lbc.Has(LbcNames::kCSYSOption) && lbc.GetInteger(LbcNames::kCSYSOption) == 0) {
         return 0;
     }
-    if (!lbc.Has("Local Csys")) {
+    if (!lbc.Has(LbcNames::kLocalCsys)) {
         return 0;
     }
     Log& log = Log::Instance();
     int csys = 0;
     try {
-        csys = lbc.GetCsys("Local Csys");
+        csys = lbc.GetCsys(LbcNames::kLocalCsys);
     } catch (const Exception& failure) {
         if (!IsNoCsysProperty(failure)) {
             throw;

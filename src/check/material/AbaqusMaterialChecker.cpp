@@ -5,6 +5,7 @@
 
 #include "caeapi/IMaterialPropValue.h"
 #include "check/logging/ModelCheckLogger.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/MaterialIterator.h"
 #include "pelmor_api/properties/MaterialManager.h"
@@ -13,23 +14,24 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr std::initializer_list<const char*> kHyperelasticTypes = {"ArrudaBoyceMaterial",
-                                                                   "MooneyRivlinMaterial",
-                                                                   "OgdenMaterial",
-                                                                   "ArrudaBoyceMaterialTestData",
-                                                                   "MooneyRivlinMaterialTestData",
-                                                                   "OgdenMaterialTestData",
-                                                                   "YeohMaterialTestData",
-                                                                   "NeoHookeMaterialTestData",
-                                                                   "YeohMaterial",
-                                                                   "NeoHookeMaterial",
-                                                                   "VanDerWaalsMaterial",
-                                                                   "MarlowMaterial",
-                                                                   "PolynomialMaterial",
-                                                                   "ReducedPolynomialMaterial"};
+constexpr std::initializer_list<const char*> kHyperelasticTypes = {
+    MaterialTypes::kArrudaBoyceMaterial,
+    MaterialTypes::kMooneyRivlinMaterial,
+    MaterialTypes::kOgdenMaterial,
+    MaterialTypes::kArrudaBoyceMaterialTestData,
+    MaterialTypes::kMooneyRivlinMaterialTestData,
+    MaterialTypes::kOgdenMaterialTestData,
+    MaterialTypes::kYeohMaterialTestData,
+    MaterialTypes::kNeoHookeMaterialTestData,
+    MaterialTypes::kYeohMaterial,
+    MaterialTypes::kNeoHookeMaterial,
+    MaterialTypes::kVanDerWaalsMaterial,
+    MaterialTypes::kMarlowMaterial,
+    MaterialTypes::kPolynomialMaterial,
+    MaterialTypes::kReducedPolynomialMaterial};
 
-constexpr std::initializer_list<const char*> kHyperfoamTypes = {"FoamMaterial",
-                                                                "FoamMaterialTestData"};
+constexpr std::initializer_list<const char*> kHyperfoamTypes = {
+    MaterialTypes::kFoamMaterial, MaterialTypes::kFoamMaterialTestData};
 
 // Whether a material the host reports as used has one of the type names.
 bool HasUsedMaterialOfType(FeModel& model, std::initializer_list<const char*> types) {
@@ -53,7 +55,8 @@ bool HasUsedMaterialOfType(FeModel& model, std::initializer_list<const char*> ty
 int AbaqusMaterialChecker::CheckIsotropicMaterial(MaterialIterator& material, int* warnings,
                                                   int* errors) {
     const int result = MaterialChecker::CheckIsotropicMaterial(material, warnings, errors);
-    if (material.GetPropertyKind("StressStrainCurve") != Tarvik::Caeapi::kTableMaterialProp ||
+    if (material.GetPropertyKind(MaterialNames::kStressStrainCurve) !=
+            Tarvik::Caeapi::kTableMaterialProp ||
         IsYieldStrengthDefined(material)) {
         return result;
     }
@@ -66,7 +69,7 @@ int AbaqusMaterialChecker::CheckIsotropicMaterial(MaterialIterator& material, in
 }
 
 bool AbaqusMaterialChecker::IsYieldStrengthDefined(MaterialIterator& material) {
-    constexpr const char* kYield = "Yield";
+    constexpr const char* kYield = MaterialNames::kYield;
     if (!material.HasProperty(kYield)) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "caeapi/IMaterialPropValue.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "check/utils/CheckerUtils.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/model/FeModel.h"
@@ -55,7 +56,7 @@ int MaterialChecker::Run(int* warnings, int* errors) {
         return 0;
     }
     const TypeRules rules[] = {
-        {"IsotropicMaterial", &MaterialChecker::CheckIsotropicMaterial},
+        {MaterialTypes::kIsotropicMaterial, &MaterialChecker::CheckIsotropicMaterial},
         {"OrthotropicMaterial", &MaterialChecker::CheckOrthotropicMaterial},
     };
     for (MaterialIterator material(materials); !material.Done(); ++material) {
@@ -114,7 +115,7 @@ int MaterialChecker::CheckElasticity(MaterialIterator& material, int direction, 
     Log& log = Log::Instance();
     const std::string name = material.GetName();
 
-    const Direction youngs = DirectionNames("YoungsModulus", direction);
+    const Direction youngs = DirectionNames(MaterialNames::kYoungsModulus, direction);
     int youngsKind = 0;
     const double e = GetMaterialValue(material, youngs.property, youngsKind);
     if (IsMissing(e, youngsKind)) {
@@ -134,7 +135,7 @@ int MaterialChecker::CheckElasticity(MaterialIterator& material, int direction, 
                 youngs.axis);
     }
 
-    const Direction poisson = DirectionNames("PoissonsRatio", direction);
+    const Direction poisson = DirectionNames(MaterialNames::kPoissonsRatio, direction);
     int poissonKind = 0;
     const double nu = GetMaterialValue(material, poisson.property, poissonKind);
     if (IsMissing(nu, poissonKind)) {
@@ -154,7 +155,7 @@ int MaterialChecker::CheckElasticity(MaterialIterator& material, int direction, 
                 poisson.text, poisson.axis);
     }
 
-    const Direction shear = DirectionNames("ShearModulus", direction);
+    const Direction shear = DirectionNames(MaterialNames::kShearModulus, direction);
     int shearKind = 0;
     const double g = GetMaterialValue(material, shear.property, shearKind);
     if (shearKind != 0 && !CheckerUtils::AreEqual(g, kUnsetValue, kValueTolerance)) {
@@ -176,7 +177,7 @@ int MaterialChecker::CheckElasticity(MaterialIterator& material, int direction, 
 }
 
 int MaterialChecker::CheckConductivity(MaterialIterator& material, int direction, int*, int*) {
-    const Direction conductivity = DirectionNames("ThermalConductivity", direction);
+    const Direction conductivity = DirectionNames(MaterialNames::kThermalConductivity, direction);
     int kind = 0;
     const double k = GetMaterialValue(material, conductivity.property, kind);
     if (!IsMissing(k, kind)) {
@@ -195,7 +196,7 @@ int MaterialChecker::CheckConductivity(MaterialIterator& material, int direction
 
 int MaterialChecker::CheckMassDensity(MaterialIterator& material) {
     int kind = 0;
-    const double rho = GetMaterialValue(material, "MassDensity", kind);
+    const double rho = GetMaterialValue(material, MaterialNames::kMassDensity, kind);
     Log& log = Log::Instance();
     if (IsMissing(rho, kind)) {
         log.Log(Log::kWarning, "Material \"%s\" has no mass density.", material.GetName());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "check/utils/CheckerUtils.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -72,7 +73,7 @@ const MeshRule kMeshRules[] = {
 };
 
 const char* const kStaticStepTypes[] = {"Linear Perturbation Static Analysis Step",
-                                        "General Analysis Step"};
+                                        StepTypes::kGeneralAnalysisStep};
 
 }  // namespace
 

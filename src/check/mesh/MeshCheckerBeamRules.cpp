@@ -7,6 +7,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/mesh/CursorReads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/MeshMating.h"
@@ -31,9 +32,9 @@ constexpr std::size_t kLongNodeList = 6;
 // The host's source entity type of a mating whose source is the edge of a 3-D element.
 constexpr int kSolidEdgeSource = 2;
 const char kNullElementProperty[] = "Null element property";
-const char kSectionAttribute[] = "section";
-const char kOrientationAttribute[] = "section_orientation";
-const char kOffsetAttribute[] = "section_offset";
+const char* const kSectionAttribute = PhysicalNames::kSection;
+const char* const kOrientationAttribute = PhysicalNames::kSectionOrientationUnderscored;
+const char* const kOffsetAttribute = PhysicalNames::kSectionOffset;
 
 ModelCheckLogger& Log() {
     return ModelCheckLogger::Instance();
@@ -93,8 +94,8 @@ const MissingEnd kMissingBoth = {
 int MeshChecker::CheckBeamMesh(const ElementIteratorColl& cursor, int* warnings, int* errors) {
     const char* first = nullptr;
     const char* second = nullptr;
-    if (CursorReads::Has(cursor, "Beam Property")) {
-        first = "Beam Property";
+    if (CursorReads::Has(cursor, MeshCollectorNames::kBeamProperty)) {
+        first = MeshCollectorNames::kBeamProperty;
         second = "Beaml Property";
     } else if (CursorReads::Has(cursor, "Bar Property")) {
         first = "Bar Property";
@@ -110,7 +111,7 @@ int MeshChecker::CheckBeamMesh(const ElementIteratorColl& cursor, int* warnings,
         }
     }
     const Property property = GetFeModel().GetPhysPropManager().Find(id);
-    CheckMeshMaterial(cursor, property, warnings, errors, "material", false);
+    CheckMeshMaterial(cursor, property, warnings, errors, PhysicalNames::kMaterial, false);
 
     const auto data = cursor.GetManager()->GetBeamSectionData(
         cursor.GetCollectorIndex(), property.GetSectionRef(kSectionAttribute), Orientation(cursor),
@@ -256,10 +257,10 @@ bool MeshChecker::CheckBeamEndDifferences(const ElementIteratorColl& cursor,
 int MeshChecker::CheckRodMesh(const ElementIteratorColl& cursor, int* warnings, int* errors) {
     const Property property =
         GetFeModel().GetPhysPropManager().Find(CursorReads::PhysProp(cursor, "Crod Property"));
-    CheckMeshMaterial(cursor, property, warnings, errors, "material", false);
+    CheckMeshMaterial(cursor, property, warnings, errors, PhysicalNames::kMaterial, false);
     double area = kUnset;
     try {
-        area = property.GetDouble("rod area", kUnset);
+        area = property.GetDouble(PhysicalNames::kRodArea, kUnset);
     } catch (const Exception& error) {
         if (IsNullElementProperty(error)) {
             throw Exception("No area property defined on rod element");
@@ -285,8 +286,8 @@ int AbaqusMeshChecker::CheckGapMesh(const ElementIteratorColl& cursor, int* warn
     if (id < 0) {
         return 1;
     }
-    const double stiffness =
-        GetFeModel().GetPhysPropManager().Find(id).GetDouble("closed axial stiffness", kUnset);
+    const double stiffness = GetFeModel().GetPhysPropManager().Find(id).GetDouble(
+        PhysicalNames::kClosedAxialStiffness, kUnset);
     if (stiffness < 0.0 || CheckerUtils::AreEqual(stiffness, 0.0, kZeroStiffness)) {
         Log().LogWithHeader("FATAL ERROR", ModelCheckLogger::kError,
                             "Incomplete contact element property definition.");
@@ -324,7 +325,8 @@ int AbaqusMeshChecker::CheckSpringMesh(const ElementIteratorColl& cursor, int* w
             break;
         }
     }
-    const int id = CheckPhysicalProperty(cursor, "Spring2 Property", warnings, errors, true);
+    const int id =
+        CheckPhysicalProperty(cursor, MeshCollectorNames::kSpring2Property, warnings, errors, true);
     if (id < 0) {
         return 1;
     }
@@ -333,7 +335,7 @@ int AbaqusMeshChecker::CheckSpringMesh(const ElementIteratorColl& cursor, int* w
     int missing = 0;
     for (int dof = 1; dof <= kSpringDofs; ++dof) {
         try {
-            const std::string name = "spring dof " + std::to_string(dof) + " stiffness";
+            const std::string name = PhysicalNames::kSpringDof + std::to_string(dof) + " stiffness";
             if (property.GetDouble(name, kUnset) > 0.0) {
                 return 0;
             }

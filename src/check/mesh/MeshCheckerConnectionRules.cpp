@@ -8,6 +8,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/mesh/CursorReads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/mesh/MeshMating.h"
@@ -19,7 +20,9 @@ namespace PelmorOrvia {
 namespace {
 
 // The three rotations a rigid link may tie; 1 means tied.
-const char* const kRigidRotations[] = {"rigid x rotation", "rigid y rotation", "rigid z rotation"};
+const char* const kRigidRotations[] = {ElementCollectorNames::kRigidXRotation,
+                                       ElementCollectorNames::kRigidYRotation,
+                                       ElementCollectorNames::kRigidZRotation};
 
 // The node id in the slot, 0 when the element has no such slot (unused slots are 0 already).
 int NodeAt(const std::vector<int>& ids, std::size_t slot) {
@@ -186,7 +189,8 @@ int MeshChecker::CheckEdgeFaceConnection(const ElementIteratorColl& cursor, int*
 
 bool AbaqusMeshChecker::HasRigidRotation(const ElementIteratorColl& cursor, int* warnings,
                                          int* errors) {
-    const int id = CheckPhysicalProperty(cursor, "Rigid Link Property", warnings, errors, true);
+    const int id = CheckPhysicalProperty(cursor, MeshCollectorNames::kRigidLinkProperty, warnings,
+                                         errors, true);
     if (id < 0) {
         return false;
     }

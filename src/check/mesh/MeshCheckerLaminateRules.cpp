@@ -5,6 +5,7 @@
 
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace PelmorOrvia {
@@ -54,11 +55,12 @@ int MeshChecker::CheckLaminateMesh(const ElementIteratorColl& cursor, const Prop
 bool MeshChecker::IsPlyValid(const ElementIteratorColl&, const Property& property, int ply) {
     int material = -1;
     try {
-        material = property.GetMaterial(Numbered("material", ply));
+        material = property.GetMaterial(Numbered(PhysicalNames::kMaterial, ply));
     } catch (...) {
         material = -1;
     }
-    return material > 0 && property.GetDouble(Numbered("T", ply), kUnsetPlyValue) > 0.0;
+    return material > 0 &&
+           property.GetDouble(Numbered(PhysicalNames::kT, ply), kUnsetPlyValue) > 0.0;
 }
 
 void MeshChecker::ReportInvalidPly(const ElementIteratorColl& cursor, int ply) {
@@ -111,7 +113,7 @@ bool AbaqusMeshChecker::IsPlyValid(const ElementIteratorColl& cursor, const Prop
     if (!MeshChecker::IsPlyValid(cursor, property, ply)) {
         return false;
     }
-    const double angle = property.GetDouble(Numbered("THETA", ply), kUnsetPlyValue);
+    const double angle = property.GetDouble(Numbered(PhysicalNames::kTheta, ply), kUnsetPlyValue);
     return angle >= -90.0 && angle <= 90.0;
 }
 

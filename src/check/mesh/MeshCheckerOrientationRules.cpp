@@ -6,6 +6,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/mesh/CursorReads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -81,7 +82,7 @@ int MeshChecker::MaterialOrientationMessageLevel() {
 
 int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
                                           const Property& property) {
-    const int materialId = GetMaterialId(cursor, property, "material");
+    const int materialId = GetMaterialId(cursor, property, PhysicalNames::kMaterial);
     if (materialId < 0) {
         return 1;
     }
@@ -92,13 +93,13 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
     const int level = MaterialOrientationMessageLevel();
     const std::string mesh = cursor.GetCollectorName();
 
-    if (!CursorReads::Has(cursor, "enable material orientation")) {
+    if (!CursorReads::Has(cursor, PhysicalNames::kEnableMaterialOrientation)) {
         // The physical property decides.
-        if (!property.Has("enable material orientation")) {
+        if (!property.Has(PhysicalNames::kEnableMaterialOrientation)) {
             return 0;
         }
-        if (CursorReads::Has(cursor, "solid mov method menu")) {
-            const int menu = CursorReads::Integer(cursor, "solid mov method menu");
+        if (CursorReads::Has(cursor, MeshCollectorNames::kSolidMovMethodMenu)) {
+            const int menu = CursorReads::Integer(cursor, MeshCollectorNames::kSolidMovMethodMenu);
             if (menu != kPhysicalPropertyMenu) {
                 if (menu < 0 || menu > 2) {
                     return 0;
@@ -114,12 +115,12 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
                 return 1;
             }
         }
-        if (!property.GetBool("enable material orientation")) {
+        if (!property.GetBool(PhysicalNames::kEnableMaterialOrientation)) {
             return 0;
         }
         switch (IntegerOr(cursor, "material orientation definition", 0)) {
             case 0:
-                if (CsysOrMissing(property, "material orientation") > 0) {
+                if (CsysOrMissing(property, PhysicalNames::kMaterialOrientation) > 0) {
                     return 0;
                 }
                 Log().Log(level,
@@ -133,7 +134,8 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
                 return 1;
             case 1:
                 if (EveryElement(cursor, [&](const ElementIteratorColl& element) {
-                        return GetInheritedMov(property, element.GetId(), "material") > 0;
+                        return GetInheritedMov(property, element.GetId(),
+                                               PhysicalNames::kMaterial) > 0;
                     })) {
                     return 0;
                 }
@@ -167,7 +169,7 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
         }
         someElementsUncovered = true;
     }
-    if (!CursorReads::Bool(cursor, "enable material orientation") ||
+    if (!CursorReads::Bool(cursor, PhysicalNames::kEnableMaterialOrientation) ||
         CursorReads::Integer(cursor, "material orientation method") != 0) {
         return 0;
     }
@@ -175,7 +177,7 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
     if (definition != 0) {
         const bool complete =
             !cursor.Done() &&
-            ((definition == 1 && GetElementIntAttribute(cursor, "material") > 0) ||
+            ((definition == 1 && GetElementIntAttribute(cursor, PhysicalNames::kMaterial) > 0) ||
              (definition == 2 && cursor.GetLayupCsysId() > 0));
         if (complete) {
             return 0;
@@ -196,7 +198,7 @@ int MeshChecker::CheckMaterialOrientation(const ElementIteratorColl& cursor,
         }
         return 1;
     }
-    if (CsysOrMissing(cursor, "material orientation") > 0) {
+    if (CsysOrMissing(cursor, PhysicalNames::kMaterialOrientation) > 0) {
         return 0;
     }
     if (someElementsUncovered) {
@@ -233,27 +235,27 @@ int AbaqusMeshChecker::CheckShellMaterialOrientation(const ElementIteratorColl& 
     }
     bool complete = false;
     const std::string& type = property.GetType();
-    if (type == "Shell Property") {
-        if (!property.Has("material orientation toggle") ||
-            !property.GetBool("material orientation toggle")) {
+    if (type == PhysicalTypes::kShellProperty) {
+        if (!property.Has(PhysicalNames::kMaterialOrientationToggle) ||
+            !property.GetBool(PhysicalNames::kMaterialOrientationToggle)) {
             return 0;
         }
-        switch (property.GetInteger("mov method menu")) {
+        switch (property.GetInteger(PhysicalNames::kMovMethodMenu)) {
             case 0:
-                complete = CsysOrMissing(property, "material orientation") > 0;
+                complete = CsysOrMissing(property, PhysicalNames::kMaterialOrientation) > 0;
                 break;
             case 1:
-                complete = !property.GetBool("material") && !cursor.Done() &&
-                           property.GetMaterial("material", cursor.GetId()) > 0 &&
-                           property.GetMov("material", cursor.GetId()) > 0;
+                complete = !property.GetBool(PhysicalNames::kMaterial) && !cursor.Done() &&
+                           property.GetMaterial(PhysicalNames::kMaterial, cursor.GetId()) > 0 &&
+                           property.GetMov(PhysicalNames::kMaterial, cursor.GetId()) > 0;
                 break;
             default:
                 break;
         }
-    } else if (type == "Laminate Property") {
-        complete = property.Has("section orientation toggle") &&
-                   property.GetBool("section orientation toggle") &&
-                   CsysOrMissing(property, "section orientation") > 0;
+    } else if (type == PhysicalTypes::kLaminateProperty) {
+        complete = property.Has(PhysicalNames::kSectionOrientationToggle) &&
+                   property.GetBool(PhysicalNames::kSectionOrientationToggle) &&
+                   CsysOrMissing(property, PhysicalNames::kSectionOrientationSpaced) > 0;
     }
     if (complete) {
         return 0;
@@ -267,7 +269,8 @@ int AbaqusMeshChecker::CheckShellMaterialOrientation(const ElementIteratorColl& 
 int AbaqusMeshChecker::CheckSolidMaterialOrientation(const ElementIteratorColl& cursor,
                                                      const Property& property, int*, int*) {
     const std::string mesh = cursor.GetCollectorName();
-    const int menu = IntegerOr(cursor, "solid mov method menu", kPhysicalPropertyMenu);
+    const int menu =
+        IntegerOr(cursor, MeshCollectorNames::kSolidMovMethodMenu, kPhysicalPropertyMenu);
     if (menu != kPhysicalPropertyMenu) {
         const bool known = menu >= 0 && menu <= 4;
         if (known && !cursor.Done() && cursor.HasOrientationCsys(kAbaqusSolidMethods[menu])) {
@@ -277,18 +280,18 @@ int AbaqusMeshChecker::CheckSolidMaterialOrientation(const ElementIteratorColl& 
                   "The material orientation for mesh \"%s\" is not properly defined.", mesh);
         return 1;
     }
-    if (!property.GetBool("material orientation toggle")) {
+    if (!property.GetBool(PhysicalNames::kMaterialOrientationToggle)) {
         return 0;
     }
     const int definition = IntegerOr(cursor, "material orientation definition", 0);
-    if (definition == 0 && CsysOrMissing(property, "material orientation") > 0) {
+    if (definition == 0 && CsysOrMissing(property, PhysicalNames::kMaterialOrientation) > 0) {
         return 0;
     }
     if (definition == 1) {
-        if (property.GetBool("material") ||
+        if (property.GetBool(PhysicalNames::kMaterial) ||
             EveryElement(cursor, [&](const ElementIteratorColl& element) {
-                return property.GetMaterial("material", element.GetId()) > 0 &&
-                       GetInheritedMov(property, element.GetId(), "material") > 0;
+                return property.GetMaterial(PhysicalNames::kMaterial, element.GetId()) > 0 &&
+                       GetInheritedMov(property, element.GetId(), PhysicalNames::kMaterial) > 0;
             })) {
             return 0;
         }

@@ -5,6 +5,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
 #include "check/mesh/CursorReads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "query/ThicknessQuery.h"
@@ -66,19 +67,21 @@ int MeshChecker::CheckMeshMaterial(const ElementIteratorColl& cursor, const Prop
 }
 
 int MeshChecker::CheckShellMesh(const ElementIteratorColl& cursor, int* warnings, int* errors) {
-    const int id = CheckPhysicalProperty(cursor, "Shell Property", warnings, errors, true);
+    const int id =
+        CheckPhysicalProperty(cursor, MeshCollectorNames::kShellProperty, warnings, errors, true);
     if (id < 0) {
         return 1;
     }
     const Property property = Open(GetFeModel(), id);
-    if (property.GetType() == "Laminate Property") {
+    if (property.GetType() == PhysicalTypes::kLaminateProperty) {
         return CheckLaminateMesh(cursor, property, warnings, errors);
     }
     if (property.IsLaminate()) {
         return CheckLaminateProperty(cursor, property, warnings, errors);
     }
     CheckShellThickness(cursor, warnings, errors);
-    if (CheckMeshMaterial(cursor, property, warnings, errors, "material", false) > 0) {
+    if (CheckMeshMaterial(cursor, property, warnings, errors, PhysicalNames::kMaterial, false) >
+        0) {
         return 1;
     }
     CheckShellMaterialOrientation(cursor, property, warnings, errors);
@@ -115,7 +118,7 @@ int MeshChecker::CheckShellThickness(const ElementIteratorColl& cursor, int*, in
 }
 
 int MeshChecker::CheckSolidMesh(const ElementIteratorColl& cursor, int* warnings, int* errors) {
-    const int id = CursorReads::PhysProp(cursor, "Solid Property");
+    const int id = CursorReads::PhysProp(cursor, MeshCollectorNames::kSolidProperty);
     if (id < 0) {
         return 1;
     }
@@ -128,7 +131,8 @@ int MeshChecker::CheckSolidMesh(const ElementIteratorColl& cursor, int* warnings
         if (CheckLaminateProperty(cursor, property, warnings, errors) != 0) {
             return 1;
         }
-    } else if (CheckMeshMaterial(cursor, property, warnings, errors, "material", false) > 0) {
+    } else if (CheckMeshMaterial(cursor, property, warnings, errors, PhysicalNames::kMaterial,
+                                 false) > 0) {
         return 1;
     }
     CheckSolidMaterialOrientation(cursor, property, warnings, errors);
@@ -136,7 +140,7 @@ int MeshChecker::CheckSolidMesh(const ElementIteratorColl& cursor, int* warnings
 }
 
 bool MeshChecker::CheckElementAssociatedData(const ElementIteratorColl& cursor) {
-    return CursorReads::Has(cursor, "section direction EAD");
+    return CursorReads::Has(cursor, MeshCollectorNames::kSectionDirectionEad);
 }
 
 // A collector has a zero thickness when one corner of one of its elements, as the deck would
@@ -164,12 +168,13 @@ bool AbaqusMeshChecker::CheckElementAssociatedData(const ElementIteratorColl& cu
 
 int AbaqusMeshChecker::CheckContinuumShellMesh(const ElementIteratorColl& cursor, int* warnings,
                                                int* errors) {
-    const int id = CheckPhysicalProperty(cursor, "Laminate Property", warnings, errors, true);
+    const int id = CheckPhysicalProperty(cursor, MeshCollectorNames::kLaminateProperty, warnings,
+                                         errors, true);
     if (id < 0) {
         return 1;
     }
     const Property property = Open(GetFeModel(), id);
-    if (property.GetType() == "Laminate Property") {
+    if (property.GetType() == PhysicalTypes::kLaminateProperty) {
         return CheckLaminateMesh(cursor, property, warnings, errors);
     }
     if (property.IsLaminate()) {
@@ -177,7 +182,8 @@ int AbaqusMeshChecker::CheckContinuumShellMesh(const ElementIteratorColl& cursor
     }
     const int warningsBefore = Log().TotalWarnings();
     const int errorsBefore = Log().TotalErrors();
-    if (CheckMeshMaterial(cursor, property, warnings, errors, "material", false) > 0) {
+    if (CheckMeshMaterial(cursor, property, warnings, errors, PhysicalNames::kMaterial, false) >
+        0) {
         return 1;
     }
     CheckShellMaterialOrientation(cursor, property, warnings, errors);
@@ -187,14 +193,16 @@ int AbaqusMeshChecker::CheckContinuumShellMesh(const ElementIteratorColl& cursor
 int AbaqusMeshChecker::CheckOtherMesh(const ElementIteratorColl& cursor, int* warnings,
                                       int* errors) {
     const std::string type = cursor.GetCollectorType();
-    if (type != "Solid" && type != "Axi Shell Collector") {
+    if (type != MeshCollectorTypes::kSolid && type != "Axi Shell Collector") {
         return 0;
     }
-    const int id = CheckPhysicalProperty(cursor, "Solid Property", warnings, errors, true);
+    const int id =
+        CheckPhysicalProperty(cursor, MeshCollectorNames::kSolidProperty, warnings, errors, true);
     if (id < 0) {
         return 1;
     }
-    CheckMeshMaterial(cursor, Open(GetFeModel(), id), warnings, errors, "material", false);
+    CheckMeshMaterial(cursor, Open(GetFeModel(), id), warnings, errors, PhysicalNames::kMaterial,
+                      false);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/solution/AbaqusSolutionInfo.h"
 #include "check/solution/AbaqusStepInfo.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -19,7 +20,7 @@ using ModelCheck::AbaqusStepInfo;
 using ModelCheck::kStateNotApplicable;
 using ModelCheck::kStateYes;
 
-constexpr const char* kNonlinearGeometry = "Nonlinear Geometry";
+constexpr const char* kNonlinearGeometry = StepNames::kNonlinearGeometry;
 
 // Yes, or not asked of the step's kind.
 bool Present(int state) {
@@ -107,7 +108,7 @@ int AbaqusSolutionChecker::CheckStepLoads(Solution& solution, const Step&, int*,
 }
 
 bool AbaqusSolutionChecker::IsTemperatureLoad(const Lbc& lbc) const {
-    return lbc.GetNeutralName() == "tempLoad";
+    return lbc.GetNeutralName() == LbcTypes::kTempLoad;
 }
 
 std::string AbaqusSolutionChecker::PreLoadResultsExtension() const {

@@ -4,6 +4,7 @@
 
 #include "check/solution/AbaqusAxisymmetricLbc.h"
 #include "check/solution/AbaqusStructuralLbc.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 
 namespace PelmorOrvia {
@@ -26,8 +27,8 @@ AbaqusStepInfo::~AbaqusStepInfo() = default;
 
 void AbaqusStepInfo::ReadOpFlags() {
     const AttAccessProxy<StepManager> step = GetStep();
-    opLoad = OptionalBool(step, "OPLOAD");
-    opBoundary = OptionalBool(step, "OPBOUNDARY");
+    opLoad = OptionalBool(step, StepNames::kOpload);
+    opBoundary = OptionalBool(step, StepNames::kOpboundary);
 }
 
 bool AbaqusStepInfo::HasEnforcedDisplacement() {

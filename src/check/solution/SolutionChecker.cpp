@@ -4,6 +4,7 @@
 
 #include "check/logging/ModelCheckLogger.h"
 #include "check/utils/CheckerUtils.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -14,8 +15,8 @@ namespace {
 
 using Log = ModelCheckLogger;
 
-constexpr const char* kPreLoadType = "Pre-Load Type";
-constexpr const char* kForcePreLoadType = "Force Pre-Load Type";
+constexpr const char* kPreLoadType = StepNames::kPreLoadType;
+constexpr const char* kForcePreLoadType = StepNames::kForcePreLoadType;
 
 // A message in its two forms: naming the step, or for the solution without steps.
 struct StepText {
@@ -182,7 +183,7 @@ int SolutionChecker::CheckStepConstraints(Solution& solution, const Step& step, 
         return 0;
     }
     LogForStep(Log::kError, kNoValidConstraints, step);
-    const bool inertiaRelief = solution.Has("Inertia Relief");
+    const bool inertiaRelief = solution.Has(SolutionNames::kInertiaRelief);
     LogForStep(Log::kDetail, inertiaRelief ? kConstraintOrReliefAction : kConstraintAction, step);
     return 1;
 }
@@ -202,7 +203,7 @@ bool SolutionChecker::HasPreLoad(const Step& step) const {
 
 int SolutionChecker::CheckPreLoadResultsFile(Solution&, const Step& step) {
     try {
-        step.GetFileName("Pre-Load Results File");
+        step.GetFileName(SolutionNames::kPreLoadResultsFile);
     } catch (...) {
         Log::Instance().Log(Log::kError, "Unable to retrieve results filename in step \"%s\".",
                             step.GetName());

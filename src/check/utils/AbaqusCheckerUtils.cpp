@@ -1,5 +1,6 @@
 #include "check/utils/AbaqusCheckerUtils.h"
 
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
 
@@ -14,7 +15,7 @@ struct StepRequirement {
 };
 
 constexpr StepRequirement kStepRequirements[] = {
-    {"General Analysis Step", 2, 2},
+    {StepTypes::kGeneralAnalysisStep, 2, 2},
     {"Eigenvalue Buckling Step", 2, 2},
     {"Steady State", 2, 2},
     {"Linear Perturbation Static Analysis Step", 2, 0},
@@ -67,7 +68,7 @@ bool AbaqusCheckerUtils::IsSolidCollector(const std::string& type) const {
 }
 
 bool AbaqusCheckerUtils::IsBoltPreLoadForce(const std::string& neutralName) const {
-    return neutralName == "Abaqus1DBoltPreLoadForce";
+    return neutralName == LbcTypes::kAbaqus1DBoltPreLoadForce;
 }
 
 bool AbaqusCheckerUtils::IsContinuumShell(const std::string& type) {

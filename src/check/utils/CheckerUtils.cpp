@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "check/utils/TypeText.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/ElementIteratorColl.h"
@@ -49,11 +50,11 @@ void CheckerUtils::Initialize(FeModel& model) {
 void CheckerUtils::ReadRealDataFilter(FeModel& model) {
     Solution* solution = model.GetActiveSolution();
     if (solution == nullptr || !solution->HasHostSolution() ||
-        !solution->HasSolverParam("Real Data Filter") ||
-        !solution->GetSolverParamBool("Real Data Filter")) {
+        !solution->HasSolverParam(SolverParamNames::kRealDataFilter) ||
+        !solution->GetSolverParamBool(SolverParamNames::kRealDataFilter)) {
         return;
     }
-    realDataTolerance = solution->GetSolverParamDouble("Real Filter Value");
+    realDataTolerance = solution->GetSolverParamDouble(SolverParamNames::kRealFilterValue);
 }
 
 bool CheckerUtils::IsStaticSolution(const std::string& description) const {
@@ -115,7 +116,7 @@ bool CheckerUtils::IsEnforcedDisplacement(const std::string& neutralName,
 }
 
 bool CheckerUtils::Is1DPressure(const std::string& neutralName) const {
-    return neutralName == "1DPressure";
+    return neutralName == LbcTypes::k1DPressure;
 }
 
 void CheckerUtils::ScanLbc(const AttAccessProxy<LbcManager>& lbc) {
@@ -206,7 +207,7 @@ bool CheckerUtils::IsNonStructuralType(const std::string& type) const {
 }
 
 bool CheckerUtils::IsFixedConstraint(const std::string& neutralName) {
-    return neutralName == "fixedConstraint";
+    return neutralName == LbcTypes::kFixedConstraint;
 }
 
 bool CheckerUtils::IsMomentLoad(const std::string& neutralName) {

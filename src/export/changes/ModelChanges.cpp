@@ -8,6 +8,7 @@
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
 
@@ -39,7 +40,7 @@ int writeElementChange(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcMa
     if (mode == kModelChangeRemove) {
         deck.writeText(", REMOVE\n");
     } else {
-        const int reactivation = object.GetInteger("element_reactivation");
+        const int reactivation = object.GetInteger(LbcNames::kElementReactivation);
         deck.writeText(reactivation == 0 || reactivation == 1 ? kReactivation[reactivation] : "\n");
     }
     std::vector<int> written;
@@ -68,8 +69,10 @@ int writeContactPairChange(FeModel* model, wabDeck& deck, const AttAccessProxy<L
                            int mode) {
     deck.writeText("*MODEL CHANGE, TYPE=CONTACT PAIR");
     deck.writeText(mode == kModelChangeRemove ? ", REMOVE\n" : ", ADD\n");
-    const std::string target = regionName(model, object, "Target Region", "TargetRegion");
-    const std::string source = regionName(model, object, "Source Region", "SourceRegion");
+    const std::string target =
+        regionName(model, object, LbcNames::kTargetRegion, LbcNames::kTargetRegionUnspaced);
+    const std::string source =
+        regionName(model, object, LbcNames::kSourceRegion, LbcNames::kSourceRegionUnspaced);
     deck.writeText(target.c_str()).writeText(",").writeText(source.c_str()).writeText("\n");
     return 0;
 }

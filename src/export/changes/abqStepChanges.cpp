@@ -6,6 +6,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -28,7 +29,7 @@ const char* const kStructuralContactNames[] = {
     "Manual AbaqusClearanceContact",
     "Manual AbaqusClearanceBoltContact",
 };
-const char* const kFrictionChangeType = "abaqus change friction definition";
+const char* const kFrictionChangeType = SsmoTypes::kAbaqusChangeFrictionDefinition;
 const char* const kPairParameterType = "contact pair param";
 
 bool isStructuralContact(const std::string& neutralName) {
@@ -88,8 +89,8 @@ struct FrictionForm {
 };
 const FrictionForm kFrictionForms[] = {
     {", ROUGH\n", nullptr, false},
-    {", Elastic Slip=", "elastic slip", true},
-    {", Slip Tolerance=", "slip tolerance", true},
+    {", Elastic Slip=", SsmoNames::kElasticSlip, true},
+    {", Slip Tolerance=", SsmoNames::kSlipTolerance, true},
     {", LAGRANGE\n", nullptr, true},
     {"\n", nullptr, false},
     {"\n", nullptr, true},
@@ -98,7 +99,8 @@ const FrictionForm kFrictionForms[] = {
 const int kPlainFriction = 5;
 
 void writeFriction(SsmoManager::Proxy& change, wabDeck& deck) {
-    const int rough = change.Has("rough contact") ? change.GetInteger("rough contact") : 5;
+    const int rough =
+        change.Has(SsmoNames::kRoughContact) ? change.GetInteger(SsmoNames::kRoughContact) : 5;
     const FrictionForm& form = kFrictionForms[rough >= 0 && rough <= 6 ? rough : kPlainFriction];
     deck.writeText("*FRICTION").writeText(form.text);
     // An absent value reads as unset: the writer's blank.
@@ -109,7 +111,7 @@ void writeFriction(SsmoManager::Proxy& change, wabDeck& deck) {
         deck.writeReal(real(form.realName)).writeText("\n");
     }
     if (form.coefficient) {
-        deck.writeReal(real("static friction coefficient")).writeText("\n");
+        deck.writeReal(real(SsmoNames::kStaticFrictionCoefficient)).writeText("\n");
     }
 }
 
@@ -132,10 +134,11 @@ void writeAmplitude(const Table& curve, const std::string& name, wabDeck& deck) 
 
 // One *CHANGE FRICTION block of the change for the interaction.
 void writeFrictionBlock(SsmoManager::Proxy& change, const std::string& interaction, wabDeck& deck) {
-    const bool toggled = change.Has("amplitude toggle") && change.GetBool("amplitude toggle");
+    const bool toggled =
+        change.Has(SsmoNames::kAmplitudeToggle) && change.GetBool(SsmoNames::kAmplitudeToggle);
     Table curve;
-    if (toggled && change.Has("amplitude curve")) {
-        curve = change.GetTable("amplitude curve");
+    if (toggled && change.Has(SsmoNames::kAmplitudeCurve)) {
+        curve = change.GetTable(SsmoNames::kAmplitudeCurve);
     }
     const bool amplitude = toggled && curve.IsValid();
     std::string curveName = amplitude ? curve.GetName() : std::string();
@@ -144,7 +147,7 @@ void writeFrictionBlock(SsmoManager::Proxy& change, const std::string& interacti
     if (amplitude) {
         deck.writeText(", AMPLITUDE=").writeText(curveName.c_str());
     }
-    if (change.Has("reset toggle") && change.GetBool("reset toggle")) {
+    if (change.Has(SsmoNames::kResetToggle) && change.GetBool(SsmoNames::kResetToggle)) {
         deck.writeText(", RESET\n");
     } else {
         deck.writeText("\n");
@@ -208,10 +211,10 @@ void abqStep::findContactInteractions(std::vector<std::string>& names, int pairP
     for (int i = 0; i < lbcs.NumLbcs(); ++i) {
         const LbcProxy lbc(&lbcs, i);
         if (lbc.GetCategory() != eSIMULATION_OBJECT || !isStructuralContact(lbc.GetNeutralName()) ||
-            !lbc.Has("contact pair ssmo")) {
+            !lbc.Has(LbcNames::kContactPairSsmo)) {
             continue;
         }
-        const int parameter = lbc.GetInteger("contact pair ssmo");
+        const int parameter = lbc.GetInteger(LbcNames::kContactPairSsmo);
         if (parameter == pairParameterId && !ssmos.Find(parameter, kPairParameterType).Done()) {
             std::string name = lbc.GetName();
             makeDeckSafe(name);
@@ -226,16 +229,16 @@ int abqStep::writeChangeFriction(wabDeck& deck) {
         return 0;
     }
     AttAccessProxy<StepManager> step(steps, stepNumber - 1);
-    if (!step.Has("change friction in step")) {
+    if (!step.Has(StepNames::kChangeFrictionInStep)) {
         return 0;
     }
     SsmoManager& ssmos = model->GetSsmoManager();
-    for (int id : step.GetIntegerArray("change friction in step")) {
+    for (int id : step.GetIntegerArray(StepNames::kChangeFrictionInStep)) {
         SsmoManager::Proxy change = ssmos.Find(id, kFrictionChangeType);
-        if (change.Done() || !change.Has("select surface interaction")) {
+        if (change.Done() || !change.Has(SsmoNames::kSelectSurfaceInteraction)) {
             return 0;
         }
-        const int parameter = change.GetInteger("select surface interaction");
+        const int parameter = change.GetInteger(SsmoNames::kSelectSurfaceInteraction);
         std::vector<std::string> names;
         if (parameter >= 0) {
             findContactInteractions(names, parameter);

@@ -10,6 +10,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -45,15 +46,15 @@ struct BoltThread {
 
 BoltThread readThread(const LbcProxy& entry) {
     BoltThread thread;
-    thread.halfAngle = entry.GetDouble("half thread angle", kUnsetValue) * kDegreesPerRadian;
-    thread.pitch = entry.GetDouble("pitch", kUnsetValue);
-    thread.diameterOption = entry.GetInteger("DiameterOption");
-    const double diameter = entry.GetDouble("DiameterValue", kUnsetValue);
+    thread.halfAngle = entry.GetDouble(LbcNames::kHalfThreadAngle, kUnsetValue) * kDegreesPerRadian;
+    thread.pitch = entry.GetDouble(LbcNames::kPitch, kUnsetValue);
+    thread.diameterOption = entry.GetInteger(LbcNames::kDiameterOption);
+    const double diameter = entry.GetDouble(LbcNames::kDiameterValue, kUnsetValue);
     const double depth = kThreadFactor * thread.pitch;
     thread.major = thread.diameterOption == 0 ? diameter : diameter + depth;
     thread.mean = thread.diameterOption == 0 ? diameter - depth : diameter;
-    thread.axisA = entry.GetPoint("Local Axis Point A");
-    thread.axisB = entry.GetPoint("Local Axis Point B");
+    thread.axisA = entry.GetPoint(LbcNames::kLocalAxisPointA);
+    thread.axisB = entry.GetPoint(LbcNames::kLocalAxisPointB);
     return thread;
 }
 
@@ -84,7 +85,7 @@ bool clearanceNodeId(double value, int& id) {
 // Calls write(node id, clearance) for every usable row of the "value" table.
 template <class WriteRow>
 void forEachClearanceRow(const LbcProxy& entry, WriteRow writeRow) {
-    const Table table = entry.GetTable("value");
+    const Table table = entry.GetTable(LbcNames::kValue);
     for (int row = 0; row < table.NumRows(); ++row) {
         const Table::Row& nodes = table.GetIndependentValues(row);
         const Table::Row& clearances = table.GetDependentValues(row);
@@ -122,13 +123,13 @@ int wabClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     pair.wabFormat(deck);
     deck.writeText("*CLEARANCE, SLAVE=").writeString(pair.slaveName);
     deck.writeText(", MASTER=").writeString(pair.masterName);
-    if (entry.HasTable("value")) {
+    if (entry.HasTable(LbcNames::kValue)) {
         deck.writeText(", TABULAR\n");
         forEachClearanceRow(entry, [&deck](int node, double clearance) {
             deck.writeInt(node).writeText(",").writeReal(clearance).writeText("\n");
         });
     } else {
-        deck.writeText(", VALUE=").writeReal(entry.GetDouble("value", kUnsetValue));
+        deck.writeText(", VALUE=").writeReal(entry.GetDouble(LbcNames::kValue, kUnsetValue));
         deck.writeText("\n");
     }
     return 0;
@@ -139,7 +140,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
     readContactPair(model, entry, pair);
     pair.wabFormat(deck);
     const BoltThread thread = readThread(entry);
-    if (entry.HasTable("value")) {
+    if (entry.HasTable(LbcNames::kValue)) {
         writeBoltLine(deck, pair);
         deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);
         deck.writeText(", ").writeReal(thread.major).writeText(", ").writeReal(thread.mean);
@@ -151,7 +152,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
         });
         return 0;
     }
-    const double value = entry.GetDouble("value", kUnsetValue);
+    const double value = entry.GetDouble(LbcNames::kValue, kUnsetValue);
     const std::string setName = pair.slaveName + "_NS";
     writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
     writeBoltLine(deck, pair);

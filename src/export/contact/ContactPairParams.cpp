@@ -4,6 +4,7 @@
 
 #include "export/contact/ContactUnset.h"
 #include "export/contact/wabContact.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -62,7 +63,7 @@ double realOr(const ParamsProxy& params, const char* name, double absent) {
 }
 
 void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior) {
-    switch (integerOr(params, "contact surface behavior", kContactUnset)) {
+    switch (integerOr(params, SsmoNames::kContactSurfaceBehavior, kContactUnset)) {
         case kBehaviorLinear:
             behavior.relation = abqSurfaceBehavior::kLinear;
             behavior.slope = realOr(params, "linear pressure overclosure", 0.0);
@@ -77,19 +78,20 @@ void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior
 }
 
 void readFriction(const ParamsProxy& params, abqFriction& friction) {
-    friction.suppressed = params.Has("define friction") && !params.GetBool("define friction");
-    const int rough = integerOr(params, "rough contact", 0);
+    friction.suppressed =
+        params.Has(SsmoNames::kDefineFriction) && !params.GetBool(SsmoNames::kDefineFriction);
+    const int rough = integerOr(params, SsmoNames::kRoughContact, 0);
     for (const RoughContactRow& row : kRoughContactRows) {
         if (row.host != rough) {
             continue;
         }
         friction.formulation = row.formulation;
-        friction.coefficient = realOr(params, "static friction coefficient", 0.0);
+        friction.coefficient = realOr(params, SsmoNames::kStaticFrictionCoefficient, 0.0);
         if (row.elasticSlip) {
-            friction.elasticSlip = realOr(params, "elastic slip", 0.0);
+            friction.elasticSlip = realOr(params, SsmoNames::kElasticSlip, 0.0);
         }
         if (row.slipTolerance) {
-            friction.slipTolerance = realOr(params, "slip tolerance", 0.0);
+            friction.slipTolerance = realOr(params, SsmoNames::kSlipTolerance, 0.0);
         }
     }
 }
@@ -108,7 +110,7 @@ void readContactPairParams(const ParamsProxy& params, wabContact& contact) {
     for (const auto& entry : kReals) {
         contact.*entry.field = realOr(params, entry.name, contact.*entry.field);
     }
-    contact.typeOption = integerOr(params, "type option", contact.typeOption);
+    contact.typeOption = integerOr(params, SsmoNames::kTypeOption, contact.typeOption);
     readSurfaceBehavior(params, contact.surfaceBehavior);
     readFriction(params, contact.friction);
 }

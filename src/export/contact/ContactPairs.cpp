@@ -9,6 +9,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/SsmoManager.h"
 #include "pelmor_api/solution/Solution.h"
@@ -81,12 +82,12 @@ int wabContactPairs(FeModel* model, wabDeck& deck) {
 }
 
 void readContactPair(FeModel* model, const LbcProxy& entry, wabContact& contact) {
-    const int parameterId = entry.GetInteger("contact pair ssmo");
+    const int parameterId = entry.GetInteger(LbcNames::kContactPairSsmo);
     readContactPairParams(model->GetSsmoManager().Find(parameterId, "contact pair param"), contact);
     contact.interactionName = entry.GetName();
     makeDeckSafe(contact.interactionName);
-    getLbcRegionName(model, entry, "Source Region", contact.masterName);
-    getLbcRegionName(model, entry, "Target Region", contact.slaveName);
+    getLbcRegionName(model, entry, LbcNames::kSourceRegion, contact.masterName);
+    getLbcRegionName(model, entry, LbcNames::kTargetRegion, contact.slaveName);
 }
 
 int wabSurfaceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
@@ -98,25 +99,25 @@ int wabSurfaceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
 int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     std::string master;
     std::string slave;
-    getLbcRegionName(model, entry, "Source Region", master);
-    getLbcRegionName(model, entry, "Target Region", slave);
+    getLbcRegionName(model, entry, LbcNames::kSourceRegion, master);
+    getLbcRegionName(model, entry, LbcNames::kTargetRegion, slave);
     std::string name = entry.GetName();
     makeDeckSafe(name);
     deck.writeText("*CONTACT PAIR, INTERACTION=").writeString(name).writeText("\n");
     deck.writeText(" ").writeString(slave).writeText(", ").writeString(master).writeText("\n");
     deck.writeText("*SURFACE INTERACTION, NAME=").writeString(name).writeText("\n");
-    const int behavior = entry.GetInteger("contact surface behavior");
+    const int behavior = entry.GetInteger(SsmoNames::kContactSurfaceBehavior);
     for (const auto& blocks : kGapConductanceBlocks) {
         if (blocks.behavior != behavior) {
             continue;
         }
         if (blocks.clearance) {
             deck.writeText("*GAP CONDUCTANCE\n");
-            writeGapConductanceRows(entry.GetTable("clearanceDependencyField"), deck);
+            writeGapConductanceRows(entry.GetTable(LbcNames::kClearanceDependencyField), deck);
         }
         if (blocks.pressure) {
             deck.writeText("*GAP CONDUCTANCE, PRESSURE\n");
-            writeGapConductanceRows(entry.GetTable("pressureDependencyField"), deck);
+            writeGapConductanceRows(entry.GetTable(LbcNames::kPressureDependencyField), deck);
         }
     }
     return 0;

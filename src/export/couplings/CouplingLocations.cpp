@@ -1,5 +1,6 @@
 #include "export/couplings/CouplingLocations.h"
 
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
@@ -8,8 +9,9 @@
 
 namespace PelmorOrvia {
 
-const char* const kCouplingDofNames[CouplingNode::kDofCount] = {"DOF1", "DOF2", "DOF3",
-                                                                "DOF4", "DOF5", "DOF6"};
+const char* const kCouplingDofNames[CouplingNode::kDofCount] = {LbcNames::kDof1, LbcNames::kDof2,
+                                                                LbcNames::kDof3, LbcNames::kDof4,
+                                                                LbcNames::kDof5, LbcNames::kDof6};
 
 bool CouplingNode::HasAnyDof() const {
     for (bool has : hasDof) {

@@ -9,6 +9,7 @@
 #include "export/couplings/wabConstraintEquation.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -32,8 +33,8 @@ const CouplingObjectRow kCouplingObjectRows[] = {
     {"Automatic Coupling", wabAutomaticCoupling},
     {"Coupled DOF", wabCoupledDof},
     {"Constraint Equation", wabConstraintEquation},
-    {"Multi Point Constraint", wabConstraintEquation},
-    {"Axisymmetric Multi Point Constraint", wabConstraintEquation},
+    {LbcTypes::kMultiPointConstraint, wabConstraintEquation},
+    {LbcTypes::kAxisymmetricMultiPointConstraint, wabConstraintEquation},
 };
 
 ObjectWriter WriterOf(const std::string& neutralName) {

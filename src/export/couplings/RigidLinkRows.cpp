@@ -1,12 +1,14 @@
 #include "export/couplings/RigidLinkRows.h"
+#include "pelmor_api/base/HostNames.h"
 
 #include <algorithm>
 
 namespace PelmorOrvia {
 
 const char* const kRigidLinkSettingNames[6] = {
-    "rigid x translation", "rigid y translation", "rigid z translation",
-    "rigid x rotation",    "rigid y rotation",    "rigid z rotation",
+    ElementCollectorNames::kRigidXTranslation, ElementCollectorNames::kRigidYTranslation,
+    ElementCollectorNames::kRigidZTranslation, ElementCollectorNames::kRigidXRotation,
+    ElementCollectorNames::kRigidYRotation,    ElementCollectorNames::kRigidZRotation,
 };
 
 std::vector<std::pair<int, int>> RigidLinkRanges(const RigidLinkSettings& settings) {

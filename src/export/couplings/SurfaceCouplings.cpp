@@ -8,6 +8,7 @@
 #include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -19,7 +20,8 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kDofCount = 6;
-const char* const kDofNames[kDofCount] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+const char* const kDofNames[kDofCount] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
+                                          LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
 
 // The *DISTRIBUTING line ends of "Weighting Method" 0..3.
 const char* const kWeightingEnds[] = {
@@ -57,16 +59,16 @@ bool Read(FeModel* model, const AttAccessProxy<LbcManager>& object, SurfaceCoupl
         return false;
     }
     coupling.referenceNode = references.GetNodes().begin()->first;
-    getLbcRegionName(model, object, "Surface", coupling.surface);
-    coupling.csysOption = OptionalInteger(object, "CSYSOption", 0);
+    getLbcRegionName(model, object, LbcNames::kSurface, coupling.surface);
+    coupling.csysOption = OptionalInteger(object, LbcNames::kCSYSOption, 0);
     if (coupling.csysOption != 0) {
-        coupling.csysId = object.GetCsys("Csys");
+        coupling.csysId = object.GetCsys(LbcNames::kCsys);
     }
-    coupling.influenceRadius = OptionalDouble(object, "Influence Radius", kUnsetValue);
-    coupling.kinematic = object.GetInteger("Definition") != 0;
-    coupling.structural = OptionalInteger(object, "CouplingOption", 0) == 1;
-    coupling.hasWeighting = object.Has("Weighting Method");
-    coupling.weighting = coupling.hasWeighting ? object.GetInteger("Weighting Method") : 0;
+    coupling.influenceRadius = OptionalDouble(object, LbcNames::kInfluenceRadius, kUnsetValue);
+    coupling.kinematic = object.GetInteger(LbcNames::kDefinition) != 0;
+    coupling.structural = OptionalInteger(object, LbcNames::kCouplingOption, 0) == 1;
+    coupling.hasWeighting = object.Has(LbcNames::kWeightingMethod);
+    coupling.weighting = coupling.hasWeighting ? object.GetInteger(LbcNames::kWeightingMethod) : 0;
     for (int l = 0; l < kDofCount; ++l) {
         coupling.constrained[l] = OptionalDouble(object, kDofNames[l], kUnsetValue) != kUnsetValue;
     }
@@ -163,7 +165,7 @@ int wabSurfaceCouplings(FeModel* model, wabDeck& deck, int* orientationCount) {
     LbcManager& objects = solution->GetLbcManager();
     for (int i = 0; i < objects.NumLbcs(); ++i) {
         const AttAccessProxy<LbcManager> object(&objects, i);
-        if (object.GetNeutralName() != "AbaqusCoupling") {
+        if (object.GetNeutralName() != LbcTypes::kAbaqusCoupling) {
             continue;
         }
         SurfaceCoupling coupling;

@@ -7,6 +7,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/model/FeModel.h"
@@ -17,8 +18,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kManualTie = "Manual Abaqus Surface Tie";
-constexpr const char* kTie = "Abaqus Surface Tie";
+constexpr const char* kManualTie = LbcTypes::kManualAbaqusSurfaceTie;
+constexpr const char* kTie = LbcTypes::kAbaqusSurfaceTie;
 constexpr int kIdsPerLine = 8;
 
 // The ", ADJUST=" parameter of "Adjust Option" 1 and 2.
@@ -58,15 +59,17 @@ SurfaceTie Read(FeModel* model, const AttAccessProxy<LbcManager>& object, bool m
     SurfaceTie tie;
     tie.name = object.GetName();
     makeDeckSafe(tie.name);
-    RegionName(model, object, manual ? nullptr : "SourceRegion", "Source Region", tie.source);
-    RegionName(model, object, manual ? nullptr : "TargetRegion", "Target Region", tie.target);
-    tie.nodeToSurface = OptionalInteger(object, "OptionType", 0) == 1;
-    tie.adjust = OptionalInteger(object, "Adjust Option", 0);
-    tie.noThickness = OptionalBool(object, "NoThicknessOption");
-    tie.noRotation = OptionalBool(object, "No Rotation Option");
-    tie.constraintRatio = OptionalDouble(object, "Constraint Ratio", kUnsetValue);
+    RegionName(model, object, manual ? nullptr : LbcNames::kSourceRegionUnspaced,
+               LbcNames::kSourceRegion, tie.source);
+    RegionName(model, object, manual ? nullptr : LbcNames::kTargetRegionUnspaced,
+               LbcNames::kTargetRegion, tie.target);
+    tie.nodeToSurface = OptionalInteger(object, LbcNames::kOptionType, 0) == 1;
+    tie.adjust = OptionalInteger(object, LbcNames::kAdjustOption, 0);
+    tie.noThickness = OptionalBool(object, LbcNames::kNoThicknessOption);
+    tie.noRotation = OptionalBool(object, LbcNames::kNoRotationOption);
+    tie.constraintRatio = OptionalDouble(object, LbcNames::kConstraintRatio, kUnsetValue);
     if (manual) {
-        tie.positionTolerance = OptionalDouble(object, "PositionTolerance", kUnsetValue);
+        tie.positionTolerance = OptionalDouble(object, LbcNames::kPositionTolerance, kUnsetValue);
     } else {
         const TargetSet tied = object.GetTargetSet(2);
         for (const TargetSet::Item& item : tied.GetNodes()) {

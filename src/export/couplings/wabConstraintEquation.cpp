@@ -10,6 +10,7 @@
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/values/RowColTable.h"
@@ -26,7 +27,7 @@ bool AddsTerm(double value) {
 
 // The terms of the "Edit per Node" table: columns 1..6 of each row.
 void AddTableTerms(const AttAccessProxy<LbcManager>& object, abqEquation& equation) {
-    const RowColTable table = object.GetRowColTable("Edit per Node");
+    const RowColTable table = object.GetRowColTable(LbcNames::kEditPerNode);
     const int lastColumn = std::min(table.NumColumns() - 1, kDofCount);
     for (int row = 0; row < table.NumRows(); ++row) {
         const double nodeCell = table.GetValue(row, 0, kUnsetValue);
@@ -57,9 +58,9 @@ int wabConstraintEquation(const AttAccessProxy<LbcManager>& object, wabDeck& dec
         return 0;
     }
     abqEquation equation;
-    equation.addTerm(dependent.front().node, object.GetInteger("Dependent Component Number"),
-                     object.GetDouble("Dependent Coefficient", kUnsetValue));
-    if (object.GetBool("Unique DOF Values")) {
+    equation.addTerm(dependent.front().node, object.GetInteger(LbcNames::kDependentComponentNumber),
+                     object.GetDouble(LbcNames::kDependentCoefficient, kUnsetValue));
+    if (object.GetBool(LbcNames::kUniqueDofValues)) {
         for (const CouplingNode& location : independent) {
             if (!location.HasAnyDof()) {
                 AddTableTerms(object, equation);
@@ -72,8 +73,8 @@ int wabConstraintEquation(const AttAccessProxy<LbcManager>& object, wabDeck& dec
             }
         }
     } else {
-        const int dof = object.GetInteger("Independent Component Number");
-        const double coefficient = object.GetDouble("Independent Coefficient", kUnsetValue);
+        const int dof = object.GetInteger(LbcNames::kIndependentComponentNumber);
+        const double coefficient = object.GetDouble(LbcNames::kIndependentCoefficient, kUnsetValue);
         for (const CouplingNode& location : independent) {
             equation.addTerm(location.node, dof, coefficient);
         }

@@ -7,6 +7,7 @@
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -15,7 +16,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kRigidLinkProperty = "Rigid Link Property";
+constexpr const char* kRigidLinkProperty = MeshCollectorNames::kRigidLinkProperty;
 
 // The settings the reader has (has(reader, name)), missing ones 0.
 template <class Reader, class Has>

@@ -10,6 +10,7 @@
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -35,11 +36,11 @@ double DoubleOr(const Property& property, const char* name, double fallback) {
 // The coordinate system of an oriented spring; kUnsetInteger when the property names none (the
 // host's failure "No Csys property"), which the orientation writer answers with -1.
 int OrientationCsys(const Property& property) {
-    if (!property.Has("spring orientation")) {
+    if (!property.Has(PhysicalNames::kSpringOrientation)) {
         return kUnsetInteger;
     }
     try {
-        return property.GetCsys("spring orientation");
+        return property.GetCsys(PhysicalNames::kSpringOrientation);
     } catch (const Exception& failure) {
         if (std::strcmp(failure.title(), "No Csys property") == 0) {
             return kUnsetInteger;
@@ -113,7 +114,8 @@ Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
         nodes.resize(static_cast<std::size_t>(spring.block.nodesPerElement), 0);
         spring.block.addElement(cursor.GetId(), nodes.data());
     }
-    const int orientationType = IntegerOr(*spring.property, "spring orientation type", 0);
+    const int orientationType =
+        IntegerOr(*spring.property, PhysicalNames::kSpringOrientationType, 0);
     if (orientationType != 0 && orientationType != kUnsetInteger) {
         spring.orientationName = WriteOrientation(deck, i, OrientationCsys(*spring.property));
     }
@@ -123,16 +125,17 @@ Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
 // The degree of freedom of a ground spring, 1..6; 0 when its codes are outside the table.
 int GroundDof(int kind, const Property& property) {
     if (kind != 0) {
-        const int code = IntegerOr(property, "rotation dof for node1", -1);
+        const int code = IntegerOr(property, PhysicalNames::kRotationDofForNode1, -1);
         return code >= 0 && code <= 2 ? code + 4 : 0;
     }
-    const int code = IntegerOr(property, "translation dof for node1", -1);
+    const int code = IntegerOr(property, PhysicalNames::kTranslationDofForNode1, -1);
     return code >= 0 && code <= 2 ? code + 1 : 0;
 }
 
 constexpr const char* kNodeSpringStiffness[] = {
-    "spring dof 1 stiffness", "spring dof 2 stiffness", "spring dof 3 stiffness",
-    "spring dof 4 stiffness", "spring dof 5 stiffness", "spring dof 6 stiffness",
+    PhysicalNames::kSpringDof1Stiffness, PhysicalNames::kSpringDof2Stiffness,
+    PhysicalNames::kSpringDof3Stiffness, PhysicalNames::kSpringDof4Stiffness,
+    PhysicalNames::kSpringDof5Stiffness, PhysicalNames::kSpringDof6Stiffness,
 };
 constexpr int kSpringDofs = 6;
 
@@ -145,14 +148,15 @@ int wabDeck::writeGroundSprings() {
     ElemManager& elements = model->GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
         SpringCollector spring;
-        const Preparation preparation = Prepare(*this, i, isSpring1, "Spring1 Property", spring);
+        const Preparation preparation =
+            Prepare(*this, i, isSpring1, MeshCollectorNames::kSpring1Property, spring);
         if (preparation == Preparation::kMissingProperty) {
             return kMissingPropertyAssignment;
         }
         if (preparation == Preparation::kNotASpring) {
             continue;
         }
-        const int kind = IntegerOr(*spring.property, "translation or rotation", 0);
+        const int kind = IntegerOr(*spring.property, PhysicalNames::kTranslationOrRotation, 0);
         const int dof = GroundDof(kind, *spring.property);
         if (dof == 0) {
             logDeckText(("   Spring \"" + spring.collectorName +
@@ -161,9 +165,10 @@ int wabDeck::writeGroundSprings() {
             continue;
         }
         const double stiffness =
-            kind == 1   ? DoubleOr(*spring.property, "rotation stiffness", kUnsetValue)
-            : kind == 0 ? DoubleOr(*spring.property, "translation stiffness", kUnsetValue)
-                        : kUnsetValue;
+            kind == 1 ? DoubleOr(*spring.property, PhysicalNames::kRotationStiffness, kUnsetValue)
+            : kind == 0
+                ? DoubleOr(*spring.property, PhysicalNames::kTranslationStiffness, kUnsetValue)
+                : kUnsetValue;
         if (stiffness > 0.0) {
             spring.block.wabFormat(*this);
             spring.Record(dof, -1, stiffness, spring.block.elsetName).wabFormat(*this);
@@ -180,7 +185,8 @@ int wabDeck::writeNodeSprings() {
     ElemManager& elements = model->GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
         SpringCollector spring;
-        const Preparation preparation = Prepare(*this, i, isSpring2, "Spring2 Property", spring);
+        const Preparation preparation =
+            Prepare(*this, i, isSpring2, MeshCollectorNames::kSpring2Property, spring);
         if (preparation == Preparation::kMissingProperty) {
             return kMissingPropertyAssignment;
         }

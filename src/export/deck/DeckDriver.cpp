@@ -10,6 +10,7 @@
 #include "export/lbc/LbcAmplitude.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/model/FeModel.h"
@@ -267,14 +268,14 @@ int wabDeck::writeDeck() {
     sectionPointCount = 0;
     smartDiff = HostServices::GetEnv("KESTI_NASTRAN_SMART_DIFF") != nullptr;
     if (Solution* solution = model->GetActiveSolution()) {
-        if (solution->HasSolverParam("Real Data Filter")) {
-            zeroFilter = solution->GetSolverParamBool("Real Data Filter");
+        if (solution->HasSolverParam(SolverParamNames::kRealDataFilter)) {
+            zeroFilter = solution->GetSolverParamBool(SolverParamNames::kRealDataFilter);
         }
-        if (solution->HasSolverParam("Real Filter Value")) {
-            zeroThreshold = solution->GetSolverParamDouble("Real Filter Value");
+        if (solution->HasSolverParam(SolverParamNames::kRealFilterValue)) {
+            zeroThreshold = solution->GetSolverParamDouble(SolverParamNames::kRealFilterValue);
         }
-        if (solution->HasSolverParam("write group data")) {
-            writeGroupData = solution->GetSolverParamBool("write group data");
+        if (solution->HasSolverParam(SolverParamNames::kWriteGroupData)) {
+            writeGroupData = solution->GetSolverParamBool(SolverParamNames::kWriteGroupData);
         }
     }
     KeywordSummary().reset();

@@ -37,6 +37,7 @@
 #include "export/elements/ElementWriter.h"
 #include "export/elements/abqElementBlock.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIterator.h"
 #include "pelmor_api/mesh/NodeIterator.h"
@@ -48,9 +49,9 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char kOrientationAttribute[] = "section_orientation";
-const char kOffsetAttribute[] = "section_offset";
-const char kBeamPropertyAttribute[] = "Beam Property";
+const char* const kOrientationAttribute = PhysicalNames::kSectionOrientationUnderscored;
+const char* const kOffsetAttribute = PhysicalNames::kSectionOffset;
+const char* const kBeamPropertyAttribute = MeshCollectorNames::kBeamProperty;
 const char kSectionAttribute[] = "section";
 
 // Collectors written by their own writers: the flag of the first prefix the type name begins

@@ -6,6 +6,7 @@
 #include "export/contact/ContactUnset.h"
 #include "export/deck/wabDeck.h"
 #include "export/elements/abqElementBlock.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -66,7 +67,7 @@ int readGapPhysProp(const std::string& elsetName, const GlobalElementIterator& e
     } else if (mode == 2) {
         property.clearance = DoubleOf(element, "initial overclosed", 0.0);
     }
-    switch (IntegerOf(element, "contact surface behavior", kContactUnset)) {
+    switch (IntegerOf(element, SsmoNames::kContactSurfaceBehavior, kContactUnset)) {
         case 1:
             property.surfaceBehavior.relation = abqSurfaceBehavior::kLinear;
             property.surfaceBehavior.slope =
@@ -78,11 +79,12 @@ int readGapPhysProp(const std::string& elsetName, const GlobalElementIterator& e
         default:
             break;
     }
-    property.friction.formulation = IntegerOf(element, "rough contact", kContactUnset) == 0
+    property.friction.formulation = IntegerOf(element, SsmoNames::kRoughContact, kContactUnset) == 0
                                         ? abqFriction::kRough
                                         : abqFriction::kPenalty;
     property.friction.elasticSlip = 0.0;
-    property.friction.coefficient = DoubleOf(element, "static friction coefficient", kUnsetValue);
+    property.friction.coefficient =
+        DoubleOf(element, SsmoNames::kStaticFrictionCoefficient, kUnsetValue);
     property.setElsetName(elsetName);
     if (mode != kNoGap) {
         properties.push_back(property);

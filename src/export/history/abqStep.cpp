@@ -6,6 +6,7 @@
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -39,7 +40,7 @@ struct PreloadFile {
     int resultCode;
 };
 constexpr PreloadFile kPreloadFiles[] = {
-    {1, "Pre-Load Results File", 1},
+    {1, SolutionNames::kPreLoadResultsFile, 1},
     {2, "ORVIA THERMAL Pre-Load Results File", 4},
     {3, "ABAQUS Pre-Load Results File", 3},
     {4, "ANSYS Pre-Load Results File", 2},
@@ -105,17 +106,18 @@ int abqStep::readParameters(StepProxy& step) {
 }
 
 void abqStep::readGeneral(StepProxy& step) {
-    if (step.Has("Max Number of Increments")) {
-        maxIncrements = step.GetInteger("Max Number of Increments");
+    if (step.Has(StepNames::kMaxNumberOfIncrements)) {
+        maxIncrements = step.GetInteger(StepNames::kMaxNumberOfIncrements);
     }
-    if (step.Has("Nonlinear Geometry")) {
-        nlgeom = step.GetBool("Nonlinear Geometry");
+    if (step.Has(StepNames::kNonlinearGeometry)) {
+        nlgeom = step.GetBool(StepNames::kNonlinearGeometry);
     }
-    const int unstable =
-        step.Has("Unstable Problem Method") ? step.GetInteger("Unstable Problem Method") : 0;
+    const int unstable = step.Has(StepNames::kUnstableProblemMethod)
+                             ? step.GetInteger(StepNames::kUnstableProblemMethod)
+                             : 0;
     setUnstableMethod(unstableMethodOf(unstable));
-    if (step.Has("Stabilize Factor")) {
-        stabilizeFactor = step.GetDouble("Stabilize Factor", kUnsetValue);
+    if (step.Has(StepNames::kStabilizeFactor)) {
+        stabilizeFactor = step.GetDouble(StepNames::kStabilizeFactor, kUnsetValue);
     }
     readStructuralOutputs(step, false);
     readStaticData(step, unstable != 0 && unstable != 2 ? kArcLengthNames : kTimeNames);
@@ -123,54 +125,56 @@ void abqStep::readGeneral(StepProxy& step) {
 
 void abqStep::readBuckling(StepProxy& step) {
     // The method is read anew by every case, with no presence test.
-    const auto method = [&step] { return step.GetInteger("Eigen Value Extraction Method"); };
+    const auto method = [&step] { return step.GetInteger(StepNames::kEigenValueExtractionMethod); };
     const auto mode = [&step](const char* attribute, int value) {
         return step.Has(attribute) && step.GetInteger(attribute) == value;
     };
-    if (method() == 0 && mode("Mode Generation Subspace", 0)) {
+    if (method() == 0 && mode(StepNames::kModeGenerationSubspace, 0)) {
         setEigenSolver(kSubspace);
         setModeGeneration(kModesOnly);
-        numModes = step.GetInteger("NBModes");
+        numModes = step.GetInteger(StepNames::kNBModes);
     }
-    if (method() == 0 && mode("Mode Generation Subspace", 1)) {
+    if (method() == 0 && mode(StepNames::kModeGenerationSubspace, 1)) {
         setEigenSolver(kSubspace);
         setModeGeneration(kModesEigenvalueRange);
-        numModes = step.GetInteger("NBModes");
-        upperFrequency = step.GetDouble("UpperFreq Subspace", kUnsetValue);
+        numModes = step.GetInteger(StepNames::kNBModes);
+        upperFrequency = step.GetDouble(StepNames::kUpperFreqSubspace, kUnsetValue);
     }
-    if (method() == 1 && mode("Mode Generation", 0)) {
+    if (method() == 1 && mode(StepNames::kModeGeneration, 0)) {
         setEigenSolver(kLanczos);
         setModeGeneration(kModesOnly);
-        numModes = step.GetInteger("NBModes");
+        numModes = step.GetInteger(StepNames::kNBModes);
     }
-    if (method() == 1 && mode("Mode Generation", 1)) {
+    if (method() == 1 && mode(StepNames::kModeGeneration, 1)) {
         setEigenSolver(kLanczos);
         setModeGeneration(kModesEigenvalueRange);
-        numModes = step.GetInteger("NBModes");
-        lowerFrequency = step.GetDouble("LowerFreq", kUnsetValue);
-        upperFrequency = step.GetDouble("UpperFreq", kUnsetValue);
+        numModes = step.GetInteger(StepNames::kNBModes);
+        lowerFrequency = step.GetDouble(StepNames::kLowerFreq, kUnsetValue);
+        upperFrequency = step.GetDouble(StepNames::kUpperFreq, kUnsetValue);
     }
     readStructuralOutputs(step, true);
 }
 
 void abqStep::readFrequency(StepProxy& step) {
-    if (step.Has("Max Number of Increments")) {
-        maxIncrements = step.GetInteger("Max Number of Increments");
+    if (step.Has(StepNames::kMaxNumberOfIncrements)) {
+        maxIncrements = step.GetInteger(StepNames::kMaxNumberOfIncrements);
     }
-    if (step.Has("Eigen Value Extraction Method")) {
-        setEigenSolver(step.GetInteger("Eigen Value Extraction Method") == 0 ? kSubspace
-                                                                             : kLanczos);
+    if (step.Has(StepNames::kEigenValueExtractionMethod)) {
+        setEigenSolver(step.GetInteger(StepNames::kEigenValueExtractionMethod) == 0 ? kSubspace
+                                                                                    : kLanczos);
     }
-    if (step.Has("Mode Generation")) {
+    if (step.Has(StepNames::kModeGeneration)) {
         static const char* const kModes[] = {kModesOnly, kModesFrequency};
-        const int code = step.GetInteger("Mode Generation");
+        const int code = step.GetInteger(StepNames::kModeGeneration);
         setModeGeneration(code == 0 || code == 1 ? kModes[code] : "FREQUENCY ONLY");
-        numModes = step.GetInteger("NBModes");
-        lowerFrequency = step.GetDouble("LowerFreq", kUnsetValue);
-        upperFrequency = step.GetDouble("UpperFreq", kUnsetValue);
+        numModes = step.GetInteger(StepNames::kNBModes);
+        lowerFrequency = step.GetDouble(StepNames::kLowerFreq, kUnsetValue);
+        upperFrequency = step.GetDouble(StepNames::kUpperFreq, kUnsetValue);
     }
     static const char* const kNormalizations[] = {"DISPLACEMENT", "MASS", "NOT DEFINED"};
-    const int code = step.Has("Normalization Method") ? step.GetInteger("Normalization Method") : 0;
+    const int code = step.Has(StepNames::kNormalizationMethod)
+                         ? step.GetInteger(StepNames::kNormalizationMethod)
+                         : 0;
     setNormalization(code >= 0 && code <= 2 ? kNormalizations[code] : "DISPLACEMENT");
     if (fixedOutputs()) {
         selectFixedOutputs(kFrequencySelection, false);
@@ -204,10 +208,10 @@ void abqStep::readStaticData(StepProxy& step, const std::vector<const char*>& na
 void abqStep::readPreloads(StepProxy& step) {
     hasPreloadTemperature = false;
     hasPreloadForce = false;
-    if (!step.Has("Pre-Load Type")) {
+    if (!step.Has(StepNames::kPreLoadType)) {
         return;
     }
-    const int type = step.GetInteger("Pre-Load Type");
+    const int type = step.GetInteger(StepNames::kPreLoadType);
     const auto file = std::find_if(std::begin(kPreloadFiles), std::end(kPreloadFiles),
                                    [type](const PreloadFile& row) { return row.type == type; });
     if (file != std::end(kPreloadFiles)) {
@@ -220,10 +224,11 @@ void abqStep::readPreloads(StepProxy& step) {
             hasPreloadTemperature = true;
         }
     }
-    if (step.Has("Force Pre-Load Type") && step.GetInteger("Force Pre-Load Type") == 1) {
+    if (step.Has(StepNames::kForcePreLoadType) &&
+        step.GetInteger(StepNames::kForcePreLoadType) == 1) {
         int error = 0;
-        preloadForce =
-            model->OpenResultFile(step.GetFileName("ORVIA FLOW Pre-Load Results File"), 5, error);
+        preloadForce = model->OpenResultFile(
+            step.GetFileName(StepNames::kOrviaFlowPreLoadResultsFile), 5, error);
         if (error != 0) {
             logDeckWarning("Error occured during result file access for pre-load force.");
         } else {

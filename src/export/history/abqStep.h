@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/output/abqOutputRequest.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/solution/ResultAccess.h"
 #include "pelmor_api/solution/StepManager.h"
 
@@ -47,7 +48,7 @@ class abqStep {
         std::vector<Change> entries;
     };
 
-    static constexpr const char* kGeneralStep = "General Analysis Step";
+    static constexpr const char* kGeneralStep = StepTypes::kGeneralAnalysisStep;
     static constexpr const char* kPerturbationStep = "Linear Perturbation Static Analysis Step";
     static constexpr const char* kBucklingStep = "Eigenvalue Buckling Step";
     static constexpr const char* kFrequencyStep = "Natural Frequency Extraction Step";

@@ -4,6 +4,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
 #include "export/pretension/PreLoadDirection.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/NodeIterator.h"
@@ -26,13 +27,13 @@ constexpr int kEndPart = 2;
 int abqStep::wabFormat(StepProxy& step, int sectionPointCount, wabDeck& deck) {
     writeStepLine(deck);
     writeProcedure(deck);
-    const bool hasUserText = step.Has("User Defined Text in Step");
+    const bool hasUserText = step.Has(StepNames::kUserDefinedTextInStep);
     if (hasUserText) {
-        deck.writers.userDefinedText(model, deck, step.GetInteger("User Defined Text in Step"),
-                                     kStartPart);
+        deck.writers.userDefinedText(
+            model, deck, step.GetInteger(StepNames::kUserDefinedTextInStep), kStartPart);
     }
-    if (step.Has("control parameters in step")) {
-        const int controls = step.GetInteger("control parameters in step");
+    if (step.Has(StepNames::kControlParametersInStep)) {
+        const int controls = step.GetInteger(StepNames::kControlParametersInStep);
         if (controls > 0) {
             wabDeck::writeControls(model, deck, controls);
         }
@@ -46,8 +47,8 @@ int abqStep::wabFormat(StepProxy& step, int sectionPointCount, wabDeck& deck) {
     writeConstraintsAndLoads(step, deck);
     writeOutputRequests(sectionPointCount, deck, true);
     if (hasUserText) {
-        deck.writers.userDefinedText(model, deck, step.GetInteger("User Defined Text in Step"),
-                                     kEndPart);
+        deck.writers.userDefinedText(model, deck,
+                                     step.GetInteger(StepNames::kUserDefinedTextInStep), kEndPart);
     }
     writeModelChanges(deck);
     writeChangeFriction(deck);

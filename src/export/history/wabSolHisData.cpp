@@ -7,6 +7,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/history/PreTensionBook.h"
 #include "export/history/abqStep.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -114,8 +115,9 @@ int wabSolHisData::analysisTypeOf() const {
 }
 
 void wabSolHisData::getSolutionDefFromVandro() {
-    if ((analysisType == 0 || analysisType == 2) && solution->Has("Default Temperature")) {
-        defaultTemperature = solution->GetDouble("Default Temperature", kUnsetValue);
+    if ((analysisType == 0 || analysisType == 2) &&
+        solution->Has(SolutionNames::kDefaultTemperature)) {
+        defaultTemperature = solution->GetDouble(SolutionNames::kDefaultTemperature, kUnsetValue);
     }
     numSteps = solution->NumSteps();
 }

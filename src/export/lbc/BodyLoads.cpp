@@ -10,6 +10,7 @@
 #include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -49,10 +50,11 @@ using LbcCursor = AttAccessProxy<LbcManager>;
 using Vector3 = std::array<double, 3>;
 using NameTriple = std::array<const char*, 3>;
 
-const NameTriple kComponentNames[] = {{"Ax", "Ay", "Az"}, {"Ar", "At", "Az"}, {"Ar", "At", "Ap"}};
-const char* const kFieldMagnitudes[] = {"CartesianMagnitude", "CylindricalMagnitude",
-                                        "SphericalMagnitude"};
-const NameTriple kFieldComponents = {"Ax", "Ay", "Az"};
+const NameTriple kComponentNames[] = {
+    {LbcNames::kAx, LbcNames::kAy, LbcNames::kAz}, {"Ar", "At", LbcNames::kAz}, {"Ar", "At", "Ap"}};
+const char* const kFieldMagnitudes[] = {
+    LbcNames::kCartesianMagnitude, LbcNames::kCylindricalMagnitude, LbcNames::kSphericalMagnitude};
+const NameTriple kFieldComponents = {LbcNames::kAx, LbcNames::kAy, LbcNames::kAz};
 const char* const kFieldSuffixes[] = {"_x", "_y", "_z"};
 const char* const kUnitAxes[] = {", 1.0, 0.0, 0.0", ", 0.0, 1.0, 0.0", ", 0.0, 0.0, 1.0"};
 
@@ -87,10 +89,10 @@ struct BodyLoad {
     }
     // The name set of "CSYSOption": 0 when the load lacks it, -1 past the table.
     int NameSet() const {
-        if (!load.Has("CSYSOption")) {
+        if (!load.Has(LbcNames::kCSYSOption)) {
             return 0;
         }
-        const int option = load.GetInteger("CSYSOption");
+        const int option = load.GetInteger(LbcNames::kCSYSOption);
         const int index = option > 2 ? option - 2 : 0;
         return index < kNameSets ? index : -1;
     }
@@ -117,7 +119,7 @@ void WriteAxisLine(wabDeck& deck, const char* label, double magnitude,
 void LogNoNameSet(const BodyLoad& b) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Load ") + b.load.GetName() +
                            HostServices::Translate(" has no components for CSYSOption ") +
-                           IntToString(b.load.GetInteger("CSYSOption")) +
+                           IntToString(b.load.GetInteger(LbcNames::kCSYSOption)) +
                            HostServices::Translate("; it is not written."));
 }
 
@@ -184,17 +186,17 @@ LoadCount WriteGravityField(const BodyLoad& b) {
 }
 
 LoadCount WriteAxisymmetricAcceleration(const BodyLoad& b) {
-    const bool timed = b.IsTimeField("Ay");
-    const double ay = b.ValueOrZero("Ay", timed);
+    const bool timed = b.IsTimeField(LbcNames::kAy);
+    const double ay = b.ValueOrZero(LbcNames::kAy, timed);
     double magnitude = std::fabs(ay);
     if (!(magnitude > 0.0)) {
         magnitude = 1.0;
     }
-    const std::string amplitude = timed ? b.TableName("Ay") : "";
+    const std::string amplitude = timed ? b.TableName(LbcNames::kAy) : "";
     b.KeywordLine(amplitude);
     WriteGravLine(b.Deck(), magnitude, {0.0, ay / magnitude, 0.0});
     if (timed) {
-        b.Amplitude(amplitude, "Ay", 1);
+        b.Amplitude(amplitude, LbcNames::kAy, 1);
     }
     return kLoadCounted;
 }
@@ -204,44 +206,44 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
     if (b.step.analysisType == kAxisymmetricStructural) {
         direction = {0.0, -1.0, 0.0};
     }
-    const bool timed = b.IsTimeField("Acceration");
-    const double value = b.Value("Acceration", timed);
-    const std::string amplitude = timed ? b.TableName("Acceration") : "";
+    const bool timed = b.IsTimeField(LbcNames::kAcceration);
+    const double value = b.Value(LbcNames::kAcceration, timed);
+    const std::string amplitude = timed ? b.TableName(LbcNames::kAcceration) : "";
     b.KeywordLine(amplitude);
     WriteGravLine(b.Deck(), value, direction);
     if (timed) {
-        b.Amplitude(amplitude, "Acceration", 1);
+        b.Amplitude(amplitude, LbcNames::kAcceration, 1);
     }
     return kLoadCounted;
 }
 
 LoadCount WriteAngularAcceleration(const BodyLoad& b) {
-    const bool velocityTimed = b.IsTimeField("angularVel");
-    const bool accelerationTimed = b.IsTimeField("angularAccel");
-    const double w = b.ValueOrZero("angularVel", velocityTimed);
-    const double a = b.ValueOrZero("angularAccel", accelerationTimed);
+    const bool velocityTimed = b.IsTimeField(LbcNames::kAngularVel);
+    const bool accelerationTimed = b.IsTimeField(LbcNames::kAngularAccel);
+    const double w = b.ValueOrZero(LbcNames::kAngularVel, velocityTimed);
+    const double a = b.ValueOrZero(LbcNames::kAngularAccel, accelerationTimed);
     std::vector<double> axis;
-    if (b.load.Has("Local Axis")) {
-        axis = b.load.GetAxis("Local Axis");
+    if (b.load.Has(LbcNames::kLocalAxis)) {
+        axis = b.load.GetAxis(LbcNames::kLocalAxis);
     } else {
         const Vector3 direction = locationDirection(b.first);
         axis = {0.0, 0.0, 0.0, direction[0], direction[1], direction[2]};
     }
     if (w > 0.0) {
-        const std::string amplitude = velocityTimed ? b.TableName("angularVel") : "";
+        const std::string amplitude = velocityTimed ? b.TableName(LbcNames::kAngularVel) : "";
         b.KeywordLine(amplitude);
         WriteAxisLine(b.Deck(), "CENTRIF", w * w, axis);
         if (velocityTimed) {
-            b.Amplitude(amplitude, "angularVel", 1);
+            b.Amplitude(amplitude, LbcNames::kAngularVel, 1);
         }
     }
     if (a > 0.0) {
         const std::string amplitude =
-            accelerationTimed ? b.load.GetTable("angularAccel").GetName() : "";
+            accelerationTimed ? b.load.GetTable(LbcNames::kAngularAccel).GetName() : "";
         b.KeywordLine(amplitude);
         WriteAxisLine(b.Deck(), "ROTA", a, axis);
         if (accelerationTimed) {
-            b.Amplitude(amplitude, "angularAccel", 1);
+            b.Amplitude(amplitude, LbcNames::kAngularAccel, 1);
         }
     }
     return kLoadCounted;

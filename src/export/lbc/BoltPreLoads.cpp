@@ -8,6 +8,7 @@
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -85,9 +86,10 @@ struct BoltType {
     bool adjustment;
 };
 constexpr BoltType kBoltTypes[] = {
-    {"Abaqus1DBoltPreLoadForce", kBeamBolt, "Force", "*CLOAD", ", 1,", false},
-    {"Abaqus1DBoltPreLoadAdjustment", kBeamBolt, "Adjustment", "*BOUNDARY", ", 1, 1,", true},
-    {"Abaqus3DBoltPreLoadForce", kSectionBolt, "Force", "*CLOAD", ", 1,", false},
+    {LbcTypes::kAbaqus1DBoltPreLoadForce, kBeamBolt, LbcNames::kForce, "*CLOAD", ", 1,", false},
+    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, kBeamBolt, LbcNames::kAdjustment, "*BOUNDARY",
+     ", 1, 1,", true},
+    {LbcTypes::kAbaqus3DBoltPreLoadForce, kSectionBolt, LbcNames::kForce, "*CLOAD", ", 1,", false},
 };
 
 const BoltType* FindBoltType(const std::string& hostType) {
@@ -215,7 +217,7 @@ void WriteSectionBolt(const BoltLoad& bolt, DistributedLbc locations) {
         }
     }
     std::string region;
-    getLbcRegionName(bolt.step.model, bolt.load, "Source Region", region);
+    getLbcRegionName(bolt.step.model, bolt.load, LbcNames::kSourceRegion, region);
     const auto found = std::find(book.sectionRegions.begin(), book.sectionRegions.end(), region);
     const auto position = static_cast<std::size_t>(found - book.sectionRegions.begin());
     if (found != book.sectionRegions.end() && position < book.sectionNodes.size()) {

@@ -4,6 +4,7 @@
 #include "export/lbc/ConstraintFamilies.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/values/Table.h"
 
@@ -28,16 +29,16 @@ LoadCount writeContactInterference(const ConstraintStep& step, const ConstraintB
     const ConstraintWriters& writers = step.writers;
     std::string source;
     std::string target;
-    writers.regionName(step.model, constraint, "Source Region", source);
-    writers.regionName(step.model, constraint, "Target Region", target);
+    writers.regionName(step.model, constraint, LbcNames::kSourceRegion, source);
+    writers.regionName(step.model, constraint, LbcNames::kTargetRegion, target);
     makeDeckSafe(source);
     makeDeckSafe(target);
-    const int option = constraint.GetInteger("Options");
+    const int option = constraint.GetInteger(LbcNames::kOptions);
     wabDeck& deck = step.deck;
     deck.writeText("*CONTACT INTERFERENCE");
     std::string amplitude;
     if (option == kInterferenceAmplitude) {
-        amplitude = constraint.GetTable("Amplitude").GetName();
+        amplitude = constraint.GetTable(LbcNames::kAmplitude).GetName();
         std::string safe = amplitude;
         makeDeckSafe(safe);
         deck.writeText(", AMPLITUDE=").writeString(safe);
@@ -46,11 +47,12 @@ LoadCount writeContactInterference(const ConstraintStep& step, const ConstraintB
     }
     deck.writeText("\n ").writeString(target).writeText(", ").writeString(source);
     if (option != kInterferenceShrink) {
-        deck.writeText(", ").writeReal(constraint.GetDouble("allowable interference", kUnsetValue));
+        deck.writeText(", ").writeReal(
+            constraint.GetDouble(LbcNames::kAllowableInterference, kUnsetValue));
     }
     deck.writeText("\n");
     if (option == kInterferenceAmplitude) {
-        writeLbcAmplitude(constraint, amplitude, "Amplitude", deck, 1);
+        writeLbcAmplitude(constraint, amplitude, LbcNames::kAmplitude, deck, 1);
     }
     return kLoadCounted;
 }

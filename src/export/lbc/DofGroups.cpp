@@ -8,6 +8,7 @@
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 
@@ -16,7 +17,8 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kDofs = 6;
-constexpr const char* kDofNames[kDofs] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+constexpr const char* kDofNames[kDofs] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
+                                          LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
 // The host's list of locations the groups walk.
 constexpr int kLocationList = 2;
 

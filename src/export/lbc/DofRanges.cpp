@@ -3,6 +3,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/ValueNodeSets.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 
@@ -11,7 +12,8 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kTranslations = 3;
-constexpr const char* kTranslationNames[kTranslations] = {"DOF1", "DOF2", "DOF3"};
+constexpr const char* kTranslationNames[kTranslations] = {LbcNames::kDof1, LbcNames::kDof2,
+                                                          LbcNames::kDof3};
 
 void WriteRange(wabDeck& deck, const std::string& setName, int first, int last, double value) {
     deck.writeText(" ")

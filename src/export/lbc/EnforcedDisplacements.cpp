@@ -10,6 +10,7 @@
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
@@ -42,7 +43,7 @@ namespace {
 
 using LbcCursor = AttAccessProxy<LbcManager>;
 
-constexpr const char* kDirectionMagnitude = "DOF3";
+constexpr const char* kDirectionMagnitude = LbcNames::kDof3;
 constexpr DofSeparators kDirectionDofs = {", 1, 1, ", ", 2, 2, ", ", 3, 3, "};
 constexpr int kComponentDofs = 6;
 

@@ -17,6 +17,7 @@
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -69,10 +70,10 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kTemperature = "Temperature";
-constexpr const char* kConvCoeff = "ConvCoeff";
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
-constexpr const char* kShellProperty = "Shell Property";
+constexpr const char* kTemperature = LbcNames::kTemperature;
+constexpr const char* kConvCoeff = LbcNames::kConvCoeff;
+constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
+constexpr const char* kShellProperty = MeshCollectorNames::kShellProperty;
 constexpr int kFaceFilmDistribution = 19;
 constexpr int kNodalThicknessKind = 0;
 
@@ -263,8 +264,8 @@ void SettleShellThickness(FeModel* model, const GlobalElementIterator& element,
         thickness.nodal = true;
         return;
     }
-    const double value = property && property->Has("element thickness")
-                             ? property->GetDouble("element thickness", kUnsetValue)
+    const double value = property && property->Has(PhysicalNames::kElementThickness)
+                             ? property->GetDouble(PhysicalNames::kElementThickness, kUnsetValue)
                              : kUnsetValue;
     thickness.r = value < 0.0 || std::isnan(value) ? 0.0 : value;
 }
@@ -419,12 +420,12 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
     const FilmValues values = ValuesAt(location, film.switches);
     const int hostFace = location.GetFaceOrEdge() + 1;
     if (IsPlanarFamily(family)) {
-        if (constraint.Has("FilmType")) {
+        if (constraint.Has(LbcNames::kFilmType)) {
             // The coefficient itself, also over a film property table.
             FilmSwitches plain = film.switches;
             plain.coefficientTable = false;
-            WriteSideLine(deck, location.GetId(), constraint.GetInteger("FilmType") == 0, values,
-                          plain);
+            WriteSideLine(deck, location.GetId(), constraint.GetInteger(LbcNames::kFilmType) == 0,
+                          values, plain);
             return;
         }
         if (state.first) {
@@ -504,9 +505,10 @@ void WriteSurfaceFilm(const Film& film) {
 
 void WriteSurfaceOrFaceFilm(const Film& film) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
-    const bool faceForm = film.switches.timedTemperature || film.switches.timedCoefficient ||
-                          (constraint.Has("distributionType") &&
-                           constraint.GetInteger("distributionType") == kFaceFilmDistribution);
+    const bool faceForm =
+        film.switches.timedTemperature || film.switches.timedCoefficient ||
+        (constraint.Has(LbcNames::kDistributionType) &&
+         constraint.GetInteger(LbcNames::kDistributionType) == kFaceFilmDistribution);
     if (faceForm) {
         WriteFaceFilm(film);
     } else {

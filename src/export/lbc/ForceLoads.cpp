@@ -12,6 +12,7 @@
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 
 // The concentrated forces and moments ("*CLOAD"): each host type writes its blocks by one of four
 // patterns.
@@ -48,8 +49,8 @@ const NamesByCsys kEdgeFaceForceNames = {
     {{"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}}};
 const NamesByCsys kEdgeFaceMomentNames = {
     {{"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}}};
-const std::array<const char*, 3> kFieldMagnitudes = {"CartesianMagnitude", "CylindricalMagnitude",
-                                                     "SphericalMagnitude"};
+const std::array<const char*, 3> kFieldMagnitudes = {
+    LbcNames::kCartesianMagnitude, LbcNames::kCylindricalMagnitude, LbcNames::kSphericalMagnitude};
 const std::array<const char*, 3> kFieldSuffixes = {"_x", "_y", "_z"};
 
 // Pattern A.
@@ -60,8 +61,8 @@ struct MagnitudeType {
     const char* amplitudeOpNew;  // the later-step spelling of the block with an amplitude
 };
 const MagnitudeType kMagnitudeTypes[] = {
-    {"magnitudeDirectionForce", "TotalForce", writeForceLines, kSpacedOpNew},
-    {"NormalForce", "TotalForce", writeForceLines, kSpacedOpNew},
+    {LbcTypes::kMagnitudeDirectionForce, LbcNames::kTotalForce, writeForceLines, kSpacedOpNew},
+    {"NormalForce", LbcNames::kTotalForce, writeForceLines, kSpacedOpNew},
     {"magnitudeDirectionMoment", "TotalMoment", writeMomentLines, kTightOpNew},
     {"NormalMoment", "TotalMoment", writeMomentLines, kTightOpNew},
 };
@@ -90,7 +91,8 @@ struct FieldType {
     const char* opNew;  // the later-step spelling of the block without an amplitude
 };
 const FieldType kFieldTypes[] = {
-    {"ComponentForceField", kForceNames, writeForceComponentLines, kForceScales, kTightOpNew},
+    {LbcTypes::kComponentForceField, kForceNames, writeForceComponentLines, kForceScales,
+     kTightOpNew},
     {"ComponentMomentField", kMomentNames, writeMomentComponentLines, kMomentScales, kSpacedOpNew},
 };
 
@@ -105,8 +107,8 @@ struct NodeTableType {
 const NodeTableType kNodeTableTypes[] = {
     {"NodeIDTableForce", "ScalingForce", kForceDofs, true},
     {"NodeIDTableMoment", "ScalingMoment", kMomentDofs, true},
-    {"bearingForce", "TotalForce", kForceDofs, false},
-    {"torqueForce", "TotalForce", kForceDofs, false},
+    {"bearingForce", LbcNames::kTotalForce, kForceDofs, false},
+    {"torqueForce", LbcNames::kTotalForce, kForceDofs, false},
 };
 
 // The load being written.
@@ -136,10 +138,10 @@ struct ForceLoad {
     }
     // 0 Cartesian, 1 cylindrical, 2 spherical.
     int CsysIndex() const {
-        if (!load.Has("CSYSOption")) {
+        if (!load.Has(LbcNames::kCSYSOption)) {
             return 0;
         }
-        const int option = load.GetInteger("CSYSOption");
+        const int option = load.GetInteger(LbcNames::kCSYSOption);
         return option == 2 ? 1 : option == 3 ? 2 : 0;
     }
     ComponentNames Names(const NamesByCsys& byCsys, const std::string& magnitude) const {

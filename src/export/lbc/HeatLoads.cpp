@@ -17,6 +17,7 @@
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -45,10 +46,10 @@ namespace {
 
 using LbcCursor = AttAccessProxy<LbcManager>;
 
-constexpr const char* kHeatFlux = "HeatFlux";
-constexpr const char* kVolumeHeat = "QVOL";
-constexpr const char* kSinkTemperature = "TempAbsolute";
-constexpr const char* kEmissivity = "SurfaceEmissivity";
+constexpr const char* kHeatFlux = LbcNames::kHeatFlux;
+constexpr const char* kVolumeHeat = LbcNames::kQvol;
+constexpr const char* kSinkTemperature = LbcNames::kTempAbsolute;
+constexpr const char* kEmissivity = LbcNames::kSurfaceEmissivity;
 constexpr int kVolumeHeatQuantity = 39;
 
 // Location types.
@@ -158,9 +159,9 @@ double EdgeThickness(FeModel* model, const GlobalElementIterator& element, int n
     if (element.Done() || !IsShellFamily(FamilyOfType(element.GetElementType()))) {
         return 1.0;
     }
-    constexpr const char* kShellProperty = "Shell Property";
-    constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
-    constexpr const char* kThickness = "element thickness";
+    constexpr const char* kShellProperty = MeshCollectorNames::kShellProperty;
+    constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
+    constexpr const char* kThickness = PhysicalNames::kElementThickness;
     PhysPropManager& properties = model->GetPhysPropManager();
     std::optional<PhysPropManager::Proxy> property;
     if (element.HasProperty(kShellProperty)) {
@@ -415,15 +416,15 @@ struct HeatType {
     LoadCount (*write)(const HeatLoad&);
 };
 constexpr HeatType kHeatTypes[] = {
-    {"UniformElmFlux", kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
+    {LbcTypes::kUniformElmFlux, kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
     {"UniformElmSpatialFlux", kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
-    {"GridFlux", kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
+    {LbcTypes::kGridFlux, kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
     {"GridSpatialFlux", kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
     {"VolumeHeatAdditionNodes", kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
     {"VolumeHeatAdditionSpatialNodes", kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
-    {"VolumeHeatAdditionElements", kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
+    {LbcTypes::kVolumeHeatAdditionElements, kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
     {"VolumeHeatAdditionSpatialElements", kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
-    {"SpaceRadiationElements", kSinkTemperature, 0, ElementRadiation},
+    {LbcTypes::kSpaceRadiationElements, kSinkTemperature, 0, ElementRadiation},
     {"SpaceRadiationNodes", kSinkTemperature, 0, EdgeRadiation},
 };
 

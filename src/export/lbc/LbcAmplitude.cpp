@@ -7,6 +7,7 @@
 
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
@@ -22,7 +23,8 @@ std::unordered_set<std::string>& WrittenNames() {
 }
 
 // The properties whose tables carry heat energies.
-constexpr const char* kHeatEnergyProperties[] = {"HeatFlux", "QVOL", "ConvCoeff"};
+constexpr const char* kHeatEnergyProperties[] = {LbcNames::kHeatFlux, LbcNames::kQvol,
+                                                 LbcNames::kConvCoeff};
 
 bool IsHeatEnergyProperty(const std::string& name) {
     return std::find(std::begin(kHeatEnergyProperties), std::end(kHeatEnergyProperties), name) !=

@@ -4,6 +4,7 @@
 
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
 
@@ -26,10 +27,10 @@ void writeLbcComment(wabDeck& deck, const AttAccessProxy<LbcManager>& lbc) {
 }
 
 void writeLbcDescription(wabDeck& deck, const AttAccessProxy<LbcManager>& lbc) {
-    if (!lbc.Has("description")) {
+    if (!lbc.Has(LbcNames::kDescription)) {
         return;
     }
-    const std::vector<std::string> texts = lbc.GetMultiString("description");
+    const std::vector<std::string> texts = lbc.GetMultiString(LbcNames::kDescription);
     if (texts.empty()) {
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -144,7 +145,7 @@ void writeNodeDofLine(wabDeck& deck, int nodeId, const char* separator, double v
 
 void writeForceLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
                      bool fromScaleFactor) {
-    WriteMagnitudeLines(model, std::move(locations), deck, "TotalForce", fromScaleFactor,
+    WriteMagnitudeLines(model, std::move(locations), deck, LbcNames::kTotalForce, fromScaleFactor,
                         kForceDofs);
 }
 

@@ -13,6 +13,7 @@
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
@@ -300,9 +301,9 @@ void WriteEdgePressure(const PressureLoad& p) {
 int BeamLoadType(const PressureLoad& p, const LbcLocation& location) {
     double value = 0.0;
     try {
-        value = location.GetValue("loadType", kUnsetValue);
+        value = location.GetValue(LbcNames::kLoadType, kUnsetValue);
     } catch (const Exception&) {
-        return p.load.GetInteger("loadType");
+        return p.load.GetInteger(LbcNames::kLoadType);
     }
     return std::isfinite(value) && std::fabs(value) < 1e9 ? static_cast<int>(value) : -1;
 }
@@ -318,7 +319,7 @@ void WriteBeamPressure(const PressureLoad& p) {
         }
         p.Deck().writeText(" ");
         WriteElementLine(p.Deck(), location.GetId(), kBeamLabels[type],
-                         location.GetValue("P1", kUnsetValue));
+                         location.GetValue(LbcNames::kP1, kUnsetValue));
     });
 }
 
@@ -331,19 +332,19 @@ struct PressureType {
     void (*write)(const PressureLoad&);
 };
 const PressureType kPressureTypes[] = {
-    {"2DNormalPressure", "TotalPressure", true, FirstType::kElementOrFace,
+    {"2DNormalPressure", LbcNames::kTotalPressure, true, FirstType::kElementOrFace,
      "Distribution for 2DNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE", WriteShellPressure},
-    {"2D3DFaceNormalPressure", "TotalPressure", true, FirstType::kElementOrFace,
+    {LbcTypes::k2D3DFaceNormalPressure, LbcNames::kTotalPressure, true, FirstType::kElementOrFace,
      "Distribution for 2D3DFaceNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
      WriteFacePressure},
-    {"2D3DFaceNormalSpatialPressure", "TotalPressure", false, FirstType::kElementOrFace,
+    {"2D3DFaceNormalSpatialPressure", LbcNames::kTotalPressure, false, FirstType::kElementOrFace,
      "Distribution for 2D3DFaceNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
      WriteSpatialPressure},
-    {"AxiXYNormalPressure", "NormalPressure", true, FirstType::kEdge,
+    {LbcTypes::kAxiXYNormalPressure, LbcNames::kNormalPressure, true, FirstType::kEdge,
      "Distribution for AxiXYNormalPressure is not on the element edge.", WriteEdgePressure},
-    {"AxiXYNormalSpatialPressure", "NormalPressure", true, FirstType::kEdge,
+    {"AxiXYNormalSpatialPressure", LbcNames::kNormalPressure, true, FirstType::kEdge,
      "Distribution for AxiXYNormalPressure is not on the element edge.", WriteEdgePressure},
-    {"1DPressure", "P1", false, FirstType::kElementOrFace,
+    {LbcTypes::k1DPressure, LbcNames::kP1, false, FirstType::kElementOrFace,
      "Distribution for 1D Beam Pressure is neither ON_ELEM nor ON_ELEM_FACE", WriteBeamPressure},
     {"hydrostaticPressure", "Magnitude", false, FirstType::kElementOrFace,
      "Distribution for Hydrostatic Pressure is neither ON_ELEM nor ON_ELEM_FACE",

@@ -8,6 +8,7 @@
 #include "export/lbc/TemperatureGroups.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/values/Table.h"
 
@@ -28,7 +29,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kTemperature = "Temperature";
+constexpr const char* kTemperature = LbcNames::kTemperature;
 constexpr const char* kSpatialTemperature = "FixedSpatialTemperature";
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kTemperature = "temperature";
+constexpr const char* kTemperature = LbcNames::kTempLoadTemperature;
 
 }  // namespace
 

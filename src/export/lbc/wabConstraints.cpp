@@ -12,6 +12,7 @@
 #include "export/lbc/LbcComments.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -23,8 +24,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kContactInterference = "Manual Abaqus Contact Interference";
-constexpr const char* kFreeConvection = "FreeConvection";
+constexpr const char* kContactInterference = LbcTypes::kManualAbaqusContactInterference;
+constexpr const char* kFreeConvection = LbcTypes::kFreeConvection;
 // Every host type name that begins with it and matched no other row writes DOF ranges.
 constexpr const char* kAxiUserDefinedPrefix = "AxiUserDefinedDisplacementConstraint";
 
@@ -43,8 +44,8 @@ constexpr ConstraintType kConstraintTypes[] = {
     {"NormalEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
     {"ComponentEnforcedDisplacementConstraint", &ConstraintWriters::enforcedComponents},
     {"ComponentEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedComponents},
-    {"fixedConstraint", &ConstraintWriters::fixed},
-    {"fixedTranslationConstraint", &ConstraintWriters::dofGroups},
+    {LbcTypes::kFixedConstraint, &ConstraintWriters::fixed},
+    {LbcTypes::kFixedTranslationConstraint, &ConstraintWriters::dofGroups},
     {"fixedRotationConstraint", &ConstraintWriters::dofGroups},
     {"simplySupportedConstraint", &ConstraintWriters::dofGroups},
     {"simplySupportedNormalFieldConstraint", &ConstraintWriters::dofGroups},
@@ -56,12 +57,12 @@ constexpr ConstraintType kConstraintTypes[] = {
     {"UNIVERSAL ", &ConstraintWriters::dofGroups},
     {"symmetricConstraint", &ConstraintWriters::dofGroups},
     {"antisymmetricConstraint", &ConstraintWriters::dofGroups},
-    {"FreeConvection", &ConstraintWriters::films},
+    {LbcTypes::kFreeConvection, &ConstraintWriters::films},
     {"Forced Convection", &ConstraintWriters::films},
-    {"FreeConvection2d", &ConstraintWriters::films},
-    {"FixedTemperature", &ConstraintWriters::temperatures},
+    {LbcTypes::kFreeConvection2d, &ConstraintWriters::films},
+    {LbcTypes::kFixedTemperature, &ConstraintWriters::temperatures},
     {"FixedSpatialTemperature", &ConstraintWriters::temperatures},
-    {"NodeIDTableFixedTemperature", &ConstraintWriters::nodeTemperatures},
+    {LbcTypes::kNodeIDTableFixedTemperature, &ConstraintWriters::nodeTemperatures},
     {kContactInterference, &ConstraintWriters::contactInterference},
 };
 

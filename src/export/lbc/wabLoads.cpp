@@ -8,6 +8,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcComments.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -47,11 +48,11 @@ struct LoadType {
     LoadWriters::Family LoadWriters::*family;
 };
 constexpr LoadType kLoadTypes[] = {
-    {"magnitudeDirectionForce", &LoadWriters::forces},
+    {LbcTypes::kMagnitudeDirectionForce, &LoadWriters::forces},
     {"NormalForce", &LoadWriters::forces},
     {"ComponentForce", &LoadWriters::forces},
     {"AxiXYComponentForce", &LoadWriters::forces},
-    {"ComponentForceField", &LoadWriters::forces},
+    {LbcTypes::kComponentForceField, &LoadWriters::forces},
     {"NodeIDTableForce", &LoadWriters::forces},
     {"EdgeFaceForce", &LoadWriters::forces},
     {"bearingForce", &LoadWriters::forces},
@@ -63,11 +64,11 @@ constexpr LoadType kLoadTypes[] = {
     {"NodeIDTableMoment", &LoadWriters::forces},
     {"EdgeFaceMoment", &LoadWriters::forces},
     {"2DNormalPressure", &LoadWriters::pressures},
-    {"2D3DFaceNormalPressure", &LoadWriters::pressures},
+    {LbcTypes::k2D3DFaceNormalPressure, &LoadWriters::pressures},
     {"2D3DFaceNormalSpatialPressure", &LoadWriters::pressures},
-    {"AxiXYNormalPressure", &LoadWriters::pressures},
+    {LbcTypes::kAxiXYNormalPressure, &LoadWriters::pressures},
     {"AxiXYNormalSpatialPressure", &LoadWriters::pressures},
-    {"1DPressure", &LoadWriters::pressures},
+    {LbcTypes::k1DPressure, &LoadWriters::pressures},
     {"hydrostaticPressure", &LoadWriters::pressures},
     {"centrifugalPressure", &LoadWriters::pressures},
     {"componentAcceleration", &LoadWriters::bodyLoads},
@@ -75,22 +76,22 @@ constexpr LoadType kLoadTypes[] = {
     {"AxiXYComponentAcceleration", &LoadWriters::bodyLoads},
     {"magnitudeDirectionAcceration", &LoadWriters::bodyLoads},
     {"angularAcceleration", &LoadWriters::bodyLoads},
-    {"tempLoad", &LoadWriters::temperatures},
-    {"NodeIDTableTempLoad", &LoadWriters::temperatures},
+    {LbcTypes::kTempLoad, &LoadWriters::temperatures},
+    {LbcTypes::kNodeIDTableTempLoad, &LoadWriters::temperatures},
     {"tempSpatialLoad", &LoadWriters::temperatures},
-    {"UniformElmFlux", &LoadWriters::heatLoads},
+    {LbcTypes::kUniformElmFlux, &LoadWriters::heatLoads},
     {"UniformElmSpatialFlux", &LoadWriters::heatLoads},
-    {"GridFlux", &LoadWriters::heatLoads},
+    {LbcTypes::kGridFlux, &LoadWriters::heatLoads},
     {"GridSpatialFlux", &LoadWriters::heatLoads},
     {"VolumeHeatAdditionNodes", &LoadWriters::heatLoads},
     {"VolumeHeatAdditionSpatialNodes", &LoadWriters::heatLoads},
-    {"VolumeHeatAdditionElements", &LoadWriters::heatLoads},
+    {LbcTypes::kVolumeHeatAdditionElements, &LoadWriters::heatLoads},
     {"VolumeHeatAdditionSpatialElements", &LoadWriters::heatLoads},
-    {"SpaceRadiationElements", &LoadWriters::heatLoads},
+    {LbcTypes::kSpaceRadiationElements, &LoadWriters::heatLoads},
     {"SpaceRadiationNodes", &LoadWriters::heatLoads},
-    {"Abaqus1DBoltPreLoadForce", &LoadWriters::boltPreLoads},
-    {"Abaqus3DBoltPreLoadForce", &LoadWriters::boltPreLoads},
-    {"Abaqus1DBoltPreLoadAdjustment", &LoadWriters::boltPreLoads},
+    {LbcTypes::kAbaqus1DBoltPreLoadForce, &LoadWriters::boltPreLoads},
+    {LbcTypes::kAbaqus3DBoltPreLoadForce, &LoadWriters::boltPreLoads},
+    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, &LoadWriters::boltPreLoads},
 };
 
 // The family writer of the host type name; null for a type no family writes.

@@ -1,4 +1,5 @@
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/base/HostNames.h"
 
 #include <utility>
 
@@ -15,7 +16,7 @@ struct TypeReader {
 };
 
 const TypeReader kTypeReaders[] = {
-    {"IsotropicMaterial", 16, &abqMaterial::readIsotropic},
+    {MaterialTypes::kIsotropicMaterial, 16, &abqMaterial::readIsotropic},
     {"OrthotropicMaterial", 33, &abqMaterial::readOrthotropic},
     {"AnisotropicMaterial", 54, &abqMaterial::readAnisotropic},
 };

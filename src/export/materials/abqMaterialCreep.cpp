@@ -8,6 +8,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -26,7 +27,7 @@ constexpr const char* kKelvinMaxwellUnused[] = {
     "KelvinMaxwellCreepParameter_c", "KelvinMaxwellCreepParameter_d"};
 constexpr const char* kKelvinMaxwellUsed[] = {
     "KelvinMaxwellCreepParameter_e", "KelvinMaxwellCreepParameter_f",
-    "KelvinMaxwellCreepParameter_g", "CreepTemperatureDependence"};
+    "KelvinMaxwellCreepParameter_g", MaterialNames::kCreepTemperatureDependence};
 
 // The keyword and the data-line length of each creep law (1 to 3).
 struct CreepLaw {
@@ -76,7 +77,7 @@ bool ReadTestData(abqMaterial& record, MaterialIterator& material, const std::st
     abqViscoelasticPart& part = record.viscoelastic;
     const bool creep = definition == 2;
     const std::string kind = creep ? "Compliance" : "Relaxation";
-    const int format = material.GetInteger("Viscoelastic" + formatDomain + "Defn" +
+    const int format = material.GetInteger(MaterialNames::kViscoelastic + formatDomain + "Defn" +
                                            (creep ? "Creep" : "Relax") + "TestDataFormat");
     const std::string shearLongTerm = prefix + "DomainLongTermShear" + kind;
     switch (static_cast<TestData>(format)) {
@@ -105,13 +106,13 @@ bool ReadTestData(abqMaterial& record, MaterialIterator& material, const std::st
 void ReadTimeDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
     part.domain = 2;
-    if (Given(material, "TimeErrorTolerance")) {
-        part.errorTolerance = material.GetConstant("TimeErrorTolerance");
+    if (Given(material, MaterialNames::kTimeErrorTolerance)) {
+        part.errorTolerance = material.GetConstant(MaterialNames::kTimeErrorTolerance);
     }
-    if (Given(material, "TimeNMax")) {
-        part.maxTerms = material.GetInteger("TimeNMax");
+    if (Given(material, MaterialNames::kTimeNMax)) {
+        part.maxTerms = material.GetInteger(MaterialNames::kTimeNMax);
     }
-    part.timeDefinition = material.GetInteger("ViscoelasticTimeDefn");
+    part.timeDefinition = material.GetInteger(MaterialNames::kViscoelasticTimeDefn);
     switch (part.timeDefinition) {
         case 0:
             abqMaterial::readTableValues(material, "ViscoelasticTimeFreqTabularData",
@@ -142,19 +143,19 @@ constexpr const char* kTabularTables[] = {"ViscoelasticFreqTabularData", "Viscoe
 void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
     part.domain = 1;
-    if (Given(material, "FreqErrorTolerance")) {
-        part.errorTolerance = material.GetConstant("FreqErrorTolerance");
+    if (Given(material, MaterialNames::kFreqErrorTolerance)) {
+        part.errorTolerance = material.GetConstant(MaterialNames::kFreqErrorTolerance);
     }
-    if (material.HasProperty("FreqNMax")) {
-        part.maxTerms = material.GetInteger("FreqNMax");
+    if (material.HasProperty(MaterialNames::kFreqNMax)) {
+        part.maxTerms = material.GetInteger(MaterialNames::kFreqNMax);
     }
-    part.frequencyDefinition = material.GetInteger("ViscoelasticFrequencyDefn");
+    part.frequencyDefinition = material.GetInteger(MaterialNames::kViscoelasticFrequencyDefn);
     switch (part.frequencyDefinition) {
         case 0:
-            AppendPair(part.mainValues, material.GetDoubleArray("FreqFormulaG1"));
-            part.mainValues.push_back(material.GetConstant("FreqFormulaAlpha"));
-            AppendPair(part.mainValues, material.GetDoubleArray("FreqFormulaK1"));
-            part.mainValues.push_back(material.GetConstant("FreqFormulaBeta"));
+            AppendPair(part.mainValues, material.GetDoubleArray(MaterialNames::kFreqFormulaG1));
+            part.mainValues.push_back(material.GetConstant(MaterialNames::kFreqFormulaAlpha));
+            AppendPair(part.mainValues, material.GetDoubleArray(MaterialNames::kFreqFormulaK1));
+            part.mainValues.push_back(material.GetConstant(MaterialNames::kFreqFormulaBeta));
             break;
         case 1:
             abqMaterial::readTableValues(material, "ViscoelasticPronyFreqParms", part.mainValues);
@@ -164,7 +165,7 @@ void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
             ReadTestData(record, material, "Freq", "Frequency", part.frequencyDefinition);
             break;
         case 4:
-            part.preload = material.GetInteger("ViscoelasticPreload");
+            part.preload = material.GetInteger(MaterialNames::kViscoelasticPreload);
             if (part.preload >= 0 && part.preload <= 2) {
                 abqMaterial::readTableValues(material, kTabularTables[part.preload],
                                              part.mainValues);
@@ -233,10 +234,10 @@ void WriteRows(wabDeck& deck, const std::vector<double>& values, std::size_t n,
 
 int abqMaterial::readCreep(MaterialIterator& material) {
     creep = abqCreepPart();
-    if (!material.HasProperty("CreepFormulation")) {
+    if (!material.HasProperty(MaterialNames::kCreepFormulation)) {
         return 0;
     }
-    int formulation = material.GetInteger("CreepFormulation");
+    int formulation = material.GetInteger(MaterialNames::kCreepFormulation);
     if (formulation == 0) {
         return 0;
     }
@@ -302,15 +303,15 @@ int abqMaterial::writeCreep(wabDeck& deck) const {
 
 int abqMaterial::readViscoelastic(MaterialIterator& material) {
     viscoelastic = abqViscoelasticPart();
-    if (!material.HasProperty("ViscoelasticDomain")) {
+    if (!material.HasProperty(MaterialNames::kViscoelasticDomain)) {
         return 0;
     }
-    const int domain = material.GetInteger("ViscoelasticDomain");
+    const int domain = material.GetInteger(MaterialNames::kViscoelasticDomain);
     if (domain == 0) {
         return 0;
     }
     viscoelastic.absent = false;
-    viscoelastic.type = material.GetInteger("ViscoelasticType");
+    viscoelastic.type = material.GetInteger(MaterialNames::kViscoelasticType);
     if (domain == 1) {
         ReadTimeDomain(*this, material);
     } else {

@@ -6,6 +6,7 @@
 #include "caeapi/IMaterialPropValue.h"
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 
@@ -27,11 +28,11 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char kCoefficients[] = "StrainEnergyCoeff";
-const char kDTable[] = "DistortionalDeformationConstants";
-const char kVTable[] = "VolumetricDeformationConstants";
-const char kReferenceTemperature[] = "ReferenceTemperature";
-const char kBulkModulus[] = "BulkModulus";
+const char* const kCoefficients = MaterialNames::kStrainEnergyCoeff;
+const char* const kDTable = MaterialNames::kDistortionalDeformationConstants;
+const char* const kVTable = MaterialNames::kVolumetricDeformationConstants;
+const char* const kReferenceTemperature = MaterialNames::kReferenceTemperature;
+const char* const kBulkModulus = MaterialNames::kBulkModulus;
 const char kZeroBulkModulus[] =
     "       Warning: Bulk modulus of 0 (incompressible): D is written as 0 for ORVIA material:";
 constexpr int kMaxOrder = 6;
@@ -42,16 +43,18 @@ class HyperReader {
     HyperReader(abqMaterial& record, MaterialIterator& material)
         : record(record), material(material) {}
 
-    void DensityWhenConstant() { WhenConstant("MassDensity", record.hyperDensity); }
-    void DensityRead() { record.hyperDensity = material.GetConstant("MassDensity"); }
-    void PoissonWhenConstant() { WhenConstant("PoissonsRatio", record.hyperPoisson); }
-    void ExpansionWhenConstant() { WhenConstant("ThermalExpansion", record.hyperExpansion); }
+    void DensityWhenConstant() { WhenConstant(MaterialNames::kMassDensity, record.hyperDensity); }
+    void DensityRead() { record.hyperDensity = material.GetConstant(MaterialNames::kMassDensity); }
+    void PoissonWhenConstant() { WhenConstant(MaterialNames::kPoissonsRatio, record.hyperPoisson); }
+    void ExpansionWhenConstant() {
+        WhenConstant(MaterialNames::kThermalExpansion, record.hyperExpansion);
+    }
     // Density, Poisson ratio and expansion, each when the material has it and it is constant.
     void PresentConstants() {
         for (const auto& [name, target] :
-             {std::pair<const char*, double*>{"MassDensity", &record.hyperDensity},
-              {"PoissonsRatio", &record.hyperPoisson},
-              {"ThermalExpansion", &record.hyperExpansion}}) {
+             {std::pair<const char*, double*>{MaterialNames::kMassDensity, &record.hyperDensity},
+              {MaterialNames::kPoissonsRatio, &record.hyperPoisson},
+              {MaterialNames::kThermalExpansion, &record.hyperExpansion}}) {
             if (material.HasProperty(name)) {
                 WhenConstant(name, *target);
             }
@@ -62,7 +65,7 @@ class HyperReader {
 
     void ArrudaBoyce() {
         AppendWhenConstant(kCoefficients);
-        AppendWhenConstant("LimitStretch");
+        AppendWhenConstant(MaterialNames::kLimitStretch);
         if (Constant(kBulkModulus)) {
             Append(VolumetricConstant());
         }
@@ -109,7 +112,7 @@ class HyperReader {
         }
     }
     void VanDerWaals() {
-        record.hyperInputMode = material.GetInteger("InputType");
+        record.hyperInputMode = material.GetInteger(MaterialNames::kInputType);
         if (record.hyperInputMode != 0) {
             return;
         }
@@ -149,7 +152,7 @@ class HyperReader {
         VolumetricCells();
     }
     void ReducedPolynomial() {
-        record.hyperInputMode = material.GetInteger("DefinitionMethod");
+        record.hyperInputMode = material.GetInteger(MaterialNames::kDefinitionMethod);
         if (record.hyperInputMode != 0) {
             return;
         }
@@ -176,7 +179,7 @@ class HyperReader {
         }
     }
     void Append(double value) { record.hyperCoefficients.push_back(value); }
-    int Order() { return material.GetInteger("DistortionalStrainEnergyOrder"); }
+    int Order() { return material.GetInteger(MaterialNames::kDistortionalStrainEnergyOrder); }
     static double Cell(const RowColTable& table, int row, int column) {
         return table.GetValue(row, column, kUnsetValue);
     }
@@ -218,44 +221,50 @@ struct HyperelasticType {
 
 const std::vector<HyperelasticType>& HyperelasticTypes() {
     static const std::vector<HyperelasticType> kTypes = {
-        {"ArrudaBoyceMaterial",
+        {MaterialTypes::kArrudaBoyceMaterial,
          {&R::ArrudaBoyce, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kNever},
-        {"ArrudaBoyceMaterialTestData",
+        {MaterialTypes::kArrudaBoyceMaterialTestData,
          {&R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kAlways},
-        {"MarlowMaterial",
+        {MaterialTypes::kMarlowMaterial,
          {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::ExpansionWhenConstant},
          Tests::kAlways},
-        {"MooneyRivlinMaterial",
+        {MaterialTypes::kMooneyRivlinMaterial,
          {&R::MooneyRivlin, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kNever},
-        {"MooneyRivlinMaterialTestData",
+        {MaterialTypes::kMooneyRivlinMaterialTestData,
          {&R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kAlways},
-        {"OgdenMaterial",
+        {MaterialTypes::kOgdenMaterial,
          {&R::Ogden, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kNever},
-        {"OgdenMaterialTestData", {&R::DensityWhenConstant, &R::OgdenTestOrder}, Tests::kAlways},
+        {MaterialTypes::kOgdenMaterialTestData,
+         {&R::DensityWhenConstant, &R::OgdenTestOrder},
+         Tests::kAlways},
         {"HyperelasticMaterial", {}, Tests::kNever},
-        {"FoamMaterial", {&R::Foam, &R::ExpansionWhenConstant, &R::DensityRead}, Tests::kNever},
-        {"FoamMaterialTestData", {&R::ExpansionWhenConstant, &R::DensityRead}, Tests::kAlways},
-        {"VanDerWaalsMaterial",
+        {MaterialTypes::kFoamMaterial,
+         {&R::Foam, &R::ExpansionWhenConstant, &R::DensityRead},
+         Tests::kNever},
+        {MaterialTypes::kFoamMaterialTestData,
+         {&R::ExpansionWhenConstant, &R::DensityRead},
+         Tests::kAlways},
+        {MaterialTypes::kVanDerWaalsMaterial,
          {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::VanDerWaals},
          Tests::kWhenInputMode},
-        {"NeoHookeMaterial", {&R::NeoHooke, &R::PresentConstants}, Tests::kNever},
-        {"NeoHookeMaterialTestData", {&R::PresentConstants}, Tests::kAlways},
-        {"YeohMaterial",
+        {MaterialTypes::kNeoHookeMaterial, {&R::NeoHooke, &R::PresentConstants}, Tests::kNever},
+        {MaterialTypes::kNeoHookeMaterialTestData, {&R::PresentConstants}, Tests::kAlways},
+        {MaterialTypes::kYeohMaterial,
          {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::OrderN, &R::Yeoh,
           &R::ReferenceTemperatureWhenConstant},
          Tests::kNever},
-        {"YeohMaterialTestData",
+        {MaterialTypes::kYeohMaterialTestData,
          {&R::ReferenceTemperatureWhenConstant, &R::DensityWhenConstant},
          Tests::kAlways},
-        {"PolynomialMaterial",
+        {MaterialTypes::kPolynomialMaterial,
          {&R::DensityWhenConstant, &R::OrderN, &R::Polynomial},
          Tests::kNever},
-        {"ReducedPolynomialMaterial",
+        {MaterialTypes::kReducedPolynomialMaterial,
          {&R::DensityWhenConstant, &R::OrderN, &R::ReducedPolynomial},
          Tests::kWhenInputMode},
     };
@@ -270,10 +279,10 @@ struct TestTable {
 };
 
 const TestTable kTestTables[] = {
-    {"EquibiaxialTensionTable", &abqMaterial::biaxialTest, 1},
-    {"PureShearTable", &abqMaterial::planarTest, 2},
-    {"SimpleTensionCompressionTable", &abqMaterial::uniaxialTest, 3},
-    {"PureVolumetricCompressionTable", &abqMaterial::volumetricTest, 4},
+    {MaterialNames::kEquibiaxialTensionTable, &abqMaterial::biaxialTest, 1},
+    {MaterialNames::kPureShearTable, &abqMaterial::planarTest, 2},
+    {MaterialNames::kSimpleTensionCompressionTable, &abqMaterial::uniaxialTest, 3},
+    {MaterialNames::kPureVolumetricCompressionTable, &abqMaterial::volumetricTest, 4},
 };
 
 }  // namespace

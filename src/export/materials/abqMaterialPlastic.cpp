@@ -8,6 +8,7 @@
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
 
@@ -159,7 +160,7 @@ double YieldAt(const Points& yields, double temperature) {
 }  // namespace
 
 void abqMaterial::readStressStrain(MaterialIterator& material) {
-    const Table curve = material.GetTable("StressStrainCurve");
+    const Table curve = material.GetTable(MaterialNames::kStressStrainCurve);
     std::string warningName = name;
     fixEntityName(warningName);
     if (curve.NumIndependentVariables() < 2) {
@@ -173,8 +174,9 @@ void abqMaterial::convertSingleCurve(MaterialIterator& material, const Table& cu
                                      const std::string& warningName) {
     plasticByTemperature = false;
     const Points points = curve.GetColumnPairs(0, 0);
-    const bool yieldGiven = material.HasProperty("Yield") && material.GetPropertyKind("Yield") != 0;
-    const double yield = yieldGiven ? material.GetConstant("Yield") : 0.0;
+    const bool yieldGiven = material.HasProperty(MaterialNames::kYield) &&
+                            material.GetPropertyKind(MaterialNames::kYield) != 0;
+    const double yield = yieldGiven ? material.GetConstant(MaterialNames::kYield) : 0.0;
     const bool validYield = yieldGiven && yield > 0;
     if (points.empty()) {
         return;
@@ -219,12 +221,12 @@ void abqMaterial::convertByTemperature(MaterialIterator& material, const Table& 
         }
     }
     plasticByTemperature = true;
-    if (!material.HasProperty("Yield")) {
+    if (!material.HasProperty(MaterialNames::kYield)) {
         return;
     }
-    const int yieldKind = material.GetPropertyKind("Yield");
+    const int yieldKind = material.GetPropertyKind(MaterialNames::kYield);
     const Points yields =
-        yieldKind == 2 ? material.GetTable("Yield").GetColumnPairs(0, 0) : Points();
+        yieldKind == 2 ? material.GetTable(MaterialNames::kYield).GetColumnPairs(0, 0) : Points();
     if (yields.empty()) {
         logMaterialWarnings({{kW6, &warningName}, {kW7, nullptr}});
         return;

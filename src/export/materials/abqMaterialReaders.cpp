@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -39,22 +40,22 @@ constexpr int kConduct = kThermalConductivityQuantity;
 
 const std::vector<PropertyName>& IsotropicNames() {
     static const std::vector<PropertyName> names = {
-        {"MassDensity", 0, 0, 0, 0, NameRule::kPlain},
-        {"RefTemp", 1, 0, 0, 0, NameRule::kPlain},
-        {"SpecificHeat", 8, 0, 0, kHeat, NameRule::kPlain},
-        {"YoungsModulus", 2, 0, 0, 0, NameRule::kBlankIsZero},
-        {"PoissonsRatio", 3, 0, 0, 0, NameRule::kPlain},
-        {"ShearModulus", 4, 0, 0, 0, NameRule::kPlain},
-        {"ThermalExpansion", 5, 0, 0, 0, NameRule::kBlankIsZero},
-        {"ThermalConductivity", 6, 0, 0, kConduct, NameRule::kPlain},
-        {"StressStrainCurve", 9, 0, 0, 0, NameRule::kStressStrain},
-        {"MaxStressTension", 10, 0, 0, 0, NameRule::kPlain},
-        {"MaxStressCompression", 13, 0, 0, 0, NameRule::kPlain},
-        {"MaxInPlaneShearStress", 16, 0, 0, 0, NameRule::kPlain},
-        {"MaxStrainTension", 17, 0, 0, 0, NameRule::kPlain},
-        {"MaxStrainCompression", 20, 0, 0, 0, NameRule::kPlain},
-        {"MaxInPlaneShearStrain", 23, 0, 0, 0, NameRule::kPlain},
-        {"TsaiWuInteraction", 24, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kMassDensity, 0, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kRefTemp, 1, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kSpecificHeat, 8, 0, 0, kHeat, NameRule::kPlain},
+        {MaterialNames::kYoungsModulus, 2, 0, 0, 0, NameRule::kBlankIsZero},
+        {MaterialNames::kPoissonsRatio, 3, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kShearModulus, 4, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kThermalExpansion, 5, 0, 0, 0, NameRule::kBlankIsZero},
+        {MaterialNames::kThermalConductivity, 6, 0, 0, kConduct, NameRule::kPlain},
+        {MaterialNames::kStressStrainCurve, 9, 0, 0, 0, NameRule::kStressStrain},
+        {MaterialNames::kMaxStressTension, 10, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kMaxStressCompression, 13, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kMaxInPlaneShearStress, 16, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kMaxStrainTension, 17, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kMaxStrainCompression, 20, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kMaxInPlaneShearStrain, 23, 0, 0, 0, NameRule::kPlain},
+        {MaterialNames::kTsaiWuInteraction, 24, 0, 0, 0, NameRule::kPlain},
     };
     return names;
 }
@@ -80,25 +81,29 @@ void AddDirections(std::vector<PropertyName>& names, const char* first, const ch
 const std::vector<PropertyName>& OrthotropicNames() {
     static const std::vector<PropertyName> names = [] {
         std::vector<PropertyName> list = {
-            {"MassDensity", 0, 0, 1, 0, NameRule::kPlain},
-            {"ReferenceTemperature", 1, 0, 1, 0, NameRule::kPlain},
-            {"SpecificHeat", 8, 0, 1, kHeat, NameRule::kPlain},
+            {MaterialNames::kMassDensity, 0, 0, 1, 0, NameRule::kPlain},
+            {MaterialNames::kReferenceTemperature, 1, 0, 1, 0, NameRule::kPlain},
+            {MaterialNames::kSpecificHeat, 8, 0, 1, kHeat, NameRule::kPlain},
         };
-        AddTriple(list, "YoungsModulus", "YoungsModulus2", "YoungsModulus3", 2);
-        AddTriple(list, "PoissonsRatio", "PoissonsRatio2", "PoissonsRatio3", 3);
-        AddTriple(list, "ShearModulus", "ShearModulus2", "ShearModulus3", 4);
-        AddTriple(list, "ThermalConductivity", "ThermalConductivity2", "ThermalConductivity3", 6,
-                  kConduct);
-        AddTriple(list, "ThermalExpansion", "ThermalExpansion2", "ThermalExpansion3", 5);
-        AddDirections(list, "MaxStressTension", "MaxStressTension2", "MaxStressTension3", 10);
+        AddTriple(list, MaterialNames::kYoungsModulus, "YoungsModulus2", "YoungsModulus3", 2);
+        AddTriple(list, MaterialNames::kPoissonsRatio, "PoissonsRatio2", "PoissonsRatio3", 3);
+        AddTriple(list, MaterialNames::kShearModulus, "ShearModulus2", "ShearModulus3", 4);
+        AddTriple(list, MaterialNames::kThermalConductivity, "ThermalConductivity2",
+                  "ThermalConductivity3", 6, kConduct);
+        AddTriple(list, MaterialNames::kThermalExpansion, "ThermalExpansion2", "ThermalExpansion3",
+                  5);
+        AddDirections(list, MaterialNames::kMaxStressTension, "MaxStressTension2",
+                      "MaxStressTension3", 10);
         // The host spells directions 2 and 3 of the compressive stress this way.
-        AddDirections(list, "MaxStressCompression", "MaxStressCompress2", "MaxStressCompress3", 13);
-        list.push_back({"MaxInPlaneShearStress", 16, 0, 1, 0, NameRule::kPlain});
-        AddDirections(list, "MaxStrainTension", "MaxStrainTension2", "MaxStrainTension3", 17);
-        AddDirections(list, "MaxStrainCompression", "MaxStrainCompression2",
+        AddDirections(list, MaterialNames::kMaxStressCompression, "MaxStressCompress2",
+                      "MaxStressCompress3", 13);
+        list.push_back({MaterialNames::kMaxInPlaneShearStress, 16, 0, 1, 0, NameRule::kPlain});
+        AddDirections(list, MaterialNames::kMaxStrainTension, "MaxStrainTension2",
+                      "MaxStrainTension3", 17);
+        AddDirections(list, MaterialNames::kMaxStrainCompression, "MaxStrainCompression2",
                       "MaxStrainCompression3", 20);
-        list.push_back({"MaxInPlaneShearStrain", 23, 0, 1, 0, NameRule::kPlain});
-        list.push_back({"TsaiWuInteraction", 24, 0, 1, 0, NameRule::kPlain});
+        list.push_back({MaterialNames::kMaxInPlaneShearStrain, 23, 0, 1, 0, NameRule::kPlain});
+        list.push_back({MaterialNames::kTsaiWuInteraction, 24, 0, 1, 0, NameRule::kPlain});
         return list;
     }();
     return names;
@@ -112,7 +117,8 @@ std::string StiffnessHostName(int row, int column) {
         std::swap(row, column);
     }
     if (column == 1) {
-        return row == 1 ? "ShearModulus" : "ShearModulus" + std::to_string(row);
+        return row == 1 ? MaterialNames::kShearModulus
+                        : MaterialNames::kShearModulus + std::to_string(row);
     }
     return "G" + std::to_string(row) + std::to_string(column);
 }
@@ -123,8 +129,9 @@ std::string ConductivityHostName(int row, int column) {
     if (row < column) {
         std::swap(row, column);
     }
-    return row == 1 ? "ThermalConductivity"
-                    : "ThermalConductivity" + std::to_string(row) + std::to_string(column);
+    return row == 1
+               ? MaterialNames::kThermalConductivity
+               : MaterialNames::kThermalConductivity + std::to_string(row) + std::to_string(column);
 }
 
 // The 54 names: density, reference temperature, specific heat, the stiffness and the
@@ -132,9 +139,9 @@ std::string ConductivityHostName(int row, int column) {
 const std::vector<PropertyName>& AnisotropicNames() {
     static const std::vector<PropertyName> names = [] {
         std::vector<PropertyName> list = {
-            {"MassDensity", 0, 0, 1, 0, NameRule::kPlain},
-            {"ReferenceTemperature", 1, 0, 1, 0, NameRule::kPlain},
-            {"SpecificHeat", 8, 0, 1, kHeat, NameRule::kPlain},
+            {MaterialNames::kMassDensity, 0, 0, 1, 0, NameRule::kPlain},
+            {MaterialNames::kReferenceTemperature, 1, 0, 1, 0, NameRule::kPlain},
+            {MaterialNames::kSpecificHeat, 8, 0, 1, kHeat, NameRule::kPlain},
         };
         for (int row = 1; row <= 6; ++row) {
             for (int column = 1; column <= 6; ++column) {
@@ -149,8 +156,9 @@ const std::vector<PropertyName>& AnisotropicNames() {
             }
         }
         for (int component = 0; component < 6; ++component) {
-            list.push_back({component == 0 ? "ThermalExpansion"
-                                           : "ThermalExpansion" + std::to_string(component + 1),
+            list.push_back({component == 0
+                                ? MaterialNames::kThermalExpansion
+                                : MaterialNames::kThermalExpansion + std::to_string(component + 1),
                             5, component, 6, 0, NameRule::kPlain});
         }
         return list;

@@ -7,6 +7,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/materials/abqMaterial.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 
 // The *MATERIAL block of one record, by its host type name.
@@ -232,7 +233,7 @@ const std::vector<HyperRow>& HyperRows() {
     using D = HyperData;
     const char* h = "HYPERELASTIC";
     static const std::vector<HyperRow> kRows = {
-        {"ArrudaBoyceMaterial",
+        {MaterialTypes::kArrudaBoyceMaterial,
          -1,
          true,
          "*HYPERELASTIC, ARRUDA-BOYCE",
@@ -242,7 +243,7 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kWrapped,
          {}},
-        {"ArrudaBoyceMaterialTestData",
+        {MaterialTypes::kArrudaBoyceMaterialTestData,
          -1,
          true,
          "*HYPERELASTIC, ARRUDA-BOYCE, TEST DATA INPUT",
@@ -252,7 +253,7 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kFirstTest,
          {&abqMaterial::biaxialTest, &abqMaterial::uniaxialTest}},
-        {"MarlowMaterial",
+        {MaterialTypes::kMarlowMaterial,
          -1,
          true,
          "*HYPERELASTIC, POISSON=",
@@ -262,7 +263,7 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kFirstTest,
          {&abqMaterial::biaxialTest, &abqMaterial::planarTest, &abqMaterial::uniaxialTest}},
-        {"MooneyRivlinMaterial",
+        {MaterialTypes::kMooneyRivlinMaterial,
          -1,
          true,
          "*HYPERELASTIC, MOONEY-RIVLIN",
@@ -272,9 +273,10 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kWrapped,
          {}},
-        {"MooneyRivlinMaterialTestData", -1, true, "*HYPERELASTIC, MOONEY-RIVLIN, TEST DATA INPUT",
-         V::kNone, "", nullptr, h, D::kAllTests, kAllTestParts},
-        {"OgdenMaterial",
+        {MaterialTypes::kMooneyRivlinMaterialTestData, -1, true,
+         "*HYPERELASTIC, MOONEY-RIVLIN, TEST DATA INPUT", V::kNone, "", nullptr, h, D::kAllTests,
+         kAllTestParts},
+        {MaterialTypes::kOgdenMaterial,
          -1,
          true,
          "*HYPERELASTIC, OGDEN, N=",
@@ -284,10 +286,10 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kWrapped,
          {}},
-        {"OgdenMaterialTestData", -1, true, "*HYPERELASTIC, OGDEN, N=", V::kOrder,
+        {MaterialTypes::kOgdenMaterialTestData, -1, true, "*HYPERELASTIC, OGDEN, N=", V::kOrder,
          ", TEST DATA INPUT", "*HYPERELASTIC, OGDEN, TEST DATA INPUT", h, D::kAllTests,
          kAllTestParts},
-        {"FoamMaterial",
+        {MaterialTypes::kFoamMaterial,
          -1,
          false,
          "*HYPERFOAM, N=",
@@ -297,7 +299,7 @@ const std::vector<HyperRow>& HyperRows() {
          "HYPERFOAM",
          D::kWrapped,
          {}},
-        {"FoamMaterialTestData",
+        {MaterialTypes::kFoamMaterialTestData,
          -1,
          false,
          "*HYPERFOAM, TEST DATA INPUT",
@@ -307,7 +309,7 @@ const std::vector<HyperRow>& HyperRows() {
          "HYPERFOAM",
          D::kFirstTest,
          {&abqMaterial::planarTest, &abqMaterial::uniaxialTest, &abqMaterial::volumetricTest}},
-        {"YeohMaterial",
+        {MaterialTypes::kYeohMaterial,
          -1,
          false,
          "*HYPERELASTIC, YEOH, N=",
@@ -317,9 +319,9 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kUnwrapped,
          {}},
-        {"YeohMaterialTestData", -1, false, "*HYPERELASTIC, YEOH, TEST DATA INPUT", V::kNone, "",
-         nullptr, h, D::kAllTests, kAllTestParts},
-        {"NeoHookeMaterial",
+        {MaterialTypes::kYeohMaterialTestData, -1, false, "*HYPERELASTIC, YEOH, TEST DATA INPUT",
+         V::kNone, "", nullptr, h, D::kAllTests, kAllTestParts},
+        {MaterialTypes::kNeoHookeMaterial,
          -1,
          true,
          "*HYPERELASTIC, NEOHOOKE",
@@ -329,9 +331,10 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kWrapped,
          {}},
-        {"NeoHookeMaterialTestData", -1, true, "*HYPERELASTIC, NEOHOOKE, TEST DATA INPUT", V::kNone,
-         "", nullptr, h, D::kAllTests, kAllTestParts},
-        {"PolynomialMaterial",
+        {MaterialTypes::kNeoHookeMaterialTestData, -1, true,
+         "*HYPERELASTIC, NEOHOOKE, TEST DATA INPUT", V::kNone, "", nullptr, h, D::kAllTests,
+         kAllTestParts},
+        {MaterialTypes::kPolynomialMaterial,
          -1,
          false,
          "*HYPERELASTIC, N=",
@@ -341,7 +344,7 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kWrapped,
          {}},
-        {"ReducedPolynomialMaterial",
+        {MaterialTypes::kReducedPolynomialMaterial,
          0,
          false,
          "*HYPERELASTIC, N=",
@@ -351,10 +354,10 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kWrapped,
          {}},
-        {"ReducedPolynomialMaterial", 1, false,
+        {MaterialTypes::kReducedPolynomialMaterial, 1, false,
          "*HYPERELASTIC, REDUCED POLYNOMIAL, TEST DATA INPUT", V::kNone, "", nullptr, h,
          D::kAllTests, kAllTestParts},
-        {"VanDerWaalsMaterial",
+        {MaterialTypes::kVanDerWaalsMaterial,
          0,
          false,
          "*HYPERELASTIC, VAN DER WAALS",
@@ -364,8 +367,9 @@ const std::vector<HyperRow>& HyperRows() {
          h,
          D::kUnwrapped,
          {}},
-        {"VanDerWaalsMaterial", 1, false, "*HYPERELASTIC, VAN DER WAALS, TEST DATA INPUT", V::kNone,
-         "", nullptr, h, D::kAllTests, kAllTestParts},
+        {MaterialTypes::kVanDerWaalsMaterial, 1, false,
+         "*HYPERELASTIC, VAN DER WAALS, TEST DATA INPUT", V::kNone, "", nullptr, h, D::kAllTests,
+         kAllTestParts},
     };
     return kRows;
 }
@@ -448,7 +452,7 @@ struct FamilyWriter {
 };
 
 const FamilyWriter kElasticFamilies[] = {
-    {"IsotropicMaterial", &WriteIsotropic},
+    {MaterialTypes::kIsotropicMaterial, &WriteIsotropic},
     {"OrthotropicMaterial", &WriteOrthotropic},
     {"AnisotropicMaterial", &WriteAnisotropic},
 };
@@ -491,7 +495,7 @@ int abqMaterial::wabFormat(wabDeck& deck) {
 }
 
 int abqMaterial::writeBeamSectionData(wabDeck& deck) const {
-    if (typeName != "IsotropicMaterial") {
+    if (typeName != MaterialTypes::kIsotropicMaterial) {
         return 0;
     }
     const auto given = [this](int slot) {

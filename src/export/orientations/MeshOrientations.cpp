@@ -17,6 +17,7 @@
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -40,7 +41,8 @@ struct MethodMenu {
     int otherwise;
 };
 
-constexpr MethodMenu kSolidMenu = {"solid mov method menu", {0, 2, 1, kPrevious, 3, 4}, kPrevious};
+constexpr MethodMenu kSolidMenu = {
+    MeshCollectorNames::kSolidMovMethodMenu, {0, 2, 1, kPrevious, 3, 4}, kPrevious};
 constexpr MethodMenu kLaminateMenu = {
     "shell mov method menu", {0, 1, kPrevious, kPrevious, kPrevious, kPrevious}, kPrevious};
 constexpr MethodMenu kShellMenu = {"shell mov method menu", {0, 1, 1, 1, 1, 1}, 1};
@@ -175,7 +177,8 @@ int wabDeck::writeLaminateMeshOrientations(int collectorIndex) {
     const bool continuumShell = IsContinuumShellFamily(FamilyOfType(cursor.GetElementType()));
     const MethodMenu& menu = continuumShell ? kSolidMenu : kLaminateMenu;
     // Continuum-shell collectors hold their laminate under its own attribute.
-    const char* attribute = continuumShell ? "Laminate Property" : "Shell Property";
+    const char* attribute =
+        continuumShell ? MeshCollectorNames::kLaminateProperty : MeshCollectorNames::kShellProperty;
     // Property id -> orientation label -> element ids.
     std::map<int, LabelGroups> byProperty;
     int method = 0;

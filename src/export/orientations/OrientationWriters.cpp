@@ -12,6 +12,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/abqOrientation.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -124,18 +125,19 @@ PhysPropManager::Proxy ElementProperty(const ElementAt& at, const char* type) {
 
 // The label of the shell property's orientation system; -1 for none.
 int ShellCsysLabel(const ElementAt& at) {
-    const PhysPropManager::Proxy property = ElementProperty(at, "Shell Property");
-    const bool hasMenu = property.Has("mov method menu");
-    const int menu = hasMenu ? property.GetInteger("mov method menu") : kNoOrientation;
+    const PhysPropManager::Proxy property = ElementProperty(at, MeshCollectorNames::kShellProperty);
+    const bool hasMenu = property.Has(PhysicalNames::kMovMethodMenu);
+    const int menu = hasMenu ? property.GetInteger(PhysicalNames::kMovMethodMenu) : kNoOrientation;
     const auto ownCsys = [&property] {
-        return property.Has("material orientation") ? property.GetCsys("material orientation")
-                                                    : kNoOrientation;
+        return property.Has(PhysicalNames::kMaterialOrientation)
+                   ? property.GetCsys(PhysicalNames::kMaterialOrientation)
+                   : kNoOrientation;
     };
-    if (property.GetBool("material")) {
+    if (property.GetBool(PhysicalNames::kMaterial)) {
         return menu == 0 ? ownCsys() : kNoOrientation;
     }
     if (menu == 1) {
-        return property.GetMov("material", at.id);
+        return property.GetMov(PhysicalNames::kMaterial, at.id);
     }
     return hasMenu && menu == 0 ? ownCsys() : 0;
 }
@@ -172,9 +174,10 @@ int ShellOrientation(const ElementAt& at) {
 }
 
 int SolidOrientation(const ElementAt& at) {
-    const PhysPropManager::Proxy property = ElementProperty(at, "Solid Property");
-    const int label = property.GetBool("material") ? property.GetCsys("material orientation")
-                                                   : property.GetMov("material", at.id);
+    const PhysPropManager::Proxy property = ElementProperty(at, MeshCollectorNames::kSolidProperty);
+    const int label = property.GetBool(PhysicalNames::kMaterial)
+                          ? property.GetCsys(PhysicalNames::kMaterialOrientation)
+                          : property.GetMov(PhysicalNames::kMaterial, at.id);
     const Csys& csys = *at.model.GetCsysManager().FindByLabel(label);
     if (!csys.IsDefined()) {
         return WriteRecord(abqOrientation(1, at.number, abqVector{1.0, 0.0, 0.0},

@@ -5,6 +5,7 @@
 #include "export/deck/DeckLog.h"
 #include "export/history/abqStep.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/model/FeModel.h"
@@ -61,9 +62,12 @@ struct EntityRow {
     int slot;
 };
 const EntityRow kStructuralEntities[] = {
-    {"stress elset", "stress element set", 0}, {"strain elset", "strain element set", 1},
-    {"uva nset", "uva node set", 2},           {"forces nset", "forces node set", 3},
-    {"contact entity", "contact nset", 4},     {"energy entity", "energy group", 6},
+    {"stress elset", "stress element set", 0},
+    {"strain elset", "strain element set", 1},
+    {"uva nset", "uva node set", 2},
+    {"forces nset", "forces node set", 3},
+    {SsmoNames::kContactEntity, "contact nset", 4},
+    {"energy entity", "energy group", 6},
 };
 constexpr int kContactRow = 4;
 constexpr int kContactSurfaces = 1;
@@ -112,8 +116,8 @@ void readOutputFrequency(const Dialog& dialog, const char* switchName, const cha
 // Reads the three result kinds and the values they unlock.
 void readKinds(const Dialog& dialog, R& request) {
     bool kinds[3] = {false, false, false};  // odb, fil, dat
-    if (dialog.Has("result file type")) {
-        const std::string text = dialog.GetString("result file type");
+    if (dialog.Has(SsmoNames::kResultFileType)) {
+        const std::string text = dialog.GetString(SsmoNames::kResultFileType);
         static const char* const kPieces[] = {"odb", "fil", "dat"};
         for (std::size_t at = 0; text != "none" && at + 3 <= text.size(); at += 3) {
             for (int k = 0; k < 3; ++k) {
@@ -121,20 +125,20 @@ void readKinds(const Dialog& dialog, R& request) {
             }
         }
     } else {
-        kinds[0] = boolIfPresent(dialog, "ODBtoggle");
-        kinds[1] = boolIfPresent(dialog, "FILtoggle");
-        kinds[2] = boolIfPresent(dialog, "DATtoggle");
+        kinds[0] = boolIfPresent(dialog, SsmoNames::kODBtoggle);
+        kinds[1] = boolIfPresent(dialog, SsmoNames::kFILtoggle);
+        kinds[2] = boolIfPresent(dialog, SsmoNames::kDATtoggle);
     }
-    if (dialog.Has("ODBtoggle")) {
+    if (dialog.Has(SsmoNames::kODBtoggle)) {
         request.odb = kinds[0] ? 1 : 0;
         if (kinds[0]) {
-            request.fieldOrHistory = dialog.GetInteger("field or history");
+            request.fieldOrHistory = dialog.GetInteger(SsmoNames::kFieldOrHistory);
         }
     }
-    if (dialog.Has("FILtoggle")) {
+    if (dialog.Has(SsmoNames::kFILtoggle)) {
         request.fil = kinds[1] ? 1 : 0;
     }
-    if (dialog.Has("DATtoggle")) {
+    if (dialog.Has(SsmoNames::kDATtoggle)) {
         request.dat = kinds[2] ? 1 : 0;
         if (kinds[1] || kinds[2]) {
             setIfPresent(dialog, "dat summary", request.datSummary);
@@ -155,8 +159,9 @@ void warnMissingGroup(int groupId) {
 
 int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
     R& request = outputRequest;
-    const int id =
-        step.Has("output request in step") ? step.GetInteger("output request in step") : -1;
+    const int id = step.Has(StepNames::kOutputRequestInStep)
+                       ? step.GetInteger(StepNames::kOutputRequestInStep)
+                       : -1;
     if (id < 0) {
         logDeckWarning("    WARNING: No output request is assigned for this step.");
         request.defined = 0;
@@ -166,10 +171,10 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
     const Dialog dialog = model->GetSsmoManager().Find(id, dialogTypeName);
     readKinds(dialog, request);
     setIfPresent(dialog, "directions", request.directions);
-    if (dialog.Has("section points")) {
-        request.sectionPoints = dialog.GetInteger("section points") == 1 ? 1 : 0;
+    if (dialog.Has(SsmoNames::kSectionPoints)) {
+        request.sectionPoints = dialog.GetInteger(SsmoNames::kSectionPoints) == 1 ? 1 : 0;
         if (request.sectionPoints != 0) {
-            request.sectionPointLines = dialog.GetMultiString("specify section points");
+            request.sectionPointLines = dialog.GetMultiString(SsmoNames::kSpecifySectionPoints);
         }
     }
     setIfPresent(dialog, "variable enum", request.variableMode);
@@ -221,8 +226,8 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
             if (value == 0) {
                 request.setSetName(row.slot, "ALL");
             } else if (selector == kContactRow && value == kContactSurfaces) {
-                request.setSetName(4, regionName("master surface"));
-                request.setSetName(5, regionName("slave surface"));
+                request.setSetName(4, regionName(SsmoNames::kMasterSurface));
+                request.setSetName(5, regionName(SsmoNames::kSlaveSurface));
             } else {
                 nameGroup(row.group, selector, row.slot);
             }
@@ -236,9 +241,9 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
                 request.setKey(row.key, dialog.GetBool(row.attribute));
             }
         }
-        if (dialog.Has("thermal entity")) {
+        if (dialog.Has(SsmoNames::kThermalEntity)) {
             static const char* const kThermalSets[] = {"thermal node set", "thermal elem set"};
-            const int value = dialog.GetInteger("thermal entity");
+            const int value = dialog.GetInteger(SsmoNames::kThermalEntity);
             // A value that names no kind of set keeps the whole model.
             request.selectors[0] = value >= 0 && value <= 2 ? value + 1 : R::kWholeModel;
             if (value == 0) {
@@ -249,8 +254,8 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
         }
     }
 
-    if (dialog.Has("PRINTtoggle")) {
-        request.printToggle = dialog.GetBool("PRINTtoggle") ? 1 : 0;
+    if (dialog.Has(SsmoNames::kPRINTtoggle)) {
+        request.printToggle = dialog.GetBool(SsmoNames::kPRINTtoggle) ? 1 : 0;
         for (std::size_t i = 0; i < request.printFlags.size(); ++i) {
             request.printFlags[i] =
                 dialog.Has(kPrintAttributes[i]) ? dialog.GetInteger(kPrintAttributes[i]) : 0;

@@ -12,6 +12,7 @@
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/pretension/abqPreTension.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -31,9 +32,9 @@ struct BoltKind {
     const char* valueName;
 };
 const BoltKind kBoltKinds[] = {
-    {"Abaqus1DBoltPreLoadForce", abqPreTension::kForce1D, "Force"},
-    {"Abaqus1DBoltPreLoadAdjustment", abqPreTension::kAdjustment1D, "Adjustment"},
-    {"Abaqus3DBoltPreLoadForce", abqPreTension::kForce3D, "Force"},
+    {LbcTypes::kAbaqus1DBoltPreLoadForce, abqPreTension::kForce1D, LbcNames::kForce},
+    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, abqPreTension::kAdjustment1D, LbcNames::kAdjustment},
+    {LbcTypes::kAbaqus3DBoltPreLoadForce, abqPreTension::kForce3D, LbcNames::kForce},
 };
 
 // The warnings of a skipped section, one logged line each.
@@ -100,9 +101,9 @@ abqPreTension newRecord(FeModel* model, const LbcProxy& load, const BoltKind& ki
     const double value =
         load.Has(kind.valueName) ? load.GetDouble(kind.valueName, kUnsetValue) : kUnsetValue;
     (kind.kind == abqPreTension::kAdjustment1D ? record.adjustment : record.force) = value;
-    if (load.Has("CSYSOption") && load.GetInteger("CSYSOption") == 5) {
+    if (load.Has(LbcNames::kCSYSOption) && load.GetInteger(LbcNames::kCSYSOption) == 5) {
         record.hasLocalAxis = true;
-        record.localAxis = load.GetVector("Local Axis");
+        record.localAxis = load.GetVector(LbcNames::kLocalAxis);
     }
     record.referenceNode = model->GetNodeManager().MaxNodeId() + book.boltCounter;
     return record;
@@ -127,7 +128,7 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
             record.userNode = true;
         }
     }
-    getLbcRegionName(model, load, "Source Region", record.surfaceName);
+    getLbcRegionName(model, load, LbcNames::kSourceRegion, record.surfaceName);
     const bool nodeUsed = contains(book.usedReferenceNodes, record.referenceNode);
     const bool nameUsed = contains(book.usedSurfaceNames, record.surfaceName);
     if (nodeUsed && !nameUsed) {

@@ -10,6 +10,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "export/properties/ShellSections.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -43,12 +44,13 @@ constexpr CompositeForm kMeshForm = {
 
 void WriteStackDirection(wabDeck& deck, const PhysPropManager::Proxy& property,
                          const CompositeForm& form) {
-    if (!HasInteger(property, "SCR", 0) || !property.Has("SDIR Method")) {
+    if (!HasInteger(property, PhysicalNames::kScr, 0) ||
+        !property.Has(PhysicalNames::kSdirMethod)) {
         return;
     }
-    const int method = property.GetInteger("SDIR Method");
-    if (method == 1 && property.Has("SDIR")) {
-        const int direction = property.GetInteger("SDIR");
+    const int method = property.GetInteger(PhysicalNames::kSdirMethod);
+    if (method == 1 && property.Has(PhysicalNames::kSdir)) {
+        const int direction = property.GetInteger(PhysicalNames::kSdir);
         if (direction >= 0 && direction <= 2) {
             deck.writeText(form.stackDirection).writeText(kStackDigits[direction]);
         }
@@ -58,10 +60,11 @@ void WriteStackDirection(wabDeck& deck, const PhysPropManager::Proxy& property,
 }
 
 void WriteThicknessModulus(wabDeck& deck, const PhysPropManager::Proxy& property) {
-    if (!HasInteger(property, "SCR", 0) || !property.Has("thickness modulus")) {
+    if (!HasInteger(property, PhysicalNames::kScr, 0) ||
+        !property.Has(PhysicalNames::kThicknessModulus)) {
         return;
     }
-    const double modulus = property.GetDouble("thickness modulus", kUnsetValue);
+    const double modulus = property.GetDouble(PhysicalNames::kThicknessModulus, kUnsetValue);
     if (modulus != kUnsetValue) {
         deck.writeText(", THICKNESS MODULUS=").writeReal(modulus);
     }
@@ -72,33 +75,34 @@ void WriteCompositeParameters(wabDeck& deck, const PhysPropManager::Proxy& prope
                               const std::string& elsetName, bool suppressOffset,
                               const CompositeForm& form) {
     deck.writeText("*SHELL SECTION,");
-    if (HasInteger(property, "SCR", 1) && property.Has("Z0_ABQ") && !suppressOffset) {
-        const double offset = property.GetDouble("Z0_ABQ", kUnsetValue);
+    if (HasInteger(property, PhysicalNames::kScr, 1) && property.Has(PhysicalNames::kZ0Abq) &&
+        !suppressOffset) {
+        const double offset = property.GetDouble(PhysicalNames::kZ0Abq, kUnsetValue);
         if (offset != 0.0 && offset != kUnsetValue) {
             deck.writeText(" OFFSET=").writeReal(offset).writeText(",");
         }
     }
-    if (property.Has("NSM")) {
-        const double density = property.GetDouble("NSM", kUnsetValue);
+    if (property.Has(PhysicalNames::kNsm)) {
+        const double density = property.GetDouble(PhysicalNames::kNsm, kUnsetValue);
         if (density != 0.0 && density != kUnsetValue) {
             deck.writeText(" DENSITY=").writeReal(density).writeText(",");
         }
     }
-    if (property.Has("shell section poisson ratio")) {
+    if (property.Has(PhysicalNames::kShellSectionPoissonRatio)) {
         // A switch the host declares but never set writes neither form.
-        const int fromMaterial = property.GetInteger("shell section poisson ratio");
+        const int fromMaterial = property.GetInteger(PhysicalNames::kShellSectionPoissonRatio);
         if (fromMaterial != 0 && fromMaterial != kUnsetInteger) {
             deck.writeText(" POISSON= ELASTIC,");
         } else if (fromMaterial == 0) {
-            const double poisson = DoubleOrUnset(property, "shell poisson");
+            const double poisson = DoubleOrUnset(property, PhysicalNames::kShellPoisson);
             if (poisson != 0.5 && poisson != kUnsetValue) {
                 deck.writeText(" POISSON=").writeReal(poisson).writeText(",");
             }
         }
     }
     deck.writeText(" COMPOSITE, ELSET=").writeString(elsetName);
-    if (property.Has("SI")) {
-        const int rule = property.GetInteger("SI");
+    if (property.Has(PhysicalNames::kSi)) {
+        const int rule = property.GetInteger(PhysicalNames::kSi);
         if (rule == 0 || rule == 1) {
             deck.writeText(", SECTION INTEGRATION=").writeText(kIntegrationRules[rule]);
         }
@@ -122,17 +126,18 @@ void WritePly(wabDeck& deck, double thickness, int points, const std::string& ma
 
 // The ply lines; answers the plies that count for the section points.
 int WritePlies(wabDeck& deck, const PhysPropManager::Proxy& property, int points) {
-    if (property.GetType() == "Laminate Property") {
+    if (property.GetType() == PhysicalTypes::kLaminateProperty) {
         int written = 0;
         for (int slot = 1; slot <= kPlySlots; ++slot) {
             const std::string n = std::to_string(slot);
-            if (!property.Has("material" + n) || !property.Has("THETA" + n) ||
-                !property.Has("T" + n)) {
+            if (!property.Has(PhysicalNames::kMaterial + n) ||
+                !property.Has(PhysicalNames::kTheta + n) || !property.Has(PhysicalNames::kT + n)) {
                 break;
             }
-            const int at = deck.materialIndex(property.GetMaterial("material" + n, -1));
-            const double angle = property.GetDouble("THETA" + n, kUnsetValue);
-            const double thickness = property.GetDouble("T" + n, kUnsetValue);
+            const int at =
+                deck.materialIndex(property.GetMaterial(PhysicalNames::kMaterial + n, -1));
+            const double angle = property.GetDouble(PhysicalNames::kTheta + n, kUnsetValue);
+            const double thickness = property.GetDouble(PhysicalNames::kT + n, kUnsetValue);
             if (at < 0 || angle == kUnsetValue || thickness == kUnsetValue) {
                 break;
             }
@@ -162,7 +167,7 @@ void FinishComposite(wabDeck& deck, const PhysPropManager::Proxy& property) {
 }
 
 bool WantsCsysOrientation(const PhysPropManager::Proxy& property) {
-    if (!BoolOrFalse(property, "section orientation toggle")) {
+    if (!BoolOrFalse(property, PhysicalNames::kSectionOrientationToggle)) {
         return false;
     }
     return !property.IsLaminateZone() || HasInteger(property, "material orientation vector", 0);
@@ -171,12 +176,12 @@ bool WantsCsysOrientation(const PhysPropManager::Proxy& property) {
 }  // namespace
 
 int plyIntegrationPoints(const PhysPropManager::Proxy& property) {
-    const int rule = property.Has("SI") ? property.GetInteger("SI") : 0;
-    if (rule == 0 && property.Has("STP1")) {
-        return 2 * property.GetInteger("STP1") + 1;
+    const int rule = property.Has(PhysicalNames::kSi) ? property.GetInteger(PhysicalNames::kSi) : 0;
+    if (rule == 0 && property.Has(PhysicalNames::kStp1)) {
+        return 2 * property.GetInteger(PhysicalNames::kStp1) + 1;
     }
-    if (rule == 1 && property.Has("STP2")) {
-        const int points = property.GetInteger("STP2") + 1;
+    if (rule == 1 && property.Has(PhysicalNames::kStp2)) {
+        const int points = property.GetInteger(PhysicalNames::kStp2) + 1;
         return points == 1 ? 2 : points;
     }
     return 3;
@@ -201,7 +206,7 @@ int wabDeck::writeCompositeShellSection(const PhysPropManager::Proxy& property,
     int csysLabel = 0;
     std::string orientationName;
     if (WantsCsysOrientation(property)) {
-        csysLabel = property.GetCsys("section orientation");
+        csysLabel = property.GetCsys(PhysicalNames::kSectionOrientationSpaced);
         const Csys* csys = model->GetCsysManager().FindByLabel(csysLabel);
         ++orientationCounter;
         if (csys->IsDefined()) {

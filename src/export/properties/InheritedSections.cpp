@@ -13,6 +13,7 @@
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIterator.h"
@@ -26,7 +27,7 @@ namespace {
 // No collector carries an attribute of this name: a family without a property attribute fails
 // on the first read.
 constexpr const char* kNoAttribute = "12345678901234567890";
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 // A thickness read from the nodal-thickness lists for a collector they do not cover.
 constexpr int kNoNodalThickness = 0;
 constexpr double kNoMidsurfaceThickness = -10.0;
@@ -71,7 +72,8 @@ int wabDeck::writeInheritedLaminateSections(int collectorIndex) {
         return 1;
     }
     const bool continuumShell = IsContinuumShellFamily(FamilyOfType(cursor.GetElementType()));
-    const char* attribute = continuumShell ? "Laminate Property" : "Shell Property";
+    const char* attribute =
+        continuumShell ? MeshCollectorNames::kLaminateProperty : MeshCollectorNames::kShellProperty;
     std::map<int, std::vector<int>> zones;
     for (; !cursor.Done(); cursor.Next()) {
         const int id = cursor.GetPhysProp(attribute);
@@ -112,8 +114,8 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
     }
     const ElementFamily family = FamilyOfType(cursor.GetElementType());
     const bool shell = IsShellFamily(family);
-    const char* attribute = shell                      ? "Shell Property"
-                            : HasSolidProperty(family) ? "Solid Property"
+    const char* attribute = shell                      ? MeshCollectorNames::kShellProperty
+                            : HasSolidProperty(family) ? MeshCollectorNames::kSolidProperty
                                                        : kNoAttribute;
     const bool ignoresMidsurface =
         cursor.HasProperty(kIgnoreMidsurface) && cursor.GetBool(kIgnoreMidsurface);
@@ -122,8 +124,8 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
     int propertyId = 0;
     for (; !cursor.Done(); cursor.Next()) {
         propertyId = cursor.GetInteger(attribute);
-        groups[properties.Find(propertyId).GetMaterial("material", cursor.GetId())].push_back(
-            cursor.GetId());
+        groups[properties.Find(propertyId).GetMaterial(PhysicalNames::kMaterial, cursor.GetId())]
+            .push_back(cursor.GetId());
     }
     const PhysPropManager::Proxy property = properties.Find(propertyId);
     for (const auto& [materialId, ids] : groups) {
@@ -142,14 +144,14 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             section.analysisType = analysisType;
             section.setElsetName(name);
             if (ignoresMidsurface) {
-                section.thickness = DoubleOrUnset(property, "element thickness");
+                section.thickness = DoubleOrUnset(property, PhysicalNames::kElementThickness);
             } else if (collectorNodalThicknessOf(*this, collectorIndex) == 1) {
                 section.useNodalThickness = true;
             } else if (collectorMidsurfaceThicknessOf(*this, collectorIndex) > 0.0) {
                 section.thickness = collectorMidsurfaceThicknessOf(*this, collectorIndex);
                 section.constantMidsurfaceThickness = true;
             } else {
-                section.thickness = DoubleOrUnset(property, "element thickness");
+                section.thickness = DoubleOrUnset(property, PhysicalNames::kElementThickness);
                 if (IsThicknessUnset(section.thickness)) {
                     logDeckText(
                         "        Error  : There is no thickness applied to the 2-D elements. ");
@@ -158,7 +160,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             }
             section.setMaterialName(materialName);
             section.hasMaterial = true;
-            if (BoolOrFalse(property, "material orientation toggle")) {
+            if (BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle)) {
                 std::string orientation = "Orientation" + std::to_string(++orientationCounter);
                 if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                     section.setOrientationName(orientation);

@@ -6,6 +6,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/materials/abqMaterial.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/properties/SectionIterator.h"
@@ -42,7 +43,7 @@ const std::vector<DataItem> kFlangedLine = {{" ", &Beam::shapeOffset},  {", ", &
 
 const std::vector<ShapeRow>& ShapeRows() {
     static const std::vector<ShapeRow> rows = {
-        {"Box1",
+        {SectionTypes::kBox1,
          "BOX",
          {{"w", &Beam::width},
           {"h", &Beam::height},
@@ -103,7 +104,7 @@ const std::vector<ShapeRow>& ShapeRows() {
           {", ", &Beam::height},
           {", ", &Beam::thickness1},
           {", ", &Beam::thickness2}}},
-        {"Rod", "CIRC", {{"r", &Beam::radius}}, {{" ", &Beam::radius}}},
+        {SectionTypes::kRod, "CIRC", {{"r", &Beam::radius}}, {{" ", &Beam::radius}}},
         {"Bar",
          "RECT",
          {{"w", &Beam::width}, {"h", &Beam::height}},
@@ -139,11 +140,11 @@ const ShapeRow* FindShape(const std::string& shapeName) {
 
 // Section properties read when the section has them.
 const FieldRead kSectionProperties[] = {
-    {"Area", &Beam::area},
-    {"Izz", &Beam::izz},
-    {"Iyy", &Beam::iyy},
-    {"Izy", &Beam::izy},
-    {"Torsion Constant", &Beam::torsionConstant},
+    {SectionNames::kArea, &Beam::area},
+    {SectionNames::kIzz, &Beam::izz},
+    {SectionNames::kIyy, &Beam::iyy},
+    {SectionNames::kIzy, &Beam::izy},
+    {SectionNames::kTorsionConstant, &Beam::torsionConstant},
     {"Warping Constant", &Beam::warpingConstant},
 };
 
@@ -153,7 +154,7 @@ const char* const kRecoveryPoints[] = {
     "Stress Recovery Point Fy", "Stress Recovery Point Fz",
 };
 
-const char* const kEccentricities[] = {"Eccentricity Y", "Eccentricity Z"};
+const char* const kEccentricities[] = {SectionNames::kEccentricityY, SectionNames::kEccentricityZ};
 
 // The beam's material as the section needs it: density at the reference temperature, that
 // temperature and the fixed host name. A material the model does not hold keeps the defaults.

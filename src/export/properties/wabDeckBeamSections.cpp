@@ -8,6 +8,7 @@
 #include "export/properties/abqBeamGenSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 #include "export/properties/abqVector.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIteratorColl.h"
@@ -22,9 +23,9 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char kBeamProperty[] = "Beam Property";
-const char kSection[] = "section";
-const char kMaterial[] = "material";
+const char* const kBeamProperty = MeshCollectorNames::kBeamProperty;
+const char* const kSection = PhysicalNames::kSection;
+const char* const kMaterial = PhysicalNames::kMaterial;
 const double kDirectionTolerance = 1e-6;
 
 // Elements of one collector that share an n1 direction, in the order met.

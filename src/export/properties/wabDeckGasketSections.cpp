@@ -8,6 +8,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "export/properties/abqGasketPhysProp.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -22,12 +23,13 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char kGasketSection[] = "GasketSection";
-const char kGasketMaterial[] = "GasketMaterial";
+const char* const kGasketSection = MeshCollectorNames::kGasketSection;
+const char* const kGasketMaterial = PhysicalNames::kGasketMaterial;
 const int kUnloadingCurveCount = 10;
 // The section's data values read from the property, in data-line order.
-const char* const kSectionValues[] = {"InitialGasketThickness", "InitialGap", "InitialVoid",
-                                      "CrossSectionalArea"};
+const char* const kSectionValues[] = {PhysicalNames::kInitialGasketThickness,
+                                      PhysicalNames::kInitialGap, PhysicalNames::kInitialVoid,
+                                      PhysicalNames::kCrossSectionalArea};
 
 // An integer of the material; 0 when the material lacks it.
 int MaterialInteger(MaterialIterator& material, const char* name) {
@@ -52,7 +54,7 @@ std::vector<double> CurveOf(MaterialIterator& material, const std::string& name)
 std::vector<std::vector<double>> UnloadingCurves(MaterialIterator& material) {
     std::vector<std::vector<double>> curves;
     for (int k = 1; k <= kUnloadingCurveCount; ++k) {
-        const std::string name = "UnloadingCurve" + std::to_string(k);
+        const std::string name = MaterialNames::kUnloadingCurve + std::to_string(k);
         if (!material.HasProperty(name) || material.GetPropertyKind(name) != 2) {
             continue;
         }
@@ -68,29 +70,30 @@ std::vector<std::vector<double>> UnloadingCurves(MaterialIterator& material) {
 // The behaviour's thickness curves, expansion or yield parameter and elasticity.
 void ReadBehavior(abqGasketPhysProp& record, MaterialIterator& material) {
     record.loadingVariable = MaterialInteger(material, "LoadingType");
-    record.loadingCurve = CurveOf(material, "LoadingCurve");
+    record.loadingCurve = CurveOf(material, MaterialNames::kLoadingCurve);
     record.unloadingCurves = UnloadingCurves(material);
     record.tensileStiffnessFactor =
-        wabDeck::getMaterialConstant("TensileStiffnessFactor", material);
+        wabDeck::getMaterialConstant(MaterialNames::kTensileStiffnessFactor, material);
     record.slopeDrop = kUnsetValue;
     record.yieldOnset = kUnsetValue;
     record.thermalExpansion = kUnsetValue;
-    switch (MaterialInteger(material, "YieldCriteria")) {
+    switch (MaterialInteger(material, MaterialNames::kYieldCriteria)) {
         case 1:
-            record.slopeDrop = wabDeck::getMaterialConstant("SlopeDrop", material);
+            record.slopeDrop = wabDeck::getMaterialConstant(MaterialNames::kSlopeDrop, material);
             break;
         case 2:
-            record.yieldOnset = wabDeck::getMaterialConstant("YieldOnset", material);
+            record.yieldOnset = wabDeck::getMaterialConstant(MaterialNames::kYieldOnset, material);
             break;
         default:
-            if (material.HasProperty("ThermalExpansion")) {
+            if (material.HasProperty(MaterialNames::kThermalExpansion)) {
                 record.thermalExpansion =
-                    wabDeck::getMaterialConstant("ThermalExpansion", material);
+                    wabDeck::getMaterialConstant(MaterialNames::kThermalExpansion, material);
             }
     }
-    record.elasticity = {wabDeck::getMaterialConstant("YoungsModulus", material),
-                         wabDeck::getMaterialConstant("PoissonsRatio", material),
-                         wabDeck::getMaterialConstant("TransShearStiffnesss", material)};
+    record.elasticity = {
+        wabDeck::getMaterialConstant(MaterialNames::kYoungsModulus, material),
+        wabDeck::getMaterialConstant(MaterialNames::kPoissonsRatio, material),
+        wabDeck::getMaterialConstant(MaterialNames::kTransShearStiffnesss, material)};
 }
 
 // Fills the gasket record of the cursor's collector. 0, or kMissingPropertyAssignment (logged)
@@ -111,7 +114,7 @@ int FillGasket(wabDeck& deck, const ElementIteratorColl& cursor, bool withMateri
     }
     logDeckStamped("       Writing GASKET SECTION card...");
     const int elementId = cursor.GetId();
-    const bool byMaterial = property.GetInteger("MaterialType") == 1;
+    const bool byMaterial = property.GetInteger(PhysicalNames::kMaterialType) == 1;
     // A material section needs its material among the written ones; it is found by its id.
     int key = -1;
     int position = -1;
@@ -122,7 +125,7 @@ int FillGasket(wabDeck& deck, const ElementIteratorColl& cursor, bool withMateri
         position = deck.materialIndex(materialId);
         key = position > 0 ? materialId : -1;
     } else {
-        key = property.GetMaterial("GasketBehavior", elementId);
+        key = property.GetMaterial(PhysicalNames::kGasketBehavior, elementId);
     }
     MaterialIterator material(deck.model->GetMaterialManager());
     int count = 1;
@@ -156,12 +159,14 @@ int FillGasket(wabDeck& deck, const ElementIteratorColl& cursor, bool withMateri
             record->materialPart().readViscoelastic(material);
         }
     }
-    record->stabilizationStiffness = property.GetDouble("StabilizationStiffness", kUnsetValue);
+    record->stabilizationStiffness =
+        property.GetDouble(PhysicalNames::kStabilizationStiffness, kUnsetValue);
     for (const char* name : kSectionValues) {
         record->sectionData.push_back(property.GetDouble(name, kUnsetValue));
     }
-    if (property.GetInteger("ThicknessDirectionOption") == 0) {
-        const std::vector<double> direction = property.GetVector("ThicknessDirection");
+    if (property.GetInteger(PhysicalNames::kThicknessDirectionOption) == 0) {
+        const std::vector<double> direction =
+            property.GetVector(PhysicalNames::kThicknessDirection);
         for (std::size_t i = 0; i < 3 && i < direction.size(); ++i) {
             record->sectionData.push_back(direction[i]);
         }
@@ -187,9 +192,9 @@ int wabDeck::writeGasketSection(const ElementIteratorColl& cursor, std::string e
     }
     makeDeckSafe(elsetName);
     record->setElsetName(std::move(elsetName));
-    if (property.GetBool("material orientation toggle")) {
+    if (property.GetBool(PhysicalNames::kMaterialOrientationToggle)) {
         CsysManager& systems = model->GetCsysManager();
-        const int label = property.GetCsys("SectionOrientation");
+        const int label = property.GetCsys(PhysicalNames::kSectionOrientation);
         const Csys* system = systems.HasLabel(label) ? systems.FindByLabel(label) : nullptr;
         if (system != nullptr && system->IsDefined()) {
             record->orientationPointA = system->GetXAxis();

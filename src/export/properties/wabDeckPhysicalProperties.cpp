@@ -25,6 +25,7 @@
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -34,7 +35,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 constexpr const char* kMissingThickness = "       Missing Shell thickness. ";
 constexpr const char* kDuplicateName =
     "       Physical property with duplicated name would be skipped. ";
@@ -62,22 +63,22 @@ struct FamilyRule {
     const char* missing;
 };
 const FamilyRule kFamilyRules[] = {
-    {IsBeamFamily, Analysis::kAny, "Beam Property", nullptr, 0,
+    {IsBeamFamily, Analysis::kAny, MeshCollectorNames::kBeamProperty, nullptr, 0,
      "       Missing Beam Property assignment. "},
-    {IsShellFamily, Analysis::kAny, "Shell Property", "shell mov method menu", 2,
+    {IsShellFamily, Analysis::kAny, MeshCollectorNames::kShellProperty, "shell mov method menu", 2,
      "       Missing Shell Property assignment. "},
-    {IsAxisymmetricFamily, Analysis::kAny, "Solid Property", "shell mov method menu", 2,
-     "       Missing Solid Property assignment. "},
-    {IsSolidFamily, Analysis::kAxisymmetric, "Solid Property", "shell mov method menu", 2,
-     "       Missing Solid Property assignment. "},
-    {IsSolidFamily, Analysis::kOther, "Solid Property", "solid mov method menu", 3,
-     "       Missing Solid Property assignment. "},
-    {IsMassFamily, Analysis::kAny, "Mass Property", nullptr, 0,
+    {IsAxisymmetricFamily, Analysis::kAny, MeshCollectorNames::kSolidProperty,
+     "shell mov method menu", 2, "       Missing Solid Property assignment. "},
+    {IsSolidFamily, Analysis::kAxisymmetric, MeshCollectorNames::kSolidProperty,
+     "shell mov method menu", 2, "       Missing Solid Property assignment. "},
+    {IsSolidFamily, Analysis::kOther, MeshCollectorNames::kSolidProperty,
+     MeshCollectorNames::kSolidMovMethodMenu, 3, "       Missing Solid Property assignment. "},
+    {IsMassFamily, Analysis::kAny, MeshCollectorNames::kMassProperty, nullptr, 0,
      "       Missing Mass Property assignment. "},
-    {IsContinuumShellFamily, Analysis::kAny, "Laminate Property", "solid mov method menu", 3,
-     "       Missing Laminate Property assignment. "},
-    {IsGasketFamily, Analysis::kAny, "GasketSection", "solid mov method menu", 3,
-     "       Missing Gasket Property assignment. "},
+    {IsContinuumShellFamily, Analysis::kAny, MeshCollectorNames::kLaminateProperty,
+     MeshCollectorNames::kSolidMovMethodMenu, 3, "       Missing Laminate Property assignment. "},
+    {IsGasketFamily, Analysis::kAny, MeshCollectorNames::kGasketSection,
+     MeshCollectorNames::kSolidMovMethodMenu, 3, "       Missing Gasket Property assignment. "},
 };
 
 const FamilyRule* RuleOf(ElementFamily family, int analysisType) {
@@ -92,7 +93,7 @@ const FamilyRule* RuleOf(ElementFamily family, int analysisType) {
     return nullptr;
 }
 bool IsLaminateKind(const std::string& kind) {
-    return kind == "Laminate Property" || kind == "Laminate";
+    return kind == PhysicalTypes::kLaminateProperty || kind == PhysicalTypes::kLaminate;
 }
 
 // A collector of the mesh-orientation pass.
@@ -274,11 +275,11 @@ int PropertyPasses::WriteGroupSections() {
 int PropertyPasses::WriteGroupSection(int id, const std::string& kind, const std::string& name,
                                       const std::vector<int>& collectors) {
     const PhysPropManager::Proxy property = properties.Find(id, kind);
-    if (kind == "Mass Property") {
+    if (kind == PhysicalTypes::kMassProperty) {
         return WriteMass(property, name, collectors);
     }
-    if (kind == "Shell Property" || kind == "Solid Property") {
-        if (!property.GetBool("material")) {
+    if (kind == PhysicalTypes::kShellProperty || kind == PhysicalTypes::kSolidProperty) {
+        if (!property.GetBool(PhysicalNames::kMaterial)) {
             for (int collector : collectors) {
                 if (deck.writeInheritedMaterialSections(collector) != kDeckWritten) {
                     logDeckText("       Missing Inherited Material assignment. ");
@@ -287,8 +288,9 @@ int PropertyPasses::WriteGroupSection(int id, const std::string& kind, const std
             }
             return kDeckWritten;
         }
-        return kind == "Shell Property" ? WriteOwnShell(property, name, collectors.front())
-                                        : WriteOwnSolid(property, name, collectors.front());
+        return kind == PhysicalTypes::kShellProperty
+                   ? WriteOwnShell(property, name, collectors.front())
+                   : WriteOwnSolid(property, name, collectors.front());
     }
     if (IsLaminateKind(kind)) {
         if (!property.IsLaminateZone()) {
@@ -302,12 +304,12 @@ int PropertyPasses::WriteGroupSection(int id, const std::string& kind, const std
         }
         return kDeckWritten;
     }
-    if (kind == "GasketSection") {
+    if (kind == PhysicalTypes::kGasketSection) {
         const ElementIteratorColl cursor(&elements, collectors.front(), 0);
         return deck.writeGasketSection(cursor, name) == kDeckWritten ? kDeckWritten
                                                                      : kMissingPropertyAssignment;
     }
-    if (kind == "Beam Property") {
+    if (kind == PhysicalTypes::kBeamProperty) {
         logDeckStamped("       Writing BEAM GENERAL SECTION card...");
         for (std::size_t position = 0; position < collectors.size(); ++position) {
             const ElementIteratorColl cursor(&elements, collectors[position], 0);
@@ -330,21 +332,22 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
     }
     abqMassPhysProp mass;
     mass.setElsetName(name);
-    mass.mass = DoubleOrUnset(property, "mass");
-    const bool distributed =
-        property.Has("distribute mass") && property.GetInteger("distribute mass") == 1;
+    mass.mass = DoubleOrUnset(property, PhysicalNames::kMass);
+    const bool distributed = property.Has(PhysicalNames::kDistributeMass) &&
+                             property.GetInteger(PhysicalNames::kDistributeMass) == 1;
     if (!distributed && mass.mass != kUnsetValue) {
         mass.mass *= count;
     }
     mass.wabFormat(deck);
 
     const ElementIteratorColl first(&elements, collectors.front(), 0);
-    if (!first.HasProperty("Inertia Property")) {
+    if (!first.HasProperty(MeshCollectorNames::kInertiaProperty)) {
         return kDeckWritten;
     }
-    const int inertiaId = first.GetPhysProp("Inertia Property");
+    const int inertiaId = first.GetPhysProp(MeshCollectorNames::kInertiaProperty);
     const PhysPropManager::Proxy inertia =
-        inertiaId > 0 ? properties.Find(inertiaId, "Inertia Property") : properties.Find(-1);
+        inertiaId > 0 ? properties.Find(inertiaId, MeshCollectorNames::kInertiaProperty)
+                      : properties.Find(-1);
     if (inertiaId <= 0 || !Found(properties, inertia)) {
         return kDeckWritten;
     }
@@ -381,9 +384,9 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
 
 PropertyPasses::ShellStart PropertyPasses::StartShell(const PhysPropManager::Proxy& property,
                                                       int collector, const char* log) const {
-    ShellStart start{property.GetMaterial("material", FirstElementId(collector)), {}};
-    const double offset = DoubleOrUnset(property, "Z0_ABQ");
-    const double density = DoubleOrUnset(property, "nonstructural mass");
+    ShellStart start{property.GetMaterial(PhysicalNames::kMaterial, FirstElementId(collector)), {}};
+    const double offset = DoubleOrUnset(property, PhysicalNames::kZ0Abq);
+    const double density = DoubleOrUnset(property, PhysicalNames::kNonstructuralMass);
     logDeckStamped("       Writing SHELL SECTION card...", log);
     start.section.analysisType = deck.analysisType;
     start.section.offset = offset == kUnsetValue ? 0.0 : offset;
@@ -430,7 +433,7 @@ int PropertyThickness(wabDeck& deck, const PhysPropManager::Proxy& property, int
             return missing;
         }
     }
-    const double thickness = DoubleOrUnset(property, "element thickness");
+    const double thickness = DoubleOrUnset(property, PhysicalNames::kElementThickness);
     if (IsThicknessUnset(thickness)) {
         logDeckText(kMissingThickness);
         return missing;
@@ -455,9 +458,10 @@ int PropertyPasses::WriteOwnShell(const PhysPropManager::Proxy& property, const 
     if (!SetMaterial(section, start.materialId)) {
         return kMissingMaterial;
     }
-    if (BoolOrFalse(property, "material orientation toggle") &&
-        (!property.Has("mov method menu") || property.GetInteger("mov method menu") == 0 ||
-         property.GetInteger("mov method menu") == 1)) {
+    if (BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle) &&
+        (!property.Has(PhysicalNames::kMovMethodMenu) ||
+         property.GetInteger(PhysicalNames::kMovMethodMenu) == 0 ||
+         property.GetInteger(PhysicalNames::kMovMethodMenu) == 1)) {
         std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
@@ -473,16 +477,18 @@ int PropertyPasses::WriteOwnShell(const PhysPropManager::Proxy& property, const 
 
 int PropertyPasses::WriteOwnSolid(const PhysPropManager::Proxy& property, const std::string& name,
                                   int collector) {
-    const int materialId = property.GetMaterial("material", FirstElementId(collector));
+    const int materialId =
+        property.GetMaterial(PhysicalNames::kMaterial, FirstElementId(collector));
     logDeckStamped("       Writing SOLID SECTION card...");
     abqSolidPhysProp section;
     section.setElsetName(name);
     if (!SetMaterial(section, materialId)) {
         return kMissingMaterial;
     }
-    if (BoolOrFalse(property, "material orientation toggle") &&
-        (!property.Has("mov method menu") || property.GetInteger("mov method menu") == 0 ||
-         property.GetInteger("mov method menu") == 1)) {
+    if (BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle) &&
+        (!property.Has(PhysicalNames::kMovMethodMenu) ||
+         property.GetInteger(PhysicalNames::kMovMethodMenu) == 0 ||
+         property.GetInteger(PhysicalNames::kMovMethodMenu) == 1)) {
         std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
@@ -525,8 +531,8 @@ int PropertyPasses::WriteMeshOriented() {
         } else if (IsAxisymmetricFamily(entry.family) || IsSolidFamily(entry.family)) {
             const PhysPropManager::Proxy property = properties.Find(entry.propertyId);
             abqSolidPhysProp section;
-            if (!SetMaterial(section,
-                             property.GetMaterial("material", FirstElementId(entry.index)))) {
+            if (!SetMaterial(section, property.GetMaterial(PhysicalNames::kMaterial,
+                                                           FirstElementId(entry.index)))) {
                 return kMissingMaterial;
             }
             code = deck.writeSolidMeshOrientations(entry.index, section);
@@ -547,7 +553,7 @@ int PropertyPasses::WriteMeshOriented() {
 int PropertyPasses::WriteMidsurfaceShells() {
     for (const auto& [collector, id] : found.midsurface) {
         const PhysPropManager::Proxy property = properties.Find(id);
-        if (!property.GetBool("material")) {
+        if (!property.GetBool(PhysicalNames::kMaterial)) {
             const int code = deck.writeInheritedMaterialSections(collector);
             if (code == kMissingMaterial) {
                 logDeckText("       Missing Inherited Material assignment. ");
@@ -567,7 +573,7 @@ int PropertyPasses::WriteMidsurfaceShells() {
             section.thickness = collectorMidsurfaceThicknessOf(deck, collector);
             section.constantMidsurfaceThickness = true;
         } else {
-            section.thickness = DoubleOrUnset(property, "element thickness");
+            section.thickness = DoubleOrUnset(property, PhysicalNames::kElementThickness);
             if (IsThicknessUnset(section.thickness)) {
                 logDeckText(kMissingThickness);
                 return kMissingPropertyAssignment;

@@ -5,6 +5,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupIterator.h"
 #include "pelmor_api/sets/GroupManager.h"
@@ -27,9 +28,11 @@ struct GroupSwitch {
     const char* group;
 };
 constexpr GroupSwitch kStructuralSwitches[] = {
-    {"stress elset", 0, "stress element set"}, {"strain elset", 0, "strain element set"},
-    {"uva nset", 0, "uva node set"},           {"forces nset", 0, "forces node set"},
-    {"contact entity", 2, "contact nset"},
+    {"stress elset", 0, "stress element set"},
+    {"strain elset", 0, "strain element set"},
+    {"uva nset", 0, "uva node set"},
+    {"forces nset", 0, "forces node set"},
+    {SsmoNames::kContactEntity, 2, "contact nset"},
 };
 // The thermal object's "thermal entity": 1 names a node set, 2 an element set.
 constexpr const char* kThermalGroups[] = {"thermal node set", "thermal elem set"};
@@ -70,10 +73,11 @@ void wabDeck::collectOutputRequestGroups() {
     const bool thermal = analysisType != 0 && analysisType != 2;
     for (int index = 0; index < steps.NumSteps(); ++index) {
         AttAccessProxy<StepManager> step(&steps, index);
-        if (!step.Has("output request in step") || step.GetInteger("output request in step") < 0) {
+        if (!step.Has(StepNames::kOutputRequestInStep) ||
+            step.GetInteger(StepNames::kOutputRequestInStep) < 0) {
             continue;
         }
-        const int id = step.GetInteger("output request in step");
+        const int id = step.GetInteger(StepNames::kOutputRequestInStep);
         const AttAccessProxy<SsmoManager> request = model->GetSsmoManager().Find(
             id, thermal ? "abaqus thermal output requests" : "abaqus structural output requests");
         // No such object: the step reader reports it when the step is written.
@@ -81,8 +85,9 @@ void wabDeck::collectOutputRequestGroups() {
             continue;
         }
         if (thermal) {
-            const int entity =
-                request.Has("thermal entity") ? request.GetInteger("thermal entity") : 0;
+            const int entity = request.Has(SsmoNames::kThermalEntity)
+                                   ? request.GetInteger(SsmoNames::kThermalEntity)
+                                   : 0;
             if (entity == 1 || entity == 2) {
                 outputRequestGroups.push_back(request.GetGroupId(kThermalGroups[entity - 1]));
             }

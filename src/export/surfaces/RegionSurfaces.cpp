@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/RegionManager.h"
@@ -26,18 +27,22 @@ struct RegionUse {
 };
 
 constexpr RegionUse kStepUses[] = {
-    {"Manual Surface to Surface Contact", {"Source Region", "Target Region"}, true},
-    {"Manual Surface to Surface Thermal Contact", {"Source Region", "Target Region"}, true},
-    {"Manual AbaqusClearanceContact", {"Source Region", "Target Region"}, true},
-    {"Manual AbaqusClearanceBoltContact", {"Source Region", "Target Region"}, true},
-    {"Manual Abaqus Contact Interference", {"Source Region", "Target Region"}, false},
-    {"Abaqus3DBoltPreLoadForce", {"Source Region", nullptr}, false},
+    {"Manual Surface to Surface Contact", {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
+    {"Manual Surface to Surface Thermal Contact",
+     {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
+     true},
+    {"Manual AbaqusClearanceContact", {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
+    {"Manual AbaqusClearanceBoltContact", {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
+    {LbcTypes::kManualAbaqusContactInterference,
+     {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
+     false},
+    {LbcTypes::kAbaqus3DBoltPreLoadForce, {LbcNames::kSourceRegion, nullptr}, false},
 };
 
 constexpr RegionUse kSolutionUses[] = {
-    {"Manual Abaqus Surface Tie", {"Source Region", "Target Region"}, true},
-    {"Abaqus Surface Tie", {"Source Region", "Target Region"}, true},
-    {"AbaqusCoupling", {"Surface", nullptr}, false},
+    {LbcTypes::kManualAbaqusSurfaceTie, {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
+    {LbcTypes::kAbaqusSurfaceTie, {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
+    {LbcTypes::kAbaqusCoupling, {LbcNames::kSurface, nullptr}, false},
 };
 
 std::string WithoutBlanks(std::string name) {

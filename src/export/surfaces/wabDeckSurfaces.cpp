@@ -10,6 +10,7 @@
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/surfaces/RegionSurfaces.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/model/FeModel.h"
@@ -141,7 +142,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     Region reader = region;
     const TargetSet surfaceSet = reader.GetTargetSet(0);
     const int kind = surfaceSet.GetKind();
-    const int definition = IntegerOrZero(reader, "SurfaceDefType");
+    const int definition = IntegerOrZero(reader, RegionNames::kSurfaceDefType);
     const SurfaceForm form = FormOf(definition, kind);
     if (form == SurfaceForm::kNone) {
         return;
@@ -150,7 +151,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     writeText(form == SurfaceForm::kElement ? "*SURFACE, TYPE=ELEMENT, NAME="
                                             : "*SURFACE, TYPE=NODE, NAME=")
         .writeString(name)
-        .writeText(IntegerOrZero(reader, "Trim") == 1 ? ", TRIM=NO\n" : "\n");
+        .writeText(IntegerOrZero(reader, RegionNames::kTrim) == 1 ? ", TRIM=NO\n" : "\n");
 
     std::optional<std::vector<SurfaceFace>> faces;
     if (form == SurfaceForm::kNode) {
@@ -160,7 +161,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
             }
         }
     } else if (form == SurfaceForm::kElement) {
-        const bool freeFaces = IntegerOrZero(reader, "ElemFreeFace") != 0;
+        const bool freeFaces = IntegerOrZero(reader, RegionNames::kElemFreeFace) != 0;
         faces = ExportedFaces(fe, surfaceSet);
         for (const SurfaceFace& face : *faces) {
             if (freeFaces) {
@@ -174,7 +175,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
         }
     }
 
-    if (!reader.Has("Type") || reader.GetInteger("Type") != 1) {
+    if (!reader.Has(RegionNames::kType) || reader.GetInteger(RegionNames::kType) != 1) {
         return;
     }
     const TargetSet referenceSet = reader.GetTargetSet(1);

@@ -3,6 +3,7 @@
 
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIteratorColl.h"
 #include "pelmor_api/model/FeModel.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Every thickness query reads the per element and node thicknesses.
 constexpr int kThicknessKind = 0;
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 // The recorded thickness of a collector that has none.
 constexpr double kNoThickness = -10.0;
 

@@ -4,6 +4,7 @@
 
 #include "export/deck/wabDeck.h"
 #include "export/usertext/SsmoLookup.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -105,7 +106,7 @@ int CutToInt(double value) {
 // outside the names leaves FIELD= out of the line.
 int wabDeck::writeControls(FeModel* model, wabDeck& deck, int ssmoId) {
     SsmoManager::Proxy controls = FindSsmo(model, ssmoId, "abaqus step control parameters");
-    const int stepControl = controls.GetInteger("step control parameter");
+    const int stepControl = controls.GetInteger(SsmoNames::kStepControlParameter);
     const char* selectorName = SelectorOf(stepControl);
     const int selector = selectorName != nullptr ? controls.GetInteger(selectorName) : 0;
     deck.writeText("*CONTROLS");
@@ -121,7 +122,7 @@ int wabDeck::writeControls(FeModel* model, wabDeck& deck, int ssmoId) {
     }
     deck.writeText(form->keywordRest);
     if (form->namesField) {
-        const int field = controls.GetInteger("parameter field");
+        const int field = controls.GetInteger(SsmoNames::kParameterField);
         if (field >= 0 && field < static_cast<int>(std::size(kFieldNames))) {
             deck.writeText(" ,FIELD=").writeText(kFieldNames[field]);
         }

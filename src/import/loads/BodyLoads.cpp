@@ -24,6 +24,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
@@ -108,9 +109,9 @@ int AbaqusImporter::UploadGravity(int n) {
     }
     const double magnitude = block.magnitudes[0];
     Attributes attributes;
-    attributes.SetDouble("Ax", direction[0] * magnitude);
-    attributes.SetDouble("Ay", direction[1] * magnitude);
-    attributes.SetDouble("Az", direction[2] * magnitude);
+    attributes.SetDouble(LbcNames::kAx, direction[0] * magnitude);
+    attributes.SetDouble(LbcNames::kAy, direction[1] * magnitude);
+    attributes.SetDouble(LbcNames::kAz, direction[2] * magnitude);
     for (const char* warning : kGravityWarnings) {
         WriteListingLine(Listing(), HostServices::Translate(warning));
     }
@@ -139,7 +140,8 @@ int AbaqusImporter::UploadGravityWithAmplitude(int n) {
         });
     const double magnitude = block.magnitudes[0];
     Attributes attributes;
-    attributes.SetTableWithValues("CartesianMagnitude", table, {magnitude, magnitude, magnitude});
+    attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
+                                  {magnitude, magnitude, magnitude});
     const LoadRecordType type = {
         axisymmetric ? "AxiXYComponentAcceleration" : "ComponentGravityField", kCard, "Components",
         eLOAD};
@@ -153,11 +155,11 @@ int AbaqusImporter::UploadCentrifugalLoad(int n) {
         return 0;
     }
     Attributes attributes;
-    attributes.SetDouble("angularVel", std::sqrt(block.magnitudes[0]));
+    attributes.SetDouble(LbcNames::kAngularVel, std::sqrt(block.magnitudes[0]));
     if (block.magnitudes.size() == 2) {
-        attributes.SetDouble("angularAccel", block.magnitudes[1]);
+        attributes.SetDouble(LbcNames::kAngularAccel, block.magnitudes[1]);
     }
-    attributes.SetDoubles("Local Axis", block.bodyData, 0);
+    attributes.SetDoubles(LbcNames::kLocalAxis, block.bodyData, 0);
     AddPartRecord(*this, kCentrifugal, block.position, attributes,
                   NumberedName("Imported_centrifugal_load", n));
     return 0;
@@ -169,7 +171,7 @@ int AbaqusImporter::UploadRotaryAcceleration(int n) {
         return 0;
     }
     Attributes attributes;
-    attributes.SetDouble("angularAccel", block.magnitudes[0]);
+    attributes.SetDouble(LbcNames::kAngularAccel, block.magnitudes[0]);
     AddPartRecord(*this, kCentrifugal, block.position, attributes, "");
     return 0;
 }

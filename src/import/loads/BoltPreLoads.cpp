@@ -24,6 +24,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/Region.h"
@@ -46,13 +47,13 @@ struct BoltForm {
     const char* name;
     const char* property;
 };
-constexpr BoltForm kElementForce = {"Abaqus1DBoltPreLoadForce", "Force on 1D elements",
-                                    "Imported_bolt_preload_force", "Force"};
-constexpr BoltForm kElementAdjustment = {"Abaqus1DBoltPreLoadAdjustment",
+constexpr BoltForm kElementForce = {LbcTypes::kAbaqus1DBoltPreLoadForce, "Force on 1D elements",
+                                    "Imported_bolt_preload_force", LbcNames::kForce};
+constexpr BoltForm kElementAdjustment = {LbcTypes::kAbaqus1DBoltPreLoadAdjustment,
                                          "Adjustment on 1D elements",
-                                         "Imported_bolt_preload_adjust", "Adjustment"};
-constexpr BoltForm kSurfaceForce = {"Abaqus3DBoltPreLoadForce", "Force on 3D elements",
-                                    "Imported_bolt_preload_force", "Force"};
+                                         "Imported_bolt_preload_adjust", LbcNames::kAdjustment};
+constexpr BoltForm kSurfaceForce = {LbcTypes::kAbaqus3DBoltPreLoadForce, "Force on 3D elements",
+                                    "Imported_bolt_preload_force", LbcNames::kForce};
 
 void AddBolt(LbcManager& lbcs, const BoltForm& form, int section, int position,
              Attributes& attributes, std::vector<TargetSet>& sets) {
@@ -117,7 +118,7 @@ void UploadSurfaceSection(AbaqusImporter& importer, int section, int position, i
                            : Uid();
     Attributes attributes;
     attributes.SetDouble(kSurfaceForce.property, load.value);
-    attributes.SetRegionUid("Source Region", region);
+    attributes.SetRegionUid(LbcNames::kSourceRegion, region);
     std::vector<TargetSet> sets = {TargetSet(TargetSet::kNodes, std::vector<int>{node}),
                                    TargetSet(TargetSet::kNodes, std::vector<int>{node})};
     AddBolt(importer.model->GetLbcManager(), kSurfaceForce, section, position, attributes, sets);

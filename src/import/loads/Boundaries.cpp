@@ -15,6 +15,7 @@
 #include "import/loads/BoundaryRecipes.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -48,12 +49,12 @@ const RecipeRow kRecipes[] = {
      {eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED},
      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
     {"Fixed",
-     "fixedConstraint",
+     LbcTypes::kFixedConstraint,
      "Fixed constraint",
      {eFIXED, eFIXED, eFIXED, eFIXED, eFIXED, eFIXED},
      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
     {"FixedTranslation",
-     "fixedTranslationConstraint",
+     LbcTypes::kFixedTranslationConstraint,
      "Fixed translation constraint ",
      {eFIXED, eFIXED, eFIXED, eFREE, eFREE, eFREE},
      {0.0, 0.0, 0.0, kFree, kFree, kFree}},
@@ -71,13 +72,14 @@ const RecipeRow kAxisymmetricRecipes[] = {
      {eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED},
      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
     {"Fixed",
-     "fixedConstraint",
+     LbcTypes::kFixedConstraint,
      "Fixed",
      {eFIXED, eFIXED, eFREE, eFREE, eFREE, eFREE},
      {0.0, 0.0, kFree, kFree, kFree, kFree}},
 };
 
-const DofPropertyNames kDofProperties = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+const DofPropertyNames kDofProperties = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
+                                         LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
 
 template <std::size_t N>
 void AddRecipes(NodalConstraintCreator& creator, const RecipeRow (&rows)[N]) {
@@ -87,7 +89,7 @@ void AddRecipes(NodalConstraintCreator& creator, const RecipeRow (&rows)[N]) {
             defaults.SetDouble(kDofProperties[static_cast<std::size_t>(dof)],
                                row.values[static_cast<std::size_t>(dof)]);
         }
-        defaults.SetInteger("CSYSOption", 0);
+        defaults.SetInteger(LbcNames::kCSYSOption, 0);
         creator.AddRecipe(row.name, row.neutralName, kCard, row.subtype, row.uses, kDofProperties,
                           defaults);
     }
@@ -205,8 +207,8 @@ int AbaqusImporter::UploadEnforcedDisplacement(int n) {
                 continue;
             }
             Attributes attributes;
-            attributes.SetTableWithValues("DOF3", table, {value});
-            attributes.SetDoubles("Local Axis", kDofAxes[dof], 0);
+            attributes.SetTableWithValues(LbcNames::kDof3, table, {value});
+            attributes.SetDoubles(LbcNames::kLocalAxis, kDofAxes[dof], 0);
             TargetSet target(TargetSet::kNodes, std::vector<int>{block.nodes[i]});
             AddPerEntityRecord(lbcs, kEnforcedDisplacement, block.position, attributes, target);
         }

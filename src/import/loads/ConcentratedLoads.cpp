@@ -38,6 +38,7 @@
 #include "import/loads/LoadImport.h"
 #include "import/loads/NodeIdTotals.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -70,8 +71,8 @@ struct CloadKind {
 };
 
 const CloadKind kForce = {
-    "ComponentForceField", "AxiXYComponentForce", {"Fx", "Fy", "Fz"}, "NodeIDTableForce",
-    "Node_ID_Table_Force", "ScalingForce",        kForceQuantity,     true};
+    LbcTypes::kComponentForceField, "AxiXYComponentForce", {"Fx", "Fy", "Fz"}, "NodeIDTableForce",
+    "Node_ID_Table_Force",          "ScalingForce",        kForceQuantity,     true};
 const CloadKind kMoment = {
     "ComponentMomentField", "ComponentMomentField", {"Mx", "My", "Mz"}, "NodeIDTableMoment",
     "Node_ID_Table_Moment", "ScalingMoment",        kMomentQuantity,    false};
@@ -81,11 +82,13 @@ const CloadKind& KindOfFirstDof(int dof) {
 }
 
 // The magnitude vector's name by "CSYSOption" (0 to 3); another system type keeps Cartesian.
-constexpr const char* kMagnitudeNames[] = {"CartesianMagnitude", "CartesianMagnitude",
-                                           "CylindricalMagnitude", "SphericalMagnitude"};
+constexpr const char* kMagnitudeNames[] = {
+    LbcNames::kCartesianMagnitude, LbcNames::kCartesianMagnitude, LbcNames::kCylindricalMagnitude,
+    LbcNames::kSphericalMagnitude};
 
 const char* MagnitudeName(const Attributes& attributes) {
-    const int option = attributes.Has("CSYSOption") ? attributes.GetInteger("CSYSOption") : 0;
+    const int option =
+        attributes.Has(LbcNames::kCSYSOption) ? attributes.GetInteger(LbcNames::kCSYSOption) : 0;
     return option >= 0 && option <= 3 ? kMagnitudeNames[option] : kMagnitudeNames[0];
 }
 
@@ -187,7 +190,7 @@ int AbaqusImporter::UploadConcentratedLoads() {
                 continue;
             }
             Attributes attributes;
-            attributes.SetInteger("distributionType", 0);
+            attributes.SetInteger(LbcNames::kDistributionType, 0);
             const std::vector<double> values = block.ValuesOf(j);
             if (!axisymmetric) {
                 SetNodeLocalSystem(nodes, systems, node, attributes);
@@ -199,7 +202,7 @@ int AbaqusImporter::UploadConcentratedLoads() {
                 skipped.push_back(node);
                 continue;
             }
-            attributes.SetInteger("CSYSOption", 0);
+            attributes.SetInteger(LbcNames::kCSYSOption, 0);
             for (int c = 0; c < kComponents; ++c) {
                 attributes.SetDouble(kind.components[c], values[static_cast<std::size_t>(c)]);
             }
@@ -235,7 +238,7 @@ int AbaqusImporter::UploadConcentratedLoadWithAmplitude(int n) {
             continue;
         }
         Attributes attributes;
-        attributes.SetTableWithValues("CartesianMagnitude", table, block.ValuesOf(j));
+        attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table, block.ValuesOf(j));
         SetNodeLocalSystem(nodes, systems, node, attributes);
         AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
     }
@@ -320,10 +323,10 @@ int AbaqusImporter::UploadConcentratedLoadTables() {
                                           totals, group.second);
             Attributes attributes;
             SetLocalSystem(systems, group.first, attributes);
-            attributes.SetTable("DistributionField", table);
+            attributes.SetTable(LbcNames::kDistributionField, table);
             SetNodeIdTableScale(attributes, kind.scale, amplitude);
             if (kind.tableDistribution) {
-                attributes.SetInteger("distributionType", 17);
+                attributes.SetInteger(LbcNames::kDistributionType, 17);
             }
             TargetSet targets = NodeSetOf(totals, group.second);
             SetNodeIdTablePolicy(lbcs, kind.tableType);

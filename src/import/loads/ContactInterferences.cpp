@@ -21,6 +21,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/ImportPolicy.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -33,7 +34,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kInterference = "Manual Abaqus Contact Interference";
+const char* const kInterference = LbcTypes::kManualAbaqusContactInterference;
 const char* const kCard = "*CONTACT INTERFERENCE";
 const char* const kSubtype = "Manual";
 
@@ -58,11 +59,11 @@ int AbaqusImporter::UploadContactInterferences() {
     for (int i = 1; i <= interferences.Count(); ++i) {
         const abrContactInterference& record = interferences.At(i);
         Attributes attributes;
-        attributes.SetInteger("Options", record.amplitudeMode);
-        attributes.SetDouble("allowable interference", record.value);
+        attributes.SetInteger(LbcNames::kOptions, record.amplitudeMode);
+        attributes.SetDouble(LbcNames::kAllowableInterference, record.value);
         if (record.amplitudeMode == abrContactInterference::kNamedAmplitude) {
             attributes.SetTable(
-                "Amplitude",
+                LbcNames::kAmplitude,
                 AddAmplitudeTable(model->GetFieldsManager(), record.amplitudeName,
                                   history.AmplitudeValues(record.amplitudeName.c_str()),
                                   {FieldVariable("factor", kUnitlessQuantity)},
@@ -76,8 +77,8 @@ int AbaqusImporter::UploadContactInterferences() {
             !FindRegion(regions, record.firstSurface, source)) {
             continue;
         }
-        attributes.SetRegionUid("Source Region", source);
-        attributes.SetRegionUid("Target Region", target);
+        attributes.SetRegionUid(LbcNames::kSourceRegion, source);
+        attributes.SetRegionUid(LbcNames::kTargetRegion, target);
         lbcs.SetImportPolicy(kInterference, eALWAYS_NEW, eALLOW_DUPLICATES);
         lbcs.Add("Contact_Interference_" + std::to_string(i), kInterference, kCard, kSubtype, i,
                  eCONSTRAINT, attributes, nullptr, 0);

@@ -31,6 +31,7 @@
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -54,27 +55,30 @@ struct PressureForm {
     const char* pressure;
 };
 
-const PressureForm kFacePressure = {{"2D3DFaceNormalPressure", "*DLOAD",
+const PressureForm kFacePressure = {{LbcTypes::k2D3DFaceNormalPressure, "*DLOAD",
                                      "Normal pressure on 2D elements or 3D element faces", eLOAD},
                                     TargetSet::kElementFaces,
                                     true,
                                     false,
-                                    "TotalPressure"};
+                                    LbcNames::kTotalPressure};
 const PressureForm kAxisymmetricEdgePressure = {
-    {"AxiXYNormalPressure", "*DLOAD", "PressureAlongEdge", eLOAD},
+    {LbcTypes::kAxiXYNormalPressure, "*DLOAD", "PressureAlongEdge", eLOAD},
     TargetSet::kElementEdges,
     true,
     false,
-    "NormalPressure"};
-const PressureForm kBeamPressure = {
-    {"1DPressure", "*DLOAD", "On beams", eLOAD}, TargetSet::kElements, false, true, "P1"};
+    LbcNames::kNormalPressure};
+const PressureForm kBeamPressure = {{LbcTypes::k1DPressure, "*DLOAD", "On beams", eLOAD},
+                                    TargetSet::kElements,
+                                    false,
+                                    true,
+                                    LbcNames::kP1};
 
 // The magnitude alone, or as the scale of the amplitude table when there is one.
 Attributes PressureProperties(const PressureForm& form, int face, double magnitude,
                               Table* amplitude) {
     Attributes attributes;
     if (form.loadType) {
-        attributes.SetInteger("loadType", face - 1);
+        attributes.SetInteger(LbcNames::kLoadType, face - 1);
     }
     if (amplitude != nullptr) {
         attributes.SetTableWithValues(form.pressure, amplitude, {magnitude});

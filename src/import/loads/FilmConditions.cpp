@@ -34,6 +34,7 @@
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -49,8 +50,10 @@ namespace {
 constexpr const char* kFilmCard = "*FILM";
 constexpr const char* kFilmSubtype = "Free";
 
-const LoadRecordType kFreeConvection = {"FreeConvection", kFilmCard, kFilmSubtype, eCONSTRAINT};
-const LoadRecordType kFreeConvection2d = {"FreeConvection2d", kFilmCard, kFilmSubtype, eCONSTRAINT};
+const LoadRecordType kFreeConvection = {LbcTypes::kFreeConvection, kFilmCard, kFilmSubtype,
+                                        eCONSTRAINT};
+const LoadRecordType kFreeConvection2d = {LbcTypes::kFreeConvection2d, kFilmCard, kFilmSubtype,
+                                          eCONSTRAINT};
 
 // The edge layout of an element with that many nodes.
 struct EdgeLayout {
@@ -72,10 +75,10 @@ const EdgeLayout* LayoutOf(std::size_t nodes) {
 
 Attributes FilmProperties(double sink, double coefficient) {
     Attributes attributes;
-    attributes.SetDouble("Temperature", sink);
-    attributes.SetDouble("ConvCoeff", UnitsConverter::Instance().ApplyBtuFactor(
-                                          kConvectionCoefficientQuantity, coefficient));
-    attributes.SetInteger("distributionType", 5);
+    attributes.SetDouble(LbcNames::kTemperature, sink);
+    attributes.SetDouble(LbcNames::kConvCoeff, UnitsConverter::Instance().ApplyBtuFactor(
+                                                   kConvectionCoefficientQuantity, coefficient));
+    attributes.SetInteger(LbcNames::kDistributionType, 5);
     return attributes;
 }
 
@@ -110,7 +113,7 @@ int AbaqusImporter::UploadSurfaceFilms() {
             if (type == "DC1D2") {
                 AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, own);
             } else if (StartsWith(type, "DS")) {
-                attributes.SetInteger("FilmType", block.faces[k]);
+                attributes.SetInteger(LbcNames::kFilmType, block.faces[k]);
                 AddPerEntityRecord(lbcs, kFreeConvection2d, block.position, attributes, own);
             } else {
                 TargetSet target(TargetSet::kElementFaces, face);

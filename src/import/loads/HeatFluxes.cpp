@@ -29,6 +29,7 @@
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -45,7 +46,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const LoadRecordType kGridFlux = {"GridFlux", "*CFLUX", "Nodal", eLOAD};
+const LoadRecordType kGridFlux = {LbcTypes::kGridFlux, "*CFLUX", "Nodal", eLOAD};
 
 // One of the two *DFLUX forms.
 struct FluxForm {
@@ -56,11 +57,13 @@ struct FluxForm {
     int amplitudeQuantity;
 };
 
-const FluxForm kSurfaceFlux = {
-    {"UniformElmFlux", "*DFLUX", "Elemental", eLOAD}, "HeatFlux", "heat flux", kHeatFluxQuantity};
-const FluxForm kBodyFlux = {{"VolumeHeatAdditionElements", "*DFLUX", "Elemental", eLOAD},
-                            "QVOL",
-                            "QVOL",
+const FluxForm kSurfaceFlux = {{LbcTypes::kUniformElmFlux, "*DFLUX", "Elemental", eLOAD},
+                               LbcNames::kHeatFlux,
+                               "heat flux",
+                               kHeatFluxQuantity};
+const FluxForm kBodyFlux = {{LbcTypes::kVolumeHeatAdditionElements, "*DFLUX", "Elemental", eLOAD},
+                            LbcNames::kQvol,
+                            LbcNames::kQvol,
                             kHeatGenerationQuantity};
 
 constexpr double kMinimumTolerance = 1e-5;
@@ -83,8 +86,9 @@ double FirstElementThickness(FeModel& model, int nodeId) {
     if (!IsShellFamily(FamilyOfType(element.GetElementType()))) {
         return 1.0;
     }
-    const int property = element.GetPhysProp("Shell Property");
-    return model.GetPhysPropManager().Find(property).GetDouble("element thickness", kUnsetValue);
+    const int property = element.GetPhysProp(MeshCollectorNames::kShellProperty);
+    return model.GetPhysPropManager().Find(property).GetDouble(PhysicalNames::kElementThickness,
+                                                               kUnsetValue);
 }
 
 double Distance(NodeManager& nodes, int a, int b) {
@@ -156,7 +160,7 @@ void ConvertFluxBlock(AbaqusImporter& importer, int n, const FluxForm& form) {
             attributes.SetTableWithValues(form.property, amplitude, {value});
         } else {
             attributes.SetDouble(form.property, converter.ApplyBtuFactor(kHeatFluxQuantity, value));
-            attributes.SetInteger("distributionType", 5);
+            attributes.SetInteger(LbcNames::kDistributionType, 5);
         }
         TargetSet target(targetKind, std::vector<TargetSet::Item>{{element, block.faces[k] - 1}});
         AddPerEntityRecord(lbcs, form.type, block.position, attributes, target);
@@ -180,7 +184,7 @@ int AbaqusImporter::UploadConcentratedFluxes() {
                 continue;
             }
             Attributes attributes;
-            attributes.SetDouble("HeatFlux", flux);
+            attributes.SetDouble(LbcNames::kHeatFlux, flux);
             TargetSet target(TargetSet::kNodes, std::vector<int>{node});
             AddPerEntityRecord(lbcs, kGridFlux, block.position, attributes, target);
         }

@@ -3,6 +3,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/loads/NodeIdTotals.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/lbc/ImportPolicy.h"
@@ -60,14 +61,14 @@ std::string NumberedName(const std::string& text, int number) {
 
 void SetLocalSystem(CsysManager& systems, int label, Attributes& attributes) {
     if (label < 1) {
-        attributes.SetInteger("CSYSOption", 0);
+        attributes.SetInteger(LbcNames::kCSYSOption, 0);
         return;
     }
     const int type = systems.FindByLabel(label)->GetType();
     if (type >= 0 && type <= kLastLocalSystemType) {
-        attributes.SetInteger("CSYSOption", type + 1);
+        attributes.SetInteger(LbcNames::kCSYSOption, type + 1);
     }
-    attributes.SetInteger("Local Csys", label);
+    attributes.SetInteger(LbcNames::kLocalCsys, label);
 }
 
 bool ModelHasNode(const NodeManager& nodes, int nodeId) {

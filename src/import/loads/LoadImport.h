@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/values/Table.h"
 
@@ -52,7 +53,7 @@ struct LoadRecordType {
     LbcCategory category = eLOAD;
 };
 
-constexpr const char* kStructuralAnalysis = "Structural";
+constexpr const char* kStructuralAnalysis = SolutionTypes::kStructural;
 constexpr const char* kAxisymmetricStructuralAnalysis = "Axisymmetric Structural";
 constexpr const char* kAxisymmetricThermalAnalysis = "Axisymmetric Thermal";
 

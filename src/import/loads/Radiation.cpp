@@ -10,6 +10,7 @@
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -19,7 +20,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-const LoadRecordType kSpaceRadiation = {"SpaceRadiationElements", "*RADIATE", "Space", eLOAD};
+const LoadRecordType kSpaceRadiation = {LbcTypes::kSpaceRadiationElements, "*RADIATE", "Space",
+                                        eLOAD};
 
 }  // namespace
 
@@ -39,9 +41,9 @@ int AbaqusImporter::UploadRadiation() {
                 continue;
             }
             Attributes attributes;
-            attributes.SetDouble("TempAbsolute", block.Value(k, 0));
-            attributes.SetDouble("SurfaceEmissivity", block.Value(k, 1));
-            attributes.SetInteger("distributionType", 5);
+            attributes.SetDouble(LbcNames::kTempAbsolute, block.Value(k, 0));
+            attributes.SetDouble(LbcNames::kSurfaceEmissivity, block.Value(k, 1));
+            attributes.SetInteger(LbcNames::kDistributionType, 5);
             TargetSet target(TargetSet::kElementFaces,
                              std::vector<TargetSet::Item>{{element, block.faces[k] - 1}});
             AddPerEntityRecord(lbcs, kSpaceRadiation, block.position, attributes, target);

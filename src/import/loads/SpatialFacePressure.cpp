@@ -20,6 +20,7 @@
 #include "import/loads/LoadImport.h"
 #include "import/loads/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -78,9 +79,9 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
     const LoadRecordType type{kNeutralName, "*DLOAD", kSubtype, eLOAD};
     for (std::size_t j = 0; j < tables.size(); ++j) {
         Attributes attributes;
-        attributes.SetInteger("distributionType", kSpatialDistribution);
-        attributes.SetInteger("CSYSOption", kFieldCsysOption);
-        attributes.SetTable("TotalPressure", tables[j]);
+        attributes.SetInteger(LbcNames::kDistributionType, kSpatialDistribution);
+        attributes.SetInteger(LbcNames::kCSYSOption, kFieldCsysOption);
+        attributes.SetTable(LbcNames::kTotalPressure, tables[j]);
         SetNodeIdTablePolicy(lbcs, kNeutralName);
         lbcs.AddToTargetSet("", type.neutralName, type.card, type.subtype, targets.position,
                             type.category, attributes, targetSets[j]);

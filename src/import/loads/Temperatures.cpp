@@ -31,6 +31,7 @@
 #include "import/loads/LoadImport.h"
 #include "import/loads/NodeIdTotals.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -63,22 +64,23 @@ const TemperatureKind kTemperatureLoads = {
     kTemperatureQueries,
     &abrHistory::TemperatureHasAmplitude,
     &abrHistory::TemperatureAmplitudeName,
-    {"tempLoad", "*TEMPERATURE", "Temperature", eLOAD},
+    {LbcTypes::kTempLoad, "*TEMPERATURE", "Temperature", eLOAD},
     true,
-    "temperature",
-    {"NodeIDTableTempLoad", "*TEMPERATURE", "Node_ID_Table_TempLoad", eLOAD},
-    "temperature",
+    LbcNames::kTempLoadTemperature,
+    {LbcTypes::kNodeIDTableTempLoad, "*TEMPERATURE", "Node_ID_Table_TempLoad", eLOAD},
+    LbcNames::kTempLoadTemperature,
     ""};
 
 const TemperatureKind kFixedTemperatures = {
     kBoundaryQueries,
     &abrHistory::BoundaryHasAmplitude,
     &abrHistory::BoundaryAmplitudeName,
-    {"FixedTemperature", "*BOUNDARY", "Fixed Temperature", eCONSTRAINT},
+    {LbcTypes::kFixedTemperature, "*BOUNDARY", "Fixed Temperature", eCONSTRAINT},
     false,
-    "Temperature",
-    {"NodeIDTableFixedTemperature", "*BOUNDARY", "Node_ID_Table_FixedTEmperature", eCONSTRAINT},
-    "Temperature",
+    LbcNames::kTemperature,
+    {LbcTypes::kNodeIDTableFixedTemperature, "*BOUNDARY", "Node_ID_Table_FixedTEmperature",
+     eCONSTRAINT},
+    LbcNames::kTemperature,
     "Imported_thermal_constraint"};
 
 int UploadPerNode(AbaqusImporter& importer, const TemperatureKind& kind) {
@@ -94,7 +96,7 @@ int UploadPerNode(AbaqusImporter& importer, const TemperatureKind& kind) {
             }
             Attributes attributes;
             if (kind.perNodeDistribution) {
-                attributes.SetInteger("distributionType", 0);
+                attributes.SetInteger(LbcNames::kDistributionType, 0);
             }
             attributes.SetDouble(kind.perNodeProperty, block.Value(k));
             TargetSet target(TargetSet::kNodes, std::vector<int>{block.ids[k]});
@@ -131,8 +133,8 @@ int UploadTables(AbaqusImporter& importer, const TemperatureKind& kind) {
         }
         const std::vector<std::size_t> entries = EntriesInModel(temperatures, nodes);
         Attributes attributes;
-        attributes.SetInteger("distributionType", 17);
-        attributes.SetTable("DistributionField",
+        attributes.SetInteger(LbcNames::kDistributionType, 17);
+        attributes.SetTable(LbcNames::kDistributionField,
                             AddNodeIdTable(fields, NumberedName("Table", block.position),
                                            {"Temperature_scale"}, temperatures, entries));
         SetNodeIdTableScale(attributes, kind.scaleProperty, amplitude);

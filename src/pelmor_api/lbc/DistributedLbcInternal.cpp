@@ -4,6 +4,7 @@
 
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -17,7 +18,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kDistributionField = "DistributionField";
+const char* const kDistributionField = LbcNames::kDistributionField;
 
 bool Walkable(int kind) {
     switch (kind) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
@@ -15,7 +16,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kDistributionField = "DistributionField";
+const char* const kDistributionField = LbcNames::kDistributionField;
 // 2^-52: a "DistributionField" row whose signed magnitude is this small gives no direction.
 constexpr double kRowMagnitudeFloor = 2.220446049250313e-16;
 

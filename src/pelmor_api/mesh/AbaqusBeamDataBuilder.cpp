@@ -7,6 +7,7 @@
 #include "caeapi/IPhysicalValue.h"
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/ISectionValue.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/BeamTableValue.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/values/SectionRefValue.h"
@@ -19,19 +20,20 @@ bool AbaqusBeamDataBuilder::GetEndSections(SectionRefValue& start, SectionRefVal
         elements.GetMeshCollector(collectorIndex);
     const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> collectorTable(
         meshCollector != nullptr ? meshCollector->GetPropertyTable() : nullptr);
-    const auto beamProperty =
-        BeamTableValue<Tarvik::Caeapi::IPhysicalValue>(collectorTable.get(), "Beam Property");
+    const auto beamProperty = BeamTableValue<Tarvik::Caeapi::IPhysicalValue>(
+        collectorTable.get(), MeshCollectorNames::kBeamProperty);
     const std::shared_ptr<Tarvik::Caeapi::IPhysical> physical(
         beamProperty != nullptr ? beamProperty->GetPhysical() : nullptr);
     const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> physicalTable(
         physical != nullptr ? physical->GetPropertyTable() : nullptr);
     auto startSection =
-        BeamTableValue<Tarvik::Caeapi::ISectionValue>(physicalTable.get(), "section");
+        BeamTableValue<Tarvik::Caeapi::ISectionValue>(physicalTable.get(), PhysicalNames::kSection);
     if (startSection == nullptr) {
         return false;
     }
     // Each end holds a value of its own, asked of the host once more.
-    auto endSection = BeamTableValue<Tarvik::Caeapi::ISectionValue>(physicalTable.get(), "section");
+    auto endSection =
+        BeamTableValue<Tarvik::Caeapi::ISectionValue>(physicalTable.get(), PhysicalNames::kSection);
     start = SectionRefValue(std::move(startSection));
     end = SectionRefValue(std::move(endSection));
     return true;

@@ -7,6 +7,7 @@
 #include "caeapi/ISectionOffsetValue.h"
 #include "caeapi/ISectionOrientationValue.h"
 #include "caeapi/ISectionValue.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/BeamTableValue.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/values/SectionOffsetValue.h"
@@ -35,7 +36,7 @@ bool BeamDataBuilder::GetSection(SectionRefValue& section, SectionOrientationVal
                                  SectionOffsetValue& /*unused*/, ElemManager& elements,
                                  int collectorIndex) {
     auto value = BeamTableValue<Tarvik::Caeapi::ISectionValue>(
-        MeshTable(elements, collectorIndex).get(), "section");
+        MeshTable(elements, collectorIndex).get(), PhysicalNames::kSection);
     if (value == nullptr) {
         return false;
     }
@@ -49,11 +50,11 @@ bool BeamDataBuilder::GetOrientationAndOffset(ElemManager& elements, int collect
     const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
         MeshTable(elements, collectorIndex);
     if (auto value = BeamTableValue<Tarvik::Caeapi::ISectionOrientationValue>(
-            table.get(), "section_orientation")) {
+            table.get(), PhysicalNames::kSectionOrientationUnderscored)) {
         orientation = SectionOrientationValue(std::move(value));
     }
-    if (auto value =
-            BeamTableValue<Tarvik::Caeapi::ISectionOffsetValue>(table.get(), "section_offset")) {
+    if (auto value = BeamTableValue<Tarvik::Caeapi::ISectionOffsetValue>(
+            table.get(), PhysicalNames::kSectionOffset)) {
         offset = SectionOffsetValue(std::move(value));
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
 
@@ -11,7 +12,7 @@ constexpr const char* kEADMaterialOrientationAngle = "material orientation angle
 constexpr const char* kEADMaterialOrientationCsys = "material orientation CS EAD";
 constexpr const char* kEADTranslationalSpringStiffness = "translational spring stiffness EAD";
 constexpr const char* kEADRotationalSpringStiffness = "rotational spring stiffness EAD";
-constexpr const char* kEADSectionDirection = "section direction EAD";
+constexpr const char* kEADSectionDirection = MeshCollectorNames::kSectionDirectionEad;
 constexpr const char* kEADThicknesses = "thicknesses EAD";
 constexpr const char* kEADEndAPinFlags = "end A pin flags EAD";
 constexpr const char* kEADEndBPinFlags = "end B pin flags EAD";
@@ -22,7 +23,7 @@ constexpr const char* kEADShellOffset = "shell offset EAD";
 constexpr const char* kEADElementOrientationVector = "element orientation vector EAD";
 constexpr const char* kEADElementOrientationCsys = "element orientation CS EAD";
 constexpr const char* kEADElementOrientationNode = "element orientation node EAD";
-constexpr const char* kEADHorizontal = "element is horizontal EAD";
+constexpr const char* kEADHorizontal = MeshCollectorNames::kElementIsHorizontalEad;
 
 // True when the text is one of the names exactly (case matters).
 bool IsEADName(const std::string& name);

@@ -80,6 +80,26 @@ TEST_F(ExportCommandTest, CalculixRunsTheWrittenCantileverDeckWithoutErrors) {
     EXPECT_TRUE(Contains(solve.out, "Job finished")) << solve.out;
 }
 
+// The plate's uniform pressure reaches the deck: in each step one *DLOAD line of 10 kPa on the
+// set of all 48 plate elements.
+TEST_F(ExportCommandTest, TheShellPlatePressureIsWrittenInBothSteps) {
+    const fs::path deck = folder / "plate.inp";
+    const Outcome run = RunHost("export --sample shell-plate --deck " + deck.string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream in(deck);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    const std::string load = "\nUniform Pressure_1,  P, 1.000000E+01\n";
+    const size_t first = text.find("*DLOAD" + load);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("*DLOAD, OP=NEW" + load, first), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("*ELSET, ELSET=Uniform Pressure_1,GENERATE\n         1,        48,         1"),
+        std::string::npos)
+        << text;
+}
+
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
     const fs::path deck = folder / "plate.inp";
     const Outcome run =

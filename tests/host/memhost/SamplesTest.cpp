@@ -221,8 +221,10 @@ TEST(SamplesTest, ShellPlateReadsBackThroughTheHostInterfaces) {
     EXPECT_EQ(faces->GetKind(), 9);
     EXPECT_EQ(faces->GetNumElementFaces(), 48);
     Own<IPropertyTable> pressureTable(pressure->GetPropertyTable());
-    EXPECT_DOUBLE_EQ(SampleReader::ValueOf<IDoubleValue>(*pressureTable, "Pressure")->GetValue(),
-                     10.0);
+    // The value under the name the deck writer reads and the importer writes.
+    EXPECT_DOUBLE_EQ(
+        SampleReader::ValueOf<IScalarFieldValue>(*pressureTable, "TotalPressure")->GetValue(),
+        10.0);
     Own<IDistributedLbc> distribution(pressure->GetDistribution());
     EXPECT_EQ(distribution->GetNumLocations(), 48);
     Own<ILbcLocation> location(distribution->GetLocation(47));

@@ -1,0 +1,44 @@
+#pragma once
+
+// The names of the properties of the host's solution records, as the host spells them, and the
+// type names of those records. The module reads and writes these names; the in-memory host's
+// schema (host/memhost/schema) declares them. A name spelt differently on one side is a value
+// lost without a word, so both sides take it from here.
+
+namespace Tarvik {
+namespace Caeapi {
+namespace Names {
+
+namespace Solution {
+
+inline constexpr const char* kDefaultTemperature = "Default Temperature";
+inline constexpr const char* kInertiaRelief = "Inertia Relief";
+inline constexpr const char* kPreLoadResultsFile = "Pre-Load Results File";
+
+}  // namespace Solution
+
+namespace SolverParam {
+
+// The solver parameters of a solution (its "ABAQUS" solver table).
+
+inline constexpr const char* kForeground = "Foreground";
+inline constexpr const char* kKestiAbaqus = "kesti_abaqus";
+inline constexpr const char* kMemory = "Memory";
+inline constexpr const char* kRealDataFilter = "Real Data Filter";
+inline constexpr const char* kRealFilterValue = "Real Filter Value";
+inline constexpr const char* kScratchDir = "ScratchDir";
+inline constexpr const char* kSolverExecutable = "solver executable";
+inline constexpr const char* kTaskEntry = "TaskEntry";
+inline constexpr const char* kWriteGroupData = "write group data";
+
+}  // namespace SolverParam
+
+namespace SolutionTypes {
+
+inline constexpr const char* kStructural = "Structural";
+
+}  // namespace SolutionTypes
+
+}  // namespace Names
+}  // namespace Caeapi
+}  // namespace Tarvik

@@ -1,0 +1,46 @@
+#pragma once
+
+// The names of the properties of the host's step records, as the host spells them, and the
+// type names of those records. The module reads and writes these names; the in-memory host's
+// schema (host/memhost/schema) declares them. A name spelt differently on one side is a value
+// lost without a word, so both sides take it from here.
+
+namespace Tarvik {
+namespace Caeapi {
+namespace Names {
+
+namespace Step {
+
+inline constexpr const char* kChangeFrictionInStep = "change friction in step";
+inline constexpr const char* kControlParametersInStep = "control parameters in step";
+inline constexpr const char* kEigenValueExtractionMethod = "Eigen Value Extraction Method";
+inline constexpr const char* kForcePreLoadType = "Force Pre-Load Type";
+inline constexpr const char* kLowerFreq = "LowerFreq";
+inline constexpr const char* kMaxNumberOfIncrements = "Max Number of Increments";
+inline constexpr const char* kModeGeneration = "Mode Generation";
+inline constexpr const char* kModeGenerationSubspace = "Mode Generation Subspace";
+inline constexpr const char* kNBModes = "NBModes";
+inline constexpr const char* kNonlinearGeometry = "Nonlinear Geometry";
+inline constexpr const char* kNormalizationMethod = "Normalization Method";
+inline constexpr const char* kOpboundary = "OPBOUNDARY";
+inline constexpr const char* kOpload = "OPLOAD";
+inline constexpr const char* kOrviaFlowPreLoadResultsFile = "ORVIA FLOW Pre-Load Results File";
+inline constexpr const char* kOutputRequestInStep = "output request in step";
+inline constexpr const char* kPreLoadType = "Pre-Load Type";
+inline constexpr const char* kStabilizeFactor = "Stabilize Factor";
+inline constexpr const char* kUnstableProblemMethod = "Unstable Problem Method";
+inline constexpr const char* kUpperFreq = "UpperFreq";
+inline constexpr const char* kUpperFreqSubspace = "UpperFreq Subspace";
+inline constexpr const char* kUserDefinedTextInStep = "User Defined Text in Step";
+
+}  // namespace Step
+
+namespace StepTypes {
+
+inline constexpr const char* kGeneralAnalysisStep = "General Analysis Step";
+
+}  // namespace StepTypes
+
+}  // namespace Names
+}  // namespace Caeapi
+}  // namespace Tarvik

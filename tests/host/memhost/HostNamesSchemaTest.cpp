@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Every record and property name the module takes from caeapi/names must be one the in-memory
+// host's schema declares for that record kind; a name missing there is a name one side spells
+// differently or a table the stand-in lacks. The headers are read as text, so a constant added to
+// them is checked without being listed again here.
+
+namespace {
+
+const std::string kSchemaDir = MEMHOST_SCHEMA_DIR;
+const std::string kNamesDir = kSchemaDir + "/../../caeapi/include/caeapi/names";
+
+// The names of a schema file: the type names of its sections and the names of its properties.
+struct SchemaNames {
+    std::set<std::string> types;
+    std::set<std::string> properties;
+};
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+SchemaNames ReadSchema(const std::string& path) {
+    SchemaNames names;
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line.front() == '[' && line.back() == ']') {
+            names.types.insert(Trim(line.substr(
+                1, line.find(':') == std::string::npos ? line.size() - 2 : line.find(':') - 1)));
+        } else {
+            names.properties.insert(Trim(line.substr(0, line.find('|'))));
+        }
+    }
+    return names;
+}
+
+// One constant of a names header: its namespace, identifier and text.
+struct Constant {
+    std::string space;
+    std::string id;
+    std::string text;
+};
+
+std::vector<Constant> ReadConstants(const std::string& header) {
+    static const std::regex kNamespace(R"re(^namespace (\w+) \{)re");
+    static const std::regex kConstant(R"re(^inline constexpr const char\* (\w+) = "([^"]*)";)re");
+    std::vector<Constant> constants;
+    std::istringstream in(header);
+    std::string line;
+    std::string space;
+    std::smatch match;
+    while (std::getline(in, line)) {
+        if (std::regex_search(line, match, kNamespace)) {
+            space = match[1];
+        } else if (std::regex_search(line, match, kConstant)) {
+            constants.push_back({space, match[1], match[2]});
+        }
+    }
+    return constants;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Where the names of a namespace live in the schema: the file and whether they are type names.
+struct Home {
+    const char* file;
+    bool types;
+};
+
+const std::map<std::string, Home> kHomes = {
+    {"Lbc", {"lbc", false}},
+    {"LbcTypes", {"lbc", true}},
+    {"Material", {"material", false}},
+    {"MaterialTypes", {"material", true}},
+    {"Physical", {"physical", false}},
+    {"PhysicalTypes", {"physical", true}},
+    {"Section", {"section", false}},
+    {"SectionTypes", {"section", true}},
+    {"MeshCollector", {"mesh_collector", false}},
+    {"MeshCollectorTypes", {"mesh_collector", true}},
+    {"ElementCollector", {"element_collector", false}},
+    {"Region", {"region", false}},
+    {"RegionTypes", {"region", true}},
+    {"Ssmo", {"ssmo", false}},
+    {"SsmoTypes", {"ssmo", true}},
+    {"Step", {"step", false}},
+    {"StepTypes", {"step", true}},
+    {"Solution", {"solution", false}},
+    {"SolutionTypes", {"solution", true}},
+    {"SolverParam", {"solution", false}},
+};
+
+// "Namespace: text" of every constant of the header text that the schema does not declare.
+std::set<std::string> Undeclared(const std::string& header) {
+    std::map<std::string, SchemaNames> schemas;
+    std::set<std::string> missing;
+    for (const Constant& constant : ReadConstants(header)) {
+        const auto home = kHomes.find(constant.space);
+        if (home == kHomes.end()) {
+            missing.insert(constant.space + ": " + constant.text + " (no schema file)");
+            continue;
+        }
+        auto schema = schemas.find(home->second.file);
+        if (schema == schemas.end()) {
+            schema = schemas
+                         .emplace(home->second.file,
+                                  ReadSchema(kSchemaDir + "/" + home->second.file + ".schema"))
+                         .first;
+        }
+        const std::set<std::string>& known =
+            home->second.types ? schema->second.types : schema->second.properties;
+        if (known.count(constant.text) == 0) {
+            missing.insert(constant.space + ": " + constant.text);
+        }
+    }
+    return missing;
+}
+
+const char* const kHeaders[] = {
+    "LbcNames.h",           "MaterialNames.h",         "PhysicalNames.h", "SectionNames.h",
+    "MeshCollectorNames.h", "ElementCollectorNames.h", "RegionNames.h",   "SsmoNames.h",
+    "StepNames.h",          "SolutionNames.h",
+};
+
+// The current gaps: names the module reads or writes that the stand-in's schema does not declare
+// yet. A name leaves this list when the schema gains it; a new missing name fails the test.
+const std::set<std::string> kKnownGaps = {
+    "Lbc: Acceration",
+    "Lbc: Ax",
+    "Lbc: Ay",
+    "Lbc: Az",
+    "Lbc: DiameterOption",
+    "Lbc: DiameterValue",
+    "Lbc: Local Axis",
+    "Lbc: Local Axis Point A",
+    "Lbc: Local Axis Point B",
+    "Lbc: SetDCS",
+    "Lbc: SourceRegion",
+    "Lbc: TargetRegion",
+    "Lbc: angularAccel",
+    "Lbc: angularVel",
+    "Lbc: clearanceDependencyField",
+    "Lbc: contact pair ssmo",
+    "Lbc: element_reactivation",
+    "Lbc: half thread angle",
+    "Lbc: pitch",
+    "Lbc: pressureDependencyField",
+    "Lbc: value",
+    "Material: CreepFormulation",
+    "Material: CreepTemperatureDependence",
+    "Material: FreqErrorTolerance",
+    "Material: FreqFormulaAlpha",
+    "Material: FreqFormulaBeta",
+    "Material: FreqFormulaG1",
+    "Material: FreqFormulaK1",
+    "Material: FreqNMax",
+    "Material: TimeErrorTolerance",
+    "Material: TimeNMax",
+    "Material: UnloadingCurve",
+    "Material: Viscoelastic",
+    "Material: ViscoelasticDomain",
+    "Material: ViscoelasticFrequencyDefn",
+    "Material: ViscoelasticPreload",
+    "Material: ViscoelasticTimeDefn",
+    "Material: ViscoelasticType",
+    "Material: Yield",
+    "MeshCollector: GasketSection",
+    "MeshCollector: Inertia Property",
+    "MeshCollector: Laminate Property",
+    "MeshCollector: Mass Property",
+    "MeshCollector: Rigid Link Property",
+    "MeshCollector: Solid Mov Field",
+    "MeshCollector: Spring1 Property",
+    "MeshCollector: Spring2 Property",
+    "MeshCollector: element is horizontal EAD",
+    "MeshCollector: section direction EAD",
+    "MeshCollector: solid mov method menu",
+    "Physical: Reference Plane Location",
+    "Physical: StabilizationStiffness",
+    "Physical: T",
+    "Physical: THETA",
+    "Physical: closed axial stiffness",
+    "Physical: distribute mass",
+    "Physical: enable material orientation",
+    "Physical: material orientation type",
+    "Physical: nonstructural mass",
+    "Physical: rod area",
+    "Physical: spring dof ",
+    "Section: Eccentricity Y",
+    "Section: Eccentricity Z",
+    "Section: offset option",
+    "Solution: Default Temperature",
+    "Solution: Inertia Relief",
+    "Solution: Pre-Load Results File",
+    "SolverParam: Real Data Filter",
+    "SolverParam: Real Filter Value",
+    "SolverParam: write group data",
+    "Ssmo: DATtoggle",
+    "Ssmo: FILtoggle",
+    "Ssmo: ODBtoggle",
+    "Ssmo: PRINTtoggle",
+    "Ssmo: contact entity",
+    "Ssmo: contact surface behavior",
+    "Ssmo: define friction",
+    "Ssmo: field or history",
+    "Ssmo: master surface",
+    "Ssmo: parameter field",
+    "Ssmo: pressure overclosure",
+    "Ssmo: result file type",
+    "Ssmo: section points",
+    "Ssmo: slave surface",
+    "Ssmo: specify section points",
+    "Ssmo: step control parameter",
+    "Ssmo: thermal entity",
+    "Ssmo: type option",
+    "Step: Eigen Value Extraction Method",
+    "Step: Force Pre-Load Type",
+    "Step: LowerFreq",
+    "Step: Max Number of Increments",
+    "Step: Mode Generation",
+    "Step: Mode Generation Subspace",
+    "Step: NBModes",
+    "Step: Normalization Method",
+    "Step: OPBOUNDARY",
+    "Step: OPLOAD",
+    "Step: ORVIA FLOW Pre-Load Results File",
+    "Step: Pre-Load Type",
+    "Step: Stabilize Factor",
+    "Step: Unstable Problem Method",
+    "Step: UpperFreq",
+    "Step: UpperFreq Subspace",
+    "Step: User Defined Text in Step",
+    "Step: change friction in step",
+    "Step: control parameters in step",
+    "Step: output request in step",
+};
+
+TEST(HostNamesSchemaTest, EveryNameTheModuleUsesIsInTheSchemaOrAKnownGap) {
+    std::set<std::string> missing;
+    for (const char* header : kHeaders) {
+        const std::string text = ReadFile(kNamesDir + "/" + header);
+        ASSERT_FALSE(ReadConstants(text).empty()) << header;
+        for (const std::string& name : Undeclared(text)) {
+            missing.insert(name);
+        }
+    }
+    for (const std::string& name : missing) {
+        EXPECT_EQ(kKnownGaps.count(name), 1u) << name << " is not in the host's schema";
+    }
+    for (const std::string& gap : kKnownGaps) {
+        EXPECT_EQ(missing.count(gap), 1u)
+            << gap << " is declared by the schema now (or no longer used): drop it from the gaps";
+    }
+}
+
+TEST(HostNamesSchemaTest, ANameTheSchemaLacksIsFound) {
+    const std::string header =
+        "namespace Lbc {\n"
+        "inline constexpr const char* kCSYSOption = \"CSYSOption\";\n"
+        "inline constexpr const char* kPressure = \"Presure\";\n"
+        "}  // namespace Lbc\n"
+        "namespace LbcTypes {\n"
+        "inline constexpr const char* kFixedConstraint = \"fixedConstraint\";\n"
+        "inline constexpr const char* kCSYSOption = \"CSYSOption\";\n"
+        "}  // namespace LbcTypes\n"
+        "namespace Elsewhere {\n"
+        "inline constexpr const char* kAny = \"Any\";\n"
+        "}  // namespace Elsewhere\n";
+    EXPECT_EQ(Undeclared(header), (std::set<std::string>{"Elsewhere: Any (no schema file)",
+                                                         "Lbc: Presure", "LbcTypes: CSYSOption"}));
+}
+
+}  // namespace
