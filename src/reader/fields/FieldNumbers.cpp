@@ -233,7 +233,8 @@ bool ReadFortranReal(std::string_view text, double& value) {
     }
     const auto isD = [](char c) { return (c | 0x20) == 'd'; };
     const auto first = std::find_if(text.begin(), text.end(), isD);
-    if (first == text.end()) {
+    // In a hexadecimal number a D is a digit ("0x1d" is 29, as C reads it), never an exponent.
+    if (first == text.end() || hex) {
         return ReadReal(text, value);
     }
     if (std::find_if(first + 1, text.end(), isD) != text.end()) {

@@ -36,7 +36,8 @@ bool ScanReal(std::string_view& text, double& value);
 bool ReadIntAnyBase(std::string_view text, int& value);
 
 // A real with a Fortran exponent letter: every D or d counts as E ("1.5D-3" reads as 0.0015,
-// "2.0d3" as 2000). A field holding two or more of them does not read at all ("1D2D3").
+// "2.0d3" as 2000). A field holding two or more of them does not read at all ("1D2D3"). A
+// hexadecimal number reads as ReadReal reads it, its D a digit ("0x1d" is 29).
 bool ReadFortranReal(std::string_view text, double& value);
 
 // The refused numbers since the last Clear, as noted by the reads above (on this thread).

@@ -184,6 +184,8 @@ TEST(FieldNumbers, FortranExponents) {
                    {"7", true, 7.0},
                    {"1D2D3", false, 0.0},
                    {"1d2D", false, 0.0},
+                   {"0x1d", true, 29.0},
+                   {"-0x1Dp1", true, -58.0},
                    {"D", false, 0.0},
                });
     const std::string longField = "1.5D1" + std::string(300, ' ');
