@@ -107,8 +107,14 @@ int AbaqusImporter::ParseInputFile() {
         .WriteText("\n");
     listing.WriteText(kDashLine).WriteText("\n");
 
-    ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing), listing);
-    std::ifstream deck(expanded.Path().empty() ? InputFileName() : expanded.Path());
+    // The deck itself is read only when the expansion could not make its copy: a deck it
+    // refused (no regular file, a NUL, too large once expanded) is read by nothing.
+    ExpansionOutcome expansion = ExpansionOutcome::kExpanded;
+    ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing, &expansion), listing);
+    std::ifstream deck;
+    if (expansion == ExpansionOutcome::kExpanded || expansion == ExpansionOutcome::kCopyFailed) {
+        deck.open(expansion == ExpansionOutcome::kExpanded ? expanded.Path() : InputFileName());
+    }
     inputOpened_ = deck.is_open();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {

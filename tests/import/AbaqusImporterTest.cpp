@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ImportDeckFixture.h"
@@ -13,6 +20,7 @@
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
 #include "reader/listing/ImportListing.h"
+#include "reader/parser/DeckParser.h"
 
 using PelmorOrvia::AbaqusImporter;
 using PelmorOrvia::UploadOperation;
@@ -343,4 +351,102 @@ TEST_F(AbaqusImporterTest, OnlyTheExpandedCopyOfThisParseIsDeleted) {
     EXPECT_EQ(Read(dir + "/main.inp_inc"), "someone else's file\n");
     const int files = std::system(("test $(ls '" + dir + "' | wc -l) -eq 4").c_str());
     EXPECT_EQ(files, 0);  // part, main, main.inp_inc, main.lis: the unique copy is gone
+}
+
+// Hostile decks (tests/data/import/hostile): a deck with a line the reader refuses is read to its
+// end, every such line named with its file and line, and then nothing is uploaded; a deck with
+// carriage returns for line ends is read like any other.
+TEST_F(AbaqusImporterTest, HostileDecksAreRefusedWithTheirPlace) {
+    struct Case {
+        const char* file;
+        int result;
+        std::vector<std::string> errors;  // each after "  ...ERROR : <deck>, "
+    };
+    const std::string tooLong = "a parameter value is longer than 256 characters";
+    const Case cases[] = {
+        {"cr_only.inp", PelmorOrvia::kDeckAccepted, {}},
+        {"nan_coordinate.inp",
+         PelmorOrvia::kDeckRefused,
+         {"line 5: the number 'nan' is out of range or not a number",
+          "line 6: the number '1e999' is out of range or not a number"}},
+        {"non_positive_ids.inp",
+         PelmorOrvia::kDeckRefused,
+         {"line 4: the node id '0' is not a number from 1 to 2147483647",
+          "line 8: the element id '-1' is not a number from 1 to 2147483647"}},
+        {"two_billion_ids.inp",
+         PelmorOrvia::kDeckRefused,
+         {"line 7: the line would generate 1999999998 nodes; one line may generate at most "
+          "10000000",
+          "line 9: the line would generate 2000000000 set ids; one line may generate at most "
+          "100000000"}},
+        {"long_names.inp",
+         PelmorOrvia::kDeckRefused,
+         {"line 8: " + tooLong, "line 10: " + tooLong, "line 13: " + tooLong}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        calls.clear();
+        path = Write(c.file,
+                     Read(std::string(orvia_test::kTestDataDir) + "/import/hostile/" + c.file));
+        auto importer = ParseDeck(path);
+        Record(*importer);
+        EXPECT_EQ(importer->Upload(false, false, false), c.result);
+        PelmorOrvia::ProcessImportListing().Close();
+        const std::string listing = Read(PelmorOrvia::ImportListingName(path));
+        int errors = 0;
+        for (std::size_t at = listing.find("...ERROR"); at != std::string::npos;
+             at = listing.find("...ERROR", at + 1)) {
+            ++errors;
+        }
+        EXPECT_EQ(errors, static_cast<int>(c.errors.size())) << listing;
+        for (const std::string& error : c.errors) {
+            EXPECT_TRUE(Has(listing, "  ...ERROR : " + path + ", " + error + "\n")) << listing;
+        }
+        if (c.result == PelmorOrvia::kDeckAccepted) {
+            ASSERT_FALSE(calls.empty()) << listing;
+            EXPECT_EQ(calls.front(), "UploadNodes");
+            EXPECT_TRUE(Has(listing, "|   Nodes             |           8 ")) << listing;
+            EXPECT_TRUE(Has(listing, "|   Elements          |           1 ")) << listing;
+        } else {
+            EXPECT_EQ(calls, Calls());
+            EXPECT_TRUE(Has(listing, "ABAQUS Input File parsing failed...\n3\n")) << listing;
+        }
+    }
+}
+
+// A deck that is no regular file, or holds a NUL character, is refused by the include expansion
+// and then read by nothing: the import does not wait on a FIFO, nor parse the deck itself.
+TEST_F(AbaqusImporterTest, ADeckTheExpansionRefusedIsNotRead) {
+    const std::string fifo = dir + "/pipe.inp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Should anything wait on the FIFO, this writer lets it go on with an empty deck: the test
+    // then fails instead of hanging.
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    auto importer = ParseDeck(fifo);
+    done = true;
+    writer.join();
+    Record(*importer);
+    EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kInputUnreadable);
+    EXPECT_EQ(calls, Calls());
+    PelmorOrvia::ProcessImportListing().Close();
+    EXPECT_TRUE(Has(Read(dir + "/pipe.lis"), "Error opening ABAQUS input file.\n"));
+
+    const std::string nul = Write("nul.inp", "*NODE\n1, 0., 0., 0.\n" + std::string(1000, '\0'));
+    importer = ParseDeck(nul);
+    Record(*importer);
+    EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kInputUnreadable);
+    EXPECT_EQ(calls, Calls());
+    PelmorOrvia::ProcessImportListing().Close();
+    const std::string listing = Read(dir + "/nul.lis");
+    EXPECT_TRUE(Has(listing, nul + ", line 3: the line holds a NUL character\n")) << listing;
+    EXPECT_FALSE(Has(listing, "Begin parsing")) << listing;
 }

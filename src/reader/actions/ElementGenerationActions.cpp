@@ -64,6 +64,47 @@ void TakeOutMaster(abrElementList& elements, int master) {
     }
 }
 
+// The pattern's element count within kMostGeneratedRecords, and every element and node id it
+// makes within 1 to INT_MAX; otherwise the line is refused and nothing is made. Ids move by a
+// fixed step per direction, so the corners of the pattern hold the smallest and largest.
+bool ElgenWithinBounds(Context& c, int master, const std::vector<std::int32_t>& nodes,
+                       const ElgenDirection (&d)[3]) {
+    // Three int counts may multiply past any integer: the product is taken as a double, exact
+    // as far as the bound is concerned.
+    double product = 1.0;
+    for (const ElgenDirection& direction : d) {
+        product *= direction.count <= 0 ? 0.0 : static_cast<double>(direction.count);
+    }
+    const std::int64_t count = product > 9e18 ? std::numeric_limits<std::int64_t>::max()
+                                              : static_cast<std::int64_t>(product);
+    if (!c.WithinGenerationBound(count, kMostGeneratedRecords, "elements")) {
+        return false;
+    }
+    if (count == 0) {
+        return true;
+    }
+    const auto [lowest, highest] = std::minmax_element(nodes.begin(), nodes.end());
+    for (int corner = 0; corner < 8; ++corner) {
+        std::int64_t id = master;
+        std::int64_t offset = 0;
+        for (int n = 0; n < 3; ++n) {
+            const std::int64_t last = (corner >> n & 1) != 0 ? d[n].count - 1 : 0;
+            id += last * d[n].elementStep;
+            offset += last * d[n].nodeStep;
+        }
+        // A master's own placeholder node (0 for a field that did not read) stays as it is.
+        const bool nodesFit =
+            nodes.empty() || (*lowest + offset >= std::min<std::int64_t>(*lowest, 1) &&
+                              *highest + offset <= std::numeric_limits<int>::max());
+        if (id < 1 || id > std::numeric_limits<int>::max() || !nodesFit) {
+            c.RefuseLine("*ELGEN would make an element or node id outside 1 to %s",
+                         {std::to_string(std::numeric_limits<int>::max())});
+            return false;
+        }
+    }
+    return true;
+}
+
 void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& nodes,
                       const ElgenDirection (&d)[3]) {
     std::vector<std::int32_t> shifted(nodes.size());
@@ -113,6 +154,9 @@ int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
         return -1;
     }
     const std::vector<std::int32_t> nodes(view.begin(), view.end());
+    if (!ElgenWithinBounds(c, master, nodes, d)) {
+        return -1;
+    }
     TakeOutMaster(elements, master);
     GenerateElements(c, master, nodes, d);
     return 0;
@@ -232,7 +276,9 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         int step = 1;
         if (ReadInt(fields[0], first) && ReadInt(fields[1], last)) {
             ReadInt(fields[2], step);
-            c.deck.nodes.AddNodeRangeToNodeSet(first, last, step);
+            if (c.WithinSetRangeBound(first, last, step)) {
+                c.deck.nodes.AddNodeRangeToNodeSet(first, last, step);
+            }
         }
         return;
     }

@@ -1,11 +1,50 @@
 #include "reader/actions/KeywordActionContext.h"
 
+#include "pelmor_api/services/HostServices.h"
 #include "reader/listing/ListingMessage.h"
+#include "reader/model/abrModelFields.h"
 
 namespace PelmorOrvia {
 
 void KeywordActionContext::WriteLine(const char* message) const {
     WriteListingLine(deck.listing, TranslatedMessage(message));
+}
+
+void KeywordActionContext::RefuseLine(const char* what, const std::vector<std::string>& values) {
+    ++state.refusedLines;
+    // The place is never cut, however long the deck's path: only the reason is (as every
+    // message is).
+    std::string line = HostServices::Translate("  ...ERROR : %s, line %s: %s");
+    const std::string parts[] = {deck.fields.InputFileName(), std::to_string(dataLine),
+                                 TranslatedMessage(what, values)};
+    std::size_t from = 0;
+    for (const std::string& part : parts) {
+        const std::size_t at = line.find("%s", from);
+        if (at == std::string::npos) {
+            break;
+        }
+        line.replace(at, 2, part);
+        from = at + part.size();
+    }
+    WriteListingLine(deck.listing, line);
+}
+
+bool KeywordActionContext::WithinGenerationBound(std::int64_t count, std::int64_t most,
+                                                 const char* what) {
+    if (count <= most) {
+        return true;
+    }
+    RefuseLine("the line would generate %s %s; one line may generate at most %s",
+               {std::to_string(count), what, std::to_string(most)});
+    return false;
+}
+
+bool KeywordActionContext::WithinSetRangeBound(int first, int last, int step) {
+    if (step <= 0 || last < first) {
+        return true;  // an empty range
+    }
+    const std::int64_t count = (std::int64_t{last} - first) / step + 1;
+    return WithinGenerationBound(count, kMostGeneratedSetIds, "set ids");
 }
 
 bool KeywordActionContext::WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block,

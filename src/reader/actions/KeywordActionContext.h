@@ -1,7 +1,9 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "reader/actions/KeywordActionState.h"
 #include "reader/actions/KeywordActionTargets.h"
@@ -9,6 +11,14 @@
 #include "reader/parser/DeckBlock.h"
 
 namespace PelmorOrvia {
+
+// The most nodes or elements one generating data line may make (*NGEN, *NFILL, *ELGEN): ten
+// million, far above what one line of a real deck generates, and a bound on the memory and time
+// a mistyped or hostile line can claim. A line asking for more is refused.
+constexpr std::int64_t kMostGeneratedRecords = 10'000'000;
+// The most ids one GENERATE range of *NSET or *ELSET may hold: a hundred million (an "every id
+// up to 99999999" range still reads), at one int each.
+constexpr std::int64_t kMostGeneratedSetIds = 100'000'000;
 
 // What every keyword action works with: the parsed deck's members (deck), the per-parse state
 // (state) and one DataFields that the data-line actions split their line into (a scratch store,
@@ -21,6 +31,9 @@ namespace PelmorOrvia {
 //   WriteDoneOnce    once per parse and keyword block: the first call for a block writes, the
 //                    later ones do nothing ("  ...Done parsing" lines)
 //   WriteSkipOnce    the same, with flags of their own ("  ...Skipping" lines)
+//   RefuseLine       "  ...ERROR : <deck file>, line <n>: <what>" for the line being read,
+//                    counted in the state's refusedLines: a deck with a refused line is read
+//                    to its end and then not imported (DeckActions.h).
 // Keywords that share one once-line pass the same block.
 class KeywordActionContext {
   public:
@@ -38,6 +51,14 @@ class KeywordActionContext {
     bool WriteSkipOnce(DeckBlock block, const char* message) {
         return WriteOnce(state.skipLineWritten, block, message);
     }
+    // what is translated here; values goes in place of its "%s" conversions, in order.
+    void RefuseLine(const char* what, const std::vector<std::string>& values = {});
+    // False, with the line refused, when a generating line would make more than most records
+    // or ids (kMostGeneratedRecords, kMostGeneratedSetIds); what names them ("nodes").
+    bool WithinGenerationBound(std::int64_t count, std::int64_t most, const char* what);
+    // False, with the line refused, when the GENERATE range first, first + step, ... up to last
+    // would hold more than kMostGeneratedSetIds ids.
+    bool WithinSetRangeBound(int first, int last, int step);
 
     // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
     // line without commas), else at commas into at most most fields. Returns the count.
@@ -49,7 +70,8 @@ class KeywordActionContext {
     const KeywordActionTargets deck;
     KeywordActionState& state;
     DataFields fields;
-    // The deck line of the data line being read (DeckActions::DataLineNumber).
+    // The deck line being read: the data line of a data-line action, the keyword line of a
+    // parameter action (DeckActions::DataLineNumber, KeywordLineNumber).
     int dataLine = 0;
 
   private:

@@ -38,6 +38,8 @@ class KeywordActionState {
     DataLineReaderState readers;
     // The numbers read from *SECTION POINTS data lines since its block began.
     std::vector<double> sectionPointValues;
+    // The lines refused in this parse (KeywordActionContext::RefuseLine).
+    int refusedLines = 0;
 
     void Reset();
 };

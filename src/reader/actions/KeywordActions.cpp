@@ -1,5 +1,8 @@
 #include "reader/actions/KeywordActions.h"
 
+#include <cstring>
+#include <string>
+
 #include "reader/actions/ElementGenerationActions.h"
 #include "reader/actions/HistoryDataLineReaders.h"
 #include "reader/actions/HistoryKeywordActions.h"
@@ -10,7 +13,10 @@
 #include "reader/actions/ModelDataLineReaders.h"
 #include "reader/actions/NodeGenerationActions.h"
 #include "reader/actions/OutputRequestActions.h"
+#include "reader/actions/ParameterValueForm.h"
 #include "reader/actions/SectionKeywordActions.h"
+#include "reader/fields/DataFields.h"
+#include "reader/fields/FieldNumbers.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
 
@@ -35,6 +41,21 @@ constexpr AddGroupActions kKeywordGroups[] = {
 };
 // clang-format on
 
+// True when text holds a character other than a blank past its first limit characters: what a
+// reader would cut off and lose.
+bool RunsPast(const char* text, std::size_t limit) {
+    if (text == nullptr) {
+        return false;
+    }
+    const std::size_t length = std::strlen(text);
+    for (std::size_t i = limit; i < length; ++i) {
+        if (text[i] != ' ' && text[i] != '\t') {
+            return true;
+        }
+    }
+    return false;
+}
+
 KeywordActionTable BuildTable() {
     KeywordActionTable table;
     for (const AddGroupActions add : kKeywordGroups) {
@@ -55,6 +76,7 @@ KeywordActions::KeywordActions(const KeywordActionTargets& deck, KeywordActionSt
 
 void KeywordActions::StartOfDeck() {
     context_.state.Reset();
+    RefusedNumber::Clear();
     context_.deck.fields.skipInitialConditions = 1;
     // A material left pending by a parse that stopped early is not part of this deck.
     context_.deck.materials.ResetProperty();
@@ -72,17 +94,54 @@ void KeywordActions::UnknownKeyword(const char* text) {
     }
 }
 
+// A value cut to the reader's limit could make two names one (and give an element the other's
+// material): a longer one is refused, and so is a data line whose fields would lose their tail.
 void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
+    context_.dataLine = KeywordLineNumber();
+    if (RunsPast(text, kParameterTextLimit)) {
+        context_.RefuseLine("a parameter value is longer than %s characters",
+                            {std::to_string(kParameterTextLimit)});
+        return;
+    }
+    RefusedNumber::Clear();
+    const int refused = context_.state.refusedLines;
     table_.Parameter(context_, block, id, text);
+    RefuseNumbers(refused);
 }
 
 void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
     context_.dataLine = DataLineNumber();
+    if (RunsPast(text, DataFields::kLineLimit)) {
+        context_.RefuseLine("the data line is longer than %s characters",
+                            {std::to_string(DataFields::kLineLimit)});
+        return;
+    }
+    RefusedNumber::Clear();
+    const int refused = context_.state.refusedLines;
     table_.DataLine(context_, block, text, argument);
+    RefuseNumbers(refused);
 }
 
 void KeywordActions::EndBlock(DeckBlock block) {
+    // A block end reads what its parameters left: a number it refuses is the keyword line's.
+    context_.dataLine = KeywordLineNumber();
+    RefusedNumber::Clear();
+    const int refused = context_.state.refusedLines;
     table_.End(context_, block);
+    RefuseNumbers(refused);
+}
+
+int KeywordActions::RefusedLines() const {
+    return context_.state.refusedLines;
+}
+
+void KeywordActions::RefuseNumbers(int refusedBefore) {
+    // An action that refused its line itself has said what was wrong with it.
+    if (RefusedNumber::Any() && context_.state.refusedLines == refusedBefore) {
+        context_.RefuseLine("the number '%s' is out of range or not a number",
+                            {RefusedNumber::First()});
+        RefusedNumber::Clear();
+    }
 }
 
 void KeywordActions::EndOfDeck() {

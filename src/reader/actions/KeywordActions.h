@@ -21,6 +21,11 @@ namespace PelmorOrvia {
 //   - No action reports an error to the parser or stops it. A value that is not a number takes
 //     the substitute of its row; what the reader does not support is skipped, with a listing
 //     line where the action says so.
+//   - Refused lines (KeywordActionContext::RefuseLine, counted in RefusedLines): a number the
+//     reader cannot hold ("nan", "1e999", "99999999999"; FieldNumbers.h) refuses the line,
+//     parameter or block end that read it; a parameter value longer than kParameterTextLimit
+//     characters, or a data line whose text runs past DataFields::kLineLimit, is refused
+//     before any action sees it, so no name is ever cut short.
 //   - Parameters come in keyword-line order, then the data lines, then the end; the end is
 //     where a block's work record is stored and its listing line written.
 //   - Listing lines go through KeywordActionContext (translated; once per parse or each time).
@@ -48,11 +53,16 @@ class KeywordActions final : public DeckActions {
     void DataLine(DeckBlock block, const char* text, int argument) override;
     void EndBlock(DeckBlock block) override;
     void EndOfDeck() override;
+    int RefusedLines() const override;
 
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();
 
   private:
+    // Refuses the line at hand when its action met a refused number and did not refuse the
+    // line itself (the refused-line count still at refusedBefore).
+    void RefuseNumbers(int refusedBefore);
+
     KeywordActionContext context_;
     const KeywordActionTable& table_;
 };

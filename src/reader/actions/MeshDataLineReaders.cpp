@@ -52,7 +52,11 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     int id = 0;
-    ReadInt(c.fields[0], id);
+    if (!ReadInt(c.fields[0], id) || id <= 0) {
+        c.RefuseLine("the node id '%s' is not a number from 1 to 2147483647",
+                     {std::string(c.fields[0])});
+        return;
+    }
     abr3DVector given;
     for (int i = 1; i <= 3 && i < count; ++i) {
         ReadFortranReal(c.fields[static_cast<std::size_t>(i)], given.At(i - 1));
@@ -108,9 +112,12 @@ void AppendNodes(abrElement& element, const DataFields& fields, const int positi
 // Adds the element being built to the current block as it stands and starts the next.
 void StoreElement(Context& c) {
     ElementLineState& state = c.state.readers.element;
-    c.deck.elements.AddElement(state.building);
+    // An element whose id was refused is read to its last node and dropped.
+    if (state.building.Id() > 0) {
+        c.deck.elements.AddElement(state.building);
+        ++c.state.counters.elements;
+    }
     state.building.ClearNodes();
-    ++c.state.counters.elements;
     state.continuation = false;
 }
 
@@ -118,6 +125,10 @@ void StoreElement(Context& c) {
 void StoreShortElement(Context& c) {
     ElementLineState& state = c.state.readers.element;
     const abrElement& element = state.building;
+    if (element.Id() <= 0) {
+        StoreElement(c);
+        return;
+    }
     WriteListingLine(
         c.deck.listing,
         TranslatedMessage("  ...WARNING : Element %s on line %s has %s of the %s nodes of type %s",
@@ -169,8 +180,12 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
             kept = std::min(kept, state.expectedNodeCount + 1);
         }
         int id = 0;
-        if (kept > 0) {
-            ReadInt(c.fields[static_cast<std::size_t>(positions[0])], id);
+        const std::string_view idField =
+            kept > 0 ? c.fields[static_cast<std::size_t>(positions[0])] : std::string_view();
+        if (!ReadInt(idField, id) || id <= 0) {
+            c.RefuseLine("the element id '%s' is not a number from 1 to 2147483647",
+                         {std::string(idField)});
+            id = 0;
         }
         element.SetId(id);
         nodesRead = std::min(std::max(kept - 1, 0), kMostNodesPerLine);

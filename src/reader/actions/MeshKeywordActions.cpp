@@ -171,7 +171,9 @@ void ElsetRangeLine(Context& c, const DataFields& fields) {
         return;
     }
     ReadInt(fields[2], step);
-    c.deck.elements.AddElementRangeToSet(first, last, step);
+    if (c.WithinSetRangeBound(first, last, step)) {
+        c.deck.elements.AddElementRangeToSet(first, last, step);
+    }
 }
 
 void ElsetMemberField(Context& c, std::string_view field) {

@@ -181,6 +181,9 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
     if (a == nullptr || b == nullptr || line.intervals < 2) {
         return ErrorPair(c, block);
     }
+    if (!c.WithinGenerationBound(line.Inner(), kMostGeneratedRecords, "nodes")) {
+        return -1;
+    }
     line.a = a->Coordinates();
     line.b = b->Coordinates();
     if (type == 'L') {
@@ -318,6 +321,11 @@ int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
     const std::vector<int>& ones = one->Ids();
     const std::vector<int>& twos = two->Ids();
     const std::size_t pairs = ones.size() < twos.size() ? ones.size() : twos.size();
+    const std::int64_t perPair = rule.intervals > 1 ? rule.intervals - 1 : 0;
+    if (!c.WithinGenerationBound(static_cast<std::int64_t>(pairs) * perPair, kMostGeneratedRecords,
+                                 "nodes")) {
+        return -1;
+    }
     for (std::size_t p = 0; p < pairs; ++p) {
         if ((std::int64_t{twos[p]} - ones[p]) / rule.increment != rule.intervals) {
             return ErrorPair(c, block);

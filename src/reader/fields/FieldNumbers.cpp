@@ -4,12 +4,31 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
 
 namespace PelmorOrvia {
 namespace {
+
+struct RefusedNumbers {
+    bool any = false;
+    std::string first;
+};
+
+RefusedNumbers& Refused() {
+    thread_local RefusedNumbers refused;
+    return refused;
+}
+
+void NoteRefused(const char* from, const char* to) {
+    RefusedNumbers& refused = Refused();
+    if (!refused.any) {
+        refused.any = true;
+        refused.first.assign(from, static_cast<std::size_t>(to - from));
+    }
+}
 
 // White space as the C conversions skip it in the "C" locale.
 bool IsSpace(char c) {
@@ -18,6 +37,10 @@ bool IsSpace(char c) {
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool IsDigitOf(char c, int base) {
+    return base == 16 ? IsHexDigit(c) : c >= '0' && c < static_cast<char>('0' + base);
 }
 
 const char* SkipSpace(const char* p, const char* end) {
@@ -38,7 +61,15 @@ const char* ReadSignedInt(const char* p, const char* end, int base, bool negativ
     std::uint64_t magnitude = 0;
     const auto [next, error] = std::from_chars(p, end, magnitude, base);
     const std::uint64_t limit = negative ? std::uint64_t{INT_MAX} + 1 : std::uint64_t{INT_MAX};
-    if (error != std::errc() || magnitude > limit) {
+    if (error == std::errc::result_out_of_range || (error == std::errc() && magnitude > limit)) {
+        const char* digitsEnd = p;
+        while (digitsEnd < end && IsDigitOf(*digitsEnd, base)) {
+            ++digitsEnd;
+        }
+        NoteRefused(p, digitsEnd);
+        return nullptr;
+    }
+    if (error != std::errc()) {
         return nullptr;
     }
     value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
@@ -82,6 +113,9 @@ const char* ReadHexReal(const char* digits, const char* end, bool negative, doub
         magnitude = 0.0;
         read.ec = std::errc();
     }
+    if (read.ec == std::errc::result_out_of_range) {
+        NoteRefused(digits, read.ptr);
+    }
     if (read.ec != std::errc()) {
         return nullptr;
     }
@@ -111,6 +145,13 @@ const char* ReadRealTelling(const char* p, const char* end, double& value, bool*
     }
     double number = 0.0;
     const std::from_chars_result read = std::from_chars(p, end, number);
+    if (read.ec == std::errc() && !std::isfinite(number)) {
+        // "nan" or "inf" standing alone is refused; "INFO" is a word, not a number.
+        if (read.ptr == end || IsSpace(*read.ptr) || *read.ptr == ',') {
+            NoteRefused(p, read.ptr);
+        }
+        return nullptr;
+    }
     if (read.ec == std::errc()) {
         value = number;
         return read.ptr;
@@ -118,6 +159,9 @@ const char* ReadRealTelling(const char* p, const char* end, double& value, bool*
     if (read.ec == std::errc::result_out_of_range && Underflows(p, read.ptr, false)) {
         value = negative ? -0.0 : 0.0;
         return read.ptr;
+    }
+    if (read.ec == std::errc::result_out_of_range) {
+        NoteRefused(p, read.ptr);
     }
     return nullptr;
 }
@@ -189,7 +233,8 @@ bool ReadFortranReal(std::string_view text, double& value) {
     }
     const auto isD = [](char c) { return (c | 0x20) == 'd'; };
     const auto first = std::find_if(text.begin(), text.end(), isD);
-    if (first == text.end()) {
+    // In a hexadecimal number a D is a digit ("0x1d" is 29, as C reads it), never an exponent.
+    if (first == text.end() || hex) {
         return ReadReal(text, value);
     }
     if (std::find_if(first + 1, text.end(), isD) != text.end()) {
@@ -208,5 +253,21 @@ bool ReadFortranReal(std::string_view text, double& value) {
     copy[first - text.begin()] = 'E';
     return ReadReal(std::string_view(copy, text.size()), value);
 }
+
+namespace RefusedNumber {
+
+void Clear() {
+    Refused() = RefusedNumbers();
+}
+
+bool Any() {
+    return Refused().any;
+}
+
+const std::string& First() {
+    return Refused().first;
+}
+
+}  // namespace RefusedNumber
 
 }  // namespace PelmorOrvia

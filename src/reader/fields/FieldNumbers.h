@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace PelmorOrvia {
@@ -11,10 +12,16 @@ namespace PelmorOrvia {
 //     12, "1.5D-3" as 1.5 (see ReadFortranReal), "2.5" as the integer 2;
 //   - a field that does not begin with a number does not read: the call answers false and
 //     leaves the value alone, so the reader's substitute stays in place;
-//   - an integer outside the int range does not read ("99999999999"), nor does a real too
-//     large for a double ("1e400"); a real too small for one reads as 0 with its sign.
-// Reals are decimal ("-.5", "1.", "3E+2"), hexadecimal ("0x1p3") or "inf"/"nan" as strtod
-// spells them; the decimal point is always '.', whatever locale the host has set.
+//   - a real too small for a double reads as 0 with its sign.
+// Reals are decimal ("-.5", "1.", "3E+2") or hexadecimal ("0x1p3") as strtod spells them; the
+// decimal point is always '.', whatever locale the host has set.
+//
+// Refused numbers. A number the reader cannot hold as it is written does not read, and is
+// noted as refused (RefusedNumber): an integer outside the int range ("99999999999"), a real
+// too large for a double ("1e400"), and a field that is a "nan" or "inf"/"infinity" (any case,
+// with a sign) and nothing more. A word that merely begins so ("INFO", "NANCY") is no number
+// and not refused: it may be a name. The reader that meets a refused number refuses its line
+// rather than take a substitute, so no NaN, infinity or made-up 0 enters the deck.
 //
 // The Scan forms read one number from the front of the text and move the text past it, for
 // blank-separated lists ("%lg %lg %lg"); on failure the text stays where it was.
@@ -29,7 +36,16 @@ bool ScanReal(std::string_view& text, double& value);
 bool ReadIntAnyBase(std::string_view text, int& value);
 
 // A real with a Fortran exponent letter: every D or d counts as E ("1.5D-3" reads as 0.0015,
-// "2.0d3" as 2000). A field holding two or more of them does not read at all ("1D2D3").
+// "2.0d3" as 2000). A field holding two or more of them does not read at all ("1D2D3"). A
+// hexadecimal number reads as ReadReal reads it, its D a digit ("0x1d" is 29).
 bool ReadFortranReal(std::string_view text, double& value);
+
+// The refused numbers since the last Clear, as noted by the reads above (on this thread).
+namespace RefusedNumber {
+void Clear();
+bool Any();
+// The first refused number's text, as it stood in its field.
+const std::string& First();
+}  // namespace RefusedNumber
 
 }  // namespace PelmorOrvia

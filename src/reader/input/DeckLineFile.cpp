@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,6 +28,7 @@ bool DeckLineFile::Open(const std::string& path) {
     fd_ = fd;
     device_ = status.st_dev;
     inode_ = status.st_ino;
+    size_ = static_cast<std::uint64_t>(status.st_size);
     buffer_.resize(kChunk);
     return true;
 }
@@ -38,6 +40,7 @@ void DeckLineFile::Close() {
     fd_ = -1;
     begin_ = end_ = 0;
     atEnd_ = false;
+    lineEnds_ = LineEnds::kUndecided;
     failed_ = false;
 }
 
@@ -78,16 +81,39 @@ bool DeckLineFile::ReadLine(std::string& line) {
     }
     std::size_t searched = begin_;
     for (;;) {
-        const void* found = std::memchr(buffer_.data() + searched, '\n', end_ - searched);
+        const char* from = buffer_.data() + searched;
+        const std::size_t n = end_ - searched;
+        const char* found = nullptr;
+        if (lineEnds_ == LineEnds::kLineFeed) {
+            found = static_cast<const char*>(std::memchr(from, '\n', n));
+        } else {
+            found = std::find_if(from, from + n, [](char c) { return c == '\n' || c == '\r'; });
+            found = found == from + n ? nullptr : found;
+        }
         if (found != nullptr) {
-            const std::size_t feed =
-                static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
-            std::size_t stop = feed;
-            if (stop > begin_ && buffer_[stop - 1] == '\r') {
-                --stop;
+            const std::size_t at = static_cast<std::size_t>(found - buffer_.data());
+            if (*found == '\r' && at + 1 == end_ && !atEnd_) {
+                // Whether a line feed follows decides what this carriage return is.
+                searched = at - begin_;
+                Fill();  // moves the unread text to the front: searched counts from there
+                continue;
+            }
+            const bool feedNext = at + 1 < end_ && buffer_[at + 1] == '\n';
+            if (lineEnds_ == LineEnds::kUndecided) {
+                lineEnds_ =
+                    *found == '\r' && !feedNext ? LineEnds::kCarriageReturn : LineEnds::kLineFeed;
+            }
+            std::size_t stop = at;
+            std::size_t next = at + 1;
+            if (*found == '\n') {
+                if (stop > begin_ && buffer_[stop - 1] == '\r') {
+                    --stop;
+                }
+            } else if (feedNext) {
+                ++next;
             }
             line.assign(buffer_.data() + begin_, stop - begin_);
-            begin_ = feed + 1;
+            begin_ = next;
             return true;
         }
         searched = end_ - begin_;

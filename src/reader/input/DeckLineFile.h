@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace PelmorOrvia {
 // writer). The file is closed by Close, by the next Open, or when the object goes.
 //
 // Lines: ReadLine gives the next line without its line end: a line feed, or a carriage return
-// and a line feed together (Windows text); any other carriage return stays in the line. A last
-// line without a line feed counts. Lines have no length limit: a long line is read whole,
+// and a line feed together (Windows text); any other carriage return stays in the line. A file
+// whose first line end is a carriage return alone (old Macintosh text) has carriage returns
+// for line ends: there a carriage return, a line feed, or the two together each end a line. A
+// last line without a line end counts. Lines have no length limit: a long line is read whole,
 // never split. At the end of the file, or after a read error, ReadLine answers false, and
 // Failed tells the error apart.
 class DeckLineFile {
@@ -36,6 +39,10 @@ class DeckLineFile {
 
     // True when the open file is the file of that device and inode number.
     bool Is(dev_t device, ino_t inode) const;
+    dev_t Device() const { return device_; }
+    ino_t Inode() const { return inode_; }
+    // The file's size in bytes when it was opened.
+    std::uint64_t Size() const { return size_; }
 
   private:
     // Reads the next chunk; false at the end of the file or on an error.
@@ -43,14 +50,19 @@ class DeckLineFile {
 
     static constexpr std::size_t kChunk = 65536;
 
+    // What ends a line, decided by the file's first line end.
+    enum class LineEnds { kUndecided, kLineFeed, kCarriageReturn };
+
     int fd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
+    std::uint64_t size_ = 0;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
+    LineEnds lineEnds_ = LineEnds::kUndecided;
 };
 
 }  // namespace PelmorOrvia

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <utility>
 
 #include "pelmor_api/services/HostServices.h"
@@ -35,29 +36,78 @@ bool IsPathSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-// One expansion: the output, the folder names are taken from, and the listing.
+// "<file>, line <n>" for a message; the path is never cut, however long.
+std::string Place(const std::string& path, int lineNumber) {
+    return path + ", " + TranslatedMessage("line %d", lineNumber);
+}
+
+// One expansion: the output, the folder names are taken from, the listing, and the bound on
+// what it writes.
 class Expansion {
   public:
-    Expansion(ExpandedDeckFile& out, std::string directory, ImportListing& listing)
-        : out_(out), directory_(std::move(directory)), listing_(listing) {}
+    Expansion(ExpandedDeckFile& out, std::string directory, ImportListing& listing,
+              std::uint64_t sizeFloor)
+        : out_(out), directory_(std::move(directory)), listing_(listing), sizeFloor_(sizeFloor) {}
 
-    // Copies the file at the depth; false when a read failed.
-    bool Copy(DeckLineFile& file, int depth) {
+    // Copies the file, read from path, at the depth; false when the copy must stop, with
+    // Outcome telling why.
+    bool Copy(DeckLineFile& file, const std::string& path, int depth) {
+        Count(file);
         std::string line;
-        while (ReadMeaningfulLine(file, line)) {
-            if (line.empty()) {
+        int lineNumber = 0;
+        while (file.ReadLine(line)) {
+            ++lineNumber;
+            if (line.find('\0') != std::string::npos) {
+                return Stop(ExpansionOutcome::kNulCharacter,
+                            Place(path, lineNumber) + ": " +
+                                TranslatedMessage("the line holds a NUL character"));
+            }
+            if (std::none_of(line.begin(), line.end(), IsLetterOrDigit)) {
                 continue;
             }
             if (depth == kLastIncludeDepth || !IsIncludeLine(line)) {
-                out_.WriteLine(line);
+                if (!Write(line, path, lineNumber)) {
+                    return false;
+                }
             } else if (!Include(line, depth)) {
                 return false;
             }
         }
-        return !file.Failed();
+        return file.Failed() ? Stop(ExpansionOutcome::kCopyFailed, std::string()) : true;
     }
 
+    ExpansionOutcome Outcome() const { return outcome_; }
+
   private:
+    // Counts the bytes of a file not read before.
+    void Count(const DeckLineFile& file) {
+        if (seen_.insert({file.Device(), file.Inode()}).second) {
+            distinctBytes_ += file.Size();
+        }
+    }
+
+    bool Write(const std::string& line, const std::string& path, int lineNumber) {
+        const std::uint64_t bound = std::max(sizeFloor_, kExpansionFactor * distinctBytes_);
+        written_ += line.size() + 1;
+        if (written_ > bound) {
+            return Stop(ExpansionOutcome::kTooLarge,
+                        TranslatedMessage("Include expansion stopped: the expanded deck would "
+                                          "exceed %s bytes",
+                                          std::to_string(bound)) +
+                            " (" + Place(path, lineNumber) + ")");
+        }
+        out_.WriteLine(line);
+        return true;
+    }
+
+    bool Stop(ExpansionOutcome outcome, const std::string& message) {
+        outcome_ = outcome;
+        if (!message.empty()) {
+            WriteListingLine(listing_, message);
+        }
+        return false;
+    }
+
     bool Include(const std::string& line, int depth) {
         const std::optional<std::string> path = ResolveIncludeLine(line, directory_);
         if (!path) {
@@ -69,12 +119,17 @@ class Expansion {
             listing_.WriteText(HostServices::Translate(kIncludeMessage)).WriteText(*path).EndLine();
             return true;
         }
-        return Copy(included, depth + 1);
+        return Copy(included, *path, depth + 1);
     }
 
     ExpandedDeckFile& out_;
     std::string directory_;
     ImportListing& listing_;
+    std::uint64_t sizeFloor_;
+    std::uint64_t written_ = 0;
+    std::uint64_t distinctBytes_ = 0;
+    std::set<std::pair<dev_t, ino_t>> seen_;
+    ExpansionOutcome outcome_ = ExpansionOutcome::kExpanded;
 };
 
 }  // namespace
@@ -106,17 +161,29 @@ std::optional<std::string> ResolveIncludeLine(const std::string& line,
     return inputDirectory + name;
 }
 
-std::string ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing) {
+std::string ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
+                               ExpansionOutcome* outcome, std::uint64_t sizeFloor) {
+    ExpansionOutcome unused = ExpansionOutcome::kExpanded;
+    ExpansionOutcome& result = outcome != nullptr ? *outcome : unused;
     DeckLineFile input;
     if (!input.Open(inputPath)) {
         WriteListingLine(listing, TranslatedMessage(kInputMessage));
+        result = ExpansionOutcome::kDeckUnreadable;
         return std::string();
     }
     ExpandedDeckFile out;
+    result = ExpansionOutcome::kCopyFailed;
     try {
         if (out.Create(inputPath)) {
-            Expansion expansion(out, InputDirectory(inputPath), listing);
-            if (expansion.Copy(input, 0) && out.Finish()) {
+            Expansion expansion(out, InputDirectory(inputPath), listing, sizeFloor);
+            const bool copied = expansion.Copy(input, inputPath, 0);
+            if (!copied && expansion.Outcome() != ExpansionOutcome::kCopyFailed) {
+                result = expansion.Outcome();
+                out.Remove();
+                return std::string();
+            }
+            if (copied && out.Finish()) {
+                result = ExpansionOutcome::kExpanded;
                 return out.Path();
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,12 +39,40 @@ class ImportListing;
 // already there it stays untouched, and the copy goes to a new unique "<deck>_incXXXXXX" in the
 // same folder instead.
 //
+// Bounded work: the expanded file grows to at most the larger of the floor (kExpandedSizeFloor
+// unless the caller gives another) and kExpansionFactor times the bytes of the distinct files
+// read (each file counted once, however often it is included), so decks that include their
+// files once or a few times expand whatever their size, while a file that includes itself
+// over and over is stopped. A NUL character in any file ends the expansion too: decks are
+// text, and a NUL is a damaged or foreign file.
+//
 // Failures, each one listing line, translated:
-//   - the deck cannot be opened (or is no regular file): "Error opening ABAQUS input file.";
+//   - the deck cannot be opened (or is no regular file, such as a FIFO or a device; nothing
+//     waits for a writer or reads such a file): "Error opening ABAQUS input file.";
+//   - the expanded deck would outgrow its bound: "Include expansion stopped: the expanded
+//     deck would exceed <n> bytes (<file>, line <m>)", naming the include line reached;
+//   - a file holds a NUL character: "<file>, line <m>: the line holds a NUL character";
 //   - the expanded file cannot be created or written, a file cannot be read, or memory runs
-//     out: "Error processing include file.", and the partly written file is removed.
-// Both return an empty text.
-std::string ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing);
+//     out: "Error processing include file.".
+// Each returns an empty text, removes the partly written file, and tells its kind in outcome:
+// only after kCopyFailed may the caller read the deck itself instead (its lines are intact;
+// only the copy could not be made).
+enum class ExpansionOutcome {
+    kExpanded,        // the path returned holds the expanded deck
+    kDeckUnreadable,  // the deck cannot be opened or is no regular file
+    kTooLarge,        // the expanded deck would outgrow its bound
+    kNulCharacter,    // a file holds a NUL character
+    kCopyFailed,      // the expanded file could not be made, written or read back
+};
+
+// Expanded decks are always allowed this many bytes: 4 GiB.
+constexpr std::uint64_t kExpandedSizeFloor = std::uint64_t{4} << 30;
+// ...and this many times the bytes of the distinct files read, when that is more.
+constexpr std::uint64_t kExpansionFactor = 50;
+
+std::string ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
+                               ExpansionOutcome* outcome = nullptr,
+                               std::uint64_t sizeFloor = kExpandedSizeFloor);
 
 // The next line of the file, false at its end. The line is handed back as read when it holds
 // an ASCII letter or digit, else as an empty text.

@@ -26,6 +26,9 @@ class abrModelFields {
     // of the host services first and the process environment second, is exactly "1".
     explicit abrModelFields(const std::string& inputFileName = std::string());
 
+    // The deck's file as the user named it, for messages that point at one of its lines.
+    const std::string& InputFileName() const { return inputFileName_; }
+
     bool IsDebug() const { return debug_; }
     void SetDebug(bool on) { debug_ = on; }
 
@@ -48,6 +51,7 @@ class abrModelFields {
     int skipInitialConditions = 1;
 
   private:
+    std::string inputFileName_;
     bool debug_ = false;
     std::string title_;
     std::vector<UnsupportedKeyword> unsupported_;

@@ -35,8 +35,12 @@ namespace PelmorOrvia {
 // keeps a copy of what it needs beyond its return.
 //
 // An action reports nothing to the parser and never stops it; what it does not support it
-// skips. Should an action throw nevertheless, the parse stops there and ParseDeck passes the
-// exception on after releasing what the parse held.
+// skips. A line whose value the actions cannot take as it stands (a number out of range, an id
+// that is not positive, a name too long to keep whole, a generation beyond its bound) is
+// refused: the actions name it on the listing and count it in RefusedLines, the parse reads on
+// so that every such line is named, and ParseDeck then answers kDeckRefused. Should an action
+// throw nevertheless, the parse stops there and ParseDeck passes the exception on after
+// releasing what the parse held.
 class DeckActions {
   public:
     virtual ~DeckActions() = default;
@@ -54,9 +58,17 @@ class DeckActions {
     // call, for messages that name a line.
     int DataLineNumber() const { return dataLineNumber_; }
     void SetDataLineNumber(int line) { dataLineNumber_ = line; }
+    // The deck line of the keyword line whose parameter the Parameter call at hand was given
+    // (the line of the last token before any line end the parser read ahead).
+    int KeywordLineNumber() const { return keywordLineNumber_; }
+    void SetKeywordLineNumber(int line) { keywordLineNumber_ = line; }
+
+    // The lines this parse's actions refused (see above); 0 for actions that refuse none.
+    virtual int RefusedLines() const { return 0; }
 
   private:
     int dataLineNumber_ = 0;
+    int keywordLineNumber_ = 0;
 };
 
 }  // namespace PelmorOrvia

@@ -39,7 +39,10 @@ bool DeckParseContext::UnknownKeyword() {
 }
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {
-    return Guarded([&] { actions_.Parameter(block, id, text); });
+    return Guarded([&] {
+        actions_.SetKeywordLineNumber(tokenLine_);
+        actions_.Parameter(block, id, text);
+    });
 }
 
 bool DeckParseContext::EndBlock(DeckBlock block) {

@@ -33,6 +33,8 @@ class DeckParseContext {
             if (token == TEXT || token == TEXTLINENOCOMMA) {
                 // A data line after blank lines may carry the line feed before it, uncounted.
                 dataLine_ = scanner_.LineNumber() + (value[0] == '\n' ? 1 : 0);
+            } else if (token != EOL && token != ONEBLANKLINE && token != TWOBLANKLINES) {
+                tokenLine_ = scanner_.LineNumber();
             }
             return token;
         } catch (const std::exception& failure) {
@@ -87,6 +89,7 @@ class DeckParseContext {
     DeckActions& actions_;
     int blockLine_ = 1;
     int dataLine_ = 0;
+    int tokenLine_ = 1;  // the line of the last token that is no line end
     bool scannerFailed_ = false;
     std::string scannerFailure_;
     std::exception_ptr actionFailure_;

@@ -9,9 +9,10 @@ class DeckScanner;
 
 // The results of ParseDeck.
 enum DeckParseResult : int {
-    kDeckAccepted = 0,     // the whole deck was read
-    kDeckSyntaxError = 1,  // stopped at the first token the grammar does not allow
-    kDeckParseStopped = 2  // the parser's stacks would outgrow their limit, or the input failed
+    kDeckAccepted = 0,      // the whole deck was read
+    kDeckSyntaxError = 1,   // stopped at the first token the grammar does not allow
+    kDeckParseStopped = 2,  // the parser's stacks would outgrow their limit, or the input failed
+    kDeckRefused = 3        // read to its end, but the actions refused lines (DeckActions.h)
 };
 
 // Reads the whole (include-expanded) deck through the scanner and checks it against the
@@ -47,8 +48,9 @@ enum DeckParseResult : int {
 // The scanner is restarted on the stream first and let go of at the end, whatever the outcome:
 // the next parse starts clean. On a syntax error ReportParseError names the line and the parse
 // stops (no recovery): the block at hand does not end, and EndOfDeck is not called. A scanner
-// failure is reported the same way with the scanner's text and gives kDeckParseStopped. An
-// exception thrown by an action is passed on.
+// failure is reported the same way with the scanner's text and gives kDeckParseStopped. A deck
+// the grammar accepts but whose actions refused lines gives kDeckRefused. An exception thrown
+// by an action is passed on.
 int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions);
 
 // The error report, to the standard output: an empty line, "line N: <message> at '<token>'"

@@ -1567,7 +1567,7 @@ int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions) {
         ReportParseError(scanner, context.ScannerFailure().c_str());
         return kDeckParseStopped;
     }
-    return result;
+    return result == kDeckAccepted && actions.RefusedLines() > 0 ? kDeckRefused : result;
 }
 
 void ReportParseError(const DeckScanner& scanner, const char* message) {

@@ -14,6 +14,7 @@ namespace PelmorOrvia {
 namespace {
 
 const char kEmptyText[] = "";
+const char kNulInDeck[] = "the deck holds a NUL character";
 
 // Drops every carriage return that stands directly before a line feed from the n characters
 // read into data; returns the count that remains. A carriage return at the end of the chunk
@@ -119,6 +120,12 @@ int DeckScanner::ReadInput(char* buffer, int capacity) {
     }
     if (failed) {
         DeckScannerFatalError("input in flex scanner failed");
+    }
+    // The automaton takes a NUL for its own end-of-buffer mark and scans the text before it
+    // again at each one, so a run of them costs time by its square: a deck is text, and one
+    // holding a NUL is refused as it is read.
+    if (std::memchr(buffer, '\0', kept) != nullptr) {
+        DeckScannerFatalError(kNulInDeck);
     }
     return static_cast<int>(kept);
 }

@@ -40,7 +40,8 @@ namespace PelmorOrvia {
 // tokens leave buffer and value alone, except that the lookup leaves the cleaned keyword in the
 // buffer and, when it fails, points the value at it.
 //
-// Failures: input that cannot be read and the scanner's own fatal conditions throw a
+// Failures: input that cannot be read, input holding a NUL character (a deck is text; "the
+// deck holds a NUL character"), and the scanner's own fatal conditions throw a
 // PelmorOrvia::Exception carrying the condition's text (also written to the standard error),
 // after the scanner has been reset: the caller reports a failed parse, and a later Restart
 // starts cleanly. Nothing ends the process.

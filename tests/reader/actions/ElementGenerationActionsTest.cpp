@@ -144,6 +144,7 @@ TEST(ElementGeneration, NsetGenerateRanges) {
     struct Case {
         const char* line;
         std::vector<int> ids;
+        int result = kDeckAccepted;
     };
     const Case cases[] = {
         {"10, 20, 5", {10, 15, 20}},
@@ -151,12 +152,11 @@ TEST(ElementGeneration, NsetGenerateRanges) {
         {"20, 10, 1", {}},
         {"10, 20, 0", {}},
         {"2147483640, 2147483647, 5", {2147483640, 2147483645}},
-        {"1, 99999999999", {}},
+        {"1, 99999999999", {}, kDeckRefused},  // a number beyond int refuses the line
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
-        ASSERT_EQ(deck.Parse(std::string("*NSET, NSET=S, GENERATE\n") + c.line + "\n"),
-                  kDeckAccepted);
+        ASSERT_EQ(deck.Parse(std::string("*NSET, NSET=S, GENERATE\n") + c.line + "\n"), c.result);
         EXPECT_EQ(NodeSetIds(deck, "S"), c.ids) << c.line;
     }
 }

@@ -109,7 +109,11 @@ TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*BOUNDARY\n1, ENCASTRE\n5, 1, 3, 0.5\nFIX, 2\n" +
                          InStep("*BOUNDARY\n5, 1, 3, 0.5\n99999999999, 1\n")),
-              kDeckAccepted);
+              kDeckRefused);  // the number beyond int refuses its line, named on the listing
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 9: the number '99999999999' is out of "
+                         "range or not a number"),
+              1)
+        << deck.out;
     const std::vector<abrLoadItem> items = StepItems(deck);
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].Id(), 1);

@@ -247,7 +247,14 @@ TEST(InteractionKeywordActions, TiesCouplingsAndRigidBodies) {
                          "*COUPLING, CONSTRAINT NAME=C2, REF NODE=7\n*DISTRIBUTING, COUPLING=u\n"
                          "*RIGID BODY, REF NODE=0x10, TIE NSET=tn\n"
                          "*RIGID BODY, REF NODE=99999999999\n"),
-              kDeckAccepted);
+              kDeckRefused);  // each REF NODE beyond int refuses its keyword line
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: the number '99999999999' is out of "
+                         "range or not a number"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: the number '99999999999' is out of "
+                         "range or not a number"),
+              1);
     ASSERT_EQ(deck.ties.Count(), 1);
     const abrTie& tie = deck.ties.Records()[0];
     EXPECT_EQ(tie.Name(), "T1");

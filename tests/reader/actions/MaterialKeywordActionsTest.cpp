@@ -129,7 +129,7 @@ TEST(MaterialKeywordActions, ParameterSubstitutes) {
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=V\n*VISCOELASTIC, FREQUENCY=tabular, ERRTOL=x, NMAX=y\n"
                          "*GASKET ELASTICITY, COMPONENT=membrane\n*CREEP, LAW=time\n"
                          "*EXPANSION, ZERO=q, DEPENDENCIES=99999999999\n"),
-              kDeckAccepted);
+              kDeckRefused);  // the number beyond int refuses its keyword line
     ASSERT_EQ(deck.materials.Count(), 1);
     const abrParameterList& v = deck.materials.Materials()[0].Parameters();
     abrParameterValue value;

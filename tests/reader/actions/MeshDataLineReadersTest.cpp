@@ -85,8 +85,9 @@ TEST(MeshDataLineReaders, ElementLines) {
         {"*ELEMENT, TYPE=T3D2\n1,,2,3\n2,x,4\n3,5,y\n", {"1:2 3", "2:-1 4", "3:5 0"}, 3},
         // Fixed columns of five for a line without commas.
         {"*ELEMENT, TYPE=CPS4\n    1   11   12   13   14\n", {"1:11 12 13 14"}, 1},
-        // An id that does not fit drops the element; a node that does not fit is -1.
-        {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {"2:-1 3"}, 2},
+        // An id that does not fit drops the element; a node that does not fit is -1 (both
+        // lines are refused, so the deck is not imported).
+        {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {"2:-1 3"}, 1},
         // A line ending in a comma goes on with the next line of the block.
         {"*ELEMENT, TYPE=C3D8\n1, 1, 2, 3, 4,\n 5, 6, 7, 8\n2, 8, 7, 6, 5, 4, 3, 2, 1\n",
          {"1:1 2 3 4 5 6 7 8", "2:8 7 6 5 4 3 2 1"},
@@ -94,7 +95,8 @@ TEST(MeshDataLineReaders, ElementLines) {
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
-        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
+        const bool refused = std::string(c.deck).find("99999999999") != std::string::npos;
+        ASSERT_EQ(deck.Parse(c.deck), refused ? kDeckRefused : kDeckAccepted) << c.deck << deck.out;
         EXPECT_EQ(Elements(deck), c.elements) << c.deck;
         EXPECT_EQ(deck.state.counters.elements, c.counted) << c.deck;
     }
@@ -126,7 +128,8 @@ TEST(MeshDataLineReaders, ShortElementLineWithinABlock) {
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
-        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
+        const bool refused = std::string(c.deck).find("99999999999") != std::string::npos;
+        ASSERT_EQ(deck.Parse(c.deck), refused ? kDeckRefused : kDeckAccepted) << c.deck << deck.out;
         EXPECT_EQ(Elements(deck), c.elements) << c.deck;
         EXPECT_EQ(deck.state.counters.elements, static_cast<int>(c.elements.size())) << c.deck;
         EXPECT_EQ(ElementWarnings(deck), c.warnings) << c.deck;
@@ -169,7 +172,8 @@ TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
-        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << c.deck << deck.out;
+        const bool refused = std::string(c.deck).find("99999999999") != std::string::npos;
+        ASSERT_EQ(deck.Parse(c.deck), refused ? kDeckRefused : kDeckAccepted) << c.deck << deck.out;
         EXPECT_EQ(Elements(deck), c.elements) << c.deck;
         std::vector<int> sizes;
         for (int b = 0; b < deck.elements.BlockCount(); ++b) {
@@ -199,7 +203,7 @@ TEST(MeshDataLineReaders, NodeLines) {
     ASSERT_EQ(deck.Parse("*NODE\n1, 1.5, 2.D1, -3\n2, 4\n3,1,2,3,0,0,1\n99999999999, 7, 7, 7\n"
                          "4, 1D2D3, 1e400, 5\n"
                          "*NODE, SYSTEM=C\n10, 2., 90., 1.\n"),
-              kDeckAccepted);
+              kDeckRefused);
     struct Expected {
         int id;
         double x, y, z;
@@ -218,16 +222,22 @@ TEST(MeshDataLineReaders, NodeLines) {
     }
     EXPECT_EQ(deck.Count("  ...WARNING : Normal at node 3  is not a currently supported feature"),
               1);
-    // The line whose id does not fit gives node 0.
-    const abrNode* zero = deck.nodes.FindNode(0);
-    ASSERT_NE(zero, nullptr);
-    EXPECT_EQ(zero->X(), 7.0);
-    EXPECT_EQ(deck.state.counters.nodes, 6);
+    // The line whose id does not fit makes no node, and it and the line of a coordinate beyond
+    // a double are refused.
+    EXPECT_EQ(deck.nodes.FindNode(0), nullptr);
+    EXPECT_EQ(deck.state.counters.nodes, 5);
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 5: the node id '99999999999' is not a "
+                         "number from 1 to 2147483647"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: the number '1e400' is out of range or "
+                         "not a number"),
+              1);
 }
 
 TEST(MeshDataLineReaders, IdsTooLargeForAnIdOnSetLines) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*NSET, NSET=A\n1, 99999999999, 3\n"), kDeckAccepted);
+    ASSERT_EQ(deck.Parse("*NSET, NSET=A\n1, 99999999999, 3\n"), kDeckRefused);
     ASSERT_NE(deck.nodes.NodeSetByName("A"), nullptr);
     EXPECT_EQ(deck.nodes.NodeSetByName("A")->Ids(), (std::vector<int>{1, 3}));
 }

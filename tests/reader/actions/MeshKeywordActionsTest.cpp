@@ -51,7 +51,7 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
         text += std::string(c.line) + "\n";
     }
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse(text), kDeckAccepted);
+    ASSERT_EQ(deck.Parse(text), kDeckRefused);  // the node id beyond int refuses its line
     ASSERT_EQ(deck.fields.nodalThicknesses.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].line);
@@ -146,7 +146,7 @@ TEST(MeshKeywordActions, ElsetNumbersThatDoNotFitOrDoNotRead) {
     ASSERT_EQ(deck.Parse("*ELSET, ELSET=BIG\n99999999999, 3,, 4\n"
                          "*ELSET, ELSET=TOP, GENERATE\n2147483640, 2147483647, 5\n"
                          "*ELSET, ELSET=STEP1, GENERATE\n1, 3\nX, 9\n"),
-              kDeckAccepted);
+              kDeckRefused);  // the number beyond int refuses its line
     EXPECT_EQ(ElsetIds(deck, "BIG"), (std::vector<int>{3, 4}));
     EXPECT_EQ(deck.sections.FirstMemberElset("BIG"), "");  // no set named by a number
     EXPECT_EQ(ElsetIds(deck, "TOP"), (std::vector<int>{2147483640, 2147483645}));
@@ -176,7 +176,7 @@ TEST(MeshKeywordActions, ParameterValueForms) {
                          "*NCOPY, CHANGE NUMBER=abc, MULTIPLE=4, OLD SET=a, REFLECT=line\n"
                          "*KINEMATIC COUPLING, REF NODE=99999999999\n"
                          "*KINEMATIC COUPLING, REF NODE=7\n"),
-              kDeckAccepted);
+              kDeckRefused);  // the REF NODE beyond int refuses its keyword line
     EXPECT_EQ(deck.fields.Title(), "Bracket model");
     const abrParameterList& nfill = deck.nodes.NodeBlockAt(0).Parameters();
     abrParameterValue value;

@@ -123,8 +123,9 @@ TEST(WholeDeckParse, ARealisticDeckParsesAndAnswersItsQueries) {
     EXPECT_EQ(deck.history.GetStepParameter(168, value, 1), 1);
 }
 
-// Every deck of the project's test data parses, or is refused with a message naming its line;
-// none crashes (the sanitizers watch).
+// Every deck of the project's test data parses, or is refused with a message naming its line
+// (a syntax error's report, or the listing line of each line the reader refused); none
+// crashes (the sanitizers watch).
 TEST(WholeDeckParse, EveryDeckOfTheTestData) {
     namespace fs = std::filesystem;
     int decks = 0;
@@ -138,7 +139,10 @@ TEST(WholeDeckParse, EveryDeckOfTheTestData) {
         text << in.rdbuf();
         ParsedDeck deck;
         const int result = deck.Parse(text.str());
-        if (result != kDeckAccepted) {
+        if (result == kDeckRefused) {
+            EXPECT_NE(deck.out.find("  ...ERROR : deck.inp, line "), std::string::npos)
+                << entry.path() << deck.out;
+        } else if (result != kDeckAccepted) {
             EXPECT_NE(deck.out.find("\nline "), std::string::npos) << entry.path() << deck.out;
         }
         ++decks;

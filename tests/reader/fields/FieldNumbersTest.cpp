@@ -96,20 +96,81 @@ TEST(FieldNumbers, IntegersInAnyBaseReadLikePercentI) {
 }
 
 TEST(FieldNumbers, RealsReadLikePercentLg) {
-    const double inf = std::numeric_limits<double>::infinity();
     CheckReals("%lg", ReadReal,
                {
                    {"1.5", true, 1.5},        {"-.5", true, -0.5},   {"1.", true, 1.0},
                    {"+2.5E+3", true, 2500.0}, {"  7", true, 7.0},    {"12ABC", true, 12.0},
                    {"1.5D-3", true, 1.5},     {"1,5", true, 1.0},    {"1e", true, 1.0},
-                   {"0x1p3", true, 8.0},      {"0x.", true, 0.0},    {"inf", true, inf},
+                   {"0x1p3", true, 8.0},      {"0x.", true, 0.0},    {"-0X1.8P1", true, -3.0},
                    {"1e-400", true, 0.0},     {"1e400", false, 0.0}, {"-1e400", false, 0.0},
                    {".", false, 0.0},         {"E5", false, 0.0},    {"+-1", false, 0.0},
-                   {"", false, 0.0},
+                   {"", false, 0.0},          {"inf", false, 0.0},   {"nan", false, 0.0},
                });
     double tiny = 1.0;
     ASSERT_TRUE(ReadReal("-1e-400", tiny));
     EXPECT_TRUE(std::signbit(tiny));
+}
+
+// Numbers the reader cannot hold do not read, and are noted so that their line is refused
+// rather than given a substitute; words that only begin like one are names, not refused.
+TEST(FieldNumbers, OutOfRangeAndNonFiniteNumbersAreRefused) {
+    struct Case {
+        const char* text;
+        bool refused;
+        const char* noted;  // the text noted for the message
+    };
+    const Case cases[] = {
+        {"nan", true, "nan"},
+        {"-NaN", true, "-NaN"},
+        {"nan(7)", true, "nan(7)"},
+        {"inf", true, "inf"},
+        {"+Infinity", true, "Infinity"},
+        {"1e999", true, "1e999"},
+        {"-1.5E+400abc", true, "-1.5E+400"},
+        {"0x1p99999", true, "0x1p99999"},
+        {"1e-999", false, ""},
+        {"INFO", false, ""},
+        {"NANCY", false, ""},
+        {"0x1p3", false, ""},
+        {"1.5", false, ""},
+    };
+    for (const Case& c : cases) {
+        RefusedNumber::Clear();
+        double value = kUntouchedReal;
+        const bool read = ReadReal(c.text, value);
+        EXPECT_EQ(RefusedNumber::Any(), c.refused) << c.text;
+        EXPECT_EQ(RefusedNumber::First(), c.noted) << c.text;
+        if (c.refused) {
+            EXPECT_FALSE(read) << c.text;
+            EXPECT_EQ(value, kUntouchedReal) << c.text;
+        }
+    }
+
+    const char* const refusedInts[] = {"99999999999", "-2147483649", "2147483648 "};
+    for (const char* text : refusedInts) {
+        RefusedNumber::Clear();
+        int value = kUntouched;
+        EXPECT_FALSE(ReadInt(text, value)) << text;
+        EXPECT_TRUE(RefusedNumber::Any()) << text;
+    }
+    RefusedNumber::Clear();
+    int id = 0;
+    EXPECT_TRUE(ReadInt("-2147483648", id));
+    EXPECT_FALSE(ReadInt("NODE", id));
+    EXPECT_FALSE(ReadIntAnyBase("0x80000000", id));
+    EXPECT_EQ(RefusedNumber::First(), "80000000");
+
+    // The Fortran and scanning forms refuse the same way.
+    RefusedNumber::Clear();
+    double real = 0.0;
+    EXPECT_FALSE(ReadFortranReal("1.5D999", real));
+    EXPECT_TRUE(RefusedNumber::Any());
+    RefusedNumber::Clear();
+    std::string_view rest = "1.0 nan 2.0";
+    EXPECT_TRUE(ScanReal(rest, real));
+    EXPECT_FALSE(ScanReal(rest, real));
+    EXPECT_TRUE(RefusedNumber::Any());
+    RefusedNumber::Clear();
 }
 
 // The exponent letter D of Fortran: one D or d counts as E, two or more make the field unread.
@@ -123,6 +184,8 @@ TEST(FieldNumbers, FortranExponents) {
                    {"7", true, 7.0},
                    {"1D2D3", false, 0.0},
                    {"1d2D", false, 0.0},
+                   {"0x1d", true, 29.0},
+                   {"-0x1Dp1", true, -58.0},
                    {"D", false, 0.0},
                });
     const std::string longField = "1.5D1" + std::string(300, ' ');

@@ -267,3 +267,112 @@ TEST_F(IncludeExpansion, MeaningfulLines) {
     EXPECT_FALSE(file.Open(folder.string()));
     EXPECT_FALSE(ReadMeaningfulLine(file, line));
 }
+
+// Old Macintosh text: a file whose first line end is a carriage return alone has carriage
+// returns for line ends, inside included files too; a file of ordinary line ends keeps a lone
+// carriage return inside its line. A carriage return at the end of one read chunk still finds
+// the line feed at the start of the next.
+TEST_F(IncludeExpansion, CarriageReturnLineEnds) {
+    Write("part.inp", "*NODE\r1, 0., 0., 0.\r\n2, 1., 0., 0.\r");
+    Write("unix.inp", "*NSET, NSET=U\n1\r2\n");
+    const std::string deck =
+        Write("mac.inp", "*HEADING\rmac\r\r*INCLUDE, INPUT=part.inp\r*INCLUDE, INPUT=unix.inp\r");
+    ExpansionOutcome outcome = ExpansionOutcome::kCopyFailed;
+    std::string expanded;
+    listed = ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
+    EXPECT_EQ(outcome, ExpansionOutcome::kExpanded);
+    EXPECT_EQ(ReadTextFile(expanded),
+              "*HEADING\nmac\n*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*NSET, NSET=U\n1\r2\n");
+    EXPECT_EQ(listed, "");
+
+    // 65535 characters, then CRLF across the first chunk's end.
+    const std::string first(65535, 'a');
+    const std::string path = Write("chunk.txt", first + "\r\nb\rc\r\n");
+    DeckLineFile file;
+    ASSERT_TRUE(file.Open(path));
+    std::vector<std::string> lines;
+    for (std::string line; file.ReadLine(line);) {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{first, "b\rc"}));
+    const std::string macPath = Write("chunk.mac", first + "\rb\r\nc\r");
+    ASSERT_TRUE(file.Open(macPath));
+    lines.clear();
+    for (std::string line; file.ReadLine(line);) {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{first, "b", "c"}));
+}
+
+// A deck or include that is a FIFO or a device is refused before anything reads it: nothing
+// waits for a FIFO's writer, nothing reads /dev/zero without end.
+TEST_F(IncludeExpansion, FifosAndDevicesAreNotRead) {
+    const std::string fifo = (folder / "pipe.inp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder / "zero.inp").c_str()), 0);
+    for (const std::string& deck :
+         {fifo, (folder / "zero.inp").string(), std::string("/dev/null")}) {
+        SCOPED_TRACE(deck);
+        ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
+        std::string expanded = "unset";
+        listed =
+            ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
+        EXPECT_EQ(expanded, "");
+        EXPECT_EQ(outcome, ExpansionOutcome::kDeckUnreadable);
+        EXPECT_EQ(listed, "Error opening ABAQUS input file.\n");
+    }
+    const std::string deck =
+        Write("deck.inp", "*NODE\n*INCLUDE, INPUT=pipe.inp\n*INCLUDE, INPUT=zero.inp\n1,0,0,0\n");
+    EXPECT_EQ(ReadTextFile(Expand(deck)), "*NODE\n1,0,0,0\n");
+    const std::string dir = folder.string() + "/";
+    EXPECT_EQ(listed, kMissing + dir + "pipe.inp\n" + kMissing + dir + "zero.inp\n");
+}
+
+// A NUL character is refused where it stands, with the file and line, in one pass over the
+// text (200 000 of them would take minutes if each one cost a rescan of the text before it).
+TEST_F(IncludeExpansion, ANulCharacterEndsTheExpansion) {
+    Write("part.inp", "*NODE\n1, 0., 0., 0.\n2, 1.," + std::string(200000, '\0') + "\n");
+    const std::string deck = Write("deck.inp", "*HEADING\nx\n*INCLUDE, INPUT=part.inp\n");
+    ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
+    std::string expanded = "unset";
+    listed = ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
+    EXPECT_EQ(expanded, "");
+    EXPECT_EQ(outcome, ExpansionOutcome::kNulCharacter);
+    EXPECT_EQ(listed, folder.string() + "/part.inp, line 3: the line holds a NUL character\n");
+    EXPECT_FALSE(fs::exists(deck + "_inc"));
+}
+
+// The expanded deck is bounded by the larger of a floor and a multiple of the distinct text
+// read: a file that includes itself over and over is stopped with the place it reached, while
+// a large file included once expands whatever the floor.
+TEST_F(IncludeExpansion, ExpansionStopsAtItsSizeBound) {
+    std::string selfish = "*NODE\n1, 0., 0., 0.\n";
+    for (int i = 0; i < 16; ++i) {
+        selfish += "*INCLUDE, INPUT=self.inp\n";
+    }
+    const std::string deck = Write("self.inp", selfish);
+    ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
+    std::string expanded = "unset";
+    listed = ListingLines(listing,
+                          [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome, 4096); });
+    EXPECT_EQ(expanded, "");
+    EXPECT_EQ(outcome, ExpansionOutcome::kTooLarge);
+    const std::size_t bound = std::max<std::size_t>(4096, kExpansionFactor * selfish.size());
+    const std::string stopped = "Include expansion stopped: the expanded deck would exceed " +
+                                std::to_string(bound) + " bytes (" + deck + ", line ";
+    EXPECT_EQ(listed.rfind(stopped, 0), 0u) << listed;
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;
+    EXPECT_FALSE(fs::exists(deck + "_inc"));
+
+    std::string big = "*NODE\n";
+    for (int id = 1; big.size() < 20000; ++id) {
+        big += std::to_string(id) + ", 0., 0., 0.\n";
+    }
+    Write("big.inp", big);
+    const std::string once = Write("once.inp", "*HEADING\nonce\n*INCLUDE, INPUT=big.inp\n");
+    listed = ListingLines(listing,
+                          [&] { expanded = ExpandIncludeFiles(once, listing, &outcome, 4096); });
+    EXPECT_EQ(outcome, ExpansionOutcome::kExpanded);
+    EXPECT_EQ(ReadTextFile(expanded), "*HEADING\nonce\n" + big);
+    EXPECT_EQ(listed, "");
+}

@@ -51,6 +51,25 @@ TEST(DeckScannerFailure, ReadErrorMidFileThrowsAndResets) {
     EXPECT_EQ(Drain(scanner), 1);
 }
 
+// A deck is text: a NUL character anywhere, in a keyword line, a data line or a line of its
+// own, stops the scan as the text is read, in one pass (each NUL would otherwise cost the
+// automaton a rescan of its token, 200 000 of them minutes).
+TEST(DeckScannerFailure, ANulCharacterIsRefused) {
+    const std::string nuls(200000, '\0');
+    const std::string decks[] = {"*NODE\n1, 0., " + nuls + "0., 0.\n",
+                                 "*NODE" + nuls + ", NSET=A\n1, 0., 0., 0.\n",
+                                 "*NODE\n" + nuls + "\n", std::string(1, '\0')};
+    for (const std::string& deck : decks) {
+        std::istringstream in(deck);
+        DeckScanner scanner;
+        scanner.Restart(in);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(CatchException([&] { Drain(scanner); }).what, "the deck holds a NUL character");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "the deck holds a NUL character\n");
+        EXPECT_EQ(scanner.NextDeckToken(), DECK_END_OF_INPUT);
+    }
+}
+
 // A stream that throws from read itself (exceptions switched on) fails the same way.
 TEST(DeckScannerFailure, ThrowingStream) {
     FailingBuffer failing("*NODE\n1,2\n");

@@ -367,7 +367,7 @@ TEST(DeckScanner, MatchedTextIsTheRawToken) {
 
 // The shortcut for data lines and line ends gives what the rules give, token by token, on random
 // decks made of the characters that steer the rules (line ends, blanks, commas, asterisks,
-// carriage returns, equals signs, digits, NUL and bytes above 127), with lines long enough to
+// carriage returns, equals signs, digits and bytes above 127), with lines long enough to
 // cross the input buffer's end.
 TEST(DeckScanner, ShortcutAgreesWithTheRules) {
     const std::string pieces[] = {"\n",
@@ -387,7 +387,6 @@ TEST(DeckScanner, ShortcutAgreesWithTheRules) {
                                   "NSET=",
                                   "\n\n",
                                   "\r\n",
-                                  std::string(1, '\0'),
                                   "\xff",
                                   std::string(70000, 'x'),
                                   std::string(300, ' ')};
