@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "massprops/calculator/MassPropTotals.h"
+#include "massprops/builders/MassPropTotals.h"
 
 namespace Pelmor {
 class FiniteElement;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MassModelFixture.h"
+#include "massprops/builders/MassPropTotals.h"
 #include "massprops/calculator/MassPropCalculator.h"
-#include "massprops/calculator/MassPropTotals.h"
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/elements/FiniteElement0D.h"
 #include "massprops/matrix/FemPropException.h"

@@ -1,4 +1,4 @@
-#include "massprops/calculator/MassPropTotals.h"
+#include "massprops/builders/MassPropTotals.h"
 
 #include <cstring>
 #include <vector>
