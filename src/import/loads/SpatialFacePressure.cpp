@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/SpatialFieldBuilder.h"
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
-#include "import/loads/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
