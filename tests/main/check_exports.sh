@@ -6,7 +6,7 @@ lib=$1
 symbols=$(nm -DC --defined-only "$lib" | awk '{ $1 = ""; $2 = ""; sub(/^  /, ""); print }')
 [ -n "$symbols" ] || { echo "no exported symbols in $lib"; exit 1; }
 entries='^(ModuleVersion|Initialize|Shutdown|Export|Import|Solve|ModelCheck|CalculateProps|ShowLog|QueryElements|QuerySolverLanguage|DialogCreate|DialogUpdate|DialogApply|DialogClose|ChangeContext)$'
-exceptions='^((typeinfo|typeinfo name|vtable) for )?(PelmorOrvia::(Exception|BadAttribute|NoActiveStep|UnknownProperty|BadEntityID|BadEntityName|InvalidValue|ConstraintCollision|ThicknessQueryError|ScalarFieldQueryError|VectorFieldQueryError)|Pelmor::(Invariant|VecMatException|FemPropException))\b'
+exceptions='^((typeinfo|typeinfo name|vtable) for )?(PelmorOrvia::(Exception|BadAttribute|NoActiveStep|UnknownProperty|BadEntityID|BadEntityName|InvalidValue|ConstraintCollision|ThicknessQueryError|ScalarFieldQueryError|VectorFieldQueryError|NoCsysProperty)|Pelmor::(Invariant|VecMatException|FemPropException))\b'
 unexpected=$(printf '%s\n' "$symbols" | grep -Ev "$entries" | grep -Ev "$exceptions" || true)
 if [ -n "$unexpected" ]; then
     echo "unexpected exported symbols in $lib:"

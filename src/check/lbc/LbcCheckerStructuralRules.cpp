@@ -3,7 +3,6 @@
 // beam-only rule.
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "check/logging/ModelCheckLogger.h"
 #include "check/utils/CheckerUtils.h"
 #include "pelmor_api/base/Tolerance.h"
-#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/NoCsysProperty.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -70,11 +69,6 @@ bool AnyLocationElement(const LbcChecker::Lbc& lbc, ElemManager& elements,
     return false;
 }
 
-// Whether the failure is the getters' answer for an absent coordinate system.
-bool IsNoCsysProperty(const Exception& failure) {
-    return std::strcmp(failure.title(), "No Csys property") == 0;
-}
-
 }  // namespace
 
 int LbcChecker::CheckStructuralConstraint(const Lbc& lbc, ConflictSets& sets, int* warnings,
@@ -108,10 +102,7 @@ int LbcChecker::CheckDisplacementCsys(const Lbc& lbc, int*) {
     int csys = 0;
     try {
         csys = lbc.GetCsys("Local Csys");
-    } catch (const Exception& failure) {
-        if (!IsNoCsysProperty(failure)) {
-            throw;
-        }
+    } catch (const NoCsysProperty&) {
         log.Log(Log::kWarning,
                 "The displacement coordinate system specified for constraint \"%s\" no longer "
                 "exists.",
