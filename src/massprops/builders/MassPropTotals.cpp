@@ -1,6 +1,5 @@
 #include "massprops/builders/MassPropTotals.h"
 
-#include <cstring>
 #include <vector>
 
 #include "massprops/elements/FiniteElement.h"
@@ -24,8 +23,10 @@ MassPropTotals::MassPropTotals() : inertia(3) {}
 int MassPropTotals::Add(Pelmor::FiniteElement& element) {
     try {
         return AddUnguarded(element);
-    } catch (const Pelmor::FemPropException& e) {
-        return std::strcmp(e.what(), "Invalid Jacobian") == 0 ? kInvalidJacobian : kElementFailed;
+    } catch (const Pelmor::InvalidJacobian&) {
+        return kInvalidJacobian;
+    } catch (const Pelmor::FemPropException&) {
+        return kElementFailed;
     } catch (const Pelmor::VecMatException&) {
         return kElementFailed;
     }

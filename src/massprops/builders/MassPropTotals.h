@@ -28,8 +28,8 @@ class MassPropTotals {
     // Adds the element in the order length, area, volume, inertia, masses and centre of gravity,
     // each only under its mask bit. An element with mass whose centre of gravity cannot be had
     // answers kNoCenterOfGravity with its masses added and the centre left alone. A
-    // FemPropException answers kInvalidJacobian for "Invalid Jacobian" and kElementFailed for
-    // anything else, as does a VecMatException; what was added before the failure stays.
+    // InvalidJacobian answers kInvalidJacobian, any other FemPropException kElementFailed, as
+    // does a VecMatException; what was added before the failure stays.
     int Add(Pelmor::FiniteElement& element);
 
     void SetOutputMask(int mask) { outputMask = mask; }

@@ -55,7 +55,7 @@ class FailingElement : public Pelmor::FiniteElement {
 };
 
 TEST(MassPropTotalsTest, FailuresAnswerTheirCodeAndKeepWhatWasAdded) {
-    const auto jacobian = [] { throw Pelmor::FemPropException("Invalid Jacobian"); };
+    const auto jacobian = [] { throw Pelmor::InvalidJacobian(); };
     const auto other = [] { throw Pelmor::FemPropException("Invalid call to SecondMoment"); };
     const auto matrix = [] { throw Pelmor::VecMatException("Cannot multiply matrices"); };
     const struct {
