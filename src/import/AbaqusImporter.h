@@ -144,7 +144,7 @@ class AbaqusImporter : public abrModel {
 
     // The solid orientation fields of the element upload: a sample of six direction values at
     // the centre of the element's nodes, into the builder's one group (target (element id, 0));
-    // the fields built from them (BuildSpatialFields, import/loads/SpatialFieldBuilder.h).
+    // the fields built from them (BuildSpatialFields, import/SpatialFieldBuilder.h).
     static void AddOrientationSample(SpatialFieldBuilder& builder, std::pair<int, int> target,
                                      const std::vector<int>& nodes,
                                      const std::vector<double>& values);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
-#include "import/loads/LoadImport.h"
+#include "import/AnalysisType.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"

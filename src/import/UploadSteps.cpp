@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/AnalysisType.h"
 #include "import/StepPlacement.h"
 #include "import/UploadOperation.h"
-#include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"

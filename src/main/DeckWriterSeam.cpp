@@ -1,6 +1,6 @@
 #include "main/DeckWriterSeam.h"
 
-#include "export/deck/RunDeckWriter.h"
+#include "export/driver/RunDeckWriter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "export/deck/KeywordSummary.h"
-#include "export/history/PreTensionBook.h"
+#include "export/lbc/PreTensionBook.h"
 #include "import/ProcessImportListing.h"
 #include "import/abrModel.h"
 #include "main/DeckWriterSeam.h"

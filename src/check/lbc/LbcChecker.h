@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/driver/Checker.h"
+#include "check/utils/Checker.h"
 #include "pelmor_api/lbc/LbcManager.h"
 
 namespace PelmorOrvia {

@@ -3,7 +3,6 @@
 // beam-only rule.
 
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "check/utils/CheckerUtils.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
-#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/NoCsysProperty.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -71,11 +70,6 @@ bool AnyLocationElement(const LbcChecker::Lbc& lbc, ElemManager& elements,
     return false;
 }
 
-// Whether the failure is the getters' answer for an absent coordinate system.
-bool IsNoCsysProperty(const Exception& failure) {
-    return std::strcmp(failure.title(), "No Csys property") == 0;
-}
-
 }  // namespace
 
 int LbcChecker::CheckStructuralConstraint(const Lbc& lbc, ConflictSets& sets, int* warnings,
@@ -109,10 +103,7 @@ int LbcChecker::CheckDisplacementCsys(const Lbc& lbc, int*) {
     int csys = 0;
     try {
         csys = lbc.GetCsys(LbcNames::kLocalCsys);
-    } catch (const Exception& failure) {
-        if (!IsNoCsysProperty(failure)) {
-            throw;
-        }
+    } catch (const NoCsysProperty&) {
         log.Log(Log::kWarning,
                 "The displacement coordinate system specified for constraint \"%s\" no longer "
                 "exists.",

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "check/driver/Checker.h"
+#include "check/utils/Checker.h"
 
 namespace PelmorOrvia {
 

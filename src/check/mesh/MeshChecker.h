@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "check/driver/Checker.h"
+#include "check/utils/Checker.h"
 #include "check/utils/CheckerUtils.h"
 #include "pelmor_api/properties/PhysPropManager.h"
 

@@ -1,6 +1,5 @@
 // The material orientation rules of the mesh checkers.
 
-#include <cstring>
 #include <string>
 
 #include "check/logging/ModelCheckLogger.h"
@@ -8,6 +7,7 @@
 #include "check/mesh/CursorReads.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/NoCsysProperty.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/MaterialIterator.h"
@@ -37,16 +37,13 @@ ModelCheckLogger& Log() {
 }
 
 // The coordinate system the reader reads; 0 when the host has none for the attribute (the
-// failure "No Csys property", whatever attribute it names). Any other failure passes on.
+// getter's NoCsysProperty, whatever attribute it names). Any other failure passes on.
 template <class Reader>
 int CsysOrMissing(const Reader& reader, const std::string& name) {
     try {
         return reader.GetCsys(name);
-    } catch (const Exception& failure) {
-        if (std::strcmp(failure.title(), "No Csys property") == 0) {
-            return 0;
-        }
-        throw;
+    } catch (const NoCsysProperty&) {
+        return 0;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "check/driver/Checker.h"
 #include "check/solution/SolutionInfo.h"
+#include "check/utils/Checker.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/solution/StepManager.h"
 

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
-#include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/errors/NoCsysProperty.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/model/FeModel.h"
@@ -34,18 +33,15 @@ double DoubleOr(const Property& property, const char* name, double fallback) {
 }
 
 // The coordinate system of an oriented spring; kUnsetInteger when the property names none (the
-// host's failure "No Csys property"), which the orientation writer answers with -1.
+// getter's NoCsysProperty), which the orientation writer answers with -1.
 int OrientationCsys(const Property& property) {
     if (!property.Has(PhysicalNames::kSpringOrientation)) {
         return kUnsetInteger;
     }
     try {
         return property.GetCsys(PhysicalNames::kSpringOrientation);
-    } catch (const Exception& failure) {
-        if (std::strcmp(failure.title(), "No Csys property") == 0) {
-            return kUnsetInteger;
-        }
-        throw;
+    } catch (const NoCsysProperty&) {
+        return kUnsetInteger;
     }
 }
 

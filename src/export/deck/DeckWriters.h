@@ -10,9 +10,10 @@ class wabSolHisData;
 template <class Manager>
 class AttAccessProxy;
 
-// The section writers the deck driver calls, one entry each. Standard() holds the real writers;
-// a wabDeck starts with a copy of it, and a test may replace one entry of its writer's copy to
-// make that section fail or throw. Nothing else changes them.
+// The section writers the deck driver calls, one entry each. Standard() holds the real writers
+// (defined with the driver, in export/driver/DeckWriters.cpp); a wabDeck starts with a copy of
+// it, and a test may replace one entry of its writer's copy to make that section fail or throw.
+// Nothing else changes them.
 struct DeckWriters {
     using Section = int (*)(wabDeck& deck);
 

@@ -93,7 +93,7 @@ class wabDeck {
     // The 1-based position of the id in writtenMaterialIds; -1 when it was not written.
     int materialIndex(int materialId) const;
 
-    // ---- The driver (DeckDriver.cpp) ----
+    // ---- The driver (export/driver/DeckDriver.cpp) ----
     // Writes the whole deck and answers a DeckResult code (or a physical-property writer's own
     // code). Called once per writer.
     int writeDeck();

@@ -5,8 +5,8 @@
 
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
-#include "export/history/PreTensionBook.h"
 #include "export/history/abqStep.h"
+#include "export/lbc/PreTensionBook.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcManager.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "export/deck/wabDeck.h"
-#include "export/history/PreTensionBook.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/PreTensionBook.h"
 #include "export/lbc/SubsetExport.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"

@@ -7,9 +7,9 @@
 
 #include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
-#include "export/history/PreTensionBook.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcRegionName.h"
+#include "export/lbc/PreTensionBook.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/pretension/abqPreTension.h"
 #include "pelmor_api/base/HostNames.h"

@@ -28,14 +28,6 @@ bool AbaqusImporter::IsNodeInList(int nodeId, const NodeIdTotals& list) {
     return list.Contains(nodeId);
 }
 
-bool IsStructuralAnalysis(const std::string& analysisType) {
-    return analysisType == kStructuralAnalysis || IsAxisymmetricStructural(analysisType);
-}
-
-bool IsAxisymmetricStructural(const std::string& analysisType) {
-    return analysisType == kAxisymmetricStructuralAnalysis;
-}
-
 void SetPerEntityPolicy(LbcManager& lbcs, const std::string& neutralName) {
     lbcs.SetImportPolicy(neutralName, eSAME_ATTRIBUTES, eALLOW_DUPLICATES);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "import/AnalysisType.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/values/Table.h"
@@ -52,15 +53,6 @@ struct LoadRecordType {
     std::string subtype;
     LbcCategory category = eLOAD;
 };
-
-constexpr const char* kStructuralAnalysis = SolutionTypes::kStructural;
-constexpr const char* kAxisymmetricStructuralAnalysis = "Axisymmetric Structural";
-constexpr const char* kAxisymmetricThermalAnalysis = "Axisymmetric Thermal";
-
-// The analysis type is exactly "Structural" or "Axisymmetric Structural"; every other text is
-// thermal.
-bool IsStructuralAnalysis(const std::string& analysisType);
-bool IsAxisymmetricStructural(const std::string& analysisType);
 
 // The two import policies.
 void SetPerEntityPolicy(LbcManager& lbcs, const std::string& neutralName);

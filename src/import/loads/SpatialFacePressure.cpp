@@ -16,9 +16,9 @@
 
 #include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
+#include "import/SpatialFieldBuilder.h"
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
-#include "import/loads/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"

@@ -3,8 +3,8 @@
 #include <numeric>
 #include <string>
 
+#include "massprops/builders/MassPropTotals.h"
 #include "massprops/builders/PlyLists.h"
-#include "massprops/calculator/MassPropTotals.h"
 #include "massprops/elements/HexahedronFE.h"
 #include "massprops/elements/PentahedronFE.h"
 #include "massprops/log/MassPropMessages.h"

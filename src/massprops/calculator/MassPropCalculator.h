@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "massprops/calculator/MassPropTotals.h"
+#include "massprops/builders/MassPropTotals.h"
 
 namespace Pelmor {
 class FiniteElement;

@@ -39,7 +39,7 @@ double PackedShape::SurfaceJacobian(const Matrix& nodes) const {
         g22 += b[c] * b[c];
     }
     const double det = g22 * g11 - g12 * g12;
-    FemPropException::Check(det >= 0.0, "Invalid Jacobian");
+    InvalidJacobian::Check(det >= 0.0);
     return std::sqrt(det);
 }
 
@@ -64,7 +64,7 @@ double PackedShape::SolidJacobian(const Matrix& nodes, Matrix& jacobian) const {
         jacobian(3, c) = byZeta;
     }
     const double det = Matrix::Determinant(jacobian);
-    FemPropException::Check(!(det < 0.0), "Invalid Jacobian");
+    InvalidJacobian::Check(!(det < 0.0));
     return det;
 }
 

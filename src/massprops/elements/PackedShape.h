@@ -43,11 +43,11 @@ class PackedShape {
     Point3 Interpolate(const Matrix& nodes) const;
     // The area of the surface per unit of ξη: with J the 2 x 3 matrix of the tangents ∂r/∂ξ and
     // ∂r/∂η, √det(J·Jᵀ), det by the order-2 formula. A determinant that is negative or not a
-    // number throws FemPropException "Invalid Jacobian".
+    // number throws InvalidJacobian.
     double SurfaceJacobian(const Matrix& nodes) const;
     // det J of the 3 x 3 matrix whose rows are ∂r/∂ξ, ∂r/∂η and ∂r/∂ζ, by Matrix::Determinant;
     // jacobian (3 x 3) receives J, so a caller that evaluates many points fills one matrix.
-    // A negative determinant throws FemPropException "Invalid Jacobian"; 0 and a value that is
+    // A negative determinant throws InvalidJacobian; 0 and a value that is
     // not a number pass.
     double SolidJacobian(const Matrix& nodes, Matrix& jacobian) const;
 

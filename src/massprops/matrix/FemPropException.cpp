@@ -16,4 +16,14 @@ void FemPropException::Check(bool condition, const char* message) {
     }
 }
 
+InvalidJacobian::InvalidJacobian() : FemPropException("Invalid Jacobian") {}
+
+InvalidJacobian::~InvalidJacobian() = default;
+
+void InvalidJacobian::Check(bool condition) {
+    if (!condition) {
+        throw InvalidJacobian();
+    }
+}
+
 }  // namespace Pelmor

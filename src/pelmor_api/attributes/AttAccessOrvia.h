@@ -467,6 +467,9 @@ class AttAccessOrvia {
                 return result;
             }
         }
+        if (kind.throwMissing != nullptr) {
+            kind.throwMissing(name);
+        }
         Fail(kind.missing, name);
     }
 

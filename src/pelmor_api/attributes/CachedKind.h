@@ -9,6 +9,7 @@
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/Uid.h"
+#include "pelmor_api/errors/NoCsysProperty.h"
 #include "pelmor_api/values/RowColTable.h"
 #include "pelmor_api/values/SectionOffsetValue.h"
 #include "pelmor_api/values/SectionOrientationValue.h"
@@ -39,6 +40,9 @@ struct CachedKind {
     bool incompatibleNamesProperty = true;
     std::size_t minCount = 0;
     bool rereadShort = false;
+    // Throws the kind's own exception for a host value no read accepts; null: Exception with
+    // the missing text.
+    void (*throwMissing)(const std::string& name) = nullptr;
 };
 
 // The kinds of the getters that answer one field of cache 0.
@@ -49,9 +53,12 @@ inline constexpr CachedKind<int> kCsys{
     &Attribute::intValue,
     "Incompatible attribute type for Csys",
     "No Csys property",
-    {{{&AttOrviaAgent::GetCS, [](Attributes& cache, const std::string& name, const int& label) {
-           cache.SetCsys(name, label, true);
-       }}}}};
+    {{{&AttOrviaAgent::GetCS, [](Attributes& cache, const std::string& name,
+                                 const int& label) { cache.SetCsys(name, label, true); }}}},
+    true,
+    0,
+    false,
+    [](const std::string& name) { throw NoCsysProperty(name); }};
 
 inline constexpr CachedKind<int> kGroupId{
     {ATT_GROUP, ATT_GROUP},

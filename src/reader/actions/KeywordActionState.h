@@ -6,8 +6,8 @@
 #include "reader/actions/DataLineReaderState.h"
 #include "reader/actions/HistoryActionState.h"
 #include "reader/actions/ModelDataActionState.h"
+#include "reader/actions/SummaryCounters.h"
 #include "reader/parser/DeckBlock.h"
-#include "reader/summary/SummaryCounters.h"
 
 namespace PelmorOrvia {
 

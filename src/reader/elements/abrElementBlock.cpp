@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "reader/records/abrParameterId.h"
-#include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -156,25 +155,6 @@ void abrElementBlock::SetPropertyNumber(int value) {
 
 void abrElementBlock::SetMaterialNumber(int value) {
     AddIntParameter(PARAM_MATERIAL_NUMBER, value);
-}
-
-// ---- Sections ------------------------------------------------------------------------------
-
-int abrElementBlock::SectionNumber(const abrSectionList& sections) const {
-    std::string elset;
-    GetElset(elset);
-    return 1 + sections.FindByElset(elset);
-}
-
-int abrElementBlock::GetSection(const abrSectionList& sections, abrSection& out) const {
-    std::string elset;
-    GetElset(elset);
-    const int found = sections.FindByElset(elset);
-    if (found < 0) {
-        return -1;
-    }
-    out = sections.At(found);
-    return 0;
 }
 
 }  // namespace PelmorOrvia

@@ -10,7 +10,6 @@
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/abrParameterId.h"
-#include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
 
@@ -460,44 +459,7 @@ int abrElementList::SectionOfElement(int elementId) {
 }
 
 // ---- Element passes ------------------------------------------------------------------------
-
-int abrElementList::UpdateInitial(const abrSectionList& sections) {
-    for (int n = 1; n <= sections.Count(); ++n) {
-        const std::string elset = sections.ElsetAt(n - 1);
-        if (BlockByElset(elset) != nullptr) {
-            continue;
-        }
-        if (const abrElementSet* set = ElementSetByName(elset)) {
-            for (int id : set->Ids()) {
-                AddSectionPair(id, n);
-            }
-        }
-    }
-    int removed = 0;
-    std::string type;
-    std::string elset;
-    for (int i = BlockCount() - 1; i >= 0; --i) {
-        abrElementBlock& block = blocks_[static_cast<std::size_t>(i)];
-        block.GetType(type);
-        abrParameterList codes;
-        if (MapElementType(type, codes) == 1) {
-            abrParameterList& parameters = block.Parameters();
-            // Room for the codes and for the numbers the later passes add.
-            parameters.Reserve(parameters.Count() + codes.Count() + 3);
-            for (int k = 0; k < codes.Count(); ++k) {
-                parameters.Add(codes.At(k).id, codes.At(k).value);
-            }
-            continue;
-        }
-        block.GetElset(elset);
-        WriteListingLine(listing_, TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
-                                                     "element block %s is not currently supported",
-                                                     type, elset));
-        DeleteBlock(i);
-        ++removed;
-    }
-    return removed;
-}
+// UpdateInitial and UpdateFinal read the section list: reader/sections/ElementSectionPasses.cpp.
 
 int abrElementList::MapElementType(const std::string& type, abrParameterList& out) {
     const ElementTypeMatch match = LookUpElementType(type);
@@ -521,28 +483,6 @@ int abrElementList::MapElementType(const std::string& type, abrParameterList& ou
         out.Add(entry[0], abrParameterValue::OfInt(entry[1]));
     }
     return 1;
-}
-
-int abrElementList::UpdateFinal(const abrSectionList& sections) {
-    int largest = 0;
-    std::string elset;
-    for (int i = BlockCount() - 1; i >= 0; --i) {
-        abrElementBlock& block = blocks_[static_cast<std::size_t>(i)];
-        block.GetElset(elset);
-        const int section = sections.FindByElset(elset);
-        if (section < 0) {
-            continue;
-        }
-        const int property = sections.PropertyNumberAt(section);
-        block.SetPropertyNumber(property);
-        block.SetMaterialNumber(sections.MaterialNumberAt(section));
-        largest = std::max(largest, property);
-    }
-    if (MpcCount() > 0) {
-        const int last = NumberMpcs(0, largest);
-        mpcs_.SetFamilyNumbers(largest + 1, last);
-    }
-    return 0;
 }
 
 // ---- Removal and reset ---------------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "HistoryHostTest.h"
-#include "export/history/PreTensionBook.h"
 #include "export/history/wabSolHisData.h"
+#include "export/lbc/PreTensionBook.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"

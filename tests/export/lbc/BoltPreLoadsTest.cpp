@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LoadFamilyFixture.h"
-#include "export/history/PreTensionBook.h"
+#include "export/lbc/PreTensionBook.h"
 #include "export/lbc/wabLoads.h"
 #include "export/pretension/BoltPreTensions.h"
 

@@ -6,7 +6,7 @@
 
 #include "CcxRun.h"
 #include "LbcDeckFixture.h"
-#include "export/deck/RunDeckWriter.h"
+#include "export/driver/RunDeckWriter.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/ModelLbcWriters.h"
 #include "export/lbc/wabConstraints.h"

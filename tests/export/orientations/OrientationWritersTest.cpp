@@ -10,7 +10,7 @@
 #include "DeckHostFixture.h"
 #include "PrintedSummary.h"
 #include "WrittenByDeck.h"
-#include "export/deck/RunDeckWriter.h"
+#include "export/driver/RunDeckWriter.h"
 #include "export/orientations/OrientationWriters.h"
 #include "export/orientations/abqOrientation.h"
 #include "pelmor_api/errors/Exception.h"

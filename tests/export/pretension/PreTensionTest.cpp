@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "export/history/HistoryHostTest.h"
-#include "export/history/PreTensionBook.h"
+#include "export/lbc/PreTensionBook.h"
 #include "export/pretension/BoltPreTensions.h"
 #include "export/pretension/abqPreTension.h"
 #include "memhost/LbcDistribution.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MassModelFixture.h"
+#include "massprops/builders/MassPropTotals.h"
 #include "massprops/calculator/MassPropCalculator.h"
-#include "massprops/calculator/MassPropTotals.h"
 #include "massprops/elements/FiniteElement.h"
 #include "massprops/elements/FiniteElement0D.h"
 #include "massprops/matrix/FemPropException.h"
@@ -56,7 +56,7 @@ class FailingElement : public Pelmor::FiniteElement {
 };
 
 TEST(MassPropTotalsTest, FailuresAnswerTheirCodeAndKeepWhatWasAdded) {
-    const auto jacobian = [] { throw Pelmor::FemPropException("Invalid Jacobian"); };
+    const auto jacobian = [] { throw Pelmor::InvalidJacobian(); };
     const auto other = [] { throw Pelmor::FemPropException("Invalid call to SecondMoment"); };
     const auto matrix = [] { throw Pelmor::VecMatException("Cannot multiply matrices"); };
     const struct {

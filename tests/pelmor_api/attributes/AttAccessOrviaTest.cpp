@@ -9,6 +9,7 @@
 #include "pelmor_api/attributes/AttAccessOrvia.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/NoCsysProperty.h"
 #include "pelmor_api/errors/UnknownProperty.h"
 #include "pelmor_api/values/Table.h"
 
@@ -474,6 +475,8 @@ TEST_F(AttAccessOrviaTest, CsysIsReadAsTheManagersLabelAndKept) {
     EXPECT_EQ(5, access.GetCsys("system"));
     EXPECT_EQ(1, owner.lookups);
     EXPECT_EQ("No Csys property ( no system ) ", Thrown([&] { access.GetCsys("no system"); }).text);
+    // Its own type, which the callers that take it as no system catch.
+    EXPECT_THROW(access.GetCsys("no system"), PelmorOrvia::NoCsysProperty);
 }
 
 TEST_F(AttAccessOrviaTest, TextsListsAndMenuChoices) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DeckHostFixture.h"
-#include "export/deck/DeckBanner.h"
 #include "export/deck/HostName.h"
+#include "export/driver/DeckBanner.h"
 
 using PelmorOrvia::DeckBanner;
 

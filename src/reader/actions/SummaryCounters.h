@@ -4,9 +4,9 @@
 
 namespace PelmorOrvia {
 
-// The entity counts of the input-file summary (InputFileSummary.h), one per row of its table,
-// in the table's order. The keyword actions and data-line readers add to them while a deck is
-// parsed; the summary prints them and the reset after it sets them back to zero.
+// The entity counts of the input-file summary (summary/InputFileSummary.h), one per row of its
+// table, in the table's order. The keyword actions and data-line readers add to them while a deck
+// is parsed; the summary prints them and the reset after it sets them back to zero.
 struct SummaryCounters {
     std::int32_t csys = 0;                  // *SYSTEM and *TRANSFORM blocks
     std::int32_t nodes = 0;                 // nodes read or generated

@@ -1,4 +1,4 @@
-#include "export/deck/RunDeckWriter.h"
+#include "export/driver/RunDeckWriter.h"
 
 #include <string>
 

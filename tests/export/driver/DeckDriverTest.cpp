@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DeckHostFixture.h"
-#include "export/deck/RunDeckWriter.h"
+#include "export/driver/RunDeckWriter.h"
 #include "export/history/wabSolHisData.h"
 #include "pelmor_api/errors/Exception.h"
 

@@ -4,7 +4,7 @@
 
 #include "CcxRun.h"
 #include "DeckHostFixture.h"
-#include "export/deck/RunDeckWriter.h"
+#include "export/driver/RunDeckWriter.h"
 #include "memhost/samples/Cantilever.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "import/loads/ElementFaceTable.h"
-#include "import/loads/SpatialFieldBuilder.h"
+#include "import/ElementFaceTable.h"
+#include "import/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"

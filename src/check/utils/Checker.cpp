@@ -1,4 +1,4 @@
-#include "check/driver/Checker.h"
+#include "check/utils/Checker.h"
 
 namespace PelmorOrvia {
 

@@ -1,11 +1,11 @@
 // The deck driver: the fixed order of the deck, the model checks, and what a section's result
 // or exception does to the export.
 
-#include "export/deck/DeckBanner.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/driver/DeckBanner.h"
 #include "export/history/wabSolHisData.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/names/EntityNames.h"

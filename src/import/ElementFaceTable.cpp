@@ -1,4 +1,4 @@
-#include "import/loads/ElementFaceTable.h"
+#include "import/ElementFaceTable.h"
 
 #include <algorithm>
 #include <cstring>

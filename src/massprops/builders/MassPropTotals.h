@@ -31,9 +31,9 @@ class MassPropTotals {
     // Adds the element in the order length, area, volume, inertia, masses and centre of gravity,
     // each only under its mask bit. An element with mass whose centre of gravity cannot be had
     // answers kNoCenterOfGravity with its masses added and the centre left alone. A
-    // FemPropException answers kInvalidJacobian for "Invalid Jacobian" and kElementFailed for
-    // anything else, as does a VecMatException; what was added before the failure stays, and
-    // Failure tells what went wrong.
+    // InvalidJacobian answers kInvalidJacobian, any other FemPropException kElementFailed, as
+    // does a VecMatException; what was added before the failure stays, and Failure tells what
+    // went wrong.
     int Add(Pelmor::FiniteElement& element);
     // What made the last Add fail: the exception's text or "no centre of gravity"; empty after
     // a success.

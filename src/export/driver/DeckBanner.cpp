@@ -1,4 +1,4 @@
-#include "export/deck/DeckBanner.h"
+#include "export/driver/DeckBanner.h"
 
 #include <sstream>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "import/loads/SpatialFieldBuilder.h"
+#include "import/SpatialFieldBuilder.h"
 
 #include <algorithm>
 #include <any>
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "import/loads/ElementFaceTable.h"
+#include "import/ElementFaceTable.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"

@@ -1,4 +1,4 @@
-#include "export/history/PreTensionBook.h"
+#include "export/lbc/PreTensionBook.h"
 
 #include <algorithm>
 

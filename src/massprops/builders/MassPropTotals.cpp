@@ -1,7 +1,6 @@
-#include "massprops/calculator/MassPropTotals.h"
+#include "massprops/builders/MassPropTotals.h"
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "massprops/elements/FiniteElement.h"
@@ -33,9 +32,12 @@ int MassPropTotals::Add(Pelmor::FiniteElement& element) {
             failure = "no centre of gravity";
         }
         return result;
+    } catch (const Pelmor::InvalidJacobian& e) {
+        failure = e.what();
+        return kInvalidJacobian;
     } catch (const Pelmor::FemPropException& e) {
         failure = e.what();
-        return std::strcmp(e.what(), "Invalid Jacobian") == 0 ? kInvalidJacobian : kElementFailed;
+        return kElementFailed;
     } catch (const Pelmor::VecMatException& e) {
         failure = e.what();
         return kElementFailed;

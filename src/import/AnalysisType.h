@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "pelmor_api/base/HostNames.h"
+
+namespace PelmorOrvia {
+
+// The analysis type texts of the import (AbaqusImporter::GetAnalysisType).
+constexpr const char* kStructuralAnalysis = SolutionTypes::kStructural;
+constexpr const char* kAxisymmetricStructuralAnalysis = "Axisymmetric Structural";
+constexpr const char* kAxisymmetricThermalAnalysis = "Axisymmetric Thermal";
+
+// The analysis type is exactly "Structural" or "Axisymmetric Structural"; every other text is
+// thermal.
+bool IsStructuralAnalysis(const std::string& analysisType);
+bool IsAxisymmetricStructural(const std::string& analysisType);
+
+}  // namespace PelmorOrvia
