@@ -1,4 +1,5 @@
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/properties/MaterialIterator.h"
 
 #include <utility>
 

@@ -8,6 +8,8 @@
 #include "export/deck/wabDeck.h"
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 

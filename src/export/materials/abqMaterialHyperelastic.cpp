@@ -8,6 +8,9 @@
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/values/RowColTable.h"
 
 // The hyperelastic and hyperfoam constants of a material record.
 //

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
