@@ -6,6 +6,7 @@
 #include "import/MaterialUpload.h"
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 #include "reader/materials/abrMaterial.h"
 #include "reader/materials/abrMaterialKind.h"
@@ -17,7 +18,6 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr double kAbsoluteZeroCelsius = -273.15;
-constexpr int kTemperatureQuantity = 3;
 
 bool Parameter(const abrMaterial& material, int id, abrParameterValue& value) {
     return material.Parameters().Get(id, value) == 1;

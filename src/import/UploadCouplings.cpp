@@ -27,8 +27,7 @@ const char* const kCoupling = "AbaqusCoupling";
 const char* const kCouplingCard = "*COUPLING";
 const char* const kCouplingSubtype = "Manual";
 constexpr int kReferenceNodeSets = 2;
-constexpr int kDofCount = 6;
-const char* const kDofNames[kDofCount] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
+const char* const kDofNames[kNodeDofCount] = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
 
 // Integer options by the deck's text; "Definition" is 1 for any text but "Distributing".
 struct CodedOption {
@@ -64,15 +63,15 @@ void AddOrientation(const AbaqusImporter& importer, const abrCoupling& coupling,
 }
 
 void AddDofFlags(const abrCoupling& coupling, Attributes& out) {
-    std::array<bool, kDofCount> flags{};
+    std::array<bool, kNodeDofCount> flags{};
     for (const abrCouplingDofRange& range : coupling.DofRanges()) {
         const int first = std::max(range.first, 1);
-        const int last = std::min(range.last, kDofCount);
+        const int last = std::min(range.last, kNodeDofCount);
         for (int dof = first; dof <= last; ++dof) {
             flags[static_cast<std::size_t>(dof - 1)] = true;
         }
     }
-    for (int k = 0; k < kDofCount; ++k) {
+    for (int k = 0; k < kNodeDofCount; ++k) {
         if (flags[static_cast<std::size_t>(k)]) {
             out.SetDouble(kDofNames[k], 1.0);
         } else {

@@ -20,6 +20,9 @@ using PhysPropProxy = AttAccessProxy<PhysPropManager>;
 
 // The corner values every thickness record holds, one per corner; absent corners are unset.
 constexpr int kCornerSlots = 4;
+// The kind of thickness the host keeps per node, and the property that turns it off for a shell.
+constexpr int kNodalThicknessKind = 0;
+inline const std::string kIgnoreMidsurface = "ignore midsurface thickness";
 
 // The thirteen shell element type names (exact, case-sensitive), and whether a type is one.
 const std::vector<const char*>& ShellTypes();

@@ -13,9 +13,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kNodalThicknessKind = 0;
 constexpr int kLaminatePlyLimit = 25;
-const std::string kIgnoreMidsurface = "ignore midsurface thickness";
 const std::string kShellProperty = "Shell Property";
 
 // The thickness a property gives; false for a type that gives none.

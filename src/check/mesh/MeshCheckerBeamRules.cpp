@@ -35,10 +35,6 @@ const char kSectionAttribute[] = "section";
 const char kOrientationAttribute[] = "section_orientation";
 const char kOffsetAttribute[] = "section_offset";
 
-ModelCheckLogger& Log() {
-    return ModelCheckLogger::Instance();
-}
-
 const std::vector<double> kOrigin = {0.0, 0.0, 0.0};
 
 // The collector's section orientation and offset; default values when it lacks them.

@@ -26,12 +26,12 @@ namespace {
 // No collector carries an attribute of this name: a family without a property attribute fails
 // on the first read.
 constexpr const char* kNoAttribute = "12345678901234567890";
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kIgnoreMidsurfaceName = "ignore midsurface thickness";
 // A thickness read from the nodal-thickness lists for a collector they do not cover.
 constexpr int kNoNodalThickness = 0;
 constexpr double kNoMidsurfaceThickness = -10.0;
 
-bool IsShellFamily(int family) {
+bool IsShellFamilyNumber(int family) {
     return family >= 4 && family <= 7;
 }
 bool IsSolidFamily(int family) {
@@ -118,12 +118,12 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
         return kDeckWritten;
     }
     const int family = abqElemFamily(cursor.GetElementType().c_str());
-    const bool shell = IsShellFamily(family);
+    const bool shell = IsShellFamilyNumber(family);
     const char* attribute = shell                   ? "Shell Property"
                             : IsSolidFamily(family) ? "Solid Property"
                                                     : kNoAttribute;
     const bool ignoresMidsurface =
-        cursor.HasProperty(kIgnoreMidsurface) && cursor.GetBool(kIgnoreMidsurface);
+        cursor.HasProperty(kIgnoreMidsurfaceName) && cursor.GetBool(kIgnoreMidsurfaceName);
 
     std::map<int, std::vector<int>> groups;
     int propertyId = 0;

@@ -13,7 +13,7 @@ namespace {
 
 // Every thickness query reads the per element and node thicknesses.
 constexpr int kThicknessKind = 0;
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kIgnoreMidsurfaceName = "ignore midsurface thickness";
 // The recorded thickness of a collector that has none.
 constexpr double kNoThickness = -10.0;
 
@@ -38,7 +38,8 @@ void RecordCollectors(ElemManager& elements, std::vector<int>& modes,
         CollectorThickness recorded = kVarying;
         if (cursor.Done()) {
             recorded = kWithout;
-        } else if (cursor.HasProperty(kIgnoreMidsurface) && cursor.GetBool(kIgnoreMidsurface)) {
+        } else if (cursor.HasProperty(kIgnoreMidsurfaceName) &&
+                   cursor.GetBool(kIgnoreMidsurfaceName)) {
             recorded = kIgnored;
         } else if (!cursor.HasThicknesses(kThicknessKind)) {
             recorded = kWithout;

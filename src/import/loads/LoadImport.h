@@ -10,6 +10,9 @@
 
 namespace PelmorOrvia {
 
+// The context the import creates its load tables in: the simulation.
+constexpr int kSimulationContext = 1;
+
 class Attributes;
 class CsysManager;
 class FieldsManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace PelmorOrvia {
@@ -31,5 +33,10 @@ bool ReadIntAnyBase(std::string_view text, int& value);
 // A real with a Fortran exponent letter: every D or d counts as E ("1.5D-3" reads as 0.0015,
 // "2.0d3" as 2000). A field holding two or more of them does not read at all ("1D2D3").
 bool ReadFortranReal(std::string_view text, double& value);
+
+// Whether a number computed from deck fields (a generated node or element id) fits an int.
+inline bool FitsId(std::int64_t id) {
+    return id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
+}
 
 }  // namespace PelmorOrvia
