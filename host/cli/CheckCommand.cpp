@@ -13,7 +13,6 @@ namespace OrviaHost {
 namespace {
 
 constexpr int kExitCheckFailed = 3;
-constexpr int kExitUsage = 64;
 
 }  // namespace
 

@@ -17,10 +17,7 @@ namespace OrviaHost {
 namespace {
 
 constexpr int kExitWritten = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 64;
 
-constexpr int kExportWritten = -1;
 // The largest box: 200^3 cells (8 million bricks, 48 million tetrahedra).
 constexpr int kMaxBoxCells = 200;
 

@@ -17,7 +17,6 @@ namespace OrviaHost {
 
 namespace {
 
-constexpr int kExitUsage = 64;
 constexpr int kExitNoModule = 3;
 constexpr int kExitRefused = 4;
 

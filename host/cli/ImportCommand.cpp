@@ -19,17 +19,15 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitGaveUp = 1;
 constexpr int kExitCaught = 2;
-constexpr int kExitUsage = 64;
 
 constexpr int kImportCaught = 1;
-constexpr int kExportWritten = -1;
 constexpr int kImportListingLog = 3;
 
 const char* const kImportDone = "Importing Abaqus deck data is done";
 
 using ItemKind = DialogItemKind;
 
-const DialogItem kDialogItems[] = {
+const DialogItem kImportDialogItems[] = {
     {"units", ItemKind::kMenuIndex,
      "menu index: 0 SI, 1 BG, 2 MG, 3 BA, 4 MM, 5 CM, 6 IN, 7 GM, 8 MN, 9 none"},
     {"useBtuThermalEnergyUnits", ItemKind::kToggle, "1 or 0"},
@@ -78,8 +76,8 @@ void PrintCount(std::ostream& out, const std::string& label, std::size_t count) 
 
 bool ImportCommand::SetDialogItem(Memhost::HostDb& db, const std::string& name,
                                   const std::string& value, std::string& error) {
-    return OrviaHost::SetDialogItem(kDialogItems, std::size(kDialogItems), "import dialog",
-                                    db.Dialog(), name, value, error);
+    return OrviaHost::SetDialogItem(kImportDialogItems, std::size(kImportDialogItems),
+                                    "import dialog", db.Dialog(), name, value, error);
 }
 
 void ImportCommand::PrintHostContents(const Memhost::HostDb& db, std::ostream& out) {
@@ -169,7 +167,7 @@ int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostre
 
 void ImportCommand::Describe(std::ostream& out) {
     out << "\nimport dialog items (import DECK --option NAME=VALUE):\n";
-    DescribeDialogItems(kDialogItems, std::size(kDialogItems), 27, out);
+    DescribeDialogItems(kImportDialogItems, std::size(kImportDialogItems), 27, out);
 }
 
 }  // namespace OrviaHost

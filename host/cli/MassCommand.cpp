@@ -18,8 +18,6 @@ namespace {
 using Memhost::ValueKind;
 
 constexpr int kExitComputed = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 64;
 constexpr int kMaxMassBoxCells = 200;
 constexpr const char* kMassBox = "box-hex:";
 

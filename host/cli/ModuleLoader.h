@@ -49,4 +49,10 @@ class ModuleLoader {
     std::string error_;
 };
 
+// Exit codes the commands share: the command failed, and its command line was wrong.
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 64;
+// What the module's Export answers when it wrote the deck.
+constexpr int kExportWritten = -1;
+
 }  // namespace OrviaHost

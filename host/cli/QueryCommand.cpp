@@ -14,8 +14,6 @@ namespace OrviaHost {
 namespace {
 
 constexpr int kExitAnswered = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 64;
 
 // The doubles per label the host gives for kinds 0, 1 and 2.
 constexpr int kRoomPerLabel[] = {6, 4, 1};

@@ -11,7 +11,7 @@ namespace OrviaHost {
 
 namespace {
 
-constexpr int kExitFailed = 2;
+constexpr int kExitNotShown = 2;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ int ShowLogCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostr
     auto showLog = module.ResolveAs<ModuleLoader::ShowLogFn>("ShowLog");
     if (showLog == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point ShowLog\n";
-        return kExitFailed;
+        return kExitNotShown;
     }
     const std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();
     if (deck) {

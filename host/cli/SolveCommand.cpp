@@ -17,9 +17,7 @@ namespace OrviaHost {
 namespace {
 
 constexpr int kExitSolved = 0;
-constexpr int kExitFailed = 1;
 constexpr int kExitOtherAnswer = 2;
-constexpr int kExitUsage = 64;
 
 constexpr int kSolveFailed = -999;
 
@@ -40,7 +38,7 @@ const ParamRow kParams[] = {
 };
 
 // The host environment starts with these variables of this process.
-const char* const kInheritedVariables[] = {"KESTI_FEA_FOREGROUND", "KESTI_ABAQUS", "KESTI_TMP_DIR"};
+const char* const kSolverVariables[] = {"KESTI_FEA_FOREGROUND", "KESTI_ABAQUS", "KESTI_TMP_DIR"};
 
 // The folder of the deck: "." for a bare file name.
 std::string FolderOf(const std::string& path) {
@@ -98,7 +96,7 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         }
     }
     Memhost::ServicesState& services = db->Services();
-    for (const char* name : kInheritedVariables) {
+    for (const char* name : kSolverVariables) {
         if (const char* value = std::getenv(name)) {
             services.environment[name] = value;
         }

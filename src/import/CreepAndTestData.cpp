@@ -7,6 +7,7 @@
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 #include "reader/materials/abrMaterial.h"
 #include "reader/materials/abrMaterialKind.h"
@@ -18,7 +19,6 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr double kAbsoluteZeroCelsius = -273.15;
-constexpr int kTemperatureQuantity = 3;
 
 bool Parameter(const abrMaterial& material, int id, abrParameterValue& value) {
     return material.Parameters().Get(id, value) == 1;

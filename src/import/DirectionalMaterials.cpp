@@ -9,13 +9,13 @@
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/units/Quantity.h"
 #include "reader/materials/abrMaterial.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kTemperatureQuantity = 3;
 constexpr int kStressQuantity = 86;
 
 // A family's row without its independent column (always "Temperature<r>", quantity 3); the

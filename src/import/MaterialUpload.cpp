@@ -145,14 +145,6 @@ int MaterialNumber(const abrMaterial& material) {
     return value.intValue;
 }
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    for (const std::string& taken : names) {
-        if (taken == name)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string MaterialSuffix(int position) {

@@ -32,17 +32,17 @@ constexpr int kAlwaysNew = 0;
 constexpr int kAllowDuplicates = 1;
 
 // Deck property -> simulation-object property.
-struct PropertyRow {
+struct ContactPropertyRow {
     const char* deck;
     const char* object;
 };
 // Flags of the pair, set to 1 when the pair gave them.
-constexpr PropertyRow kPairFlags[] = {
+constexpr ContactPropertyRow kPairFlags[] = {
     {"SSLIDING", "sliding type"},
     {"TIED", "tied option"},
     {"SYMMETRIC", "symmetric option"},
 };
-constexpr PropertyRow kPairValues[] = {
+constexpr ContactPropertyRow kPairValues[] = {
     {"SMOOTH", "smooth"},
     {"EXTZONE", "extension zone"},
     {"ADJUST", "adjust"},
@@ -54,7 +54,7 @@ constexpr PropertyRow kPairValues[] = {
 struct RoughRow {
     int rough;
     bool staticCoefficient;
-    PropertyRow further;
+    ContactPropertyRow further;
 };
 constexpr RoughRow kRoughRows[] = {
     {0, true, {nullptr, nullptr}},
@@ -74,7 +74,7 @@ bool HasReal(const abrInteraction& record, const char* name, double& value) {
     return record.GetReal(name, value) == PROPERTY_FOUND;
 }
 
-void CopyReal(const abrInteraction& record, const PropertyRow& row, Attributes& out) {
+void CopyReal(const abrInteraction& record, const ContactPropertyRow& row, Attributes& out) {
     double value = 0.0;
     if (row.deck != nullptr && HasReal(record, row.deck, value)) {
         out.SetDouble(row.object, value);
@@ -83,7 +83,7 @@ void CopyReal(const abrInteraction& record, const PropertyRow& row, Attributes& 
 
 void AddFriction(const abrInteraction& interaction, Attributes& out) {
     int rough = 0;
-    const PropertyRow coefficient = {"FCOEFF1", SsmoNames::kStaticFrictionCoefficient};
+    const ContactPropertyRow coefficient = {"FCOEFF1", SsmoNames::kStaticFrictionCoefficient};
     double value = 0.0;
     if (!HasInt(interaction, "ROUGH", rough)) {
         const bool given = HasReal(interaction, coefficient.deck, value);
@@ -127,13 +127,13 @@ void AddInteractionProperties(const abrInteraction& interaction, Attributes& out
 // the deck defines it.
 Attributes ContactPairParameters(const abrInteraction& pair, const abrInteraction& interaction) {
     Attributes out;
-    for (const PropertyRow& row : kPairFlags) {
+    for (const ContactPropertyRow& row : kPairFlags) {
         int value = 0;
         if (HasInt(pair, row.deck, value) && value == 1) {
             out.SetInteger(row.object, 1);
         }
     }
-    for (const PropertyRow& row : kPairValues) {
+    for (const ContactPropertyRow& row : kPairValues) {
         CopyReal(pair, row, out);
     }
     if (interaction.Valid() != 0) {

@@ -28,9 +28,8 @@ const char* const kCoupling = LbcTypes::kAbaqusCoupling;
 const char* const kCouplingCard = "*COUPLING";
 const char* const kCouplingSubtype = "Manual";
 constexpr int kReferenceNodeSets = 2;
-constexpr int kDofCount = 6;
-const char* const kDofNames[kDofCount] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
-                                          LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
+const char* const kDofNames[kNodeDofCount] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
+                                              LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
 
 // Integer options by the deck's text; "Definition" is 1 for any text but "Distributing".
 struct CodedOption {
@@ -66,15 +65,15 @@ void AddOrientation(const AbaqusImporter& importer, const abrCoupling& coupling,
 }
 
 void AddDofFlags(const abrCoupling& coupling, Attributes& out) {
-    std::array<bool, kDofCount> flags{};
+    std::array<bool, kNodeDofCount> flags{};
     for (const abrCouplingDofRange& range : coupling.DofRanges()) {
         const int first = std::max(range.first, 1);
-        const int last = std::min(range.last, kDofCount);
+        const int last = std::min(range.last, kNodeDofCount);
         for (int dof = first; dof <= last; ++dof) {
             flags[static_cast<std::size_t>(dof - 1)] = true;
         }
     }
-    for (int k = 0; k < kDofCount; ++k) {
+    for (int k = 0; k < kNodeDofCount; ++k) {
         if (flags[static_cast<std::size_t>(k)]) {
             out.SetDouble(kDofNames[k], 1.0);
         } else {

@@ -29,7 +29,6 @@ const char* const kConstraint = LbcTypes::kMultiPointConstraint;
 const char* const kAxisymmetricConstraint = LbcTypes::kAxisymmetricMultiPointConstraint;
 const char* const kEquationCard = "*EQUATION";
 const char* const kEditPerNode = LbcNames::kEditPerNode;
-constexpr int kDofCount = 6;
 
 struct Terms {
     std::vector<int> nodes;
@@ -52,9 +51,9 @@ bool SharedIndependentTerm(const Terms& terms) {
 RowColTable EditPerNode(const Terms& terms) {
     RowColTable::Rows rows;
     for (std::size_t k = 1; k < terms.Count(); ++k) {
-        RowColTable::Row row(kDofCount + 1, kUnsetValue);
+        RowColTable::Row row(kNodeDofCount + 1, kUnsetValue);
         row[0] = terms.nodes[k];
-        if (terms.dofs[k] >= 1 && terms.dofs[k] <= kDofCount) {
+        if (terms.dofs[k] >= 1 && terms.dofs[k] <= kNodeDofCount) {
             row[static_cast<std::size_t>(terms.dofs[k])] = terms.coefficients[k];
         }
         rows.push_back(row);

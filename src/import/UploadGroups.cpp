@@ -22,10 +22,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Whether the set becomes a group under that name; a taken name is counted.
 bool TakeSet(AbaqusImporter& importer, const abrSet& set, int& duplicates) {
     if (set.Count() == 0 || (!importer.importElsetAsGroup && set.DefinedByKeyword() != 1)) {

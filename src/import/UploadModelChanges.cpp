@@ -30,7 +30,7 @@ namespace {
 const char* const kRemoval = "AbaqusElementRemoval";
 const char* const kRemovalCard = "*MODEL CHANGE";
 const char* const kRemovalSubtype = "Element Removal";
-constexpr int kContactPairChange = 1;
+constexpr int kContactPairChangeType = 1;
 
 // One step's model-change lists.
 struct StepChanges {
@@ -72,7 +72,7 @@ int UploadModelChanges(AbaqusImporter& importer) {
         std::size_t elementChange = 0;
         for (std::size_t k = 0; k < changes.types.size(); ++k) {
             ++n;
-            if (changes.types[k] == kContactPairChange) {
+            if (changes.types[k] == kContactPairChangeType) {
                 continue;
             }
             if (elementChange >= changes.counts.size()) {

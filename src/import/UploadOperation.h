@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace PelmorOrvia {
 
 class AbaqusImporter;
@@ -67,6 +71,14 @@ int UploadSteps(AbaqusImporter& importer, bool importLoads);
 
 // The coordinate-system label of the section's ORIENTATION (UploadOrientations); false when it
 // names none that was uploaded.
+// The degrees of freedom of a node that equations and couplings number (1 to 6).
+constexpr int kNodeDofCount = 6;
+
+// Whether the list holds the name (exactly).
+inline bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section, int& label);
 
 }  // namespace PelmorOrvia

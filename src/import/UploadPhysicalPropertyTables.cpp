@@ -341,10 +341,6 @@ bool IsAxisymmetric(const std::string& analysisType) {
     return analysisType == "Axisymmetric Thermal" || analysisType == "Axisymmetric Structural";
 }
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {
     bool merge = false;
     if (HostServices::GetDefaultSetting("CAE_DefaultMergePptImport", merge) && merge) {

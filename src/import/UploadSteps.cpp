@@ -32,6 +32,7 @@
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/solution/StepManager.h"
 #include "reader/listing/ListingMessage.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -121,10 +122,6 @@ const PositionCode kPositionCodes[] = {
 
 bool IsBlank(double value) {
     return value == kBlankNumber;
-}
-
-std::string TextOf(const abrParameterValue& value) {
-    return std::string(value.text, value.TextLength());
 }
 
 // One deck step being converted.

@@ -36,12 +36,12 @@ constexpr YesOption kYesOptions[] = {
 };
 
 // Integer options: set only for a word of their table.
-struct CodedOption {
+struct TieOption {
     const char* deck;
     const char* property;
     WordCodes codes;
 };
-const CodedOption kCodedOptions[] = {
+const TieOption kTieOptions[] = {
     {"Adjust", LbcNames::kAdjustOption, {{"YES", 2}, {"NO", 1}}},
     {"Type", LbcNames::kOptionType, {{"NODETOSURFACE", 1}}},
 };
@@ -65,7 +65,7 @@ Attributes TieOptions(const abrTie& tie) {
             out.SetBool(row.property, text == "YES");
         }
     }
-    for (const CodedOption& row : kCodedOptions) {
+    for (const TieOption& row : kTieOptions) {
         int code = 0;
         if (tie.GetText(row.deck, text) == PROPERTY_FOUND && CodeOfWord(row.codes, text, code)) {
             out.SetInteger(row.property, code);

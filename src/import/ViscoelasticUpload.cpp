@@ -96,13 +96,13 @@ const TestDataTarget kFrequencyRelaxation = {
     kRelaxationTables};
 
 // The test-data blocks in the order they are tried, with their format.
-struct TestDataBlock {
+struct ViscoelasticTestBlock {
     int kind;
     int format;
 };
-const TestDataBlock kTestDataBlocks[] = {{MATERIAL_COMBINED_TEST_DATA, 2},
-                                         {MATERIAL_SHEAR_TEST_DATA, 0},
-                                         {MATERIAL_VOLUMETRIC_TEST_DATA, 1}};
+const ViscoelasticTestBlock kViscoelasticTestBlocks[] = {{MATERIAL_COMBINED_TEST_DATA, 2},
+                                                         {MATERIAL_SHEAR_TEST_DATA, 0},
+                                                         {MATERIAL_VOLUMETRIC_TEST_DATA, 1}};
 
 struct Viscoelastic {
     AbaqusImporter& importer;
@@ -130,7 +130,7 @@ struct Viscoelastic {
     }
 
     void TestData(const TestDataTarget& target) {
-        for (const TestDataBlock& block : kTestDataBlocks) {
+        for (const ViscoelasticTestBlock& block : kViscoelasticTestBlocks) {
             std::vector<double> values = material.KindValues(block.kind);
             if (values.empty())
                 continue;

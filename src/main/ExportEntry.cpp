@@ -50,7 +50,6 @@ constexpr int kCodeFailed = 10;
 constexpr int kEnglishHostUnits = 10;
 constexpr int kMetricHostUnits = 4;
 
-constexpr int kSystemLogThreshold = 30;
 constexpr int kUserLevel = 30;
 
 // What the user reads for each code, in the log and on the status line; the text of code 0 is
@@ -110,12 +109,6 @@ const char* Environment(const char* name) {
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-struct LoggersRelease {
-    void operator()(TranslatorLoggers* loggers) const {
-        PelmorOrvia::DestroyTranslatorLoggers(loggers);
-    }
-};
-
 // One Export call: the diagnostics stream and the translator loggers it owns for the length of
 // the call, released in the reverse order (loggers first, the stream they write into last).
 class ExportRun {
@@ -159,7 +152,8 @@ class ExportRun {
         if (host != nullptr) {
             std::unique_ptr<IServices> services(host->CreateServices());
             if (services != nullptr) {
-                loggers->AddOrviaLogger(std::move(services), debugging ? 0 : kSystemLogThreshold);
+                loggers->AddOrviaLogger(std::move(services),
+                                        debugging ? 0 : PelmorOrvia::kSystemLogThreshold);
             }
         }
         loggers->SetHolding(true);
@@ -282,7 +276,7 @@ class ExportRun {
     Pelmor::Logger* debugLogger = nullptr;
     // Declared before the loggers: the file logger writes into it until the loggers go.
     std::ofstream diagnostics;
-    std::unique_ptr<TranslatorLoggers, LoggersRelease> loggers;
+    std::unique_ptr<TranslatorLoggers, PelmorOrvia::TranslatorLoggersRelease> loggers;
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr struct {
 constexpr struct {
     const char* item;
     bool ImportOptions::*field;
-} kToggles[] = {
+} kImportToggles[] = {
     {"importElsetAsGroup", &ImportOptions::importElsetAsGroup},
     {"import3dMovAsField", &ImportOptions::import3dMovAsField},
 };
@@ -44,7 +44,7 @@ void ReadImportOptions(const Tarvik::Caeapi::IPropList& dialog,
     for (const auto& text : kTexts) {
         PropListReader::ReadString(dialog, text.item, options.*text.field, "");
     }
-    for (const auto& toggle : kToggles) {
+    for (const auto& toggle : kImportToggles) {
         PropListReader::ReadBool(dialog, toggle.item, options.*toggle.field, false);
     }
     bool fieldImport = false;

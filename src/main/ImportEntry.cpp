@@ -34,15 +34,8 @@ namespace {
 constexpr int kImportEnded = -1;
 constexpr int kImportFailed = 1;
 
-constexpr int kSystemLogThreshold = 30;
 // Node coordinates as the host answers them in global form.
 constexpr PelmorOrvia::RefCSOption kGlobalCoordinates = 0;
-
-struct LoggersRelease {
-    void operator()(TranslatorLoggers* loggers) const {
-        PelmorOrvia::DestroyTranslatorLoggers(loggers);
-    }
-};
 
 // One Import call, with the translator loggers it owns for the length of the call.
 class ImportRun {
@@ -106,7 +99,8 @@ class ImportRun {
         }
         std::unique_ptr<IServices> logServices(host->CreateServices());
         if (logServices != nullptr) {
-            loggers->AddOrviaLogger(std::move(logServices), debugging ? 0 : kSystemLogThreshold);
+            loggers->AddOrviaLogger(std::move(logServices),
+                                    debugging ? 0 : PelmorOrvia::kSystemLogThreshold);
         }
         loggers->SetHolding(true);
     }
@@ -120,7 +114,7 @@ class ImportRun {
 
     IMaster* host;
     Pelmor::Logger* debugLogger = nullptr;
-    std::unique_ptr<TranslatorLoggers, LoggersRelease> loggers;
+    std::unique_ptr<TranslatorLoggers, PelmorOrvia::TranslatorLoggersRelease> loggers;
     std::unique_ptr<IServices> services;
 };
 

@@ -72,7 +72,7 @@ int Show(Tarvik::Caeapi::IMaster* host, const char* directory, const char* baseN
                                 : ShowBesideDeck(host, type);
 }
 
-void ShowFailure(Tarvik::Caeapi::IMaster* host) {
+void ShowLogFailure(Tarvik::Caeapi::IMaster* host) {
     if (host == nullptr) {
         return;
     }
@@ -89,6 +89,6 @@ extern "C" {
 int ShowLog(Tarvik::Caeapi::IMaster* host, const char* directory, const char* baseName, int type) {
     return GuardEntry(
         kShowLogFailed, [&] { return Show(host, directory, baseName, type); },
-        [host](const EntryFailure&) { ShowFailure(host); });
+        [host](const EntryFailure&) { ShowLogFailure(host); });
 }
 }

@@ -12,9 +12,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kNodalThicknessKind = 0;
-const std::string kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
-
 // True when the element's nodal thicknesses leave the property's thickness in force.
 bool WithoutNodalThicknesses(const ElementIteratorColl& element) {
     try {

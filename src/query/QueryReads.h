@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIterator.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -21,6 +22,9 @@ using PhysPropProxy = AttAccessProxy<PhysPropManager>;
 
 // The corner values every thickness record holds, one per corner; absent corners are unset.
 constexpr int kCornerSlots = 4;
+// The kind of thickness the host keeps per node, and the property that turns it off for a shell.
+constexpr int kNodalThicknessKind = 0;
+inline const std::string kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 
 // The element's node ids without the trailing ids of 0.
 std::vector<int> TrimmedNodeIds(const ElementIteratorColl& element);

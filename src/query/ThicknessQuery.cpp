@@ -15,9 +15,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kNodalThicknessKind = 0;
 constexpr int kLaminatePlyLimit = 25;
-const std::string kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 const std::string kShellProperty = MeshCollectorNames::kShellProperty;
 
 // The thickness a property gives; false for a type that gives none.

@@ -15,10 +15,12 @@ set(ORVIA_READER_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/reader)
 file(MAKE_DIRECTORY ${ORVIA_READER_GENERATED_DIR})
 
 # Generated code is not ours to tidy: only the warnings it is known to raise are silenced
-# (flex keeps its own fatal-error function, which the scanner replaces).
+# (flex keeps its own fatal-error function, which the scanner replaces). Generated code defines
+# its own macros and file-local tables, so it is never batched into a unity source.
 function(orvia_generated_source_options)
     set_source_files_properties(${ARGN} PROPERTIES
-        COMPILE_OPTIONS "-Wno-unused-function")
+        COMPILE_OPTIONS "-Wno-unused-function"
+        SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # -Cf: full tables, the fastest matching flex offers for a scanner of this size.

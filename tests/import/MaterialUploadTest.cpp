@@ -21,7 +21,7 @@ using Points = std::vector<std::vector<double>>;
 
 namespace {
 
-constexpr double kUnset = -777777.0;
+constexpr double kUnsetValueHere = -777777.0;
 
 // Decks of materials parsed into an importer over a model without host, then UploadMaterials.
 class MaterialUploadTest : public MaterialDeckFixture {
@@ -62,7 +62,7 @@ TEST_F(MaterialUploadTest, ADensityAloneLeavesTheOtherEightPropertiesUnset) {
     for (const char* unset :
          {"YoungsModulus", "PoissonsRatio", "ShearModulus", "ThermalExpansion", "RefTemp",
           "StressStrainCurve", "ThermalConductivity", "SpecificHeat"}) {
-        EXPECT_EQ(attributes.GetDouble(unset), kUnset) << unset;
+        EXPECT_EQ(attributes.GetDouble(unset), kUnsetValueHere) << unset;
     }
     EXPECT_EQ(importer->uploadedMaterialNames, std::vector<std::string>{"STEEL"});
     EXPECT_EQ(importer->uploadedMaterialIds, std::vector<int>{1});

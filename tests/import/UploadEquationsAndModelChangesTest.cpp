@@ -48,7 +48,7 @@ class UploadEquationsAndModelChangesTest : public ContactDeckFixture {
 };
 
 const std::string kEquation = " | Multi Point Constraint | *EQUATION/*EQUATION | ";
-const std::string kUnset = "-777777";
+const std::string kUnsetText = "-777777";
 
 // One shared independent term, a table of one row per independent term (a node named twice
 // is targeted once), equal DOFs and coefficients over three terms, and a single-term equation
@@ -61,7 +61,8 @@ TEST_F(UploadEquationsAndModelChangesTest, EquationsShareOrTabulateTheirIndepend
                    "*EQUATION\n1\n5, 3, 1.0\n"
                    "*EQUATION\n3\n5, 1, 2.0\n6, 2, -0.5, 6, 3, 0.25\n"));
     ASSERT_EQ(PelmorOrvia::UploadEquations(importer), 0);
-    const std::string rest = " " + kUnset + " " + kUnset + " " + kUnset + " " + kUnset;
+    const std::string rest =
+        " " + kUnsetText + " " + kUnsetText + " " + kUnsetText + " " + kUnsetText;
     EXPECT_EQ(
         Objects(),
         (Lines{
@@ -72,7 +73,8 @@ TEST_F(UploadEquationsAndModelChangesTest, EquationsShareOrTabulateTheirIndepend
             "Multi_Point_Constraints_2" + kEquation +
                 "2 | Dependent Component Number=1 Dependent Coefficient=1 Unique DOF "
                 "Values=true Edit per Node=(6 -0.5 " +
-                kUnset + rest + ") (7 " + kUnset + " -0.5" + rest + ") | Nodes: 5 | Nodes: 6 7",
+                kUnsetText + rest + ") (7 " + kUnsetText + " -0.5" + rest +
+                ") | Nodes: 5 | Nodes: 6 7",
             "Multi_Point_Constraints_3" + kEquation +
                 "3 | Dependent Component Number=1 Dependent Coefficient=1 Unique DOF "
                 "Values=false Independent Component Number=1 Independent Coefficient=-0.5 "
@@ -82,8 +84,8 @@ TEST_F(UploadEquationsAndModelChangesTest, EquationsShareOrTabulateTheirIndepend
             "Multi_Point_Constraints_5" + kEquation +
                 "5 | Dependent Component Number=1 Dependent Coefficient=2 Unique DOF "
                 "Values=true Edit per Node=(6 " +
-                kUnset + " -0.5" + rest + ") (6 " + kUnset + " " + kUnset + " 0.25 " + kUnset +
-                " " + kUnset + " " + kUnset + ") | Nodes: 5 | Nodes: 6",
+                kUnsetText + " -0.5" + rest + ") (6 " + kUnsetText + " " + kUnsetText + " 0.25 " +
+                kUnsetText + " " + kUnsetText + " " + kUnsetText + ") | Nodes: 5 | Nodes: 6",
         }));
 }
 

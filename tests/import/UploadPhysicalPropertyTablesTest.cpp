@@ -20,7 +20,7 @@ using PelmorOrvia::PhysProp;
 
 namespace {
 
-constexpr double kUnset = -777777.0;
+constexpr double kUnsetEntry = -777777.0;
 
 // Element blocks for the sections of a case: two bricks (A, B), a shell (SH), a two-node spring
 // (SP), a mass (M) and a gasket (G), all on the brick deck's nodes.
@@ -141,9 +141,10 @@ TEST_F(UploadPhysicalPropertyTablesTest, ShellAndMassValuesAndTheirAbsence) {
         {"thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL\n2.5\n", "element thickness", 2.5},
         {"nodal thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL, NODAL THICKNESS\n",
          "element thickness", 0.75},
-        {"no thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL\n", "element thickness", kUnset},
+        {"no thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL\n", "element thickness",
+         kUnsetEntry},
         {"mass", "*MASS, ELSET=M\n3.\n", "mass", 3.0},
-        {"no mass", "*MASS, ELSET=M\n", "mass", kUnset},
+        {"no mass", "*MASS, ELSET=M\n", "mass", kUnsetEntry},
     };
     for (const Case& c : cases) {
         FreshModel();
@@ -179,7 +180,7 @@ TEST_F(UploadPhysicalPropertyTablesTest, Spring2StiffnessGoesToItsDofOnly) {
     const Attributes& attributes = Property(1).cache(0);
     for (int dof = 1; dof <= 6; ++dof) {
         const std::string name = "spring dof " + std::to_string(dof) + " stiffness";
-        EXPECT_EQ(attributes.GetDouble(name), dof == 3 ? 100.0 : kUnset) << name;
+        EXPECT_EQ(attributes.GetDouble(name), dof == 3 ? 100.0 : kUnsetEntry) << name;
     }
 }
 

@@ -37,7 +37,7 @@ const char* const kStandInSolver =
     "echo status > \"$job.sta\"\n"
     "echo log > \"$job.log\"\n";
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -221,15 +221,38 @@ TEST_F(SolveTest, ADotInAFolderNameIsNoExtension) {
     EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + input.string());
 }
 
-TEST_F(SolveTest, AResultFileThatCannotBeRemovedStopsTheList) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "a read-only folder does not stop the superuser";
+// A read-only folder does not stop the superuser: run as root, the folder goes to an unprivileged
+// user whose identity the test takes for the call.
+class UnprivilegedOwner {
+  public:
+    explicit UnprivilegedOwner(const fs::path& folder) : superuser(::geteuid() == 0) {
+        if (superuser) {
+            EXPECT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+            EXPECT_EQ(::seteuid(kNobody), 0);
+        }
     }
+    ~UnprivilegedOwner() {
+        if (superuser) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    UnprivilegedOwner(const UnprivilegedOwner&) = delete;
+    UnprivilegedOwner& operator=(const UnprivilegedOwner&) = delete;
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool superuser;
+};
+
+TEST_F(SolveTest, AResultFileThatCannotBeRemovedStopsTheList) {
     for (const char* extension : kResultExtensions) {
         WriteFile(folder / (std::string("beam") + extension), "old");
     }
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(Solve(deck), -999);
+    {
+        UnprivilegedOwner owner(folder);
+        EXPECT_EQ(Solve(deck), -999);
+    }
     fs::permissions(folder, fs::perms::owner_all);
     ExpectShownFailure("Cannot delete odb results file");
     EXPECT_TRUE(fs::exists(folder / "beam.sta"));
@@ -316,7 +339,7 @@ TEST_F(SolveTest, AForegroundJobOfABatchHostRunsTheScriptInTheTemporaryFolder) {
     EXPECT_EQ(Solve(deck), 0);
     const fs::path batch = folder / "tmp" / "abq_local.bat";
     EXPECT_EQ(OnlySpawn().executable, batch.string());
-    EXPECT_EQ(ReadFile(batch),
+    EXPECT_EQ(ReadBytes(batch),
               "#!/bin/sh\nexec '" + solver.string() + "' \"$@\" >abq_local.log 2>&1\n");
     EXPECT_EQ(fs::status(batch).permissions() & fs::perms::all, fs::perms::owner_all);
 
@@ -336,7 +359,7 @@ TEST_F(SolveTest, TheScriptReplacesALinkWithoutWritingThroughIt) {
     Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string();
     SetInteger("Foreground", 1);
     EXPECT_EQ(Solve(deck), 0);
-    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(ReadBytes(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(folder / "tmp" / "abq_local.bat"));
     // Only the script is left behind.
     int entries = 0;
@@ -390,7 +413,7 @@ TEST_F(SolveTest, ShellCharactersInPathsReachTheSolverAsOneArgumentEach) {
     EXPECT_EQ(Solve(input), 0);
     const std::string expected = "job=" + (odd / "my job $1").string() + '\0' + "interactive" +
                                  '\0' + "scratch=" + odd.string() + '\0';
-    EXPECT_EQ(ReadFile(odd / "argv.bin"), expected);
+    EXPECT_EQ(ReadBytes(odd / "argv.bin"), expected);
     EXPECT_TRUE(fs::exists(odd / "my job $1.sta"));
     // The script sent the solver's output to abq_local.log in the deck's folder.
     EXPECT_TRUE(fs::exists(odd / "abq_local.log"));

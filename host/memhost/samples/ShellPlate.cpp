@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kCellsX = 8;
 constexpr int kCellsY = 6;
-constexpr double kCell = 50.0;
+constexpr double kPlateCell = 50.0;
 constexpr double kThickness = 3.0;
 constexpr double kPressure = 10.0;  // kPa: milli-newton per square millimetre
 constexpr int kTopFace = 1;
@@ -47,7 +47,7 @@ std::shared_ptr<HostDb> BuildShellPlate() {
     std::vector<int> edges;
     for (int j = 0; j <= kCellsY; ++j) {
         for (int i = 0; i <= kCellsX; ++i) {
-            b.Node(PlateNode(i, j), i * kCell, j * kCell, 0.0);
+            b.Node(PlateNode(i, j), i * kPlateCell, j * kPlateCell, 0.0);
             if (i == 0 || j == 0 || i == kCellsX || j == kCellsY) {
                 edges.push_back(PlateNode(i, j));
             }

@@ -11,10 +11,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-ModelCheckLogger& Log() {
-    return ModelCheckLogger::Instance();
-}
-
 // The subtype of collector index; the cursor reads it whether or not the collector has elements.
 std::string SubtypeOf(ElemManager& elements, int index) {
     return ElementIteratorColl(&elements, index, 0).GetCollectorSubtype();

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "check/logging/ModelCheckLogger.h"
 #include "check/utils/Checker.h"
 #include "check/utils/CheckerUtils.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -15,6 +16,11 @@ class MeshMating;
 class NodeManager;
 class SectionRefValue;
 class Solution;
+
+// The model check's logger, which the mesh rules write their findings to.
+inline ModelCheckLogger& Log() {
+    return ModelCheckLogger::Instance();
+}
 
 // Checks the finite-element mesh: that there is one, that every mesh collector has the physical
 // property, material, thickness, plies, orientation, sections and stiffness its element kind

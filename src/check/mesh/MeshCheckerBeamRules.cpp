@@ -36,10 +36,6 @@ const char* const kSectionAttribute = PhysicalNames::kSection;
 const char* const kOrientationAttribute = PhysicalNames::kSectionOrientationUnderscored;
 const char* const kOffsetAttribute = PhysicalNames::kSectionOffset;
 
-ModelCheckLogger& Log() {
-    return ModelCheckLogger::Instance();
-}
-
 const std::vector<double> kOrigin = {0.0, 0.0, 0.0};
 
 // The collector's section orientation and offset; default values when it lacks them.

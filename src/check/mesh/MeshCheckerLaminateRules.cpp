@@ -16,10 +16,6 @@ namespace {
 constexpr int kNumberedPlies = 25;
 constexpr double kUnsetPlyValue = -777777.0;
 
-ModelCheckLogger& Log() {
-    return ModelCheckLogger::Instance();
-}
-
 std::string Numbered(const char* name, int ply) {
     return name + std::to_string(ply);
 }

@@ -32,10 +32,6 @@ constexpr const char* kEadMessage =
     "Some elements in mesh \"%s\" do not have a material orientation defined in their element "
     "associated data and the default material coordinate system specified is invalid.";
 
-ModelCheckLogger& Log() {
-    return ModelCheckLogger::Instance();
-}
-
 // The coordinate system the reader reads; 0 when the host has none for the attribute (the
 // getter's NoCsysProperty, whatever attribute it names). Any other failure passes on.
 template <class Reader>

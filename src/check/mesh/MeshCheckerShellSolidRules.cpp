@@ -14,10 +14,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-ModelCheckLogger& Log() {
-    return ModelCheckLogger::Instance();
-}
-
 MeshChecker::Property Open(FeModel& model, int id) {
     return model.GetPhysPropManager().Find(id);
 }

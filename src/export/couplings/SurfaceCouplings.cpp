@@ -48,7 +48,8 @@ struct SurfaceCoupling {
 };
 
 // False (logged) when the object has no reference node.
-bool Read(FeModel* model, const AttAccessProxy<LbcManager>& object, SurfaceCoupling& coupling) {
+bool ReadCoupling(FeModel* model, const AttAccessProxy<LbcManager>& object,
+                  SurfaceCoupling& coupling) {
     coupling.name = object.GetName();
     makeDeckSafe(coupling.name);
     const TargetSet references = object.GetTargetSet(1);
@@ -169,7 +170,7 @@ int wabSurfaceCouplings(FeModel* model, wabDeck& deck, int* orientationCount) {
             continue;
         }
         SurfaceCoupling coupling;
-        if (Read(model, object, coupling)) {
+        if (ReadCoupling(model, object, coupling)) {
             Write(model, coupling, deck, orientationCount);
         }
     }

@@ -55,7 +55,7 @@ void RegionName(FeModel* model, const AttAccessProxy<LbcManager>& object, const 
                      preferred != nullptr && object.Has(preferred) ? preferred : other, out);
 }
 
-SurfaceTie Read(FeModel* model, const AttAccessProxy<LbcManager>& object, bool manual) {
+SurfaceTie ReadTie(FeModel* model, const AttAccessProxy<LbcManager>& object, bool manual) {
     SurfaceTie tie;
     tie.name = object.GetName();
     makeDeckSafe(tie.name);
@@ -144,9 +144,9 @@ int wabSurfaceTies(FeModel* model, wabDeck& deck) {
         const AttAccessProxy<LbcManager> object(&objects, i);
         const std::string& kind = object.GetNeutralName();
         if (kind == kManualTie) {
-            WriteManual(Read(model, object, true), deck);
+            WriteManual(ReadTie(model, object, true), deck);
         } else if (kind == kTie) {
-            WriteWithNodeSet(Read(model, object, false), deck);
+            WriteWithNodeSet(ReadTie(model, object, false), deck);
         }
     }
     return 0;

@@ -19,8 +19,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kDofCount = CouplingNode::kDofCount;
-
 bool AddsTerm(double value) {
     return value != 0.0 && value != kUnsetValue;
 }
@@ -28,7 +26,7 @@ bool AddsTerm(double value) {
 // The terms of the "Edit per Node" table: columns 1..6 of each row.
 void AddTableTerms(const AttAccessProxy<LbcManager>& object, abqEquation& equation) {
     const RowColTable table = object.GetRowColTable(LbcNames::kEditPerNode);
-    const int lastColumn = std::min(table.NumColumns() - 1, kDofCount);
+    const int lastColumn = std::min(table.NumColumns() - 1, CouplingNode::kDofCount);
     for (int row = 0; row < table.NumRows(); ++row) {
         const double nodeCell = table.GetValue(row, 0, kUnsetValue);
         if (nodeCell == kUnsetValue || !(std::fabs(nodeCell) < 2147483648.0)) {
@@ -66,7 +64,7 @@ int wabConstraintEquation(const AttAccessProxy<LbcManager>& object, wabDeck& dec
                 AddTableTerms(object, equation);
                 break;
             }
-            for (int l = 0; l < kDofCount; ++l) {
+            for (int l = 0; l < CouplingNode::kDofCount; ++l) {
                 if (location.hasDof[l] && AddsTerm(location.dofValue[l])) {
                     equation.addTerm(location.node, l + 1, location.dofValue[l]);
                 }

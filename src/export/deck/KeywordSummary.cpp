@@ -24,14 +24,14 @@ struct KeywordTable {
     int maxCount = 0;
 };
 
-KeywordTable& Table() {
+KeywordTable& SummaryTable() {
     static KeywordTable table;
     return table;
 }
 
 // Counts n uses of the keyword and widens the NAME column.
 void AddCount(const char* keyword, int n) {
-    KeywordTable& table = Table();
+    KeywordTable& table = SummaryTable();
     const std::string name = HostText(keyword);
     KeywordEntry& entry = table.keywords[name];
     entry.count += n;
@@ -71,7 +71,7 @@ void KeywordSummary::addKeywordCount(const char* keyword, int n) {
 }
 
 void KeywordSummary::countKeywordType(const char* keyword, const char* type) {
-    KeywordTable& table = Table();
+    KeywordTable& table = SummaryTable();
     const std::string typeName = HostText(type);
     int& count = table.keywords[HostText(keyword)].types[typeName];
     ++count;
@@ -80,11 +80,11 @@ void KeywordSummary::countKeywordType(const char* keyword, const char* type) {
 }
 
 void KeywordSummary::reset() {
-    Table() = KeywordTable();
+    SummaryTable() = KeywordTable();
 }
 
 void KeywordSummary::print() {
-    KeywordTable& table = Table();
+    KeywordTable& table = SummaryTable();
     Pelmor::Logger* log = GetAbaqusLogger();
     LogTimeStamp();
     log->Log(HostServices::Translate("Summary of Abaqus Keywords written"));

@@ -70,7 +70,7 @@ const EntityRow kStructuralEntities[] = {
     {"energy entity", "energy group", 6},
 };
 constexpr int kContactRow = 4;
-constexpr int kContactSurfaces = 1;
+constexpr int kContactSurfacesChoice = 1;
 
 const char* const kPrintAttributes[] = {"adaptive mesh",   "print contact",  "print model change",
                                         "print plastcity", "print residual", "print solve"};
@@ -225,7 +225,7 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
             request.selectors[static_cast<std::size_t>(selector)] = value + 1;
             if (value == 0) {
                 request.setSetName(row.slot, "ALL");
-            } else if (selector == kContactRow && value == kContactSurfaces) {
+            } else if (selector == kContactRow && value == kContactSurfacesChoice) {
                 request.setSetName(4, regionName(SsmoNames::kMasterSurface));
                 request.setSetName(5, regionName(SsmoNames::kSlaveSurface));
             } else {

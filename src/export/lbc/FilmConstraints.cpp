@@ -70,7 +70,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kTemperature = LbcNames::kTemperature;
+constexpr const char* kFilmTemperature = LbcNames::kTemperature;
 constexpr const char* kConvCoeff = LbcNames::kConvCoeff;
 constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 constexpr const char* kShellProperty = MeshCollectorNames::kShellProperty;
@@ -96,7 +96,7 @@ bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-LbcLocation FirstLocation(const AttAccessProxy<LbcManager>& constraint) {
+LbcLocation FirstFilmLocation(const AttAccessProxy<LbcManager>& constraint) {
     DistributedLbc locations = constraint.GetDistributedLbc();
     locations.Rewind();
     return locations.GetNextLocation();
@@ -104,10 +104,10 @@ LbcLocation FirstLocation(const AttAccessProxy<LbcManager>& constraint) {
 
 FilmSwitches SwitchesOf(const AttAccessProxy<LbcManager>& constraint) {
     FilmSwitches switches;
-    switches.timedTemperature = isTimeField(constraint, kTemperature);
+    switches.timedTemperature = isTimeField(constraint, kFilmTemperature);
     switches.timedCoefficient = isTimeField(constraint, kConvCoeff);
     // The location's table test needs a property the location holds.
-    switches.coefficientTable = FirstLocation(constraint).HasProperty(kConvCoeff) &&
+    switches.coefficientTable = FirstFilmLocation(constraint).HasProperty(kConvCoeff) &&
                                 isTemperatureField(constraint, kConvCoeff);
     if (switches.coefficientTable) {
         switches.filmProperty = firstLocationTableName(constraint, kConvCoeff);
@@ -130,7 +130,7 @@ struct FilmValues {
 };
 FilmValues ValuesAt(const LbcLocation& location, const FilmSwitches& switches) {
     const double coefficient = locationValue(location, kConvCoeff, switches.timedCoefficient);
-    return {locationValue(location, kTemperature, switches.timedTemperature),
+    return {locationValue(location, kFilmTemperature, switches.timedTemperature),
             switches.timedCoefficient ? coefficient : CoefficientValue(coefficient)};
 }
 
@@ -156,7 +156,7 @@ void WriteNodeLine(wabDeck& deck, int node, double area, const FilmValues& value
 void WriteNodeFilmKeyword(const Film& film) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     const std::string temperature =
-        film.switches.timedTemperature ? constraint.GetTable(kTemperature).GetName() : "";
+        film.switches.timedTemperature ? constraint.GetTable(kFilmTemperature).GetName() : "";
     const std::string coefficient =
         film.switches.timedCoefficient ? constraint.GetTable(kConvCoeff).GetName() : "";
     writeConstraintKeywordLine(film.step, "*CFILM",
@@ -172,7 +172,7 @@ void WriteClosingBlocks(const Film& film, const std::string& temperatureTable,
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     wabDeck& deck = film.step.deck;
     if (film.switches.timedTemperature) {
-        writeLbcAmplitude(constraint, temperatureTable, kTemperature, deck, 1);
+        writeLbcAmplitude(constraint, temperatureTable, kFilmTemperature, deck, 1);
     }
     if (film.switches.timedCoefficient) {
         writeLbcAmplitude(constraint, coefficientTable, kConvCoeff, deck, 1);
@@ -185,7 +185,7 @@ void WriteClosingBlocks(const Film& film, const std::string& temperatureTable,
 void WriteNodeClosingBlocks(const Film& film) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     WriteClosingBlocks(
-        film, film.switches.timedTemperature ? constraint.GetTable(kTemperature).GetName() : "",
+        film, film.switches.timedTemperature ? constraint.GetTable(kFilmTemperature).GetName() : "",
         film.switches.timedCoefficient ? constraint.GetTable(kConvCoeff).GetName() : "");
 }
 
@@ -213,7 +213,7 @@ struct NodeSamples {
 };
 
 // The thickness of the edge film, carried over from one location to the next.
-struct EdgeThickness {
+struct FilmEdgeThickness {
     double r = 1.0;
     // The current element's nodal thicknesses (node ids and values), when it gave them.
     bool nodal = false;
@@ -251,7 +251,7 @@ std::optional<AttAccessProxy<PhysPropManager>> ShellProperty(FeModel* model,
 // property's flag, else the element's, else it is ignored) and the element has them; otherwise its
 // property's "element thickness", a blank or negative one, or no property at all, giving 0.
 void SettleShellThickness(FeModel* model, const GlobalElementIterator& element,
-                          EdgeThickness& thickness) {
+                          FilmEdgeThickness& thickness) {
     const std::optional<AttAccessProxy<PhysPropManager>> property = ShellProperty(model, element);
     bool ignore = true;
     if (property && property->Has(kIgnoreMidsurface)) {
@@ -270,7 +270,7 @@ void SettleShellThickness(FeModel* model, const GlobalElementIterator& element,
     thickness.r = value < 0.0 || std::isnan(value) ? 0.0 : value;
 }
 
-double Distance(NodeManager& nodes, int from, int to) {
+double NodeDistance(NodeManager& nodes, int from, int to) {
     double p[3] = {0.0, 0.0, 0.0};
     double q[3] = {0.0, 0.0, 0.0};
     nodes.Find(from).GetCoordinates(p);
@@ -338,7 +338,7 @@ void LogMissingShellThickness(const std::string& name) {
 
 // One edge location: its samples, then the areas of its edge nodes.
 void AddEdge(FeModel* model, const LbcLocation& location, const FilmValues& values,
-             EdgeThickness& thickness, EdgeFilmNodes& film) {
+             FilmEdgeThickness& thickness, EdgeFilmNodes& film) {
     const GlobalElementIterator element = model->GetElemManager().Find(location.GetId());
     if (element.Done()) {
         return;
@@ -366,13 +366,13 @@ void AddEdge(FeModel* model, const LbcLocation& location, const FilmValues& valu
             thickness.TakeNode(edge[k]);
         }
         const EdgeSpan span = SpanOf(edge, count, k);
-        film.AddArea(edge[k], Distance(nodes, span.from, span.to) * thickness.r * 0.5);
+        film.AddArea(edge[k], NodeDistance(nodes, span.from, span.to) * thickness.r * 0.5);
     }
 }
 
 void WriteEdgeFilm(const Film& film) {
     FeModel* model = film.step.model;
-    EdgeThickness thickness;
+    FilmEdgeThickness thickness;
     EdgeFilmNodes nodes;
     DistributedLbc locations = film.block.constraint.GetDistributedLbc();
     locations.Rewind();
@@ -462,7 +462,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
 void WriteFaceFilm(const Film& film) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     const std::string temperature =
-        film.switches.timedTemperature ? firstLocationTableName(constraint, kTemperature) : "";
+        film.switches.timedTemperature ? firstLocationTableName(constraint, kFilmTemperature) : "";
     const std::string coefficient =
         film.switches.timedCoefficient ? firstLocationTableName(constraint, kConvCoeff) : "";
     const std::string card =
@@ -499,7 +499,7 @@ void WriteSurfaceFilm(const Film& film) {
     };
     wabDeck& deck = film.step.deck;
     deck.writeText(" ").writeString(film.block.setName).writeText(", F , ");
-    deck.writeReal(own(kTemperature)).writeText(", ");
+    deck.writeReal(own(kFilmTemperature)).writeText(", ");
     deck.writeReal(CoefficientValue(own(kConvCoeff))).writeText("\n");
 }
 
@@ -528,7 +528,7 @@ constexpr FilmForm kFormsByLocationType[] = {
 }  // namespace
 
 LoadCount writeFilmConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
-    const int type = FirstLocation(block.constraint).GetLocationType();
+    const int type = FirstFilmLocation(block.constraint).GetLocationType();
     if (!InRange(type, 0, 3)) {
         return kLoadCounted;
     }

@@ -49,9 +49,9 @@ const NamesByCsys kEdgeFaceForceNames = {
     {{"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}}};
 const NamesByCsys kEdgeFaceMomentNames = {
     {{"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}}};
-const std::array<const char*, 3> kFieldMagnitudes = {
+const std::array<const char*, 3> kForceFieldMagnitudes = {
     LbcNames::kCartesianMagnitude, LbcNames::kCylindricalMagnitude, LbcNames::kSphericalMagnitude};
-const std::array<const char*, 3> kFieldSuffixes = {"_x", "_y", "_z"};
+const std::array<const char*, 3> kForceFieldSuffixes = {"_x", "_y", "_z"};
 
 // Pattern A.
 struct MagnitudeType {
@@ -191,7 +191,7 @@ void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
 }
 
 void WriteFieldType(const ForceLoad& f, const FieldType& type) {
-    const std::string magnitude = kFieldMagnitudes[f.CsysIndex()];
+    const std::string magnitude = kForceFieldMagnitudes[f.CsysIndex()];
     const ComponentNames names = f.Names(type.names, "Magnitude");
     if (!f.IsTimeField(magnitude)) {
         f.KeywordLine("", type.opNew);
@@ -205,7 +205,7 @@ void WriteFieldType(const ForceLoad& f, const FieldType& type) {
             componentScaleFactor(first, names.names[c]) == 0.0) {
             continue;
         }
-        const std::string amplitude = table.GetName() + kFieldSuffixes[c];
+        const std::string amplitude = table.GetName() + kForceFieldSuffixes[c];
         f.KeywordLine(amplitude);
         writeComponentScaleLines(f.step.model, f.locations, f.step.deck, names.Only(c),
                                  type.scaleKind);

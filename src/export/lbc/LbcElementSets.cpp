@@ -95,7 +95,7 @@ void WriteRuns(std::vector<int> ids, wabDeck& deck) {
     }
 }
 
-void WriteGroups(const std::string& loadName, const std::vector<Group>& groups, wabDeck& deck) {
+void WriteLoadGroups(const std::string& loadName, const std::vector<Group>& groups, wabDeck& deck) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         deck.writeString(lbcSetName(loadName, static_cast<int>(g + 1)));
         if (groups[g].face == kNoFace) {
@@ -141,13 +141,13 @@ void writeLbcElementSets(std::string loadName, std::vector<int> elementIds,
     Pelmor::CheckInvariant(
         faceNumbers.size() == elementIds.size() && values.size() == elementIds.size(),
         "one face number and one value per element of a face load");
-    WriteGroups(loadName, GroupByFaceAndValue(elementIds, faceNumbers, values), deck);
+    WriteLoadGroups(loadName, GroupByFaceAndValue(elementIds, faceNumbers, values), deck);
 }
 
 void writeLbcValueSets(std::string loadName, std::vector<int> elementIds,
                        std::vector<double> values, wabDeck& deck) {
     Pelmor::CheckInvariant(values.size() == elementIds.size(), "one value per element of a load");
-    WriteGroups(loadName, GroupByValue(elementIds, values), deck);
+    WriteLoadGroups(loadName, GroupByValue(elementIds, values), deck);
 }
 
 }  // namespace PelmorOrvia

@@ -22,7 +22,7 @@ using Vector3 = std::array<double, 3>;
 constexpr double kTinyComponent = 1e-10;
 
 // Which location a walk visits next.
-enum class Walk { kNodeList, kNext };
+enum class LineWalk { kNodeList, kNext };
 
 double Length(const Vector3& v) {
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -60,13 +60,14 @@ Vector3 ComponentValues(const LbcLocation& location, const ComponentNames& names
 
 // The visit of the common walk: lines of the values valuesAt gives for each accepted node.
 template <class ValuesAt>
-void WriteNodeLines(FeModel* model, DistributedLbc locations, wabDeck& deck, Walk walk,
+void WriteNodeLines(FeModel* model, DistributedLbc locations, wabDeck& deck, LineWalk walk,
                     const DofSeparators* dofs, ValuesAt valuesAt) {
     NodeManager& nodes = model->GetNodeManager();
     locations.Rewind();
     for (int visited = 0; visited < locations.NumLocations(); ++visited) {
-        const LbcLocation location = walk == Walk::kNext ? locations.GetNextLocation()
-                                                         : locations.GetLocation(kNodeLocationList);
+        const LbcLocation location = walk == LineWalk::kNext
+                                         ? locations.GetNextLocation()
+                                         : locations.GetLocation(kNodeLocationList);
         const int id = location.GetId();
         if (!isInSubsetExport(model, kSubsetNode, id)) {
             continue;
@@ -87,7 +88,7 @@ void WriteNodeLines(FeModel* model, DistributedLbc locations, wabDeck& deck, Wal
 // A magnitude property along the location's direction scaled to length 1.
 void WriteMagnitudeLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
                          const char* property, bool fromScaleFactor, const DofSeparators& dofs) {
-    WriteNodeLines(model, std::move(locations), deck, Walk::kNodeList, &dofs,
+    WriteNodeLines(model, std::move(locations), deck, LineWalk::kNodeList, &dofs,
                    [&](const LbcLocation& location) {
                        const double magnitude = fromScaleFactor
                                                     ? componentScaleFactor(location, property)
@@ -103,7 +104,7 @@ void WriteMagnitudeLines(FeModel* model, DistributedLbc locations, wabDeck& deck
 // without a direction takes the components' own.
 void WriteComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
                          const ComponentNames& names, const DofSeparators& dofs, bool fallback) {
-    WriteNodeLines(model, std::move(locations), deck, Walk::kNodeList, &dofs,
+    WriteNodeLines(model, std::move(locations), deck, LineWalk::kNodeList, &dofs,
                    [&](const LbcLocation& location) {
                        const Vector3 values = ComponentValues(location, names);
                        const double magnitude = Length(values);
@@ -180,7 +181,7 @@ void writeComponentScaleLines(FeModel* model, DistributedLbc locations, wabDeck&
     const DofSeparators* dofs = kind == kForceScales    ? &kForceDofs
                                 : kind == kMomentScales ? &kMomentDofs
                                                         : nullptr;
-    WriteNodeLines(model, std::move(locations), deck, Walk::kNext, dofs,
+    WriteNodeLines(model, std::move(locations), deck, LineWalk::kNext, dofs,
                    [&](const LbcLocation& location) -> Vector3 {
                        return {componentScaleFactor(location, names.x()),
                                componentScaleFactor(location, names.y()),

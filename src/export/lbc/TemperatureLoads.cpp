@@ -14,7 +14,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kTemperature = LbcNames::kTempLoadTemperature;
+constexpr const char* kTemperatureLoadName = LbcNames::kTempLoadTemperature;
 
 }  // namespace
 
@@ -24,20 +24,20 @@ constexpr const char* kTemperature = LbcNames::kTempLoadTemperature;
 // The keyword line stays when no node is left.
 LoadCount writeTemperatureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
                                DistributedLbc locations) {
-    const bool timed = isTimeField(load, kTemperature);
-    const std::string amplitude = timed ? amplitudeTableName(locations, kTemperature) : "";
+    const bool timed = isTimeField(load, kTemperatureLoadName);
+    const std::string amplitude = timed ? amplitudeTableName(locations, kTemperatureLoadName) : "";
     writeLoadKeywordLine(step, load.GetCard(), amplitude);
     forEachLbcLocation(locations, [&](const LbcLocation& location) {
         const int id = location.GetId();
         if (!isInSubsetExport(step.model, kSubsetNode, id)) {
             return;
         }
-        const double value = timed ? location.GetScaleFactor(kTemperature)
-                                   : location.GetValue(kTemperature, kUnsetValue);
+        const double value = timed ? location.GetScaleFactor(kTemperatureLoadName)
+                                   : location.GetValue(kTemperatureLoadName, kUnsetValue);
         step.deck.writeText(" ").writeInt(id).writeText(", ").writeReal(value).writeText("\n");
     });
     if (timed) {
-        writeLbcAmplitude(load, amplitude, kTemperature, step.deck, 1);
+        writeLbcAmplitude(load, amplitude, kTemperatureLoadName, step.deck, 1);
     }
     return kLoadCounted;
 }

@@ -67,7 +67,8 @@ constexpr ConstraintType kConstraintTypes[] = {
 };
 
 // The family writer of the host type name; null for a type no family writes.
-ConstraintWriters::Family FamilyOf(const std::string& typeName, const ConstraintWriters& writers) {
+ConstraintWriters::Family ConstraintFamilyOf(const std::string& typeName,
+                                             const ConstraintWriters& writers) {
     for (const ConstraintType& type : kConstraintTypes) {
         if (typeName == type.name) {
             return writers.*type.family;
@@ -81,12 +82,12 @@ ConstraintWriters::Family FamilyOf(const std::string& typeName, const Constraint
 }
 
 // The keywords remembered for an empty later step, and the line that ends each.
-struct KeywordRow {
+struct ConstraintKeywordRow {
     const char* keyword;
     bool ConstraintKeywords::*used;
     const char* closingLine;
 };
-constexpr KeywordRow kKeywordRows[] = {
+constexpr ConstraintKeywordRow kConstraintKeywordRows[] = {
     {"BOUNDARY", &ConstraintKeywords::boundary, "*BOUNDARY, OP=NEW\n"},
     {"CFILM", &ConstraintKeywords::cfilm, "*CFILM, OP=NEW\n"},
     {"SFILM", &ConstraintKeywords::sfilm, "*SFILM, OP=NEW\n"},
@@ -223,12 +224,12 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     if (!keyword.empty()) {
         KeywordSummary().countKeyword(keyword.c_str());
     }
-    for (const KeywordRow& row : kKeywordRows) {
+    for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
         if (keyword == row.keyword) {
             constraintKeywords().*row.used = true;
         }
     }
-    const ConstraintWriters::Family family = FamilyOf(typeName, writers);
+    const ConstraintWriters::Family family = ConstraintFamilyOf(typeName, writers);
     if (family == nullptr) {
         return 0;
     }
@@ -236,9 +237,9 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
 }
 
 // A later step without constraints ends the keywords of the steps before it.
-void WriteClosingLines(wabDeck& deck) {
+void WriteConstraintClosingLines(wabDeck& deck) {
     ConstraintKeywords& used = constraintKeywords();
-    for (const KeywordRow& row : kKeywordRows) {
+    for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
         if (used.*row.used) {
             deck.writeText(row.closingLine);
         }
@@ -291,7 +292,7 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
             .writeInt(count)
             .writeText(" in current step\n**%\n");
         if (count == 0 && stepNumber > 1) {
-            WriteClosingLines(deck);
+            WriteConstraintClosingLines(deck);
         }
     }
     return count;

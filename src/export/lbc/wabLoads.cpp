@@ -18,7 +18,7 @@ namespace PelmorOrvia {
 namespace {
 
 // The keyword kinds whose loads a later empty step ends, in the order it ends them.
-enum KeywordKind { kCload, kDload, kTemperature, kCflux, kDflux, kRadiate, kKeywordKinds };
+enum KeywordKind { kCload, kDload, kTemperatureKeyword, kCflux, kDflux, kRadiate, kKeywordKinds };
 
 constexpr const char* kClosingLines[kKeywordKinds] = {
     "*CLOAD, OP=NEW\n", "*DLOAD, OP=NEW\n", "*TEMPERATURE, OP=NEW\n",
@@ -31,7 +31,7 @@ struct KeywordRow {
 };
 constexpr KeywordRow kKeywordRows[] = {
     {"CLOAD", kCload},     {"CLOAD/*BOUNDARY/*PRE-TENSION SECTION", kCload},
-    {"DLOAD", kDload},     {"TEMPERATURE", kTemperature},
+    {"DLOAD", kDload},     {"TEMPERATURE", kTemperatureKeyword},
     {"CFLUX", kCflux},     {"DFLUX", kDflux},
     {"RADIATE", kRadiate},
 };

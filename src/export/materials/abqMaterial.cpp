@@ -1,5 +1,6 @@
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/properties/MaterialIterator.h"
 
 #include <utility>
 

@@ -9,11 +9,11 @@
 #include "export/materials/abqMaterialTestData.h"
 #include "export/materials/abqViscoelasticPart.h"
 #include "pelmor_api/base/Tolerance.h"
-#include "pelmor_api/properties/MaterialIterator.h"
-#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/values/Table.h"
 
 namespace PelmorOrvia {
+
+class MaterialIterator;
 
 class wabDeck;
 

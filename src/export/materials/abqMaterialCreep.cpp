@@ -9,6 +9,8 @@
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -214,8 +216,8 @@ const ViscoelasticForm* FormOf(const abqViscoelasticPart& part) {
 constexpr const char* kViscoelasticTypes[] = {", TYPE=ISOTROPIC", ", TYPE=TRACTION"};
 
 // Whole rows of n values, ", " between values; a shorter tail is dropped. maxRows 0: no limit.
-void WriteRows(wabDeck& deck, const std::vector<double>& values, std::size_t n,
-               std::size_t maxRows = 0) {
+void WriteCreepRows(wabDeck& deck, const std::vector<double>& values, std::size_t n,
+                    std::size_t maxRows = 0) {
     if (n == 0) {
         return;
     }
@@ -341,7 +343,7 @@ int abqMaterial::writeViscoelastic(wabDeck& deck) const {
     }
     deck.writeText("\n");
     if (form != nullptr) {
-        WriteRows(deck, part.mainValues, form->rowLength, form->maxRows);
+        WriteCreepRows(deck, part.mainValues, form->rowLength, form->maxRows);
     }
     if (part.hasShearTestData) {
         deck.writeText("*SHEAR TEST DATA");
@@ -349,11 +351,11 @@ int abqMaterial::writeViscoelastic(wabDeck& deck) const {
             deck.writeText(", SHRINF=").writeReal(part.shearLongTerm);
         }
         deck.writeText("\n");
-        WriteRows(deck, part.shearValues, 2);
+        WriteCreepRows(deck, part.shearValues, 2);
     }
     if (part.hasVolumetricTestData) {
         deck.writeText("*VOLUMETRIC TEST DATA\n");
-        WriteRows(deck, part.volumetricValues, 2);
+        WriteCreepRows(deck, part.volumetricValues, 2);
     }
     if (part.hasCombinedTestData) {
         deck.writeText("*COMBINED TEST DATA");
@@ -364,7 +366,7 @@ int abqMaterial::writeViscoelastic(wabDeck& deck) const {
             deck.writeText(",VOLINF=").writeReal(part.bulkLongTerm);
         }
         deck.writeText("\n");
-        WriteRows(deck, part.combinedValues, 3);
+        WriteCreepRows(deck, part.combinedValues, 3);
     }
     return 0;
 }

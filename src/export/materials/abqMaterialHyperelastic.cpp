@@ -9,6 +9,9 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/values/RowColTable.h"
 
 // The hyperelastic and hyperfoam constants of a material record.
 //

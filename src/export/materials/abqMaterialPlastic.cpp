@@ -10,6 +10,8 @@
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/services/HostServices.h"
 
 // The host's stress-strain curve (total strain against stress) as the stress against plastic

@@ -4,6 +4,8 @@
 
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 

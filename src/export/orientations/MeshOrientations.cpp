@@ -31,7 +31,6 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kPrevious = -1;
-constexpr int kRectangular = 0;
 
 // An element's orientation method by its menu value 0..5; other values take `otherwise`.
 // kPrevious keeps the method of the element before (method 0 for the first element).
@@ -87,7 +86,7 @@ std::string WriteGroupOrientation(wabDeck& deck, int label) {
     const int number = ++deck.orientationCounter;
     const std::string name = "Orientation" + std::to_string(number);
     const Csys& csys = *deck.model->GetCsysManager().FindByLabel(label);
-    abqOrientation record = csys.IsDefined() && csys.GetType() != kRectangular
+    abqOrientation record = csys.IsDefined() && csys.GetType() != kRectangularCsys
                                 ? abqOrientation::ofCsys(csys, number, false)
                             : csys.IsDefined()
                                 ? abqOrientation::ofCsys(csys, number, true)

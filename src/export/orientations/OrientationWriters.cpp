@@ -27,7 +27,6 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kNoOrientation = -1;
-constexpr int kRectangular = 0;
 // The local axis the element-based angle turns about.
 constexpr int kNormalAxis = 3;
 
@@ -170,7 +169,8 @@ int ShellOrientation(const ElementAt& at) {
         return WriteRecord(ElementBased(at, abqVector{1.0, 0.0, 0.0}), at.name, at.deck);
     }
     const abqVector xAxis = abqVector::of(csys.GetXAxis());
-    return WriteNamedCsys(at, csys, label, true, csys.GetType() == kRectangular ? &xAxis : nullptr);
+    return WriteNamedCsys(at, csys, label, true,
+                          csys.GetType() == kRectangularCsys ? &xAxis : nullptr);
 }
 
 int SolidOrientation(const ElementAt& at) {

@@ -12,7 +12,6 @@ namespace {
 
 // The keyword line's ending by system.
 constexpr const char* kSystemTexts[] = {"\n", ", SYSTEM=CYLINDRICAL\n", ", SYSTEM=SPHERICAL\n"};
-constexpr int kRectangular = 0;
 
 }  // namespace
 
@@ -27,7 +26,7 @@ abqOrientation::abqOrientation(int kind, int id, const abqVector& a, const abqVe
       hasRotation(hasRotation) {}
 
 abqOrientation abqOrientation::ofCsys(const Csys& csys, int id, bool hasRotation) {
-    if (csys.GetType() == kRectangular) {
+    if (csys.GetType() == kRectangularCsys) {
         return abqOrientation(1, id, abqVector::of(csys.GetXAxis()), abqVector::of(csys.GetYAxis()),
                               hasRotation, 3, 0.0);
     }
@@ -46,7 +45,7 @@ int abqOrientation::wabFormat(wabDeck& deck) {
     const bool known = system >= 0 && system <= 2;
     deck.writeText("*ORIENTATION, NAME=")
         .writeString(safeName)
-        .writeText(kSystemTexts[known ? system : kRectangular]);
+        .writeText(kSystemTexts[known ? system : kRectangularCsys]);
     deck.writeReal(a.x).writeText(",").writeReal(a.y).writeText(",").writeReal(a.z);
     deck.writeText(",").writeReal(b.x).writeText(",").writeReal(b.y).writeText(",");
     deck.writeReal(b.z).writeText("\n");

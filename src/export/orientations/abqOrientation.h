@@ -7,6 +7,9 @@
 
 namespace PelmorOrvia {
 
+// The type code of a rectangular coordinate system (Csys::GetType).
+constexpr int kRectangularCsys = 0;
+
 class Csys;
 class wabDeck;
 

@@ -27,7 +27,7 @@ namespace {
 // No collector carries an attribute of this name: a family without a property attribute fails
 // on the first read.
 constexpr const char* kNoAttribute = "12345678901234567890";
-constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
+constexpr const char* kIgnoreMidsurfaceName = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 // A thickness read from the nodal-thickness lists for a collector they do not cover.
 constexpr int kNoNodalThickness = 0;
 constexpr double kNoMidsurfaceThickness = -10.0;
@@ -118,7 +118,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
                             : HasSolidProperty(family) ? MeshCollectorNames::kSolidProperty
                                                        : kNoAttribute;
     const bool ignoresMidsurface =
-        cursor.HasProperty(kIgnoreMidsurface) && cursor.GetBool(kIgnoreMidsurface);
+        cursor.HasProperty(kIgnoreMidsurfaceName) && cursor.GetBool(kIgnoreMidsurfaceName);
 
     std::map<int, std::vector<int>> groups;
     int propertyId = 0;

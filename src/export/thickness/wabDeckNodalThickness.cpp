@@ -14,7 +14,7 @@ namespace {
 
 // Every thickness query reads the per element and node thicknesses.
 constexpr int kThicknessKind = 0;
-constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
+constexpr const char* kIgnoreMidsurfaceName = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 // The recorded thickness of a collector that has none.
 constexpr double kNoThickness = -10.0;
 
@@ -39,7 +39,8 @@ void RecordCollectors(ElemManager& elements, std::vector<int>& modes,
         CollectorThickness recorded = kVarying;
         if (cursor.Done()) {
             recorded = kWithout;
-        } else if (cursor.HasProperty(kIgnoreMidsurface) && cursor.GetBool(kIgnoreMidsurface)) {
+        } else if (cursor.HasProperty(kIgnoreMidsurfaceName) &&
+                   cursor.GetBool(kIgnoreMidsurfaceName)) {
             recorded = kIgnored;
         } else if (!cursor.HasThicknesses(kThicknessKind)) {
             recorded = kWithout;

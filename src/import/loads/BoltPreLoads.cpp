@@ -14,9 +14,10 @@
 // ELEMENT is not an element id, are skipped with a listing line; a NODE the reader could not
 // resolve (-1, which it reported) gives no record.
 //
-// Records: card kCard (no carrying into later steps), category load, the section's block
-// position as tag, the names "Imported_bolt_preload_force(i)" / "Imported_bolt_preload_adjust(i)"
-// with i the section's index among the sections, per-entity policy.
+// Records: card kBoltPreLoadCards (no carrying into later steps), category load, the section's
+// block position as tag, the names "Imported_bolt_preload_force(i)" /
+// "Imported_bolt_preload_adjust(i)" with i the section's index among the sections, per-entity
+// policy.
 
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kCard = "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION";
+const char* const kBoltPreLoadCards = "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION";
 constexpr int kSectionNodeMissing = 0;
 constexpr int kSectionNodeUnresolved = -1;
 
@@ -58,8 +59,8 @@ constexpr BoltForm kSurfaceForce = {LbcTypes::kAbaqus3DBoltPreLoadForce, "Force 
 void AddBolt(LbcManager& lbcs, const BoltForm& form, int section, int position,
              Attributes& attributes, std::vector<TargetSet>& sets) {
     SetPerEntityPolicy(lbcs, form.neutralName);
-    lbcs.Add(NumberedName(form.name, section), form.neutralName, kCard, form.subtype, position,
-             eLOAD, attributes, sets.data(), static_cast<int>(sets.size()));
+    lbcs.Add(NumberedName(form.name, section), form.neutralName, kBoltPreLoadCards, form.subtype,
+             position, eLOAD, attributes, sets.data(), static_cast<int>(sets.size()));
 }
 
 void WarnSurfaceSection(ImportListing& listing, const char* first, const std::string& surface,

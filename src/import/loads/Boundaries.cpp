@@ -31,7 +31,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kCard = "*BOUNDARY";
+constexpr const char* kBoundaryCard = "*BOUNDARY";
 constexpr double kFree = kUnsetValue;
 
 struct RecipeRow {
@@ -90,8 +90,8 @@ void AddRecipes(NodalConstraintCreator& creator, const RecipeRow (&rows)[N]) {
                                row.values[static_cast<std::size_t>(dof)]);
         }
         defaults.SetInteger(LbcNames::kCSYSOption, 0);
-        creator.AddRecipe(row.name, row.neutralName, kCard, row.subtype, row.uses, kDofProperties,
-                          defaults);
+        creator.AddRecipe(row.name, row.neutralName, kBoundaryCard, row.subtype, row.uses,
+                          kDofProperties, defaults);
     }
 }
 
@@ -99,7 +99,7 @@ void AddRecipes(NodalConstraintCreator& creator, const RecipeRow (&rows)[N]) {
 const std::vector<double> kDofAxes[kNumDofs] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0},
                                                 {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 
-const LoadRecordType kEnforcedDisplacement = {"MagDirEnforcedDisplacementConstraint", kCard,
+const LoadRecordType kEnforcedDisplacement = {"MagDirEnforcedDisplacementConstraint", kBoundaryCard,
                                               "Magnitude and direction", eCONSTRAINT};
 
 // The targets of *BOUNDARY block n: node ids and six values each, -777777 where no data line
@@ -176,8 +176,8 @@ int AbaqusImporter::UploadBoundaries() {
                     continue;
                 }
                 try {
-                    creator.AddDof(kCard, block.position, std::to_string(dof + 1), block.nodes[i],
-                                   value);
+                    creator.AddDof(kBoundaryCard, block.position, std::to_string(dof + 1),
+                                   block.nodes[i], value);
                 } catch (const Exception&) {
                     // A second value for the node's DOF in one block: the first one stays.
                 }

@@ -53,8 +53,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kCard = "*CLOAD";
-constexpr const char* kSubtype = "Components";
+constexpr const char* kCloadCard = "*CLOAD";
+constexpr const char* kComponentsSubtype = "Components";
 constexpr int kComponents = 3;
 
 // Names of the three components and of the record types, by force / moment.
@@ -127,7 +127,8 @@ CloadBlock ReadCloadBlock(abrHistory& history, int n) {
 void AddNodeRecord(LbcManager& lbcs, const char* type, int position, const Attributes& attributes,
                    int node) {
     TargetSet target(TargetSet::kNodes, std::vector<int>{node});
-    AddPerEntityRecord(lbcs, {type, kCard, kSubtype, eLOAD}, position, attributes, target);
+    AddPerEntityRecord(lbcs, {type, kCloadCard, kComponentsSubtype, eLOAD}, position, attributes,
+                       target);
 }
 
 // The ids of nodes skipped for their local displacement system, after the block's records:
@@ -330,8 +331,8 @@ int AbaqusImporter::UploadConcentratedLoadTables() {
             }
             TargetSet targets = NodeSetOf(totals, group.second);
             SetNodeIdTablePolicy(lbcs, kind.tableType);
-            lbcs.AddToTargetSet("", kind.tableType, kCard, kind.tableSubtype, block.position, eLOAD,
-                                attributes, targets);
+            lbcs.AddToTargetSet("", kind.tableType, kCloadCard, kind.tableSubtype, block.position,
+                                eLOAD, attributes, targets);
         }
     }
     return 0;

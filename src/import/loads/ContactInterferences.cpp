@@ -35,8 +35,8 @@ namespace PelmorOrvia {
 namespace {
 
 const char* const kInterference = LbcTypes::kManualAbaqusContactInterference;
-const char* const kCard = "*CONTACT INTERFERENCE";
-const char* const kSubtype = "Manual";
+const char* const kInterferenceCard = "*CONTACT INTERFERENCE";
+const char* const kManualSubtype = "Manual";
 
 // The first region of exactly that name.
 bool FindRegion(RegionManager& regions, const std::string& name, Uid& uid) {
@@ -80,8 +80,8 @@ int AbaqusImporter::UploadContactInterferences() {
         attributes.SetRegionUid(LbcNames::kSourceRegion, source);
         attributes.SetRegionUid(LbcNames::kTargetRegion, target);
         lbcs.SetImportPolicy(kInterference, eALWAYS_NEW, eALLOW_DUPLICATES);
-        lbcs.Add("Contact_Interference_" + std::to_string(i), kInterference, kCard, kSubtype, i,
-                 eCONSTRAINT, attributes, nullptr, 0);
+        lbcs.Add("Contact_Interference_" + std::to_string(i), kInterference, kInterferenceCard,
+                 kManualSubtype, i, eCONSTRAINT, attributes, nullptr, 0);
     }
     return 0;
 }

@@ -17,7 +17,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kSimulationContext = 1;
 constexpr int kPlainTableType = 0;
 // Rectangular, cylindrical and spherical systems: "CSYSOption" is the type + 1.
 constexpr int kLastLocalSystemType = 2;

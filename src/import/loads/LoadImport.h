@@ -12,6 +12,9 @@
 
 namespace PelmorOrvia {
 
+// The context the import creates its load tables in: the simulation.
+constexpr int kSimulationContext = 1;
+
 class Attributes;
 class CsysManager;
 class FieldsManager;

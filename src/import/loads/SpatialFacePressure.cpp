@@ -37,7 +37,6 @@ constexpr const char* kNeutralName = "2D3DFaceNormalSpatialPressure";
 constexpr const char* kSubtype = "Normal on 2D elements or 3D element faces - spatial";
 constexpr int kSpatialDistribution = 19;
 constexpr int kFieldCsysOption = 10;
-constexpr int kSimulationContext = 1;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kDistributionField = LbcNames::kDistributionField;
+const char* const kDistributionFieldName = LbcNames::kDistributionField;
 // 2^-52: a "DistributionField" row whose signed magnitude is this small gives no direction.
 constexpr double kRowMagnitudeFloor = 2.220446049250313e-16;
 
@@ -64,7 +64,7 @@ std::vector<double> LbcLocationInternal::GetCoordinates() const {
 }
 
 std::vector<double> LbcLocationInternal::GetDistributionFieldValues() const {
-    const int index = attributes->IndexOf(kDistributionField);
+    const int index = attributes->IndexOf(kDistributionFieldName);
     if (index < 0) {
         return {};
     }
@@ -103,7 +103,7 @@ double LbcLocationInternal::GetValue(const char* name, double defaultValue) cons
         if (IsBlankLocationValue(value)) {
             return defaultValue;
         }
-        if (attributes->Has(kDistributionField)) {
+        if (attributes->Has(kDistributionFieldName)) {
             const std::vector<double> row = GetDistributionFieldValues();
             if (!row.empty()) {
                 value *= SignedMagnitude(row);
@@ -191,7 +191,7 @@ double LbcLocationInternal::GetScaleFactor(const char* name) const {
         attributes->TableAt(index, sampled);
         factor = sampled.size() == 1 ? sampled[0] : 1.0;
     }
-    if (attributes->Has(kDistributionField)) {
+    if (attributes->Has(kDistributionFieldName)) {
         const std::vector<double> row = GetDistributionFieldValues();
         if (!row.empty()) {
             factor *= SignedMagnitude(row);
@@ -227,7 +227,7 @@ std::vector<double> LbcLocationInternal::GetDirection() const {
             }
             return {v[0] / length, v[1] / length, v[2] / length};
         }
-        if (attribute.type == ATT_TABLE && attribute.name == kDistributionField) {
+        if (attribute.type == ATT_TABLE && attribute.name == kDistributionFieldName) {
             const std::vector<double> row = GetDistributionFieldValues();
             if (row.size() != 3) {
                 continue;

@@ -64,6 +64,12 @@ TranslatorLoggers* CreateTranslatorLoggers();
 // Detaches and destroys the root logger with its children, deletes the holding stream and the
 // record (which may be null). The next GetAbaqusLogger creates a fresh root.
 void DestroyTranslatorLoggers(TranslatorLoggers* loggers);
+// The deleter of a std::unique_ptr that owns a record.
+struct TranslatorLoggersRelease {
+    void operator()(TranslatorLoggers* loggers) const { DestroyTranslatorLoggers(loggers); }
+};
+// The threshold of an entry point's Orvia logger outside debugging.
+constexpr int kSystemLogThreshold = 30;
 
 // Logs as many blanks as the text has leading blanks, then "\n*** hh:mm:ss ***", at the level.
 void LogIndentedTimeStamp(const char* text, int level);

@@ -24,11 +24,11 @@ namespace {
 constexpr std::size_t kMaxNameLength = 30;
 constexpr const char* kSecondBatchPrefix = "SIM::";
 
-int IdOf(const Material& material) {
+int MaterialIdOf(const Material& material) {
     return material.id;
 }
 
-void SetId(Material& material, int id) {
+void SetMaterialId(Material& material, int id) {
     material.id = id;
 }
 
@@ -159,12 +159,12 @@ void MaterialManager::Sort() {
     }
     // A stable sort keeps the earlier batch first, so the FEM material keeps an id that a SIM
     // material repeats.
-    SortByIdRenumbering(materials, IdOf, SetId);
+    SortByIdRenumbering(materials, MaterialIdOf, SetMaterialId);
     sorted = true;
 }
 
 int MaterialManager::IndexOf(int id) const {
-    return IndexOfId(materials, sorted, id, IdOf);
+    return IndexOfId(materials, sorted, id, MaterialIdOf);
 }
 
 MaterialIterator MaterialManager::Find(int id) {

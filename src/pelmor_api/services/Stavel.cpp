@@ -6,7 +6,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-std::unique_ptr<Stavel>& InstanceHandle() {
+std::unique_ptr<Stavel>& StavelInstance() {
     static std::unique_ptr<Stavel> instance;
     return instance;
 }
@@ -22,14 +22,14 @@ Stavel& Stavel::Create(Tarvik::Caeapi::IStavel* host) {
 }
 
 Stavel& Stavel::Create(std::shared_ptr<Tarvik::Caeapi::IStavel> host) {
-    auto& instance = InstanceHandle();
+    auto& instance = StavelInstance();
     instance.reset();
     instance.reset(new Stavel(std::move(host)));
     return *instance;
 }
 
 Stavel& Stavel::Instance() {
-    auto& instance = InstanceHandle();
+    auto& instance = StavelInstance();
     if (instance == nullptr) {
         instance.reset(new Stavel(nullptr));
     }
@@ -37,7 +37,7 @@ Stavel& Stavel::Instance() {
 }
 
 void Stavel::Destroy() {
-    InstanceHandle().reset();
+    StavelInstance().reset();
 }
 
 bool Stavel::IsManagedName(const char* text) const {

@@ -13,7 +13,7 @@ namespace {
 constexpr double kPoundForce = 4.448222;
 constexpr double kInchesPerMetre = 39.370078740157474;
 
-std::vector<UnitSystemFactors>& Registry() {
+std::vector<UnitSystemFactors>& UnitSystemRegistry() {
     static std::vector<UnitSystemFactors> registry;
     return registry;
 }
@@ -32,7 +32,7 @@ void AddUnitSystemFactors(int id, double length, double mass, double temperature
     record.angle = angle;
     record.charge = charge;
     record.relativeTemperature = relativeTemperature;
-    Registry().push_back(record);
+    UnitSystemRegistry().push_back(record);
 }
 
 UnitSystemFactors NeutralRecord() {
@@ -47,7 +47,7 @@ UnitSystemFactors NeutralRecord() {
 }  // namespace
 
 void RegisterUnitSystems() {
-    if (!Registry().empty()) {
+    if (!UnitSystemRegistry().empty()) {
         return;
     }
     // The kilogram-force systems take g as 9.81: 0.1019367991845056 is 1 / 9.81.
@@ -65,13 +65,13 @@ void RegisterUnitSystems() {
     AddUnitSystemFactors(9, 1000.0, 1.0, 1.0, 0.0, 273.15, 1.0, 1.0, 1.0, true);
     AddUnitSystemFactors(10, kInchesPerMetre, inchMass, 1.8, 32.0, 459.67, 1.0, 1.0, 1.0, true);
     std::stable_sort(
-        Registry().begin(), Registry().end(),
+        UnitSystemRegistry().begin(), UnitSystemRegistry().end(),
         [](const UnitSystemFactors& a, const UnitSystemFactors& b) { return a.id < b.id; });
 }
 
 UnitSystemFactors FindUnitSystem(int id) {
     RegisterUnitSystems();
-    const std::vector<UnitSystemFactors>& registry = Registry();
+    const std::vector<UnitSystemFactors>& registry = UnitSystemRegistry();
     const auto found =
         std::lower_bound(registry.begin(), registry.end(), id,
                          [](const UnitSystemFactors& record, int key) { return record.id < key; });

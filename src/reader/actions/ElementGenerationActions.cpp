@@ -23,10 +23,6 @@ namespace {
 using Context = KeywordActionContext;
 using B = DeckBlock;
 
-bool FitsId(std::int64_t id) {
-    return id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
-}
-
 // ---- *ELGEN --------------------------------------------------------------------------------
 
 // One direction of the pattern: count, node increment, element increment.

@@ -12,6 +12,7 @@
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -20,10 +21,6 @@ namespace {
 using Context = KeywordActionContext;
 using B = DeckBlock;
 using F = ValueForm;
-
-std::string TextOf(const abrParameterValue& value) {
-    return std::string(value.text, value.TextLength());
-}
 
 // ---- Steps and procedures ------------------------------------------------------------------
 

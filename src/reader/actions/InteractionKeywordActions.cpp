@@ -20,6 +20,7 @@
 #include "reader/interactions/abrTieList.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrNodeSet.h"
 #include "reader/records/abrParameterId.h"
 
@@ -30,9 +31,6 @@ using Context = KeywordActionContext;
 using B = DeckBlock;
 using F = ValueForm;
 
-std::string TextOf(const abrParameterValue& v) {
-    return std::string(v.text, v.TextLength());
-}
 std::string UpperOf(const char* text) {
     return UpperCaseCopy(text != nullptr ? std::string(text) : std::string());
 }

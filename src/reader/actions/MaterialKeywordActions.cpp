@@ -6,6 +6,7 @@
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -14,10 +15,6 @@ namespace {
 using Context = KeywordActionContext;
 using B = DeckBlock;
 using F = ValueForm;
-
-std::string TextOf(const abrParameterValue& v) {
-    return std::string(v.text, v.TextLength());
-}
 
 // ---- Starting and ending materials ---------------------------------------------------------
 

@@ -361,7 +361,7 @@ constexpr DeckBlock kMaterialDataBlocks[] = {
     B::FailStress,   B::LatentHeat, B::Plastic, B::SpecificHeat, B::Viscoelastic,
 };
 
-void EndProperty(Context& c, int kind) {
+void EndPropertyOfKind(Context& c, int kind) {
     c.deck.materials.SetPropertyKind(kind);
     c.deck.materials.AddProperty();
 }
@@ -372,12 +372,12 @@ void EndCreep(Context& c, DeckBlock) {
         c.deck.materials.AddPropertyParameter(PARAM_LAW, abrParameterValue::OfText("STRAIN"));
     }
     state.creepLawGiven = false;
-    EndProperty(c, MATERIAL_CREEP);
+    EndPropertyOfKind(c, MATERIAL_CREEP);
 }
 
 void EndGasketElasticity(Context& c, DeckBlock) {
     MaterialActionState& state = c.state.materials;
-    EndProperty(
+    EndPropertyOfKind(
         c, state.membraneGasket ? MATERIAL_GASKET_MEMBRANE_ELASTICITY : MATERIAL_GASKET_ELASTICITY);
     state.membraneGasket = false;
 }
@@ -387,9 +387,9 @@ void EndGasketThickness(Context& c, DeckBlock) {
     const int unloading = state.unloadingCount;
     const int kind = MATERIAL_GASKET_LOADING + unloading;
     if (state.loadingDirection) {
-        EndProperty(c, MATERIAL_GASKET_LOADING);
+        EndPropertyOfKind(c, MATERIAL_GASKET_LOADING);
     } else if (unloading >= 1 && kind <= MATERIAL_GASKET_UNLOADING_LAST) {
-        EndProperty(c, kind);
+        EndPropertyOfKind(c, kind);
     } else {
         c.deck.materials.ResetProperty();
         WriteListingLine(

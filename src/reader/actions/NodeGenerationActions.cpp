@@ -46,10 +46,6 @@ int ErrorPair(Context& c, DeckBlock block) {
     return -1;
 }
 
-bool FitsId(std::int64_t id) {
-    return id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
-}
-
 abr3DVector Point(const abrVector& v) {
     return abr3DVector::FromAnyVector(v);
 }

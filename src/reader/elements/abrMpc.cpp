@@ -5,7 +5,7 @@
 namespace PelmorOrvia {
 namespace {
 
-struct FamilyRow {
+struct MpcFamilyRow {
     const char* prefix;
     // With fewer than two further nodes; null when the family does not tell them apart.
     const char* fewText;
@@ -15,7 +15,7 @@ struct FamilyRow {
 };
 
 // Tested in this order; the first row whose prefix begins the name wins.
-constexpr FamilyRow kFamilies[] = {
+constexpr MpcFamilyRow kMpcFamilies[] = {
     {"BEAM", "BEAM-Bar", 121, "BEAM-Element", 122},
     {"LINK", "LINK-Bar", 121, "LINK-Element", 122},
     {"TIE", nullptr, 0, "TIE", 121},
@@ -27,7 +27,7 @@ constexpr FamilyRow kFamilies[] = {
     {"SSBILINEAR", nullptr, 0, "SS BILINEAR", 122},
     {"SSFBILINEAR", nullptr, 0, "SSF BILINEAR", 122},
 };
-constexpr FamilyRow kOtherFamily = {"", nullptr, 0, "BEAM-Element", 122};
+constexpr MpcFamilyRow kOtherFamily = {"", nullptr, 0, "BEAM-Element", 122};
 
 }  // namespace
 
@@ -62,8 +62,8 @@ void abrMpc::Reset() {
 }
 
 int MpcFamily(const abrMpc& mpc, std::string& family) {
-    const FamilyRow* row = &kOtherFamily;
-    for (const FamilyRow& candidate : kFamilies) {
+    const MpcFamilyRow* row = &kOtherFamily;
+    for (const MpcFamilyRow& candidate : kMpcFamilies) {
         if (BeginsWith(mpc.TypeName(), candidate.prefix)) {
             row = &candidate;
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -47,5 +49,10 @@ bool Any();
 // The first refused number's text, as it stood in its field.
 const std::string& First();
 }  // namespace RefusedNumber
+
+// Whether a number computed from deck fields (a generated node or element id) fits an int.
+inline bool FitsId(std::int64_t id) {
+    return id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
+}
 
 }  // namespace PelmorOrvia

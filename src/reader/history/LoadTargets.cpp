@@ -9,18 +9,18 @@
 namespace PelmorOrvia {
 namespace {
 
-enum class Expansion { kNodeSet, kElementSet, kSurfaceOrElementSet };
+enum class TargetExpansion { kNodeSet, kElementSet, kSurfaceOrElementSet };
 
-Expansion ExpansionOf(int kind) {
+TargetExpansion ExpansionOf(int kind) {
     switch (kind) {
         case LOAD_DLOAD:
         case LOAD_DFLUX:
-            return Expansion::kElementSet;
+            return TargetExpansion::kElementSet;
         case LOAD_SFILM:
         case LOAD_RADIATE:
-            return Expansion::kSurfaceOrElementSet;
+            return TargetExpansion::kSurfaceOrElementSet;
         default:
-            return Expansion::kNodeSet;
+            return TargetExpansion::kNodeSet;
     }
 }
 
@@ -52,8 +52,8 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
         source.what = Source::kOwnId;
         return source;
     }
-    const Expansion expansion = ExpansionOf(kind);
-    if (expansion == Expansion::kNodeSet) {
+    const TargetExpansion expansion = ExpansionOf(kind);
+    if (expansion == TargetExpansion::kNodeSet) {
         source.set = nodes_->NodeSetByName(name);
         if (source.set == nullptr && warnings == Warnings::kWrite) {
             WarnMissing(" Warning: Node Set - ", name);
@@ -66,7 +66,7 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
         source.what = source.surface->IsElementBased() ? Source::kDsSurface : Source::kNothing;
         return source;
     }
-    if (expansion == Expansion::kSurfaceOrElementSet) {
+    if (expansion == TargetExpansion::kSurfaceOrElementSet) {
         source.surface = &surfaces_->Find(name);
         if (source.surface->Type() != abrSurface::kNotFound) {
             source.what = Source::kSurfaceEntries;

@@ -24,9 +24,9 @@ struct NumberedPly {
     double thickness;
     double angle;
 };
-constexpr double kUnset = -777777.0;
+constexpr double kUnsetThickness = -777777.0;
 const NumberedPly kGood = {true, 0.5, 0.0};
-const NumberedPly kEmpty = {false, kUnset, kUnset};
+const NumberedPly kEmpty = {false, kUnsetThickness, kUnsetThickness};
 
 class LaminateRulesTest : public MeshRuleTest {
   protected:
@@ -53,7 +53,7 @@ class LaminateRulesTest : public MeshRuleTest {
     }
     void Blank(const std::string& name, double value) {
         builder.Set(name, value);
-        builder.Value(name).isNull = value == kUnset;
+        builder.Value(name).isNull = value == kUnsetThickness;
     }
     // A shell collector, named as its host shows it.
     void Collector(const std::string& name, int firstElement) {
@@ -80,12 +80,12 @@ TEST_F(LaminateRulesTest, TheStackIsValidUpToItsEmptyTailAndAGapNamesItsFirstPly
     } cases[] = {
         {"plies 1 to 4", {kGood, kGood, kGood, kGood}, 0, {}},
         {"ply 2 without thickness",
-         {kGood, {true, kUnset, 0.0}, kGood, {true, 0.0, 0.0}, kGood},
+         {kGood, {true, kUnsetThickness, 0.0}, kGood, {true, 0.0, 0.0}, kGood},
          1,
          kGapAtPly2},
         {"ply 2 without material", {kGood, {false, 1.0, 0.0}, kGood}, 1, kGapAtPly2},
         {"ply 2 at 95 degrees", {kGood, {true, 1.0, 95.0}, kGood}, 1, kGapAtPly2},
-        {"ply 2 without angle", {kGood, {true, 1.0, kUnset}, kGood}, 1, kGapAtPly2},
+        {"ply 2 without angle", {kGood, {true, 1.0, kUnsetThickness}, kGood}, 1, kGapAtPly2},
         {"the angle bounds", {{true, 1.0, -90.0}, {true, 1.0, 90.0}}, 0, {}},
         {"no ply",
          {},
@@ -114,7 +114,8 @@ TEST_F(LaminateRulesTest, OnlyTheLastPlyValidNamesPlyOne) {
     plies.push_back(kGood);
     NumberedLaminate("Top only", 1, plies);
     // The base test takes no angle: ply 2 at 95 degrees is valid there.
-    NumberedLaminate("Steep", 2, {kGood, {true, 1.0, 95.0}, kGood, {true, kUnset, 0.0}, kGood});
+    NumberedLaminate("Steep", 2,
+                     {kGood, {true, 1.0, 95.0}, kGood, {true, kUnsetThickness, 0.0}, kGood});
     Collector("Skin", 1);
 
     Checker()->CheckLaminateMesh(Cursor(0), Property(1), nullptr, nullptr);

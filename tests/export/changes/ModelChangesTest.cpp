@@ -20,9 +20,9 @@ using PelmorOrvia::abqStep;
 using PelmorOrvia::Attributes;
 using PelmorOrvia::wabDeck;
 
-constexpr const char* kGeneral = "General Analysis Step";
+constexpr const char* kGeneralStep = "General Analysis Step";
 constexpr const char* kRemoval = "AbaqusElementRemoval";
-constexpr const char* kContact = "Manual Surface to Surface Contact";
+constexpr const char* kManualContact = "Manual Surface to Surface Contact";
 constexpr const char* kThermalContact = "Manual Surface to Surface Thermal Contact";
 constexpr const char* kFrictionChange = "abaqus change friction definition";
 
@@ -33,7 +33,7 @@ class ModelChangesTest : public ChangesHostTest {
         HostWithSolution();
         builder.Region("master", "Surface Region", 1).Region("slave", "Surface Region", 2);
         builder.Region("other", "Surface Region", 3);
-        builder.Step("One", kGeneral).Step("Two", kGeneral);
+        builder.Step("One", kGeneralStep).Step("Two", kGeneralStep);
     }
 
     // An element removal load of the current step on the elements, with one location per element
@@ -85,7 +85,7 @@ class ModelChangesTest : public ChangesHostTest {
 // "element_reactivation"; a repeated id written once; element changes before contact changes.
 TEST_F(ModelChangesTest, ElementChanges) {
     HostWithSteps();
-    builder.Step("Three", kGeneral);
+    builder.Step("Three", kGeneralStep);
     Removal("nine", {1, 2, 3, 4, 5, 6, 7, 8, 9});
     Removal("eight", {11, 12, 13, 14, 15, 16, 17, 18});
     builder.Set("element_reactivation", 0);
@@ -130,7 +130,7 @@ TEST_F(ModelChangesTest, SubsetExportEndsTheLineAtTheLastWrittenId) {
     for (int id = 1; id <= 9; ++id) {
         builder.Element(id, {id, id + 1});
     }
-    builder.Step("One", kGeneral);
+    builder.Step("One", kGeneralStep);
     Removal("nine", {1, 2, 3, 4, 5, 6, 7, 8, 9});
     Removal("again", {9});
     model = std::make_unique<FeModel>(master.get(), &beams, FeModel::kReadMode, "", "", "", "", "",
@@ -176,7 +176,7 @@ TEST_F(ModelChangesTest, ElementChangeFailures) {
 // step's list, target region first; "SourceRegion"/"TargetRegion" stand in for the spaced names.
 TEST_F(ModelChangesTest, ContactPairChanges) {
     HostWithSteps();
-    Contact("first", 0, kContact);
+    Contact("first", 0, kManualContact);
     Contact("joined", 1, "Manual AbaqusClearanceContact", "SourceRegion", "TargetRegion");
     Contact("thermal", 1, kThermalContact);
     LoadModel();
@@ -195,8 +195,8 @@ TEST_F(ModelChangesTest, ContactPairChanges) {
 TEST_F(ModelChangesTest, RegionNamesAreDeckSafe) {
     HostWithSolution();
     builder.Region("a,b=c", "Surface Region", 1).Region("*x\ny", "Surface Region", 2);
-    builder.Step("One", kGeneral);
-    builder.SimulationObject("pair", kContact, "", kContact)
+    builder.Step("One", kGeneralStep);
+    builder.SimulationObject("pair", kManualContact, "", kManualContact)
         .SetRef("Source Region", Memhost::EntityKind::Region, "a,b=c")
         .SetRef("Target Region", Memhost::EntityKind::Region, "*x\ny");
     InStep(0);
@@ -214,7 +214,7 @@ class FrictionChangesTest : public ModelChangesTest {
         NewHost();
         HostWithSolution();
         builder.Region("master", "Surface Region", 1).Region("slave", "Surface Region", 2);
-        builder.Step("One", kGeneral)
+        builder.Step("One", kGeneralStep)
             .Property("change friction in step", {Memhost::ValueKind::IntegerArray});
         builder.Value("change friction in step").ints = changes;
         builder.Value("change friction in step").isNull = false;
@@ -223,14 +223,14 @@ class FrictionChangesTest : public ModelChangesTest {
             contacts.push_back({"pair B", 11});
         }
         for (const auto& contact : contacts) {
-            Contact(contact.first, 0, kContact);
+            Contact(contact.first, 0, kManualContact);
             builder.Set("contact pair ssmo", contact.second);
         }
         for (int parameter : {11, 13}) {
             Contact("heat " + std::to_string(parameter), 0, kThermalContact);
             builder.Set("contact pair ssmo", parameter);
         }
-        builder.Step("Two", kGeneral);
+        builder.Step("Two", kGeneralStep);
         LoadModel();
         Attributes nothing;
         for (int id : {11, 12, 13}) {

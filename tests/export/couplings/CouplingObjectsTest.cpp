@@ -45,20 +45,20 @@ TEST(AutomaticCouplingRangesTest, DofValuesToRanges) {
     }
 }
 
-std::string Int(int value) {
+std::string IntField(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%10d", value);
     return text;
 }
 std::string Block(int reference) {
-    return "*KINEMATIC COUPLING, REF NODE=" + Int(reference) + "\n";
+    return "*KINEMATIC COUPLING, REF NODE=" + IntField(reference) + "\n";
 }
 std::string Row(int node, int first, int last) {
-    return " " + Int(node) + ", " + Int(first) + ", " + Int(last) + "\n";
+    return " " + IntField(node) + ", " + IntField(first) + ", " + IntField(last) + "\n";
 }
 std::string EquationText(int dependent, int dof, int independent) {
-    return Int(2) + "\n" + Int(dependent) + ", " + Int(dof) + ", 1.000000E+00," + Int(independent) +
-           ", " + Int(dof) + ",-1.000000E+00\n";
+    return IntField(2) + "\n" + IntField(dependent) + ", " + IntField(dof) + ", 1.000000E+00," +
+           IntField(independent) + ", " + IntField(dof) + ",-1.000000E+00\n";
 }
 
 // Coupling objects of the solution: node locations of the two target sets with DOF values.

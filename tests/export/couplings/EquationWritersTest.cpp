@@ -65,8 +65,8 @@ TEST_F(ConductorWriterTest, NoConductorsWriteNothing) {
     EXPECT_EQ(Conductors(), "");
 }
 
-Memhost::ConstraintRecord Constraint(int node, double coefficient,
-                                     std::vector<std::pair<int, double>> entries) {
+Memhost::ConstraintRecord EquationConstraint(int node, double coefficient,
+                                             std::vector<std::pair<int, double>> entries) {
     Memhost::ConstraintRecord record;
     record.dependentNode = node;
     record.dependentCoefficient = coefficient;
@@ -84,9 +84,9 @@ class MeshMatingWriterTest : public CouplingHostTest {
     // Two matings of the FEM, given out of dependent-node order.
     void Matings(const std::string& analysisType) {
         Nodes(analysisType);
-        builder.MeshMating("Glue 1", Glue({Constraint(9, 1.0, {{2, -0.5}, {3, 5e-10}}),
-                                           Constraint(4, -5e-10, {})}));
-        builder.MeshMating("Glue 2", Glue({Constraint(6, 1.0, {{1, -1.0}})}));
+        builder.MeshMating("Glue 1", Glue({EquationConstraint(9, 1.0, {{2, -0.5}, {3, 5e-10}}),
+                                           EquationConstraint(4, -5e-10, {})}));
+        builder.MeshMating("Glue 2", Glue({EquationConstraint(6, 1.0, {{1, -1.0}})}));
         LoadModel();
     }
     std::string MeshMatings(bool smartDiff = false) {
@@ -126,7 +126,7 @@ TEST_F(MeshMatingWriterTest, ThermalModelsTieTheTemperature) {
 
 TEST_F(MeshMatingWriterTest, ManyIndependentsGoThreeTermsToALine) {
     Nodes("Thermal");
-    builder.MeshMating("Glue", Glue({Constraint(10, 1.0, {{1, 0.5}, {2, 0.5}, {3, 0.5}})}));
+    builder.MeshMating("Glue", Glue({EquationConstraint(10, 1.0, {{1, 0.5}, {2, 0.5}, {3, 0.5}})}));
     LoadModel();
     EXPECT_EQ(MeshMatings(),
               Equation({{10, 11, kOne}, {1, 11, kHalf}, {2, 11, kHalf}, {3, 11, kHalf}}));

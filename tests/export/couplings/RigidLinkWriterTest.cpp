@@ -45,19 +45,19 @@ TEST(RigidLinkRangesTest, SettingsToDofRanges) {
     }
 }
 
-std::string Int(int value) {
+std::string IntText(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%10d", value);
     return text;
 }
-std::string Block(int reference) {
-    return "*KINEMATIC COUPLING, REF NODE=" + Int(reference) + "\n";
+std::string RigidLinkBlock(int reference) {
+    return "*KINEMATIC COUPLING, REF NODE=" + IntText(reference) + "\n";
 }
-std::string Row(int node, int first, int last) {
-    return " " + Int(node) + ", " + Int(first) + ", " + Int(last) + "\n";
+std::string RigidLinkRow(int node, int first, int last) {
+    return " " + IntText(node) + ", " + IntText(first) + ", " + IntText(last) + "\n";
 }
 std::string FreeRow(int node) {
-    return " " + Int(node) + ", , \n";
+    return " " + IntText(node) + ", , \n";
 }
 
 class RigidLinkWriterTest : public CouplingHostTest {
@@ -94,10 +94,11 @@ TEST_F(RigidLinkWriterTest, PropertySettingsCoupleEveryNodeUpToTheFirstZero) {
     Links("Pins", 20, {{6, 7}}, "Translations");
     Links("Lonely", 30, {{11, 0}}, "All");
     LoadModel();
-    EXPECT_EQ(Couplings(), Block(5) + Row(8, 1, 6) +                                    //
-                               Block(1) + Row(2, 1, 6) + Row(3, 1, 6) + Row(4, 1, 6) +  //
-                               Block(6) + Row(7, 1, 3) + FreeRow(7) +                   //
-                               Block(11));
+    EXPECT_EQ(Couplings(), RigidLinkBlock(5) + RigidLinkRow(8, 1, 6) +  //
+                               RigidLinkBlock(1) + RigidLinkRow(2, 1, 6) + RigidLinkRow(3, 1, 6) +
+                               RigidLinkRow(4, 1, 6) +                                   //
+                               RigidLinkBlock(6) + RigidLinkRow(7, 1, 3) + FreeRow(7) +  //
+                               RigidLinkBlock(11));
     EXPECT_EQ(PrintedSummary(),
               "+------+------------+--------+\n"
               "| NAME |    TYPE    | NUMBER |\n"
@@ -117,9 +118,9 @@ TEST_F(RigidLinkWriterTest, WithoutPropertyTheCollectorsSettingsCountAndMissingO
     Settings({kUnset, kUnset, kUnset, kUnset, kUnset, kUnset});
     Collector("Beams", "B31", 50, {{9, 10}});
     LoadModel();
-    EXPECT_EQ(Couplings(), Block(1) + Row(2, 4, 6) +                   //
-                               Block(3) + Row(4, 1, 1) + FreeRow(4) +  //
-                               Block(5) + FreeRow(6));
+    EXPECT_EQ(Couplings(), RigidLinkBlock(1) + RigidLinkRow(2, 4, 6) +                   //
+                               RigidLinkBlock(3) + RigidLinkRow(4, 1, 1) + FreeRow(4) +  //
+                               RigidLinkBlock(5) + FreeRow(6));
 }
 
 // A property id of 0, or one that names no rigid-link property, ends the writer.
@@ -136,7 +137,8 @@ TEST_F(RigidLinkWriterTest, AMissingPropertyStopsWithFiveAndKeepsTheBlocksBefore
         }
         Links("Never", 30, {{5, 6}}, "All");
         LoadModel();
-        EXPECT_EQ(Couplings(PelmorOrvia::kMissingPropertyAssignment), Block(1) + Row(2, 1, 6))
+        EXPECT_EQ(Couplings(PelmorOrvia::kMissingPropertyAssignment),
+                  RigidLinkBlock(1) + RigidLinkRow(2, 1, 6))
             << unassigned;
         EXPECT_TRUE(Logged("       Missing Rigid Link Property assignment. ")) << logged.str();
     }
@@ -148,9 +150,10 @@ TEST_F(RigidLinkWriterTest, SortedOutputOrdersBlocksByElementIdOverAllCollectors
     Links("Early", 10, {{5, 6}}, "All");
     Links("Middle", 20, {{7, 8}}, "All");
     LoadModel();
-    const std::string late = Block(1) + Row(2, 1, 6) + Block(3) + Row(4, 1, 6);
-    const std::string early = Block(5) + Row(6, 1, 6);
-    const std::string middle = Block(7) + Row(8, 1, 6);
+    const std::string late =
+        RigidLinkBlock(1) + RigidLinkRow(2, 1, 6) + RigidLinkBlock(3) + RigidLinkRow(4, 1, 6);
+    const std::string early = RigidLinkBlock(5) + RigidLinkRow(6, 1, 6);
+    const std::string middle = RigidLinkBlock(7) + RigidLinkRow(8, 1, 6);
     EXPECT_EQ(Couplings(0, false), late + early + middle);
     EXPECT_EQ(Couplings(0, true), early + middle + late);
 }

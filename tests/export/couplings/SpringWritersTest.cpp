@@ -13,16 +13,16 @@ namespace {
 
 using PelmorOrvia::wabDeck;
 
-std::string Int(int value) {
+std::string Field(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%10d", value);
     return text;
 }
 // One element line of a block.
 std::string Line(int id, const std::vector<int>& nodes) {
-    std::string line = Int(id);
+    std::string line = Field(id);
     for (int node : nodes) {
-        line += "," + Int(node);
+        line += "," + Field(node);
     }
     return line + "\n";
 }
@@ -109,7 +109,7 @@ TEST_F(SpringWritersTest, MissingPropertyStopsWithFiveAndKeepsTheBlocksBefore) {
     LoadModel();
     EXPECT_EQ(
         Write(&wabDeck::writeGroundSprings, PelmorOrvia::kMissingPropertyAssignment),
-        Header("SPRING1", "First") + Line(10, {1}) + Spring("First", Int(1), " 1.000000E+00"));
+        Header("SPRING1", "First") + Line(10, {1}) + Spring("First", Field(1), " 1.000000E+00"));
     EXPECT_TRUE(Logged("       Missing Spring Property assignment. ")) << logged.str();
 
     NewHost();
@@ -131,11 +131,11 @@ TEST_F(SpringWritersTest, NodeToNodeSpringsOneBlockPerStiffDof) {
     LoadModel();
     EXPECT_EQ(Write(&wabDeck::writeNodeSprings),
               Header("SPRING2", "ORVIA_3pair") + Line(20, {1, 2}) + Line(21, {5, 6}) +
-                  Spring("ORVIA_3pair", Int(1) + ", " + Int(1), " 1.000000E+01") +
+                  Spring("ORVIA_3pair", Field(1) + ", " + Field(1), " 1.000000E+01") +
                   Header("SPRING2", "ORVIA_3pair_DOF2") + Line(101, {1, 2}) + Line(102, {5, 6}) +
-                  Spring("ORVIA_3pair_DOF2", Int(2) + ", " + Int(2), " 2.000000E+01") +
+                  Spring("ORVIA_3pair_DOF2", Field(2) + ", " + Field(2), " 2.000000E+01") +
                   Header("SPRING2", "ORVIA_3pair_DOF6") + Line(103, {1, 2}) + Line(104, {5, 6}) +
-                  Spring("ORVIA_3pair_DOF6", Int(6) + ", " + Int(6), " 6.000000E+01"));
+                  Spring("ORVIA_3pair_DOF6", Field(6) + ", " + Field(6), " 6.000000E+01"));
     EXPECT_EQ(lastHighest, 104);
 }
 
@@ -150,9 +150,9 @@ TEST_F(SpringWritersTest, AZeroFirstStiffnessLeavesTheOwnIdsToTheNextDof) {
     LoadModel();
     EXPECT_EQ(Write(&wabDeck::writeNodeSprings),
               Header("SPRING2", "Pair_DOF4") + Line(7, {1, 2}) +
-                  Spring("Pair_DOF4", Int(4) + ", " + Int(4), " 4.000000E+01") +
+                  Spring("Pair_DOF4", Field(4) + ", " + Field(4), " 4.000000E+01") +
                   Header("SPRING2", "Pair_DOF5") + Line(102, {1, 2}) +
-                  Spring("Pair_DOF5", Int(5) + ", " + Int(5), " 5.000000E+01"));
+                  Spring("Pair_DOF5", Field(5) + ", " + Field(5), " 5.000000E+01"));
     EXPECT_EQ(lastHighest, 102);
 }
 
@@ -204,12 +204,13 @@ TEST_F(SpringWritersTest, OrientedSpringsNameOnlyTheirWrittenOrientations) {
             EXPECT_EQ(d.orientationCounter, 3);
         });
         EXPECT_EQ(deck, orientation(c.first) + Header("SPRING1", "A") + Line(10, {1}) +
-                            Spring("A", Int(1), " 1.000000E+00", c.first) + Header("SPRING1", "B") +
-                            Line(20, {2}) + Spring("B", Int(1), " 1.000000E+00") +
-                            orientation("Orientation6") + Header("SPRING1", "C") + Line(30, {3}) +
-                            Spring("C", Int(1), " 1.000000E+00", "Orientation6") +
+                            Spring("A", Field(1), " 1.000000E+00", c.first) +
+                            Header("SPRING1", "B") + Line(20, {2}) +
+                            Spring("B", Field(1), " 1.000000E+00") + orientation("Orientation6") +
+                            Header("SPRING1", "C") + Line(30, {3}) +
+                            Spring("C", Field(1), " 1.000000E+00", "Orientation6") +
                             Header("SPRING1", "D") + Line(40, {4}) +
-                            Spring("D", Int(1), " 1.000000E+00"));
+                            Spring("D", Field(1), " 1.000000E+00"));
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using PelmorOrvia::wabDeck;
 
-constexpr double U = -777777.0;
+constexpr double kUnsetDof = -777777.0;
 constexpr const char* kDistributingLog1 =
     "       DOF 1-3 MUST BE CONSTRAINED FOR A THREE-DIMENSIONAL *DISTRIBUTING OPTION.  ";
 constexpr const char* kDistributingLog2 =
@@ -30,14 +30,14 @@ class SurfaceCouplingsTest : public CouplingHostTest {
             .Region("slave", "Surface Region", 3);
     }
 
-    // An "AbaqusCoupling" on "surf" with reference nodes 9 and 4 and the DOF values (U: the
+    // An "AbaqusCoupling" on "surf" with reference nodes 9 and 4 and the DOF values (kUnsetDof: the
     // attribute is absent).
     void Coupling(const std::string& name, int definition, const std::vector<double>& dofs) {
         builder.SimulationObject(name, "AbaqusCoupling", "", "AbaqusCoupling")
             .SetRef("Surface", EntityKind::Region, "surf")
             .Set("Definition", definition);
         for (std::size_t l = 0; l < dofs.size(); ++l) {
-            if (dofs[l] != U) {
+            if (dofs[l] != kUnsetDof) {
                 builder.Set("DOF" + std::to_string(l + 1), dofs[l]);
             }
         }
@@ -63,11 +63,11 @@ class SurfaceCouplingsTest : public CouplingHostTest {
 };
 
 TEST_F(SurfaceCouplingsTest, KinematicCouplingsWriteTheRunsOfSetDofs) {
-    Coupling("kin", 1, {1, 1, 1, U, U, 1});
+    Coupling("kin", 1, {1, 1, 1, kUnsetDof, kUnsetDof, 1});
     builder.Set("Influence Radius", 2.5);
     Coupling("all", 1, {1, 1, 1, 1, 1, 1});
-    Coupling("rotations", 1, {U, U, U, 0, 0, 0});
-    builder.Set("DOF2", U);
+    Coupling("rotations", 1, {kUnsetDof, kUnsetDof, kUnsetDof, 0, 0, 0});
+    builder.Set("DOF2", kUnsetDof);
     LoadModel();
     EXPECT_EQ(Couplings(),
               "*COUPLING, CONSTRAINT NAME=kin, REF NODE=         4, SURFACE=surf, "
@@ -102,7 +102,7 @@ TEST_F(SurfaceCouplingsTest, DistributingCouplingsConstrainDofOneToThreeAndNameT
         NewHost();
         Nodes();
         builder.Region("surf", "Surface Region", 1);
-        Coupling("dist", 0, {U, 1, 1, U, 1, U});
+        Coupling("dist", 0, {kUnsetDof, 1, 1, kUnsetDof, 1, kUnsetDof});
         builder.Set("CouplingOption", 1);
         if (c.hasMethod) {
             builder.Set("Weighting Method", c.method);
@@ -125,7 +125,7 @@ TEST_F(SurfaceCouplingsTest, BadRadiusIsDroppedAndACouplingWithoutReferenceNodeI
     builder.Set("Influence Radius", 0.0);
     Coupling("no reference", 1, {1, 1, 1, 1, 1, 1});
     NodeSetAt(1, {});
-    Coupling("a,b=c\n*STEP", 0, {1, 1, 1, U, U, U});
+    Coupling("a,b=c\n*STEP", 0, {1, 1, 1, kUnsetDof, kUnsetDof, kUnsetDof});
     LoadModel();
     EXPECT_EQ(Couplings(),
               "*COUPLING, CONSTRAINT NAME=zero radius, REF NODE=         4, SURFACE=surf\n"
@@ -142,12 +142,12 @@ TEST_F(SurfaceCouplingsTest, BadRadiusIsDroppedAndACouplingWithoutReferenceNodeI
 }
 
 TEST_F(SurfaceCouplingsTest, AMissingRegionStopsTheWriterBeforeTheObjectWritesAnything) {
-    Coupling("good", 1, {1, U, U, U, U, U});
+    Coupling("good", 1, {1, kUnsetDof, kUnsetDof, kUnsetDof, kUnsetDof, kUnsetDof});
     builder.SimulationObject("no surface", "AbaqusCoupling", "", "AbaqusCoupling")
         .Set("Definition", 1)
         .OnNodes({1});
     NodeSetAt(1, {3});
-    Coupling("later", 1, {1, U, U, U, U, U});
+    Coupling("later", 1, {1, kUnsetDof, kUnsetDof, kUnsetDof, kUnsetDof, kUnsetDof});
     LoadModel();
     std::string thrown = "none";
     const std::string written = Written([&](wabDeck& deck) {
@@ -175,7 +175,9 @@ TEST_F(SurfaceCouplingsTest, ManualTiesWriteTheirOptionsInOrder) {
         .Set("Constraint Ratio", 0.5)
         .Set("PositionTolerance", 0.01);
     Tie("adjust no", "Manual Abaqus Surface Tie");
-    builder.Set("Adjust Option", 1).Set("No Rotation Option", true).Set("Constraint Ratio", U);
+    builder.Set("Adjust Option", 1)
+        .Set("No Rotation Option", true)
+        .Set("Constraint Ratio", kUnsetDof);
     LoadModel();
     EXPECT_EQ(Ties(),
               "*TIE, NAME=plain\n"

@@ -19,7 +19,7 @@ using PelmorOrvia::abqStep;
 using PelmorOrvia::Attributes;
 using R = abqOutputRequest;
 
-constexpr const char* kStructural = "abaqus structural output requests";
+constexpr const char* kStructuralRequests = "abaqus structural output requests";
 constexpr const char* kThermal = "abaqus thermal output requests";
 constexpr const char* kNoRequest = "    WARNING: No output request is assigned for this step.";
 
@@ -40,7 +40,7 @@ class OutputRequestReaderTest : public HistoryHostTest {
     }
 
     // The step's record read with that dialog object (id 5), the model's contact count given.
-    std::unique_ptr<abqStep> Read(const Attributes& dialog, const char* type = kStructural,
+    std::unique_ptr<abqStep> Read(const Attributes& dialog, const char* type = kStructuralRequests,
                                   int analysisType = 0, int contactCount = 0) {
         model->GetSsmoManager().Add(5, "requests", type, dialog);
         StepProxy step(&Steps(), 0);
@@ -194,7 +194,7 @@ TEST_F(OutputRequestReaderTest, KeysPositionsAndSwitches) {
     contact.SetBool("stress var1", true);
     contact.SetBool("stress var2", true);
     contact.SetInteger("section points", 0);
-    const auto withContactRecord = Read(contact, kStructural, 0, 1);
+    const auto withContactRecord = Read(contact, kStructuralRequests, 0, 1);
     const R& withContact = withContactRecord->outputRequest;
     EXPECT_TRUE(withContact.hasKey(R::S));
     EXPECT_FALSE(withContact.hasKey(R::MISESMAX));

@@ -12,7 +12,7 @@ namespace {
 using PelmorOrvia::Attributes;
 using PelmorOrvia::wabDeck;
 
-constexpr const char* kGeneral = "General Analysis Step";
+constexpr const char* kGeneralAnalysis = "General Analysis Step";
 
 class StepBlockTest : public HistoryHostTest {
   protected:
@@ -22,7 +22,7 @@ class StepBlockTest : public HistoryHostTest {
         for (int id : {1, 2, 3, 7}) {
             builder.Node(id, id, 0, 0);
         }
-        builder.Step("Hot", kGeneral);
+        builder.Step("Hot", kGeneralAnalysis);
     }
 
     // The user text object 1 and the controls object 2 of the loaded model.

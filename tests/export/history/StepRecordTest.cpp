@@ -14,10 +14,10 @@ namespace {
 using PelmorOrvia::abqOutputRequest;
 using PelmorOrvia::abqStep;
 
-constexpr const char* kGeneral = "General Analysis Step";
+constexpr const char* kGeneralStep = "General Analysis Step";
 constexpr const char* kPerturbation = "Linear Perturbation Static Analysis Step";
 constexpr const char* kBuckling = "Eigenvalue Buckling Step";
-constexpr const char* kFrequency = "Natural Frequency Extraction Step";
+constexpr const char* kFrequencyStep = "Natural Frequency Extraction Step";
 
 class StepRecordTest : public HistoryHostTest {};
 
@@ -38,31 +38,31 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
     const auto none = [](Memhost::HostBuilder&) {};
     const std::string zero = "          0";
     const std::vector<HeaderCase> cases = {
-        {"riks on the last step", "Structural", 0, "Load", kGeneral,
+        {"riks on the last step", "Structural", 0, "Load", kGeneralStep,
          [](auto& b) { b.Set("Unstable Problem Method", 1).Set("Nonlinear Geometry", false); },
          true, "*STEP, NLGEOM=YES, NAME=Load\nLoad\n*STATIC, RIKS\n"},
-        {"riks before the last step", "Structural", 0, "Load", kGeneral,
+        {"riks before the last step", "Structural", 0, "Load", kGeneralStep,
          [](auto& b) { b.Set("Unstable Problem Method", 1); }, false,
          "*STEP, NLGEOM=YES, NAME=Load\nLoad\n*STATIC\n"},
-        {"stabilize", "Structural", 0, "Load", kGeneral,
+        {"stabilize", "Structural", 0, "Load", kGeneralStep,
          [](auto& b) { b.Set("Unstable Problem Method", 2).Set("Stabilize Factor", 0.0002); }, true,
          "*STEP, NAME=Load\nLoad\n*STATIC, STABILIZE= 2.000000E-04\n"},
-        {"increments and nonlinear geometry", "Axisymmetric Structural", 2, "Load", kGeneral,
+        {"increments and nonlinear geometry", "Axisymmetric Structural", 2, "Load", kGeneralStep,
          [](auto& b) { b.Set("Max Number of Increments", 250).Set("Nonlinear Geometry", true); },
          true, "*STEP, INC=       250, NLGEOM=YES, NAME=Load\nLoad\n*STATIC\n"},
-        {"a blank name", "Structural", 0, " ", kGeneral, none, true, "*STEP\n*STATIC\n"},
+        {"a blank name", "Structural", 0, " ", kGeneralStep, none, true, "*STEP\n*STATIC\n"},
         {"a name that would add a parameter and a keyword", "Structural", 0,
-         "a, NLGEOM=NO\n*END STEP", kGeneral, none, true,
+         "a, NLGEOM=NO\n*END STEP", kGeneralStep, none, true,
          "*STEP, NAME=a_ NLGEOM_NO_*END STEP\na_ NLGEOM_NO_*END STEP\n*STATIC\n"},
-        {"a name starting a keyword", "Structural", 0, "*HEADING", kGeneral, none, true,
+        {"a name starting a keyword", "Structural", 0, "*HEADING", kGeneralStep, none, true,
          "*STEP, NAME=_HEADING\n_HEADING\n*STATIC\n"},
-        {"time data, one value above the limit", "Structural", 0, "S", kGeneral,
+        {"time data, one value above the limit", "Structural", 0, "S", kGeneralStep,
          [](auto& b) { b.Set("minDeltaT", 0.5).Set("initDeltaT", 1e-11); }, true,
          "*STEP, NAME=S\nS\n*STATIC\n 1.000000E-11,, 5.000000E-01,\n"},
-        {"time data all at or below the limit", "Structural", 0, "S", kGeneral,
+        {"time data all at or below the limit", "Structural", 0, "S", kGeneralStep,
          [](auto& b) { b.Set("initDeltaT", 1e-10).Set("totalT", 0.0); }, true,
          "*STEP, NAME=S\nS\n*STATIC\n"},
-        {"arc-length data: four of eight on the line", "Structural", 0, "S", kGeneral,
+        {"arc-length data: four of eight on the line", "Structural", 0, "S", kGeneralStep,
          [](auto& b) {
              b.Set("Unstable Problem Method", 1)
                  .Set("initDeltaL", 0.1)
@@ -73,7 +73,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
         {"perturbation", "Structural", 0, "P", kPerturbation,
          [](auto& b) { b.Set("Max Number of Increments", 5).Set("totalT", 1.0); }, true,
          "*STEP, PERTURBATION, NAME=P\nP\n*STATIC\n, 1.000000E+00,,\n"},
-        {"frequency, mass normalization", "Structural", 0, "F", kFrequency,
+        {"frequency, mass normalization", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Normalization Method", 1)
                  .Set("Eigen Value Extraction Method", 0)
@@ -85,7 +85,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
          true,
          "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE, NORMALIZATION=MASS\n" +
              std::string(" ") + "        10,\n"},
-        {"frequency, normalization out of range", "Structural", 0, "F", kFrequency,
+        {"frequency, normalization out of range", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Normalization Method", 7)
                  .Set("Mode Generation", 1)
@@ -96,7 +96,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
          true,
          "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n"
          "          4, 1.000000E+00, 5.000000E+01,\n"},
-        {"frequency, subspace over a range", "Structural", 0, "F", kFrequency,
+        {"frequency, subspace over a range", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Normalization Method", 2)
                  .Set("Eigen Value Extraction Method", 0)
@@ -106,10 +106,10 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("UpperFreq", 50.0);
          },
          true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          4, 5.000000E+01,\n"},
-        {"frequency without mode generation", "Structural", 0, "F", kFrequency, none, true,
+        {"frequency without mode generation", "Structural", 0, "F", kFrequencyStep, none, true,
          "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n" + zero + ",  0.000000E+00, " +
              " 0.000000E+00,\n"},
-        {"frequency only, subspace", "Structural", 0, "F", kFrequency,
+        {"frequency only, subspace", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Eigen Value Extraction Method", 0)
                  .Set("Mode Generation", 2)
@@ -140,7 +140,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
         {"buckling without a mode generation: no data line", "Structural", 0, "B", kBuckling,
          [](auto& b) { b.Set("Eigen Value Extraction Method", 0); }, true,
          "*STEP, NAME=B\nB\n*BUCKLE, EIGENSOLVER=LANCZOS\n"},
-        {"thermal structural counts as thermal", "Thermal Structural", 4, "T", kGeneral,
+        {"thermal structural counts as thermal", "Thermal Structural", 4, "T", kGeneralStep,
          [](auto& b) { b.Set("Max Number of Increments", 9).Set("Nonlinear Geometry", true); },
          true, "*STEP, NAME=T\nT\n*HEAT TRANSFER, STEADY STATE\n"},
         {"an unknown structural step type writes no procedure", "Structural", 0, "X",
@@ -163,7 +163,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
 // The "FREQUENCY ONLY" rows above use odd separators; the Lanczos one is " " then ", ".
 TEST_F(StepRecordTest, FrequencyOnlyLanczosRow) {
     HostWithSolution();
-    builder.Step("F", kFrequency)
+    builder.Step("F", kFrequencyStep)
         .Set("Eigen Value Extraction Method", 1)
         .Set("Mode Generation", 2)
         .Set("NBModes", 3)
@@ -210,7 +210,7 @@ TEST_F(StepRecordTest, HybridElementTypes) {
             .Element(1, {1, 2, 3, 4})
             .ElementCollector("Tested", type)
             .Element(2, {1, 2, 3, 4});
-        builder.Step("S", kGeneral);
+        builder.Step("S", kGeneralStep);
         LoadModel();
         EXPECT_EQ(Record(0)->hasHybridElements(), hybrid);
     }
@@ -239,12 +239,12 @@ TEST_F(StepRecordTest, FixedOutputSelections) {
         int sectionPointFlag;
     };
     const std::vector<Case> cases = {
-        {"thermal", "YES", "Thermal", 1, kGeneral, 0, {R::NT, R::HFL, R::RFL}, true, 0},
+        {"thermal", "YES", "Thermal", 1, kGeneralStep, 0, {R::NT, R::HFL, R::RFL}, true, 0},
         {"structural",
          "YES",
          "Structural",
          0,
-         kGeneral,
+         kGeneralStep,
          0,
          {R::U, R::RF, R::S, R::E, R::ELEN},
          true,
@@ -253,7 +253,7 @@ TEST_F(StepRecordTest, FixedOutputSelections) {
          "YES",
          "Structural",
          0,
-         kGeneral,
+         kGeneralStep,
          3,
          {R::U, R::SF, R::S, R::TSHR, R::CFAILURE, R::SE},
          true,
@@ -267,9 +267,17 @@ TEST_F(StepRecordTest, FixedOutputSelections) {
          {R::U, R::SF, R::S, R::TSHR, R::CFAILURE, R::SE},
          true,
          1},
-        {"frequency", "YES", "Structural", 0, kFrequency, 0, {R::U, R::RF, R::S, R::E}, false, 0},
-        {"lower case is the dialog", "yes", "Structural", 0, kGeneral, 0, {}, false, 0},
-        {"unset is the dialog", nullptr, "Structural", 0, kGeneral, 0, {}, false, 0},
+        {"frequency",
+         "YES",
+         "Structural",
+         0,
+         kFrequencyStep,
+         0,
+         {R::U, R::RF, R::S, R::E},
+         false,
+         0},
+        {"lower case is the dialog", "yes", "Structural", 0, kGeneralStep, 0, {}, false, 0},
+        {"unset is the dialog", nullptr, "Structural", 0, kGeneralStep, 0, {}, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -26,7 +26,7 @@ using PelmorOrvia::LoadCount;
 using PelmorOrvia::wabConstraints;
 using PelmorOrvia::wabDeck;
 
-constexpr double kFree = -777777.0;
+constexpr double kFreeDof = -777777.0;
 
 class ConstraintsWriterTest : public LbcDeckTest {
   protected:
@@ -162,7 +162,7 @@ TEST_F(ConstraintsWriterTest, IdListsKeepTheirLastCommaAndBreakAfterEightIds) {
 // two groups each. Steps 3 and 4 have none.
 TEST_F(ConstraintsWriterTest, TheHistoryWritesBlocksOpNewAndRemovalLines) {
     Mesh();
-    const std::vector<double> clamp = {0, 0, 0, kFree, kFree, kFree};
+    const std::vector<double> clamp = {0, 0, 0, kFreeDof, kFreeDof, kFreeDof};
     const std::vector<double> all = {0, 0, 0, 0, 0, 0};
     builder.Step("Step 1", kGeneral);
     NodeConstraint("Fix", "fixedConstraint", {1, 2});
@@ -246,30 +246,32 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
     };
     const Case cases[] = {
         {"two runs for one node",
-         {{1, {0, 0, 1.5, kFree, kFree, kFree}}},
+         {{1, {0, 0, 1.5, kFreeDof, kFreeDof, kFreeDof}}},
          " BC_NSET3_1,          1,          2,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n         1\n"
          "*BOUNDARY\n"
          " BC_NSET3_2,          3,          3,  1.500000E+00\n*NSET, NSET=BC_NSET3_2\n         "
          "1\n"},
         {"a free first DOF",
-         {{2, {kFree, 0, 0, kFree, kFree, kFree}}},
+         {{2, {kFreeDof, 0, 0, kFreeDof, kFreeDof, kFreeDof}}},
          " BC_NSET3_1,          2,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n         "
          "2\n"},
         {"minus zero equals zero",
-         {{1, {0, 0, 0, kFree, kFree, kFree}}, {2, {-0.0, -0.0, -0.0, kFree, kFree, kFree}}},
+         {{1, {0, 0, 0, kFreeDof, kFreeDof, kFreeDof}},
+          {2, {-0.0, -0.0, -0.0, kFreeDof, kFreeDof, kFreeDof}}},
          " BC_NSET3_1,          1,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n"
          "         1,          2\n"},
         {"values compared exactly",
-         {{1, {kFree, kFree, kFree, kFree, kFree, 1.0}},
-          {2, {kFree, kFree, kFree, kFree, kFree, 1.0000001}}},
+         {{1, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0}},
+          {2, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0000001}}},
          " BC_NSET3_1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_1\n         1\n"
          "*BOUNDARY\n"
          " BC_NSET3_2,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_2\n         "
          "2\n"},
         {"NaN is prescribed",
-         {{4, {nan, nan, kFree, kFree, kFree, kFree}}, {5, {nan, nan, kFree, kFree, kFree, kFree}}},
+         {{4, {nan, nan, kFreeDof, kFreeDof, kFreeDof, kFreeDof}},
+          {5, {nan, nan, kFreeDof, kFreeDof, kFreeDof, kFreeDof}}},
          nullptr},
-        {"all free", {{1, {kFree, kFree, kFree, kFree, kFree, kFree}}}, ""},
+        {"all free", {{1, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof}}}, ""},
     };
     for (const Case& c : cases) {
         const std::string text = Groups(c.nodes);

@@ -17,7 +17,7 @@ using PelmorOrvia::kHistoryPass;
 using PelmorOrvia::wabConstraints;
 using PelmorOrvia::wabDeck;
 
-constexpr double kFree = -777777.0;
+constexpr double kUnheld = -777777.0;
 const std::vector<std::string> kSixDofs = {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"};
 
 // The history pass of the constraint writers over a few steps of enforced displacements.
@@ -66,18 +66,18 @@ TEST_F(ConstraintHistoryTest, DofRangesMergeEqualNeighboursAndSkipFreeDofs) {
     };
     const Case cases[] = {
         {{0, 0, 0}, " BC_R_Step1,          1,          3,  0.000000E+00\n"},
-        {{1, kFree, 1},
+        {{1, kUnheld, 1},
          " BC_R_Step1,          1,          1,  1.000000E+00\n"
          " BC_R_Step1,          3,          3,  1.000000E+00\n"},
-        {{kFree, 2, 2}, " BC_R_Step1,          2,          3,  2.000000E+00\n"},
-        {{5, 5, kFree}, " BC_R_Step1,          1,          2,  5.000000E+00\n"},
-        {{kFree, kFree, kFree}, ""},
+        {{kUnheld, 2, 2}, " BC_R_Step1,          2,          3,  2.000000E+00\n"},
+        {{5, 5, kUnheld}, " BC_R_Step1,          1,          2,  5.000000E+00\n"},
+        {{kUnheld, kUnheld, kUnheld}, ""},
         {{1, 2, 2},
          " BC_R_Step1,          1,          1,  1.000000E+00\n"
          " BC_R_Step1,          2,          3,  2.000000E+00\n"},
         {{0, -0.0, 0}, " BC_R_Step1,          1,          3,  0.000000E+00\n"},
         // A NaN meets nothing, not even a NaN.
-        {{nan, nan, kFree},
+        {{nan, nan, kUnheld},
          " BC_R_Step1,          1,          1,         NAN\n"
          " BC_R_Step1,          2,          2,         NAN\n"},
     };
@@ -107,8 +107,8 @@ TEST_F(ConstraintHistoryTest, AxisymmetricKindsWriteRangesOnTheConstraintSet) {
           "AxiUserDefinedDisplacementConstraintRZ"}) {
         builder.StepConstraint(std::string("Axi ") + type, type, "*BOUNDARY", "Axi")
             .Distribute({"DOF1", "DOF2", "DOF3"})
-            .Location(0, 3, 0, {0.25, 0.25, kFree})
-            .Location(0, 4, 0, {0.25, 0.25, kFree});
+            .Location(0, 3, 0, {0.25, 0.25, kUnheld})
+            .Location(0, 4, 0, {0.25, 0.25, kUnheld});
     }
     LoadModel();
     const std::string text = History({3});
@@ -167,7 +167,7 @@ TEST_F(ConstraintHistoryTest, ADirectionNodeWithoutDirectionOrMagnitudeIsLoggedA
         .Location(0, 5, 0, {1.5}, {0, 0, 1})
         .Location(0, 6, 0, {1.5}, {0, 0, 0})
         .Location(0, 7, 0, {1.5}, {1e-9, 0, 0})
-        .Location(0, 8, 0, {kFree}, {0, 1, 0})
+        .Location(0, 8, 0, {kUnheld}, {0, 1, 0})
         .Location(0, 9, 0, {1.5}, {0, 1, 0});
     LoadModel();
     EXPECT_EQ(Block(History({1})),
@@ -197,11 +197,11 @@ TEST_F(ConstraintHistoryTest, ComponentKindsWriteOneBlockPerDofWithValueSets) {
         .Set("DOF1", 0.0)
         .Set("DOF2", 0.5)
         .Set("DOF3", 1.0)
-        .Set("DOF5", kFree)
+        .Set("DOF5", kUnheld)
         .Distribute(kSixDofs);
-    const double dof3[9] = {0.2, 0.1, 0.0, kFree, 0.2, 0.1, 0.1, 0.2, 0.1};
+    const double dof3[9] = {0.2, 0.1, 0.0, kUnheld, 0.2, 0.1, 0.1, 0.2, 0.1};
     for (int id = 1; id <= 9; ++id) {
-        builder.Location(0, id, 0, {0.0, 0.5, dof3[id - 1], 0.0, 3.0, kFree});
+        builder.Location(0, id, 0, {0.0, 0.5, dof3[id - 1], 0.0, 3.0, kUnheld});
     }
     LocationTable("Comp", 3, "R4");
     LoadModel();

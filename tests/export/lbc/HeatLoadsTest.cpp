@@ -14,7 +14,7 @@ namespace {
 using PelmorOrvia::LbcWriterStop;
 using PelmorOrvia::writeHeatLoad;
 
-constexpr int kThermal = 1;
+constexpr int kThermalAnalysis = 1;
 constexpr int kAxisymmetricThermal = 3;
 
 // A strip of two linear shells along x (nodes 1, 2, 3 at x 0, 1, 2 on y 0; 4, 5, 6 on y 1),
@@ -53,13 +53,13 @@ TEST_F(HeatLoadsTest, SurfaceFluxLabelsByFamilyAndAnalysis) {
     Mesh(2);
     Load("UniformElmFlux", "*DFLUX", {"HeatFlux"}, {{2, 1, 0, {4}}, {2, 2, 1, {5}}});
     Load("UniformElmSpatialFlux", "*DFLUX", {"HeatFlux"}, {{2, 10, 1, {6}}, {2, 10, 5, {7}}});
-    EXPECT_EQ(Written(writeHeatLoad, 2, 0, kThermal),
+    EXPECT_EQ(Written(writeHeatLoad, 2, 0, kThermalAnalysis),
               "*DFLUX, OP=NEW\n"
               "         1, SPOS,  4.000000E+00\n"
               "         2, SNEG,  5.000000E+00\n");
     EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
     EXPECT_EQ(Written(writeHeatLoad, 2, 0, kAxisymmetricThermal), "*DFLUX, OP=NEW\n");
-    EXPECT_EQ(Written(writeHeatLoad, 2, 1, kThermal),
+    EXPECT_EQ(Written(writeHeatLoad, 2, 1, kThermalAnalysis),
               "*DFLUX, OP=NEW\n"
               "        10, S2,  6.000000E+00\n"
               "        10, S6,  7.000000E+00\n");

@@ -19,7 +19,7 @@ using PelmorOrvia::wabDeck;
 
 using Writer = std::function<void(FeModel*, DistributedLbc, wabDeck&)>;
 
-struct At {
+struct LineAt {
     int node;
     std::vector<double> values;
     std::array<double, 3> direction;
@@ -44,7 +44,7 @@ Writer Scales(ComponentNames names, int kind) {
 // Nodes 1-4 on a bar; one load in step 1 with the properties and locations of the case.
 class LoadComponentLinesTest : public LbcDeckTest {
   protected:
-    void OneLoad(const std::vector<std::string>& properties, const std::vector<At>& locations,
+    void OneLoad(const std::vector<std::string>& properties, const std::vector<LineAt>& locations,
                  bool subset = false) {
         NewHost();
         HostWithSolution();
@@ -58,7 +58,7 @@ class LoadComponentLinesTest : public LbcDeckTest {
         builder.Step("Step 1", kGeneral)
             .Load("Load", "ComponentForce", "*CLOAD", "Force")
             .Distribute(properties);
-        for (const At& at : locations) {
+        for (const LineAt& at : locations) {
             builder.Location(0, at.node, 0, at.values, at.direction);
         }
         if (!subset) {
@@ -85,7 +85,7 @@ TEST_F(LoadComponentLinesTest, EachWriterTurnsLocationsIntoNodeLines) {
         const char* what;
         Writer writer;
         std::vector<std::string> properties;
-        std::vector<At> locations;
+        std::vector<LineAt> locations;
         const char* expected;
     };
     const std::vector<Case> cases = {

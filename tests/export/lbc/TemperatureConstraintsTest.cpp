@@ -15,7 +15,7 @@ namespace {
 
 using PelmorOrvia::wabDeck;
 
-constexpr double kBlank = -777777.0;
+constexpr double kNoValue = -777777.0;
 
 class TemperatureConstraintsTest : public ThermalConstraintTest {
   protected:
@@ -111,7 +111,7 @@ TEST_F(TemperatureConstraintsTest, FourNodesAreLinesAndFiveASet) {
 TEST_F(TemperatureConstraintsTest, ABlankTemperatureIsAValueOfItsOwn) {
     Nodes();
     builder.Step("Step 1", "Heat Transfer Step");
-    Temperatures("T", "FixedTemperature", {{1, kBlank}, {2, 0.0}, {3, -0.0}});
+    Temperatures("T", "FixedTemperature", {{1, kNoValue}, {2, 0.0}, {3, -0.0}});
     LoadModel();
     EXPECT_EQ(Groups(),
               "         1,         11,         11,  \n"
@@ -164,7 +164,7 @@ TEST_F(TemperatureConstraintsTest, ConstantTemperaturesInTheFirstStep) {
     Nodes();
     builder.Step("Step 1", "Heat Transfer Step");
     Temperatures("Hot", "FixedTemperature", Same(1, 3, 80.0));
-    Temperatures("Table", "NodeIDTableFixedTemperature", {{4, 10.0}, {5, kBlank}});
+    Temperatures("Table", "NodeIDTableFixedTemperature", {{4, 10.0}, {5, kNoValue}});
     LoadModel();
     EXPECT_EQ(History(1, 1), Golden("lbc/temperature_history.inp"));
     EXPECT_EQ(count, 2);

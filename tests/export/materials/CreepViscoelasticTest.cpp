@@ -8,6 +8,8 @@
 #include "DeckHostFixture.h"
 #include "WrittenByDeck.h"
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 
 using PelmorOrvia::abqMaterial;
 using PelmorOrvia::wabDeck;

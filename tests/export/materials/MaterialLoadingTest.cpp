@@ -6,6 +6,7 @@
 #include "CaughtException.h"
 #include "DeckHostFixture.h"
 #include "export/materials/abqMaterial.h"
+#include "pelmor_api/properties/MaterialManager.h"
 
 using PelmorOrvia::abqMaterial;
 

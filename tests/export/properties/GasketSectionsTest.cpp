@@ -9,6 +9,7 @@
 #include "export/properties/abqGasketPhysProp.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementIteratorColl.h"
+#include "pelmor_api/properties/MaterialManager.h"
 
 namespace {
 

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestPaths.h"
+#include "cli/HostCommand.h"
 
 // What a command line printed and how it ended.
 struct Outcome {
@@ -14,6 +17,14 @@ struct Outcome {
     std::string out;
     std::string err;
 };
+
+// Runs orvia-host's command line in this process.
+inline Outcome RunInProcess(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    OrviaHost::HostCommand command;
+    const int code = command.Run(args, out, err);
+    return {code, out.str(), err.str()};
+}
 
 // Runs a command line in a shell and answers its exit code and what it printed.
 inline Outcome RunShell(const std::string& line) {

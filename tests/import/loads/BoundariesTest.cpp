@@ -53,7 +53,7 @@ thermal boundaries
 1, 1, 2, 3, 4, 5, 6, 7, 8
 )";
 
-std::string Step(const std::string& history) {
+std::string StepBlock(const std::string& history) {
     return "*STEP\n*STATIC\n" + history + "*END STEP\n";
 }
 
@@ -76,8 +76,8 @@ class BoundariesTest : public LoadRecordFixture {};
 // and values share a record; the same node in two blocks is in two records; a second value for a
 // node's DOF in one block is dropped (the first stays); a missing node is skipped.
 TEST_F(BoundariesTest, EachBlocksNodesBecomeConstraintsByTheirPattern) {
-    LoadNodes(kNodes + Step("*BOUNDARY\nBASE, ENCASTRE\n3, PINNED\n4, XSYMM\n5, 1, 3, 0.5\n"
-                            "6, 4, 6\n99, ENCASTRE\n*BOUNDARY\n1, 1, 1, 0.3\n1, 1, 1, 0.7\n"))
+    LoadNodes(kNodes + StepBlock("*BOUNDARY\nBASE, ENCASTRE\n3, PINNED\n4, XSYMM\n5, 1, 3, 0.5\n"
+                                 "6, 4, 6\n99, ENCASTRE\n*BOUNDARY\n1, 1, 1, 0.3\n1, 1, 1, 0.7\n"))
         .UploadBoundaries();
     const std::string user = "UserDefinedDisplacementConstraint | Generic constraint ";
     EXPECT_EQ(
@@ -99,8 +99,8 @@ TEST_F(BoundariesTest, EachBlocksNodesBecomeConstraintsByTheirPattern) {
 // ("DOF3" the table scaled by the value, "Local Axis" the DOF's direction); the blocks around it
 // are nodal constraints as usual.
 TEST_F(BoundariesTest, AnAmplitudeBlockBecomesEnforcedDisplacements) {
-    LoadNodes(kNodes + Step("*BOUNDARY\n1, ENCASTRE\n*BOUNDARY, AMPLITUDE=RAMP\n2, 1, 1, 2.\n"
-                            "3, 6, 6, 0.1\n*BOUNDARY\n4, PINNED\n"))
+    LoadNodes(kNodes + StepBlock("*BOUNDARY\n1, ENCASTRE\n*BOUNDARY, AMPLITUDE=RAMP\n2, 1, 1, 2.\n"
+                                 "3, 6, 6, 0.1\n*BOUNDARY\n4, PINNED\n"))
         .UploadBoundaries();
     const std::string enforced = "MagDirEnforcedDisplacementConstraint | Magnitude and direction";
     EXPECT_EQ(Records(), (std::vector<std::string>{
@@ -116,7 +116,8 @@ TEST_F(BoundariesTest, AnAmplitudeBlockBecomesEnforcedDisplacements) {
 
 // Axisymmetric recipes: DOFs 1 and 2 fixed is "Fixed"; ENCASTRE is a generic single point.
 TEST_F(BoundariesTest, AxisymmetricDecksUseTheirOwnRecipes) {
-    LoadNodes(kAxisymmetricNodes + Step("*BOUNDARY\n1, 1, 2\n2, ENCASTRE\n")).UploadBoundaries();
+    LoadNodes(kAxisymmetricNodes + StepBlock("*BOUNDARY\n1, 1, 2\n2, ENCASTRE\n"))
+        .UploadBoundaries();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "AxiXYUserDefinedDisplacementConstraint | Generic single point | "
                              "1 |" +
@@ -128,7 +129,7 @@ TEST_F(BoundariesTest, AxisymmetricDecksUseTheirOwnRecipes) {
 
 // The recipes are registered once per import: a second registration is refused by the creator.
 TEST_F(BoundariesTest, RecipesAreRegisteredOncePerImport) {
-    LoadNodes(kNodes + Step("*BOUNDARY\n1, ENCASTRE\n")).UploadBoundaries();
+    LoadNodes(kNodes + StepBlock("*BOUNDARY\n1, ENCASTRE\n")).UploadBoundaries();
     auto creator = model->GetLbcManager().GetNodalConstraintCreator();
     EXPECT_EQ(CatchException([&] { PelmorOrvia::AddBoundaryRecipes(*creator); }).what,
               "Non-unique nodal constraint recipe!\n");
@@ -138,7 +139,7 @@ TEST_F(BoundariesTest, RecipesAreRegisteredOncePerImport) {
 // customer default and whether KESTI_CAE_IMPORT_LOAD_TABLE is defined at all.
 TEST_F(BoundariesTest, ThermalDecksGoToTheFixedTemperatureForm) {
     PelmorOrvia::AbaqusImporter& importer =
-        LoadNodes(kThermalNodes + Step("*BOUNDARY\n1, 11, 11, 100.\n"));
+        LoadNodes(kThermalNodes + StepBlock("*BOUNDARY\n1, 11, 11, 100.\n"));
     EXPECT_EQ(importer.GetAnalysisType(), "Thermal");
     EXPECT_EQ(importer.UploadBoundaries(), 0);
     EXPECT_EQ(Records(), std::vector<std::string>{

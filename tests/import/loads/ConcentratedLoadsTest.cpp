@@ -11,7 +11,7 @@ namespace {
 
 // Nodes 1-10 (set TEN) global; node 11 in a spherical system (label 3), node 12 in a cylindrical
 // one (label 5); nodes 13-15 in rectangular systems 1, 2 and 4.
-const std::string kNodes = R"(*HEADING
+const std::string kLoadNodes = R"(*HEADING
 concentrated loads
 *NODE
 1, 1., 0., 0.
@@ -56,7 +56,7 @@ concentrated loads
 )";
 
 // Axisymmetric: CAX4 elements; node 3 in a cylindrical system (label 1).
-const std::string kAxisymmetricNodes = R"(*HEADING
+const std::string kAxisymmetricPoints = R"(*HEADING
 axisymmetric loads
 *NODE
 1, 0., 0., 0.
@@ -73,7 +73,7 @@ axisymmetric loads
 0., 0., 1., 2.
 )";
 
-std::string Step(const std::string& history) {
+std::string StepWith(const std::string& history) {
     return "*STEP\n*STATIC\n" + history + "*END STEP\n";
 }
 
@@ -88,8 +88,9 @@ class ConcentratedLoadsTest : public LoadRecordFixture {};
 // (cylindrical, spherical; a rectangular local system stays Cartesian); a missing node is skipped
 // and the same values in a second block make a record of their own.
 TEST_F(ConcentratedLoadsTest, NodesOfOneBlockShareRecordsByValueAndSystem) {
-    LoadNodes(kNodes + Step("*CLOAD\nTEN, 2, 5.\n11, 2, 5.\n12, 2, 5.\n13, 2, 5.\n99, 2, 5.\n"
-                            "*CLOAD\n1, 2, 5.\n"))
+    LoadNodes(kLoadNodes +
+              StepWith("*CLOAD\nTEN, 2, 5.\n11, 2, 5.\n12, 2, 5.\n13, 2, 5.\n99, 2, 5.\n"
+                       "*CLOAD\n1, 2, 5.\n"))
         .UploadConcentratedLoads();
     EXPECT_EQ(Records(),
               (std::vector<std::string>{
@@ -109,7 +110,7 @@ TEST_F(ConcentratedLoadsTest, NodesOfOneBlockShareRecordsByValueAndSystem) {
 // The first line decides force or moment for the whole block; a later DOF 1 lands in the first
 // component. A node on two lines is two targets, each with its own values.
 TEST_F(ConcentratedLoadsTest, TheFirstDofMakesTheBlockAMomentBlock) {
-    LoadNodes(kNodes + Step("*CLOAD\n1, 4, 2.\n1, 1, 3.\n")).UploadConcentratedLoads();
+    LoadNodes(kLoadNodes + StepWith("*CLOAD\n1, 4, 2.\n1, 1, 3.\n")).UploadConcentratedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kMoment + " | 1 | distributionType=0 CSYSOption=0 "
                                        "CartesianMagnitude=2,0,0 | Nodes: 1",
@@ -121,7 +122,7 @@ TEST_F(ConcentratedLoadsTest, TheFirstDofMakesTheBlockAMomentBlock) {
 // With an amplitude the block's table ("force_1" to "force_3", rows (a, a, a)) is scaled by the
 // node's values, whatever the node's system; no "distributionType".
 TEST_F(ConcentratedLoadsTest, AnAmplitudeScalesOneTablePerBlock) {
-    LoadNodes(kNodes + Step("*CLOAD, AMPLITUDE=RAMP\n1, 1, 4.\n12, 3, 6.\n"))
+    LoadNodes(kLoadNodes + StepWith("*CLOAD, AMPLITUDE=RAMP\n1, 1, 4.\n12, 3, 6.\n"))
         .UploadConcentratedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kForce + " | 1 | CartesianMagnitude=RAMP*4,0,0 CSYSOption=0 | "
@@ -143,9 +144,9 @@ TEST_F(ConcentratedLoadsTest, AxisymmetricNodesWithLocalSystemsAreListedNotLoade
         set += std::to_string(id) + "\n";
     }
     const std::string deck =
-        kAxisymmetricNodes + nodes + set + "*TRANSFORM, NSET=FAR\n1., 0., 0., 0., 1., 0.\n";
+        kAxisymmetricPoints + nodes + set + "*TRANSFORM, NSET=FAR\n1., 0., 0., 0., 1., 0.\n";
     PelmorOrvia::AbaqusImporter& importer =
-        LoadNodes(deck + Step("*CLOAD\n1, 2, 3.\n3, 2, 3.\nFAR, 2, 3.\n*CLOAD\n2, 6, 1.\n"));
+        LoadNodes(deck + StepWith("*CLOAD\n1, 2, 3.\n3, 2, 3.\nFAR, 2, 3.\n*CLOAD\n2, 6, 1.\n"));
     EXPECT_EQ(importer.GetAnalysisType(), "Axisymmetric Structural");
     importer.UploadConcentratedLoads();
     EXPECT_EQ(Records(),
@@ -174,9 +175,9 @@ TEST_F(ConcentratedLoadsTest, AxisymmetricNodesWithLocalSystemsAreListedNotLoade
 // shared by every node (a node with a local system included); a moment block makes its tables
 // and no record.
 TEST_F(ConcentratedLoadsTest, AxisymmetricAmplitudeMakesTablesOfTheFirstNodesComponents) {
-    LoadNodes(kAxisymmetricNodes +
-              Step("*CLOAD, AMPLITUDE=RAMP\n1, 2, 3.\n3, 1, 5.\n*CLOAD, AMPLITUDE=RAMP\n"
-                   "2, 4, 1.\n"))
+    LoadNodes(kAxisymmetricPoints +
+              StepWith("*CLOAD, AMPLITUDE=RAMP\n1, 2, 3.\n3, 1, 5.\n*CLOAD, AMPLITUDE=RAMP\n"
+                       "2, 4, 1.\n"))
         .UploadConcentratedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "AxiXYComponentForce | Components | 1 | Fy=RAMP_y* | Nodes: 1 3",
@@ -190,8 +191,9 @@ TEST_F(ConcentratedLoadsTest, AxisymmetricAmplitudeMakesTablesOfTheFirstNodesCom
 // Node-id tables: one row per unique node with the summed values; one group names its table
 // Table(p); several groups (labels ascending) Table(p_label) with their own systems.
 TEST_F(ConcentratedLoadsTest, NodeIdTablesSumRepeatedNodesAndGroupBySystem) {
-    LoadNodes(kNodes + Step("*CLOAD\n7, 1, 10.\n7, 2, 20.\n99, 1, 1.\n*CLOAD\n*CLOAD\n1, 1, 1.\n"
-                            "*CLOAD\n12, 3, 2.\n1, 3, 1.\n11, 3, 3.\n12, 3, 2.\n"))
+    LoadNodes(kLoadNodes +
+              StepWith("*CLOAD\n7, 1, 10.\n7, 2, 20.\n99, 1, 1.\n*CLOAD\n*CLOAD\n1, 1, 1.\n"
+                       "*CLOAD\n12, 3, 2.\n1, 3, 1.\n11, 3, 3.\n12, 3, 2.\n"))
         .UploadConcentratedLoadTables();
     const std::string table = "NodeIDTableForce | Node_ID_Table_Force";
     EXPECT_EQ(Records(), (std::vector<std::string>{
@@ -215,7 +217,8 @@ TEST_F(ConcentratedLoadsTest, NodeIdTablesSumRepeatedNodesAndGroupBySystem) {
 // A moment block: "NodeIDTableMoment" without "distributionType", scaled by the amplitude table
 // whose "Scaleforce" has the Moment quantity; the table is made even for a block without targets.
 TEST_F(ConcentratedLoadsTest, MomentTablesScaleByAMomentAmplitude) {
-    LoadNodes(kNodes + Step("*CLOAD, AMPLITUDE=RAMP\n2, 5, 1.5\n")).UploadConcentratedLoadTables();
+    LoadNodes(kLoadNodes + StepWith("*CLOAD, AMPLITUDE=RAMP\n2, 5, 1.5\n"))
+        .UploadConcentratedLoadTables();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "NodeIDTableMoment | Node_ID_Table_Moment | 1 | CSYSOption=0 "
                              "DistributionField=Table(1)* ScalingMoment=RAMP* | Nodes: 2",
@@ -226,7 +229,7 @@ TEST_F(ConcentratedLoadsTest, MomentTablesScaleByAMomentAmplitude) {
 
 // An axisymmetric deck takes the node-by-node form.
 TEST_F(ConcentratedLoadsTest, AxisymmetricTablesGoNodeByNode) {
-    LoadNodes(kAxisymmetricNodes + Step("*CLOAD\n1, 1, 3.\n")).UploadConcentratedLoadTables();
+    LoadNodes(kAxisymmetricPoints + StepWith("*CLOAD\n1, 1, 3.\n")).UploadConcentratedLoadTables();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "AxiXYComponentForce | Components | 1 | distributionType=0 "
                              "CSYSOption=0 Fx=3 Fy=0 Fz=0 | Nodes: 1",

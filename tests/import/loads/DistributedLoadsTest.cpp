@@ -30,7 +30,7 @@ using PelmorOrvia::Table;
 using PelmorOrvia::TargetSet;
 
 // Shells 1 and 2 (2 in the set FLIPPED, whose surface side is SNEG), beam 3, brick 4 and 5.
-const char* const kModel = R"(*HEADING
+const char* const kFaceModel = R"(*HEADING
 pressures
 *NODE
 1, 0., 0., 0.
@@ -62,7 +62,7 @@ FLIPPED, SNEG
 )";
 
 // The same shapes in an axisymmetric deck: CAX4 elements 1 and 2, beam 3.
-const char* const kAxisymmetricModel = R"(*HEADING
+const char* const kAxisymmetricFaces = R"(*HEADING
 axisymmetric
 *NODE
 1, 0., 0., 0.
@@ -90,7 +90,7 @@ class DistributedLoadsTest : public ImportModelFixture {
             &master, &beams, kImportNewMode, "ABAQUS", "Structural", "", "ideal.prt", "fem1.fem",
             "sim1.sim", nullptr, -1, false, 0, false, true);
         importer.model = model.get();
-        const bool axisymmetric = deck == kAxisymmetricModel;
+        const bool axisymmetric = deck == kAxisymmetricFaces;
         const struct {
             int id;
             const char* type;
@@ -189,7 +189,7 @@ const std::string kFace =
 // a shell on the negative side of a surface (through its set) takes the negated magnitude, a
 // shell in a plain set and a solid keep theirs.
 TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
-    Load(kModel, "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n")
+    Load(kFaceModel, "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=5 | Element Faces: 1/0",
@@ -205,7 +205,7 @@ TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
 // With an amplitude the pressure is the block's table scaled by the magnitude; the side rule is
 // the one without an amplitude (a shell in a plain set keeps its sign).
 TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {
-    Load(kModel, "*DLOAD, AMPLITUDE=RAMP\nPLATE, P, 5.\n*DLOAD, AMPLITUDE=ODD\n4, P1, 2.\n")
+    Load(kFaceModel, "*DLOAD, AMPLITUDE=RAMP\nPLATE, P, 5.\n*DLOAD, AMPLITUDE=ODD\n4, P1, 2.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=RAMP*5 | Element Faces: 1/0",
@@ -220,7 +220,7 @@ TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {
 // One table per block, even when blocks name the same amplitude; a block whose targets are all
 // missing from the model makes its table and no record.
 TEST_F(DistributedLoadsTest, EveryAmplitudeBlockMakesItsTableEvenWithoutTargets) {
-    Load(kModel, "*DLOAD, AMPLITUDE=RAMP\n4, P1, 1.\n*DLOAD, AMPLITUDE=RAMP\n5, P1, 1.\n", {5})
+    Load(kFaceModel, "*DLOAD, AMPLITUDE=RAMP\n4, P1, 1.\n*DLOAD, AMPLITUDE=RAMP\n5, P1, 1.\n", {5})
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=RAMP*1 | Element Faces: 4/0",
@@ -234,7 +234,7 @@ TEST_F(DistributedLoadsTest, EveryAmplitudeBlockMakesItsTableEvenWithoutTargets)
 }
 
 TEST_F(DistributedLoadsTest, MissingElementsAreSkippedAndABlockOfThemMakesNothing) {
-    Load(kModel, "*DLOAD\nBRICKS, P1, 3.\n*DLOAD\n99, P1, 3.\n", {4}).UploadDistributedLoads();
+    Load(kFaceModel, "*DLOAD\nBRICKS, P1, 3.\n*DLOAD\n99, P1, 3.\n", {4}).UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=3 | Element Faces: 5/0",
                          }));
@@ -244,7 +244,7 @@ TEST_F(DistributedLoadsTest, MissingElementsAreSkippedAndABlockOfThemMakesNothin
 // pressure), a block without data lines is skipped, and a beam pressure, with or without an
 // amplitude, is a "1DPressure" on the beam elements whose loadType is the direction.
 TEST_F(DistributedLoadsTest, BlocksGoToTheConverterOfTheirFirstLine) {
-    Load(kModel,
+    Load(kFaceModel,
          "*DLOAD\nBRICKS, GRAV, 9.81, 0., 0., -1.\n4, P1, 3.\n*DLOAD\n*DLOAD\nBEAMS, P2, 2.\n"
          "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n")
         .UploadDistributedLoads();
@@ -258,7 +258,7 @@ TEST_F(DistributedLoadsTest, BlocksGoToTheConverterOfTheirFirstLine) {
 // The spatial-field dispatcher differs only in the converter of face pressures.
 TEST_F(DistributedLoadsTest, TheFieldDispatcherKeepsBeamPressuresAsRecords) {
     PelmorOrvia::AbaqusImporter& importer =
-        Load(kModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, P2, 2.\n");
+        Load(kFaceModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, P2, 2.\n");
     ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
     importer.UploadDistributedLoadsAsFields();
     EXPECT_EQ(Records(), (std::vector<std::string>{
@@ -273,7 +273,7 @@ TEST_F(DistributedLoadsTest, TheFieldDispatcherKeepsBeamPressuresAsRecords) {
 // (the driver keeps the record form); beam pressures make nothing.
 TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
     PelmorOrvia::AbaqusImporter& importer =
-        Load(kAxisymmetricModel, "*DLOAD\n1, P1, 5.\n2, P3, 5.\n*DLOAD\nBEAMS, P1, 2.\n");
+        Load(kAxisymmetricFaces, "*DLOAD\n1, P1, 5.\n2, P3, 5.\n*DLOAD\nBEAMS, P1, 2.\n");
     EXPECT_EQ(importer.GetAnalysisType(), "Axisymmetric Structural");
     std::vector<PelmorOrvia::UploadOperation> loads;
     importer.SetOperationRunner([&](PelmorOrvia::UploadOperation operation) {
@@ -298,7 +298,7 @@ TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
 // What the host holds once the model is sent: the records' types, pressures and targets.
 TEST_F(DistributedLoadsTest, TheHostReadsThePressuresBack) {
     PelmorOrvia::AbaqusImporter& importer =
-        Load(kModel,
+        Load(kFaceModel,
              "*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n*DLOAD, AMPLITUDE=RAMP\n"
              "BEAMS, P1, 6.\n");
     ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);

@@ -14,7 +14,7 @@ const std::string kStructural = "structural.inp";
 // DC3D8 bricks 10 and 12 on nodes 1-12 and more; set PAIR (1, 2); amplitude RAMP.
 const std::string kThermal = "thermal.inp";
 
-std::string Step(const std::string& procedure, const std::string& history) {
+std::string StepOf(const std::string& procedure, const std::string& history) {
     return "*STEP\n" + procedure + "\n" + history + "*END STEP\n";
 }
 
@@ -44,9 +44,9 @@ class TemperaturesTest : public LoadRecordFixture {
 // Node by node: equal temperatures of a block in one record; the amplitude is not looked at;
 // a node the model lacks is skipped.
 TEST_F(TemperaturesTest, TemperatureLoadsNodeByNode) {
-    Import(kStructural, Step("*STATIC",
-                             "*TEMPERATURE\nPAIR, 20.\n99, 20.\n5, 20.\n5, 30.\n"
-                             "*TEMPERATURE, AMPLITUDE=RAMP\n1, 40.\n"));
+    Import(kStructural, StepOf("*STATIC",
+                               "*TEMPERATURE\nPAIR, 20.\n99, 20.\n5, 20.\n5, 30.\n"
+                               "*TEMPERATURE, AMPLITUDE=RAMP\n1, 40.\n"));
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kTempLoad + "1 | distributionType=0 temperature=20 | Nodes: 1 2 5",
                              kTempLoad + "1 | distributionType=0 temperature=30 | Nodes: 5",
@@ -58,9 +58,9 @@ TEST_F(TemperaturesTest, TemperatureLoadsNodeByNode) {
 // node named twice takes its last temperature; the amplitude table scales the record.
 TEST_F(TemperaturesTest, TemperatureLoadsAsNodeIdTables) {
     Import(kStructural,
-           Step("*STATIC",
-                "*TEMPERATURE\nPAIR, 20.\n*TEMPERATURE\n5, 20.\n5, 30.\n99, 10.\n"
-                "*TEMPERATURE\n99, 10.\n*TEMPERATURE, AMPLITUDE=RAMP\n1, 40.\n"),
+           StepOf("*STATIC",
+                  "*TEMPERATURE\nPAIR, 20.\n*TEMPERATURE\n5, 20.\n5, 30.\n99, 10.\n"
+                  "*TEMPERATURE\n99, 10.\n*TEMPERATURE, AMPLITUDE=RAMP\n1, 40.\n"),
            true);
     const std::string table = "distributionType=17 DistributionField=Table(";
     EXPECT_EQ(Records(), (std::vector<std::string>{
@@ -78,7 +78,7 @@ TEST_F(TemperaturesTest, TemperatureLoadsAsNodeIdTables) {
 // A thermal deck's *TEMPERATURE blocks make nothing.
 TEST_F(TemperaturesTest, ThermalDecksMakeNoTemperatureLoads) {
     FixedTemperaturesNodeByNode();
-    Import(kThermal, Step("*HEAT TRANSFER", "*TEMPERATURE\n1, 20.\n"), true);
+    Import(kThermal, StepOf("*HEAT TRANSFER", "*TEMPERATURE\n1, 20.\n"), true);
     EXPECT_EQ(Records(), std::vector<std::string>{});
 }
 
@@ -86,10 +86,10 @@ TEST_F(TemperaturesTest, ThermalDecksMakeNoTemperatureLoads) {
 // gives; a node whose lines never reach slot 1 is blank (-777777).
 TEST_F(TemperaturesTest, FixedTemperaturesNodeByNode) {
     FixedTemperaturesNodeByNode();
-    Import(kThermal, Step("*HEAT TRANSFER",
-                          "*BOUNDARY\n7, 11, 11, 100.\n8, 2, 2, 5.\n"
-                          "99, 11, 11, 100.\n*BOUNDARY, AMPLITUDE=RAMP\n"
-                          "7, 11, 11, 50.\n"));
+    Import(kThermal, StepOf("*HEAT TRANSFER",
+                            "*BOUNDARY\n7, 11, 11, 100.\n8, 2, 2, 5.\n"
+                            "99, 11, 11, 100.\n*BOUNDARY, AMPLITUDE=RAMP\n"
+                            "7, 11, 11, 50.\n"));
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFixed + "1 | Temperature=100 | Nodes: 7",
                              kFixed + "1 | Temperature=-777777 | Nodes: 8",
@@ -100,10 +100,10 @@ TEST_F(TemperaturesTest, FixedTemperaturesNodeByNode) {
 // Fixed temperatures as node-id tables, named Imported_thermal_constraint(position): a node
 // named twice takes its last temperature, and a line that leaves slot 1 unset gives none.
 TEST_F(TemperaturesTest, FixedTemperaturesAsNodeIdTables) {
-    Import(kThermal, Step("*HEAT TRANSFER",
-                          "*BOUNDARY\n7, 11, 11, 100.\n7, 11, 11, 50.\n"
-                          "*BOUNDARY\n7, 11, 11, 100.\n7, 2, 2, 5.\n8, 2, 2, 5.\n"
-                          "*BOUNDARY, AMPLITUDE=RAMP\n1, 11, 11, 20.\n"));
+    Import(kThermal, StepOf("*HEAT TRANSFER",
+                            "*BOUNDARY\n7, 11, 11, 100.\n7, 11, 11, 50.\n"
+                            "*BOUNDARY\n7, 11, 11, 100.\n7, 2, 2, 5.\n8, 2, 2, 5.\n"
+                            "*BOUNDARY, AMPLITUDE=RAMP\n1, 11, 11, 20.\n"));
     const std::string table = "distributionType=17 DistributionField=Table(";
     EXPECT_EQ(Records(true), (std::vector<std::string>{
                                  kFixedTable + "1 | Imported_thermal_constraint(1) | " + table +
@@ -140,7 +140,7 @@ TEST_F(TemperaturesTest, TheEnvironmentChoosesTheFixedTemperatureForm) {
         if (c.fieldDefault) {
             db->Services().customerDefaults["CAE_DefaultLBCFieldImport"] = true;
         }
-        Import(kThermal, Step("*HEAT TRANSFER", "*BOUNDARY\n7, 11, 11, 100.\n"));
+        Import(kThermal, StepOf("*HEAT TRANSFER", "*BOUNDARY\n7, 11, 11, 100.\n"));
         const std::vector<std::string> records = Records();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].substr(0, c.type.size()), c.type);

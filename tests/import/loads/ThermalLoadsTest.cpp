@@ -13,11 +13,11 @@ namespace {
 // Bricks 10 and 12 (DC3D8), shell 20 (DS4, thickness 2, corners 21-24 of a 3 x 4 rectangle),
 // links 30 and 31 (DC1D2), nodes 40 and 41 of no element; set PAIR (1, 2), CORNERS (21-24),
 // amplitude RAMP.
-const std::string kThermal = "thermal.inp";
+const std::string kThermalDeck = "thermal.inp";
 // DCAX4 elements 10 and 12.
 const std::string kAxisymmetric = "axisymmetric_thermal.inp";
 
-std::string Step(const std::string& history) {
+std::string HeatStep(const std::string& history) {
     return "*STEP\n*HEAT TRANSFER\n" + history + "*END STEP\n";
 }
 
@@ -65,7 +65,7 @@ TEST_F(ThermalLoadsTest, ConcentratedFluxesShareOneValuePerBlock) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        Import(kThermal, Step(std::string("*CFLUX\n") + c.lines));
+        Import(kThermalDeck, HeatStep(std::string("*CFLUX\n") + c.lines));
         EXPECT_EQ(Records(), std::vector<std::string>{c.records});
     }
 }
@@ -73,8 +73,8 @@ TEST_F(ThermalLoadsTest, ConcentratedFluxesShareOneValuePerBlock) {
 // *DFLUX: faces (element, face - 1), zero values and missing elements skipped, equal values of a
 // block in one record; "BF" is a volume heat addition.
 TEST_F(ThermalLoadsTest, DistributedFluxesGoToElementFaces) {
-    Import(kThermal, Step("*DFLUX\n10, S3, 5.\n12, S3, 5.\n12, S1, 0.\n99, S2, 5.\n"
-                          "*DFLUX\nBRICKS, S2, 0.\n*DFLUX\n10, BF, 8.\n"));
+    Import(kThermalDeck, HeatStep("*DFLUX\n10, S3, 5.\n12, S3, 5.\n12, S1, 0.\n99, S2, 5.\n"
+                                  "*DFLUX\nBRICKS, S2, 0.\n*DFLUX\n10, BF, 8.\n"));
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "UniformElmFlux | Elemental | 1 | HeatFlux=5 distributionType=5 | "
                              "Element Faces: 10/2 12/2",
@@ -85,7 +85,7 @@ TEST_F(ThermalLoadsTest, DistributedFluxesGoToElementFaces) {
 
 // In an axisymmetric thermal deck a face label names an element edge.
 TEST_F(ThermalLoadsTest, AxisymmetricDistributedFluxesGoToElementEdges) {
-    PelmorOrvia::AbaqusImporter& importer = Import(kAxisymmetric, Step("*DFLUX\n10, S3, 5.\n"));
+    PelmorOrvia::AbaqusImporter& importer = Import(kAxisymmetric, HeatStep("*DFLUX\n10, S3, 5.\n"));
     EXPECT_EQ(importer.GetAnalysisType(), "Axisymmetric Thermal");
     EXPECT_EQ(Records(), std::vector<std::string>{
                              "UniformElmFlux | Elemental | 1 | HeatFlux=5 distributionType=5 | "
@@ -95,9 +95,9 @@ TEST_F(ThermalLoadsTest, AxisymmetricDistributedFluxesGoToElementEdges) {
 // With an amplitude the flux is the block's table scaled by the value; the table is made even
 // when no target is left, and carries no BTU factor.
 TEST_F(ThermalLoadsTest, AmplitudeFluxesReferToTheBlocksTable) {
-    Import(kThermal,
-           Step("*DFLUX, AMPLITUDE=RAMP\n10, S1, 2.\n*DFLUX, AMPLITUDE=RAMP\n"
-                "10, BF, 3.\n*DFLUX, AMPLITUDE=RAMP\n99, S1, 2.\n"),
+    Import(kThermalDeck,
+           HeatStep("*DFLUX, AMPLITUDE=RAMP\n10, S1, 2.\n*DFLUX, AMPLITUDE=RAMP\n"
+                    "10, BF, 3.\n*DFLUX, AMPLITUDE=RAMP\n99, S1, 2.\n"),
            true);
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "UniformElmFlux | Elemental | 1 | HeatFlux=RAMP*2 | "
@@ -117,9 +117,9 @@ TEST_F(ThermalLoadsTest, AmplitudeFluxesReferToTheBlocksTable) {
 // BTU decks: a plain *DFLUX value takes the factor, a *CFLUX value does not, and every edge of
 // a *CFILM block takes it on its coefficient once.
 TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) {
-    Import(kThermal,
-           Step("*DFLUX\n10, S1, 2.\n*CFLUX\n7, 11, 3.\n*CFILM\n21, , 20., 0.5\n"
-                "22, , 20., 0.5\n23, , 20., 0.5\n"),
+    Import(kThermalDeck,
+           HeatStep("*DFLUX\n10, S1, 2.\n*CFLUX\n7, 11, 3.\n*CFILM\n21, , 20., 0.5\n"
+                    "22, , 20., 0.5\n23, , 20., 0.5\n"),
            true);
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "GridFlux | Nodal | 2 | HeatFlux=3 | Nodes: 7",
@@ -134,9 +134,10 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
 // (with the face number as "FilmType"); elements the model lacks are skipped; each element keeps
 // its own values.
 TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
-    Import(kThermal, Step("*SFILM\n12, F3, 300., 10.\n*SFILM\n20, F3, 300., 10.\n99, F3, 300., "
-                          "10.\n*SFILM\nLINKS, F1, 300., 10.\n*SFILM\n30, F1, 300., 10.\n"
-                          "31, F1, 400., 10.\n"));
+    Import(kThermalDeck,
+           HeatStep("*SFILM\n12, F3, 300., 10.\n*SFILM\n20, F3, 300., 10.\n99, F3, 300., "
+                    "10.\n*SFILM\nLINKS, F1, 300., 10.\n*SFILM\n30, F1, 300., 10.\n"
+                    "31, F1, 400., 10.\n"));
     const std::string film = " Temperature=300 ConvCoeff=10 distributionType=5";
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "FreeConvection | Free | 1 |" + film + " | Element Faces: 12/2",
@@ -149,7 +150,7 @@ TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
 }
 
 TEST_F(ThermalLoadsTest, AxisymmetricSurfaceFilmsGoToElementEdges) {
-    Import(kAxisymmetric, Step("*SFILM\n12, F3, 300., 10.\n"));
+    Import(kAxisymmetric, HeatStep("*SFILM\n12, F3, 300., 10.\n"));
     EXPECT_EQ(Records(),
               std::vector<std::string>{"FreeConvection | Free | 1 | Temperature=300 ConvCoeff=10 "
                                        "distributionType=5 | Element Edges: 12/2"});
@@ -180,14 +181,14 @@ TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
-        Import(kThermal, Step(std::string("*CFILM\n") + c.lines));
+        Import(kThermalDeck, HeatStep(std::string("*CFILM\n") + c.lines));
         EXPECT_EQ(Records(), c.records);
     }
 }
 
 // The edge tables by node count: corner and mid-side nodes of triangles and quadrilaterals.
 TEST_F(ThermalLoadsTest, EdgesAreReadByTheElementsNodeCount) {
-    PelmorOrvia::AbaqusImporter& importer = Import(kThermal, "");
+    PelmorOrvia::AbaqusImporter& importer = Import(kThermalDeck, "");
     const struct {
         int element;
         int node;
@@ -220,8 +221,9 @@ TEST_F(ThermalLoadsTest, EdgesAreReadByTheElementsNodeCount) {
 // *RADIATE: faces (element, face - 1) with sink and emissivity as read; equal values of a block
 // in one record, of two blocks in two; elements the model lacks skipped.
 TEST_F(ThermalLoadsTest, RadiationGoesToElementFaces) {
-    Import(kThermal, Step("*RADIATE\n10, R2, 300., 0.8\n99, R2, 300., 0.8\n12, R2, 300., 0.8\n"
-                          "*RADIATE\n10, R2, 300., 0.8\n"));
+    Import(kThermalDeck,
+           HeatStep("*RADIATE\n10, R2, 300., 0.8\n99, R2, 300., 0.8\n12, R2, 300., 0.8\n"
+                    "*RADIATE\n10, R2, 300., 0.8\n"));
     const std::string radiation = "SpaceRadiationElements | Space | ";
     const std::string values = " | TempAbsolute=300 SurfaceEmissivity=0.8 distributionType=5";
     EXPECT_EQ(Records(),
@@ -230,6 +232,6 @@ TEST_F(ThermalLoadsTest, RadiationGoesToElementFaces) {
 }
 
 TEST_F(ThermalLoadsTest, AxisymmetricDecksMakeNoRadiation) {
-    Import(kAxisymmetric, Step("*RADIATE\n10, R2, 300., 0.8\n"));
+    Import(kAxisymmetric, HeatStep("*RADIATE\n10, R2, 300., 0.8\n"));
     EXPECT_EQ(Records(), std::vector<std::string>{});
 }

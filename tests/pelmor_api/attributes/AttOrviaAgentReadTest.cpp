@@ -29,7 +29,7 @@ using PelmorOrvia::Uid;
 
 namespace {
 
-constexpr double kBlank = -777777.0;
+constexpr double kUnsetRead = -777777.0;
 
 class AttOrviaAgentReadTest : public AgentHostTest {};
 
@@ -119,7 +119,7 @@ TEST_F(AttOrviaAgentReadTest, DoublesAreConvertedButBlanksGiveTheDefaultAsItIs) 
         double expected;
     } cases[] = {
         {"length", 0.0, true, 1500.0},    {"blank", 0.0, true, 0.0},
-        {"blank", 2.5, true, 2.5},        {"blank", kBlank, true, kBlank},
+        {"blank", 2.5, true, 2.5},        {"blank", kUnsetRead, true, kUnsetRead},
         {"ratio", 0.0, true, 0.3},        {"scalar", 0.0, true, 2000.0},
         {"blank scalar", 4.0, true, 4.0}, {"count", 0.0, false, 99.0},
     };
@@ -170,10 +170,10 @@ TEST_F(AttOrviaAgentReadTest, DoubleArraysTreatOneBlankValueAsNoValues) {
         std::vector<double> values;
         std::vector<double> expected;
     } cases[] = {
-        {"one blank", {kBlank}, {}},
-        {"two blanks", {kBlank, kBlank}, {kBlank * 1000.0, kBlank * 1000.0}},
-        {"nearly blank", {kBlank + 1e-7}, {}},
-        {"just not blank", {kBlank + 2e-7}, {(kBlank + 2e-7) * 1000.0}},
+        {"one blank", {kUnsetRead}, {}},
+        {"two blanks", {kUnsetRead, kUnsetRead}, {kUnsetRead * 1000.0, kUnsetRead * 1000.0}},
+        {"nearly blank", {kUnsetRead + 1e-7}, {}},
+        {"just not blank", {kUnsetRead + 2e-7}, {(kUnsetRead + 2e-7) * 1000.0}},
         {"lengths", {0.5, 2.0}, {500.0, 2000.0}},
         {"empty", {}, {}},
     };

@@ -41,7 +41,7 @@ using PelmorOrvia::Uid;
 
 namespace {
 
-constexpr double kBlank = -777777.0;
+constexpr double kUnsetWrite = -777777.0;
 
 class AttOrviaAgentWriteTest : public AgentHostTest {
   protected:
@@ -90,9 +90,9 @@ TEST_F(AttOrviaAgentWriteTest, BlankDoubleClearsOnlyADoubleValue) {
     scalar.real = 2.0;
     scalar.isNull = false;
     Attributes list;
-    list.SetDouble("double", kBlank);
-    list.SetDouble("both", kBlank + 1e-7);
-    list.SetDouble("scalar", kBlank);
+    list.SetDouble("double", kUnsetWrite);
+    list.SetDouble("both", kUnsetWrite + 1e-7);
+    list.SetDouble("scalar", kUnsetWrite);
 
     Send(list);
     EXPECT_TRUE(Stored("double").isNull);
@@ -127,7 +127,7 @@ TEST_F(AttOrviaAgentWriteTest, BlankTestsSeeTheValuesAnAttributeHeldBefore) {
     real.isNull = false;
     Attributes list;
     // Each attribute keeps the blank of its earlier code under its new one.
-    list.SetDouble("label", kBlank);
+    list.SetDouble("label", kUnsetWrite);
     list.SetString("label", "new");
     list.SetInteger("real", -777777);
     list.SetDouble("real", 5.0);
@@ -496,8 +496,9 @@ TEST_F(AttOrviaAgentWriteTest, RowColumnTablesResizeOnlyWhenNeededAndSkipBlanks)
     Add("untouched", {ValueKind::RowColTable});
 
     Attributes list;
-    list.SetRowColTable("small", RowColTable(2, 2, kBlank));
-    list.SetRowColTable("square", RowColTable("k", {{0.5, kBlank}, {7.0, kBlank + 1e-7}}));
+    list.SetRowColTable("small", RowColTable(2, 2, kUnsetWrite));
+    list.SetRowColTable("square",
+                        RowColTable("k", {{0.5, kUnsetWrite}, {7.0, kUnsetWrite + 1e-7}}));
     list.SetRowColTable("untouched", RowColTable());
 
     Journal();

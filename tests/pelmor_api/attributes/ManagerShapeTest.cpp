@@ -20,7 +20,7 @@ struct Thrown {
     int argument = 0;
 };
 
-Thrown Failure(const std::function<void()>& call) {
+Thrown ThrownBy(const std::function<void()>& call) {
     try {
         call();
     } catch (const PelmorOrvia::Exception& e) {
@@ -60,28 +60,29 @@ TEST(ManagerShapeTest, TheIndexIsCheckedBeforeTheCacheNumber) {
     for (const auto& m : managers) {
         const ManagerTexts& texts = *m.texts;
         // An index equal to the count is refused whatever the cache number.
-        EXPECT_EQ(m.badIndex, Failure([&] {
+        EXPECT_EQ(m.badIndex, ThrownBy([&] {
                                   CheckCacheAccess(texts, 4, 4, m.numCaches, m.numCaches);
                               }).message);
         const Thrown number =
-            Failure([&] { CheckCacheAccess(texts, 3, 4, m.numCaches, m.numCaches); });
+            ThrownBy([&] { CheckCacheAccess(texts, 3, 4, m.numCaches, m.numCaches); });
         EXPECT_EQ(m.badNumber, number.message);
         EXPECT_TRUE(number.hasArgument);
         EXPECT_EQ(m.numCaches, number.argument);
-        EXPECT_EQ(m.badOrviapt, Failure([&] { CheckOrviaptIndex(texts, 4, 4); }).message);
+        EXPECT_EQ(m.badOrviapt, ThrownBy([&] { CheckOrviaptIndex(texts, 4, 4); }).message);
         EXPECT_NO_THROW(CheckCacheAccess(texts, 0, 4, m.numCaches - 1, m.numCaches));
         EXPECT_NO_THROW(CheckOrviaptIndex(texts, 3, 4));
     }
 }
 
 TEST(ManagerShapeTest, NegativeNumbersAreRefusedAndCountedTextsShowThem) {
-    EXPECT_EQ(
-        "MaterialManager::cache index -1 out of range 0",
-        Failure([] { CheckCacheAccess(PelmorOrvia::kMaterialManagerTexts, -1, 0, 0, 1); }).message);
+    EXPECT_EQ("MaterialManager::cache index -1 out of range 0",
+              ThrownBy([] {
+                  CheckCacheAccess(PelmorOrvia::kMaterialManagerTexts, -1, 0, 0, 1);
+              }).message);
     EXPECT_EQ("StepManager::orviapt index out of range",
-              Failure([] { CheckOrviaptIndex(PelmorOrvia::kStepManagerTexts, -1, 2); }).message);
+              ThrownBy([] { CheckOrviaptIndex(PelmorOrvia::kStepManagerTexts, -1, 2); }).message);
     const Thrown number =
-        Failure([] { CheckCacheNum(PelmorOrvia::kElemManagerCacheNumText, -1, 2); });
+        ThrownBy([] { CheckCacheNum(PelmorOrvia::kElemManagerCacheNumText, -1, 2); });
     EXPECT_EQ("Invalid cacheNum in ElementManager::cache ( -1 ) ", number.message);
     EXPECT_EQ(-1, number.argument);
     EXPECT_NO_THROW(CheckCacheNum(PelmorOrvia::kElemManagerCacheNumText, 1, 2));

@@ -43,7 +43,7 @@ void ExpectNear(const Doubles& actual, const Doubles& expected) {
     }
 }
 
-Table::Variables Variables(int count, int quantityId = 0) {
+Table::Variables VariablesOf(int count, int quantityId = 0) {
     Table::Variables variables;
     for (int i = 0; i < count; ++i) {
         variables.emplace_back("v" + std::to_string(i), quantityId);
@@ -53,7 +53,7 @@ Table::Variables Variables(int count, int quantityId = 0) {
 
 // A "DistributionField" over element faces: (element, a, b) -> (x, y, z).
 Table FaceField(const Table::Rows& independents, const Table::Rows& dependents) {
-    return Table("faces", Variables(3), Variables(3), independents, dependents, 1, 0);
+    return Table("faces", VariablesOf(3), VariablesOf(3), independents, dependents, 1, 0);
 }
 
 class LbcLocationInternalTest : public ::testing::Test {
@@ -107,11 +107,11 @@ TEST_F(LbcLocationInternalTest, DistributionFieldRowScalesValuesAndGivesTheDirec
 }
 
 TEST_F(LbcLocationInternalTest, DistributionFieldKeyFollowsTheNumberOfIndependentVariables) {
-    Table one("one", Variables(1), Variables(1), {{7}, {12}}, {{1.5}, {2.5}}, 1, 0);
-    Table two("two", Variables(2), Variables(1), {{12, 3}, {12, 34}}, {{1.5}, {2.5}}, 1, 0);
+    Table one("one", VariablesOf(1), VariablesOf(1), {{7}, {12}}, {{1.5}, {2.5}}, 1, 0);
+    Table two("two", VariablesOf(2), VariablesOf(1), {{12, 3}, {12, 34}}, {{1.5}, {2.5}}, 1, 0);
     Table three = FaceField({{12, 0, 34}, {12, 3, 4}}, {{1.5}, {2.5}});
-    Table four("four", Variables(4), Variables(1), {{12, 34, 0, 1}, {12, 34, 0, 0}}, {{1.5}, {2.5}},
-               1, 0);
+    Table four("four", VariablesOf(4), VariablesOf(1), {{12, 34, 0, 1}, {12, 34, 0, 0}},
+               {{1.5}, {2.5}}, 1, 0);
     for (Table* table : {&one, &two, &three, &four}) {
         SCOPED_TRACE(table->GetName());
         attributes.SetTable("DistributionField", table);
@@ -121,7 +121,7 @@ TEST_F(LbcLocationInternalTest, DistributionFieldKeyFollowsTheNumberOfIndependen
         EXPECT_EQ(location->GetDistributionFieldValues(), Doubles{2.5});
     }
 
-    Table none("none", Variables(0), Variables(1), {{}}, {{1.0}}, 1, 0);
+    Table none("none", VariablesOf(0), VariablesOf(1), {{}}, {{1.0}}, 1, 0);
     attributes.SetTable("DistributionField", &none);
     LbcLocationInternal location(2, 12, 34, 1, 0, &attributes, nullptr, &csysManager);
     EXPECT_EQ(Thrown([&] { location.GetDistributionFieldValues(); }),
@@ -234,10 +234,10 @@ TEST_F(LbcLocationInternalTest, DirectionScanSkipsAttributesThatGiveNone) {
 TEST_F(LbcLocationInternalTest, TablesScaleFactorsAndDependence) {
     const int temperature = PelmorOrvia::FindQuantityByName("Temperature");
     const int time = PelmorOrvia::FindQuantityByName("Time");
-    Table curve("Curve", Variables(1, temperature), Variables(1), {{0.0}, {100.0}}, {{1.0}, {2.0}},
-                1, 0);
-    Table vectorField("Spread", Variables(1, temperature), Variables(3), {{0.0}}, {{1.0, 2.0, 3.0}},
-                      1, 0);
+    Table curve("Curve", VariablesOf(1, temperature), VariablesOf(1), {{0.0}, {100.0}},
+                {{1.0}, {2.0}}, 1, 0);
+    Table vectorField("Spread", VariablesOf(1, temperature), VariablesOf(3), {{0.0}},
+                      {{1.0, 2.0, 3.0}}, 1, 0);
     attributes.SetDouble("Magnitude", 4.0);
     attributes.SetTableWithValues("Scaled", &curve, {2.5});
     attributes.SetTableWithValues("Spread", &vectorField, {0.5, 0.25, 0.125});

@@ -32,7 +32,7 @@ using PelmorOrvia::TargetSet;
 
 namespace {
 
-constexpr const char* kPair = "contact pair param";
+constexpr const char* kPairParam = "contact pair param";
 constexpr const char* kFriction = "abaqus change friction definition";
 constexpr int kMatchAll =
     ElemManager::kMatchNodeCount | ElemManager::kMatchAttributes | ElemManager::kMatchElementType;
@@ -80,7 +80,8 @@ class FeModelSendTest : public FeModelHostTest {
         model.GetGroupManager().Add(1, std::string("G"), {1}, {});
         AddTable(model, "SimTable", 1);
         model.GetRegionManager().Add(1, "R", "Region", Attributes(), {});
-        model.GetSsmoManager().Add(2, "SimObject", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+        model.GetSsmoManager().Add(2, "SimObject", kPairParam, Attributes(),
+                                   PelmorOrvia::kSsmoInSim);
         Attributes pressure;
         pressure.SetDouble("Pressure", 5.0);
         const TargetSet onNode(TargetSet::kNodes, std::vector<int>{1});

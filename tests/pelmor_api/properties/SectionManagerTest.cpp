@@ -37,12 +37,12 @@ using Tarvik::Caeapi::ISection;
 
 namespace {
 
-struct Thrown {
+struct SectionThrown {
     std::string title;
     std::string argument;
 };
 
-Thrown Failure(const std::function<void()>& call) {
+SectionThrown ThrownBy(const std::function<void()>& call) {
     const CaughtException caught = CatchException(call);
     return {caught.title, caught.argument};
 }
@@ -214,7 +214,7 @@ TEST_F(SectionManagerTest, FindByIdAndByHostSection) {
     ASSERT_EQ(0, manager.InitializeFromORVIA(HostSections()));
     EXPECT_EQ(3, manager.Find(3).GetId());
     EXPECT_TRUE(manager.Find(3).GetOrviaSection()->IsSame(HostSection("S3").get()));
-    const Thrown missing = Failure([&] { manager.Find(7); });
+    const SectionThrown missing = ThrownBy([&] { manager.Find(7); });
     EXPECT_EQ("Invalid section id", missing.title);
     EXPECT_EQ("7", missing.argument);
     EXPECT_THROW(manager.Find(-1), Pelmor::Invariant);
@@ -269,26 +269,26 @@ TEST_F(SectionPropertyTest, DoublesAreConvertedAndCachedButBlanksAreNot) {
     EXPECT_EQ(-777777, box.GetInteger("NoCells"));
     EXPECT_EQ(5, Calls("IPropertyTable::GetValue"));
 
-    const Thrown notDouble = Failure([&] { box.GetDouble("Label", 0.0); });
+    const SectionThrown notDouble = ThrownBy([&] { box.GetDouble("Label", 0.0); });
     EXPECT_EQ("section property is not double", notDouble.title);
     EXPECT_EQ("Label", notDouble.argument);
-    const Thrown notInteger = Failure([&] { box.GetInteger("Area"); });
+    const SectionThrown notInteger = ThrownBy([&] { box.GetInteger("Area"); });
     EXPECT_EQ("section property is not integer", notInteger.title);
     EXPECT_EQ("Area", notInteger.argument);
-    const Thrown missing = Failure([&] { box.GetDouble("Missing", 0.0); });
+    const SectionThrown missing = ThrownBy([&] { box.GetDouble("Missing", 0.0); });
     EXPECT_EQ("Null section property", missing.title);
     EXPECT_EQ("Missing", missing.argument);
 
     Aids().InjectFailure("ISection::GetPropertyTable", 1);
-    EXPECT_EQ("Null section property table", Failure([&] { box.GetDouble("Iyy", 0.0); }).title);
+    EXPECT_EQ("Null section property table", ThrownBy([&] { box.GetDouble("Iyy", 0.0); }).title);
 }
 
 TEST_F(SectionPropertyTest, ModuleMadeSectionsAnswerFromTheCacheOnly) {
     SectionIterator made = manager.Find(2);
     EXPECT_DOUBLE_EQ(150.0, made.GetDouble("Area", 0.0));
     EXPECT_EQ(2, made.GetInteger("Cells"));
-    EXPECT_EQ("Null Section", Failure([&] { made.GetDouble("Izz", 0.0); }).title);
-    EXPECT_EQ("Null Section", Failure([&] { made.GetInteger("Count"); }).title);
+    EXPECT_EQ("Null Section", ThrownBy([&] { made.GetDouble("Izz", 0.0); }).title);
+    EXPECT_EQ("Null Section", ThrownBy([&] { made.GetInteger("Count"); }).title);
 }
 
 TEST_F(SectionPropertyTest, HasPropertyNeverThrows) {
@@ -404,7 +404,7 @@ TEST_F(SectionManagerTest, AgentWritesSectionReferencesThroughTheManager) {
 
     single.SetForeSection(3);
     list.SetSectionRef("section", single);
-    EXPECT_EQ("Invalid section id", Failure([&] { agent.SendToORVIA(list, hostTable); }).title);
+    EXPECT_EQ("Invalid section id", ThrownBy([&] { agent.SendToORVIA(list, hostTable); }).title);
 }
 
 }  // namespace

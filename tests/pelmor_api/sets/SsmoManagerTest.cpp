@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kFriction = "abaqus change friction definition";
 constexpr const char* kPair = "contact pair param";
 
-std::vector<int> Ids(SsmoManager& manager) {
+std::vector<int> IdList(SsmoManager& manager) {
     std::vector<int> ids;
     for (int i = 0; i < manager.NumSsmos(); ++i) {
         ids.push_back(manager.GetEntry(i).id);
@@ -97,7 +97,7 @@ TEST(SsmoManagerSortTest, FromTheFirstRepeatOnIdsBecomeConsecutive) {
         {{5, 1, 5, 9}, {1, 5, 6, 7}},
         {{3, 1, 2}, {1, 2, 3}},
         {{2, 2, 2}, {2, 3, 4}},
-        // Ids after the first repeat follow on even when they did not repeat.
+        // IdList after the first repeat follow on even when they did not repeat.
         {{20, 4, 1, 4, 30}, {1, 4, 5, 6, 7}},
         {{7}, {7}},
         {{}, {}},
@@ -110,7 +110,7 @@ TEST(SsmoManagerSortTest, FromTheFirstRepeatOnIdsBecomeConsecutive) {
         EXPECT_FALSE(manager.IsSorted());
         manager.Sort();
         EXPECT_TRUE(manager.IsSorted());
-        EXPECT_EQ(c.sorted, Ids(manager));
+        EXPECT_EQ(c.sorted, IdList(manager));
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(SsmoManagerTest, LoadsTheUsableHostObjectsSortedWithoutClearing) {
     Aids().InjectFailure("ISsmoManager::GetSsmo", 4);
 
     EXPECT_EQ(0, manager.InitializeFromORVIA(SimSsmos()));
-    EXPECT_EQ((std::vector<int>{2, 8}), Ids(manager));
+    EXPECT_EQ((std::vector<int>{2, 8}), IdList(manager));
     const Ssmo& first = manager.GetEntry(0);
     EXPECT_EQ(Uid(0, SimObjects()[2]->id), first.uid);
     EXPECT_EQ(0, first.uid.localId);
@@ -173,7 +173,7 @@ TEST_F(SsmoManagerTest, LoadsTheUsableHostObjectsSortedWithoutClearing) {
 
     // A second load appends; the repeated labels are renumbered.
     EXPECT_EQ(0, manager.InitializeFromORVIA(SimSsmos()));
-    EXPECT_EQ((std::vector<int>{2, 3, 4, 5, 6}), Ids(manager));
+    EXPECT_EQ((std::vector<int>{2, 3, 4, 5, 6}), IdList(manager));
 
     EXPECT_EQ(-1, manager.InitializeFromORVIA(nullptr));
     EXPECT_EQ(5, manager.NumSsmos());

@@ -233,7 +233,7 @@ TEST(SectionOffsetValueTest, EndsWithinToleranceAreEqual) {
 }
 
 // An empty property table of that name and type name.
-Memhost::PropertyTableRecord NamedTable(const std::string& name) {
+Memhost::PropertyTableRecord NamedSectionTable(const std::string& name) {
     Memhost::PropertyTableRecord record;
     record.name = name;
     record.typeName = name;
@@ -260,7 +260,7 @@ class HostSectionValuesTest : public ::testing::Test {
     }
 
     std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
-    Memhost::Key tableKey = db->AddTable(NamedTable("Beam Property"));
+    Memhost::Key tableKey = db->AddTable(NamedSectionTable("Beam Property"));
     Memhost::MemPropertyTable table{db, tableKey};
 };
 

@@ -15,7 +15,7 @@ using namespace PelmorOrvia;
 
 namespace {
 
-int IntParameter(const abrSection& section, int id) {
+int IntOf(const abrSection& section, int id) {
     abrParameterValue value;
     return section.Parameters().Get(id, value) == 1 ? value.intValue : -999;
 }
@@ -41,21 +41,21 @@ TEST(SectionKeywordActions, ShellSectionPoissonStackDirectionAndThickness) {
     EXPECT_EQ(a.Kind(), SECTION_SHELL);
     EXPECT_EQ(ParameterText(a.Parameters(), PARAM_ELSET), "A");
     EXPECT_EQ(ParameterText(a.Parameters(), PARAM_MATERIAL), "STEEL");
-    EXPECT_EQ(IntParameter(a, 88), 1);
+    EXPECT_EQ(IntOf(a, 88), 1);
     EXPECT_EQ(RealParameter(a, PARAM_POISSON), 0.0);
     EXPECT_EQ(a.Values(), std::vector<double>{0.5});
     EXPECT_EQ(IntegerData(a, 0), 5);
 
     const abrSection b = deck.sections.At(1);
-    EXPECT_EQ(IntParameter(b, 88), 0);
+    EXPECT_EQ(IntOf(b, 88), 0);
     EXPECT_EQ(RealParameter(b, PARAM_POISSON), 0.3);
     EXPECT_EQ(IntegerData(b, 0), 3);  // thickness alone: three points
 
-    EXPECT_EQ(IntParameter(deck.sections.At(2), 88), 0);
+    EXPECT_EQ(IntOf(deck.sections.At(2), 88), 0);
 
     const abrSection d = deck.sections.At(3);
     EXPECT_EQ(d.Kind(), SECTION_SHELL_COMPOSITE);
-    EXPECT_EQ(IntParameter(d, PARAM_COMPOSITE), 1);
+    EXPECT_EQ(IntOf(d, PARAM_COMPOSITE), 1);
     EXPECT_EQ(deck.Count("  ...Done parsing *SHELL SECTION Block"), 1);
     EXPECT_EQ(deck.state.counters.pptCards, 4);
 }

@@ -12,7 +12,7 @@ using namespace PelmorOrvia;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPiValue = 3.141592653589793;
 
 // The parsed deck's elements, sections and materials, finished by the passes in the order
 // the import runs them.
@@ -162,7 +162,7 @@ TEST_F(SectionPassTest, BeamSectionsGetProfilesAndTheirBlocksTheProfileNumber) {
     EXPECT_EQ(pipe.shapeCode, 2);
     EXPECT_EQ(pipe.dimensions[0], 6.0);
     EXPECT_EQ(pipe.groups[0][0], 0.0);
-    EXPECT_DOUBLE_EQ(pipe.groups[2][3], 6 * kPi);
+    EXPECT_DOUBLE_EQ(pipe.groups[2][3], 6 * kPiValue);
 
     const abrBeamProfile box = sections.At(4).BeamProfile();
     EXPECT_EQ(box.number, 4);

@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Outcome RunInProcess(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    OrviaHost::HostCommand command;
-    const int code = command.Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
 // A scratch folder for the decks of one test.
 class ExportCommandTest : public ::testing::Test {
   protected:

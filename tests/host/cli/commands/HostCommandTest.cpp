@@ -8,21 +8,9 @@
 
 #include "TestPaths.h"
 #include "cli/HostCommand.h"
+#include "host/cli/HostProcess.h"
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunInProcess(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    OrviaHost::HostCommand command;
-    const int code = command.Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 // Runs the real orvia-host and returns its exit code and standard output.
 Outcome RunProgram(const std::string& arguments) {

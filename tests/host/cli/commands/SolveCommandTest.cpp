@@ -17,13 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
+struct SolveOutcome {
     int exitCode;
     std::string out;
 };
 
 // The real orvia-host with this build's module, its arguments as one vector (no shell).
-Outcome RunHost(const std::vector<std::string>& arguments) {
+SolveOutcome RunHostWith(const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {orvia_test::kHostPath, "--module", orvia_test::kModulePath};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::string line;
@@ -77,9 +77,9 @@ class SolveCommandTest : public ::testing::Test {
 };
 
 TEST_F(SolveCommandTest, AForegroundJobOfABatchHostRunsTheStandInAndExitsZero) {
-    const Outcome run = RunHost({"solve", "--deck", deck.string(), "--foreground", "--batch",
-                                 "--param", "solver executable=" + solver.string(), "--env",
-                                 "KESTI_TMP_DIR=" + folder.string()});
+    const SolveOutcome run = RunHostWith(
+        {"solve", "--deck", deck.string(), "--foreground", "--batch", "--param",
+         "solver executable=" + solver.string(), "--env", "KESTI_TMP_DIR=" + folder.string()});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(Contains(run.out, (folder / "abq_local.bat").string() + " job=" + deck.string()))
         << run.out;
@@ -90,8 +90,8 @@ TEST_F(SolveCommandTest, AForegroundJobOfABatchHostRunsTheStandInAndExitsZero) {
 }
 
 TEST_F(SolveCommandTest, AMissingExecutableExitsOneWithTheErrorBox) {
-    const Outcome run =
-        RunHost({"solve", "--deck", deck.string(), "--param", "solver executable=/no/such/solver"});
+    const SolveOutcome run = RunHostWith(
+        {"solve", "--deck", deck.string(), "--param", "solver executable=/no/such/solver"});
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_TRUE(Contains(run.out,
                          "Solve Error: ABAQUS executable is not in the specified "
