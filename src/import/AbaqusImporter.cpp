@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/ProcessImportListing.h"
+#include "pelmor_api/base/FileStatus.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
@@ -96,7 +97,7 @@ int AbaqusImporter::ParseAndConvert() {
 
 int AbaqusImporter::ParseInputFile() {
     ImportListing& listing = Listing();
-    listing.OpenFile(ImportListingName(InputFileName()));
+    listing.OpenFile(ImportListingName(InputFileName()), InputFileName());
     listing.WriteText("\n").WriteText(kDashLine).WriteText("\n");
     listing.WriteText(HostServices::Translate("ABAQUS to ORVIA Translator :  ORVIA version "))
         .WriteText(HostText(HostServices::GetEnv("KESTI_FULL_VERSION")))
@@ -106,13 +107,20 @@ int AbaqusImporter::ParseInputFile() {
         .WriteText("\n");
     listing.WriteText(kDashLine).WriteText("\n");
 
+    // Only the expanded copy is parsed: the deck itself lacks the lines of its includes. The
+    // expansion wrote why it failed (a deck that cannot be read, a copy that cannot be written).
     ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing), listing);
-    std::ifstream deck(expanded.Path().empty() ? InputFileName() : expanded.Path());
+    std::ifstream deck;
+    if (!expanded.Path().empty()) {
+        deck.open(expanded.Path());
+    }
     inputOpened_ = deck.is_open();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {
-        WriteListingLine(listing,
-                         TranslatedMessage("**FATAL** CANNOT OPEN INPUT FILE %s", InputFileName()));
+        WriteListingLine(listing, TranslatedMessage(FileExists(InputFileName())
+                                                        ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
+                                                        : "**FATAL** CANNOT OPEN INPUT FILE %s",
+                                                    InputFileName()));
     } else {
         ParseStamp(listing);
         Line(listing, "Begin parsing of ABAQUS Input File...");
