@@ -1,6 +1,7 @@
 #include "cli/SolveCommand.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "caeapi/names/SolutionNames.h"
@@ -105,7 +106,15 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         services.environment[variable.first] = variable.second;
     }
     services.interactive = !batch;
-    services.launcher = std::make_shared<Memhost::PosixLauncher>(FolderOf(*deck));
+    // The solver starts in the deck's folder: the module gets the deck by its absolute path, so
+    // the job's files are the same ones from there as from here.
+    std::error_code failed;
+    const std::string deckPath = std::filesystem::absolute(*deck, failed).string();
+    if (failed) {
+        err << "orvia-host: cannot resolve the deck path " << *deck << "\n";
+        return kExitUsage;
+    }
+    services.launcher = std::make_shared<Memhost::PosixLauncher>(FolderOf(deckPath));
 
     auto solve = module.ResolveAs<ModuleLoader::SolveFn>("Solve");
     if (solve == nullptr) {
@@ -113,7 +122,7 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         return kExitFailed;
     }
     Memhost::MemMaster master(db);
-    const int answer = solve(&master, 0, deck->c_str());
+    const int answer = solve(&master, 0, deckPath.c_str());
     out << services.SyslogText();
     for (const std::string& status : services.status) {
         out << "status: " << status << "\n";

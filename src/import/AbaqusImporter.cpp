@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/ProcessImportListing.h"
+#include "pelmor_api/base/FileStatus.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
@@ -97,7 +98,7 @@ int AbaqusImporter::ParseAndConvert() {
 
 int AbaqusImporter::ParseInputFile() {
     ImportListing& listing = Listing();
-    listing.OpenFile(ImportListingName(InputFileName()));
+    listing.OpenFile(ImportListingName(InputFileName()), InputFileName());
     listing.WriteText("\n").WriteText(kDashLine).WriteText("\n");
     listing.WriteText(HostServices::Translate("ABAQUS to ORVIA Translator :  ORVIA version "))
         .WriteText(HostText(HostServices::GetEnv("KESTI_FULL_VERSION")))
@@ -107,19 +108,21 @@ int AbaqusImporter::ParseInputFile() {
         .WriteText("\n");
     listing.WriteText(kDashLine).WriteText("\n");
 
-    // The deck itself is read only when the expansion could not make its copy: a deck it
-    // refused (no regular file, a NUL, too large once expanded) is read by nothing.
-    ExpansionOutcome expansion = ExpansionOutcome::kExpanded;
-    ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing, &expansion), listing);
+    // Only the expanded copy is parsed: the deck itself lacks the lines of its includes. The
+    // expansion wrote why it failed (a deck it refused: no regular file, a NUL, too large once
+    // expanded; or a copy that cannot be written).
+    ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing), listing);
     std::ifstream deck;
-    if (expansion == ExpansionOutcome::kExpanded || expansion == ExpansionOutcome::kCopyFailed) {
-        deck.open(expansion == ExpansionOutcome::kExpanded ? expanded.Path() : InputFileName());
+    if (!expanded.Path().empty()) {
+        deck.open(expanded.Path());
     }
     inputOpened_ = deck.is_open();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {
-        WriteListingLine(listing,
-                         TranslatedMessage("**FATAL** CANNOT OPEN INPUT FILE %s", InputFileName()));
+        WriteListingLine(listing, TranslatedMessage(FileExists(InputFileName())
+                                                        ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
+                                                        : "**FATAL** CANNOT OPEN INPUT FILE %s",
+                                                    InputFileName()));
     } else {
         ParseStamp(listing);
         Line(listing, "Begin parsing of ABAQUS Input File...");

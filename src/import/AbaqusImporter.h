@@ -55,7 +55,9 @@ struct ImportOffsets;
 // only through Run, so a test may put a runner of its own in their place.
 //
 // Failures the driver mends: an input file that cannot be opened stops the import (Upload
-// answers kInputUnreadable, nothing is converted or uploaded); a parse that fails part-way
+// answers kInputUnreadable, nothing is converted or uploaded), and so does an expanded copy of
+// its includes that cannot be written (the deck alone lacks their lines: it is never parsed in
+// the copy's place); a parse that fails part-way
 // converts the partial model but is not uploaded (Upload answers the parser's result), so a
 // failed parse is never reported as a finished import. An exception out of Upload or SendToORVIA
 // closes the listing and releases the parsed data before it passes on.

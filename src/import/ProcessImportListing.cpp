@@ -1,6 +1,6 @@
 #include "import/ProcessImportListing.h"
 
-#include "pelmor_api/base/PathText.h"
+#include "pelmor_api/base/DerivedFile.h"
 #include "reader/listing/ImportListing.h"
 
 namespace PelmorOrvia {
@@ -24,7 +24,7 @@ void ResetProcessImportListing() {
 }
 
 std::string ImportListingName(const std::string& inputFileName) {
-    return WithoutExtension(inputFileName) + ".lis";
+    return DerivedFilePath(inputFileName, ".lis");
 }
 
 }  // namespace PelmorOrvia

@@ -15,7 +15,9 @@ void ResetProcessImportListing();
 
 // The listing beside a deck: the extension of the path's last component (its text after the
 // last '.' that is not the component's first character) replaced by ".lis", or ".lis" appended
-// when the component has none. Folders are split on '/' and '\'.
+// when the component has none. Folders are split on '/' and '\'. A deck whose own extension is
+// ".lis" keeps it and gets ".lis" appended ("beam.lis" gives "beam.lis.lis"): the listing never
+// replaces the deck it lists.
 std::string ImportListingName(const std::string& inputFileName);
 
 }  // namespace PelmorOrvia

@@ -1,6 +1,6 @@
 #include "main/DiagnosticsPath.h"
 
-#include "pelmor_api/base/PathText.h"
+#include "pelmor_api/base/DerivedFile.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ std::string& Last() {
 }  // namespace
 
 std::string DiagnosticsPathFor(const std::string& deckPath) {
-    return PelmorOrvia::WithoutExtension(deckPath) + ".diag";
+    return PelmorOrvia::DerivedFilePath(deckPath, ".diag");
 }
 
 const std::string& LastDiagnosticsPath() {

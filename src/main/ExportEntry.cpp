@@ -1,7 +1,6 @@
 #include "main/ExportEntry.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -15,6 +14,7 @@
 #include "main/DiagnosticsPath.h"
 #include "main/EntryGuard.h"
 #include "main/ExportOptions.h"
+#include "pelmor_api/base/DerivedFile.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/base/Platform.h"
@@ -246,10 +246,11 @@ class ExportRun {
     }
 
     // Opens the diagnostics file and ends the holding window: what was held goes to the file
-    // once. A file that cannot be opened only loses the file's copy of the messages.
+    // once. A file that cannot be opened (or may not be: a link planted at its path, the deck
+    // itself under another name) only loses the file's copy of the messages.
     void OpenDiagnostics() {
         const std::string path = DiagnosticsPathFor(deckPath);
-        diagnostics.open(path, std::ios::out | std::ios::trunc);
+        diagnostics.Open(path, {deckPath});
         SetLastDiagnosticsPath(path);
         loggers->AddFileLogger(diagnostics);
         loggers->SetHolding(false);
@@ -275,7 +276,7 @@ class ExportRun {
     std::string deckPath;
     Pelmor::Logger* debugLogger = nullptr;
     // Declared before the loggers: the file logger writes into it until the loggers go.
-    std::ofstream diagnostics;
+    PelmorOrvia::DerivedFileStream diagnostics;
     std::unique_ptr<TranslatorLoggers, PelmorOrvia::TranslatorLoggersRelease> loggers;
 };
 

@@ -9,6 +9,7 @@
 #include "main/DatMessages.h"
 #include "main/DiagnosticsPath.h"
 #include "main/EntryGuard.h"
+#include "pelmor_api/base/DerivedFile.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
@@ -51,7 +52,7 @@ int ShowBesideDeck(Tarvik::Caeapi::IMaster* host, int type) {
     PelmorOrvia::Need(dialog.get(), "No dialog property list");
     std::string deck;
     PelmorOrvia::PropListReader::ReadString(*dialog, "solverInputFileFullPath", deck, "");
-    return ListFile(PelmorOrvia::WithoutExtension(deck) + extension);
+    return ListFile(PelmorOrvia::DerivedFilePath(deck, extension));
 }
 
 int Show(Tarvik::Caeapi::IMaster* host, const char* directory, const char* baseName, int type) {

@@ -14,6 +14,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/PathText.h"
+#include "pelmor_api/base/Platform.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/model/FeModel.h"
@@ -50,6 +51,10 @@ constexpr int kSpawned = 1;
 
 const char* const kBatchName = "abq_local.bat";
 const char* const kNoBatch = "abq_local.bat is not in the KESTI_TMP_DIR directory";
+const char* const kBatchLog = "abq_local.log";
+const char* const kDeckIsBatch = "The input file is abq_local.bat of the KESTI_TMP_DIR directory";
+const char* const kDeckIsBatchLog =
+    "The input file cannot be named abq_local.log: the solver's log takes that name";
 
 // The modification times of the status and the log file seen on the previous poll.
 long long previousStatusTime = 0;
@@ -77,6 +82,17 @@ std::string SingleQuoted(const std::string& text) {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
+}
+
+// A relative path names a file in the host's working folder. It is made absolute once, so that
+// the file checked is the file started, whatever folder the launcher starts the job in. Empty
+// when the working folder cannot be read.
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty() || PelmorOrvia::IsAbsolutePath(path)) {
+        return path;
+    }
+    const std::string folder = PelmorOrvia::CurrentDirectory();
+    return folder.empty() ? std::string() : folder + "/" + path;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -153,7 +169,8 @@ const std::string& SolveJob::JobName() {
 void SolveJob::DeleteResultFiles() {
     for (const auto& row : kResultFiles) {
         const std::string path = JobName() + row.extension;
-        if (FileExists(path)) {
+        // A deck named like a result file ("beam.dat") is the input of this run, never a result.
+        if (FileExists(path) && !PelmorOrvia::SameFile(path, inputPath)) {
             Check(std::remove(path.c_str()) == 0, row.failure);
         }
     }
@@ -172,6 +189,7 @@ const std::string& SolveJob::Executable() {
     } else {
         solver = solution->GetSolverParamString(PelmorOrvia::SolverParamNames::kSolverExecutable);
     }
+    solver = AbsolutePath(solver);
     Check(FileExists(solver),
           "ABAQUS executable is not in the specified directory.\nPlease Verify Your Solver "
           "Parameter Settings.\n");
@@ -187,8 +205,14 @@ std::string SolveJob::WriteBatchScript(const std::string& solverPath) const {
     }
     Check(DirectoryExists(directory), "KESTI_TMP_DIR directory cannot be accessed");
     const std::string batch = directory + "/" + kBatchName;
-    const std::string script =
-        "#!/bin/sh\nexec " + SingleQuoted(solverPath) + " \"$@\" >abq_local.log 2>&1\n";
+    // The job files never take the deck's place: the script replaces abq_local.bat, and it
+    // replaces abq_local.log in the job's folder.
+    Check(!PelmorOrvia::SameFile(batch, inputPath), kDeckIsBatch);
+    Check(PelmorOrvia::FileNameOf(inputPath) != kBatchLog, kDeckIsBatchLog);
+    // The log is made new (noclobber: O_EXCL), so a link planted at its name is never written
+    // through; the old log goes first.
+    const std::string script = std::string("#!/bin/sh\nrm -f ") + kBatchLog + "\nset -C\nexec " +
+                               SingleQuoted(solverPath) + " \"$@\" >" + kBatchLog + " 2>&1\n";
     Check(ReplaceFile(directory, batch, script), kNoBatch);
     Check(FileExists(batch), kNoBatch);
     return batch;

@@ -47,12 +47,18 @@ class SolveJob {
     // The input path without the extension of its file name (computed once).
     const std::string& JobName();
     // Removes job name + ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta" in that
-    // order, each only when it is a regular file; the first that cannot be removed throws its
-    // text and nothing after it is removed.
+    // order, each only when it is a regular file and not the input deck itself (a deck named
+    // "beam.dat" stays); the first that cannot be removed throws its text and nothing after it
+    // is removed.
     void DeleteResultFiles();
     // The program to start (computed once): $KESTI_ABAQUS when "kesti_abaqus" is set, else the
     // "solver executable"; for a foreground job of a host that does not run interactively, the
-    // batch script abq_local.bat in $KESTI_TMP_DIR that runs it.
+    // batch script abq_local.bat in $KESTI_TMP_DIR that runs it. A relative path is taken from
+    // the host's working folder and made absolute before it is checked, so the file checked is
+    // the one started wherever the launcher starts the job. The script sends the solver's output
+    // to a new abq_local.log in the job's folder (an old one is removed first; a link planted
+    // there is never written through); a deck named abq_local.log, or that is the script's own
+    // path, is refused.
     const std::string& Executable();
     // Adds "job=…", "interactive", "scratch=…", "memory=<n>MB" and the check mode as the
     // parameters ask, one host argument each; answers the executable.

@@ -16,6 +16,9 @@ TEST(ImportListingNameTest, OnlyTheLastComponentLosesItsExtension) {
         {".deck", ".deck.lis"},
         {"/runs/deck.", "/runs/deck.lis"},
         {"", ".lis"},
+        // The deck's own name is never the listing's.
+        {"/runs/beam.lis", "/runs/beam.lis.lis"},
+        {"beam.LIS", "beam.lis"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PelmorOrvia::ImportListingName(c.deck), c.listing) << c.deck;

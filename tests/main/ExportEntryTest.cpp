@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "caeapi/Caeapi.h"
 #include "export/deck/ExportFileInfo.h"
 #include "main/DeckWriterSeam.h"
@@ -631,7 +632,8 @@ TEST_F(ExportTest, TheDiagnosticsFileIsRewrittenByEachExportAndNamedInTheDecksFo
     };
     for (const Case& c :
          {Case{"beam.inp", "beam.diag"}, Case{"beam", "beam.diag"},
-          Case{"a.b/deck", "a.b/deck.diag"}, Case{"a.b/deck.x.inp", "a.b/deck.x.diag"}}) {
+          Case{"a.b/deck", "a.b/deck.diag"}, Case{"a.b/deck.x.inp", "a.b/deck.x.diag"},
+          Case{"beam.diag", "beam.diag.diag"}}) {
         EXPECT_EQ(DiagnosticsPathFor(Deck(c.deck)), Deck(c.diagnostics)) << c.deck;
     }
 
@@ -642,6 +644,58 @@ TEST_F(ExportTest, TheDiagnosticsFileIsRewrittenByEachExportAndNamedInTheDecksFo
     const std::uintmax_t first = fs::file_size(folder / "a.b" / "deck.diag");
     EXPECT_EQ(Export(&master, 1, Deck("a.b/deck").c_str()), -1);
     EXPECT_EQ(fs::file_size(folder / "a.b" / "deck.diag"), first);
+}
+
+// --- The deck's files -------------------------------------------------------------------------
+
+TEST_F(ExportTest, ADeckNamedLikeItsDiagnosticsHoldsTheDeckAlone) {
+    SetDeckWriter({});
+    EXPECT_EQ(Export(&master, 1, Deck("plain.inp").c_str()), -1);
+    const std::string deck = Deck("beam.diag");
+    EXPECT_EQ(Export(&master, 1, deck.c_str()), -1);
+    EXPECT_EQ(LastDiagnosticsPath(), deck + ".diag");
+    // The same deck as under a plain name but for the name in its banner: no log line in it.
+    std::string expected = ReadFile(folder / "plain.inp");
+    const std::string name = "SOLVER INPUT FILE: ";
+    expected.replace(expected.find(name + "plain.inp"), name.size() + 9, name + "beam.diag");
+    EXPECT_EQ(ReadFile(deck), expected);
+    EXPECT_NE(ReadFile(deck + ".diag").find("Abaqus Deck Successfully Written to " + deck),
+              std::string::npos);
+}
+
+TEST_F(ExportTest, ALinkPlantedAtTheDiagnosticsIsNotWrittenThrough) {
+    const fs::path victim = folder / "victim";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, folder / "beam.diag");
+    EXPECT_EQ(Export(&master, 1, Deck("beam.inp").c_str()), -1);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(folder / "beam.diag"));
+}
+
+TEST_F(ExportTest, AFullDiskIsAFailureAndLeavesNoDeckThatReadsAsComplete) {
+    SetDeckWriter({});
+    // A device that takes no byte.
+    fs::create_symlink("/dev/full", folder / "full.inp");
+    EXPECT_EQ(Export(&master, 1, Deck("full.inp").c_str()), -2);
+    EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus exporter quits with error."});
+    EXPECT_EQ(Syslog().find("Successfully"), std::string::npos) << Syslog();
+    EXPECT_NE(Syslog().find("Cannot write the deck file whole: " + Deck("full.inp")),
+              std::string::npos)
+        << Syslog();
+    EXPECT_NE(ReadFile(folder / "full.diag").find("Cannot write the deck file whole"),
+              std::string::npos);
+
+    // A file system that fills up in the middle of the deck: the cut deck is emptied.
+    db->Services().status.clear();
+    db->Services().syslog.clear();
+    {
+        FileSizeLimit full(1000);
+        EXPECT_EQ(Export(&master, 1, Deck("cut.inp").c_str()), -2);
+    }
+    EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus exporter quits with error."});
+    EXPECT_EQ(Syslog().find("Successfully"), std::string::npos) << Syslog();
+    EXPECT_EQ(fs::file_size(folder / "cut.inp"), 0u);
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "BrickDeck.h"
+#include "FileSizeLimit.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,11 +21,19 @@
 #include "main/ImportEntry.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
+#include "memhost/NodeBlock.h"
 #include "pelmor_api/base/ImportOffsets.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class ImportEntryTest : public ::testing::Test {
   protected:
@@ -48,6 +62,16 @@ class ImportEntryTest : public ::testing::Test {
         return result;
     }
     const Lines& Status() { return db->Services().status; }
+    // The nodes the host holds.
+    std::size_t HostNodes() const {
+        std::size_t nodes = 0;
+        for (const auto& entry : db->Entities()) {
+            if (entry.second.nodes != nullptr) {
+                nodes += entry.second.nodes->nodes.size();
+            }
+        }
+        return nodes;
+    }
 
     std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
     Memhost::MemMaster master{db};
@@ -140,6 +164,64 @@ TEST_F(ImportEntryTest, AFailureCaughtAnswersOneWithoutStatus) {
     EXPECT_EQ(Status(), Lines());
     EXPECT_EQ(Import(nullptr), 1);
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+}
+
+// --- The deck's files -----------------------------------------------------------------------
+
+TEST_F(ImportEntryTest, ADeckNamedLikeItsListingIsReadAndKept) {
+    const std::string named = dir + "/brick.lis";
+    std::ofstream(named) << BrickDeckText();
+    db->Dialog().strings["solverInputFileFullPath"] = named;
+    EXPECT_EQ(RunImport(), -1);
+    EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
+    EXPECT_EQ(HostNodes(), 8u);
+    EXPECT_EQ(ReadFile(named), BrickDeckText());
+    EXPECT_NE(ReadFile(named + ".lis").find("ABAQUS Input File Name : " + named),
+              std::string::npos);
+}
+
+TEST_F(ImportEntryTest, ALinkPlantedAtTheListingIsNotWrittenThrough) {
+    const std::string victim = dir + "/victim";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, dir + "/brick.lis");
+    EXPECT_EQ(RunImport(), -1);
+    EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
+    EXPECT_EQ(HostNodes(), 8u);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "/brick.lis"));
+}
+
+// The nodes lie in an included file: parsing the deck without its includes would import an
+// empty model.
+TEST_F(ImportEntryTest, AnExpandedCopyThatCannotBeWrittenStopsTheImport) {
+    const std::string brick = BrickDeckText();
+    std::ofstream(dir + "/mesh.inp") << brick.substr(brick.find("*NODE"));
+    std::ofstream(deck) << "*HEADING\nincluded mesh\n*INCLUDE, INPUT=mesh.inp\n";
+    {
+        // A full disk: the copy cannot be written (nor can the listing).
+        FileSizeLimit full(0);
+        EXPECT_EQ(RunImport(), -1);
+    }
+    EXPECT_EQ(Status().back(), "Abaqus Importer aborted.");
+    EXPECT_EQ(db->GetSession().workFem, 0);
+    EXPECT_EQ(HostNodes(), 0u);
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+
+    if (::geteuid() != 0) {
+        // A read-only deck folder: the same stop.
+        db->Services().status.clear();
+        ::chmod(dir.c_str(), 0555);
+        EXPECT_EQ(RunImport(), -1);
+        ::chmod(dir.c_str(), 0755);
+        EXPECT_EQ(Status().back(), "Abaqus Importer aborted.");
+        EXPECT_EQ(HostNodes(), 0u);
+    }
+
+    // With room the same deck imports its included nodes.
+    db->Services().status.clear();
+    EXPECT_EQ(RunImport(), -1);
+    EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
+    EXPECT_EQ(HostNodes(), 8u);
 }
 
 }  // namespace

@@ -207,6 +207,30 @@ TEST_F(SolveTest, TheEightResultFilesOfAnEarlierRunAreRemoved) {
     EXPECT_TRUE(fs::exists(folder / "beam.inp.bak"));
 }
 
+TEST_F(SolveTest, ADeckNamedLikeAResultFileIsNeverRemoved) {
+    for (const char* deckExtension : kResultExtensions) {
+        const fs::path input = folder / (std::string("job") + deckExtension);
+        for (const char* extension : kResultExtensions) {
+            WriteFile(folder / (std::string("job") + extension), "old");
+        }
+        WriteFile(input, "*HEADING\n");
+        Services().spawns.clear();
+        EXPECT_EQ(Solve(input), 0) << deckExtension;
+        EXPECT_EQ(ReadFile(input), "*HEADING\n") << deckExtension;
+        for (const char* extension : kResultExtensions) {
+            if (std::string(extension) != deckExtension) {
+                EXPECT_FALSE(fs::exists(folder / (std::string("job") + extension)))
+                    << deckExtension << " " << extension;
+            }
+        }
+        fs::remove(input);
+    }
+    // Nor under another name: a link at a result file's name that leads to the deck.
+    fs::create_symlink(deck, folder / "beam.dat");
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_EQ(ReadFile(deck), "*HEADING\n");
+}
+
 TEST_F(SolveTest, ADotInAFolderNameIsNoExtension) {
     fs::create_directory(folder / "a.b");
     const fs::path input = folder / "a.b" / "deck";
@@ -329,6 +353,30 @@ TEST_F(SolveTest, TheExecutableFailuresKeepTheirTexts) {
     EXPECT_EQ(OnlySpawn().executable, solver.string());
 }
 
+TEST_F(SolveTest, ARelativeSolverPathIsTheFileInTheHostsFolderWhereverTheJobRuns) {
+    // The host works in one folder; the deck lies in another beside a program of the same name.
+    fs::create_directory(folder / "host");
+    fs::create_directory(folder / "decks");
+    fs::copy_file(solver, folder / "host" / "solver");
+    WriteFile(folder / "decks" / "solver", "#!/bin/sh\necho planted > \"${0%/*}/planted\"\n");
+    fs::permissions(folder / "decks" / "solver", fs::perms::owner_all);
+    const fs::path input = folder / "decks" / "beam.inp";
+    WriteFile(input, "*HEADING\n");
+    Services().launcher = std::make_shared<Memhost::PosixLauncher>((folder / "decks").string());
+    SetText("solver executable", "solver");
+    SetInteger("Foreground", 1);
+
+    const fs::path before = fs::current_path();
+    fs::current_path(folder / "host");
+    const int result = Solve(input);
+    fs::current_path(before);
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(OnlySpawn().executable, (folder / "host" / "solver").string());
+    EXPECT_TRUE(fs::exists(folder / "host" / "argv.bin"));
+    EXPECT_FALSE(fs::exists(folder / "decks" / "planted"));
+}
+
 // --- The batch script -------------------------------------------------------------------------
 
 TEST_F(SolveTest, AForegroundJobOfABatchHostRunsTheScriptInTheTemporaryFolder) {
@@ -339,8 +387,8 @@ TEST_F(SolveTest, AForegroundJobOfABatchHostRunsTheScriptInTheTemporaryFolder) {
     EXPECT_EQ(Solve(deck), 0);
     const fs::path batch = folder / "tmp" / "abq_local.bat";
     EXPECT_EQ(OnlySpawn().executable, batch.string());
-    EXPECT_EQ(ReadBytes(batch),
-              "#!/bin/sh\nexec '" + solver.string() + "' \"$@\" >abq_local.log 2>&1\n");
+    EXPECT_EQ(ReadBytes(batch), "#!/bin/sh\nrm -f abq_local.log\nset -C\nexec '" + solver.string() +
+                                    "' \"$@\" >abq_local.log 2>&1\n");
     EXPECT_EQ(fs::status(batch).permissions() & fs::perms::all, fs::perms::owner_all);
 
     // A background job and an interactive host run the executable itself.
@@ -368,6 +416,49 @@ TEST_F(SolveTest, TheScriptReplacesALinkWithoutWritingThroughIt) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+TEST_F(SolveTest, TheScriptsLogNeverWritesThroughALinkNorTakesTheDecksPlace) {
+    fs::create_directory(folder / "tmp");
+    Services().launcher = std::make_shared<Memhost::PosixLauncher>(folder.string());
+    Services().interactive = false;
+    Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string();
+    SetInteger("Foreground", 1);
+    const fs::path victim = folder / "tmp" / "victim";
+    WriteFile(victim, "precious");
+    fs::create_symlink(victim, folder / "abq_local.log");
+
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(folder / "abq_local.log"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "abq_local.log"));
+    // A second run replaces the log of the first.
+    Services().spawns.clear();
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_TRUE(fs::exists(folder / "beam.sta"));
+
+    // Decks at the script's places are refused, and stay.
+    const struct {
+        fs::path input;
+        const char* failure;
+    } cases[] = {
+        {folder / "abq_local.log",
+         "The input file cannot be named abq_local.log: the solver's log takes that name"},
+        {folder / "tmp" / "abq_local.bat",
+         "The input file is abq_local.bat of the KESTI_TMP_DIR directory"},
+    };
+    for (const auto& c : cases) {
+        Services().errorBoxes.clear();
+        Services().status.clear();
+        Services().syslog.clear();
+        Services().spawns.clear();
+        fs::remove(c.input);
+        WriteFile(c.input, "*HEADING\n");
+        EXPECT_EQ(Solve(c.input), -999) << c.input;
+        ExpectShownFailure(c.failure);
+        EXPECT_EQ(ReadFile(c.input), "*HEADING\n") << c.input;
+        EXPECT_TRUE(Services().spawns.empty());
+    }
 }
 
 TEST_F(SolveTest, TheTemporaryFolderFailuresKeepTheirTexts) {

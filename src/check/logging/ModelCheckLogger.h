@@ -140,7 +140,7 @@ class ModelCheckLogger {
     int sectionErrors = 0;
     const char* screenName = "Screen";
     // Reserved for a message-file child; nothing adds one.
-    const char* messageFileName = "SmcMsgFile";
+    [[maybe_unused]] const char* messageFileName = "SmcMsgFile";
     const char* listWindowName = "OrviaListWindow";
     const char* syslogName = "OrviaSyslog";
     int errorLevel = 20;

@@ -1,6 +1,9 @@
 #include "export/deck/wabDeck.h"
 
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -19,13 +22,27 @@ namespace {
 constexpr const char* kRealFormat = "%10.6E";
 
 // The bytes into the deck file. One writer owns its file and the module creates no threads, so
-// the stream's lock is not needed (it costs as much as the formatting of a short field).
-void Put(const char* bytes, std::size_t count, FILE* file) {
+// the stream's lock is not needed (it costs as much as the formatting of a short field). A short
+// write is remembered in failed.
+void Put(const char* bytes, std::size_t count, FILE* file, bool& failed) {
 #if defined(__GLIBC__)
-    fwrite_unlocked(bytes, 1, count, file);
+    const std::size_t written = fwrite_unlocked(bytes, 1, count, file);
 #else
-    std::fwrite(bytes, 1, count, file);
+    const std::size_t written = std::fwrite(bytes, 1, count, file);
 #endif
+    if (written != count) {
+        failed = true;
+    }
+}
+
+// Empties a deck that could not be written whole, so that no solver reads it as complete;
+// only a regular file (not a device the path leads to).
+void EmptyRegularFile(FILE* file) {
+    struct stat status {};
+    const int fd = fileno(file);
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        (void)ftruncate(fd, 0);
+    }
 }
 
 // The analysis type texts of a solution and their codes; any other text is 0.
@@ -114,15 +131,26 @@ wabDeck::~wabDeck() {
 
 bool wabDeck::open(const char* path) {
     close();
+    writeFailed = false;
     file = path != nullptr ? std::fopen(path, "w") : nullptr;
     return file != nullptr;
 }
 
-void wabDeck::close() {
-    if (file != nullptr) {
-        std::fclose(file);
-        file = nullptr;
+bool wabDeck::close() {
+    if (file == nullptr) {
+        return !writeFailed;
     }
+    if (std::fflush(file) != 0 || std::ferror(file) != 0) {
+        writeFailed = true;
+    }
+    if (writeFailed) {
+        EmptyRegularFile(file);
+    }
+    if (std::fclose(file) != 0) {
+        writeFailed = true;
+    }
+    file = nullptr;
+    return !writeFailed;
 }
 
 wabDeck& wabDeck::writeInt(int value) {
@@ -133,21 +161,21 @@ wabDeck& wabDeck::writeInt(int value) {
     char* start = length < 10 ? result.ptr - 10 : digits;
     std::fill(start, digits, ' ');
     if (file != nullptr) {
-        Put(start, static_cast<std::size_t>(result.ptr - start), file);
+        Put(start, static_cast<std::size_t>(result.ptr - start), file, writeFailed);
     }
     return *this;
 }
 
 wabDeck& wabDeck::writeText(const char* text) {
     if (file != nullptr && text != nullptr) {
-        Put(text, std::strlen(text), file);
+        Put(text, std::strlen(text), file, writeFailed);
     }
     return *this;
 }
 
 wabDeck& wabDeck::writeString(const std::string& text) {
     if (file != nullptr) {
-        Put(text.data(), text.size(), file);
+        Put(text.data(), text.size(), file, writeFailed);
     }
     return *this;
 }
@@ -175,7 +203,8 @@ void wabDeck::formatReal(double value, const char* format) {
         const int length = FormatExponent(value, digits, sizeof buffer - 1);
         const bool blank = !(value < 0);
         if (file != nullptr) {
-            Put(blank ? buffer : digits, static_cast<std::size_t>(length + blank), file);
+            Put(blank ? buffer : digits, static_cast<std::size_t>(length + blank), file,
+                writeFailed);
         }
         return;
     }

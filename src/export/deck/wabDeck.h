@@ -36,6 +36,8 @@ enum DeckResult {
     kLabelConflict = 12,
     // The deck file could not be opened: nothing was written.
     kDeckNotOpened = 13,
+    // A write to the deck file or its close failed (a full disk): the file was left empty.
+    kDeckNotWritten = 14,
 };
 
 // The output object of the deck writer: one per export, made by runDeckWriter. The driver
@@ -60,7 +62,9 @@ enum DeckResult {
 // The deck file is opened ("w", replacing a file) by the constructor; a file that cannot be
 // opened leaves `file` null, writeDeck then answers kDeckNotOpened before writing anything, and
 // the output operations write nothing. The driver closes the file on every normal way out; the
-// destructor closes it when an exception left the driver.
+// destructor closes it when an exception left the driver. Every write is checked: when one, or
+// the final flush and close, failed, close empties the file (a regular one) and answers false,
+// and the driver answers kDeckNotWritten, so a deck cut short never reads as complete.
 //
 // The fields below are shared by the section writers for one export (see each field).
 class wabDeck {
@@ -74,7 +78,8 @@ class wabDeck {
     wabDeck& operator=(const wabDeck&) = delete;
 
     bool open(const char* path);
-    void close();
+    // False when a write since open, or the flush and close, failed.
+    bool close();
 
     wabDeck& writeInt(int value);
     wabDeck& writeText(const char* text);
@@ -240,6 +245,8 @@ class wabDeck {
 
     // ---- Fields ----
     FILE* file = nullptr;
+    // A write to the file failed since it was opened.
+    bool writeFailed = false;
     bool zeroFilter = true;
     double zeroThreshold = 1e-15;
     FeModel* model = nullptr;

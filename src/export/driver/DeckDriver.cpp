@@ -336,10 +336,10 @@ int wabDeck::writeDeck() {
         }
     }
 
-    close();
+    const bool written = close();
     logDeckStamped("Export ends.");
     KeywordSummary().print();
-    return recorded;
+    return written ? recorded : kDeckNotWritten;
 }
 
 int wabDeck::writeModelLbcs() {

@@ -17,7 +17,12 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
             30, HostServices::Translate("Cannot open the deck file: ") + HostText(deckPath));
         return kDeckNotOpened;
     }
-    return deck.writeDeck();
+    const int result = deck.writeDeck();
+    if (result == kDeckNotWritten) {
+        GetAbaqusLogger()->Log(
+            30, HostServices::Translate("Cannot write the deck file whole: ") + HostText(deckPath));
+    }
+    return result;
 }
 
 }  // namespace PelmorOrvia

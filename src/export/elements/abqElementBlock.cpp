@@ -48,8 +48,10 @@ int abqElementBlock::wabFormat(wabDeck& deck) const {
     const int n = nodesPerElement;
     const int fullLines = (n + 1) / 8;
     const int rest = fullLines == 0 ? n : (n + 1) % 8;
-    for (const auto& [id, nodes] : elements) {
-        deck.writeInt(id).writeText(",");
+    for (const auto& element : elements) {
+        // A named reference, not a structured binding: lambdas capture only variables.
+        const auto& nodes = element.second;
+        deck.writeInt(element.first).writeText(",");
         int place = 0;
         auto writeIds = [&](int count) {
             for (int i = 0; i < count; ++i, ++place) {

@@ -41,8 +41,8 @@ const BoltKind kBoltKinds[] = {
 const char* const kSharedNode3D[] = {
     "      WARNING: Different bolt sections have the same reference node.",
     "      Only the first section is exported with the user-picked reference node.",
-    "      It is recommanded that you do not pick reference node if you have multiple beam "
-    "elements in one bolt definition.",
+    ("      It is recommanded that you do not pick reference node if you have multiple beam "
+     "elements in one bolt definition."),
     "      ......Skipping Abaqus 3D bolt pretension section.",
 };
 const char* const kOtherNode3D[] = {
@@ -50,12 +50,12 @@ const char* const kOtherNode3D[] = {
     "      ......Skipping Abaqus 3D bolt pretension section.",
 };
 const char* const kSharedNode1D[] = {
-    "      WARNING: Multiple beam elements in the same bolt definition can't share the same "
-    "user-defined reference node.",
-    "      Only the bolt from the first beam element is exported with the user-picked reference "
-    "node.",
-    "      It is recommanded that you do not pick reference node if you have multiple beam "
-    "elements in one bolt definition.",
+    ("      WARNING: Multiple beam elements in the same bolt definition can't share the same "
+     "user-defined reference node."),
+    ("      Only the bolt from the first beam element is exported with the user-picked reference "
+     "node."),
+    ("      It is recommanded that you do not pick reference node if you have multiple beam "
+     "elements in one bolt definition."),
     "      ......Skipping Abaqus 1D bolt pretension section.",
 };
 

@@ -27,4 +27,11 @@ long long FileModificationTime(const std::string& path) {
     return Examine(path, status) ? static_cast<long long>(status.st_mtime) : 0;
 }
 
+bool SameFile(const std::string& first, const std::string& second) {
+    struct stat one {};
+    struct stat other {};
+    return Examine(first, one) && Examine(second, other) && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
 }  // namespace PelmorOrvia

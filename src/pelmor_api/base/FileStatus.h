@@ -13,5 +13,7 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // The modification time in whole seconds since the epoch; 0 when path cannot be examined.
 long long FileModificationTime(const std::string& path);
+// True when both paths lead to one existing file (the same name, a hard or a symbolic link).
+bool SameFile(const std::string& first, const std::string& second);
 
 }  // namespace PelmorOrvia

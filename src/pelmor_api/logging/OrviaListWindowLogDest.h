@@ -26,7 +26,7 @@ class OrviaListWindowLogDest : public Pelmor::SimpleLogDest {
     std::string Translated(const char* text) const;
 
     std::unique_ptr<Tarvik::Caeapi::IServices> services_;
-    bool flag_;
+    [[maybe_unused]] bool flag_;
     bool translate_;
     bool open_;
 };

@@ -42,7 +42,7 @@ class MaterialOrientationMap {
     void LoadAngles();
     void LoadSystems();
 
-    int method = 0;
+    [[maybe_unused]] int method = 0;
     std::shared_ptr<Tarvik::Caeapi::IMaterialOrientationMap> hostMap;
     bool anglesLoaded = false;
     bool systemsLoaded = false;

@@ -1,14 +1,16 @@
 #include "reader/listing/ImportListing.h"
 
+#include "pelmor_api/base/DerivedFile.h"
+
 namespace PelmorOrvia {
 
 ImportListing::~ImportListing() {
     CloseFile();
 }
 
-bool ImportListing::OpenFile(const std::string& path) {
+bool ImportListing::OpenFile(const std::string& path, const std::string& deckPath) {
     CloseFile();
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = OpenDerivedStdioFile(path, {deckPath});
     mode_ = file_ != nullptr ? Mode::File : Mode::Silent;
     return file_ != nullptr;
 }

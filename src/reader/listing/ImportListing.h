@@ -22,8 +22,10 @@ class ImportListing {
     ~ImportListing();
 
     // Creates or empties the file and switches to file mode; false (and silent mode) when the
-    // file cannot be created.
-    bool OpenFile(const std::string& path);
+    // file cannot be created. The listing is a file derived from the deck (see
+    // pelmor_api/base/DerivedFile.h): a link planted at the path is not followed, only a regular
+    // file is written, and never the deck itself (`deckPath`, when given) under another name.
+    bool OpenFile(const std::string& path, const std::string& deckPath = std::string());
     void SetConsole();
     // Closes the file, if any, and writes nothing from then on.
     void SetSilent();

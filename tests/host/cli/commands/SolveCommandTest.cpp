@@ -22,17 +22,22 @@ struct SolveOutcome {
     std::string out;
 };
 
-// The real orvia-host with this build's module, its arguments as one vector (no shell).
-SolveOutcome RunHostWith(const std::vector<std::string>& arguments) {
+// The real orvia-host with this build's module, its arguments as one vector (no shell), run in
+// the folder given (this process's own when empty).
+SolveOutcome RunHostWith(const std::vector<std::string>& arguments,
+                         const std::string& folder = "") {
     std::vector<std::string> words = {orvia_test::kHostPath, "--module", orvia_test::kModulePath};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::string line;
+    if (!folder.empty()) {
+        words.insert(words.begin(), {"cd", folder, "&&"});
+    }
     for (const std::string& word : words) {
         std::string quoted = "'";
         for (char c : word) {
             quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
         }
-        line += quoted + "' ";
+        line += word == "&&" ? "&& " : quoted + "' ";
     }
     FILE* pipe = popen((line + "2>&1").c_str(), "r");
     if (pipe == nullptr) {
@@ -87,6 +92,24 @@ TEST_F(SolveCommandTest, AForegroundJobOfABatchHostRunsTheStandInAndExitsZero) {
     // The solver ran in the deck's folder.
     EXPECT_TRUE(fs::exists(folder / "beam.sta"));
     EXPECT_TRUE(fs::exists(folder / "abq_local.log"));
+}
+
+// Relative paths name files of the folder orvia-host runs in, although the solver starts in the
+// deck's folder: there a program of the solver's name is planted.
+TEST_F(SolveCommandTest, RelativePathsAreTheFilesOfTheHostsFolder) {
+    fs::create_directory(folder / "jobs");
+    fs::rename(deck, folder / "jobs" / "beam.inp");
+    std::ofstream(folder / "jobs" / "solver") << "#!/bin/sh\necho planted > planted\n";
+    fs::permissions(folder / "jobs" / "solver", fs::perms::owner_all);
+    const SolveOutcome run = RunHostWith(
+        {"solve", "--deck", "jobs/beam.inp", "--foreground", "--param", "solver executable=solver"},
+        folder.string());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, solver.string() + " job=" + (folder / "jobs" / "beam.inp").string()))
+        << run.out;
+    EXPECT_TRUE(fs::exists(folder / "jobs" / "beam.sta"));
+    EXPECT_FALSE(fs::exists(folder / "jobs" / "planted"));
 }
 
 TEST_F(SolveCommandTest, AMissingExecutableExitsOneWithTheErrorBox) {

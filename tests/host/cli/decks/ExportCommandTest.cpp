@@ -93,6 +93,17 @@ TEST_F(ExportCommandTest, TheShellPlatePressureIsWrittenInBothSteps) {
         << text;
 }
 
+TEST_F(ExportCommandTest, ADeckThatCannotBeWrittenExitsOneWithoutSuccess) {
+    // /dev/full takes no byte, as a full disk; here reached through a link beside the
+    // diagnostics, which then lie in the scratch folder.
+    const fs::path deck = folder / "full.inp";
+    fs::create_symlink("/dev/full", deck);
+    const Outcome run = RunHost("export --sample cantilever --deck " + deck.string());
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_FALSE(Contains(run.out, "Successfully")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Abaqus exporter quits with error.")) << run.out;
+}
+
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
     const fs::path deck = folder / "plate.inp";
     const Outcome run =

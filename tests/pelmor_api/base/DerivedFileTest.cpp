@@ -1,0 +1,130 @@
+#include "pelmor_api/base/DerivedFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FileSizeLimit.h"
+
+namespace fs = std::filesystem;
+using PelmorOrvia::DerivedFilePath;
+using PelmorOrvia::DerivedFileStream;
+using PelmorOrvia::OpenDerivedFile;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class DerivedFileTest : public ::testing::Test {
+  protected:
+    DerivedFileTest() {
+        char pattern[] = "/tmp/orvia_derived_XXXXXX";
+        folder = ::mkdtemp(pattern);
+        deck = (folder / "beam.inp").string();
+        WriteFile(deck, "*HEADING\n");
+    }
+    ~DerivedFileTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path folder;
+    std::string deck;
+};
+
+TEST(DerivedFilePath, ReplacesTheExtensionButNeverGivesTheDecksOwnPath) {
+    const struct {
+        const char* deck;
+        const char* extension;
+        const char* expected;
+    } cases[] = {
+        {"/jobs/beam.inp", ".lis", "/jobs/beam.lis"},
+        {"model.final.inp", ".lis", "model.final.lis"},
+        {"a.b/deck", ".diag", "a.b/deck.diag"},
+        {"deck", ".diag", "deck.diag"},
+        // The deck's own extension: appended instead of replaced.
+        {"/jobs/beam.lis", ".lis", "/jobs/beam.lis.lis"},
+        {"x.diag", ".diag", "x.diag.diag"},
+        {"x.diag", ".lis", "x.lis"},
+        // Case matters on this system: another file.
+        {"x.LIS", ".lis", "x.lis"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DerivedFilePath(c.deck, c.extension), c.expected) << c.deck;
+    }
+}
+
+TEST_F(DerivedFileTest, ARegularFileIsCreatedOrEmptied) {
+    const fs::path listing = folder / "beam.lis";
+    WriteFile(listing, "an old listing that is longer");
+    int fd = OpenDerivedFile(listing.string(), {deck});
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, "new", 3), 3);
+    ::close(fd);
+    EXPECT_EQ(ReadFile(listing), "new");
+
+    fd = OpenDerivedFile((folder / "fresh.lis").string(), {});
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_TRUE(fs::is_regular_file(folder / "fresh.lis"));
+}
+
+TEST_F(DerivedFileTest, WhatIsNoRegularFileOfItsOwnIsRefusedAndLeftAsItIs) {
+    const fs::path victim = folder / "victim";
+    WriteFile(victim, "precious");
+    fs::create_symlink(victim, folder / "link.lis");
+    fs::create_symlink(folder / "nowhere", folder / "dangling.lis");
+    fs::create_hard_link(deck, folder / "hard.lis");
+    fs::create_directory(folder / "folder.lis");
+    ASSERT_EQ(::mkfifo((folder / "fifo.lis").c_str(), 0600), 0);
+
+    for (const char* name : {"link.lis", "dangling.lis", "hard.lis", "folder.lis", "fifo.lis"}) {
+        // A FIFO without a reader would hold a blocking open for ever.
+        EXPECT_EQ(OpenDerivedFile((folder / name).string(), {deck}), -1) << name;
+    }
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    EXPECT_EQ(ReadFile(deck), "*HEADING\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.lis"));
+}
+
+TEST_F(DerivedFileTest, TheStreamWritesAndItsCloseTellsAFailedWrite) {
+    const fs::path path = folder / "beam.diag";
+    DerivedFileStream stream;
+    EXPECT_TRUE(stream.fail());
+    ASSERT_TRUE(stream.Open(path.string(), {deck}));
+    stream << "line " << 1 << "\n";
+    EXPECT_TRUE(stream.Close());
+    EXPECT_EQ(ReadFile(path), "line 1\n");
+
+    // Refused: the stream fails and writes nowhere.
+    fs::create_symlink(deck, folder / "link.diag");
+    EXPECT_FALSE(stream.Open((folder / "link.diag").string(), {}));
+    EXPECT_TRUE(stream.fail());
+    stream << "dropped";
+    EXPECT_EQ(ReadFile(deck), "*HEADING\n");
+
+    // A full disk: the close answers false.
+    ASSERT_TRUE(stream.Open(path.string(), {}));
+    {
+        FileSizeLimit full(10);
+        stream << std::string(100, 'x') << "\n";
+        EXPECT_FALSE(stream.Close());
+    }
+}
+
+}  // namespace
