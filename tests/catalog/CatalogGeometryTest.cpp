@@ -26,19 +26,19 @@ namespace {
 
 using Point = std::array<double, 3>;
 using Row = std::vector<int>;
-using Edge = std::pair<int, int>;
+using NodePair = std::pair<int, int>;
 
 std::string NameOf(ElementShape shape) {
     return "shape " + std::to_string(static_cast<int>(shape));
 }
 
-Edge Unordered(int a, int b) {
+NodePair Unordered(int a, int b) {
     return {std::min(a, b), std::max(a, b)};
 }
 
 // Corner pair -> mid-side node (0 for a linear edge).
-std::map<Edge, int> EdgeMap(const ShapeGeometry& g) {
-    std::map<Edge, int> edges;
+std::map<NodePair, int> EdgeMap(const ShapeGeometry& g) {
+    std::map<NodePair, int> edges;
     for (const Row& edge : g.edges) {
         edges[Unordered(edge[0], edge[1])] = edge.size() == 3 ? edge[2] : 0;
     }
@@ -124,7 +124,7 @@ TEST(CatalogGeometryTest, SolidFacesLieOnTheBoundaryAndCloseTheSurface) {
         if (g.dimension != 3) {
             continue;
         }
-        const std::map<Edge, int> edges = EdgeMap(g);
+        const std::map<NodePair, int> edges = EdgeMap(g);
         for (bool host : {false, true}) {
             SCOPED_TRACE(NameOf(shape) + (host ? " host faces" : " deck faces"));
             const std::vector<Row>& faces = host ? g.hostFaces : g.faces;
@@ -132,7 +132,7 @@ TEST(CatalogGeometryTest, SolidFacesLieOnTheBoundaryAndCloseTheSurface) {
             EXPECT_EQ(
                 g.cornerCount - static_cast<int>(g.edges.size()) + static_cast<int>(faces.size()),
                 2);
-            std::map<Edge, int> uses;
+            std::map<NodePair, int> uses;
             for (const Row& face : faces) {
                 const FaceCycle cycle = Split(g, face, !host);
                 ASSERT_GE(cycle.corners.size(), 3u);
