@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace PelmorOrvia {
 
@@ -623,6 +624,43 @@ const ShapeGeometry& GeometryOf(ElementShape shape) {
         }
     }
     return Geometries().front();
+}
+
+const std::vector<std::array<int, 2>>& StoredMidSideEdges(ElementShape shape) {
+    static const std::vector<std::vector<std::array<int, 2>>> table = [] {
+        std::vector<std::vector<std::array<int, 2>>> byShape;
+        for (const ShapeGeometry& geometry : Geometries()) {
+            std::vector<std::array<int, 2>> edges(
+                static_cast<std::size_t>(geometry.nodeCount - geometry.cornerCount));
+            if (!edges.empty()) {
+                // The deck writer's order of the shape's solid or planar family: place i of the
+                // data line holds stored position order[i].
+                std::vector<int> order;
+                for (const FamilyRow& row : kFamilyRows) {
+                    if (row.shape == geometry.shape &&
+                        (row.kind == Kind::kSolid || row.kind == Kind::kShell ||
+                         row.kind == Kind::kAxisymmetric)) {
+                        abqNodeOrder(row.family, order);
+                        break;
+                    }
+                }
+                for (const std::vector<int>& edge : geometry.edges) {
+                    const int stored = order[static_cast<std::size_t>(edge[2] - 1)];
+                    edges[static_cast<std::size_t>(stored - geometry.cornerCount)] = {edge[0],
+                                                                                      edge[1]};
+                }
+            }
+            byShape.push_back(std::move(edges));
+        }
+        return byShape;
+    }();
+    const std::vector<ShapeGeometry>& geometries = Geometries();
+    for (std::size_t i = 0; i < geometries.size(); ++i) {
+        if (geometries[i].shape == shape) {
+            return table[i];
+        }
+    }
+    return table.front();
 }
 
 void abqEdgeNodes(const char* typeName, const std::vector<int>& nodes, int edge, int& count,

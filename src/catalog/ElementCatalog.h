@@ -172,6 +172,13 @@ struct ShapeGeometry {
 
 const ShapeGeometry& GeometryOf(ElementShape shape);
 
+// The mid-side nodes of a shape in the host's stored order, the order abqNodeOrder writes the
+// deck's from (the stored kHexa20 has 13..16 on 1-5 .. 4-8 and 17..20 on the top edges, the
+// stored kWedge15 10..12 on 1-4, 2-5, 3-6 and 13..15 on the top edges; every other shape stores
+// its nodes in the deck's order): entry r holds the two corners (1-based) of the edge that the
+// stored node cornerCount + r + 1 sits on. Empty for a shape without mid-side nodes.
+const std::vector<std::array<int, 2>>& StoredMidSideEdges(ElementShape shape);
+
 // Edges and faces of a type's element from its stored node list.
 //
 // A collector may hold several shapes in one slot count, so a list is "full for n" when it has

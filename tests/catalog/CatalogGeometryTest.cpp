@@ -328,3 +328,67 @@ TEST(CatalogGeometryTest, DeckNodeOrdersArePermutationsOfTheirShapes) {
 }
 
 }  // namespace
+
+namespace {
+
+using Corners = std::vector<std::array<int, 2>>;
+
+// The host stores a quadratic solid's mid-side nodes in its own order: the vertical edges come
+// before the top ones. The table is written out so that a change to either the geometry or the
+// deck writer's order shows here.
+TEST(CatalogGeometryTest, StoredMidSideEdgesFollowTheHostsNodeOrder) {
+    const struct {
+        ElementShape shape;
+        Corners edges;
+    } cases[] = {
+        {ElementShape::kTri6, {{1, 2}, {2, 3}, {3, 1}}},
+        {ElementShape::kQuad8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}},
+        {ElementShape::kTetra10, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}}},
+        {ElementShape::kWedge15,
+         {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {6, 4}}},
+        {ElementShape::kHexa20,
+         {{1, 2},
+          {2, 3},
+          {3, 4},
+          {4, 1},
+          {1, 5},
+          {2, 6},
+          {3, 7},
+          {4, 8},
+          {5, 6},
+          {6, 7},
+          {7, 8},
+          {8, 5}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PelmorOrvia::StoredMidSideEdges(c.shape), c.edges) << NameOf(c.shape);
+    }
+    for (ElementShape shape : AllShapes()) {
+        const ShapeGeometry& g = GeometryOf(shape);
+        if (g.nodeCount == g.cornerCount) {
+            EXPECT_TRUE(PelmorOrvia::StoredMidSideEdges(shape).empty()) << NameOf(shape);
+        }
+    }
+    EXPECT_TRUE(PelmorOrvia::StoredMidSideEdges(ElementShape::kNone).empty());
+}
+
+// The importer's revision of a quadratic solid puts the deck's nodes in the same stored order.
+TEST(CatalogGeometryTest, StoredMidSideEdgesAgreeWithTheImportRevision) {
+    for (const char* type : {"C3D10", "C3D15", "C3D20"}) {
+        const ElementShape shape = PelmorOrvia::ShapeOfFamily(PelmorOrvia::FamilyOfType(type));
+        const ShapeGeometry& g = GeometryOf(shape);
+        const Row& revision = PelmorOrvia::ImportNodeRevision(type);
+        Corners fromImport;
+        for (int slot = g.cornerCount; slot < g.nodeCount; ++slot) {
+            const int deckNode = revision[static_cast<std::size_t>(slot)] + 1;
+            for (const Row& edge : g.edges) {
+                if (edge[2] == deckNode) {
+                    fromImport.push_back({edge[0], edge[1]});
+                }
+            }
+        }
+        EXPECT_EQ(PelmorOrvia::StoredMidSideEdges(shape), fromImport) << type;
+    }
+}
+
+}  // namespace

@@ -22,7 +22,8 @@ enum class MassPropKind {
 // What the mass properties know of one solver element type: the builder, the element's full node
 // count (corners and mid-side slots, in the host's node order) and, for the kinds whose shape
 // comes from the type, the shape functions of that shape (null for continuum shells, beams and
-// concentrated masses, whose builders take the nodes as they come).
+// concentrated masses, whose builders take the nodes as they come). The element catalogue gives
+// the type names, node counts and shapes; the builder of each kind of family is chosen here.
 struct MassElementType {
     MassPropKind kind;
     int slots;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "catalog/ElementCatalog.h"
+
 namespace Pelmor {
 
 struct ShapeFunctionSet::Dual {
@@ -193,6 +195,18 @@ Dual RationalPyramidMidSide(const Natural& x, const Position& a, const Position&
     return f / (2.0 * q);
 }
 
+// The solver's shapes take their corners and the edges of their mid-side slots (in the host's
+// stored order) from the element catalogue; the pyramids, which no solver type has, are
+// written out here.
+std::vector<Position> CornersOf(PelmorOrvia::ElementShape shape) {
+    const PelmorOrvia::ShapeGeometry& geometry = PelmorOrvia::GeometryOf(shape);
+    return {geometry.coordinates.begin(), geometry.coordinates.begin() + geometry.cornerCount};
+}
+
+std::vector<ShapeFunctionSet::Edge> MidSidesOf(PelmorOrvia::ElementShape shape) {
+    return PelmorOrvia::StoredMidSideEdges(shape);
+}
+
 const std::vector<ShapeFunctionSet::Edge> kPyramidEdges = {{1, 2}, {2, 3}, {3, 4}, {4, 1},
                                                            {1, 5}, {2, 5}, {3, 5}, {4, 5}};
 
@@ -203,54 +217,36 @@ ShapeFunctionSet::ShapeFunctionSet(std::vector<Position> corners, std::vector<Ed
     : corners(std::move(corners)), edges(std::move(edges)), corner(corner), midSide(midSide) {}
 
 const ShapeFunctionSet& ShapeFunctionSet::Quadrilateral() {
-    static const ShapeFunctionSet set({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
-                                      {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, QuadrilateralCorner,
-                                      QuadrilateralMidSide);
+    static const ShapeFunctionSet set(CornersOf(PelmorOrvia::ElementShape::kQuad8),
+                                      MidSidesOf(PelmorOrvia::ElementShape::kQuad8),
+                                      QuadrilateralCorner, QuadrilateralMidSide);
     return set;
 }
 
 const ShapeFunctionSet& ShapeFunctionSet::Triangle() {
-    static const ShapeFunctionSet set({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2}, {2, 3}, {3, 1}},
-                                      TriangleCorner, TriangleMidSide);
+    static const ShapeFunctionSet set(CornersOf(PelmorOrvia::ElementShape::kTri6),
+                                      MidSidesOf(PelmorOrvia::ElementShape::kTri6), TriangleCorner,
+                                      TriangleMidSide);
     return set;
 }
 
 const ShapeFunctionSet& ShapeFunctionSet::Tetrahedron() {
-    static const ShapeFunctionSet set({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                                      {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 4}, {3, 4}},
+    static const ShapeFunctionSet set(CornersOf(PelmorOrvia::ElementShape::kTetra10),
+                                      MidSidesOf(PelmorOrvia::ElementShape::kTetra10),
                                       TetrahedronCorner, TetrahedronMidSide);
     return set;
 }
 
 const ShapeFunctionSet& ShapeFunctionSet::Pentahedron() {
-    static const ShapeFunctionSet set(
-        {{0, 0, -1}, {1, 0, -1}, {0, 1, -1}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}},
-        {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {6, 4}}, PentahedronCorner,
-        PentahedronMidSide);
+    static const ShapeFunctionSet set(CornersOf(PelmorOrvia::ElementShape::kWedge15),
+                                      MidSidesOf(PelmorOrvia::ElementShape::kWedge15),
+                                      PentahedronCorner, PentahedronMidSide);
     return set;
 }
 
 const ShapeFunctionSet& ShapeFunctionSet::Hexahedron() {
-    static const ShapeFunctionSet set({{-1, -1, -1},
-                                       {1, -1, -1},
-                                       {1, 1, -1},
-                                       {-1, 1, -1},
-                                       {-1, -1, 1},
-                                       {1, -1, 1},
-                                       {1, 1, 1},
-                                       {-1, 1, 1}},
-                                      {{1, 2},
-                                       {2, 3},
-                                       {3, 4},
-                                       {4, 1},
-                                       {1, 5},
-                                       {2, 6},
-                                       {3, 7},
-                                       {4, 8},
-                                       {5, 6},
-                                       {6, 7},
-                                       {7, 8},
-                                       {8, 5}},
+    static const ShapeFunctionSet set(CornersOf(PelmorOrvia::ElementShape::kHexa20),
+                                      MidSidesOf(PelmorOrvia::ElementShape::kHexa20),
                                       HexahedronCorner, HexahedronMidSide);
     return set;
 }
