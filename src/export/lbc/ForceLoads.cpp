@@ -181,7 +181,10 @@ void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
         if (!type.hasZ && c == 2) {
             continue;
         }
-        type.lines(f.step.model, f.locations, f.step.deck, names.Only(c));
+        // A timed component's table is the amplitude: its lines carry the scale factor alone.
+        ComponentNames only = names.Only(c);
+        only.scaleFactors = timed[c];
+        type.lines(f.step.model, f.locations, f.step.deck, only);
         if (timed[c]) {
             f.Amplitude(amplitude, name, 1);
         }
