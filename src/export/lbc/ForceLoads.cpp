@@ -222,9 +222,7 @@ void WriteNodeTableKeywordLine(const ForceLoad& f, const std::string& amplitude)
         deck.writeText(kSpacedOpNew);
     }
     if (!amplitude.empty()) {
-        std::string name = amplitude;
-        makeDeckSafe(name);
-        deck.writeText(",AMPLITUDE=").writeString(name);
+        deck.writeText(",AMPLITUDE=").writeString(amplitudeDeckName(amplitude));
     }
     deck.writeText("\n");
 }

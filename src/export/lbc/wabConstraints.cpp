@@ -9,6 +9,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
@@ -319,9 +320,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
                                 const char* parameter) {
     std::string amplitude;
     if (!amplitudeName.empty()) {
-        amplitude = amplitudeName;
-        makeDeckSafe(amplitude);
-        amplitude.insert(0, parameter);
+        amplitude = parameter + amplitudeDeckName(amplitudeName);
     }
     const char* opNew = step.stepNumber != 1 ? ", OP=NEW" : "";
     RememberConstraintKeyword(card);
@@ -342,9 +341,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
         if (amplitude.name.empty()) {
             continue;
         }
-        std::string name = amplitude.name;
-        makeDeckSafe(name);
-        step.deck.writeText(amplitude.parameter).writeString(name);
+        step.deck.writeText(amplitude.parameter).writeString(amplitudeDeckName(amplitude.name));
     }
     step.deck.writeText("\n");
 }

@@ -6,6 +6,7 @@
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
@@ -189,9 +190,7 @@ void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
                           const std::string& amplitudeName, const char* opNew) {
     step.deck.writeString(OneLine(card));
     if (!amplitudeName.empty()) {
-        std::string name = amplitudeName;
-        makeDeckSafe(name);
-        step.deck.writeText(", AMPLITUDE=").writeString(name);
+        step.deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(amplitudeName));
     }
     if (step.stepNumber != 1) {
         step.deck.writeText(opNew);

@@ -10,6 +10,7 @@
 #include "BrickStrip.h"
 #include "CcxRun.h"
 #include "DistributedLoadFixture.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/ModelLbcWriters.h"
 #include "export/lbc/wabConstraints.h"
 #include "export/lbc/wabLoads.h"
@@ -274,6 +275,70 @@ TEST_F(CcxAcrossStepsDeckTest, ATimedComponentForceIsScaledByItsTableOnce) {
     EXPECT_NEAR(reactions[0][0], -kPull, 1e-6) << deck;
     EXPECT_NEAR(reactions[0][1], -3.0 * kPull, 1e-6) << deck;
     EXPECT_NEAR(reactions[0][2], 0.0, 1e-6) << deck;
+}
+
+// Two forces over the tables "GROW" (0 to 1) and "Grow" (0 to 2): the solver reads the two names
+// as one, so the deck must keep them apart. The held end reacts -10 along x and -20 along y.
+TEST_F(CcxAcrossStepsDeckTest, AmplitudesWhoseNamesDifferOnlyInCaseStayApart) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    builder.FieldTable("GROW", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 1})
+        .FieldTable("Grow", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 2});
+    builder.Step("Step 1", kGeneral);
+    const auto timedForce = [&](const std::string& name, int component, const std::string& table) {
+        std::vector<double> values = {0.0, 0.0, 0.0};
+        values[component] = kPull;
+        builder.Load(name, "ComponentForce", "*CLOAD", "Force")
+            .Distribute({"Fx", "Fy", "Fz"})
+            .Location(0, 4 * kCells + 3, 0, values);
+        for (auto& location :
+             db->Entity(builder.Find(Memhost::EntityKind::Lbc, name)).distribution->locations) {
+            location.tables.resize(location.values.size(), 0);
+            location.tables[component] = builder.Find(Memhost::EntityKind::FieldTable, table);
+        }
+    };
+    timedForce("Along x", 0, "GROW");
+    timedForce("Along y", 1, "Grow");
+    LoadModel();
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    PelmorOrvia::clearLoadKeywordFlags();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(("*HEADING\namplitude names\n" +
+                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
+                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
+                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n")
+                               .c_str());
+            PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
+                                  false);
+            deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+        },
+        "amplitude_case.inp");
+    const std::string deck = Deck("amplitude_case.inp");
+    const std::string output = CcxRun::RunCcx(folder, "amplitude_case");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::vector<std::array<double, 3>> reactions =
+        ReactionsPerStep(ReadFile(DeckPath("amplitude_case.dat")));
+    ASSERT_EQ(reactions.size(), 1u) << deck;
+    EXPECT_NEAR(reactions[0][0], -kPull, 1e-6) << deck;
+    EXPECT_NEAR(reactions[0][1], -2.0 * kPull, 1e-6) << deck;
+}
+
+// The deck name of a host amplitude name: stable per host name, unique without regard to case.
+TEST(AmplitudeDeckNameTest, NamesThatReadTheSameGetSuffixes) {
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("GROW"), "GROW");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("grow"), "grow_2");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow_1"), "Grow_1_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Shrink"), "Shrink");
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow");
 }
 
 }  // namespace
