@@ -328,6 +328,59 @@ TEST_F(CcxAcrossStepsDeckTest, AmplitudesWhoseNamesDifferOnlyInCaseStayApart) {
     EXPECT_NEAR(reactions[0][1], -2.0 * kPull, 1e-6) << deck;
 }
 
+// Step 1 pins the x = 0 end of the bar, step 2 the x = 2 end, both as the step's first
+// constraint and first DOF group. Step 2 pulls node 1 along x by 5: its set must hold the x = 2
+// end only, so node 1 is free and the x = 2 end reacts the whole pull.
+TEST_F(CcxAcrossStepsDeckTest, EachStepsDofGroupSetHoldsItsOwnNodes) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    const double free = -777777.0;
+    const auto pinned = [&](int section) {
+        builder.StepConstraint("Pinned", "pinnedConstraint", "*BOUNDARY", "Pinned")
+            .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+        for (int corner = 1; corner <= 4; ++corner) {
+            builder.Location(0, 4 * section + corner, 0, {0, 0, 0, free, free, free});
+        }
+    };
+    builder.Step("Step 1", kGeneral);
+    pinned(0);
+    builder.Step("Step 2", kGeneral);
+    pinned(kCells);
+    LoadModel();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(("*HEADING\nsets across steps\n" +
+                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
+                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FAR\n"
+                            "9, 10, 11, 12\n")
+                               .c_str());
+            ASSERT_EQ(PelmorOrvia::wabModelConstraints(0, model.get(), deck), 0);
+            for (int number = 1; number <= 2; ++number) {
+                deck.writeText("*STEP\n*STATIC\n");
+                PelmorOrvia::wabConstraints(0, model.get(), StepAt(number), deck,
+                                            PelmorOrvia::kHistoryPass, number);
+                if (number == 2) {
+                    deck.writeText("*CLOAD\n1, 1, 5.0\n");
+                }
+                deck.writeText("*NODE PRINT, NSET=FAR, TOTALS=ONLY\nRF\n*END STEP\n");
+            }
+        },
+        "sets_across.inp");
+    const std::string deck = Deck("sets_across.inp");
+    const std::string output = CcxRun::RunCcx(folder, "sets_across");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::vector<std::array<double, 3>> reactions =
+        ReactionsPerStep(ReadFile(DeckPath("sets_across.dat")));
+    ASSERT_EQ(reactions.size(), 2u) << deck;
+    EXPECT_NEAR(reactions[1][0], -5.0, 1e-6) << deck;
+    EXPECT_NEAR(reactions[1][1], 0.0, 1e-6) << deck;
+    EXPECT_NEAR(reactions[1][2], 0.0, 1e-6) << deck;
+}
+
 // The deck name of a host amplitude name: stable per host name, unique without regard to case.
 TEST(AmplitudeDeckNameTest, NamesThatReadTheSameGetSuffixes) {
     PelmorOrvia::clearWrittenAmplitudeNames();

@@ -232,8 +232,9 @@ class DofGroupsTest : public ConstraintsWriterTest {
         builder.Step("Step 1", kGeneral);
         DofConstraint("G", "pinnedConstraint", nodes);
         LoadModel();
-        return Fragment(
-            [&](wabDeck& deck) { PelmorOrvia::writeDofGroups(model.get(), LbcAt(1, 0), 3, deck); });
+        return Fragment([&](wabDeck& deck) {
+            PelmorOrvia::writeDofGroups(model.get(), LbcAt(1, 0), 3, 1, deck);
+        });
     }
 };
 
@@ -247,24 +248,29 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
     const Case cases[] = {
         {"two runs for one node",
          {{1, {0, 0, 1.5, kFree, kFree, kFree}}},
-         " BC_NSET3_1,          1,          2,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n         1\n"
+         " BC_NSET3_1_S1,          1,          2,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         "  1\n"
          "*BOUNDARY\n"
-         " BC_NSET3_2,          3,          3,  1.500000E+00\n*NSET, NSET=BC_NSET3_2\n         "
+         " BC_NSET3_2_S1,          3,          3,  1.500000E+00\n*NSET, NSET=BC_NSET3_2_S1\n       "
+         "  "
          "1\n"},
         {"a free first DOF",
          {{2, {kFree, 0, 0, kFree, kFree, kFree}}},
-         " BC_NSET3_1,          2,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n         "
+         " BC_NSET3_1_S1,          2,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         "  "
          "2\n"},
         {"minus zero equals zero",
          {{1, {0, 0, 0, kFree, kFree, kFree}}, {2, {-0.0, -0.0, -0.0, kFree, kFree, kFree}}},
-         " BC_NSET3_1,          1,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n"
+         " BC_NSET3_1_S1,          1,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n"
          "         1,          2\n"},
         {"values compared exactly",
          {{1, {kFree, kFree, kFree, kFree, kFree, 1.0}},
           {2, {kFree, kFree, kFree, kFree, kFree, 1.0000001}}},
-         " BC_NSET3_1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_1\n         1\n"
+         " BC_NSET3_1_S1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         "  1\n"
          "*BOUNDARY\n"
-         " BC_NSET3_2,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_2\n         "
+         " BC_NSET3_2_S1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_2_S1\n       "
+         "  "
          "2\n"},
         {"NaN is prescribed",
          {{4, {nan, nan, kFree, kFree, kFree, kFree}}, {5, {nan, nan, kFree, kFree, kFree, kFree}}},
@@ -278,8 +284,9 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
         } else {
             // A NaN equals nothing: one run and one group per NaN DOF.
             EXPECT_NE(text.find(",          2,          2, "), std::string::npos) << text;
-            EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_4\n         5\n"), std::string::npos) << text;
-            EXPECT_EQ(text.find("BC_NSET3_5"), std::string::npos) << text;
+            EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_4_S1\n         5\n"), std::string::npos)
+                << text;
+            EXPECT_EQ(text.find("BC_NSET3_5_S1"), std::string::npos) << text;
         }
     }
 }
@@ -290,7 +297,7 @@ TEST_F(DofGroupsTest, NineNodesMakeTwoLines) {
         nodes.push_back({id, {0, 0, 0, 0, 0, 0}});
     }
     EXPECT_EQ(Groups(nodes),
-              " BC_NSET3_1,          1,          6,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n"
+              " BC_NSET3_1_S1,          1,          6,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n"
               "         1,          2,          3,          4,          5,          6,          "
               "7,          8\n         9\n");
 }
