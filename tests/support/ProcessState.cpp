@@ -6,7 +6,10 @@
 #include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "export/deck/KeywordSummary.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/PreTensionBook.h"
+#include "export/lbc/wabConstraints.h"
+#include "export/lbc/wabLoads.h"
 #include "import/ProcessImportListing.h"
 #include "import/abrModel.h"
 #include "main/DeckWriterSeam.h"
@@ -28,6 +31,9 @@ void ResetProcessState() {
     PelmorOrvia::HostServices::Release();
     PelmorOrvia::KeywordSummary().reset();
     PelmorOrvia::PreTensionBook::OfExport() = PelmorOrvia::PreTensionBook();
+    PelmorOrvia::constraintKeywords() = PelmorOrvia::ConstraintKeywords();
+    PelmorOrvia::clearLoadKeywordFlags();
+    PelmorOrvia::clearWrittenAmplitudeNames();
     PelmorOrvia::ExportFileInfo::Instance().SetPath("");
     PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
     PelmorOrvia::SetHostNameSource({});

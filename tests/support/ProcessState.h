@@ -8,7 +8,8 @@
 // Every test program runs all its tests in one process. This listener gives each test the
 // process-wide state a fresh process would have: after every test it drops the objects the
 // module creates on first use (host services, the data-management wrapper, the units converter,
-// the LBC name registry, the translator loggers, the model-check logger with its totals) and puts
+// the LBC name registry, the translator loggers, the model-check logger with its totals, the
+// keywords and amplitude names the loads and constraints writers remember across steps) and puts
 // back the check reporter and the local-time source that were installed when the program started.
 //
 // Not reset: the Uid serial counter, which only ever grows (tests compare serials with each

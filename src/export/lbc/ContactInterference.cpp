@@ -39,9 +39,7 @@ LoadCount writeContactInterference(const ConstraintStep& step, const ConstraintB
     std::string amplitude;
     if (option == kInterferenceAmplitude) {
         amplitude = constraint.GetTable(LbcNames::kAmplitude).GetName();
-        std::string safe = amplitude;
-        makeDeckSafe(safe);
-        deck.writeText(", AMPLITUDE=").writeString(safe);
+        deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(amplitude));
     } else if (option == kInterferenceShrink) {
         deck.writeText(", SHRINK");
     }

@@ -30,16 +30,16 @@ LoadCount writeFixedConstraint(const ConstraintStep& step, const ConstraintBlock
 
 LoadCount writeDofGroupConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
     writeConstraintKeywordLine(step, block.constraint.GetCard());
-    writeDofGroups(step.model, block.constraint, block.number, step.deck);
+    writeDofGroups(step.model, block.constraint, block.number, step.stepNumber, step.deck);
     return kLoadCounted;
 }
 
 LoadCount writeDofGroupConstraintOpNew(const ConstraintStep& step, const ConstraintBlock& block) {
     writeConstraintKeywordLine(step, block.constraint.GetCard());
     if (step.stepNumber == 1) {
-        writeDofGroups(step.model, block.constraint, block.number, step.deck);
+        writeDofGroups(step.model, block.constraint, block.number, step.stepNumber, step.deck);
     } else {
-        writeDofGroupsOpNew(step.model, block.constraint, block.number, step.deck);
+        writeDofGroupsOpNew(step.model, block.constraint, block.number, step.stepNumber, step.deck);
     }
     return kLoadCounted;
 }

@@ -89,11 +89,12 @@ std::vector<DofGroup> Groups(FeModel* model, AttAccessProxy<LbcManager>& constra
     return groups;
 }
 
-void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number, wabDeck& deck,
-                 const char* reopening) {
+void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number, int stepNumber,
+                 wabDeck& deck, const char* reopening) {
     const std::vector<DofGroup> groups = Groups(model, constraint);
     for (size_t g = 0; g < groups.size(); ++g) {
-        const std::string name = "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1);
+        const std::string name = "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
+                                 "_S" + std::to_string(stepNumber);
         if (g > 0) {
             deck.writeString(OneLine(constraint.GetCard())).writeText(reopening);
         }
@@ -124,13 +125,13 @@ void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int numb
 }  // namespace
 
 void writeDofGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
-                    wabDeck& deck) {
-    WriteGroups(model, constraint, number, deck, "\n");
+                    int stepNumber, wabDeck& deck) {
+    WriteGroups(model, constraint, number, stepNumber, deck, "\n");
 }
 
 void writeDofGroupsOpNew(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
-                         wabDeck& deck) {
-    WriteGroups(model, constraint, number, deck, ", OP=NEW\n");
+                         int stepNumber, wabDeck& deck) {
+    WriteGroups(model, constraint, number, stepNumber, deck, ", OP=NEW\n");
 }
 
 }  // namespace PelmorOrvia

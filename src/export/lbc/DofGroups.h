@@ -14,15 +14,16 @@ class wabDeck;
 // exactly, as doubles: -0.0 equals 0.0, a NaN equals nothing, so each NaN DOF is a run and a
 // group of its own). Every distinct run (first DOF, last DOF, value) becomes a group g
 // in the order first met, holding the nodes that have it, and is written as
-//     " BC_NSET<k>_<g>, <first %10d>, <last %10d>, <value>"
-//     "*NSET, NSET=BC_NSET<k>_<g>"
+//     " BC_NSET<k>_<g>_S<s>, <first %10d>, <last %10d>, <value>"
+//     "*NSET, NSET=BC_NSET<k>_<g>_S<s>"
 //     node ids "%10d" separated by ", ", eight to a line
-// with k the constraint number. Groups after the first re-open the block with the card
+// with k the constraint number and s the step number (a set of one step never adds nodes to a
+// set of another). Groups after the first re-open the block with the card
 // (writeDofGroups) or the card and ", OP=NEW" (writeDofGroupsOpNew). Nodes outside a subset
 // export are left out.
 void writeDofGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
-                    wabDeck& deck);
+                    int stepNumber, wabDeck& deck);
 void writeDofGroupsOpNew(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
-                         wabDeck& deck);
+                         int stepNumber, wabDeck& deck);
 
 }  // namespace PelmorOrvia

@@ -26,9 +26,9 @@
 //                   "          5, 3, 3,  2.500000E+00"
 //               A node without a direction, or without a magnitude, gets no line and is logged.
 //   components  per DOF 1 to 6 a block of its own; the nodes gathered by value (ascending)
-//               into the sets NSET_ENFORCED_CONSTRAINT_<k>_DOF<d>_<g>, written after the
-//               block's data lines
-//                   " NSET_ENFORCED_CONSTRAINT_1_DOF2_1,         2,         2, 5.000000E-01"
+//               into the sets NSET_ENFORCED_CONSTRAINT_<k>_DOF<d>_<g>_S<step>, written after
+//               the block's data lines
+//                   " NSET_ENFORCED_CONSTRAINT_1_DOF2_1_S1,         2,         2, 5.000000E-01"
 //               Values 0 and unset are left out. A constant DOF whose own attribute is 0 or
 //               unset writes no block at all; a time-dependent one always writes its block and
 //               its amplitude.
@@ -95,17 +95,19 @@ NodesByValue ComponentNodes(FeModel* model, LbcCursor constraint, const std::str
     return byValue;
 }
 
-std::string ComponentSetName(int number, int dof, int position) {
+// The step number ends the name: each step's sets are its own, never added to another step's.
+std::string ComponentSetName(int number, int dof, int position, int stepNumber) {
     return "NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" + std::to_string(dof) +
-           "_" + std::to_string(position);
+           "_" + std::to_string(position) + "_S" + std::to_string(stepNumber);
 }
 
 // The block of one DOF: data lines, then their node sets.
-void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number, int dof) {
+void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number, int dof,
+                         int stepNumber) {
     int position = 0;
     for (const auto& entry : byValue) {
         deck.writeText(" ")
-            .writeString(ComponentSetName(number, dof, ++position))
+            .writeString(ComponentSetName(number, dof, ++position, stepNumber))
             .writeText(",")
             .writeInt(dof)
             .writeText(",")
@@ -116,7 +118,8 @@ void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number,
     }
     position = 0;
     for (const auto& entry : byValue) {
-        writeValueNodeSet(deck, ComponentSetName(number, dof, ++position), entry.second);
+        writeValueNodeSet(deck, ComponentSetName(number, dof, ++position, stepNumber),
+                          entry.second);
     }
 }
 
@@ -166,7 +169,7 @@ LoadCount writeEnforcedComponents(const ConstraintStep& step, const ConstraintBl
         }
         writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
         WriteComponentBlock(step.deck, ComponentNodes(step.model, constraint, property, timed),
-                            block.number, dof);
+                            block.number, dof, step.stepNumber);
         if (timed) {
             writeLbcAmplitude(constraint, amplitude, property, step.deck, 1);
         }

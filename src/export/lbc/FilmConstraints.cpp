@@ -161,9 +161,6 @@ void WriteNodeFilmKeyword(const Film& film) {
         film.switches.timedCoefficient ? constraint.GetTable(kConvCoeff).GetName() : "";
     writeConstraintKeywordLine(film.step, "*CFILM",
                                {{", AMPLITUDE=", temperature}, {", FILM AMPLITUDE=", coefficient}});
-    ConstraintKeywords& used = constraintKeywords();
-    used.cfilm = true;
-    used.film = false;
 }
 
 // The amplitude blocks and the film property table after the data.
@@ -491,9 +488,6 @@ void WriteFaceFilm(const Film& film) {
 void WriteSurfaceFilm(const Film& film) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     writeConstraintKeywordLine(film.step, "*SFILM");
-    ConstraintKeywords& used = constraintKeywords();
-    used.cfilm = false;
-    used.sfilm = true;
     const auto own = [&](const char* name) {
         return constraint.Has(name) ? constraint.GetDouble(name, kUnsetValue) : kUnsetValue;
     };

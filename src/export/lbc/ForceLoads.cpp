@@ -183,7 +183,10 @@ void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
         if (!type.hasZ && c == 2) {
             continue;
         }
-        type.lines(f.step.model, f.locations, f.step.deck, names.Only(c));
+        // A timed component's table is the amplitude: its lines carry the scale factor alone.
+        ComponentNames only = names.Only(c);
+        only.scaleFactors = timed[c];
+        type.lines(f.step.model, f.locations, f.step.deck, only);
         if (timed[c]) {
             f.Amplitude(amplitude, name, 1);
         }
@@ -221,9 +224,7 @@ void WriteNodeTableKeywordLine(const ForceLoad& f, const std::string& amplitude)
         deck.writeText(kSpacedOpNew);
     }
     if (!amplitude.empty()) {
-        std::string name = amplitude;
-        makeDeckSafe(name);
-        deck.writeText(",AMPLITUDE=").writeString(name);
+        deck.writeText(",AMPLITUDE=").writeString(amplitudeDeckName(amplitude));
     }
     deck.writeText("\n");
 }

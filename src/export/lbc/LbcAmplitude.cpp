@@ -1,13 +1,16 @@
 #include "export/lbc/LbcAmplitude.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
@@ -20,6 +23,25 @@ namespace {
 std::unordered_set<std::string>& WrittenNames() {
     static std::unordered_set<std::string> names;
     return names;
+}
+
+// The deck name of every host amplitude name met in the current export, and the upper-case
+// forms of the deck names handed out (the solver reads names without regard to case).
+struct AmplitudeDeckNames {
+    std::unordered_map<std::string, std::string> byHostName;
+    std::unordered_set<std::string> taken;
+};
+
+AmplitudeDeckNames& DeckNames() {
+    static AmplitudeDeckNames names;
+    return names;
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
 }
 
 // The properties whose tables carry heat energies.
@@ -71,9 +93,8 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
         values.insert(values.end(), independents.begin(), independents.end());
         values.push_back(DependentValue(table, row, column));
     }
-    makeDeckSafe(amplitudeName);
     deck.writeText("*AMPLITUDE, Name=")
-        .writeString(amplitudeName)
+        .writeString(amplitudeDeckName(amplitudeName))
         .writeText(", DEFINITION=TABULAR\n");
     for (std::size_t i = 0; i < values.size(); ++i) {
         deck.writeReal(values[i]);
@@ -99,8 +120,25 @@ bool tableColumnHasValue(Table table, int column) {
     return false;
 }
 
+std::string amplitudeDeckName(const std::string& hostName) {
+    AmplitudeDeckNames& names = DeckNames();
+    const auto known = names.byHostName.find(hostName);
+    if (known != names.byHostName.end()) {
+        return known->second;
+    }
+    std::string safe = hostName;
+    makeDeckSafe(safe);
+    const std::string name = MakeUniqueName(safe, [&names](const char* candidate) {
+        return names.taken.count(UpperCase(candidate)) == 0;
+    });
+    names.taken.insert(UpperCase(name));
+    names.byHostName.emplace(hostName, name);
+    return name;
+}
+
 void clearWrittenAmplitudeNames() {
     WrittenNames().clear();
+    DeckNames() = AmplitudeDeckNames();
 }
 
 }  // namespace PelmorOrvia

@@ -13,10 +13,10 @@ class wabDeck;
 // amplitude name and export.
 //
 // The names asked for are kept for the export (compared whole, case matters: "Amp" and "amp"
-// are two blocks). A name is kept as soon as it is asked for, before the table is looked at, so
-// a name whose table lacks the column, or a load without locations, writes no block now and
-// none later in the same export. The list is emptied when a deck starts and again by the
-// model-data loads pass (clearWrittenAmplitudeNames).
+// are two blocks, the second named "amp_1" in the deck, see amplitudeDeckName). A name is kept as
+// soon as it is asked for, before the table is looked at, so a name whose table lacks the column,
+// or a load without locations, writes no block now and none later in the same export. The list is
+// emptied when a deck starts and again by the model-data loads pass (clearWrittenAmplitudeNames).
 //
 // The table: the first location's table of the property when the location has that property,
 // else the load's own table attribute of that name; the writer works on a copy. Tables of
@@ -28,8 +28,8 @@ class wabDeck;
 //
 // Each row gives its independent values, then its value in the dependent column (1-based);
 // "," after every value but the last, a line break after every eighth value and after the last,
-// so full lines end with ",". The name is written through makeDeckSafe; a keyword line that
-// refers to it writes it the same way.
+// so full lines end with ",". The name is written as amplitudeDeckName gives it; a keyword line
+// that refers to it writes it the same way.
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
                        std::string propertyName, wabDeck& deck, int column);
 
@@ -37,7 +37,13 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
 // column the table does not have.
 bool tableColumnHasValue(Table table, int column);
 
-// Forgets the amplitude names written so far (a new export starts).
+// The name in the deck of the host amplitude (table) name: the name through makeDeckSafe, unique
+// in the export without regard to case, since the solver reads names case-insensitively. The
+// first host name to claim a spelling keeps it; another host name that reads the same ("Grow"
+// after "GROW") gets "_1", "_2", ... The same host name always gets the same deck name.
+std::string amplitudeDeckName(const std::string& hostName);
+
+// Forgets the amplitude names written so far and their deck names (a new export starts).
 void clearWrittenAmplitudeNames();
 
 }  // namespace PelmorOrvia

@@ -54,6 +54,11 @@ bool IsHeld(const LbcLocation& location, const std::string& name) {
 }
 
 Vector3 ComponentValues(const LbcLocation& location, const ComponentNames& names) {
+    if (names.scaleFactors) {
+        return {componentScaleFactor(location, names.x()),
+                componentScaleFactor(location, names.y()),
+                componentScaleFactor(location, names.z())};
+    }
     return {componentValue(location, names.x()), componentValue(location, names.y()),
             componentValue(location, names.z())};
 }
@@ -121,6 +126,7 @@ void WriteComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck
 ComponentNames ComponentNames::Only(int component) const {
     ComponentNames only;
     only.names[component] = names[component];
+    only.scaleFactors = scaleFactors;
     return only;
 }
 

@@ -15,12 +15,16 @@ class wabDeck;
 // load's distribution does not hold.
 struct ComponentNames {
     std::array<std::string, 4> names;
+    // The components read their scale factors, not their values: the lines of a time-dependent
+    // component, whose table is written as the block's amplitude.
+    bool scaleFactors = false;
 
     const std::string& x() const { return names[0]; }
     const std::string& y() const { return names[1]; }
     const std::string& z() const { return names[2]; }
     const std::string& magnitude() const { return names[3]; }
-    // Only the component at 0-based index (0 x, 1 y, 2 z); the others and the magnitude empty.
+    // Only the component at 0-based index (0 x, 1 y, 2 z); the others and the magnitude empty,
+    // scaleFactors kept.
     ComponentNames Only(int component) const;
 };
 

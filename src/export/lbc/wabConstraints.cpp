@@ -9,6 +9,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
@@ -216,18 +217,23 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
     }
 }
 
-// The keyword counted and remembered; then the family writer's block.
+// The keyword of a block's keyword line (the card as written) remembered as written in the step.
+void RememberConstraintKeyword(const std::string& card) {
+    const std::string keyword = card.empty() ? card : card.substr(1);
+    for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
+        if (keyword == row.keyword) {
+            constraintKeywords().*row.used = true;
+        }
+    }
+}
+
+// The keyword counted; then the family writer's block.
 int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& block,
                          const std::string& typeName, const ConstraintWriters& writers) {
     const std::string& card = block.constraint.GetCard();
     const std::string keyword = card.empty() ? card : card.substr(1);
     if (!keyword.empty()) {
         KeywordSummary().countKeyword(keyword.c_str());
-    }
-    for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
-        if (keyword == row.keyword) {
-            constraintKeywords().*row.used = true;
-        }
     }
     const ConstraintWriters::Family family = ConstraintFamilyOf(typeName, writers);
     if (family == nullptr) {
@@ -236,15 +242,15 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     return family(step, block) == kLoadCounted ? 1 : 0;
 }
 
-// A later step without constraints ends the keywords of the steps before it.
-void WriteConstraintClosingLines(wabDeck& deck) {
-    ConstraintKeywords& used = constraintKeywords();
+// A later step ends each keyword of the steps before it that it writes no block of: a keyword
+// it does write starts over with ", OP=NEW" already.
+void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before) {
+    const ConstraintKeywords& written = constraintKeywords();
     for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
-        if (used.*row.used) {
+        if (before.*row.used && !(written.*row.used)) {
             deck.writeText(row.closingLine);
         }
     }
-    used = ConstraintKeywords();
 }
 
 }  // namespace
@@ -256,6 +262,10 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
     }
     const ConstraintStep call{analysisType, model, step, deck, stepNumber, writers};
     const bool history = mode == kHistoryPass;
+    const ConstraintKeywords before = constraintKeywords();
+    if (history) {
+        constraintKeywords() = ConstraintKeywords();
+    }
     LbcManager& lbcs = step.GetLbcManager();
     int count = 0;
     for (int index = 0; index < lbcs.NumLbcs(); ++index) {
@@ -291,8 +301,8 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         deck.writeText("**%\n**% Number of Constraints = ")
             .writeInt(count)
             .writeText(" in current step\n**%\n");
-        if (count == 0 && stepNumber > 1) {
-            WriteConstraintClosingLines(deck);
+        if (stepNumber > 1) {
+            EndKeywordsNotRewritten(deck, before);
         }
     }
     return count;
@@ -312,11 +322,10 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
                                 const char* parameter) {
     std::string amplitude;
     if (!amplitudeName.empty()) {
-        amplitude = amplitudeName;
-        makeDeckSafe(amplitude);
-        amplitude.insert(0, parameter);
+        amplitude = parameter + amplitudeDeckName(amplitudeName);
     }
     const char* opNew = step.stepNumber != 1 ? ", OP=NEW" : "";
+    RememberConstraintKeyword(card);
     step.deck.writeString(OneLine(card));
     if (place == kAmplitudeBeforeOpNew) {
         step.deck.writeString(amplitude).writeText(opNew);
@@ -328,14 +337,13 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
                                 const std::vector<KeywordAmplitude>& amplitudes) {
+    RememberConstraintKeyword(card);
     step.deck.writeString(OneLine(card)).writeText(step.stepNumber != 1 ? ", OP=NEW" : "");
     for (const KeywordAmplitude& amplitude : amplitudes) {
         if (amplitude.name.empty()) {
             continue;
         }
-        std::string name = amplitude.name;
-        makeDeckSafe(name);
-        step.deck.writeText(amplitude.parameter).writeString(name);
+        step.deck.writeText(amplitude.parameter).writeString(amplitudeDeckName(amplitude.name));
     }
     step.deck.writeText("\n");
 }

@@ -32,18 +32,20 @@ class wabDeck;
 //     **%
 //     **%Comment <name> (<host type name>)
 //     **%
-// then its keyword (the card without its '*') is counted in the KeywordSummary, the keywords
-// BOUNDARY, CFILM, SFILM and FILM are remembered for the export, and the family writer of its
-// host type name (exact, case and blanks matter) writes the block and says whether it counts.
-// The step ends with "**%", "**% Number of Constraints = %10d in current step", "**%"; a later
-// step that counts none then ends each keyword remembered with "*<KEYWORD>, OP=NEW" and
-// forgets them. Step number 1 forgets them in either pass.
+// then its keyword (the card without its '*') is counted in the KeywordSummary, and the family
+// writer of its host type name (exact, case and blanks matter) writes the block and says
+// whether it counts. The keyword lines written remember BOUNDARY, CFILM, SFILM and FILM as
+// written in the step. The step ends with "**%", "**% Number of Constraints = %10d in current
+// step", "**%"; a later step then ends each of those keywords written by the steps before it
+// and not by itself with "*<KEYWORD>, OP=NEW" (in the order above), whether or not it holds
+// constraints of other keywords, and the keywords remembered become the step's own. Step
+// number 1 forgets them in either pass.
 int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
                    wabDeck& deck, int mode, int stepNumber,
                    const ConstraintWriters& writers = ConstraintWriters::Standard());
 
-// The keywords the history pass has used since they were last forgotten. The film writers
-// change them too (a node or edge *CFILM forgets FILM, a face *SFILM forgets CFILM).
+// The keywords of the keyword lines written by the current step (by the steps before it while
+// a step starts).
 struct ConstraintKeywords {
     bool boundary = false;
     bool cfilm = false;

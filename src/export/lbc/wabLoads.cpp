@@ -6,6 +6,7 @@
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
@@ -36,7 +37,8 @@ constexpr KeywordRow kKeywordRows[] = {
     {"RADIATE", kRadiate},
 };
 
-// The keyword kinds met in the history pass of the current export.
+// The keyword kinds written since they were last ended: by the steps before the current one
+// while a step starts, by the current step once its loads are written.
 std::array<bool, kKeywordKinds>& KeywordFlags() {
     static std::array<bool, kKeywordKinds> flags{};
     return flags;
@@ -104,7 +106,8 @@ LoadWriters::Family FamilyOf(const std::string& typeName, const LoadWriters& wri
     return nullptr;
 }
 
-// The load's keyword counted and its kind remembered; then its family writer's block.
+// The load's keyword counted; then its family writer's block, whose kind is remembered as
+// written in this step when the writer wrote it.
 int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
                    const DistributedLbc& locations, const LoadWriters& writers) {
     const std::string& card = load.GetCard();
@@ -112,28 +115,28 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     if (!keyword.empty()) {
         KeywordSummary().countKeyword(keyword.c_str());
     }
+    const LoadWriters::Family family = FamilyOf(load.GetNeutralName(), writers);
+    if (family == nullptr || family(step, load, locations) != kLoadCounted) {
+        return 0;
+    }
     for (const KeywordRow& row : kKeywordRows) {
         if (keyword == row.keyword) {
             KeywordFlags()[row.kind] = true;
         }
     }
-    const LoadWriters::Family family = FamilyOf(load.GetNeutralName(), writers);
-    if (family == nullptr) {
-        return 0;
-    }
-    return family(step, load, locations) == kLoadCounted ? 1 : 0;
+    return 1;
 }
 
-// A later step without loads ends the keyword kinds of the steps before it.
-void WriteClosingLines(wabDeck& deck, const LoadWriters& writers) {
-    std::array<bool, kKeywordKinds>& flags = KeywordFlags();
+// A later step ends each keyword kind of the steps before it that it writes no block of: a
+// kind it does write starts over with ", OP=NEW" already. The kinds remembered are then the
+// step's own.
+void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& before) {
+    const std::array<bool, kKeywordKinds>& written = KeywordFlags();
     for (int kind = 0; kind < kKeywordKinds; ++kind) {
-        if (flags[kind]) {
+        if (before[kind] && !written[kind]) {
             deck.writeText(kClosingLines[kind]);
         }
     }
-    writers.writeInactiveBoltRemovals(deck);
-    flags.fill(false);
 }
 
 }  // namespace
@@ -143,6 +146,10 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
     writers.startBoltStep(stepNumber);
     const LoadStep call{analysisType, model, step, deck, mode, stepNumber, reversedWinding};
     const bool history = mode == kHistoryPass;
+    const std::array<bool, kKeywordKinds> before = KeywordFlags();
+    if (history) {
+        KeywordFlags().fill(false);
+    }
     LbcManager& loads = step.GetLbcManager();
     int count = 0;
     for (int index = 0; index < loads.NumLbcs(); ++index) {
@@ -171,8 +178,11 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
             .writeInt(count)
             .writeText(" in current step\n**%\n");
     }
+    if (history && stepNumber > 1) {
+        EndKindsNotRewritten(deck, before);
+    }
     if (count == 0 && stepNumber > 1) {
-        WriteClosingLines(deck, writers);
+        writers.writeInactiveBoltRemovals(deck);
     }
     return count;
 }
@@ -181,9 +191,7 @@ void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
                           const std::string& amplitudeName, const char* opNew) {
     step.deck.writeString(OneLine(card));
     if (!amplitudeName.empty()) {
-        std::string name = amplitudeName;
-        makeDeckSafe(name);
-        step.deck.writeText(", AMPLITUDE=").writeString(name);
+        step.deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(amplitudeName));
     }
     if (step.stepNumber != 1) {
         step.deck.writeText(opNew);

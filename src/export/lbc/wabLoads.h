@@ -21,17 +21,20 @@ class wabDeck;
 //     **%
 //     **%Comment <name> (<host type name>)
 //     **%
-// then its keyword (the card without its leading '*') is counted in the KeywordSummary, its
-// keyword kind is remembered for the export (CLOAD, DLOAD, TEMPERATURE, CFLUX, DFLUX, RADIATE;
-// the card "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION" is a CLOAD), and the family writer of its
-// host type name (exact, case matters) writes its block and says whether it counts. A load of
-// another type keeps its comment lines and keyword count only and is not counted. The step ends
-// with "**%", "**% Number of Loads = %10d in current step", "**%".
+// then its keyword (the card without its leading '*') is counted in the KeywordSummary, and the
+// family writer of its host type name (exact, case matters) writes its block and says whether
+// it counts; a counted load's keyword kind is remembered as written in the step (CLOAD, DLOAD,
+// TEMPERATURE, CFLUX, DFLUX, RADIATE; the card "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION" is a
+// CLOAD). A load of another type keeps its comment lines and keyword count only and is not
+// counted. The step ends with "**%", "**% Number of Loads = %10d in current step", "**%".
 //
-// A later step (number above 1) that counts no loads ends each keyword kind remembered with
-// "*<KEYWORD>, OP=NEW" (in the order above), writes the removal lines of adjusted bolts and
-// forgets the kinds; an empty step after it writes none. The kinds are forgotten too by
-// wabModelLoads. Step number 1 empties the bolt bookkeeping in either pass.
+// Ending loads: a later step (number above 1) ends each keyword kind written by the steps
+// before it and not written by itself with "*<KEYWORD>, OP=NEW" (in the order above), whether
+// or not it holds loads of other kinds; a kind it writes again opens with ", OP=NEW" and needs
+// no ending. The kinds remembered are then the step's own, so an empty step after an empty step
+// writes none. A later step that counts no loads also writes the removal lines of adjusted
+// bolts. The kinds are forgotten by wabModelLoads. Step number 1 empties the bolt bookkeeping
+// in either pass.
 //
 // A family writer may raise LbcWriterStop, which passes on.
 int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,

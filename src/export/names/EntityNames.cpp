@@ -1,5 +1,8 @@
 #include "export/names/EntityNames.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
 
@@ -30,6 +33,20 @@ std::string cleanQuoted(const std::string& name) {
     return cleaned;
 }
 
+// The all-nodes and all-elements sets the writer defines itself; the solvers read set names
+// without regard to case, so a host set of that name would add to them.
+bool isWriterSetName(const std::string& name) {
+    static const char* const kWriterSets[] = {"NALL", "EALL"};
+    for (const char* writerSet : kWriterSets) {
+        if (name.size() == 4 && std::equal(name.begin(), name.end(), writerSet, [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == b;
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string cleanPlain(const std::string& name) {
     std::string cleaned;
     cleaned.reserve(name.size() + 6);
@@ -49,7 +66,8 @@ std::string cleanPlain(const std::string& name) {
                 cleaned += breaksKeywordLine(c) ? '_' : c;
         }
     }
-    if (!cleaned.empty() && cleaned.front() >= '0' && cleaned.front() <= '9') {
+    if ((!cleaned.empty() && cleaned.front() >= '0' && cleaned.front() <= '9') ||
+        isWriterSetName(cleaned)) {
         cleaned.insert(0, "ORVIA_");
     }
     if (!cleaned.empty() && cleaned.front() == '*') {

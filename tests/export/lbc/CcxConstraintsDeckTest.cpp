@@ -79,8 +79,8 @@ TEST_F(CcxConstraintsDeckTest, ThreeStepsOfConstraintsRun) {
         "constraints.inp");
     const std::string deck = Deck("constraints.inp");
     ASSERT_NE(deck.find("**%\n*BOUNDARY, OP=NEW\n*BOUNDARY\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("\n*BOUNDARY\n BC_NSET1_2"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("*BOUNDARY, OP=NEW\n BC_NSET2_2"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("\n*BOUNDARY\n BC_NSET1_2_S2"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("*BOUNDARY, OP=NEW\n BC_NSET2_2_S2"), std::string::npos) << deck;
     const std::string output = CcxRun::RunCcx(folder, "constraints");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;

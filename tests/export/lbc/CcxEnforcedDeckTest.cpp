@@ -124,7 +124,7 @@ TEST_F(CcxEnforcedDeckTest, EnforcedDisplacementsRun) {
     ASSERT_NE(deck.find("*BOUNDARY, AMPLITUDE=Pull, OP=NEW\n NSET_ENFORCED_CONSTRAINT_"),
               std::string::npos)
         << deck;
-    ASSERT_NE(deck.find("_DOF2_1\n        13,        14,        15,        16\n"),
+    ASSERT_NE(deck.find("_DOF2_1_S2\n        13,        14,        15,        16\n"),
               std::string::npos)
         << deck;
     ASSERT_NE(deck.find(" BC_Tip Axi_Step3,          1,          2,  1.000000E-02\n"),

@@ -232,8 +232,9 @@ class DofGroupsTest : public ConstraintsWriterTest {
         builder.Step("Step 1", kGeneral);
         DofConstraint("G", "pinnedConstraint", nodes);
         LoadModel();
-        return Fragment(
-            [&](wabDeck& deck) { PelmorOrvia::writeDofGroups(model.get(), LbcAt(1, 0), 3, deck); });
+        return Fragment([&](wabDeck& deck) {
+            PelmorOrvia::writeDofGroups(model.get(), LbcAt(1, 0), 3, 1, deck);
+        });
     }
 };
 
@@ -247,25 +248,30 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
     const Case cases[] = {
         {"two runs for one node",
          {{1, {0, 0, 1.5, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1,          1,          2,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n         1\n"
+         " BC_NSET3_1_S1,          1,          2,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         "  1\n"
          "*BOUNDARY\n"
-         " BC_NSET3_2,          3,          3,  1.500000E+00\n*NSET, NSET=BC_NSET3_2\n         "
+         " BC_NSET3_2_S1,          3,          3,  1.500000E+00\n*NSET, NSET=BC_NSET3_2_S1\n       "
+         "  "
          "1\n"},
         {"a free first DOF",
          {{2, {kFreeDof, 0, 0, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1,          2,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n         "
+         " BC_NSET3_1_S1,          2,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         "  "
          "2\n"},
         {"minus zero equals zero",
          {{1, {0, 0, 0, kFreeDof, kFreeDof, kFreeDof}},
           {2, {-0.0, -0.0, -0.0, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1,          1,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n"
+         " BC_NSET3_1_S1,          1,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n"
          "         1,          2\n"},
         {"values compared exactly",
          {{1, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0}},
           {2, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0000001}}},
-         " BC_NSET3_1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_1\n         1\n"
+         " BC_NSET3_1_S1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         "  1\n"
          "*BOUNDARY\n"
-         " BC_NSET3_2,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_2\n         "
+         " BC_NSET3_2_S1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_2_S1\n       "
+         "  "
          "2\n"},
         {"NaN is prescribed",
          {{4, {nan, nan, kFreeDof, kFreeDof, kFreeDof, kFreeDof}},
@@ -280,8 +286,9 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
         } else {
             // A NaN equals nothing: one run and one group per NaN DOF.
             EXPECT_NE(text.find(",          2,          2, "), std::string::npos) << text;
-            EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_4\n         5\n"), std::string::npos) << text;
-            EXPECT_EQ(text.find("BC_NSET3_5"), std::string::npos) << text;
+            EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_4_S1\n         5\n"), std::string::npos)
+                << text;
+            EXPECT_EQ(text.find("BC_NSET3_5_S1"), std::string::npos) << text;
         }
     }
 }
@@ -292,7 +299,7 @@ TEST_F(DofGroupsTest, NineNodesMakeTwoLines) {
         nodes.push_back({id, {0, 0, 0, 0, 0, 0}});
     }
     EXPECT_EQ(Groups(nodes),
-              " BC_NSET3_1,          1,          6,  0.000000E+00\n*NSET, NSET=BC_NSET3_1\n"
+              " BC_NSET3_1_S1,          1,          6,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n"
               "         1,          2,          3,          4,          5,          6,          "
               "7,          8\n         9\n");
 }

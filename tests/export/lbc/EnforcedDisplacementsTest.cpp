@@ -248,8 +248,8 @@ TEST_F(ConstraintHistoryTest, NodesOutsideASubsetExportAreLeftOut) {
     };
     EXPECT_EQ(blockOf("Comp"),
               "*BOUNDARY\n"
-              " NSET_ENFORCED_CONSTRAINT_1_DOF1_1,         1,         1, 5.000000E-01\n"
-              "*NSET, NSET=NSET_ENFORCED_CONSTRAINT_1_DOF1_1\n"
+              " NSET_ENFORCED_CONSTRAINT_1_DOF1_1_S1,         1,         1, 5.000000E-01\n"
+              "*NSET, NSET=NSET_ENFORCED_CONSTRAINT_1_DOF1_1_S1\n"
               "         1\n");
     EXPECT_EQ(blockOf("Dir"), "*BOUNDARY\n          2, 1, 1,  1.000000E+00\n");
     EXPECT_EQ(blockOf("Hot"), "*BOUNDARY\n");

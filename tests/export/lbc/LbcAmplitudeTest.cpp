@@ -97,7 +97,7 @@ TEST_F(LbcAmplitudeTest, ANameIsWrittenOncePerExportAndKeptEvenWhenNothingIsWrit
         {"same name twice", {{0, "A3", "TotalForce", 1}, {1, "A3", "TotalForce", 1}}, a3},
         {"names differ in case",
          {{0, "A3", "TotalForce", 1}, {0, "a3", "TotalForce", 1}},
-         a3 + "*AMPLITUDE, Name=a3" + a3.substr(a3.find(", DEFINITION"))},
+         a3 + "*AMPLITUDE, Name=a3_1" + a3.substr(a3.find(", DEFINITION"))},
         {"column missing, then there",
          {{0, "A3", "TotalForce", 2}, {0, "A3", "TotalForce", 1}},
          ""},

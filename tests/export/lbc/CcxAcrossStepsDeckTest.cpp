@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BrickStrip.h"
+#include "CcxRun.h"
+#include "DistributedLoadFixture.h"
+#include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/ModelLbcWriters.h"
+#include "export/lbc/wabConstraints.h"
+#include "export/lbc/wabLoads.h"
+
+namespace {
+
+using PelmorOrvia::wabDeck;
+
+// The total reaction of every "total force" block of a ccx .dat file, in step order.
+std::vector<std::array<double, 3>> ReactionsPerStep(const std::string& dat) {
+    std::vector<std::array<double, 3>> totals;
+    std::istringstream lines(dat);
+    std::string line;
+    bool inBlock = false;
+    while (std::getline(lines, line)) {
+        if (line.find("total force") != std::string::npos) {
+            inBlock = true;
+            continue;
+        }
+        std::array<double, 3> total = {0, 0, 0};
+        if (inBlock &&
+            std::sscanf(line.c_str(), "%lf %lf %lf", &total[0], &total[1], &total[2]) == 3) {
+            totals.push_back(total);
+            inBlock = false;
+        }
+    }
+    return totals;
+}
+
+// The nodal temperatures of every "temperatures" block of a ccx .dat file, in step order.
+std::vector<std::map<int, double>> TemperaturesPerStep(const std::string& dat) {
+    std::vector<std::map<int, double>> steps;
+    std::istringstream lines(dat);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("temperatures") != std::string::npos) {
+            steps.emplace_back();
+            continue;
+        }
+        int node = 0;
+        double value = 0.0;
+        if (!steps.empty() && std::sscanf(line.c_str(), "%d %lf", &node, &value) == 2) {
+            steps.back()[node] = value;
+        }
+    }
+    return steps;
+}
+
+// CalculiX judges how loads and constraints end across steps: a kind written in one step and
+// absent from a later one must be gone there, whatever else the later step holds.
+class CcxAcrossStepsDeckTest : public DistributedLoadTest {
+  protected:
+    static constexpr int kCells = 2;
+    static constexpr double kPull = 10.0;
+    static constexpr double kGravity = 10.0;
+    static constexpr double kDensity = 3.0;
+
+    void Bar() {
+        Host();
+        builder.MeshCollector("Bar", "Solid Collector").ElementCollector("Bricks", "C3D8");
+        BrickStrip::Nodes(builder, kCells);
+        BrickStrip::Elements(builder, kCells);
+    }
+
+    void Pull() {
+        builder.Load("Pull", "ComponentForce", "*CLOAD", "Force")
+            .Distribute({"Fx", "Fy", "Fz"})
+            .Location(0, 4 * kCells + 3, 0, {kPull, 0.0, 0.0});
+    }
+
+    void Gravity() {
+        builder.Load("Gravity", "componentAcceleration", "*DLOAD", "Gravity")
+            .Distribute({"Ax", "Ay", "Az"})
+            .Location(0, 1, 0, {0, 0, -kGravity});
+    }
+
+    // The weight the held nodes react: each node of a brick carries 1/8 of its weight, and
+    // CalculiX leaves out of RF the part put straight on the four held nodes of the first brick.
+    static double SupportedWeight() {
+        const double brick = kDensity * kGravity;
+        return brick * kCells - brick * 4.0 / 8.0;
+    }
+};
+
+// Step 1 pulls and weighs, step 2 only weighs (a *DLOAD alone must end the *CLOAD), step 3 only
+// pulls (a *CLOAD alone must end the *DLOAD).
+TEST_F(CcxAcrossStepsDeckTest, ALoadKindAbsentFromALaterStepIsGoneThere) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    builder.Step("Step 1", kGeneral);
+    Pull();
+    Gravity();
+    builder.Step("Step 2", kGeneral);
+    Gravity();
+    builder.Step("Step 3", kGeneral);
+    Pull();
+    LoadModel();
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    PelmorOrvia::clearLoadKeywordFlags();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(("*HEADING\nloads across steps\n" +
+                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
+                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n3.\n"
+                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
+                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n")
+                               .c_str());
+            for (int number = 1; number <= 3; ++number) {
+                deck.writeText("*STEP\n*STATIC\n");
+                PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck,
+                                      PelmorOrvia::kHistoryPass, number, false);
+                deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+            }
+        },
+        "across.inp");
+    const std::string deck = Deck("across.inp");
+    const std::string output = CcxRun::RunCcx(folder, "across");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+
+    const std::vector<std::array<double, 3>> reactions =
+        ReactionsPerStep(ReadFile(DeckPath("across.dat")));
+    ASSERT_EQ(reactions.size(), 3u) << deck;
+    const double weight = SupportedWeight();
+    const std::array<std::array<double, 3>, 3> expected = {
+        {{-kPull, 0.0, weight}, {0.0, 0.0, weight}, {-kPull, 0.0, 0.0}}};
+    for (int step = 0; step < 3; ++step) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(reactions[step][c], expected[step][c], 1e-6 * weight)
+                << "step " << step + 1 << " component " << c << "\n"
+                << deck;
+        }
+    }
+}
+
+// A thermal row of three bricks (length 3, section 1, conductivity 200): step 1 holds the x = 0
+// face at 20 and cools the x = 3 face by a film (sink 100, h 5); step 2 keeps only the film, so
+// the whole row settles at the sink temperature; step 3 only holds the x = 0 face again, so
+// the row is at 20 throughout.
+TEST_F(CcxAcrossStepsDeckTest, AConstraintKindAbsentFromALaterStepIsGoneThere) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    HostWithSolution("Thermal");
+    for (int id = 1; id <= 16; ++id) {
+        builder.Node(id, (id - 1) / 4, 0, 0);
+    }
+    builder.MeshCollector("Solid(1)", "Solid Collector")
+        .ElementCollector("Solid(1)", "C3D8", "Brick8")
+        .Element(1, {1, 5, 6, 2, 4, 8, 7, 3})
+        .Element(2, {5, 9, 10, 6, 8, 12, 11, 7})
+        .Element(3, {9, 13, 14, 10, 12, 16, 15, 11});
+    const auto held = [&] {
+        builder.StepConstraint("Held", "FixedTemperature", "*BOUNDARY", "Temperature")
+            .Distribute({"Temperature"});
+        for (int node : {1, 2, 3, 4}) {
+            builder.Location(0, node, 0, {20.0});
+        }
+    };
+    const auto film = [&] {
+        builder.StepConstraint("Air", "FreeConvection", "*FILM/*CFILM", "Convection")
+            .Set("distributionType", 19)
+            .Distribute({"Temperature", "ConvCoeff"})
+            .Location(2, 3, 3, {100.0, 5.0});
+    };
+    builder.Step("Step 1", "Heat Transfer Step");
+    held();
+    film();
+    builder.Step("Step 2", "Heat Transfer Step");
+    film();
+    builder.Step("Step 3", "Heat Transfer Step");
+    held();
+    LoadModel();
+    Fragment(
+        [&](wabDeck& deck) {
+            PelmorOrvia::clearWrittenAmplitudeNames();
+            deck.writeText(
+                "*HEADING\nconstraints across steps\n*NODE, NSET=NALL\n"
+                "1, 0., 0., 0.\n2, 0., 1., 0.\n3, 0., 1., 1.\n4, 0., 0., 1.\n"
+                "5, 1., 0., 0.\n6, 1., 1., 0.\n7, 1., 1., 1.\n8, 1., 0., 1.\n"
+                "9, 2., 0., 0.\n10, 2., 1., 0.\n11, 2., 1., 1.\n12, 2., 0., 1.\n"
+                "13, 3., 0., 0.\n14, 3., 1., 0.\n15, 3., 1., 1.\n16, 3., 0., 1.\n"
+                "*ELEMENT, TYPE=DC3D8, ELSET=EALL\n1, 1, 5, 6, 2, 4, 8, 7, 3\n"
+                "2, 5, 9, 10, 6, 8, 12, 11, 7\n3, 9, 13, 14, 10, 12, 16, 15, 11\n"
+                "*MATERIAL, NAME=ALU\n*CONDUCTIVITY\n200.\n"
+                "*SOLID SECTION, ELSET=EALL, MATERIAL=ALU\n");
+            ASSERT_EQ(PelmorOrvia::wabModelConstraints(1, model.get(), deck), 0);
+            for (int number = 1; number <= 3; ++number) {
+                deck.writeText("*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n");
+                PelmorOrvia::wabConstraints(1, model.get(), StepAt(number), deck,
+                                            PelmorOrvia::kHistoryPass, number);
+                deck.writeText("*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
+            }
+        },
+        "thermal_across.inp");
+    const std::string deck = Deck("thermal_across.inp");
+    const std::string output = CcxRun::RunCcx(folder, "thermal_across");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+
+    const std::vector<std::map<int, double>> temperatures =
+        TemperaturesPerStep(ReadFile(DeckPath("thermal_across.dat")));
+    ASSERT_EQ(temperatures.size(), 3u) << deck;
+    // Step 1: the film and the row in series, q = 80 / (1/5 + 3/200); the x = 3 face is at
+    // 20 + q * 3/200.
+    const double q = 80.0 / (1.0 / 5.0 + 3.0 / 200.0);
+    const double expected[3][2] = {{20.0, 20.0 + q * 3.0 / 200.0}, {100.0, 100.0}, {20.0, 20.0}};
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_NEAR(temperatures[step].at(1), expected[step][0], 1e-3)
+            << "step " << step + 1 << "\n"
+            << deck;
+        EXPECT_NEAR(temperatures[step].at(16), expected[step][1], 1e-3)
+            << "step " << step + 1 << "\n"
+            << deck;
+    }
+}
+
+// A component force over time tables: Fx = 10 x "Up" (0 at t = 0, 1 at t = 1) and Fy = 10 x
+// "Lifted" (2 at t = 0, 3 at t = 1). At the end of the step the held end reacts -10 and -30:
+// the lines carry the factor 10, the amplitudes the tables.
+TEST_F(CcxAcrossStepsDeckTest, ATimedComponentForceIsScaledByItsTableOnce) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    builder.FieldTable("Up", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 1})
+        .FieldTable("Lifted", {{"t", "Time"}}, {{"a", ""}}, {0, 2, 1, 3});
+    builder.Step("Step 1", kGeneral);
+    Pull();
+    for (auto& location :
+         db->Entity(builder.Find(Memhost::EntityKind::Lbc, "Pull")).distribution->locations) {
+        location.values = {kPull, kPull, 0.0};
+        location.tables.resize(location.values.size(), 0);
+        location.tables[0] = builder.Find(Memhost::EntityKind::FieldTable, "Up");
+        location.tables[1] = builder.Find(Memhost::EntityKind::FieldTable, "Lifted");
+    }
+    LoadModel();
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    PelmorOrvia::clearLoadKeywordFlags();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(("*HEADING\ntimed force\n" +
+                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
+                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
+                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n")
+                               .c_str());
+            PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
+                                  false);
+            deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+        },
+        "timed.inp");
+    const std::string deck = Deck("timed.inp");
+    const std::string output = CcxRun::RunCcx(folder, "timed");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::vector<std::array<double, 3>> reactions =
+        ReactionsPerStep(ReadFile(DeckPath("timed.dat")));
+    ASSERT_EQ(reactions.size(), 1u) << deck;
+    EXPECT_NEAR(reactions[0][0], -kPull, 1e-6) << deck;
+    EXPECT_NEAR(reactions[0][1], -3.0 * kPull, 1e-6) << deck;
+    EXPECT_NEAR(reactions[0][2], 0.0, 1e-6) << deck;
+}
+
+// Two forces over the tables "GROW" (0 to 1) and "Grow" (0 to 2): the solver reads the two names
+// as one, so the deck must keep them apart. The held end reacts -10 along x and -20 along y.
+TEST_F(CcxAcrossStepsDeckTest, AmplitudesWhoseNamesDifferOnlyInCaseStayApart) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    builder.FieldTable("GROW", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 1})
+        .FieldTable("Grow", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 2});
+    builder.Step("Step 1", kGeneral);
+    const auto timedForce = [&](const std::string& name, int component, const std::string& table) {
+        std::vector<double> values = {0.0, 0.0, 0.0};
+        values[component] = kPull;
+        builder.Load(name, "ComponentForce", "*CLOAD", "Force")
+            .Distribute({"Fx", "Fy", "Fz"})
+            .Location(0, 4 * kCells + 3, 0, values);
+        for (auto& location :
+             db->Entity(builder.Find(Memhost::EntityKind::Lbc, name)).distribution->locations) {
+            location.tables.resize(location.values.size(), 0);
+            location.tables[component] = builder.Find(Memhost::EntityKind::FieldTable, table);
+        }
+    };
+    timedForce("Along x", 0, "GROW");
+    timedForce("Along y", 1, "Grow");
+    LoadModel();
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    PelmorOrvia::clearLoadKeywordFlags();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(("*HEADING\namplitude names\n" +
+                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
+                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
+                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n")
+                               .c_str());
+            PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
+                                  false);
+            deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+        },
+        "amplitude_case.inp");
+    const std::string deck = Deck("amplitude_case.inp");
+    const std::string output = CcxRun::RunCcx(folder, "amplitude_case");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::vector<std::array<double, 3>> reactions =
+        ReactionsPerStep(ReadFile(DeckPath("amplitude_case.dat")));
+    ASSERT_EQ(reactions.size(), 1u) << deck;
+    EXPECT_NEAR(reactions[0][0], -kPull, 1e-6) << deck;
+    EXPECT_NEAR(reactions[0][1], -2.0 * kPull, 1e-6) << deck;
+}
+
+// Step 1 pins the x = 0 end of the bar, step 2 the x = 2 end, both as the step's first
+// constraint and first DOF group. Step 2 pulls node 1 along x by 5: its set must hold the x = 2
+// end only, so node 1 is free and the x = 2 end reacts the whole pull.
+TEST_F(CcxAcrossStepsDeckTest, EachStepsDofGroupSetHoldsItsOwnNodes) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    const double free = -777777.0;
+    const auto pinned = [&](int section) {
+        builder.StepConstraint("Pinned", "pinnedConstraint", "*BOUNDARY", "Pinned")
+            .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+        for (int corner = 1; corner <= 4; ++corner) {
+            builder.Location(0, 4 * section + corner, 0, {0, 0, 0, free, free, free});
+        }
+    };
+    builder.Step("Step 1", kGeneral);
+    pinned(0);
+    builder.Step("Step 2", kGeneral);
+    pinned(kCells);
+    LoadModel();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(("*HEADING\nsets across steps\n" +
+                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
+                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FAR\n"
+                            "9, 10, 11, 12\n")
+                               .c_str());
+            ASSERT_EQ(PelmorOrvia::wabModelConstraints(0, model.get(), deck), 0);
+            for (int number = 1; number <= 2; ++number) {
+                deck.writeText("*STEP\n*STATIC\n");
+                PelmorOrvia::wabConstraints(0, model.get(), StepAt(number), deck,
+                                            PelmorOrvia::kHistoryPass, number);
+                if (number == 2) {
+                    deck.writeText("*CLOAD\n1, 1, 5.0\n");
+                }
+                deck.writeText("*NODE PRINT, NSET=FAR, TOTALS=ONLY\nRF\n*END STEP\n");
+            }
+        },
+        "sets_across.inp");
+    const std::string deck = Deck("sets_across.inp");
+    const std::string output = CcxRun::RunCcx(folder, "sets_across");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::vector<std::array<double, 3>> reactions =
+        ReactionsPerStep(ReadFile(DeckPath("sets_across.dat")));
+    ASSERT_EQ(reactions.size(), 2u) << deck;
+    EXPECT_NEAR(reactions[1][0], -5.0, 1e-6) << deck;
+    EXPECT_NEAR(reactions[1][1], 0.0, 1e-6) << deck;
+    EXPECT_NEAR(reactions[1][2], 0.0, 1e-6) << deck;
+}
+
+// The deck name of a host amplitude name: stable per host name, unique without regard to case.
+TEST(AmplitudeDeckNameTest, NamesThatReadTheSameGetSuffixes) {
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("GROW"), "GROW");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("grow"), "grow_2");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow_1"), "Grow_1_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Shrink"), "Shrink");
+    PelmorOrvia::clearWrittenAmplitudeNames();
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow");
+}
+
+}  // namespace
