@@ -216,7 +216,7 @@ TEST_F(SolveTest, ADeckNamedLikeAResultFileIsNeverRemoved) {
         WriteFile(input, "*HEADING\n");
         Services().spawns.clear();
         EXPECT_EQ(Solve(input), 0) << deckExtension;
-        EXPECT_EQ(ReadFile(input), "*HEADING\n") << deckExtension;
+        EXPECT_EQ(ReadBytes(input), "*HEADING\n") << deckExtension;
         for (const char* extension : kResultExtensions) {
             if (std::string(extension) != deckExtension) {
                 EXPECT_FALSE(fs::exists(folder / (std::string("job") + extension)))
@@ -228,7 +228,7 @@ TEST_F(SolveTest, ADeckNamedLikeAResultFileIsNeverRemoved) {
     // Nor under another name: a link at a result file's name that leads to the deck.
     fs::create_symlink(deck, folder / "beam.dat");
     EXPECT_EQ(Solve(deck), 0);
-    EXPECT_EQ(ReadFile(deck), "*HEADING\n");
+    EXPECT_EQ(ReadBytes(deck), "*HEADING\n");
 }
 
 TEST_F(SolveTest, ADotInAFolderNameIsNoExtension) {
@@ -429,7 +429,7 @@ TEST_F(SolveTest, TheScriptsLogNeverWritesThroughALinkNorTakesTheDecksPlace) {
     fs::create_symlink(victim, folder / "abq_local.log");
 
     EXPECT_EQ(Solve(deck), 0);
-    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(ReadBytes(victim), "precious");
     EXPECT_FALSE(fs::is_symlink(folder / "abq_local.log"));
     EXPECT_TRUE(fs::is_regular_file(folder / "abq_local.log"));
     // A second run replaces the log of the first.
@@ -456,7 +456,7 @@ TEST_F(SolveTest, TheScriptsLogNeverWritesThroughALinkNorTakesTheDecksPlace) {
         WriteFile(c.input, "*HEADING\n");
         EXPECT_EQ(Solve(c.input), -999) << c.input;
         ExpectShownFailure(c.failure);
-        EXPECT_EQ(ReadFile(c.input), "*HEADING\n") << c.input;
+        EXPECT_EQ(ReadBytes(c.input), "*HEADING\n") << c.input;
         EXPECT_TRUE(Services().spawns.empty());
     }
 }
