@@ -87,6 +87,42 @@ class CcxAcrossStepsDeckTest : public DistributedLoadTest {
             .Location(0, 1, 0, {0, 0, -kGravity});
     }
 
+    // The bar's model data: its mesh, steel (with `density` lines, if any) and its section.
+    static std::string SteelBar(const std::string& title, const std::string& density = "") {
+        return "*HEADING\n" + title + "\n" + BrickStrip::MeshText(kCells, ", NSET=NALL") +
+               "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n" + density +
+               "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n";
+    }
+
+    // Runs the deck written as `job`.inp in ccx: the .dat text, or empty (with a failure) when
+    // the solver did not finish cleanly.
+    std::string Solve(const std::string& job) {
+        const std::string output = CcxRun::RunCcx(folder, job);
+        const bool clean = output.find("Job finished") != std::string::npos &&
+                           output.find("*ERROR") == std::string::npos;
+        EXPECT_TRUE(clean) << output << Deck(job + ".inp");
+        return clean ? ReadFile(DeckPath(job + ".dat")) : std::string();
+    }
+
+    // The bar held at its x = 0 end through one static step with the loads of the model's first
+    // step: the reactions of the held end.
+    std::vector<std::array<double, 3>> HeldBarReactions(const std::string& job) {
+        PelmorOrvia::clearWrittenAmplitudeNames();
+        PelmorOrvia::clearLoadKeywordFlags();
+        Fragment(
+            [&](wabDeck& deck) {
+                deck.writeText((SteelBar(job) +
+                                "*NSET, NSET=FIX\n1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n"
+                                "*STEP\n*STATIC\n")
+                                   .c_str());
+                PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
+                                      false);
+                deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+            },
+            job + ".inp");
+        return ReactionsPerStep(Solve(job));
+    }
+
     // The weight the held nodes react: each node of a brick carries 1/8 of its weight, and
     // CalculiX leaves out of RF the part put straight on the four held nodes of the first brick.
     static double SupportedWeight() {
@@ -114,11 +150,8 @@ TEST_F(CcxAcrossStepsDeckTest, ALoadKindAbsentFromALaterStepIsGoneThere) {
     PelmorOrvia::clearLoadKeywordFlags();
     Fragment(
         [&](wabDeck& deck) {
-            deck.writeText(("*HEADING\nloads across steps\n" +
-                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
-                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n3.\n"
-                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
-                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n")
+            deck.writeText((SteelBar("loads across steps", "*DENSITY\n3.\n") +
+                            "*NSET, NSET=FIX\n1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n")
                                .c_str());
             for (int number = 1; number <= 3; ++number) {
                 deck.writeText("*STEP\n*STATIC\n");
@@ -129,12 +162,7 @@ TEST_F(CcxAcrossStepsDeckTest, ALoadKindAbsentFromALaterStepIsGoneThere) {
         },
         "across.inp");
     const std::string deck = Deck("across.inp");
-    const std::string output = CcxRun::RunCcx(folder, "across");
-    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
-    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
-
-    const std::vector<std::array<double, 3>> reactions =
-        ReactionsPerStep(ReadFile(DeckPath("across.dat")));
+    const std::vector<std::array<double, 3>> reactions = ReactionsPerStep(Solve("across"));
     ASSERT_EQ(reactions.size(), 3u) << deck;
     const double weight = SupportedWeight();
     const std::array<std::array<double, 3>, 3> expected = {
@@ -209,12 +237,8 @@ TEST_F(CcxAcrossStepsDeckTest, AConstraintKindAbsentFromALaterStepIsGoneThere) {
         },
         "thermal_across.inp");
     const std::string deck = Deck("thermal_across.inp");
-    const std::string output = CcxRun::RunCcx(folder, "thermal_across");
-    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
-    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
-
     const std::vector<std::map<int, double>> temperatures =
-        TemperaturesPerStep(ReadFile(DeckPath("thermal_across.dat")));
+        TemperaturesPerStep(Solve("thermal_across"));
     ASSERT_EQ(temperatures.size(), 3u) << deck;
     // Step 1: the film and the row in series, q = 80 / (1/5 + 3/200); the x = 3 face is at
     // 20 + q * 3/200.
@@ -250,27 +274,8 @@ TEST_F(CcxAcrossStepsDeckTest, ATimedComponentForceIsScaledByItsTableOnce) {
         location.tables[1] = builder.Find(Memhost::EntityKind::FieldTable, "Lifted");
     }
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
-    PelmorOrvia::clearLoadKeywordFlags();
-    Fragment(
-        [&](wabDeck& deck) {
-            deck.writeText(("*HEADING\ntimed force\n" +
-                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
-                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
-                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
-                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n")
-                               .c_str());
-            PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
-                                  false);
-            deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
-        },
-        "timed.inp");
+    const std::vector<std::array<double, 3>> reactions = HeldBarReactions("timed");
     const std::string deck = Deck("timed.inp");
-    const std::string output = CcxRun::RunCcx(folder, "timed");
-    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
-    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
-    const std::vector<std::array<double, 3>> reactions =
-        ReactionsPerStep(ReadFile(DeckPath("timed.dat")));
     ASSERT_EQ(reactions.size(), 1u) << deck;
     EXPECT_NEAR(reactions[0][0], -kPull, 1e-6) << deck;
     EXPECT_NEAR(reactions[0][1], -3.0 * kPull, 1e-6) << deck;
@@ -302,27 +307,8 @@ TEST_F(CcxAcrossStepsDeckTest, AmplitudesWhoseNamesDifferOnlyInCaseStayApart) {
     timedForce("Along x", 0, "GROW");
     timedForce("Along y", 1, "Grow");
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
-    PelmorOrvia::clearLoadKeywordFlags();
-    Fragment(
-        [&](wabDeck& deck) {
-            deck.writeText(("*HEADING\namplitude names\n" +
-                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
-                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
-                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FIX\n"
-                            "1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n")
-                               .c_str());
-            PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
-                                  false);
-            deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
-        },
-        "amplitude_case.inp");
+    const std::vector<std::array<double, 3>> reactions = HeldBarReactions("amplitude_case");
     const std::string deck = Deck("amplitude_case.inp");
-    const std::string output = CcxRun::RunCcx(folder, "amplitude_case");
-    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
-    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
-    const std::vector<std::array<double, 3>> reactions =
-        ReactionsPerStep(ReadFile(DeckPath("amplitude_case.dat")));
     ASSERT_EQ(reactions.size(), 1u) << deck;
     EXPECT_NEAR(reactions[0][0], -kPull, 1e-6) << deck;
     EXPECT_NEAR(reactions[0][1], -2.0 * kPull, 1e-6) << deck;
@@ -351,12 +337,8 @@ TEST_F(CcxAcrossStepsDeckTest, EachStepsDofGroupSetHoldsItsOwnNodes) {
     LoadModel();
     Fragment(
         [&](wabDeck& deck) {
-            deck.writeText(("*HEADING\nsets across steps\n" +
-                            BrickStrip::MeshText(kCells, ", NSET=NALL") +
-                            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
-                            "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*NSET, NSET=FAR\n"
-                            "9, 10, 11, 12\n")
-                               .c_str());
+            deck.writeText(
+                (SteelBar("sets across steps") + "*NSET, NSET=FAR\n9, 10, 11, 12\n").c_str());
             ASSERT_EQ(PelmorOrvia::wabModelConstraints(0, model.get(), deck), 0);
             for (int number = 1; number <= 2; ++number) {
                 deck.writeText("*STEP\n*STATIC\n");
@@ -370,11 +352,7 @@ TEST_F(CcxAcrossStepsDeckTest, EachStepsDofGroupSetHoldsItsOwnNodes) {
         },
         "sets_across.inp");
     const std::string deck = Deck("sets_across.inp");
-    const std::string output = CcxRun::RunCcx(folder, "sets_across");
-    ASSERT_NE(output.find("Job finished"), std::string::npos) << output << deck;
-    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
-    const std::vector<std::array<double, 3>> reactions =
-        ReactionsPerStep(ReadFile(DeckPath("sets_across.dat")));
+    const std::vector<std::array<double, 3>> reactions = ReactionsPerStep(Solve("sets_across"));
     ASSERT_EQ(reactions.size(), 2u) << deck;
     EXPECT_NEAR(reactions[1][0], -5.0, 1e-6) << deck;
     EXPECT_NEAR(reactions[1][1], 0.0, 1e-6) << deck;
