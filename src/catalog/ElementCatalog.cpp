@@ -325,7 +325,7 @@ const std::vector<ShapeGeometry>& Geometries() {
          {{0, 0, -1}, {1, 0, -1}, {0, 1, -1}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}},
          {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {1, 4}, {2, 5}, {3, 6}},
          {{3, 2, 1}, {4, 5, 6}, {2, 3, 6, 5}, {3, 1, 4, 6}, {2, 5, 4, 1}},
-         {{3, 2, 1}, {4, 5, 6}, {2, 3, 6, 5}, {3, 1, 4, 6}, {2, 5, 4, 1}}},
+         {{3, 2, 1}, {4, 5, 6}, {2, 5, 4, 1}, {2, 3, 6, 5}, {3, 1, 4, 6}}},
         {S::kWedge15,
          3,
          15,
@@ -361,9 +361,9 @@ const std::vector<ShapeGeometry>& Geometries() {
           {2, 14, 5, 10, 4, 13, 1, 7}},
          {{3, 2, 1, 8, 7, 9},
           {4, 5, 6, 10, 11, 12},
+          {2, 5, 4, 1, 14, 10, 13, 7},
           {2, 3, 6, 5, 8, 15, 11, 14},
-          {3, 1, 4, 6, 9, 13, 12, 15},
-          {2, 5, 4, 1, 14, 10, 13, 7}}},
+          {3, 1, 4, 6, 9, 13, 12, 15}}},
     };
     return table;
 }
@@ -372,11 +372,14 @@ bool FullFor(const std::vector<int>& nodes, int slots) {
     return nodes.size() == static_cast<std::size_t>(slots) && nodes.back() != 0;
 }
 
+enum class Side { kEdge, kDeckFace, kHostFace };
+
 // The ids at the positions of the 1-based edge or face of the type's shape for this list; count
 // 0 when there is none.
-void Lookup(bool faces, const char* typeName, const std::vector<int>& nodes, int number, int& count,
+void Lookup(Side side, const char* typeName, const std::vector<int>& nodes, int number, int& count,
             int* ids) {
     count = 0;
+    const bool faces = side != Side::kEdge;
     const TypeRow* type = RowOf(typeName);
     if (type == nullptr || type->sides == Sides::kNone ||
         (!faces && type->sides == Sides::kFacesOnly)) {
@@ -386,9 +389,13 @@ void Lookup(bool faces, const char* typeName, const std::vector<int>& nodes, int
     const ElementShape shape =
         (family.slots == 0 || FullFor(nodes, family.slots)) ? family.full : family.other;
     const ShapeGeometry& geometry = GeometryOf(shape);
-    const Rows& rows = faces ? geometry.faces : geometry.edges;
-    // A planar element has one face, the whole element, whatever number is asked.
-    const int index = (faces && geometry.dimension == 2) ? 0 : number - 1;
+    // A planar element has one face, the whole element, whatever number is asked; only solids
+    // have host faces.
+    const bool planar = faces && geometry.dimension == 2;
+    const Rows& rows = !faces                                 ? geometry.edges
+                       : (side == Side::kHostFace && !planar) ? geometry.hostFaces
+                                                              : geometry.faces;
+    const int index = planar ? 0 : number - 1;
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) {
         return;
     }
@@ -665,12 +672,17 @@ const std::vector<std::array<int, 2>>& StoredMidSideEdges(ElementShape shape) {
 
 void abqEdgeNodes(const char* typeName, const std::vector<int>& nodes, int edge, int& count,
                   int* edgeNodes) {
-    Lookup(false, typeName, nodes, edge, count, edgeNodes);
+    Lookup(Side::kEdge, typeName, nodes, edge, count, edgeNodes);
 }
 
 void abqFaceNodes(const char* typeName, const std::vector<int>& nodes, int face, int& count,
                   int* faceNodes) {
-    Lookup(true, typeName, nodes, face, count, faceNodes);
+    Lookup(Side::kDeckFace, typeName, nodes, face, count, faceNodes);
+}
+
+void abqHostFaceNodes(const char* typeName, const std::vector<int>& nodes, int hostFace, int& count,
+                      int* faceNodes) {
+    Lookup(Side::kHostFace, typeName, nodes, hostFace, count, faceNodes);
 }
 
 void abqNodeOrder(ElementFamily family, std::vector<int>& order) {
@@ -681,6 +693,18 @@ void abqNodeOrder(ElementFamily family, std::vector<int>& order) {
         }
     }
     order = Stored(kStoredLength);
+}
+
+int TurnedShellFace(ElementFamily family, int face) {
+    static const std::array<int, 5> kTurnedWedge = {2, 1, 5, 4, 3};
+    static const std::array<int, 6> kTurnedBrick = {2, 1, 6, 5, 4, 3};
+    if (family == ElementFamily::kContinuumShell6 && face >= 1 && face <= 5) {
+        return kTurnedWedge[static_cast<std::size_t>(face - 1)];
+    }
+    if (family == ElementFamily::kContinuumShell8 && face >= 1 && face <= 6) {
+        return kTurnedBrick[static_cast<std::size_t>(face - 1)];
+    }
+    return face;
 }
 
 const char* RevisedTypeName(const std::string& typeName) {

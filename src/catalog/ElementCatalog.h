@@ -64,9 +64,11 @@ namespace PelmorOrvia {
 // numbering, not the solver's face labels (the first wedge face runs 3-2-1); a quadratic face
 // lists corner, mid-side, corner, mid-side ... The host faces (ShapeGeometry::hostFaces) are the
 // host's numbering of a solid's faces; they list the corners first, then the mid-side nodes.
-// Host face h is the deck face that abqFaceNumber labels for it (a hexahedron's host faces 4 and
-// 5 are its x = +1 and y = +1 faces, the solver's S4 and S5). Planar shapes have one deck face,
-// the whole element, and no host faces.
+// Host face h holds the nodes of the solver's face that abqFaceNumber labels for it (a
+// hexahedron's host faces 4 and 5 are its x = +1 and y = +1 faces, the solver's S4 and S5; a
+// wedge's host faces 3 to 5 are 1-2-5-4, 2-3-6-5 and 3-1-4-6, the solver's S3 to S5, which are
+// the deck faces 5, 3 and 4). Planar shapes have one deck face, the whole element, and no host
+// faces.
 
 enum class ElementFamily : int {
     kNone = -1,
@@ -206,6 +208,11 @@ void abqEdgeNodes(const char* typeName, const std::vector<int>& nodes, int edge,
 // (room for 8), as for the edges.
 void abqFaceNodes(const char* typeName, const std::vector<int>& nodes, int face, int& count,
                   int* faceNodes);
+// abqHostFaceNodes: the same for the host's 1-based face number (the host's face plus 1, the
+// number abqFaceNumber turns into the solver's label): the nodes of the face the deck's label
+// names. Planar elements answer their one face.
+void abqHostFaceNodes(const char* typeName, const std::vector<int>& nodes, int hostFace, int& count,
+                      int* faceNodes);
 
 // The deck writer's node order (abqNodeOrder): 0-based stored positions, place 0 of the data
 // line first:
@@ -219,6 +226,14 @@ void abqFaceNodes(const char* typeName, const std::vector<int>& nodes, int face,
 // Each is the inverse of the importer's revision of the family's types (ImportNodeRevision), so
 // a deck element imported and written again carries the deck's own node order.
 void abqNodeOrder(ElementFamily family, std::vector<int>& order);
+
+// TurnedShellFace: the solver's face label of a continuum shell's 1-based host face, and the
+// host face of a label. The writer turns SC6R and SC8R over (abqNodeOrder above), so a face the
+// host numbers on its stored node order carries the label of the turned element's face: bottom
+// and top change places and the side faces run the other way round (SC6R 2, 1, 5, 4, 3; SC8R
+// 2, 1, 6, 5, 4, 3). Each table is its own inverse, so it serves both ways. Any other family, and
+// a face outside the table, answers face unchanged.
+int TurnedShellFace(ElementFamily family, int face);
 
 // What the importer does with type names and node lists.
 //

@@ -57,4 +57,8 @@ std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::v
     return ordered;
 }
 
+int HostFaceOfLabel(const std::string& typeName, int label) {
+    return TurnedShellFace(FamilyOfType(typeName), label) - 1;
+}
+
 }  // namespace PelmorOrvia

@@ -1,7 +1,9 @@
 #include "import/SurfaceTargets.h"
 
 #include <algorithm>
+#include <string>
 
+#include "import/ElementTypeRevision.h"
 #include "import/abrModel.h"
 #include "reader/base/DeckText.h"
 #include "reader/interactions/abrSurface.h"
@@ -40,7 +42,13 @@ void SurfaceTargets::AddElementEntries(const abrModel& deck, const abrSurface& s
         freeFaces_ = freeFaces_ || entry.faceNumber == abrSurfaceFace::kNoFaceLabel;
         const std::vector<int> ids = EntryIds(entry, lookup, onEmptySet);
         for (int id : ids) {
-            Add(id, entry.faceNumber - 1);
+            int block = 0;
+            const abrElementBlock* holder = deck.elements.FindBlockOfElement(id, block);
+            std::string type;
+            if (holder != nullptr && entry.faceNumber != abrSurfaceFace::kNoFaceLabel) {
+                holder->GetType(type);
+            }
+            Add(id, type.empty() ? entry.faceNumber - 1 : HostFaceOfLabel(type, entry.faceNumber));
         }
         lastEntryId_ = ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
     }

@@ -189,7 +189,7 @@ std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces) {
         }
         int count = 0;
         int faceNodes[8];
-        abqFaceNodes(type.c_str(), element.GetNodeIds(), label, count, faceNodes);
+        abqHostFaceNodes(type.c_str(), element.GetNodeIds(), face.second + 1, count, faceNodes);
         for (int k = 0; k < count; ++k) {
             if (seen.insert(faceNodes[k]).second) {
                 nodes.push_back(faceNodes[k]);

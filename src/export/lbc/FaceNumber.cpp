@@ -13,7 +13,8 @@ namespace PelmorOrvia {
 namespace {
 
 // One row of families sharing a face count and a label order. An empty label list keeps the
-// number; onlyReversed rows permute only under reversedWinding.
+// number; onlyReversed rows permute only under reversedWinding. The continuum shells' labels are
+// the catalogue's (TurnedShellFace), which the importer reads back.
 using F = ElementFamily;
 
 struct FaceRow {
@@ -27,8 +28,8 @@ const FaceRow kFaceRows[] = {
     {{F::kHexa8, F::kHexa20}, 6, false, {1, 2, 3, 4, 5, 6}},
     {{F::kWedge6, F::kWedge15}, 5, false, {1, 2, 3, 4, 5, 0}},
     {{F::kTetra4, F::kTetra10}, 4, false, {1, 2, 3, 4, 0, 0}},
-    {{F::kContinuumShell8}, 6, false, {1, 2, 3, 4, 5, 6}},
-    {{F::kContinuumShell6}, 5, false, {2, 1, 5, 4, 3, 0}},
+    {{F::kContinuumShell8}, 6, false, {0, 0, 0, 0, 0, 0}},
+    {{F::kContinuumShell6}, 5, false, {0, 0, 0, 0, 0, 0}},
     {{F::kShell8, F::kShell4, F::kAxisymmetric8, F::kAxisymmetric4}, 4, true, {3, 2, 1, 4, 0, 0}},
     {{F::kShell6, F::kShell3, F::kAxisymmetric6, F::kAxisymmetric3}, 3, true, {2, 1, 3, 0, 0, 0}},
 };
@@ -59,6 +60,9 @@ int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
     }
     if (row->onlyReversed && !reversedWinding) {
         return faceNumber;
+    }
+    if (family == F::kContinuumShell6 || family == F::kContinuumShell8) {
+        return TurnedShellFace(family, faceNumber);
     }
     return row->labels[static_cast<std::size_t>(faceNumber - 1)];
 }

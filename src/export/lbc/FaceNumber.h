@@ -15,8 +15,8 @@ constexpr int kNoFace = 0;
 //   14, 15  hexahedra                 1..6    1, 2, 3, 4, 5, 6
 //   16, 17  wedges                    1..5    1, 2, 3, 4, 5
 //   12, 13  tetrahedra                1..4    1, 2, 3, 4
-//   24      SC8R                      1..6    1, 2, 3, 4, 5, 6
-//   23      SC6R                      1..5    2, 1, 5, 4, 3
+//   24      SC8R                      1..6    2, 1, 6, 5, 4, 3   (TurnedShellFace: the writer
+//   23      SC6R                      1..5    2, 1, 5, 4, 3       turns both over)
 //   4, 5, 8, 9    quadrilateral       1..4    reversedWinding: 3, 2, 1, 4; else unchanged
 //                 shells, CAX4/CAX8
 //   6, 7, 10, 11  triangular shells,  1..3    reversedWinding: 2, 1, 3; else unchanged

@@ -6,6 +6,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/FaceNumber.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -113,10 +114,19 @@ void abqPreTension::collectFaceNodes(const int* elementIds, const int* faceNumbe
     ElemManager& elements = model->GetElemManager();
     for (int i = 0; i < count; ++i) {
         GlobalElementIterator found = elements.Find(elementIds[i]);
+        const std::string& type = found.GetElementType();
+        // The host face the solver's label was made from (the labels of a wedge's side faces
+        // and of SC6R faces are not the catalogue's own face numbers).
+        const ElementFamily family = FamilyOfType(type);
+        int hostFace = kNoFace;
+        for (int h = 1; h <= 6 && hostFace == kNoFace; ++h) {
+            if (abqFaceNumber(family, h, false) == faceNumbers[i]) {
+                hostFace = h;
+            }
+        }
         int faceCount = 0;
         int faceNodes[8];
-        abqFaceNodes(found.GetElementType().c_str(), found.GetNodeIds(), faceNumbers[i], faceCount,
-                     faceNodes);
+        abqHostFaceNodes(type.c_str(), found.GetNodeIds(), hostFace, faceCount, faceNodes);
         for (int k = 0; k < faceCount; ++k) {
             if (i == 0 ||
                 std::find(nodeIds.begin(), nodeIds.end(), faceNodes[k]) == nodeIds.end()) {

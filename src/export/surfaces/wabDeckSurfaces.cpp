@@ -82,8 +82,8 @@ std::string FaceIdentifier(ElementFamily family, int label) {
 struct SurfaceFace {
     int elementId;
     ElementFamily family;
-    // The host's face number plus 1, and the solver's label of it on the host's node order (what
-    // abqFaceNodes reads).
+    // The host's face number plus 1 (what abqHostFaceNodes reads) and the solver's label of it on
+    // the host's node order.
     int faceNumber;
     int label;
     std::string typeName;
@@ -208,7 +208,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
         for (const SurfaceFace& face : *faces) {
             int count = 0;
             int faceNodes[8] = {};
-            abqFaceNodes(face.typeName.c_str(), face.nodes, face.label, count, faceNodes);
+            abqHostFaceNodes(face.typeName.c_str(), face.nodes, face.faceNumber, count, faceNodes);
             tieNodes.insert(faceNodes, faceNodes + count);
         }
     }

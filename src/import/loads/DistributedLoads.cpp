@@ -28,6 +28,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -115,7 +116,9 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
             form.targetKind == TargetSet::kElements
                 ? TargetSet(form.targetKind, std::vector<int>{element})
                 : TargetSet(form.targetKind,
-                            std::vector<TargetSet::Item>{{element, targets.faces[i] - 1}});
+                            std::vector<TargetSet::Item>{
+                                {element, HostFaceOfLabel(elements.Find(element).GetElementType(),
+                                                          targets.faces[i])}});
         AddPerEntityRecord(lbcs, form.type, targets.position, attributes, target);
     }
 }

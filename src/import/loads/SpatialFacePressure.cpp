@@ -16,6 +16,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
 #include "import/SpatialFieldBuilder.h"
 #include "import/loads/DloadTargets.h"
 #include "import/loads/LoadImport.h"
@@ -66,7 +67,8 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
         } else if (targets.faces[i] < 0) {
             continue;
         }
-        const std::pair<int, int> face{element, targets.faces[i] - 1};
+        const std::pair<int, int> face{
+            element, HostFaceOfLabel(elements.Find(element).GetElementType(), targets.faces[i])};
         builder.GetFaceNodes(face, faceNodes);
         builder.AddFaceSample(face, faceNodes, key, {magnitude});
     }

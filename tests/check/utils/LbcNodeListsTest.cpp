@@ -83,7 +83,8 @@ TEST_F(LbcNodeListsTest, EdgesOfShellsAndFacesOfSolidsFollowTheirTables) {
         {"axisymmetric Trax3 edge 0", 13, 0, {1, 2}},
         {"Tetra4_6DOF takes the Tetra4 rows", 5, 2, {501, 502, 503}},
         {"Tetra10 face 3", 6, 3, {600, 603, 602, 607, 609, 606}},
-        {"Wedge15 face 4", 7, 4, {701, 704, 703, 700, 713, 709, 712, 706}},
+        {"Wedge15 face 2, the solver's S3", 7, 2, {701, 704, 703, 700, 713, 709, 712, 706}},
+        {"Wedge15 face 4, the solver's S5", 7, 4, {702, 700, 703, 705, 708, 712, 711, 714}},
         {"Hex20 face 5, its last", 8, 5, {800, 804, 807, 803, 816, 815, 819, 811}},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,7 @@ const FaceCase kFaceCases[] = {
     {"C3D4 keeps 1", 12, false, 1, 1},
     {"C3D10 face 4 -> 4", 13, false, 4, 4},
     {"C3D10 face 5 is none", 13, false, 5, kNoFace},
-    {"SC8R keeps 6", 24, false, 6, 6},
+    {"SC8R 6 -> 3", 24, false, 6, 3},
     {"SC6R 1 -> 2", 23, false, 1, 2},
     {"SC6R 2 -> 1", 23, false, 2, 1},
     {"SC6R 3 -> 5", 23, false, 3, 5},
@@ -79,23 +79,79 @@ TEST(FaceNumberTest, TypeNamesReachTheirRows) {
 
 namespace {
 
-// The host's face h of a solid and the deck face its solver label names hold the same nodes:
-// the two numberings of the catalogue and the label table tell one story.
-TEST(FaceNumberTest, EachHostFaceIsTheDeckFaceItsLabelNames) {
+// The host's face h of a solid holds the corners of the solver's face that its label names
+// (the solver's face definitions written out: S1, S2, ... by their corner nodes).
+TEST(FaceNumberTest, EachHostFaceHoldsTheCornersOfTheFaceItsLabelNames) {
     using PelmorOrvia::ElementFamily;
-    for (ElementFamily family :
-         {ElementFamily::kHexa8, ElementFamily::kHexa20, ElementFamily::kWedge6,
-          ElementFamily::kWedge15, ElementFamily::kTetra4, ElementFamily::kTetra10}) {
+    struct Case {
+        ElementFamily family;
+        std::vector<std::set<int>> solverFaces;
+    };
+    const std::vector<std::set<int>> brick = {{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5},
+                                              {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}};
+    const std::vector<std::set<int>> wedge = {
+        {1, 2, 3}, {4, 5, 6}, {1, 2, 5, 4}, {2, 3, 6, 5}, {3, 1, 4, 6}};
+    const std::vector<std::set<int>> tetrahedron = {{1, 2, 3}, {1, 2, 4}, {2, 3, 4}, {3, 1, 4}};
+    const Case cases[] = {
+        {ElementFamily::kHexa8, brick},        {ElementFamily::kHexa20, brick},
+        {ElementFamily::kWedge6, wedge},       {ElementFamily::kWedge15, wedge},
+        {ElementFamily::kTetra4, tetrahedron}, {ElementFamily::kTetra10, tetrahedron},
+    };
+    for (const Case& c : cases) {
         const PelmorOrvia::ShapeGeometry& shape =
-            PelmorOrvia::GeometryOf(PelmorOrvia::ShapeOfFamily(family));
+            PelmorOrvia::GeometryOf(PelmorOrvia::ShapeOfFamily(c.family));
+        ASSERT_EQ(shape.hostFaces.size(), c.solverFaces.size());
         for (std::size_t h = 0; h < shape.hostFaces.size(); ++h) {
-            const int label = abqFaceNumber(family, static_cast<int>(h) + 1, false);
+            const int label = abqFaceNumber(c.family, static_cast<int>(h) + 1, false);
             ASSERT_GE(label, 1);
-            const std::vector<int>& host = shape.hostFaces[h];
-            const std::vector<int>& deck = shape.faces[static_cast<std::size_t>(label - 1)];
-            EXPECT_EQ(std::set<int>(host.begin(), host.end()),
-                      std::set<int>(deck.begin(), deck.end()))
-                << "family " << static_cast<int>(family) << " host face " << h + 1;
+            std::set<int> corners;
+            for (int position : shape.hostFaces[h]) {
+                if (position <= shape.cornerCount) {
+                    corners.insert(position);
+                }
+            }
+            EXPECT_EQ(corners, c.solverFaces[static_cast<std::size_t>(label - 1)])
+                << "family " << static_cast<int>(c.family) << " host face " << h + 1;
+        }
+    }
+}
+
+// A continuum shell is written turned over (abqNodeOrder): the host face h, taken on the host's
+// stored nodes, holds the corners of the solver's face its label names on the written element.
+TEST(FaceNumberTest, AContinuumShellsHostFaceIsTheWrittenFaceItsLabelNames) {
+    using PelmorOrvia::ElementFamily;
+    struct Case {
+        ElementFamily family;
+        std::vector<std::set<int>> solverFaces;
+    };
+    const Case cases[] = {
+        {ElementFamily::kContinuumShell8,
+         {{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}}},
+        {ElementFamily::kContinuumShell6,
+         {{1, 2, 3}, {4, 5, 6}, {1, 2, 5, 4}, {2, 3, 6, 5}, {3, 1, 4, 6}}},
+    };
+    for (const Case& c : cases) {
+        const PelmorOrvia::ShapeGeometry& shape =
+            PelmorOrvia::GeometryOf(PelmorOrvia::ShapeOfFamily(c.family));
+        std::vector<int> order;
+        PelmorOrvia::abqNodeOrder(c.family, order);
+        // Deck place (1-based) of each stored node.
+        std::vector<int> placeOf(static_cast<std::size_t>(shape.nodeCount) + 1, 0);
+        for (int place = 0; place < shape.nodeCount; ++place) {
+            placeOf[static_cast<std::size_t>(order[static_cast<std::size_t>(place)]) + 1] =
+                place + 1;
+        }
+        ASSERT_EQ(shape.hostFaces.size(), c.solverFaces.size());
+        for (std::size_t h = 0; h < shape.hostFaces.size(); ++h) {
+            const int label = abqFaceNumber(c.family, static_cast<int>(h) + 1, false);
+            ASSERT_GE(label, 1);
+            std::set<int> written;
+            for (int stored : shape.hostFaces[h]) {
+                written.insert(placeOf[static_cast<std::size_t>(stored)]);
+            }
+            EXPECT_EQ(written, c.solverFaces[static_cast<std::size_t>(label - 1)])
+                << "family " << static_cast<int>(c.family) << " host face " << h + 1;
+            EXPECT_EQ(PelmorOrvia::TurnedShellFace(c.family, label), static_cast<int>(h) + 1);
         }
     }
 }

@@ -205,6 +205,20 @@ TEST_F(RegionSurfacesTest, RigidFaceSurfaceGathersFaceNodes) {
     EXPECT_NE(deck.find(expected), std::string::npos) << deck;
 }
 
+// A wedge's side faces: host face 3 is the solver's S3, nodes 1-2-5-4 of the element, and the
+// tie set holds those nodes (not those of the catalogue's own third face, 2-3-6-5).
+TEST_F(RegionSurfacesTest, RigidWedgeSideFaceTiesTheLabelledFacesNodes) {
+    const std::string deck = OneRegion([&] {
+        builder.MeshCollector("Wedge mesh", "Solid")
+            .ElementCollector("Wedges", "C3D6")
+            .Element(6, {11, 12, 13, 14, 15, 16});
+        builder.Region("R", "x", 1).OnElementFaces({{6, 2}}).OnReferenceNodes({20}).Set("Type", 1);
+    });
+    EXPECT_NE(deck.find(N(6) + ", S3\n"), std::string::npos) << deck;
+    EXPECT_NE(deck.find("*NSET, NSET=Tie_Nset_R\n" + TieLines({11, 12, 14, 15})), std::string::npos)
+        << deck;
+}
+
 struct RigidCase {
     const char* what;
     std::function<void(Memhost::HostBuilder&)> region;

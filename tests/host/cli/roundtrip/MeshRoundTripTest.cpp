@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -263,6 +265,58 @@ TEST(MeshRoundTrip, AContinuumShellKeepsItsThicknessDirectionForTheSolver) {
         failure);
     ASSERT_EQ(failure, "");
     EXPECT_NE(RoundTrip::ResultDifference(before, turned), "");
+}
+
+// The face labels and magnitudes of a deck's *DLOAD data lines, label by label.
+std::map<std::string, double> DloadsByLabel(const std::string& deck) {
+    std::map<std::string, double> loads;
+    std::istringstream in(deck);
+    bool inBlock = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("*", 0) == 0) {
+            inBlock = IsKeywordLine(line, "*DLOAD");
+            continue;
+        }
+        const std::size_t first = line.find(',');
+        const std::size_t second = line.find(',', first + 1);
+        if (!inBlock || second == std::string::npos) {
+            continue;
+        }
+        std::string label = line.substr(first + 1, second - first - 1);
+        label.erase(std::remove(label.begin(), label.end(), ' '), label.end());
+        loads[label] = std::stod(line.substr(second + 1));
+    }
+    return loads;
+}
+
+// A continuum shell's pressures come back on the faces the deck put them on: the import turns
+// the element over and the export turns it back, labels with it (bottom P1 and top P2 change
+// places in the host, and so do the side faces).
+TEST(MeshRoundTrip, AContinuumShellsPressuresKeepTheirFaces) {
+    struct Shell {
+        const char* type;
+        const char* nodes;
+        const char* element;
+        int faces;
+    };
+    for (const Shell& shell :
+         {Shell{"SC8R", kCubeNodes, "1, 101, 102, 103, 104, 105, 106, 107, 108\n", 6},
+          Shell{"SC6R", kWedgeNodes, "1, 101, 102, 103, 104, 105, 106\n", 5}}) {
+        SCOPED_TRACE(shell.type);
+        std::string deck =
+            OneBlockDeck(shell.nodes, std::string("*ELEMENT, TYPE=") + shell.type + ", ELSET=BODY",
+                         shell.element, "*SHELL SECTION, ELSET=BODY, MATERIAL=STEEL\n1.\n");
+        std::string loads = "*DLOAD\n";
+        for (int face = 1; face <= shell.faces; ++face) {
+            loads += "1, P" + std::to_string(face) + ", " + std::to_string(10 * face) + ".\n";
+        }
+        deck.insert(deck.find("*END STEP"), loads);
+        RoundTrip::Scratch scratch;
+        const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("shell.inp", deck));
+        ASSERT_TRUE(trip.first.done) << trip.first.status.back();
+        ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+        EXPECT_EQ(DloadsByLabel(ReadText(trip.exportedDeck)), DloadsByLabel(deck));
+    }
 }
 
 // The host holds an S8 shell; the deck carries it as S8R, and the export says so.
