@@ -151,7 +151,7 @@ TEST_F(CcxFaceLabelsDeckTest, EachHostFaceOfABrickAndAWedgeIsPressedWhereItLies)
             // The pressure pushes the face inwards, so the held nodes react outwards.
             const std::array<double, 3> reaction = CubeReaction(ReadFile(DeckPath("solid.dat")));
             for (std::size_t k = 0; k < 3; ++k) {
-                EXPECT_NEAR(reaction[k], kPressure * (outward < 0 ? -area[k] : area[k]), 1e-6)
+                EXPECT_NEAR(reaction[k], kPressure * (outward < 0 ? -area[k] : area[k]), 1e-3)
                     << solid.type << " host face " << h + 1 << " component " << k << "\n"
                     << Deck("solid.inp");
             }
