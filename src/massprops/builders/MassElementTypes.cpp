@@ -17,12 +17,6 @@ bool AllNames(const char*) {
     return true;
 }
 
-// A shell type as the deck spells it: the host's "S8", which the deck writes "S8R", has no mass
-// properties of its own.
-bool IsDeckShellName(const char* name) {
-    return IsShellTypeName(name);
-}
-
 // The builder of each kind of family, and whether the family's shape gives the element's shape
 // (continuum shells, beams and masses take their nodes as they come). Family, type names, node
 // count and shape come from the element catalogue.
@@ -34,7 +28,8 @@ struct KindRow {
 };
 
 const KindRow kKindRows[] = {
-    {MassPropKind::kShell, IsShellFamily, IsDeckShellName, true},
+    // The host's "S8" is a shell like the S8R the deck carries it as.
+    {MassPropKind::kShell, IsShellFamily, AllNames, true},
     {MassPropKind::kSolid, IsSolidFamily, AllNames, true},
     {MassPropKind::kGasket, IsGasketFamily, AllNames, true},
     {MassPropKind::kContinuumShell, IsContinuumShellFamily, AllNames, false},

@@ -32,7 +32,8 @@ TEST(MassElementTypesTest, EachTypeHasItsBuilderNodeCountAndShape) {
     const ShapeFunctionSet* wedge = &ShapeFunctionSet::Pentahedron();
     const ShapeFunctionSet* hex = &ShapeFunctionSet::Hexahedron();
     const TypeCase cases[] = {
-        {MassPropKind::kShell, 8, quad, {"S8R", "S8R5", "DS8"}},
+        // The host's S8 is the S8R the deck carries it as.
+        {MassPropKind::kShell, 8, quad, {"S8", "S8R", "S8R5", "DS8"}},
         {MassPropKind::kShell, 4, quad, {"S4", "S4R", "DS4", "S4R5"}},
         {MassPropKind::kShell, 6, tri, {"STRI65", "DS6"}},
         {MassPropKind::kShell, 3, tri, {"S3", "S3R", "DS3", "STRI3"}},
@@ -76,7 +77,7 @@ TEST(MassElementTypesTest, EachTypeHasItsBuilderNodeCountAndShape) {
             }
         }
     }
-    // Every other name the catalogue knows has none: the host's "S8", springs, gaps, couplings.
+    // Every other name the catalogue knows has none: springs, gaps, couplings.
     for (PelmorOrvia::ElementFamily family : PelmorOrvia::AllFamilies()) {
         for (const char* name : PelmorOrvia::TypeNamesOf(family)) {
             if (listed.count(name) == 0) {
@@ -84,8 +85,7 @@ TEST(MassElementTypesTest, EachTypeHasItsBuilderNodeCountAndShape) {
             }
         }
     }
-    for (const char* name :
-         {"S8", "SPRING2", "GAPUNI", "B32", "S9R5", "CPS4", "c3d8", "C3D8 ", ""}) {
+    for (const char* name : {"SPRING2", "GAPUNI", "B32", "S9R5", "CPS4", "c3d8", "C3D8 ", ""}) {
         EXPECT_EQ(FindMassElementType(name), nullptr) << name;
     }
 }

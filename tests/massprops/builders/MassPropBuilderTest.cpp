@@ -129,6 +129,9 @@ TEST_F(MassPropBuilderTest, TheTypeGivesTheShapeWhicheverMidSideNodesArePresent)
         .Element(7, {1, 2, 3, 4, 9, 0, 0, 0})
         .Element(8, {1, 2, 3, 4, 9, 10, 0, 0})
         .Element(9, {1, 2, 3, 4, 21, 0, 0, 0});
+    // The host's S8, written to the deck as S8R, weighs what the S8R does.
+    Collector("Host quads", "S8", "Shell Property", "Plate");
+    builder.Element(15, {1, 2, 3, 4, 9, 10, 11, 12});
     Collector("Tris", "STRI65", "Shell Property", "Plate");
     builder.Element(4, {1, 2, 3, 0, 0, 0}).Element(10, {1, 2, 3, 9, 0, 0});
     Collector("Rings", "CAX8", "Solid Property", "Block");
@@ -157,6 +160,7 @@ TEST_F(MassPropBuilderTest, TheTypeGivesTheShapeWhicheverMidSideNodesArePresent)
         {3, "quadrilateral", 7, 2.0},
         {7, "quadrilateral", 5, 2.0},
         {8, "quadrilateral", 6, 2.0},
+        {15, "quadrilateral", 8, 2.0},
         // The edge 1-2 bows out as a parabola of height 0.3: 2/3 · 2 · 0.3 more area.
         {9, "quadrilateral", 5, 0.5 * (4.0 + 0.4)},
         {4, "triangle", 3, 1.0},
