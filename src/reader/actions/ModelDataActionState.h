@@ -44,6 +44,9 @@ namespace PelmorOrvia {
 //   bolt, tabular, clearanceLines
 //                         the current *CLEARANCE's BOLT, TABULAR and data lines read.
 //   pretensionSection     the current *PRE-TENSION SECTION named an ELEMENT or SURFACE.
+//   pretensionNodeGiven, pretensionNode
+//                         the current *PRE-TENSION SECTION's NODE, which joins the pre-tension
+//                         nodes only when the section is stored at its end.
 struct InteractionActionState {
     std::string lastInteractionName;
     bool frictionChangeMode = false;
@@ -58,6 +61,8 @@ struct InteractionActionState {
     bool tabular = false;
     int clearanceLines = 0;
     bool pretensionSection = false;
+    bool pretensionNodeGiven = false;
+    int pretensionNode = -1;
 };
 
 struct SectionActionState {
