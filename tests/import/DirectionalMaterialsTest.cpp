@@ -157,9 +157,17 @@ struct Ply {
         std::snprintf(value, sizeof value, "%g", temperature);
         return text + value + fieldVariables + "\n";
     }
+    // The same row as engineering constants.
+    std::string ConstantsRow(double temperature) const {
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "%.17g, %.17g, %.17g, %g, %g, %g, %.17g, %.17g,\n%.17g, %g\n", e1, e2, e3,
+                      nu12, nu13, nu23, g12, g13, g23, temperature);
+        return text;
+    }
 };
 
-TEST_F(DirectionalMaterialsTest, EveryRowOfAnOrthotropicStiffnessBecomesEngineeringConstants) {
+TEST_F(DirectionalMaterialsTest, EveryRowOfAnOrthotropicBlockGivesItsEngineeringConstants) {
     const Ply cold{100000., 50000., 20000., 0.3, 0.25, 0.2, 4000., 3000., 2000.};
     const Ply hot = cold.Scaled(0.5);
     const struct {
@@ -173,6 +181,8 @@ TEST_F(DirectionalMaterialsTest, EveryRowOfAnOrthotropicStiffnessBecomesEngineer
         {"six field variables", "*ELASTIC, TYPE=ORTHO, DEPENDENCIES=6\n" +
                                     cold.OrthoRow(20., ", 0., 0., 0., 0., 0., 0.") +
                                     hot.OrthoRow(100., ", 0., 0., 0., 0., 0., 0.")},
+        {"engineering constants", "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n" +
+                                      cold.ConstantsRow(20.) + hot.ConstantsRow(100.)},
     };
     const struct {
         const char* property;
