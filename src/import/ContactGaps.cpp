@@ -65,6 +65,11 @@ void AddBoltThread(const std::vector<double>& bolt, Attributes& object) {
 
 void AddBoltValues(AbaqusImporter& importer, const std::vector<double>& values, int pair,
                    Attributes& object) {
+    if (values.size() == 1) {
+        // VALUE alone: the thread line was the block's only line.
+        object.SetDouble(LbcNames::kValue, values[0]);
+        return;
+    }
     if (values.size() == kAxisValueCount) {
         object.SetDouble(LbcNames::kValue, values[0]);
         SetAxisPoints(object, values, 1);

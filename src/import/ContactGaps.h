@@ -18,10 +18,11 @@ inline constexpr char kSurfaceToSurfaceContact[] = "Manual Surface to Surface Co
 // "Manual AbaqusClearanceContact" with "value" (one number) or the table of (node label, length)
 // pairs; with BOLT "Manual AbaqusClearanceBoltContact" with the thread data ("half thread angle"
 // in radians, "pitch", "DiameterOption" 0 for the first diameter when it is not 0 — NaN
-// counts as not 0 — else 1 with the second) and either exactly seven numbers ("value" and the
-// two axis points) or groups of eight (the table of each group's first two numbers, the axis
-// points from the first group; a last incomplete group is dropped; without a complete group the
-// axis points stay unset). Answers the contact object's type.
+// counts as not 0 — else 1 with the second) and either one number ("value" alone: VALUE with
+// no line after the thread line; the axis points stay unset), exactly seven numbers ("value"
+// and the two axis points) or groups of eight (the table of each group's first two numbers, the
+// axis points from the first group; a last incomplete group is dropped; without a complete group
+// the axis points stay unset). Answers the contact object's type.
 //
 // AddGapConductance: the first *GAP CONDUCTANCE of the interaction; its pressure rows when it
 // is pressure-dependent ("contact surface behavior" 1, "pressureDependencyField"), else its

@@ -26,7 +26,6 @@ namespace {
 
 const char* const kInterference = LbcTypes::kManualAbaqusContactInterference;
 const char* const kElementRemoval = "AbaqusElementRemoval";
-constexpr int kContactPairChange = 1;
 
 // Simulation objects that belong to the solution, not to a step.
 const char* const kSolutionObjects[] = {
@@ -256,24 +255,22 @@ class Placement {
         return previous == nullptr || HoldsObjectOn(StepLbcs(*previous), regions);
     }
 
-    // The remove bit of the first CONTACT PAIR model change of step s that names the target
+    // The remove bit of the first CONTACT PAIR model change line of step s that names the target
     // region first and the source region second; -1 when none does. The names are two per data
-    // line, in the order of the CONTACT PAIR changes; a change is taken to have one line each.
+    // line; each line knows the change it belongs to, whose bit it takes.
     int ContactPairChange(int s, const RegionPair& regions) {
-        const std::vector<int> types = history_.GetModelChangeTypes(s);
         const std::vector<bool> removeBits = history_.GetModelChangeRemoveFlags(s);
         const std::vector<std::string> names = history_.GetModelChangeContactPairs(s);
-        std::size_t pair = 0;
-        for (std::size_t entry = 0; entry < types.size() && 2 * pair + 1 < names.size(); ++entry) {
-            if (types[entry] != kContactPairChange) {
+        const std::vector<int> entries = history_.GetModelChangeContactPairEntries(s);
+        for (std::size_t pair = 0; pair < entries.size() && 2 * pair + 1 < names.size(); ++pair) {
+            if (names[2 * pair] != regions.target || names[2 * pair + 1] != regions.source) {
                 continue;
             }
-            const bool match =
-                names[2 * pair] == regions.target && names[2 * pair + 1] == regions.source;
-            ++pair;
-            if (match) {
-                return entry < removeBits.size() && removeBits[entry] ? 1 : 0;
-            }
+            const int entry = entries[pair];
+            return entry >= 0 && static_cast<std::size_t>(entry) < removeBits.size() &&
+                           removeBits[static_cast<std::size_t>(entry)]
+                       ? 1
+                       : 0;
         }
         return -1;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +118,99 @@ TEST_F(DirectionalMaterialsTest, EngineeringConstantsAtOneTemperatureAreConstant
     }
     EXPECT_FALSE(attributes.Has("Yield"));
     EXPECT_FALSE(attributes.Has("RefTemp"));
+}
+
+// Engineering constants of an orthotropic ply and the stiffness terms a TYPE=ORTHO line gives
+// for them: the inverse of the normal compliance, D1212 = G12, D1313 = G13, D2323 = G23.
+struct Ply {
+    double e1, e2, e3, nu12, nu13, nu23, g12, g13, g23;
+
+    Ply Scaled(double factor) const {
+        return {e1 * factor, e2 * factor,  e3 * factor,  nu12,        nu13,
+                nu23,        g12 * factor, g13 * factor, g23 * factor};
+    }
+    // D1111, D1122, D2222, D1133, D2233, D3333, D1212, D1313, D2323.
+    std::vector<double> Stiffness() const {
+        const double s[3][3] = {{1 / e1, -nu12 / e1, -nu13 / e1},
+                                {-nu12 / e1, 1 / e2, -nu23 / e2},
+                                {-nu13 / e1, -nu23 / e2, 1 / e3}};
+        const auto cofactor = [&s](int r, int c) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            return s[r1][c1] * s[r2][c2] - s[r1][c2] * s[r2][c1];
+        };
+        const double det =
+            s[0][0] * cofactor(0, 0) + s[0][1] * cofactor(0, 1) + s[0][2] * cofactor(0, 2);
+        const auto d = [&](int r, int c) { return cofactor(c, r) / det; };
+        return {d(0, 0), d(0, 1), d(1, 1), d(0, 2), d(1, 2), d(2, 2), g12, g13, g23};
+    }
+    // One row of a TYPE=ORTHO block: eight terms, then D2323, the temperature and the field
+    // variables given.
+    std::string OrthoRow(double temperature, const std::string& fieldVariables = "") const {
+        const std::vector<double> d = Stiffness();
+        std::string text;
+        char value[40];
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            std::snprintf(value, sizeof value, "%.17g", d[i]);
+            text += value;
+            text += i == 7 ? ",\n" : ", ";
+        }
+        std::snprintf(value, sizeof value, "%g", temperature);
+        return text + value + fieldVariables + "\n";
+    }
+    // The same row as engineering constants.
+    std::string ConstantsRow(double temperature) const {
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "%.17g, %.17g, %.17g, %g, %g, %g, %.17g, %.17g,\n%.17g, %g\n", e1, e2, e3,
+                      nu12, nu13, nu23, g12, g13, g23, temperature);
+        return text;
+    }
+};
+
+TEST_F(DirectionalMaterialsTest, EveryRowOfAnOrthotropicBlockGivesItsEngineeringConstants) {
+    const Ply cold{100000., 50000., 20000., 0.3, 0.25, 0.2, 4000., 3000., 2000.};
+    const Ply hot = cold.Scaled(0.5);
+    const struct {
+        const char* name;
+        std::string block;
+    } cases[] = {
+        {"two temperatures",
+         "*ELASTIC, TYPE=ORTHOTROPIC\n" + cold.OrthoRow(20.) + hot.OrthoRow(100.)},
+        // The second line of a row holds D2323, the temperature and up to six field variables:
+        // eight fields that are not the start of a row.
+        {"six field variables", "*ELASTIC, TYPE=ORTHO, DEPENDENCIES=6\n" +
+                                    cold.OrthoRow(20., ", 0., 0., 0., 0., 0., 0.") +
+                                    hot.OrthoRow(100., ", 0., 0., 0., 0., 0., 0.")},
+        {"engineering constants", "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n" +
+                                      cold.ConstantsRow(20.) + hot.ConstantsRow(100.)},
+    };
+    const struct {
+        const char* property;
+        double Ply::*value;
+    } columns[] = {
+        {"YoungsModulus", &Ply::e1},    {"YoungsModulus2", &Ply::e2},
+        {"YoungsModulus3", &Ply::e3},   {"PoissonsRatio", &Ply::nu12},
+        {"PoissonsRatio2", &Ply::nu13}, {"PoissonsRatio3", &Ply::nu23},
+        {"ShearModulus", &Ply::g12},    {"ShearModulus2", &Ply::g13},
+        {"ShearModulus3", &Ply::g23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshModel();
+        const Attributes& attributes = Upload("*MATERIAL, NAME=PLY\n" + c.block);
+        for (const auto& column : columns) {
+            const Points rows = RowsOf(attributes.GetTable(column.property));
+            ASSERT_EQ(rows.size(), 2u) << column.property;
+            const double expected[2] = {cold.*column.value, hot.*column.value};
+            const double temperatures[2] = {20., 100.};
+            for (std::size_t r = 0; r < 2; ++r) {
+                ASSERT_EQ(rows[r].size(), 2u) << column.property;
+                EXPECT_EQ(rows[r][0], temperatures[r]) << column.property;
+                EXPECT_NEAR(rows[r][1], expected[r], 1e-9 * expected[r])
+                    << column.property << " row " << r + 1;
+            }
+        }
+    }
 }
 
 TEST_F(DirectionalMaterialsTest, OrthotropicTablesAreNamedAfterTheReaderLabel) {

@@ -211,6 +211,22 @@ TEST_F(UploadContactPairsTest, BoltClearancesTakeThreadDataAndAxisPoints) {
         }));
 }
 
+// A bolt clearance given by VALUE with only its thread line keeps that value: the deck gives no
+// slave-node line to take it from, nor axis points.
+TEST_F(UploadContactPairsTest, ABoltClearanceWithOnlyItsThreadLineKeepsItsValue) {
+    Upload(
+        "*CLEARANCE, MASTER=B, SLAVE=A, VALUE=0.01, BOLT\n30., 1.5, 12.\n"
+        "*CLEARANCE, MASTER=C, SLAVE=U, BOLT, VALUE=0.02\n30., 1.5, , 10.\n"
+        "*CONTACT PAIR, INTERACTION=I\nA, B\n*CONTACT PAIR, INTERACTION=I\nU, C\n");
+    const std::string bolt = " | Manual AbaqusClearanceBoltContact | ";
+    const std::string thread = "half thread angle=0.523599 pitch=1.5 ";
+    EXPECT_EQ(Objects(),
+              (Lines{"I_pair1" + bolt + "1 | contact pair ssmo=1 Source Region=B Target Region=A " +
+                         thread + "DiameterOption=0 DiameterValue=12 value=0.01",
+                     "I_pair2" + bolt + "2 | contact pair ssmo=1 Source Region=C Target Region=U " +
+                         thread + "DiameterOption=1 DiameterValue=10 value=0.02"}));
+}
+
 // Thermal pairs take no parameter object; a gap conductance of the interaction becomes the
 // conductance table of the pair, over clearance or over pressure.
 TEST_F(UploadContactPairsTest, ThermalPairsTakeTheGapConductanceOfTheirInteraction) {

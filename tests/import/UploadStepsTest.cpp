@@ -317,6 +317,21 @@ TEST_F(UploadStepsTest, ContactPairsFollowTheirModelChanges) {
                      "STATIC_3: " + pair + "#2", "STATIC_4: " + pair + "#1 " + pair + "#2"}));
 }
 
+// Two CONTACT PAIR changes of several lines each in one step: every line takes its own
+// change's ADD or REMOVE.
+TEST_F(UploadStepsTest, EveryLineOfAContactPairModelChangeTakesItsOwnChange) {
+    Import(
+        "*CONTACT PAIR, INTERACTION=INT\nS1, S2\n*CONTACT PAIR, INTERACTION=INT\nS3, S4\n"
+        "*CONTACT PAIR, INTERACTION=INT\nS2, S1\n*CONTACT PAIR, INTERACTION=INT\nS4, S3\n" +
+        kStatic + "*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\nS1, S2\nS3, S4\nS2, S1\n*END STEP\n" +
+        kStatic +
+        "*MODEL CHANGE, TYPE=CONTACT PAIR, ADD\nS1, S2\nS3, S4\n"
+        "*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\nS4, S3\nS2, S1\n*END STEP\n");
+    const std::string pair = "*CONTACT PAIR/*SURFACE";
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: " + pair + "#4", "STATIC_2: " + pair + "#1 " + pair + "#2"}));
+}
+
 TEST_F(UploadStepsTest, WithoutStepsTiesGoToTheSolutionAndContactPairsToTheDefaultStep) {
     Import("*CONTACT PAIR, INTERACTION=INT\nS1, S2\n",
            [this] { AddObject("Abaqus Surface Tie", 1, eSIMULATION_OBJECT, "*TIE"); });

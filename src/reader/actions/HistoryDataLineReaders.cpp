@@ -107,6 +107,8 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
                     : history.SetItemDofOnSet(target.name, dof, magnitude);
     history.AddLoadItem();
+    c.state.history.cfluxLines.push_back(
+        {c.dataLine, target.isEntity ? target.id : 0, target.name, magnitude});
 }
 
 // ---- Sinks: *CFILM, *FILM, *RADIATE --------------------------------------------------------
@@ -124,13 +126,17 @@ double GivenRealOr(const DataFields& fields, std::size_t index, double substitut
     return fields.IsEmpty(index) ? 0.0 : RealOr(fields, index, substitute);
 }
 
+// The keyword's own line is node (or node set), sink temperature, film coefficient. A line of
+// four fields is the one this module's export writes, with the node's area second (not read);
+// so are the fixed columns of a line without commas.
 void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
-    c.Split(text, noComma, "IIFF", 4);
-    AddSinkItem(c, TargetOf(c.fields), GivenRealOr(c.fields, 2, 20.0),
-                GivenRealOr(c.fields, 3, 0.0001), "CFILM");
+    const int count = c.Split(text, noComma, "IIFF", 4);
+    const std::size_t sink = noComma != 0 || count >= 4 ? 2 : 1;
+    AddSinkItem(c, TargetOf(c.fields), GivenRealOr(c.fields, sink, 20.0),
+                GivenRealOr(c.fields, sink + 1, 0.0001), "CFILM");
 }
 
 void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {

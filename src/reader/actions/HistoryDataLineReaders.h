@@ -15,7 +15,9 @@ class KeywordActionTable;
 //   *CLOAD     node, DOF, magnitude; a zero magnitude, or one that does not read, adds nothing;
 //              a pre-tension node gives a pre-tension load of kind 1
 //   *CFLUX     node, DOF, magnitude
-//   *CFILM     node, sink (20.0 when given but not a number), coefficient (0.0001 likewise)
+//   *CFILM     node or node set, sink (20.0 when given but not a number), coefficient (0.0001
+//              likewise); a line of four fields, or in fixed columns, has the node's area
+//              second, not read
 //   *DLOAD     element, label, magnitude and the label's extra data (axis, direction, pipe,
 //              heights); body, edge and TRVEC labels are skipped with a warning once a parse
 //   *DSLOAD    P on a surface becomes label DS; other labels are skipped with a warning once

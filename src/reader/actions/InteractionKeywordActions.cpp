@@ -497,16 +497,23 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
             }
             number = node;
         }
-        c.deck.history.AddPretensionNode(node);
+        c.state.interactions.pretensionNodeGiven = true;
+        c.state.interactions.pretensionNode = node;
     }
     abrParameterValue parameter = abrParameterValue::OfText(value.c_str());
     parameter.intValue = number;
     c.deck.history.AddLoadBCParameter(id, parameter);
 }
 
+// Only a stored section takes its node: the *BOUNDARY and *CLOAD lines on that node are then
+// its pre-tension loads; a section dropped here leaves them the node's own loads.
 void EndPretensionSection(Context& c, DeckBlock) {
     abrHistory& history = c.deck.history;
-    if (c.state.interactions.pretensionSection) {
+    InteractionActionState& state = c.state.interactions;
+    if (state.pretensionSection) {
+        if (state.pretensionNodeGiven) {
+            history.AddPretensionNode(state.pretensionNode);
+        }
         history.SetLoadBCKind(LOAD_PRETENSION);
         history.AddLoadBC();
         c.WriteDoneOnce(B::PreTensionSection, "  ...Done parsing *PRE-TENSION SECTION Block");
@@ -515,7 +522,9 @@ void EndPretensionSection(Context& c, DeckBlock) {
     } else {
         history.ResetLoadBC();
     }
-    c.state.interactions.pretensionSection = false;
+    state.pretensionSection = false;
+    state.pretensionNodeGiven = false;
+    state.pretensionNode = -1;
 }
 
 // ---- Table ---------------------------------------------------------------------------------

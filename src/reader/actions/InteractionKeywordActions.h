@@ -20,8 +20,9 @@ class KeywordActionTable;
 // A bare *FRICTION outside the mode is imported as *FRICTION, ROUGH with a note.
 //
 // A *PRE-TENSION SECTION becomes a load block (kind 4009) only when it names an ELEMENT or a
-// SURFACE; otherwise its load record is dropped. Its NODE, a label or a one-node set, goes to
-// the pre-tension nodes (-1 with a warning when the set does not give exactly one node).
+// SURFACE; otherwise its load record is dropped. The NODE of a stored section, a label or a
+// one-node set, goes to the pre-tension nodes (-1 with a warning when the set does not give
+// exactly one node); a dropped section's node stays an ordinary node for later loads.
 //
 // Data lines read here: *FRICTION (the coefficients), *GAP CONDUCTANCE (pairs stored second
 // value first), *CONTACT PAIR (the two surfaces) and *CLEARANCE (bolt data and tables). Lines of

@@ -75,6 +75,11 @@ void ElasticType(Context& c, DeckBlock block, int id, const abrParameterValue& v
     ToProperty(c, block, id, v);
 }
 
+void ElasticDependencies(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    c.state.materials.elasticDependencies = v.intValue;
+    ToProperty(c, block, id, v);
+}
+
 void CreepLaw(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     c.state.materials.creepLawGiven = true;
     ToMaterial(c, block, id, v);
@@ -141,7 +146,7 @@ const ParameterRow kMaterialParameterRows[] = {
     {B::GasketBehavior, PARAM_NAME, F::UpperText, 0, GasketName},
 
     {B::Density, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
-    {B::Elastic, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
+    {B::Elastic, PARAM_DEPENDENCIES, F::Integer, -1, ElasticDependencies},
     {B::Elastic, PARAM_TYPE_ELASTIC, F::Text, 0, ElasticType},
     {B::Conductivity, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
     {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, F::Text, 0, ToProperty},
@@ -217,7 +222,13 @@ void EndProperty(Context& c, DeckBlock block) {
             materials.SetPropertyKind(end.kind);
         }
     }
-    const int valueCount = c.state.materials.lastLineValueCount;
+    MaterialActionState& state = c.state.materials;
+    if (block == B::Elastic) {
+        state.lastElasticType.clear();
+        state.elasticLines = 0;
+        state.elasticDependencies = 0;
+    }
+    const int valueCount = state.lastLineValueCount;
     if (block == B::Plastic && valueCount >= 2) {
         materials.AddMaterialParameter(PARAM_BLOCK_TEMPERATURE_FLAG,
                                        abrParameterValue::OfInt(valueCount > 2 ? 1 : 0));

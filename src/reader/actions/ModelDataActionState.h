@@ -17,6 +17,10 @@ namespace PelmorOrvia {
 //                      *HYPERFOAM parameter).
 //   pendingGasketName  NAME of the last *GASKET BEHAVIOR line, upper-cased.
 //   lastElasticType    TYPE of the last *ELASTIC line (the elastic data reader reads it).
+//   elasticLines       data lines read so far in the current *ELASTIC block.
+//   elasticDependencies  DEPENDENCIES of the current *ELASTIC block (0 when not given); with
+//                      lastElasticType and elasticLines it tells which line starts a row.
+//                      All three are emptied at the end of every *ELASTIC block.
 //   membraneGasket     the last *GASKET ELASTICITY line had COMPONENT=MEMBRANE.
 //   loadingDirection   the current *GASKET THICKNESS BEHAVIOR block is a loading block:
 //                      DIRECTION=LOADING, or no DIRECTION (set again at every block end).
@@ -40,6 +44,9 @@ namespace PelmorOrvia {
 //   bolt, tabular, clearanceLines
 //                         the current *CLEARANCE's BOLT, TABULAR and data lines read.
 //   pretensionSection     the current *PRE-TENSION SECTION named an ELEMENT or SURFACE.
+//   pretensionNodeGiven, pretensionNode
+//                         the current *PRE-TENSION SECTION's NODE, which joins the pre-tension
+//                         nodes only when the section is stored at its end.
 struct InteractionActionState {
     std::string lastInteractionName;
     bool frictionChangeMode = false;
@@ -54,6 +61,8 @@ struct InteractionActionState {
     bool tabular = false;
     int clearanceLines = 0;
     bool pretensionSection = false;
+    bool pretensionNodeGiven = false;
+    int pretensionNode = -1;
 };
 
 struct SectionActionState {
@@ -65,6 +74,8 @@ struct MaterialActionState {
     bool skipMaterial = false;
     std::string pendingGasketName;
     std::string lastElasticType;
+    int elasticLines = 0;
+    int elasticDependencies = 0;
     bool membraneGasket = false;
     bool loadingDirection = true;
     int unloadingCount = 0;

@@ -1,5 +1,6 @@
 #include "reader/actions/ModelDataLineReaders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -295,16 +296,24 @@ void AddEngineeringConstants(Context& c) {
     }
 }
 
+// Lines of one row of a TYPE=ORTHO block: the eight terms D1111 .. D1313, then D2323, the
+// temperature and the first six field variables, then eight field variables a line.
+int OrthoLinesPerRow(int dependencies) {
+    return 2 + (std::max(dependencies - 6, 0) + 7) / 8;
+}
+
 void ElasticLine(Context& c, DeckBlock, const char* text, int noComma) {
+    MaterialActionState& state = c.state.materials;
     const int count = SplitMaterialLine(c, text, noComma, 8);
-    c.state.materials.lastLineValueCount = count;
-    std::string& type = c.state.materials.lastElasticType;
-    if (count != 8 || !BeginsWithUpper(type, "ORTHO")) {
+    state.lastLineValueCount = count;
+    const int line = state.elasticLines++;
+    // Every row's first line holds stiffness terms, at every temperature.
+    const bool rowStart = line % OrthoLinesPerRow(state.elasticDependencies) == 0;
+    if (count != 8 || !rowStart || !BeginsWithUpper(state.lastElasticType, "ORTHO")) {
         AddFieldValues(c, 0, count);
         return;
     }
     AddEngineeringConstants(c);
-    type.clear();
     for (std::size_t i = 6; i < 8; ++i) {
         double value = 0.0;
         if (ReadReal(c.fields[i], value)) {

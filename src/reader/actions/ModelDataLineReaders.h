@@ -19,8 +19,10 @@ class KeywordActionTable;
 //                         a line of fewer than four pieces is skipped with a listing line) or
 //                         up to three values
 //   material properties   one value per field (given flag 0 for a field that does not read);
-//                         the first eight-field line of an *ELASTIC TYPE=ORTHO... block holds
-//                         stiffness terms and is stored as engineering constants
+//                         the first line of every row of an *ELASTIC TYPE=ORTHO... block, when
+//                         it has eight fields, holds stiffness terms and is stored as
+//                         engineering constants (a row is two lines, more with more than six
+//                         DEPENDENCIES)
 //   test data             every field that reads as a real
 //   *INITIAL CONDITIONS   the initial temperature of a TYPE=TEMPERATURE block
 //

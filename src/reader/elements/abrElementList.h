@@ -72,7 +72,7 @@ class abrSectionList;
 //
 // MPCs: the work constraint is filled by SetMpc / AddMpcNodes and their node-set forms, and
 // stored by AddMpc when its first node is above 0 and its type name longer than 2 characters
-// (a first node stored already keeps the constraint stored first); it is reset either way.
+// (all are kept, several on one node too: abrMpcList.h); it is reset either way.
 // An unknown node set in SetMpcFromNodeSet writes
 //     ***WARNING: Node Set %s Cannot be found in the node set list!
 //     ***WARNING: The referenced NodeSet is not defined yet.

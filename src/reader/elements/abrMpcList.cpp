@@ -10,10 +10,7 @@
 namespace PelmorOrvia {
 
 void abrMpcList::Add(const abrMpc& mpc) {
-    if (sorted_ && !mpcs_.empty() && mpc.FirstNode() <= mpcs_.back().FirstNode()) {
-        if (mpc.FirstNode() == mpcs_.back().FirstNode()) {
-            return;
-        }
+    if (sorted_ && !mpcs_.empty() && mpc.FirstNode() < mpcs_.back().FirstNode()) {
         sorted_ = false;
     }
     mpcs_.push_back(mpc);
@@ -24,11 +21,7 @@ const std::vector<abrMpc>& abrMpcList::Sorted() const {
         const auto byNode = [](const abrMpc& a, const abrMpc& b) {
             return a.FirstNode() < b.FirstNode();
         };
-        const auto sameNode = [](const abrMpc& a, const abrMpc& b) {
-            return a.FirstNode() == b.FirstNode();
-        };
         std::stable_sort(mpcs_.begin(), mpcs_.end(), byNode);
-        mpcs_.erase(std::unique(mpcs_.begin(), mpcs_.end(), sameNode), mpcs_.end());
         sorted_ = true;
     }
     return mpcs_;

@@ -6,10 +6,10 @@
 
 namespace PelmorOrvia {
 
-// The stored *MPC constraints, one per first node and read in ascending first-node order: of
-// constraints stored with the same first node the one stored first stays, the later ones are
-// dropped. Constraints stored in ascending order append; others are sorted in (stably, so the
-// first stored stays) before the next read.
+// The stored *MPC constraints, read in ascending first-node order. Every constraint stored is
+// kept: several on one node (beams from one independent node on lines that other constraints
+// interrupt, or in blocks of their own) follow each other in the order stored. Constraints
+// stored in ascending order append; others are sorted in (stably) before the next read.
 //
 // The final element pass numbers the families (Number) and records the first and the last
 // family number given (both 0 before).

@@ -458,6 +458,11 @@ std::vector<std::string> abrHistory::GetModelChangeContactPairs(int s) {
     return step != nullptr ? step->ModelChangeContactPairs() : std::vector<std::string>();
 }
 
+std::vector<int> abrHistory::GetModelChangeContactPairEntries(int s) {
+    const abrStep* step = Select(s);
+    return step != nullptr ? step->ModelChangeContactPairEntries() : std::vector<int>();
+}
+
 int abrHistory::FindElementChange(int s, bool remove, const std::vector<int>& sortedIds) {
     const abrStep* step = Select(s);
     return step != nullptr && step->HasModelChange() ? step->FindElementChange(remove, sortedIds)

@@ -211,6 +211,8 @@ class abrHistory {
     std::vector<bool> GetModelChangeRemoveFlags(int s);
     std::vector<std::string> GetModelChangeTexts(int s);
     std::vector<std::string> GetModelChangeContactPairs(int s);
+    // The entry (0-based, among all of step s's entries) of each contact-pair line.
+    std::vector<int> GetModelChangeContactPairEntries(int s);
     // Step s holds an element-kind ADD (REMOVE) change whose list equals ids as a set of
     // values; false out of range or without a model change.
     bool HasModelChangeAdd(int s, std::vector<int> ids);

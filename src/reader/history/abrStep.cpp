@@ -45,6 +45,7 @@ int abrStep::LastModelChangeType() const {
 void abrStep::AddModelChangeContactPair(std::string first, std::string second) {
     contactPairs_.push_back(std::move(first));
     contactPairs_.push_back(std::move(second));
+    contactPairEntries_.push_back(static_cast<int>(modelChangeTypes_.size()) - 1);
 }
 
 void abrStep::AddModelChangeIds(const std::vector<int>& ids) {
@@ -86,6 +87,7 @@ std::string abrStep::ModelChangeTextAt(int position) const {
 
 void abrStep::ClearModelChanges() {
     contactPairs_.clear();
+    contactPairEntries_.clear();
     modelChangeIds_.clear();
     modelChangeIdCounts_.clear();
     removeBits_.clear();

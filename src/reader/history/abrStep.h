@@ -32,6 +32,8 @@ namespace PelmorOrvia {
 //   ids, counts  the element ids of the element-kind (type 0) entries, entry after entry, and
 //                how many each contributed
 //   contact-pair names   two per data line of a CONTACT PAIR entry, upper-cased
+//   contact-pair entries one per data line of a CONTACT PAIR entry: the position of that entry
+//                        among all entries, so a block of several lines keeps its own bit
 // A bit and a text sit at their entry's position among all entries; the counts advance over
 // the type-0 entries only, so count i belongs to the i-th type-0 entry.
 //
@@ -75,6 +77,7 @@ class abrStep {
     const std::vector<int>& ModelChangeIds() const { return modelChangeIds_; }
     const std::vector<int>& ModelChangeIdCounts() const { return modelChangeIdCounts_; }
     const std::vector<std::string>& ModelChangeContactPairs() const { return contactPairs_; }
+    const std::vector<int>& ModelChangeContactPairEntries() const { return contactPairEntries_; }
 
     // Matching an element list (the walk of HasModelChangeAdd, HasModelChangeRemove and
     // ReactivationWithStrain): the entries are walked in order with a running offset into the
@@ -102,6 +105,7 @@ class abrStep {
     std::vector<abrLoadBC> loads_;
     std::array<std::uint8_t, kOpNewKinds.size()> opNew_{};
     std::vector<std::string> contactPairs_;
+    std::vector<int> contactPairEntries_;
     std::vector<int> modelChangeIds_;
     std::vector<int> modelChangeIdCounts_;
     std::vector<bool> removeBits_;

@@ -17,9 +17,10 @@ namespace PelmorOrvia {
 //                      D1113, D2213, D3313, D1213, D1313, D1123, D2223, D3323, D1223, D1323,
 //                      D2323, temperature
 //
-// ORTHO and ENGINEERING CONSTANTS share their layout: the first data line of an ORTHO block
-// (D1111, D1122, D2222, D1133, D2233, D3333, D1212, D1313) is stored converted to E1, E2, E3,
-// nu12, nu13, nu23, G12, G13, and its next line's G23 and temperature follow unchanged.
+// ORTHO and ENGINEERING CONSTANTS share their layout: the first data line of every row of an
+// ORTHO block (D1111, D1122, D2222, D1133, D2233, D3333, D1212, D1313) is stored converted to
+// E1, E2, E3, nu12, nu13, nu23, G12, G13, and the row's next line (G23, temperature) follows
+// unchanged.
 // Field variables (DEPENDENCIES) follow the temperature and are not part of the layout.
 struct ElasticLayout {
     const char* typePrefix;           // empty for the isotropic layout

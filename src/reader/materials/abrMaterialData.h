@@ -11,8 +11,8 @@ namespace PelmorOrvia {
 // Rows follow each other without separators. A row holds its values in deck order and ends
 // with the temperature; when DEPENDENCIES is positive that many field variables follow the
 // temperature in every row, until the material pass drops them. *ELASTIC rows are laid out by
-// TYPE (ElasticLayoutOf); the first row of a TYPE=ORTHO block holds engineering constants, as
-// its data-line reader converts them.
+// TYPE (ElasticLayoutOf); every row of a TYPE=ORTHO block holds engineering constants, as its
+// data-line reader converts them.
 class abrMaterialData : public abrData {
   public:
     // The DEPENDENCIES parameter; 0 when the block has none (-1 is what a value that is not a

@@ -178,6 +178,14 @@ TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
         {"CORNERS, , 20., 5.\n",
          {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
           "Element Edges: 20/0"}},
+        // The keyword's own three fields: node or node set, sink, film coefficient (the four
+        // above carry the node's area second, as the export writes them).
+        {"21, 20., 5.\n22, 20., 5.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+          "Element Edges: 20/0"}},
+        {"CORNERS, 20., 5.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+          "Element Edges: 20/0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);

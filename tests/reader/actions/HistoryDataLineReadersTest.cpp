@@ -140,8 +140,9 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
     EXPECT_EQ(items[0].Label(), "F1");
     EXPECT_EQ(items[0].Temperature(), 20.0);
     EXPECT_EQ(items[0].Coefficient(), 0.5);
-    EXPECT_EQ(items[1].Temperature(), 300.0);
-    EXPECT_EQ(items[1].Coefficient(), 0.0);
+    // Three fields are node, sink, coefficient: the sink is left empty.
+    EXPECT_EQ(items[1].Temperature(), 0.0);
+    EXPECT_EQ(items[1].Coefficient(), 300.0);
     EXPECT_EQ(items[1].Label(), "CFILM");
     EXPECT_EQ(items[2].Temperature(), 20.0);
     EXPECT_EQ(items[2].Coefficient(), 0.0001);

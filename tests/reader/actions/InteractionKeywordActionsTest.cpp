@@ -310,7 +310,9 @@ TEST(InteractionKeywordActions, PretensionSections) {
     EXPECT_EQ(deck.state.counters.boltPretensions, 2);
     EXPECT_EQ(deck.Count("  ...Invalid reference node in *Pre-tension Section card. Skiping ..."),
               1);
-    EXPECT_TRUE(deck.history.IsPretensionNode(5));
+    // The first section names no ELEMENT or SURFACE and is not stored: its node is no
+    // pre-tension node.
+    EXPECT_FALSE(deck.history.IsPretensionNode(5));
     EXPECT_TRUE(deck.history.IsPretensionNode(12));
     // The dropped block left nothing in the *CLOAD after it; the two sections are loads.
     ASSERT_EQ(deck.history.StepCount(), 1);
@@ -318,6 +320,41 @@ TEST(InteractionKeywordActions, PretensionSections) {
     abrParameterValue node;
     EXPECT_EQ(deck.history.Steps()[0].Loads()[0].Parameters().Get(PARAM_NODE, node), 0);
     EXPECT_EQ(deck.state.counters.loads, 3);
+}
+
+// Loads on the node of a section that is not stored stay the node's own loads; a stored
+// section takes the *CLOAD and *BOUNDARY lines on its node as its pre-tension loads.
+TEST(InteractionKeywordActions, OnlyAStoredPretensionSectionTakesTheLoadsOnItsNode) {
+    const struct {
+        const char* section;
+        bool stored;
+    } cases[] = {
+        {"*PRE-TENSION SECTION, NODE=5\n", false},
+        {"*PRE-TENSION SECTION, ELEMENT=e1, NODE=5\n", true},
+        {"*PRE-TENSION SECTION, NODE=5, SURFACE=s1\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string(c.section) +
+                             "*STEP\n*STATIC\n*CLOAD\n5, 1, 100.\n*BOUNDARY\n5, 2, 2, 0.5\n"
+                             "*END STEP\n"),
+                  kDeckAccepted);
+        EXPECT_EQ(deck.history.IsPretensionNode(5), c.stored);
+        EXPECT_EQ(deck.history.PretensionCount(), c.stored ? 1 : 0);
+        EXPECT_EQ(deck.history.FindPretensionLoad(5).node, c.stored ? 5 : -1);
+        ASSERT_EQ(deck.history.StepCount(), 1);
+        const abrStep& step = deck.history.Steps()[0];
+        std::vector<std::string> loads;
+        for (const abrLoadBC& block : step.Loads()) {
+            for (const abrLoadItem& item : block.Items()) {
+                loads.push_back(std::to_string(block.GetKind()) + ":" + std::to_string(item.Id()) +
+                                "/" + std::to_string(item.Magnitude()));
+            }
+        }
+        const std::vector<std::string> own = {"4002:5/100.000000", "4001:5/0.500000"};
+        EXPECT_EQ(loads, c.stored ? std::vector<std::string>{} : own);
+    }
 }
 
 // NODE named by a one-node set reads back as that node; an unknown set as -1, a number as itself.

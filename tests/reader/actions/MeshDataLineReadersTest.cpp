@@ -282,6 +282,28 @@ TEST(MeshDataLineReaders, MpcLines) {
     EXPECT_EQ(deck.elements.MpcAt(2).FurtherNodes(), (std::vector<std::int32_t>{8, 9}));
 }
 
+// Beams from one independent node on lines another constraint interrupts, or in a block of
+// their own, are constraints of their own, all kept.
+TEST(MeshDataLineReaders, SeveralMpcsOnOneIndependentNodeAreAllKept) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MPC\nBEAM, 2, 1\nTIE, 7, 8\nBEAM, 3, 1\n*MPC\nLINK, 4, 1\n"
+                         "*MPC\nBEAM, 5, 1\nBEAM, 6, 1\n"),
+              kDeckAccepted);
+    const struct {
+        const char* type;
+        int first;
+        std::vector<std::int32_t> further;
+    } expected[] = {
+        {"BEAM", 1, {2}}, {"BEAM", 1, {3}}, {"LINK", 1, {4}}, {"BEAM", 1, {5, 6}}, {"TIE", 7, {8}}};
+    ASSERT_EQ(deck.elements.MpcCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const abrMpc& mpc = deck.elements.MpcAt(i);
+        EXPECT_EQ(mpc.TypeName(), expected[i].type) << i;
+        EXPECT_EQ(mpc.FirstNode(), expected[i].first) << i;
+        EXPECT_EQ(mpc.FurtherNodes(), expected[i].further) << i;
+    }
+}
+
 TEST(MeshDataLineReaders, AmplitudeAndCouplingLines) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*AMPLITUDE, NAME=A1\n0., 0., 1., x\n2., 3.\n"

@@ -264,7 +264,7 @@ TEST_F(ElementListTest, TheLastBlockReadDecidesTheAnalysisTypeName) {
 
 // ---- MPCs ----------------------------------------------------------------------------------
 
-TEST_F(ElementListTest, MpcsAreKeyedByTheirFirstNode) {
+TEST_F(ElementListTest, MpcsAreReadInFirstNodeOrderAndAllAreKept) {
     const int beam[] = {10, 20};
     const int tie[] = {10, 20, 30};
     const int link[] = {40, 50};
@@ -275,7 +275,7 @@ TEST_F(ElementListTest, MpcsAreKeyedByTheirFirstNode) {
     elements.AddMpc();
     elements.SetMpc("PIN", link + 1, 1);  // a second constraint on node 50 ...
     elements.AddMpc();
-    elements.SetMpc("LINK", link, 2);  // ... keeps the first: LINK swaps to first node 50
+    elements.SetMpc("LINK", link, 2);  // ... is kept after it: LINK swaps to first node 50
     elements.AddMpc();
     elements.SetMpc("TI", one, 1);  // two characters: dropped
     elements.AddMpc();
@@ -284,22 +284,26 @@ TEST_F(ElementListTest, MpcsAreKeyedByTheirFirstNode) {
     const int negative[] = {-3};
     elements.SetMpc("SLIDER", negative, 1);
     elements.AddMpc();
-    elements.SetMpc("BEAM", beam + 1, 1);  // first node 20 again: dropped
+    elements.SetMpc("BEAM", beam + 1, 1);  // first node 20 again: kept after the first
     elements.AddMpc();
 
-    ASSERT_EQ(elements.MpcCount(), 3);
+    ASSERT_EQ(elements.MpcCount(), 5);
     const struct {
         const char* type;
         int first;
         std::vector<int> further;
-    } expected[] = {{"TIE", 10, {20, 30}}, {"BEAM", 20, {10}}, {"PIN", 50, {}}};
-    for (int i = 0; i < 3; ++i) {
+    } expected[] = {{"TIE", 10, {20, 30}},
+                    {"BEAM", 20, {10}},
+                    {"BEAM", 20, {}},
+                    {"PIN", 50, {}},
+                    {"LINK", 50, {40}}};
+    for (int i = 0; i < 5; ++i) {
         const abrMpc& mpc = elements.MpcAt(i);
         EXPECT_EQ(mpc.TypeName(), expected[i].type) << i;
         EXPECT_EQ(mpc.FirstNode(), expected[i].first) << i;
         EXPECT_EQ(mpc.FurtherNodes(), expected[i].further) << i;
     }
-    EXPECT_THROW(elements.MpcAt(3), Pelmor::Invariant);
+    EXPECT_THROW(elements.MpcAt(5), Pelmor::Invariant);
     EXPECT_THROW(elements.MpcAt(-1), Pelmor::Invariant);
     // The work constraint is reset after every store.
     EXPECT_EQ(elements.CurrentMpc().TypeName(), "");

@@ -99,6 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
             {"*ELASTIC, TYPE=ENGINEERING CONSTANTS", "*DENSITY"},
             {"*EXPANSION"},
             true},
+        // Every row is a stiffness: the bar at 100 takes the second, which ccx reads from
+        // the deck and from the export's engineering constants alike. The normal terms are
+        // uncoupled, so the constants come back exactly (the two hosts compare unrounded
+        // tables).
+        MaterialCase{"OrthotropicAtTwoTemperatures",
+                     MaterialWithSection("*MATERIAL, NAME=ORTHO\n*ELASTIC, TYPE=ORTHOTROPIC\n"
+                                         "300000., 0., 18000., 0., 0., 20000., 6000., 5000.,\n"
+                                         "4000., 20.\n"
+                                         "150000., 0., 9000., 0., 0., 10000., 3000., 2500.,\n"
+                                         "2000., 100.\n*DENSITY\n1.6E-9\n"
+                                         "*NSET, NSET=ALL, GENERATE\n1, 12, 1\n"
+                                         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 100.\n",
+                                         "ORTHO"),
+                     {"*ELASTIC, TYPE=ENGINEERING CONSTANTS", "*DENSITY"},
+                     {"*EXPANSION"},
+                     true},
         MaterialCase{"EngineeringConstants",
                      MaterialWithSection("*MATERIAL, NAME=LAMINA\n"
                                          "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"
