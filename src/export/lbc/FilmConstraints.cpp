@@ -8,6 +8,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "export/deck/GlobalPosition.h"
+#include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/ConstraintFamilies.h"
 #include "export/lbc/FaceNumber.h"
@@ -37,8 +38,9 @@
 //
 //   location       form          keyword line and data lines
 //   node           node film     *CFILM[, OP=NEW][, AMPLITUDE=TN][, FILM AMPLITUDE=HN]
-//                                " <node %10d>, 1.0, T, h" per node
-//   element edge   edge film     *CFILM as above, " <node %10d>, area, T, h" per edge node
+//                                " <node %10d>, T, h" per node
+//   element edge   edge film     *CFILM as above, " <node %10d>, T, h * area" per edge node
+//                                (a film property table on edges is not written: counted)
 //   element        face film     <card>[, OP=NEW][, AMPLITUDE=TN][, FILM AMPLITUDE=HN]
 //                                (card "*FILM/*CFILM" writes "*FILM")
 //                                " <element %10d>, F<n>, T, h" on solid faces,
@@ -148,10 +150,15 @@ void WriteValues(wabDeck& deck, const FilmValues& values, const FilmSwitches& sw
     deck.writeText("\n");
 }
 
-// " <node>, <area>, T, h" of the node and edge films.
-void WriteNodeLine(wabDeck& deck, int node, double area, const FilmValues& values,
+// " <node>, T, h" of the node and edge films. The solver's *CFILM line is node, sink temperature
+// and the node's film coefficient, a coefficient times the area the node stands for: h is
+// written times the area (a film property table only with area 1, see WriteEdgeFilm).
+void WriteNodeLine(wabDeck& deck, int node, double area, FilmValues values,
                    const FilmSwitches& switches) {
-    deck.writeText(" ").writeInt(node).writeText(", ").writeReal(area);
+    if (!IsUnsetValue(values.coefficient)) {
+        values.coefficient *= area;
+    }
+    deck.writeText(" ").writeInt(node);
     WriteValues(deck, values, switches);
 }
 
@@ -383,11 +390,20 @@ void WriteEdgeFilm(const Film& film) {
         }
     }
     wabDeck& deck = film.step.deck;
+    if (film.switches.coefficientTable) {
+        // A film property table holds a coefficient per area; the node's share of the edge
+        // cannot scale it.
+        skipDeckItem("constraint", film.block.constraint.GetName(),
+                     "a film coefficient over temperature on element edges has no nodal form");
+        return;
+    }
     if (thickness.r == 0.0) {
         deck.writeText(
             "**% Convection applied to edge elements is skipped due to missing shell thickness "
             "(nodal area can not be calculated)\n");
         LogMissingShellThickness(film.block.constraint.GetName());
+        skipDeckItem("constraint", film.block.constraint.GetName(),
+                     "its shells have no thickness for the nodal areas");
         return;
     }
     WriteNodeFilmKeyword(film);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "LbcDeckFixture.h"
+#include "export/deck/SkippedItems.h"
 #include "export/lbc/FilmProperty.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/wabConstraints.h"
@@ -23,6 +25,19 @@ constexpr const char* kHeat = "Heat Transfer Step";
 
 class FilmConstraintsTest : public ThermalConstraintTest {
   protected:
+    void SetUp() override {
+        ThermalConstraintTest::SetUp();
+        PelmorOrvia::clearSkippedDeckItems();
+    }
+    // Whether the export counted the constraint as left out of the deck.
+    static bool Skipped(const std::string& name) {
+        for (const PelmorOrvia::SkippedItem& item : PelmorOrvia::skippedDeckItems()) {
+            if (item.kind == "constraint" && item.name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
     // A thermal solution with nodes 1-12: the square 1-4 of side 2 in z = 0 with the mid-side
     // nodes 5-8, and 9-12 the same square at z = 2.
     // system: the label the nodes are given in (-1 global, 3 a turned system, 4 a cylindrical
@@ -164,8 +179,8 @@ TEST_F(FilmConstraintsTest, ANodeFilmOverATemperatureTableNamesItsFilmProperty) 
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM\n"
-              "          1,  1.000000E+00,  2.000000E+01, Coef_A_1\n"
-              "          2,  1.000000E+00,  3.000000E+01, Coef_A_1\n"
+              "          1,  2.000000E+01, Coef_A_1\n"
+              "          2,  3.000000E+01, Coef_A_1\n"
               "*FILM PROPERTY, NAME=Coef_A_1\n"
               " 1.000000E+01, 2.000000E+01\n"
               " 1.200000E+01, 8.000000E+01\n");
@@ -202,7 +217,7 @@ TEST_F(FilmConstraintsTest, TimedNodeFilmsNameTheConstraintsOwnAmplitudes) {
         LoadModel();
         PelmorOrvia::clearWrittenAmplitudeNames();
         std::string expected =
-            std::string(c.keyword) + "          3,  1.000000E+00,  2.000000E+00,  3.000000E+00\n";
+            std::string(c.keyword) + "          3,  2.000000E+00,  3.000000E+00\n";
         for (const char* name : {c.temperature ? "TA" : "", c.coefficient ? "FA" : ""}) {
             if (*name != '\0') {
                 expected += std::string("*AMPLITUDE, Name=") + name +
@@ -230,12 +245,12 @@ TEST_F(FilmConstraintsTest, TheBtuFactorScalesCoefficientValuesOnly) {
     units.SetSourceSystem(1);
     const std::string history = History(1, 1);
     EXPECT_NE(history.find("*CFILM\n"
-                           "          1,  1.000000E+00,  2.000000E+01,  3.890846E+03\n"
-                           "          2,  1.000000E+00,  2.000000E+01,  \n"),
+                           "          1,  2.000000E+01,  3.890846E+03\n"
+                           "          2,  2.000000E+01,  \n"),
               std::string::npos)
         << history;
     EXPECT_NE(history.find("*CFILM, FILM AMPLITUDE=FA\n"
-                           "          1,  1.000000E+00,  2.000000E+01,  2.000000E+00\n"),
+                           "          1,  2.000000E+01,  2.000000E+00\n"),
               std::string::npos)
         << history;
     EXPECT_EQ(count, 2);
@@ -374,10 +389,25 @@ TEST_F(FilmConstraintsTest, EdgeFilmNodesAddTheirAreasAndAverageTheirValues) {
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM\n"
-              "          1,  1.000000E-01,  3.000000E+01,  6.000000E+00\n"
-              "          2,  2.000000E-01,  3.000000E+01,  6.000000E+00\n"
-              "          3,  1.000000E-01,  3.000000E+01,  6.000000E+00\n");
+              "          1,  3.000000E+01,  6.000000E-01\n"
+              "          2,  3.000000E+01,  1.200000E+00\n"
+              "          3,  3.000000E+01,  6.000000E-01\n");
     EXPECT_EQ(count, 1);
+}
+
+// A film coefficient over temperature holds a coefficient per area, which a node's share of an
+// edge cannot scale: the edge film is left out and counted, never written as if each node stood
+// for a unit area.
+TEST_F(FilmConstraintsTest, AnEdgeFilmOverATemperatureTableIsCountedNotWritten) {
+    Nodes();
+    Shells("S4R", {{1, {1, 2, 3, 4}}}, [](HostBuilder& b) { b.Set("element thickness", 0.1); });
+    builder.FieldTable("Coef", {{"T", "Temperature"}}, {{"h", ""}}, {20, 10, 80, 12});
+    builder.Step("Step 1", kHeat);
+    Film("Rim").Location(3, 1, 0, {20.0, 5.0});
+    LocationTable("Rim", 1, "Coef");
+    LoadModel();
+    EXPECT_EQ(History(1, 1).find("*CFILM"), std::string::npos);
+    EXPECT_TRUE(Skipped("Rim"));
 }
 
 // Edge lengths are measured between global points: nodes given in a turned or a cylindrical
@@ -392,9 +422,9 @@ TEST_F(FilmConstraintsTest, EdgeAreasOfNodesInLocalSystemsAreThoseOfTheGlobalPoi
         LoadModel(2);
         EXPECT_EQ(Block(History(1, 1)),
                   "*CFILM\n"
-                  "          1,  1.000000E-01,  3.000000E+01,  6.000000E+00\n"
-                  "          2,  2.000000E-01,  3.000000E+01,  6.000000E+00\n"
-                  "          3,  1.000000E-01,  3.000000E+01,  6.000000E+00\n")
+                  "          1,  3.000000E+01,  6.000000E-01\n"
+                  "          2,  3.000000E+01,  1.200000E+00\n"
+                  "          3,  3.000000E+01,  6.000000E-01\n")
             << "system " << system;
     }
 }
@@ -407,7 +437,7 @@ TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
         std::function<void(HostBuilder&)> property;  // null: no "Shell Property" at all
         std::function<void(HostBuilder&)> element;
         std::vector<Memhost::ThicknessEntry> nodal;
-        const char* lines;  // null: skipped for a missing thickness
+        const char* lines;  // node and area a line; null: skipped for a missing thickness
     };
     const auto thickness = [](double t) {
         return [t](HostBuilder& b) { b.Set("element thickness", t); };
@@ -496,12 +526,19 @@ TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
                        "area can not be calculated.Convection is ignored.."))
                 << c.label << "\n"
                 << logged.str();
+            EXPECT_TRUE(Skipped("Rim")) << c.label;
             continue;
         }
+        // Each node's film coefficient is h = 5 times its area.
         std::string expected = "*CFILM\n";
         std::string lines = c.lines;
         for (std::size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n')) {
-            expected += lines.substr(0, end) + ",  2.000000E+01,  5.000000E+00\n";
+            const std::string line = lines.substr(0, end);
+            const std::size_t comma = line.find(',');
+            char coefficient[32];
+            std::snprintf(coefficient, sizeof coefficient, " %.6E",
+                          5.0 * std::stod(line.substr(comma + 1)));
+            expected += line.substr(0, comma) + ",  2.000000E+01, " + coefficient + "\n";
             lines.erase(0, end + 1);
         }
         EXPECT_EQ(block, expected) << c.label;
@@ -518,8 +555,8 @@ TEST_F(FilmConstraintsTest, EdgeFilmsOnSolidsUseHalfTheSegmentLength) {
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM\n"
-              "          1,  1.000000E+00,  2.000000E+01,  5.000000E+00\n"
-              "          9,  1.000000E+00,  2.000000E+01,  5.000000E+00\n");
+              "          1,  2.000000E+01,  5.000000E+00\n"
+              "          9,  2.000000E+01,  5.000000E+00\n");
 }
 
 // A location of a type that is none of the four writes nothing and still counts.
@@ -543,7 +580,7 @@ TEST_F(FilmConstraintsTest, TableNamesAreWrittenDeckSafe) {
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM, FILM AMPLITUDE=Coef_X_1_*STEP\n"
-              "          1,  1.000000E+00,  2.000000E+01,  2.000000E+00\n"
+              "          1,  2.000000E+01,  2.000000E+00\n"
               "*AMPLITUDE, Name=Coef_X_1_*STEP, DEFINITION=TABULAR\n"
               " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n");
 }
@@ -569,12 +606,11 @@ TEST_F(FilmConstraintsTest, LocationsOutsideASubsetExportAreLeftOut) {
         const std::size_t from = text.find("**%\n", at) + 4;
         return text.substr(from, text.find("**%", from) - from);
     };
-    EXPECT_EQ(blockOf("Nodes"),
-              "*CFILM\n          1,  1.000000E+00,  2.000000E+01,  5.000000E+00\n");
+    EXPECT_EQ(blockOf("Nodes"), "*CFILM\n          1,  2.000000E+01,  5.000000E+00\n");
     EXPECT_EQ(blockOf("Rim"),
               "*CFILM\n"
-              "          1,  1.000000E-01,  2.000000E+01,  5.000000E+00\n"
-              "          2,  1.000000E-01,  2.000000E+01,  5.000000E+00\n");
+              "          1,  2.000000E+01,  5.000000E-01\n"
+              "          2,  2.000000E+01,  5.000000E-01\n");
     EXPECT_EQ(blockOf("Skin"), "*FILM\n          1, FPOS,  2.000000E+01,  5.000000E+00\n");
     EXPECT_EQ(count, 3);
 }
