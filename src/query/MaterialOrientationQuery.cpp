@@ -153,18 +153,18 @@ void CurvilinearDirections(const Csys& csys, const std::vector<Vector>& corners,
             centroid[i] += corner[i] / static_cast<double>(corners.size());
         }
     }
-    const Vector origin = ToVector(csys.GetOrigin());
+    const Vector origin = ToVector(csys.GetAbsoluteOrigin());
     Vector r =
         Normalized({centroid[0] - origin[0], centroid[1] - origin[1], centroid[2] - origin[2]});
     if (csys.GetType() == 1) {
-        const Vector x = ToVector(csys.GetXAxis());
-        const Vector y = ToVector(csys.GetYAxis());
+        const Vector x = ToVector(csys.GetAbsoluteXAxis());
+        const Vector y = ToVector(csys.GetAbsoluteYAxis());
         const double alongX = Dot(r, x);
         const double alongY = Dot(r, y);
         r = {alongX * x[0] + alongY * y[0], alongX * x[1] + alongY * y[1],
              alongX * x[2] + alongY * y[2]};
     }
-    const Vector e = Normalized(Cross(Normalized(ToVector(csys.GetZAxis())), r));
+    const Vector e = Normalized(Cross(Normalized(ToVector(csys.GetAbsoluteZAxis())), r));
     Put(at, e);
     if (valuesPerElement == 6) {
         Put(at + 3, Normalized(Cross(r, e)));
@@ -198,9 +198,9 @@ void ElementDirections(MaterialOrientationQuery& query, const ElementIteratorCol
         return;
     }
     if (csys.GetType() == 0) {
-        Put(at, ToVector(csys.GetXAxis()));
+        Put(at, ToVector(csys.GetAbsoluteXAxis()));
         if (perElement == 6) {
-            Put(at + 3, ToVector(csys.GetYAxis()));
+            Put(at + 3, ToVector(csys.GetAbsoluteYAxis()));
         }
         return;
     }

@@ -55,17 +55,19 @@ int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
         deck.writeText("*TRANSFORM, NSET=").writeString(setName).writeText(",");
         deck.writeText(transformType(csys.GetType()));
         if (csys.GetType() == 1 || csys.GetType() == 2) {
-            writeRealLine(deck, join(csys.GetOrigin(), sum(csys.GetOrigin(), csys.GetZAxis())));
+            writeRealLine(deck, join(csys.GetAbsoluteOrigin(),
+                                     sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteZAxis())));
         } else {
-            writeRealLine(deck, join(csys.GetXAxis(), csys.GetYAxis()));
+            writeRealLine(deck, join(csys.GetAbsoluteXAxis(), csys.GetAbsoluteYAxis()));
         }
         KeywordSummary().countKeyword("TRANSFORM");
     }
     if (systemLabel > 0) {
         const Csys& csys = *systems.FindByLabel(systemLabel);
         deck.writeText("*SYSTEM\n");
-        writeRealLine(deck, join(csys.GetOrigin(), sum(csys.GetOrigin(), csys.GetXAxis())));
-        writeRealLine(deck, sum(csys.GetOrigin(), csys.GetYAxis()));
+        writeRealLine(deck, join(csys.GetAbsoluteOrigin(),
+                                 sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteXAxis())));
+        writeRealLine(deck, sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteYAxis()));
         KeywordSummary().countKeyword("SYSTEM");
     }
     return 0;

@@ -169,7 +169,7 @@ int ShellOrientation(const ElementAt& at) {
     if (!csys.IsDefined()) {
         return WriteRecord(ElementBased(at, abqVector{1.0, 0.0, 0.0}), at.name, at.deck);
     }
-    const abqVector xAxis = abqVector::of(csys.GetXAxis());
+    const abqVector xAxis = abqVector::of(csys.GetAbsoluteXAxis());
     return WriteNamedCsys(at, csys, label, true,
                           csys.GetType() == kRectangularCsys ? &xAxis : nullptr);
 }

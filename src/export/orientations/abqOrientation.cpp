@@ -27,12 +27,12 @@ abqOrientation::abqOrientation(int kind, int id, const abqVector& a, const abqVe
 
 abqOrientation abqOrientation::ofCsys(const Csys& csys, int id, bool hasRotation) {
     if (csys.GetType() == kRectangularCsys) {
-        return abqOrientation(1, id, abqVector::of(csys.GetXAxis()), abqVector::of(csys.GetYAxis()),
-                              hasRotation, 3, 0.0);
+        return abqOrientation(1, id, abqVector::of(csys.GetAbsoluteXAxis()),
+                              abqVector::of(csys.GetAbsoluteYAxis()), hasRotation, 3, 0.0);
     }
-    const abqVector origin = abqVector::of(csys.GetOrigin());
+    const abqVector origin = abqVector::of(csys.GetAbsoluteOrigin());
     abqVector tip;
-    origin.add(tip, abqVector::of(csys.GetZAxis()));
+    origin.add(tip, abqVector::of(csys.GetAbsoluteZAxis()));
     return abqOrientation(csys.GetType() + 1, id, origin, tip, hasRotation, 3, 0.0);
 }
 

@@ -52,8 +52,8 @@ void transformPreLoadDirection(CsysManager& systems, int csysId, const double po
                                double vector[3]) {
     const Csys& system = *systems.FindByLabel(csysId);
     abqFrame3D frame;
-    const std::vector<double>* stored[3] = {&system.GetXAxis(), &system.GetYAxis(),
-                                            &system.GetZAxis()};
+    const std::vector<double>* stored[3] = {&system.GetAbsoluteXAxis(), &system.GetAbsoluteYAxis(),
+                                            &system.GetAbsoluteZAxis()};
     for (int row = 0; row < 3; ++row) {
         for (int k = 0; k < 3; ++k) {
             frame.m[row][k] = (*stored[row])[k];
@@ -62,7 +62,7 @@ void transformPreLoadDirection(CsysManager& systems, int csysId, const double po
     const int type = system.GetType();
     if (type == Tarvik::Caeapi::kCylindricalCsys || type == Tarvik::Caeapi::kSphericalCsys) {
         double axes[3][3];
-        if (curvilinearAxes(type, frame.m[2], system.GetOrigin(), position, axes)) {
+        if (curvilinearAxes(type, frame.m[2], system.GetAbsoluteOrigin(), position, axes)) {
             copyMatrix(axes, 3, 3, frame.m);
         }
     }

@@ -197,8 +197,8 @@ int wabDeck::writeGasketSection(const ElementIteratorColl& cursor, std::string e
         const int label = property.GetCsys(PhysicalNames::kSectionOrientation);
         const Csys* system = systems.HasLabel(label) ? systems.FindByLabel(label) : nullptr;
         if (system != nullptr && system->IsDefined()) {
-            record->orientationPointA = system->GetXAxis();
-            record->orientationPointB = system->GetYAxis();
+            record->orientationPointA = system->GetAbsoluteXAxis();
+            record->orientationPointB = system->GetAbsoluteYAxis();
             std::string name = system->GetName();
             makeDeckSafe(name);
             record->setOrientationName(std::move(name));

@@ -46,6 +46,12 @@ class Csys {
     const std::vector<double>& GetXAxis() const { return xAxis; }
     const std::vector<double>& GetYAxis() const { return yAxis; }
     const std::vector<double>& GetZAxis() const { return zAxis; }
+    // The same in the absolute system: a system placed inside another gives its origin and axes
+    // relative to that parent above; a deck knows global systems only.
+    const std::vector<double>& GetAbsoluteOrigin() const { return absoluteOrigin; }
+    const std::vector<double>& GetAbsoluteXAxis() const { return absoluteXAxis; }
+    const std::vector<double>& GetAbsoluteYAxis() const { return absoluteYAxis; }
+    const std::vector<double>& GetAbsoluteZAxis() const { return absoluteZAxis; }
     // Empty for a system that is not (yet) in the host.
     const std::shared_ptr<Tarvik::Caeapi::ICsys>& GetHostCsys() const { return host; }
 

@@ -93,6 +93,27 @@ TEST_F(NodeWriterTest, LocalSystemsPrecedeTheirBlocksAndTransformsFollowNall) {
     }
 }
 
+// A system placed inside another is written by its global points: the deck has no nesting. The
+// parent sits at (10, 0, 0) turned a quarter about z; the child at (1, 0, 0) in the parent, so
+// at (10, 1, 0) with the parent's axes, and its node (1, 0, 0) at the global (10, 2, 0).
+TEST_F(NodeWriterTest, ANestedSystemIsWrittenInGlobalPoints) {
+    HostWithSolution();
+    builder.Csys(6, "Parent", 0, {10, 0, 0}, {0, 1, 0}, {-1, 0, 0})
+        .Csys(7, "Child", 0, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, 6);
+    builder.Node(1, 1, 0, 0, 7, 0);
+    LoadModel();
+    const std::string deck = Nodes();
+    EXPECT_NE(
+        deck.find("*SYSTEM\n"
+                  "  1.000000E+01,  1.000000E+00,  0.000000E+00,  1.000000E+01,  2.000000E+00,"
+                  "  0.000000E+00\n"
+                  "  9.000000E+00,  1.000000E+00,  0.000000E+00\n"
+                  "*NODE, NSET=nset_csys7\n"
+                  "         1, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"),
+        std::string::npos)
+        << deck;
+}
+
 TEST_F(NodeWriterTest, ASetOfEightIdsEndsWithoutAComma) {
     HostWithSolution();
     builder.Csys(4, "Turn", 2, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
