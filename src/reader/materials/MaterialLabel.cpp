@@ -145,6 +145,32 @@ constexpr PickRow kTableRows[] = {
     {"Thermal Conductivity33", kAlways, Every(7, 5), Every(7, 5)},
 };
 
+// A lamina's row (E1, E2, nu12, G12, G13, G23) in a single row and in each table row alike. The
+// lamina gives the plane-stress constants only; the out-of-plane E3, nu13 and nu23, which a
+// shell's plane-stress response does not use, take E2, nu12 and nu12.
+constexpr struct {
+    const char* label;
+    int offset;
+} kLaminaOffsets[] = {
+    {"Youngs Modulus1", 0}, {"Youngs Modulus2", 1}, {"Youngs Modulus3", 1}, {"Poissons Ratio1", 2},
+    {"Poissons Ratio2", 2}, {"Poissons Ratio3", 2}, {"Shear Modulus1", 3},  {"Shear Modulus2", 4},
+    {"Shear Modulus3", 5},  {"Youngs Modulus", 0},  {"Poissons Ratio", 2},  {"Shear Modulus", 3},
+};
+
+// The lamina's pick of an elastic label; false for any other label or type.
+bool LaminaPick(const std::string& label, const std::string& type, ValuePick& pick) {
+    if (!BeginsWithUpper(type, "LAMIN")) {
+        return false;
+    }
+    for (const auto& row : kLaminaOffsets) {
+        if (label == row.label) {
+            pick = At(row.offset);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Gij, i and j from 1 to 6 with i >= j: the lower triangle of the 6x6 stiffness matrix (rows
 // and columns 11, 22, 33, 12, 13, 23) as an anisotropic *ELASTIC row stores it; -1 for any
 // other label.
@@ -213,10 +239,18 @@ int ValuesPerRowOf(int kind, const std::string& type) {
 }
 
 ValuePick SingleValuePick(const std::string& label, const std::string& type) {
+    ValuePick lamina{};
+    if (LaminaPick(label, type, lamina)) {
+        return lamina;
+    }
     return Pick(kSingleRows, label, type, At(StiffnessOffset(label)), At(0));
 }
 
 ValuePick TableValuePick(const std::string& label, const std::string& type) {
+    ValuePick lamina{};
+    if (LaminaPick(label, type, lamina)) {
+        return lamina;
+    }
     return Pick(kTableRows, label, type, Every(kAnisotropicStride, StiffnessOffset(label)),
                 Every(2, 0));
 }

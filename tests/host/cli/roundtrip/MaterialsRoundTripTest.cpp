@@ -124,6 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*ELASTIC, TYPE=ENGINEERING CONSTANTS", "*DENSITY"},
                      {"*EXPANSION"},
                      true},
+        // A lamina (E1, E2, nu12, G12, G13, G23) is written as engineering constants, its
+        // out-of-plane E3, nu13 and nu23 taking E2 and nu12 (a plane-stress response does not
+        // use them); ccx does not read TYPE=LAMINA.
+        MaterialCase{"Lamina",
+                     MaterialWithSection("*MATERIAL, NAME=PLY\n*ELASTIC, TYPE=LAMINA\n"
+                                         "140000., 10000., 0.3, 5000., 5000., 3500.\n"
+                                         "*DENSITY\n1.6E-9\n",
+                                         "PLY"),
+                     {"*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"
+                      " 1.400000E+05, 1.000000E+04, 1.000000E+04, 3.000000E-01, 3.000000E-01, "
+                      "3.000000E-01, 5.000000E+03, 5.000000E+03\n 3.500000E+03,",
+                      "*DENSITY"},
+                     {"*EXPANSION"},
+                     false},
         MaterialCase{"Anisotropic",
                      MaterialWithSection("*MATERIAL, NAME=ANISO\n*ELASTIC, TYPE=ANISOTROPIC\n"
                                          "150000., 5000., 9000., 6000., 4000., 10000., 0., 0.,\n"
