@@ -202,4 +202,36 @@ TEST_F(ImportRefusalTest, AFailedSendNamesWhatTheHostRefusedAndHolds) {
     }
 }
 
+// Into the existing model: what the host held before the send is not the deck's. A second deck
+// sent whole is done; one whose first node the host refuses holds none of its nodes, whatever
+// the host held before.
+TEST_F(ImportRefusalTest, IntoTheExistingModelOnlyWhatTheSendAddedCounts) {
+    auto db = Memhost::HostDb::Create();
+    Memhost::MemMaster master{db};
+    db->Dialog().strings["solverInputFileFullPath"] = deck;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Import(&master), -1);
+    ASSERT_EQ(db->Services().status.back(), kDone);
+
+    db->Dialog().bools["importToExisting"] = true;
+    db->Dialog().integers["nodeOffset"] = 100;
+    db->Dialog().integers["elementOffset"] = 100;
+    db->Dialog().integers["allOthersOffset"] = 100;
+    db->Services().status.clear();
+    EXPECT_EQ(Import(&master), -1);
+    EXPECT_EQ(db->Services().status.back(), kDone);
+
+    db->Dialog().integers["nodeOffset"] = 200;
+    db->Dialog().integers["elementOffset"] = 200;
+    db->Dialog().integers["allOthersOffset"] = 200;
+    db->Services().status.clear();
+    db->Aids().InjectFailure("INodeCollector::CreateNode", 1);
+    EXPECT_EQ(Import(&master), -1);
+    testing::internal::GetCapturedStdout();
+    const Lines& status = db->Services().status;
+    ASSERT_GE(status.size(), 2u);
+    EXPECT_EQ(status.end()[-2], "The host holds 0 of the deck's 20 nodes and 0 of its 4 elements");
+    EXPECT_EQ(status.back(), kProblems);
+}
+
 }  // namespace
