@@ -52,6 +52,7 @@ const std::set<std::string> kUnseenRefusals = {
     "IDoubleValue::SetValue",
     "IScalarFieldValue::SetValue",
     "IVectorFieldValue::SetValue",
+    "IFieldValue::SetField",
 };
 
 class ImportRefusalTest : public ::testing::Test {
@@ -103,45 +104,57 @@ class ImportRefusalTest : public ::testing::Test {
     std::string deck;
 };
 
-// Every operation the import calls is refused once, at its first and at its last call.
+// Every operation an import calls is refused once, at its first and at its last call, for a
+// structural deck with sets, loads and two steps, a deck with an initial temperature and a
+// temperature load, and a heat-transfer deck.
 TEST_F(ImportRefusalTest, NoRefusedHostCallEndsInDoneWithPartsMissing) {
-    const Outcome whole = RunImport([](Memhost::HostDb& db) { db.Aids().SetJournal(true); });
-    ASSERT_EQ(whole.status.back(), kDone);
-    std::map<std::string, int> counts;
-    std::vector<std::string> order;
-    for (const std::string& operation : whole.journal) {
-        if (counts[operation]++ == 0) {
-            order.push_back(operation);
+    std::set<std::string> called;
+    for (const char* model : {"roundtrip/models/bracket.inp", "roundtrip/models/rail.inp",
+                              "import/corpus/thermal/plate.inp"}) {
+        SCOPED_TRACE(model);
+        deck = dir + "/" + fs::path(model).filename().string();
+        fs::copy_file(std::string(orvia_test::kTestDataDir) + "/" + model, deck,
+                      fs::copy_options::overwrite_existing);
+        const Outcome whole = RunImport([](Memhost::HostDb& db) { db.Aids().SetJournal(true); });
+        ASSERT_EQ(whole.status.back(), kDone);
+        std::map<std::string, int> counts;
+        std::vector<std::string> order;
+        for (const std::string& operation : whole.journal) {
+            if (counts[operation]++ == 0) {
+                order.push_back(operation);
+            }
+            called.insert(operation);
+        }
+        for (const std::string& operation : order) {
+            if (kUnseenRefusals.count(operation) != 0) {
+                continue;
+            }
+            for (const int occurrence : std::set<int>{1, counts[operation]}) {
+                SCOPED_TRACE(operation + " #" + std::to_string(occurrence));
+                const Outcome refused = Refusing(operation, occurrence);
+                EXPECT_EQ(refused.liveProxies, 0);
+                if (!refused.status.empty() && refused.status.back() == kDone) {
+                    EXPECT_EQ(refused.content, whole.content);
+                    continue;
+                }
+                // A refusal once the send began: the lines before the failure say what the host
+                // holds (and, before that, what it refused).
+                const auto sending =
+                    std::find(refused.status.begin(), refused.status.end(), kSending);
+                if (sending == refused.status.end()) {
+                    continue;
+                }
+                ASSERT_GE(refused.status.end() - sending, 3);
+                EXPECT_EQ(refused.status.back(), kProblems);
+                const std::string& holds = refused.status.end()[-2];
+                EXPECT_TRUE(holds.rfind("The host holds ", 0) == 0 ||
+                            holds.rfind("The host did not tell how many ", 0) == 0)
+                    << holds;
+            }
         }
     }
     for (const std::string& unseen : kUnseenRefusals) {
-        EXPECT_EQ(counts.count(unseen), 1u) << unseen << " is no longer called: drop it";
-    }
-    for (const std::string& operation : order) {
-        if (kUnseenRefusals.count(operation) != 0) {
-            continue;
-        }
-        for (const int occurrence : std::set<int>{1, counts[operation]}) {
-            SCOPED_TRACE(operation + " #" + std::to_string(occurrence));
-            const Outcome refused = Refusing(operation, occurrence);
-            EXPECT_EQ(refused.liveProxies, 0);
-            if (!refused.status.empty() && refused.status.back() == kDone) {
-                EXPECT_EQ(refused.content, whole.content);
-                continue;
-            }
-            // A refusal once the send began: the lines before the failure say what the host
-            // holds (and, before that, what it refused).
-            const auto sending = std::find(refused.status.begin(), refused.status.end(), kSending);
-            if (sending == refused.status.end()) {
-                continue;
-            }
-            ASSERT_GE(refused.status.end() - sending, 3);
-            EXPECT_EQ(refused.status.back(), kProblems);
-            const std::string& holds = refused.status.end()[-2];
-            EXPECT_TRUE(holds.rfind("The host holds ", 0) == 0 ||
-                        holds.rfind("The host did not tell how many ", 0) == 0)
-                << holds;
-        }
+        EXPECT_EQ(called.count(unseen), 1u) << unseen << " is no longer called: drop it";
     }
 }
 
