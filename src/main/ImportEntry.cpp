@@ -4,7 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "caeapi/IElementCollector.h"
+#include "caeapi/IFem.h"
 #include "caeapi/IMaster.h"
+#include "caeapi/IMeshCollector.h"
+#include "caeapi/IMeshManager.h"
+#include "caeapi/INodeCollector.h"
 #include "caeapi/IPropList.h"
 #include "caeapi/IServices.h"
 #include "import/AbaqusImporter.h"
@@ -13,6 +18,7 @@
 #include "main/ImportDialog.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/logging/Logger.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -36,6 +42,96 @@ constexpr int kImportFailed = 1;
 
 // Node coordinates as the host answers them in global form.
 constexpr PelmorOrvia::RefCSOption kGlobalCoordinates = 0;
+
+const char* const kImportDone = "Importing Abaqus deck data is done";
+const char* const kImportProblems = "Problems Importing Abaqus deck";
+
+// The nodes and elements of the host's work FEM, and its file name; a count the host does not
+// answer is -1.
+struct HostMesh {
+    std::string femFile;
+    long nodes = 0;
+    long elements = 0;
+};
+
+// Adds a count the host answered to total; a refused one (below 0) makes the total unknown.
+void AddCount(long& total, int count) {
+    total = total < 0 || count < 0 ? -1 : total + count;
+}
+
+HostMesh CountHostMesh(const IMaster& host) {
+    HostMesh counted;
+    const std::unique_ptr<Tarvik::Caeapi::IFem> fem(host.GetWorkFem());
+    if (fem == nullptr) {
+        return counted;
+    }
+    counted.femFile = PelmorOrvia::HostText(fem->GetFileName());
+    const std::unique_ptr<Tarvik::Caeapi::IMeshManager> mesh(fem->GetMeshManager(0));
+    if (mesh == nullptr) {
+        counted.nodes = -1;
+        counted.elements = -1;
+        return counted;
+    }
+    const int nodeCollectors = mesh->GetNumNodeCollectors();
+    AddCount(counted.nodes, nodeCollectors < 0 ? -1 : 0);
+    for (int i = 0; i < nodeCollectors; ++i) {
+        const std::unique_ptr<Tarvik::Caeapi::INodeCollector> nodes(mesh->GetNodeCollector(i));
+        AddCount(counted.nodes, nodes != nullptr ? nodes->GetNumNodes() : -1);
+    }
+    const int meshCollectors = mesh->GetNumMeshCollectors();
+    AddCount(counted.elements, meshCollectors < 0 ? -1 : 0);
+    for (int i = 0; i < meshCollectors; ++i) {
+        const std::unique_ptr<Tarvik::Caeapi::IMeshCollector> collector(mesh->GetMeshCollector(i));
+        const int elementCollectors =
+            collector != nullptr ? collector->GetNumElementCollectors() : -1;
+        AddCount(counted.elements, elementCollectors < 0 ? -1 : 0);
+        for (int k = 0; k < elementCollectors; ++k) {
+            const std::unique_ptr<Tarvik::Caeapi::IElementCollector> elements(
+                collector->GetElementCollector(k));
+            AddCount(counted.elements, elements != nullptr ? elements->GetNumElements() : -1);
+        }
+    }
+    return counted;
+}
+
+// What the send added to the host: the counts after it, less those before when the work FEM is
+// still the one it was (an import into the existing model, or a new model the host did not make).
+HostMesh SentToHost(const HostMesh& before, const HostMesh& after, bool hadFem) {
+    if (!hadFem || after.femFile != before.femFile) {
+        return after;
+    }
+    HostMesh added = after;
+    added.nodes = after.nodes < 0 || before.nodes < 0 ? -1 : after.nodes - before.nodes;
+    added.elements =
+        after.elements < 0 || before.elements < 0 ? -1 : after.elements - before.elements;
+    return added;
+}
+
+// "The host holds 20 of the deck's 20 nodes and 0 of its 4 elements", or that it did not say.
+std::string HoldingsLine(const HostMesh& held, int nodes, int elements) {
+    if (held.nodes < 0 || held.elements < 0) {
+        return "The host did not tell how many of the deck's " + std::to_string(nodes) +
+               " nodes and " + std::to_string(elements) + " elements it holds";
+    }
+    return "The host holds " + std::to_string(held.nodes) + " of the deck's " +
+           std::to_string(nodes) + " nodes and " + std::to_string(held.elements) + " of its " +
+           std::to_string(elements) + " elements";
+}
+
+// "The host refused 2 items of the deck: a target set of "Force(1)", the settings and loads of
+// step "LOAD"", the first three named.
+std::string RefusalLine(const std::vector<std::string>& refused) {
+    constexpr std::size_t kNamed = 3;
+    std::string line =
+        "The host refused " + std::to_string(refused.size()) + " items of the deck: ";
+    for (std::size_t i = 0; i < refused.size() && i < kNamed; ++i) {
+        line += (i == 0 ? "" : ", ") + refused[i];
+    }
+    if (refused.size() > kNamed) {
+        line += " and " + std::to_string(refused.size() - kNamed) + " more";
+    }
+    return line;
+}
 
 // One Import call, with the translator loggers it owns for the length of the call.
 class ImportRun {
@@ -82,12 +178,44 @@ class ImportRun {
             return kImportEnded;
         }
         ShowStatus("Sending Abaqus deck data to ORVIA......");
-        ShowStatus(importer.SendToORVIA(offsets, debugLogger) ? "Importing Abaqus deck data is done"
-                                                              : "Problems Importing Abaqus deck");
+        Send(importer, offsets);
         return kImportEnded;
     }
 
   private:
+    // The send, and what the host holds after it. "done" only when the send answered success, the
+    // host refused nothing it was sent and it holds every node and element of the deck;
+    // otherwise (a refusal the send went on past, a failed send, or one that threw) lines name
+    // what the host refused and what it holds, and "Problems Importing Abaqus deck" follows.
+    // What threw passes on.
+    void Send(AbaqusImporter& importer, const ImportOffsets& offsets) {
+        const bool hadFem = std::unique_ptr<Tarvik::Caeapi::IFem>(host->GetWorkFem()) != nullptr;
+        const HostMesh before = CountHostMesh(*host);
+        bool sent = false;
+        try {
+            sent = importer.SendToORVIA(offsets, debugLogger);
+        } catch (...) {
+            ShowHoldings(SentToHost(before, CountHostMesh(*host), hadFem), importer);
+            throw;
+        }
+        const HostMesh held = SentToHost(before, CountHostMesh(*host), hadFem);
+        if (sent && held.nodes == importer.nodeCount && held.elements == importer.elementCount &&
+            PelmorOrvia::SendRefusals().empty()) {
+            ShowStatus(kImportDone);
+            return;
+        }
+        ShowHoldings(held, importer);
+    }
+
+    // What the host refused during the send, what it holds, then the failure.
+    void ShowHoldings(const HostMesh& held, const AbaqusImporter& importer) {
+        if (!PelmorOrvia::SendRefusals().empty()) {
+            ShowStatus(RefusalLine(PelmorOrvia::SendRefusals()).c_str());
+        }
+        ShowStatus(HoldingsLine(held, importer.nodeCount, importer.elementCount).c_str());
+        ShowStatus(kImportProblems);
+    }
+
     // The system-log logger and the holding window, which stays open: nothing of an import is
     // written to a file by the loggers.
     void StartLoggers() {
@@ -107,7 +235,9 @@ class ImportRun {
 
     void ShowStatus(const char* text) {
         if (services != nullptr) {
-            const std::string message = PelmorOrvia::HostText(services->Translate(text));
+            // A text the host does not translate shows as written, never as an empty line.
+            const char* translated = services->Translate(text);
+            const std::string message = translated != nullptr ? translated : text;
             services->ShowStatus(message.c_str());
         }
     }

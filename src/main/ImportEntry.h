@@ -16,10 +16,15 @@ extern "C" {
 // the host's status line, in this order: "Abaqus Input File Parser is working...", "Prepare
 // loading data to ORVIA...", then either "Abaqus Importer aborted." (the upload gave up) or
 // "Sending Abaqus deck data to ORVIA......" and "Importing Abaqus deck data is done" or "Problems
-// Importing Abaqus deck". The listing beside the deck tells the details.
+// Importing Abaqus deck". "done" means the send answered success, the host refused nothing the
+// send went on past, and the host's work FEM gained every node and element of the deck. Else, and
+// when the send throws, "Problems ..." follows a line naming what the host refused (when it did)
+// and one naming what it holds ("The host holds 20 of the deck's 20 nodes and 0 of its 4
+// elements"). The listing beside the deck tells the details.
 //
 // Answers -1 in all these cases, and 1 when anything was thrown (the status line then stays as
-// it was). Nothing thrown leaves the call. The translator loggers hold what reaches them for the
-// length of the call and drop it at its end: an import writes no diagnostics file.
+// it was, except after a send that threw). Nothing thrown leaves the call. The translator loggers
+// hold what reaches them for the length of the call and drop it at its end: an import writes no
+// diagnostics file.
 ORVIA_EXPORT int Import(Tarvik::Caeapi::IMaster* host);
 }

@@ -159,9 +159,13 @@ bool SolveJob::IsBackground() {
     return !foreground;
 }
 
+std::string SolveJob::JobNameOf(const std::string& inputPath) {
+    return EndsWith(inputPath, ".inp") ? inputPath.substr(0, inputPath.size() - 4) : inputPath;
+}
+
 const std::string& SolveJob::JobName() {
     if (jobName.empty()) {
-        jobName = PelmorOrvia::WithoutExtension(inputPath);
+        jobName = JobNameOf(inputPath);
     }
     return jobName;
 }
@@ -222,9 +226,7 @@ std::string SolveJob::BuildArguments() {
     const std::string program = Executable();
     PelmorOrvia::Solution* solution =
         PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
-    const std::string job =
-        EndsWith(inputPath, ".inp") ? inputPath.substr(0, inputPath.size() - 4) : inputPath;
-    services->AddProcessArgument(("job=" + job).c_str());
+    services->AddProcessArgument(("job=" + JobName()).c_str());
     if (foreground) {
         services->AddProcessArgument("interactive");
     }
@@ -277,7 +279,7 @@ int SolveJob::StartJob() {
 }
 
 bool SolveJob::PollFinished(const std::string& inputPath) {
-    const std::string stem = PelmorOrvia::WithoutExtension(inputPath);
+    const std::string stem = JobNameOf(inputPath);
     const std::string statusFile = stem + ".sta";
     const std::string logFile = stem + ".log";
     long long* previous = &previousStatusTime;

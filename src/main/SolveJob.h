@@ -44,12 +44,17 @@ class SolveJob {
     bool Foreground() const { return foreground; }
     Tarvik::Caeapi::IServices& Services() { return *services; }
 
-    // The input path without the extension of its file name (computed once).
+    // The job name of a deck: the path without a final ".inp" (exactly those four characters),
+    // else the whole path ("beam.dat" is the job "beam.dat", "beam.INP" the job "beam.INP").
+    // The solver names its files after the job= argument, so the one name serves the argument,
+    // the removal of earlier results and the poll, and a result file never takes the deck's name.
+    static std::string JobNameOf(const std::string& inputPath);
+    // JobNameOf the input path (computed once).
     const std::string& JobName();
     // Removes job name + ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta" in that
-    // order, each only when it is a regular file and not the input deck itself (a deck named
-    // "beam.dat" stays); the first that cannot be removed throws its text and nothing after it
-    // is removed.
+    // order, each only when it is a regular file and not the input deck itself (a link at a
+    // result file's name that leads to the deck stays); the first that cannot be removed throws
+    // its text and nothing after it is removed.
     void DeleteResultFiles();
     // The program to start (computed once): $KESTI_ABAQUS when "kesti_abaqus" is set, else the
     // "solver executable"; for a foreground job of a host that does not run interactively, the
@@ -67,8 +72,9 @@ class SolveJob {
     // launcher waits for a foreground job). Answers the status the launcher reported.
     int Launch();
 
-    // One poll of a foreground job's files: true when the status file (without a lock file), or
-    // failing that the log file, kept its modification time since the previous poll. The times
+    // One poll of a foreground job's files (the job name's ".sta", ".cid" and ".log"): true when
+    // the status file (without a lock file), or failing that the log file, kept its modification
+    // time since the previous poll. The times
     // seen are process-wide; they are reset when a wait ends (true, or ResetPollTimes).
     static bool PollFinished(const std::string& inputPath);
     static void ResetPollTimes();

@@ -6,7 +6,6 @@
 #include "caeapi/IServices.h"
 #include "main/SolveJob.h"
 #include "pelmor_api/base/FileStatus.h"
-#include "pelmor_api/base/PathText.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ SolverWaitClock SolverWaitClock::System() {
 
 SolverWaitEnd WaitForSolverJob(const std::string& inputPath, Tarvik::Caeapi::IServices& syslog,
                                const SolverWaitClock& clock, const SolverWaitLimits& limits) {
-    const std::string stem = PelmorOrvia::WithoutExtension(inputPath);
+    const std::string stem = SolveJob::JobNameOf(inputPath);
     const double start = clock.now();
     for (bool first = true;; first = false) {
         if (!first) {

@@ -181,14 +181,63 @@ TEST_F(SolveTest, TheLauncherStatusIsTheAnswerAndAFailedStartIsAFailure) {
     EXPECT_EQ(Services().errorBoxes.at(0).message, "Could not spawn Abaqus job");
 }
 
-TEST_F(SolveTest, OnlyAFinalLowerCaseInpLeavesTheJobArgument) {
-    const fs::path upper = folder / "beam.INP";
-    WriteFile(upper, "*HEADING\n");
-    WriteFile(folder / "beam.odb", "old");
-    EXPECT_EQ(Solve(upper), 0);
-    EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + upper.string());
-    // The job name still cuts the extension: the old results of "beam" went.
-    EXPECT_FALSE(fs::exists(folder / "beam.odb"));
+// The job name is the deck path without a final ".inp", else the whole path. The solver names
+// its files after the job= argument, so the earlier results removed and the files the wait
+// watches carry that same name: a deck "beam.dat" runs as the job "beam.dat", whose results are
+// "beam.dat.sta" and so on, and the files of the job "beam" are another job's.
+TEST_F(SolveTest, TheJobArgumentTheResultsRemovedAndTheWaitTakeOneJobName) {
+    Services().launcher = std::make_shared<Memhost::PosixLauncher>(folder.string());
+    SetInteger("Foreground", 1);
+    const struct {
+        const char* deck;
+        const char* job;
+    } cases[] = {
+        {"beam.inp", "beam"},     {"beam.INP", "beam.INP"},
+        {"beam.dat", "beam.dat"}, {"beam.inp.sta", "beam.inp.sta"},
+        {"beam", "beam"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deck);
+        Services().spawns.clear();
+        Services().syslog.clear();
+        clock.pauses = 0;
+        const fs::path input = folder / c.deck;
+        const std::string job = (folder / c.job).string();
+        const std::string other = (folder / "beam").string() == job ? (folder / "other").string()
+                                                                    : (folder / "beam").string();
+        for (const char* extension : kResultExtensions) {
+            WriteFile(job + extension, "old");
+            if (other + extension != input.string()) {
+                WriteFile(other + extension, "another job's");
+            }
+        }
+        WriteFile(input, "*HEADING\n");
+        EXPECT_EQ(Solve(input), 0);
+        EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + job);
+        EXPECT_EQ(ReadBytes(input), "*HEADING\n");
+        for (const char* extension : kResultExtensions) {
+            // The stand-in solver wrote this run's status and log file; the rest went.
+            const std::string result = job + extension;
+            const bool written =
+                std::string(extension) == ".sta" || std::string(extension) == ".log";
+            EXPECT_EQ(fs::exists(result), written) << result;
+            if (written) {
+                EXPECT_NE(ReadBytes(result), "old") << result;
+            }
+            if (other + extension != input.string()) {
+                EXPECT_EQ(ReadBytes(other + extension), "another job's") << extension;
+            }
+        }
+        // The wait watched the files the solver wrote: it ended on the first pause.
+        EXPECT_EQ(clock.pauses, 1);
+        EXPECT_NE(Services().SyslogText().find("Abaqus job finished\n"), std::string::npos)
+            << Services().SyslogText();
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path() != solver) {
+                fs::remove(entry.path());
+            }
+        }
+    }
 }
 
 // --- Result files -----------------------------------------------------------------------------
@@ -211,17 +260,16 @@ TEST_F(SolveTest, ADeckNamedLikeAResultFileIsNeverRemoved) {
     for (const char* deckExtension : kResultExtensions) {
         const fs::path input = folder / (std::string("job") + deckExtension);
         for (const char* extension : kResultExtensions) {
-            WriteFile(folder / (std::string("job") + extension), "old");
+            WriteFile(input.string() + extension, "old");
         }
         WriteFile(input, "*HEADING\n");
         Services().spawns.clear();
         EXPECT_EQ(Solve(input), 0) << deckExtension;
         EXPECT_EQ(ReadBytes(input), "*HEADING\n") << deckExtension;
+        EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + input.string()) << deckExtension;
         for (const char* extension : kResultExtensions) {
-            if (std::string(extension) != deckExtension) {
-                EXPECT_FALSE(fs::exists(folder / (std::string("job") + extension)))
-                    << deckExtension << " " << extension;
-            }
+            EXPECT_FALSE(fs::exists(input.string() + extension))
+                << deckExtension << " " << extension;
         }
         fs::remove(input);
     }

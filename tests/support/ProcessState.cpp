@@ -18,6 +18,7 @@
 #include "main/DiagnosticsPath.h"
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -31,6 +32,7 @@ void ResetProcessState() {
     PelmorOrvia::UnitsConverter::Destroy();
     PelmorOrvia::Stavel::Destroy();
     PelmorOrvia::HostServices::Release();
+    PelmorOrvia::ClearSendRefusals();
     PelmorOrvia::KeywordSummary().reset();
     PelmorOrvia::PreTensionBook::OfExport() = PelmorOrvia::PreTensionBook();
     PelmorOrvia::constraintKeywords() = PelmorOrvia::ConstraintKeywords();

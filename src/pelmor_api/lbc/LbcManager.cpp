@@ -19,6 +19,7 @@
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -324,6 +325,9 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
         for (std::size_t j = 0; j < record.targetSets.size(); ++j) {
             std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(
                 lbc->GetTargetSet(static_cast<int>(j)));
+            if (hostSet == nullptr) {
+                NoteSendRefusal("a target set of \"" + record.name + "\"");
+            }
             record.targetSets[j].SendToORVIA(hostSet, offsets);
         }
     }
@@ -357,6 +361,8 @@ int LbcManager::AddToHost(const Owner& owner, const LbcManager& source) {
         }
         if (group != nullptr) {
             group->AddLbc(lbc.get());
+        } else {
+            NoteSendRefusal("the place of \"" + record.name + "\" in its solution or step");
         }
     }
     return 0;

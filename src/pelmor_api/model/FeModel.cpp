@@ -15,6 +15,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -139,10 +140,16 @@ struct SendStep {
 };
 
 int SendGroups(FeModelImpl& m, const ImportOffsets& offsets) {
-    // Members the host mesh does not hold are left out of the host groups; nothing reports them.
+    // Members the host mesh does not hold are left out of the host groups, and counted.
     std::set<int> missingNodes;
     std::set<int> missingElements;
-    return m.groups.SendToORVIA(m.fem, offsets, missingNodes, missingElements);
+    const int result = m.groups.SendToORVIA(m.fem, offsets, missingNodes, missingElements);
+    if (!missingNodes.empty() || !missingElements.empty()) {
+        NoteSendRefusal("the group members the host mesh does not hold (" +
+                        std::to_string(missingNodes.size()) + " nodes, " +
+                        std::to_string(missingElements.size()) + " elements)");
+    }
+    return result;
 }
 
 const SendStep kFemSendSteps[] = {
@@ -404,6 +411,7 @@ int FeModel::GetGroupsFromORVIA() {
 
 int FeModel::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* traceLogger) {
     FeModelImpl& m = *impl;
+    ClearSendRefusals();
     const int prepared = PrepareSend();
     if (prepared != 0) {
         return prepared;
@@ -644,6 +652,7 @@ int FeModel::InstanceCount() {
 
 void FeModel::ReleaseProcessWideObjects() {
     UnitsConverter::Destroy();
+    ClearSendRefusals();
     HostServices::Release();
     Stavel::Destroy();
     LbcNameRegistry::Destroy();

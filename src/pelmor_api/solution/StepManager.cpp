@@ -12,6 +12,7 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -174,10 +175,12 @@ int StepManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISolution>& s
             }
         }
         std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
-        if (table != nullptr) {
-            SendAttributes(GetAgent(), step.attributes, std::move(table));
-            step.lbcs->AddToHostStep(host, modelLbcs);
+        if (table == nullptr) {
+            NoteSendRefusal("the settings and loads of step \"" + step.name + "\"");
+            continue;
         }
+        SendAttributes(GetAgent(), step.attributes, std::move(table));
+        step.lbcs->AddToHostStep(host, modelLbcs);
     }
     return 0;
 }

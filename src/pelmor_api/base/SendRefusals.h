@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace PelmorOrvia {
+
+// What a send to the host left out because the host refused a call that answers (an object, a
+// count or a code), one entry a refusal, in the order met: a load's target set, a step's table,
+// the group members the host mesh does not hold. The send goes on past such a refusal; whoever
+// reports the send reads the list. Process-wide: each FeModel::SendToORVIA starts it empty, and
+// FeModel::ReleaseProcessWideObjects empties it.
+void NoteSendRefusal(std::string what);
+const std::vector<std::string>& SendRefusals();
+void ClearSendRefusals();
+
+}  // namespace PelmorOrvia

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TestPaths.h"
+#include "main/ImportEntry.h"
+#include "memhost/HostContent.h"
+#include "memhost/HostDb.h"
+#include "memhost/MemMaster.h"
+
+// Host refusals while a deck is imported: whatever call the host refuses, the import is "done"
+// only when the host holds what an import without the refusal leaves; otherwise the status lines
+// say what the host refused and what it holds, and "Problems Importing Abaqus deck" follows.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+const char* const kDone = "Importing Abaqus deck data is done";
+const char* const kProblems = "Problems Importing Abaqus deck";
+const char* const kSending = "Sending Abaqus deck data to ORVIA......";
+
+// Host operations whose refusal the module cannot see: they answer nothing (a refused one does
+// nothing), they read a dialog item whose refusal leaves the item's default, or their refusal
+// looks like an answer the host also gives unrefused (a property table answers no value for a
+// property it does not have).
+const std::set<std::string> kUnseenRefusals = {
+    "IPropertyTable::GetEditableValue",
+    "IServices::ShowStatus",
+    "IPropList::GetOptionIndex",
+    "IFem::Update",
+    "ISim::Update",
+    "ISolution::Update",
+    "ISolutionManager::SetActiveSolution",
+    "INodeCollector::SetDisplacementCsys",
+    "INodeCollector::SetReferenceCsys",
+    "IMaterialValue::SetMaterial",
+    "ILbcGroup::AddLbc",
+    "IBoolValue::SetValue",
+    "IIntegerValue::SetValue",
+    "IDoubleValue::SetValue",
+    "IScalarFieldValue::SetValue",
+    "IVectorFieldValue::SetValue",
+    "IFieldValue::SetField",
+};
+
+class ImportRefusalTest : public ::testing::Test {
+  protected:
+    ImportRefusalTest() {
+        std::string pattern = ::testing::TempDir() + "importrefusalXXXXXX";
+        dir = mkdtemp(&pattern[0]);
+        // Nodes, an element block, node and element sets, a material and its section, a
+        // boundary, two steps with their loads and output.
+        deck = dir + "/bracket.inp";
+        fs::copy_file(std::string(orvia_test::kTestDataDir) + "/roundtrip/models/bracket.inp",
+                      deck);
+    }
+    ~ImportRefusalTest() override { fs::remove_all(dir); }
+
+    struct Outcome {
+        int answer = 0;
+        Lines status;
+        std::string content;
+        int liveProxies = 0;
+        std::vector<std::string> journal;
+    };
+
+    // One import into a new model of a fresh host, after prepare has steered the host.
+    Outcome RunImport(const std::function<void(Memhost::HostDb&)>& prepare) {
+        auto db = Memhost::HostDb::Create();
+        Memhost::MemMaster master{db};
+        db->Dialog().strings["solverInputFileFullPath"] = deck;
+        db->GetSession().workFem = 0;
+        db->GetSession().workSim = 0;
+        const int baseline = db->Aids().LiveProxies();
+        prepare(*db);
+        testing::internal::CaptureStdout();
+        Outcome outcome;
+        outcome.answer = Import(&master);
+        testing::internal::GetCapturedStdout();
+        outcome.status = db->Services().status;
+        outcome.content = Memhost::DescribeContent(*db);
+        outcome.liveProxies = db->Aids().LiveProxies() - baseline;
+        outcome.journal = db->Aids().Journal();
+        return outcome;
+    }
+    Outcome Refusing(const std::string& operation, int occurrence) {
+        return RunImport(
+            [&](Memhost::HostDb& db) { db.Aids().InjectFailure(operation, occurrence); });
+    }
+
+    std::string dir;
+    std::string deck;
+};
+
+// Every operation an import calls is refused once, at its first and at its last call, for a
+// structural deck with sets, loads and two steps, a deck with an initial temperature and a
+// temperature load, and a heat-transfer deck.
+TEST_F(ImportRefusalTest, NoRefusedHostCallEndsInDoneWithPartsMissing) {
+    std::set<std::string> called;
+    for (const char* model : {"roundtrip/models/bracket.inp", "roundtrip/models/rail.inp",
+                              "import/corpus/thermal/plate.inp"}) {
+        SCOPED_TRACE(model);
+        deck = dir + "/" + fs::path(model).filename().string();
+        fs::copy_file(std::string(orvia_test::kTestDataDir) + "/" + model, deck,
+                      fs::copy_options::overwrite_existing);
+        const Outcome whole = RunImport([](Memhost::HostDb& db) { db.Aids().SetJournal(true); });
+        ASSERT_EQ(whole.status.back(), kDone);
+        std::map<std::string, int> counts;
+        std::vector<std::string> order;
+        for (const std::string& operation : whole.journal) {
+            if (counts[operation]++ == 0) {
+                order.push_back(operation);
+            }
+            called.insert(operation);
+        }
+        for (const std::string& operation : order) {
+            if (kUnseenRefusals.count(operation) != 0) {
+                continue;
+            }
+            for (const int occurrence : std::set<int>{1, counts[operation]}) {
+                SCOPED_TRACE(operation + " #" + std::to_string(occurrence));
+                const Outcome refused = Refusing(operation, occurrence);
+                EXPECT_EQ(refused.liveProxies, 0);
+                if (!refused.status.empty() && refused.status.back() == kDone) {
+                    EXPECT_EQ(refused.content, whole.content);
+                    continue;
+                }
+                // A refusal once the send began: the lines before the failure say what the host
+                // holds (and, before that, what it refused).
+                const auto sending =
+                    std::find(refused.status.begin(), refused.status.end(), kSending);
+                if (sending == refused.status.end()) {
+                    continue;
+                }
+                ASSERT_GE(refused.status.end() - sending, 3);
+                EXPECT_EQ(refused.status.back(), kProblems);
+                const std::string& holds = refused.status.end()[-2];
+                EXPECT_TRUE(holds.rfind("The host holds ", 0) == 0 ||
+                            holds.rfind("The host did not tell how many ", 0) == 0)
+                    << holds;
+            }
+        }
+    }
+    for (const std::string& unseen : kUnseenRefusals) {
+        EXPECT_EQ(called.count(unseen), 1u) << unseen << " is no longer called: drop it";
+    }
+}
+
+// What the user reads after a refusal during the send: what the host refused, what it holds of
+// the deck's 20 nodes and 4 elements, then the failure. A send that throws says the same and
+// still answers 1.
+TEST_F(ImportRefusalTest, AFailedSendNamesWhatTheHostRefusedAndHolds) {
+    const struct {
+        const char* operation;
+        int occurrence;
+        int answer;
+        Lines lines;  // the status lines after "Sending ..."
+    } cases[] = {
+        // The node collector: the elements arrive without their nodes, the sets without members.
+        {"IMeshManager::GetEditableNodeCollector",
+         1,
+         -1,
+         {"The host refused 1 items of the deck: the group members the host mesh does not hold "
+          "(20 nodes, 0 elements)",
+          "The host holds 0 of the deck's 20 nodes and 4 of its 4 elements", kProblems}},
+        // The element block's collectors.
+        {"IMeshManager::CreateMeshCollector",
+         1,
+         -1,
+         {"The host refused 1 items of the deck: the group members the host mesh does not hold "
+          "(0 nodes, 4 elements)",
+          "The host holds 20 of the deck's 20 nodes and 0 of its 4 elements", kProblems}},
+        {"IElementCollector::AddElements",
+         1,
+         1,
+         {"The host holds 20 of the deck's 20 nodes and 0 of its 4 elements", kProblems}},
+        {"IStep::GetPropertyTable",
+         1,
+         -1,
+         {"The host refused 1 items of the deck: the settings and loads of step \"BOLTLOAD\"",
+          "The host holds 20 of the deck's 20 nodes and 4 of its 4 elements", kProblems}},
+        {"IMaster::CreateFemAndSim",
+         1,
+         1,
+         {"The host holds 0 of the deck's 20 nodes and 0 of its 4 elements", kProblems}},
+        // The mesh the counts come from is refused: the deck cannot be told to have arrived.
+        {"IFem::GetMeshManager",
+         1,
+         -1,
+         {"The host did not tell how many of the deck's 20 nodes and 4 elements it holds",
+          kProblems}},
+        // An untranslated text shows as written.
+        {"IServices::Translate", 53, -1, {kDone}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " #" + std::to_string(c.occurrence));
+        const Outcome refused = Refusing(c.operation, c.occurrence);
+        EXPECT_EQ(refused.answer, c.answer);
+        const auto sending = std::find(refused.status.begin(), refused.status.end(), kSending);
+        ASSERT_NE(sending, refused.status.end());
+        EXPECT_EQ(Lines(sending + 1, refused.status.end()), c.lines);
+        EXPECT_EQ(refused.liveProxies, 0);
+    }
+}
+
+// Into the existing model: what the host held before the send is not the deck's. A second deck
+// sent whole is done; one whose first node the host refuses holds none of its nodes, whatever
+// the host held before.
+TEST_F(ImportRefusalTest, IntoTheExistingModelOnlyWhatTheSendAddedCounts) {
+    auto db = Memhost::HostDb::Create();
+    Memhost::MemMaster master{db};
+    db->Dialog().strings["solverInputFileFullPath"] = deck;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Import(&master), -1);
+    ASSERT_EQ(db->Services().status.back(), kDone);
+
+    db->Dialog().bools["importToExisting"] = true;
+    db->Dialog().integers["nodeOffset"] = 100;
+    db->Dialog().integers["elementOffset"] = 100;
+    db->Dialog().integers["allOthersOffset"] = 100;
+    db->Services().status.clear();
+    EXPECT_EQ(Import(&master), -1);
+    EXPECT_EQ(db->Services().status.back(), kDone);
+
+    db->Dialog().integers["nodeOffset"] = 200;
+    db->Dialog().integers["elementOffset"] = 200;
+    db->Dialog().integers["allOthersOffset"] = 200;
+    db->Services().status.clear();
+    db->Aids().InjectFailure("INodeCollector::CreateNode", 1);
+    EXPECT_EQ(Import(&master), -1);
+    testing::internal::GetCapturedStdout();
+    const Lines& status = db->Services().status;
+    ASSERT_GE(status.size(), 2u);
+    EXPECT_EQ(status.end()[-2], "The host holds 0 of the deck's 20 nodes and 0 of its 4 elements");
+    EXPECT_EQ(status.back(), kProblems);
+}
+
+}  // namespace
