@@ -128,12 +128,12 @@ void NotePartAssemblyForm(ImportListing& listing, const std::string& path) {
         }
     }
     if (partForm) {
-        WriteListingLine(listing,
-                         TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
-                                           "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
-                                           "not read; %s instance-qualified references cannot "
-                                           "be resolved",
-                                           std::to_string(references)));
+        WriteListingMessage(
+            listing, TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
+                                       "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
+                                       "not read; %s instance-qualified references cannot "
+                                       "be resolved",
+                                       std::to_string(references)));
     }
 }
 
@@ -178,10 +178,10 @@ int AbaqusImporter::ParseInputFile() {
     inputOpened_ = deck.is_open();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {
-        WriteListingLine(listing, TranslatedMessage(FileExists(InputFileName())
-                                                        ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
-                                                        : "**FATAL** CANNOT OPEN INPUT FILE %s",
-                                                    InputFileName()));
+        WriteListingMessage(listing, TranslatedMessage(FileExists(InputFileName())
+                                                           ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
+                                                           : "**FATAL** CANNOT OPEN INPUT FILE %s",
+                                                       InputFileName()));
     } else {
         NotePartAssemblyForm(listing, expanded.Path());
         ParseStamp(listing);
@@ -191,9 +191,10 @@ int AbaqusImporter::ParseInputFile() {
         parseResult_ = ParseDeck(deck, scanner, actions);
         if (missingIncludes > 0 && parseResult_ == kDeckAccepted) {
             // The deck lacks the lines of the files it names: never imported as if whole.
-            WriteListingLine(listing, TranslatedMessage("  ...ERROR : %s include file(s) could "
-                                                        "not be opened; the deck is not imported",
-                                                        std::to_string(missingIncludes)));
+            WriteListingMessage(listing,
+                                TranslatedMessage("  ...ERROR : %s include file(s) could "
+                                                  "not be opened; the deck is not imported",
+                                                  std::to_string(missingIncludes)));
             parseResult_ = kDeckRefused;
         }
         ParseStamp(listing);

@@ -200,3 +200,90 @@ TEST_F(DeckCorpusImport, APartAndAssemblyDeckIsNamedAsSuch) {
     Import(Write("flat.inp", "*HEADING\nModel v1.2\n*NODE\n1, 0., 0., 0.\n"));
     EXPECT_FALSE(Listed("part and assembly form")) << listing;
 }
+
+// A refused line that makes no part of the mesh is left out, named and counted, and the rest of
+// the deck imports; a refused node or element line still stops the import.
+TEST_F(DeckCorpusImport, ARefusedLoadLineIsLeftOutAndTheImportGoesOn) {
+    const std::string mesh =
+        "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+        "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
+        "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+        "1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"
+        "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n";
+    const std::string deck = Write("loads.inp", mesh +
+                                                    "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n"
+                                                    "*CLOAD\n7, 3, x\n7, 2, -5.\n*END STEP\n");
+    EXPECT_EQ(Import(deck), kDone) << out;
+    EXPECT_TRUE(Listed("  ...ERROR : " + deck +
+                       ", line 22: the number 'x' is out of range or not a number"))
+        << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+    EXPECT_TRUE(Listed("|     Cload           |           1 ")) << listing;
+    EXPECT_EQ(HostElements(), 1u);
+
+    const std::string bad =
+        Write("mesh.inp", mesh + "*ELEMENT, TYPE=C3D8\n2, 1, 2, 3, 4, 5, x, 7, 8\n");
+    EXPECT_EQ(Import(bad), kAborted);
+    EXPECT_TRUE(Listed("  ...ERROR : " + bad + ", line 18: ")) << listing;
+    EXPECT_EQ(HostElements(), 0u);
+}
+
+// Every reader message (syntax errors, refused lines, warnings) is shown on the host's status
+// lines as well as in the listing, with its file and line.
+TEST_F(DeckCorpusImport, ReaderMessagesReachTheStatusLines) {
+    const struct {
+        const char* name;
+        const char* deck;
+        const char* message;
+    } cases[] = {
+        {"syntax.inp", "*NODE, NSET\n1, 0., 0., 0.\n", "syntax.inp, line 1: syntax error"},
+        {"refused.inp", "*NODE\nabc, 0., 0., 0.\n",
+         "refused.inp, line 2: the node id 'abc' is not a number"},
+        {"leftout.inp", "*NODE\n1, 0., 0., 0.\n*STEP\n*STATIC\n*CLOAD\n1, 1, 1.2.3\n*END STEP\n",
+         "leftout.inp, line 6: the number '1.2.3' is out of range"},
+        {"skipped.inp",
+         "*NODE\n1, 0., 0., 0.\n*STEP\n*STATIC\n*BOUNDARY, SUBMODEL\n1, 1\n*END STEP\n",
+         "skipped.inp, line 5: *BOUNDARY block skipped"},
+        {"unknown.inp", "*NODE\n1, 0., 0., 0.\n*PREPRINT, ECHO=NO\n",
+         "unknown.inp, line 3: *PREPRINT is not supported"},
+        {"include.inp", "*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=gone.inp\n", "gone.inp ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Import(Write(c.name, c.deck));
+        EXPECT_TRUE(Listed(c.message)) << listing;
+        std::string shown;
+        for (const std::string& line : db->Services().status) {
+            shown += line + "\n";
+        }
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    }
+}
+
+// A keyword outside the supported set is skipped with its block, named once with the file and
+// line of its first block, and counted each time in the summary; the deck still imports.
+TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
+    fs::create_directories(dir + "/sub");
+    Write("sub/steps.inp",
+          "** solver controls\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n"
+          ", , , , , , , 20\n\n*Dynamic\n0.1, 1.\n");
+    const std::string deck = Write("deck.inp",
+                                   "*HEADING\nunsupported\n*PREPRINT, ECHO=NO\n"
+                                   "*NODE\n1, 0., 0., 0.\n*RESTART, FREQUENCY=2\n"
+                                   "*STEP\n*INCLUDE, INPUT=sub/steps.inp\n"
+                                   "*CONTROLS, PARAMETERS=FIELD\n*END STEP\n");
+    EXPECT_EQ(Import(deck), kDone) << out;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 3: *PREPRINT is not supported by the import: its blocks are "
+                       "skipped"))
+        << listing;
+    EXPECT_TRUE(Listed("  ...WARNING : " + dir +
+                       "/sub/steps.inp, line 2: *CONTROLS is not supported by the import"))
+        << listing;
+    EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
+    EXPECT_FALSE(Listed(deck + ", line 9: *CONTROLS")) << listing;
+    EXPECT_TRUE(Listed("|   UnSupported       |           5 ")) << listing;
+    EXPECT_EQ(HostNodes(), 1u);
+}

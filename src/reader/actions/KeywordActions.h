@@ -25,7 +25,11 @@ namespace PelmorOrvia {
 //     reader cannot hold ("nan", "1e999", "99999999999"; FieldNumbers.h) refuses the line,
 //     parameter or block end that read it; a parameter value longer than kParameterTextLimit
 //     characters, or a data line whose text runs past DataFields::kLineLimit, is refused
-//     before any action sees it, so no name is ever cut short.
+//     before any action sees it, so no name is ever cut short. Outside the blocks that make
+//     the mesh (nodes, elements, their generation), a data line refused before its action
+//     runs (too long, or a "nan", "inf" or "1e999" in any of its fields), or one that its
+//     action refuses before keeping anything of it, is left out instead
+//     (KeywordActionContext::LeaveOutLine): named and counted, and the import goes on.
 //   - Parameters come in keyword-line order, then the data lines, then the end; the end is
 //     where a block's work record is stored and its listing line written.
 //   - Listing lines go through KeywordActionContext (translated; once per parse or each time).

@@ -13,7 +13,8 @@ namespace PelmorOrvia {
 //                     an earlier parse starts afresh here, whether that parse ended well or not.
 //   Title             each *HEADING title line, with its text.
 //   UnknownKeyword    each UNKNOWNKEYWORD token (a keyword the reader does not know, or one of
-//                     the words of its line), with the scanner's text buffer as it then stands.
+//                     the words of its line), with the scanner's text buffer as it then stands;
+//                     KeywordLineNumber is the line of that token.
 //   Parameter         each parameter of a known keyword line, in line order: the parameter id
 //                     (abrParameterId.h) and its value text. The text is null for a parameter
 //                     that takes no value or whose value is not passed, and a fixed text where

@@ -252,7 +252,10 @@ bool DeckParseContext::UnknownKeyword() {
         }
         return Guarded([&] { actions_.SkippedBlock(skipLine_, skipKeyword_, skipParameter_); });
     }
-    return Guarded([&] { actions_.UnknownKeyword(scanner_.TextBuffer()); });
+    return Guarded([&] {
+        actions_.SetKeywordLineNumber(tokenLine_);
+        actions_.UnknownKeyword(scanner_.TextBuffer());
+    });
 }
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {
