@@ -287,3 +287,36 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
     EXPECT_TRUE(Listed("|   UnSupported       |           5 ")) << listing;
     EXPECT_EQ(HostNodes(), 1u);
 }
+
+// A name the reader does not know, on a keyword that takes any: harmless ones are read past,
+// any other skips its block with a warning (a step is read without it), and the rest imports.
+TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
+    const std::string deck =
+        Write("open.inp",
+              "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+              "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
+              "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+              "1, 1, 2, 3, 4, 5, 6, 7, 8\n*ELSET, ELSET=B2, INTERNAL\n1\n"
+              "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"
+              "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n"
+              "*ELASTIC, MODULI=LONG TERM\n900., 0.3\n"
+              "*PLASTIC, HARDENING=ISOTROPIC\n10., 0.\n"
+              "*STEP, NLGEOM, EXTRAPOLATION=NO, DESCRIPTIONS=x\n*STATIC, RIKS\n"
+              "*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    EXPECT_EQ(Import(deck), kDone) << out;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 19: *ELASTIC block skipped: its parameter MODULI is not read by "
+                       "the import"))
+        << listing;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 23: *STEP parameter DESCRIPTIONS is not read by the import: the "
+                       "block is read without it"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 24: *STATIC block skipped: its parameter RIKS")) << listing;
+    EXPECT_FALSE(Listed("EXTRAPOLATION")) << listing;
+    EXPECT_FALSE(Listed("HARDENING")) << listing;
+    EXPECT_FALSE(Listed("INTERNAL")) << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           3 ")) << listing;
+    EXPECT_TRUE(Listed("|   Steps             |           1 ")) << listing;
+    EXPECT_EQ(HostElements(), 1u);
+}

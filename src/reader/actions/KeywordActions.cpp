@@ -298,6 +298,14 @@ void KeywordActions::SkippedBlock(int line, const std::string& keyword,
                       {keyword, parameter});
 }
 
+void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
+                                         const std::string& parameter) {
+    ++context_.state.counters.passedOver;
+    context_.WarnLine(line,
+                      "%s parameter %s is not read by the import: the block is read without it",
+                      {keyword, parameter});
+}
+
 void KeywordActions::ParseError(int line, const std::string& text) {
     context_.dataLine = line;
     context_.RefuseLine("%s", {text});

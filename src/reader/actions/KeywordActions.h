@@ -60,6 +60,8 @@ class KeywordActions final : public DeckActions {
     int RefusedLines() const override;
     std::string Place(int line) const override;
     void SkippedBlock(int line, const std::string& keyword, const std::string& parameter) override;
+    void PassedOverParameter(int line, const std::string& keyword,
+                             const std::string& parameter) override;
     void ParseError(int line, const std::string& text) override;
 
     // The table of every keyword group, built once.

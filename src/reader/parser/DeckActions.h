@@ -80,6 +80,14 @@ class DeckActions {
         (void)keyword;
         (void)parameter;
     }
+    // A name the reader does not know, left out of a keyword line whose block is read without
+    // it (*STEP): its keyword line, keyword and the name.
+    virtual void PassedOverParameter(int line, const std::string& keyword,
+                                     const std::string& parameter) {
+        (void)line;
+        (void)keyword;
+        (void)parameter;
+    }
     // The syntax error (or scanner failure) that stopped the parse at the deck line, with its
     // text; the parser has written it to the standard output already.
     virtual void ParseError(int line, const std::string& text) {
