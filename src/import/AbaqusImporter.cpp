@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "import/ElementTypeRevision.h"
 #include "import/ProcessImportListing.h"
 #include "pelmor_api/base/FileStatus.h"
 #include "pelmor_api/base/HostNames.h"
@@ -16,6 +17,7 @@
 #include "pelmor_api/services/HostServices.h"
 #include "reader/actions/KeywordActions.h"
 #include "reader/base/DeckText.h"
+#include "reader/elements/ElementTypeTable.h"
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -137,6 +139,34 @@ void NotePartAssemblyForm(ImportListing& listing, const std::string& path) {
     }
 }
 
+// Element types the import does not read (no row of the element-type table, or a type the
+// upload refuses): each named once, with the file and line of its first *ELEMENT block, and
+// its elements taken off the summary's Elements row, which then counts what the host gets.
+void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields& fields,
+                            KeywordActionState& state, ImportListing& listing) {
+    for (const auto& [type, line] : state.readers.element.typeLines) {
+        std::string revised = type;
+        if (LookUpElementType(type).codes != nullptr && ReviseElementType(revised) != 2) {
+            continue;
+        }
+        int count = 0;
+        std::string blockType;
+        for (int i = 0; i < elements.BlockCount(); ++i) {
+            elements.BlockAt(i).GetType(blockType);
+            count += blockType == type ? elements.BlockAt(i).ElementCount() : 0;
+        }
+        ++state.counters.passedOver;
+        state.counters.elements -= std::min(count, state.counters.elements);
+        WriteListingMessage(
+            listing,
+            TranslatedMessage("  ...WARNING : %s, line %s: element type %s is "
+                              "not one the import reads: its %s elements are "
+                              "left out",
+                              {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
+                               type, std::to_string(count)}));
+    }
+}
+
 }  // namespace
 
 AbaqusImporter::AbaqusImporter(const char* inputFileName, FeModel* feModel, bool laminate)
@@ -197,6 +227,7 @@ int AbaqusImporter::ParseInputFile() {
                                                   std::to_string(missingIncludes)));
             parseResult_ = kDeckRefused;
         }
+        NoteUnreadElementTypes(elements, fields, actionState, listing);
         ParseStamp(listing);
         if (parseResult_ == kDeckAccepted) {
             Line(listing, "ABAQUS Input File parsing completed...");

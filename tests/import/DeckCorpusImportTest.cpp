@@ -320,3 +320,32 @@ TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
     EXPECT_TRUE(Listed("|   Steps             |           1 ")) << listing;
     EXPECT_EQ(HostElements(), 1u);
 }
+
+// Element types the import does not read are named with the file and line of their first
+// block, once each, and counted as passed over; the summary's Elements row counts what the
+// host gets.
+TEST_F(DeckCorpusImport, UnreadElementTypesAreNamedAndNotCounted) {
+    const std::string deck = Write("types.inp",
+                                   "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+                                   "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
+                                   "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+                                   "1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                                   "** trusses\n*ELEMENT, TYPE=T3D2, ELSET=T\n2, 1, 2\n3, 2, 3\n"
+                                   "*ELEMENT, TYPE=C3D27, ELSET=Q\n4, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                                   "*ELEMENT, TYPE=T3D2, ELSET=T2\n5, 3, 4\n"
+                                   "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"
+                                   "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n");
+    Import(deck);
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 13: element type T3D2 is not one the import reads: its 3 "
+                       "elements are left out"))
+        << listing;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 16: element type C3D27 is not one the import reads: its 1 "
+                       "elements are left out"))
+        << listing;
+    EXPECT_FALSE(Listed("line 18: element type")) << listing;
+    EXPECT_TRUE(Listed("|   Elements          |           1 ")) << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           2 ")) << listing;
+    EXPECT_EQ(HostElements(), 1u);
+}

@@ -104,6 +104,12 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
     c.deck.elements.AddBlockParameter(id, abrParameterValue::OfText(value.c_str()));
     if (id == PARAM_TYPE) {
         ElementLineState& element = c.state.readers.element;
+        const auto named = [&value](const std::pair<std::string, int>& seen) {
+            return seen.first == value;
+        };
+        if (std::none_of(element.typeLines.begin(), element.typeLines.end(), named)) {
+            element.typeLines.emplace_back(value, c.dataLine);
+        }
         element.type = value;
         element.expectedNodeCount = ElementNodeCount(value);
         element.beam = IsOpenBeamType(value);
