@@ -70,7 +70,7 @@ void WriteListingLine(ImportListing& listing, const std::string& text) {
 
 void WriteListingMessage(ImportListing& listing, const std::string& text) {
     WriteListingLine(listing, text);
-    const std::size_t from = text.find_first_not_of(" .*");
+    const std::size_t from = text.find_first_not_of(" .");
     HostServices::ShowStatus(from == std::string::npos ? text.c_str() : text.c_str() + from);
 }
 
