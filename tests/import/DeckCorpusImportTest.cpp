@@ -272,7 +272,9 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
                                    "*HEADING\nunsupported\n*PREPRINT, ECHO=NO\n"
                                    "*NODE\n1, 0., 0., 0.\n*RESTART, FREQUENCY=2\n"
                                    "*STEP\n*INCLUDE, INPUT=sub/steps.inp\n"
-                                   "*CONTROLS, PARAMETERS=FIELD\n*END STEP\n");
+                                   "*CONTROLS, PARAMETERS=FIELD\n"
+                                   "*Output, field, variable=PRESELECT\n"
+                                   "*Output, history\n*END STEP\n");
     EXPECT_EQ(Import(deck), kDone) << out;
     EXPECT_TRUE(Listed("  ...WARNING : " + deck +
                        ", line 3: *PREPRINT is not supported by the import: its blocks are "
@@ -284,7 +286,10 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
     EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
     EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
     EXPECT_FALSE(Listed(deck + ", line 9: *CONTROLS")) << listing;
-    EXPECT_TRUE(Listed("|   UnSupported       |           5 ")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 10: *OUTPUT is not supported")) << listing;
+    // Each block once, though a name without a value repeats the keyword's text.
+    EXPECT_TRUE(Listed("|   UnSupported       |           7 ")) << listing;
+    EXPECT_TRUE(Listed("|    *OUTPUT          |           2 ")) << listing;
     EXPECT_EQ(HostNodes(), 1u);
 }
 

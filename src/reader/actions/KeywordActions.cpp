@@ -208,9 +208,9 @@ void KeywordActions::Title(const char* text) {
 }
 
 // The first block of each unsupported keyword is named with its file and line; the summary
-// counts them all.
+// counts each block once (a name without a value on its line repeats the keyword's text).
 void KeywordActions::UnknownKeyword(const char* text) {
-    if (text != nullptr && text[0] == '*') {
+    if (text != nullptr && text[0] == '*' && UnknownStartsLine()) {
         const std::size_t known = context_.deck.fields.UnsupportedKeywords().size();
         context_.deck.fields.CountUnsupportedKeyword(text);
         ++context_.state.counters.unsupported;

@@ -41,9 +41,11 @@ namespace PelmorOrvia {
 // state again after printing it.
 //
 // Title: each *HEADING line goes to abrModelFields::SetHeading. Unknown keyword: a text that
-// begins with "*" is tallied by abrModelFields::CountUnsupportedKeyword and counted once for
-// the summary's UnSupported row; any other text (the value after an unknown parameter name)
-// does nothing.
+// begins with "*", given for the keyword that starts its line (DeckActions::UnknownStartsLine),
+// is tallied by abrModelFields::CountUnsupportedKeyword and counted once for the summary's
+// UnSupported row, and the keyword's first block is named with its file and line; any other
+// text (the value after an unknown parameter name, the keyword's text again after a name
+// without a value) does nothing.
 //
 // End of the deck: the model data ends, so the pending material is stored (or dropped).
 class KeywordActions final : public DeckActions {

@@ -14,7 +14,9 @@ namespace PelmorOrvia {
 //   Title             each *HEADING title line, with its text.
 //   UnknownKeyword    each UNKNOWNKEYWORD token (a keyword the reader does not know, or one of
 //                     the words of its line), with the scanner's text buffer as it then stands;
-//                     KeywordLineNumber is the line of that token.
+//                     KeywordLineNumber is the line of that token, UnknownStartsLine whether
+//                     it is the keyword (false for one of its line's words, whose text is the
+//                     keyword's again when the word has no value).
 //   Parameter         each parameter of a known keyword line, in line order: the parameter id
 //                     (abrParameterId.h) and its value text. The text is null for a parameter
 //                     that takes no value or whose value is not passed, and a fixed text where
@@ -65,6 +67,8 @@ class DeckActions {
     // (the line of the last token before any line end the parser read ahead).
     int KeywordLineNumber() const { return keywordLineNumber_; }
     void SetKeywordLineNumber(int line) { keywordLineNumber_ = line; }
+    bool UnknownStartsLine() const { return unknownStartsLine_; }
+    void SetUnknownStartsLine(bool starts) { unknownStartsLine_ = starts; }
 
     // The lines this parse's actions refused (see above); 0 for actions that refuse none.
     virtual int RefusedLines() const { return 0; }
@@ -98,6 +102,7 @@ class DeckActions {
   private:
     int dataLineNumber_ = 0;
     int keywordLineNumber_ = 0;
+    bool unknownStartsLine_ = true;
 };
 
 }  // namespace PelmorOrvia

@@ -229,6 +229,9 @@ int DeckParseContext::FromQueue(const char*& value) {
     queuedLine_ = queued.line;
     queuedRaw_ = queued.raw;
     const int token = queued.token;
+    if (token == UNKNOWNKEYWORD) {
+        unknownStartsLine_.push_back(true);  // a skipped block's keyword line
+    }
     if (token == TEXT || token == TEXTLINENOCOMMA) {
         dataLine_ = queued.line + (value[0] == '\n' ? 1 : 0);
     } else if (token != EOL && token != ONEBLANKLINE && token != TWOBLANKLINES) {
@@ -284,6 +287,11 @@ bool DeckParseContext::Title(const char* text) {
 }
 
 bool DeckParseContext::UnknownKeyword() {
+    bool startsLine = true;
+    if (!unknownStartsLine_.empty()) {
+        startsLine = unknownStartsLine_.front();
+        unknownStartsLine_.pop_front();
+    }
     if (skipPending_) {
         skipPending_ = false;
         if (skipParameter_.empty()) {
@@ -293,6 +301,7 @@ bool DeckParseContext::UnknownKeyword() {
     }
     return Guarded([&] {
         actions_.SetKeywordLineNumber(tokenLine_);
+        actions_.SetUnknownStartsLine(startsLine);
         actions_.UnknownKeyword(scanner_.TextBuffer());
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class DeckParseContext {
             // An empty name (", ,") on an unknown keyword's line is nothing to read either.
             while (token == EMPTYPARAM && inUnknownLine_) {
                 token = scanner_.NextDeckToken();
+            }
+            if (token == UNKNOWNKEYWORD) {
+                unknownStartsLine_.push_back(!inUnknownLine_);
             }
             inUnknownLine_ = token == UNKNOWNKEYWORD ||
                              (inUnknownLine_ && token != EOL && token != ONEBLANKLINE &&
@@ -148,6 +152,9 @@ class DeckParseContext {
     std::size_t next_ = 0;
     bool fromQueue_ = false;
     bool inUnknownLine_ = false;  // since the last UNKNOWNKEYWORD, on its line
+    // For each UNKNOWNKEYWORD read and not yet acted on: whether it starts its line (the
+    // keyword) rather than stands for one of the line's names.
+    std::deque<bool> unknownStartsLine_;
     int queuedLine_ = 0;
     std::string queuedRaw_;
     // A block being skipped: its keyword line, keyword and the parameter that made it so.
