@@ -43,9 +43,10 @@ namespace PelmorOrvia {
 // skips. A line whose value the actions cannot take as it stands (a number out of range, an id
 // that is not positive, a name too long to keep whole, a generation beyond its bound) is
 // refused: the actions name it on the listing and count it in RefusedLines, the parse reads on
-// so that every such line is named, and ParseDeck then answers kDeckRefused. Should an action
-// throw nevertheless, the parse stops there and ParseDeck passes the exception on after
-// releasing what the parse held.
+// so that every such line is named, and ParseDeck then answers kDeckRefused. Actions may also
+// leave a refused line out without counting it there (the import then goes on without it).
+// Should an action throw nevertheless, the parse stops there and ParseDeck passes the
+// exception on after releasing what the parse held.
 class DeckActions {
   public:
     virtual ~DeckActions() = default;
