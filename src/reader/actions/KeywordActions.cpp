@@ -129,9 +129,9 @@ constexpr NumberFields kNumberFields[] = {
     {DeckBlock::UniaxialTestData, 'c', 0, true},  {DeckBlock::VolumetricTestData, 'c', 0, true},
     {DeckBlock::ShearTestData, 'c', 0, true},     {DeckBlock::CombinedTestData, 'c', 0, true},
     {DeckBlock::GasketElasticity, 'c', 0, true},  {DeckBlock::GasketThicknessBehavior, 'c', 0, true},
-    {DeckBlock::RotaryInertia, 'c', 0, true},     {DeckBlock::GasketSection, 'c', 0, true},
-    {DeckBlock::Mass, 'c', 1, true},              {DeckBlock::MembraneSection, 'c', 1, true},
-    {DeckBlock::ShellSection, 'c', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
+    {DeckBlock::RotaryInertia, 'b', 0, true},     {DeckBlock::GasketSection, 'b', 0, true},
+    {DeckBlock::Mass, 'b', 1, true},              {DeckBlock::MembraneSection, 'b', 1, true},
+    {DeckBlock::ShellSection, 'b', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
     {DeckBlock::BeamSection, 'b', 0, true},       {DeckBlock::BeamGeneralSection, 'b', 0, true},
 };
 // clang-format on

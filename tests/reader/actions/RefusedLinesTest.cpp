@@ -208,7 +208,8 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
     EXPECT_EQ(section.Parse("*SHELL SECTION, ELSET=A, MATERIAL=M\nthick, 5\n"
                             "*SOLID SECTION, ELSET=B, MATERIAL=M\n2.5x\n"
                             "*MASS, ELSET=C\n1.0.0\n"
-                            "*SHELL SECTION, ELSET=D, COMPOSITE\n1., 3, STEEL, 45.\n"),
+                            "*SHELL SECTION, ELSET=D, COMPOSITE\n1., 3, STEEL, 45.\n"
+                            "*SHELL SECTION, ELSET=E, MATERIAL=M\n 1.5  5\n"),
               kDeckAccepted);
     EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 2: field 1, 'thick', is not a number"), 1)
         << section.out;
@@ -216,6 +217,7 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
     EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 6: field 1, '1.0.0', is not a number"), 1);
     EXPECT_EQ(section.state.counters.passedOver, 3);
     EXPECT_FALSE(Has(section.out, "line 8")) << section.out;
+    EXPECT_FALSE(Has(section.out, "line 10")) << section.out;
 }
 
 // What looks close but is sound reads as before: hexadecimal reals as C reads them, a tiny
