@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "import/ElementTypeRevision.h"
 #include "import/ProcessImportListing.h"
 #include "pelmor_api/base/FileStatus.h"
 #include "pelmor_api/base/HostNames.h"
@@ -16,6 +17,7 @@
 #include "pelmor_api/services/HostServices.h"
 #include "reader/actions/KeywordActions.h"
 #include "reader/base/DeckText.h"
+#include "reader/elements/ElementTypeTable.h"
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -128,12 +130,40 @@ void NotePartAssemblyForm(ImportListing& listing, const std::string& path) {
         }
     }
     if (partForm) {
-        WriteListingLine(listing,
-                         TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
-                                           "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
-                                           "not read; %s instance-qualified references cannot "
-                                           "be resolved",
-                                           std::to_string(references)));
+        WriteListingMessage(
+            listing, TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
+                                       "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
+                                       "not read; %s instance-qualified references cannot "
+                                       "be resolved",
+                                       std::to_string(references)));
+    }
+}
+
+// Element types the import does not read (no row of the element-type table, or a type the
+// upload refuses): each named once, with the file and line of its first *ELEMENT block, and
+// its elements taken off the summary's Elements row, which then counts what the host gets.
+void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields& fields,
+                            KeywordActionState& state, ImportListing& listing) {
+    for (const auto& [type, line] : state.readers.element.typeLines) {
+        std::string revised = type;
+        if (LookUpElementType(type).codes != nullptr && ReviseElementType(revised) != 2) {
+            continue;
+        }
+        int count = 0;
+        std::string blockType;
+        for (int i = 0; i < elements.BlockCount(); ++i) {
+            elements.BlockAt(i).GetType(blockType);
+            count += blockType == type ? elements.BlockAt(i).ElementCount() : 0;
+        }
+        ++state.counters.passedOver;
+        state.counters.elements -= std::min(count, state.counters.elements);
+        WriteListingMessage(
+            listing,
+            TranslatedMessage("  ...WARNING : %s, line %s: element type %s is "
+                              "not one the import reads: its %s elements are "
+                              "left out",
+                              {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
+                               type, std::to_string(count)}));
     }
 }
 
@@ -178,10 +208,10 @@ int AbaqusImporter::ParseInputFile() {
     inputOpened_ = deck.is_open();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {
-        WriteListingLine(listing, TranslatedMessage(FileExists(InputFileName())
-                                                        ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
-                                                        : "**FATAL** CANNOT OPEN INPUT FILE %s",
-                                                    InputFileName()));
+        WriteListingMessage(listing, TranslatedMessage(FileExists(InputFileName())
+                                                           ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
+                                                           : "**FATAL** CANNOT OPEN INPUT FILE %s",
+                                                       InputFileName()));
     } else {
         NotePartAssemblyForm(listing, expanded.Path());
         ParseStamp(listing);
@@ -191,11 +221,13 @@ int AbaqusImporter::ParseInputFile() {
         parseResult_ = ParseDeck(deck, scanner, actions);
         if (missingIncludes > 0 && parseResult_ == kDeckAccepted) {
             // The deck lacks the lines of the files it names: never imported as if whole.
-            WriteListingLine(listing, TranslatedMessage("  ...ERROR : %s include file(s) could "
-                                                        "not be opened; the deck is not imported",
-                                                        std::to_string(missingIncludes)));
+            WriteListingMessage(listing,
+                                TranslatedMessage("  ...ERROR : %s include file(s) could "
+                                                  "not be opened; the deck is not imported",
+                                                  std::to_string(missingIncludes)));
             parseResult_ = kDeckRefused;
         }
+        NoteUnreadElementTypes(elements, fields, actionState, listing);
         ParseStamp(listing);
         if (parseResult_ == kDeckAccepted) {
             Line(listing, "ABAQUS Input File parsing completed...");

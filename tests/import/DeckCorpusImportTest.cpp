@@ -200,3 +200,157 @@ TEST_F(DeckCorpusImport, APartAndAssemblyDeckIsNamedAsSuch) {
     Import(Write("flat.inp", "*HEADING\nModel v1.2\n*NODE\n1, 0., 0., 0.\n"));
     EXPECT_FALSE(Listed("part and assembly form")) << listing;
 }
+
+// A refused line that makes no part of the mesh is left out, named and counted, and the rest of
+// the deck imports; a refused node or element line still stops the import.
+TEST_F(DeckCorpusImport, ARefusedLoadLineIsLeftOutAndTheImportGoesOn) {
+    const std::string mesh =
+        "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+        "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
+        "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+        "1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"
+        "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n";
+    const std::string deck = Write("loads.inp", mesh +
+                                                    "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n"
+                                                    "*CLOAD\n7, 3, x\n7, 2, -5.\n*END STEP\n");
+    EXPECT_EQ(Import(deck), kDone) << out;
+    EXPECT_TRUE(Listed("  ...ERROR : " + deck +
+                       ", line 22: the number 'x' is out of range or not a number"))
+        << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+    EXPECT_TRUE(Listed("|     Cload           |           1 ")) << listing;
+    EXPECT_EQ(HostElements(), 1u);
+
+    const std::string bad =
+        Write("mesh.inp", mesh + "*ELEMENT, TYPE=C3D8\n2, 1, 2, 3, 4, 5, x, 7, 8\n");
+    EXPECT_EQ(Import(bad), kAborted);
+    EXPECT_TRUE(Listed("  ...ERROR : " + bad + ", line 18: ")) << listing;
+    EXPECT_EQ(HostElements(), 0u);
+}
+
+// Every reader message (syntax errors, refused lines, warnings) is shown on the host's status
+// lines as well as in the listing, with its file and line.
+TEST_F(DeckCorpusImport, ReaderMessagesReachTheStatusLines) {
+    const struct {
+        const char* name;
+        const char* deck;
+        const char* message;
+    } cases[] = {
+        {"syntax.inp", "*NODE, NSET\n1, 0., 0., 0.\n", "syntax.inp, line 1: syntax error"},
+        {"refused.inp", "*NODE\nabc, 0., 0., 0.\n",
+         "refused.inp, line 2: the node id 'abc' is not a number"},
+        {"leftout.inp", "*NODE\n1, 0., 0., 0.\n*STEP\n*STATIC\n*CLOAD\n1, 1, 1.2.3\n*END STEP\n",
+         "leftout.inp, line 6: the number '1.2.3' is out of range"},
+        {"skipped.inp",
+         "*NODE\n1, 0., 0., 0.\n*STEP\n*STATIC\n*BOUNDARY, SUBMODEL\n1, 1\n*END STEP\n",
+         "skipped.inp, line 5: *BOUNDARY block skipped"},
+        {"unknown.inp", "*NODE\n1, 0., 0., 0.\n*PREPRINT, ECHO=NO\n",
+         "unknown.inp, line 3: *PREPRINT is not supported"},
+        {"include.inp", "*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=gone.inp\n", "gone.inp ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Import(Write(c.name, c.deck));
+        EXPECT_TRUE(Listed(c.message)) << listing;
+        std::string shown;
+        for (const std::string& line : db->Services().status) {
+            shown += line + "\n";
+        }
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    }
+}
+
+// A keyword outside the supported set is skipped with its block, named once with the file and
+// line of its first block, and counted each time in the summary; the deck still imports.
+TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
+    fs::create_directories(dir + "/sub");
+    Write("sub/steps.inp",
+          "** solver controls\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n"
+          ", , , , , , , 20\n\n*Dynamic\n0.1, 1.\n");
+    const std::string deck = Write("deck.inp",
+                                   "*HEADING\nunsupported\n*PREPRINT, ECHO=NO\n"
+                                   "*NODE\n1, 0., 0., 0.\n*RESTART, FREQUENCY=2\n"
+                                   "*STEP\n*INCLUDE, INPUT=sub/steps.inp\n"
+                                   "*CONTROLS, PARAMETERS=FIELD\n"
+                                   "*Output, field, variable=PRESELECT\n"
+                                   "*Output, history\n*END STEP\n");
+    EXPECT_EQ(Import(deck), kDone) << out;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 3: *PREPRINT is not supported by the import: its blocks are "
+                       "skipped"))
+        << listing;
+    EXPECT_TRUE(Listed("  ...WARNING : " + dir +
+                       "/sub/steps.inp, line 2: *CONTROLS is not supported by the import"))
+        << listing;
+    EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
+    EXPECT_FALSE(Listed(deck + ", line 9: *CONTROLS")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 10: *OUTPUT is not supported")) << listing;
+    // Each block once, though a name without a value repeats the keyword's text.
+    EXPECT_TRUE(Listed("|   UnSupported       |           7 ")) << listing;
+    EXPECT_TRUE(Listed("|    *OUTPUT          |           2 ")) << listing;
+    EXPECT_EQ(HostNodes(), 1u);
+}
+
+// A name the reader does not know, on a keyword that takes any: harmless ones are read past,
+// any other skips its block with a warning (a step is read without it), and the rest imports.
+TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
+    const std::string deck =
+        Write("open.inp",
+              "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+              "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
+              "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+              "1, 1, 2, 3, 4, 5, 6, 7, 8\n*ELSET, ELSET=B2, INTERNAL\n1\n"
+              "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"
+              "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n"
+              "*ELASTIC, MODULI=LONG TERM\n900., 0.3\n"
+              "*PLASTIC, HARDENING=ISOTROPIC\n10., 0.\n"
+              "*STEP, NLGEOM, EXTRAPOLATION=NO, DESCRIPTIONS=x\n*STATIC, RIKS\n"
+              "*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    EXPECT_EQ(Import(deck), kDone) << out;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 19: *ELASTIC block skipped: its parameter MODULI is not read by "
+                       "the import"))
+        << listing;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 23: *STEP parameter DESCRIPTIONS is not read by the import: the "
+                       "block is read without it"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 24: *STATIC block skipped: its parameter RIKS")) << listing;
+    EXPECT_FALSE(Listed("EXTRAPOLATION")) << listing;
+    EXPECT_FALSE(Listed("HARDENING")) << listing;
+    EXPECT_FALSE(Listed("INTERNAL")) << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           3 ")) << listing;
+    EXPECT_TRUE(Listed("|   Steps             |           1 ")) << listing;
+    EXPECT_EQ(HostElements(), 1u);
+}
+
+// Element types the import does not read are named with the file and line of their first
+// block, once each, and counted as passed over; the summary's Elements row counts what the
+// host gets.
+TEST_F(DeckCorpusImport, UnreadElementTypesAreNamedAndNotCounted) {
+    const std::string deck = Write("types.inp",
+                                   "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
+                                   "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
+                                   "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+                                   "1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                                   "** trusses\n*ELEMENT, TYPE=T3D2, ELSET=T\n2, 1, 2\n3, 2, 3\n"
+                                   "*ELEMENT, TYPE=C3D27, ELSET=Q\n4, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                                   "*ELEMENT, TYPE=T3D2, ELSET=T2\n5, 3, 4\n"
+                                   "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"
+                                   "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n");
+    Import(deck);
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 13: element type T3D2 is not one the import reads: its 3 "
+                       "elements are left out"))
+        << listing;
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 16: element type C3D27 is not one the import reads: its 1 "
+                       "elements are left out"))
+        << listing;
+    EXPECT_FALSE(Listed("line 18: element type")) << listing;
+    EXPECT_TRUE(Listed("|   Elements          |           1 ")) << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           2 ")) << listing;
+    EXPECT_EQ(HostElements(), 1u);
+}

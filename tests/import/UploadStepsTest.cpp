@@ -181,7 +181,15 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
                "LATER | General Analysis Step | Nonlinear Geometry=false"}));
     // No step asks for output: none gets a request object.
     EXPECT_EQ(Requests(), Lines{});
-    EXPECT_EQ(Listing().find("WARNING : "), std::string::npos);
+    // The one warning names the procedure the import does not read.
+    const std::string listing = Listing();
+    const std::size_t warning = listing.find("WARNING : ");
+    ASSERT_NE(warning, std::string::npos);
+    EXPECT_NE(
+        listing.find(": *DYNAMIC is not supported by the import: its blocks are skipped", warning),
+        std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("WARNING : ", warning + 1), std::string::npos) << listing;
 }
 
 // The frequency warnings: a blank upper limit alone, both limits blank under Lanczos without

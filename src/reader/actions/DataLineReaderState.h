@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reader/elements/abrElement.h"
 
@@ -28,6 +30,8 @@ namespace PelmorOrvia {
 // the *DSLOAD label warning.
 struct ElementLineState {
     std::string type;
+    // Each element type named by TYPE=, with the deck line of its first *ELEMENT block.
+    std::vector<std::pair<std::string, int>> typeLines;
     int expectedNodeCount = 0;
     bool beam = false;
     abrElement building;

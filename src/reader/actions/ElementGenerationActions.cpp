@@ -33,7 +33,7 @@ struct ElgenDirection {
 };
 
 void MissingMaster(Context& c, int master) {
-    WriteListingLine(c.deck.listing, "  ...ERROR encountered while processing *ELGEN keyword.");
+    WriteListingMessage(c.deck.listing, "  ...ERROR encountered while processing *ELGEN keyword.");
     c.WriteLine(TranslatedMessage("     Master element %d does not exist", master));
     c.WriteLine("     Ignoring *ELGEN keyword and associated data.");
     c.WriteLine("     The ABAQUS input file reader has been unable to interpret some data.");
@@ -228,7 +228,7 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
 // ---- *NSET ---------------------------------------------------------------------------------
 
 void ElsetWithData(Context& c) {
-    c.WriteLine("  ...ERROR encountered while processing *NSET keyword.");
+    c.WriteMessage("  ...ERROR encountered while processing *NSET keyword.");
     if (c.deck.nodes.NodeSetGenerate() != 0) {
         c.WriteLine("     ELSET and GENERATE parameters are mutually exclusive.");
         c.WriteLine("     Ignoring the GENERATE parameter along with the associated data.");

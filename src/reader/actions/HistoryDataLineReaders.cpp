@@ -32,6 +32,18 @@ LoadTarget TargetOf(const DataFields& fields) {
     return target;
 }
 
+bool IsBlank(std::string_view field) {
+    return field.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Leaves the line out, naming the field that should have been a number: nothing of the line
+// has been kept.
+void LeaveOutBadField(Context& c, std::size_t index) {
+    RefusedNumber::Clear();
+    c.LeaveOutLine("the number '%s' is out of range or not a number",
+                   {std::string(c.fields[index])});
+}
+
 bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
@@ -51,8 +63,9 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     // The magnitude counts in model data as in a step: a fixed temperature or a prescribed
     // displacement given there is the value the solver holds the node at.
     double magnitude = 0.0;
-    if (count == 4) {
-        ReadRealField(c.fields[3], magnitude);
+    if (count == 4 && !ReadRealField(c.fields[3], magnitude) && !IsBlank(c.fields[3])) {
+        LeaveOutBadField(c, 3);
+        return;
     }
     abrHistory& history = c.deck.history;
     if (target.isEntity && history.IsPretensionNode(target.id)) {
@@ -80,7 +93,11 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     int dof = 0;
     ReadInt(c.fields[1], dof);
     double magnitude = 0.0;
-    if ((count >= 3 && !ReadRealField(c.fields[2], magnitude)) || magnitude == 0.0) {
+    if (count >= 3 && !ReadRealField(c.fields[2], magnitude) && !IsBlank(c.fields[2])) {
+        LeaveOutBadField(c, 2);
+        return;
+    }
+    if (magnitude == 0.0) {
         return;
     }
     abrHistory& history = c.deck.history;
@@ -205,7 +222,7 @@ void SkipLine(Context& c, bool& warned, const char* warning) {
     c.state.history.skippedLine = true;
     if (!warned) {
         warned = true;
-        c.WriteLine(warning);
+        c.WriteMessage(warning);
     }
 }
 
@@ -226,7 +243,8 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     const std::string upperLabel = UpperCaseCopy(label);
     if (magnitude < 0.0 && (upperLabel == "CENTRIF" || upperLabel == "CENT")) {
         // The magnitude is the square of the angular velocity.
-        c.RefuseLine("the centrifugal load magnitude '%s' is negative", {std::string(c.fields[2])});
+        c.LeaveOutLine("the centrifugal load magnitude '%s' is negative",
+                       {std::string(c.fields[2])});
         return;
     }
     abrHistory& history = c.deck.history;

@@ -357,9 +357,9 @@ void InitialConditionsType(Context& c, DeckBlock, int, const abrParameterValue& 
         return;
     }
     c.deck.fields.skipInitialConditions = 1;
-    c.WriteLine(
+    c.WriteMessage(
         "  ...WARNING: Only TYPE=TEMPERATURE is supported with *INITIAL CONDITIONS keyword.");
-    WriteListingLine(
+    WriteListingMessage(
         c.deck.listing,
         TranslatedMessage("  ...WARNING: *INITIAL CONDITIONS, TYPE=%s is skipped. ", type));
 }

@@ -30,17 +30,28 @@ std::string KeywordActionContext::PlacedLine(const char* format, int deckLine, c
     return line;
 }
 
+void KeywordActionContext::WriteMessage(const char* message) const {
+    WriteListingMessage(deck.listing, TranslatedMessage(message));
+}
+
 void KeywordActionContext::RefuseLine(const char* what, const std::vector<std::string>& values) {
     ++state.refusedLines;
-    WriteListingLine(deck.listing,
-                     PlacedLine("  ...ERROR : %s, line %s: %s", dataLine, what, values));
+    WriteListingMessage(deck.listing,
+                        PlacedLine("  ...ERROR : %s, line %s: %s", dataLine, what, values));
+}
+
+void KeywordActionContext::LeaveOutLine(const char* what, const std::vector<std::string>& values) {
+    ++state.leftOutLines;
+    ++state.counters.passedOver;
+    WriteListingMessage(deck.listing,
+                        PlacedLine("  ...ERROR : %s, line %s: %s", dataLine, what, values));
 }
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
     ++state.warnedLines;
-    WriteListingLine(deck.listing,
-                     PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+    WriteListingMessage(deck.listing,
+                        PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
 }
 
 bool KeywordActionContext::WithinGenerationBound(std::int64_t count, std::int64_t most,

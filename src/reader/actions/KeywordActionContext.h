@@ -31,11 +31,19 @@ constexpr std::int64_t kMostGeneratedSetIds = 100'000'000;
 //   WriteDoneOnce    once per parse and keyword block: the first call for a block writes, the
 //                    later ones do nothing ("  ...Done parsing" lines)
 //   WriteSkipOnce    the same, with flags of their own ("  ...Skipping" lines)
+//   WriteMessage     as WriteLine, for a warning or an error: also on the host's status line
+//                    (WriteListingMessage)
 //   RefuseLine       "  ...ERROR : <file>, line <n>: <what>" for the line being read,
 //                    counted in the state's refusedLines: a deck with a refused line is read
-//                    to its end and then not imported (DeckActions.h).
+//                    to its end and then not imported (DeckActions.h). For the lines that make
+//                    the mesh (nodes, elements and their generation), and for lines whose
+//                    action may have kept part of them already.
+//   LeaveOutLine     the same message for a line whose action kept nothing of it: counted in
+//                    the state's leftOutLines and the summary's Passed over row, and the
+//                    import goes on without the line.
 //   WarnLine         "  ...WARNING : <file>, line <n>: <what>" for a deck line whose content
 //                    the import passes over, counted in the state's warnedLines.
+// Every one of these messages is also shown on the host's status line.
 // The file and line are the user's own: the file the line was written in (the deck or one of
 // its include files) and its line there, comment and blank lines counted (DeckLineMap.h).
 // Keywords that share one once-line pass the same block.
@@ -48,6 +56,8 @@ class KeywordActionContext {
 
     void WriteLine(const char* message) const;
     void WriteLine(const std::string& message) const { WriteLine(message.c_str()); }
+    void WriteMessage(const char* message) const;
+    void WriteMessage(const std::string& message) const { WriteMessage(message.c_str()); }
     // True when this call wrote the line.
     bool WriteDoneOnce(DeckBlock block, const char* message) {
         return WriteOnce(state.doneLineWritten, block, message);
@@ -57,6 +67,7 @@ class KeywordActionContext {
     }
     // what is translated here; values goes in place of its "%s" conversions, in order.
     void RefuseLine(const char* what, const std::vector<std::string>& values = {});
+    void LeaveOutLine(const char* what, const std::vector<std::string>& values = {});
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // False, with the line refused, when a generating line would make more than most records

@@ -40,6 +40,9 @@ class KeywordActionState {
     std::vector<double> sectionPointValues;
     // The lines refused in this parse (KeywordActionContext::RefuseLine).
     int refusedLines = 0;
+    // The lines refused and left out in this parse, the import going on without them
+    // (KeywordActionContext::LeaveOutLine).
+    int leftOutLines = 0;
     // The lines whose content this parse passed over with a warning
     // (KeywordActionContext::WarnLine).
     int warnedLines = 0;

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "reader/actions/ElementGenerationActions.h"
 #include "reader/actions/HistoryDataLineReaders.h"
@@ -19,6 +22,7 @@
 #include "reader/fields/FieldNumbers.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -56,6 +60,122 @@ bool RunsPast(const char* text, std::size_t limit) {
     return false;
 }
 
+// The blocks whose lines make the mesh: a refused line there stops the import, since the
+// elements, sets and loads after it would stand on what it should have made.
+bool MakesTheMesh(DeckBlock block) {
+    switch (block) {
+        case DeckBlock::Node:
+        case DeckBlock::Element:
+        case DeckBlock::Ngen:
+        case DeckBlock::Nfill:
+        case DeckBlock::Ncopy:
+        case DeckBlock::Nmap:
+        case DeckBlock::Elgen:
+        case DeckBlock::Elcopy:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The first piece of the line (between commas and blanks) that is a number the reader cannot
+// hold ("nan", "-inf", "1e999"); empty when there is none. Whatever field the piece stands in,
+// no action could take it.
+std::string UnholdableNumber(const char* text) {
+    std::string found;
+    const std::string_view line = text != nullptr ? std::string_view(text) : std::string_view();
+    std::size_t at = 0;
+    while (at < line.size() && found.empty()) {
+        const std::size_t end = line.find_first_of(", \t", at);
+        const std::string_view piece =
+            line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        if (!piece.empty()) {
+            RefusedNumber::Clear();
+            double value = 0.0;
+            ReadReal(piece, value);
+            if (RefusedNumber::Any()) {
+                found = std::string(piece);
+            }
+        }
+        at = end == std::string_view::npos ? line.size() : end + 1;
+    }
+    RefusedNumber::Clear();
+    return found;
+}
+
+// Blocks whose data-line fields all hold numbers (blank fields aside): material tables,
+// amplitudes, section values. A field that holds anything else ("x", "1.2.3", "12ABC") leaves
+// its line out, where the action would read it as 0 or as the number it begins with.
+//   split  'f': fixed columns for a line without a comma (the no-comma flag), else commas;
+//          'c': commas; 'b': commas and blanks
+//   most   the leading fields that must be numbers; 0 for all
+//   whole  false where a composite section's layer lines (names among the numbers) come
+struct NumberFields {
+    DeckBlock block;
+    char split;
+    int most;
+    bool whole;
+};
+// clang-format off
+constexpr NumberFields kNumberFields[] = {
+    {DeckBlock::Amplitude, 'f', 0, true},         {DeckBlock::Elastic, 'f', 0, true},
+    {DeckBlock::Density, 'f', 0, true},           {DeckBlock::Conductivity, 'f', 0, true},
+    {DeckBlock::Expansion, 'f', 0, true},         {DeckBlock::SpecificHeat, 'f', 0, true},
+    {DeckBlock::LatentHeat, 'f', 0, true},        {DeckBlock::Plastic, 'f', 0, true},
+    {DeckBlock::Creep, 'f', 0, true},             {DeckBlock::FailStrain, 'f', 0, true},
+    {DeckBlock::FailStress, 'f', 0, true},        {DeckBlock::Viscoelastic, 'f', 0, true},
+    {DeckBlock::SectionPoints, 'f', 0, true},     {DeckBlock::Hyperelastic, 'c', 0, true},
+    {DeckBlock::BiaxialTestData, 'c', 0, true},   {DeckBlock::PlanarTestData, 'c', 0, true},
+    {DeckBlock::UniaxialTestData, 'c', 0, true},  {DeckBlock::VolumetricTestData, 'c', 0, true},
+    {DeckBlock::ShearTestData, 'c', 0, true},     {DeckBlock::CombinedTestData, 'c', 0, true},
+    {DeckBlock::GasketElasticity, 'c', 0, true},  {DeckBlock::GasketThicknessBehavior, 'c', 0, true},
+    {DeckBlock::RotaryInertia, 'b', 0, true},     {DeckBlock::GasketSection, 'b', 0, true},
+    {DeckBlock::Mass, 'b', 1, true},              {DeckBlock::MembraneSection, 'b', 1, true},
+    {DeckBlock::ShellSection, 'b', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
+    {DeckBlock::BeamSection, 'b', 0, true},       {DeckBlock::BeamGeneralSection, 'b', 0, true},
+};
+// clang-format on
+
+bool IsBlankField(std::string_view field) {
+    return field.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The first field of the line (its 1-based position and text) that should hold a number and
+// does not; position 0 when every such field holds one.
+std::pair<int, std::string> FieldNotANumber(const NumberFields& rule, const char* text,
+                                            int noComma) {
+    std::string line = text != nullptr ? text : "";
+    DataFields fields;
+    if (rule.split == 'f' && noComma != 0) {
+        SplitFixedFields(line.c_str(), "FFFFFFFF", fields);
+    } else {
+        if (rule.split == 'b') {
+            for (char& c : line) {
+                c = c == ' ' || c == '\t' ? ',' : c;
+            }
+        }
+        SplitCommaFields(line.c_str(), ',', static_cast<int>(DataFields::kMaxFields), fields);
+    }
+    int position = 0;
+    for (int i = 0; i < fields.Count(); ++i) {
+        const std::string_view field = fields[static_cast<std::size_t>(i)];
+        if (rule.split == 'b' && field.empty()) {
+            continue;  // blanks and commas in a row
+        }
+        ++position;
+        if (rule.most > 0 && position > rule.most) {
+            break;
+        }
+        double value = 0.0;
+        if (!IsBlankField(field) && !ReadRealField(field, value)) {
+            RefusedNumber::Clear();
+            return {rule.split == 'b' ? position : i + 1, std::string(field)};
+        }
+    }
+    RefusedNumber::Clear();
+    return {0, std::string()};
+}
+
 KeywordActionTable BuildTable() {
     KeywordActionTable table;
     for (const AddGroupActions add : kKeywordGroups) {
@@ -87,10 +207,18 @@ void KeywordActions::Title(const char* text) {
     context_.deck.fields.SetHeading(text);
 }
 
+// The first block of each unsupported keyword is named with its file and line; the summary
+// counts each block once (a name without a value on its line repeats the keyword's text).
 void KeywordActions::UnknownKeyword(const char* text) {
-    if (text != nullptr && text[0] == '*') {
+    if (text != nullptr && text[0] == '*' && UnknownStartsLine()) {
+        const std::size_t known = context_.deck.fields.UnsupportedKeywords().size();
         context_.deck.fields.CountUnsupportedKeyword(text);
         ++context_.state.counters.unsupported;
+        if (context_.deck.fields.UnsupportedKeywords().size() > known) {
+            context_.WarnLine(KeywordLineNumber(),
+                              "%s is not supported by the import: its blocks are skipped",
+                              {std::string(text)});
+        }
     }
 }
 
@@ -104,20 +232,44 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
         return;
     }
     RefusedNumber::Clear();
-    const int refused = context_.state.refusedLines;
+    const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     table_.Parameter(context_, block, id, text);
     RefuseNumbers(refused);
 }
 
+// A line of a block that does not make the mesh is left out before its action runs when it
+// is too long or holds a number no field could take: the import goes on without it. Lines
+// refused after their action ran (RefuseNumbers) stop the import, as the action may have kept
+// part of them.
 void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
     context_.dataLine = DataLineNumber();
+    const bool mesh = MakesTheMesh(block);
     if (RunsPast(text, DataFields::kLineLimit)) {
-        context_.RefuseLine("the data line is longer than %s characters",
-                            {std::to_string(DataFields::kLineLimit)});
+        const char* what = "the data line is longer than %s characters";
+        const std::vector<std::string> values{std::to_string(DataFields::kLineLimit)};
+        mesh ? context_.RefuseLine(what, values) : context_.LeaveOutLine(what, values);
         return;
     }
+    if (!mesh) {
+        const std::string number = UnholdableNumber(text);
+        if (!number.empty()) {
+            context_.LeaveOutLine("the number '%s' is out of range or not a number", {number});
+            return;
+        }
+        for (const NumberFields& rule : kNumberFields) {
+            if (rule.block != block || (!rule.whole && context_.deck.sections.IsComposite())) {
+                continue;
+            }
+            const std::pair<int, std::string> bad = FieldNotANumber(rule, text, argument);
+            if (bad.first > 0) {
+                context_.LeaveOutLine("field %s, '%s', is not a number",
+                                      {std::to_string(bad.first), bad.second});
+                return;
+            }
+        }
+    }
     RefusedNumber::Clear();
-    const int refused = context_.state.refusedLines;
+    const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     table_.DataLine(context_, block, text, argument);
     RefuseNumbers(refused);
 }
@@ -126,7 +278,7 @@ void KeywordActions::EndBlock(DeckBlock block) {
     // A block end reads what its parameters left: a number it refuses is the keyword line's.
     context_.dataLine = KeywordLineNumber();
     RefusedNumber::Clear();
-    const int refused = context_.state.refusedLines;
+    const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     table_.End(context_, block);
     RefuseNumbers(refused);
 }
@@ -146,6 +298,14 @@ void KeywordActions::SkippedBlock(int line, const std::string& keyword,
                       {keyword, parameter});
 }
 
+void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
+                                         const std::string& parameter) {
+    ++context_.state.counters.passedOver;
+    context_.WarnLine(line,
+                      "%s parameter %s is not read by the import: the block is read without it",
+                      {keyword, parameter});
+}
+
 void KeywordActions::ParseError(int line, const std::string& text) {
     context_.dataLine = line;
     context_.RefuseLine("%s", {text});
@@ -153,7 +313,8 @@ void KeywordActions::ParseError(int line, const std::string& text) {
 
 void KeywordActions::RefuseNumbers(int refusedBefore) {
     // An action that refused its line itself has said what was wrong with it.
-    if (RefusedNumber::Any() && context_.state.refusedLines == refusedBefore) {
+    if (RefusedNumber::Any() &&
+        context_.state.refusedLines + context_.state.leftOutLines == refusedBefore) {
         context_.RefuseLine("the number '%s' is out of range or not a number",
                             {RefusedNumber::First()});
         RefusedNumber::Clear();

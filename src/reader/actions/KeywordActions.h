@@ -25,7 +25,11 @@ namespace PelmorOrvia {
 //     reader cannot hold ("nan", "1e999", "99999999999"; FieldNumbers.h) refuses the line,
 //     parameter or block end that read it; a parameter value longer than kParameterTextLimit
 //     characters, or a data line whose text runs past DataFields::kLineLimit, is refused
-//     before any action sees it, so no name is ever cut short.
+//     before any action sees it, so no name is ever cut short. Outside the blocks that make
+//     the mesh (nodes, elements, their generation), a data line refused before its action
+//     runs (too long, or a "nan", "inf" or "1e999" in any of its fields), or one that its
+//     action refuses before keeping anything of it, is left out instead
+//     (KeywordActionContext::LeaveOutLine): named and counted, and the import goes on.
 //   - Parameters come in keyword-line order, then the data lines, then the end; the end is
 //     where a block's work record is stored and its listing line written.
 //   - Listing lines go through KeywordActionContext (translated; once per parse or each time).
@@ -37,9 +41,11 @@ namespace PelmorOrvia {
 // state again after printing it.
 //
 // Title: each *HEADING line goes to abrModelFields::SetHeading. Unknown keyword: a text that
-// begins with "*" is tallied by abrModelFields::CountUnsupportedKeyword and counted once for
-// the summary's UnSupported row; any other text (the value after an unknown parameter name)
-// does nothing.
+// begins with "*", given for the keyword that starts its line (DeckActions::UnknownStartsLine),
+// is tallied by abrModelFields::CountUnsupportedKeyword and counted once for the summary's
+// UnSupported row, and the keyword's first block is named with its file and line; any other
+// text (the value after an unknown parameter name, the keyword's text again after a name
+// without a value) does nothing.
 //
 // End of the deck: the model data ends, so the pending material is stored (or dropped).
 class KeywordActions final : public DeckActions {
@@ -56,6 +62,8 @@ class KeywordActions final : public DeckActions {
     int RefusedLines() const override;
     std::string Place(int line) const override;
     void SkippedBlock(int line, const std::string& keyword, const std::string& parameter) override;
+    void PassedOverParameter(int line, const std::string& keyword,
+                             const std::string& parameter) override;
     void ParseError(int line, const std::string& text) override;
 
     // The table of every keyword group, built once.

@@ -27,6 +27,21 @@ using B = DeckBlock;
 constexpr int kMostElementFields = 21;
 constexpr int kMostNodesPerLine = 20;
 
+// A field that holds an integer and nothing more, blanks around it aside ("12ABC" and "1.5"
+// do not). A blank field answers false too.
+bool HoldsOnlyAnInteger(std::string_view field) {
+    const std::size_t first = field.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    field.remove_prefix(first);
+    field.remove_suffix(field.size() - field.find_last_not_of(" \t") - 1);
+    if (field[0] == '+' || field[0] == '-') {
+        field.remove_prefix(1);
+    }
+    return !field.empty() && field.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::string UpperField(const DataFields& fields, int index) {
     return UpperCaseCopy(std::string(fields[static_cast<std::size_t>(index)]));
 }
@@ -52,7 +67,7 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     int id = 0;
-    if (!ReadInt(c.fields[0], id) || id <= 0) {
+    if (!HoldsOnlyAnInteger(c.fields[0]) || !ReadInt(c.fields[0], id) || id <= 0) {
         c.RefuseLine("the node id '%s' is not a number from 1 to 2147483647",
                      {std::string(c.fields[0])});
         return;
@@ -62,7 +77,7 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
         ReadRealField(c.fields[static_cast<std::size_t>(i)], given.At(i - 1));
     }
     if (count >= 5) {
-        WriteListingLine(
+        WriteListingMessage(
             c.deck.listing,
             TranslatedMessage(
                 "  ...WARNING : Normal at node %d  is not a currently supported feature", id));
@@ -89,6 +104,12 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
     c.deck.elements.AddBlockParameter(id, abrParameterValue::OfText(value.c_str()));
     if (id == PARAM_TYPE) {
         ElementLineState& element = c.state.readers.element;
+        const auto named = [&value](const std::pair<std::string, int>& seen) {
+            return seen.first == value;
+        };
+        if (std::none_of(element.typeLines.begin(), element.typeLines.end(), named)) {
+            element.typeLines.emplace_back(value, c.dataLine);
+        }
         element.type = value;
         element.expectedNodeCount = ElementNodeCount(value);
         element.beam = IsOpenBeamType(value);
@@ -107,6 +128,28 @@ void AppendNodes(abrElement& element, const DataFields& fields, const int positi
         ids[count++] = id;
     }
     element.AddNodes(count, ids);
+}
+
+// Refuses the line when a node field at positions[first, last) holds anything but a node
+// number; the element being built is then dropped (the refused line stops the import).
+// A node number 0 (a mid-side node left out) and a blank field are no refusal.
+void RefuseNodeFields(Context& c, const int positions[], int first, int last) {
+    if (c.state.readers.element.building.Id() <= 0) {
+        return;  // the line was refused for its element id already
+    }
+    for (int i = first; i < last; ++i) {
+        const std::string_view field = c.fields[static_cast<std::size_t>(positions[i])];
+        if (field.find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
+        int id = 0;
+        if (!HoldsOnlyAnInteger(field) || !ReadInt(field, id) || id < 0) {
+            c.RefuseLine("the node '%s' of the element is not a number from 0 to 2147483647",
+                         {std::string(field)});
+            c.state.readers.element.building.SetId(0);
+            return;
+        }
+    }
 }
 
 // Adds the element being built to the current block as it stands and starts the next.
@@ -129,7 +172,7 @@ void StoreShortElement(Context& c) {
         StoreElement(c);
         return;
     }
-    WriteListingLine(
+    WriteListingMessage(
         c.deck.listing,
         TranslatedMessage("  ...WARNING : Element %s on line %s has %s of the %s nodes of type %s",
                           {std::to_string(element.Id()), std::to_string(state.firstLine),
@@ -155,12 +198,9 @@ bool EndsWithComma(const char* text) {
 
 void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     ElementLineState& state = c.state.readers.element;
-    // One node still expected (a one-node type, or a continuation needing one more): blanks
-    // join the line's digits instead of fixed columns.
-    const int stillExpected =
-        state.continuation ? state.nodesStillExpected : state.expectedNodeCount;
-    const int count =
-        c.Split(text, stillExpected == 1 ? 0 : noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
+    // A line without commas is read in fixed columns, whatever the count of nodes still
+    // expected: "    5    7" is element 5 on node 7.
+    const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
     int positions[kMostElementFields];
     int kept = 0;
     for (int i = 0; i < count && kept < kMostElementFields; ++i) {
@@ -173,6 +213,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (state.continuation) {
         nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
         AppendNodes(element, c.fields, positions, 0, nodesRead, true);
+        RefuseNodeFields(c, positions, 0, nodesRead);
     } else {
         state.firstLine = c.dataLine;
         state.nodesStillExpected = state.expectedNodeCount;
@@ -182,7 +223,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         int id = 0;
         const std::string_view idField =
             kept > 0 ? c.fields[static_cast<std::size_t>(positions[0])] : std::string_view();
-        if (!ReadInt(idField, id) || id <= 0) {
+        if (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id) || id <= 0) {
             c.RefuseLine("the element id '%s' is not a number from 1 to 2147483647",
                          {std::string(idField)});
             id = 0;
@@ -190,6 +231,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         element.SetId(id);
         nodesRead = std::min(std::max(kept - 1, 0), kMostNodesPerLine);
         AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true);
+        RefuseNodeFields(c, positions, 1, 1 + nodesRead);
     }
     if (nodesRead >= state.nodesStillExpected) {
         StoreElement(c);
@@ -235,8 +277,8 @@ void StartMpc(Context& c, const std::string& type, int index) {
 
 void BeamOrLinkMpcLine(Context& c, const std::string& type, const char* text, int count) {
     if (count < 3) {
-        WriteListingLine(c.deck.listing,
-                         TranslatedMessage("WARNING: %s is not supported!", std::string(text)));
+        WriteListingMessage(c.deck.listing,
+                            TranslatedMessage("WARNING: %s is not supported!", std::string(text)));
         return;
     }
     abrElementList& elements = c.deck.elements;

@@ -227,7 +227,7 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
         }
     }
     if (found < 4) {
-        WriteListingLine(
+        WriteListingMessage(
             c.deck.listing,
             TranslatedMessage(
                 "  ...WARNING : *SOLID SECTION layer line %s is incomplete and is skipped",
@@ -401,7 +401,7 @@ void EndGasketThickness(Context& c, DeckBlock) {
         EndPropertyOfKind(c, kind);
     } else {
         c.deck.materials.ResetProperty();
-        WriteListingLine(
+        WriteListingMessage(
             c.deck.listing,
             TranslatedMessage("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block %s of the "
                               "material is skipped (ten are supported)",

@@ -40,8 +40,8 @@ using B = DeckBlock;
 
 // The keyword's error pair; always -1, the step's result.
 int ErrorPair(Context& c, DeckBlock block) {
-    c.WriteLine(std::string("  ...ERROR encountered while processing ") + DeckBlockName(block) +
-                " keyword.");
+    c.WriteMessage(std::string("  ...ERROR encountered while processing ") + DeckBlockName(block) +
+                   " keyword.");
     c.WriteLine("     Please review your model and take appropriate actions.");
     return -1;
 }

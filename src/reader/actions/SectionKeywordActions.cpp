@@ -257,7 +257,7 @@ void OrientationPoints(Context& c, const char* text) {
         sections.AddOrientationNodes(ids, 2);
         const abrNode* nodes[2] = {c.deck.nodes.FindNode(ids[0]), c.deck.nodes.FindNode(ids[1])};
         if (nodes[0] == nullptr || nodes[1] == nullptr) {
-            c.WriteLine("  ...WARNING : In *ORIENTATION card data ...");
+            c.WriteMessage("  ...WARNING : In *ORIENTATION card data ...");
             for (int i = 0; i < 2; ++i) {
                 if (nodes[i] == nullptr) {
                     c.WriteLine("      Node " + std::to_string(ids[i]) + " does not exist");

@@ -95,7 +95,7 @@ void abrElementList::MarkNodes(const abrElement& element, int marker) {
     for (int id : element.Nodes()) {
         abrNode* node = nodes_.FindNode(id);
         if (node == nullptr) {
-            WriteListingLine(
+            WriteListingMessage(
                 listing_,
                 TranslatedMessage("***WARNING: NODE %d cannot be found in the node list!", id));
         } else if (node->Usage() < marker) {
@@ -390,11 +390,11 @@ int abrElementList::MpcContinues(const std::string& name, int node) const {
 void abrElementList::SetMpcFromNodeSet(const std::string& name, const std::string& setName) {
     const abrNodeSet* set = nodes_.NodeSetByName(setName);
     if (set == nullptr) {
-        WriteListingLine(
+        WriteListingMessage(
             listing_,
             TranslatedMessage("***WARNING: Node Set %s Cannot be found in the node set list!",
                               setName));
-        WriteListingLine(
+        WriteListingMessage(
             listing_, TranslatedMessage("***WARNING: The referenced NodeSet is not defined yet."));
         return;
     }
@@ -419,7 +419,7 @@ int abrElementList::MpcContinuesWithSet(const std::string& name, const std::stri
         return 0;
     }
     if (set->Count() > 1) {
-        WriteListingLine(
+        WriteListingMessage(
             listing_,
             TranslatedMessage("...WARNING: >1 MPC independent Node, taking only the first node!"));
     }

@@ -111,7 +111,7 @@ class Expansion {
     bool Stop(ExpansionOutcome outcome, const std::string& message) {
         outcome_ = outcome;
         if (!message.empty()) {
-            WriteListingLine(listing_, message);
+            WriteListingMessage(listing_, message);
         }
         return false;
     }
@@ -125,10 +125,8 @@ class Expansion {
         const bool absolute = IsPathSeparator((*path)[directory_.size()]);
         if (absolute || !included.Open(*path) || included.Is(out_.Device(), out_.Inode())) {
             ++missingFiles_;
-            listing_.WriteText(HostServices::Translate(kIncludeMessage))
-                .WriteText(*path)
-                .WriteText(" (" + place + ")")
-                .EndLine();
+            WriteListingMessage(
+                listing_, HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
             return true;
         }
         return Copy(included, *path, depth + 1);

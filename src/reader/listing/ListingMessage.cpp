@@ -68,4 +68,10 @@ void WriteListingLine(ImportListing& listing, const std::string& text) {
     listing.WriteText(text).EndLine();
 }
 
+void WriteListingMessage(ImportListing& listing, const std::string& text) {
+    WriteListingLine(listing, text);
+    const std::size_t from = text.find_first_not_of(" .");
+    HostServices::ShowStatus(from == std::string::npos ? text.c_str() : text.c_str() + from);
+}
+
 }  // namespace PelmorOrvia

@@ -27,4 +27,9 @@ std::string TranslatedMessage(const char* format, const std::vector<std::string>
 // One listing line: WriteText of the text, then EndLine.
 void WriteListingLine(ImportListing& listing, const std::string& text);
 
+// A reader message (an error, a refused line, a warning): one listing line, and the same text,
+// without its leading blanks and dots, on the host's status line, so that the user sees it
+// whether the listing is open or not.
+void WriteListingMessage(ImportListing& listing, const std::string& text);
+
 }  // namespace PelmorOrvia

@@ -8,6 +8,7 @@
 
 #include "pelmor_api/services/HostServices.h"
 #include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -307,10 +308,9 @@ abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t) const {
     const abr3DVector& b = t.PointB();
     if (TransformType(t) == 0) {
         if (a.Dot(a) < kNullPointSquared || b.Dot(b) < kNullPointSquared) {
-            listing_
-                .WriteText(HostServices::Translate(
-                    "***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R"))
-                .EndLine();
+            WriteListingMessage(
+                listing_,
+                TranslatedMessage("***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R"));
         }
         const abrVector z = abr3DVector::Cross(a, b).Normalized();
         const abrVector x = a.Normalized();

@@ -13,7 +13,10 @@ namespace PelmorOrvia {
 //                     an earlier parse starts afresh here, whether that parse ended well or not.
 //   Title             each *HEADING title line, with its text.
 //   UnknownKeyword    each UNKNOWNKEYWORD token (a keyword the reader does not know, or one of
-//                     the words of its line), with the scanner's text buffer as it then stands.
+//                     the words of its line), with the scanner's text buffer as it then stands;
+//                     KeywordLineNumber is the line of that token, UnknownStartsLine whether
+//                     it is the keyword (false for one of its line's words, whose text is the
+//                     keyword's again when the word has no value).
 //   Parameter         each parameter of a known keyword line, in line order: the parameter id
 //                     (abrParameterId.h) and its value text. The text is null for a parameter
 //                     that takes no value or whose value is not passed, and a fixed text where
@@ -40,9 +43,10 @@ namespace PelmorOrvia {
 // skips. A line whose value the actions cannot take as it stands (a number out of range, an id
 // that is not positive, a name too long to keep whole, a generation beyond its bound) is
 // refused: the actions name it on the listing and count it in RefusedLines, the parse reads on
-// so that every such line is named, and ParseDeck then answers kDeckRefused. Should an action
-// throw nevertheless, the parse stops there and ParseDeck passes the exception on after
-// releasing what the parse held.
+// so that every such line is named, and ParseDeck then answers kDeckRefused. Actions may also
+// leave a refused line out without counting it there (the import then goes on without it).
+// Should an action throw nevertheless, the parse stops there and ParseDeck passes the
+// exception on after releasing what the parse held.
 class DeckActions {
   public:
     virtual ~DeckActions() = default;
@@ -64,6 +68,8 @@ class DeckActions {
     // (the line of the last token before any line end the parser read ahead).
     int KeywordLineNumber() const { return keywordLineNumber_; }
     void SetKeywordLineNumber(int line) { keywordLineNumber_ = line; }
+    bool UnknownStartsLine() const { return unknownStartsLine_; }
+    void SetUnknownStartsLine(bool starts) { unknownStartsLine_ = starts; }
 
     // The lines this parse's actions refused (see above); 0 for actions that refuse none.
     virtual int RefusedLines() const { return 0; }
@@ -79,6 +85,14 @@ class DeckActions {
         (void)keyword;
         (void)parameter;
     }
+    // A name the reader does not know, left out of a keyword line whose block is read without
+    // it (*STEP): its keyword line, keyword and the name.
+    virtual void PassedOverParameter(int line, const std::string& keyword,
+                                     const std::string& parameter) {
+        (void)line;
+        (void)keyword;
+        (void)parameter;
+    }
     // The syntax error (or scanner failure) that stopped the parse at the deck line, with its
     // text; the parser has written it to the standard output already.
     virtual void ParseError(int line, const std::string& text) {
@@ -89,6 +103,7 @@ class DeckActions {
   private:
     int dataLineNumber_ = 0;
     int keywordLineNumber_ = 0;
+    bool unknownStartsLine_ = true;
 };
 
 }  // namespace PelmorOrvia

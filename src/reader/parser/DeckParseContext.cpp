@@ -91,10 +91,10 @@ bool KeywordTakesParameter(int keyword, int parameter) {
 
 // *HEADING stands only first, and *MATERIAL, *STEP and *END STEP carry the deck's structure
 // (the property blocks after a *MATERIAL are its own, the history blocks the step's): their
-// lines go to the parser as they stand.
+// lines are never skipped. A *STEP line is read ahead all the same, for its unknown names.
 bool DeckParseContext::IsGatedKeyword(int token) {
     return IsKeywordToken(token) && token != KW_HEADING && token != KW_MATERIAL &&
-           token != KW_STEP && token != KW_END_STEP;
+           token != KW_END_STEP;
 }
 
 int DeckParseContext::ReadKeywordLine(int keyword, const char*& value) {
@@ -126,7 +126,11 @@ void DeckParseContext::GateKeywordLine() {
         }
         const int failed = DeckTokensFit(tokens.data(), static_cast<int>(tokens.size()));
         if (failed < 0) {
+            GateUnknownNames(keyword);
             return;
+        }
+        if (keyword == KW_STEP) {
+            return;  // the parser reports the line
         }
         const auto at = static_cast<std::size_t>(failed);
         if (at == 0 && afterSkippedSection &&
@@ -150,7 +154,7 @@ void DeckParseContext::GateKeywordLine() {
         if (name.empty() || name[0] < 'A' || name[0] > 'Z') {
             return;  // no parameter name (a data line after a trailing comma): malformed
         }
-        const bool ignored = IsIgnoredParameter(keyword, name);
+        const bool ignored = IsIgnoredParameter(keyword, name, ValueAfter(parameter));
         if (!ignored && queue_[parameter].token != UNKNOWNPARAMETER &&
             KeywordTakesParameter(keyword, queue_[parameter].token)) {
             return;  // a parameter the keyword reads, in a form it does not: malformed
@@ -168,6 +172,37 @@ void DeckParseContext::GateKeywordLine() {
         SkipLine(keyword, name);
         skippedSectionOpen_ = keyword == KW_BEAM_GENERAL_SECTION;
         return;
+    }
+}
+
+const char* DeckParseContext::ValueAfter(std::size_t parameter) const {
+    return parameter + 1 < queue_.size() && IsValueToken(queue_[parameter + 1].token)
+               ? queue_[parameter + 1].value.c_str()
+               : nullptr;
+}
+
+void DeckParseContext::GateUnknownNames(int keyword) {
+    if (!ChecksUnknownNames(keyword)) {
+        return;
+    }
+    for (std::size_t at = 1; at < queue_.size();) {
+        if (queue_[at].token != UNKNOWNPARAMETER) {
+            ++at;
+            continue;
+        }
+        const std::string name = CleanParameterName(queue_[at].raw);
+        if (!IsIgnoredParameter(keyword, name, ValueAfter(at))) {
+            if (keyword != KW_STEP) {
+                SkipLine(keyword, name);
+                return;
+            }
+            // A step is never skipped: it is read without the name, which is named.
+            passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
+        }
+        scanner_.Trace()("IGNOREDPARAMETER: ", name.c_str());
+        const std::size_t end = ValueAfter(at) != nullptr ? at + 2 : at + 1;
+        queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(at),
+                     queue_.begin() + static_cast<std::ptrdiff_t>(end));
     }
 }
 
@@ -194,6 +229,9 @@ int DeckParseContext::FromQueue(const char*& value) {
     queuedLine_ = queued.line;
     queuedRaw_ = queued.raw;
     const int token = queued.token;
+    if (token == UNKNOWNKEYWORD) {
+        unknownStartsLine_.push_back(true);  // a skipped block's keyword line
+    }
     if (token == TEXT || token == TEXTLINENOCOMMA) {
         dataLine_ = queued.line + (value[0] == '\n' ? 1 : 0);
     } else if (token != EOL && token != ONEBLANKLINE && token != TWOBLANKLINES) {
@@ -229,6 +267,10 @@ bool DeckParseContext::ActionFailed() {
 template <typename Call>
 bool DeckParseContext::Guarded(Call call) {
     try {
+        for (const PassedOverName& passed : passedOver_) {
+            actions_.PassedOverParameter(passed.line, passed.keyword, passed.parameter);
+        }
+        passedOver_.clear();
         call();
         return true;
     } catch (...) {
@@ -245,6 +287,11 @@ bool DeckParseContext::Title(const char* text) {
 }
 
 bool DeckParseContext::UnknownKeyword() {
+    bool startsLine = true;
+    if (!unknownStartsLine_.empty()) {
+        startsLine = unknownStartsLine_.front();
+        unknownStartsLine_.pop_front();
+    }
     if (skipPending_) {
         skipPending_ = false;
         if (skipParameter_.empty()) {
@@ -252,7 +299,11 @@ bool DeckParseContext::UnknownKeyword() {
         }
         return Guarded([&] { actions_.SkippedBlock(skipLine_, skipKeyword_, skipParameter_); });
     }
-    return Guarded([&] { actions_.UnknownKeyword(scanner_.TextBuffer()); });
+    return Guarded([&] {
+        actions_.SetKeywordLineNumber(tokenLine_);
+        actions_.SetUnknownStartsLine(startsLine);
+        actions_.UnknownKeyword(scanner_.TextBuffer());
+    });
 }
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@ namespace PelmorOrvia {
 // Keyword lines: a known keyword's line is read whole before its first token goes to the parser,
 // and held against the grammar (DeckTokensFit). A parameter the keyword's rule has no place
 // for (a name it does not list; a name it does list but in a form it never takes is malformed,
-// and goes to the parser as it stands) is
+// and goes to the parser as it stands), and a name the reader does not know on a keyword whose
+// rule takes any such name (ChecksUnknownNames, KeywordLineGate.h), is
 //   - left out, with its value, when the keyword defines it but it changes nothing the import
 //     builds (IsIgnoredParameter, KeywordLineGate.h);
 //   - else the reason the whole block is skipped: the parser gets UNKNOWNKEYWORD for the line,
-//     so its data lines reach no action, and the actions hear of it once (SkippedBlock).
+//     so its data lines reach no action, and the actions hear of it once (SkippedBlock). A
+//     *STEP is never skipped: the name is left out and the actions hear of it
+//     (PassedOverParameter) before their next call.
 // A line that fails the grammar for any other reason goes to the parser as it stands.
 //
 // Failures: a scanner failure (a read error, a token too long for memory) makes NextToken
@@ -44,7 +48,17 @@ class DeckParseContext {
                 return FromQueue(value);
             }
             fromQueue_ = false;
-            const int token = scanner_.NextDeckToken();
+            int token = scanner_.NextDeckToken();
+            // An empty name (", ,") on an unknown keyword's line is nothing to read either.
+            while (token == EMPTYPARAM && inUnknownLine_) {
+                token = scanner_.NextDeckToken();
+            }
+            if (token == UNKNOWNKEYWORD) {
+                unknownStartsLine_.push_back(!inUnknownLine_);
+            }
+            inUnknownLine_ = token == UNKNOWNKEYWORD ||
+                             (inUnknownLine_ && token != EOL && token != ONEBLANKLINE &&
+                              token != TWOBLANKLINES && token > 0);
             if (IsGatedKeyword(token)) {
                 return ReadKeywordLine(token, value);
             }
@@ -116,6 +130,11 @@ class DeckParseContext {
     // Hands the line to the parser as an unknown keyword's; parameter names the reason, empty
     // for a line skipped with the block before it.
     void SkipLine(int keyword, const std::string& parameter);
+    // Leaves out the ignored unknown names of a line that fits, and skips its block for any
+    // other (a *STEP: leaves it out, to be named).
+    void GateUnknownNames(int keyword);
+    // The value text after the queued parameter; null when none follows it.
+    const char* ValueAfter(std::size_t parameter) const;
 
     template <typename Call>
     bool Guarded(Call call);
@@ -132,6 +151,10 @@ class DeckParseContext {
     std::vector<QueuedToken> queue_;
     std::size_t next_ = 0;
     bool fromQueue_ = false;
+    bool inUnknownLine_ = false;  // since the last UNKNOWNKEYWORD, on its line
+    // For each UNKNOWNKEYWORD read and not yet acted on: whether it starts its line (the
+    // keyword) rather than stands for one of the line's names.
+    std::deque<bool> unknownStartsLine_;
     int queuedLine_ = 0;
     std::string queuedRaw_;
     // A block being skipped: its keyword line, keyword and the parameter that made it so.
@@ -141,6 +164,13 @@ class DeckParseContext {
     int skipLine_ = 0;
     std::string skipKeyword_;
     std::string skipParameter_;
+    // Unknown names left out of *STEP lines, for the actions' next call.
+    struct PassedOverName {
+        int line;
+        std::string keyword;
+        std::string parameter;
+    };
+    std::vector<PassedOverName> passedOver_;
     bool scannerFailed_ = false;
     std::string scannerFailure_;
     std::exception_ptr actionFailure_;

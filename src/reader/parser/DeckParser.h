@@ -22,7 +22,9 @@ enum DeckParseResult : int {
 // title lines; then keyword blocks, each a keyword line and its data lines in the form the
 // keyword allows; then the end of the input. A block is
 //   a known keyword:  its parameters (names the keyword does not list, also known ones, are an
-//                     error; some keywords accept and ignore names the reader does not know),
+//                     error; some keywords accept names the reader does not know, which
+//                     the parse context then reads past or turns into a skipped block,
+//                     DeckParseContext.h),
 //                     the line end, its data lines in one of these forms:
 //                       lines              TEXT or TEXTLINENOCOMMA, each perhaps with EOL
 //                       lines, line ends   TEXT, TEXTLINENOCOMMA and EOL in any order

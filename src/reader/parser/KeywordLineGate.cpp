@@ -9,6 +9,7 @@ namespace {
 struct IgnoredRow {
     int keyword;
     const char* name;
+    const char* value = nullptr;  // null: any value
 };
 
 // clang-format off
@@ -31,18 +32,32 @@ constexpr IgnoredRow kIgnoredRows[] = {
     {KW_ELEMENT_OUTPUT, "LASTMODE"}, {KW_ELEMENT_OUTPUT, "MODE"},
     {KW_SOLID_SECTION, "CONTROLS"}, {KW_SHELL_SECTION, "CONTROLS"},
     {KW_MEMBRANE_SECTION, "CONTROLS"},
+    // Solver controls of a step, and names that mark generated sets and surfaces.
+    {KW_STEP, "EXTRAPOLATION"}, {KW_STEP, "CONVERTSDI"}, {KW_STEP, "SOLVER"},
+    {KW_FREQUENCY, "DAMPINGPROJECTION"}, {KW_FREQUENCY, "PROPERTYEVALUATION"},
+    {KW_FREQUENCY, "SIM"},
+    {KW_NSET, "INTERNAL"}, {KW_ELSET, "INTERNAL"}, {KW_ELSET, "UNSORTED"},
+    {KW_SURFACE, "INTERNAL"}, {KW_SHELL_SECTION, "LAYUP"},
+    {KW_PLASTIC, "HARDENING", "ISOTROPIC"},
 };
 // clang-format on
 
 }  // namespace
 
-bool IsIgnoredParameter(int keyword, const std::string& name) {
+bool IsIgnoredParameter(int keyword, const std::string& name, const char* value) {
     for (const IgnoredRow& row : kIgnoredRows) {
-        if (row.keyword == keyword && name == row.name) {
+        if (row.keyword == keyword && name == row.name &&
+            (row.value == nullptr ||
+             (value != nullptr && CleanParameterName(value) == row.value))) {
             return true;
         }
     }
     return false;
+}
+
+bool ChecksUnknownNames(int keyword) {
+    return keyword != KW_HYPERELASTIC && keyword != KW_HYPERFOAM && keyword != KW_TIE &&
+           keyword != KW_CONTACT_PAIR;
 }
 
 std::string CleanParameterName(const std::string& raw) {

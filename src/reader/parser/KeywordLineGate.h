@@ -7,8 +7,17 @@ namespace PelmorOrvia {
 // Parameters that the Abaqus keyword defines but that change nothing the import builds from
 // its block (increment controls, print options and the like): a keyword line that holds one
 // where the grammar has no place for it is read without it. name is the parameter's name as
-// the deck gives it, blanks and case aside; keyword the keyword's token (DeckToken.h).
-bool IsIgnoredParameter(int keyword, const std::string& name);
+// the deck gives it, blanks and case aside; keyword the keyword's token (DeckToken.h); value
+// the parameter's value as the scanner gives it (null or empty for none). A few are harmless
+// only with one value (*PLASTIC, HARDENING=ISOTROPIC, the default).
+bool IsIgnoredParameter(int keyword, const std::string& name, const char* value = nullptr);
+
+// True for a keyword whose grammar takes any name it does not know but whose block an unknown
+// name would change: such a name, unless ignored, skips the block (or, on *STEP, is passed over
+// with a warning). The keywords whose actions read the unknown name themselves (*HYPERELASTIC,
+// *HYPERFOAM, *TIE) and *CONTACT PAIR, whose unknown names may continue the line, keep the
+// grammar's way.
+bool ChecksUnknownNames(int keyword);
 
 // A parameter-name piece of a keyword line (", TIME DELAY=") cleaned as its token is: blanks,
 // commas, equals signs and line ends left out, upper-cased.

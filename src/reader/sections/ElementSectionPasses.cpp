@@ -44,9 +44,10 @@ int abrElementList::UpdateInitial(const abrSectionList& sections) {
             continue;
         }
         block.GetElset(elset);
-        WriteListingLine(listing_, TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
-                                                     "element block %s is not currently supported",
-                                                     type, elset));
+        WriteListingMessage(listing_,
+                            TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
+                                              "element block %s is not currently supported",
+                                              type, elset));
         DeleteBlock(i);
         ++removed;
     }

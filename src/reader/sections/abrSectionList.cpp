@@ -272,10 +272,11 @@ int abrSectionList::Update(const abrMaterialList& materials) {
         int elementClass = SpringClass(section, ElementClassOf(e));
         if (elementClass == -1 && elements.ElementSetByName(e) == nullptr) {
             ++removed;
-            WriteListingLine(elements.Listing(),
-                             TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not "
-                                               "have a corresponding *ELEMENT block",
-                                               SectionKeywordName(section.Kind()), e));
+            WriteListingMessage(
+                elements.Listing(),
+                TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not "
+                                  "have a corresponding *ELEMENT block",
+                                  SectionKeywordName(section.Kind()), e));
             WriteListingLine(elements.Listing(),
                              TranslatedMessage("         Deleting physical property block..."));
             continue;
@@ -356,10 +357,11 @@ int abrSectionList::MaterialNumberOf(const abrSection& section,
     if (number >= 1) {
         return number;
     }
-    WriteListingLine(elements_.Listing(),
-                     TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a "
-                                       "*MATERIAL reference.",
-                                       SectionKeywordName(kind), elset));
+    WriteListingMessage(
+        elements_.Listing(),
+        TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a "
+                          "*MATERIAL reference.",
+                          SectionKeywordName(kind), elset));
     return 0;
 }
 

@@ -43,7 +43,8 @@ TEST(MaterialKeywordActions, MaterialsAreStoredWhenTheNextStartsAndAtTheEnd) {
 
 TEST(MaterialKeywordActions, APendingMaterialOfAStoppedParseIsNotCarriedOver) {
     ParsedDeck deck;
-    EXPECT_NE(deck.Parse("*MATERIAL, NAME=OLD\n*DENSITY\n*NOT A KEYWORD, ,,=\n"), kDeckAccepted);
+    EXPECT_NE(deck.Parse("*MATERIAL, NAME=OLD\n*DENSITY\n*NOT A KEYWORD, ,,=\n*NODE, NSET\n"),
+              kDeckAccepted);
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=NEW\n"), kDeckAccepted);
     EXPECT_EQ(MaterialNames(deck), std::vector<std::string>{"NEW"});
 }

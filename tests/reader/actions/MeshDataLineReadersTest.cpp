@@ -68,35 +68,47 @@ TEST(MeshDataLineReaders, ElementLines) {
         const char* deck;
         std::vector<std::string> elements;
         int counted;
+        bool refused;  // a line is refused, so the deck is not imported
     };
     const Case cases[] = {
         // Two lines make one element of 20 nodes, counted once.
         {"*ELEMENT, TYPE=C3D20\n1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n16,17,18,19,20\n",
          {"1:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
-         1},
-        {"*ELEMENT, TYPE=C3D8\n1,1,2,3,4,5,6,7,8,9,10\n", {"1:1 2 3 4 5 6 7 8"}, 1},
+         1,
+         false},
+        {"*ELEMENT, TYPE=C3D8\n1,1,2,3,4,5,6,7,8,9,10\n", {"1:1 2 3 4 5 6 7 8"}, 1, false},
         // Beams keep the extra node.
-        {"*ELEMENT, TYPE=B31\n1, 10, 11, 99\n", {"1:10 11 99"}, 1},
-        // One-node elements: blanks are removed, so the line is element 57; the next line gives
-        // its node.
-        {"*ELEMENT, TYPE=MASS\n    5    7\n3\n", {"57:3"}, 1},
-        {"*ELEMENT, TYPE=XYZ\n4\n5, 6\n", {"4:", "5:"}, 2},
-        // Empty fields are dropped; a node that does not read gives 0, the first of a line -1.
-        {"*ELEMENT, TYPE=T3D2\n1,,2,3\n2,x,4\n3,5,y\n", {"1:2 3", "2:-1 4", "3:5 0"}, 3},
+        {"*ELEMENT, TYPE=B31\n1, 10, 11, 99\n", {"1:10 11 99"}, 1, false},
+        // One-node elements in fixed columns of five, as every line without commas: element 5
+        // on node 7; the next line's number alone starts another that never gets its node.
+        {"*ELEMENT, TYPE=MASS\n    5    7\n3\n", {"5:7", "3:"}, 2, false},
+        {"*ELEMENT, TYPE=MASS\n   12   34\n  567\n    8\n", {"12:34", "567:8"}, 2, false},
+        {"*ELEMENT, TYPE=XYZ\n4\n5, 6\n", {"4:", "5:"}, 2, false},
+        // Empty fields are dropped; a mid-side node left out as 0 stays.
+        {"*ELEMENT, TYPE=T3D2\n1,,2,3\n", {"1:2 3"}, 1, false},
+        {"*ELEMENT, TYPE=C3D10\n1, 1, 2, 3, 4, 0, 6, 7, 8, 9, 10\n",
+         {"1:1 2 3 4 0 6 7 8 9 10"},
+         1,
+         false},
+        // A node that is not a whole number refuses the line and drops its element.
+        {"*ELEMENT, TYPE=T3D2\n2,x,4\n3,5,y\n4,5,6\n", {"4:5 6"}, 1, true},
+        {"*ELEMENT, TYPE=T3D2\n2,4,12ABC\n3,5,-6\n4,5,1.5\n", {}, 0, true},
+        // An element id that is not a whole number refuses the line too.
+        {"*ELEMENT, TYPE=T3D2\n12ABC,4,5\nx,4,5\n3,5,6\n", {"3:5 6"}, 1, true},
         // Fixed columns of five for a line without commas.
-        {"*ELEMENT, TYPE=CPS4\n    1   11   12   13   14\n", {"1:11 12 13 14"}, 1},
-        // An id that does not fit drops the element; a node that does not fit is -1 (both
-        // lines are refused, so the deck is not imported).
-        {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {"2:-1 3"}, 1},
+        {"*ELEMENT, TYPE=CPS4\n    1   11   12   13   14\n", {"1:11 12 13 14"}, 1, false},
+        // An id that does not fit drops the element, and so does a node that does not fit.
+        {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {}, 0, true},
         // A line ending in a comma goes on with the next line of the block.
         {"*ELEMENT, TYPE=C3D8\n1, 1, 2, 3, 4,\n 5, 6, 7, 8\n2, 8, 7, 6, 5, 4, 3, 2, 1\n",
          {"1:1 2 3 4 5 6 7 8", "2:8 7 6 5 4 3 2 1"},
-         2},
+         2,
+         false},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
-        const bool refused = std::string(c.deck).find("99999999999") != std::string::npos;
-        ASSERT_EQ(deck.Parse(c.deck), refused ? kDeckRefused : kDeckAccepted) << c.deck << deck.out;
+        ASSERT_EQ(deck.Parse(c.deck), c.refused ? kDeckRefused : kDeckAccepted)
+            << c.deck << deck.out;
         EXPECT_EQ(Elements(deck), c.elements) << c.deck;
         EXPECT_EQ(deck.state.counters.elements, c.counted) << c.deck;
     }
@@ -164,10 +176,10 @@ TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
          {1, 1},
          {"  ...WARNING : Element 1 on line 3 has 3 of the 4 nodes of type S4"}},
         // The last block of the deck, and a one-node type whose node never came.
-        {"*ELEMENT, TYPE=MASS\n    5    7\n*ELEMENT, TYPE=T3D2\n8, 1\n",
-         {"57:", "8:1"},
+        {"*ELEMENT, TYPE=MASS\n    5\n*ELEMENT, TYPE=T3D2\n8, 1\n",
+         {"5:", "8:1"},
          {1, 1},
-         {"  ...WARNING : Element 57 on line 2 has 0 of the 1 nodes of type MASS",
+         {"  ...WARNING : Element 5 on line 2 has 0 of the 1 nodes of type MASS",
           "  ...WARNING : Element 8 on line 4 has 1 of the 2 nodes of type T3D2"}},
     };
     for (const Case& c : cases) {
@@ -309,8 +321,8 @@ TEST(MeshDataLineReaders, AmplitudeAndCouplingLines) {
     ASSERT_EQ(deck.Parse("*AMPLITUDE, NAME=A1\n0., 0., 1., x\n2., 3.\n"
                          "*KINEMATIC COUPLING, REF NODE=1\n5, 1, 3, 9\n"),
               kDeckAccepted);
-    EXPECT_EQ(deck.history.AmplitudeValues("A1"),
-              (std::vector<double>{0.0, 0.0, 1.0, 0.0, 2.0, 3.0}));
+    // The line with a field that is no number is left out.
+    EXPECT_EQ(deck.history.AmplitudeValues("A1"), (std::vector<double>{2.0, 3.0}));
 }
 
 }  // namespace

@@ -163,10 +163,10 @@ TEST(MeshKeywordActions, UnknownKeywordsCountedOncePerKeywordName) {
     EXPECT_EQ(tally[0].text, "*PREPRINT");
     EXPECT_EQ(tally[0].count, 2);
     EXPECT_EQ(tally[1].text, "*RESTART");
-    EXPECT_EQ(tally[1].count, 2);  // the bare WRITE repeats the keyword's text
+    EXPECT_EQ(tally[1].count, 1);  // once, though the bare WRITE repeats the keyword's text
     EXPECT_EQ(tally[2].text, "*FOO");
     EXPECT_EQ(tally[2].count, 1);  // the value NO is not a keyword
-    EXPECT_EQ(deck.state.counters.unsupported, 5);
+    EXPECT_EQ(deck.state.counters.unsupported, 4);
 }
 
 TEST(MeshKeywordActions, ParameterValueForms) {

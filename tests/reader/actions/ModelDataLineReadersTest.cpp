@@ -53,18 +53,16 @@ TEST(ModelDataLineReaders, OrthoStiffnessOfAnIsotropicMaterialGivesItsConstants)
 
 TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*ELASTIC, TYPE=ortho\n0,0,0,0,0,0,5,x\n"
-                         "*DENSITY\n7.8e-9, x, ,\n*PLASTIC\n250., 0.\n300., 0.1, 20.\n"),
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*ELASTIC, TYPE=ortho\n0,0,0,0,0,0,5,0\n"
+                         "*DENSITY\n7.8e-9, , ,\n*PLASTIC\n250., 0.\n300., 0.1, 20.\n"),
               kDeckAccepted);
     deck.actions.EndOfDeck();
     const std::vector<abrMaterialData>& blocks = Blocks(deck);
     ASSERT_EQ(blocks.size(), 3u);
-    // A singular stiffness gives no constants (not given), never infinities; D1313 does not
-    // read and is left out.
-    EXPECT_EQ(blocks[0].Values(), (std::vector<double>{0, 0, 0, 0, 0, 0, 5}));
-    EXPECT_EQ(Given(blocks[0]), (std::vector<int>{0, 0, 0, 0, 0, 0, 1}));
-    // One trailing empty field more than the splitter drops; a field that does not read is 0,
-    // not given.
+    // A singular stiffness gives no constants (not given), never infinities.
+    EXPECT_EQ(blocks[0].Values(), (std::vector<double>{0, 0, 0, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(Given(blocks[0]), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1}));
+    // One trailing empty field more than the splitter drops; an empty field is 0, not given.
     EXPECT_EQ(blocks[1].Values(), (std::vector<double>{7.8e-9, 0.0}));
     EXPECT_EQ(Given(blocks[1]), (std::vector<int>{1, 0}));
     // The last line's count (3) is what the *PLASTIC end reads.
@@ -92,7 +90,8 @@ TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
     // No DIRECTION: a loading block. A comma line of two fields keeps "50.,9" as one.
     EXPECT_EQ(blocks[3].GetKind(), MATERIAL_GASKET_LOADING);
     EXPECT_EQ(blocks[3].Values(), (std::vector<double>{0.0, 0.0, 0.1, 50.0}));
-    EXPECT_EQ(blocks[4].Values(), (std::vector<double>{1.0, 2.0, 0.5}));
+    // The line with a field that is no number is left out.
+    EXPECT_EQ(blocks[4].Values(), (std::vector<double>{2.0, 0.5}));
     EXPECT_EQ(blocks[5].GetKind(), MATERIAL_HYPERELASTIC);
     EXPECT_EQ(blocks[5].Values(), (std::vector<double>{1.0, 2.0, 3.0}));
 }

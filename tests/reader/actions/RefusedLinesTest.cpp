@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ParsedDeck.h"
 #include "reader/parser/DeckParser.h"
@@ -20,7 +21,8 @@ const std::string kTruss = "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=
 
 // A value the reader cannot take as it stands refuses its line: the listing names the deck's
 // file and the line, the deck reads on to its end (so every such line is named), and the parse
-// answers kDeckRefused, which keeps the deck from being imported.
+// answers kDeckRefused, which keeps the deck from being imported, where the line makes the mesh
+// (a node or element line) or is a keyword line.
 TEST(RefusedLines, NameTheFileAndLineAndFailTheParse) {
     struct Case {
         const char* label;
@@ -37,22 +39,12 @@ TEST(RefusedLines, NameTheFileAndLineAndFailTheParse) {
          "line 7: the number '1e999' is out of range or not a number", 3, 1},
         {"a Fortran exponent out of range", kTruss + "*NODE\n3, 1.D400, 0., 0.\n",
          "line 7: the number '1.E400' is out of range or not a number", 3, 1},
-        {"an infinite material value", kTruss + "*MATERIAL, NAME=A\n*ELASTIC\n-inf, 0.3\n",
-         "line 8: the number '-inf' is out of range or not a number", 2, 1},
         {"an overflowing parameter", kTruss + "*STEP, INC=99999999999\n*STATIC\n*END STEP\n",
          "line 6: the number '99999999999' is out of range or not a number", 2, 1},
         {"a word as a coordinate", kTruss + "*NODE\n3, x, 0., 0.\n",
          "line 7: the number 'x' is out of range or not a number", 3, 1},
         {"a coordinate with two points", kTruss + "*NODE\n3, 1.2.3, 0., 0.\n",
          "line 7: the number '1.2.3' is out of range or not a number", 3, 1},
-        {"a word as a load value", kTruss + "*STEP\n*STATIC\n*CLOAD\n2, 1, x\n*END STEP\n",
-         "line 9: the number 'x' is out of range or not a number", 2, 1},
-        {"a boundary value with two points",
-         kTruss + "*STEP\n*STATIC\n*BOUNDARY\n2, 1, 1, 1.2.3\n*END STEP\n",
-         "line 9: the number '1.2.3' is out of range or not a number", 2, 1},
-        {"a negative centrifugal magnitude",
-         kTruss + "*STEP\n*STATIC\n*DLOAD\nE1, CENTRIF, -10., 0., 0., 0., 0., 0., 1.\n*END STEP\n",
-         "line 9: the centrifugal load magnitude '-10.' is negative", 2, 1},
         {"node id 0", kTruss + "*NODE\n0, 1., 1., 0.\n",
          "line 7: the node id '0' is not a number from 1 to 2147483647", 2, 1},
         {"a negative node id", kTruss + "*NODE\n-3, 1., 1., 0.\n",
@@ -68,9 +60,6 @@ TEST(RefusedLines, NameTheFileAndLineAndFailTheParse) {
         {"a parameter value longer than the limit",
          kTruss + "*MATERIAL, NAME=" + longName + "\n*DENSITY\n1.\n",
          "line 6: a parameter value is longer than 256 characters", 2, 1},
-        {"a data line longer than the limit",
-         kTruss + "*NSET, NSET=S\n" + std::string(300, '1') + "\n",
-         "line 7: the data line is longer than 256 characters", 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -82,6 +71,153 @@ TEST(RefusedLines, NameTheFileAndLineAndFailTheParse) {
         EXPECT_EQ(d.nodes.FindNode(0), nullptr);
         EXPECT_EQ(d.nodes.FindNode(-3), nullptr);
     }
+}
+
+// The items of every load block of the first step, in deck order.
+std::vector<abrLoadItem> LeftOutStepItems(const ParsedDeck& deck) {
+    std::vector<abrLoadItem> items;
+    if (deck.history.Steps().empty()) {
+        return items;
+    }
+    for (const abrLoadBC& block : deck.history.Steps()[0].Loads()) {
+        items.insert(items.end(), block.Items().begin(), block.Items().end());
+    }
+    return items;
+}
+
+// Elsewhere a refused data line is left out: named with its file and line, counted in the
+// summary's Passed over row, nothing of it kept, and the parse goes on to import the rest, the
+// lines around it included.
+TEST(RefusedLines, OtherLinesAreLeftOutAndTheParseGoesOn) {
+    struct Case {
+        const char* label;
+        std::string deck;
+        const char* message;             // the listing line, after "  ...ERROR : deck.inp, "
+        std::vector<double> magnitudes;  // of the step's load items that were kept
+    };
+    const Case cases[] = {
+        {"a word as a load value",
+         kTruss + "*STEP\n*STATIC\n*CLOAD\n2, 1, x\n2, 2, 5.\n*END STEP\n",
+         "line 9: the number 'x' is out of range or not a number",
+         {5.0}},
+        {"a load value beyond a double",
+         kTruss + "*STEP\n*STATIC\n*CLOAD\n2, 1, 1e999\n2, 2, 5.\n*END STEP\n",
+         "line 9: the number '1e999' is out of range or not a number",
+         {5.0}},
+        {"a boundary value with two points",
+         kTruss + "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n2, 1, 1, 1.2.3\n*END STEP\n",
+         "line 10: the number '1.2.3' is out of range or not a number",
+         {0.0}},
+        {"a NaN boundary value in fixed columns",
+         kTruss + "*STEP\n*STATIC\n*BOUNDARY\n    2    1    1       nan\n*END STEP\n",
+         "line 9: the number 'nan' is out of range or not a number",
+         {}},
+        {"a negative centrifugal magnitude",
+         kTruss + "*STEP\n*STATIC\n*DLOAD\nE1, CENTRIF, -10., 0., 0., 0., 0., 0., 1.\n"
+                  "E1, GRAV, 9.81, 0., 0., -1.\n*END STEP\n",
+         "line 9: the centrifugal load magnitude '-10.' is negative",
+         {9.81}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck d;
+        EXPECT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
+        EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, ") + c.message), 1) << d.out;
+        EXPECT_EQ(d.state.counters.passedOver, 1);
+        std::vector<double> kept;
+        for (const abrLoadItem& item : LeftOutStepItems(d)) {
+            kept.push_back(item.Magnitude());
+        }
+        EXPECT_EQ(kept, c.magnitudes);
+        EXPECT_EQ(d.state.counters.nodes, 2);
+        EXPECT_EQ(d.state.counters.elements, 1);
+    }
+
+    // Material and set lines: the line goes, the block's other lines stay.
+    ParsedDeck d;
+    const std::string deck = kTruss +
+                             "*MATERIAL, NAME=A\n*ELASTIC\n-inf, 0.3\n*DENSITY\n7.8e-9\n"
+                             "*NSET, NSET=S\n1\n" +
+                             std::string(300, '1') + "\n2\n";
+    EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
+    EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 8: the number '-inf' is out of range or not a "
+                      "number"),
+              1)
+        << d.out;
+    EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 13: the data line is longer than 256 "
+                      "characters"),
+              1)
+        << d.out;
+    EXPECT_EQ(d.state.counters.passedOver, 2);
+    const abrNodeSet* set = d.nodes.NodeSetByName("S");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->Ids(), (std::vector<int>{1, 2}));
+}
+
+// A field of a material table, an amplitude or a section that should be a number and is not
+// ("x", "1.2.3", "12ABC") leaves its line out with the field named; never read as 0 or as the
+// number it begins with. The block's other lines are kept.
+TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
+    struct Case {
+        const char* label;
+        std::string deck;
+        const char* message;  // the listing line, after "  ...ERROR : deck.inp, "
+        std::vector<double> kept;
+    };
+    const auto materialValues = [](ParsedDeck& d) {
+        d.actions.EndOfDeck();
+        const auto& blocks = d.materials.Materials().at(0).Blocks();
+        return blocks.empty() ? std::vector<double>() : blocks[0].Values();
+    };
+    const Case materials[] = {
+        {"a word in an elastic row",
+         "*MATERIAL, NAME=M\n*ELASTIC\n210000., x\n",
+         "line 3: field 2, 'x', is not a number",
+         {}},
+        {"a plastic row with two points",
+         "*MATERIAL, NAME=M\n*PLASTIC\n250., 0.\n300., 1.2.3\n400., 0.2\n",
+         "line 4: field 2, '1.2.3', is not a number",
+         {250.0, 0.0, 400.0, 0.2}},
+        {"a number run into letters, in fixed columns",
+         "*MATERIAL, NAME=M\n*DENSITY\n    7.8e-9     12ABC\n2.7e-9\n",
+         "line 3: field 2, '12ABC', is not a number",
+         {2.7e-9}},
+        {"a word in a test-data row",
+         "*MATERIAL, NAME=M\n*UNIAXIAL TEST DATA\n1.0, x\n2.0, 0.5\n",
+         "line 3: field 2, 'x', is not a number",
+         {2.0, 0.5}},
+    };
+    for (const Case& c : materials) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck d;
+        EXPECT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
+        EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, ") + c.message), 1) << d.out;
+        EXPECT_EQ(d.state.counters.passedOver, 1);
+        EXPECT_EQ(materialValues(d), c.kept);
+    }
+
+    ParsedDeck amplitude;
+    EXPECT_EQ(amplitude.Parse("*AMPLITUDE, NAME=A1\n0., 0., 1., 1O.\n2., 3.\n"), kDeckAccepted);
+    EXPECT_EQ(amplitude.Count("  ...ERROR : deck.inp, line 2: field 4, '1O.', is not a number"), 1)
+        << amplitude.out;
+    EXPECT_EQ(amplitude.history.AmplitudeValues("A1"), (std::vector<double>{2.0, 3.0}));
+
+    // Section values: the line goes, and so the section keeps no made-up thickness; a composite
+    // layer line still takes its material name.
+    ParsedDeck section;
+    EXPECT_EQ(section.Parse("*SHELL SECTION, ELSET=A, MATERIAL=M\nthick, 5\n"
+                            "*SOLID SECTION, ELSET=B, MATERIAL=M\n2.5x\n"
+                            "*MASS, ELSET=C\n1.0.0\n"
+                            "*SHELL SECTION, ELSET=D, COMPOSITE\n1., 3, STEEL, 45.\n"
+                            "*SHELL SECTION, ELSET=E, MATERIAL=M\n 1.5  5\n"),
+              kDeckAccepted);
+    EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 2: field 1, 'thick', is not a number"), 1)
+        << section.out;
+    EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 4: field 1, '2.5x', is not a number"), 1);
+    EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 6: field 1, '1.0.0', is not a number"), 1);
+    EXPECT_EQ(section.state.counters.passedOver, 3);
+    EXPECT_FALSE(Has(section.out, "line 8")) << section.out;
+    EXPECT_FALSE(Has(section.out, "line 10")) << section.out;
 }
 
 // What looks close but is sound reads as before: hexadecimal reals as C reads them, a tiny

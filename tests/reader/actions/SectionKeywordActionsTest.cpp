@@ -221,7 +221,8 @@ TEST(SectionKeywordActions, SectionPointsGoToTheLastStoredSection) {
                          "*SECTION POINTS\n1., x, 2.\n3.\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.sections.Count(), 1);
-    EXPECT_EQ(deck.sections.At(0).SectionPoints(), (std::vector<double>{1, 2, 3}));
+    // The line with a field that is no number is left out.
+    EXPECT_EQ(deck.sections.At(0).SectionPoints(), (std::vector<double>{3}));
     EXPECT_TRUE(deck.state.sectionPointValues.empty());
 }
 

@@ -26,9 +26,9 @@ enum class Lines {
     None,          // no data line
 };
 
-// One keyword line carrying every parameter its keyword lists (ignored ones and unknown names
-// included, where the keyword accepts them), the parameter calls expected as "id text" pieces
-// separated by '|' ("-" for no text), and the data-line form.
+// One keyword line carrying every parameter its keyword lists (ignored ones included, and
+// unknown names where the keyword's action reads them), the parameter calls expected as "id text"
+// pieces separated by '|' ("-" for no text), and the data-line form.
 struct KeywordRow {
     const char* line;
     DeckBlock block;
@@ -82,9 +82,8 @@ const KeywordRow kRows[] = {
     {"*NODAL THICKNESS", DeckBlock::NodalThickness, "", Lines::Flag},
     {"*ELEMENT, TYPE=C3D8, ELSET=E1, INPUT=e.inp, OFFSET=100, FILE=f", DeckBlock::Element,
      "132 C3D8|24 E1|43 e.inp|70 100", Lines::Flag},
-    {"*ELSET, ELSET=E1, GENERATE, INSTANCE=P1, FOO=1, BAR", DeckBlock::Elset, "24 E1|37 -",
-     Lines::Flag},
-    {"*NSET, NSET=N1, ELSET=E1, GENERATE, UNSORTED, INSTANCE=P1, FOO=1, BAR", DeckBlock::Nset,
+    {"*ELSET, ELSET=E1, GENERATE, INSTANCE=P1", DeckBlock::Elset, "24 E1|37 -", Lines::Flag},
+    {"*NSET, NSET=N1, ELSET=E1, GENERATE, UNSORTED, INSTANCE=P1", DeckBlock::Nset,
      "68 N1|24 E1|37 -|134 -", Lines::Flag},
     {"*MPC, INPUT=m.inp, MODE=DOF, USER", DeckBlock::Mpc, "43 m.inp|53 DOF|136 -", Lines::Flag},
     {"*KINEMATIC COUPLING, REF NODE=7, ORIENTATION=OR1", DeckBlock::KinematicCoupling, "94 7",
@@ -97,7 +96,7 @@ const KeywordRow kRows[] = {
      DeckBlock::Ncopy, "13 100|80 A|89 -|93 MIRROR|101 -|55 2|58 B", Lines::Flag},
     {"*NMAP, NSET=N1, TYPE=CYLINDRICAL", DeckBlock::Nmap, "68 N1|132 CYLINDRICAL", Lines::Flag},
     {"*ELGEN, ELSET=E2, ALL NODES=YES", DeckBlock::Elgen, "24 E2|1 -", Lines::Flag},
-    {"*ELCOPY, ELEMENT SHIFT=100, OLD SET=A, SHIFT NODES=50, NEW SET=B, REFLECT=LINE, FOO=1",
+    {"*ELCOPY, ELEMENT SHIFT=100, OLD SET=A, SHIFT NODES=50, NEW SET=B, REFLECT=LINE",
      DeckBlock::Elcopy, "26 100|80 A|102 50|58 B|93 LINE", Lines::None},
 
     // Sections and orientations (*CENTROID and *SHEAR CENTER: DeckParserTest).
@@ -132,19 +131,19 @@ const KeywordRow kRows[] = {
 
     // Materials.
     {"*MATERIAL, NAME=STEEL", DeckBlock::Material, "57 STEEL", Lines::Ignored, false},
-    {"*ELASTIC, DEPENDENCIES=1, TYPE=ISOTROPIC, MODULI=LONG TERM, FOO", DeckBlock::Elastic,
-     "20 1|129 ISOTROPIC", Lines::Flag},
-    {"*DENSITY, DEPENDENCIES=2, FOO=1", DeckBlock::Density, "20 2", Lines::Flag},
-    {"*CONDUCTIVITY, DEPENDENCIES=1, TYPE=ISO, FOO=1", DeckBlock::Conductivity, "20 1|130 ISO",
+    {"*ELASTIC, DEPENDENCIES=1, TYPE=ISOTROPIC", DeckBlock::Elastic, "20 1|129 ISOTROPIC",
      Lines::Flag},
-    {"*EXPANSION, DEPENDENCIES=1, PORE FLUID, TYPE=ORTHO, USER, ZERO=20., FOO",
-     DeckBlock::Expansion, "20 1|90 -|131 ORTHO|136 -|143 20.", Lines::Flag},
-    {"*SPECIFIC HEAT, DEPENDENCIES=1, FOO", DeckBlock::SpecificHeat, "20 1", Lines::Flag},
+    {"*DENSITY, DEPENDENCIES=2", DeckBlock::Density, "20 2", Lines::Flag},
+    {"*CONDUCTIVITY, DEPENDENCIES=1, TYPE=ISO", DeckBlock::Conductivity, "20 1|130 ISO",
+     Lines::Flag},
+    {"*EXPANSION, DEPENDENCIES=1, PORE FLUID, TYPE=ORTHO, USER, ZERO=20.", DeckBlock::Expansion,
+     "20 1|90 -|131 ORTHO|136 -|143 20.", Lines::Flag},
+    {"*SPECIFIC HEAT, DEPENDENCIES=1", DeckBlock::SpecificHeat, "20 1", Lines::Flag},
     {"*LATENT HEAT", DeckBlock::LatentHeat, "", Lines::Flag},
     {"*PLASTIC, DEPENDENCIES=1, HARDENING=ISOTROPIC", DeckBlock::Plastic, "20 1", Lines::Flag},
-    {"*CREEP, LAW=TIME, DEPENDENCIES=1, FOO", DeckBlock::Creep, "46 TIME", Lines::Flag},
-    {"*FAIL STRAIN, DEPENDENCIES=1, FOO", DeckBlock::FailStrain, "20 1", Lines::Flag},
-    {"*FAIL STRESS, DEPENDENCIES=1, FOO", DeckBlock::FailStress, "20 1", Lines::Flag},
+    {"*CREEP, LAW=TIME, DEPENDENCIES=1", DeckBlock::Creep, "46 TIME", Lines::Flag},
+    {"*FAIL STRAIN, DEPENDENCIES=1", DeckBlock::FailStrain, "20 1", Lines::Flag},
+    {"*FAIL STRESS, DEPENDENCIES=1", DeckBlock::FailStress, "20 1", Lines::Flag},
     {"*HYPERELASTIC, ARRUDA-BOYCE, OGDEN, MOONEY-RIVLIN, MARLOW, NEO HOOKE, POLYNOMIAL, "
      "REDUCED POLYNOMIAL, VAN DER WAALS, YEOH, N=2, TEST DATA INPUT, POISSON=0.49, FOO=1, BAR",
      DeckBlock::Hyperelastic,
@@ -152,7 +151,7 @@ const KeywordRow kRows[] = {
     {"*HYPERFOAM, N=3, FOO=1", DeckBlock::Hyperfoam, "56 3|227 -", Lines::Text, true,
      DeckBlock::Hyperelastic},
     {"*VISCOELASTIC, TIME=PRONY, FREQUENCY=TABULAR, ERRTOL=0.01, NMAX=13, TYPE=ISOTROPIC, "
-     "PRELOAD=NONE, FOO",
+     "PRELOAD=NONE",
      DeckBlock::Viscoelastic, "127 PRONY|35 TABULAR|28 0.01|60 13|132 ISOTROPIC|84 NONE",
      Lines::Flag},
     {"*BIAXIAL TEST DATA", DeckBlock::BiaxialTestData, "", Lines::Text},
@@ -163,59 +162,58 @@ const KeywordRow kRows[] = {
     {"*COMBINED TEST DATA, SHRINF=0.5, VOLINF=0.2", DeckBlock::CombinedTestData, "104 0.5|140 0.2",
      Lines::Text},
     {"*GASKET BEHAVIOR, NAME=GB", DeckBlock::GasketBehavior, "57 GB", Lines::None},
-    {"*GASKET ELASTICITY, COMPONENT=MEMBRANE, VARIABLE=PRESSURE, FOO", DeckBlock::GasketElasticity,
+    {"*GASKET ELASTICITY, COMPONENT=MEMBRANE, VARIABLE=PRESSURE", DeckBlock::GasketElasticity,
      "15 MEMBRANE|138 PRESSURE", Lines::Text},
     {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, TYPE=DAMAGE, VARIABLE=PRESSURE, "
-     "TENSILE STIFFNESS FACTOR=0.1, SLOPE DROP=0.2, YIELD ONSET=0.3, FOO",
+     "TENSILE STIFFNESS FACTOR=0.1, SLOPE DROP=0.2, YIELD ONSET=0.3",
      DeckBlock::GasketThicknessBehavior,
      "21 LOADING|132 DAMAGE|138 PRESSURE|119 0.1|108 0.2|142 0.3", Lines::Text},
 
     // Interactions and constraints.
-    {"*SURFACE, TYPE=ELEMENT, NAME=S1, TRIM=YES, FOO", DeckBlock::Surface,
-     "132 ELEMENT|57 S1|128 YES", Lines::Flag},
+    {"*SURFACE, TYPE=ELEMENT, NAME=S1, TRIM=YES", DeckBlock::Surface, "132 ELEMENT|57 S1|128 YES",
+     Lines::Flag},
     {"*CONTACT PAIR, INTERACTION=I1, SMALL SLIDING, TIED, SYMMETRIC, SMOOTH=0.2, , "
      "EXTENSION ZONE=0.1, ADJUST=0.0, HCRIT=1., TYPE=SURFACE TO SURFACE, NO THICKNESS, FOO=1, BAR",
      DeckBlock::ContactPair,
      "44 I1|111 -|124 -|116 -|109 0.2|30 0.1|3 0.0|39 1.|132 SURFACETOSURFACE", Lines::Text},
-    {"*SURFACE INTERACTION, NAME=SI1, FOO", DeckBlock::SurfaceInteraction, "57 SI1", Lines::Ignored,
+    {"*SURFACE INTERACTION, NAME=SI1", DeckBlock::SurfaceInteraction, "57 SI1", Lines::Ignored,
      false},
-    {"*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD, NAME=X, FOO",
+    {"*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD, NAME=X",
      DeckBlock::SurfaceBehavior, "64 -|85 HARD", Lines::Flag},
-    {"*FRICTION, ROUGH, ELASTIC SLIP=0.005, SLIP TOLERANCE=0.01, FOO", DeckBlock::Friction,
+    {"*FRICTION, ROUGH, ELASTIC SLIP=0.005, SLIP TOLERANCE=0.01", DeckBlock::Friction,
      "97 -|23 0.005|107 0.01", Lines::Flag},
-    {"*CHANGE FRICTION, AMPLITUDE=A1, INTERACTION=I1, OP=MOD, RESET, FOO",
-     DeckBlock::ChangeFriction, "4 A1|44 I1|81 MOD|77 true", Lines::Ignored},
-    {"*CLEARANCE, VALUE=0.1, MASTER=M, SLAVE=S, BOLT, TABULAR, FOO", DeckBlock::Clearance,
+    {"*CHANGE FRICTION, AMPLITUDE=A1, INTERACTION=I1, OP=MOD, RESET", DeckBlock::ChangeFriction,
+     "4 A1|44 I1|81 MOD|77 true", Lines::Ignored},
+    {"*CLEARANCE, VALUE=0.1, MASTER=M, SLAVE=S, BOLT, TABULAR", DeckBlock::Clearance,
      "137 0.1|49 M|106 S|11 -|118 -", Lines::Text},
     {"*TIE, NAME=T1, CONSTRAINT RATIO=0.5, TIED NSET=N1, ADJUST=YES, NO ROTATION, NO THICKNESS, "
      "TYPE=SURFACE TO SURFACE, POSITION TOLERANCE=0.1, FOO=1",
      DeckBlock::Tie, "57 T1|17 0.5|126 N1|3 YES|67 YES|65 YES|132 SURFACETOSURFACE|92 0.1|227 -",
      Lines::CommaLines},
     {"*COUPLING, CONSTRAINT NAME=C1, REF NODE=5, SURFACE=S1, ORIENTATION=OR1, "
-     "INFLUENCE RADIUS=2., FOO",
+     "INFLUENCE RADIUS=2.",
      DeckBlock::Coupling, "57 C1|94 5|115 S1|82 OR1|42 2.", Lines::Ignored, false},
-    {"*KINEMATIC, FOO", DeckBlock::Kinematic, "", Lines::Flag},
-    {"*DISTRIBUTING, COUPLING=CONTINUUM, WEIGHTING METHOD=UNIFORM, FOO", DeckBlock::Distributing,
+    {"*KINEMATIC", DeckBlock::Kinematic, "", Lines::Flag},
+    {"*DISTRIBUTING, COUPLING=CONTINUUM, WEIGHTING METHOD=UNIFORM", DeckBlock::Distributing,
      "16 CONTINUUM|141 UNIFORM", Lines::Flag},
     {"*GAP CONDUCTANCE", DeckBlock::GapConductance, "", Lines::Text},
-    {"*CONTACT INTERFERENCE, AMPLITUDE=A1, SHRINK, TYPE=CONTACT PAIR, FOO",
+    {"*CONTACT INTERFERENCE, AMPLITUDE=A1, SHRINK, TYPE=CONTACT PAIR",
      DeckBlock::ContactInterference, "4 A1|105 YES", Lines::Text},
-    {"*RIGID BODY, REF NODE=1, TIE NSET=N1, ELSET=E1, ANALYTICAL SURFACE=S", DeckBlock::RigidBody,
-     "94 1|125 N1", Lines::None},
-    {"*PRE-TENSION SECTION, NODE=10, ELEMENT=5, SURFACE=S1, FOO", DeckBlock::PreTensionSection,
+    {"*RIGID BODY, REF NODE=1, TIE NSET=N1, ELSET=E1", DeckBlock::RigidBody, "94 1|125 N1",
+     Lines::None},
+    {"*PRE-TENSION SECTION, NODE=10, ELEMENT=5, SURFACE=S1", DeckBlock::PreTensionSection,
      "62 10|25 5|115 S1", Lines::Ignored},
 
     // History.
-    {"*STEP, AMPLITUDE=RAMP, INC=100, MONOTONIC=YES, NLGEOM, PERTURBATION, UNSYMM=YES, NAME=S1, "
-     "FOO",
+    {"*STEP, AMPLITUDE=RAMP, INC=100, MONOTONIC=YES, NLGEOM, PERTURBATION, UNSYMM=YES, NAME=S1",
      DeckBlock::Step, "4 RAMP|41 100|52 YES|59 YES|83 -|135 YES|57 S1", Lines::Ignored},
     {"*STEP, NLGEOM=NO", DeckBlock::Step, "59 NO", Lines::Ignored},
-    {"*STATIC, STABILIZE=0.0002, FOO", DeckBlock::Static, "113 0.0002", Lines::Flag},
+    {"*STATIC, STABILIZE=0.0002", DeckBlock::Static, "113 0.0002", Lines::Flag},
     {"*STATIC, STABILIZE", DeckBlock::Static, "113 2.E-4", Lines::Flag},
-    {"*BUCKLE, EIGENSOLVER=LANCZOS, FOO", DeckBlock::Buckle, "27 LANCZOS", Lines::Flag},
-    {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS, BIAS=1., FOO", DeckBlock::Frequency,
+    {"*BUCKLE, EIGENSOLVER=LANCZOS", DeckBlock::Buckle, "27 LANCZOS", Lines::Flag},
+    {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS, BIAS=1.", DeckBlock::Frequency,
      "27 LANCZOS|66 MASS", Lines::Flag},
-    {"*HEAT TRANSFER, STEADY STATE, FOO=BAR", DeckBlock::HeatTransfer, "", Lines::Ignored},
+    {"*HEAT TRANSFER, STEADY STATE", DeckBlock::HeatTransfer, "", Lines::Ignored},
     {"*BOUNDARY, AMPLITUDE=A1, LOAD CASE=1, OP=NEW, FIXED, TYPE=DISPLACEMENT, USER",
      DeckBlock::Boundary, "4 A1|48 1|81 NEW|32 -|132 DISPLACEMENT|136 -", Lines::Flag},
     {"*CLOAD, AMPLITUDE=A1, FOLLOWER=YES, LOAD CASE=1, OP=NEW", DeckBlock::Cload,
@@ -236,16 +234,16 @@ const KeywordRow kRows[] = {
      DeckBlock::Temperature, "4 A1|43 t.inp|81 NEW|31 res|12 1|10 2|29 3|22 4|51 1|136 -",
      Lines::CommaLines},
     {"*INITIAL CONDITIONS, TYPE=TEMPERATURE, INC=ALL, DEFINITION=X, INPUT=ic.inp, USER, "
-     "VARIABLE=1, FOO",
+     "VARIABLE=1",
      DeckBlock::InitialConditions, "132 TEMPERATURE|41 ALL|18 X|43 ic.inp", Lines::Text},
-    {"*MODEL CHANGE, TYPE=ELEMENT, ADD, REMOVE, FOO", DeckBlock::ModelChange,
+    {"*MODEL CHANGE, TYPE=ELEMENT, ADD, REMOVE", DeckBlock::ModelChange,
      "132 ELEMENT|0 STRAIN FREE|95 YES", Lines::Flag},
     {"*MODEL CHANGE, ADD=WITH STRAIN", DeckBlock::ModelChange, "0 WITHSTRAIN", Lines::Flag},
-    {"*NODE FILE, FREQUENCY=1, VARIABLE=PRESELECT, NSET=N1, FOO", DeckBlock::NodeOutput,
-     "35 1|68 N1", Lines::Text},
+    {"*NODE FILE, FREQUENCY=1, VARIABLE=PRESELECT, NSET=N1", DeckBlock::NodeOutput, "35 1|68 N1",
+     Lines::Text},
     {"*NODE PRINT, FREQUENCY=1, NSET=N1", DeckBlock::NodeOutput, "35 1|68 N1", Lines::Text},
     {"*NODE OUTPUT, NSET=N1", DeckBlock::NodeOutput, "68 N1", Lines::Text},
-    {"*EL FILE, FOO, FREQUENCY=1, POSITION=CENTROIDAL, ELSET=E1, DIRECTION=YES, "
+    {"*EL FILE, FREQUENCY=1, POSITION=CENTROIDAL, ELSET=E1, DIRECTION=YES, "
      "VARIABLE=PRESELECT",
      DeckBlock::ElementOutput, "35 1|91 CENTROIDAL|24 E1", Lines::Text},
     {"*EL PRINT, ELSET=E1", DeckBlock::ElementOutput, "24 E1", Lines::Text},
@@ -315,6 +313,15 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         {"*RIGID BODY, FOO", "*RIGID BODY FOO"},
         {"*HEAT TRANSFER, FOO=1", "*HEAT TRANSFER FOO"},
         {"*CLOAD, OP=NEW, TIME DELAY=0.5", "*CLOAD TIMEDELAY"},
+        // Keywords whose rule takes any unknown name: one that would change the block skips it.
+        {"*ELASTIC, MODULI=LONG TERM", "*ELASTIC MODULI"},
+        {"*PLASTIC, HARDENING=KINEMATIC", "*PLASTIC HARDENING"},
+        {"*STATIC, RIKS", "*STATIC RIKS"},
+        {"*RIGID BODY, REF NODE=1, PIN NSET=P", "*RIGID BODY PINNSET"},
+        {"*SURFACE, NAME=S, COMBINE=UNION", "*SURFACE COMBINE"},
+        {"*NSET, NSET=N, FOO", "*NSET FOO"},
+        {"*HEAT TRANSFER, FOO=BAR", "*HEAT TRANSFER FOO"},
+        {"*EL PRINT, FOO, ELSET=E", "*EL PRINT FOO"},
     };
     for (const auto& c : skippedCases) {
         const RecordedParse parsed =
@@ -335,6 +342,16 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
          {"S", "P *SHELL SECTION 24 S", "P *SHELL SECTION 50 M", "E *SHELL SECTION", "Z"}},
         {"*CONTACT PRINT, TOTALS=YES, FREQUENCY=2",
          {"S", "P *CONTACT FILE/PRINT/OUTPUT 35 2", "E *CONTACT FILE/PRINT/OUTPUT", "Z"}},
+        {"*PLASTIC, HARDENING=ISOTROPIC", {"S", "E *PLASTIC", "Z"}},
+        {"*ELSET, ELSET=E, INTERNAL, UNSORTED", {"S", "P *ELSET 24 E", "E *ELSET", "Z"}},
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS, SIM",
+         {"S", "P *FREQUENCY 27 LANCZOS", "E *FREQUENCY", "Z"}},
+        // A step is never skipped: it is read without the name, which the actions hear of.
+        {"*STEP, NLGEOM, EXTRAPOLATION=PARABOLIC, SOLVER=ITERATIVE",
+         {"S", "P *STEP 59 YES", "E *STEP", "Z"}},
+        {"*STEP, FOO=1, NAME=S1", {"S", "O *STEP FOO 1", "P *STEP 57 S1", "E *STEP", "Z"}},
+        // An unknown keyword's line may hold an empty name.
+        {"*PREPRINT, , ECHO=NO", {"S", "U *PREPRINT", "U NO", "Z"}},
     };
     for (const auto& c : ignoredCases) {
         const RecordedParse parsed = ParseRecorded(std::string(c.line) + "\n");

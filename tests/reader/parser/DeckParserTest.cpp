@@ -22,7 +22,7 @@ using Calls = std::vector<std::string>;
 // lines, the no-comma flag, counted lines with their reset, *BEAM GENERAL SECTION's sub-blocks,
 // blocks without an end action, and the end of the deck. Each data-line action sees its own
 // line (the next one has not been scanned); each end action runs once the next block's first
-// token has been read: a known keyword's whole line, except for *MATERIAL, *STEP and *END STEP.
+// token has been read: a known keyword's whole line, except for *MATERIAL and *END STEP.
 TEST(DeckParser, ActionOrder) {
     const std::string deck =
         "*HEADING\n"
@@ -104,7 +104,7 @@ TEST(DeckParser, ActionOrder) {
         "E *KINEMATIC @\n",
         "P *SURFACE INTERACTION 57 I1",
         "L *FRICTION 0.1 1",
-        "E *FRICTION @*STEP",
+        "E *FRICTION @\n",
         "P *STEP 59 YES",
         "E *STEP @\n",
         "L *STATIC 0.1,1. 0",
