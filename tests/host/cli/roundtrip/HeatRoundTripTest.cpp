@@ -278,6 +278,27 @@ const TemperatureLoadCase kTemperatureLoadCases[] = {
     {"ValuesNodeByNode", "EVERY, 20.\n9, 120.\n10, 110.\n11, 100.\n12, 90.\n", std::nan("")},
 };
 
+// A structural deck whose *BOUNDARY names DOF 11 (a heat-transfer step after a static one):
+// its temperatures never become DOF-1 displacements; the block is left out and the listing
+// says so.
+TEST(HeatRoundTripStructural, ATemperatureBoundaryIsNoDisplacement) {
+    RoundTrip::Scratch scratch;
+    const std::string deck =
+        std::string(ModelRoundTrip::kTwoBrickBar) +
+        "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*CONDUCTIVITY\n50.\n"
+        "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+        "*STEP\n*STATIC\n*BOUNDARY\nFIX, 1, 3\n*END STEP\n"
+        "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nTIP, 11, 11, 100.\n*END STEP\n";
+    const RoundTrip::Imported imported = RoundTrip::Import(scratch.Write("mixed.inp", deck));
+    ASSERT_TRUE(imported.done) << ::testing::PrintToString(imported.status);
+    // FIX is held in x, y and z; TIP keeps every displacement free.
+    EXPECT_EQ(imported.content.find("DOF1: real=100"), std::string::npos) << imported.content;
+    EXPECT_NE(ModelRoundTrip::ReadText(scratch.Folder() / "mixed.lis")
+                  .find("names a temperature (DOF 11) in a structural model; the block is not "
+                        "imported"),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Heated, TemperatureLoadRoundTripTest,
                          ::testing::ValuesIn(kTemperatureLoadCases),
                          [](const ::testing::TestParamInfo<TemperatureLoadCase>& info) {
