@@ -9,8 +9,9 @@
 //   *DFLUX "BF"    "VolumeHeatAdditionElements"  "*DFLUX" "Elemental"  "QVOL", element faces
 //
 // *CFLUX: every node keeps its own concentrated flux (the values a block gives one node add
-// up); "distributionType" 0 tells the export to write each node's value as it is. A node the
-// model lacks makes nothing. No BTU factor.
+// up); "distributionType" 0 tells the export to write each node's value as it is. With an
+// amplitude the flux is the block's table ("heat flux" over "time") scaled by the value. A node
+// the model lacks makes nothing. No BTU factor.
 //
 // *DFLUX: targets (element, face - 1), element edges in an "Axisymmetric Thermal" deck; a zero
 // value or a missing element makes nothing. A plain value takes the BTU factor of a heat flux and
@@ -41,6 +42,7 @@
 #include "pelmor_api/units/UnitsConverter.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
@@ -116,6 +118,14 @@ int AbaqusImporter::UploadConcentratedFluxes() {
     LbcManager& lbcs = model->GetLbcManager();
     const int count = history.CfluxCount();
     for (int n = 1; n <= count; ++n) {
+        Table* amplitude = nullptr;
+        if (history.HasAmplitude(LOAD_CFLUX, n)) {
+            const std::string name = history.AmplitudeName(LOAD_CFLUX, n);
+            amplitude = AddAmplitudeTable(model->GetFieldsManager(), name,
+                                          history.AmplitudeValues(name.c_str()),
+                                          {FieldVariable("heat flux", kHeatFluxQuantity)},
+                                          [](double a) { return Table::Row{a}; });
+        }
         const BlockTargets block = ReadBlockTargets(history, kCfluxQueries, n);
         NodeIdTotals fluxes(1);
         for (std::size_t k = 0; k < block.Size(); ++k) {
@@ -124,7 +134,12 @@ int AbaqusImporter::UploadConcentratedFluxes() {
         }
         for (const std::size_t entry : EntriesInModel(fluxes, nodes)) {
             Attributes attributes;
-            attributes.SetDouble(LbcNames::kHeatFlux, fluxes.Sums(entry).front());
+            const double flux = fluxes.Sums(entry).front();
+            if (amplitude != nullptr) {
+                attributes.SetTableWithValues(LbcNames::kHeatFlux, amplitude, {flux});
+            } else {
+                attributes.SetDouble(LbcNames::kHeatFlux, flux);
+            }
             attributes.SetInteger(LbcNames::kDistributionType, kNodalValues);
             TargetSet target(TargetSet::kNodes, std::vector<int>{fluxes.Ids()[entry]});
             AddPerEntityRecord(lbcs, kGridFlux, block.position, attributes, target);

@@ -150,6 +150,14 @@ const HeatCase kHeatCases[] = {
      {"type 'GridFlux'"},
      {"*CFLUX\n"},
      kNoHandValue},
+    // The flux of the first case ramped up over the step by an amplitude.
+    {"ConcentratedFluxWithAnAmplitude",
+     HeatBar("DC3D8") + "*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.\n" +
+         HeatStep("*HEAT TRANSFER, STEADY STATE\n0.5, 1.\n",
+                  "*CFLUX, AMPLITUDE=RAMP\nTIP, 11, 10.\n"),
+     {"type 'GridFlux'"},
+     {"*CFLUX, AMPLITUDE=RAMP\n"},
+     100.2},
     // 300 on the tip face of area 1: T = 100 + 300 * 2 / 400.
     {"SurfaceFluxOnTheTipFace",
      HeatBar("DC3D8") + HeatStep(kSteady, "*DFLUX\n2, S4, 300.\n"),
