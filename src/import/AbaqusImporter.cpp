@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "import/AnalysisType.h"
 #include "import/ElementTypeRevision.h"
 #include "import/ProcessImportListing.h"
 #include "pelmor_api/base/FileStatus.h"
@@ -282,6 +283,30 @@ void AbaqusImporter::ConvertModel() {
             WriteListingLine(listing, TranslatedMessage(pass.removed, removed));
         }
     }
+    TakeHeatTransferSteps();
+}
+
+// The element types decide the analysis type; a deck whose every step is a heat transfer is a
+// heat-transfer model over whichever elements it has (C3D8 as well as DC3D8), so that its
+// DOF-11 boundaries are fixed temperatures and its fluxes and films are read.
+void AbaqusImporter::TakeHeatTransferSteps() {
+    const int count = history.StepCount();
+    if (count == 0 || !IsStructuralAnalysis(GetAnalysisType())) {
+        return;
+    }
+    for (int s = 1; s <= count; ++s) {
+        std::string procedure;
+        history.StepProcedure(s, procedure);
+        if (procedure != "HEAT TRANSFER") {
+            return;
+        }
+    }
+    elements.SetAnalysisTypeName(IsAxisymmetricStructural(GetAnalysisType())
+                                     ? kAxisymmetricThermalAnalysis
+                                     : kThermalAnalysis);
+    Line(Listing(),
+         "   Every step is a heat transfer: the model is imported as a heat-transfer "
+         "model.");
 }
 
 int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoadAsField) {

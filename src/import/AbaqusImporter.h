@@ -73,6 +73,8 @@ class AbaqusImporter : public abrModel {
     int ParseAndConvert();
     int ParseInputFile();
     void ConvertModel();
+    // After the passes: a deck of heat-transfer steps only is a heat-transfer model.
+    void TakeHeatTransferSteps();
     int Upload(bool importElsetAsGroup, bool import3dMovAsField, bool importSelectiveLoadAsField);
     int UploadModel();
     int UploadOneKind(UploadKind kind);

@@ -8,6 +8,7 @@ namespace PelmorOrvia {
 
 // The analysis type texts of the import (AbaqusImporter::GetAnalysisType).
 constexpr const char* kStructuralAnalysis = SolutionTypes::kStructural;
+constexpr const char* kThermalAnalysis = SolutionTypes::kThermal;
 constexpr const char* kAxisymmetricStructuralAnalysis = "Axisymmetric Structural";
 constexpr const char* kAxisymmetricThermalAnalysis = "Axisymmetric Thermal";
 

@@ -210,6 +210,17 @@ void UpperFrequencyWarning(StepUpload& step) {
               "      WARNING : It has been changed to 1.0E10 in ORVIA. Proceed with caution.");
 }
 
+// The procedure data line's time increments: initial, period, minimum, maximum; a blank or zero
+// one is not set.
+void SetTimeIncrements(StepUpload& step) {
+    static const char* const kTimeNames[] = {StepNames::kInitDeltaT, StepNames::kTotalT,
+                                             StepNames::kMinDeltaT, StepNames::kMaxDeltaT};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double value = step.NumberOr(i, 0.0);
+        step.attributes.SetDouble(kTimeNames[i], value == 0.0 ? kUnsetValue : value);
+    }
+}
+
 void ConvertStatic(StepUpload& step) {
     step.type = step.perturbation ? ImportedStepType::kPerturbation : ImportedStepType::kGeneral;
     double factor = 0.0;
@@ -221,12 +232,7 @@ void ConvertStatic(StepUpload& step) {
     } else {
         step.attributes.SetInteger(StepNames::kUnstableProblemMethod, 0);
     }
-    static const char* const kTimeNames[] = {StepNames::kInitDeltaT, StepNames::kTotalT,
-                                             StepNames::kMinDeltaT, StepNames::kMaxDeltaT};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const double value = step.NumberOr(i, 0.0);
-        step.attributes.SetDouble(kTimeNames[i], value == 0.0 ? kUnsetValue : value);
-    }
+    SetTimeIncrements(step);
 }
 
 void ConvertBuckle(StepUpload& step) {
@@ -285,9 +291,16 @@ void ConvertFrequency(StepUpload& step) {
     step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(2, kNoUpperFrequency));
 }
 
+// Steady state with STEADY STATE, else transient; the data line's increments as for *STATIC.
 void ConvertHeatTransfer(StepUpload& step) {
     step.type = ImportedStepType::kSteadyState;
     step.thermalOutput = true;
+    step.attributes.SetBool(StepNames::kTransient, !step.HasParameter(PARAM_STEADYSTATE));
+    double deltmx = 0.0;
+    if (step.DoubleParameter(PARAM_DELTMX, deltmx)) {
+        step.attributes.SetDouble(StepNames::kDeltmx, deltmx);
+    }
+    SetTimeIncrements(step);
 }
 
 struct ProcedureRow {

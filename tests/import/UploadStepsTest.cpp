@@ -232,6 +232,20 @@ TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
     }
 }
 
+// *HEAT TRANSFER without STEADY STATE is transient; DELTMX and the data line's increments (a
+// blank one not set) go with it, INC as for every step.
+TEST_F(UploadStepsTest, AHeatTransferStepKeepsItsProcedure) {
+    Import(
+        "*STEP, INC=40, NAME=WARM\n*HEAT TRANSFER, DELTMX=5.\n0.5, 4., , 1.\n*END STEP\n"
+        "*STEP, NAME=HOLD\n*HEAT TRANSFER, STEADY STATE\n1., 2.\n*END STEP\n");
+    EXPECT_EQ(StepLines(),
+              (Lines{"WARM | Steady State | Max Number of Increments=40 Nonlinear Geometry=false "
+                     "Transient=true DELTMX=5 initDeltaT=0.5 totalT=4 minDeltaT=-777777 "
+                     "maxDeltaT=1",
+                     "HOLD | Steady State | Nonlinear Geometry=false Transient=false "
+                     "initDeltaT=1 totalT=2 minDeltaT=-777777 maxDeltaT=-777777"}));
+}
+
 // An unnamed step of an unsupported procedure is skipped with a warning, the later steps keep
 // their deck numbers; after a heat transfer step a named unsupported one still gets a structural
 // request, and a step that asks for no output gets none.
@@ -242,8 +256,9 @@ TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
         "*STEP, NAME=Move\n*DYNAMIC\n*NODE PRINT\nU\n*END STEP\n"
         "*STEP, NAME=Quiet\n*STATIC\n*END STEP\n");
     EXPECT_EQ(StepLines(),
-              (Lines{"HEAT_TRANSFER_1 | Steady State | Nonlinear Geometry=false output request in "
-                     "step=1",
+              (Lines{"HEAT_TRANSFER_1 | Steady State | Nonlinear Geometry=false Transient=false "
+                     "initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 maxDeltaT=-777777 "
+                     "output request in step=1",
                      "MOVE | General Analysis Step | Nonlinear Geometry=false output request in "
                      "step=4",
                      "QUIET | General Analysis Step | Nonlinear Geometry=false Unstable Problem "

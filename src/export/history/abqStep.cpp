@@ -87,6 +87,7 @@ int abqStep::readParameters(StepProxy& step) {
     name = step.GetName();
     stepType = step.GetType();
     if (heatTransfer()) {
+        readHeatTransfer(step);
         // Its output request holds the thermal variables, whatever the solution's type.
         outputRequest.analysisType = structural() ? kThermalAnalysis : analysisType;
         if (fixedOutputs()) {
@@ -109,6 +110,21 @@ int abqStep::readParameters(StepProxy& step) {
     }
     readPreloads(step);
     return 0;
+}
+
+// The host's heat-transfer step ("Steady State", transient too); another step type in a thermal
+// solution keeps the plain steady-state procedure.
+void abqStep::readHeatTransfer(StepProxy& step) {
+    if (stepType != kHeatTransferStep) {
+        return;
+    }
+    maxIncrements = step.Has(StepNames::kMaxNumberOfIncrements)
+                        ? step.GetInteger(StepNames::kMaxNumberOfIncrements)
+                        : 0;
+    transient = step.Has(StepNames::kTransient) && step.GetBool(StepNames::kTransient);
+    deltmx = step.Has(StepNames::kDeltmx) ? step.GetDouble(StepNames::kDeltmx, kUnsetValue)
+                                          : kUnsetValue;
+    readStaticData(step, kTimeNames);
 }
 
 void abqStep::readGeneral(StepProxy& step) {
@@ -298,10 +314,10 @@ bool abqStep::hasHybridElements() const {
 
 int abqStep::writeStepLine(wabDeck& deck) {
     deck.writeText("*STEP");
+    if (maxIncrements > 0) {
+        deck.writeText(", INC=").writeInt(maxIncrements);
+    }
     if (!heatTransfer()) {
-        if (maxIncrements > 0) {
-            deck.writeText(", INC=").writeInt(maxIncrements);
-        }
         if (nlgeom || unstableMethod == "RIKS") {
             deck.writeText(", NLGEOM=YES");
         }
@@ -324,7 +340,12 @@ int abqStep::writeStepLine(wabDeck& deck) {
 
 int abqStep::writeProcedure(wabDeck& deck) {
     if (heatTransfer()) {
-        deck.writeText("*HEAT TRANSFER, STEADY STATE\n");
+        deck.writeText(transient ? "*HEAT TRANSFER" : "*HEAT TRANSFER, STEADY STATE");
+        if (!IsUnsetValue(deltmx)) {
+            deck.writeText(", DELTMX=").writeReal(deltmx);
+        }
+        deck.writeText("\n");
+        writeStaticDataLine(deck);
     } else if (stepType == kGeneralStep) {
         deck.writeText("*STATIC");
         if (unstableMethod == "RIKS" && stepNumber == numSteps) {

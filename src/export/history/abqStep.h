@@ -6,6 +6,7 @@
 
 #include "export/output/abqOutputRequest.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/solution/ResultAccess.h"
 #include "pelmor_api/solution/StepManager.h"
 
@@ -25,7 +26,9 @@ class wabDeck;
 // Step types, range modes and eigensolvers are the texts of the tables below, compared exactly.
 // Codes outside them are not errors: unknown step types write no procedure, unknown unstable
 // codes store "NOT DEFINED". The analysis type codes 0 and 2 are structural, every other code
-// thermal ("*HEAT TRANSFER, STEADY STATE", thermal output requests).
+// thermal ("*HEAT TRANSFER", thermal output requests). A heat-transfer step is steady state
+// unless its "Transient" says otherwise, and carries its DELTMX, its increments as a data line
+// and its INC as the host step gives them.
 //
 // Failures: a getter on an attribute the step lacks throws the attribute error; buckling steps
 // read "Eigen Value Extraction Method" (and then "NBModes", the frequencies) without a presence
@@ -123,6 +126,9 @@ class abqStep {
     double lowerFrequency = 0.0;
     double upperFrequency = 0.0;
     std::string normalization = "DISPLACEMENT";
+    // A heat-transfer step: transient or steady state, and its DELTMX (unset when not given).
+    bool transient = false;
+    double deltmx = kUnsetValue;
     abqOutputRequest outputRequest;
     FeModel* model;
     ResultAccess preloadTemperature;
@@ -144,6 +150,7 @@ class abqStep {
     // A step of a thermal analysis, or a heat-transfer step of a structural one (the importer
     // makes one of a *HEAT TRANSFER step over structural elements).
     bool heatTransfer() const { return !structural() || stepType == kHeatTransferStep; }
+    void readHeatTransfer(StepProxy& step);
     void readGeneral(StepProxy& step);
     void readBuckling(StepProxy& step);
     void readFrequency(StepProxy& step);

@@ -35,7 +35,9 @@
 //
 //   surface flux      "*DFLUX" (the card) per element face: "S<face>", on shells SPOS / SNEG
 //   grid flux         "*CFLUX" on DOF 11 per node of a shell edge: flux x the node's share of
-//                     the edge (half the span of its neighbours along the edge) x thickness
+//                     the edge (half the span of its neighbours along the edge) x thickness;
+//                     with "distributionType" 0 the values are the nodes' own fluxes, written
+//                     as they are
 //   volume heat       "*DFLUX" per element with the label BF; on nodes only a warning
 //   radiation         "*RADIATE": "R" on nodes, "R<face>" on element faces and edges
 //
@@ -53,6 +55,7 @@ constexpr const char* kVolumeHeat = LbcNames::kQvol;
 constexpr const char* kSinkTemperature = LbcNames::kTempAbsolute;
 constexpr const char* kEmissivity = LbcNames::kSurfaceEmissivity;
 constexpr int kVolumeHeatQuantity = 39;
+constexpr int kNodalFluxValues = 0;
 
 // Location types.
 constexpr int kOnNode = 0;
@@ -278,7 +281,29 @@ double Distance(NodeManager& nodes, int a, int b) {
                      (p[2] - q[2]) * (p[2] - q[2]));
 }
 
+// A grid flux of the nodes' own concentrated fluxes ("distributionType" 0): each node's value as
+// it is.
+bool HoldsNodalValues(const HeatLoad& heat) {
+    return heat.load.Has(LbcNames::kDistributionType) &&
+           heat.load.GetInteger(LbcNames::kDistributionType) == kNodalFluxValues;
+}
+
+void WriteNodalFluxes(const HeatLoad& heat) {
+    heat.KeywordLine();
+    forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+        if (heat.NodeIn(location.GetId())) {
+            heat.Deck().writeInt(location.GetId()).writeText(", 11, ");
+            heat.Deck().writeReal(heat.Value(location)).writeText("\n");
+        }
+    });
+    heat.Amplitude();
+}
+
 LoadCount WriteGridFlux(const HeatLoad& heat) {
+    if (HoldsNodalValues(heat)) {
+        WriteNodalFluxes(heat);
+        return kLoadCounted;
+    }
     if (heat.locations.NumLocations() == 1) {
         return kLoadNotCounted;
     }

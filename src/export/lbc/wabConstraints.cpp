@@ -191,10 +191,19 @@ std::vector<int> EdgeNodes(FeModel* model, DistributedLbc& locations) {
     return nodes;
 }
 
+// A film on element faces that its writer writes face by face ("distributionType" 19).
+bool IsFaceByFaceFilm(const AttAccessProxy<LbcManager>& constraint, const std::string& typeName) {
+    constexpr int kFaceByFace = 19;
+    return typeName == LbcTypes::kFreeConvection && constraint.Has(LbcNames::kDistributionType) &&
+           constraint.GetInteger(LbcNames::kDistributionType) == kFaceByFace;
+}
+
 // The constraint set of the model data, by the type of the first location.
+// facesOneByOne: the constraint's block names its faces itself (a film written face by face)
+// and uses no surface.
 void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations, int type,
                         const std::string& typeName, const std::string& setName,
-                        const ConstraintWriters& writers) {
+                        const ConstraintWriters& writers, bool facesOneByOne) {
     switch (type) {
         case 0:
             deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
@@ -207,7 +216,7 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
             WriteIdList(deck, LocationIds(model, locations, kSubsetElement));
             return;
         case 2:
-            if (typeName != kContactInterference) {
+            if (typeName != kContactInterference && !facesOneByOne) {
                 WriteFaceSurface(model, deck, locations, setName, writers);
             }
             return;
@@ -303,7 +312,8 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
                 WriteConstraintBlock(call, {constraint, count + 1, setName}, typeName, writers);
         } else {
             writeLbcDescription(deck, constraint);
-            WriteConstraintSet(model, deck, locations, type, typeName, setName, writers);
+            WriteConstraintSet(model, deck, locations, type, typeName, setName, writers,
+                               IsFaceByFaceFilm(constraint, typeName));
             ++count;
         }
     }

@@ -22,7 +22,8 @@ class wabDeck;
 //     element    *ELSET, ELSET=<set>        and the element ids
 //     face       *SURFACE, TYPE=ELEMENT, NAME=<set>, then "<element id>,S<n>" lines (shells
 //                and axisymmetric solids: SPOS for face 1, SNEG otherwise); none for
-//                "Manual Abaqus Contact Interference"
+//                "Manual Abaqus Contact Interference" and for a "FreeConvection" with
+//                "distributionType" 19 (its *FILM names each face)
 //     edge       *NSET, NSET=<set>          and the edge nodes, each once; none for
 //                "FreeConvection"
 // Id lists are "%10d," per id, eight to a line (the last id keeps its comma). Locations outside

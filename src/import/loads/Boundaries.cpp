@@ -1,11 +1,12 @@
 // The *BOUNDARY converters. A thermal deck's blocks are fixed temperatures (their own
-// converters). In a structural deck every constrained DOF of every node goes to the model's
-// NodalConstraintCreator (set number = the block position), which groups the nodes of a block by
-// their pattern of constrained DOFs and values into constraint records from the recipes below;
-// a block with an amplitude becomes enforced displacements instead, one record per node and DOF:
-// "MagDirEnforcedDisplacementConstraint", subtype "Magnitude and direction", "DOF3" = the block's
-// table ("disp_constraint_1" over "time") scaled by the DOF's value and "Local Axis" = the DOF's
-// direction.
+// converters); a structural deck's block that names a temperature (DOF 11) is left out with a
+// listing line, as its value would hold DOF 1. In a structural deck every constrained DOF of every
+// node goes to the model's NodalConstraintCreator (set number = the block position), which groups
+// the nodes of a block by their pattern of constrained DOFs and values into constraint records from
+// the recipes below; a block with an amplitude becomes enforced displacements instead, one record
+// per node and DOF: "MagDirEnforcedDisplacementConstraint", subtype "Magnitude and direction",
+// "DOF3" = the block's table ("disp_constraint_1" over "time") scaled by the DOF's value and "Local
+// Axis" = the DOF's direction.
 
 #include <array>
 #include <string>
@@ -26,6 +27,7 @@
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
 
@@ -161,6 +163,15 @@ int AbaqusImporter::UploadBoundaries() {
     NodeManager& nodes = model->GetNodeManager();
     const int count = history.BoundaryCount();
     for (int n = 1; n <= count; ++n) {
+        if (history.BoundaryNamesTemperature(n)) {
+            // Its temperatures would land on DOF 1 of a displacement: left out, and said.
+            WriteListingLine(Listing(),
+                             TranslatedMessage("  ...WARNING : *BOUNDARY block %s names a "
+                                               "temperature (DOF 11) in a structural model; the "
+                                               "block is not imported.",
+                                               std::to_string(history.BoundaryPosition(n))));
+            continue;
+        }
         if (history.BoundaryHasAmplitude(n)) {
             UploadEnforcedDisplacement(n);
             continue;

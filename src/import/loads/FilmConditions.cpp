@@ -1,7 +1,8 @@
 // The film converters of a thermal deck: convection constraints (constraint, card "*FILM",
 // subtype "Free", tag = the block position, named by the manager, per-entity policy) with
 // "Temperature" (the sink as read), "ConvCoeff" (the film coefficient times the BTU factor of a
-// convection coefficient) and "distributionType" 5.
+// convection coefficient) and "distributionType" 5, or 19 for a film on faces of other elements
+// (solids): the export then writes it face by face, as *FILM, not as *SFILM on a set of its own.
 //
 //   *SFILM target on                 neutral name        targets
 //   any element, "Axisymmetric       "FreeConvection"    element edges (element, face - 1)
@@ -73,12 +74,17 @@ const EdgeLayout* LayoutOf(std::size_t nodes) {
     return nullptr;
 }
 
-Attributes FilmProperties(double sink, double coefficient) {
+// A film on solid element faces is written back face by face as *FILM, as the deck gave it;
+// the other films take the constant distribution.
+constexpr int kConstantFilm = 5;
+constexpr int kFaceByFaceFilm = 19;
+
+Attributes FilmProperties(double sink, double coefficient, int distribution = kConstantFilm) {
     Attributes attributes;
     attributes.SetDouble(LbcNames::kTemperature, sink);
     attributes.SetDouble(LbcNames::kConvCoeff, UnitsConverter::Instance().ApplyBtuFactor(
                                                    kConvectionCoefficientQuantity, coefficient));
-    attributes.SetInteger(LbcNames::kDistributionType, 5);
+    attributes.SetInteger(LbcNames::kDistributionType, distribution);
     return attributes;
 }
 
@@ -101,14 +107,16 @@ int AbaqusImporter::UploadSurfaceFilms() {
             if (element < 1 || !elements.HasElement(element)) {
                 continue;
             }
-            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1));
             const std::vector<TargetSet::Item> face = {{element, block.faces[k] - 1}};
+            const std::string type = elements.Find(element).GetElementType();
+            const bool solidFace = !axisymmetric && type != "DC1D2" && !StartsWith(type, "DS");
+            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1),
+                                                   solidFace ? kFaceByFaceFilm : kConstantFilm);
             if (axisymmetric) {
                 TargetSet target(TargetSet::kElementEdges, face);
                 AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
                 continue;
             }
-            const std::string type = elements.Find(element).GetElementType();
             TargetSet own(TargetSet::kElements, std::vector<int>{element});
             if (type == "DC1D2") {
                 AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, own);

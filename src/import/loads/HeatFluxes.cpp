@@ -2,16 +2,16 @@
 // the manager, per-entity policy, so equal values of one block share a record):
 //
 //   block          neutral name                  card / subtype        property, targets
-//   *CFLUX         "GridFlux"                    "*CFLUX" "Nodal"      "HeatFlux" (one value for
-//                                                                      the whole block), nodes
+//   *CFLUX         "GridFlux"                    "*CFLUX" "Nodal"      "HeatFlux" (the node's
+//                                                                      own), "distributionType"
+//                                                                      0, nodes
 //   *DFLUX         "UniformElmFlux"              "*DFLUX" "Elemental"  "HeatFlux", element faces
 //   *DFLUX "BF"    "VolumeHeatAdditionElements"  "*DFLUX" "Elemental"  "QVOL", element faces
 //
-// *CFLUX: the block's values become one flux F for all its nodes. With q_min the smallest value,
-// the minimum nodes are the targets within a relative 1e-5 of it (none when q_min is 0). Fewer
-// than two: F is the mean value. Otherwise F = sum / (t * h), h the distance of the first two
-// minimum nodes A and B, t the "element thickness" of the "Shell Property" of A's first element
-// when that is a shell, else 1 (also when A belongs to no element). No BTU factor.
+// *CFLUX: every node keeps its own concentrated flux (the values a block gives one node add
+// up); "distributionType" 0 tells the export to write each node's value as it is. With an
+// amplitude the flux is the block's table ("heat flux" over "time") scaled by the value. A node
+// the model lacks makes nothing. No BTU factor.
 //
 // *DFLUX: targets (element, face - 1), element edges in an "Axisymmetric Thermal" deck; a zero
 // value or a missing element makes nothing. A plain value takes the BTU factor of a heat flux and
@@ -28,6 +28,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
+#include "import/loads/NodeIdTotals.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -41,12 +42,15 @@
 #include "pelmor_api/units/UnitsConverter.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
 const LoadRecordType kGridFlux = {LbcTypes::kGridFlux, "*CFLUX", "Nodal", eLOAD};
+// A grid flux whose values are the nodes' own concentrated fluxes, written back as they are.
+constexpr int kNodalValues = 0;
 
 // One of the two *DFLUX forms.
 struct FluxForm {
@@ -65,66 +69,6 @@ const FluxForm kBodyFlux = {{LbcTypes::kVolumeHeatAdditionElements, "*DFLUX", "E
                             LbcNames::kQvol,
                             LbcNames::kQvol,
                             kHeatGenerationQuantity};
-
-constexpr double kMinimumTolerance = 1e-5;
-
-bool IsMinimum(double value, double minimum) {
-    const double relative = (value - minimum) / minimum;
-    return std::isfinite(relative) && relative >= -kMinimumTolerance &&
-           relative <= kMinimumTolerance;
-}
-
-// The thickness of the node's first element: its shell property's "element thickness" for a
-// shell, else 1; 1 as well for a node that no element uses.
-double FirstElementThickness(FeModel& model, int nodeId) {
-    ElemManager& elements = model.GetElemManager();
-    const std::vector<int> ids = elements.GetElementsOfNode(nodeId);
-    if (ids.empty()) {
-        return 1.0;
-    }
-    const GlobalElementIterator element = elements.Find(ids.front());
-    if (!IsShellFamily(FamilyOfType(element.GetElementType()))) {
-        return 1.0;
-    }
-    const int property = element.GetPhysProp(MeshCollectorNames::kShellProperty);
-    return model.GetPhysPropManager().Find(property).GetDouble(PhysicalNames::kElementThickness,
-                                                               kUnsetValue);
-}
-
-double Distance(NodeManager& nodes, int a, int b) {
-    double first[3] = {};
-    double second[3] = {};
-    nodes.GetCoordinates(a, first);
-    nodes.GetCoordinates(b, second);
-    double sum = 0.0;
-    for (int k = 0; k < 3; ++k) {
-        sum += (first[k] - second[k]) * (first[k] - second[k]);
-    }
-    return std::sqrt(sum);
-}
-
-// The one flux of a *CFLUX block (see the file comment). Minimum nodes are looked for among the
-// targets the model has: a node it lacks has no coordinates to measure.
-double GridFlux(FeModel& model, const BlockTargets& block) {
-    NodeManager& nodes = model.GetNodeManager();
-    double minimum = block.Value(0);
-    double sum = 0.0;
-    for (std::size_t k = 0; k < block.Size(); ++k) {
-        minimum = std::min(minimum, block.Value(k));
-        sum += block.Value(k);
-    }
-    std::vector<int> minimumNodes;
-    for (std::size_t k = 0; k < block.Size() && minimumNodes.size() < 2; ++k) {
-        if (IsMinimum(block.Value(k), minimum) && ModelHasNode(nodes, block.ids[k])) {
-            minimumNodes.push_back(block.ids[k]);
-        }
-    }
-    if (minimumNodes.size() < 2) {
-        return sum / static_cast<double>(block.Size());
-    }
-    const double length = Distance(nodes, minimumNodes[0], minimumNodes[1]);
-    return sum / (FirstElementThickness(model, minimumNodes[0]) * length);
-}
 
 // The block's amplitude table of the form, made once per block.
 Table* FluxAmplitudeTable(AbaqusImporter& importer, int n, const FluxForm& form) {
@@ -174,18 +118,30 @@ int AbaqusImporter::UploadConcentratedFluxes() {
     LbcManager& lbcs = model->GetLbcManager();
     const int count = history.CfluxCount();
     for (int n = 1; n <= count; ++n) {
-        const BlockTargets block = ReadBlockTargets(history, kCfluxQueries, n);
-        if (block.Size() == 0) {
-            continue;
+        Table* amplitude = nullptr;
+        if (history.HasAmplitude(LOAD_CFLUX, n)) {
+            const std::string name = history.AmplitudeName(LOAD_CFLUX, n);
+            amplitude = AddAmplitudeTable(model->GetFieldsManager(), name,
+                                          history.AmplitudeValues(name.c_str()),
+                                          {FieldVariable("heat flux", kHeatFluxQuantity)},
+                                          [](double a) { return Table::Row{a}; });
         }
-        const double flux = GridFlux(*model, block);
-        for (const int node : block.ids) {
-            if (!ModelHasNode(nodes, node)) {
-                continue;
-            }
+        const BlockTargets block = ReadBlockTargets(history, kCfluxQueries, n);
+        NodeIdTotals fluxes(1);
+        for (std::size_t k = 0; k < block.Size(); ++k) {
+            const double flux = block.Value(k);
+            fluxes.Add(block.ids[k], &flux);
+        }
+        for (const std::size_t entry : EntriesInModel(fluxes, nodes)) {
             Attributes attributes;
-            attributes.SetDouble(LbcNames::kHeatFlux, flux);
-            TargetSet target(TargetSet::kNodes, std::vector<int>{node});
+            const double flux = fluxes.Sums(entry).front();
+            if (amplitude != nullptr) {
+                attributes.SetTableWithValues(LbcNames::kHeatFlux, amplitude, {flux});
+            } else {
+                attributes.SetDouble(LbcNames::kHeatFlux, flux);
+            }
+            attributes.SetInteger(LbcNames::kDistributionType, kNodalValues);
+            TargetSet target(TargetSet::kNodes, std::vector<int>{fluxes.Ids()[entry]});
             AddPerEntityRecord(lbcs, kGridFlux, block.position, attributes, target);
         }
     }

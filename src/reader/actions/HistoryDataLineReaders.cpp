@@ -404,12 +404,15 @@ struct LoadReader {
     DeckBlock block;
     DataLineAction read;
 };
+// clang-format off
 const LoadReader kLoadReaders[] = {
     {B::Boundary, BoundaryLine}, {B::Cload, CloadLine},      {B::Cflux, CfluxLine},
     {B::Cfilm, CfilmLine},       {B::Film, FilmLine},        {B::Radiate, FilmLine},
     {B::Dload, DloadLine},       {B::Dsload, DsloadLine},    {B::Dflux, DfluxLine},
     {B::Static, ProcedureLine},  {B::Buckle, ProcedureLine}, {B::Frequency, ProcedureLine},
+    {B::HeatTransfer, ProcedureLine},
 };
+// clang-format on
 
 }  // namespace
 

@@ -735,6 +735,17 @@ bool abrHistory::DloadOnBeam(int n) {
     return element != 0 && elements_->ElementIsBeam(element);
 }
 
+bool abrHistory::BoundaryNamesTemperature(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_BOUNDARY, n);
+    for (int i = 0; block != nullptr && i < block->ItemCount(); ++i) {
+        const abrLoadItem& item = block->ItemAt(i);
+        if (item.Label().empty() && (item.FirstDof() > kMaxDof || item.LastDof() > kMaxDof)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool abrHistory::DfluxIsBodyFlux(int n) {
     const abrLoadBC* block = LocateLoadBC(LOAD_DFLUX, n);
     return block != nullptr && block->ItemCount() > 0 && block->ItemAt(0).Label() == kBodyFlux;

@@ -265,6 +265,9 @@ class abrHistory {
     bool DloadOnBeam(int n);
     // The first item's label is exactly "BF".
     bool DfluxIsBodyFlux(int n);
+    // Whether a line of *BOUNDARY block n names a degree of freedom above 6 (a temperature,
+    // DOF 11), which the six value slots hold in slot 1.
+    bool BoundaryNamesTemperature(int n);
     // The dof of the first item; 0 without items or when absent.
     int CloadFirstDof(int n);
 

@@ -122,7 +122,7 @@ ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_SAME_CODE)
 %token PAR_SYMMETRIC PAR_SYSTEM PAR_TABULAR PAR_TENSILESTIFFNESSFACTOR PAR_TEMPERATURE
 %token PAR_TESTDATAINPUT PAR_THICKNESSMODULUS PAR_TIME PAR_TIED PAR_TIEDNSET PAR_TIENSET
 %token PAR_TRIM PAR_TWOSTEP PAR_TYPE PAR_UNSORTED PAR_UNSYMM PAR_USER PAR_VALUE PAR_VARIABLE
-%token PAR_WEIGHTINGMETHOD PAR_YIELDONSET PAR_ZERO PAR_FREQUENCY PAR_POSITION PAR_ADD
+%token PAR_WEIGHTINGMETHOD PAR_YIELDONSET PAR_ZERO PAR_DELTMX PAR_FREQUENCY PAR_POSITION PAR_ADD
 %token PAR_REMOVE PAR_SHRINF PAR_VOLINF
 
 /* A token the scanner never sends (see `closed`). */
@@ -1296,10 +1296,20 @@ frequency_lines
     | frequency_lines EOL
     ;
 
-heat_transfer_block: KW_HEAT_TRANSFER heat_transfer_params EOL ignored_loose_lines
+heat_transfer_block: KW_HEAT_TRANSFER heat_transfer_params EOL heat_transfer_lines
                                         { ON_END(HeatTransfer); } ;
 heat_transfer_params: %empty | heat_transfer_params heat_transfer_param ;
-heat_transfer_param: PAR_STEADYSTATE | UNKNOWNPARAMETER PARAMVALUE ;
+heat_transfer_param
+    : PAR_STEADYSTATE                   { ON_PARAM(HeatTransfer, PARAM_STEADYSTATE, nullptr); }
+    | PAR_DELTMX value                  { ON_PARAM(HeatTransfer, PARAM_DELTMX, $2); }
+    | UNKNOWNPARAMETER PARAMVALUE
+    ;
+heat_transfer_lines
+    : %empty
+    | heat_transfer_lines TEXT          { ON_LINE(HeatTransfer, $2, 0); }
+    | heat_transfer_lines TEXTLINENOCOMMA { ON_LINE(HeatTransfer, $2, 1); }
+    | heat_transfer_lines EOL
+    ;
 
 boundary_block: KW_BOUNDARY boundary_params EOL boundary_lines { ON_END(Boundary); } ;
 boundary_params: %empty | boundary_params boundary_param ;

@@ -8,7 +8,7 @@ namespace PelmorOrvia {
 // derived values that the model passes and the history store keep beside the deck's own.
 //
 // Ids without a name here: 36, 38, 63, 98 (no deck name), 45, 86, 96 (grammar alternatives
-// the tokenizer never produces), 156, 161 to 163 and 222 (unused).
+// the tokenizer never produces), 156, 163 and 222 (unused).
 enum abrParameterId : int {
     PARAM_ADD = 0,
     PARAM_ALLNODES = 1,
@@ -165,6 +165,10 @@ enum abrParameterId : int {
     PARAM_ELEMENT_CLASS = 158,
     PARAM_ELEMENT_CLASS_CODE = 159,
     PARAM_ORIENTATION_NUMBER = 160,
+
+    // *HEAT TRANSFER: STEADY STATE given, and DELTMX.
+    PARAM_STEADYSTATE = 161,
+    PARAM_DELTMX = 162,
 
     // Output-variable keys of a step (the variable was asked for).
     PARAM_OUTPUT_U = 164,

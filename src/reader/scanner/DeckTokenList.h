@@ -244,6 +244,7 @@
     X(PAR_WEIGHTINGMETHOD, "WEIGHTINGMETHOD")               \
     X(PAR_YIELDONSET, "YIELDONSET")                         \
     X(PAR_ZERO, "ZERO")                                     \
+    X(PAR_DELTMX, "DELTMX")                                 \
     X(PAR_FREQUENCY, "FREQUENCY")                           \
     X(PAR_POSITION, "POSITION")                             \
     X(PAR_ADD, "ADD")                                       \

@@ -143,6 +143,21 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
         {"thermal structural counts as thermal", "Thermal Structural", 4, "T", kGeneralStep,
          [](auto& b) { b.Set("Max Number of Increments", 9).Set("Nonlinear Geometry", true); },
          true, "*STEP, NAME=T\nT\n*HEAT TRANSFER, STEADY STATE\n"},
+        {"a transient heat transfer with DELTMX, INC and its increments", "Thermal", 1, "H",
+         "Steady State",
+         [](auto& b) {
+             b.Set("Transient", true)
+                 .Set("DELTMX", 5.0)
+                 .Set("Max Number of Increments", 40)
+                 .Set("initDeltaT", 0.5)
+                 .Set("totalT", 4.0);
+         },
+         true,
+         "*STEP, INC=        40, NAME=H\nH\n*HEAT TRANSFER, DELTMX= 5.000000E+00\n"
+         " 5.000000E-01, 4.000000E+00,,\n"},
+        {"a steady heat transfer step of a structural solution", "Structural", 0, "H",
+         "Steady State", [](auto& b) { b.Set("Transient", false); }, true,
+         "*STEP, NAME=H\nH\n*HEAT TRANSFER, STEADY STATE\n"},
         {"an unknown structural step type writes no procedure", "Structural", 0, "X",
          "Response Spectrum Step", none, true, "*STEP, NAME=X\nX\n"},
     };

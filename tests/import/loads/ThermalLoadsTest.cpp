@@ -42,31 +42,42 @@ class ThermalLoadsTest : public LoadRecordFixture {
     }
 };
 
-// *CFLUX: one flux for all the nodes of a block, in one record per block.
-TEST_F(ThermalLoadsTest, ConcentratedFluxesShareOneValuePerBlock) {
+// *CFLUX: every node keeps its own flux ("distributionType" 0: the export writes it as it is),
+// equal values of a block in one record; the values a block gives one node add up.
+TEST_F(ThermalLoadsTest, ConcentratedFluxesKeepEachNodesValue) {
+    const std::string nodal = " distributionType=0 | Nodes: ";
     const struct {
         const char* lines;
-        const char* records;
+        std::vector<std::string> records;
     } cases[] = {
-        {"7, 11, 7.\n", "GridFlux | Nodal | 1 | HeatFlux=7 | Nodes: 7"},
-        // One minimum node: the mean.
-        {"3, 11, 3.\n6, 11, 6.\n9, 11, 9.\n", "GridFlux | Nodal | 1 | HeatFlux=6 | Nodes: 3 6 9"},
-        // Two minimum nodes 1 and 9 on bricks, 2 apart: 18 / (1 * 2).
-        {"1, 11, 4.\n9, 11, 4.\n7, 11, 10.\n", "GridFlux | Nodal | 1 | HeatFlux=9 | Nodes: 1 7 9"},
-        // Minimum nodes 21 and 22 on the shell of thickness 2, 3 apart: 24 / (2 * 3).
+        {"7, 11, 7.\n", {"GridFlux | Nodal | 1 | HeatFlux=7" + nodal + "7"}},
+        {"3, 11, 3.\n6, 11, 6.\n9, 11, 9.\n",
+         {"GridFlux | Nodal | 1 | HeatFlux=3" + nodal + "3",
+          "GridFlux | Nodal | 1 | HeatFlux=6" + nodal + "6",
+          "GridFlux | Nodal | 1 | HeatFlux=9" + nodal + "9"}},
+        {"1, 11, 4.\n9, 11, 4.\n7, 11, 10.\n",
+         {"GridFlux | Nodal | 1 | HeatFlux=4" + nodal + "1 9",
+          "GridFlux | Nodal | 1 | HeatFlux=10" + nodal + "7"}},
+        // Shell nodes as any other.
         {"21, 11, 6.\n22, 11, 6.\n23, 11, 12.\n",
-         "GridFlux | Nodal | 1 | HeatFlux=4 | Nodes: 21 22 23"},
-        // Minimum nodes 40 and 41 of no element, 4 apart: thickness 1.
-        {"40, 11, 2.\n41, 11, 2.\n", "GridFlux | Nodal | 1 | HeatFlux=1 | Nodes: 40 41"},
-        // All zero: no minimum nodes, the mean.
-        {"PAIR, 11, 0.\n", "GridFlux | Nodal | 1 | HeatFlux=0 | Nodes: 1 2"},
-        // A node the model lacks takes no flux and is no minimum node, but counts in the mean.
-        {"99, 11, 3.\n1, 11, 3.\n2, 11, 6.\n", "GridFlux | Nodal | 1 | HeatFlux=4 | Nodes: 1 2"},
+         {"GridFlux | Nodal | 1 | HeatFlux=6" + nodal + "21 22",
+          "GridFlux | Nodal | 1 | HeatFlux=12" + nodal + "23"}},
+        // Nodes 40 and 41 of no element.
+        {"40, 11, 2.\n41, 11, 2.\n", {"GridFlux | Nodal | 1 | HeatFlux=2" + nodal + "40 41"}},
+        {"PAIR, 11, 0.\n", {"GridFlux | Nodal | 1 | HeatFlux=0" + nodal + "1 2"}},
+        // A node the model lacks takes no flux.
+        {"99, 11, 3.\n1, 11, 3.\n2, 11, 6.\n",
+         {"GridFlux | Nodal | 1 | HeatFlux=3" + nodal + "1",
+          "GridFlux | Nodal | 1 | HeatFlux=6" + nodal + "2"}},
+        // Node 1 twice, once through PAIR.
+        {"1, 11, 3.\nPAIR, 11, 4.\n",
+         {"GridFlux | Nodal | 1 | HeatFlux=7" + nodal + "1",
+          "GridFlux | Nodal | 1 | HeatFlux=4" + nodal + "2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         Import(kThermalDeck, HeatStep(std::string("*CFLUX\n") + c.lines));
-        EXPECT_EQ(Records(), std::vector<std::string>{c.records});
+        EXPECT_EQ(Records(), c.records);
     }
 }
 
@@ -122,7 +133,7 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
                     "22, , 20., 0.5\n23, , 20., 0.5\n"),
            true);
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             "GridFlux | Nodal | 2 | HeatFlux=3 | Nodes: 7",
+                             "GridFlux | Nodal | 2 | HeatFlux=3 distributionType=0 | Nodes: 7",
                              "UniformElmFlux | Elemental | 1 | HeatFlux=1556.34 "
                              "distributionType=5 | Element Faces: 10/0",
                              "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=389.085 "
@@ -130,9 +141,9 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
                          }));
 }
 
-// *SFILM by the element's type: faces of solids, the element itself for links and for shells
-// (with the face number as "FilmType"); elements the model lacks are skipped; each element keeps
-// its own values.
+// *SFILM by the element's type: faces of solids (written back face by face: "distributionType"
+// 19), the element itself for links and for shells (with the face number as "FilmType");
+// elements the model lacks are skipped; each element keeps its own values.
 TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
     Import(kThermalDeck,
            HeatStep("*SFILM\n12, F3, 300., 10.\n*SFILM\n20, F3, 300., 10.\n99, F3, 300., "
@@ -140,7 +151,8 @@ TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
                     "31, F1, 400., 10.\n"));
     const std::string film = " Temperature=300 ConvCoeff=10 distributionType=5";
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             "FreeConvection | Free | 1 |" + film + " | Element Faces: 12/2",
+                             "FreeConvection | Free | 1 | Temperature=300 ConvCoeff=10 "
+                             "distributionType=19 | Element Faces: 12/2",
                              "FreeConvection2d | Free | 2 |" + film + " FilmType=3 | Elements: 20",
                              "FreeConvection | Free | 3 |" + film + " | Elements: 30 31",
                              "FreeConvection | Free | 4 |" + film + " | Elements: 30",

@@ -126,7 +126,7 @@ TEST_F(ThermalReadbackTest, TheHostReadsTheThermalLoadsBack) {
             {"HeatFlux", "QVOL", "Temperature", "ConvCoeff", "FilmType", "TempAbsolute",
              "SurfaceEmissivity", "DistributionField", "distributionType"}),
         (std::vector<std::string>{
-            "GridFlux: HeatFlux=7",
+            "GridFlux: HeatFlux=7 distributionType=0",
             "UniformElmFlux: HeatFlux=RAMP(Heat_Flux)*2 distributionType=0",
             "VolumeHeatAdditionElements: QVOL=8 distributionType=5",
             "FreeConvection2d: Temperature=300 ConvCoeff=10 FilmType=3 distributionType=5",

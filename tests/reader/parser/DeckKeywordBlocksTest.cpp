@@ -213,7 +213,8 @@ const KeywordRow kRows[] = {
     {"*BUCKLE, EIGENSOLVER=LANCZOS", DeckBlock::Buckle, "27 LANCZOS", Lines::Flag},
     {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS, BIAS=1.", DeckBlock::Frequency,
      "27 LANCZOS|66 MASS", Lines::Flag},
-    {"*HEAT TRANSFER, STEADY STATE", DeckBlock::HeatTransfer, "", Lines::Ignored},
+    {"*HEAT TRANSFER, STEADY STATE, DELTMX=5.", DeckBlock::HeatTransfer, "161 -|162 5.",
+     Lines::Flag},
     {"*BOUNDARY, AMPLITUDE=A1, LOAD CASE=1, OP=NEW, FIXED, TYPE=DISPLACEMENT, USER",
      DeckBlock::Boundary, "4 A1|48 1|81 NEW|32 -|132 DISPLACEMENT|136 -", Lines::Flag},
     {"*CLOAD, AMPLITUDE=A1, FOLLOWER=YES, LOAD CASE=1, OP=NEW", DeckBlock::Cload,
@@ -337,7 +338,8 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         Calls calls;
     } ignoredCases[] = {
         {"*STATIC, DIRECT", {"S", "E *STATIC", "Z"}},
-        {"*HEAT TRANSFER, DELTMX=50., STEADY STATE", {"S", "E *HEAT TRANSFER", "Z"}},
+        {"*HEAT TRANSFER, MXDEM=0.1, STEADY STATE",
+         {"S", "P *HEAT TRANSFER 161 -", "E *HEAT TRANSFER", "Z"}},
         {"*SHELL SECTION, CONTROLS=EC, ELSET=S, MATERIAL=M",
          {"S", "P *SHELL SECTION 24 S", "P *SHELL SECTION 50 M", "E *SHELL SECTION", "Z"}},
         {"*CONTACT PRINT, TOTALS=YES, FREQUENCY=2",

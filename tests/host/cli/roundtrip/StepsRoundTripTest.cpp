@@ -124,13 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
             {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  2.000000E+01\n",
              "*HEAT TRANSFER, STEADY STATE\n", "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
             true},
-        // A heat-transfer step over elements the importer takes as structural. Not solved: the
-        // importer takes the model as structural and its DOF-11 boundaries as displacements.
-        StepCase{
-            "HeatTransferOverStructuralElements",
-            StepHeatModel("C3D8"),
-            {"*HEAT TRANSFER, STEADY STATE\n", "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
-            false}),
+        // A heat-transfer step over structural elements: a model of heat-transfer steps only,
+        // its DOF-11 boundaries fixed temperatures.
+        StepCase{"HeatTransferOverStructuralElements",
+                 StepHeatModel("C3D8"),
+                 {"*HEAT TRANSFER, STEADY STATE\n",
+                  "*BOUNDARY\n          1,         11,         11,  2.000000E+01\n"
+                  "          4,         11,         11,  2.000000E+01\n"
+                  "          5,         11,         11,  2.000000E+01\n"
+                  "          8,         11,         11,  2.000000E+01\n"
+                  "          9,         11,         11,  1.000000E+02\n"
+                  "         10,         11,         11,  1.000000E+02\n"
+                  "         11,         11,         11,  1.000000E+02\n"
+                  "         12,         11,         11,  1.000000E+02\n",
+                  "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
+                 true}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace Step {
 
 inline constexpr const char* kChangeFrictionInStep = "change friction in step";
 inline constexpr const char* kControlParametersInStep = "control parameters in step";
+// A heat-transfer step: the largest temperature change an increment may make.
+inline constexpr const char* kDeltmx = "DELTMX";
 inline constexpr const char* kEigenValueExtractionMethod = "Eigen Value Extraction Method";
 inline constexpr const char* kForcePreLoadType = "Force Pre-Load Type";
 inline constexpr const char* kInitDeltaT = "initDeltaT";
@@ -32,6 +34,8 @@ inline constexpr const char* kOutputRequestInStep = "output request in step";
 inline constexpr const char* kPreLoadType = "Pre-Load Type";
 inline constexpr const char* kStabilizeFactor = "Stabilize Factor";
 inline constexpr const char* kTotalT = "totalT";
+// A heat-transfer step that is transient (not steady state).
+inline constexpr const char* kTransient = "Transient";
 inline constexpr const char* kUnstableProblemMethod = "Unstable Problem Method";
 inline constexpr const char* kUpperFreq = "UpperFreq";
 inline constexpr const char* kUpperFreqSubspace = "UpperFreq Subspace";
