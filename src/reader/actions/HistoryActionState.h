@@ -3,7 +3,6 @@
 #include <bitset>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace PelmorOrvia {
 
@@ -20,15 +19,6 @@ enum class OutputGroup : int {
 };
 constexpr int kOutputGroupCount = 6;
 
-// One *CFLUX data line as the block's end reads it: the deck line, the node (0 for a set), the
-// node set's name as written, and the value.
-struct CfluxLineTarget {
-    int line = 0;
-    int node = 0;
-    std::string set;
-    double value = 0.0;
-};
-
 // Where the history part of a deck stands while it is parsed, and what a load or output-request
 // block carries from its keyword line and data lines to its end.
 //
@@ -43,7 +33,6 @@ struct CfluxLineTarget {
 //                     label is not supported; the block is then dropped at its end.
 //   pending names     the sets and surfaces named on an output request's keyword line.
 //   outputGroups      see OutputGroup.
-//   cfluxLines        the lines of the current *CFLUX block, emptied at its end.
 // The two flags are cleared at the end of every block of the keywords that use them.
 struct HistoryActionState {
     bool inHistoryData = false;
@@ -55,7 +44,6 @@ struct HistoryActionState {
     std::string pendingMaster;
     std::string pendingSlave;
     std::bitset<kOutputGroupCount> outputGroups;
-    std::vector<CfluxLineTarget> cfluxLines;
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }
     bool HasOutputGroup(OutputGroup group) const {

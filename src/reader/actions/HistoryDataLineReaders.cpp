@@ -124,8 +124,6 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
                     : history.SetItemDofOnSet(target.name, dof, magnitude);
     history.AddLoadItem();
-    c.state.history.cfluxLines.push_back(
-        {c.dataLine, target.isEntity ? target.id : 0, target.name, magnitude});
 }
 
 // ---- Sinks: *CFILM, *FILM, *RADIATE --------------------------------------------------------

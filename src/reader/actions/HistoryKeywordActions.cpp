@@ -1,11 +1,8 @@
 #include "reader/actions/HistoryKeywordActions.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -15,8 +12,6 @@
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
-#include "reader/model/abrNode.h"
-#include "reader/model/abrNodePart.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
@@ -187,66 +182,6 @@ void StoreLoad(Context& c, const LoadKeyword& row) {
     }
 }
 
-// The import spreads a *CFLUX block's flow over the distance between the block's first two
-// nodes of the smallest value (the nodes the deck defines, in line order, sets ascending; within
-// a relative 1e-5 of that value, none when it is 0). Two such nodes at one point would give an
-// infinite flux: the line of the second is refused.
-bool IsSmallestFlux(double value, double smallest) {
-    const double relative = (value - smallest) / smallest;
-    return std::isfinite(relative) && relative >= -1e-5 && relative <= 1e-5;
-}
-
-void CheckCfluxSpacing(Context& c) {
-    static const std::vector<int> kNone;
-    const std::vector<CfluxLineTarget>& lines = c.state.history.cfluxLines;
-    // A line's targets: its node, or its set's nodes (none for a set the deck lacks).
-    const auto targets = [&c](const CfluxLineTarget& line,
-                              std::vector<int>& own) -> const std::vector<int>* {
-        own.assign(1, line.node);
-        if (line.set.empty()) {
-            return &own;
-        }
-        const abrNodeSet* set = c.deck.nodes.NodeSetByName(line.set);
-        return set != nullptr ? &set->Ids() : &kNone;
-    };
-    std::vector<int> own;
-    bool any = false;
-    double smallest = 0.0;
-    for (const CfluxLineTarget& line : lines) {
-        if (!targets(line, own)->empty()) {
-            smallest = any ? std::min(smallest, line.value) : line.value;
-            any = true;
-        }
-    }
-    const abrNode* first = nullptr;
-    for (const CfluxLineTarget& line : lines) {
-        if (!IsSmallestFlux(line.value, smallest)) {
-            continue;
-        }
-        for (const int id : *targets(line, own)) {
-            const abrNode* node = c.deck.nodes.FindNode(id);
-            if (node == nullptr) {
-                continue;
-            }
-            if (first == nullptr) {
-                first = node;
-                continue;
-            }
-            const double dx = node->X() - first->X();
-            const double dy = node->Y() - first->Y();
-            const double dz = node->Z() - first->Z();
-            if (std::sqrt(dx * dx + dy * dy + dz * dz) == 0.0) {
-                c.dataLine = line.line;
-                c.RefuseLine(
-                    "the *CFLUX nodes %s and %s lie at one point: the flux over the "
-                    "distance between them would be infinite",
-                    {std::to_string(first->Id()), std::to_string(node->Id())});
-            }
-            return;
-        }
-    }
-}
-
 void EndLoad(Context& c, DeckBlock block) {
     const LoadKeyword& row = LoadKeywordOf(block);
     HistoryActionState& h = c.state.history;
@@ -263,11 +198,7 @@ void EndLoad(Context& c, DeckBlock block) {
         }
     } else {
         StoreLoad(c, row);
-        if (block == B::Cflux) {
-            CheckCfluxSpacing(c);
-        }
     }
-    h.cfluxLines.clear();
     ClearBlockFlags(row, h);
 }
 

@@ -291,43 +291,4 @@ TEST(HistoryKeywordActions, SecondParseStartsOutsideHistoryData) {
     EXPECT_FALSE(deck.state.history.inHistoryData);
 }
 
-// The import spreads a *CFLUX block's flow over the distance between its first two nodes of
-// the smallest value: two such nodes at one point would make the flux infinite, so the line
-// naming the second is refused (and the deck with it). Nodes of other values, nodes the deck
-// lacks and a block of zeros are measured by nothing.
-TEST(HistoryKeywordActions, CfluxNodesOfTheSmallestValueAtOnePointAreRefused) {
-    // Nodes 1 and 3 share a point; node 2 lies apart. Lines 1 to 9, the *CFLUX lines from 10.
-    const std::string model =
-        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 0., 0., 0.\n*NSET, NSET=PAIR\n1, 3\n"
-        "*STEP\n*HEAT TRANSFER\n*CFLUX\n";
-    const struct {
-        const char* lines;
-        const char* refusal;  // null: accepted
-    } cases[] = {
-        {"1, 11, 5.\n3, 11, 5.\n", "line 11: the *CFLUX nodes 1 and 3"},
-        {"PAIR, 11, 5.\n", "line 10: the *CFLUX nodes 1 and 3"},
-        {"1, 11, 5.\n99, 11, 5.\n3, 11, 5.000001\n", "line 12: the *CFLUX nodes 1 and 3"},
-        {"1, 11, 5.\n2, 11, 5.\n3, 11, 5.\n", nullptr},
-        {"1, 11, 5.\n3, 11, 9.\n2, 11, 5.\n", nullptr},
-        {"1, 11, 0.\n3, 11, 0.\n", nullptr},
-        {"1, 11, 5.\n", nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lines);
-        ParsedDeck deck;
-        const int result = deck.Parse(model + c.lines + "*END STEP\n");
-        if (c.refusal == nullptr) {
-            EXPECT_EQ(result, kDeckAccepted) << deck.out;
-            EXPECT_EQ(deck.out.find("ERROR"), std::string::npos) << deck.out;
-            continue;
-        }
-        EXPECT_EQ(result, kDeckRefused) << deck.out;
-        EXPECT_EQ(deck.Count(std::string("  ...ERROR : deck.inp, ") + c.refusal +
-                             " lie at one point: the flux over the distance between them would "
-                             "be infinite"),
-                  1)
-            << deck.out;
-    }
-}
-
 }  // namespace
