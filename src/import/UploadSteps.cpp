@@ -431,10 +431,12 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
 }
 
 void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
-    if (importer.fields.initialTemperature != kUnsetValue) {
-        solution.GetAttributes().SetDouble(SolutionNames::kDefaultTemperature,
-                                           importer.fields.initialTemperature);
-    }
+    // A deck without an initial temperature starts at the solver's 0, not at the host's default:
+    // temperature-dependent materials and thermal strains count from there.
+    solution.GetAttributes().SetDouble(SolutionNames::kDefaultTemperature,
+                                       importer.fields.initialTemperature != kUnsetValue
+                                           ? importer.fields.initialTemperature
+                                           : 0.0);
     const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
     solution.SetDescription(structural ? "General Analysis" : "Uncoupled Heat Transfer Analysis");
     solution.SetName(structural ? "General Analysis" : "Heat Transfer");

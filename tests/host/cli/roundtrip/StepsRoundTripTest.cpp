@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                            "*STEP\n*FREQUENCY\n4\n*END STEP\n"),
                  {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  2.000000E+01\n"},
                  true},
+        // Without *INITIAL CONDITIONS the model stands at the solver's 0: a modulus over
+        // temperature is taken there, in the export as in the deck.
+        StepCase{"TemperatureDependentModulusWithoutInitialConditions",
+                 std::string(ModelRoundTrip::kTwoBrickBar) +
+                     "*MATERIAL, NAME=STEEL\n*ELASTIC\n100000., 0.3, 0.\n200000., 0.3, 100.\n"
+                     "*DENSITY\n7.85E-9\n*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+                     "*BOUNDARY\nFIX, 1, 3\n*STEP\n*FREQUENCY\n4\n"
+                     "*NODE PRINT, NSET=TIP\nU\n*END STEP\n",
+                 {},
+                 true},
         StepCase{
             "HeatTransferSteadyState",
             StepHeatModel("DC3D8"),
