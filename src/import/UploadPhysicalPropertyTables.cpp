@@ -56,7 +56,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr double kDegreesToRadians = 3.14159 / 180.0;
+// The exporter turns a ply angle back with the same pi, so an angle comes back as it went.
+constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 constexpr int kSpringDofCount = 6;
 
 // What a section becomes: its type name, attributes and plies; no type name, no property.

@@ -259,7 +259,7 @@ TEST_F(UploadPhysicalPropertyTablesTest, CompositeLayersBecomePliesOfUploadedMat
     EXPECT_EQ(first.label, 1);
     EXPECT_EQ(first.materialId, 2);
     EXPECT_EQ(first.thickness, 0.1);
-    EXPECT_EQ(first.angle, 90 * 3.14159 / 180);
+    EXPECT_DOUBLE_EQ(first.angle, 3.141592653589793 / 2);
     EXPECT_EQ(laminate.GetPlies()[1].label, 2);
     EXPECT_EQ(laminate.GetPlies()[1].materialId, 0);
     const Attributes& attributes = laminate.cache(0);
