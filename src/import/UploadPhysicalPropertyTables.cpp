@@ -298,6 +298,14 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
         const abrSectionLayer& layer = section.LayerAt(i);
         draft.plies.emplace_back(UploadedMaterialId(importer, layer.GetMaterial()),
                                  layer.Thickness(), layer.Angle() * kDegreesToRadians, i + 1);
+        // The host keeps a ply's angle only: an orientation named by the ply is not kept.
+        if (!layer.GetOrientation().empty()) {
+            WriteListingLine(importer.Listing(),
+                             TranslatedMessage("     Warning: a ply of the composite section on ") +
+                                 section.GetElset() + TranslatedMessage(" names the orientation ") +
+                                 layer.GetOrientation() +
+                                 TranslatedMessage("; the ply is imported at angle 0."));
+        }
     }
     if (section.LayerCount() > 0) {
         const int points = section.LayerAt(0).IntegrationPoints();

@@ -271,6 +271,23 @@ TEST_F(UploadPhysicalPropertyTablesTest, CompositeLayersBecomePliesOfUploadedMat
     EXPECT_EQ(laminate.cache(1).Size(), 0);
 }
 
+// The host keeps a ply's angle only: a ply that names an orientation is imported at angle 0 with a
+// warning naming the section and the orientation; a ply with an angle warns nothing.
+TEST_F(UploadPhysicalPropertyTablesTest, APlyNamingAnOrientationWarns) {
+    Upload("*SHELL SECTION, ELSET=SH, COMPOSITE\n0.1, 3, GLASS, ORI45\n0.2, 3, GLASS, 30.\n");
+    const PhysProp& laminate = Property(1);
+    ASSERT_EQ(laminate.NumPlies(), 2);
+    EXPECT_EQ(laminate.GetPlies()[0].angle, 0.0);
+    EXPECT_DOUBLE_EQ(laminate.GetPlies()[1].angle, 3.141592653589793 / 6);
+    const std::string warning =
+        "     Warning: a ply of the composite section on SH names the "
+        "orientation ORI45; the ply is imported at angle 0.";
+    const std::string listing = Listing();
+    const std::size_t at = listing.find(warning);
+    EXPECT_NE(at, std::string::npos) << listing;
+    EXPECT_EQ(listing.find("names the orientation", at + warning.size()), std::string::npos);
+}
+
 TEST_F(UploadPhysicalPropertyTablesTest, BeamSectionsReferToTheirBeamSectionNumber) {
     Upload(
         "*ELEMENT, TYPE=B31, ELSET=BM\n8, 1, 2\n*BEAM SECTION, ELSET=BM, MATERIAL=GLASS, "
