@@ -70,6 +70,8 @@ struct ConnectionCase {
     const char* label;
     std::string deck;
     const char* held;  // a text both hosts' content holds: the kind the deck's keyword became
+    // The host's settings: "CAE_DefaultLBCFieldImport" imports forces as node-id tables.
+    RoundTrip::CustomerDefaults defaults = {};
 };
 
 class ConnectionsRoundTrip : public ::testing::TestWithParam<ConnectionCase> {};
@@ -78,7 +80,7 @@ TEST_P(ConnectionsRoundTrip, ComesBackAndComputesAsItWent) {
     const ConnectionCase& c = GetParam();
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
-    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck, c.defaults);
     ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
     ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
     ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
@@ -115,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
             "ForcesAndMomentsOnShells",
             std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n*CLOAD\n11, 4, 5.\n"),
             "type 'ComponentMomentField'"},
+        ConnectionCase{"ForceTable",
+                       SteelBar("") + StaticStep("*CLOAD\nTIP, 1, 100.\n12, 2, -25.\n10, 3, 40.\n"),
+                       "type 'NodeIDTableForce'",
+                       {{"CAE_DefaultLBCFieldImport", true}}},
+        ConnectionCase{"MomentTable",
+                       std::string(kShellStrip) +
+                           StaticStep("*CLOAD\nTIP, 4, 10.\n*CLOAD\n6, 5, -3.\n3, 6, 2.\n"),
+                       "type 'NodeIDTableMoment'",
+                       {{"CAE_DefaultLBCFieldImport", true}}},
         ConnectionCase{"Centrifugal",
                        SteelBar("") + StaticStep("*DLOAD\nBAR, CENTRIF, 1.E6, 0., 0., 0., 0., "
                                                  "0., 1.\n"),
