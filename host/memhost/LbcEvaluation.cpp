@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,9 +67,10 @@ struct Distributed {
 // The independent variable of a node-id table.
 constexpr const char* kNodeIdVariable = "node_id";
 
-// The node-id table of the LBC's "DistributionField" (node id -> factor); empty without one.
-std::map<int, double> NodeFactors(const HostDb& db, const PropertyTableRecord& table) {
-    std::map<int, double> factors;
+// The node-id table of the LBC's "DistributionField" (node id -> its row of factors: one, or
+// three components of a vector); empty without one.
+std::map<int, std::vector<double>> NodeFactors(const HostDb& db, const PropertyTableRecord& table) {
+    std::map<int, std::vector<double>> factors;
     const int at = table.Find(Names::Lbc::kDistributionField);
     if (at < 0) {
         return factors;
@@ -84,7 +86,9 @@ std::map<int, double> NodeFactors(const HostDb& db, const PropertyTableRecord& t
     }
     const auto width = static_cast<size_t>(data.Width());
     for (size_t row = 0; row + width <= data.values.size(); row += width) {
-        factors[static_cast<int>(data.values[row])] = data.values[row + 1];
+        factors[static_cast<int>(data.values[row])].assign(
+            data.values.begin() + static_cast<std::ptrdiff_t>(row + 1),
+            data.values.begin() + static_cast<std::ptrdiff_t>(row + width));
     }
     return factors;
 }
@@ -152,17 +156,26 @@ void AddLocations(LbcDistribution& distribution, LbcLocationRecord proto, int ty
     }
 }
 
-// Each node location's scalar values times the node's factor of the node-id table.
+// Each node location's scalar values times the node's factor of the node-id table. A row of
+// three components (a force or moment by node) is the node's vector: its length scales the
+// values and its direction is the location's.
 void ScaleByNode(LbcDistribution& distribution, const std::vector<Distributed>& properties,
-                 const std::map<int, double>& factors) {
+                 const std::map<int, std::vector<double>>& factors) {
     for (LbcLocationRecord& location : distribution.locations) {
-        const auto factor = factors.find(location.entityId);
-        if (location.type != kOnNode || factor == factors.end()) {
+        const auto row = factors.find(location.entityId);
+        if (location.type != kOnNode || row == factors.end() || row->second.empty()) {
             continue;
+        }
+        double factor = row->second.front();
+        if (row->second.size() == 3) {
+            const std::array<double, 3> vector = {row->second[0], row->second[1], row->second[2]};
+            factor =
+                std::sqrt(vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2]);
+            location.direction = Unit(vector);
         }
         for (size_t p = 0; p < properties.size(); ++p) {
             if (properties[p].scalar && properties[p].table == 0) {
-                location.values[p] *= factor->second;
+                location.values[p] *= factor;
             }
         }
     }
@@ -174,7 +187,7 @@ std::shared_ptr<LbcDistribution> EvaluateDistribution(const HostDb& db, const En
     std::vector<Distributed> properties;
     std::array<double, 3> direction = {0.0, 0.0, 0.0};
     const Key tableKey = lbc.Table("main");
-    std::map<int, double> factors;
+    std::map<int, std::vector<double>> factors;
     if (tableKey != 0) {
         Properties(lbc, db.Table(tableKey), properties, direction);
         factors = NodeFactors(db, db.Table(tableKey));

@@ -56,7 +56,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr double kDegreesToRadians = 3.14159 / 180.0;
+// The exporter turns a ply angle back with the same pi, so an angle comes back as it went.
+constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 constexpr int kSpringDofCount = 6;
 
 // What a section becomes: its type name, attributes and plies; no type name, no property.
@@ -297,6 +298,14 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
         const abrSectionLayer& layer = section.LayerAt(i);
         draft.plies.emplace_back(UploadedMaterialId(importer, layer.GetMaterial()),
                                  layer.Thickness(), layer.Angle() * kDegreesToRadians, i + 1);
+        // The host keeps a ply's angle only: an orientation named by the ply is not kept.
+        if (!layer.GetOrientation().empty()) {
+            WriteListingLine(importer.Listing(),
+                             TranslatedMessage("     Warning: a ply of the composite section on ") +
+                                 section.GetElset() + TranslatedMessage(" names the orientation ") +
+                                 layer.GetOrientation() +
+                                 TranslatedMessage("; the ply is imported at angle 0."));
+        }
     }
     if (section.LayerCount() > 0) {
         const int points = section.LayerAt(0).IntegrationPoints();

@@ -122,6 +122,11 @@ const PositionCode kPositionCodes[] = {
     {"NODES", 3},
 };
 
+// The output kinds of PARAM_OUTPUT_KIND.
+constexpr int kOutputToDataFile = 1;
+constexpr int kOutputToResultsFile = 2;
+constexpr int kOutputToDatabase = 4;
+
 bool IsBlank(double value) {
     return value == kBlankNumber;
 }
@@ -150,6 +155,14 @@ class StepUpload {
             return false;
         }
         text = TextOf(value);
+        return true;
+    }
+    bool IntParameter(int id, int& number) {
+        abrParameterValue value;
+        if (history_.GetStepParameter(id, value, s_) != 1) {
+            return false;
+        }
+        number = value.intValue;
         return true;
     }
     bool DoubleParameter(int id, double& number) {
@@ -378,9 +391,18 @@ bool AsksForOutput(StepUpload& step) {
 // The output request of deck step s; answers its id.
 int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     Attributes request;
-    request.SetBool(SsmoNames::kFILtoggle, true);
-    request.SetBool(SsmoNames::kDATtoggle, true);
-    request.SetBool(SsmoNames::kODBtoggle, false);
+    // The kinds the deck's requests name (*... PRINT, *... FILE, *... OUTPUT); the data and
+    // results files when none names a variable.
+    int kinds = 0;
+    if (!step.IntParameter(PARAM_OUTPUT_KIND, kinds) || kinds == 0) {
+        kinds = kOutputToDataFile | kOutputToResultsFile;
+    }
+    request.SetBool(SsmoNames::kFILtoggle, (kinds & kOutputToResultsFile) != 0);
+    request.SetBool(SsmoNames::kDATtoggle, (kinds & kOutputToDataFile) != 0);
+    request.SetBool(SsmoNames::kODBtoggle, (kinds & kOutputToDatabase) != 0);
+    if ((kinds & kOutputToDatabase) != 0) {
+        request.SetInteger(SsmoNames::kFieldOrHistory, 0);
+    }
     if (step.thermalOutput) {
         for (const OutputFlag& flag : kThermalOutputs) {
             request.SetBool(flag.attribute, step.HasParameter(flag.parameter));

@@ -259,7 +259,7 @@ TEST_F(UploadPhysicalPropertyTablesTest, CompositeLayersBecomePliesOfUploadedMat
     EXPECT_EQ(first.label, 1);
     EXPECT_EQ(first.materialId, 2);
     EXPECT_EQ(first.thickness, 0.1);
-    EXPECT_EQ(first.angle, 90 * 3.14159 / 180);
+    EXPECT_DOUBLE_EQ(first.angle, 3.141592653589793 / 2);
     EXPECT_EQ(laminate.GetPlies()[1].label, 2);
     EXPECT_EQ(laminate.GetPlies()[1].materialId, 0);
     const Attributes& attributes = laminate.cache(0);
@@ -269,6 +269,23 @@ TEST_F(UploadPhysicalPropertyTablesTest, CompositeLayersBecomePliesOfUploadedMat
     EXPECT_EQ(attributes.GetInteger("SI"), 1);
     EXPECT_EQ(attributes.GetInteger("STP2"), 2);
     EXPECT_EQ(laminate.cache(1).Size(), 0);
+}
+
+// The host keeps a ply's angle only: a ply that names an orientation is imported at angle 0 with a
+// warning naming the section and the orientation; a ply with an angle warns nothing.
+TEST_F(UploadPhysicalPropertyTablesTest, APlyNamingAnOrientationWarns) {
+    Upload("*SHELL SECTION, ELSET=SH, COMPOSITE\n0.1, 3, GLASS, ORI45\n0.2, 3, GLASS, 30.\n");
+    const PhysProp& laminate = Property(1);
+    ASSERT_EQ(laminate.NumPlies(), 2);
+    EXPECT_EQ(laminate.GetPlies()[0].angle, 0.0);
+    EXPECT_DOUBLE_EQ(laminate.GetPlies()[1].angle, 3.141592653589793 / 6);
+    const std::string warning =
+        "     Warning: a ply of the composite section on SH names the "
+        "orientation ORI45; the ply is imported at angle 0.";
+    const std::string listing = Listing();
+    const std::size_t at = listing.find(warning);
+    EXPECT_NE(at, std::string::npos) << listing;
+    EXPECT_EQ(listing.find("names the orientation", at + warning.size()), std::string::npos);
 }
 
 TEST_F(UploadPhysicalPropertyTablesTest, BeamSectionsReferToTheirBeamSectionNumber) {

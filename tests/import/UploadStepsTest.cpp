@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -265,10 +266,10 @@ TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
                      "Method=0 initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 "
                      "maxDeltaT=-777777"}));
     EXPECT_EQ(Requests(),
-              (Lines{"1 Output_request_1 abaqus thermal output requests 7 | FILtoggle DATtoggle "
+              (Lines{"1 Output_request_1 abaqus thermal output requests 7 | DATtoggle "
                      "thermal var1 |",
-                     "4 Output_request_3 abaqus structural output requests 45 | FILtoggle "
-                     "DATtoggle uva var1 |"}));
+                     "4 Output_request_3 abaqus structural output requests 45 | DATtoggle uva "
+                     "var1 |"}));
     EXPECT_NE(
         Listing().find("      WARNING : One step which is not supported has been skipped. \n"),
         std::string::npos);
@@ -283,8 +284,43 @@ TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
     EXPECT_EQ(Requests(),
               (Lines{"1 Output_request_1 abaqus structural output requests 45 | FILtoggle "
                      "DATtoggle uva var1 rf var1 stress var1 strain var1 | stress elset=1 stress "
-                     "element set=group 2 forces nset=1 forces node set=group 3 output "
-                     "frequency=1 specify output frequency=5 elem output position=1"}));
+                     "element set=group 2 strain elset=1 strain element set=group 2 forces nset=1 "
+                     "forces node set=group 3 output frequency=1 specify output frequency=5 elem "
+                     "output position=1"}));
+}
+
+// The request's result files are those the deck's keywords name (PRINT the data file, FILE the
+// results file, OUTPUT the database, under *OUTPUT, FIELD); a keyword line without variables
+// names none, and a step whose requests name none keeps the data and results files.
+TEST_F(UploadStepsTest, OutputRequestFilesFollowTheKeywords) {
+    struct Case {
+        const char* requests;
+        const char* files;
+    };
+    const Case cases[] = {
+        {"*NODE PRINT, NSET=TIP\nU\n", "DATtoggle"},
+        {"*NODE FILE, NSET=TIP\nU\n*EL FILE, ELSET=TOP\nS\n", "FILtoggle"},
+        {"*NODE OUTPUT, NSET=TIP\nU\n", "ODBtoggle"},
+        {"*EL PRINT, ELSET=TOP\nS\n*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n", "DATtoggle"},
+        {"*ELEMENT OUTPUT, ELSET=TOP\nS\n*NODE PRINT, NSET=TIP\nRF\n", "DATtoggle ODBtoggle"},
+        {"*NODE PRINT, FREQUENCY=2\n", "FILtoggle DATtoggle"},
+    };
+    for (const Case& c : cases) {
+        Import(kStatic + c.requests + "*END STEP\n");
+        const Lines requests = Requests();
+        ASSERT_EQ(requests.size(), 1u) << c.requests;
+        const std::string& request = requests.front();
+        std::istringstream words(request.substr(0, request.find(" | ", request.find(" | ") + 1)));
+        std::string files;
+        for (std::string word; words >> word;) {
+            if (word.size() > 6 && word.compare(word.size() - 6, 6, "toggle") == 0) {
+                files += (files.empty() ? "" : " ") + word;
+            }
+        }
+        EXPECT_EQ(files, c.files) << c.requests << "\n" << request;
+        const bool database = std::string(c.files).find("ODB") != std::string::npos;
+        EXPECT_EQ(request.find("field or history=0") != std::string::npos, database) << request;
+    }
 }
 
 // A position whose words the keyword line ran together still reads as the position it names.

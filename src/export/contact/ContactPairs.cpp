@@ -83,9 +83,18 @@ int wabContactPairs(FeModel* model, wabDeck& deck) {
 
 void readContactPair(FeModel* model, const LbcProxy& entry, wabContact& contact) {
     const int parameterId = entry.GetInteger(LbcNames::kContactPairSsmo);
-    readContactPairParams(model->GetSsmoManager().Find(parameterId, "contact pair param"), contact);
-    contact.interactionName = entry.GetName();
-    makeDeckSafe(contact.interactionName);
+    const AttAccessProxy<SsmoManager> parameters =
+        model->GetSsmoManager().Find(parameterId, "contact pair param");
+    readContactPairParams(parameters, contact);
+    contact.pairName = entry.GetName();
+    makeDeckSafe(contact.pairName);
+    contact.interactionName = contact.pairName;
+    // The interaction is the parameter object: its name, shared by the pairs that refer to it.
+    if (!parameters.Done() && !parameters.GetName().empty()) {
+        contact.interactionName = parameters.GetName();
+        makeDeckSafe(contact.interactionName);
+        contact.interactionKey = parameterId;
+    }
     getLbcRegionName(model, entry, LbcNames::kSourceRegion, contact.masterName);
     getLbcRegionName(model, entry, LbcNames::kTargetRegion, contact.slaveName);
 }

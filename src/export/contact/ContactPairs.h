@@ -27,8 +27,10 @@ int wabContactPairs(FeModel* model, wabDeck& deck);
 
 // The contact pair of a structural, clearance or bolt clearance object: the "contact pair param"
 // object named by "contact pair ssmo" read into the record (defaults when there is none), the
-// interaction name the entry's name made deck-safe, the master surface the region of "Source
-// Region" and the slave surface the region of "Target Region" (getLbcRegionName).
+// pair name the entry's name made deck-safe, the interaction name the parameter object's name
+// made deck-safe (the pair name when there is no object or it has no name) and its key the
+// object's id, the master surface the region of "Source Region" and the slave surface the region
+// of "Target Region" (getLbcRegionName).
 void readContactPair(FeModel* model, const AttAccessProxy<LbcManager>& entry, wabContact& contact);
 
 // A structural pair: readContactPair, then the record's four blocks. 0.

@@ -12,9 +12,9 @@ void abqSurfaceBehavior::setNoSeparation(bool value) {
 }
 
 int abqSurfaceBehavior::wabFormat(wabDeck& deck) const {
-    deck.writeText("*SURFACE BEHAVIOR, \n");
+    deck.writeText("*SURFACE BEHAVIOR,");
     if (noSeparation) {
-        deck.writeText(" NO SEPARATION,\n");
+        deck.writeText(" NO SEPARATION,");
     }
     deck.writeText(" PRESSURE-OVERCLOSURE=");
     if (relation == kLinear) {

@@ -7,14 +7,14 @@ class wabDeck;
 // The pressure-overclosure relation of a contact interaction, written as *SURFACE BEHAVIOR. A
 // value type: the contact pair and the gap property records each hold one.
 //
-//     *SURFACE BEHAVIOR,
-//      NO SEPARATION,                        when noSeparation
-//      PRESSURE-OVERCLOSURE=HARD
+//     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD
+//     *SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD    when noSeparation
 // or
-//      PRESSURE-OVERCLOSURE=LINEAR
+//     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR
 //      <slope>                               the deck's real format after one blank
 //
-// The keyword line keeps its trailing blank. Nothing is counted in the keyword summary.
+// The keyword is one line (CalculiX does not join continued keyword lines). Nothing is counted
+// in the keyword summary.
 class abqSurfaceBehavior {
   public:
     enum Relation {

@@ -6,10 +6,10 @@ namespace PelmorOrvia {
 
 namespace {
 
-// " <name>=<value>," when the value is set.
+// ", <name>=<value>" when the value is set.
 void writeRealOption(wabDeck& deck, const char* name, double value) {
     if (value != kUnsetValue) {
-        deck.writeText(" ").writeText(name).writeText("=").writeReal(value).writeText(",\n");
+        deck.writeText(", ").writeText(name).writeText("=").writeReal(value);
     }
 }
 
@@ -20,7 +20,18 @@ void writeDataLine(wabDeck& deck, const std::string& first, const std::string& s
 }  // namespace
 
 int wabContact::wabFormat(wabDeck& deck) {
-    deck.writeText("*CONTACT PAIR,\n");
+    // An interaction written before under this name: the same one is only referred to; another
+    // one leaves the name to it and this pair's interaction takes the pair's own name.
+    const auto written = deck.writtenInteractions.find(interactionName);
+    const bool shared = written != deck.writtenInteractions.end() && interactionKey != 0 &&
+                        written->second == interactionKey;
+    if (written != deck.writtenInteractions.end() && !shared) {
+        interactionName = pairName;
+    }
+    if (!shared) {
+        deck.writtenInteractions.emplace(interactionName, interactionKey);
+    }
+    deck.writeText("*CONTACT PAIR");
     if (tied && adjust == kUnsetValue) {
         adjust = 0.0;
     }
@@ -34,19 +45,22 @@ int wabContact::wabFormat(wabDeck& deck) {
         bool on;
         const char* line;
     } flags[] = {
-        {smallSliding, " SMALL SLIDING,\n"},
-        {tied, " TIED,\n"},
-        {typeOption != 0, " TYPE=SURFACE TO SURFACE,\n"},
+        {smallSliding, ", SMALL SLIDING"},
+        {tied, ", TIED"},
+        {typeOption != 0, ", TYPE=SURFACE TO SURFACE"},
     };
     for (const auto& flag : flags) {
         if (flag.on) {
             deck.writeText(flag.line);
         }
     }
-    deck.writeText(" INTERACTION=").writeString(interactionName).writeText("\n");
+    deck.writeText(", INTERACTION=").writeString(interactionName).writeText("\n");
     writeDataLine(deck, slaveName, masterName);
     if (symmetric) {
         writeDataLine(deck, masterName, slaveName);
+    }
+    if (shared) {
+        return 0;
     }
     deck.writeText("*SURFACE INTERACTION, NAME=").writeString(interactionName).writeText("\n");
     surfaceBehavior.wabFormat(deck);

@@ -13,34 +13,40 @@ class wabDeck;
 // One structural contact pair: made on the stack of one contact writer, filled (names by the
 // writer, options by readContactPairParams), written once by wabFormat:
 //
-//     *CONTACT PAIR,
-//      ADJUST=<adjust>,                 adjust set and (tied or adjust not 0)
-//      EXTENSION ZONE=<zone>,           each of these three when set (not -777777)
-//      HCRIT=<hcrit>,
-//      SMOOTH=<smooth>,
-//      SMALL SLIDING,                   when smallSliding
-//      TIED,                            when tied
-//      TYPE=SURFACE TO SURFACE,         when typeOption is not 0
-//      INTERACTION=<interaction>
+//     *CONTACT PAIR, ADJUST=<adjust>, EXTENSION ZONE=<zone>, HCRIT=<hcrit>, SMOOTH=<smooth>,
+//         SMALL SLIDING, TIED, TYPE=SURFACE TO SURFACE, INTERACTION=<interaction>
 //      <slave>, <master>               (after one blank)
 //      <master>, <slave>               when symmetric
 //     *SURFACE INTERACTION, NAME=<interaction>
 //     *SURFACE BEHAVIOR ...            abqSurfaceBehavior
 //     *FRICTION ...                    abqFriction
 //
-// Every option is a line of its own ending in ","; INTERACTION= ends the keyword. Reals are in the
-// deck's real format. A tied pair whose adjust is unset gets adjust 0, stored in the record: the
-// only change the write makes. The names are written as they stand; the writers fill them with
-// deck-safe texts. Nothing is counted in the keyword summary.
+// The keyword is one line (CalculiX does not join continued keyword lines; the longest, with
+// every option and an 80-character name, stays within Abaqus's 256 characters), each option
+// after ", " and only when it applies: ADJUST when set and (tied or not 0); EXTENSION ZONE,
+// HCRIT and SMOOTH when set (not -777777); SMALL SLIDING, TIED when on; TYPE when typeOption is
+// not 0. Reals are in the deck's real format. A tied pair whose adjust is unset gets adjust 0,
+// stored in the record.
+//
+// Pairs that share one interaction (the same interactionKey, not 0) name it and the first writes
+// it: the later ones write their *CONTACT PAIR block alone. A pair whose interaction name was
+// written before for another interaction (another key, or none) takes pairName for its
+// interaction instead. The deck keeps the names written (wabDeck::writtenInteractions). The
+// names are written as they stand; the writers fill them with deck-safe texts. Nothing is
+// counted in the keyword summary.
 class wabContact {
   public:
     virtual ~wabContact() = default;
-    // Writes the four blocks; 0.
+    // Writes the pair and, unless written before, its interaction; 0.
     virtual int wabFormat(wabDeck& deck);
 
     std::string slaveName;
     std::string masterName;
     std::string interactionName;
+    // The contact object's own name, the interaction's name when another took interactionName.
+    std::string pairName;
+    // The interaction's identity: the id of its parameter object, 0 when it has none.
+    int interactionKey = 0;
     double adjust = kUnsetValue;
     double extensionZone = 0.1;
     double hcrit = kUnsetValue;

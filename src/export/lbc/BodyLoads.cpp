@@ -225,7 +225,10 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     std::vector<double> axis;
     if (b.load.Has(LbcNames::kLocalAxis)) {
         axis = b.load.GetAxis(LbcNames::kLocalAxis);
-    } else {
+    }
+    // An axis without a direction (a table that declares the property but holds no value) is
+    // none: the location's direction is the axis.
+    if (axis.size() < 6 || (axis[3] == 0.0 && axis[4] == 0.0 && axis[5] == 0.0)) {
         const Vector3 direction = locationDirection(b.first);
         axis = {0.0, 0.0, 0.0, direction[0], direction[1], direction[2]};
     }

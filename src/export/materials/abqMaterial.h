@@ -113,7 +113,8 @@ class abqMaterial {
     // material (G derived from E and the Poisson ratio when absent); nothing for other types or
     // when a value is missing. The record's slots are not changed. 0.
     int writeBeamSectionData(wabDeck& deck) const;
-    // *CREEP and its data line (nothing when the law's parameters are not all there);
+    // *CREEP and its data line (a power law's temperature may be missing; a law that lacks
+    // another constant writes nothing and is counted as a skipped item);
     // *VISCOELASTIC with its rows (whole rows only) and its shear, volumetric and combined test
     // data. Nothing is counted. 0.
     int writeCreep(wabDeck& deck) const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/materials/MaterialWarnings.h"
 #include "export/materials/abqMaterial.h"
@@ -250,10 +251,10 @@ int abqMaterial::readCreep(MaterialIterator& material) {
     switch (formulation) {
         case 1:
         case 4:
+            // By position: a constant the host does not give stays unset.
             for (const char* name : kPowerLawNames) {
-                if (Given(material, name)) {
-                    creep.values.push_back(material.GetConstant(name));
-                }
+                creep.values.push_back(Given(material, name) ? material.GetConstant(name)
+                                                             : kUnsetValue);
             }
             creep.law = formulation == 1 ? 2 : 1;
             break;
@@ -286,19 +287,26 @@ int abqMaterial::readCreep(MaterialIterator& material) {
     return 0;
 }
 
-// A law whose parameters the host did not all give (fewer values than its data line holds)
-// writes nothing: the values present no longer tell which parameter is which.
+// A power law's temperature may be left out (the data line then ends after m); a law that lacks
+// another constant writes nothing and is counted as a skipped item of the material.
 int abqMaterial::writeCreep(wabDeck& deck) const {
     if (creep.absent || creep.law < 1 || creep.law > 3) {
         return 0;
     }
     const CreepLaw& law = kCreepLaws[creep.law - 1];
-    if (creep.values.size() < law.valueCount) {
-        return 0;
+    std::size_t count = law.valueCount;
+    if (creep.law != 3 && creep.values.size() == count && creep.values.back() == kUnsetValue) {
+        --count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i >= creep.values.size() || creep.values[i] == kUnsetValue) {
+            skipDeckItem("material", name, "its creep law lacks a constant; *CREEP is left out");
+            return 0;
+        }
     }
     deck.writeText(law.keyword);
-    for (std::size_t i = 0; i < law.valueCount; ++i) {
-        deck.writeReal(creep.values[i]).writeText(i + 1 < law.valueCount ? "," : "\n");
+    for (std::size_t i = 0; i < count; ++i) {
+        deck.writeReal(creep.values[i]).writeText(i + 1 < count ? "," : "\n");
     }
     return 0;
 }

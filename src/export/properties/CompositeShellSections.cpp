@@ -116,12 +116,18 @@ void WriteCompositeParameters(wabDeck& deck, const PhysPropManager::Proxy& prope
     }
 }
 
+// A ply at angle 0 leaves the orientation field out: the solvers then take the section's own
+// directions, as for an angle of 0 (CalculiX reads that field as an orientation name only).
 void WritePly(wabDeck& deck, double thickness, int points, const std::string& materialName,
               double angle) {
     std::string name = materialName;
     fixEntityName(name);
     deck.writeReal(thickness).writeText(",").writeInt(points).writeText(",");
-    deck.writeString(name).writeText(",").writeReal(angle * kDegreesPerRadian).writeText("\n");
+    deck.writeString(name);
+    if (angle != 0.0) {
+        deck.writeText(",").writeReal(angle * kDegreesPerRadian);
+    }
+    deck.writeText("\n");
 }
 
 // The ply lines; answers the plies that count for the section points.

@@ -32,6 +32,7 @@ constexpr int kOutputGroupCount = 6;
 //   skippedLine       set by the *DLOAD and *DSLOAD line readers when they skip a line whose
 //                     label is not supported; the block is then dropped at its end.
 //   pending names     the sets and surfaces named on an output request's keyword line.
+//   pendingOutputKind the request's kind, by its keyword (PRINT, FILE or OUTPUT).
 //   outputGroups      see OutputGroup.
 // The two flags are cleared at the end of every block of the keywords that use them.
 struct HistoryActionState {
@@ -43,6 +44,8 @@ struct HistoryActionState {
     std::string pendingElementSet;
     std::string pendingMaster;
     std::string pendingSlave;
+    // The kind of the output request being read (PARAM_OUTPUT_KIND: 1, 2 or 4).
+    int pendingOutputKind = 0;
     std::bitset<kOutputGroupCount> outputGroups;
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }

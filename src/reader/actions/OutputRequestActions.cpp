@@ -35,7 +35,13 @@ void KeepPending(Context& c, DeckBlock, int id, const abrParameterValue& value) 
     }
 }
 
+void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
+    c.state.history.pendingOutputKind = value.intValue;
+}
+
 const ParameterRow kOutputParameterRows[] = {
+    {B::NodeOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
+    {B::ElementOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
     {B::NodeOutput, PARAM_FREQUENCY, F::RealIfNumber, 0, ToStepParameter},
     {B::NodeOutput, PARAM_NSET, F::UpperText, 0, KeepPending},
     {B::ElementOutput, PARAM_FREQUENCY, F::RealIfNumber, 0, ToStepParameter},
@@ -72,18 +78,26 @@ void StoreName(Context& c, int key, std::string& pending) {
     pending.clear();
 }
 
-// Stores the pending set under the key of the first group asked for, then clears the set and
-// every group of the table.
+// Stores the pending set under the key of every group asked for and adds the request's kind to
+// the step's when it asked for one, then clears the set, the kind and every group of the table.
 template <std::size_t N>
 void StoreSetByGroup(Context& c, const GroupKey (&keys)[N], std::string& pending) {
     HistoryActionState& h = c.state.history;
+    bool asked = false;
     for (const GroupKey& row : keys) {
         if (h.HasOutputGroup(row.group)) {
-            StoreName(c, row.key, pending);
-            break;
+            asked = true;
+            if (!pending.empty()) {
+                c.deck.history.AddStepParameter(row.key,
+                                                abrParameterValue::OfText(pending.c_str()));
+            }
         }
     }
+    if (asked && h.pendingOutputKind != 0) {
+        c.deck.history.AddStepOutputKind(h.pendingOutputKind);
+    }
     pending.clear();
+    h.pendingOutputKind = 0;
     for (const GroupKey& row : keys) {
         h.ClearOutputGroup(row.group);
     }

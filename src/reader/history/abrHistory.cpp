@@ -250,6 +250,16 @@ void abrHistory::AddStepParameter(int id, const abrParameterValue& value) {
     Designated().Parameters().Add(id, value);
 }
 
+void abrHistory::AddStepOutputKind(int kind) {
+    abrParameterList& parameters = Designated().Parameters();
+    abrParameterValue kinds = abrParameterValue::OfInt(0);
+    parameters.Get(PARAM_OUTPUT_KIND, kinds);
+    const abrParameterValue added = abrParameterValue::OfInt(kinds.intValue | kind);
+    if (parameters.Set(PARAM_OUTPUT_KIND, added) != 1) {
+        parameters.Add(PARAM_OUTPUT_KIND, added);
+    }
+}
+
 void abrHistory::SetStepProcedure(const std::string& name) {
     const abrParameterValue value = abrParameterValue::OfText(name.c_str());
     if (name == kUnknownProcedure) {

@@ -155,6 +155,8 @@ class abrHistory {
 
     // Steps.
     void AddStepParameter(int id, const abrParameterValue& value);
+    // Adds an output kind (PARAM_OUTPUT_KIND: 1, 2 or 4) to the step's kinds.
+    void AddStepOutputKind(int kind);
     void SetStepProcedure(const std::string& name);
     // The first four numbers of a procedure data line, under the step-time ids.
     void SetStepTimeData(const double values[4]);

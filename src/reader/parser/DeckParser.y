@@ -1507,10 +1507,14 @@ model_change_lines
     | model_change_lines TEXTLINENOCOMMA EOL { ON_LINE(ModelChange, $2, 1); }
     ;
 
-/* *NODE FILE, *NODE PRINT and *NODE OUTPUT share their actions. */
+/* *NODE FILE, *NODE PRINT and *NODE OUTPUT share their actions; the keyword gives the kind. */
 node_output_block: node_output_keyword node_output_params EOL node_output_lines
                                         { ON_END(NodeOutput); } ;
-node_output_keyword: KW_NODE_FILE | KW_NODE_PRINT | KW_NODE_OUTPUT ;
+node_output_keyword
+    : KW_NODE_PRINT                     { ON_PARAM(NodeOutput, PARAM_OUTPUT_KIND, "1"); }
+    | KW_NODE_FILE                      { ON_PARAM(NodeOutput, PARAM_OUTPUT_KIND, "2"); }
+    | KW_NODE_OUTPUT                    { ON_PARAM(NodeOutput, PARAM_OUTPUT_KIND, "4"); }
+    ;
 node_output_params: %empty | node_output_params node_output_param ;
 node_output_param
     : PAR_FREQUENCY value               { ON_PARAM(NodeOutput, PARAM_FREQUENCY, $2); }
@@ -1526,10 +1530,14 @@ node_output_lines
     | node_output_lines TEXTLINENOCOMMA EOL { ON_LINE(NodeOutput, $2, 0); }
     ;
 
-/* *EL FILE, *EL PRINT and *ELEMENT OUTPUT share their actions. */
+/* *EL FILE, *EL PRINT and *ELEMENT OUTPUT share their actions; the keyword gives the kind. */
 element_output_block: element_output_keyword element_output_params EOL element_output_lines
                                         { ON_END(ElementOutput); } ;
-element_output_keyword: KW_EL_FILE | KW_EL_PRINT | KW_ELEMENT_OUTPUT ;
+element_output_keyword
+    : KW_EL_PRINT                       { ON_PARAM(ElementOutput, PARAM_OUTPUT_KIND, "1"); }
+    | KW_EL_FILE                        { ON_PARAM(ElementOutput, PARAM_OUTPUT_KIND, "2"); }
+    | KW_ELEMENT_OUTPUT                 { ON_PARAM(ElementOutput, PARAM_OUTPUT_KIND, "4"); }
+    ;
 element_output_params: %empty | element_output_params element_output_param ;
 element_output_param
     : unknown_name

@@ -229,6 +229,9 @@ enum abrParameterId : int {
     PARAM_CONTACT_OUTPUT_NSET = 219,
     PARAM_CONTACT_OUTPUT_MASTER = 220,
     PARAM_CONTACT_OUTPUT_SLAVE = 221,
+    // The kinds of a step's output requests that ask for variables: 1 the data file (*... PRINT),
+    // 2 the results file (*... FILE), 4 the output database (*... OUTPUT), added up.
+    PARAM_OUTPUT_KIND = 222,
 
     // The first four numbers of a step's procedure data line.
     PARAM_STEP_TIME_1 = 223,

@@ -74,18 +74,14 @@ class ClearanceContactsTest : public ContactHostTest {
     }
 };
 
-const std::string kPair =
-    "*CONTACT PAIR,\n EXTENSION ZONE= 1.000000E-01,\n SMOOTH= 2.000000E-01,\n"
-    " INTERACTION=%\n slave, master\n*SURFACE INTERACTION, NAME=%\n"
-    "*SURFACE BEHAVIOR, \n PRESSURE-OVERCLOSURE=HARD\n*FRICTION, ROUGH\n";
-
-std::string PairOf(const std::string& name) {
-    std::string pair = kPair;
-    for (std::size_t at = pair.find('%'); at != std::string::npos; at = pair.find('%')) {
-        pair.replace(at, 1, name);
-    }
-    return pair;
-}
+// The pair of every object here: its interaction is the parameter object "param" (id 1), which
+// the first pair writes and the later ones name.
+const std::string kPairLine =
+    "*CONTACT PAIR, EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01, INTERACTION=param\n"
+    " slave, master\n";
+const std::string kPair = kPairLine +
+                          "*SURFACE INTERACTION, NAME=param\n"
+                          "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*FRICTION, ROUGH\n";
 
 // A table of two rows, and a constant clearance of 0.
 TEST_F(ClearanceContactsTest, Clearances) {
@@ -95,11 +91,11 @@ TEST_F(ClearanceContactsTest, Clearances) {
     builder.SetField("value", "Gaps");
     Contact("gap zero", kClearance, 0);
     builder.Set("value", 0.0);
-    EXPECT_EQ(Load(), PairOf("gap table") +
+    EXPECT_EQ(Load(), kPair +
                           "*CLEARANCE, SLAVE=slave, MASTER=master, TABULAR\n"
                           "        12, 1.000000E-03\n"
                           "        15, 2.000000E-03\n" +
-                          PairOf("gap zero") +
+                          kPairLine +
                           "*CLEARANCE, SLAVE=slave, MASTER=master, VALUE= 0.000000E+00\n");
 }
 
@@ -109,7 +105,7 @@ TEST_F(ClearanceContactsTest, RowWithoutNodeIdIsSkipped) {
     ClearanceTable("Gaps", {-7.9, 0.001, 3e10, 0.002, 4, -0.5});
     Contact("gap table", kClearance, 0);
     builder.SetField("value", "Gaps");
-    EXPECT_EQ(Load(), PairOf("gap table") +
+    EXPECT_EQ(Load(), kPair +
                           "*CLEARANCE, SLAVE=slave, MASTER=master, TABULAR\n"
                           "        -7, 1.000000E-03\n"
                           "         4,-5.000000E-01\n");
@@ -136,7 +132,7 @@ TEST_F(ClearanceContactsTest, ConstantBoltClearance) {
         // nodes 1 and 2 once; nine nodes.
         Bolt(c.option, {{3, 1}, {1, 1}, {1, 0}});
         builder.Set("value", 0.05);
-        EXPECT_EQ(Load(), PairOf("bolt") +
+        EXPECT_EQ(Load(), kPair +
                               "*NSET, NSET=slave_NS\n"
                               "         1,         4,         3,         2,         5,         6,"
                               "         7,         8,\n"
@@ -155,7 +151,7 @@ TEST_F(ClearanceContactsTest, TabularBoltClearance) {
     ClearanceTable("Gaps", {12, 0.001});
     Bolt(0, {{1, 0}});
     builder.SetField("value", "Gaps");
-    EXPECT_EQ(Load(), PairOf("bolt") +
+    EXPECT_EQ(Load(), kPair +
                           "*CLEARANCE, MASTER =master, SLAVE = slave, BOLT, TABULAR\n"
                           "  3.000007E+01,  1.500000E+00,  1.000000E+01,  9.025721E+00\n"
                           "        12, 1.000000E-03, 0.000000E+00,  0.000000E+00,  "

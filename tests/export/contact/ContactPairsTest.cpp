@@ -9,11 +9,9 @@ namespace {
 
 using PelmorOrvia::Attributes;
 
-// The contact blocks are checked by their text, not by a CalculiX run: ccx 2.20 does not join a
-// keyword line continued after a trailing comma, so it refuses the *CONTACT PAIR layout ("no
-// TYPE specified") and the *SURFACE BEHAVIOR one ("no PRESSURE-OVERCLOSURE defined"). Nor does it
-// know EXTENSION ZONE, HCRIT, SMOOTH, TIED, NO SEPARATION, the *FRICTION parameters, the BOLT and
-// TABULAR clearances or the PRESSURE gap conductance.
+// The contact blocks are checked by their text, not by a CalculiX run: ccx 2.20 does not know
+// EXTENSION ZONE, HCRIT, SMOOTH, TIED, NO SEPARATION, the *FRICTION parameters, the BOLT and
+// TABULAR clearances or the PRESSURE gap conductance. (The round-trip tests run a pair in ccx.)
 class ContactPairsTest : public ContactHostTest {
   protected:
     // Conductance by clearance and by pressure.
@@ -93,10 +91,37 @@ TEST_F(ContactPairsTest, NamesAreDeckSafe) {
     InStep(0);
     LoadModel();
     EXPECT_EQ(Pairs(),
-              "*CONTACT PAIR,\n EXTENSION ZONE= 1.000000E-01,\n SMOOTH= 2.000000E-01,\n"
+              "*CONTACT PAIR, EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01,"
               " INTERACTION=a_ TYPE_X__*STEP\n _s_t, m__x\n"
               "*SURFACE INTERACTION, NAME=a_ TYPE_X__*STEP\n"
-              "*SURFACE BEHAVIOR, \n PRESSURE-OVERCLOSURE=HARD\n");
+              "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n");
+}
+
+// The interaction is the parameter object, named after it: pairs that share the object write it
+// once and name it; a pair whose object has the name of one written before (another object)
+// names its interaction after itself; an object without a name leaves the pair's name.
+TEST_F(ContactPairsTest, InteractionsByTheirParameterObjects) {
+    HostWithRegions();
+    Contact("first", kSurfaceContact, 0, 1);
+    Contact("second", kSurfaceContact, 0, 1);
+    Contact("third", kSurfaceContact, 0, 2);
+    Contact("fourth", kSurfaceContact, 0, 3);
+    LoadModel();
+    Attributes linear;
+    linear.SetInteger("contact surface behavior", 1);
+    linear.SetDouble("linear pressure overclosure", 1e6);
+    model->GetSsmoManager().Add(1, "SI, X", "contact pair param", linear);
+    model->GetSsmoManager().Add(2, "SI, X", "contact pair param", Attributes());
+    model->GetSsmoManager().Add(3, "", "contact pair param", Attributes());
+    const std::string line =
+        "*CONTACT PAIR, EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01, INTERACTION=";
+    const std::string hard = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*FRICTION, ROUGH\n";
+    EXPECT_EQ(Pairs(), line + "SI_ X\n slave, master\n*SURFACE INTERACTION, NAME=SI_ X\n" +
+                           "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1.000000E+06\n" +
+                           "*FRICTION, ROUGH\n" + line + "SI_ X\n slave, master\n" + line +
+                           "third\n slave, master\n*SURFACE INTERACTION, NAME=third\n" + hard +
+                           line + "fourth\n slave, master\n*SURFACE INTERACTION, NAME=fourth\n" +
+                           hard);
 }
 
 // A missing region attribute passes the getter's error out.
@@ -129,7 +154,7 @@ TEST_F(ContactPairsTest, SimulationObjectsSwitch) {
         WriteDeck("switch.inp", 1, 0, flags);
         const std::string deck = Deck("switch.inp");
         EXPECT_NE(deck.find("*SURFACE, TYPE=ELEMENT, NAME=master\n"), std::string::npos);
-        EXPECT_EQ(deck.find("*CONTACT PAIR,\n") != std::string::npos, flags == withObjects);
+        EXPECT_EQ(deck.find("*CONTACT PAIR, ") != std::string::npos, flags == withObjects);
     }
 }
 

@@ -45,9 +45,9 @@ class ContactRecordsTest : public ContactHostTest {
     }
 };
 
-const std::string kZoneAndSmooth = " EXTENSION ZONE= 1.000000E-01,\n SMOOTH= 2.000000E-01,\n";
-const std::string kTail = " INTERACTION=I\n S, M\n*SURFACE INTERACTION, NAME=I\n";
-const std::string kHard = "*SURFACE BEHAVIOR, \n PRESSURE-OVERCLOSURE=HARD\n";
+const std::string kZoneAndSmooth = ", EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01";
+const std::string kTail = ", INTERACTION=I\n S, M\n*SURFACE INTERACTION, NAME=I\n";
+const std::string kHard = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n";
 
 // The *CONTACT PAIR options, the data lines and the surface behaviour by the parameter object.
 TEST_F(ContactRecordsTest, PairBlocks) {
@@ -60,22 +60,20 @@ TEST_F(ContactRecordsTest, PairBlocks) {
     const std::string rough = "*FRICTION, ROUGH\n";
     const Case cases[] = {
         {"no parameter object: the defaults", [](Attributes&) {}, true,
-         "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail + kHard},
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard},
         {"an object without properties: rough friction", [](Attributes&) {}, false,
-         "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail + kHard + rough},
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
         {"tied without adjust: ADJUST=0", [](Attributes& a) { a.SetInteger("tied option", 1); },
          false,
-         "*CONTACT PAIR,\n ADJUST= 0.000000E+00,\n" + kZoneAndSmooth + " TIED,\n" + kTail + kHard +
-             rough},
+         "*CONTACT PAIR, ADJUST= 0.000000E+00" + kZoneAndSmooth + ", TIED" + kTail + kHard + rough},
         {"untied, adjust 0: no ADJUST", [](Attributes& a) { a.SetDouble("adjust", 0.0); }, false,
-         "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail + kHard + rough},
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
         {"untied, adjust set",
          [](Attributes& a) {
              a.SetDouble("adjust", 0.25);
              a.SetInteger("tied option", 0);
          },
-         false,
-         "*CONTACT PAIR,\n ADJUST= 2.500000E-01,\n" + kZoneAndSmooth + kTail + kHard + rough},
+         false, "*CONTACT PAIR, ADJUST= 2.500000E-01" + kZoneAndSmooth + kTail + kHard + rough},
         {"every option",
          [](Attributes& a) {
              a.SetDouble("extension zone", kUnsetValue);
@@ -86,8 +84,8 @@ TEST_F(ContactRecordsTest, PairBlocks) {
              a.SetInteger("symmetric option", 1);
          },
          false,
-         "*CONTACT PAIR,\n HCRIT= 3.000000E+00,\n SMOOTH= 1.000000E-01,\n SMALL SLIDING,\n"
-         " TYPE=SURFACE TO SURFACE,\n INTERACTION=I\n S, M\n M, S\n"
+         "*CONTACT PAIR, HCRIT= 3.000000E+00, SMOOTH= 1.000000E-01, SMALL SLIDING,"
+         " TYPE=SURFACE TO SURFACE, INTERACTION=I\n S, M\n M, S\n"
          "*SURFACE INTERACTION, NAME=I\n" +
              kHard + rough},
         {"switches other than 1 stay off",
@@ -95,29 +93,29 @@ TEST_F(ContactRecordsTest, PairBlocks) {
              a.SetInteger("sliding type", 2);
              a.SetInteger("symmetric option", 0);
          },
-         false, "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail + kHard + rough},
+         false, "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
         {"behaviour 2: no separation, HARD",
          [](Attributes& a) {
              a.SetInteger("contact surface behavior", 2);
              a.SetDouble("linear pressure overclosure", 5.0);
          },
          false,
-         "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail +
-             "*SURFACE BEHAVIOR, \n NO SEPARATION,\n PRESSURE-OVERCLOSURE=HARD\n" + rough},
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD\n" + rough},
         {"behaviour 1 without slope: LINEAR with 0",
          [](Attributes& a) { a.SetInteger("contact surface behavior", 1); }, false,
-         "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail +
-             "*SURFACE BEHAVIOR, \n PRESSURE-OVERCLOSURE=LINEAR\n  0.000000E+00\n" + rough},
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  0.000000E+00\n" + rough},
         {"behaviour 1 with slope",
          [](Attributes& a) {
              a.SetInteger("contact surface behavior", 1);
              a.SetDouble("linear pressure overclosure", 1e6);
          },
          false,
-         "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail +
-             "*SURFACE BEHAVIOR, \n PRESSURE-OVERCLOSURE=LINEAR\n  1.000000E+06\n" + rough},
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1.000000E+06\n" + rough},
         {"behaviour 7: HARD", [](Attributes& a) { a.SetInteger("contact surface behavior", 7); },
-         false, "*CONTACT PAIR,\n" + kZoneAndSmooth + kTail + kHard + rough},
+         false, "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
     };
     for (const Case& c : cases) {
         wabContact contact = Read(c.fill, c.absent);
@@ -187,7 +185,7 @@ TEST_F(ContactRecordsTest, BehaviorAndFrictionStandAlone) {
                   behavior.wabFormat(deck);
                   friction.wabFormat(deck);
               }),
-              "*SURFACE BEHAVIOR, \n NO SEPARATION,\n PRESSURE-OVERCLOSURE=HARD\n");
+              "*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD\n");
 }
 
 }  // namespace

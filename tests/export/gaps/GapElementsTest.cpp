@@ -27,8 +27,7 @@ class GapElementsTest : public CouplingHostTest {
 };
 
 constexpr const char* kHardNoFriction =
-    "*SURFACE BEHAVIOR, \n"
-    " PRESSURE-OVERCLOSURE=HARD\n"
+    "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n"
     "*FRICTION, ELASTIC SLIP= 0.000000E+00\n"
     "  ,\n";
 
@@ -77,8 +76,7 @@ TEST_F(GapElementsTest, TheGapValuesOfTheCollector) {
          },
          "*GAP, ELSET=ORVIA_G\n"
          " -2.500000E-01,\n"
-         "*SURFACE BEHAVIOR, \n"
-         " PRESSURE-OVERCLOSURE=LINEAR\n"
+         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n"
          "  1.000000E+03\n"
          "*FRICTION, ELASTIC SLIP= 0.000000E+00\n"
          "  ,\n"},
@@ -92,8 +90,7 @@ TEST_F(GapElementsTest, TheGapValuesOfTheCollector) {
          },
          "*GAP, ELSET=ORVIA_G\n"
          "  0.000000E+00,\n"
-         "*SURFACE BEHAVIOR, \n"
-         " PRESSURE-OVERCLOSURE=LINEAR\n"
+         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n"
          " -7.777700E+04\n"
          "*FRICTION, ROUGH\n"},
         {"no separation, penalty friction",
@@ -104,9 +101,7 @@ TEST_F(GapElementsTest, TheGapValuesOfTheCollector) {
          },
          "*GAP, ELSET=ORVIA_G\n"
          "  0.000000E+00,\n"
-         "*SURFACE BEHAVIOR, \n"
-         " NO SEPARATION,\n"
-         " PRESSURE-OVERCLOSURE=HARD\n"
+         "*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD\n"
          "*FRICTION, ELASTIC SLIP= 0.000000E+00\n"
          "  3.000000E-01,\n"},
     };

@@ -7,6 +7,7 @@
 
 #include "DeckHostFixture.h"
 #include "WrittenByDeck.h"
+#include "export/deck/SkippedItems.h"
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/properties/MaterialIterator.h"
 #include "pelmor_api/properties/MaterialManager.h"
@@ -71,13 +72,17 @@ TEST_F(CreepViscoelasticTest, CreepLaws) {
         const char* label;
         std::function<void(Memhost::HostBuilder&)> fill;
         std::string expected;
+        // Counted as an item the export left out.
+        bool skipped = false;
     };
-    const auto powerLaw = [](int formulation, bool withM) {
+    const auto powerLaw = [](int formulation, bool withM, bool withTemperature = true) {
         return [=](Memhost::HostBuilder& b) {
             b.Set("CreepFormulation", formulation)
                 .Set("PowerLawCreepParameter_A", 2e-10)
-                .Set("PowerLawCreepParameter_n", 3.0)
-                .Set("CreepReferenceTemperature", 20.0);
+                .Set("PowerLawCreepParameter_n", 3.0);
+            if (withTemperature) {
+                b.Set("CreepReferenceTemperature", 20.0);
+            }
             if (withM) {
                 b.Set("PowerLawCreepParameter_m", -0.5);
             }
@@ -100,7 +105,11 @@ TEST_F(CreepViscoelasticTest, CreepLaws) {
          "*CREEP, LAW=TIME\n 2.000000E-10, 3.000000E+00,-5.000000E-01, 2.000000E+01\n"},
         {"strain hardening", powerLaw(4, true),
          "*CREEP\n 2.000000E-10, 3.000000E+00,-5.000000E-01, 2.000000E+01\n"},
-        {"a power law without m: no line that misplaces the parameters", powerLaw(1, false), ""},
+        {"a power law without m: no line that misplaces the parameters", powerLaw(1, false), "",
+         true},
+        {"a power law without temperature: A, n and m", powerLaw(4, true, false),
+         "*CREEP\n 2.000000E-10, 3.000000E+00,-5.000000E-01\n"},
+        {"a power law with neither", powerLaw(4, false, false), "", true},
         {"Kelvin-Maxwell, temperature dependence 1: dH 0", kelvinMaxwell(1.0, false),
          "*CREEP, LAW=HYPERB\n 1.500000E+00, 2.500000E+00, 4.000000E+00, 0.000000E+00, "
          "8.314340E+00\n"},
@@ -121,7 +130,9 @@ TEST_F(CreepViscoelasticTest, CreepLaws) {
     label = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        PelmorOrvia::clearSkippedDeckItems();
         EXPECT_EQ(Written(label++), c.expected);
+        EXPECT_EQ(PelmorOrvia::skippedDeckItems().size(), c.skipped ? 1u : 0u);
     }
     const std::string warning =
         "       Warning: ORVIA Creep material property does not map to Abaqus *Creep. ";

@@ -107,12 +107,12 @@ TEST_F(MeshOrientationsTest, ALaminateSplitsByOrientationSystem) {
         "*ELSET, ELSET=elset_collector1_laminate20_orientation7\n         2,\n" + Rectangular(1) +
             "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_laminate20_orientation7, "
             "ORIENTATION=Orientation1\n"
-            " 5.000000E-01,         3,STEEL, 0.000000E+00\n"
+            " 5.000000E-01,         3,STEEL\n"
             "*ELSET, ELSET=elset_collector1_laminate20_orientation8\n         1,         3,\n" +
             kCylindrical2 +
             "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_laminate20_orientation8, "
             "ORIENTATION=Orientation2\n"
-            " 5.000000E-01,         3,STEEL, 0.000000E+00\n");
+            " 5.000000E-01,         3,STEEL\n");
 }
 
 TEST_F(MeshOrientationsTest, ALaminateElementWithoutLayupStopsTheCollector) {

@@ -291,10 +291,10 @@ TEST_F(PhysicalPropertiesTest, LaminateZonesSplitTheirCollectorByZone) {
                   "*ELSET, ELSET=Skin\n Plate,\n"
                   "*ELSET, ELSET=elset_collector1_ppt20\n         1,\n"
                   "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_ppt20\n"
-                  " 5.000000E-01,         3,STEEL, 0.000000E+00\n"
+                  " 5.000000E-01,         3,STEEL\n"
                   "*ELSET, ELSET=elset_collector1_ppt21\n         2,\n"
                   "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_ppt21\n"
-                  " 2.500000E-01,         3,STEEL, 0.000000E+00\n");
+                  " 2.500000E-01,         3,STEEL\n");
     }
 }
 

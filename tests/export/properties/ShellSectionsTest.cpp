@@ -160,7 +160,7 @@ TEST_F(ShellSectionsTest, ASlotWhoseMaterialWasNotWrittenEndsThePlies) {
     d.writeCompositeShellSection(Property(5), "SKIN", false);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=SKIN\n"
-              " 1.250000E-01,         3,STEEL, 0.000000E+00\n");
+              " 1.250000E-01,         3,STEEL\n");
     EXPECT_EQ(d.sectionPointCount, 3);
 }
 
@@ -176,9 +176,9 @@ TEST_F(ShellSectionsTest, HostPliesSkipUnwrittenMaterialsButCountForSectionPoint
     d.writeCompositeShellSection(Property(6), "LAYUP", false);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=LAYUP, SECTION INTEGRATION=GAUSS\n"
-              " 5.000000E-01,         2,STEEL, 0.000000E+00\n"
+              " 5.000000E-01,         2,STEEL\n"
               " 2.500000E-01,         2,GLASS, 9.000000E+01\n"
-              " 5.000000E-01,         2,STEEL, 0.000000E+00\n");
+              " 5.000000E-01,         2,STEEL\n");
     EXPECT_EQ(d.sectionPointCount, 4 * 2);
 }
 

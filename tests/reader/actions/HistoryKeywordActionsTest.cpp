@@ -205,23 +205,31 @@ TEST(HistoryKeywordActions, InitialConditionsType) {
     EXPECT_EQ(deck.fields.skipInitialConditions, 1);
 }
 
-// Output requests: the pending set goes under the key of the first group the lines asked for.
+// Output requests: the pending set goes under the key of every group the lines asked for, and
+// the request's kind (its keyword's form) is added to the step's when it asked for a group.
 TEST(HistoryKeywordActions, OutputRequestSets) {
     struct Case {
         DeckBlock block;
         int setId;
         std::vector<OutputGroup> groups;
-        std::vector<int> keys;  // the keys stored, in order
+        std::vector<int> keys;  // the keys stored
+        const char* kind;       // PRINT 1, FILE 2, OUTPUT 4
+        int stepKinds;          // the step's kinds after the request
     };
     using G = OutputGroup;
     const Case cases[] = {
-        {DeckBlock::NodeOutput, PARAM_NSET, {G::ReactionForce}, {217}},
-        {DeckBlock::NodeOutput, PARAM_NSET, {G::Displacement, G::ReactionForce}, {216}},
-        {DeckBlock::NodeOutput, PARAM_NSET, {G::Heat, G::Stress}, {218}},
-        {DeckBlock::NodeOutput, PARAM_NSET, {G::Stress}, {}},
-        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Heat, G::Energy}, {214}},
-        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Strain, G::Stress}, {212}},
-        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Displacement}, {}},
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::ReactionForce}, {217}, "1", 1},
+        {DeckBlock::NodeOutput,
+         PARAM_NSET,
+         {G::Displacement, G::ReactionForce},
+         {216, 217},
+         "2",
+         2},
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::Heat, G::Stress}, {218}, "4", 4},
+        {DeckBlock::NodeOutput, PARAM_NSET, {G::Stress}, {}, "1", 0},
+        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Heat, G::Energy}, {214, 215}, "1", 1},
+        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Strain, G::Stress}, {212, 213}, "4", 4},
+        {DeckBlock::ElementOutput, PARAM_ELSET, {G::Displacement}, {}, "2", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(DeckBlockName(c.block));
@@ -229,6 +237,7 @@ TEST(HistoryKeywordActions, OutputRequestSets) {
         deck.Written([&](KeywordActions& actions) {
             actions.StartOfDeck();
             actions.EndBlock(DeckBlock::Step);
+            actions.Parameter(c.block, PARAM_OUTPUT_KIND, c.kind);
             actions.Parameter(c.block, PARAM_FREQUENCY, "abc");
             actions.Parameter(c.block, c.setId, "top");
             for (const G group : c.groups) {
@@ -244,6 +253,9 @@ TEST(HistoryKeywordActions, OutputRequestSets) {
         }
         abrParameterValue frequency;
         EXPECT_EQ(deck.history.CurrentStep().Parameters().Get(PARAM_FREQUENCY, frequency), 0);
+        abrParameterValue kinds = abrParameterValue::OfInt(0);
+        deck.history.CurrentStep().Parameters().Get(PARAM_OUTPUT_KIND, kinds);
+        EXPECT_EQ(kinds.intValue, c.stepKinds);
         EXPECT_TRUE(deck.state.history.pendingNodeSet.empty());
         EXPECT_TRUE(deck.state.history.pendingElementSet.empty());
     }

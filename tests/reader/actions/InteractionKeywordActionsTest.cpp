@@ -142,7 +142,7 @@ TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
               kDeckAccepted)
         << deck.out;
     const std::vector<Strings> pairs = {
-        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=LATE"},
+        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=PARAM"},
         {"ADJUST=0", "EXTZONE=0.1", "SMOOTH=0.2", "TIED=1", "INTERACTION=EVERYWHERE"},
         {"INTERACTION=HEAT"},
         {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=GAP"},
@@ -155,7 +155,7 @@ TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
         EXPECT_EQ(pair.FirstSurfaces(), Strings{"SLAVE"}) << "pair " << n;
         EXPECT_EQ(pair.SecondSurfaces(), Strings{"MASTER"}) << "pair " << n;
     }
-    for (const char* name : {"LATE", "EVERYWHERE", "GAP", "AUTO"}) {
+    for (const char* name : {"PARAM", "EVERYWHERE", "GAP", "AUTO"}) {
         const Strings properties = Properties(deck.interactions.FindInteraction(name));
         ASSERT_FALSE(properties.empty()) << name;
         EXPECT_EQ(properties.front(), "PRESOVCL=HARD") << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -228,34 +229,42 @@ U
 *END STEP
 )";
 
-// The contact pair and its interaction come back as they were sent. (ccx reads no continued
-// keyword line, which the writer's *CONTACT PAIR has, so the solver does not judge this deck.)
+// The contact pair and its interaction come back as they were sent, under their own names, and
+// ccx computes the same displacements from the deck and from its export.
 TEST(LoadsRoundTripContact, SurfaceToSurfacePairWithItsInteraction) {
     RoundTrip::Scratch scratch;
-    const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("contact.inp", kContactDeck));
+    const auto deck = scratch.Write("contact.inp", kContactDeck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(trip.first.done);
     ASSERT_TRUE(trip.exported) << "export answered " << trip.exportAnswer;
     ASSERT_TRUE(trip.second.done);
     const std::string before = LoadContent(trip.first.content);
     EXPECT_NE(before.find("type 'Manual Surface to Surface Contact'"), std::string::npos);
+    EXPECT_NE(before.find("'SI_pair1'"), std::string::npos) << before;
     EXPECT_NE(before.find("linear pressure overclosure: real=1000000"), std::string::npos)
         << before;
-    // The writer names the interaction after the pair ("SI_pair1"), so the second host's
-    // parameters object and pair carry that name; and a request that selects no contact output
-    // in a model with contact gets the writer's default CDISP and CSTRESS, which come back as
-    // selected. Everything else comes back as it was.
-    std::string after = LoadContent(trip.second.content);
-    for (const auto& [written, original] :
-         {std::pair<std::string, std::string>{"'SI_PAIR1_pair1'", "'SI_pair1'"},
-          {"'SI_PAIR1'", "'SI'"}}) {
-        for (std::size_t at = after.find(written); at != std::string::npos;
-             at = after.find(written, at)) {
-            after.replace(at, written.size(), original);
-        }
-    }
-    EXPECT_EQ(RoundTrip::ContentDifference(before, after),
+    // A request that selects no contact output in a model with contact gets the writer's default
+    // CDISP and CSTRESS, which come back as selected. Everything else comes back as it was.
+    EXPECT_EQ(RoundTrip::ContentDifference(before, LoadContent(trip.second.content)),
               "+     contact var1: bool=1\n-     contact var1:\n"
               "+     contact var3: bool=1\n-     contact var3:\n");
+
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const auto expected = RoundTrip::RunCcx(deck, failure);
+    ASSERT_EQ(failure, "");
+    auto actual = RoundTrip::RunCcx(trip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_FALSE(expected.empty());
+    // The export's default contact output adds contact tables; the displacements are compared.
+    actual.erase(std::remove_if(actual.begin(), actual.end(),
+                                [](const RoundTrip::DatBlock& block) {
+                                    return block.heading.find("displacements") == std::string::npos;
+                                }),
+                 actual.end());
+    EXPECT_EQ(RoundTrip::ResultDifference(expected, actual), "");
 }
 
 }  // namespace

@@ -153,7 +153,32 @@ INSTANTIATE_TEST_SUITE_P(
                                          "MILD"),
                      {"*ELASTIC", "*PLASTIC", "*DENSITY"},
                      {"*EXPANSION"},
-                     true}),
+                     true},
+        MaterialCase{"CreepStrainHardening",
+                     MaterialWithSection("*MATERIAL, NAME=HOT\n*ELASTIC\n210000., 0.3\n"
+                                         "*CREEP\n2.E-10, 5., 0., 20.\n*DENSITY\n7.85E-9\n",
+                                         "HOT"),
+                     {"*CREEP\n 2.000000E-10, 5.000000E+00, 0.000000E+00, 2.000000E+01\n"},
+                     {"*CREEP, LAW"},
+                     true},
+        // Without the temperature, which a power law may leave out. (ccx knows no LAW=TIME.)
+        MaterialCase{"CreepTimeHardening",
+                     MaterialWithSection("*MATERIAL, NAME=HOT\n*ELASTIC\n210000., 0.3\n"
+                                         "*CREEP, LAW=TIME\n2.E-10, 5., -0.5\n*DENSITY\n7.85E-9\n",
+                                         "HOT"),
+                     {"*CREEP, LAW=TIME\n 2.000000E-10, 5.000000E+00,-5.000000E-01\n"},
+                     {},
+                     false},
+        // The activation energy and the gas constant come back in the export's unit system (their
+        // ratio, which the law uses, is kept: the host holds the temperature dependence).
+        MaterialCase{"CreepHyperbolicSine",
+                     MaterialWithSection("*MATERIAL, NAME=HOT\n*ELASTIC\n210000., 0.3\n"
+                                         "*CREEP, LAW=HYPERB\n1.E-5, 1.E-2, 3., 1.E5, 8.31434\n"
+                                         "*DENSITY\n7.85E-9\n",
+                                         "HOT"),
+                     {"*CREEP, LAW=HYPERB\n 1.000000E-05, 1.000000E-02, 3.000000E+00, "},
+                     {},
+                     false}),
     [](const ::testing::TestParamInfo<MaterialCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+
+// A composite *SHELL SECTION on a strip of two S8R shells held at one end and pushed up at the
+// other: its plies (thickness, integration points, material, angle) come back as the deck gave
+// them, and where ccx reads the plies it computes the same tip deflection from both decks.
+
+namespace {
+
+const char* const kCompositeStrip =
+    "*NODE\n"
+    "1, 0., 0., 0.\n2, 10., 0., 0.\n3, 20., 0., 0.\n4, 0., 10., 0.\n5, 10., 10., 0.\n"
+    "6, 20., 10., 0.\n7, 5., 0., 0.\n8, 15., 0., 0.\n9, 0., 5., 0.\n10, 10., 5., 0.\n"
+    "11, 20., 5., 0.\n12, 5., 10., 0.\n13, 15., 10., 0.\n"
+    "*ELEMENT, TYPE=S8R, ELSET=PLATE\n"
+    "1, 1, 2, 5, 4, 7, 10, 12, 9\n"
+    "2, 2, 3, 6, 5, 8, 11, 13, 10\n"
+    "*MATERIAL, NAME=SKIN\n*ELASTIC\n70000., 0.3\n"
+    "*MATERIAL, NAME=CORE\n*ELASTIC\n7000., 0.3\n"
+    "*NSET, NSET=FIX\n1, 4, 9\n"
+    "*NSET, NSET=TIP\n3, 6, 11\n";
+
+const char* const kPushedUp =
+    "*BOUNDARY\nFIX, 1, 6\n"
+    "*STEP\n*STATIC\n*CLOAD\nTIP, 3, 1.\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+
+struct CompositeCase {
+    const char* label;
+    const char* section;  // the *SHELL SECTION block
+    const char* written;  // the export's block
+    bool solved;          // ccx reads the plies
+};
+
+class CompositeRoundTrip : public ::testing::TestWithParam<CompositeCase> {};
+
+TEST_P(CompositeRoundTrip, ThePliesComeBack) {
+    const CompositeCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("strip.inp", std::string(kCompositeStrip) + c.section + kPushedUp);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    EXPECT_NE(trip.first.content.find("ply"), std::string::npos) << trip.first.content;
+    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
+                                           ModelRoundTrip::Comparable(trip.second.content)),
+              "");
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find(c.written), std::string::npos) << exported;
+    if (!c.solved) {
+        return;
+    }
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, CompositeRoundTrip,
+    ::testing::Values(
+        // A sandwich of plies along the section's own directions: no orientation field.
+        CompositeCase{"SandwichAlongTheSection",
+                      "*SHELL SECTION, ELSET=PLATE, COMPOSITE\n"
+                      "0.2, 3, SKIN\n1.0, 3, CORE\n0.2, 3, SKIN\n",
+                      "*SHELL SECTION, COMPOSITE, ELSET=PLATE, SECTION INTEGRATION=SIMPSON\n"
+                      " 2.000000E-01,         3,SKIN\n"
+                      " 1.000000E+00,         3,CORE\n"
+                      " 2.000000E-01,         3,SKIN\n",
+                      true},
+        // Turned plies and Gauss points. (ccx reads a ply's fourth field as an orientation
+        // name only.)
+        CompositeCase{"TurnedPliesWithGaussPoints",
+                      "*SHELL SECTION, ELSET=PLATE, COMPOSITE, SECTION INTEGRATION=GAUSS\n"
+                      "0.25, 2, SKIN, 45.\n0.5, 2, CORE\n0.25, 2, SKIN, -45.\n",
+                      "*SHELL SECTION, COMPOSITE, ELSET=PLATE, SECTION INTEGRATION=GAUSS\n"
+                      " 2.500000E-01,         2,SKIN, 4.500000E+01\n"
+                      " 5.000000E-01,         2,CORE\n"
+                      " 2.500000E-01,         2,SKIN,-4.500000E+01\n",
+                      false}),
+    [](const ::testing::TestParamInfo<CompositeCase>& info) { return info.param.label; });
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+
+// Output requests of one static step over the two-brick bar: the export names the files the
+// deck's keywords named (*... PRINT the data file, *... FILE the results file, *... OUTPUT the
+// database) and each variable group on the set the deck gave it; the second host holds the
+// first host's requests, and where the deck prints numbers ccx computes the same ones from both
+// decks.
+
+namespace {
+
+const char* const kRequestSteel =
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+    "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+    "*BOUNDARY\nFIX, 1, 3\n"
+    "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n";
+
+// The export's request lines: from the step's last comment line to *END STEP.
+std::string RequestLines(const std::string& deck) {
+    const std::size_t end = deck.rfind("*END STEP");
+    const std::size_t comment = deck.rfind("**%\n", end);
+    if (end == std::string::npos || comment == std::string::npos) {
+        return std::string();
+    }
+    return deck.substr(comment + 4, end - comment - 4);
+}
+
+struct RequestCase {
+    const char* label;
+    const char* requests;  // the step's request lines in the deck
+    const char* written;   // the export's request lines
+    bool printed;          // the deck prints numbers for ccx to compare
+};
+
+class OutputRequestsRoundTrip : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(OutputRequestsRoundTrip, ComeBackAsTheDeckAskedForThem) {
+    const RequestCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("bar.inp", std::string(ModelRoundTrip::kTwoBrickBar) +
+                                                   kRequestSteel + c.requests + "*END STEP\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    EXPECT_EQ(ModelRoundTrip::UnknownModelWrites(trip.first.unknownWrites),
+              std::set<std::string>());
+    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
+                                           ModelRoundTrip::Comparable(trip.second.content)),
+              "");
+    EXPECT_EQ(RequestLines(ModelRoundTrip::ReadText(trip.exportedDeck)), c.written);
+    if (!c.printed) {
+        return;
+    }
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OutputRequestsRoundTrip,
+    ::testing::Values(
+        // Two groups on one set each: both keep the set (ccx prints no request without one).
+        RequestCase{"PrintTwoGroupsOnOneSet",
+                    "*NODE PRINT, NSET=TIP\nU, RF\n*EL PRINT, ELSET=BAR\nS, E\n",
+                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n U\n"
+                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n RF\n"
+                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
+                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n E\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        RequestCase{"PrintGroupsOnTheirOwnSets",
+                    "*NODE PRINT, NSET=TIP\nU\n*NODE PRINT, NSET=FIX\nRF\n",
+                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n U\n"
+                    "*NODE PRINT, NSET=FIX, FREQUENCY=1\n RF\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        // A bare keyword line asks for nothing: the writer's lines for a file it leaves out.
+        RequestCase{"ResultsFileOnly",
+                    "*NODE FILE, NSET=TIP\nU\n*EL FILE, ELSET=BAR\nS\n*NODE PRINT\n",
+                    "*EL PRINT\n*NODE PRINT\n"
+                    "*NODE FILE, NSET=TIP, FREQUENCY=1\n U\n"
+                    "*EL FILE, ELSET=BAR, FREQUENCY=1\n S\n"
+                    "*OUTPUT, DIAGNOSTICS=NO\n",
+                    false},
+        // The host holds one choice of variables for all the files a step names.
+        RequestCase{"DatabaseAndDataFile",
+                    "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TIP\nU\n*ELEMENT OUTPUT, ELSET=BAR\nS\n"
+                    "*NODE PRINT, NSET=TIP\nU\n*EL PRINT, ELSET=BAR\nS\n",
+                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n U\n"
+                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
+                    "*EL FILE\n*NODE FILE\n"
+                    "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TIP\n U\n*ELEMENT OUTPUT, ELSET=BAR\n S\n",
+                    true}),
+    [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.label; });
+
+}  // namespace
