@@ -17,7 +17,9 @@ namespace {
 
 using PelmorOrvia::abr3DVector;
 using PelmorOrvia::abrNode;
+using PelmorOrvia::abrNodeBlock;
 using PelmorOrvia::abrNodePart;
+using PelmorOrvia::abrNodeView;
 using PelmorOrvia::ImportListing;
 
 // A node part holding count nodes (ids 1 .. count) in the given number of stored blocks, and
@@ -78,11 +80,12 @@ BENCHMARK(BM_FindNode)
 void BM_FindNodeBaseline(benchmark::State& state) {
     const StoredNodes& nodes =
         Nodes(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    std::unordered_map<int, const abrNode*> index;
+    std::unordered_map<int, abrNodeView> index;
     index.reserve(nodes.ascending.size());
     for (int b = 0; b < nodes.part.NodeBlockCount(); ++b) {
-        for (const abrNode& node : nodes.part.NodeBlockAt(b).Nodes()) {
-            index.emplace(node.Id(), &node);
+        const abrNodeBlock& block = nodes.part.NodeBlockAt(b);
+        for (int i = 0; i < block.NodeCount(); ++i) {
+            index.emplace(block.NodeAt(i).Id(), block.NodeAt(i));
         }
     }
     for (auto _ : state) {

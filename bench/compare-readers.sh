@@ -37,9 +37,12 @@ for tool in gmsh ccx /usr/bin/time "$PYTHON"; do
 done
 "$PYTHON" -c 'import meshio' 2>/dev/null || { echo "compare-readers: meshio is missing" >&2; exit 1; }
 
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIA_TESTS=OFF \
-    >/dev/null
-cmake --build "$BUILD" -j "${JOBS:-3}" --target orvia-host orvia_abaqus >/dev/null
+# A build tree made before (a Release tree for profiling, say) is used as it is configured.
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIA_TESTS=OFF \
+        >/dev/null
+fi
+cmake --build "$BUILD" -j "${JOBS:-2}" --target orvia-host orvia_abaqus >/dev/null
 HOST="$PWD/$BUILD/orvia-host"
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)

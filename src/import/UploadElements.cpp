@@ -284,6 +284,7 @@ class ElementUpload {
         const bool solidMov = importer_.import3dMovAsField && block.blockClass.solidLike;
         std::vector<int> deckNodes;
         int withoutNodes = 0;
+        elements_.ReserveForAdd(deckBlock.ElementCount());
         for (int i = 0; i < deckBlock.ElementCount(); ++i) {
             const abrElementView element = deckBlock.ElementAt(i);
             if (element.Id() <= 0) {

@@ -119,10 +119,16 @@ int UploadNodes(AbaqusImporter& importer) {
     const std::unordered_map<int, int> displacement = DisplacementSystems(importer.nodes);
     NodeManager& nodes = model.GetNodeManager();
     const Attributes none;
+    int total = 0;
+    for (int b = 0; b < importer.nodes.NodeBlockCount(); ++b) {
+        total += importer.nodes.NodeBlockAt(b).NodeCount();
+    }
+    nodes.ReserveForAdd(total);
     for (int b = 0; b < importer.nodes.NodeBlockCount(); ++b) {
         const abrNodeBlock& block = importer.nodes.NodeBlockAt(b);
         const int reference = block.SystemNumber();
-        for (const abrNode& node : block.Nodes()) {
+        for (int i = 0; i < block.NodeCount(); ++i) {
+            const abrNodeView node = block.NodeAt(i);
             const auto found = displacement.find(node.Id());
             const int moved = found != displacement.end() ? found->second : 0;
             const double coordinates[3] = {node.X(), node.Y(), node.Z()};

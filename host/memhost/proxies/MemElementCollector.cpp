@@ -132,6 +132,13 @@ int MemElementCollector::AddElements(int count, const int* ids, int width, const
     return kDone;
 }
 
+void MemElementCollector::ReserveElements(int count, int width) {
+    if (count > 0 && width >= 0) {
+        Block().Reserve(static_cast<std::size_t>(count),
+                        static_cast<std::size_t>(std::min(width, MaxNodes())));
+    }
+}
+
 int MemElementCollector::MaxNodes() const {
     return std::max(Record().Int("maxNodes"), 0);
 }

@@ -33,6 +33,7 @@ class MemElementCollector final
                    const Tarvik::Caeapi::EADRecord& data) override;
     int AddElementPlain(const Tarvik::Caeapi::HostElementRecord& record) override;
     int AddElements(int count, const int* ids, int width, const int* nodes) override;
+    void ReserveElements(int count, int width) override;
     Tarvik::Caeapi::IPropertyTable* GetMeshPropertyTable() const override;
     Tarvik::Caeapi::IPropertyTable* GetElementPropertyTable() override;
     Tarvik::Caeapi::IThicknessMap* GetThicknessMap(int first, int second) const override;

@@ -83,6 +83,13 @@ void MemNodeCollector::SetReferenceCsys(Tarvik::Caeapi::ICsys* csys) {
     }
 }
 
+void MemNodeCollector::ReserveNodes(int count) {
+    std::vector<NodeEntry>& nodes = Record().nodes->nodes;
+    if (count > 0) {
+        nodes.reserve(nodes.size() + static_cast<std::size_t>(count));
+    }
+}
+
 int MemNodeCollector::CreateNode(int label, double x, double y, double z,
                                  Tarvik::Caeapi::ICsys* displacementCsys,
                                  Tarvik::Caeapi::ICsys* referenceCsys) {

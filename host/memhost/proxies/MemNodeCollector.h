@@ -25,6 +25,7 @@ class MemNodeCollector final : public EntityProxy<Tarvik::Caeapi::INodeCollector
     void SetReferenceCsys(Tarvik::Caeapi::ICsys* csys) override;
     int CreateNode(int label, double x, double y, double z, Tarvik::Caeapi::ICsys* displacementCsys,
                    Tarvik::Caeapi::ICsys* referenceCsys) override;
+    void ReserveNodes(int count) override;
 
   private:
     int Fill(Tarvik::Caeapi::NodeRecord& record);

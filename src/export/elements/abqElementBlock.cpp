@@ -1,7 +1,6 @@
 #include "export/elements/abqElementBlock.h"
 
 #include <algorithm>
-#include <set>
 
 #include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
@@ -114,9 +113,10 @@ int abqElementBlock::wabFormat(wabDeck& deck) const {
     const int fullLines = (n + 1) / 8;
     const int rest = fullLines == 0 ? n : (n + 1) % 8;
     const std::size_t stored = width();
-    std::set<int>& inSet = deck.blockSetElements[deckSetKey(elsetName)];
+    std::vector<int>& inSet = deck.blockSetElements[deckSetKey(elsetName)];
+    inSet.reserve(inSet.size() + ids.size());
     forEachById([&](int id, const int* nodes) {
-        inSet.insert(id);
+        inSet.push_back(id);
         deck.writeInt(id).writeText(",");
         int place = 0;
         auto writeIds = [&](int count) {

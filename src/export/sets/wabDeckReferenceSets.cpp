@@ -119,8 +119,15 @@ int wabDeck::writeReferenceSets() {
         std::vector<int> elements = group.GetElementLabels();
         const auto block = blockSetElements.find(deckSetKey(elementSet));
         if (block != blockSetElements.end()) {
+            std::vector<int>& written = block->second;
+            if (!std::is_sorted(written.begin(), written.end())) {
+                std::sort(written.begin(), written.end());
+            }
             elements.erase(std::remove_if(elements.begin(), elements.end(),
-                                          [&block](int id) { return block->second.count(id) > 0; }),
+                                          [&written](int id) {
+                                              return std::binary_search(written.begin(),
+                                                                        written.end(), id);
+                                          }),
                            elements.end());
         }
         writeSet(*this, "*ELSET,ELSET=", "ELSET", elementSet, elements);

@@ -599,6 +599,13 @@ bool ElemManager::MatchCollector(const ElementCollectorData& collector, const st
     return (matchFlags & kMatchAttributes) == 0 || collector.attributes.Equals(attributes);
 }
 
+void ElemManager::ReserveForAdd(int count) {
+    reservedForAdd = std::max(count, 0);
+    if (count > 0) {
+        sequence.reserve(sequence.size() + static_cast<std::size_t>(count));
+    }
+}
+
 int ElemManager::AddElement(const std::string& collectorName, const std::string& type,
                             const std::string& containerName, int id, const std::vector<int>& nodes,
                             const Attributes& collectorAttributes,
@@ -634,6 +641,7 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
         target->elementType = type;
         target->SetSlotCount(nodeCount);
         target->attributes = collectorAttributes;
+        target->Reserve(std::exchange(reservedForAdd, 0));
     }
 
     const int index = target->AddElement(id, nodes.data(), nodes.data() + nodes.size());

@@ -223,6 +223,9 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // name is given, has that name; otherwise into a new collector of the name, type and
     // attributes, as wide as the element's node list. Non-empty associated attributes are stored
     // as the element's associated data. Clears the sorted state.
+    // Room for count more elements added through AddElement, taken once before they are added:
+    // the manager's list now, the collector AddElement makes next when it is made.
+    void ReserveForAdd(int count);
     int AddElement(const std::string& collectorName, const std::string& type,
                    const std::string& containerName, int id, const std::vector<int>& nodes,
                    const Attributes& collectorAttributes, const Attributes& containerAttributes,
@@ -348,6 +351,8 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::multimap<int, int> backReferences;
     bool backReferencesBuilt = false;
     std::vector<ElementPosition> sequence;
+    // What ReserveForAdd asked of the collector AddElement makes next.
+    int reservedForAdd = 0;
     // The ids of the sequence in its order, kept while it is sorted, for the binary search.
     std::vector<int> sortedIds;
     // The first position of each id while the sequence is in load order.

@@ -198,6 +198,7 @@ void ElementSender::SendElements(ElementCollectorData& collector,
     }
     const std::vector<int>& ids = collector.GetElementIds();
     const int count = collector.NumElements();
+    hostCollector.ReserveElements(count, width);
     int handled = 0;
     while (handled < count) {
         batchIds.clear();

@@ -40,11 +40,12 @@ class PhysPropNames;
 // the base with "_<first number>", "_<first number + 1>" ...). A host name has at most 127
 // characters; a numbering suffix is never cut, the base gives way to it.
 //
-// Elements. In bulk, up to 100,000 elements go to the host in one AddElements call, each with the
-// first min(slot count, 30) node slots; an element with associated data, or with more used slots
-// than that width, goes alone (AddElement or AddElementPlain) with its used slots and one 0 after
-// them. Without bulk every element goes alone. Element ids get the element offset, node ids above
-// 0 the node offset.
+// Elements. The host collector is first told how many elements come (ReserveElements), so it
+// sizes its storage once. In bulk, up to 100,000 elements go to the host in one AddElements call,
+// each with the first min(slot count, 30) node slots; an element with associated data, or with
+// more used slots than that width, goes alone (AddElement or AddElementPlain) with its used slots
+// and one 0 after them. Without bulk every element goes alone. Element ids get the element
+// offset, node ids above 0 the node offset.
 //
 // Failures. A container or collector the host refuses (an empty answer) is passed over, and so
 // is a container whose editable table the host refuses. An add call that does not answer 1 throws

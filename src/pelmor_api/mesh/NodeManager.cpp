@@ -345,6 +345,7 @@ void NodeManager::Add(int id, const double coordinates[3], const double* alterna
         nodeIndex = addTo(collectors[index]);
     } else {
         NodeCollectorData collector(this, 0, 0, attributes, false);
+        collector.Reserve(std::exchange(reservedForAdd, 0));
         nodeIndex = addTo(collector);
         collectors.push_back(std::move(collector));
     }
@@ -364,6 +365,13 @@ void NodeManager::Add(int id, const double coordinates[3], const Attributes& att
 void NodeManager::Add(int id, const double coordinates[3], const Attributes& attributes,
                       bool check) {
     Add(id, coordinates, nullptr, attributes, -1, -1, check);
+}
+
+void NodeManager::ReserveForAdd(int count) {
+    if (count > 0) {
+        sequence.reserve(sequence.size() + static_cast<std::size_t>(count));
+        reservedForAdd = count;
+    }
 }
 
 ICsys* NodeManager::HostSystem(int label) const {
@@ -398,6 +406,7 @@ int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
                 }
                 target->SetDisplacementCsys(HostSystem(defaultDisplacement));
                 target->SetReferenceCsys(HostSystem(defaultReference));
+                target->ReserveNodes(collector.NumNodes() - n);
             }
 
             int displacement = 0;

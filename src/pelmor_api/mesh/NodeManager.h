@@ -93,6 +93,9 @@ class NodeManager {
              int displacementCsys, bool check);
     // Both labels -1: the collector's defaults.
     void Add(int id, const double coordinates[3], const Attributes& attributes, bool check);
+    // Room for count more nodes added through Add, taken once before they are added: the
+    // manager's list now, the collector Add makes next when it is made.
+    void ReserveForAdd(int count);
 
     // Creates every node (but those of id -1) in the host's editable node collector, labelled id
     // plus the node offset, in global coordinates converted as lengths, with the collector's
@@ -119,6 +122,8 @@ class NodeManager {
     // The first position of each id while the sequence is unsorted.
     FirstPositionIndex unsortedIndex;
     int maxNodeId = 0;
+    // What ReserveForAdd asked of the collector Add makes next.
+    int reservedForAdd = 0;
     bool subset = false;
     RefCSOption primaryOption;
     RefCSOption alternateOption;

@@ -15,6 +15,7 @@
 #include "reader/history/abrHistory.h"
 #include "reader/interactions/abrCouplingList.h"
 #include "reader/listing/ListingMessage.h"
+#include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/abrParameterId.h"
 
@@ -81,6 +82,11 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
             c.deck.listing,
             TranslatedMessage(
                 "  ...WARNING : Normal at node %d  is not a currently supported feature", id));
+    }
+    abrNodeBlock& block = c.deck.nodes.CurrentNodeBlock();
+    if (block.Empty()) {
+        // The block's first node: room for one per data line up to the next keyword.
+        block.Reserve(static_cast<std::size_t>(c.deck.fields.lineMap.DataLinesFrom(c.dataLine)));
     }
     c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, std::move(given))));
     ++c.state.counters.nodes;
@@ -196,6 +202,20 @@ bool EndsWithComma(const char* text) {
     return last != nullptr && *last == ',';
 }
 
+// At the block's first element: room for the most elements the data lines up to the next
+// keyword can hold, an element taking at least one line of 16 fields per 16 of its numbers.
+void ReserveElementBlock(Context& c) {
+    abrElementBlock& block = c.deck.elements.CurrentElementBlock();
+    if (block.ElementCount() > 0) {
+        return;
+    }
+    const int nodes = std::max(c.state.readers.element.expectedNodeCount, 1);
+    const int linesPerElement = (nodes + 1 + kFullElementLineFields - 1) / kFullElementLineFields;
+    const int lines = c.deck.fields.lineMap.DataLinesFrom(c.dataLine);
+    block.Reserve(static_cast<std::size_t>(lines / linesPerElement + 1),
+                  static_cast<std::size_t>(nodes));
+}
+
 void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     ElementLineState& state = c.state.readers.element;
     // A line without commas is read in fixed columns, whatever the count of nodes still
@@ -217,6 +237,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     } else {
         state.firstLine = c.dataLine;
         state.nodesStillExpected = state.expectedNodeCount;
+        ReserveElementBlock(c);
         if (!state.beam) {
             kept = std::min(kept, state.expectedNodeCount + 1);
         }

@@ -171,8 +171,8 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
             return ErrorPair(c, block);
         }
     }
-    const abrNode* a = nodes.FindNode(line.first);
-    const abrNode* b = nodes.FindNode(line.last);
+    const abrNodeView a = nodes.FindNode(line.first);
+    const abrNodeView b = nodes.FindNode(line.last);
     line.intervals = (std::int64_t{line.last} - line.first) / line.increment;
     if (a == nullptr || b == nullptr || line.intervals < 2) {
         return ErrorPair(c, block);
@@ -192,7 +192,7 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
         return 0;
     }
     if (third != 0) {
-        const abrNode* q = nodes.FindNode(third);
+        const abrNodeView q = nodes.FindNode(third);
         if (q == nullptr) {
             return ErrorPair(c, block);
         }
@@ -270,7 +270,7 @@ NfillRule NfillRuleOf(const abrNodePart& nodes) {
 }
 
 abr3DVector CoordinatesOrOrigin(const abrNodePart& nodes, int id) {
-    const abrNode* node = nodes.FindNode(id);
+    const abrNodeView node = nodes.FindNode(id);
     return node != nullptr ? node->Coordinates() : abr3DVector();
 }
 
@@ -475,7 +475,7 @@ void EndNcopyBlock(Context& c, DeckBlock block) {
     if (pole) {
         const double first = values.At(1) + 1e-6;
         if (values.Count() >= 1 && first >= 1.0 && first < 2147483648.0) {
-            const abrNode* node = nodes.FindNode(static_cast<int>(first));
+            const abrNodeView node = nodes.FindNode(static_cast<int>(first));
             if (node == nullptr) {
                 ErrorPair(c, block);
                 return;
@@ -492,7 +492,7 @@ void EndNcopyBlock(Context& c, DeckBlock block) {
     // The stored sets do not move while the work block grows; the ids are read in place.
     const std::int64_t offset = change.intValue;
     for (const int id : old->Ids()) {
-        const abrNode* node = nodes.FindNode(id);
+        const abrNodeView node = nodes.FindNode(id);
         if (node == nullptr) {
             continue;
         }
@@ -590,7 +590,7 @@ void EndNmapBlock(Context& c, DeckBlock block) {
     }
     const NmapMapping mapping(c, type, values);
     for (const int id : set->Ids()) {
-        if (abrNode* node = nodes.FindNode(id)) {
+        if (const abrNodeRef node = nodes.FindNode(id)) {
             node->SetCoordinates(Point(mapping.At(node->Coordinates())));
             node->SetTransformNumber(0);
         }

@@ -255,7 +255,7 @@ void OrientationPoints(Context& c, const char* text) {
         ScanLayout(LineOf(text), "i,i", labels);
         const int ids[2] = {static_cast<int>(labels[0]), static_cast<int>(labels[1])};
         sections.AddOrientationNodes(ids, 2);
-        const abrNode* nodes[2] = {c.deck.nodes.FindNode(ids[0]), c.deck.nodes.FindNode(ids[1])};
+        const abrNodeView nodes[2] = {c.deck.nodes.FindNode(ids[0]), c.deck.nodes.FindNode(ids[1])};
         if (nodes[0] == nullptr || nodes[1] == nullptr) {
             c.WriteMessage("  ...WARNING : In *ORIENTATION card data ...");
             for (int i = 0; i < 2; ++i) {

@@ -1,11 +1,15 @@
 #include "reader/base/DeckLineMap.h"
 
+#include <algorithm>
+
 namespace PelmorOrvia {
 
 void DeckLineMap::Reset(const std::string& deckFile) {
     deckFile_ = deckFile;
     files_.clear();
-    lines_.clear();
+    runs_.clear();
+    keywordLines_.clear();
+    count_ = 0;
 }
 
 int DeckLineMap::FileIndex(const std::string& path) {
@@ -18,25 +22,47 @@ int DeckLineMap::FileIndex(const std::string& path) {
     return static_cast<int>(files_.size() - 1);
 }
 
-const DeckLineMap::Origin* DeckLineMap::Find(int n) const {
-    if (n < 1 || static_cast<std::size_t>(n) > lines_.size()) {
+void DeckLineMap::Add(int fileIndex, int line, bool keyword) {
+    const int n = ++count_;
+    if (runs_.empty() || runs_.back().file != fileIndex ||
+        runs_.back().line + (n - runs_.back().first) != line) {
+        runs_.push_back({n, fileIndex, line});
+    }
+    if (keyword) {
+        keywordLines_.push_back(n);
+    }
+}
+
+const DeckLineMap::Run* DeckLineMap::Find(int n) const {
+    if (n < 1 || n > count_) {
         return nullptr;
     }
-    return &lines_[static_cast<std::size_t>(n) - 1];
+    // The last run that begins at n or before.
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), n,
+                                        [](int line, const Run& run) { return line < run.first; });
+    return &*(after - 1);
 }
 
 const std::string& DeckLineMap::File(int n) const {
-    const Origin* origin = Find(n);
-    return origin != nullptr ? files_[static_cast<std::size_t>(origin->file)] : deckFile_;
+    const Run* run = Find(n);
+    return run != nullptr ? files_[static_cast<std::size_t>(run->file)] : deckFile_;
 }
 
 int DeckLineMap::Line(int n) const {
-    const Origin* origin = Find(n);
-    return origin != nullptr ? origin->line : n;
+    const Run* run = Find(n);
+    return run != nullptr ? run->line + (n - run->first) : n;
 }
 
 std::string DeckLineMap::Place(int n) const {
     return File(n) + ", line " + std::to_string(Line(n));
+}
+
+int DeckLineMap::DataLinesFrom(int n) const {
+    if (n < 1 || n > count_) {
+        return 0;
+    }
+    const auto next = std::lower_bound(keywordLines_.begin(), keywordLines_.end(), n);
+    return (next != keywordLines_.end() ? *next : count_ + 1) - n;
 }
 
 }  // namespace PelmorOrvia

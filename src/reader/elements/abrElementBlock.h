@@ -42,6 +42,11 @@ struct abrElementBlockRevisions {
 class abrElementBlock : public abrBlock {
   public:
     // Elements.
+    // Room for count more elements of width nodes each, taken before they are added.
+    void Reserve(std::size_t count, std::size_t width) {
+        ids_.reserve(ids_.size() + count);
+        nodes_.reserve(nodes_.size() + count * width);
+    }
     void AddElement(const abrElement& element);
     int ElementCount() const { return static_cast<int>(ids_.size()); }
     abrElementView ElementAt(int i) const;

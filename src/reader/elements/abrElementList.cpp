@@ -93,7 +93,7 @@ void abrElementList::AddElement(const abrElement& element) {
 
 void abrElementList::MarkNodes(const abrElement& element, int marker) {
     for (int id : element.Nodes()) {
-        abrNode* node = nodes_.FindNode(id);
+        const abrNodeRef node = nodes_.FindNode(id);
         if (node == nullptr) {
             WriteListingMessage(
                 listing_,

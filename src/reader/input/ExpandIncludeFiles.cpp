@@ -33,6 +33,11 @@ bool IsIncludeLine(const std::string& line) {
     return line.size() >= 5 && UpperCaseCopy(line.substr(0, 5)) == "*INCL";
 }
 
+// A keyword line begins with '*'; a comment line with "**".
+bool IsKeywordLine(const std::string& line) {
+    return !line.empty() && line[0] == '*' && (line.size() == 1 || line[1] != '*');
+}
+
 bool IsPathSeparator(char c) {
     return c == '/' || c == '\\';
 }
@@ -75,7 +80,7 @@ class Expansion {
                 if (!Write(line, path, lineNumber)) {
                     return false;
                 }
-                lines_.Add(fileIndex, lineNumber);
+                lines_.Add(fileIndex, lineNumber, IsKeywordLine(line));
             } else if (!Include(line, depth, Place(path, lineNumber))) {
                 return false;
             }

@@ -1,41 +1,81 @@
 #include "reader/model/abrNodeBlock.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
 
-void abrNodeBlock::AddNode(abrNode node) {
-    if (sorted_ && !nodes_.empty() && node.Id() <= nodes_.back().Id()) {
-        if (node.Id() == nodes_.back().Id()) {
+namespace {
+
+// The values at the positions kept, in their order, width values to a position.
+template <typename T>
+void KeepPositions(std::vector<T>& values, const std::vector<std::size_t>& kept,
+                   std::size_t width) {
+    std::vector<T> out;
+    out.reserve(kept.size() * width);
+    for (const std::size_t position : kept) {
+        out.insert(out.end(), values.begin() + static_cast<std::ptrdiff_t>(position * width),
+                   values.begin() + static_cast<std::ptrdiff_t>((position + 1) * width));
+    }
+    values = std::move(out);
+}
+
+}  // namespace
+
+void abrNodeRef::SetCoordinates(const abrVector& coordinates) const {
+    for (std::size_t k = 0; k < 3; ++k) {
+        Block()->xyz_[3 * position_ + k] = coordinates.At(static_cast<int>(k));
+    }
+}
+
+void abrNodeRef::SetTransformNumber(int number) const {
+    Block()->transforms_[position_] = number;
+}
+
+void abrNodeRef::SetUsage(int usage) const {
+    Block()->usage_[position_] = static_cast<std::int8_t>(usage);
+}
+
+void abrNodeBlock::Reserve(std::size_t count) {
+    ids_.reserve(ids_.size() + count);
+    xyz_.reserve(xyz_.size() + 3 * count);
+    transforms_.reserve(transforms_.size() + count);
+    usage_.reserve(usage_.size() + count);
+}
+
+void abrNodeBlock::AddNode(const abrNode& node) {
+    if (sorted_ && !ids_.empty() && node.Id() <= ids_.back()) {
+        if (node.Id() == ids_.back()) {
             return;
         }
         sorted_ = false;
     }
-    nodes_.push_back(std::move(node));
+    ids_.push_back(node.Id());
+    xyz_.insert(xyz_.end(), {node.X(), node.Y(), node.Z()});
+    transforms_.push_back(node.TransformNumber());
+    usage_.push_back(0);
 }
 
 void abrNodeBlock::SortNodes() const {
     if (sorted_) {
         return;
     }
-    const auto byId = [](const abrNode& a, const abrNode& b) { return a.Id() < b.Id(); };
-    const auto sameId = [](const abrNode& a, const abrNode& b) { return a.Id() == b.Id(); };
-    std::stable_sort(nodes_.begin(), nodes_.end(), byId);
-    nodes_.erase(std::unique(nodes_.begin(), nodes_.end(), sameId), nodes_.end());
+    std::vector<std::size_t> order(ids_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](std::size_t a, std::size_t b) { return ids_[a] < ids_[b]; });
+    // Of the positions with one id the first added comes first: it stays.
+    order.erase(std::unique(order.begin(), order.end(),
+                            [this](std::size_t a, std::size_t b) { return ids_[a] == ids_[b]; }),
+                order.end());
+    KeepPositions(ids_, order, 1);
+    KeepPositions(xyz_, order, 3);
+    KeepPositions(transforms_, order, 1);
+    KeepPositions(usage_, order, 1);
     sorted_ = true;
-}
-
-const std::vector<abrNode>& abrNodeBlock::Nodes() const {
-    SortNodes();
-    return nodes_;
-}
-
-abrNode& abrNodeBlock::NodeAt(int i) {
-    SortNodes();
-    return nodes_[static_cast<std::size_t>(i)];
 }
 
 bool abrNodeBlock::GetNset(std::string& out) const {
@@ -47,7 +87,10 @@ bool abrNodeBlock::GetNset(std::string& out) const {
 
 void abrNodeBlock::Clear() {
     Parameters().Clear();
-    nodes_.clear();
+    ids_.clear();
+    xyz_.clear();
+    transforms_.clear();
+    usage_.clear();
     sorted_ = true;
     data_.Reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace PelmorOrvia {
 // the system number (0, or the 1-based position of the stored *SYSTEM its coordinates were
 // given in).
 //
+// Storage: the nodes sit in flat arrays side by side (ids, coordinates three to a node,
+// transform numbers, usage markers), so a block of a million nodes costs four arrays, not a
+// million objects; Reserve sizes them once from the count the deck is known to hold. Stored
+// nodes are read in place through abrNodeView and changed through abrNodeRef (NodeAt).
+//
 // Nodes: AddNode appends; a block read in ascending order stays sorted as it goes. Otherwise
 // the nodes are stable-sorted by id before the next read, and of nodes with the same id the
 // one added first stays, the others are dropped without a message.
@@ -22,12 +29,28 @@ namespace PelmorOrvia {
 // inherits it unless its own end sets it again.
 class abrNodeBlock : public abrBlock {
   public:
-    void AddNode(abrNode node);
-    int NodeCount() const { return static_cast<int>(Nodes().size()); }
-    const std::vector<abrNode>& Nodes() const;
+    // Room for count more nodes, taken before they are added.
+    void Reserve(std::size_t count);
+    void AddNode(const abrNode& node);
+    bool Empty() const { return ids_.empty(); }
+    int NodeCount() const {
+        SortNodes();
+        return static_cast<int>(ids_.size());
+    }
     // The node at a 0-based position; the caller keeps the position in range.
-    const abrNode& NodeAt(int i) const { return Nodes()[static_cast<std::size_t>(i)]; }
-    abrNode& NodeAt(int i);
+    abrNodeView NodeAt(int i) const {
+        SortNodes();
+        return abrNodeView(this, static_cast<std::size_t>(i));
+    }
+    abrNodeRef NodeAt(int i) {
+        SortNodes();
+        return abrNodeRef(this, static_cast<std::size_t>(i));
+    }
+    // The ids by position, ascending.
+    const std::vector<std::int32_t>& NodeIds() const {
+        SortNodes();
+        return ids_;
+    }
 
     // The NSET parameter's text; false (and an empty text) when the block has none.
     bool GetNset(std::string& out) const;
@@ -41,12 +64,38 @@ class abrNodeBlock : public abrBlock {
     void Clear();
 
   private:
+    friend class abrNodeView;
+    friend class abrNodeRef;
+
     void SortNodes() const;
 
-    mutable std::vector<abrNode> nodes_;
+    mutable std::vector<std::int32_t> ids_;
+    // x, y, z of each node, one node after the other.
+    mutable std::vector<double> xyz_;
+    mutable std::vector<std::int32_t> transforms_;
+    mutable std::vector<std::int8_t> usage_;
     mutable bool sorted_ = true;
     abrNodeBlockData data_;
     int systemNumber_ = 0;
 };
+
+inline int abrNodeView::Id() const {
+    return block_->ids_[position_];
+}
+inline int abrNodeView::TransformNumber() const {
+    return block_->transforms_[position_];
+}
+inline double abrNodeView::X() const {
+    return block_->xyz_[3 * position_];
+}
+inline double abrNodeView::Y() const {
+    return block_->xyz_[3 * position_ + 1];
+}
+inline double abrNodeView::Z() const {
+    return block_->xyz_[3 * position_ + 2];
+}
+inline int abrNodeView::Usage() const {
+    return block_->usage_[position_];
+}
 
 }  // namespace PelmorOrvia

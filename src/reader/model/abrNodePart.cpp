@@ -101,8 +101,8 @@ int abrNodePart::NcopyHasShift() const {
     return BlockHas(PARAM_SHIFT) && !BlockHas(PARAM_POLE) && !BlockHas(PARAM_REFLECT) ? 1 : 0;
 }
 
-void abrNodePart::AddNode(abrNode node) {
-    workBlock_.AddNode(std::move(node));
+void abrNodePart::AddNode(const abrNode& node) {
+    workBlock_.AddNode(node);
 }
 
 void abrNodePart::EndNodeBlock() {
@@ -111,8 +111,8 @@ void abrNodePart::EndNodeBlock() {
         workSet_.Clear();
     } else {
         workSet_.SetName(nset.c_str());
-        for (const abrNode& node : workBlock_.Nodes()) {
-            workSet_.Insert(node.Id());
+        for (const std::int32_t id : workBlock_.NodeIds()) {
+            workSet_.Insert(id);
         }
         StoreWorkSet();
     }
@@ -120,11 +120,11 @@ void abrNodePart::EndNodeBlock() {
 }
 
 void abrNodePart::StoreWorkBlock() {
-    const std::vector<abrNode>& nodes = workBlock_.Nodes();
+    const std::vector<std::int32_t>& ids = workBlock_.NodeIds();
     const auto block = static_cast<std::int32_t>(blocks_.size());
-    nodeIndex_.Reserve(nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        nodeIndex_.Insert(nodes[i].Id(), IdLocation{block, static_cast<std::int32_t>(i)});
+    nodeIndex_.Reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        nodeIndex_.Insert(ids[i], IdLocation{block, static_cast<std::int32_t>(i)});
     }
     const int systemNumber = workBlock_.SystemNumber();
     blocks_.push_back(std::move(workBlock_));
@@ -197,16 +197,16 @@ const abrNodeSet& abrNodePart::NodeSetOrEmpty(const std::string& name) const {
     return set != nullptr ? *set : emptySet_;
 }
 
-const abrNode* abrNodePart::FindNode(int id) const {
+abrNodeView abrNodePart::FindNode(int id) const {
     const IdLocation* at = nodeIndex_.Find(id);
-    return at != nullptr ? &blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
-                         : nullptr;
+    return at != nullptr ? blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
+                         : abrNodeView();
 }
 
-abrNode* abrNodePart::FindNode(int id) {
+abrNodeRef abrNodePart::FindNode(int id) {
     const IdLocation* at = nodeIndex_.Find(id);
-    return at != nullptr ? &blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
-                         : nullptr;
+    return at != nullptr ? blocks_[static_cast<std::size_t>(at->block)].NodeAt(at->position)
+                         : abrNodeRef();
 }
 
 const abrNodeBlock& abrNodePart::NodeBlockAt(int i) const {
@@ -365,7 +365,7 @@ void abrNodePart::UpdateNodeTransforms() {
             continue;
         }
         for (int id : set.Ids()) {
-            if (abrNode* node = FindNode(id)) {
+            if (const abrNodeRef node = FindNode(id)) {
                 node->SetTransformNumber(found->second);
             }
         }

@@ -32,7 +32,8 @@ class ImportListing;
 //   FindNode (id)        the stored blocks only, the earlier block winning for an id held by
 //                        several; nodes of the block being read are not found until it ends.
 //                        An index filled at EndNodeBlock answers, never a walk of the blocks.
-//                        A found node may be changed, its id not.
+//                        A found node (a view of it in its block, abrNode.h) may be changed,
+//                        its id not.
 //   NodeSetByName (name) the first stored set of exactly that name (names are stored
 //                        upper-cased), or null; NodeSetOrEmpty gives an empty set instead. A set
 //                        is stored even when one of its name exists. A found set's name must
@@ -78,7 +79,7 @@ class abrNodePart {
     int NcopyHasPole() const;
     int NcopyHasReflect() const;
     int NcopyHasShift() const;
-    void AddNode(abrNode node);
+    void AddNode(const abrNode& node);
     // Stores the block's node set, if it names one (with the block's node ids), then the block;
     // the work block starts again empty, with the same system number.
     void EndNodeBlock();
@@ -107,8 +108,8 @@ class abrNodePart {
     abrNodeSet* NodeSetByName(const std::string& name);
     const abrNodeSet* NodeSetByName(const std::string& name) const;
     const abrNodeSet& NodeSetOrEmpty(const std::string& name) const;
-    abrNode* FindNode(int id);
-    const abrNode* FindNode(int id) const;
+    abrNodeRef FindNode(int id);
+    abrNodeView FindNode(int id) const;
     int NodeBlockCount() const { return static_cast<int>(blocks_.size()); }
     const abrNodeBlock& NodeBlockAt(int i) const;
     int NodeSetCount() const { return static_cast<int>(nodeSets_.size()); }

@@ -9,6 +9,7 @@
 #include "memhost/ElementBlock.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/MemMaster.h"
+#include "memhost/NodeBlock.h"
 #include "memhost/samples/Cantilever.h"
 
 namespace {
@@ -324,6 +325,39 @@ TEST_F(MeshTest, CreatedNodesKeepTheDefaultsOfTheirMomentAndLabelsStayUnique) {
     EXPECT_NEAR(record.coordinates[1], std::acos(0.0), 1e-12);
     ASSERT_EQ(mesh->GetNodeCoordinates(1, 51, record, nullptr, &reference), 1);
     EXPECT_EQ(reference, nullptr);
+}
+
+// Labels found by bisection while they grow, through a hash index once one comes out of order;
+// either way the node added first of a label answers, and a missing label answers null.
+TEST(MemNodeBlock, FindsEachLabelInAndOutOfOrder) {
+    Memhost::NodeBlock block;
+    auto add = [&block](int label, double x) {
+        Memhost::NodeEntry node;
+        node.label = label;
+        node.coordinates = {x, 0.0, 0.0};
+        block.nodes.push_back(node);
+    };
+    auto xOf = [&block](int label) {
+        const Memhost::NodeEntry* node = block.Find(label);
+        return node != nullptr ? node->coordinates[0] : -1.0;
+    };
+    for (int label : {2, 4, 9, 100}) {
+        add(label, label);
+    }
+    EXPECT_EQ(xOf(9), 9.0);
+    EXPECT_EQ(xOf(2), 2.0);
+    EXPECT_EQ(xOf(3), -1.0);
+    EXPECT_EQ(xOf(101), -1.0);
+    add(200, 200);
+    EXPECT_EQ(xOf(200), 200.0);
+    add(1, 1);
+    add(9, -9);
+    add(50, 50);
+    for (int label : {1, 2, 4, 9, 50, 100, 200}) {
+        EXPECT_EQ(xOf(label), static_cast<double>(label)) << label;
+    }
+    EXPECT_EQ(xOf(3), -1.0);
+    EXPECT_EQ(xOf(0), -1.0);
 }
 
 TEST_F(MeshTest, PerElementMapsOfACollector) {

@@ -226,7 +226,7 @@ TEST(MeshDataLineReaders, NodeLines) {
                                  {4, 0.0, 0.0, 5.0},
                                  {10, 0.0, 2.0, 1.0}};
     for (const Expected& e : expected) {
-        const abrNode* node = deck.nodes.FindNode(e.id);
+        const abrNodeView node = deck.nodes.FindNode(e.id);
         ASSERT_NE(node, nullptr) << e.id;
         EXPECT_NEAR(node->X(), e.x, 1e-12) << e.id;
         EXPECT_NEAR(node->Y(), e.y, 1e-12) << e.id;

@@ -25,7 +25,7 @@ const std::string kReview = "     Please review your model and take appropriate 
 
 // The node's coordinates are (x, y, z) within 1e-9.
 void ExpectNodeAt(const ParsedDeck& deck, int id, double x, double y, double z) {
-    const abrNode* node = deck.nodes.FindNode(id);
+    const abrNodeView node = deck.nodes.FindNode(id);
     ASSERT_NE(node, nullptr) << "node " << id;
     EXPECT_NEAR(node->X(), x, 1e-9) << "node " << id;
     EXPECT_NEAR(node->Y(), y, 1e-9) << "node " << id;
@@ -167,7 +167,7 @@ TEST(NodeGeneration, NfillSpacings) {
         StoreNodeSet(deck, "B3", {21});
         StoreNodeSet(deck, "B5", {5});
         ASSERT_EQ(deck.Parse(std::string(c.keyword) + "\n" + c.line + "\n"), kDeckAccepted);
-        const abrNode* node = deck.nodes.FindNode(c.id);
+        const abrNodeView node = deck.nodes.FindNode(c.id);
         ASSERT_NE(node, nullptr) << c.keyword << " " << c.id;
         EXPECT_NEAR(node->X(), c.x, 1e-9) << c.keyword << " " << c.id;
         EXPECT_EQ(deck.Count(kNfillError), 0) << c.keyword;

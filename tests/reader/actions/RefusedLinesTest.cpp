@@ -236,7 +236,7 @@ TEST(RefusedLines, SoundValuesStillRead) {
                              std::string(400, ' ') + "\n";
     EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
     EXPECT_FALSE(Has(d.out, "ERROR")) << d.out;
-    const abrNode* node = d.nodes.FindNode(3);
+    const abrNodeView node = d.nodes.FindNode(3);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->Coordinates().At(0), 8.0);
     EXPECT_EQ(node->Coordinates().At(1), 0.0);

@@ -28,8 +28,8 @@ std::vector<int> IdsOf(const abrSet& set) {
 
 std::vector<int> IdsOf(const abrNodeBlock& block) {
     std::vector<int> out;
-    for (const abrNode& node : block.Nodes()) {
-        out.push_back(node.Id());
+    for (int i = 0; i < block.NodeCount(); ++i) {
+        out.push_back(block.NodeAt(i).Id());
     }
     return out;
 }
@@ -175,6 +175,35 @@ TEST_F(NodePartTest, FindNodeSeesStoredBlocksOnlyAndTheFirstOfAnId) {
     EXPECT_EQ(part.NodeBlockAt(1).NodeAt(1).Usage(), 2);
 }
 
+// A block read out of order is put in order by id with every value kept with its own node; of
+// a repeated id the node given first stays. Changes through a found node land on that node.
+TEST_F(NodePartTest, AnUnorderedBlockKeepsEachNodesValues) {
+    part.AddNode(abrNode(30, abr3DVector(3, 30, 300)));
+    part.AddNode(abrNode(10, abr3DVector(1, 10, 100)));
+    part.AddNode(abrNode(30, abr3DVector(-3, -30, -300)));
+    part.AddNode(abrNode(20, abr3DVector(2, 20, 200)));
+    part.AddNode(abrNode(10, abr3DVector(-1, -10, -100)));
+    part.EndNodeBlock();
+    const abrNodeBlock& block = part.NodeBlockAt(0);
+    ASSERT_EQ(IdsOf(block), (std::vector<int>{10, 20, 30}));
+    for (int i = 0; i < block.NodeCount(); ++i) {
+        const double k = i + 1;
+        ExpectNear(Values(block.NodeAt(i).Coordinates()), {k, 10 * k, 100 * k});
+        EXPECT_EQ(block.NodeAt(i).TransformNumber(), 0);
+        EXPECT_EQ(block.NodeAt(i).Usage(), 0);
+    }
+
+    part.FindNode(20)->SetCoordinates(abr3DVector(7, 8, 9));
+    part.FindNode(20)->SetTransformNumber(4);
+    part.FindNode(30)->SetUsage(1);
+    ExpectNear(Values(block.NodeAt(1).Coordinates()), {7, 8, 9});
+    EXPECT_EQ(block.NodeAt(1).TransformNumber(), 4);
+    EXPECT_EQ(block.NodeAt(2).Usage(), 1);
+    ExpectNear(Values(part.FindNode(10)->Coordinates()), {1, 10, 100});
+    EXPECT_EQ(part.FindNode(10)->TransformNumber(), 0);
+    EXPECT_EQ(part.FindNode(10)->Usage(), 0);
+}
+
 // Ids of every sign, hashing alike, over thousands of blocks: each found where it was stored.
 TEST_F(NodePartTest, FindNodeOverManyBlocks) {
     std::vector<int> ids = {0, -1, INT_MIN, INT_MAX};
@@ -189,7 +218,7 @@ TEST_F(NodePartTest, FindNodeOverManyBlocks) {
         part.EndNodeBlock();
     }
     for (std::size_t j = 0; j < ids.size(); ++j) {
-        const abrNode* node = part.FindNode(ids[j]);
+        const abrNodeView node = part.FindNode(ids[j]);
         ASSERT_NE(node, nullptr) << ids[j];
         EXPECT_EQ(node->X(), static_cast<double>(j));
     }

@@ -38,6 +38,9 @@ class IElementCollector {
     virtual int AddElement(const HostElementRecord& record, const EADRecord& data) = 0;
     virtual int AddElementPlain(const HostElementRecord& record) = 0;
     virtual int AddElements(int count, const int* ids, int width, const int* nodes) = 0;
+    // Room for count more elements of up to width node ids each, taken before they are added;
+    // a hint that changes nothing else.
+    virtual void ReserveElements(int count, int width) = 0;
     virtual IPropertyTable* GetMeshPropertyTable() const = 0;
     virtual IPropertyTable* GetPropertyTable() const = 0;
     virtual IPropertyTable* GetEditablePropertyTable() = 0;

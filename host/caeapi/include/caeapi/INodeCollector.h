@@ -20,6 +20,9 @@ class INodeCollector {
     virtual void SetReferenceCsys(ICsys* csys) = 0;
     virtual int CreateNode(int label, double x, double y, double z, ICsys* displacementCsys,
                            ICsys* referenceCsys) = 0;
+    // Room for count more nodes, taken before they are created one by one; a hint that changes
+    // nothing else.
+    virtual void ReserveNodes(int count) = 0;
 };
 
 }  // namespace Caeapi
