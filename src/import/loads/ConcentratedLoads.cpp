@@ -77,9 +77,12 @@ const CloadKind kMoment = {
     "ComponentMomentField", "ComponentMomentField", {"Mx", "My", "Mz"}, "NodeIDTableMoment",
     "Node_ID_Table_Moment", "ScalingMoment",        kMomentQuantity,    false};
 
-const CloadKind& KindOfFirstDof(int dof) {
-    return dof >= 1 && dof <= 3 ? kForce : kMoment;
+const CloadKind& KindOf(bool moments) {
+    return moments ? kMoment : kForce;
 }
+
+// A *CLOAD block may mix forces and moments: each kind is read, and made loads, on its own.
+constexpr bool kCloadKinds[] = {false, true};
 
 // The magnitude vector's name by "CSYSOption" (0 to 3); another system type keeps Cartesian.
 constexpr const char* kMagnitudeNames[] = {
@@ -95,12 +98,15 @@ const char* MagnitudeName(const Attributes& attributes) {
 // Component table suffixes of the axisymmetric amplitude form.
 constexpr const char* kComponentSuffixes[] = {"_x", "_y", "_z"};
 
-// The targets of *CLOAD block n: node ids and three values each (0 where the block gives none).
+// The targets of *CLOAD block n for one kind (forces or moments): node ids and three values each
+// (0 where the block gives none), and whether the block gives the target a line of that kind.
 struct CloadBlock {
     int position = 0;
-    int firstDof = 0;
     std::vector<int> nodes;
     std::vector<double> values;
+    std::vector<unsigned char> given;
+
+    bool Any() const { return std::find(given.begin(), given.end(), 1) != given.end(); }
 
     std::vector<double> ValuesOf(std::size_t target) const {
         const auto first = values.begin() + static_cast<std::ptrdiff_t>(kComponents * target);
@@ -108,10 +114,9 @@ struct CloadBlock {
     }
 };
 
-CloadBlock ReadCloadBlock(abrHistory& history, int n) {
+CloadBlock ReadCloadBlock(abrHistory& history, int n, bool moments) {
     CloadBlock block;
     block.position = history.CloadPosition(n);
-    block.firstDof = history.CloadFirstDof(n);
     const int count = history.CloadTargetCount(n);
     if (count <= 0) {
         return block;
@@ -119,8 +124,9 @@ CloadBlock ReadCloadBlock(abrHistory& history, int n) {
     const auto size = static_cast<std::size_t>(count);
     block.nodes.assign(size, 0);
     block.values.assign(kComponents * size, 0.0);
+    block.given.assign(size, 0);
     history.GetCloadNodes(n, count, block.nodes.data());
-    history.GetCloadValues(n, block.values.data());
+    history.GetCloadValuesOfKind(n, moments, block.values.data(), block.given.data());
     return block;
 }
 
@@ -182,35 +188,37 @@ int AbaqusImporter::UploadConcentratedLoads() {
             UploadConcentratedLoadWithAmplitude(n);
             continue;
         }
-        const CloadBlock block = ReadCloadBlock(history, n);
-        const CloadKind& kind = KindOfFirstDof(block.firstDof);
-        std::vector<int> skipped;
-        for (std::size_t j = 0; j < block.nodes.size(); ++j) {
-            const int node = block.nodes[j];
-            if (!ModelHasNode(nodes, node)) {
-                continue;
+        for (const bool moments : kCloadKinds) {
+            const CloadBlock block = ReadCloadBlock(history, n, moments);
+            const CloadKind& kind = KindOf(moments);
+            std::vector<int> skipped;
+            for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+                const int node = block.nodes[j];
+                if (block.given[j] == 0 || !ModelHasNode(nodes, node)) {
+                    continue;
+                }
+                Attributes attributes;
+                attributes.SetInteger(LbcNames::kDistributionType, 0);
+                const std::vector<double> values = block.ValuesOf(j);
+                if (!axisymmetric) {
+                    SetNodeLocalSystem(nodes, systems, node, attributes);
+                    attributes.SetDoubles(MagnitudeName(attributes), values, 0);
+                    AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
+                    continue;
+                }
+                if (DisplacementSystemLabel(nodes, node) >= 1) {
+                    skipped.push_back(node);
+                    continue;
+                }
+                attributes.SetInteger(LbcNames::kCSYSOption, 0);
+                for (int c = 0; c < kComponents; ++c) {
+                    attributes.SetDouble(kind.components[c], values[static_cast<std::size_t>(c)]);
+                }
+                AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
             }
-            Attributes attributes;
-            attributes.SetInteger(LbcNames::kDistributionType, 0);
-            const std::vector<double> values = block.ValuesOf(j);
-            if (!axisymmetric) {
-                SetNodeLocalSystem(nodes, systems, node, attributes);
-                attributes.SetDoubles(MagnitudeName(attributes), values, 0);
-                AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
-                continue;
+            if (!skipped.empty()) {
+                WriteSkippedNodes(Listing(), skipped);
             }
-            if (DisplacementSystemLabel(nodes, node) >= 1) {
-                skipped.push_back(node);
-                continue;
-            }
-            attributes.SetInteger(LbcNames::kCSYSOption, 0);
-            for (int c = 0; c < kComponents; ++c) {
-                attributes.SetDouble(kind.components[c], values[static_cast<std::size_t>(c)]);
-            }
-            AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
-        }
-        if (!skipped.empty()) {
-            WriteSkippedNodes(Listing(), skipped);
         }
     }
     return 0;
@@ -228,28 +236,31 @@ int AbaqusImporter::UploadConcentratedLoadWithAmplitude(int n) {
         [](double a) {
             return Table::Row{a, a, a};
         });
-    const CloadBlock block = ReadCloadBlock(history, n);
-    const CloadKind& kind = KindOfFirstDof(block.firstDof);
     LbcManager& lbcs = model->GetLbcManager();
     NodeManager& nodes = model->GetNodeManager();
     CsysManager& systems = model->GetCsysManager();
-    for (std::size_t j = 0; j < block.nodes.size(); ++j) {
-        const int node = block.nodes[j];
-        if (!ModelHasNode(nodes, node)) {
-            continue;
+    for (const bool moments : kCloadKinds) {
+        const CloadBlock block = ReadCloadBlock(history, n, moments);
+        const CloadKind& kind = KindOf(moments);
+        for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+            const int node = block.nodes[j];
+            if (block.given[j] == 0 || !ModelHasNode(nodes, node)) {
+                continue;
+            }
+            Attributes attributes;
+            attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table, block.ValuesOf(j));
+            SetNodeLocalSystem(nodes, systems, node, attributes);
+            AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
         }
-        Attributes attributes;
-        attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table, block.ValuesOf(j));
-        SetNodeLocalSystem(nodes, systems, node, attributes);
-        AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
     }
     return 0;
 }
 
 int AbaqusImporter::UploadAxisymmetricConcentratedLoadWithAmplitude(int n) {
     const std::string amplitude = history.CloadAmplitudeName(n);
-    const CloadBlock block = ReadCloadBlock(history, n);
-    const CloadKind& kind = KindOfFirstDof(block.firstDof);
+    // A moment with an amplitude has no axisymmetric form: only the block's forces are read.
+    const CloadBlock block = ReadCloadBlock(history, n, false);
+    const CloadKind& kind = kForce;
     // The first target's components make the tables every node of the block shares.
     Table* tables[kComponents] = {nullptr, nullptr, nullptr};
     for (std::size_t c = 0; c < kComponents && !block.nodes.empty(); ++c) {
@@ -262,14 +273,11 @@ int AbaqusImporter::UploadAxisymmetricConcentratedLoadWithAmplitude(int n) {
                                 {FieldVariable("force", kForceQuantity)},
                                 [component](double a) { return Table::Row{component * a}; });
     }
-    // A moment block with an amplitude has no axisymmetric form: its tables stay unused.
-    if (&kind == &kMoment) {
-        return 0;
-    }
     LbcManager& lbcs = model->GetLbcManager();
     NodeManager& nodes = model->GetNodeManager();
-    for (const int node : block.nodes) {
-        if (!ModelHasNode(nodes, node)) {
+    for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+        const int node = block.nodes[j];
+        if (block.given[j] == 0 || !ModelHasNode(nodes, node)) {
             continue;
         }
         Attributes attributes;
@@ -294,45 +302,51 @@ int AbaqusImporter::UploadConcentratedLoadTables() {
     FieldsManager& fields = model->GetFieldsManager();
     const int count = history.CloadCount();
     for (int n = 1; n <= count; ++n) {
-        const CloadKind& kind = KindOfFirstDof(history.CloadFirstDof(n));
-        Table* amplitude = nullptr;
-        if (history.CloadHasAmplitude(n)) {
-            const std::string name = history.CloadAmplitudeName(n);
-            amplitude = CloadAmplitudeTable(*this, name, name,
-                                            {FieldVariable("Scaleforce", kind.scaleQuantity)},
-                                            [](double a) { return Table::Row{a}; });
-        }
-        const CloadBlock block = ReadCloadBlock(history, n);
-        if (block.nodes.empty()) {
-            continue;
-        }
-        NodeIdTotals totals(kComponents);
-        for (std::size_t j = 0; j < block.nodes.size(); ++j) {
-            totals.Add(block.nodes[j], &block.values[kComponents * j]);
-        }
-        // Groups by displacement-system label, ascending; each keeps the unique ids' order.
-        std::map<int, std::vector<std::size_t>> groups;
-        for (const std::size_t entry : EntriesInModel(totals, nodes)) {
-            const int label = DisplacementSystemLabel(nodes, totals.Ids()[entry]);
-            groups[std::max(label, 0)].push_back(entry);
-        }
-        const std::string position = std::to_string(block.position);
-        for (const auto& group : groups) {
-            const std::string suffix =
-                groups.size() == 1 ? position : position + "_" + std::to_string(group.first);
-            Table* table = AddNodeIdTable(fields, NumberedName("Table", suffix), {"Sx", "Sy", "Sz"},
-                                          totals, group.second);
-            Attributes attributes;
-            SetLocalSystem(systems, group.first, attributes);
-            attributes.SetTable(LbcNames::kDistributionField, table);
-            SetNodeIdTableScale(attributes, kind.scale, amplitude);
-            if (kind.tableDistribution) {
-                attributes.SetInteger(LbcNames::kDistributionType, 17);
+        for (const bool moments : kCloadKinds) {
+            const CloadBlock block = ReadCloadBlock(history, n, moments);
+            if (!block.Any()) {
+                continue;
             }
-            TargetSet targets = NodeSetOf(totals, group.second);
-            SetNodeIdTablePolicy(lbcs, kind.tableType);
-            lbcs.AddToTargetSet("", kind.tableType, kCloadCard, kind.tableSubtype, block.position,
-                                eLOAD, attributes, targets);
+            const CloadKind& kind = KindOf(moments);
+            Table* amplitude = nullptr;
+            if (history.CloadHasAmplitude(n)) {
+                const std::string name = history.CloadAmplitudeName(n);
+                amplitude = CloadAmplitudeTable(*this, name, name,
+                                                {FieldVariable("Scaleforce", kind.scaleQuantity)},
+                                                [](double a) { return Table::Row{a}; });
+            }
+            NodeIdTotals totals(kComponents);
+            for (std::size_t j = 0; j < block.nodes.size(); ++j) {
+                if (block.given[j] != 0) {
+                    totals.Add(block.nodes[j], &block.values[kComponents * j]);
+                }
+            }
+            // Groups by displacement-system label, ascending; each keeps the unique ids' order.
+            std::map<int, std::vector<std::size_t>> groups;
+            for (const std::size_t entry : EntriesInModel(totals, nodes)) {
+                const int label = DisplacementSystemLabel(nodes, totals.Ids()[entry]);
+                groups[std::max(label, 0)].push_back(entry);
+            }
+            // The moments of a block that also gives forces take tables of their own.
+            const bool mixed = moments && ReadCloadBlock(history, n, false).Any();
+            const std::string position = std::to_string(block.position) + (mixed ? "_moment" : "");
+            for (const auto& group : groups) {
+                const std::string suffix =
+                    groups.size() == 1 ? position : position + "_" + std::to_string(group.first);
+                Table* table = AddNodeIdTable(fields, NumberedName("Table", suffix),
+                                              {"Sx", "Sy", "Sz"}, totals, group.second);
+                Attributes attributes;
+                SetLocalSystem(systems, group.first, attributes);
+                attributes.SetTable(LbcNames::kDistributionField, table);
+                SetNodeIdTableScale(attributes, kind.scale, amplitude);
+                if (kind.tableDistribution) {
+                    attributes.SetInteger(LbcNames::kDistributionType, 17);
+                }
+                TargetSet targets = NodeSetOf(totals, group.second);
+                SetNodeIdTablePolicy(lbcs, kind.tableType);
+                lbcs.AddToTargetSet("", kind.tableType, kCloadCard, kind.tableSubtype,
+                                    block.position, eLOAD, attributes, targets);
+            }
         }
     }
     return 0;

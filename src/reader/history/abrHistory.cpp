@@ -616,6 +616,16 @@ void abrHistory::GetCloadValues(int n, double values[]) {
     });
 }
 
+void abrHistory::GetCloadValuesOfKind(int n, bool moments, double values[], unsigned char given[]) {
+    WriteRows(LOAD_CLOAD, n, values, [&](const abrLoadItem& item, int row) {
+        const int slot = CloadSlot(item.Dof());
+        if (slot >= 0 && (item.Dof() >= 4) == moments) {
+            values[row * kCloadWidth + slot] = item.Magnitude();
+            given[row] = 1;
+        }
+    });
+}
+
 void abrHistory::GetCfluxValues(int n, double values[]) {
     WriteRows(LOAD_CFLUX, n, values,
               [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });

@@ -241,6 +241,10 @@ class abrHistory {
 
     // Value rows (see above); nothing written for an absent block or a null array.
     void GetCloadValues(int n, double values[]);
+    // The same for one kind of a *CLOAD block that may mix them: forces (DOF 1 to 3) or moments
+    // (DOF 4 to 6); given[row] is set to 1 where the target has a line of that kind (rows the
+    // caller set to 0).
+    void GetCloadValuesOfKind(int n, bool moments, double values[], unsigned char given[]);
     void GetCfluxValues(int n, double values[]);
     void GetTemperatureValues(int n, double values[]);
     void GetBoundaryValues(int n, double values[]);

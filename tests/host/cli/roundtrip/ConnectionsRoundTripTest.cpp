@@ -111,12 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
             "MomentsOnShells",
             std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 4, 10.\n6, 5, -3.\n3, 6, 2.\n"),
             "type 'ComponentMomentField'"},
-        // Forces and moments in blocks of their own. (A block that mixes them is read as forces
-        // of its first kind: the moment's components would act as forces.)
+        // Forces and moments in blocks of their own, and in one block: each line keeps its kind
+        // (a moment in a block that begins with a force stays a moment).
         ConnectionCase{
             "ForcesAndMomentsOnShells",
             std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n*CLOAD\n11, 4, 5.\n"),
             "type 'ComponentMomentField'"},
+        ConnectionCase{
+            "ForcesAndMomentsInOneBlock",
+            std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n11, 4, 5.\n6, 5, -3.\n"),
+            "type 'ComponentMomentField'"},
+        ConnectionCase{
+            "ForcesAndMomentsInOneBlockAsTables",
+            std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n11, 4, 5.\n6, 5, -3.\n"),
+            "type 'NodeIDTableMoment'",
+            {{"CAE_DefaultLBCFieldImport", true}}},
         ConnectionCase{"ForceTable",
                        SteelBar("") + StaticStep("*CLOAD\nTIP, 1, 100.\n12, 2, -25.\n10, 3, 40.\n"),
                        "type 'NodeIDTableForce'",
