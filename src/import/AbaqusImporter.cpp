@@ -168,6 +168,23 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
     }
 }
 
+// *MPC constraints are read but have no host form the import sends: named once, with the file and
+// line of the first, and counted as passed over, so a deck's constraints never vanish unsaid.
+void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields,
+                    KeywordActionState& state, ImportListing& listing) {
+    if (elements.MpcCount() == 0) {
+        return;
+    }
+    const int line = state.readers.element.firstMpcLine;
+    ++state.counters.passedOver;
+    WriteListingMessage(
+        listing,
+        TranslatedMessage("  ...WARNING : %s, line %s: *MPC is not imported: its %s "
+                          "constraints are left out",
+                          {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
+                           std::to_string(elements.MpcCount())}));
+}
+
 }  // namespace
 
 AbaqusImporter::AbaqusImporter(const char* inputFileName, FeModel* feModel, bool laminate)
@@ -229,6 +246,7 @@ int AbaqusImporter::ParseInputFile() {
             parseResult_ = kDeckRefused;
         }
         NoteUnreadElementTypes(elements, fields, actionState, listing);
+        NoteUnsentMpcs(elements, fields, actionState, listing);
         ParseStamp(listing);
         if (parseResult_ == kDeckAccepted) {
             Line(listing, "ABAQUS Input File parsing completed...");

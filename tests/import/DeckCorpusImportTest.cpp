@@ -326,6 +326,19 @@ TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
     EXPECT_EQ(HostElements(), 1u);
 }
 
+// *MPC constraints have no host form: the import names them with the first constraint's line and
+// counts them as passed over instead of dropping them unsaid.
+TEST_F(DeckCorpusImport, MpcConstraintsAreNamedAsLeftOut) {
+    const std::string deck = Write("mpc.inp",
+                                   "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
+                                   "** ties\n*MPC\nTIE, 2, 1\nTIE, 3, 1\n");
+    Import(deck);
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 7: *MPC is not imported: its 2 constraints are left out"))
+        << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+}
+
 // Element types the import does not read are named with the file and line of their first
 // block, once each, and counted as passed over; the summary's Elements row counts what the
 // host gets.

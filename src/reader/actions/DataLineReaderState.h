@@ -32,6 +32,8 @@ struct ElementLineState {
     std::string type;
     // Each element type named by TYPE=, with the deck line of its first *ELEMENT block.
     std::vector<std::pair<std::string, int>> typeLines;
+    // The deck line of the first *MPC data line (0: none yet).
+    int firstMpcLine = 0;
     int expectedNodeCount = 0;
     bool beam = false;
     abrElement building;

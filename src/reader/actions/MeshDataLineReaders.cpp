@@ -319,6 +319,9 @@ void MpcLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (count == 0) {
         return;
     }
+    if (c.state.readers.element.firstMpcLine == 0) {
+        c.state.readers.element.firstMpcLine = c.dataLine;
+    }
     int first = 0;
     const bool firstIsNumber = ReadInt(c.fields[0], first);
     if (firstIsNumber && first != -1) {
