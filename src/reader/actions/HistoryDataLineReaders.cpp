@@ -44,6 +44,19 @@ void LeaveOutBadField(Context& c, std::size_t index) {
                    {std::string(c.fields[index])});
 }
 
+// True, with the line left out, when one of the fields first to last that the line gives is
+// not a number: a load's value is never read as 0.
+bool LeftOutNonNumber(Context& c, int count, std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i <= last && i < static_cast<std::size_t>(count); ++i) {
+        double value = 0.0;
+        if (!IsBlank(c.fields[i]) && !ReadRealField(c.fields[i], value)) {
+            LeaveOutBadField(c, i);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
@@ -115,7 +128,10 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
-    c.Split(text, noComma, "IIF", 3);
+    const int count = c.Split(text, noComma, "IIF", 3);
+    if (LeftOutNonNumber(c, count, 2, 2)) {
+        return;
+    }
     const LoadTarget target = TargetOf(c.fields);
     int dof = 0;
     ReadInt(c.fields[1], dof);
@@ -150,12 +166,18 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     const int count = c.Split(text, noComma, "IIFF", 4);
     const std::size_t sink = noComma != 0 || count >= 4 ? 2 : 1;
+    if (LeftOutNonNumber(c, count, sink, sink + 1)) {
+        return;
+    }
     AddSinkItem(c, TargetOf(c.fields), GivenRealOr(c.fields, sink, 20.0),
                 GivenRealOr(c.fields, sink + 1, 0.0001), "CFILM");
 }
 
 void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIIF", 4);
+    if (LeftOutNonNumber(c, count, 2, 3)) {
+        return;
+    }
     const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
     const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
     const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
@@ -236,9 +258,14 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
             return;
         }
     }
+    const std::string upperLabel = UpperCaseCopy(label);
+    // The magnitude, and the point, axis or direction of a body force.
+    const bool vector = IsOneOf(upperLabel, {"CENTRIF", "CENT", "CORIO", "ROTA", "GRAV"});
+    if (LeftOutNonNumber(c, count, 2, vector ? 8 : 2)) {
+        return;
+    }
     const LoadTarget target = TargetOf(c.fields);
     const double magnitude = RealOr(c.fields, 2, 0.0);
-    const std::string upperLabel = UpperCaseCopy(label);
     if (magnitude < 0.0 && (upperLabel == "CENTRIF" || upperLabel == "CENT")) {
         // The magnitude is the square of the angular velocity.
         c.LeaveOutLine("the centrifugal load magnitude '%s' is negative",
@@ -256,11 +283,14 @@ void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
-    c.Split(text, noComma, "IIFFFFFFF", 9);
+    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
     if (c.fields[1] != "P") {
         SkipLine(c, c.state.readers.dsloadWarned,
                  "   WARNING : Currently DSLOAD keyword with P label is supported only. Skipping "
                  "this dsload line. ");
+        return;
+    }
+    if (LeftOutNonNumber(c, count, 2, 2)) {
         return;
     }
     const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
@@ -278,6 +308,9 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     std::string label(c.fields[1]);
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
+    }
+    if (LeftOutNonNumber(c, count, 2, 2)) {
+        return;
     }
     const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
     const LoadTarget target = TargetOf(c.fields);
