@@ -261,10 +261,12 @@ int AbaqusImporter::UploadAxisymmetricConcentratedLoadWithAmplitude(int n) {
     // A moment with an amplitude has no axisymmetric form: only the block's forces are read.
     const CloadBlock block = ReadCloadBlock(history, n, false);
     const CloadKind& kind = kForce;
-    // The first target's components make the tables every node of the block shares.
+    // The first force target's components make the tables every node of the block shares.
+    const auto first = std::find(block.given.begin(), block.given.end(), 1);
+    const std::size_t row = static_cast<std::size_t>(first - block.given.begin());
     Table* tables[kComponents] = {nullptr, nullptr, nullptr};
-    for (std::size_t c = 0; c < kComponents && !block.nodes.empty(); ++c) {
-        const double component = block.values[c];
+    for (std::size_t c = 0; c < kComponents && first != block.given.end(); ++c) {
+        const double component = block.values[kComponents * row + c];
         if (component == 0.0) {
             continue;
         }

@@ -107,15 +107,15 @@ TEST_F(ConcentratedLoadsTest, NodesOfOneBlockShareRecordsByValueAndSystem) {
               }));
 }
 
-// The first line decides force or moment for the whole block; a later DOF 1 lands in the first
-// component. A node on two lines is two targets, each with its own values.
-TEST_F(ConcentratedLoadsTest, TheFirstDofMakesTheBlockAMomentBlock) {
+// A block may mix forces and moments: each line keeps its own kind (the block's forces, then its
+// moments). A node on two lines is two targets, each with its own values.
+TEST_F(ConcentratedLoadsTest, EachLineOfAMixedBlockKeepsItsKind) {
     LoadNodes(kLoadNodes + StepWith("*CLOAD\n1, 4, 2.\n1, 1, 3.\n")).UploadConcentratedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
+                             kForce + " | 1 | distributionType=0 CSYSOption=0 "
+                                      "CartesianMagnitude=3,0,0 | Nodes: 1",
                              kMoment + " | 1 | distributionType=0 CSYSOption=0 "
                                        "CartesianMagnitude=2,0,0 | Nodes: 1",
-                             kMoment + " | 1 | distributionType=0 CSYSOption=0 "
-                                       "CartesianMagnitude=3,0,0 | Nodes: 1",
                          }));
 }
 
@@ -172,8 +172,8 @@ TEST_F(ConcentratedLoadsTest, AxisymmetricNodesWithLocalSystemsAreListedNotLoade
 }
 
 // Axisymmetric with an amplitude: tables only for the first node's components that are not 0,
-// shared by every node (a node with a local system included); a moment block makes its tables
-// and no record.
+// shared by every node (a node with a local system included); a moment, which has no
+// axisymmetric form with an amplitude, makes neither tables nor a record.
 TEST_F(ConcentratedLoadsTest, AxisymmetricAmplitudeMakesTablesOfTheFirstNodesComponents) {
     LoadNodes(kAxisymmetricPoints +
               StepWith("*CLOAD, AMPLITUDE=RAMP\n1, 2, 3.\n3, 1, 5.\n*CLOAD, AMPLITUDE=RAMP\n"
@@ -184,8 +184,7 @@ TEST_F(ConcentratedLoadsTest, AxisymmetricAmplitudeMakesTablesOfTheFirstNodesCom
                          }));
     EXPECT_EQ(TableLine("RAMP_y"), "RAMP_y (17 -> 65): 0->0 1->6");
     EXPECT_EQ(TableLine("RAMP_z"), "RAMP_z: none");
-    // Of the moment block (first values (1, 0, 0)).
-    EXPECT_EQ(TableLine("RAMP_x"), "RAMP_x (17 -> 65): 0->0 1->2");
+    EXPECT_EQ(TableLine("RAMP_x"), "RAMP_x: none");
 }
 
 // Node-id tables: one row per unique node with the summed values; one group names its table
