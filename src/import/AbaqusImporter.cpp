@@ -185,6 +185,26 @@ void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields
                            std::to_string(elements.MpcCount())}));
 }
 
+// Heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) in a structural model have no host form:
+// named once, with the first one's line, and counted as passed over.
+void NoteHeatLoadsOfAStructuralModel(abrHistory& history, const abrModelFields& fields,
+                                     KeywordActionState& state, ImportListing& listing) {
+    const int blocks = history.CfluxCount() + history.DfluxCount() + history.SfilmCount() +
+                       history.CfilmCount() + history.RadiateCount();
+    if (blocks == 0) {
+        return;
+    }
+    const int line = state.readers.firstHeatLoadLine;
+    ++state.counters.passedOver;
+    WriteListingMessage(
+        listing,
+        TranslatedMessage("  ...WARNING : %s, line %s: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, "
+                          "*RADIATE) are not imported into a structural model: %s blocks are "
+                          "left out",
+                          {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
+                           std::to_string(blocks)}));
+}
+
 }  // namespace
 
 AbaqusImporter::AbaqusImporter(const char* inputFileName, FeModel* feModel, bool laminate)
@@ -247,6 +267,9 @@ int AbaqusImporter::ParseInputFile() {
         }
         NoteUnreadElementTypes(elements, fields, actionState, listing);
         NoteUnsentMpcs(elements, fields, actionState, listing);
+        if (IsStructuralAnalysis(GetAnalysisType()) && !EveryStepIsAHeatTransfer()) {
+            NoteHeatLoadsOfAStructuralModel(history, fields, actionState, listing);
+        }
         ParseStamp(listing);
         if (parseResult_ == kDeckAccepted) {
             Line(listing, "ABAQUS Input File parsing completed...");
@@ -307,17 +330,21 @@ void AbaqusImporter::ConvertModel() {
 // The element types decide the analysis type; a deck whose every step is a heat transfer is a
 // heat-transfer model over whichever elements it has (C3D8 as well as DC3D8), so that its
 // DOF-11 boundaries are fixed temperatures and its fluxes and films are read.
-void AbaqusImporter::TakeHeatTransferSteps() {
+bool AbaqusImporter::EveryStepIsAHeatTransfer() {
     const int count = history.StepCount();
-    if (count == 0 || !IsStructuralAnalysis(GetAnalysisType())) {
-        return;
-    }
     for (int s = 1; s <= count; ++s) {
         std::string procedure;
         history.StepProcedure(s, procedure);
         if (procedure != "HEAT TRANSFER") {
-            return;
+            return false;
         }
+    }
+    return count > 0;
+}
+
+void AbaqusImporter::TakeHeatTransferSteps() {
+    if (!IsStructuralAnalysis(GetAnalysisType()) || !EveryStepIsAHeatTransfer()) {
+        return;
     }
     elements.SetAnalysisTypeName(IsAxisymmetricStructural(GetAnalysisType())
                                      ? kAxisymmetricThermalAnalysis

@@ -73,6 +73,8 @@ class AbaqusImporter : public abrModel {
     int ParseAndConvert();
     int ParseInputFile();
     void ConvertModel();
+    // Whether the deck has steps and every one is a heat transfer.
+    bool EveryStepIsAHeatTransfer();
     // After the passes: a deck of heat-transfer steps only is a heat-transfer model.
     void TakeHeatTransferSteps();
     int Upload(bool importElsetAsGroup, bool import3dMovAsField, bool importSelectiveLoadAsField);

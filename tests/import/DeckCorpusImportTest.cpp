@@ -339,6 +339,25 @@ TEST_F(DeckCorpusImport, MpcConstraintsAreNamedAsLeftOut) {
     EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
 }
 
+// Heat loads in a structural model (a static step over C3D8) have no host form: named with the
+// first one's line and counted, never dropped unsaid.
+TEST_F(DeckCorpusImport, HeatLoadsOfAStructuralModelAreNamedAsLeftOut) {
+    const std::string deck =
+        Write("heat.inp",
+              "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+              "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+              "*ELEMENT, TYPE=C3D8, ELSET=B\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+              "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n*SOLID SECTION, ELSET=B, MATERIAL=M\n"
+              "*STEP\n*STATIC\n*CLOAD\n7, 3, 1.\n*CFLUX\n8, 11, 5.\n*FILM\n1, F1, 20., 5.\n"
+              "*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
+                       ", line 21: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) are not "
+                       "imported into a structural model: 2 blocks are left out"))
+        << listing;
+    EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+}
+
 // Element types the import does not read are named with the file and line of their first
 // block, once each, and counted as passed over; the summary's Elements row counts what the
 // host gets.

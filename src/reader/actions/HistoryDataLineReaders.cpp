@@ -61,6 +61,13 @@ bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
 
+// Keeps the line of the deck's first heat load, which a structural model does not take.
+void NoteHeatLoadLine(Context& c) {
+    if (c.state.readers.firstHeatLoadLine == 0) {
+        c.state.readers.firstHeatLoadLine = c.dataLine;
+    }
+}
+
 // ---- *BOUNDARY, *CLOAD, *CFLUX -------------------------------------------------------------
 
 void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -128,6 +135,7 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
+    NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIF", 3);
     if (LeftOutNonNumber(c, count, 2, 2)) {
         return;
@@ -164,6 +172,7 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
+    NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIFF", 4);
     const std::size_t sink = noComma != 0 || count >= 4 ? 2 : 1;
     if (LeftOutNonNumber(c, count, sink, sink + 1)) {
@@ -174,6 +183,9 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
 }
 
 void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
+    if (InHistory(c)) {
+        NoteHeatLoadLine(c);
+    }
     const int count = c.Split(text, noComma, "IIIF", 4);
     if (LeftOutNonNumber(c, count, 2, 3)) {
         return;
@@ -304,6 +316,7 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
+    NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
     std::string label(c.fields[1]);
     if (count == 2) {

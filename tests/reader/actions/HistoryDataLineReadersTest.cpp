@@ -136,7 +136,12 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
                                 "*DFLUX\n7, BFNU\n8, S2, 4.\n")),
               kDeckAccepted);
     const std::vector<abrLoadItem> items = StepItems(deck);
-    ASSERT_EQ(items.size(), 6u);
+    // The *CFILM line whose sink and coefficient are words is left out, not read with stand-ins.
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 7: the number 'x' is out of range or not a "
+                         "number"),
+              1)
+        << deck.out;
     EXPECT_EQ(items[0].Label(), "F1");
     EXPECT_EQ(items[0].Temperature(), 20.0);
     EXPECT_EQ(items[0].Coefficient(), 0.5);
@@ -144,13 +149,11 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
     EXPECT_EQ(items[1].Temperature(), 0.0);
     EXPECT_EQ(items[1].Coefficient(), 300.0);
     EXPECT_EQ(items[1].Label(), "CFILM");
-    EXPECT_EQ(items[2].Temperature(), 20.0);
-    EXPECT_EQ(items[2].Coefficient(), 0.0001);
-    EXPECT_EQ(items[3].Name(), "NS");
-    EXPECT_EQ(items[3].Dof(), 11);
-    EXPECT_EQ(items[3].Magnitude(), 2.5);
-    EXPECT_EQ(items[4].Label(), "BF");
-    EXPECT_EQ(items[5].Magnitude(), 4.0);
+    EXPECT_EQ(items[2].Name(), "NS");
+    EXPECT_EQ(items[2].Dof(), 11);
+    EXPECT_EQ(items[2].Magnitude(), 2.5);
+    EXPECT_EQ(items[3].Label(), "BF");
+    EXPECT_EQ(items[4].Magnitude(), 4.0);
 }
 
 TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {

@@ -148,9 +148,10 @@ TEST(HistoryKeywordActions, TemperatureLines) {
         double temperature, first, second;
     };
     const Item expected[] = {
+        // "nsb, 30, x, 4" is left out: a gradient that is a word is never read as 0.
         {5, "", 100, 0, 0}, {0, "TOP", 20, 0, 0}, {6, "", 10, 1, 0},
-        {7, "", 10, 1, 2},  {0, "NSB", 30, 0, 4}, {0, "", 0, 0, 0},  // one field: empty item
-        {0, "", 0, 0, 0},                                            // five fields: empty
+        {7, "", 10, 1, 2},  {0, "", 0, 0, 0},  // one field: empty item
+        {0, "", 0, 0, 0},                      // five fields: empty
     };
     ASSERT_EQ(loads[0].ItemCount(), static_cast<int>(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
