@@ -104,8 +104,9 @@ std::string UnholdableNumber(const char* text) {
 }
 
 // Blocks whose data-line fields all hold numbers (blank fields aside): material tables,
-// amplitudes, section values. A field that holds anything else ("x", "1.2.3", "12ABC") leaves
-// its line out, where the action would read it as 0 or as the number it begins with.
+// amplitudes, section values, orientation points and rotations. A field that holds anything else
+// ("x", "1.2.3", "12ABC") leaves its line out, where the action would read it as 0 or as the number
+// it begins with.
 //   split  'f': fixed columns for a line without a comma (the no-comma flag), else commas;
 //          'c': commas; 'b': commas and blanks
 //   most   the leading fields that must be numbers; 0 for all
@@ -133,6 +134,7 @@ constexpr NumberFields kNumberFields[] = {
     {DeckBlock::Mass, 'b', 1, true},              {DeckBlock::MembraneSection, 'b', 1, true},
     {DeckBlock::ShellSection, 'b', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
     {DeckBlock::BeamSection, 'b', 0, true},       {DeckBlock::BeamGeneralSection, 'b', 0, true},
+    {DeckBlock::Orientation, 'b', 0, true},
 };
 // clang-format on
 

@@ -243,6 +243,15 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
     EXPECT_EQ(section.state.counters.passedOver, 3);
     EXPECT_FALSE(Has(section.out, "line 8")) << section.out;
     EXPECT_FALSE(Has(section.out, "line 10")) << section.out;
+
+    // Orientation points and rotations: a word never turns a material's axes.
+    ParsedDeck orientation;
+    EXPECT_EQ(orientation.Parse("*ORIENTATION, NAME=OR1\n1., 0., 0., O., 1., 0.\n3, 30.\n"),
+              kDeckAccepted);
+    EXPECT_EQ(orientation.Count("  ...ERROR : deck.inp, line 2: field 4, 'O.', is not a number"),
+              1)
+        << orientation.out;
+    EXPECT_EQ(orientation.state.counters.passedOver, 1);
 }
 
 // What looks close but is sound reads as before: hexadecimal reals as C reads them, a tiny
