@@ -168,6 +168,36 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
     }
 }
 
+// The elements of read types that use a node the deck does not define (an id of 0 stands for a
+// node left out, as a mid-side node may be), taken off the summary's Elements row.
+void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodePart& nodes,
+                                  KeywordActionState& state, std::unordered_set<int>& found) {
+    found.clear();
+    std::string type;
+    for (int b = 0; b < elements.BlockCount(); ++b) {
+        const abrElementBlock& block = elements.BlockAt(b);
+        block.GetType(type);
+        std::string revised = type;
+        if (LookUpElementType(type).codes == nullptr || ReviseElementType(revised) == 2) {
+            continue;  // taken off with its type
+        }
+        for (int i = 0; i < block.ElementCount(); ++i) {
+            const abrElementView element = block.ElementAt(i);
+            if (element.Id() <= 0) {
+                continue;
+            }
+            for (const int node : element) {
+                if (node != 0 && nodes.FindNode(node) == nullptr) {
+                    found.insert(element.Id());
+                    break;
+                }
+            }
+        }
+    }
+    const int count = static_cast<int>(found.size());
+    state.counters.elements -= std::min(count, state.counters.elements);
+}
+
 // *MPC constraints are read but have no host form the import sends: named once, with the file and
 // line of the first, and counted as passed over, so a deck's constraints never vanish unsaid.
 void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields,
@@ -266,6 +296,7 @@ int AbaqusImporter::ParseInputFile() {
             parseResult_ = kDeckRefused;
         }
         NoteUnreadElementTypes(elements, fields, actionState, listing);
+        FindElementsOnUndefinedNodes(elements, nodes, actionState, elementsOnUndefinedNodes);
         NoteUnsentMpcs(elements, fields, actionState, listing);
         if (IsStructuralAnalysis(GetAnalysisType()) && !EveryStepIsAHeatTransfer()) {
             NoteHeatLoadsOfAStructuralModel(history, fields, actionState, listing);

@@ -176,6 +176,10 @@ class AbaqusImporter : public abrModel {
     // One per node / element added by UploadNodes / UploadElements.
     int nodeCount = 0;
     int elementCount = 0;
+    // The ids of the deck's elements (of types the import reads) that use a node the deck does
+    // not define: found once at the parse's end, so the summary counts what the host gets and
+    // UploadElements leaves them out.
+    std::unordered_set<int> elementsOnUndefinedNodes;
     int physicalPropertyCounter = 0;
     // The next host coordinate-system label, shared by UploadNodes and UploadOrientations.
     int coordinateSystemLabel = 0;

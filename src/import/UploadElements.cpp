@@ -290,11 +290,12 @@ class ElementUpload {
             if (element.Id() <= 0) {
                 continue;
             }
-            deckNodes.assign(element.begin(), element.end());
-            if (!AllNodesDefined(deckNodes)) {
+            if (!importer_.elementsOnUndefinedNodes.empty() &&
+                importer_.elementsOnUndefinedNodes.count(element.Id()) != 0) {
                 ++withoutNodes;
                 continue;
             }
+            deckNodes.assign(element.begin(), element.end());
             UploadElement(block, element.Id(), deckNodes, required, solidMov);
         }
         if (withoutNodes > 0) {
@@ -303,14 +304,6 @@ class ElementUpload {
                                   "use nodes the deck does not define",
                                   std::to_string(withoutNodes), deckType));
         }
-    }
-
-    // False when a node id of the element names no node of the deck (an id of 0 stands for a
-    // node left out, as a mid-side node may be).
-    bool AllNodesDefined(const std::vector<int>& deckNodes) const {
-        return std::all_of(deckNodes.begin(), deckNodes.end(), [this](int id) {
-            return id == 0 || importer_.nodes.FindNode(id) != nullptr;
-        });
     }
 
     // The mesh collector type and the reference by the block's section or family.

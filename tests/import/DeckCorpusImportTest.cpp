@@ -167,7 +167,8 @@ TEST_F(DeckCorpusImport, ABlockWithAnUnreadParameterIsSkippedWithAWarning) {
     EXPECT_EQ(HostElements(), 1u);
 }
 
-// Elements on nodes the deck does not define are counted and never sent.
+// Elements on nodes the deck does not define are counted and never sent; the summary's
+// Elements row counts what the host gets.
 TEST_F(DeckCorpusImport, ElementsOnUndefinedNodesAreLeftOutWithACount) {
     const std::string deck = Write("holes.inp",
                                    "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
@@ -180,6 +181,7 @@ TEST_F(DeckCorpusImport, ElementsOnUndefinedNodesAreLeftOutWithACount) {
         Listed("WARNING: 1 elements of type C3D8 left out: they use nodes the deck does "
                "not define"))
         << listing;
+    EXPECT_TRUE(Listed("|   Elements          |           1 ")) << listing;
 }
 
 // A deck in part and assembly form is outside what the import reads: one line says so before
