@@ -248,8 +248,7 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
     ParsedDeck orientation;
     EXPECT_EQ(orientation.Parse("*ORIENTATION, NAME=OR1\n1., 0., 0., O., 1., 0.\n3, 30.\n"),
               kDeckAccepted);
-    EXPECT_EQ(orientation.Count("  ...ERROR : deck.inp, line 2: field 4, 'O.', is not a number"),
-              1)
+    EXPECT_EQ(orientation.Count("  ...ERROR : deck.inp, line 2: field 4, 'O.', is not a number"), 1)
         << orientation.out;
     EXPECT_EQ(orientation.state.counters.passedOver, 1);
 }
