@@ -44,19 +44,6 @@ void LeaveOutBadField(Context& c, std::size_t index) {
                    {std::string(c.fields[index])});
 }
 
-// True, with the line left out, when one of the fields first to last that the line gives is
-// not a number: a load's value is never read as 0.
-bool LeftOutNonNumber(Context& c, int count, std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i <= last && i < static_cast<std::size_t>(count); ++i) {
-        double value = 0.0;
-        if (!IsBlank(c.fields[i]) && !ReadRealField(c.fields[i], value)) {
-            LeaveOutBadField(c, i);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
@@ -137,7 +124,7 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIF", 3);
-    if (LeftOutNonNumber(c, count, 2, 2)) {
+    if (c.LeftOutNonNumber(count, 2, 2)) {
         return;
     }
     const LoadTarget target = TargetOf(c.fields);
@@ -175,7 +162,7 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIFF", 4);
     const std::size_t sink = noComma != 0 || count >= 4 ? 2 : 1;
-    if (LeftOutNonNumber(c, count, sink, sink + 1)) {
+    if (c.LeftOutNonNumber(count, sink, sink + 1)) {
         return;
     }
     AddSinkItem(c, TargetOf(c.fields), GivenRealOr(c.fields, sink, 20.0),
@@ -187,7 +174,7 @@ void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
         NoteHeatLoadLine(c);
     }
     const int count = c.Split(text, noComma, "IIIF", 4);
-    if (LeftOutNonNumber(c, count, 2, 3)) {
+    if (c.LeftOutNonNumber(count, 2, 3)) {
         return;
     }
     const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
@@ -273,7 +260,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     const std::string upperLabel = UpperCaseCopy(label);
     // The magnitude, and the point, axis or direction of a body force.
     const bool vector = IsOneOf(upperLabel, {"CENTRIF", "CENT", "CORIO", "ROTA", "GRAV"});
-    if (LeftOutNonNumber(c, count, 2, vector ? 8 : 2)) {
+    if (c.LeftOutNonNumber(count, 2, vector ? 8 : 2)) {
         return;
     }
     const LoadTarget target = TargetOf(c.fields);
@@ -302,7 +289,7 @@ void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
                  "this dsload line. ");
         return;
     }
-    if (LeftOutNonNumber(c, count, 2, 2)) {
+    if (c.LeftOutNonNumber(count, 2, 2)) {
         return;
     }
     const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
@@ -322,7 +309,7 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
     }
-    if (LeftOutNonNumber(c, count, 2, 2)) {
+    if (c.LeftOutNonNumber(count, 2, 2)) {
         return;
     }
     const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;

@@ -212,14 +212,8 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
     const int count = hasComma ? SplitCommaFields(text, ',', 8, fields) : 0;
     abrHistory& history = c.deck.history;
     // A temperature or gradient that is no number leaves the line out: never read as 0.
-    for (int i = 1; i < count && i < 4; ++i) {
-        double value = 0.0;
-        const std::string_view field = fields[static_cast<std::size_t>(i)];
-        if (field.find_first_not_of(" \t") != std::string_view::npos &&
-            !ReadRealField(field, value)) {
-            c.LeaveOutLine("the number '%s' is out of range or not a number", {std::string(field)});
-            return;
-        }
+    if (c.LeftOutNonNumber(count, 1, 3)) {
+        return;
     }
     if (count >= 2 && count <= 4) {
         int node = 0;

@@ -1,6 +1,9 @@
 #include "reader/actions/KeywordActionContext.h"
 
+#include <string_view>
+
 #include "pelmor_api/services/HostServices.h"
+#include "reader/fields/FieldNumbers.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
 
@@ -45,6 +48,20 @@ void KeywordActionContext::LeaveOutLine(const char* what, const std::vector<std:
     ++state.counters.passedOver;
     WriteListingMessage(deck.listing,
                         PlacedLine("  ...ERROR : %s, line %s: %s", dataLine, what, values));
+}
+
+bool KeywordActionContext::LeftOutNonNumber(int count, std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i <= last && i < static_cast<std::size_t>(count); ++i) {
+        const std::string_view field = fields[i];
+        double value = 0.0;
+        if (field.find_first_not_of(" \t") != std::string_view::npos &&
+            !ReadRealField(field, value)) {
+            RefusedNumber::Clear();
+            LeaveOutLine("the number '%s' is out of range or not a number", {std::string(field)});
+            return true;
+        }
+    }
+    return false;
 }
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,

@@ -68,6 +68,9 @@ class KeywordActionContext {
     // what is translated here; values goes in place of its "%s" conversions, in order.
     void RefuseLine(const char* what, const std::vector<std::string>& values = {});
     void LeaveOutLine(const char* what, const std::vector<std::string>& values = {});
+    // True, with the line left out, when one of fields first to last (0-based) that the line
+    // gives (count of them) is not a number: a load's value is never read as 0.
+    bool LeftOutNonNumber(int count, std::size_t first, std::size_t last);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // False, with the line refused, when a generating line would make more than most records
