@@ -51,6 +51,8 @@ struct DataLineReaderState {
     // The deck line of the first heat load (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) data line
     // in a step (0: none).
     int firstHeatLoadLine = 0;
+    // Whether the listing already said that *INITIAL CONDITIONS give nodes different temperatures.
+    bool initialTemperaturesWarned = false;
 };
 
 }  // namespace PelmorOrvia

@@ -413,9 +413,22 @@ void EndGasketThickness(Context& c, DeckBlock) {
 
 // ---- *INITIAL CONDITIONS -------------------------------------------------------------------
 
+// The host holds one initial temperature for the whole model: the last line's. Lines that give
+// nodes other temperatures are named once, so a model that starts unevenly never starts evenly
+// unsaid.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
-    if (SplitCommaFields(text, ',', 2, c.fields) >= 2 && c.deck.fields.skipInitialConditions == 0) {
-        ReadReal(c.fields[1], c.deck.fields.initialTemperature);
+    if (SplitCommaFields(text, ',', 2, c.fields) < 2 || c.deck.fields.skipInitialConditions != 0) {
+        return;
+    }
+    double& kept = c.deck.fields.initialTemperature;
+    const double earlier = kept;
+    ReadReal(c.fields[1], kept);
+    if (earlier != kUnsetValue && earlier != kept && !c.state.readers.initialTemperaturesWarned) {
+        c.state.readers.initialTemperaturesWarned = true;
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.dataLine,
+                   "*INITIAL CONDITIONS give nodes different temperatures; the import keeps one "
+                   "for every node, the last given");
     }
 }
 

@@ -206,6 +206,26 @@ TEST(HistoryKeywordActions, InitialConditionsType) {
     EXPECT_EQ(deck.fields.skipInitialConditions, 1);
 }
 
+// The host holds one initial temperature: a deck that gives nodes different ones is told so,
+// once, with the line where the second temperature appears; one temperature on many lines is not.
+TEST(HistoryKeywordActions, DifferentInitialTemperaturesAreNamed) {
+    ParsedDeck uneven;
+    ASSERT_EQ(uneven.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n1, 20.\n2, 100.\n3, 50.\n"),
+              kDeckAccepted);
+    EXPECT_EQ(uneven.fields.initialTemperature, 50.0);
+    EXPECT_EQ(uneven.Count("  ...WARNING : deck.inp, line 3: *INITIAL CONDITIONS give nodes "
+                           "different temperatures; the import keeps one for every node, the "
+                           "last given"),
+              1)
+        << uneven.out;
+    EXPECT_EQ(uneven.state.counters.passedOver, 1);
+
+    ParsedDeck even;
+    ASSERT_EQ(even.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n1, 20.\n2, 20.\n"), kDeckAccepted);
+    EXPECT_EQ(even.fields.initialTemperature, 20.0);
+    EXPECT_EQ(even.state.counters.passedOver, 0);
+}
+
 // Output requests: the pending set goes under the key of every group the lines asked for, and
 // the request's kind (its keyword's form) is added to the step's when it asked for a group.
 TEST(HistoryKeywordActions, OutputRequestSets) {
