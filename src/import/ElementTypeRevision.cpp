@@ -58,7 +58,13 @@ std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::v
 }
 
 int HostFaceOfLabel(const std::string& typeName, int label) {
-    return TurnedShellFace(FamilyOfType(typeName), label) - 1;
+    ElementFamily family = FamilyOfType(typeName);
+    if (family == ElementFamily::kNone) {
+        // A type the import revises ("SC8RT" to "SC8R") is turned as its revision is.
+        const char* revised = RevisedTypeName(typeName);
+        family = revised != nullptr ? FamilyOfType(revised) : family;
+    }
+    return TurnedShellFace(family, label) - 1;
 }
 
 }  // namespace PelmorOrvia

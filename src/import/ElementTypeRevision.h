@@ -37,7 +37,8 @@ std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::v
 
 // The host's 0-based face for a deck face label (S1, P1 ... as 1) on an element of that type: the
 // label less one, but a continuum shell's label turned back first (TurnedShellFace), as the
-// import turns SC6R and SC8R over and the writer turns them back.
+// import turns SC6R and SC8R (and the types it revises to them) over and the writer turns them
+// back.
 int HostFaceOfLabel(const std::string& typeName, int label);
 
 }  // namespace PelmorOrvia

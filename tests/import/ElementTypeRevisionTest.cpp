@@ -102,6 +102,24 @@ TEST_F(ElementNodeOrderTest, PermutationsByClass) {
     }
 }
 
+// A deck's face label as the host's 0-based face: the label less one, but a continuum shell's
+// (and a type revised to one) turned back, bottom and top changing places.
+TEST(ElementTypeRevisionTest, FaceLabelsOfTurnedShellsAreTurnedBack) {
+    struct Case {
+        const char* type;
+        int label;
+        int hostFace;
+    };
+    const Case cases[] = {
+        {"C3D8", 1, 0},  {"C3D6", 3, 2}, {"SC8R", 1, 1}, {"SC8R", 2, 0},  {"SC8R", 3, 5},
+        {"SC8RT", 1, 1}, {"SC6R", 1, 1}, {"SC6R", 3, 4}, {"SC6RT", 4, 3}, {"S4R", 2, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PelmorOrvia::HostFaceOfLabel(c.type, c.label), c.hostFace)
+            << c.type << " S" << c.label;
+    }
+}
+
 TEST(ElementTypeRevisionTest, OrderedNodesKeepExtraNodesAndNeverReadPastTheList) {
     // The host SC8R element starts at the deck's fifth node.
     EXPECT_EQ(OrderedElementNodes("SC8R", {11, 12, 13, 14, 15, 16, 17, 18}),
