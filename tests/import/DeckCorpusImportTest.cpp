@@ -328,36 +328,37 @@ TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
     EXPECT_EQ(HostElements(), 1u);
 }
 
-// *MPC constraints have no host form: the import names them with the first constraint's line and
-// counts them as passed over instead of dropping them unsaid.
-TEST_F(DeckCorpusImport, MpcConstraintsAreNamedAsLeftOut) {
-    const std::string deck = Write("mpc.inp",
-                                   "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
-                                   "** ties\n*MPC\nTIE, 2, 1\nTIE, 3, 1\n");
-    Import(deck);
-    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
-                       ", line 7: *MPC is not imported: its 2 constraints are left out"))
-        << listing;
-    EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
-}
-
-// Heat loads in a structural model (a static step over C3D8) have no host form: named with the
-// first one's line and counted, never dropped unsaid.
-TEST_F(DeckCorpusImport, HeatLoadsOfAStructuralModelAreNamedAsLeftOut) {
-    const std::string deck =
-        Write("heat.inp",
-              "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
-              "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
-              "*ELEMENT, TYPE=C3D8, ELSET=B\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
-              "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n*SOLID SECTION, ELSET=B, MATERIAL=M\n"
-              "*STEP\n*STATIC\n*CLOAD\n7, 3, 1.\n*CFLUX\n8, 11, 5.\n*FILM\n1, F1, 20., 5.\n"
-              "*END STEP\n");
-    Import(deck);
-    EXPECT_TRUE(Listed("  ...WARNING : " + deck +
-                       ", line 21: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) are not "
-                       "imported into a structural model: 2 blocks are left out"))
-        << listing;
-    EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+// What the deck holds and the host has no form for is named with its first line and counted as
+// passed over, never dropped unsaid: *MPC constraints, and heat loads in a structural model (a
+// static step over C3D8).
+TEST_F(DeckCorpusImport, KindsWithoutAHostFormAreNamedAsLeftOut) {
+    struct Case {
+        const char* file;
+        std::string deck;
+        const char* warning;  // after "  ...WARNING : <deck>"
+    };
+    const Case cases[] = {
+        {"mpc.inp",
+         "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
+         "** ties\n*MPC\nTIE, 2, 1\nTIE, 3, 1\n",
+         ", line 7: *MPC is not imported: its 2 constraints are left out"},
+        {"heat.inp",
+         "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+         "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+         "*ELEMENT, TYPE=C3D8, ELSET=B\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+         "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n*SOLID SECTION, ELSET=B, MATERIAL=M\n"
+         "*STEP\n*STATIC\n*CLOAD\n7, 3, 1.\n*CFLUX\n8, 11, 5.\n*FILM\n1, F1, 20., 5.\n"
+         "*END STEP\n",
+         ", line 21: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) are not imported into a "
+         "structural model: 2 blocks are left out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string deck = Write(c.file, c.deck);
+        Import(deck);
+        EXPECT_TRUE(Listed("  ...WARNING : " + deck + c.warning)) << listing;
+        EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+    }
 }
 
 // Element types the import does not read are named with the file and line of their first

@@ -304,8 +304,9 @@ int AbaqusImporter::UploadConcentratedLoadTables() {
     FieldsManager& fields = model->GetFieldsManager();
     const int count = history.CloadCount();
     for (int n = 1; n <= count; ++n) {
+        const CloadBlock forces = ReadCloadBlock(history, n, false);
         for (const bool moments : kCloadKinds) {
-            const CloadBlock block = ReadCloadBlock(history, n, moments);
+            const CloadBlock block = moments ? ReadCloadBlock(history, n, true) : forces;
             if (!block.Any()) {
                 continue;
             }
@@ -330,7 +331,7 @@ int AbaqusImporter::UploadConcentratedLoadTables() {
                 groups[std::max(label, 0)].push_back(entry);
             }
             // The moments of a block that also gives forces take tables of their own.
-            const bool mixed = moments && ReadCloadBlock(history, n, false).Any();
+            const bool mixed = moments && forces.Any();
             const std::string position = std::to_string(block.position) + (mixed ? "_moment" : "");
             for (const auto& group : groups) {
                 const std::string suffix =

@@ -32,18 +32,6 @@ LoadTarget TargetOf(const DataFields& fields) {
     return target;
 }
 
-bool IsBlank(std::string_view field) {
-    return field.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// Leaves the line out, naming the field that should have been a number: nothing of the line
-// has been kept.
-void LeaveOutBadField(Context& c, std::size_t index) {
-    RefusedNumber::Clear();
-    c.LeaveOutLine("the number '%s' is out of range or not a number",
-                   {std::string(c.fields[index])});
-}
-
 bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
@@ -69,10 +57,12 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     // The magnitude counts in model data as in a step: a fixed temperature or a prescribed
     // displacement given there is the value the solver holds the node at.
-    double magnitude = 0.0;
-    if (count == 4 && !ReadRealField(c.fields[3], magnitude) && !IsBlank(c.fields[3])) {
-        LeaveOutBadField(c, 3);
+    if (c.LeftOutNonNumber(count, 3, 3)) {
         return;
+    }
+    double magnitude = 0.0;
+    if (count == 4) {
+        ReadRealField(c.fields[3], magnitude);
     }
     abrHistory& history = c.deck.history;
     if (target.isEntity && history.IsPretensionNode(target.id)) {
@@ -99,10 +89,12 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     const LoadTarget target = TargetOf(c.fields);
     int dof = 0;
     ReadInt(c.fields[1], dof);
-    double magnitude = 0.0;
-    if (count >= 3 && !ReadRealField(c.fields[2], magnitude) && !IsBlank(c.fields[2])) {
-        LeaveOutBadField(c, 2);
+    if (c.LeftOutNonNumber(count, 2, 2)) {
         return;
+    }
+    double magnitude = 0.0;
+    if (count >= 3) {
+        ReadRealField(c.fields[2], magnitude);
     }
     if (magnitude == 0.0) {
         return;

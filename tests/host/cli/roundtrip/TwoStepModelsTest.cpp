@@ -35,12 +35,7 @@ TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    std::string failure;
-    const auto before = RoundTrip::RunCcx(deck, failure);
-    ASSERT_EQ(failure, "");
-    const auto after = RoundTrip::RunCcx(trip.exportedDeck, failure);
-    ASSERT_EQ(failure, "");
-    EXPECT_EQ(RoundTrip::ResultDifference(before, after), "");
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, TwoStepModels, ::testing::Values("bracket.inp", "rail.inp"));
