@@ -178,12 +178,9 @@ void StoreShortElement(Context& c) {
         StoreElement(c);
         return;
     }
-    WriteListingMessage(
-        c.deck.listing,
-        TranslatedMessage("  ...WARNING : Element %s on line %s has %s of the %s nodes of type %s",
-                          {std::to_string(element.Id()), std::to_string(state.firstLine),
-                           std::to_string(element.NodeCount()),
-                           std::to_string(state.expectedNodeCount), state.type}));
+    c.WarnLine(state.firstLine, "Element %s has %s of the %s nodes of type %s",
+               {std::to_string(element.Id()), std::to_string(element.NodeCount()),
+                std::to_string(state.expectedNodeCount), state.type});
     StoreElement(c);
 }
 

@@ -36,7 +36,8 @@ void AddMeshDataLineReaders(KeywordActionTable& table);
 
 // The end of an *ELEMENT block's lines, before the block is stored: an element still waiting
 // for nodes is added to the block as it stands, counted, and reported with "  ...WARNING :
-// Element %s on line %s has %s of the %s nodes of type %s"; the next block starts afresh.
+// <file>, line <n>: Element %s has %s of the %s nodes of type %s" (the element's first line);
+// the next block starts afresh.
 // Within a block, a line short of its element's nodes waits for the next line only when it
 // ends with a comma, holds 16 fields or gave no node; otherwise it is stored the same way at
 // once.

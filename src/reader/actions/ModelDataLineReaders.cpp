@@ -227,11 +227,8 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
         }
     }
     if (found < 4) {
-        WriteListingMessage(
-            c.deck.listing,
-            TranslatedMessage(
-                "  ...WARNING : *SOLID SECTION layer line %s is incomplete and is skipped",
-                std::string(TextOf(text))));
+        c.WarnLine(c.dataLine, "*SOLID SECTION layer line %s is incomplete and is skipped",
+                   {std::string(TextOf(text))});
         return;
     }
     double thickness = 0.0;

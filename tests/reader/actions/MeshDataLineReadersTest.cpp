@@ -36,7 +36,7 @@ std::vector<std::string> ElementWarnings(const ParsedDeck& deck) {
     std::vector<std::string> warnings;
     std::istringstream lines(deck.out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("  ...WARNING : Element", 0) == 0) {
+        if (line.find(": Element ") != std::string::npos) {
             warnings.push_back(line);
         }
     }
@@ -126,13 +126,13 @@ TEST(MeshDataLineReaders, ShortElementLineWithinABlock) {
     const Case cases[] = {
         {"*ELEMENT, TYPE=C3D8\n1,1,2,3,4,5,6\n2,7,8,9,10,11,12,13,14\n",
          {"1:1 2 3 4 5 6", "2:7 8 9 10 11 12 13 14"},
-         {"  ...WARNING : Element 1 on line 2 has 6 of the 8 nodes of type C3D8"}},
+         {"  ...WARNING : deck.inp, line 2: Element 1 has 6 of the 8 nodes of type C3D8"}},
         // Fixed columns, a short continuation line of a 27-node element.
         {"*ELEMENT, TYPE=C3D27\n1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n16,17,18\n"
          "    2    1    2    3\n",
          {"1:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", "2:1 2 3"},
-         {"  ...WARNING : Element 1 on line 2 has 18 of the 27 nodes of type C3D27",
-          "  ...WARNING : Element 2 on line 4 has 3 of the 27 nodes of type C3D27"}},
+         {"  ...WARNING : deck.inp, line 2: Element 1 has 18 of the 27 nodes of type C3D27",
+          "  ...WARNING : deck.inp, line 4: Element 2 has 3 of the 27 nodes of type C3D27"}},
         // A trailing comma, also before blanks, still continues.
         {"*ELEMENT, TYPE=C3D20\n1,1,2,3,4,5,6,7,8,9,10, \n11,12,13,14,15,16,17,18,19,20\n",
          {"1:1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"},
@@ -162,25 +162,25 @@ TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
          "*ELEMENT, TYPE=C3D6, ELSET=B\n2, 7, 8, 9, 10, 11, 12\n",
          {"1:1 2 3 4 5 6", "2:7 8 9 10 11 12"},
          {1, 1},
-         {"  ...WARNING : Element 1 on line 2 has 6 of the 8 nodes of type C3D8"}},
+         {"  ...WARNING : deck.inp, line 2: Element 1 has 6 of the 8 nodes of type C3D8"}},
         // A block without TYPE still reads with the last type's count.
         {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3\n*ELEMENT, ELSET=B\n"
          "2, 1, 2, 3, 4, 5, 6, 7, 8\n",
          {"1:1 2 3", "2:1 2 3 4 5 6 7 8"},
          {1, 1},
-         {"  ...WARNING : Element 1 on line 2 has 3 of the 8 nodes of type C3D8"}},
+         {"  ...WARNING : deck.inp, line 2: Element 1 has 3 of the 8 nodes of type C3D8"}},
         // Another keyword in between; comment lines count; the line named is the element's first.
         {"** mesh\n*ELEMENT, TYPE=S4\n1, 1, 2,\n 3\n*NSET, NSET=N\n1\n*ELEMENT, TYPE=S4\n"
          "2, 4, 5, 6, 7\n",
          {"1:1 2 3", "2:4 5 6 7"},
          {1, 1},
-         {"  ...WARNING : Element 1 on line 3 has 3 of the 4 nodes of type S4"}},
+         {"  ...WARNING : deck.inp, line 3: Element 1 has 3 of the 4 nodes of type S4"}},
         // The last block of the deck, and a one-node type whose node never came.
         {"*ELEMENT, TYPE=MASS\n    5\n*ELEMENT, TYPE=T3D2\n8, 1\n",
          {"5:", "8:1"},
          {1, 1},
-         {"  ...WARNING : Element 5 on line 2 has 0 of the 1 nodes of type MASS",
-          "  ...WARNING : Element 8 on line 4 has 1 of the 2 nodes of type T3D2"}},
+         {"  ...WARNING : deck.inp, line 2: Element 5 has 0 of the 1 nodes of type MASS",
+          "  ...WARNING : deck.inp, line 4: Element 8 has 1 of the 2 nodes of type T3D2"}},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;

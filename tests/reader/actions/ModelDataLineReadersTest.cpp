@@ -159,8 +159,8 @@ TEST(ModelDataLineReaders, SectionLines) {
     EXPECT_EQ(composite.LayerAt(0).Angle(), 45.0);
     EXPECT_EQ(composite.LayerAt(1).IntegrationPoints(), 3);
     EXPECT_EQ(composite.LayerAt(1).GetOrientation(), "ORI");
-    EXPECT_EQ(deck.Count("  ...WARNING : *SOLID SECTION layer line 0.3,3 is incomplete and is "
-                         "skipped"),
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 6: *SOLID SECTION layer line 0.3,3 is "
+                         "incomplete and is skipped"),
               1)
         << deck.out;
     const abrSection beam = deck.sections.At(2);
