@@ -4,6 +4,7 @@
 #include <exception>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "pelmor_api/services/HostServices.h"
 #include "reader/base/DeckLineMap.h"
@@ -63,6 +64,17 @@ class Expansion {
     // Outcome telling why.
     bool Copy(DeckLineFile& file, const std::string& path, int depth) {
         Count(file);
+        opened_.push_back({file.Device(), file.Inode()});
+        const bool copied = CopyLines(file, path, depth);
+        opened_.pop_back();
+        return copied;
+    }
+
+    ExpansionOutcome Outcome() const { return outcome_; }
+    int MissingFiles() const { return missingFiles_; }
+
+  private:
+    bool CopyLines(DeckLineFile& file, const std::string& path, int depth) {
         const int fileIndex = lines_.FileIndex(path);
         std::string line;
         int lineNumber = 0;
@@ -88,10 +100,6 @@ class Expansion {
         return file.Failed() ? Stop(ExpansionOutcome::kCopyFailed, std::string()) : true;
     }
 
-    ExpansionOutcome Outcome() const { return outcome_; }
-    int MissingFiles() const { return missingFiles_; }
-
-  private:
     // Counts the bytes of a file not read before.
     void Count(const DeckLineFile& file) {
         if (seen_.insert({file.Device(), file.Inode()}).second) {
@@ -134,6 +142,16 @@ class Expansion {
                 listing_, HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
             return true;
         }
+        // A file that includes a file it is itself copied into would repeat its lines (loads
+        // applied several times) until the depth runs out: the deck is not read.
+        if (std::find(opened_.begin(), opened_.end(),
+                      std::make_pair(included.Device(), included.Inode())) != opened_.end()) {
+            return Stop(ExpansionOutcome::kIncludeCycle,
+                        place + ": " +
+                            TranslatedMessage("the include file %s is already being read: the "
+                                              "files include each other",
+                                              *path));
+        }
         return Copy(included, *path, depth + 1);
     }
 
@@ -146,6 +164,8 @@ class Expansion {
     std::uint64_t written_ = 0;
     std::uint64_t distinctBytes_ = 0;
     std::set<std::pair<dev_t, ino_t>> seen_;
+    // The files being copied, the deck first.
+    std::vector<std::pair<dev_t, ino_t>> opened_;
     ExpansionOutcome outcome_ = ExpansionOutcome::kExpanded;
 };
 

@@ -45,8 +45,9 @@ class ImportListing;
 // Bounded work: the expanded file grows to at most the larger of the floor (kExpandedSizeFloor
 // unless the caller gives another) and kExpansionFactor times the bytes of the distinct files
 // read (each file counted once, however often it is included), so decks that include their
-// files once or a few times expand whatever their size, while a file that includes itself
-// over and over is stopped. A NUL character in any file ends the expansion too: decks are
+// files once or a few times expand whatever their size, while a file included over and over is
+// stopped. A file that includes a file it is being copied into (itself, or a file above it) ends
+// the expansion: its lines would repeat until the depth runs out. A NUL character in any file ends the expansion too: decks are
 // text, and a NUL is a damaged or foreign file.
 //
 // Failures, each one listing line, translated:
@@ -55,6 +56,8 @@ class ImportListing;
 //   - the expanded deck would outgrow its bound: "Include expansion stopped: the expanded
 //     deck would exceed <n> bytes (<file>, line <m>)", naming the include line reached;
 //   - a file holds a NUL character: "<file>, line <m>: the line holds a NUL character";
+//   - an include cycle: "<file>, line <m>: the include file <path> is already being read: the
+//     files include each other";
 //   - the expanded file cannot be created or written, a file cannot be read, or memory runs
 //     out: "Error processing include file.".
 // Each returns an empty text, removes the partly written file, and tells its kind in outcome:
@@ -65,6 +68,7 @@ enum class ExpansionOutcome {
     kDeckUnreadable,  // the deck cannot be opened or is no regular file
     kTooLarge,        // the expanded deck would outgrow its bound
     kNulCharacter,    // a file holds a NUL character
+    kIncludeCycle,    // an include file includes a file it is copied into
     kCopyFailed,      // the expanded file could not be made, written or read back
 };
 

@@ -347,24 +347,60 @@ TEST_F(IncludeExpansion, ANulCharacterEndsTheExpansion) {
     EXPECT_FALSE(fs::exists(deck + "_inc"));
 }
 
-// The expanded deck is bounded by the larger of a floor and a multiple of the distinct text
-// read: a file that includes itself over and over is stopped with the place it reached, while
-// a large file included once expands whatever the floor.
-TEST_F(IncludeExpansion, ExpansionStopsAtItsSizeBound) {
-    std::string selfish = "*NODE\n1, 0., 0., 0.\n";
-    for (int i = 0; i < 16; ++i) {
-        selfish += "*INCLUDE, INPUT=self.inp\n";
+// A file that includes a file it is being copied into (itself, or a file above it) would repeat
+// its lines, and so its loads, until the depth runs out: the expansion stops at the include
+// line, with its place.
+TEST_F(IncludeExpansion, FilesThatIncludeEachOtherAreNotExpanded) {
+    Write("loads.inp", "*CLOAD\n1, 2, 10.\n*INCLUDE, INPUT=deck.inp\n");
+    struct Case {
+        const char* deck;
+        const char* place;
+        const char* cycle;
+    };
+    const Case cases[] = {
+        {"*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=deck.inp\n", "deck.inp, line 3", "deck.inp"},
+        {"*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=loads.inp\n", "loads.inp, line 3", "deck.inp"},
+    };
+    for (const Case& c : cases) {
+        const std::string deck = Write("deck.inp", c.deck);
+        ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
+        std::string expanded = "unset";
+        listed =
+            ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
+        EXPECT_EQ(expanded, "") << c.deck;
+        EXPECT_EQ(outcome, ExpansionOutcome::kIncludeCycle) << c.deck;
+        const std::string dir = folder.string() + "/";
+        EXPECT_EQ(listed, dir + c.place + ": the include file " + dir + c.cycle +
+                              " is already being read: the files include each other\n");
+        EXPECT_FALSE(fs::exists(deck + "_inc"));
     }
-    const std::string deck = Write("self.inp", selfish);
+}
+
+// The expanded deck is bounded by the larger of a floor and a multiple of the distinct text
+// read: files that include the next one over and over are stopped with the place reached,
+// while a large file included once expands whatever the floor.
+TEST_F(IncludeExpansion, ExpansionStopsAtItsSizeBound) {
+    Write("level4.inp", "*NODE\n1, 0., 0., 0.\n");
+    std::string deck;
+    std::size_t distinct = 20;
+    for (int level = 3; level >= 0; --level) {
+        std::string text;
+        for (int i = 0; i < 16; ++i) {
+            text += "*INCLUDE, INPUT=level" + std::to_string(level + 1) + ".inp\n";
+        }
+        distinct += text.size();
+        deck = Write("level" + std::to_string(level) + ".inp", text);
+    }
     ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
     std::string expanded = "unset";
     listed = ListingLines(listing,
                           [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome, 4096); });
     EXPECT_EQ(expanded, "");
     EXPECT_EQ(outcome, ExpansionOutcome::kTooLarge);
-    const std::size_t bound = std::max<std::size_t>(4096, kExpansionFactor * selfish.size());
+    const std::size_t bound = std::max<std::size_t>(4096, kExpansionFactor * distinct);
     const std::string stopped = "Include expansion stopped: the expanded deck would exceed " +
-                                std::to_string(bound) + " bytes (" + deck + ", line ";
+                                std::to_string(bound) + " bytes (" + folder.string() +
+                                "/level4.inp, line ";
     EXPECT_EQ(listed.rfind(stopped, 0), 0u) << listed;
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;
     EXPECT_FALSE(fs::exists(deck + "_inc"));
