@@ -8,6 +8,7 @@
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/history/LoadLabel.h"
 #include "reader/history/abrHistory.h"
 
 namespace PelmorOrvia {
@@ -286,7 +287,7 @@ void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
     if (!surface.empty()) {
-        c.deck.history.SetItemLabelOnSet(surface, "DS", RealOr(c.fields, 2, 0.0));
+        c.deck.history.SetItemLabelOnSet(surface, kSurfaceLoadLabel, RealOr(c.fields, 2, 0.0));
         c.deck.history.AddLoadItem();
     }
 }

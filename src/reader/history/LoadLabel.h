@@ -22,6 +22,9 @@ namespace PelmorOrvia {
 // Boundary short forms, the degrees of freedom they fix:
 //   XSYMM 1 5 6 | YSYMM 2 4 6 | ZSYMM 3 4 5 | XASYMM 2 3 4 | YASYMM 1 3 5 | ZASYMM 1 2 6
 //   PINNED 1 2 3 | ENCASTRE 1 to 6 | any other label: none
+// The label a *DSLOAD line's item takes: the item's name is a surface, not an element set.
+inline constexpr char kSurfaceLoadLabel[] = "DS";
+
 int BodyLoadType(const std::string& label);
 int LabelFace(int kind, const std::string& label);
 // Bit d - 1 set for each degree of freedom d of the short form; 0 for any other label.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pelmor_api/services/HostServices.h"
+#include "reader/history/LoadLabel.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
 
@@ -23,8 +24,6 @@ TargetExpansion ExpansionOf(int kind) {
             return TargetExpansion::kNodeSet;
     }
 }
-
-constexpr char kSurfaceLabel[] = "DS";
 
 }  // namespace
 
@@ -61,7 +60,7 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
         source.what = source.set != nullptr ? Source::kNodeSet : Source::kNothing;
         return source;
     }
-    if (kind == LOAD_DLOAD && item.Label() == kSurfaceLabel) {
+    if (kind == LOAD_DLOAD && item.Label() == kSurfaceLoadLabel) {
         source.surface = &surfaces_->Find(name);
         source.what = source.surface->IsElementBased() ? Source::kDsSurface : Source::kNothing;
         return source;

@@ -746,6 +746,9 @@ bool abrHistory::DloadOnBeam(int n) {
         return true;
     }
     const abrLoadItem& first = block->ItemAt(0);
+    if (first.Label() == kSurfaceLoadLabel) {
+        return false;  // a *DSLOAD names a surface of faces, not an element set
+    }
     int element = first.Id();
     if (!first.Name().empty()) {
         const abrElementSet* set =

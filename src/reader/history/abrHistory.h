@@ -267,7 +267,8 @@ class abrHistory {
     // absent.
     void GetDloadBodyData(int n, double out[6]);
     // True without items; else whether the first item's element (its id, or the smallest
-    // member of its element set) lies in a beam block. An unknown set warns and gives false.
+    // member of its element set) lies in a beam block. An unknown set warns and gives false;
+    // a *DSLOAD's item (a surface) gives false without a word.
     bool DloadOnBeam(int n);
     // The first item's label is exactly "BF".
     bool DfluxIsBodyFlux(int n);

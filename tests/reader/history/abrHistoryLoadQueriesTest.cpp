@@ -505,6 +505,8 @@ TEST(abrHistoryLoads, LoadOnBeamsByTheFirstItemsElement) {
     deck.Load(LOAD_DLOAD, {SetLabel("MISSING", "P", 1.0)});
     deck.Load(LOAD_DLOAD, {SetLabel("HOLLOW", "P", 1.0)});
     deck.Load(LOAD_DLOAD, {EntityLabel(0, "P", 1.0)});
+    // A *DSLOAD's surface is no element set: no warning about a set of its name.
+    deck.Load(LOAD_DLOAD, {SetLabel("ENDFACE", "DS", 1.0)});
     deck.history.EndStep();
     abrHistory& history = deck.history;
 
@@ -517,7 +519,9 @@ TEST(abrHistoryLoads, LoadOnBeamsByTheFirstItemsElement) {
     EXPECT_FALSE(onBeam);
     EXPECT_FALSE(history.DloadOnBeam(5));
     EXPECT_FALSE(history.DloadOnBeam(6));
-    EXPECT_FALSE(history.DloadOnBeam(7));
+    EXPECT_EQ(ListingLines(deck.listing, [&] { onBeam = history.DloadOnBeam(7); }), "");
+    EXPECT_FALSE(onBeam);
+    EXPECT_FALSE(history.DloadOnBeam(8));
 }
 
 TEST(abrHistoryLoads, AmplitudesByName) {
