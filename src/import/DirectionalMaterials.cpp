@@ -188,6 +188,7 @@ void UploadOrthotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
         ConvertPropertyRow(importer, attributes, material, PropertyRow(row, column), suffix,
                            std::string("Table_") + row.label + "_" + suffix);
     }
+    ExpansionReferenceTemperature(attributes, material, MaterialNames::kReferenceTemperature);
     OrthotropicFailureLimits(attributes, material);
     AddHostMaterial(importer, attributes, material, MaterialTypes::kOrthotropicMaterial, number,
                     name);
@@ -209,6 +210,7 @@ void UploadAnisotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
         WriteMirror(importer, attributes, material, row, converted, r, suffix, wroteConstant,
                     constant);
     }
+    ExpansionReferenceTemperature(attributes, material, MaterialNames::kReferenceTemperature);
     AddHostMaterial(importer, attributes, material, MaterialTypes::kAnisotropicMaterial, number,
                     name);
 }

@@ -21,6 +21,7 @@
 #include "pelmor_api/units/UnitsConverter.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/materials/abrMaterial.h"
+#include "reader/materials/abrMaterialKind.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 
@@ -39,8 +40,9 @@ double ThermalValue(int quantity, double value) {
 
 const char* const kStressStrain = "Stress-Strain";
 
-// The isotropic rows, in conversion order. No block answers "Reference Temperature", so
-// "RefTemp" is always unset. The "Stress-Strain" row is the plastic curve (PlasticCurve).
+// The isotropic rows, in conversion order. No block answers "Reference Temperature": "RefTemp"
+// is the expansion's ZERO= (ExpansionReferenceTemperature) or unset. The "Stress-Strain" row is
+// the plastic curve (PlasticCurve).
 const MaterialPropertyRow kIsotropicRows[] = {
     {"Youngs Modulus", MaterialNames::kYoungsModulus, "Temperature1", 3,
      MaterialNames::kYoungsModulus, 86},
@@ -189,6 +191,16 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
     return false;
 }
 
+void ExpansionReferenceTemperature(Attributes& attributes, const abrMaterial& material,
+                                   const char* property) {
+    const int index = material.BlockIndex(MATERIAL_EXPANSION);
+    abrParameterValue zero;
+    if (index >= 0 &&
+        material.Blocks()[static_cast<std::size_t>(index)].Parameters().Get(PARAM_ZERO, zero) > 0) {
+        attributes.SetDouble(property, zero.doubleValue);
+    }
+}
+
 void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
                      const char* type, int number, const std::string& name) {
     if (material.HasProperty("Creep")) {
@@ -222,6 +234,7 @@ void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& materi
             youngsModulus = constant;
         }
     }
+    ExpansionReferenceTemperature(attributes, material, MaterialNames::kRefTemp);
     FailureLimits(attributes, material);
     AddHostMaterial(importer, attributes, material, MaterialTypes::kIsotropicMaterial, number,
                     name);

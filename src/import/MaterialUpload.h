@@ -55,6 +55,11 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
                         const std::string& suffix, const std::string& tableName,
                         double* constant = nullptr);
 
+// The temperature an *EXPANSION's coefficients are measured from (its ZERO=), when given, as
+// the material's reference temperature property.
+void ExpansionReferenceTemperature(Attributes& attributes, const abrMaterial& material,
+                                   const char* property);
+
 // A family's last steps: creep (when the material has a "Creep" block) and viscoelastic data
 // join the attributes, then the host material of that type is added (no duplicate check).
 void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,

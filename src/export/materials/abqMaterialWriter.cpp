@@ -24,6 +24,7 @@
 //               *FAIL STRESS                Xt, Xc, Xt, Xc, S, f*, blank
 //               *FAIL STRAIN                17, 20, 17, 20, 23 (only with the Tsai-Wu slot)
 //               *EXPANSION, TYPE=ISO / *CONDUCTIVITY, TYPE=ISO / *DENSITY / *SPECIFIC HEAT
+//               (each *EXPANSION with ZERO= the reference temperature, when there is one)
 //               *PLASTIC                    the curves by temperature, else slot 9
 //   orthotropic *ELASTIC, TYPE=ENGINEERING CONSTANTS   E1-E3, nu12-nu23, G12-G23
 //               *FAIL STRESS                Xt, Xc, Yt, Yc, S, f*, blank
@@ -80,6 +81,25 @@ void WriteSlotKeywords(abqMaterial& record, wabDeck& deck,
             WriteColumns(deck, keyword.line, keyword.count, {slot}, keyword.lowerTriangle);
         }
     }
+}
+
+// *EXPANSION of the slot, with ZERO= the material's reference temperature when it has one: the
+// temperature the coefficients are measured from (the solver takes 0 without it, which changes
+// the thermal strain of coefficients that vary with temperature).
+void WriteExpansion(abqMaterial& record, wabDeck& deck, const char* line) {
+    abqMatSlot* slot = SlotOf(record, Slot::kExpansionSlot);
+    if (slot == nullptr) {
+        return;
+    }
+    deck.writeText(line);
+    const double zero = record.getReferenceTemperature();
+    if (zero != kUnsetValue) {
+        deck.writeText(", ZERO=").writeReal(zero);
+    }
+    KeywordLine(deck, "", "EXPANSION");
+    abqTemperatureSet temperatures;
+    abqMaterial::unionTemperatures({slot}, temperatures);
+    abqMaterial::writeTable({slot}, temperatures, deck, false);
 }
 
 // E with nu, or with nu derived from G; G itself is written for engineering constants only.
@@ -160,9 +180,9 @@ void WriteIsotropic(abqMaterial& record, wabDeck& deck) {
     WriteElastic(record, deck, "*ELASTIC, TYPE=ISOTROPIC", false);
     WriteFailStress(record, deck, {10, 13, 10, 13, 16});
     WriteFailStrain(record, deck, {17, 20, 17, 20, 23});
+    WriteExpansion(record, deck, "*EXPANSION, TYPE=ISO");
     WriteSlotKeywords(record, deck,
-                      {{"*EXPANSION, TYPE=ISO", "EXPANSION", Slot::kExpansionSlot, false},
-                       {"*CONDUCTIVITY, TYPE=ISO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
+                      {{"*CONDUCTIVITY, TYPE=ISO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
                        {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
                        {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
     WritePlastic(record, deck);
@@ -172,19 +192,20 @@ void WriteOrthotropic(abqMaterial& record, wabDeck& deck) {
     WriteElastic(record, deck, "*ELASTIC, TYPE=ENGINEERING CONSTANTS", true);
     WriteFailStress(record, deck, {10, 13, 11, 14, 16});
     WriteFailStrain(record, deck, {17, 20, 18, 21, 23});
+    WriteExpansion(record, deck, "*EXPANSION, TYPE=ORTHO");
     WriteSlotKeywords(
         record, deck,
-        {{"*EXPANSION, TYPE=ORTHO", "EXPANSION", Slot::kExpansionSlot, false},
-         {"*CONDUCTIVITY, TYPE=ORTHO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
+        {{"*CONDUCTIVITY, TYPE=ORTHO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
          {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
          {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
 }
 
 void WriteAnisotropic(abqMaterial& record, wabDeck& deck) {
     WriteSlotKeywords(record, deck,
-                      {{"*ELASTIC, TYPE=ANISOTROPIC", "ELASTIC", Slot::kStiffnessSlot, true},
-                       {"*EXPANSION, TYPE=ANISO", "EXPANSION", Slot::kExpansionSlot, false},
-                       {"*CONDUCTIVITY, TYPE=ANISO", "CONDUCTIVITY", Slot::kConductivitySlot, true},
+                      {{"*ELASTIC, TYPE=ANISOTROPIC", "ELASTIC", Slot::kStiffnessSlot, true}});
+    WriteExpansion(record, deck, "*EXPANSION, TYPE=ANISO");
+    WriteSlotKeywords(record, deck,
+                      {{"*CONDUCTIVITY, TYPE=ANISO", "CONDUCTIVITY", Slot::kConductivitySlot, true},
                        {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
                        {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
 }

@@ -90,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*ELASTIC", "*DENSITY", "*EXPANSION", "*CONDUCTIVITY", "*SPECIFIC HEAT"},
                      {},
                      true},
+        // Coefficients that vary with temperature are measured from ZERO=: heated from 20 to
+        // 150, the bar expands by a(150) (150 - ZERO) - a(20) (20 - ZERO), 1.3 % more with the
+        // solver's default ZERO of 0 than with 20.
+        MaterialCase{"ExpansionFromItsZero",
+                     "*MATERIAL, NAME=AL\n*ELASTIC\n70000., 0.33\n*DENSITY\n2.7E-9\n"
+                     "*EXPANSION, ZERO=20.\n2.3E-5, 20.\n2.6E-5, 200.\n"
+                     "*NSET, NSET=ALL, GENERATE\n1, 12, 1\n"
+                     "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 20.\n"
+                     "*SOLID SECTION, ELSET=BAR, MATERIAL=AL\n*BOUNDARY\nFIX, 1, 3\n"
+                     "*STEP\n*STATIC\n*TEMPERATURE\nALL, 150.\n*NODE PRINT, NSET=TIP\nU\n"
+                     "*END STEP\n",
+                     {"*EXPANSION, TYPE=ISO, ZERO= 2.000000E+01\n 2.300000E-05, 2.000000E+01\n"},
+                     {},
+                     true},
         MaterialCase{
             "Orthotropic",
             MaterialWithSection("*MATERIAL, NAME=ORTHO\n*ELASTIC, TYPE=ORTHOTROPIC\n"
