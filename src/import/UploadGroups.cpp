@@ -5,11 +5,15 @@
 // keywords (a set only named by another keyword holds no ids of its own). The deck writer's own
 // sets (catalog/WriterSets.h) are no groups: the writer defines them again in every deck, so a
 // deck written from a host and imported again gives the host's groups back. Names are one list,
-// element sets first: a set whose name a group has already is skipped and counted (one
-// untranslated warning at the end), so an element set wins over a node set of its name.
+// element sets first. Node sets and element sets have names of their own in a deck, and mesh
+// generators name both after one physical group: a node set named as an element set joins that
+// set's group (a group holds nodes and elements, and the deck writer writes both sets of it
+// again). Any other set whose name a group has already is skipped and counted (one
+// untranslated warning at the end).
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -52,19 +56,43 @@ int UploadGroups(AbaqusImporter& importer) {
     int duplicates = 0;
     // The sets are read in place: a copy of each would double the memory of a large set.
     const std::vector<abrElementSet>& elementSets = importer.elements.ElementSets();
+    const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
     const int elementCount = static_cast<int>(elementSets.size());
+    // The element sets that became groups, by name: the position of the set and the node set
+    // that joins it.
+    struct ElementGroup {
+        int position;
+        const abrNodeSet* nodes;
+    };
+    std::unordered_map<std::string, ElementGroup> elementGroups;
+    std::vector<int> takenPositions;
     for (int j = 1; j <= elementCount; ++j) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
         if (TakeSet(importer, set, taken, duplicates)) {
-            groups.Add(j, set.GetName(), {}, set.Ids());
+            elementGroups.emplace(set.GetName(), ElementGroup{j, nullptr});
+            takenPositions.push_back(j);
         }
     }
-    const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
+    std::vector<int> nodeGroups;
     for (int j = 1; j <= static_cast<int>(nodeSets.size()); ++j) {
         const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
-        if (TakeSet(importer, set, taken, duplicates)) {
-            groups.Add(elementCount + j, set.GetName(), set.Ids(), {});
+        const auto joined =
+            set.Count() > 0 ? elementGroups.find(set.GetName()) : elementGroups.end();
+        if (joined != elementGroups.end() && joined->second.nodes == nullptr) {
+            joined->second.nodes = &set;
+        } else if (TakeSet(importer, set, taken, duplicates)) {
+            nodeGroups.push_back(j);
         }
+    }
+    static const std::vector<int> kNone;
+    for (int j : takenPositions) {
+        const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
+        const abrNodeSet* nodes = elementGroups.at(set.GetName()).nodes;
+        groups.Add(j, set.GetName(), nodes != nullptr ? nodes->Ids() : kNone, set.Ids());
+    }
+    for (int j : nodeGroups) {
+        const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
+        groups.Add(elementCount + j, set.GetName(), set.Ids(), {});
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

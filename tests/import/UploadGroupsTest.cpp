@@ -83,15 +83,19 @@ TEST_F(UploadGroupsTest, TheDeckWritersOwnSetsAreNoGroups) {
                                          {8, "NSET_CSYS1A", {5}, {}}}));
 }
 
-TEST_F(UploadGroupsTest, AnElementSetWinsOverANodeSetOfItsName) {
-    const std::vector<Seen> groups =
-        Upload("*ELSET, ELSET=PART\n1\n*NSET, NSET=PART\n1, 2\n*NSET, NSET=OTHER\n3\n");
-    EXPECT_EQ(groups, (std::vector<Seen>{
-                          {1, "BRICK", {}, {1}}, {2, "PART", {}, {1}}, {4, "OTHER", {3}, {}}}));
-    // Two element sets (BRICK, PART): the node sets are 3 and 4.
-    EXPECT_NE(Listing().find("     Warning: total 1 groups with duplicated name have been "
-                             "skipped.\n"),
-              std::string::npos);
+// A deck names node sets and element sets apart, and mesh generators give both sets of one
+// physical group the same name: the node set joins the element set's group (it was dropped,
+// with a warning that named neither). The node set's own id stays unused.
+TEST_F(UploadGroupsTest, ANodeSetJoinsTheElementSetOfItsName) {
+    const std::vector<Seen> groups = Upload(
+        "*ELSET, ELSET=PART\n1\n*NSET, NSET=PART\n1, 2\n*NSET, NSET=OTHER\n3\n"
+        "*NSET, NSET=EMPTY\n*ELSET, ELSET=EMPTY\n1\n");
+    EXPECT_EQ(groups, (std::vector<Seen>{{1, "BRICK", {}, {1}},
+                                         {2, "PART", {1, 2}, {1}},
+                                         {3, "EMPTY", {}, {1}},
+                                         {5, "OTHER", {3}, {}}}));
+    EXPECT_EQ(importer->groupNames, (std::vector<std::string>{"BRICK", "PART", "EMPTY", "OTHER"}));
+    EXPECT_EQ(Listing().find("duplicated"), std::string::npos) << Listing();
 }
 
 TEST_F(UploadGroupsTest, EmptySetsNeverBecomeGroups) {

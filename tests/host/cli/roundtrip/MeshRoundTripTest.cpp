@@ -340,8 +340,9 @@ TEST(MeshRoundTrip, AnElementWrittenAsAnotherTypeIsNamedInTheDiagnostics) {
               std::string::npos);
 }
 
-// Sets named on the *NODE and *ELEMENT lines are groups, as *NSET and *ELSET sets are, and the
-// writer's own sets (NALL, EALL, the node block and transform sets) come back as nothing.
+// Sets named on the *NODE and *ELEMENT lines are groups, as *NSET and *ELSET sets are (a node set
+// named as an element set, as mesh generators write them, joins its group), and the writer's own
+// sets (NALL, EALL, the node block and transform sets) come back as nothing.
 TEST(MeshRoundTrip, SetsOfNodeAndElementLinesSurviveAndTheWritersOwnSetsAddNothing) {
     RoundTrip::Scratch scratch;
     const std::string deck =
@@ -349,7 +350,7 @@ TEST(MeshRoundTrip, SetsOfNodeAndElementLinesSurviveAndTheWritersOwnSetsAddNothi
         "*NODE, NSET=TOP\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
         "*NSET, NSET=CORNER\n1\n"
         "*TRANSFORM, NSET=CORNER\n0., 1., 0., -1., 0., 0.\n"
-        "*ELEMENT, TYPE=C3D8, ELSET=WEB\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=WEB\n1, 1, 2, 3, 4, 5, 6, 7, 8\n*NSET, NSET=WEB\n2, 3\n"
         "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*EXPANSION\n1.2E-5\n"
         "*SOLID SECTION, ELSET=WEB, MATERIAL=STEEL\n*STEP\n*STATIC\n*END STEP\n";
     const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("sets.inp", deck));
@@ -359,6 +360,8 @@ TEST(MeshRoundTrip, SetsOfNodeAndElementLinesSurviveAndTheWritersOwnSetsAddNothi
               std::string::npos)
         << trip.first.content;
     ASSERT_TRUE(trip.exported) << trip.exportAnswer;
+    EXPECT_NE(ReadText(trip.exportedDeck).find("*NSET,NSET=WEB\n         2,         3,\n"),
+              std::string::npos);
     ASSERT_TRUE(trip.second.done) << trip.second.status.back();
     EXPECT_EQ(RoundTrip::ContentDifference(trip.first.content, trip.second.content), "");
 }
