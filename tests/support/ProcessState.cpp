@@ -12,6 +12,7 @@
 #include "export/lbc/PreTensionBook.h"
 #include "export/lbc/wabConstraints.h"
 #include "export/lbc/wabLoads.h"
+#include "export/names/EntityNames.h"
 #include "import/ProcessImportListing.h"
 #include "import/abrModel.h"
 #include "main/DeckWriterSeam.h"
@@ -39,6 +40,7 @@ void ResetProcessState() {
     PelmorOrvia::clearLoadKeywordFlags();
     PelmorOrvia::clearWrittenAmplitudeNames();
     PelmorOrvia::clearWrittenLoadSets();
+    PelmorOrvia::clearMadeDeckNames();
     PelmorOrvia::clearSkippedDeckItems();
     PelmorOrvia::ExportFileInfo::Instance().SetPath("");
     PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);

@@ -190,7 +190,8 @@ void wabDeck::formatReal(double value, const char* format) {
         writeText(" ");
         return;
     }
-    if (zeroFilter && value >= -zeroThreshold && value <= zeroThreshold) {
+    const double threshold = keepTinyReals ? std::min(zeroThreshold, 0.0) : zeroThreshold;
+    if (zeroFilter && value >= -threshold && value <= threshold) {
         value = 0.0;
     }
     char buffer[40];

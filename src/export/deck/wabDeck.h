@@ -62,7 +62,8 @@ enum DeckResult {
 //   writeReal    13 characters: a blank or '-', d.dddddd, 'E', the exponent's sign and two
 //                digits (three from 1E+100 on). Exactly -777777 (the unset value) is one blank.
 //                With the zero filter on, values within [-zeroThreshold, zeroThreshold] are
-//                written as " 0.000000E+00"; with it off, -0.0 is " -0.000000E+00". The leading
+//                written as " 0.000000E+00" (under keepTinyReals only -0.0 and 0.0 are); with
+//                it off, -0.0 is " -0.000000E+00". The leading
 //                blank is written when the value is not below 0 (infinities and NaN are the C
 //                library's "%10.6E" text after that rule).
 //   writeText    the text unchanged.
@@ -260,6 +261,10 @@ class wabDeck {
     bool writeFailed = false;
     bool zeroFilter = true;
     double zeroThreshold = 1e-15;
+    // Set while material data is written: the zero filter then clears only -0.0, so constants of
+    // tiny magnitude (a creep law's A of 1e-20, a density in tonnes per cubic millimetre under a
+    // larger threshold) keep their value. The filter is for coordinate and load noise.
+    bool keepTinyReals = false;
     FeModel* model = nullptr;
     int analysisType = 0;
     // Orientations made during the export (beam sections, physical properties, surface
@@ -324,6 +329,21 @@ class wabDeck {
 
     // The writers the driver calls; the standard ones unless a test replaces one.
     DeckWriters writers = DeckWriters::Standard();
+};
+
+// Sets the writer's keepTinyReals for its own lifetime (material data), then restores it.
+class TinyRealsKept {
+  public:
+    explicit TinyRealsKept(wabDeck& deck) : deck(deck), previous(deck.keepTinyReals) {
+        deck.keepTinyReals = true;
+    }
+    ~TinyRealsKept() { deck.keepTinyReals = previous; }
+    TinyRealsKept(const TinyRealsKept&) = delete;
+    TinyRealsKept& operator=(const TinyRealsKept&) = delete;
+
+  private:
+    wabDeck& deck;
+    bool previous;
 };
 
 }  // namespace PelmorOrvia

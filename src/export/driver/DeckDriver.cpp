@@ -313,6 +313,7 @@ int wabDeck::writeDeck() {
     // Amplitude blocks are written once per export, whichever sections write them.
     clearWrittenAmplitudeNames();
     clearWrittenLoadSets();
+    clearMadeDeckNames();
     LogTimeStamp();
     logDeckText("Export Starts.");
 

@@ -4,6 +4,7 @@
 
 #include "export/deck/DeckLog.h"
 #include "export/history/abqStep.h"
+#include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -203,10 +204,9 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
         }
     };
     const auto regionName = [this, &dialog](const char* attribute) {
-        std::string name =
-            model->GetRegionManager().Find(dialog.GetRegionUid(attribute))->GetName();
-        makeDeckSafe(name);
-        return name;
+        // The name the region's surface is written under.
+        return regionSurfaceName(
+            model->GetRegionManager().Find(dialog.GetRegionUid(attribute))->GetName());
     };
 
     if (std::string(dialogTypeName) == kStructuralDialog) {

@@ -128,7 +128,7 @@ std::string lbcSetName(const std::string& loadName, int number) {
     std::string name = loadName;
     makeDeckSafe(name);
     const bool digitFirst = !name.empty() && name[0] >= '0' && name[0] <= '9';
-    return (digitFirst ? "LBC_" : "") + name + "_" + std::to_string(number);
+    return madeDeckName((digitFirst ? "LBC_" : "") + name + "_" + std::to_string(number));
 }
 
 void writeLbcElementSet(const std::string& setName, const std::vector<int>& ids, wabDeck& deck) {

@@ -21,7 +21,7 @@ class wabDeck;
 //   writeLbcValueSets    exactly equal values share a group; groups in ascending value.
 //
 // Set names (lbcSetName): the load name made deck-safe (makeDeckSafe), "_", the group's number
-// from 1; "LBC_" in front when the name begins with a digit.
+// from 1; "LBC_" in front when the name begins with a digit; the whole through madeDeckName.
 //
 // Lines, all data lines before the first set:
 //   faces        <set>,  P<face>, <value>

@@ -16,7 +16,7 @@ int getLbcRegionName(FeModel* model, AttAccessProxy<LbcManager> entry,
 std::string regionSurfaceName(const std::string& regionName) {
     std::string name = regionName;
     makeDeckSafe(name);
-    return name;
+    return madeDeckName(name);
 }
 
 }  // namespace PelmorOrvia

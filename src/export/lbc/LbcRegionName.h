@@ -20,8 +20,9 @@ int getLbcRegionName(FeModel* model, AttAccessProxy<LbcManager> entry,
                      const std::string& attributeName, std::string& out);
 
 // A region name as the deck writes it: unchanged but for makeDeckSafe (',', '=', CR, LF and a
-// leading '*' become '_'), so no region name adds a parameter or a line. Names are not made
-// unique: two regions of one name give two surfaces of that name.
+// leading '*' become '_'), so no region name adds a parameter or a line, and madeDeckName, so
+// regions whose names differ only in case or blanks keep apart. Two regions of one name give two
+// surfaces of that name.
 std::string regionSurfaceName(const std::string& regionName);
 
 }  // namespace PelmorOrvia

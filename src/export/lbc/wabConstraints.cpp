@@ -371,7 +371,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 std::string constraintSetName(const std::string& name, int stepNumber) {
     std::string safe = name;
     makeDeckSafe(safe);
-    return "BC_" + safe + "_Step" + std::to_string(stepNumber);
+    return madeDeckName("BC_" + safe + "_Step" + std::to_string(stepNumber));
 }
 
 }  // namespace PelmorOrvia

@@ -85,7 +85,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
                                 const std::vector<KeywordAmplitude>& amplitudes);
 
 // The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
-// passes makeDeckSafe (a plain name stays as it is).
+// passes makeDeckSafe (a plain name stays as it is), the whole madeDeckName.
 std::string constraintSetName(const std::string& name, int stepNumber);
 
 }  // namespace PelmorOrvia

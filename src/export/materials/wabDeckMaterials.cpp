@@ -80,6 +80,7 @@ int wabDeck::writeMaterials() {
         return kDeckWritten;
     }
 
+    const TinyRealsKept keepTiny(*this);  // material constants keep their value
     int number = 1;
     for (; !material.Done(); material.Next()) {
         if (anyUsed && !material.IsUsed()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
@@ -129,7 +130,53 @@ std::set<std::string> takenWithCollectors(FeModel& model) {
     return taken;
 }
 
+// A name as the solvers read it: upper-cased and without blanks, unless quoted.
+std::string solverReading(const std::string& name) {
+    if (isQuoted(name)) {
+        return name;
+    }
+    std::string reading;
+    reading.reserve(name.size());
+    for (char c : name) {
+        if (c != ' ' && c != '\t') {
+            reading += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return reading;
+}
+
+struct MadeNameBook {
+    // Text claimed -> the name it was given.
+    std::map<std::string, std::string> given;
+    // The solver readings of the names given.
+    std::set<std::string> readings;
+};
+
+MadeNameBook& madeNameBook() {
+    static MadeNameBook book;
+    return book;
+}
+
 }  // namespace
+
+std::string madeDeckName(const std::string& text) {
+    MadeNameBook& book = madeNameBook();
+    const auto found = book.given.find(text);
+    if (found != book.given.end()) {
+        return found->second;
+    }
+    std::string name = text;
+    for (int k = 1; book.readings.count(solverReading(name)) > 0; ++k) {
+        name = text + "_" + std::to_string(k);
+    }
+    book.readings.insert(solverReading(name));
+    book.given.emplace(text, name);
+    return name;
+}
+
+void clearMadeDeckNames() {
+    madeNameBook() = MadeNameBook();
+}
 
 std::string deckSetKey(const std::string& name) {
     return upperCase(fixedQuietly(name));

@@ -71,6 +71,17 @@ class MaterialIterator;
 std::string materialDeckName(FeModel& model, const MaterialIterator& material);
 std::string gapElsetName(FeModel& model, int collectorIndex, const std::string& collectorName);
 
+// The names the writer makes for one deck from host texts (a constraint's or load's sets, a
+// region's surface), kept apart as the solvers read them: without regard to case and without
+// blanks (a name that is not quoted loses its blanks, so "BC_Face A_Step1" and "BC_FaceA_Step1"
+// would be one set). The first text to claim a reading keeps it unchanged; a later text that reads
+// like a name claimed gets "_<k>", k = 1, 2, ..., the first that reads unlike every name claimed.
+// The same text always answers the same name, so a set's definition and its references agree.
+// A quoted name is read as it stands. Process-wide for one export: the deck driver empties it
+// (clearMadeDeckNames) before it writes.
+std::string madeDeckName(const std::string& text);
+void clearMadeDeckNames();
+
 // The longest name the solvers read.
 constexpr std::size_t kDeckNameLimit = 80;
 

@@ -98,6 +98,7 @@ int abqGasketPhysProp::wabFormat(wabDeck& deck) const {
 }
 
 void abqGasketPhysProp::writeBehaviorBlock(wabDeck& deck) const {
+    const TinyRealsKept keepTiny(deck);  // the behaviour's constants are material data
     deck.writeText("*GASKET BEHAVIOR, NAME=").writeString(behaviorName).writeText("\n");
     if (thermalExpansion != kUnsetValue) {
         deck.writeText("*EXPANSION\n").writeReal(thermalExpansion).writeText("\n");

@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/EADManager.h"
@@ -130,9 +131,13 @@ std::string ElementSender::ElementCollectorName(const ElementCollectorData& coll
     return name;
 }
 
-void ElementSender::Write(const Attributes& list, IPropertyTable* table) const {
+void ElementSender::Write(const Attributes& list, IPropertyTable* table,
+                          const std::string& collectorName) const {
     if (table != nullptr) {
         agent.SendToORVIA(list, std::shared_ptr<IPropertyTable>(table));
+    } else if (list.Size() > 0) {
+        // The elements arrive, so the counts would not tell that their properties did not.
+        NoteSendRefusal("the properties of element collector \"" + collectorName + "\"");
     }
 }
 
@@ -164,10 +169,10 @@ void ElementSender::SendCollector(ElementCollectorData& collector, IMeshCollecto
         return;
     }
     if (withTable) {
-        Write(collector.secondaryAttributes, created->GetEditablePropertyTable());
+        Write(collector.secondaryAttributes, created->GetEditablePropertyTable(), name);
     }
     SendElements(collector, *created);
-    Write(collector.attributes, created->GetElementPropertyTable());
+    Write(collector.attributes, created->GetElementPropertyTable(), name);
 }
 
 bool ElementSender::SendAlone(IElementCollector& hostCollector, int id, const int* nodes, int used,

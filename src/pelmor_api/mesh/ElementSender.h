@@ -48,10 +48,13 @@ class PhysPropNames;
 // offset, node ids above 0 the node offset.
 //
 // Failures. A container or collector the host refuses (an empty answer) is passed over, and so
-// is a container whose editable table the host refuses. An add call that does not answer 1 throws
-// Exception "Error sending elements to ORVIA." with the number of the collector's elements handled
-// so far; the elements gathered before a refused single add are still handed over first. What was
-// created before a failure stays in the host. Exceptions of the attribute writes pass through.
+// is a container whose editable table the host refuses (its elements are then missing from the
+// host's counts). A collector's property table the host refuses leaves its attributes out, noted
+// in the send refusals (pelmor_api/base/SendRefusals.h) when there were any. An add call that does
+// not answer 1 throws Exception "Error sending elements to ORVIA." with the number of the
+// collector's elements handled so far; the elements gathered before a refused single add are still
+// handed over first. What was created before a failure stays in the host. Exceptions of the
+// attribute writes pass through.
 class ElementSender {
   public:
     static constexpr int kBatchSize = 100000;
@@ -87,8 +90,10 @@ class ElementSender {
     // One element through AddElement (with data) or AddElementPlain; true when the host took it.
     bool SendAlone(Tarvik::Caeapi::IElementCollector& host, int id, const int* nodes, int used,
                    const Tarvik::Caeapi::EADRecord* data);
-    // Writes the list into the host table; nothing when the table is empty.
-    void Write(const Attributes& list, Tarvik::Caeapi::IPropertyTable* table) const;
+    // Writes the list into the host table. A table the host refused leaves the list out: noted
+    // as a send refusal (naming the collector) unless the list is empty.
+    void Write(const Attributes& list, Tarvik::Caeapi::IPropertyTable* table,
+               const std::string& collectorName) const;
     int NodeLabel(int node) const { return node > 0 ? node + offsets.nodeOffset : node; }
 
     Tarvik::Caeapi::IMeshManager& host;

@@ -251,9 +251,18 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
         }
     }
     const std::string upperLabel = UpperCaseCopy(label);
-    // The magnitude, and the point, axis or direction of a body force.
+    // The magnitude, and the point, axis or direction of a body force, or the numbers of a pipe
+    // pressure as DloadLabelData reads them (the heights, the diameter; not the end condition).
     const bool vector = IsOneOf(upperLabel, {"CENTRIF", "CENT", "CORIO", "ROTA", "GRAV"});
-    if (c.LeftOutNonNumber(count, 2, vector ? 8 : 2)) {
+    std::size_t lastNumber = vector ? 8 : 2;
+    if (IsOneOf(label, {"PE", "PI", "PENU", "PINU"})) {
+        lastNumber = 3;
+    } else if (label == "HP") {
+        lastNumber = 4;
+    } else if (IsOneOf(label, {"HPE", "HPI"})) {
+        lastNumber = 5;
+    }
+    if (c.LeftOutNonNumber(count, 2, lastNumber)) {
         return;
     }
     const LoadTarget target = TargetOf(c.fields);

@@ -63,7 +63,11 @@ void TieLine(Context& c, DeckBlock, const char* text, int) {
 }
 
 void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
-    SplitUpper(c, text, 3);
+    const int count = SplitUpper(c, text, 3);
+    // The interference is a load: a word is never read as 0.
+    if (c.LeftOutNonNumber(count, 2, 2)) {
+        return;
+    }
     if (!c.fields.IsEmpty(0) && !c.fields.IsEmpty(1)) {
         abrContactInterference& interference = c.deck.interferences.Current();
         interference.firstSurface = std::string(c.fields[1]);

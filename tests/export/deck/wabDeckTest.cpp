@@ -67,6 +67,37 @@ TEST(wabDeckFormats, RealsTakeThirteenCharactersWithTheUnsetValueBlank) {
     }
 }
 
+// Material data keeps tiny constants through the filter; -0.0 still reads as 0 under it, and the
+// filter is back for the values written after the material data.
+TEST(wabDeckFormats, MaterialDataKeepsTinyValuesThroughTheFilter) {
+    struct Case {
+        const char* what;
+        double value;
+        double threshold;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a creep constant", 1e-20, 1e-15, " 1.000000E-20"},
+        {"a negative one", -3e-25, 1e-15, "-3.000000E-25"},
+        {"a density under a wide threshold", 7.85e-9, 1e-6, " 7.850000E-09"},
+        {"negative zero", -0.0, 1e-15, " 0.000000E+00"},
+        {"negative zero, empty threshold", -0.0, -777777.0, " -0.000000E+00"},
+    };
+    for (const Case& c : cases) {
+        const std::string written = WrittenByDeck([&](wabDeck& deck) {
+            deck.zeroThreshold = c.threshold;
+            {
+                const PelmorOrvia::TinyRealsKept kept(deck);
+                deck.writeReal(c.value).writeText("|");
+            }
+            EXPECT_FALSE(deck.keepTinyReals);
+            deck.writeReal(c.value);
+        });
+        EXPECT_EQ(written, std::string(c.expected) + "|" + Real(c.value, true, c.threshold))
+            << c.what;
+    }
+}
+
 TEST(wabDeckFormats, InfinitiesAndNanAreTheCLibraryTextAfterTheBlankRule) {
     EXPECT_EQ(Real(INFINITY), "        INF");
     EXPECT_EQ(Real(-INFINITY), "      -INF");

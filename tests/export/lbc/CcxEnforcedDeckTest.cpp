@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,55 @@ TEST_F(CcxEnforcedDeckTest, EnforcedDisplacementsRun) {
               std::string::npos)
         << deck;
     ExpectRuns("enforced");
+}
+
+// Two constraints whose names differ only in a blank: the solver drops the blank, so their sets
+// must keep apart or each constraint holds the other's nodes too. The x = 0 face is fixed, the
+// x = 3 face pulled 0.01 along x.
+TEST_F(CcxEnforcedDeckTest, ConstraintSetsOfNamesThatDifferInABlankKeepApart) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Nodes("Structural");
+    builder.Step("Step 1", kGeneral)
+        .StepConstraint("Fixed End", "fixedConstraint", "*BOUNDARY", "Fixed")
+        .Distribute({});
+    for (int node : {1, 2, 3, 4}) {
+        builder.Location(0, node, 0, {});
+    }
+    builder.StepConstraint("FixedEnd", "AxiXYUserDefinedDisplacementConstraint", "*BOUNDARY", "Axi")
+        .Distribute({"DOF1", "DOF2", "DOF3"});
+    for (int node : {13, 14, 15, 16}) {
+        builder.Location(0, node, 0, {0.01, kFree, kFree});
+    }
+    LoadModel();
+    WriteDeck("blanks", 0,
+              "*HEADING\nnames with blanks\n" + std::string(kMesh) + Elements("C3D8") +
+                  "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                  "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n",
+              "*STEP\n*STATIC\n", "*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
+    const std::string deck = Deck("blanks.inp");
+    EXPECT_NE(deck.find("*NSET, NSET=BC_Fixed End_Step1\n"), std::string::npos) << deck;
+    EXPECT_NE(deck.find("*NSET, NSET=BC_FixedEnd_Step1_1\n"), std::string::npos) << deck;
+    ExpectRuns("blanks");
+    // ux of every node from the last displacement table.
+    const std::string results = ReadFile(DeckPath("blanks.dat"));
+    const std::size_t table = results.rfind("displacements");
+    ASSERT_NE(table, std::string::npos) << results;
+    std::istringstream rows(results.substr(results.find('\n', table)));
+    std::map<int, double> ux;
+    int node = 0;
+    double u[3] = {};
+    while (rows >> node >> u[0] >> u[1] >> u[2]) {
+        ux[node] = u[0];
+    }
+    ASSERT_EQ(ux.size(), 16u) << results;
+    for (int fixed : {1, 2, 3, 4}) {
+        EXPECT_NEAR(ux[fixed], 0.0, 1e-12) << fixed;
+    }
+    for (int pulled : {13, 14, 15, 16}) {
+        EXPECT_NEAR(ux[pulled], 0.01, 1e-12) << pulled;
+    }
 }
 
 // Step 1: 20 on the x = 0 face and node 5 (a set of five), 80 on the x = 3 face (four node

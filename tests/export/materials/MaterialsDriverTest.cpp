@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,52 @@ TEST_F(MaterialsDriverTest, TheSectionMatchesItsGoldenAndCalculixReadsIt) {
     const std::string output = CcxRun::RunCcx(folder, "materials_ccx");
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output << materials;
     EXPECT_EQ(output.find("cannot be inter"), std::string::npos) << output << materials;
+}
+
+// A creep law's A of 1e-20 is below the deck's zero threshold (1e-15) and must keep its value:
+// written as 0, the solver computes no creep. A unit cube under a uniaxial stress of 100 creeps
+// at A * 100^5 = 1e-10 per unit time; over 1e6 its top moves by the elastic 100 / 2e5 = 5e-4 and
+// the creep 1e-4.
+TEST_F(MaterialsDriverTest, TinyCreepConstantsKeepTheirValueAndCalculixCreeps) {
+    Collector("C3D8");
+    builder.Material("Steel", "IsotropicMaterial", 1)
+        .Set("YoungsModulus", 2.0e5)
+        .Set("PoissonsRatio", 0.3)
+        .Set("CreepFormulation", 4)
+        .Set("PowerLawCreepParameter_A", 1e-20)
+        .Set("PowerLawCreepParameter_n", 5.0)
+        .Set("PowerLawCreepParameter_m", 0.0);
+    LoadModel();
+    const std::string materials = WriteMaterials();
+    ASSERT_EQ(code, 0);
+    EXPECT_NE(materials.find("*CREEP\n 1.000000E-20, 5.000000E+00, 0.000000E+00\n"),
+              std::string::npos)
+        << materials;
+    EXPECT_FALSE(deck->keepTinyReals);
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    std::ofstream(DeckPath("creep.inp"))
+        << "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n4, 0, 1, 0\n"
+        << "5, 0, 0, 1\n6, 1, 0, 1\n7, 1, 1, 1\n8, 0, 1, 1\n"
+        << "*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n*NSET, NSET=TOP\n7,\n"
+        << materials << "*SOLID SECTION, ELSET=EALL, MATERIAL=Steel\n"
+        << "*BOUNDARY\n1, 1, 3\n2, 2, 3\n3, 3, 3\n4, 1, 1\n4, 3, 3\n5, 1, 2\n6, 2, 2\n8, 1, 1\n"
+        << "*STEP\n*VISCO, CETOL=1E-3\n1000., 1000000.\n"
+        << "*CLOAD\n5, 3, 25.\n6, 3, 25.\n7, 3, 25.\n8, 3, 25.\n"
+        << "*NODE PRINT, NSET=TOP\nU\n*END STEP\n";
+    const std::string output = CcxRun::RunCcx(folder, "creep");
+    ASSERT_EQ(output.find("*ERROR"), std::string::npos) << output << materials;
+    const std::string results = Deck("creep.dat");
+    // The last table is the step's end.
+    const std::size_t table = results.rfind("displacements");
+    ASSERT_NE(table, std::string::npos) << results;
+    std::istringstream line(results.substr(results.find('\n', table)));
+    int node = 0;
+    double ux = 0, uy = 0, uz = 0;
+    line >> node >> ux >> uy >> uz;
+    EXPECT_EQ(node, 7) << results;
+    EXPECT_NEAR(uz, 6e-4, 1e-6) << results;
 }
 
 }  // namespace

@@ -97,4 +97,33 @@ TEST(MakeDeckSafe, BreaksOnlyWhatEndsAParameterOrALine) {
     EXPECT_EQ(text, "_KINEMATIC COUPLING_ A_B__*X.1");
 }
 
+// The names the writer makes keep apart as a solver reads them (case and blanks ignored): the
+// first text keeps its name, a later one that reads the same gets the first free suffix, and a
+// text asked for again answers what it got the first time.
+TEST(MadeDeckName, TextsThatReadAlikeGetTheFirstFreeSuffix) {
+    PelmorOrvia::clearMadeDeckNames();
+    const struct {
+        const char* text;
+        const char* expected;
+    } claims[] = {
+        {"BC_Face A_Step1", "BC_Face A_Step1"},
+        {"BC_FaceA_Step1", "BC_FaceA_Step1_1"},
+        {"bc_face a_step1", "bc_face a_step1_2"},
+        {"BC_Face A_Step1", "BC_Face A_Step1"},
+        {"BC_FaceA_Step1", "BC_FaceA_Step1_1"},
+        {"BC_FaceA_Step1_1", "BC_FaceA_Step1_1_1"},
+        {"BC_Face\tA_Step2", "BC_Face\tA_Step2"},
+        {"BC_FaceA_Step2", "BC_FaceA_Step2_1"},
+        {"\"a b\"", "\"a b\""},
+        {"\"ab\"", "\"ab\""},
+        {"Load_1", "Load_1"},
+    };
+    for (const auto& c : claims) {
+        EXPECT_EQ(PelmorOrvia::madeDeckName(c.text), c.expected) << c.text;
+    }
+    PelmorOrvia::clearMadeDeckNames();
+    EXPECT_EQ(PelmorOrvia::madeDeckName("BC_FaceA_Step1"), "BC_FaceA_Step1");
+    PelmorOrvia::clearMadeDeckNames();
+}
+
 }  // namespace

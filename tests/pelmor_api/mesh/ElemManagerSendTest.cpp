@@ -8,6 +8,7 @@
 #include "memhost/ElementBlock.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/mesh/EADNames.h"
 #include "pelmor_api/mesh/ElementSender.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -548,6 +549,47 @@ TEST_F(ElemManagerSendTest, ARefusedSingleAddHandsTheGatheredBatchOverFirst) {
         EXPECT_EQ(HostIds(mesh, 0), c.sent) << c.operation;
         EXPECT_EQ(db->Aids().LiveProxies(), baseline) << c.operation;
     }
+}
+
+// A collector's table the host refuses takes its attributes with it while the elements arrive:
+// the send says so, or the import would read as done with the properties missing.
+TEST_F(ElemManagerSendTest, ARefusedCollectorTableIsNotedWhenItHadAttributesToTake) {
+    const struct {
+        const char* operation;
+        Attributes own;
+        Attributes secondary;
+        std::vector<std::string> refusals;
+    } cases[] = {
+        {"IElementCollector::GetElementPropertyTable",
+         Integer("rigid y translation", 1),
+         Attributes(),
+         {"the properties of element collector \"T3D2_1\""}},
+        {"IElementCollector::GetElementPropertyTable", Attributes(), Attributes(), {}},
+        {"IElementCollector::GetEditablePropertyTable",
+         Attributes(),
+         Integer("rigid y rotation", 1),
+         {"the properties of element collector \"T3D2_1\""}},
+    };
+    for (const auto& c : cases) {
+        PelmorOrvia::ClearSendRefusals();
+        ElemManager manager;
+        manager.SetAgent(elements.GetAgent());
+        for (int id = 1; id <= 3; ++id) {
+            manager.AddElement("", "T3D2", "Test Collector", id, {id, id + 1}, c.own, Attributes(),
+                               Attributes(), kAll);
+        }
+        if (c.secondary.Size() > 0) {
+            manager.GetCollector(0).tableType = "Coupling Table";
+            manager.GetCollector(0).secondaryAttributes = c.secondary;
+        }
+        const std::size_t mesh = MeshKeys().size();
+        db->Aids().InjectFailure(c.operation, 1);
+        EXPECT_EQ(manager.SendToORVIA(HostMeshManager(), ImportOffsets()), 0) << c.operation;
+        db->Aids().ClearFailures();
+        EXPECT_EQ(PelmorOrvia::SendRefusals(), c.refusals) << c.operation;
+        EXPECT_EQ(HostIds(mesh, 0), (std::vector<int>{1, 2, 3})) << c.operation;
+    }
+    PelmorOrvia::ClearSendRefusals();
 }
 
 TEST_F(ElemManagerSendTest, ASendNeedsTheAgentAndPhysicalPropertiesWhenItUsesThem) {
