@@ -313,7 +313,7 @@ int wabDeck::writeDeck() {
     // Amplitude blocks are written once per export, whichever sections write them.
     clearWrittenAmplitudeNames();
     clearWrittenLoadSets();
-    clearMadeDeckNames();
+    clearMadeDeckNames(*model);
     LogTimeStamp();
     logDeckText("Export Starts.");
 

@@ -178,6 +178,13 @@ void clearMadeDeckNames() {
     madeNameBook() = MadeNameBook();
 }
 
+void clearMadeDeckNames(FeModel& model) {
+    clearMadeDeckNames();
+    for (const std::string& name : takenWithCollectors(model)) {
+        madeNameBook().readings.insert(solverReading(name));
+    }
+}
+
 std::string deckSetKey(const std::string& name) {
     return upperCase(fixedQuietly(name));
 }

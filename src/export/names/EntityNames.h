@@ -78,9 +78,13 @@ std::string gapElsetName(FeModel& model, int collectorIndex, const std::string& 
 // like a name claimed gets "_<k>", k = 1, 2, ..., the first that reads unlike every name claimed.
 // The same text always answers the same name, so a set's definition and its references agree.
 // A quoted name is read as it stands. Process-wide for one export: the deck driver empties it
-// (clearMadeDeckNames) before it writes.
+// before it writes and claims the readings of the host's own deck names first (the collectors',
+// groups' and materials'), so that a made name never reads like a host set's: a deck written by
+// this module and imported again has its load sets as groups, and a load set written under a
+// group's name would list its elements twice (the solver applies such a load twice).
 std::string madeDeckName(const std::string& text);
 void clearMadeDeckNames();
+void clearMadeDeckNames(FeModel& model);
 
 // The longest name the solvers read.
 constexpr std::size_t kDeckNameLimit = 80;

@@ -126,25 +126,31 @@ TEST_P(LoadsRoundTrip, SameLoadsAndSameResults) {
     // ccx reads the original with a node set of all nodes, the export with the writer's own; a
     // node print of every node goes into the export's step.
     const auto original = scratch.Write("original.inp", WithAllNodes(c.deck));
-    std::string exported;
-    {
-        std::ifstream in(trip.exportedDeck);
-        std::ostringstream text;
-        text << in.rdbuf();
-        exported = text.str();
-    }
-    const std::string end = "*END STEP";
-    ASSERT_NE(exported.find(end), std::string::npos);
-    exported.insert(exported.rfind(end),
-                    std::string("*NODE PRINT, NSET=NALL\n") + c.printed + "\n");
-    const auto reexported = scratch.Write("reexported.inp", exported);
     std::string failure;
     const auto expected = RoundTrip::RunCcx(original, failure);
     ASSERT_EQ(failure, "");
-    const auto actual = RoundTrip::RunCcx(reexported, failure);
-    ASSERT_EQ(failure, "");
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(RoundTrip::ResultDifference(expected, actual), "");
+    const auto resultsOf = [&](const std::filesystem::path& exportedDeck, const char* name) {
+        std::ifstream in(exportedDeck);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string exported = text.str();
+        const std::string end = "*END STEP";
+        EXPECT_NE(exported.find(end), std::string::npos);
+        exported.insert(exported.rfind(end),
+                        std::string("*NODE PRINT, NSET=NALL\n") + c.printed + "\n");
+        std::string ran;
+        const auto results = RoundTrip::RunCcx(scratch.Write(name, exported), ran);
+        EXPECT_EQ(ran, "") << name;
+        return results;
+    };
+    EXPECT_EQ(RoundTrip::ResultDifference(expected, resultsOf(trip.exportedDeck, "once.inp")), "");
+    // The export imported and exported again: its load sets come back as groups, and the loads
+    // written beside them must not act twice.
+    const RoundTrip::Trip again = RoundTrip::Run(trip.exportedDeck);
+    ASSERT_TRUE(again.exported) << "export answered " << again.exportAnswer;
+    EXPECT_EQ(RoundTrip::ResultDifference(expected, resultsOf(again.exportedDeck, "twice.inp")),
+              "");
 }
 
 const LoadCase kLoadCases[] = {
