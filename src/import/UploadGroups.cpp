@@ -7,8 +7,12 @@
 // deck written from a host and imported again gives the host's groups back. Names are one list,
 // element sets first: a set whose name a group has already is skipped and counted (one
 // untranslated warning at the end), so an element set wins over a node set of its name.
+// Element set members the import left out (of an element type it does not read, or on nodes the
+// deck does not define) are left out of the group too, counted in one warning: the host could not
+// hold them, and the elements were named when they were left out.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -17,6 +21,7 @@
 #include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
+#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupManager.h"
 #include "reader/listing/ImportListing.h"
@@ -43,6 +48,20 @@ bool TakeSet(AbaqusImporter& importer, const abrSet& set, std::unordered_set<std
     return true;
 }
 
+// The members of the set the model holds, when some are missing: true and the kept ids in kept,
+// the count of the others added to leftOut. False when the model holds every member.
+bool KeptElementIds(const ElemManager& elements, const std::vector<int>& ids,
+                    std::vector<int>& kept, long long& leftOut) {
+    const auto held = [&elements](int id) { return id > 0 && elements.HasElement(id); };
+    if (std::all_of(ids.begin(), ids.end(), held)) {
+        return false;
+    }
+    kept.clear();
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(kept), held);
+    leftOut += static_cast<long long>(ids.size() - kept.size());
+    return true;
+}
+
 }  // namespace
 
 int UploadGroups(AbaqusImporter& importer) {
@@ -53,10 +72,14 @@ int UploadGroups(AbaqusImporter& importer) {
     // The sets are read in place: a copy of each would double the memory of a large set.
     const std::vector<abrElementSet>& elementSets = importer.elements.ElementSets();
     const int elementCount = static_cast<int>(elementSets.size());
+    const ElemManager& elements = importer.model->GetElemManager();
+    std::vector<int> kept;
+    long long leftOut = 0;
     for (int j = 1; j <= elementCount; ++j) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
-        if (TakeSet(importer, set, taken, duplicates)) {
-            groups.Add(j, set.GetName(), {}, set.Ids());
+        const bool missing = KeptElementIds(elements, set.Ids(), kept, leftOut);
+        if ((!missing || !kept.empty()) && TakeSet(importer, set, taken, duplicates)) {
+            groups.Add(j, set.GetName(), {}, missing ? kept : set.Ids());
         }
     }
     const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
@@ -65,6 +88,11 @@ int UploadGroups(AbaqusImporter& importer) {
         if (TakeSet(importer, set, taken, duplicates)) {
             groups.Add(elementCount + j, set.GetName(), set.Ids(), {});
         }
+    }
+    if (leftOut > 0) {
+        importer.Listing().WriteText("     Warning: total " + std::to_string(leftOut) +
+                                     " element set members have been left out with their "
+                                     "elements.\n");
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
