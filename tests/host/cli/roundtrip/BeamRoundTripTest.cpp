@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,18 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
                  0.0, 0.0}),
     [](const ::testing::TestParamInfo<BeamCase>& info) { return info.param.label; });
 
-// A frequency step over the rectangular cantilever: both decks find the first bending mode of
-// the weaker axis at 1.875^2 sqrt(EI / (m L^4)) / 2 pi.
-TEST(BeamRoundTripFrequency, BothDecksFindTheFirstBendingMode) {
+// An eigenvalue step over the rectangular cantilever (bending about the weaker axis): both decks
+// find the first frequency 1.875^2 sqrt(EI / (m L^4)) / 2 pi, and the first buckling load
+// pi^2 EI / 4 L^2 under a unit tip force along the beam.
+struct EigenCase {
+    const char* label;
+    const char* step;
+    // The first value of the row of mode 1 in that column of ccx's table.
+    std::size_t column;
+    double expected;
+};
+
+class BeamRoundTripEigen : public ::testing::TestWithParam<EigenCase> {};
+
+TEST_P(BeamRoundTripEigen, BothDecksFindTheFirstMode) {
+    const EigenCase& c = GetParam();
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write(
-        "beam.inp",
-        Cantilever(
-            "*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=RECT\n0.02, 0.01\n0., 0., 1.\n",
-            "*STEP\n*FREQUENCY\n4\n*END STEP\n"));
+        "beam.inp", Cantilever("*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=RECT\n0.02, "
+                               "0.01\n0., 0., 1.\n",
+                               c.step));
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
@@ -160,20 +172,26 @@ TEST(BeamRoundTripFrequency, BothDecksFindTheFirstBendingMode) {
     ASSERT_EQ(failure, "");
     double first = 0.0;
     for (const RoundTrip::DatBlock& block : blocks) {
-        if (block.heading.find("E I G E N V A L U E   O U T P U T") != std::string::npos ||
-            block.heading.find("EIGENVALUE") != std::string::npos) {
-            for (const auto& row : block.rows) {
-                if (row.size() >= 4 && row[0] == 1.0) {
-                    first = row[3];
-                }
+        for (const auto& row : block.rows) {
+            if (first == 0.0 && row.size() > c.column && row[0] == 1.0) {
+                first = row[c.column];
             }
         }
     }
-    const double inertia = 0.02 * 0.01 * 0.01 * 0.01 / 12.0;
-    const double mass = kDensity * 0.02 * 0.01;
-    const double expected =
-        1.875 * 1.875 * std::sqrt(kModulus * inertia / mass) / (2.0 * 3.14159265358979);
-    EXPECT_NEAR(first, expected, 0.01 * expected);
+    EXPECT_NEAR(first, c.expected, 0.01 * c.expected);
 }
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kWeakStiffness = kModulus * 0.02 * 0.01 * 0.01 * 0.01 / 12.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, BeamRoundTripEigen,
+    ::testing::Values(EigenCase{"Frequency", "*STEP\n*FREQUENCY\n4\n*END STEP\n", 3,
+                                1.875 * 1.875 *
+                                    std::sqrt(kWeakStiffness / (kDensity * 0.02 * 0.01)) /
+                                    (2.0 * kPi)},
+                      EigenCase{"Buckle", "*STEP\n*BUCKLE\n2\n*CLOAD\nTIP, 1, -1.\n*END STEP\n", 1,
+                                kPi* kPi* kWeakStiffness / 4.0}),
+    [](const ::testing::TestParamInfo<EigenCase>& info) { return info.param.label; });
 
 }  // namespace
