@@ -10,8 +10,12 @@
 // set's group (a group holds nodes and elements, and the deck writer writes both sets of it
 // again). Any other set whose name a group has already is skipped and counted (one
 // untranslated warning at the end).
+// Element set members the import left out (of an element type it does not read, or on nodes the
+// deck does not define) are left out of the group too, counted in one warning: the host could not
+// hold them, and the elements were named when they were left out.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +25,7 @@
 #include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
+#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupManager.h"
 #include "reader/listing/ImportListing.h"
@@ -47,6 +52,20 @@ bool TakeSet(AbaqusImporter& importer, const abrSet& set, std::unordered_set<std
     return true;
 }
 
+// The members of the set the model holds, when some are missing: true and the kept ids in kept,
+// the count of the others added to leftOut. False when the model holds every member.
+bool KeptElementIds(const ElemManager& elements, const std::vector<int>& ids,
+                    std::vector<int>& kept, long long& leftOut) {
+    const auto held = [&elements](int id) { return id > 0 && elements.HasElement(id); };
+    if (std::all_of(ids.begin(), ids.end(), held)) {
+        return false;
+    }
+    kept.clear();
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(kept), held);
+    leftOut += static_cast<long long>(ids.size() - kept.size());
+    return true;
+}
+
 }  // namespace
 
 int UploadGroups(AbaqusImporter& importer) {
@@ -58,18 +77,24 @@ int UploadGroups(AbaqusImporter& importer) {
     const std::vector<abrElementSet>& elementSets = importer.elements.ElementSets();
     const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
     const int elementCount = static_cast<int>(elementSets.size());
-    // The element sets that became groups, by name: the position of the set and the node set
-    // that joins it.
+    const ElemManager& elements = importer.model->GetElemManager();
+    long long leftOut = 0;
+    // The element sets that became groups, by name: the members the model holds when some are
+    // missing, and the node set that joins it.
     struct ElementGroup {
-        int position;
+        bool missing;
+        std::vector<int> kept;
         const abrNodeSet* nodes;
     };
     std::unordered_map<std::string, ElementGroup> elementGroups;
     std::vector<int> takenPositions;
+    std::vector<int> kept;
     for (int j = 1; j <= elementCount; ++j) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
-        if (TakeSet(importer, set, taken, duplicates)) {
-            elementGroups.emplace(set.GetName(), ElementGroup{j, nullptr});
+        const bool missing = KeptElementIds(elements, set.Ids(), kept, leftOut);
+        if ((!missing || !kept.empty()) && TakeSet(importer, set, taken, duplicates)) {
+            elementGroups.emplace(
+                set.GetName(), ElementGroup{missing, missing ? kept : std::vector<int>(), nullptr});
             takenPositions.push_back(j);
         }
     }
@@ -87,12 +112,18 @@ int UploadGroups(AbaqusImporter& importer) {
     static const std::vector<int> kNone;
     for (int j : takenPositions) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
-        const abrNodeSet* nodes = elementGroups.at(set.GetName()).nodes;
-        groups.Add(j, set.GetName(), nodes != nullptr ? nodes->Ids() : kNone, set.Ids());
+        const ElementGroup& group = elementGroups.at(set.GetName());
+        groups.Add(j, set.GetName(), group.nodes != nullptr ? group.nodes->Ids() : kNone,
+                   group.missing ? group.kept : set.Ids());
     }
     for (int j : nodeGroups) {
         const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
         groups.Add(elementCount + j, set.GetName(), set.Ids(), {});
+    }
+    if (leftOut > 0) {
+        importer.Listing().WriteText("     Warning: total " + std::to_string(leftOut) +
+                                     " element set members have been left out with their "
+                                     "elements.\n");
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

@@ -83,6 +83,28 @@ bool HasParameter(const abrSection& section, int id) {
     return section.Parameters().Get(id, value) != 0;
 }
 
+// The shell's OFFSET as a fraction of its thickness: a number, or SPOS (the top surface, 0.5),
+// SNEG (the bottom, -0.5) or MIDDLE (0); nothing for any other word.
+bool ShellOffset(const abrSection& section, double& offset) {
+    if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, offset)) {
+        return true;
+    }
+    if (!HasParameter(section, PARAM_OFFSET_SHELL_NAME)) {
+        return false;
+    }
+    const std::string word = ParameterText(section.Parameters(), PARAM_OFFSET_SHELL_NAME);
+    if (word == "SPOS") {
+        offset = 0.5;
+    } else if (word == "SNEG") {
+        offset = -0.5;
+    } else if (word == "MIDDLE") {
+        offset = 0.0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section, int& label) {
@@ -132,7 +154,7 @@ void ShellProperty(AbaqusImporter& importer, const abrSection& section, Property
     }
     draft.attributes.SetDouble(PhysicalNames::kElementThickness, thickness);
     double value = 0.0;
-    if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, value)) {
+    if (ShellOffset(section, value)) {
         draft.attributes.SetDouble(PhysicalNames::kZ0Abq, value);
     }
     if (ParameterDouble(section, PARAM_DENSITY, value)) {
@@ -278,7 +300,7 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
     Attributes& attributes = draft.attributes;
     StackDirection(section, attributes);
     double value = 0.0;
-    if (ParameterDouble(section, PARAM_OFFSET_SHELL_NUMBER, value)) {
+    if (ShellOffset(section, value)) {
         attributes.SetDouble(PhysicalNames::kZ0Abq, value);
     }
     if (ParameterDouble(section, PARAM_DENSITY, value)) {

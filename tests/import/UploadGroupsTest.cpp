@@ -35,10 +35,19 @@ void PrintTo(const Seen& seen, std::ostream* out) {
 // then UploadGroups.
 class UploadGroupsTest : public MaterialDeckFixture {
   protected:
+    // The nodes and elements, uploaded before the groups as in an import: element set members
+    // the model does not hold are left out of the groups.
+    void UploadMesh() {
+        EXPECT_EQ(PelmorOrvia::UploadNodes(*importer), 0);
+        EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
+        EXPECT_EQ(PelmorOrvia::UploadElements(*importer), 0);
+    }
+
     std::vector<Seen> Upload(const std::string& sets, bool importElsetAsGroup = false) {
         FreshModel();
         Parse(sets);
         importer->importElsetAsGroup = importElsetAsGroup;
+        UploadMesh();
         EXPECT_EQ(PelmorOrvia::UploadGroups(*importer), 0);
         std::vector<Seen> groups;
         const PelmorOrvia::GroupManager& manager = model->GetGroupManager();
@@ -112,6 +121,7 @@ TEST_F(UploadGroupsTest, EmptySetsNeverBecomeGroups) {
     importer->nodes.CurrentNodeSet() = emptyNodes;
     importer->nodes.AddNodeSet();
     importer->importElsetAsGroup = true;
+    UploadMesh();
     EXPECT_EQ(PelmorOrvia::UploadGroups(*importer), 0);
     const PelmorOrvia::GroupManager& manager = model->GetGroupManager();
     ASSERT_EQ(manager.NumGroups(), 2);

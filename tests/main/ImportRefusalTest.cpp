@@ -46,6 +46,7 @@ const std::set<std::string> kUnseenRefusals = {
     "INodeCollector::SetDisplacementCsys",
     "INodeCollector::SetReferenceCsys",
     "IMaterialValue::SetMaterial",
+    "IPhysicalValue::SetPhysical",
     "ILbcGroup::AddLbc",
     "IBoolValue::SetValue",
     "IIntegerValue::SetValue",

@@ -2,12 +2,31 @@
 
 #include <algorithm>
 
+#include "caeapi/ISectionOffsetValue.h"
+#include "caeapi/ISectionOrientationValue.h"
+#include "caeapi/ISectionValue.h"
 #include "memhost/proxies/MemBeamCollInfo.h"
 #include "memhost/proxies/MemConstraintColl.h"
 #include "memhost/proxies/MemMaterialOrientationMap.h"
 #include "memhost/proxies/MemThicknessMap.h"
+#include "memhost/values/ValueCore.h"
 
 namespace Memhost {
+
+namespace {
+
+// The stored record of a value this host handed out; null for none or another host's value.
+const ValueRecord* StoredValue(HostDb& db, const Tarvik::Caeapi::IPropertyValue* value) {
+    const auto* core = dynamic_cast<const ValueCore*>(value);
+    if (core == nullptr) {
+        return nullptr;
+    }
+    const PropertyTableRecord& table = db.Table(core->GetKey());
+    const auto at = static_cast<std::size_t>(core->GetIndex());
+    return at < table.values.size() ? &table.values[at] : nullptr;
+}
+
+}  // namespace
 
 namespace {
 
@@ -160,8 +179,16 @@ Tarvik::Caeapi::IPropertyTable* MemElementCollector::GetMeshPropertyTable() cons
     return TableOf("GetMeshPropertyTable", "mesh");
 }
 
+// A collector type whose element table holds no properties (a beam's) keeps what is written
+// there in its mesh table, where the host answers it (the section orientation and offsets).
 Tarvik::Caeapi::IPropertyTable* MemElementCollector::GetElementPropertyTable() {
-    return TableOf("GetElementPropertyTable", "element");
+    const auto& tables = Record().tables;
+    const auto element = tables.find("element");
+    const auto mesh = tables.find("mesh");
+    const bool inMesh = element != tables.end() && mesh != tables.end() &&
+                        Db().Table(element->second).values.empty() &&
+                        !Db().Table(mesh->second).values.empty();
+    return TableOf("GetElementPropertyTable", inMesh ? "mesh" : "element");
 }
 
 Tarvik::Caeapi::IThicknessMap* MemElementCollector::GetThicknessMap(int first, int second) const {
@@ -187,11 +214,33 @@ Tarvik::Caeapi::IMaterialOrientationMap* MemElementCollector::GetMaterialOrienta
 }
 
 Tarvik::Caeapi::IBeamCollInfo* MemElementCollector::GetBeamCollInfo(
-    Tarvik::Caeapi::ISectionValue* /*section*/,
-    Tarvik::Caeapi::ISectionOrientationValue* /*orientation*/,
-    Tarvik::Caeapi::ISectionOffsetValue* /*offset*/) const {
-    bool beams = !Block().beams.empty();
-    return Proceed("GetBeamCollInfo") && beams ? Make<MemBeamCollInfo>(GetKey()) : nullptr;
+    Tarvik::Caeapi::ISectionValue* section, Tarvik::Caeapi::ISectionOrientationValue* orientation,
+    Tarvik::Caeapi::ISectionOffsetValue* offset) const {
+    if (!Proceed("GetBeamCollInfo")) {
+        return nullptr;
+    }
+    if (!Block().beams.empty()) {
+        return Make<MemBeamCollInfo>(GetKey());
+    }
+    // Without beam data of its own the collector's beams take the property's section and the
+    // collector's orientation and offsets.
+    const ValueRecord* sections = StoredValue(Db(), section);
+    if (sections == nullptr || sections->ref == 0) {
+        return nullptr;
+    }
+    BeamEntry shared;
+    shared.fore = sections->ref;
+    shared.aft = sections->secondRef;
+    int orientationNode = 0;
+    if (const ValueRecord* direction = StoredValue(Db(), orientation)) {
+        shared.orientation = direction->first;
+        orientationNode = direction->node;
+    }
+    if (const ValueRecord* offsets = StoredValue(Db(), offset)) {
+        shared.foreOffset = offsets->first;
+        shared.aftOffset = offsets->second;
+    }
+    return Make<MemBeamCollInfo>(GetKey(), shared, orientationNode);
 }
 
 Tarvik::Caeapi::IConstraintColl* MemElementCollector::GetConstraintColl() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "caeapi/ISectionRefData.h"
 #include "memhost/ElementBlock.h"
@@ -15,6 +16,12 @@ class MemSectionRefData final : public EntityProxy<Tarvik::Caeapi::ISectionRefDa
   public:
     MemSectionRefData(std::shared_ptr<HostDb> db, Key collector, int element, bool aft)
         : EntityProxy(std::move(db), collector, "ISectionRefData"), element_(element), aft_(aft) {}
+    MemSectionRefData(std::shared_ptr<HostDb> db, Key collector, int element, bool aft,
+                      const BeamEntry& beam)
+        : EntityProxy(std::move(db), collector, "ISectionRefData"),
+          element_(element),
+          aft_(aft),
+          beam_(beam) {}
 
     Tarvik::Caeapi::ISection* GetSection() const override {
         return Proceed("GetSection") ? Make<MemSection>(aft_ ? Beam().aft : Beam().fore) : nullptr;
@@ -32,10 +39,11 @@ class MemSectionRefData final : public EntityProxy<Tarvik::Caeapi::ISectionRefDa
     }
 
   private:
-    const BeamEntry& Beam() const { return Record().elements->beams.at(element_); }
+    const BeamEntry& Beam() const { return beam_ ? *beam_ : Record().elements->beams.at(element_); }
 
     int element_;
     bool aft_;
+    std::optional<BeamEntry> beam_;
 };
 
 }  // namespace Memhost

@@ -16,6 +16,7 @@ class PhysicalValueMixin : public virtual Tarvik::Caeapi::IPhysicalValue,
     void SetPhysical(Tarvik::Caeapi::IPhysical* physical) override {
         if (Proceed(kName, "SetPhysical")) {
             Value().ref = Proxy::KeyOf(physical);
+            Value().isNull = Value().ref == 0;
         }
     }
 

@@ -24,16 +24,19 @@ class SectionOffsetValueMixin : public virtual Tarvik::Caeapi::ISectionOffsetVal
     void SetOption(bool option) override {
         if (Proceed(kName, "SetOption")) {
             Value().option = option;
+            Value().isNull = false;
         }
     }
     void SetOffsetA(const double offset[3]) override {
         if (Proceed(kName, "SetOffsetA")) {
             Value().first = CopyIn(offset);
+            Value().isNull = false;
         }
     }
     void SetOffsetB(const double offset[3]) override {
         if (Proceed(kName, "SetOffsetB")) {
             Value().second = CopyIn(offset);
+            Value().isNull = false;
         }
     }
 

@@ -20,6 +20,7 @@ class SectionOrientationValueMixin : public virtual Tarvik::Caeapi::ISectionOrie
     void SetNode(int node) override {
         if (Proceed(kName, "SetNode")) {
             Value().node = node;
+            Value().isNull = false;
         }
     }
     void SetVector(int code, const double vector[3]) override {
@@ -27,6 +28,7 @@ class SectionOrientationValueMixin : public virtual Tarvik::Caeapi::ISectionOrie
             Value().code = code;
             Value().first = CopyIn(vector);
             Value().node = 0;
+            Value().isNull = false;
         }
     }
 

@@ -16,12 +16,14 @@ class SectionValueMixin : public virtual Tarvik::Caeapi::ISectionValue,
         if (Proceed(kName, "SetSection")) {
             Value().ref = Proxy::KeyOf(section);
             Value().secondRef = 0;
+            Value().isNull = Value().ref == 0;
         }
     }
     void SetSections(Tarvik::Caeapi::ISection* fore, Tarvik::Caeapi::ISection* aft) override {
         if (Proceed(kName, "SetSections")) {
             Value().ref = Proxy::KeyOf(fore);
             Value().secondRef = Proxy::KeyOf(aft);
+            Value().isNull = Value().ref == 0;
         }
     }
 

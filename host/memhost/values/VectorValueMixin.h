@@ -21,6 +21,7 @@ class VectorValueMixin : public virtual Tarvik::Caeapi::IVectorValue,
         if (Proceed(kName, "SetValue")) {
             Value().first = {x, y, z};
             Value().defined = true;
+            Value().isNull = false;
         }
     }
     void SetValues(const double first[3], const double second[3]) override {
@@ -28,6 +29,7 @@ class VectorValueMixin : public virtual Tarvik::Caeapi::IVectorValue,
             Value().first = CopyIn(first);
             Value().second = CopyIn(second);
             Value().defined = true;
+            Value().isNull = false;
         }
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -221,6 +222,11 @@ TEST_F(BeamSectionsTest, ResultCodes) {
         Host(c.analysis, true);
         BoxSection();
         Property(c.material);
+        if (*c.section == '\0') {
+            // Without a section on the property the host has no beam data to derive.
+            builder.Value("section").isNull = true;
+            builder.Value("section").ref = 0;
+        }
         Collector("Bars", 1, {{0, 0, 1}}, c.section);
         EXPECT_EQ(Write(), c.code) << c.label;
         EXPECT_EQ(Written(), c.deck) << c.label;
@@ -342,6 +348,11 @@ TEST_F(BeamRecordTest, GeneralSections) {
         .Set("Stress Recovery Point Cy", 1.0)
         .Set("Stress Recovery Point Cz", 2.0)
         .Set("Stress Recovery Point Fz", -1.0);
+    // The points not set are absent from the section's table (the schema declares them blank).
+    auto& values = db->Table(db->Entity(builder.Current()).tables.at("main")).values;
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [](const Memhost::ValueRecord& value) { return value.isNull; }),
+                 values.end());
     const std::string text = Format();
     const std::string head =
         "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 7.800000E-09, SECTION=GENERAL\n"

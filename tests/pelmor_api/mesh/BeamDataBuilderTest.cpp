@@ -62,6 +62,7 @@ class BeamDataBuilderTest : public ElemManagerTest {
         Add("section_orientation", ValueKind::SectionOrientation).first = {0.0, 0.0, 1.0};
         Add("section_offset", ValueKind::SectionOffset).first = {1.0, 2.0, 3.0};
         builder.ElementCollector("Tapered", "B31").Element(2, {1, 2}).Table("mesh");
+        WithoutBeamProperties();
         Tapering(Add("section", ValueKind::Section));
         builder.Set("section_offset", 4.0);
         builder.ElementCollector("Texted", "B31")
@@ -69,6 +70,7 @@ class BeamDataBuilderTest : public ElemManagerTest {
             .Table("mesh")
             .Set("section", "Round");
         builder.ElementCollector("Bare", "B31").Element(4, {1, 2});
+        WithoutBeamProperties();
 
         builder.MeshCollector("Solids", "Beam Collector")
             .SetRef("Beam Property", EntityKind::Physical, "Block")
@@ -80,6 +82,13 @@ class BeamDataBuilderTest : public ElemManagerTest {
         builder.MeshCollector("Named", "Beam Collector").Set("Beam Property", "Bars");
         builder.Value("Beam Property").kinds = {ValueKind::String};
         builder.ElementCollector("Worded", "B31").Element(7, {1, 2});
+    }
+
+    // The current collector's mesh table without the orientation and offset the schema gives
+    // a B31.
+    void WithoutBeamProperties() {
+        const Memhost::EntityRecord& record = builder.Db()->Entity(builder.Current());
+        builder.Db()->Table(record.tables.at("mesh")).values.clear();
     }
 
     Memhost::Key Find(EntityKind kind, const std::string& name) const {

@@ -167,6 +167,12 @@ const LoadCase kLoadCases[] = {
              "*BOUNDARY\nFIXED, 1, 3\n*DLOAD\nBAR, GRAV, 9810., 0., 0., -1.\n"
              "*CLOAD, AMPLITUDE=RAMP\n12, 2, -25.\n"),
      "type 'componentAcceleration'"},
+    // An amplitude makes the displacement an enforced one per node and DOF, each scaled by its
+    // value; ramped to half in the step's one unit of time.
+    {"EnforcedBoundaryWithAmplitude",
+     BarDeck("*AMPLITUDE, NAME=RAMP\n0., 0., 1., 0.5\n",
+             "*BOUNDARY\nFIXED, 1, 3\n*BOUNDARY, AMPLITUDE=RAMP\nTIP, 1, 1, 0.01\n"),
+     "type 'MagDirEnforcedDisplacementConstraint'"},
     {"Equation",
      BarDeck("*EQUATION\n2\n10, 2, 1., 12, 2, -1.\n",
              "*BOUNDARY\nFIXED, 1, 3\n*CLOAD\n12, 2, 30.\n"),

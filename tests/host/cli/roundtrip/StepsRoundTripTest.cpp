@@ -152,3 +152,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.label; });
 
 }  // namespace
+
+namespace {
+
+// The bar held only against rigid motion, at 20 to start and heated to 120 in the step: both
+// decks stretch it freely by alpha dT L = 1.2e-5 * 100 * 2 at its far end.
+TEST(StepsRoundTripThermalStrain, BothDecksExpandTheBarFreely) {
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write(
+        "model.inp", std::string(ModelRoundTrip::kTwoBrickBar) +
+                         "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*EXPANSION\n1.2e-5\n"
+                         "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+                         "*NSET, NSET=BAR_NODES, GENERATE\n1, 12, 1\n"
+                         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nBAR_NODES, 20.\n"
+                         "*BOUNDARY\n1, 1, 3\n4, 1, 1\n4, 3, 3\n5, 1, 2\n8, 1, 1\n"
+                         "*STEP\n*STATIC\n*TEMPERATURE\nBAR_NODES, 120.\n"
+                         "*NODE PRINT, NSET=TIP\nU\n*END STEP\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
+                                           ModelRoundTrip::Comparable(trip.second.content)),
+              "");
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> blocks = RoundTrip::RunCcx(trip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_EQ(blocks.back().rows.size(), 4u);
+    for (const auto& row : blocks.back().rows) {
+        EXPECT_NEAR(row.at(1), 1.2e-5 * 100.0 * 2.0, 1e-9) << "node " << row.at(0);
+    }
+}
+
+}  // namespace
