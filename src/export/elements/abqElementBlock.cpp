@@ -4,6 +4,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
+#include "export/deck/DeckNumbers.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
@@ -112,38 +113,51 @@ int abqElementBlock::wabFormat(wabDeck& deck) const {
     const int n = nodesPerElement;
     const int fullLines = (n + 1) / 8;
     const int rest = fullLines == 0 ? n : (n + 1) % 8;
-    const std::size_t stored = width();
+    // The stored position of each place the order names, up to the first place it names none
+    // for: an element reaching that place is written up to it, then the block throws.
+    std::vector<int> positions;
+    for (std::size_t place = 0; place < static_cast<std::size_t>(std::max(n, 0)); ++place) {
+        const int position = place < order.size() ? order[place] : -1;
+        if (position < 0 || static_cast<std::size_t>(position) >= width()) {
+            break;
+        }
+        positions.push_back(position);
+    }
     std::vector<int>& inSet = deck.blockSetElements[deckSetKey(elsetName)];
     inSet.reserve(inSet.size() + ids.size());
+    int written = 0;
+    // Each data line is put together here and handed over whole: at most eight numbers of
+    // kInt10Room characters, each with its comma, and the line break.
+    char line[8 * (kInt10Room + 1) + 1];
     forEachById([&](int id, const int* nodes) {
         inSet.push_back(id);
-        deck.writeInt(id).writeText(",");
-        int place = 0;
-        auto writeIds = [&](int count) {
+        char* out = FormatInt10(line, id);
+        *out++ = ',';
+        std::size_t place = 0;
+        const int lines = fullLines + (rest > 0 ? 1 : 0);
+        for (int l = 0; l < lines; ++l) {
+            const int count = l < fullLines ? (l == 0 ? 7 : 8) : rest;
             for (int i = 0; i < count; ++i, ++place) {
-                const int position =
-                    static_cast<std::size_t>(place) < order.size() ? order[place] : -1;
-                if (position < 0 || static_cast<std::size_t>(position) >= stored) {
+                if (place >= positions.size()) {
+                    deck.writeBytes(line, static_cast<std::size_t>(out - line));
+                    summary.addKeywordTypeCount("ELEMENT", typeName.c_str(), written);
                     throw Exception(
                         ("abqElementBlock::wabFormat mapping out of bounds for " + typeName)
                             .c_str());
                 }
-                deck.writeInt(nodes[position]);
-                if (place + 1 < n) {
-                    deck.writeText(",");
+                out = FormatInt10(out, nodes[positions[place]]);
+                if (place + 1 < static_cast<std::size_t>(n)) {
+                    *out++ = ',';
                 }
             }
-        };
-        for (int line = 0; line < fullLines; ++line) {
-            writeIds(line == 0 ? 7 : 8);
-            deck.writeText("\n");
+            *out++ = '\n';
+            deck.writeBytes(line, static_cast<std::size_t>(out - line));
+            out = line;
         }
-        if (rest > 0) {
-            writeIds(rest);
-            deck.writeText("\n");
-        }
-        summary.countKeywordType("ELEMENT", typeName.c_str());
+        deck.writeBytes(line, static_cast<std::size_t>(out - line));
+        ++written;
     });
+    summary.addKeywordTypeCount("ELEMENT", typeName.c_str(), written);
     return 0;
 }
 

@@ -178,6 +178,10 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // -1 when the buffer is too small; an element the host does not know throws "Invalid element
     // id for nodes of element" with the id. Without a host: 0, the buffer untouched.
     int GetElementNodes(int elementId, int* buffer, int count) override;
+    // The host element collector's bulk read (IElementCollector::GetElements) for the
+    // collector's host position; -1 without a host or a host element collector.
+    int GetElementNodesInBulk(int collectorIndex, int first, int count, int* ids, int width,
+                              int* nodes) override;
 
     // Sorts the sequence by ascending element id (equal ids in no defined order), once.
     void Sort();
