@@ -50,8 +50,8 @@ HOST="$PWD/$BUILD/orvia-host"
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
 c++ -O2 -std=c++17 -o "$WORK/bare-deck" bench/compare/BareDeck.cpp
-c++ -O2 -std=c++17 -Ihost -Ihost/caeapi/include -o "$WORK/build-sample" \
-    bench/compare/BuildSample.cpp "$BUILD/host/memhost/libmemhost.a"
+c++ -O2 -std=c++17 -Ihost -Ihost/caeapi/include -DMEMHOST_SCHEMA_DIR="\"$PWD/host/memhost/schema\"" \
+    -o "$WORK/build-sample" bench/compare/BuildSample.cpp "$BUILD/host/memhost/libmemhost.a"
 
 # A deck of the cube: hex or tet, n cells per side.
 make_deck() {
