@@ -411,7 +411,7 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
             collector->SetSlotCount(SlotsFor(collector->topology, *host));
             collector->Reserve(numElements);
 
-            LoadElements(*host, *collector, options);
+            LoadElements(*host, *collector, options, numElements);
             if (collector->NumElements() == 0) {
                 continue;
             }
@@ -427,7 +427,7 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
 }
 
 void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollectorData& collector,
-                               const LoadOptions& options) {
+                               const LoadOptions& options, int count) {
     // A collector that fails part way leaves nothing of its elements behind, so that no entry of
     // the sequence names a collector the manager does not hold.
     const std::size_t sequenceBefore = sequence.size();
@@ -461,17 +461,19 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
         bool bulkDone = false;
         const int width = collector.NumSlots();
         if (width > 0) {
-            std::vector<int> ids(kBulkElements);
-            std::vector<int> slots(static_cast<std::size_t>(kBulkElements) * width);
+            // A piece is no larger than the collector said it is.
+            const int piece = std::max(std::min(kBulkElements, count), 1);
+            std::vector<int> ids(static_cast<std::size_t>(piece));
+            std::vector<int> slots(static_cast<std::size_t>(piece) * width);
             HostElementRecord plain;
             for (;;) {
                 const int read =
-                    hostCollector.GetElements(skip, kBulkElements, ids.data(), width, slots.data());
+                    hostCollector.GetElements(skip, piece, ids.data(), width, slots.data());
                 if (read <= 0) {
                     bulkDone = read == 0;
                     break;
                 }
-                for (int k = 0; k < std::min(read, kBulkElements); ++k) {
+                for (int k = 0; k < std::min(read, piece); ++k) {
                     plain.id = ids[static_cast<std::size_t>(k)];
                     keep(plain, slots.data() + static_cast<std::size_t>(k) * width, nullptr);
                 }

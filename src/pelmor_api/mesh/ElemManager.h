@@ -341,9 +341,9 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // Reads one host mesh collector (see InitializeFromORVIA).
     void LoadMeshCollector(int meshIndex, Tarvik::Caeapi::IMeshCollector& hostCollector,
                            const LoadOptions& options);
-    // Reads the elements of one host element collector into the collector.
+    // Reads the elements of one host element collector (count, as it said) into the collector.
     void LoadElements(Tarvik::Caeapi::IElementCollector& hostCollector,
-                      ElementCollectorData& collector, const LoadOptions& options);
+                      ElementCollectorData& collector, const LoadOptions& options, int count);
     // Marks the coordinate systems an element's associated data use and keeps a copy.
     void KeepAssociatedData(int elementId, const Tarvik::Caeapi::EADRecord& record);
 
