@@ -17,11 +17,14 @@
 #   bare      a bare parse of the *NODE and *ELEMENT lines into flat arrays (bench/compare)
 #
 # Export: orvia-host export --sample box-tet:N, meshio.write of the same mesh (built with numpy
-# first, in the same process) and a bare to_chars writer of it. Growth: mass properties and the
-# model check of box-hex:N at the hex sizes.
+# first, in the same process) and a bare to_chars writer of it; beside them the sample's build
+# alone (bench/compare/BuildSample.cpp, the stand-in's box-tet:N made and released), so the
+# export can also be read less the build. Growth: mass properties and the model check of
+# box-hex:N at the hex sizes.
 #
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
-# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured.
+# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured; ONLY=export
+# measures the export rows alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +50,8 @@ HOST="$PWD/$BUILD/orvia-host"
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
 c++ -O2 -std=c++17 -o "$WORK/bare-deck" bench/compare/BareDeck.cpp
+c++ -O2 -std=c++17 -Ihost -Ihost/caeapi/include -DMEMHOST_SCHEMA_DIR="\"$PWD/host/memhost/schema\"" \
+    -o "$WORK/build-sample" bench/compare/BuildSample.cpp "$BUILD/host/memhost/libmemhost.a"
 
 # A deck of the cube: hex or tet, n cells per side.
 make_deck() {
@@ -96,7 +101,10 @@ header() {
     printf '\n%-34s %9s %9s %9s %10s\n' "$1" elements "wall s" "cpu s" "peak MB"
 }
 
-for kind in hex tet; do
+ONLY=${ONLY:-}
+READERS="hex tet"
+[ "$ONLY" = export ] && READERS=""
+for kind in $READERS; do
     small=HEX_SMALL large=HEX_LARGE
     [ "$kind" = tet ] && small=TET_SMALL large=TET_LARGE
     for n in ${!small} ${!large}; do
@@ -105,7 +113,7 @@ for kind in hex tet; do
 done
 
 row py "python start (import meshio)" - "$PYTHON" -c 'import meshio'
-for kind in hex tet; do
+for kind in $READERS; do
     small=HEX_SMALL large=HEX_LARGE
     [ "$kind" = tet ] && small=TET_SMALL large=TET_LARGE
     for n in ${!small} ${!large}; do
@@ -147,12 +155,19 @@ meshio.write(sys.argv[2], meshio.Mesh(points, [('tetra', cells)]))
 " "$n" "$WORK/meshio-$n.inp"
     row "bare-write-$n" "bare to_chars writer" "$count" "$WORK/bare-deck" box-tet "$n" \
         "$WORK/bare-$n.inp"
+    row "sample-$n" "the sample's build alone" "$count" "$WORK/build-sample" "$n"
     printf '  export: %sx faster than meshio (cpu), %sx the bare writer\n' \
         "$(ratio "${CPU[meshio-write-$n]}" "${CPU[export-$n]}")" \
         "$(ratio "${CPU[export-$n]}" "${CPU[bare-write-$n]}")"
+    alone=$(awk -v a="${CPU[export-$n]}" -v b="${CPU[sample-$n]}" 'BEGIN { printf "%.3f", a - b }')
+    printf '  export less the build (%s s): %sx faster than meshio, %sx the bare writer\n' \
+        "$alone" "$(ratio "${CPU[meshio-write-$n]}" "$alone")" \
+        "$(ratio "$alone" "${CPU[bare-write-$n]}")"
 done
 
-for n in $HEX_SMALL $HEX_LARGE; do
+MASS_SIZES="$HEX_SMALL $HEX_LARGE"
+[ "$ONLY" = export ] && MASS_SIZES=""
+for n in $MASS_SIZES; do
     count=$(elements_of hex "$n")
     header "box-hex:$n"
     row "mass-$n" "orvia-host mass" "$count" "$HOST" mass --sample "box-hex:$n"
@@ -169,7 +184,7 @@ growth() {
 }
 echo
 echo "growth from the small to the large size:"
-for kind in hex tet; do
+for kind in $READERS; do
     small=HEX_SMALL large=HEX_LARGE
     [ "$kind" = tet ] && small=TET_SMALL large=TET_LARGE
     growth "import $kind" "import-$kind-${!small}" "import-$kind-${!large}" \
@@ -179,6 +194,7 @@ for kind in hex tet; do
 done
 growth "export box-tet" "export-$TET_SMALL" "export-$TET_LARGE" \
     "$(elements_of tet "$TET_SMALL")" "$(elements_of tet "$TET_LARGE")"
+[ "$ONLY" = export ] && exit 0
 growth "mass box-hex" "mass-$HEX_SMALL" "mass-$HEX_LARGE" \
     "$(elements_of hex "$HEX_SMALL")" "$(elements_of hex "$HEX_LARGE")"
 growth "check box-hex" "check-$HEX_SMALL" "check-$HEX_LARGE" \

@@ -222,6 +222,15 @@ HostBuilder& HostBuilder::Node(int label, double x, double y, double z, int refe
     return *this;
 }
 
+HostBuilder& HostBuilder::ReserveNodes(std::size_t count) {
+    if (nodeCollector_ == 0) {
+        NodeCollector("Nodes");
+    }
+    std::vector<NodeEntry>& nodes = Entity(nodeCollector_).nodes->nodes;
+    nodes.reserve(nodes.size() + count);
+    return *this;
+}
+
 HostBuilder& HostBuilder::MeshCollector(const std::string& name, const std::string& type) {
     meshCollector_ =
         AddNamed(fem_, "meshCollectors", Named(EntityKind::MeshCollector, name, type, 0));
@@ -271,6 +280,15 @@ HostBuilder& HostBuilder::Elements(const std::vector<int>& ids, int width,
         block.Append(ids[k], nodes.data() + k * static_cast<std::size_t>(width), width, nullptr);
     }
     return *this;
+}
+
+ElementBlock& HostBuilder::ElementRoom(std::size_t count, int width) {
+    if (width < 0) {
+        throw std::logic_error("ElementRoom needs a width of 0 or more");
+    }
+    ElementBlock& block = *Entity(Require(elementCollector_, "element collector")).elements;
+    block.Reserve(count, static_cast<std::size_t>(width));
+    return block;
 }
 
 HostBuilder& HostBuilder::Group(const std::string& name, int label, std::vector<int> nodes,

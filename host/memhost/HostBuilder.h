@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "caeapi/EADRecord.h"
 #include "memhost/ConstraintSet.h"
+#include "memhost/ElementBlock.h"
 #include "memhost/HostDb.h"
 #include "memhost/ValueKind.h"
 
@@ -63,6 +65,9 @@ class HostBuilder {
     // first use); systems by label, -1 for the collector's default.
     HostBuilder& Node(int label, double x, double y, double z, int referenceCsys = -1,
                       int displacementCsys = -1);
+    // Room for count more nodes in the current node collector (made as Node makes it), taken
+    // before a large model's nodes are added one by one.
+    HostBuilder& ReserveNodes(std::size_t count);
     HostBuilder& MeshCollector(const std::string& name, const std::string& type);
     HostBuilder& ElementCollector(const std::string& name, const std::string& elementType,
                                   const std::string& descriptor = "");
@@ -71,6 +76,10 @@ class HostBuilder {
     // Elements of the current element collector in one piece, without associated data: the
     // element ids[k] has the node ids nodes[k * width] to nodes[k * width + width - 1].
     HostBuilder& Elements(const std::vector<int>& ids, int width, const std::vector<int>& nodes);
+    // The element block of the current element collector with room for count more elements of
+    // up to width node ids, for a large model that appends its elements straight to the block
+    // (ElementBlock::Append: new ids, without associated data) instead of listing them first.
+    ElementBlock& ElementRoom(std::size_t count, int width);
     // The constraint elements of the current element collector.
     HostBuilder& Constraints(ConstraintSet constraints);
     // A mesh mating condition of the FEM with its constraint elements.

@@ -92,6 +92,30 @@ int MemElementCollector::GetCurrentElement(Tarvik::Caeapi::HostElementRecord& re
     return Fill(record);
 }
 
+int MemElementCollector::GetElements(int first, int count, int* ids, int width, int* nodes) {
+    if (auto code = Hook("GetElements")) {
+        return *code;
+    }
+    const ElementBlock& block = Block();
+    if (first < 0 || count < 0 || width < 0 ||
+        (count > 0 && (ids == nullptr || nodes == nullptr)) ||
+        !Db().Entity(Record().owner).Flag("active", true)) {
+        return -1;
+    }
+    const std::size_t begin = std::min(static_cast<std::size_t>(first), block.Size());
+    const std::size_t end = std::min(begin + static_cast<std::size_t>(count), block.Size());
+    for (std::size_t position = begin; position < end; ++position) {
+        const ElementView element = block.At(position);
+        if (element.count > width || element.data != nullptr) {
+            return -1;
+        }
+        int* slots = nodes + (position - begin) * static_cast<std::size_t>(width);
+        std::fill(std::copy(element.begin(), element.end(), slots), slots + width, 0);
+        ids[position - begin] = element.id;
+    }
+    return static_cast<int>(end - begin);
+}
+
 int MemElementCollector::Fill(Tarvik::Caeapi::HostElementRecord& record) const {
     if (cursor_ >= Block().Size()) {
         return kEnd;

@@ -29,6 +29,7 @@ class MemElementCollector final
     int GetFirstElement(Tarvik::Caeapi::HostElementRecord& record) override;
     int GetNextElement(Tarvik::Caeapi::HostElementRecord& record) override;
     int GetCurrentElement(Tarvik::Caeapi::HostElementRecord& record) override;
+    int GetElements(int first, int count, int* ids, int width, int* nodes) override;
     int AddElement(const Tarvik::Caeapi::HostElementRecord& record,
                    const Tarvik::Caeapi::EADRecord& data) override;
     int AddElementPlain(const Tarvik::Caeapi::HostElementRecord& record) override;

@@ -54,7 +54,8 @@ std::vector<int> FaceNodes(int n, int i) {
 }
 
 // The box with elements of one type, each cell split into perCell elements of width nodes that
-// elementsOfCell appends to a list of node ids.
+// elementsOfCell hands, one node list at a time, to the add it is given. Nodes and elements go
+// straight into the host's blocks, sized once.
 template <class ElementsOfCell>
 std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* descriptor,
                                  int perCell, int width, ElementsOfCell elementsOfCell) {
@@ -69,7 +70,8 @@ std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* des
         .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel S355");
 
     const double step = kSide / n;
-    b.NodeCollector("Nodes");
+    const std::size_t side = static_cast<std::size_t>(n) + 1;
+    b.NodeCollector("Nodes").ReserveNodes(side * side * side);
     for (int k = 0; k <= n; ++k) {
         for (int j = 0; j <= n; ++j) {
             for (int i = 0; i <= n; ++i) {
@@ -82,20 +84,18 @@ std::shared_ptr<HostDb> BuildBox(int n, const char* elementType, const char* des
         .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, "Steel Solid")
         .ElementCollector("Solid(1)", elementType, descriptor);
     const std::size_t count = static_cast<std::size_t>(n) * n * n * perCell;
-    std::vector<int> ids(count);
-    for (std::size_t id = 0; id < count; ++id) {
-        ids[id] = static_cast<int>(id) + 1;
-    }
-    std::vector<int> nodes;
-    nodes.reserve(count * static_cast<std::size_t>(width));
+    ElementBlock& block = b.ElementRoom(count, width);
+    int id = 0;
+    const auto add = [&block, &id, width](const int* nodes) {
+        block.Append(++id, nodes, width, nullptr);
+    };
     for (int k = 0; k < n; ++k) {
         for (int j = 0; j < n; ++j) {
             for (int i = 0; i < n; ++i) {
-                elementsOfCell(CellCorners(n, i, j, k), nodes);
+                elementsOfCell(CellCorners(n, i, j, k), add);
             }
         }
     }
-    b.Elements(ids, width, nodes);
 
     const std::vector<int> fixed = FaceNodes(n, 0);
     const std::vector<int> loaded = FaceNodes(n, n);
@@ -130,19 +130,23 @@ int BoxNode(int n, int i, int j, int k) {
 }
 
 std::shared_ptr<HostDb> BuildHexBox(int n) {
-    return BuildBox(n, "C3D8", "Brick8", 1, 8, [](const Corners& corners, std::vector<int>& nodes) {
-        for (int corner : kBrick) {
-            nodes.push_back(corners[static_cast<std::size_t>(corner)]);
+    return BuildBox(n, "C3D8", "Brick8", 1, 8, [](const Corners& corners, const auto& add) {
+        int nodes[8];
+        for (int c = 0; c < 8; ++c) {
+            nodes[c] = corners[static_cast<std::size_t>(kBrick[c])];
         }
+        add(nodes);
     });
 }
 
 std::shared_ptr<HostDb> BuildTetBox(int n) {
-    return BuildBox(n, "C3D4", "Tet4", 6, 4, [](const Corners& corners, std::vector<int>& nodes) {
+    return BuildBox(n, "C3D4", "Tet4", 6, 4, [](const Corners& corners, const auto& add) {
         for (const auto& tet : kTets) {
-            for (int corner : tet) {
-                nodes.push_back(corners[static_cast<std::size_t>(corner)]);
+            int nodes[4];
+            for (int c = 0; c < 4; ++c) {
+                nodes[c] = corners[static_cast<std::size_t>(tet[c])];
             }
+            add(nodes);
         }
     });
 }

@@ -71,10 +71,17 @@ void KeywordSummary::addKeywordCount(const char* keyword, int n) {
 }
 
 void KeywordSummary::countKeywordType(const char* keyword, const char* type) {
+    addKeywordTypeCount(keyword, type, 1);
+}
+
+void KeywordSummary::addKeywordTypeCount(const char* keyword, const char* type, int n) {
+    if (n <= 0) {
+        return;
+    }
     KeywordTable& table = SummaryTable();
     const std::string typeName = HostText(type);
     int& count = table.keywords[HostText(keyword)].types[typeName];
-    ++count;
+    count += n;
     table.maxCount = std::max(table.maxCount, count);
     table.typeWidth = std::max(table.typeWidth, typeName.size());
 }

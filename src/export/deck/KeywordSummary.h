@@ -40,6 +40,8 @@ class KeywordSummary {
     // One use of the sub-type; the keyword's own count is not changed (a new keyword is added
     // with count 0).
     void countKeywordType(const char* keyword, const char* type);
+    // n uses of the sub-type at once; nothing at all when n is 0 or below.
+    void addKeywordTypeCount(const char* keyword, const char* type, int n);
     void reset();
     void print();
 };

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "export/deck/DeckNumbers.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr const char* kRealFormat = "%10.6E";
 
 // The bytes into the deck file. One writer owns its file and the module creates no threads, so
-// the stream's lock is not needed (it costs as much as the formatting of a short field). A short
-// write is remembered in failed.
+// the stream's lock is not needed. A short write is remembered in failed.
 void Put(const char* bytes, std::size_t count, FILE* file, bool& failed) {
 #if defined(__GLIBC__)
     const std::size_t written = fwrite_unlocked(bytes, 1, count, file);
@@ -131,6 +131,7 @@ wabDeck::~wabDeck() {
 
 bool wabDeck::open(const char* path) {
     close();
+    used_ = 0;
     writeFailed = false;
     file = path != nullptr ? std::fopen(path, "w") : nullptr;
     return file != nullptr;
@@ -140,6 +141,7 @@ bool wabDeck::close() {
     if (file == nullptr) {
         return !writeFailed;
     }
+    flush();
     if (std::fflush(file) != 0 || std::ferror(file) != 0) {
         writeFailed = true;
     }
@@ -153,31 +155,44 @@ bool wabDeck::close() {
     return !writeFailed;
 }
 
-wabDeck& wabDeck::writeInt(int value) {
-    char buffer[24];
-    char* const digits = buffer + 10;
-    const std::to_chars_result result = std::to_chars(digits, buffer + sizeof buffer, value);
-    const std::ptrdiff_t length = result.ptr - digits;
-    char* start = length < 10 ? result.ptr - 10 : digits;
-    std::fill(start, digits, ' ');
-    if (file != nullptr) {
-        Put(start, static_cast<std::size_t>(result.ptr - start), file, writeFailed);
+bool wabDeck::flush() {
+    if (file != nullptr && used_ > 0) {
+        Put(buffer_.get(), used_, file, writeFailed);
     }
+    used_ = 0;
+    return !writeFailed;
+}
+
+wabDeck& wabDeck::writeBytes(const char* bytes, std::size_t count) {
+    if (file == nullptr || count == 0) {
+        return *this;
+    }
+    if (used_ + count > kBufferSize) {
+        flush();
+        if (count > kBufferSize) {
+            Put(bytes, count, file, writeFailed);
+            return *this;
+        }
+    }
+    if (buffer_ == nullptr) {
+        buffer_.reset(new char[kBufferSize]);
+    }
+    std::memcpy(buffer_.get() + used_, bytes, count);
+    used_ += count;
     return *this;
+}
+
+wabDeck& wabDeck::writeInt(int value) {
+    char text[kInt10Room];
+    return writeBytes(text, static_cast<std::size_t>(FormatInt10(text, value) - text));
 }
 
 wabDeck& wabDeck::writeText(const char* text) {
-    if (file != nullptr && text != nullptr) {
-        Put(text, std::strlen(text), file, writeFailed);
-    }
-    return *this;
+    return text != nullptr ? writeBytes(text, std::strlen(text)) : *this;
 }
 
 wabDeck& wabDeck::writeString(const std::string& text) {
-    if (file != nullptr) {
-        Put(text.data(), text.size(), file, writeFailed);
-    }
-    return *this;
+    return writeBytes(text.data(), text.size());
 }
 
 wabDeck& wabDeck::writeReal(double value) {
@@ -203,10 +218,7 @@ void wabDeck::formatReal(double value, const char* format) {
         // more keeps them, so nothing is shortened here.
         const int length = FormatExponent(value, digits, sizeof buffer - 1);
         const bool blank = !(value < 0);
-        if (file != nullptr) {
-            Put(blank ? buffer : digits, static_cast<std::size_t>(length + blank), file,
-                writeFailed);
-        }
+        writeBytes(blank ? buffer : digits, static_cast<std::size_t>(length + blank));
         return;
     }
     std::string text = FormatInCLocale(format, value);

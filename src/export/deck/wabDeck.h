@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,6 +78,12 @@ enum DeckResult {
 // the final flush and close, failed, close empties the file (a regular one) and answers false,
 // and the driver answers kDeckNotWritten, so a deck cut short never reads as complete.
 //
+// Buffering. The operations format into the writer's own buffer (kBufferSize bytes), which goes
+// to the file in one write each time it fills and at close; a text longer than the buffer goes
+// straight after it. Nothing reaches the file before then: whoever reads the file while the
+// writer is open calls flush first. `file` may be set directly (to a file opened elsewhere) only
+// while the buffer is empty: after open, close or flush, or before anything was written.
+//
 // The fields below are shared by the section writers for one export (see each field).
 class wabDeck {
   public:
@@ -91,10 +99,16 @@ class wabDeck {
     // False when a write since open, or the flush and close, failed.
     bool close();
 
+    // Hands the buffered bytes to the file; false when this or an earlier write failed.
+    bool flush();
+
     wabDeck& writeInt(int value);
     wabDeck& writeText(const char* text);
     wabDeck& writeString(const std::string& text);
     wabDeck& writeReal(double value);
+    // Bytes a writer formatted itself (a whole data line, say; export/deck/DeckNumbers.h),
+    // unchanged.
+    wabDeck& writeBytes(const char* bytes, std::size_t count);
     // One real by the rules above; writeReal passes "%10.6E". Another format is written by the C
     // library in the "C" locale, with the same unset, filter, exponent and blank rules.
     void formatReal(double value, const char* format);
@@ -329,6 +343,13 @@ class wabDeck {
 
     // The writers the driver calls; the standard ones unless a test replaces one.
     DeckWriters writers = DeckWriters::Standard();
+
+    static constexpr std::size_t kBufferSize = std::size_t(1) << 16;
+
+  private:
+    // The bytes not yet handed to the file.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 // Sets the writer's keepTinyReals for its own lifetime (material data), then restores it.

@@ -4,6 +4,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
+#include "export/deck/DeckNumbers.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
@@ -102,49 +103,87 @@ void wabElementHeader(const abqElementBlock& block, wabDeck& deck) {
     deck.writeText("\n");
 }
 
-int abqElementBlock::wabFormat(wabDeck& deck) const {
-    wabElementHeader(*this, deck);
-    KeywordSummary summary;
-    summary.countKeyword("ELEMENT");
-    std::vector<int> order;
-    abqNodeOrder(FamilyOfType(typeName), order);
+namespace {
 
-    const int n = nodesPerElement;
-    const int fullLines = (n + 1) / 8;
-    const int rest = fullLines == 0 ? n : (n + 1) % 8;
-    const std::size_t stored = width();
-    std::vector<int>& inSet = deck.blockSetElements[deckSetKey(elsetName)];
-    inSet.reserve(inSet.size() + ids.size());
-    forEachById([&](int id, const int* nodes) {
-        inSet.push_back(id);
-        deck.writeInt(id).writeText(",");
-        int place = 0;
-        auto writeIds = [&](int count) {
-            for (int i = 0; i < count; ++i, ++place) {
-                const int position =
-                    static_cast<std::size_t>(place) < order.size() ? order[place] : -1;
-                if (position < 0 || static_cast<std::size_t>(position) >= stored) {
-                    throw Exception(
-                        ("abqElementBlock::wabFormat mapping out of bounds for " + typeName)
-                            .c_str());
-                }
-                deck.writeInt(nodes[position]);
-                if (place + 1 < n) {
-                    deck.writeText(",");
-                }
-            }
-        };
-        for (int line = 0; line < fullLines; ++line) {
-            writeIds(line == 0 ? 7 : 8);
-            deck.writeText("\n");
+// The stored position of each of the block's places by its type's node order, up to the first
+// place the order names no stored node for.
+std::vector<int> StoredPositions(const abqElementBlock& block, std::size_t stored) {
+    std::vector<int> order;
+    abqNodeOrder(FamilyOfType(block.typeName), order);
+    std::vector<int> positions;
+    const std::size_t places = static_cast<std::size_t>(std::max(block.nodesPerElement, 0));
+    for (std::size_t place = 0; place < places; ++place) {
+        const int position = place < order.size() ? order[place] : -1;
+        if (position < 0 || static_cast<std::size_t>(position) >= stored) {
+            break;
         }
-        if (rest > 0) {
-            writeIds(rest);
-            deck.writeText("\n");
-        }
-        summary.countKeywordType("ELEMENT", typeName.c_str());
-    });
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+}  // namespace
+
+int abqElementBlock::wabFormat(wabDeck& deck) const {
+    abqElementLines lines(*this, deck, ids.size());
+    forEachById([&lines](int id, const int* elementNodes) { lines.write(id, elementNodes); });
     return 0;
+}
+
+bool abqElementBlock::ordersEveryNode() const {
+    return StoredPositions(*this, width()).size() == width();
+}
+
+abqElementLines::abqElementLines(const abqElementBlock& block, wabDeck& deck, std::size_t expected)
+    : deck(deck),
+      typeName(block.typeName),
+      nodeCount(block.nodesPerElement),
+      fullLines((nodeCount + 1) / 8),
+      rest(fullLines == 0 ? nodeCount : (nodeCount + 1) % 8),
+      positions(StoredPositions(
+          block, block.nodesPerElement > 0 ? std::size_t(block.nodesPerElement) : 0)) {
+    wabElementHeader(block, deck);
+    KeywordSummary().countKeyword("ELEMENT");
+    inSet = &deck.blockSetElements[deckSetKey(block.elsetName)];
+    inSet->reserve(inSet->size() + expected);
+}
+
+abqElementLines::~abqElementLines() {
+    try {
+        KeywordSummary().addKeywordTypeCount("ELEMENT", typeName.c_str(), written);
+    } catch (...) {
+        // The count is for the log only; a failure to make its entry is not the writer's.
+    }
+}
+
+void abqElementLines::write(int id, const int* nodes) {
+    inSet->push_back(id);
+    // Each data line is put together here and handed over whole: at most eight numbers of
+    // kInt10Room characters, each with its comma, and the line break.
+    char line[8 * (kInt10Room + 1) + 1];
+    char* out = FormatInt10(line, id);
+    *out++ = ',';
+    std::size_t place = 0;
+    const int lines = fullLines + (rest > 0 ? 1 : 0);
+    for (int l = 0; l < lines; ++l) {
+        const int count = l < fullLines ? (l == 0 ? 7 : 8) : rest;
+        for (int i = 0; i < count; ++i, ++place) {
+            if (place >= positions.size()) {
+                deck.writeBytes(line, static_cast<std::size_t>(out - line));
+                throw Exception(
+                    ("abqElementBlock::wabFormat mapping out of bounds for " + typeName).c_str());
+            }
+            out = FormatInt10(out, nodes[positions[place]]);
+            if (place + 1 < static_cast<std::size_t>(nodeCount)) {
+                *out++ = ',';
+            }
+        }
+        *out++ = '\n';
+        deck.writeBytes(line, static_cast<std::size_t>(out - line));
+        out = line;
+    }
+    deck.writeBytes(line, static_cast<std::size_t>(out - line));
+    ++written;
 }
 
 }  // namespace PelmorOrvia

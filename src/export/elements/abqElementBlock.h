@@ -53,6 +53,9 @@ class abqElementBlock {
 
     // The header and every data line; 0.
     int wabFormat(wabDeck& deck) const;
+    // Whether the type's node order names a stored node for each of the block's places, so that
+    // no element of the block can throw the mapping exception.
+    bool ordersEveryNode() const;
 
     std::string elsetName;
     std::string typeName;
@@ -75,5 +78,35 @@ class abqElementBlock {
 
 // The block's "*ELEMENT" line.
 void wabElementHeader(const abqElementBlock& block, wabDeck& deck);
+
+// The lines of one element block written as its elements come, for a writer that has them by
+// ascending id, each once, and need not keep them: making it writes the block's header (and
+// counts the keyword), each write adds one element's data lines and puts its id in the block's
+// set (wabDeck::blockSetElements), and the elements written are counted under the type when it
+// goes. The block gives the type, set name and node count; elements it holds are not written.
+// The lines, and the mapping exception (write throws it after the part of the element's lines
+// before the place), are those of abqElementBlock::wabFormat, which writes through it.
+class abqElementLines {
+  public:
+    // expected: how many elements are likely to come, for the set's room.
+    abqElementLines(const abqElementBlock& block, wabDeck& deck, std::size_t expected);
+    ~abqElementLines();
+    abqElementLines(const abqElementLines&) = delete;
+    abqElementLines& operator=(const abqElementLines&) = delete;
+
+    // The element's lines from the first nodesPerElement of its stored node ids.
+    void write(int id, const int* nodes);
+
+  private:
+    wabDeck& deck;
+    std::string typeName;
+    int nodeCount = 0;
+    int fullLines = 0;
+    int rest = 0;
+    // The stored position of each place, up to the first place the order names none for.
+    std::vector<int> positions;
+    std::vector<int>* inSet = nullptr;
+    int written = 0;
+};
 
 }  // namespace PelmorOrvia

@@ -27,6 +27,7 @@
 // fixEntityName is applied when the block writes it.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,13 +127,31 @@ Deferral DeferralOf(const CollectorShape& shape, const std::vector<int>& nodeIds
     return slotSet(nodeIds, shape.nodeCount) ? Deferral::kWritten : Deferral::kCollapsed;
 }
 
-// Stores the element in the block; the list is padded with empty slots so that the block never
-// reads past it.
-void AddTo(abqElementBlock& block, int id, std::vector<int>& nodeIds) {
+// Pads the list with empty slots up to the block's node count, so that the block never reads past
+// it.
+void PadSlots(const abqElementBlock& block, std::vector<int>& nodeIds) {
     if (nodeIds.size() < static_cast<std::size_t>(block.nodesPerElement)) {
         nodeIds.resize(static_cast<std::size_t>(block.nodesPerElement), 0);
     }
+}
+
+// Stores the element in the block, its list padded.
+void AddTo(abqElementBlock& block, int id, std::vector<int>& nodeIds) {
+    PadSlots(block, nodeIds);
     block.addElement(id, nodeIds.data());
+}
+
+// Whether the collector's ids strictly ascend in the cursor's order; the cursor is rewound to its
+// first element.
+bool IdsAscend(ElementIteratorColl& cursor) {
+    bool ascending = true;
+    int previous = 0;
+    for (bool first = true; !cursor.Done() && ascending; cursor.Next(), first = false) {
+        ascending = first || previous < cursor.GetId();
+        previous = cursor.GetId();
+    }
+    cursor.Rewind();
+    return ascending;
 }
 
 // The collectors the passes look at: with elements, of a standard type, not tapered beams.
@@ -322,9 +341,16 @@ int wabDeck::writeElements() {
         if (orientationNode > 0) {
             block.nodesPerElement = 3;
         }
-        block.reserve(static_cast<std::size_t>(std::max(cursor.NumElements(), 0)));
+        const std::size_t expected = static_cast<std::size_t>(std::max(cursor.NumElements(), 0));
         const bool axisymmetric = analysisType == 2 || analysisType == 3;
 
+        // Elements by ascending id (as hosts mostly give them) are written as they come; others
+        // are gathered in the block first, which puts them in order.
+        const bool streamed = IdsAscend(cursor) && block.ordersEveryNode();
+        std::optional<abqElementLines> lines;
+        if (!streamed) {
+            block.reserve(expected);
+        }
         int counted = 0;
         std::vector<int> nodeIds;
         for (; !cursor.Done(); cursor.Next()) {
@@ -345,11 +371,22 @@ int wabDeck::writeElements() {
             if (orientationNode > 0) {
                 nodeIds.push_back(orientationNode);
             }
-            AddTo(block, cursor.GetId(), nodeIds);
+            if (streamed) {
+                if (!lines) {
+                    lines.emplace(block, *this, expected);
+                }
+                PadSlots(block, nodeIds);
+                lines->write(cursor.GetId(), nodeIds.data());
+            } else {
+                AddTo(block, cursor.GetId(), nodeIds);
+            }
             ++counted;
         }
+        lines.reset();
         if (counted > 0) {
-            block.wabFormat(*this);
+            if (!streamed) {
+                block.wabFormat(*this);
+            }
             eallSetNames.push_back(block.elsetName);
         }
     }

@@ -100,6 +100,9 @@ int SlotsFor(const std::string& topology, const IElementCollector& host) {
 }
 
 // A record over the node buffer and the associated-data record, both zeroed, selected set.
+// The elements one bulk read asks the host for.
+constexpr int kBulkElements = 4096;
+
 HostElementRecord FreshRecord(std::vector<int>& nodes, EADRecord& data) {
     std::fill(nodes.begin(), nodes.end(), 0);
     data = EADRecord();
@@ -291,6 +294,18 @@ int ElemManager::GetElementNodes(int elementId, int* buffer, int count) {
     return 0;
 }
 
+int ElemManager::GetElementNodesInBulk(int collectorIndex, int first, int count, int* ids,
+                                       int width, int* nodes) {
+    const std::pair<int, int> position = HostPosition(collectorIndex);
+    if (!meshManager || position.first < 0) {
+        return -1;
+    }
+    const std::unique_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(position.first));
+    const std::unique_ptr<IElementCollector> host(mesh ? mesh->GetElementCollector(position.second)
+                                                       : nullptr);
+    return host ? host->GetElements(first, count, ids, width, nodes) : -1;
+}
+
 int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManager> hostMesh,
                                      Pelmor::Logger* traceLogger, bool keepConnectivity,
                                      bool partial, const std::vector<int>* ids, bool skipDisabled) {
@@ -396,7 +411,7 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
             collector->SetSlotCount(SlotsFor(collector->topology, *host));
             collector->Reserve(numElements);
 
-            LoadElements(*host, *collector, options);
+            LoadElements(*host, *collector, options, numElements);
             if (collector->NumElements() == 0) {
                 continue;
             }
@@ -412,16 +427,71 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
 }
 
 void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollectorData& collector,
-                               const LoadOptions& options) {
+                               const LoadOptions& options, int count) {
     // A collector that fails part way leaves nothing of its elements behind, so that no entry of
     // the sequence names a collector the manager does not hold.
     const std::size_t sequenceBefore = sequence.size();
     const std::size_t referencedBefore = referencedNodeIds.size();
+    // Loads one element the host handed out; nodes holds the collector's slots.
+    const auto keep = [&](const HostElementRecord& record, const int* nodes,
+                          const EADRecord* data) {
+        if (!options.Keeps(record)) {
+            return;
+        }
+        const int id = record.id;
+        if (data != nullptr && data->mask != 0) {
+            KeepAssociatedData(id, *data);
+        }
+        const std::size_t slots = static_cast<std::size_t>(std::max(collector.NumSlots(), 0));
+        const int index = options.keepConnectivity ? collector.AddElement(id, nodes, nodes + slots)
+                                                   : collector.AddElement(id);
+        sequence.push_back({collector.GetIndex(), index});
+        // Appended elements follow the ones held before, in load order.
+        sorted = false;
+        sortedIds.clear();
+        if (subset) {
+            // The host handed the element's nodes out with it: no need to ask again.
+            referencedNodeIds.insert(referencedNodeIds.end(), nodes, nodes + slots);
+        }
+    };
     try {
+        // Plain elements come in pieces of kBulkElements while the host hands them out that
+        // way; from the first piece it refuses on, the cursor reads them one by one.
+        int skip = 0;
+        bool bulkDone = false;
+        const int width = collector.NumSlots();
+        if (width > 0) {
+            // A piece is no larger than the collector said it is.
+            const int piece = std::max(std::min(kBulkElements, count), 1);
+            std::vector<int> ids(static_cast<std::size_t>(piece));
+            std::vector<int> slots(static_cast<std::size_t>(piece) * width);
+            HostElementRecord plain;
+            for (;;) {
+                const int read =
+                    hostCollector.GetElements(skip, piece, ids.data(), width, slots.data());
+                if (read <= 0) {
+                    bulkDone = read == 0;
+                    break;
+                }
+                for (int k = 0; k < std::min(read, piece); ++k) {
+                    plain.id = ids[static_cast<std::size_t>(k)];
+                    keep(plain, slots.data() + static_cast<std::size_t>(k) * width, nullptr);
+                }
+                skip += read;
+            }
+        }
+        if (bulkDone) {
+            return;
+        }
+
         std::vector<int> nodes(static_cast<std::size_t>(std::max(collector.NumSlots(), 0)));
         EADRecord data;
         HostElementRecord record = FreshRecord(nodes, data);
         int status = hostCollector.GetFirstElement(record);
+        for (int k = 0; k < skip && status == kElement; ++k) {
+            ResetRecord(record, nodes, data);
+            status = hostCollector.GetNextElement(record);
+        }
         while (status != kEnd) {
             while (status == kTooSmall) {
                 const int most = hostCollector.GetMaxNodesPerElement();
@@ -434,25 +504,7 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
             }
             Pelmor::CheckInvariant(status == kElement,
                                    "the host's element cursor gives an element");
-
-            if (options.Keeps(record)) {
-                const int id = record.id;
-                if (data.mask != 0) {
-                    KeepAssociatedData(id, data);
-                }
-                const int index =
-                    options.keepConnectivity
-                        ? collector.AddElement(id, nodes.data(), nodes.data() + nodes.size())
-                        : collector.AddElement(id);
-                sequence.push_back({collector.GetIndex(), index});
-                // Appended elements follow the ones held before, in load order.
-                sorted = false;
-                sortedIds.clear();
-                if (subset) {
-                    // The cursor's record holds the element's nodes: no need to ask again.
-                    referencedNodeIds.insert(referencedNodeIds.end(), nodes.begin(), nodes.end());
-                }
-            }
+            keep(record, nodes.data(), &data);
             ResetRecord(record, nodes, data);
             status = hostCollector.GetNextElement(record);
         }
@@ -478,25 +530,31 @@ void ElemManager::Sort() {
     if (sorted) {
         return;
     }
-    // Sorting the ids beside their positions reads each id once.
-    struct Keyed {
-        int id;
-        ElementPosition position;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(sequence.size());
-    for (const ElementPosition& position : sequence) {
-        keyed.push_back({IdOf(position), position});
+    // Hosts mostly hand their elements out in ascending id: one pass reads the ids in sequence
+    // order and finds that out, and only ids out of order have their positions sorted beside
+    // them.
+    sortedIds.resize(sequence.size());
+    bool ascending = true;
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        sortedIds[i] = IdOf(sequence[i]);
+        ascending = ascending && (i == 0 || sortedIds[i - 1] <= sortedIds[i]);
     }
-    const auto byId = [](const Keyed& a, const Keyed& b) { return a.id < b.id; };
-    // Hosts mostly hand their elements out in ascending id: one pass finds that out.
-    if (!std::is_sorted(keyed.begin(), keyed.end(), byId)) {
-        std::sort(keyed.begin(), keyed.end(), byId);
-    }
-    sortedIds.resize(keyed.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        sequence[i] = keyed[i].position;
-        sortedIds[i] = keyed[i].id;
+    if (!ascending) {
+        struct Keyed {
+            int id;
+            ElementPosition position;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(sequence.size());
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            keyed.push_back({sortedIds[i], sequence[i]});
+        }
+        std::sort(keyed.begin(), keyed.end(),
+                  [](const Keyed& a, const Keyed& b) { return a.id < b.id; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            sequence[i] = keyed[i].position;
+            sortedIds[i] = keyed[i].id;
+        }
     }
     sorted = true;
     unsortedIndex.Clear();

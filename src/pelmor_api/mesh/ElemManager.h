@@ -178,6 +178,10 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // -1 when the buffer is too small; an element the host does not know throws "Invalid element
     // id for nodes of element" with the id. Without a host: 0, the buffer untouched.
     int GetElementNodes(int elementId, int* buffer, int count) override;
+    // The host element collector's bulk read (IElementCollector::GetElements) for the
+    // collector's host position; -1 without a host or a host element collector.
+    int GetElementNodesInBulk(int collectorIndex, int first, int count, int* ids, int width,
+                              int* nodes) override;
 
     // Sorts the sequence by ascending element id (equal ids in no defined order), once.
     void Sort();
@@ -337,9 +341,9 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // Reads one host mesh collector (see InitializeFromORVIA).
     void LoadMeshCollector(int meshIndex, Tarvik::Caeapi::IMeshCollector& hostCollector,
                            const LoadOptions& options);
-    // Reads the elements of one host element collector into the collector.
+    // Reads the elements of one host element collector (count, as it said) into the collector.
     void LoadElements(Tarvik::Caeapi::IElementCollector& hostCollector,
-                      ElementCollectorData& collector, const LoadOptions& options);
+                      ElementCollectorData& collector, const LoadOptions& options, int count);
     // Marks the coordinate systems an element's associated data use and keeps a copy.
     void KeepAssociatedData(int elementId, const Tarvik::Caeapi::EADRecord& record);
 

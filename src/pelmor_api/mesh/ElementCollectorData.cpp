@@ -55,6 +55,7 @@ void ElementCollectorData::Reserve(int count) {
 }
 
 void ElementCollectorData::SetSlotCount(int n) {
+    DropReadAhead();
     if (keepsNodes && n < slotCount) {
         return;
     }
@@ -83,6 +84,7 @@ void ElementCollectorData::FetchNodes(int elementId, int* buffer) {
 }
 
 int ElementCollectorData::AddElement(int id, const int* first, const int* last) {
+    DropReadAhead();
     if (first != nullptr && last != nullptr && last > first) {
         const int length = static_cast<int>(last - first);
         if (length > slotCount) {
@@ -113,14 +115,67 @@ const int* ElementCollectorData::GetNodeIds(int elementIndex, int* count) {
     if (keepsNodes) {
         nodes = nodeIds.data() + static_cast<std::size_t>(elementIndex) * slotCount;
     } else {
-        scratch.resize(slotCount);
-        FetchNodes(elementIds[elementIndex], scratch.data());
-        nodes = scratch.data();
+        nodes = ReadAheadNodes(elementIndex);
+        if (nodes == nullptr) {
+            scratch.resize(slotCount);
+            FetchNodes(elementIds[elementIndex], scratch.data());
+            nodes = scratch.data();
+        }
     }
     if (count != nullptr) {
         *count = UsedSlots(nodes, slotCount);
     }
     return nodes;
+}
+
+const int* ElementCollectorData::ReadAheadNodes(int elementIndex) {
+    const std::size_t slots = static_cast<std::size_t>(std::max(slotCount, 0));
+    const bool inOrder = elementIndex == 0 || elementIndex == lastRead + 1;
+    lastRead = elementIndex;
+    if (elementIndex < aheadFirst || elementIndex >= aheadFirst + aheadCount) {
+        if (!inOrder || manager == nullptr || slots == 0 || elementIndex < aheadRefusedBelow) {
+            return nullptr;
+        }
+        const int count = std::min(kReadAhead, NumElements() - elementIndex);
+        aheadIds.resize(static_cast<std::size_t>(count));
+        aheadNodes.resize(static_cast<std::size_t>(count) * slots);
+        const int read = manager->GetElementNodesInBulk(index, elementIndex, count, aheadIds.data(),
+                                                        slotCount, aheadNodes.data());
+        int matched = 0;
+        while (matched < std::min(read, count) &&
+               aheadIds[static_cast<std::size_t>(matched)] ==
+                   elementIds[static_cast<std::size_t>(elementIndex + matched)]) {
+            ++matched;
+        }
+        aheadFirst = elementIndex;
+        aheadCount = matched;
+        if (matched == 0) {
+            // The host gives these elements one by one; when it holds others at their places
+            // (the collector took only some of them), it is not asked in bulk again.
+            aheadRefusedBelow = read > 0 ? NumElements() : elementIndex + count;
+            DropReadAhead();
+            return nullptr;
+        }
+    }
+    const std::size_t at = static_cast<std::size_t>(elementIndex - aheadFirst) * slots;
+    if (elementIndex + 1 < NumElements()) {
+        return aheadNodes.data() + at;
+    }
+    // The collector's last element: its list outlives the ones read ahead.
+    scratch.assign(aheadNodes.begin() + static_cast<std::ptrdiff_t>(at),
+                   aheadNodes.begin() + static_cast<std::ptrdiff_t>(at + slots));
+    DropReadAhead();
+    return scratch.data();
+}
+
+void ElementCollectorData::DropReadAhead() {
+    aheadFirst = 0;
+    aheadCount = 0;
+    if (aheadIds.capacity() == 0 && aheadNodes.capacity() == 0) {
+        return;
+    }
+    std::vector<int>().swap(aheadIds);
+    std::vector<int>().swap(aheadNodes);
 }
 
 std::string ElementCollectorData::GetDisplayName() {

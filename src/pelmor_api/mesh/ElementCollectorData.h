@@ -17,6 +17,14 @@ class ThicknessMap;
 // ids of its elements and, when it keeps them, their node lists, slotCount ids per element with
 // unused slots 0. A collector that keeps no node lists asks the host for an element's nodes when
 // they are read. Once it keeps node lists it keeps them for every element.
+//
+// Reading ahead. A collector without node lists that is read in element order (each element
+// the one after the element read before, the first from element 0) reads up to kReadAhead
+// elements' lists at once in bulk from the host (ElementCollectorOwner::GetElementNodesInBulk),
+// starting at the element read; lists are taken only for the elements whose ids match the
+// collector's own at the same places, the others are asked for one by one, as are elements read
+// out of order. The lists read ahead are dropped when the last element is served, or when the
+// collector changes.
 class ElementCollectorData {
   public:
     ElementCollectorData(ElementCollectorOwner* manager, const Uid& uid, int index,
@@ -80,9 +88,15 @@ class ElementCollectorData {
     Attributes secondaryAttributes;
     Uid uid;
 
+    static constexpr int kReadAhead = 2048;
+
   private:
     // Zeroes slotCount slots of the buffer and asks the manager for the element's node ids.
     void FetchNodes(int elementId, int* buffer);
+    // The element's slots from the lists read ahead, reading the next ones when it is not among
+    // them; null when the host gave none for it.
+    const int* ReadAheadNodes(int elementIndex);
+    void DropReadAhead();
 
     int index = 0;
     int expectedCount = 0;
@@ -93,6 +107,15 @@ class ElementCollectorData {
     bool keepsNodes = false;
     std::vector<int> nodeIds;
     std::vector<int> scratch;
+    // The node lists read ahead: aheadCount elements from element index aheadFirst, slotCount
+    // slots each. No bulk read is tried again below aheadRefusedBelow.
+    int aheadFirst = 0;
+    int aheadCount = 0;
+    int aheadRefusedBelow = 0;
+    // The element whose nodes were read last, -1 before the first.
+    int lastRead = -1;
+    std::vector<int> aheadIds;
+    std::vector<int> aheadNodes;
     ElementCollectorOwner* manager = nullptr;
     MeshContainerData* container = nullptr;
     Attributes noContainerAttributes;

@@ -23,6 +23,13 @@ class ElementCollectorOwner {
     // Fills count slots of the buffer with the element's node ids from the host: 0 when done
     // (or without a host), -1 when the buffer is too small.
     virtual int GetElementNodes(int elementId, int* buffer, int count) = 0;
+    // The host's elements of the collector at the index read in bulk, from the host position
+    // first on: at most count ids, and width node slots each (unused 0). Answers how many were
+    // read, or -1 when the host gives none this way (GetElementNodes then serves each element).
+    virtual int GetElementNodesInBulk(int /*collectorIndex*/, int /*first*/, int /*count*/,
+                                      int* /*ids*/, int /*width*/, int* /*nodes*/) {
+        return -1;
+    }
 
   protected:
     ElementCollectorOwner() = default;

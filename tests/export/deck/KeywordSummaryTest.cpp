@@ -107,6 +107,22 @@ TEST_F(KeywordSummaryTest, ColumnsGrowWithNamesAndCountsAndCentreWithTheRestOnTh
               "+-------------+--------+---------+\n");
 }
 
+TEST_F(KeywordSummaryTest, SubTypeUsesCountedAtOnceAddUpAndNoneAddsNoRow) {
+    KeywordSummary summary;
+    summary.countKeyword("ELEMENT");
+    summary.addKeywordTypeCount("ELEMENT", "C3D4", 511104);
+    summary.countKeywordType("ELEMENT", "C3D4");
+    summary.addKeywordTypeCount("ELEMENT", "A_LONG_TYPE_NAME", 0);
+    summary.addKeywordTypeCount("NSET", "S4", -3);
+    EXPECT_EQ(Table(),
+              "+---------+------+--------+\n"
+              "|  NAME   | TYPE | NUMBER |\n"
+              "+---------+------+--------+\n"
+              "| ELEMENT |      |      1 |\n"
+              "|         | C3D4 | 511105 |\n"
+              "+---------+------+--------+\n");
+}
+
 TEST_F(KeywordSummaryTest, ResetStartsFromZeroCountsAndWidths) {
     KeywordSummary().addKeywordCount("A_LONG_KEYWORD_NAME", 99999999);
     KeywordSummary().countKeywordType("X", "A_LONG_TYPE_NAME");

@@ -139,6 +139,50 @@ TEST(wabDeckFormats, TextIsWrittenAsItIsAndOperationsChain) {
     EXPECT_EQ(text, "*NODE, NSET=a%sb\n        12, 1.000000E+00\n");
 }
 
+// The writer's buffer goes to the file when it fills and at close: writes across its end, and
+// a text longer than the buffer, arrive whole and in order; flush hands over what is buffered.
+TEST(wabDeckFormats, WritesAcrossTheBufferArriveInOrder) {
+    const std::string path = ::testing::TempDir() + "orvia_buffer_" + std::to_string(::getpid());
+    auto read = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string longText(wabDeck::kBufferSize * 2 + 17, 'x');
+    std::string expected;
+    {
+        wabDeck deck(nullptr, path.c_str(), 0, 0, kNoSections);
+        for (int i = 0; i < 20000; ++i) {
+            deck.writeInt(i).writeText(",");
+            const std::string digits = std::to_string(i);
+            expected += std::string(10 - digits.size(), ' ') + digits + ",";
+            if (i == 7000) {
+                deck.writeString(longText).writeReal(-2.5);
+                expected += longText + "-2.500000E+00";
+            }
+        }
+        ASSERT_TRUE(deck.flush());
+        std::fflush(deck.file);
+        EXPECT_TRUE(read() == expected) << "flushed " << read().size() << " of " << expected.size();
+        deck.writeText("\n");
+        expected += "\n";
+        EXPECT_TRUE(deck.close());
+    }
+    EXPECT_TRUE(read() == expected) << "wrote " << read().size() << " of " << expected.size();
+    std::filesystem::remove(path);
+}
+
+TEST(wabDeckFormats, BufferedBytesTheFileRefusesFailTheClose) {
+    for (std::size_t size : {std::size_t(9), wabDeck::kBufferSize * 3}) {
+        wabDeck deck(nullptr, "/dev/full", 0, 0, kNoSections);
+        ASSERT_NE(deck.file, nullptr);
+        deck.writeString(std::string(size, 'x'));
+        EXPECT_FALSE(deck.close()) << size;
+        EXPECT_TRUE(deck.writeFailed) << size;
+    }
+}
+
 TEST(wabDeckFormats, NumbersIgnoreACommaDecimalLocale) {
     CommaDecimalLocale comma;
     if (!comma.Active()) {

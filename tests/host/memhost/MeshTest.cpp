@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -168,6 +169,61 @@ TEST_F(MeshTest, ElementsOfAnInactiveMeshCollectorComeUnselected) {
     record.selected = 1;
     ASSERT_EQ(tets->GetNextElement(record), 1);
     EXPECT_EQ(record.selected, 0);
+}
+
+// Elements 11 and 12 of four nodes, 13 of three and 14 of four with associated data.
+TEST_F(MeshTest, TheBulkReadGivesPlainElementsByPositionAndRefusesWhatOnlyTheCursorGives) {
+    EADRecord data;
+    data.mask = EADRecord::kMass;
+    builder.Element(13, {5, 6, 7}).Element(14, {1, 2, 3, 4}, &data);
+    Own<IMeshCollector> solids(mesh->GetMeshCollector(0));
+    Own<IElementCollector> tets(solids->GetElementCollector(0));
+    struct Case {
+        const char* what;
+        int first;
+        int count;
+        int width;
+        int answer;
+        std::vector<int> ids;
+        std::vector<int> nodes;
+    };
+    const Case cases[] = {
+        {"from the start", 0, 2, 4, 2, {11, 12}, {1, 2, 3, 4, 2, 3, 4, 1}},
+        {"unused slots are 0", 1, 2, 5, 2, {12, 13}, {2, 3, 4, 1, 0, 5, 6, 7, 0, 0}},
+        {"an element with associated data", 2, 2, 4, -1, {}, {}},
+        {"an element wider than the slots", 0, 2, 3, -1, {}, {}},
+        {"nothing past the end", 4, 3, 4, 0, {}, {}},
+        {"none asked", 1, 0, 4, 0, {}, {}},
+        {"a negative position", -1, 1, 4, -1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ids(static_cast<std::size_t>(std::max(c.count, 0)), -9);
+        std::vector<int> nodes(ids.size() * static_cast<std::size_t>(c.width), -9);
+        EXPECT_EQ(tets->GetElements(c.first, c.count, ids.data(), c.width, nodes.data()), c.answer)
+            << c.what;
+        if (c.answer > 0) {
+            ids.resize(static_cast<std::size_t>(c.answer));
+            nodes.resize(ids.size() * static_cast<std::size_t>(c.width));
+            EXPECT_EQ(ids, c.ids) << c.what;
+            EXPECT_EQ(nodes, c.nodes) << c.what;
+        }
+    }
+
+    // The cursor is not moved, and it alone hands out the elements of an inactive mesh collector.
+    HostElementRecord record;
+    std::vector<int> slots(4);
+    record.nodes = slots.data();
+    record.capacity = 4;
+    ASSERT_EQ(tets->GetFirstElement(record), 1);
+    int ids[2];
+    int nodes[8];
+    ASSERT_EQ(tets->GetElements(1, 1, ids, 4, nodes), 1);
+    ASSERT_EQ(tets->GetNextElement(record), 1);
+    EXPECT_EQ(record.id, 12);
+    builder.Db()
+        ->Entity(builder.Find(Memhost::EntityKind::MeshCollector, "Solid(1)"))
+        .flags["active"] = false;
+    EXPECT_EQ(tets->GetElements(0, 1, ids, 4, nodes), -1);
 }
 
 TEST_F(MeshTest, ElementCursorAsksForARecordLargeEnough) {

@@ -401,6 +401,124 @@ TEST_F(ElemManagerTest, HostObjectsAndNodesOfElements) {
               "Null element property table");
 }
 
+// A host of 5000 plain tetrahedra in one collector (ids from 1, element k has the nodes k to
+// k + 3), one of them with associated data when dataAt is set.
+class BulkHost {
+  public:
+    explicit BulkHost(int dataAt = 0) {
+        host.Fem("bulk_fem1.fem").MeshCollector("Mesh", "Solid").ElementCollector("Tets", "C3D4");
+        EADRecord data;
+        data.mask = EADRecord::kMass;
+        for (int id = 1; id <= kCount; ++id) {
+            host.Element(id, {id, id + 1, id + 2, id + 3}, id == dataAt ? &data : nullptr);
+        }
+    }
+    int Load(ElemManager& loaded, bool keepConnectivity, const std::vector<int>* ids = nullptr) {
+        std::shared_ptr<Tarvik::Caeapi::IFem> fem(master.GetWorkFem());
+        return loaded.InitializeFromORVIA(
+            std::shared_ptr<Tarvik::Caeapi::IMeshManager>(fem->GetMeshManager(0)), nullptr,
+            keepConnectivity, false, ids, true);
+    }
+    Memhost::TestAids& Aids() { return host.Db()->Aids(); }
+    int Calls(const std::string& operation) { return Aids().CountInJournal(operation); }
+
+    static constexpr int kCount = 5000;
+    Memhost::HostBuilder host;
+    Memhost::MemMaster master{host.Db()};
+};
+
+std::vector<int> TetNodes(int id) {
+    return {id, id + 1, id + 2, id + 3};
+}
+
+// The bulk read gives the elements in pieces; where the host stops giving them that way the
+// cursor reads on from the first element not yet loaded, with its associated data.
+TEST_F(ElemManagerTest, ElementsReadInBulkLoadAsTheCursorLoadsThem) {
+    struct Case {
+        const char* what;
+        int dataAt;
+        bool refuseBulk;
+        int cursorStarts;
+    };
+    const Case cases[] = {
+        {"every element in bulk", 0, false, 0},
+        {"the cursor from the piece with associated data on", 4500, false, 1},
+        {"associated data in the first piece", 7, false, 1},
+        {"a host that gives nothing in bulk", 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BulkHost host(c.dataAt);
+        if (c.refuseBulk) {
+            host.Aids().InjectFailure("IElementCollector::GetElements", 1, -1);
+        }
+        host.Aids().SetJournal(true);
+        ElemManager loaded;
+        ASSERT_EQ(host.Load(loaded, true), 0);
+        EXPECT_EQ(host.Calls("IElementCollector::GetFirstElement"), c.cursorStarts);
+
+        ASSERT_EQ(loaded.NumCollectors(), 1);
+        ElementCollectorData& tets = loaded.GetCollector(0);
+        ASSERT_EQ(tets.NumElements(), BulkHost::kCount);
+        std::vector<int> expectedIds(BulkHost::kCount);
+        for (int k = 0; k < BulkHost::kCount; ++k) {
+            expectedIds[static_cast<std::size_t>(k)] = k + 1;
+            ASSERT_EQ(NodesOf(tets, k), TetNodes(k + 1)) << k;
+        }
+        EXPECT_EQ(tets.GetElementIds(), expectedIds);
+        std::vector<int> sequence;
+        for (PelmorOrvia::GlobalElementIterator it(&loaded); !it.Done(); ++it) {
+            sequence.push_back(it.GetId());
+        }
+        EXPECT_EQ(sequence, expectedIds);
+        EXPECT_EQ(loaded.HasAssociatedData(c.dataAt), c.dataAt != 0);
+        EXPECT_FALSE(loaded.HasAssociatedData(c.dataAt + 1));
+    }
+}
+
+// Without node lists of its own a collector read in element order reads the lists ahead in bulk;
+// elements read out of order, the host does not give that way or holds at other places are asked
+// for one by one.
+TEST_F(ElemManagerTest, NodeListsNotKeptAreReadAheadInBulk) {
+    struct Case {
+        const char* what;
+        int dataAt;
+        bool evenIdsOnly;
+        int bulkReads;
+        int singleReads;
+    };
+    const int window = ElementCollectorData::kReadAhead;
+    const Case cases[] = {
+        {"every element in bulk", 0, false, 3, 1},
+        {"the window with associated data one by one", 10, false, 3, window + 1},
+        {"a collector holding some of the host's elements", 0, true, 1, BulkHost::kCount / 2 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BulkHost host(c.dataAt);
+        std::vector<int> even;
+        for (int id = 2; id <= BulkHost::kCount; id += 2) {
+            even.push_back(id);
+        }
+        ElemManager loaded;
+        ASSERT_EQ(host.Load(loaded, false, c.evenIdsOnly ? &even : nullptr), 0);
+        ElementCollectorData& tets = loaded.GetCollector(0);
+        ASSERT_FALSE(tets.KeepsNodes());
+        host.Aids().SetJournal(true);
+
+        // The last element out of order (asked for alone), then all of them in order: bulk reads
+        // of up to a window each.
+        const int last = tets.NumElements() - 1;
+        EXPECT_EQ(NodesOf(tets, last), TetNodes(tets.GetElementIds().back()));
+        for (int k = 0; k <= last; ++k) {
+            const int* nodes = tets.GetNodeIds(k);
+            ASSERT_EQ(std::vector<int>(nodes, nodes + 4), TetNodes(tets.GetElementIds()[k])) << k;
+        }
+        EXPECT_EQ(host.Calls("IElementCollector::GetElements"), c.bulkReads);
+        EXPECT_EQ(host.Calls("IMeshManager::GetElementNodes"), c.singleReads);
+    }
+}
+
 TEST_F(ElemManagerTest, TheDestructorTracesItsSteps) {
     Captured trace;
     {

@@ -35,6 +35,13 @@ class IElementCollector {
     virtual int GetFirstElement(HostElementRecord& record) = 0;
     virtual int GetNextElement(HostElementRecord& record) = 0;
     virtual int GetCurrentElement(HostElementRecord& record) = 0;
+    // The connectivity of the elements at positions first to first + count - 1 of the cursor's
+    // order (fewer at the end), for a reader that wants nothing else: each one's id into ids and
+    // its node ids into width slots of nodes, unused slots 0. Answers how many were given, 0 from
+    // the end on, or -1 when they cannot be given this way (an argument out of range, an element
+    // with more node ids than width or with associated data, or elements the cursor hands out
+    // unselected): the cursor gives those. The cursor is not moved.
+    virtual int GetElements(int first, int count, int* ids, int width, int* nodes) = 0;
     virtual int AddElement(const HostElementRecord& record, const EADRecord& data) = 0;
     virtual int AddElementPlain(const HostElementRecord& record) = 0;
     virtual int AddElements(int count, const int* ids, int width, const int* nodes) = 0;
