@@ -43,10 +43,10 @@ struct PreloadFile {
     int resultCode;
 };
 constexpr PreloadFile kPreloadFiles[] = {
-    {1, SolutionNames::kPreLoadResultsFile, 1},
-    {2, "ORVIA THERMAL Pre-Load Results File", 4},
-    {3, "ABAQUS Pre-Load Results File", 3},
-    {4, "ANSYS Pre-Load Results File", 2},
+    {1, StepNames::kPreLoadResultsFile, 1},
+    {2, StepNames::kOrviaThermalPreLoadResultsFile, 4},
+    {3, StepNames::kAbaqusPreLoadResultsFile, 3},
+    {4, StepNames::kAnsysPreLoadResultsFile, 2},
 };
 
 const std::vector<const char*> kArcLengthNames = {"initDeltaL",   "totalL",    "minDeltaL",

@@ -13,7 +13,7 @@ namespace Solution {
 
 inline constexpr const char* kDefaultTemperature = "Default Temperature";
 inline constexpr const char* kInertiaRelief = "Inertia Relief";
-inline constexpr const char* kPreLoadResultsFile = "Pre-Load Results File";
+inline constexpr const char* kUserDefinedTextBeforeStep = "User Defined Text before Step";
 
 }  // namespace Solution
 

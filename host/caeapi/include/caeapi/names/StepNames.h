@@ -32,6 +32,12 @@ inline constexpr const char* kOpload = "OPLOAD";
 inline constexpr const char* kOrviaFlowPreLoadResultsFile = "ORVIA FLOW Pre-Load Results File";
 inline constexpr const char* kOutputRequestInStep = "output request in step";
 inline constexpr const char* kPreLoadType = "Pre-Load Type";
+// The result files of the pre-load types 1 to 4.
+inline constexpr const char* kPreLoadResultsFile = "Pre-Load Results File";
+inline constexpr const char* kOrviaThermalPreLoadResultsFile =
+    "ORVIA THERMAL Pre-Load Results File";
+inline constexpr const char* kAbaqusPreLoadResultsFile = "ABAQUS Pre-Load Results File";
+inline constexpr const char* kAnsysPreLoadResultsFile = "ANSYS Pre-Load Results File";
 inline constexpr const char* kStabilizeFactor = "Stabilize Factor";
 inline constexpr const char* kTotalT = "totalT";
 // A heat-transfer step that is transient (not steady state).
