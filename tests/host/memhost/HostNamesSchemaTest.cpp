@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -115,6 +116,20 @@ const std::map<std::string, Home> kHomes = {
     {"SolverParam", {"solution", false}},
 };
 
+// Some constants are the stem of numbered names ("T" of the plies' "T1", "T2", ...; "spring dof "
+// of "spring dof 1 stiffness"; "Viscoelastic" of "ViscoelasticTimeDefn"): such a stem is declared
+// when a name of the schema begins with it and goes on with a digit or a capital.
+bool NumberedFrom(const std::string& stem, const std::set<std::string>& known) {
+    for (auto it = known.lower_bound(stem); it != known.end() && it->rfind(stem, 0) == 0; ++it) {
+        const char next = it->size() > stem.size() ? (*it)[stem.size()] : '\0';
+        if (std::isdigit(static_cast<unsigned char>(next)) ||
+            std::isupper(static_cast<unsigned char>(next))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "Namespace: text" of every constant of the header text that the schema does not declare.
 std::set<std::string> Undeclared(const std::string& header) {
     std::map<std::string, SchemaNames> schemas;
@@ -134,7 +149,7 @@ std::set<std::string> Undeclared(const std::string& header) {
         }
         const std::set<std::string>& known =
             home->second.types ? schema->second.types : schema->second.properties;
-        if (known.count(constant.text) == 0) {
+        if (known.count(constant.text) == 0 && !NumberedFrom(constant.text, known)) {
             missing.insert(constant.space + ": " + constant.text);
         }
     }
@@ -147,38 +162,11 @@ const char* const kHeaders[] = {
     "StepNames.h",          "SolutionNames.h",
 };
 
-// The current gaps: names the module reads or writes that the stand-in's schema does not declare
-// yet. A name leaves this list when the schema gains it; a new missing name fails the test.
+// The names the module uses that the stand-in's schema leaves out on purpose, and why. A name
+// leaves this list when the schema gains it; a new missing name fails the test.
 const std::set<std::string> kKnownGaps = {
-    "Lbc: Acceration",
-    "Lbc: DiameterOption",
-    "Lbc: DiameterValue",
-    "Lbc: Local Axis Point A",
-    "Lbc: Local Axis Point B",
-    "Lbc: SetDCS",
-    "Lbc: SourceRegion",
-    "Lbc: TargetRegion",
-    "Lbc: clearanceDependencyField",
-    "Lbc: element_reactivation",
-    "Lbc: half thread angle",
-    "Lbc: pitch",
-    "Lbc: pressureDependencyField",
-    "Lbc: value",
-    "Material: FreqErrorTolerance",
-    "Material: FreqFormulaAlpha",
-    "Material: FreqFormulaBeta",
-    "Material: FreqFormulaG1",
-    "Material: FreqFormulaK1",
-    "Material: FreqNMax",
-    "Material: TimeErrorTolerance",
-    "Material: TimeNMax",
-    "Material: UnloadingCurve",
-    "Material: Viscoelastic",
-    "Material: ViscoelasticDomain",
-    "Material: ViscoelasticFrequencyDefn",
-    "Material: ViscoelasticPreload",
-    "Material: ViscoelasticTimeDefn",
-    "Material: ViscoelasticType",
+    // The collector references and orientation data the importer writes go to the element
+    // collectors' tables by element type (the collector storage), not to these records.
     "MeshCollector: GasketSection",
     "MeshCollector: Inertia Property",
     "MeshCollector: Laminate Property",
@@ -190,36 +178,20 @@ const std::set<std::string> kKnownGaps = {
     "MeshCollector: element is horizontal EAD",
     "MeshCollector: section direction EAD",
     "MeshCollector: solid mov method menu",
+    // Read only, and their presence changes what is written or checked; a test model that needs
+    // them sets them itself.
     "Physical: Reference Plane Location",
-    "Physical: StabilizationStiffness",
-    "Physical: T",
-    "Physical: THETA",
     "Physical: closed axial stiffness",
-    "Physical: distribute mass",
     "Physical: enable material orientation",
-    "Physical: material orientation type",
-    "Physical: nonstructural mass",
     "Physical: rod area",
-    "Physical: spring dof ",
-    "Section: Eccentricity Y",
-    "Section: Eccentricity Z",
-    "Section: offset option",
     "Solution: Inertia Relief",
-    "Solution: Pre-Load Results File",
-    "SolverParam: Real Data Filter",
-    "SolverParam: Real Filter Value",
-    "SolverParam: write group data",
     "Ssmo: PRINTtoggle",
-    "Ssmo: parameter field",
     "Ssmo: result file type",
     "Ssmo: section points",
     "Ssmo: specify section points",
-    "Ssmo: step control parameter",
-    "Step: Force Pre-Load Type",
-    "Step: ORVIA FLOW Pre-Load Results File",
-    "Step: Pre-Load Type",
-    "Step: User Defined Text in Step",
-    "Step: control parameters in step",
+    // The stems of a laminate's numbered plies ("T1", "THETA1", ...), as many as the laminate has.
+    "Physical: T",
+    "Physical: THETA",
 };
 
 TEST(HostNamesSchemaTest, EveryNameTheModuleUsesIsInTheSchemaOrAKnownGap) {
