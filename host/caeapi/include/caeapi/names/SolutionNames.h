@@ -35,6 +35,8 @@ inline constexpr const char* kWriteGroupData = "write group data";
 
 namespace SolutionTypes {
 
+// The type of a solution's solver table: the solver parameters of the module's solver.
+inline constexpr const char* kAbaqusSolver = "ABAQUS";
 inline constexpr const char* kAxisymmetricStructural = "Axisymmetric Structural";
 inline constexpr const char* kAxisymmetricThermal = "Axisymmetric Thermal";
 inline constexpr const char* kStructural = "Structural";
