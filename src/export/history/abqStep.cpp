@@ -49,9 +49,10 @@ constexpr PreloadFile kPreloadFiles[] = {
     {4, StepNames::kAnsysPreLoadResultsFile, 2},
 };
 
-const std::vector<const char*> kArcLengthNames = {"initDeltaL",   "totalL",    "minDeltaL",
-                                                  "maxDeltaL",    "maxLamuda", "nodeMonitored",
-                                                  "dofMonitored", "totalDelta"};
+const std::vector<const char*> kArcLengthNames = {
+    StepNames::kInitDeltaL,   StepNames::kTotalL,    StepNames::kMinDeltaL,
+    StepNames::kMaxDeltaL,    StepNames::kMaxLamuda, StepNames::kNodeMonitored,
+    StepNames::kDofMonitored, StepNames::kTotalDelta};
 const std::vector<const char*> kTimeNames = {StepNames::kInitDeltaT, StepNames::kTotalT,
                                              StepNames::kMinDeltaT, StepNames::kMaxDeltaT};
 
