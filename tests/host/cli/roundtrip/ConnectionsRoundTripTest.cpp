@@ -66,6 +66,15 @@ const char* const kTiedBlocks =
     "*BOUNDARY\nBASE, 1, 3\n"
     "*STEP\n*STATIC\n*CLOAD\nTOP, 3, -10.\nTOP, 1, 2.\n*NODE PRINT, NSET=TOP\nU\n*END STEP\n";
 
+// The tied blocks with the tie limited to the upper block's bottom nodes.
+std::string TiedOnNodes() {
+    std::string deck = kTiedBlocks;
+    const std::string tie = "*TIE, NAME=GLUE\n";
+    deck.replace(deck.find(tie), tie.size(),
+                 "*NSET, NSET=NSET_GLUE\n11, 12, 13, 14\n*TIE, NAME=GLUE, TIED NSET=NSET_GLUE\n");
+    return deck;
+}
+
 struct ConnectionCase {
     const char* label;
     std::string deck;
@@ -142,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectionCase{"KinematicCoupling", CoupledBar("*KINEMATIC"), "type 'AbaqusCoupling'"},
         ConnectionCase{"DistributingCoupling", CoupledBar("*DISTRIBUTING"),
                        "type 'AbaqusCoupling'"},
-        ConnectionCase{"SurfaceTie", kTiedBlocks, "Surface Tie'"}),
+        ConnectionCase{"SurfaceTie", kTiedBlocks, "Surface Tie'"},
+        // A tie on a tied node set keeps its surfaces under the unspaced region names; the
+        // host holds them, so the tie is written again.
+        ConnectionCase{"SurfaceTieOnTiedNodes", TiedOnNodes(), "type 'Abaqus Surface Tie'"}),
     [](const ::testing::TestParamInfo<ConnectionCase>& info) { return info.param.label; });
 
 }  // namespace
