@@ -113,6 +113,27 @@ TEST_P(ConnectionsRoundTrip, ComesBackAndComputesAsItWent) {
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
+// A point mass on the bar's tip and a grounded spring under it: their collectors keep the
+// references to their properties, so the export writes the mass and the spring again.
+TEST(ConnectionsRoundTripCollectors, MassAndSpringKeepTheirProperties) {
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", SteelBar("*ELEMENT, TYPE=MASS, ELSET=TIPMASS\n100, 12\n"
+                                            "*MASS, ELSET=TIPMASS\n0.5\n"
+                                            "*ELEMENT, TYPE=SPRING1, ELSET=GROUND\n101, 11\n"
+                                            "*SPRING, ELSET=GROUND\n3\n1000.\n") +
+                                       StaticStep("*CLOAD\n12, 3, -10.\n"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*MASS"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("5.000000E-01"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("*SPRING"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("1.000000E+03"), std::string::npos) << exported;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ConnectionsRoundTrip,
     ::testing::Values(
