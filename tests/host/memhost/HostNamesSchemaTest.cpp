@@ -171,25 +171,17 @@ const char* const kHeaders[] = {
 // The names the module uses that the stand-in's schema leaves out on purpose, and why. A name
 // leaves this list when the schema gains it; a new missing name fails the test.
 const std::set<std::string> kKnownGaps = {
-    // The collector references and orientation data the importer writes go to the element
-    // collectors' tables by element type (the collector storage), not to these records.
-    "MeshCollector: GasketSection",
-    "MeshCollector: Inertia Property",
-    "MeshCollector: Laminate Property",
-    "MeshCollector: Mass Property",
-    "MeshCollector: Rigid Link Property",
+    // Written to the element collectors' tables, which the stand-in declares by element type
+    // (the element data and a solid mesh's orientation field), not to the mesh collectors'.
     "MeshCollector: Solid Mov Field",
-    "MeshCollector: Spring1 Property",
-    "MeshCollector: Spring2 Property",
     "MeshCollector: element is horizontal EAD",
     "MeshCollector: section direction EAD",
     "MeshCollector: solid mov method menu",
     // Read only, and their presence changes what is written or checked; a test model that needs
     // them sets them itself.
+    "MeshCollector: Inertia Property",
     "Physical: Reference Plane Location",
-    "Physical: closed axial stiffness",
     "Physical: enable material orientation",
-    "Physical: rod area",
     "Solution: Inertia Relief",
     "Ssmo: PRINTtoggle",
     "Ssmo: result file type",
