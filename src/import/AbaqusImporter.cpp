@@ -598,8 +598,8 @@ int AbaqusImporter::UploadLoadChain() {
          }},
         {"      importing distributed load data to ORVIA ", [](I i) { return i.elementCount != 0; },
          [](AbaqusImporter& i) {
-             const bool asFields =
-                 i.importSelectiveLoadAsField && i.GetAnalysisType() != "Axisymmetric Structural";
+             const bool asFields = i.importSelectiveLoadAsField &&
+                                   i.GetAnalysisType() != SolutionTypes::kAxisymmetricStructural;
              return i.Run(asFields ? UploadOperation::kDistributedLoadsAsFields
                                    : UploadOperation::kDistributedLoads);
          }},
@@ -617,7 +617,7 @@ int AbaqusImporter::UploadLoadChain() {
          [](AbaqusImporter& i) { return i.Run(UploadOperation::kContactInterferences); }},
     };
     const std::string& type = GetAnalysisType();
-    if (type == SolutionTypes::kStructural || type == "Axisymmetric Structural") {
+    if (type == SolutionTypes::kStructural || type == SolutionTypes::kAxisymmetricStructural) {
         return RunChain(kStructural, std::size(kStructural));
     }
     return RunChain(kThermal, std::size(kThermal));

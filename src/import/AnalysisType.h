@@ -9,8 +9,8 @@ namespace PelmorOrvia {
 // The analysis type texts of the import (AbaqusImporter::GetAnalysisType).
 constexpr const char* kStructuralAnalysis = SolutionTypes::kStructural;
 constexpr const char* kThermalAnalysis = SolutionTypes::kThermal;
-constexpr const char* kAxisymmetricStructuralAnalysis = "Axisymmetric Structural";
-constexpr const char* kAxisymmetricThermalAnalysis = "Axisymmetric Thermal";
+constexpr const char* kAxisymmetricStructuralAnalysis = SolutionTypes::kAxisymmetricStructural;
+constexpr const char* kAxisymmetricThermalAnalysis = SolutionTypes::kAxisymmetricThermal;
 
 // The analysis type is exactly "Structural" or "Axisymmetric Structural"; every other text is
 // thermal.

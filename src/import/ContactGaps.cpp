@@ -19,8 +19,8 @@ constexpr int kTableContext = 1;
 constexpr std::size_t kAxisValueCount = 7;
 constexpr std::size_t kBoltGroupSize = 8;
 
-const char* const kClearanceContact = "Manual AbaqusClearanceContact";
-const char* const kBoltClearanceContact = "Manual AbaqusClearanceBoltContact";
+const char* const kClearanceContact = LbcTypes::kManualAbaqusClearanceContact;
+const char* const kBoltClearanceContact = LbcTypes::kManualAbaqusClearanceBoltContact;
 
 // A gap conductance over clearance (0) or over contact pressure (1).
 struct ConductanceForm {

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "pelmor_api/base/HostNames.h"
+
 namespace PelmorOrvia {
 
 class AbaqusImporter;
 class Attributes;
 
 // The type of a structural contact object without a clearance.
-inline constexpr char kSurfaceToSurfaceContact[] = "Manual Surface to Surface Contact";
+inline constexpr const char* kSurfaceToSurfaceContact = LbcTypes::kManualSurfaceToSurfaceContact;
 
 // The gap definitions a contact object takes from the deck; pair is the contact pair's 1-based
 // position, which names its tables ("clearance_table_2"); tables live in context 1.

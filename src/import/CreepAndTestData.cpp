@@ -25,11 +25,12 @@ bool Parameter(const abrMaterial& material, int id, abrParameterValue& value) {
 }
 
 // Constants of a creep law: the attribute of each value, in data-line order.
-const char* const kPowerLaw[] = {"PowerLawCreepParameter_A", "PowerLawCreepParameter_n",
-                                 "PowerLawCreepParameter_m", "CreepReferenceTemperature"};
-const char* const kHyperbolicSine[] = {"KelvinMaxwellCreepParameter_e",
-                                       "KelvinMaxwellCreepParameter_f",
-                                       "KelvinMaxwellCreepParameter_g"};
+const char* const kPowerLaw[] = {
+    MaterialNames::kPowerLawCreepParameterA, MaterialNames::kPowerLawCreepParameterN,
+    MaterialNames::kPowerLawCreepParameterM, MaterialNames::kCreepReferenceTemperature};
+const char* const kHyperbolicSine[] = {MaterialNames::kKelvinMaxwellCreepParameterE,
+                                       MaterialNames::kKelvinMaxwellCreepParameterF,
+                                       MaterialNames::kKelvinMaxwellCreepParameterG};
 
 template <std::size_t N>
 void SetConstants(Attributes& attributes, const std::vector<double>& values,

@@ -25,7 +25,7 @@ namespace PelmorOrvia {
 namespace {
 
 const char* const kInterference = LbcTypes::kManualAbaqusContactInterference;
-const char* const kElementRemoval = "AbaqusElementRemoval";
+const char* const kElementRemoval = LbcTypes::kAbaqusElementRemoval;
 
 // Simulation objects that belong to the solution, not to a step.
 const char* const kSolutionObjects[] = {

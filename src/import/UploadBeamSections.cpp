@@ -50,14 +50,31 @@ const std::vector<Shape>& Shapes() {
         {1,
          SectionTypes::kBox1,
          false,
-         {{"w", 0}, {"h", 1}, {"tr", 2}, {"tb", 3}, {"tl", 4}, {"tt", 5}}},
-        {2, "Pipe", false, {{"ro", 0}, {"t", 1}}},
-        {5, "I", true, {{"od", 0}}},
-        {6, SectionTypes::kRod, false, {{"r", 0}}},
-        {7, "Bar", false, {{"w", 0}, {"h", 1}}},
-        {9, "L", false, {{"lv", 0}, {"lh", 1}, {"th", 2}, {"tv", 3}}},
-        {10, "Hexagonal", false, {{"ro", 0}, {"t", 1}}},
-        {11, "Trapezoidal", true, {{"wb", 0}, {"h", 1}, {"wt", 2}, {"o", 3}}},
+         {{SectionNames::kW, 0},
+          {SectionNames::kH, 1},
+          {SectionNames::kTr, 2},
+          {SectionNames::kTb, 3},
+          {SectionNames::kTl, 4},
+          {SectionNames::kTt, 5}}},
+        {2, SectionTypes::kPipe, false, {{SectionNames::kRo, 0}, {SectionNames::kT, 1}}},
+        {5, SectionTypes::kI, true, {{SectionNames::kOd, 0}}},
+        {6, SectionTypes::kRod, false, {{SectionNames::kR, 0}}},
+        {7, SectionTypes::kBar, false, {{SectionNames::kW, 0}, {SectionNames::kH, 1}}},
+        {9,
+         SectionTypes::kL,
+         false,
+         {{SectionNames::kLv, 0},
+          {SectionNames::kLh, 1},
+          {SectionNames::kTh, 2},
+          {SectionNames::kTv, 3}}},
+        {10, SectionTypes::kHexagonal, false, {{SectionNames::kRo, 0}, {SectionNames::kT, 1}}},
+        {11,
+         SectionTypes::kTrapezoidal,
+         true,
+         {{SectionNames::kWb, 0},
+          {SectionNames::kH, 1},
+          {SectionNames::kWt, 2},
+          {SectionNames::kO, 3}}},
     };
     return shapes;
 }
@@ -74,25 +91,41 @@ struct ISectionForm {
 
 const std::vector<ISectionForm>& ISectionForms() {
     static const std::vector<ISectionForm> forms = {
-        {2, 4, 5, "T", {{"w", 3}, {"h", 1}, {"tf", 5}, {"tw", 6}}},
-        {3, 5, 6, "T2", {{"w", 2}, {"h", 1}, {"tf", 4}, {"tw", 6}}},
+        {2,
+         4,
+         5,
+         SectionTypes::kT,
+         {{SectionNames::kW, 3},
+          {SectionNames::kH, 1},
+          {SectionNames::kTf, 5},
+          {SectionNames::kTw, 6}}},
+        {3,
+         5,
+         6,
+         SectionTypes::kT2,
+         {{SectionNames::kW, 2},
+          {SectionNames::kH, 1},
+          {SectionNames::kTf, 4},
+          {SectionNames::kTw, 6}}},
     };
     return forms;
 }
-const std::vector<Dimension> kIDimensions = {{"wbf", 2}, {"wtf", 3}, {"h", 1},
-                                             {"tbf", 4}, {"ttf", 5}, {"tw", 6}};
+const std::vector<Dimension> kIDimensions = {{SectionNames::kWbf, 2}, {SectionNames::kWtf, 3},
+                                             {SectionNames::kH, 1},   {SectionNames::kTbf, 4},
+                                             {SectionNames::kTtf, 5}, {SectionNames::kTw, 6}};
 
 const std::vector<Dimension> kGeneralDimensions = {{SectionNames::kArea, 0},
                                                    {SectionNames::kIyy, 1},
                                                    {SectionNames::kIzy, 2},
                                                    {SectionNames::kIzz, 3},
                                                    {SectionNames::kTorsionConstant, 4},
-                                                   {"Warping Constant", 6}};
+                                                   {SectionNames::kWarpingConstant, 6}};
 
 const char* const kRecoveryPoints[] = {
-    "Stress Recovery Point Cy", "Stress Recovery Point Cz", "Stress Recovery Point Dy",
-    "Stress Recovery Point Dz", "Stress Recovery Point Ey", "Stress Recovery Point Ez",
-    "Stress Recovery Point Fy", "Stress Recovery Point Fz",
+    SectionNames::kStressRecoveryPointCy, SectionNames::kStressRecoveryPointCz,
+    SectionNames::kStressRecoveryPointDy, SectionNames::kStressRecoveryPointDz,
+    SectionNames::kStressRecoveryPointEy, SectionNames::kStressRecoveryPointEz,
+    SectionNames::kStressRecoveryPointFy, SectionNames::kStressRecoveryPointFz,
 };
 
 void SetDimensions(Attributes& attributes, const std::vector<Dimension>& dimensions,
@@ -163,7 +196,7 @@ int UploadBeamSections(AbaqusImporter& importer) {
             attributes.SetDouble(SectionNames::kEccentricityZ, z);
         }
         const Shape* shape = ShapeOf(profile.shapeCode);
-        const char* hostType = "Key In";
+        const char* hostType = SectionTypes::kKeyIn;
         if (shape == nullptr) {
             SetGeneral(importer, section, attributes);
         } else {

@@ -25,7 +25,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kThermalContact = "Manual Surface to Surface Thermal Contact";
+const char* const kThermalContact = LbcTypes::kManualSurfaceToSurfaceThermalContact;
 const char* const kContactCard = "*CONTACT PAIR/*SURFACE";
 const char* const kContactSubtype = "Manual / Automatic Pairing";
 constexpr int kAlwaysNew = 0;
@@ -38,15 +38,15 @@ struct ContactPropertyRow {
 };
 // Flags of the pair, set to 1 when the pair gave them.
 constexpr ContactPropertyRow kPairFlags[] = {
-    {"SSLIDING", "sliding type"},
-    {"TIED", "tied option"},
-    {"SYMMETRIC", "symmetric option"},
+    {"SSLIDING", SsmoNames::kSlidingType},
+    {"TIED", SsmoNames::kTiedOption},
+    {"SYMMETRIC", SsmoNames::kSymmetricOption},
 };
 constexpr ContactPropertyRow kPairValues[] = {
-    {"SMOOTH", "smooth"},
-    {"EXTZONE", "extension zone"},
-    {"ADJUST", "adjust"},
-    {"HCRIT", "HCRIT"},
+    {"SMOOTH", SsmoNames::kSmooth},
+    {"EXTZONE", SsmoNames::kExtensionZone},
+    {"ADJUST", SsmoNames::kAdjust},
+    {"HCRIT", SsmoNames::kHCRIT},
 };
 
 // The friction model by the interaction's ROUGH value: whether the static coefficient is kept
@@ -107,7 +107,7 @@ void AddInteractionProperties(const abrInteraction& interaction, Attributes& out
         int behavior = 0;
         if (overclosure == "LINEAR") {
             out.SetInteger(SsmoNames::kPressureOverclosure, 0);
-            CopyReal(interaction, {"OPENSTIF", "linear pressure overclosure"}, out);
+            CopyReal(interaction, {"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, out);
             behavior = 1;
         }
         out.SetInteger(SsmoNames::kContactSurfaceBehavior, behavior);
@@ -234,7 +234,8 @@ ContactSide ResolveSide(AbaqusImporter& importer, const std::vector<std::string>
 
 int UploadContactPairs(AbaqusImporter& importer) {
     const std::string& analysis = importer.GetAnalysisType();
-    const bool thermal = analysis == "Thermal" || analysis == "Axisymmetric Thermal";
+    const bool thermal =
+        analysis == SolutionTypes::kThermal || analysis == SolutionTypes::kAxisymmetricThermal;
     FeModel& model = *importer.model;
     for (int i = 1; i <= importer.interactions.PairCount(); ++i) {
         const abrInteraction& pair = importer.interactions.PairAt(i);

@@ -40,7 +40,7 @@ struct CodedOption {
     int otherCode;
 };
 const CodedOption kCodedOptions[] = {
-    {"Type", "Definition", {{"Distributing", 0}}, true, 1},
+    {"Type", LbcNames::kDefinition, {{"Distributing", 0}}, true, 1},
     {"Coupling", LbcNames::kCouplingOption, {{"STRUCTURAL", 1}}, false, 0},
     {LbcNames::kWeightingMethod,
      LbcNames::kWeightingMethod,

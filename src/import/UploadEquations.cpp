@@ -95,7 +95,7 @@ std::vector<TargetSet> EquationTargets(const Terms& terms) {
 }  // namespace
 
 int UploadEquations(AbaqusImporter& importer) {
-    const char* const type = importer.GetAnalysisType() == "Axisymmetric Structural"
+    const char* const type = importer.GetAnalysisType() == SolutionTypes::kAxisymmetricStructural
                                  ? kAxisymmetricConstraint
                                  : kConstraint;
     LbcManager& lbcs = importer.model->GetLbcManager();

@@ -27,7 +27,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-const char* const kRemoval = "AbaqusElementRemoval";
+const char* const kRemoval = LbcTypes::kAbaqusElementRemoval;
 const char* const kRemovalCard = "*MODEL CHANGE";
 const char* const kRemovalSubtype = "Element Removal";
 constexpr int kContactPairChangeType = 1;

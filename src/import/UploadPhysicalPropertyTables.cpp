@@ -370,7 +370,8 @@ bool AxisymmetricSupports(int kind) {
 }
 
 bool IsAxisymmetric(const std::string& analysisType) {
-    return analysisType == "Axisymmetric Thermal" || analysisType == "Axisymmetric Structural";
+    return analysisType == SolutionTypes::kAxisymmetricThermal ||
+           analysisType == SolutionTypes::kAxisymmetricStructural;
 }
 
 void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {

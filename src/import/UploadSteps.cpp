@@ -60,32 +60,32 @@ struct OutputFlag {
 };
 // clang-format off
 const OutputFlag kStructuralOutputs[] = {
-    {"uva var1", PARAM_OUTPUT_U},          {"rf var1", PARAM_OUTPUT_RF},
-    {"stress var1", PARAM_OUTPUT_S},       {"stress var2", PARAM_OUTPUT_MAXMISES},
-    {"strain var1", PARAM_OUTPUT_E},       {"contact var1", PARAM_OUTPUT_CSTRESS},
-    {"contact var3", PARAM_OUTPUT_CDISP},  {"StrainEs", PARAM_OUTPUT_ELEN},
-    {"stress var3", PARAM_OUTPUT_TSHR},    {"stress var4", PARAM_OUTPUT_CTSHR},
-    {"stress var5", PARAM_OUTPUT_CFAILURE}, {"stress var6", PARAM_OUTPUT_VS},
-    {"stress var7", PARAM_OUTPUT_PS},
-    {"strain var2", PARAM_OUTPUT_VE},      {"strain var3", PARAM_OUTPUT_PE},
-    {"strain var4", PARAM_OUTPUT_EE},      {"strain var5", PARAM_OUTPUT_IE},
-    {"strain var6", PARAM_OUTPUT_THE},     {"strain var7", PARAM_OUTPUT_NE},
-    {"strain var8", PARAM_OUTPUT_LE},      {"strain var9", PARAM_OUTPUT_SE},
-    {"strain var10", PARAM_OUTPUT_VEEG},   {"strain var11", PARAM_OUTPUT_PEEQ},
-    {"strain var12", PARAM_OUTPUT_PEEQMAX}, {"strain var13", PARAM_OUTPUT_PEMAG},
-    {"uva var2", PARAM_OUTPUT_UT},         {"uva var3", PARAM_OUTPUT_UR},
-    {"uva var4", PARAM_OUTPUT_V},          {"uva var5", PARAM_OUTPUT_VT},
-    {"uva var6", PARAM_OUTPUT_VR},         {"rf var2", PARAM_OUTPUT_RT},
-    {"rf var3", PARAM_OUTPUT_RM},          {"rf var4", PARAM_OUTPUT_SF},
-    {"rf var5", PARAM_OUTPUT_TF},          {"rf var6", PARAM_OUTPUT_TRSHR},
-    {"rf var7", PARAM_OUTPUT_TRNOR},       {"rf var8", PARAM_OUTPUT_CF},
-    {"contact var2", PARAM_OUTPUT_CDSTRESS}, {"contact var4", PARAM_OUTPUT_CFORCE},
-    {"contact var5", PARAM_OUTPUT_CNAREA}, {"contact var6", PARAM_OUTPUT_CSTATUS},
-    {"energy var1", PARAM_OUTPUT_ENER},
+    {SsmoNames::kUvaVar1, PARAM_OUTPUT_U},          {SsmoNames::kRfVar1, PARAM_OUTPUT_RF},
+    {SsmoNames::kStressVar1, PARAM_OUTPUT_S},       {SsmoNames::kStressVar2, PARAM_OUTPUT_MAXMISES},
+    {SsmoNames::kStrainVar1, PARAM_OUTPUT_E},       {SsmoNames::kContactVar1, PARAM_OUTPUT_CSTRESS},
+    {SsmoNames::kContactVar3, PARAM_OUTPUT_CDISP},  {SsmoNames::kStrainEs, PARAM_OUTPUT_ELEN},
+    {SsmoNames::kStressVar3, PARAM_OUTPUT_TSHR},    {SsmoNames::kStressVar4, PARAM_OUTPUT_CTSHR},
+    {SsmoNames::kStressVar5, PARAM_OUTPUT_CFAILURE}, {SsmoNames::kStressVar6, PARAM_OUTPUT_VS},
+    {SsmoNames::kStressVar7, PARAM_OUTPUT_PS},
+    {SsmoNames::kStrainVar2, PARAM_OUTPUT_VE},      {SsmoNames::kStrainVar3, PARAM_OUTPUT_PE},
+    {SsmoNames::kStrainVar4, PARAM_OUTPUT_EE},      {SsmoNames::kStrainVar5, PARAM_OUTPUT_IE},
+    {SsmoNames::kStrainVar6, PARAM_OUTPUT_THE},     {SsmoNames::kStrainVar7, PARAM_OUTPUT_NE},
+    {SsmoNames::kStrainVar8, PARAM_OUTPUT_LE},      {SsmoNames::kStrainVar9, PARAM_OUTPUT_SE},
+    {SsmoNames::kStrainVar10, PARAM_OUTPUT_VEEG},   {SsmoNames::kStrainVar11, PARAM_OUTPUT_PEEQ},
+    {SsmoNames::kStrainVar12, PARAM_OUTPUT_PEEQMAX}, {SsmoNames::kStrainVar13, PARAM_OUTPUT_PEMAG},
+    {SsmoNames::kUvaVar2, PARAM_OUTPUT_UT},         {SsmoNames::kUvaVar3, PARAM_OUTPUT_UR},
+    {SsmoNames::kUvaVar4, PARAM_OUTPUT_V},          {SsmoNames::kUvaVar5, PARAM_OUTPUT_VT},
+    {SsmoNames::kUvaVar6, PARAM_OUTPUT_VR},         {SsmoNames::kRfVar2, PARAM_OUTPUT_RT},
+    {SsmoNames::kRfVar3, PARAM_OUTPUT_RM},          {SsmoNames::kRfVar4, PARAM_OUTPUT_SF},
+    {SsmoNames::kRfVar5, PARAM_OUTPUT_TF},          {SsmoNames::kRfVar6, PARAM_OUTPUT_TRSHR},
+    {SsmoNames::kRfVar7, PARAM_OUTPUT_TRNOR},       {SsmoNames::kRfVar8, PARAM_OUTPUT_CF},
+    {SsmoNames::kContactVar2, PARAM_OUTPUT_CDSTRESS}, {SsmoNames::kContactVar4, PARAM_OUTPUT_CFORCE},
+    {SsmoNames::kContactVar5, PARAM_OUTPUT_CNAREA}, {SsmoNames::kContactVar6, PARAM_OUTPUT_CSTATUS},
+    {SsmoNames::kEnergyVar1, PARAM_OUTPUT_ENER},
 };
 const OutputFlag kThermalOutputs[] = {
-    {"thermal var1", PARAM_OUTPUT_NT},  {"thermal var3", PARAM_OUTPUT_RFL},
-    {"thermal var2", PARAM_OUTPUT_TEMP}, {"thermal var4", PARAM_OUTPUT_HFL},
+    {SsmoNames::kThermalVar1, PARAM_OUTPUT_NT},  {SsmoNames::kThermalVar3, PARAM_OUTPUT_RFL},
+    {SsmoNames::kThermalVar2, PARAM_OUTPUT_TEMP}, {SsmoNames::kThermalVar4, PARAM_OUTPUT_HFL},
 };
 // clang-format on
 
@@ -98,16 +98,16 @@ struct SetReference {
     const char* group;
 };
 const SetReference kSetReferences[] = {
-    {PARAM_ELEMENT_OUTPUT_SET_STRESS, "stress elset", 1, "stress element set"},
-    {PARAM_ELEMENT_OUTPUT_SET_STRAIN, "strain elset", 1, "strain element set"},
-    {PARAM_NODE_OUTPUT_SET_DISPLACEMENT, "uva nset", 1, "uva node set"},
-    {PARAM_NODE_OUTPUT_SET_REACTION, "forces nset", 1, "forces node set"},
-    {PARAM_ELEMENT_OUTPUT_SET_ENERGY, "energy entity", 1, "energy group"},
-    {PARAM_CONTACT_OUTPUT_NSET, SsmoNames::kContactEntity, 2, "contact nset"},
+    {PARAM_ELEMENT_OUTPUT_SET_STRESS, SsmoNames::kStressElset, 1, SsmoNames::kStressElementSet},
+    {PARAM_ELEMENT_OUTPUT_SET_STRAIN, SsmoNames::kStrainElset, 1, SsmoNames::kStrainElementSet},
+    {PARAM_NODE_OUTPUT_SET_DISPLACEMENT, SsmoNames::kUvaNset, 1, SsmoNames::kUvaNodeSet},
+    {PARAM_NODE_OUTPUT_SET_REACTION, SsmoNames::kForcesNset, 1, SsmoNames::kForcesNodeSet},
+    {PARAM_ELEMENT_OUTPUT_SET_ENERGY, SsmoNames::kEnergyEntity, 1, SsmoNames::kEnergyGroup},
+    {PARAM_CONTACT_OUTPUT_NSET, SsmoNames::kContactEntity, 2, SsmoNames::kContactNset},
 };
 const SetReference kThermalSetReferences[] = {
-    {PARAM_ELEMENT_OUTPUT_SET_HEAT, SsmoNames::kThermalEntity, 2, "thermal elem set"},
-    {PARAM_NODE_OUTPUT_SET_HEAT, SsmoNames::kThermalEntity, 1, "thermal node set"},
+    {PARAM_ELEMENT_OUTPUT_SET_HEAT, SsmoNames::kThermalEntity, 2, SsmoNames::kThermalElemSet},
+    {PARAM_NODE_OUTPUT_SET_HEAT, SsmoNames::kThermalEntity, 1, SsmoNames::kThermalNodeSet},
 };
 
 // POSITION text -> code; any other text 0.
@@ -429,10 +429,11 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     SetReferences(step, groups, kThermalSetReferences, request);
     double frequency = 0.0;
     if (step.DoubleParameter(PARAM_FREQUENCY, frequency)) {
-        request.SetInteger(step.thermalOutput ? "thermal frequency" : "output frequency", 1);
-        request.SetDouble(
-            step.thermalOutput ? "specify thermal frequency" : "specify output frequency",
-            frequency);
+        request.SetInteger(
+            step.thermalOutput ? SsmoNames::kThermalFrequency : SsmoNames::kOutputFrequency, 1);
+        request.SetDouble(step.thermalOutput ? SsmoNames::kSpecifyThermalFrequency
+                                             : SsmoNames::kSpecifyOutputFrequency,
+                          frequency);
     }
     std::string position;
     if (step.TextParameter(PARAM_POSITION_OUTPUT, position)) {
@@ -440,8 +441,9 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
         for (const PositionCode& row : kPositionCodes) {
             code = SameWithoutBlanks(position, row.text) ? row.code : code;
         }
-        request.SetInteger(step.thermalOutput ? "thermal elem position" : "elem output position",
-                           code);
+        request.SetInteger(
+            step.thermalOutput ? SsmoNames::kThermalElemPosition : SsmoNames::kElemOutputPosition,
+            code);
     }
     SsmoManager& ssmos = importer.model->GetSsmoManager();
     const int id = ssmos.MaxId() + s;

@@ -67,32 +67,33 @@ struct TestDataTarget {
     const TableLayout* tables;
 };
 
-const TestDataTarget kTimeCreep = {"ViscoelasticTimeDefnCreepTestDataFormat",
-                                   "TimeDomainLongTermShearCompliance",
-                                   "TimeDomainLongTermBulkCompliance",
-                                   {"TimeNormalizedShearCompliance", "TimeNormalizedBulkCompliance",
-                                    "TimeShearBulkComplianceData"},
-                                   kComplianceTables};
+const TestDataTarget kTimeCreep = {
+    MaterialNames::kViscoelasticTimeDefnCreepTestDataFormat,
+    MaterialNames::kTimeDomainLongTermShearCompliance,
+    MaterialNames::kTimeDomainLongTermBulkCompliance,
+    {MaterialNames::kTimeNormalizedShearCompliance, MaterialNames::kTimeNormalizedBulkCompliance,
+     MaterialNames::kTimeShearBulkComplianceData},
+    kComplianceTables};
 const TestDataTarget kTimeRelaxation = {
-    "ViscoelasticTimeDefnRelaxTestDataFormat",
-    "TimeDomainLongTermShearRelaxation",
-    "TimeDomainLongTermBulkRelaxation",
-    {"TimeNormalizedShearRelaxation", "TimeNormalizedBulkRelaxation",
-     "TimeShearBulkRelaxationData"},
+    MaterialNames::kViscoelasticTimeDefnRelaxTestDataFormat,
+    MaterialNames::kTimeDomainLongTermShearRelaxation,
+    MaterialNames::kTimeDomainLongTermBulkRelaxation,
+    {MaterialNames::kTimeNormalizedShearRelaxation, MaterialNames::kTimeNormalizedBulkRelaxation,
+     MaterialNames::kTimeShearBulkRelaxationData},
     kRelaxationTables};
 const TestDataTarget kFrequencyCreep = {
-    "ViscoelasticFrequencyDefnCreepTestDataFormat",
-    "FreqDomainLongTermShearCompliance",
-    "FreqDomainLongTermBulkCompliance",
-    {"FreqNormalizedShearCompliance", "FreqNormalizedBulkCompliance",
-     "FreqShearBulkComplianceData"},
+    MaterialNames::kViscoelasticFrequencyDefnCreepTestDataFormat,
+    MaterialNames::kFreqDomainLongTermShearCompliance,
+    MaterialNames::kFreqDomainLongTermBulkCompliance,
+    {MaterialNames::kFreqNormalizedShearCompliance, MaterialNames::kFreqNormalizedBulkCompliance,
+     MaterialNames::kFreqShearBulkComplianceData},
     kComplianceTables};
 const TestDataTarget kFrequencyRelaxation = {
-    "ViscoelasticFrequencyDefnRelaxTestDataFormat",
-    "FreqDomainLongTermShearRelaxation",
-    "FreqDomainLongTermBulkRelaxation",
-    {"FreqNormalizedShearRelaxation", "FreqNormalizedBulkRelaxation",
-     "FreqShearBulkRelaxationData"},
+    MaterialNames::kViscoelasticFrequencyDefnRelaxTestDataFormat,
+    MaterialNames::kFreqDomainLongTermShearRelaxation,
+    MaterialNames::kFreqDomainLongTermBulkRelaxation,
+    {MaterialNames::kFreqNormalizedShearRelaxation, MaterialNames::kFreqNormalizedBulkRelaxation,
+     MaterialNames::kFreqShearBulkRelaxationData},
     kRelaxationTables};
 
 // The test-data blocks in the order they are tried, with their format.
@@ -171,11 +172,13 @@ struct Viscoelastic {
                 {"Frequency (f)", uniaxial ? "Uniaxial Nominal Strain" : "Volume Ratio"},
                 {kFrequency, kStrain},
                 uniaxial ? "Uniaxial_Loss_and_Storage_data" : "Bulk_Loss_and_Storage_data",
-                uniaxial ? "ViscoelasticUniaxialData" : "ViscoelasticBulkData", 0);
+                uniaxial ? MaterialNames::kViscoelasticUniaxialData
+                         : MaterialNames::kViscoelasticBulkData,
+                0);
             return;
         }
         attributes.SetInteger(MaterialNames::kViscoelasticPreload, 0);
-        Table(kFrequencyTable, "ViscoelasticFreqTabularData", Data());
+        Table(kFrequencyTable, MaterialNames::kViscoelasticFreqTabularData, Data());
     }
 
     void Time() {
@@ -185,10 +188,10 @@ struct Viscoelastic {
             TestData(kTimeCreep);
         } else if (definition == "FREQUENCYDATA") {
             attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 0);
-            Table(kFrequencyTable, "ViscoelasticTimeFreqTabularData", Data());
+            Table(kFrequencyTable, MaterialNames::kViscoelasticTimeFreqTabularData, Data());
         } else if (definition == "PRONY") {
             attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 1);
-            Table(kPronyTable, "ViscoelasticPronyTimeParms", Data());
+            Table(kPronyTable, MaterialNames::kViscoelasticPronyTimeParms, Data());
         } else if (definition == "RELAXATIONTESTDATA") {
             attributes.SetInteger(MaterialNames::kViscoelasticTimeDefn, 3);
             TestData(kTimeRelaxation);
@@ -208,7 +211,7 @@ struct Viscoelastic {
             Tabular();
         } else if (definition == "PRONY") {
             attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 1);
-            Table(kPronyTable, "ViscoelasticPronyFreqParms", Data());
+            Table(kPronyTable, MaterialNames::kViscoelasticPronyFreqParms, Data());
         } else if (definition == "RELAXATIONTESTDATA") {
             attributes.SetInteger(MaterialNames::kViscoelasticFrequencyDefn, 3);
             TestData(kFrequencyRelaxation);

@@ -192,12 +192,16 @@ struct DialogRow {
     int (*handle)(const HookCall&);
 };
 constexpr DialogRow kDialogRows[] = {
-    {"abaqus structural output requests", Hook::kCreate, nullptr, TogglesFromResultFileType},
-    {"abaqus thermal output requests", Hook::kCreate, nullptr, TogglesFromResultFileType},
+    {PelmorOrvia::SsmoTypes::kAbaqusStructuralOutputRequests, Hook::kCreate, nullptr,
+     TogglesFromResultFileType},
+    {PelmorOrvia::SsmoTypes::kAbaqusThermalOutputRequests, Hook::kCreate, nullptr,
+     TogglesFromResultFileType},
     {PelmorOrvia::MeshCollectorNames::kLaminateProperty, Hook::kUpdate, "AbqPliesSummary",
      PrintPliesSummary},
-    {"abaqus structural output requests", Hook::kApply, nullptr, ResultFileTypeFromToggles},
-    {"abaqus thermal output requests", Hook::kApply, nullptr, ResultFileTypeFromToggles},
+    {PelmorOrvia::SsmoTypes::kAbaqusStructuralOutputRequests, Hook::kApply, nullptr,
+     ResultFileTypeFromToggles},
+    {PelmorOrvia::SsmoTypes::kAbaqusThermalOutputRequests, Hook::kApply, nullptr,
+     ResultFileTypeFromToggles},
     {"AbaqusClearanceBoltContact", Hook::kApply, nullptr, CheckBoltAxis},
 };
 

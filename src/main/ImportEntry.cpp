@@ -16,6 +16,7 @@
 #include "import/ImportOptions.h"
 #include "main/EntryGuard.h"
 #include "main/ImportDialog.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/SendRefusals.h"
@@ -163,7 +164,7 @@ class ImportRun {
         ShowStatus("Abaqus Input File Parser is working...");
         importer.ParseAndConvert();
         PelmorOrvia::UnitsConverter::Instance().SetSourceSystem(options.units);
-        model.SetSolverName("ABAQUS");
+        model.SetSolverName(PelmorOrvia::SolutionTypes::kAbaqusSolver);
         model.SetAnalysisType(importer.GetAnalysisType());
         if (!offsets.importToExisting) {
             model.SetFemFileName(options.femFileName);

@@ -24,10 +24,10 @@ bool AbaqusLbcChecker::IsPointLbcType(const std::string& neutralName) const {
                                      {M::kEquals, LbcTypes::kVolumeHeatAdditionElements},
                                      {M::kEquals, "AxiXYPressure"},
                                      {M::kEquals, "SpaceRadiationNodes"},
-                                     {M::kEquals, "magnitudeDirectionAcceration"},
+                                     {M::kEquals, LbcTypes::kMagnitudeDirectionAcceration},
                                      {M::kEquals, "AxiXYComponentAcceleration"},
-                                     {M::kEquals, "angularAcceleration"},
-                                     {M::kEquals, "componentAcceleration"}});
+                                     {M::kEquals, LbcTypes::kAngularAcceleration},
+                                     {M::kEquals, LbcTypes::kComponentAcceleration}});
 }
 
 int AbaqusLbcChecker::CheckAxisymmetricSymmetry(int*) {

@@ -57,7 +57,7 @@ int MaterialChecker::Run(int* warnings, int* errors) {
     }
     const TypeRules rules[] = {
         {MaterialTypes::kIsotropicMaterial, &MaterialChecker::CheckIsotropicMaterial},
-        {"OrthotropicMaterial", &MaterialChecker::CheckOrthotropicMaterial},
+        {MaterialTypes::kOrthotropicMaterial, &MaterialChecker::CheckOrthotropicMaterial},
     };
     for (MaterialIterator material(materials); !material.Done(); ++material) {
         if (!IsMaterialInUse(material)) {

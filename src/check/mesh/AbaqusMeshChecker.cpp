@@ -72,7 +72,7 @@ const MeshRule kMeshRules[] = {
      }},
 };
 
-const char* const kStaticStepTypes[] = {"Linear Perturbation Static Analysis Step",
+const char* const kStaticStepTypes[] = {StepTypes::kLinearPerturbationStaticAnalysisStep,
                                         StepTypes::kGeneralAnalysisStep};
 
 }  // namespace

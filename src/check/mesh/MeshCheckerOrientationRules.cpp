@@ -53,7 +53,8 @@ bool IsTrue(const ElementIteratorColl& cursor, const std::string& name) {
 }
 
 bool NeedsOrientation(const std::string& materialType) {
-    return materialType == "OrthotropicMaterial" || materialType == "AnisotropicMaterial";
+    return materialType == MaterialTypes::kOrthotropicMaterial ||
+           materialType == MaterialTypes::kAnisotropicMaterial;
 }
 
 // Whether every element from the cursor on satisfies the test (true for none).

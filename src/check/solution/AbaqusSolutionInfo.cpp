@@ -4,6 +4,7 @@
 
 #include "check/solution/DefaultStepInfo.h"
 #include "check/solution/FrequencyPerturbationStepInfo.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/solution/Solution.h"
 
 namespace PelmorOrvia {
@@ -32,7 +33,7 @@ void AbaqusSolutionInfo::BuildStepInfos() {
     const bool axisymmetric = IsAxisymmetric();
     StepInfos infos;
     for (AttAccessProxy<StepManager> step(&steps); step.GetIndex() < steps.NumSteps(); ++step) {
-        if (step.GetType() == "Natural Frequency Extraction Step") {
+        if (step.GetType() == StepTypes::kNaturalFrequencyExtractionStep) {
             infos.push_back(
                 std::make_shared<FrequencyPerturbationStepInfo>(step, heatTransfer, axisymmetric));
         } else {

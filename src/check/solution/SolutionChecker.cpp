@@ -203,7 +203,7 @@ bool SolutionChecker::HasPreLoad(const Step& step) const {
 
 int SolutionChecker::CheckPreLoadResultsFile(Solution&, const Step& step) {
     try {
-        step.GetFileName(SolutionNames::kPreLoadResultsFile);
+        step.GetFileName(StepNames::kPreLoadResultsFile);
     } catch (...) {
         Log::Instance().Log(Log::kError, "Unable to retrieve results filename in step \"%s\".",
                             step.GetName());

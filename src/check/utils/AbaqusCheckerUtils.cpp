@@ -16,10 +16,10 @@ struct StepRequirement {
 
 constexpr StepRequirement kStepRequirements[] = {
     {StepTypes::kGeneralAnalysisStep, 2, 2},
-    {"Eigenvalue Buckling Step", 2, 2},
-    {"Steady State", 2, 2},
-    {"Linear Perturbation Static Analysis Step", 2, 0},
-    {"Natural Frequency Extraction Step", 0, 2},
+    {StepTypes::kEigenvalueBucklingStep, 2, 2},
+    {StepTypes::kSteadyState, 2, 2},
+    {StepTypes::kLinearPerturbationStaticAnalysisStep, 2, 0},
+    {StepTypes::kNaturalFrequencyExtractionStep, 0, 2},
 };
 
 }  // namespace

@@ -107,7 +107,7 @@ bool CheckerUtils::HasRotationalDofs(const std::string& type) const {
 }
 
 bool CheckerUtils::IsAxiUserDefinedConstraint(const std::string& neutralName) const {
-    return neutralName == "AxiXYUserDefinedDisplacementConstraint";
+    return neutralName == LbcTypes::kAxiXYUserDefinedDisplacementConstraint;
 }
 
 bool CheckerUtils::IsEnforcedDisplacement(const std::string& neutralName,
@@ -124,7 +124,7 @@ void CheckerUtils::ScanLbc(const AttAccessProxy<LbcManager>& lbc) {
     if (IsAccelerationLoad(neutralName)) {
         ++accelerationLoads;
         hasAccelerationLoad = true;
-    } else if (neutralName == "angularAcceleration") {
+    } else if (neutralName == LbcTypes::kAngularAcceleration) {
         hasAccelerationLoad = true;
     } else if (!hasEnforcedDisplacement && IsEnforcedDisplacement(neutralName, lbc.GetCard())) {
         hasEnforcedDisplacement = true;
@@ -147,11 +147,11 @@ bool CheckerUtils::IsAxisymmetricAnalysis(const std::string& analysisType) {
 }
 
 bool CheckerUtils::IsStructuralAnalysis(const std::string& analysisType) {
-    return analysisType.find("Structural") != std::string::npos;
+    return analysisType.find(SolutionTypes::kStructural) != std::string::npos;
 }
 
 bool CheckerUtils::IsThermalAnalysis(const std::string& analysisType) {
-    return analysisType.find("Thermal") != std::string::npos;
+    return analysisType.find(SolutionTypes::kThermal) != std::string::npos;
 }
 
 bool CheckerUtils::IsRigidLink(const std::string& type) {
@@ -218,15 +218,15 @@ bool CheckerUtils::IsMomentLoad(const std::string& neutralName) {
 }
 
 bool CheckerUtils::IsAccelerationLoad(const std::string& neutralName) {
-    return MatchesAny(neutralName, {{M::kEquals, "componentAcceleration"},
-                                    {M::kEquals, "magnitudeDirectionAcceration"},
+    return MatchesAny(neutralName, {{M::kEquals, LbcTypes::kComponentAcceleration},
+                                    {M::kEquals, LbcTypes::kMagnitudeDirectionAcceration},
                                     {M::kEquals, "AxiComponentAcceleration"},
                                     {M::kEquals, "AxiXYComponentAcceleration"},
-                                    {M::kEquals, "ComponentGravityField"}});
+                                    {M::kEquals, LbcTypes::kComponentGravityField}});
 }
 
 bool CheckerUtils::IsAngularAcceleration(const std::string& neutralName) {
-    return neutralName == "angularAcceleration";
+    return neutralName == LbcTypes::kAngularAcceleration;
 }
 
 bool CheckerUtils::IsAxiPressure(const std::string& neutralName) {

@@ -21,16 +21,16 @@ namespace {
 
 using LbcProxy = AttAccessProxy<LbcManager>;
 
-const char* const kElementRemovalName = "AbaqusElementRemoval";
-const char* const kThermalContactName = "Manual Surface to Surface Thermal Contact";
+const char* const kElementRemovalName = LbcTypes::kAbaqusElementRemoval;
+const char* const kThermalContactName = LbcTypes::kManualSurfaceToSurfaceThermalContact;
 // The structural contact objects: the ones whose friction can change.
 const char* const kStructuralContactNames[] = {
-    "Manual Surface to Surface Contact",
-    "Manual AbaqusClearanceContact",
-    "Manual AbaqusClearanceBoltContact",
+    LbcTypes::kManualSurfaceToSurfaceContact,
+    LbcTypes::kManualAbaqusClearanceContact,
+    LbcTypes::kManualAbaqusClearanceBoltContact,
 };
 const char* const kFrictionChangeType = SsmoTypes::kAbaqusChangeFrictionDefinition;
-const char* const kPairParameterType = "contact pair param";
+const char* const kPairParameterType = SsmoTypes::kContactPairParam;
 
 bool isStructuralContact(const std::string& neutralName) {
     return std::any_of(std::begin(kStructuralContactNames), std::end(kStructuralContactNames),

@@ -18,9 +18,9 @@ const struct {
     const char* name;
     bool wabContact::*flag;
 } kSwitches[] = {
-    {"sliding type", &wabContact::smallSliding},
-    {"symmetric option", &wabContact::symmetric},
-    {"tied option", &wabContact::tied},
+    {SsmoNames::kSlidingType, &wabContact::smallSliding},
+    {SsmoNames::kSymmetricOption, &wabContact::symmetric},
+    {SsmoNames::kTiedOption, &wabContact::tied},
 };
 
 // Reals copied as they are read (unset: -777777).
@@ -28,10 +28,10 @@ const struct {
     const char* name;
     double wabContact::*field;
 } kReals[] = {
-    {"adjust", &wabContact::adjust},
-    {"extension zone", &wabContact::extensionZone},
-    {"HCRIT", &wabContact::hcrit},
-    {"smooth", &wabContact::smooth},
+    {SsmoNames::kAdjust, &wabContact::adjust},
+    {SsmoNames::kExtensionZone, &wabContact::extensionZone},
+    {SsmoNames::kHCRIT, &wabContact::hcrit},
+    {SsmoNames::kSmooth, &wabContact::smooth},
 };
 
 // "contact surface behavior" values with a meaning of their own; any other is HARD.
@@ -66,7 +66,7 @@ void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior
     switch (integerOr(params, SsmoNames::kContactSurfaceBehavior, kContactUnset)) {
         case kBehaviorLinear:
             behavior.relation = abqSurfaceBehavior::kLinear;
-            behavior.slope = realOr(params, "linear pressure overclosure", 0.0);
+            behavior.slope = realOr(params, SsmoNames::kLinearPressureOverclosure, 0.0);
             break;
         case kBehaviorNoSeparation:
             behavior.setNoSeparation(true);

@@ -26,13 +26,13 @@ const struct {
     const char* neutralName;
     ContactWriter writer;
 } kContactKinds[] = {
-    {"Manual Surface to Surface Contact", wabSurfaceContact},
+    {LbcTypes::kManualSurfaceToSurfaceContact, wabSurfaceContact},
     {"Auto Surface to Surface Contact", wabSurfaceContact},
-    {"Manual Surface to Surface Thermal Contact", wabThermalContact},
+    {LbcTypes::kManualSurfaceToSurfaceThermalContact, wabThermalContact},
     {"Auto Surface to Surface Thermal Contact", wabThermalContact},
-    {"Manual AbaqusClearanceContact", wabClearanceContact},
+    {LbcTypes::kManualAbaqusClearanceContact, wabClearanceContact},
     {"Auto AbaqusClearanceContact", wabClearanceContact},
-    {"Manual AbaqusClearanceBoltContact", wabBoltClearanceContact},
+    {LbcTypes::kManualAbaqusClearanceBoltContact, wabBoltClearanceContact},
     {"Auto AbaqusClearanceBoltContact", wabBoltClearanceContact},
 };
 
@@ -84,7 +84,7 @@ int wabContactPairs(FeModel* model, wabDeck& deck) {
 void readContactPair(FeModel* model, const LbcProxy& entry, wabContact& contact) {
     const int parameterId = entry.GetInteger(LbcNames::kContactPairSsmo);
     const AttAccessProxy<SsmoManager> parameters =
-        model->GetSsmoManager().Find(parameterId, "contact pair param");
+        model->GetSsmoManager().Find(parameterId, SsmoTypes::kContactPairParam);
     readContactPairParams(parameters, contact);
     contact.pairName = entry.GetName();
     makeDeckSafe(contact.pairName);

@@ -37,7 +37,7 @@ constexpr const char* kHeading[] = {
     "**%",
 };
 
-constexpr const char* kUserTextAttribute = "User Defined Text before Step";
+constexpr const char* kUserTextAttribute = SolutionNames::kUserDefinedTextBeforeStep;
 
 // What an exception out of a section does.
 enum class OnException {

@@ -72,7 +72,7 @@ int readGapPhysProp(const std::string& elsetName, const GlobalElementIterator& e
         case 1:
             property.surfaceBehavior.relation = abqSurfaceBehavior::kLinear;
             property.surfaceBehavior.slope =
-                DoubleOf(element, "linear pressure overclosure", kContactUnset);
+                DoubleOf(element, SsmoNames::kLinearPressureOverclosure, kContactUnset);
             break;
         case 2:
             property.surfaceBehavior.setNoSeparation(true);

@@ -43,15 +43,16 @@ struct PreloadFile {
     int resultCode;
 };
 constexpr PreloadFile kPreloadFiles[] = {
-    {1, SolutionNames::kPreLoadResultsFile, 1},
-    {2, "ORVIA THERMAL Pre-Load Results File", 4},
-    {3, "ABAQUS Pre-Load Results File", 3},
-    {4, "ANSYS Pre-Load Results File", 2},
+    {1, StepNames::kPreLoadResultsFile, 1},
+    {2, StepNames::kOrviaThermalPreLoadResultsFile, 4},
+    {3, StepNames::kAbaqusPreLoadResultsFile, 3},
+    {4, StepNames::kAnsysPreLoadResultsFile, 2},
 };
 
-const std::vector<const char*> kArcLengthNames = {"initDeltaL",   "totalL",    "minDeltaL",
-                                                  "maxDeltaL",    "maxLamuda", "nodeMonitored",
-                                                  "dofMonitored", "totalDelta"};
+const std::vector<const char*> kArcLengthNames = {
+    StepNames::kInitDeltaL,   StepNames::kTotalL,    StepNames::kMinDeltaL,
+    StepNames::kMaxDeltaL,    StepNames::kMaxLamuda, StepNames::kNodeMonitored,
+    StepNames::kDofMonitored, StepNames::kTotalDelta};
 const std::vector<const char*> kTimeNames = {StepNames::kInitDeltaT, StepNames::kTotalT,
                                              StepNames::kMinDeltaT, StepNames::kMaxDeltaT};
 

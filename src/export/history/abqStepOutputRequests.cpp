@@ -32,27 +32,55 @@ struct KeyAttribute {
     const char* attribute;
 };
 const KeyAttribute kStructuralKeys[] = {
-    {R::S, "stress var1"},        {R::MISESMAX, "stress var2"}, {R::TSHR, "stress var3"},
-    {R::CTSHR, "stress var4"},    {R::CFAILURE, "stress var5"}, {R::VS, "stress var6"},
-    {R::PS, "stress var7"},       {R::E, "strain var1"},        {R::VE, "strain var2"},
-    {R::PE, "strain var3"},       {R::EE, "strain var4"},       {R::IE, "strain var5"},
-    {R::THE, "strain var6"},      {R::NE, "strain var7"},       {R::LE, "strain var8"},
-    {R::SE, "strain var9"},       {R::VEEQ, "strain var10"},    {R::PEEQ, "strain var11"},
-    {R::PEEQMAX, "strain var12"}, {R::PEMAG, "strain var13"},   {R::SSAVG, "strain var14"},
-    {R::U, "uva var1"},           {R::UT, "uva var2"},          {R::UR, "uva var3"},
-    {R::V, "uva var4"},           {R::VT, "uva var5"},          {R::VR, "uva var6"},
-    {R::RF, "rf var1"},           {R::RT, "rf var2"},           {R::RM, "rf var3"},
-    {R::SF, "rf var4"},           {R::TF, "rf var5"},           {R::TRSHR, "rf var6"},
-    {R::TRNOR, "rf var7"},        {R::CF, "rf var8"},           {R::ELEN, "StrainEs"},
-    {R::ENER, "energy var1"},     {R::CSTRESS, "contact var1"}, {R::CDSTRESS, "contact var2"},
-    {R::CDISP, "contact var3"},   {R::CFORCE, "contact var4"},  {R::CNAREA, "contact var5"},
-    {R::CSTATUS, "contact var6"},
+    {R::S, SsmoNames::kStressVar1},
+    {R::MISESMAX, SsmoNames::kStressVar2},
+    {R::TSHR, SsmoNames::kStressVar3},
+    {R::CTSHR, SsmoNames::kStressVar4},
+    {R::CFAILURE, SsmoNames::kStressVar5},
+    {R::VS, SsmoNames::kStressVar6},
+    {R::PS, SsmoNames::kStressVar7},
+    {R::E, SsmoNames::kStrainVar1},
+    {R::VE, SsmoNames::kStrainVar2},
+    {R::PE, SsmoNames::kStrainVar3},
+    {R::EE, SsmoNames::kStrainVar4},
+    {R::IE, SsmoNames::kStrainVar5},
+    {R::THE, SsmoNames::kStrainVar6},
+    {R::NE, SsmoNames::kStrainVar7},
+    {R::LE, SsmoNames::kStrainVar8},
+    {R::SE, SsmoNames::kStrainVar9},
+    {R::VEEQ, SsmoNames::kStrainVar10},
+    {R::PEEQ, SsmoNames::kStrainVar11},
+    {R::PEEQMAX, SsmoNames::kStrainVar12},
+    {R::PEMAG, SsmoNames::kStrainVar13},
+    {R::SSAVG, SsmoNames::kStrainVar14},
+    {R::U, SsmoNames::kUvaVar1},
+    {R::UT, SsmoNames::kUvaVar2},
+    {R::UR, SsmoNames::kUvaVar3},
+    {R::V, SsmoNames::kUvaVar4},
+    {R::VT, SsmoNames::kUvaVar5},
+    {R::VR, SsmoNames::kUvaVar6},
+    {R::RF, SsmoNames::kRfVar1},
+    {R::RT, SsmoNames::kRfVar2},
+    {R::RM, SsmoNames::kRfVar3},
+    {R::SF, SsmoNames::kRfVar4},
+    {R::TF, SsmoNames::kRfVar5},
+    {R::TRSHR, SsmoNames::kRfVar6},
+    {R::TRNOR, SsmoNames::kRfVar7},
+    {R::CF, SsmoNames::kRfVar8},
+    {R::ELEN, SsmoNames::kStrainEs},
+    {R::ENER, SsmoNames::kEnergyVar1},
+    {R::CSTRESS, SsmoNames::kContactVar1},
+    {R::CDSTRESS, SsmoNames::kContactVar2},
+    {R::CDISP, SsmoNames::kContactVar3},
+    {R::CFORCE, SsmoNames::kContactVar4},
+    {R::CNAREA, SsmoNames::kContactVar5},
+    {R::CSTATUS, SsmoNames::kContactVar6},
 };
 const KeyAttribute kThermalKeys[] = {
-    {R::NT, "thermal var1"},
-    {R::TEMP, "thermal var2"},
-    {R::RFL, "thermal var3"},
-    {R::HFL, "thermal var4"},
+    {R::NT, SsmoNames::kThermalVar1},
+    {R::TEMP, SsmoNames::kThermalVar2},
+    {R::RFL, SsmoNames::kThermalVar3},
+    {R::HFL, SsmoNames::kThermalVar4},
 };
 
 // The structural groups by selector: the entity switch, the group it names for a value other
@@ -63,12 +91,12 @@ struct EntityRow {
     int slot;
 };
 const EntityRow kStructuralEntities[] = {
-    {"stress elset", "stress element set", 0},
-    {"strain elset", "strain element set", 1},
-    {"uva nset", "uva node set", 2},
-    {"forces nset", "forces node set", 3},
-    {SsmoNames::kContactEntity, "contact nset", 4},
-    {"energy entity", "energy group", 6},
+    {SsmoNames::kStressElset, SsmoNames::kStressElementSet, 0},
+    {SsmoNames::kStrainElset, SsmoNames::kStrainElementSet, 1},
+    {SsmoNames::kUvaNset, SsmoNames::kUvaNodeSet, 2},
+    {SsmoNames::kForcesNset, SsmoNames::kForcesNodeSet, 3},
+    {SsmoNames::kContactEntity, SsmoNames::kContactNset, 4},
+    {SsmoNames::kEnergyEntity, SsmoNames::kEnergyGroup, 6},
 };
 constexpr int kContactRow = 4;
 constexpr int kContactSurfacesChoice = 1;
@@ -210,9 +238,9 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
     };
 
     if (std::string(dialogTypeName) == kStructuralDialog) {
-        readOutputFrequency(dialog, "output frequency", "specify output frequency",
+        readOutputFrequency(dialog, SsmoNames::kOutputFrequency, SsmoNames::kSpecifyOutputFrequency,
                             request.frequency);
-        setIfPresent(dialog, "elem output position", request.position);
+        setIfPresent(dialog, SsmoNames::kElemOutputPosition, request.position);
         for (const KeyAttribute& row : kStructuralKeys) {
             // MISESMAX is not asked for in a model with contact.
             if (dialog.Has(row.attribute) &&
@@ -237,16 +265,17 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
             }
         }
     } else {
-        readOutputFrequency(dialog, "thermal frequency", "specify thermal frequency",
-                            request.frequency);
-        setIfPresent(dialog, "thermal elem position", request.position);
+        readOutputFrequency(dialog, SsmoNames::kThermalFrequency,
+                            SsmoNames::kSpecifyThermalFrequency, request.frequency);
+        setIfPresent(dialog, SsmoNames::kThermalElemPosition, request.position);
         for (const KeyAttribute& row : kThermalKeys) {
             if (dialog.Has(row.attribute)) {
                 request.setKey(row.key, dialog.GetBool(row.attribute));
             }
         }
         if (dialog.Has(SsmoNames::kThermalEntity)) {
-            static const char* const kThermalSets[] = {"thermal node set", "thermal elem set"};
+            static const char* const kThermalSets[] = {SsmoNames::kThermalNodeSet,
+                                                       SsmoNames::kThermalElemSet};
             const int value = dialog.GetInteger(SsmoNames::kThermalEntity);
             // A value that names no kind of set keeps the whole model.
             request.selectors[0] = value >= 0 && value <= 2 ? value + 1 : R::kWholeModel;

@@ -19,12 +19,12 @@ namespace PelmorOrvia {
 namespace {
 
 const char* const kContactNames[] = {
-    "Manual Surface to Surface Contact",
-    "Manual Surface to Surface Thermal Contact",
-    "Manual AbaqusClearanceContact",
-    "Manual AbaqusClearanceBoltContact",
+    LbcTypes::kManualSurfaceToSurfaceContact,
+    LbcTypes::kManualSurfaceToSurfaceThermalContact,
+    LbcTypes::kManualAbaqusClearanceContact,
+    LbcTypes::kManualAbaqusClearanceBoltContact,
 };
-const char* const kElementRemovalName = "AbaqusElementRemoval";
+const char* const kElementRemovalName = LbcTypes::kAbaqusElementRemoval;
 
 bool isContact(const std::string& neutralName) {
     return std::any_of(std::begin(kContactNames), std::end(kContactNames),

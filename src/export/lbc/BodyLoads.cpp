@@ -258,11 +258,11 @@ struct BodyType {
     LoadCount (*write)(const BodyLoad&);
 };
 const BodyType kBodyTypes[] = {
-    {"componentAcceleration", false, WriteComponentAcceleration},
-    {"ComponentGravityField", false, WriteGravityField},
+    {LbcTypes::kComponentAcceleration, false, WriteComponentAcceleration},
+    {LbcTypes::kComponentGravityField, false, WriteGravityField},
     {"AxiXYComponentAcceleration", false, WriteAxisymmetricAcceleration},
-    {"magnitudeDirectionAcceration", true, WriteDirectedAcceleration},
-    {"angularAcceleration", true, WriteAngularAcceleration},
+    {LbcTypes::kMagnitudeDirectionAcceration, true, WriteDirectedAcceleration},
+    {LbcTypes::kAngularAcceleration, true, WriteAngularAcceleration},
 };
 
 }  // namespace

@@ -93,7 +93,8 @@ struct FieldType {
 const FieldType kFieldTypes[] = {
     {LbcTypes::kComponentForceField, kForceNames, writeForceComponentLines, kForceScales,
      kTightOpNew},
-    {"ComponentMomentField", kMomentNames, writeMomentComponentLines, kMomentScales, kSpacedOpNew},
+    {LbcTypes::kComponentMomentField, kMomentNames, writeMomentComponentLines, kMomentScales,
+     kSpacedOpNew},
 };
 
 // Pattern D.
@@ -105,8 +106,8 @@ struct NodeTableType {
     bool nodeTableKeyword;
 };
 const NodeTableType kNodeTableTypes[] = {
-    {"NodeIDTableForce", "ScalingForce", kForceDofs, true},
-    {"NodeIDTableMoment", "ScalingMoment", kMomentDofs, true},
+    {LbcTypes::kNodeIDTableForce, LbcNames::kScalingForce, kForceDofs, true},
+    {LbcTypes::kNodeIDTableMoment, LbcNames::kScalingMoment, kMomentDofs, true},
     {"bearingForce", LbcNames::kTotalForce, kForceDofs, false},
     {"torqueForce", LbcNames::kTotalForce, kForceDofs, false},
 };

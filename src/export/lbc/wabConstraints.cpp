@@ -39,8 +39,8 @@ struct ConstraintType {
 constexpr const char* kConstraintItem = "constraint";
 
 constexpr ConstraintType kConstraintTypes[] = {
-    {"UserDefinedDisplacementConstraint", &ConstraintWriters::dofGroupsOpNew},
-    {"AxiXYUserDefinedDisplacementConstraint", &ConstraintWriters::enforcedRanges},
+    {LbcTypes::kUserDefinedDisplacementConstraint, &ConstraintWriters::dofGroupsOpNew},
+    {LbcTypes::kAxiXYUserDefinedDisplacementConstraint, &ConstraintWriters::enforcedRanges},
     {"AxiComponentEnforcedDisplacementConstraintXY", &ConstraintWriters::enforcedRanges},
     {"MagDirEnforcedDisplacementConstraint", &ConstraintWriters::enforcedDirections},
     {"MagDirEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
@@ -50,7 +50,7 @@ constexpr ConstraintType kConstraintTypes[] = {
     {"ComponentEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedComponents},
     {LbcTypes::kFixedConstraint, &ConstraintWriters::fixed},
     {LbcTypes::kFixedTranslationConstraint, &ConstraintWriters::dofGroups},
-    {"fixedRotationConstraint", &ConstraintWriters::dofGroups},
+    {LbcTypes::kFixedRotationConstraint, &ConstraintWriters::dofGroups},
     {"simplySupportedConstraint", &ConstraintWriters::dofGroups},
     {"simplySupportedNormalFieldConstraint", &ConstraintWriters::dofGroups},
     {"sliderConstraint", &ConstraintWriters::dofGroups},

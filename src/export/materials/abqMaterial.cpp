@@ -18,8 +18,8 @@ struct TypeReader {
 
 const TypeReader kTypeReaders[] = {
     {MaterialTypes::kIsotropicMaterial, 16, &abqMaterial::readIsotropic},
-    {"OrthotropicMaterial", 33, &abqMaterial::readOrthotropic},
-    {"AnisotropicMaterial", 54, &abqMaterial::readAnisotropic},
+    {MaterialTypes::kOrthotropicMaterial, 33, &abqMaterial::readOrthotropic},
+    {MaterialTypes::kAnisotropicMaterial, 54, &abqMaterial::readAnisotropic},
 };
 
 const abqMatValue* FirstComponent(const abqMatSlotPtr& slot) {

@@ -23,14 +23,15 @@ constexpr int kSiSystem = 0;
 constexpr double kGasConstantSi = 8.31434;
 constexpr double kAbsoluteZeroSi = -273.15;
 
-constexpr const char* kPowerLawNames[] = {"PowerLawCreepParameter_A", "PowerLawCreepParameter_n",
-                                          "PowerLawCreepParameter_m", "CreepReferenceTemperature"};
+constexpr const char* kPowerLawNames[] = {
+    MaterialNames::kPowerLawCreepParameterA, MaterialNames::kPowerLawCreepParameterN,
+    MaterialNames::kPowerLawCreepParameterM, MaterialNames::kCreepReferenceTemperature};
 constexpr const char* kKelvinMaxwellUnused[] = {
     "KelvinMaxwellCreepParameter_a", "KelvinMaxwellCreepParameter_b",
     "KelvinMaxwellCreepParameter_c", "KelvinMaxwellCreepParameter_d"};
 constexpr const char* kKelvinMaxwellUsed[] = {
-    "KelvinMaxwellCreepParameter_e", "KelvinMaxwellCreepParameter_f",
-    "KelvinMaxwellCreepParameter_g", MaterialNames::kCreepTemperatureDependence};
+    MaterialNames::kKelvinMaxwellCreepParameterE, MaterialNames::kKelvinMaxwellCreepParameterF,
+    MaterialNames::kKelvinMaxwellCreepParameterG, MaterialNames::kCreepTemperatureDependence};
 
 // The keyword and the data-line length of each creep law (1 to 3).
 struct CreepLaw {
@@ -118,11 +119,12 @@ void ReadTimeDomain(abqMaterial& record, MaterialIterator& material) {
     part.timeDefinition = material.GetInteger(MaterialNames::kViscoelasticTimeDefn);
     switch (part.timeDefinition) {
         case 0:
-            abqMaterial::readTableValues(material, "ViscoelasticTimeFreqTabularData",
+            abqMaterial::readTableValues(material, MaterialNames::kViscoelasticTimeFreqTabularData,
                                          part.mainValues);
             break;
         case 1:
-            abqMaterial::readTableValues(material, "ViscoelasticPronyTimeParms", part.mainValues);
+            abqMaterial::readTableValues(material, MaterialNames::kViscoelasticPronyTimeParms,
+                                         part.mainValues);
             break;
         case 2:
         case 3:
@@ -140,8 +142,9 @@ void AppendPair(std::vector<double>& out, const std::vector<double>& values) {
     }
 }
 
-constexpr const char* kTabularTables[] = {"ViscoelasticFreqTabularData", "ViscoelasticUniaxialData",
-                                          "ViscoelasticBulkData"};
+constexpr const char* kTabularTables[] = {MaterialNames::kViscoelasticFreqTabularData,
+                                          MaterialNames::kViscoelasticUniaxialData,
+                                          MaterialNames::kViscoelasticBulkData};
 
 void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
@@ -161,7 +164,8 @@ void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
             part.mainValues.push_back(material.GetConstant(MaterialNames::kFreqFormulaBeta));
             break;
         case 1:
-            abqMaterial::readTableValues(material, "ViscoelasticPronyFreqParms", part.mainValues);
+            abqMaterial::readTableValues(material, MaterialNames::kViscoelasticPronyFreqParms,
+                                         part.mainValues);
             break;
         case 2:
         case 3:

@@ -87,23 +87,27 @@ const std::vector<PropertyName>& OrthotropicNames() {
             {MaterialNames::kReferenceTemperature, 1, 0, 1, 0, NameRule::kPlain},
             {MaterialNames::kSpecificHeat, 8, 0, 1, kHeat, NameRule::kPlain},
         };
-        AddTriple(list, MaterialNames::kYoungsModulus, "YoungsModulus2", "YoungsModulus3", 2);
-        AddTriple(list, MaterialNames::kPoissonsRatio, "PoissonsRatio2", "PoissonsRatio3", 3);
-        AddTriple(list, MaterialNames::kShearModulus, "ShearModulus2", "ShearModulus3", 4);
-        AddTriple(list, MaterialNames::kThermalConductivity, "ThermalConductivity2",
-                  "ThermalConductivity3", 6, kConduct);
-        AddTriple(list, MaterialNames::kThermalExpansion, "ThermalExpansion2", "ThermalExpansion3",
-                  5);
-        AddDirections(list, MaterialNames::kMaxStressTension, "MaxStressTension2",
-                      "MaxStressTension3", 10);
+        AddTriple(list, MaterialNames::kYoungsModulus, MaterialNames::kYoungsModulus2,
+                  MaterialNames::kYoungsModulus3, 2);
+        AddTriple(list, MaterialNames::kPoissonsRatio, MaterialNames::kPoissonsRatio2,
+                  MaterialNames::kPoissonsRatio3, 3);
+        AddTriple(list, MaterialNames::kShearModulus, MaterialNames::kShearModulus2,
+                  MaterialNames::kShearModulus3, 4);
+        AddTriple(list, MaterialNames::kThermalConductivity, MaterialNames::kThermalConductivity2,
+                  MaterialNames::kThermalConductivity3, 6, kConduct);
+        AddTriple(list, MaterialNames::kThermalExpansion, MaterialNames::kThermalExpansion2,
+                  MaterialNames::kThermalExpansion3, 5);
+        AddDirections(list, MaterialNames::kMaxStressTension, MaterialNames::kMaxStressTension2,
+                      MaterialNames::kMaxStressTension3, 10);
         // The host spells directions 2 and 3 of the compressive stress this way.
-        AddDirections(list, MaterialNames::kMaxStressCompression, "MaxStressCompress2",
-                      "MaxStressCompress3", 13);
+        AddDirections(list, MaterialNames::kMaxStressCompression,
+                      MaterialNames::kMaxStressCompress2, MaterialNames::kMaxStressCompress3, 13);
         list.push_back({MaterialNames::kMaxInPlaneShearStress, 16, 0, 1, 0, NameRule::kPlain});
-        AddDirections(list, MaterialNames::kMaxStrainTension, "MaxStrainTension2",
-                      "MaxStrainTension3", 17);
-        AddDirections(list, MaterialNames::kMaxStrainCompression, "MaxStrainCompression2",
-                      "MaxStrainCompression3", 20);
+        AddDirections(list, MaterialNames::kMaxStrainTension, MaterialNames::kMaxStrainTension2,
+                      MaterialNames::kMaxStrainTension3, 17);
+        AddDirections(list, MaterialNames::kMaxStrainCompression,
+                      MaterialNames::kMaxStrainCompression2, MaterialNames::kMaxStrainCompression3,
+                      20);
         list.push_back({MaterialNames::kMaxInPlaneShearStrain, 23, 0, 1, 0, NameRule::kPlain});
         list.push_back({MaterialNames::kTsaiWuInteraction, 24, 0, 1, 0, NameRule::kPlain});
         return list;

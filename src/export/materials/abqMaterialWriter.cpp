@@ -474,8 +474,8 @@ struct FamilyWriter {
 
 const FamilyWriter kElasticFamilies[] = {
     {MaterialTypes::kIsotropicMaterial, &WriteIsotropic},
-    {"OrthotropicMaterial", &WriteOrthotropic},
-    {"AnisotropicMaterial", &WriteAnisotropic},
+    {MaterialTypes::kOrthotropicMaterial, &WriteOrthotropic},
+    {MaterialTypes::kAnisotropicMaterial, &WriteAnisotropic},
 };
 
 // The family writer of a type name; null for a type the writer does not know.

@@ -177,7 +177,8 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
         section.setMaterialName(materialName);
         section.hasMaterial = true;
         const std::string& type = writtenMaterialTypes[at - 1];
-        if (type == "OrthotropicMaterial" || type == "AnisotropicMaterial") {
+        if (type == MaterialTypes::kOrthotropicMaterial ||
+            type == MaterialTypes::kAnisotropicMaterial) {
             std::string orientation = "Orientation" + std::to_string(++orientationCounter);
             if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                 section.setOrientationName(orientation);

@@ -116,7 +116,8 @@ int WriteThermalSolidSection(wabDeck& deck, const std::string& setName,
     solid.setMaterialName(deck.writtenMaterialNames[position - 1]);
     solid.hasMaterial = true;
     const std::string& type = deck.writtenMaterialTypes[position - 1];
-    if (type == "OrthotropicMaterial" || type == "AnisotropicMaterial") {
+    if (type == MaterialTypes::kOrthotropicMaterial ||
+        type == MaterialTypes::kAnisotropicMaterial) {
         ++deck.orientationCounter;
         std::string name = "Orientation" + std::to_string(deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, cursor.GetId(), name) ==

@@ -28,14 +28,14 @@ struct GroupSwitch {
     const char* group;
 };
 constexpr GroupSwitch kStructuralSwitches[] = {
-    {"stress elset", 0, "stress element set"},
-    {"strain elset", 0, "strain element set"},
-    {"uva nset", 0, "uva node set"},
-    {"forces nset", 0, "forces node set"},
-    {SsmoNames::kContactEntity, 2, "contact nset"},
+    {SsmoNames::kStressElset, 0, SsmoNames::kStressElementSet},
+    {SsmoNames::kStrainElset, 0, SsmoNames::kStrainElementSet},
+    {SsmoNames::kUvaNset, 0, SsmoNames::kUvaNodeSet},
+    {SsmoNames::kForcesNset, 0, SsmoNames::kForcesNodeSet},
+    {SsmoNames::kContactEntity, 2, SsmoNames::kContactNset},
 };
 // The thermal object's "thermal entity": 1 names a node set, 2 an element set.
-constexpr const char* kThermalGroups[] = {"thermal node set", "thermal elem set"};
+constexpr const char* kThermalGroups[] = {SsmoNames::kThermalNodeSet, SsmoNames::kThermalElemSet};
 
 constexpr int kIdsPerLine = 8;
 
@@ -78,8 +78,9 @@ void wabDeck::collectOutputRequestGroups() {
             continue;
         }
         const int id = step.GetInteger(StepNames::kOutputRequestInStep);
-        const AttAccessProxy<SsmoManager> request = model->GetSsmoManager().Find(
-            id, thermal ? "abaqus thermal output requests" : "abaqus structural output requests");
+        const AttAccessProxy<SsmoManager> request =
+            model->GetSsmoManager().Find(id, thermal ? SsmoTypes::kAbaqusThermalOutputRequests
+                                                     : SsmoTypes::kAbaqusStructuralOutputRequests);
         // No such object: the step reader reports it when the step is written.
         if (request.Done()) {
             continue;

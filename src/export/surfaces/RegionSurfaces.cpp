@@ -27,12 +27,18 @@ struct RegionUse {
 };
 
 constexpr RegionUse kStepUses[] = {
-    {"Manual Surface to Surface Contact", {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
-    {"Manual Surface to Surface Thermal Contact",
+    {LbcTypes::kManualSurfaceToSurfaceContact,
      {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
      true},
-    {"Manual AbaqusClearanceContact", {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
-    {"Manual AbaqusClearanceBoltContact", {LbcNames::kSourceRegion, LbcNames::kTargetRegion}, true},
+    {LbcTypes::kManualSurfaceToSurfaceThermalContact,
+     {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
+     true},
+    {LbcTypes::kManualAbaqusClearanceContact,
+     {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
+     true},
+    {LbcTypes::kManualAbaqusClearanceBoltContact,
+     {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
+     true},
     {LbcTypes::kManualAbaqusContactInterference,
      {LbcNames::kSourceRegion, LbcNames::kTargetRegion},
      false},

@@ -105,7 +105,7 @@ int CutToInt(double value) {
 // A selector value outside the forms ends the keyword line with nothing more; a field number
 // outside the names leaves FIELD= out of the line.
 int wabDeck::writeControls(FeModel* model, wabDeck& deck, int ssmoId) {
-    SsmoManager::Proxy controls = FindSsmo(model, ssmoId, "abaqus step control parameters");
+    SsmoManager::Proxy controls = FindSsmo(model, ssmoId, SsmoTypes::kAbaqusStepControlParameters);
     const int stepControl = controls.GetInteger(SsmoNames::kStepControlParameter);
     const char* selectorName = SelectorOf(stepControl);
     const int selector = selectorName != nullptr ? controls.GetInteger(selectorName) : 0;

@@ -40,7 +40,8 @@ namespace {
 constexpr const char* kCard = "*DLOAD";
 constexpr int kBodyDataSize = 6;
 
-const LoadRecordType kCentrifugal = {"angularAcceleration", kCard, "Centrifugal load", eLOAD};
+const LoadRecordType kCentrifugal = {LbcTypes::kAngularAcceleration, kCard, "Centrifugal load",
+                                     eLOAD};
 
 constexpr const char* kGravityWarnings[] = {
     "      WARNING : Gravity load would be imported and applied to the whole model only. ",
@@ -116,8 +117,8 @@ int AbaqusImporter::UploadGravity(int n) {
         WriteListingLine(Listing(), HostServices::Translate(warning));
     }
     const LoadRecordType type = {
-        axisymmetric ? "AxiXYComponentAcceleration" : "componentAcceleration", kCard, "Gravity",
-        eLOAD};
+        axisymmetric ? "AxiXYComponentAcceleration" : LbcTypes::kComponentAcceleration, kCard,
+        "Gravity", eLOAD};
     AddPartRecord(*this, type, block.position, attributes, GravityName(n));
     return 0;
 }
@@ -143,8 +144,8 @@ int AbaqusImporter::UploadGravityWithAmplitude(int n) {
     attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
                                   {magnitude, magnitude, magnitude});
     const LoadRecordType type = {
-        axisymmetric ? "AxiXYComponentAcceleration" : "ComponentGravityField", kCard, "Components",
-        eLOAD};
+        axisymmetric ? "AxiXYComponentAcceleration" : LbcTypes::kComponentGravityField, kCard,
+        "Components", eLOAD};
     AddPartRecord(*this, type, block.position, attributes, GravityName(n));
     return 0;
 }

@@ -46,7 +46,7 @@ struct RecipeRow {
 
 const RecipeRow kRecipes[] = {
     {"Boundary_UserDefined",
-     "UserDefinedDisplacementConstraint",
+     LbcTypes::kUserDefinedDisplacementConstraint,
      "Generic constraint ",
      {eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED},
      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},
@@ -61,7 +61,7 @@ const RecipeRow kRecipes[] = {
      {eFIXED, eFIXED, eFIXED, eFREE, eFREE, eFREE},
      {0.0, 0.0, 0.0, kFree, kFree, kFree}},
     {"FixedRotation",
-     "fixedRotationConstraint",
+     LbcTypes::kFixedRotationConstraint,
      "Fixed rotation constraint ",
      {eFREE, eFREE, eFREE, eFIXED, eFIXED, eFIXED},
      {kFree, kFree, kFree, 0.0, 0.0, 0.0}},
@@ -69,7 +69,7 @@ const RecipeRow kRecipes[] = {
 
 const RecipeRow kAxisymmetricRecipes[] = {
     {"Boundary_UserDefined",
-     "AxiXYUserDefinedDisplacementConstraint",
+     LbcTypes::kAxiXYUserDefinedDisplacementConstraint,
      "Generic single point",
      {eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED, eENFORCED},
      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}},

@@ -70,12 +70,22 @@ struct CloadKind {
     bool tableDistribution;
 };
 
-const CloadKind kForce = {
-    LbcTypes::kComponentForceField, "AxiXYComponentForce", {"Fx", "Fy", "Fz"}, "NodeIDTableForce",
-    "Node_ID_Table_Force",          "ScalingForce",        kForceQuantity,     true};
-const CloadKind kMoment = {
-    "ComponentMomentField", "ComponentMomentField", {"Mx", "My", "Mz"}, "NodeIDTableMoment",
-    "Node_ID_Table_Moment", "ScalingMoment",        kMomentQuantity,    false};
+const CloadKind kForce = {LbcTypes::kComponentForceField,
+                          "AxiXYComponentForce",
+                          {"Fx", "Fy", "Fz"},
+                          LbcTypes::kNodeIDTableForce,
+                          "Node_ID_Table_Force",
+                          LbcNames::kScalingForce,
+                          kForceQuantity,
+                          true};
+const CloadKind kMoment = {LbcTypes::kComponentMomentField,
+                           LbcTypes::kComponentMomentField,
+                           {"Mx", "My", "Mz"},
+                           LbcTypes::kNodeIDTableMoment,
+                           "Node_ID_Table_Moment",
+                           LbcNames::kScalingMoment,
+                           kMomentQuantity,
+                           false};
 
 const CloadKind& KindOf(bool moments) {
     return moments ? kMoment : kForce;

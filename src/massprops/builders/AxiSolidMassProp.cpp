@@ -3,6 +3,7 @@
 #include "massprops/elements/QuadrilateralAxiFE.h"
 #include "massprops/elements/TriangleAxiFE.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
 
@@ -17,11 +18,11 @@ AxiSolidMassProp::AxiSolidMassProp(FeModel& model, ElementIteratorColl& element)
     : MassProp(model, element) {}
 
 std::unique_ptr<Pelmor::FiniteElement> AxiSolidMassProp::CreateElement() {
-    std::optional<Proxy> property = FindPhysProp("Solid Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kSolidProperty);
     if (!property) {
         return nullptr;
     }
-    const int material = MaterialOf(*property, "material");
+    const int material = MaterialOf(*property, PhysicalNames::kMaterial);
     if (material < 0) {
         MassPropMessages::Instance().WarnOnce(
             "No material assigned to axisymmetric elements in mesh %s",

@@ -6,6 +6,7 @@
 
 #include "massprops/elements/NastranBeamElement.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -49,11 +50,11 @@ double SectionDouble(SectionIterator& section, const char* name) {
 // The end record from the section: area, second moments and eccentricities.
 Pelmor::BeamSectionRecord SectionRecord(SectionIterator& section) {
     Pelmor::BeamSectionRecord record;
-    record.area = SectionDouble(section, "Area");
-    record.izz = SectionDouble(section, "Izz");
-    record.iyy = SectionDouble(section, "Iyy");
-    record.eccentricityY = SectionDouble(section, "Eccentricity Y");
-    record.eccentricityZ = SectionDouble(section, "Eccentricity Z");
+    record.area = SectionDouble(section, SectionNames::kArea);
+    record.izz = SectionDouble(section, SectionNames::kIzz);
+    record.iyy = SectionDouble(section, SectionNames::kIyy);
+    record.eccentricityY = SectionDouble(section, SectionNames::kEccentricityY);
+    record.eccentricityZ = SectionDouble(section, SectionNames::kEccentricityZ);
     return record;
 }
 
@@ -117,26 +118,27 @@ Pelmor::Matrix BeamMassProp::BeamOrientation(const Pelmor::Point3& a, const Pelm
 
 std::unique_ptr<Pelmor::FiniteElement> BeamMassProp::CreateElement() {
     Pelmor::CheckInvariant(NumKeptNodes() == 2, "a beam element has two nodes");
-    std::optional<Proxy> property = FindPhysProp("Beam Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kBeamProperty);
     if (!property) {
         return nullptr;
     }
     const std::string name = property->GetName();
-    const int material = MaterialOf(*property, "material");
+    const int material = MaterialOf(*property, PhysicalNames::kMaterial);
     if (material < 0) {
         MassPropMessages::Instance().WarnOnce("No material assigned to beam physical property %s",
                                               name.c_str());
     }
     const double density = DensityOr0(material);
 
-    const SectionRefValue ref =
-        property->Has("section") ? property->GetSectionRef("section") : SectionRefValue();
+    const SectionRefValue ref = property->Has(PhysicalNames::kSection)
+                                    ? property->GetSectionRef(PhysicalNames::kSection)
+                                    : SectionRefValue();
     const SectionOrientationValue orientation =
-        element.HasProperty("section_orientation")
-            ? element.GetSectionOrientation("section_orientation")
+        element.HasProperty(PhysicalNames::kSectionOrientationUnderscored)
+            ? element.GetSectionOrientation(PhysicalNames::kSectionOrientationUnderscored)
             : SectionOrientationValue();
-    const SectionOffsetValue offset = element.HasProperty("section_offset")
-                                          ? element.GetSectionOffset("section_offset")
+    const SectionOffsetValue offset = element.HasProperty(PhysicalNames::kSectionOffset)
+                                          ? element.GetSectionOffset(PhysicalNames::kSectionOffset)
                                           : SectionOffsetValue();
     const SectionRefValue section = element.GetSec(ref, orientation, offset);
 

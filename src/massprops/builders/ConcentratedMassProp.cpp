@@ -2,6 +2,7 @@
 
 #include "massprops/elements/FiniteElement0D.h"
 #include "massprops/matrix/SymmetricMatrix.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -28,13 +29,13 @@ ConcentratedMassProp::ConcentratedMassProp(FeModel& model, ElementIteratorColl& 
 
 std::unique_ptr<Pelmor::FiniteElement> ConcentratedMassProp::CreateElement() {
     Pelmor::CheckInvariant(NumKeptNodes() == 1, "a concentrated mass has one node");
-    std::optional<Proxy> property = FindPhysProp("Mass Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kMassProperty);
     if (!property) {
         return nullptr;
     }
-    const double mass = DoubleOr(*property, "mass", 0.0);
+    const double mass = DoubleOr(*property, PhysicalNames::kMass, 0.0);
     Pelmor::SymmetricMatrix inertia(3);
-    if (std::optional<Proxy> inertiaProperty = FindPhysProp("Inertia Property")) {
+    if (std::optional<Proxy> inertiaProperty = FindPhysProp(MeshCollectorNames::kInertiaProperty)) {
         for (const InertiaEntry& entry : kInertiaEntries) {
             inertia(entry.i, entry.j) = DoubleOr(*inertiaProperty, entry.name, 0.0);
         }

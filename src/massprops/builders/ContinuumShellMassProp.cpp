@@ -8,6 +8,7 @@
 #include "massprops/elements/HexahedronFE.h"
 #include "massprops/elements/PentahedronFE.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace PelmorOrvia {
@@ -17,16 +18,16 @@ ContinuumShellMassProp::ContinuumShellMassProp(FeModel& model, ElementIteratorCo
     : MassProp(model, element), totals(totals) {}
 
 std::unique_ptr<Pelmor::FiniteElement> ContinuumShellMassProp::CreateElement() {
-    std::optional<Proxy> property = FindPhysProp("Laminate Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kLaminateProperty);
     if (!property) {
         return nullptr;
     }
     const std::string name = property->GetName();
     const std::string type = property->GetType();
     PlyLists plies;
-    if (type == "Laminate Property") {
+    if (type == PhysicalTypes::kLaminateProperty) {
         plies = ReadBasicLayers(*this, *property, element.GetId(), {false, false});
-    } else if (type == "Laminate") {
+    } else if (type == PhysicalTypes::kLaminate) {
         plies = ReadAdvancedPlies(*this, *property);
     } else {
         return nullptr;

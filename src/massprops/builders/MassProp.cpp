@@ -6,6 +6,7 @@
 #include "massprops/elements/ShapeFunctionSet.h"
 #include "massprops/log/MassPropMessages.h"
 #include "massprops/matrix/FemPropException.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -19,8 +20,8 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kMassDensity = "MassDensity";
-constexpr const char* kIgnoreMidsurface = "ignore midsurface thickness";
+constexpr const char* kMassDensity = MaterialNames::kMassDensity;
+constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
 
 // The line through (p, f) and (q, g) at x. Two rows at one temperature give no slope: the row
 // `end` (the table's row nearest to x) stands.
@@ -188,16 +189,16 @@ int MassProp::GetDensity(int materialId, double* density) {
     double at = 0.0;
     if (temperatureSet) {
         at = temperature;
-    } else if (material.HasProperty("ReferenceTemperature") &&
-               material.GetPropertyKind("ReferenceTemperature") == 1) {
-        at = material.GetConstant("ReferenceTemperature");
+    } else if (material.HasProperty(MaterialNames::kReferenceTemperature) &&
+               material.GetPropertyKind(MaterialNames::kReferenceTemperature) == 1) {
+        at = material.GetConstant(MaterialNames::kReferenceTemperature);
     } else {
         Solution* solution = model.GetActiveSolution();
         if (solution == nullptr || !solution->IsDefined() ||
-            !solution->Has("Default Temperature")) {
+            !solution->Has(SolutionNames::kDefaultTemperature)) {
             return 1;
         }
-        at = solution->GetDouble("Default Temperature", kUnsetValue);
+        at = solution->GetDouble(SolutionNames::kDefaultTemperature, kUnsetValue);
         if (IsUnsetValue(at) && !table.empty()) {
             // A blank temperature is no temperature to extrapolate to: the nearest row, the
             // table's first, stands.
@@ -213,7 +214,7 @@ int MassProp::GetDensity(int materialId, double* density) {
 }
 
 std::vector<double> MassProp::GetNodalThicknesses() {
-    std::optional<Proxy> property = FindPhysProp("Shell Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kShellProperty);
     if (!property) {
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include "massprops/builders/MassProp.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
 
@@ -12,7 +13,7 @@ PlyLists ReadBasicLayers(MassProp& builder, PhysPropManager::Proxy& property, in
     const std::string name = property.GetName();
     PlyLists plies;
     for (int layer = 1; layer <= kMaxLaminateLayers; ++layer) {
-        const std::string materialName = "material" + std::to_string(layer);
+        const std::string materialName = PhysicalNames::kMaterial + std::to_string(layer);
         const bool hasMaterial = property.Has(materialName);
         if (!hasMaterial && !rules.warnWithoutMaterial) {
             break;
@@ -32,7 +33,7 @@ PlyLists ReadBasicLayers(MassProp& builder, PhysPropManager::Proxy& property, in
             break;
         }
         plies.densities.push_back(density);
-        const std::string thicknessName = "T" + std::to_string(layer);
+        const std::string thicknessName = PhysicalNames::kT + std::to_string(layer);
         const bool hasThickness = property.Has(thicknessName);
         if (!hasThickness && rules.requireThickness) {
             MassPropMessages::Instance().WarnOnce(

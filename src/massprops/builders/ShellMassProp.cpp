@@ -7,6 +7,7 @@
 #include "massprops/elements/QuadrilateralFE.h"
 #include "massprops/elements/TriangleFE.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace PelmorOrvia {
@@ -18,18 +19,18 @@ ShellMassProp::ShellMassProp(FeModel& model, ElementIteratorColl& element)
                                         : NumKeptNodes()) {}
 
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateElement() {
-    std::optional<Proxy> property = FindPhysProp("Shell Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kShellProperty);
     if (!property) {
         return nullptr;
     }
     const std::string type = property->GetType();
-    if (type == "Shell Property") {
+    if (type == PhysicalTypes::kShellProperty) {
         return CreateShellElement(*property);
     }
-    if (type == "Laminate Property") {
+    if (type == PhysicalTypes::kLaminateProperty) {
         return CreateBasicLaminateElement(*property);
     }
-    if (type == "Laminate") {
+    if (type == PhysicalTypes::kLaminate) {
         return CreateAdvancedLaminateElement(*property);
     }
     return nullptr;
@@ -39,20 +40,20 @@ std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateShellElement(Proxy& 
     const std::string name = property.GetName();
     std::vector<double> thicknesses = GetNodalThicknesses();
     if (thicknesses.empty()) {
-        const char* thickness = "element thickness";
+        const char* thickness = PhysicalNames::kElementThickness;
         if (!property.Has(thickness) || !property.GetBool(thickness)) {
             MassPropMessages::Instance().WarnOnce(
                 "No thickness specified for shell physical property %s", name.c_str());
         }
         thicknesses = {DoubleOr(property, thickness, 0.0)};
     }
-    const int material = MaterialOf(property, "material");
+    const int material = MaterialOf(property, PhysicalNames::kMaterial);
     if (material < 0) {
         MassPropMessages::Instance().WarnOnce("No material assigned to shell physical property %s",
                                               name.c_str());
     }
     const double density = DensityOr0(material);
-    return Build(thicknesses, density, DoubleOr(property, "nonstructural mass", 0.0));
+    return Build(thicknesses, density, DoubleOr(property, PhysicalNames::kNonstructuralMass, 0.0));
 }
 
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateBasicLaminateElement(Proxy& property) {
@@ -84,7 +85,7 @@ std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::LaminateElement(
     if (nodal.empty()) {
         nodal = {std::accumulate(thicknesses.begin(), thicknesses.end(), 0.0)};
     }
-    return Build(nodal, density, DoubleOr(property, "NSM", 0.0));
+    return Build(nodal, density, DoubleOr(property, PhysicalNames::kNsm, 0.0));
 }
 
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::Build(const std::vector<double>& thicknesses,

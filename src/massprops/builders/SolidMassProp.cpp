@@ -5,6 +5,7 @@
 #include "massprops/elements/PyramidFE.h"
 #include "massprops/elements/TetrahedronFE.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
 
@@ -12,11 +13,11 @@ SolidMassProp::SolidMassProp(FeModel& model, ElementIteratorColl& element)
     : MassProp(model, element) {}
 
 std::unique_ptr<Pelmor::FiniteElement> SolidMassProp::CreateElement() {
-    std::optional<Proxy> property = FindPhysProp("Solid Property");
+    std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kSolidProperty);
     if (!property) {
         return nullptr;
     }
-    const int material = MaterialOf(*property, "material");
+    const int material = MaterialOf(*property, PhysicalNames::kMaterial);
     if (material < 0) {
         MassPropMessages::Instance().WarnOnce("No material assigned to solid physical property %s",
                                               property->GetName().c_str());

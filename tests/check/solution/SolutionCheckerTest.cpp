@@ -232,7 +232,7 @@ TEST_F(SolutionCheckerTest, PreLoadRules) {
 TEST_F(SolutionCheckerTest, AnUnreadablePreLoadTypeEndsTheCheck) {
     Solution();
     Step("Step 1");
-    builder.Set("Pre-Load Type", "bolt");
+    builder.Remove("Pre-Load Type").Set("Pre-Load Type", "bolt");
     LoadAndFix();
     AbaqusSolutionChecker checker(Check(), 0, 0, &utils);
     EXPECT_THROW(checker.Run(nullptr, nullptr), PelmorOrvia::Exception);

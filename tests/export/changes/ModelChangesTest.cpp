@@ -52,8 +52,12 @@ class ModelChangesTest : public ChangesHostTest {
     void Contact(const std::string& name, int position, const char* neutralName,
                  const std::string& sourceAttribute = "Source Region",
                  const std::string& targetAttribute = "Target Region") {
-        builder.SimulationObject(name, neutralName, "", neutralName)
-            .SetRef(sourceAttribute, Memhost::EntityKind::Region, "master")
+        builder.SimulationObject(name, neutralName, "", neutralName);
+        if (sourceAttribute != "Source Region") {
+            // The object holds its regions under the other names only.
+            builder.Remove("Source Region").Remove("Target Region");
+        }
+        builder.SetRef(sourceAttribute, Memhost::EntityKind::Region, "master")
             .SetRef(targetAttribute, Memhost::EntityKind::Region, "slave");
         InStep(position);
     }
@@ -158,6 +162,7 @@ TEST_F(ModelChangesTest, ElementChangeFailures) {
     HostWithSteps();
     Removal("unplaced", {1, 2}, false);
     Removal("plain", {3});
+    builder.Remove("element_reactivation");
     LoadModel();
     auto record = Record(1);
     record->addElementRemoval(Id("unplaced", 1), true);

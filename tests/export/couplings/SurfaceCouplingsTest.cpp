@@ -45,8 +45,12 @@ class SurfaceCouplingsTest : public CouplingHostTest {
         NodeSetAt(1, {9, 4});
     }
     void Tie(const std::string& name, const char* neutralName) {
-        builder.SimulationObject(name, neutralName, "", neutralName)
-            .SetRef("Source Region", EntityKind::Region, "master")
+        builder.SimulationObject(name, neutralName, "", neutralName);
+        if (std::string(neutralName) == "Abaqus Surface Tie") {
+            // This tie holds its regions under the spaced names, not the type's own.
+            builder.Remove("SourceRegion").Remove("TargetRegion");
+        }
+        builder.SetRef("Source Region", EntityKind::Region, "master")
             .SetRef("Target Region", EntityKind::Region, "slave");
     }
 

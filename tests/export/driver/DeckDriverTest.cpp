@@ -489,7 +489,9 @@ TEST_F(DeckDriverTest, SolverParametersSetTheFilterAndGroupData) {
 
 TEST_F(DeckDriverTest, AnEmptyFilterValueZeroesNothing) {
     HostWithSolution();
-    builder.Table("solver").Property("Real Filter Value", {Memhost::ValueKind::Double});
+    builder.Table("solver")
+        .Remove("Real Filter Value")
+        .Property("Real Filter Value", {Memhost::ValueKind::Double});
     LoadModel();
     writers.nodes = [](wabDeck& d) {
         d.writeReal(1e-20).writeText("\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -69,6 +71,11 @@ std::vector<Constant> ReadConstants(const std::string& header) {
     std::string space;
     std::smatch match;
     while (std::getline(in, line)) {
+        // A constant too long for one line goes on after its "=".
+        std::string rest;
+        while (!line.empty() && line.back() == '=' && std::getline(in, rest)) {
+            line += " " + Trim(rest);
+        }
         if (std::regex_search(line, match, kNamespace)) {
             space = match[1];
         } else if (std::regex_search(line, match, kConstant)) {
@@ -115,6 +122,20 @@ const std::map<std::string, Home> kHomes = {
     {"SolverParam", {"solution", false}},
 };
 
+// Some constants are the stem of numbered names ("T" of the plies' "T1", "T2", ...; "spring dof "
+// of "spring dof 1 stiffness"; "Viscoelastic" of "ViscoelasticTimeDefn"): such a stem is declared
+// when a name of the schema begins with it and goes on with a digit or a capital.
+bool NumberedFrom(const std::string& stem, const std::set<std::string>& known) {
+    for (auto it = known.lower_bound(stem); it != known.end() && it->rfind(stem, 0) == 0; ++it) {
+        const char next = it->size() > stem.size() ? (*it)[stem.size()] : '\0';
+        if (std::isdigit(static_cast<unsigned char>(next)) ||
+            std::isupper(static_cast<unsigned char>(next))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // "Namespace: text" of every constant of the header text that the schema does not declare.
 std::set<std::string> Undeclared(const std::string& header) {
     std::map<std::string, SchemaNames> schemas;
@@ -134,7 +155,7 @@ std::set<std::string> Undeclared(const std::string& header) {
         }
         const std::set<std::string>& known =
             home->second.types ? schema->second.types : schema->second.properties;
-        if (known.count(constant.text) == 0) {
+        if (known.count(constant.text) == 0 && !NumberedFrom(constant.text, known)) {
             missing.insert(constant.space + ": " + constant.text);
         }
     }
@@ -147,72 +168,35 @@ const char* const kHeaders[] = {
     "StepNames.h",          "SolutionNames.h",
 };
 
-// The current gaps: names the module reads or writes that the stand-in's schema does not declare
-// yet. A name leaves this list when the schema gains it; a new missing name fails the test.
+// The names the module uses that the stand-in's schema leaves out on purpose, and why. A name
+// leaves this list when the schema gains it; a new missing name fails the test.
 const std::set<std::string> kKnownGaps = {
-    "Lbc: Acceration",
-    "Lbc: DiameterOption",
-    "Lbc: DiameterValue",
-    "Lbc: Local Axis Point A",
-    "Lbc: Local Axis Point B",
-    "Lbc: SetDCS",
-    "Lbc: SourceRegion",
-    "Lbc: TargetRegion",
-    "Lbc: clearanceDependencyField",
-    "Lbc: element_reactivation",
-    "Lbc: half thread angle",
-    "Lbc: pitch",
-    "Lbc: pressureDependencyField",
-    "Lbc: value",
-    "Material: FreqErrorTolerance",
-    "Material: FreqFormulaAlpha",
-    "Material: FreqFormulaBeta",
-    "Material: FreqFormulaG1",
-    "Material: FreqFormulaK1",
-    "Material: FreqNMax",
-    "Material: TimeErrorTolerance",
-    "Material: TimeNMax",
-    "Material: UnloadingCurve",
-    "Material: Viscoelastic",
-    "Material: ViscoelasticDomain",
-    "Material: ViscoelasticFrequencyDefn",
-    "Material: ViscoelasticPreload",
-    "Material: ViscoelasticTimeDefn",
-    "Material: ViscoelasticType",
-    "MeshCollector: GasketSection",
-    "MeshCollector: Inertia Property",
-    "MeshCollector: Laminate Property",
-    "MeshCollector: Rigid Link Property",
+    // Written to the element collectors' tables, which the stand-in declares by element type
+    // (the element data and a solid mesh's orientation field), not to the mesh collectors'.
     "MeshCollector: Solid Mov Field",
     "MeshCollector: element is horizontal EAD",
     "MeshCollector: section direction EAD",
     "MeshCollector: solid mov method menu",
+    // Read only, and their presence changes what is written or checked; a test model that needs
+    // them sets them itself.
+    "MeshCollector: Inertia Property",
     "Physical: Reference Plane Location",
-    "Physical: StabilizationStiffness",
-    "Physical: T",
-    "Physical: THETA",
-    "Physical: closed axial stiffness",
-    "Physical: distribute mass",
     "Physical: enable material orientation",
-    "Physical: material orientation type",
-    "Physical: rod area",
-    "Physical: spring dof ",
     "Solution: Inertia Relief",
-    "Solution: Pre-Load Results File",
-    "SolverParam: Real Data Filter",
-    "SolverParam: Real Filter Value",
-    "SolverParam: write group data",
     "Ssmo: PRINTtoggle",
-    "Ssmo: parameter field",
     "Ssmo: result file type",
     "Ssmo: section points",
     "Ssmo: specify section points",
-    "Ssmo: step control parameter",
-    "Step: Force Pre-Load Type",
+    // A step names a pre-load result file only when it has one; the check reports a step whose
+    // file cannot be read.
+    "Step: ABAQUS Pre-Load Results File",
+    "Step: ANSYS Pre-Load Results File",
     "Step: ORVIA FLOW Pre-Load Results File",
-    "Step: Pre-Load Type",
-    "Step: User Defined Text in Step",
-    "Step: control parameters in step",
+    "Step: ORVIA THERMAL Pre-Load Results File",
+    "Step: Pre-Load Results File",
+    // The stems of a laminate's numbered plies ("T1", "THETA1", ...), as many as the laminate has.
+    "Physical: T",
+    "Physical: THETA",
 };
 
 TEST(HostNamesSchemaTest, EveryNameTheModuleUsesIsInTheSchemaOrAKnownGap) {
@@ -233,6 +217,85 @@ TEST(HostNamesSchemaTest, EveryNameTheModuleUsesIsInTheSchemaOrAKnownGap) {
     }
 }
 
+// The string literals of a source text, without those in comments.
+std::vector<std::string> CodeLiterals(const std::string& source) {
+    std::vector<std::string> literals;
+    size_t at = 0;
+    while (at < source.size()) {
+        const char c = source[at];
+        if (source.compare(at, 2, "//") == 0) {
+            at = source.find('\n', at);
+        } else if (source.compare(at, 2, "/*") == 0) {
+            at = source.find("*/", at);
+            at = at == std::string::npos ? at : at + 2;
+        } else if (c == '\'' && at > 0 &&
+                   std::isdigit(static_cast<unsigned char>(source[at - 1]))) {
+            ++at;  // a digit separator
+        } else if (c == '\'') {
+            at = source.find('\'', at + (source.compare(at, 2, "'\\") == 0 ? 3 : 2));
+            at = at == std::string::npos ? at : at + 1;
+        } else if (c == '"') {
+            std::string text;
+            for (++at; at < source.size() && source[at] != '"'; ++at) {
+                if (source[at] == '\\') {
+                    text += source[at++];
+                }
+                text += source[at];
+            }
+            literals.push_back(text);
+            ++at;
+        } else {
+            ++at;
+        }
+    }
+    return literals;
+}
+
+// The record type names of the schema files whose types the module names (loads and
+// constraints, materials, steps, simulation objects, solutions).
+std::set<std::string> RecordTypeNames() {
+    std::set<std::string> types;
+    for (const char* file : {"lbc", "material", "step", "ssmo", "solution"}) {
+        const SchemaNames names = ReadSchema(kSchemaDir + "/" + file + ".schema");
+        types.insert(names.types.begin(), names.types.end());
+    }
+    return types;
+}
+
+TEST(HostNamesSchemaTest, TheModuleNamesRecordTypesOnlyThroughTheConstants) {
+    namespace fs = std::filesystem;
+    const fs::path sources = fs::path(kSchemaDir) / ".." / ".." / ".." / "src";
+    // The deck reader speaks the deck's words, some of which the host also uses ("Thermal"); the
+    // deck writer's analysis-type table and the banner's solver table are kept as they are.
+    const std::set<std::string> keptAsTheyAre = {"export/deck/wabDeck.cpp",
+                                                 "export/driver/DeckBanner.cpp"};
+    const std::set<std::string> types = RecordTypeNames();
+    ASSERT_GT(types.count("fixedConstraint"), 0u);
+    std::set<std::string> spelledOut;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        const std::string relative = fs::relative(entry.path(), sources).generic_string();
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h") ||
+            relative.rfind("reader/", 0) == 0 || keptAsTheyAre.count(relative) != 0) {
+            continue;
+        }
+        ++files;
+        for (const std::string& literal : CodeLiterals(ReadFile(entry.path().string()))) {
+            if (types.count(literal) != 0) {
+                spelledOut.insert(relative + ": \"" + literal + "\"");
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_EQ(spelledOut, std::set<std::string>());
+}
+
+TEST(HostNamesSchemaTest, LiteralsInCommentsAreNotCode) {
+    EXPECT_EQ(CodeLiterals("f(\"a\"); // \"b\"\n/* \"c\" */ g('\"', \"d\\\"e\", 10'000);\n"),
+              (std::vector<std::string>{"a", "d\\\"e"}));
+}
+
 TEST(HostNamesSchemaTest, ANameTheSchemaLacksIsFound) {
     const std::string header =
         "namespace Lbc {\n"
@@ -241,13 +304,17 @@ TEST(HostNamesSchemaTest, ANameTheSchemaLacksIsFound) {
         "}  // namespace Lbc\n"
         "namespace LbcTypes {\n"
         "inline constexpr const char* kFixedConstraint = \"fixedConstraint\";\n"
+        "inline constexpr const char* kLongName =\n"
+        "    \"A Name Too Long For One Line\";\n"
         "inline constexpr const char* kCSYSOption = \"CSYSOption\";\n"
         "}  // namespace LbcTypes\n"
         "namespace Elsewhere {\n"
         "inline constexpr const char* kAny = \"Any\";\n"
         "}  // namespace Elsewhere\n";
-    EXPECT_EQ(Undeclared(header), (std::set<std::string>{"Elsewhere: Any (no schema file)",
-                                                         "Lbc: Presure", "LbcTypes: CSYSOption"}));
+    EXPECT_EQ(
+        Undeclared(header),
+        (std::set<std::string>{"Elsewhere: Any (no schema file)", "Lbc: Presure",
+                               "LbcTypes: A Name Too Long For One Line", "LbcTypes: CSYSOption"}));
 }
 
 }  // namespace

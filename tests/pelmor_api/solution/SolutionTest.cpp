@@ -26,6 +26,7 @@ class SolutionTest : public SolutionHostTest {
         builder.Set("Default Temperature", 20.0, "Temperature")
             .Table("solver")
             .Set("Memory", 512)
+            .Remove("Real Filter Value")
             .Property("Real Filter Value", {Memhost::ValueKind::Double})
             .Constraint("Fix", "fixedConstraint", "*BOUNDARY", "Fixed")
             .Step("Step 1", kGeneral)

@@ -66,6 +66,15 @@ const char* const kTiedBlocks =
     "*BOUNDARY\nBASE, 1, 3\n"
     "*STEP\n*STATIC\n*CLOAD\nTOP, 3, -10.\nTOP, 1, 2.\n*NODE PRINT, NSET=TOP\nU\n*END STEP\n";
 
+// The tied blocks with the tie limited to the upper block's bottom nodes.
+std::string TiedOnNodes() {
+    std::string deck = kTiedBlocks;
+    const std::string tie = "*TIE, NAME=GLUE\n";
+    deck.replace(deck.find(tie), tie.size(),
+                 "*NSET, NSET=NSET_GLUE\n11, 12, 13, 14\n*TIE, NAME=GLUE, TIED NSET=NSET_GLUE\n");
+    return deck;
+}
+
 struct ConnectionCase {
     const char* label;
     std::string deck;
@@ -102,6 +111,27 @@ TEST_P(ConnectionsRoundTrip, ComesBackAndComputesAsItWent) {
         GTEST_SKIP() << "ccx is not installed";
     }
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+}
+
+// A point mass on the bar's tip and a grounded spring under it: their collectors keep the
+// references to their properties, so the export writes the mass and the spring again.
+TEST(ConnectionsRoundTripCollectors, MassAndSpringKeepTheirProperties) {
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", SteelBar("*ELEMENT, TYPE=MASS, ELSET=TIPMASS\n100, 12\n"
+                                            "*MASS, ELSET=TIPMASS\n0.5\n"
+                                            "*ELEMENT, TYPE=SPRING1, ELSET=GROUND\n101, 11\n"
+                                            "*SPRING, ELSET=GROUND\n3\n1000.\n") +
+                                       StaticStep("*CLOAD\n12, 3, -10.\n"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*MASS"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("5.000000E-01"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("*SPRING"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("1.000000E+03"), std::string::npos) << exported;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectionCase{"KinematicCoupling", CoupledBar("*KINEMATIC"), "type 'AbaqusCoupling'"},
         ConnectionCase{"DistributingCoupling", CoupledBar("*DISTRIBUTING"),
                        "type 'AbaqusCoupling'"},
-        ConnectionCase{"SurfaceTie", kTiedBlocks, "Surface Tie'"}),
+        ConnectionCase{"SurfaceTie", kTiedBlocks, "Surface Tie'"},
+        // A tie on a tied node set keeps its surfaces under the unspaced region names; the
+        // host holds them, so the tie is written again.
+        ConnectionCase{"SurfaceTieOnTiedNodes", TiedOnNodes(), "type 'Abaqus Surface Tie'"}),
     [](const ::testing::TestParamInfo<ConnectionCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 
 // Loads, boundary conditions and equations of a deck imported into the stand-in host, exported
@@ -277,6 +278,30 @@ TEST(LoadsRoundTripContact, SurfaceToSurfacePairWithItsInteraction) {
                                 }),
                  actual.end());
     EXPECT_EQ(RoundTrip::ResultDifference(expected, actual), "");
+}
+
+// A clearance given to the pair makes it a clearance contact, which the host holds with its
+// value and regions: the export writes the clearance again and the second host holds it too.
+TEST(LoadsRoundTripContact, AClearanceComesBackWithItsValue) {
+    std::string text = kContactDeck;
+    text.insert(text.find("*NSET, NSET=BASE"), "*CLEARANCE, SLAVE=BOTS, MASTER=TOPS, VALUE=0.05\n");
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("clearance.inp", text);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done);
+    ASSERT_TRUE(trip.exported) << "export answered " << trip.exportAnswer;
+    ASSERT_TRUE(trip.second.done);
+    for (const std::string& write : trip.first.unknownWrites) {
+        EXPECT_EQ(write.rfind("Manual AbaqusClearanceContact", 0), std::string::npos) << write;
+    }
+    const std::string before = LoadContent(trip.first.content);
+    EXPECT_NE(before.find("type 'Manual AbaqusClearanceContact'"), std::string::npos) << before;
+    EXPECT_NE(before.find("value: real=0.05"), std::string::npos) << before;
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*CLEARANCE, SLAVE=BOTS, MASTER=TOPS, VALUE= 5.000000E-02\n"),
+              std::string::npos)
+        << exported;
+    EXPECT_NE(LoadContent(trip.second.content).find("value: real=0.05"), std::string::npos);
 }
 
 }  // namespace

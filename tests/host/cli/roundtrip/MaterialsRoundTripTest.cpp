@@ -75,6 +75,25 @@ std::string MaterialWithSection(const std::string& material, const std::string& 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MaterialsRoundTripTest,
     ::testing::Values(
+        // Viscoelastic data in the time and in the frequency domain: ccx has no *VISCOELASTIC.
+        MaterialCase{"ViscoelasticTimeProny",
+                     MaterialWithSection("*MATERIAL, NAME=GUM\n*ELASTIC\n10., 0.45\n"
+                                         "*DENSITY\n1.1E-9\n"
+                                         "*VISCOELASTIC, TIME=PRONY, TYPE=ISOTROPIC\n"
+                                         "0.5, 0.4, 0.1\n0.2, 0.1, 1.\n",
+                                         "GUM"),
+                     {"*ELASTIC", "*DENSITY", "*VISCOELASTIC, TIME=PRONY, TYPE=ISOTROPIC"},
+                     {},
+                     false},
+        MaterialCase{"ViscoelasticFrequencyFormula",
+                     MaterialWithSection("*MATERIAL, NAME=GUM\n*ELASTIC\n10., 0.45\n"
+                                         "*DENSITY\n1.1E-9\n"
+                                         "*VISCOELASTIC, FREQUENCY=FORMULA, TYPE=ISOTROPIC\n"
+                                         "0.1, 0.2, 0.3, 0.4, 0.5, 0.6\n",
+                                         "GUM"),
+                     {"*VISCOELASTIC, FREQUENCY=FORMULA, TYPE=ISOTROPIC"},
+                     {},
+                     false},
         MaterialCase{"IsotropicWithoutExpansion",
                      MaterialWithSection("*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
                                          "*DENSITY\n7.85E-9\n",

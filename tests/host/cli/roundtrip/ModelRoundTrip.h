@@ -102,6 +102,7 @@ inline std::set<std::string> UnknownModelWrites(const std::set<std::string>& wri
         "IsotropicMaterial",
         "OrthotropicMaterial",
         "AnisotropicMaterial",
+        "AbaqusElementRemoval",
     };
     std::set<std::string> model;
     for (const std::string& entry : written) {

@@ -148,7 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "         11,         11,         11,  1.000000E+02\n"
                   "         12,         11,         11,  1.000000E+02\n",
                   "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
-                 true}),
+                 true},
+        // An element removed in one step and added back with its strain in the next: the host
+        // keeps the removal's reactivation flag, so the export adds the element back as it was.
+        StepCase{"ElementRemovedThenAddedWithStrain",
+                 StepModel("*BOUNDARY\nFIX, 1, 3\n"
+                           "*STEP\n*STATIC\n*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n2\n"
+                           "*CLOAD\nTIP, 1, 100.\n*END STEP\n"
+                           "*STEP\n*STATIC\n*MODEL CHANGE, TYPE=ELEMENT, ADD=WITH STRAIN\n2\n"
+                           "*CLOAD\nTIP, 1, 100.\n*END STEP\n"),
+                 {"*MODEL CHANGE, TYPE=ELEMENT, ADD=WITH STRAIN\n         2\n"},
+                 false}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.label; });
 
 }  // namespace

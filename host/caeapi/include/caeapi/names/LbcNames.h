@@ -69,6 +69,8 @@ inline constexpr const char* kPitch = "pitch";
 inline constexpr const char* kPositionTolerance = "PositionTolerance";
 inline constexpr const char* kPressureDependencyField = "pressureDependencyField";
 inline constexpr const char* kQvol = "QVOL";
+inline constexpr const char* kScalingForce = "ScalingForce";
+inline constexpr const char* kScalingMoment = "ScalingMoment";
 inline constexpr const char* kSetDCS = "SetDCS";
 inline constexpr const char* kSourceRegion = "Source Region";
 inline constexpr const char* kSourceRegionUnspaced = "SourceRegion";
@@ -96,29 +98,46 @@ inline constexpr const char* kAbaqus1DBoltPreLoadAdjustment = "Abaqus1DBoltPreLo
 inline constexpr const char* kAbaqus1DBoltPreLoadForce = "Abaqus1DBoltPreLoadForce";
 inline constexpr const char* kAbaqus3DBoltPreLoadForce = "Abaqus3DBoltPreLoadForce";
 inline constexpr const char* kAbaqusCoupling = "AbaqusCoupling";
+inline constexpr const char* kAbaqusElementRemoval = "AbaqusElementRemoval";
 inline constexpr const char* kAbaqusSurfaceTie = "Abaqus Surface Tie";
+inline constexpr const char* kAngularAcceleration = "angularAcceleration";
 inline constexpr const char* kAxisymmetricMultiPointConstraint =
     "Axisymmetric Multi Point Constraint";
 inline constexpr const char* kAxiXYNormalPressure = "AxiXYNormalPressure";
+inline constexpr const char* kAxiXYUserDefinedDisplacementConstraint =
+    "AxiXYUserDefinedDisplacementConstraint";
+inline constexpr const char* kComponentAcceleration = "componentAcceleration";
 inline constexpr const char* kComponentForceField = "ComponentForceField";
 inline constexpr const char* kComponentGravityField = "ComponentGravityField";
 inline constexpr const char* kComponentMomentField = "ComponentMomentField";
 inline constexpr const char* kFixedConstraint = "fixedConstraint";
+inline constexpr const char* kFixedRotationConstraint = "fixedRotationConstraint";
 inline constexpr const char* kFixedTemperature = "FixedTemperature";
 inline constexpr const char* kFixedTranslationConstraint = "fixedTranslationConstraint";
 inline constexpr const char* kFreeConvection = "FreeConvection";
 inline constexpr const char* kFreeConvection2d = "FreeConvection2d";
 inline constexpr const char* kGridFlux = "GridFlux";
+inline constexpr const char* kMagnitudeDirectionAcceration = "magnitudeDirectionAcceration";
 inline constexpr const char* kMagnitudeDirectionForce = "magnitudeDirectionForce";
+inline constexpr const char* kManualAbaqusClearanceBoltContact =
+    "Manual AbaqusClearanceBoltContact";
+inline constexpr const char* kManualAbaqusClearanceContact = "Manual AbaqusClearanceContact";
 inline constexpr const char* kManualAbaqusContactInterference =
     "Manual Abaqus Contact Interference";
 inline constexpr const char* kManualAbaqusSurfaceTie = "Manual Abaqus Surface Tie";
+inline constexpr const char* kManualSurfaceToSurfaceContact = "Manual Surface to Surface Contact";
+inline constexpr const char* kManualSurfaceToSurfaceThermalContact =
+    "Manual Surface to Surface Thermal Contact";
 inline constexpr const char* kMultiPointConstraint = "Multi Point Constraint";
 inline constexpr const char* kNodeIDTableFixedTemperature = "NodeIDTableFixedTemperature";
+inline constexpr const char* kNodeIDTableForce = "NodeIDTableForce";
+inline constexpr const char* kNodeIDTableMoment = "NodeIDTableMoment";
 inline constexpr const char* kNodeIDTableTempLoad = "NodeIDTableTempLoad";
 inline constexpr const char* kSpaceRadiationElements = "SpaceRadiationElements";
 inline constexpr const char* kTempLoad = "tempLoad";
 inline constexpr const char* kUniformElmFlux = "UniformElmFlux";
+inline constexpr const char* kUserDefinedDisplacementConstraint =
+    "UserDefinedDisplacementConstraint";
 inline constexpr const char* kVolumeHeatAdditionElements = "VolumeHeatAdditionElements";
 
 }  // namespace LbcTypes

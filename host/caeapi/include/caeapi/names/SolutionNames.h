@@ -13,7 +13,7 @@ namespace Solution {
 
 inline constexpr const char* kDefaultTemperature = "Default Temperature";
 inline constexpr const char* kInertiaRelief = "Inertia Relief";
-inline constexpr const char* kPreLoadResultsFile = "Pre-Load Results File";
+inline constexpr const char* kUserDefinedTextBeforeStep = "User Defined Text before Step";
 
 }  // namespace Solution
 
@@ -35,6 +35,8 @@ inline constexpr const char* kWriteGroupData = "write group data";
 
 namespace SolutionTypes {
 
+// The type of a solution's solver table: the solver parameters of the module's solver.
+inline constexpr const char* kAbaqusSolver = "ABAQUS";
 inline constexpr const char* kAxisymmetricStructural = "Axisymmetric Structural";
 inline constexpr const char* kAxisymmetricThermal = "Axisymmetric Thermal";
 inline constexpr const char* kStructural = "Structural";

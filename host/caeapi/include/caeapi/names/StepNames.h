@@ -11,28 +11,41 @@ namespace Names {
 
 namespace Step {
 
+inline constexpr const char* kAbaqusPreLoadResultsFile = "ABAQUS Pre-Load Results File";
+inline constexpr const char* kAnsysPreLoadResultsFile = "ANSYS Pre-Load Results File";
 inline constexpr const char* kChangeFrictionInStep = "change friction in step";
 inline constexpr const char* kControlParametersInStep = "control parameters in step";
 // A heat-transfer step: the largest temperature change an increment may make.
 inline constexpr const char* kDeltmx = "DELTMX";
+inline constexpr const char* kDofMonitored = "dofMonitored";
 inline constexpr const char* kEigenValueExtractionMethod = "Eigen Value Extraction Method";
 inline constexpr const char* kForcePreLoadType = "Force Pre-Load Type";
+inline constexpr const char* kInitDeltaL = "initDeltaL";
 inline constexpr const char* kInitDeltaT = "initDeltaT";
 inline constexpr const char* kLowerFreq = "LowerFreq";
+inline constexpr const char* kMaxDeltaL = "maxDeltaL";
 inline constexpr const char* kMaxDeltaT = "maxDeltaT";
+inline constexpr const char* kMaxLamuda = "maxLamuda";
 inline constexpr const char* kMaxNumberOfIncrements = "Max Number of Increments";
+inline constexpr const char* kMinDeltaL = "minDeltaL";
 inline constexpr const char* kMinDeltaT = "minDeltaT";
 inline constexpr const char* kModeGeneration = "Mode Generation";
 inline constexpr const char* kModeGenerationSubspace = "Mode Generation Subspace";
 inline constexpr const char* kNBModes = "NBModes";
+inline constexpr const char* kNodeMonitored = "nodeMonitored";
 inline constexpr const char* kNonlinearGeometry = "Nonlinear Geometry";
 inline constexpr const char* kNormalizationMethod = "Normalization Method";
 inline constexpr const char* kOpboundary = "OPBOUNDARY";
 inline constexpr const char* kOpload = "OPLOAD";
 inline constexpr const char* kOrviaFlowPreLoadResultsFile = "ORVIA FLOW Pre-Load Results File";
+inline constexpr const char* kOrviaThermalPreLoadResultsFile =
+    "ORVIA THERMAL Pre-Load Results File";
 inline constexpr const char* kOutputRequestInStep = "output request in step";
+inline constexpr const char* kPreLoadResultsFile = "Pre-Load Results File";
 inline constexpr const char* kPreLoadType = "Pre-Load Type";
 inline constexpr const char* kStabilizeFactor = "Stabilize Factor";
+inline constexpr const char* kTotalDelta = "totalDelta";
+inline constexpr const char* kTotalL = "totalL";
 inline constexpr const char* kTotalT = "totalT";
 // A heat-transfer step that is transient (not steady state).
 inline constexpr const char* kTransient = "Transient";
