@@ -1,6 +1,7 @@
 #include "check/solution/AbaqusStructuralLbc.h"
 
 #include "check/utils/TypeText.h"
+#include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
 namespace ModelCheck {
@@ -9,7 +10,7 @@ bool AbaqusStructuralLbc::IsEnforcedDisplacement() const {
     using M = TypeText;
     return MatchesAny(GetLbc().GetNeutralName(),
                       {{M::kEquals, "ComponentEnforcedDisplacementConstraint"},
-                       {M::kEquals, "MagDirEnforcedDisplacementConstraint"},
+                       {M::kEquals, LbcTypes::kMagDirEnforcedDisplacementConstraint},
                        {M::kEquals, "NormalEnforcedDisplacementConstraint"},
                        {M::kEquals, "ComponentEnforcedDisplacementSpatialConstraintField"},
                        {M::kEquals, "MagDirEnforcedDisplacementSpatialConstraint"},

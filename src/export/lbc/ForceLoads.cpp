@@ -76,7 +76,7 @@ struct ComponentType {
 };
 const ComponentType kComponentTypes[] = {
     {"ComponentForce", kForceNames, writeForceComponentLines, true},
-    {"AxiXYComponentForce", kForceNames, writeForceComponentLines, false},
+    {LbcTypes::kAxiXYComponentForce, kForceNames, writeForceComponentLines, false},
     {"EdgeFaceForce", kEdgeFaceForceNames, writeDirectedForceLines, true},
     {"ComponentMoment", kMomentNames, writeMomentComponentLines, true},
     {"EdgeFaceMoment", kEdgeFaceMomentNames, writeDirectedMomentLines, true},

@@ -42,7 +42,7 @@ constexpr ConstraintType kConstraintTypes[] = {
     {LbcTypes::kUserDefinedDisplacementConstraint, &ConstraintWriters::dofGroupsOpNew},
     {LbcTypes::kAxiXYUserDefinedDisplacementConstraint, &ConstraintWriters::enforcedRanges},
     {"AxiComponentEnforcedDisplacementConstraintXY", &ConstraintWriters::enforcedRanges},
-    {"MagDirEnforcedDisplacementConstraint", &ConstraintWriters::enforcedDirections},
+    {LbcTypes::kMagDirEnforcedDisplacementConstraint, &ConstraintWriters::enforcedDirections},
     {"MagDirEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
     {"NormalEnforcedDisplacementConstraint", &ConstraintWriters::enforcedDirections},
     {"NormalEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},

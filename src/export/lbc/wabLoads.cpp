@@ -56,7 +56,7 @@ constexpr LoadType kLoadTypes[] = {
     {LbcTypes::kMagnitudeDirectionForce, &LoadWriters::forces},
     {"NormalForce", &LoadWriters::forces},
     {"ComponentForce", &LoadWriters::forces},
-    {"AxiXYComponentForce", &LoadWriters::forces},
+    {LbcTypes::kAxiXYComponentForce, &LoadWriters::forces},
     {LbcTypes::kComponentForceField, &LoadWriters::forces},
     {LbcTypes::kNodeIDTableForce, &LoadWriters::forces},
     {"EdgeFaceForce", &LoadWriters::forces},

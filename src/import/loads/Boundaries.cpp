@@ -101,8 +101,9 @@ void AddRecipes(NodalConstraintCreator& creator, const RecipeRow (&rows)[N]) {
 const std::vector<double> kDofAxes[kNumDofs] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0},
                                                 {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}};
 
-const LoadRecordType kEnforcedDisplacement = {"MagDirEnforcedDisplacementConstraint", kBoundaryCard,
-                                              "Magnitude and direction", eCONSTRAINT};
+const LoadRecordType kEnforcedDisplacement = {LbcTypes::kMagDirEnforcedDisplacementConstraint,
+                                              kBoundaryCard, "Magnitude and direction",
+                                              eCONSTRAINT};
 
 // The targets of *BOUNDARY block n: node ids and six values each, -777777 where no data line
 // names the DOF.

@@ -71,7 +71,7 @@ struct CloadKind {
 };
 
 const CloadKind kForce = {LbcTypes::kComponentForceField,
-                          "AxiXYComponentForce",
+                          LbcTypes::kAxiXYComponentForce,
                           {"Fx", "Fy", "Fz"},
                           LbcTypes::kNodeIDTableForce,
                           "Node_ID_Table_Force",

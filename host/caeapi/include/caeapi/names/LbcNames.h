@@ -103,6 +103,7 @@ inline constexpr const char* kAbaqusSurfaceTie = "Abaqus Surface Tie";
 inline constexpr const char* kAngularAcceleration = "angularAcceleration";
 inline constexpr const char* kAxisymmetricMultiPointConstraint =
     "Axisymmetric Multi Point Constraint";
+inline constexpr const char* kAxiXYComponentForce = "AxiXYComponentForce";
 inline constexpr const char* kAxiXYNormalPressure = "AxiXYNormalPressure";
 inline constexpr const char* kAxiXYUserDefinedDisplacementConstraint =
     "AxiXYUserDefinedDisplacementConstraint";
@@ -118,6 +119,8 @@ inline constexpr const char* kFreeConvection = "FreeConvection";
 inline constexpr const char* kFreeConvection2d = "FreeConvection2d";
 inline constexpr const char* kGridFlux = "GridFlux";
 inline constexpr const char* kMagnitudeDirectionAcceration = "magnitudeDirectionAcceration";
+inline constexpr const char* kMagDirEnforcedDisplacementConstraint =
+    "MagDirEnforcedDisplacementConstraint";
 inline constexpr const char* kMagnitudeDirectionForce = "magnitudeDirectionForce";
 inline constexpr const char* kManualAbaqusClearanceBoltContact =
     "Manual AbaqusClearanceBoltContact";
