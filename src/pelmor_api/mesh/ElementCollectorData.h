@@ -17,6 +17,11 @@ class ThicknessMap;
 // ids of its elements and, when it keeps them, their node lists, slotCount ids per element with
 // unused slots 0. A collector that keeps no node lists asks the host for an element's nodes when
 // they are read. Once it keeps node lists it keeps them for every element.
+//
+// Lasting lists. Node lists its caller keeps in place for as long as the collector is read (the
+// parsed deck's elements, say) are not copied while they lie one after the other, slotCount ids
+// apart, from the collector's first element on: the collector reads them where they are. The
+// first element that breaks that run, or a wider slot count, makes it copy them.
 class ElementCollectorData {
   public:
     ElementCollectorData(ElementCollectorOwner* manager, const Uid& uid, int index,
@@ -34,6 +39,8 @@ class ElementCollectorData {
     bool GetHostFlag() const { return hostFlag; }
     bool IsEnabled() const { return enabled; }
     bool KeepsNodes() const { return keepsNodes; }
+    // Whether the node lists are read in place (AddLastingElement).
+    bool ReadsLastingNodes() const { return lastingNodes != nullptr; }
 
     int NumElements() const { return static_cast<int>(elementIds.size()); }
     // The element ids in the order added; an element's position is its element index.
@@ -47,6 +54,8 @@ class ElementCollectorData {
     // empty; answers the element's index. A collector that kept no node lists and receives the
     // first element with node ids first fetches the lists of its earlier elements from the host.
     int AddElement(int id, const int* first = nullptr, const int* last = nullptr);
+    // The same for node ids that stay where they are, unchanged, while the collector is read.
+    int AddLastingElement(int id, const int* first, const int* last);
     // The element's slotCount node ids: its kept list, or a list fetched from the host that
     // stays valid until the next such call on this collector. count, when given, receives the
     // number of slots up to the last non-zero one. The index is not checked.
@@ -83,6 +92,8 @@ class ElementCollectorData {
   private:
     // Zeroes slotCount slots of the buffer and asks the manager for the element's node ids.
     void FetchNodes(int elementId, int* buffer);
+    // Copies lasting node lists read in place into the collector's own list.
+    void CopyLastingNodes();
 
     int index = 0;
     int expectedCount = 0;
@@ -92,6 +103,8 @@ class ElementCollectorData {
     std::vector<int> elementIds;
     bool keepsNodes = false;
     std::vector<int> nodeIds;
+    // The node lists of every element, slotCount apart, when they are read in place.
+    const int* lastingNodes = nullptr;
     std::vector<int> scratch;
     ElementCollectorOwner* manager = nullptr;
     MeshContainerData* container = nullptr;

@@ -252,6 +252,16 @@ void NodeManager::Sort() {
     if (sorted) {
         return;
     }
+    // Nodes mostly come in ascending id: one pass finds that out, without a keyed copy.
+    bool ascending = true;
+    for (std::size_t i = 1; i < sequence.size() && ascending; ++i) {
+        ascending = IdAt(static_cast<int>(i - 1)) <= IdAt(static_cast<int>(i));
+    }
+    if (ascending) {
+        sorted = true;
+        unsortedIndex.Clear();
+        return;
+    }
     // Sorting (id, place) pairs reads every id once instead of twice per comparison.
     std::vector<std::pair<int, NodePosition>> keyed;
     keyed.reserve(sequence.size());

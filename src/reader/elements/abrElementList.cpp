@@ -522,6 +522,16 @@ void abrElementList::BlocksChanged() {
     ++blockRevisions_.parameters;
 }
 
+std::vector<std::vector<std::int32_t>> abrElementList::TakeNodeLists() {
+    std::vector<std::vector<std::int32_t>> lists;
+    lists.reserve(blocks_.size());
+    for (abrElementBlock& block : blocks_) {
+        lists.push_back(block.TakeNodes());
+    }
+    Clear();
+    return lists;
+}
+
 void abrElementList::Clear() {
     blocks_.clear();
     sets_.clear();
