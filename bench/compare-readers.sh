@@ -21,7 +21,8 @@
 # model check of box-hex:N at the hex sizes.
 #
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
-# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured.
+# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured;
+# ONLY=import measures the reads alone (no export, mass or check rows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,8 @@ RUNS=${RUNS:-3}
 read -r HEX_SMALL HEX_LARGE <<<"${HEX_SIZES:-37 80}"
 read -r TET_SMALL TET_LARGE <<<"${TET_SIZES:-20 44}"
 PYTHON=${PYTHON:-/usr/bin/python3}
+EXPORT_TETS="$TET_SMALL $TET_LARGE" GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
+[ "${ONLY:-}" = import ] && EXPORT_TETS="" GROWTH_HEXES=""
 
 for tool in gmsh ccx /usr/bin/time "$PYTHON"; do
     command -v "$tool" >/dev/null || { echo "compare-readers: $tool is missing" >&2; exit 1; }
@@ -127,7 +130,7 @@ for kind in hex tet; do
     done
 done
 
-for n in $TET_SMALL $TET_LARGE; do
+for n in $EXPORT_TETS; do
     count=$(elements_of tet "$n")
     header "export box-tet:$n"
     row "export-$n" "orvia-host export" "$count" "$HOST" export --sample "box-tet:$n" \
@@ -152,7 +155,7 @@ meshio.write(sys.argv[2], meshio.Mesh(points, [('tetra', cells)]))
         "$(ratio "${CPU[export-$n]}" "${CPU[bare-write-$n]}")"
 done
 
-for n in $HEX_SMALL $HEX_LARGE; do
+for n in $GROWTH_HEXES; do
     count=$(elements_of hex "$n")
     header "box-hex:$n"
     row "mass-$n" "orvia-host mass" "$count" "$HOST" mass --sample "box-hex:$n"
@@ -162,6 +165,7 @@ done
 growth() {
     local label=$1 small=$2 large=$3 count_small=$4 count_large=$5
     local elements time
+    [ -n "${CPU[$large]:-}" ] || return 0
     elements=$(ratio "$count_large" "$count_small")
     time=$(ratio "${CPU[$large]}" "${CPU[$small]}")
     printf '  %-18s cpu grows %6sx for %6sx the elements (%s of linear)\n' "$label" "$time" \

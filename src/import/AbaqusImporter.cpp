@@ -17,6 +17,7 @@
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
 #include "reader/actions/KeywordActions.h"
@@ -467,10 +468,13 @@ void AbaqusImporter::Abandon() {
 }
 
 void AbaqusImporter::ReleaseParsedDeck() {
-    // The model reads the deck's element node lists in place where it could: they go over to
-    // it before the parsed deck is let go.
+    // The model reads the deck's element node lists and node coordinates in place where it
+    // could: they go over to it before the parsed deck is let go.
     if (model != nullptr && model->GetElemManager().ReadsLastingNodes()) {
         model->GetElemManager().KeepLastingNodes(elements.TakeNodeLists());
+    }
+    if (model != nullptr && model->GetNodeManager().ReadsLastingCoordinates()) {
+        model->GetNodeManager().KeepLastingCoordinates(nodes.TakeCoordinateLists());
     }
     Reset();
 }

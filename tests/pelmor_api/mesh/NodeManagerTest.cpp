@@ -416,6 +416,30 @@ TEST_F(NodeManagerTest, ALoadedCollectorThatStartsCachingFetchesItsCoordinatesFi
     EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 2);
 }
 
+// Lasting coordinates that lie one after the other are read where they are; a node from
+// elsewhere makes the collector copy them, after which it no longer depends on that storage.
+// Ids that come out of order are still found once sorted.
+TEST_F(NodeManagerTest, LastingCoordinatesAreReadInPlaceUntilTheRunBreaks) {
+    std::vector<double> storage = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
+    nodes.ReserveForAdd(4);
+    nodes.AddLasting(30, storage.data(), Attributes(), -1, -1);
+    nodes.AddLasting(10, storage.data() + 3, Attributes(), -1, -1);
+    EXPECT_TRUE(nodes.ReadsLastingCoordinates());
+    EXPECT_EQ(nodes.GetCollector(0).GetCoordinates(1, 0), storage.data() + 3);
+
+    const double own[3] = {-1.0, -2.0, -3.0};
+    nodes.Add(20, own, Attributes(), false);
+    nodes.AddLasting(40, storage.data() + 6, Attributes(), -1, -1);
+    EXPECT_FALSE(nodes.ReadsLastingCoordinates());
+    std::fill(storage.begin(), storage.end(), 0.0);
+    nodes.Sort();
+    EXPECT_EQ(Coordinates(10, 0), (std::vector<double>{4.0, 5.0, 6.0}));
+    EXPECT_EQ(Coordinates(20, 0), (std::vector<double>{-1.0, -2.0, -3.0}));
+    EXPECT_EQ(Coordinates(30, 0), (std::vector<double>{1.0, 2.0, 3.0}));
+    EXPECT_EQ(Coordinates(40, 0), (std::vector<double>{7.0, 8.0, 9.0}));
+    EXPECT_EQ(Order(), (std::vector<int>{10, 20, 30, 40}));
+}
+
 TEST_F(NodeManagerTest, WithoutAHostTheHeldCoordinatesAreAnswered) {
     ConvertToMillimetres();
     const double a[3] = {1.0, 2.0, 3.0};
