@@ -135,6 +135,14 @@ struct ElementBlock {
     // The position of the element of that id (the first one added), or kNone.
     std::size_t IndexOf(int id) const {
         if (ascending_) {
+            // Ascending ids without a gap (the usual block): the position is the distance from
+            // the first.
+            if (!ids_.empty() && static_cast<long long>(ids_.back()) - ids_.front() + 1 ==
+                                     static_cast<long long>(ids_.size())) {
+                return id >= ids_.front() && id <= ids_.back()
+                           ? static_cast<std::size_t>(id - ids_.front())
+                           : kNone;
+            }
             const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
             return it != ids_.end() && *it == id ? static_cast<std::size_t>(it - ids_.begin())
                                                  : kNone;

@@ -74,6 +74,14 @@ struct NodeBlock {
             ascending_ = checked_ == 0 || labels_[checked_ - 1] < labels_[checked_];
         }
         if (ascending_) {
+            // Ascending labels without a gap (the usual block): the position is the distance
+            // from the first.
+            if (!labels_.empty() && static_cast<long long>(labels_.back()) - labels_.front() + 1 ==
+                                        static_cast<long long>(labels_.size())) {
+                return label >= labels_.front() && label <= labels_.back()
+                           ? static_cast<std::size_t>(label - labels_.front())
+                           : kNone;
+            }
             const auto it = std::lower_bound(labels_.begin(), labels_.end(), label);
             return it != labels_.end() && *it == label
                        ? static_cast<std::size_t>(it - labels_.begin())

@@ -117,6 +117,7 @@ void abrElementList::EndElementBlock() {
 
 void abrElementList::AddBlockToElementSet(const std::string& name) {
     if (abrElementSet* stored = StoredSet(name)) {
+        stored->Reserve(workBlock_.ElementIds().size());
         for (int id : workBlock_.ElementIds()) {
             stored->Insert(id);
         }
@@ -124,6 +125,7 @@ void abrElementList::AddBlockToElementSet(const std::string& name) {
         return;
     }
     workSet_.SetName(name.c_str());
+    workSet_.Reserve(workBlock_.ElementIds().size());
     for (int id : workBlock_.ElementIds()) {
         workSet_.Insert(id);
     }

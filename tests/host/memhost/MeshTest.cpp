@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "caeapi/Caeapi.h"
@@ -406,6 +407,37 @@ TEST(MemElementBlock, AnswersEachElementsNodesWhateverTheWidths) {
         }
     }
     EXPECT_EQ(block.IndexOf(30), 2u);
+}
+
+// Ids and labels without a gap are found by their distance from the first; one just outside
+// the run, or one after an id out of order, is still answered right.
+TEST(MemElementBlock, AGaplessRunIsFoundByPosition) {
+    Memhost::ElementBlock elements;
+    Memhost::NodeBlock nodes;
+    const int list[] = {1, 2};
+    for (int id = 5; id <= 9; ++id) {
+        elements.Append(id, list, 2, nullptr);
+        Memhost::NodeEntry node;
+        node.label = id;
+        node.coordinates = {static_cast<double>(id), 0.0, 0.0};
+        nodes.Append(node);
+    }
+    const std::pair<int, std::size_t> lookups[] = {{5, 0},
+                                                   {7, 2},
+                                                   {9, 4},
+                                                   {4, Memhost::ElementBlock::kNone},
+                                                   {10, Memhost::ElementBlock::kNone}};
+    for (const auto& [id, position] : lookups) {
+        EXPECT_EQ(elements.IndexOf(id), position) << id;
+        EXPECT_EQ(nodes.IndexOf(id), position) << id;
+    }
+    elements.Append(3, list, 2, nullptr);
+    nodes.Append(Memhost::NodeEntry{3, {3.0, 0.0, 0.0}, 0, 0});
+    EXPECT_EQ(elements.IndexOf(3), 5u);
+    EXPECT_EQ(nodes.IndexOf(3), 5u);
+    EXPECT_EQ(elements.IndexOf(8), 3u);
+    EXPECT_EQ(nodes.Find(8)->coordinates[0], 8.0);
+    EXPECT_EQ(nodes.IndexOf(4), Memhost::NodeBlock::kNone);
 }
 
 TEST_F(MeshTest, PerElementMapsOfACollector) {
