@@ -23,8 +23,9 @@
 # box-hex:N at the hex sizes.
 #
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
-# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured; ONLY=export
-# measures the export rows alone.
+# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured;
+# ONLY=import measures the reads alone (no export, mass or check rows), ONLY=export the export
+# rows alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +35,10 @@ RUNS=${RUNS:-3}
 read -r HEX_SMALL HEX_LARGE <<<"${HEX_SIZES:-37 80}"
 read -r TET_SMALL TET_LARGE <<<"${TET_SIZES:-20 44}"
 PYTHON=${PYTHON:-/usr/bin/python3}
+ONLY=${ONLY:-}
+EXPORT_TETS="$TET_SMALL $TET_LARGE" GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
+[ "$ONLY" = import ] && EXPORT_TETS="" GROWTH_HEXES=""
+[ "$ONLY" = export ] && GROWTH_HEXES=""
 
 for tool in gmsh ccx /usr/bin/time "$PYTHON"; do
     command -v "$tool" >/dev/null || { echo "compare-readers: $tool is missing" >&2; exit 1; }
@@ -101,7 +106,6 @@ header() {
     printf '\n%-34s %9s %9s %9s %10s\n' "$1" elements "wall s" "cpu s" "peak MB"
 }
 
-ONLY=${ONLY:-}
 READERS="hex tet"
 [ "$ONLY" = export ] && READERS=""
 for kind in $READERS; do
@@ -135,7 +139,7 @@ for kind in $READERS; do
     done
 done
 
-for n in $TET_SMALL $TET_LARGE; do
+for n in $EXPORT_TETS; do
     count=$(elements_of tet "$n")
     header "export box-tet:$n"
     row "export-$n" "orvia-host export" "$count" "$HOST" export --sample "box-tet:$n" \
@@ -165,9 +169,7 @@ meshio.write(sys.argv[2], meshio.Mesh(points, [('tetra', cells)]))
         "$(ratio "$alone" "${CPU[bare-write-$n]}")"
 done
 
-MASS_SIZES="$HEX_SMALL $HEX_LARGE"
-[ "$ONLY" = export ] && MASS_SIZES=""
-for n in $MASS_SIZES; do
+for n in $GROWTH_HEXES; do
     count=$(elements_of hex "$n")
     header "box-hex:$n"
     row "mass-$n" "orvia-host mass" "$count" "$HOST" mass --sample "box-hex:$n"
@@ -177,6 +179,7 @@ done
 growth() {
     local label=$1 small=$2 large=$3 count_small=$4 count_large=$5
     local elements time
+    [ -n "${CPU[$large]:-}" ] || return 0
     elements=$(ratio "$count_large" "$count_small")
     time=$(ratio "${CPU[$large]}" "${CPU[$small]}")
     printf '  %-18s cpu grows %6sx for %6sx the elements (%s of linear)\n' "$label" "$time" \

@@ -89,7 +89,7 @@ void ImportCommand::PrintHostContents(const Memhost::HostDb& db, std::ostream& o
         const Memhost::EntityRecord& record = entry.second;
         ++kinds[record.kind];
         if (record.nodes != nullptr) {
-            nodes += record.nodes->nodes.size();
+            nodes += record.nodes->Size();
         }
         if (record.elements != nullptr && !record.elements->Empty()) {
             elements += record.elements->Size();

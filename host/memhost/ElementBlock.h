@@ -60,9 +60,10 @@ struct AddCall {
 };
 
 // The elements of an element collector with their per-element data. The elements sit in flat
-// arrays: their ids, where each one's node ids end, and the node ids of all of them one after the
-// other; associated data is kept only for the elements that have some. Ids that only ever grow are
-// looked up by bisection; a hash index is built only once an id arrives out of order.
+// arrays: their ids and the node ids of all of them one after the other, with where each one's
+// node ids end only once the block holds elements of different widths; associated data is kept
+// only for the elements that have some. Ids that only ever grow are looked up by bisection; a hash
+// index is built only once an id arrives out of order.
 struct ElementBlock {
     // Every add call that reached the store, in order, for tests.
     std::vector<AddCall> addCalls;
@@ -81,11 +82,14 @@ struct ElementBlock {
 
     // The element at that position (below Size()).
     ElementView At(std::size_t position) const {
-        const std::size_t first = position == 0 ? 0 : ends_[position - 1];
+        const std::size_t first = ends_.empty()   ? position * uniformCount_
+                                  : position == 0 ? 0
+                                                  : ends_[position - 1];
+        const std::size_t end = ends_.empty() ? first + uniformCount_ : ends_[position];
         ElementView view;
         view.id = ids_[position];
         view.nodes = nodes_.data() + first;
-        view.count = static_cast<int>(ends_[position] - first);
+        view.count = static_cast<int>(end - first);
         view.data = DataAt(position);
         return view;
     }
@@ -95,7 +99,9 @@ struct ElementBlock {
     // so repeated adds stay amortised.
     void Reserve(std::size_t count, std::size_t width) {
         Grow(ids_, count);
-        Grow(ends_, count);
+        if (!ends_.empty()) {
+            Grow(ends_, count);
+        }
         Grow(nodes_, count * width);
     }
 
@@ -107,16 +113,36 @@ struct ElementBlock {
         if (data != nullptr) {
             data_.emplace_back(ids_.size(), *data);
         }
+        const auto width = static_cast<std::size_t>(std::max(count, 0));
+        if (ids_.empty()) {
+            uniformCount_ = width;
+        } else if (ends_.empty() && width != uniformCount_) {
+            // The first element of another width: from now on each element's end is kept.
+            ends_.reserve(std::max(ids_.capacity(), ids_.size() + 1));
+            for (std::size_t i = 1; i <= ids_.size(); ++i) {
+                ends_.push_back(i * uniformCount_);
+            }
+        }
         ids_.push_back(id);
         if (count > 0) {
             nodes_.insert(nodes_.end(), nodes, nodes + count);
         }
-        ends_.push_back(nodes_.size());
+        if (!ends_.empty() || width != uniformCount_) {
+            ends_.push_back(nodes_.size());
+        }
     }
 
     // The position of the element of that id (the first one added), or kNone.
     std::size_t IndexOf(int id) const {
         if (ascending_) {
+            // Ascending ids without a gap (the usual block): the position is the distance from
+            // the first.
+            if (!ids_.empty() && static_cast<long long>(ids_.back()) - ids_.front() + 1 ==
+                                     static_cast<long long>(ids_.size())) {
+                return id >= ids_.front() && id <= ids_.back()
+                           ? static_cast<std::size_t>(id - ids_.front())
+                           : kNone;
+            }
             const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
             return it != ids_.end() && *it == id ? static_cast<std::size_t>(it - ids_.begin())
                                                  : kNone;
@@ -150,8 +176,10 @@ struct ElementBlock {
     }
 
     std::vector<int> ids_;
-    // Where each element's node ids end in nodes_.
+    // Where each element's node ids end in nodes_; empty while every element has uniformCount_
+    // node ids (the usual block), so that such a block keeps no per-element offsets.
     std::vector<std::size_t> ends_;
+    std::size_t uniformCount_ = 0;
     std::vector<int> nodes_;
     // The associated data of the elements that have any, by position.
     std::vector<std::pair<std::size_t, Tarvik::Caeapi::EADRecord>> data_;

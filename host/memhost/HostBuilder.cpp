@@ -218,7 +218,7 @@ HostBuilder& HostBuilder::Node(int label, double x, double y, double z, int refe
     node.coordinates = {x, y, z};
     node.referenceCsys = referenceCsys < 0 ? 0 : CsysByLabel(referenceCsys);
     node.displacementCsys = displacementCsys < 0 ? 0 : CsysByLabel(displacementCsys);
-    Entity(nodeCollector_).nodes->nodes.push_back(node);
+    Entity(nodeCollector_).nodes->Append(node);
     return *this;
 }
 
@@ -226,8 +226,7 @@ HostBuilder& HostBuilder::ReserveNodes(std::size_t count) {
     if (nodeCollector_ == 0) {
         NodeCollector("Nodes");
     }
-    std::vector<NodeEntry>& nodes = Entity(nodeCollector_).nodes->nodes;
-    nodes.reserve(nodes.size() + count);
+    Entity(nodeCollector_).nodes->Reserve(count);
     return *this;
 }
 

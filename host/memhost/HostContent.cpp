@@ -232,8 +232,9 @@ class ContentWriter {
     }
 
     void Nodes(const NodeBlock& block) {
-        out_ << "  nodes " << block.nodes.size() << "\n";
-        for (const NodeEntry& node : block.nodes) {
+        out_ << "  nodes " << block.Size() << "\n";
+        for (std::size_t i = 0; i < block.Size(); ++i) {
+            const NodeEntry node = block.At(i);
             out_ << "    " << node.label << ": " << node.coordinates[0] << " "
                  << node.coordinates[1] << " " << node.coordinates[2];
             if (node.displacementCsys != 0) {

@@ -4,18 +4,28 @@
 
 namespace Memhost {
 
-const NodeEntry* FindNode(HostDb& db, Key fem, int label, Key* collector) {
+std::optional<NodeEntry> FindNode(HostDb& db, Key fem, int label, Key* collector) {
     for (Key key : db.Entity(fem).Children("nodeCollectors")) {
         const EntityRecord& record = db.Entity(key);
-        const NodeEntry* node = record.nodes ? record.nodes->Find(label) : nullptr;
-        if (node != nullptr) {
+        const std::size_t position = record.nodes ? record.nodes->IndexOf(label) : NodeBlock::kNone;
+        if (position != NodeBlock::kNone) {
             if (collector != nullptr) {
                 *collector = key;
             }
-            return node;
+            return record.nodes->At(position);
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+bool HasNode(HostDb& db, Key fem, int label) {
+    for (Key key : db.Entity(fem).Children("nodeCollectors")) {
+        const EntityRecord& record = db.Entity(key);
+        if (record.nodes && record.nodes->IndexOf(label) != NodeBlock::kNone) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FindElement(HostDb& db, Key fem, int id, ElementView& element) {

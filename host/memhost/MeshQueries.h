@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "memhost/ElementBlock.h"
@@ -11,8 +12,10 @@ namespace Memhost {
 // Lookups over the mesh of one FEM, shared by its mesh and node collector proxies. Elements and
 // the elements of a node are found through the FEM's MeshIndex.
 
-// The node of that label and the collector holding it; null when the FEM has no such node.
-const NodeEntry* FindNode(HostDb& db, Key fem, int label, Key* collector = nullptr);
+// The node of that label and the collector holding it; none when the FEM has no such node.
+std::optional<NodeEntry> FindNode(HostDb& db, Key fem, int label, Key* collector = nullptr);
+// Whether the FEM has a node of that label.
+bool HasNode(HostDb& db, Key fem, int label);
 
 // The element of that id; false when the FEM has no such element.
 bool FindElement(HostDb& db, Key fem, int id, ElementView& element);

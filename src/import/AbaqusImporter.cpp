@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "import/AnalysisType.h"
 #include "import/ElementTypeRevision.h"
@@ -14,6 +16,8 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
 #include "reader/actions/KeywordActions.h"
@@ -101,10 +105,61 @@ bool IsInstanceQualified(const std::string& field) {
            word.find_first_of(" \t") == std::string::npos;
 }
 
+// The first characters of a keyword line name *PART, *ASSEMBLY or *INSTANCE.
+bool IsPartFormKeyword(const std::string& head) {
+    const std::string upper = UpperCaseCopy(head);
+    return BeginsWith(upper, "*PART") || BeginsWith(upper, "*ASSEMBLY") ||
+           BeginsWith(upper, "*INSTANCE");
+}
+
+// Whether a keyword line of the file is in part and assembly form. Reads the file in large
+// pieces and looks only at the first characters of the lines that begin with '*', so that a
+// flat deck (nearly every deck) is passed over at the speed of a memory scan.
+bool HasPartFormKeyword(const std::string& path) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    constexpr std::size_t kHead = 10;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buffer(kPiece);
+    std::string head;  // of the keyword line being read
+    bool lineStart = true;
+    bool keyword = false;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const char* p = buffer.data();
+        const char* const end = p + in.gcount();
+        while (p < end) {
+            if (lineStart) {
+                lineStart = false;
+                keyword = *p == '*';
+                head.clear();
+            }
+            for (; keyword && p < end && *p != '\n' && head.size() < kHead; ++p) {
+                head.push_back(*p);
+            }
+            if (keyword && (head.size() == kHead || (p < end && *p == '\n'))) {
+                if (IsPartFormKeyword(head)) {
+                    return true;
+                }
+                keyword = false;
+            }
+            const void* newline = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            if (newline == nullptr) {
+                break;
+            }
+            p = static_cast<const char*>(newline) + 1;
+            lineStart = true;
+        }
+    }
+    return keyword && IsPartFormKeyword(head);
+}
+
 // A deck in part and assembly form (*PART, *ASSEMBLY, *INSTANCE) is outside what the import
 // reads: one line says so before the parse, with the count of instance-qualified references on
 // its data lines, which the flat import cannot resolve.
 void NotePartAssemblyForm(ImportListing& listing, const std::string& path) {
+    if (!HasPartFormKeyword(path)) {
+        return;
+    }
     std::ifstream in(path);
     std::string line;
     bool partForm = false;
@@ -403,12 +458,24 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
     if (result != 0) {
         Listing().Close();
     }
-    Reset();
+    ReleaseParsedDeck();
     return result;
 }
 
 void AbaqusImporter::Abandon() {
     Listing().Close();
+    ReleaseParsedDeck();
+}
+
+void AbaqusImporter::ReleaseParsedDeck() {
+    // The model reads the deck's element node lists and node coordinates in place where it
+    // could: they go over to it before the parsed deck is let go.
+    if (model != nullptr && model->GetElemManager().ReadsLastingNodes()) {
+        model->GetElemManager().KeepLastingNodes(elements.TakeNodeLists());
+    }
+    if (model != nullptr && model->GetNodeManager().ReadsLastingCoordinates()) {
+        model->GetNodeManager().KeepLastingCoordinates(nodes.TakeCoordinateLists());
+    }
     Reset();
 }
 

@@ -206,6 +206,9 @@ class AbaqusImporter : public abrModel {
 
     // After a failure: the listing closed and the parsed data released.
     void Abandon();
+    // Lets the parsed data go (Reset); element node lists the model reads in place go over to
+    // the model first.
+    void ReleaseParsedDeck();
 
     OperationRunner runner_;
     bool inputOpened_ = true;

@@ -257,6 +257,8 @@ class ElementUpload {
         bool perElement = false;
         bool notePending = true;
         const std::vector<int>* nodeOrder = nullptr;  // the type's permutation
+        bool deckOrder = false;                       // the permutation leaves every node
+        std::vector<int> ordered;                     // an element's nodes in the host's order
         Attributes collector;  // the mesh collector's (the property reference)
         Attributes mesh;       // the mesh's ("section_orientation")
         Attributes data;       // the element's associated data (beams)
@@ -281,8 +283,11 @@ class ElementUpload {
         ClassifyBlock(deckBlock, block);
         const int required = ElementNodeCount(block.type);
         block.nodeOrder = &ElementNodePermutation(block.type);
+        block.deckOrder = true;
+        for (std::size_t k = 0; k < block.nodeOrder->size(); ++k) {
+            block.deckOrder = block.deckOrder && (*block.nodeOrder)[k] == static_cast<int>(k);
+        }
         const bool solidMov = importer_.import3dMovAsField && block.blockClass.solidLike;
-        std::vector<int> deckNodes;
         int withoutNodes = 0;
         elements_.ReserveForAdd(deckBlock.ElementCount());
         for (int i = 0; i < deckBlock.ElementCount(); ++i) {
@@ -295,8 +300,7 @@ class ElementUpload {
                 ++withoutNodes;
                 continue;
             }
-            deckNodes.assign(element.begin(), element.end());
-            UploadElement(block, element.Id(), deckNodes, required, solidMov);
+            UploadElement(block, element.Id(), element.begin(), element.end(), required, solidMov);
         }
         if (withoutNodes > 0) {
             WriteLine(
@@ -339,24 +343,31 @@ class ElementUpload {
         }
     }
 
-    void UploadElement(Block& block, int id, const std::vector<int>& deckNodes, int required,
-                       bool solidMov) {
-        int count = static_cast<int>(deckNodes.size());
+    // The deck's node ids stay in the parsed deck while the model is read: the model may read
+    // them there when they need no reordering.
+    void UploadElement(Block& block, int id, const int* deckFirst, const int* deckLast,
+                       int required, bool solidMov) {
+        int count = static_cast<int>(deckLast - deckFirst);
         const bool beam = IsBeamFamily(block.family);
         const bool orientationNode = beam && count == 3;
         if (orientationNode) {
             count = 2;
             SectionOrientationValue orientation;
             orientation.Set(id, {0.0, 0.0, 0.0});
-            orientation.SetNode(deckNodes[2]);
+            orientation.SetNode(deckFirst[2]);
             block.mesh.SetSectionOrientation(PhysicalNames::kSectionOrientationUnderscored,
                                              orientation);
         }
         if (count < required) {
             return;
         }
-        std::vector<int> nodes = OrderedElementNodes(*block.nodeOrder, deckNodes);
-        nodes.resize(static_cast<std::size_t>(count));
+        const int* nodes = deckFirst;
+        if (!block.deckOrder) {
+            block.ordered =
+                OrderedElementNodes(*block.nodeOrder, std::vector<int>(deckFirst, deckLast));
+            block.ordered.resize(static_cast<std::size_t>(count));
+            nodes = block.ordered.data();
+        }
         const int section = block.perElement ? importer_.elements.SectionOfElement(id) : -1;
         if (beam && !orientationNode) {
             ResolveBeam(block, id, section);
@@ -370,16 +381,18 @@ class ElementUpload {
             meshName.clear();
         }
         static const Attributes kNoData;
-        const int meshIndex = elements_.AddElement(
-            meshName, block.type, block.blockClass.collectorType, id, nodes, block.mesh,
-            block.collector, beam ? block.data : kNoData, kElementMatchFlags);
+        const int meshIndex =
+            elements_.AddElement(meshName, block.type, block.blockClass.collectorType, id, nodes,
+                                 nodes + count, block.deckOrder, block.mesh, block.collector,
+                                 beam ? block.data : kNoData, kElementMatchFlags);
         if (block.perElement && !block.noSection && block.notePending) {
             WriteLine(TranslatedMessage(
                 "          NOTE: Elements in block %s have valid physical property.", block.name));
             block.notePending = false;
         }
         if (solidMov) {
-            AddOrientationSample(block, id, section, nodes, meshIndex);
+            AddOrientationSample(block, id, section, std::vector<int>(nodes, nodes + count),
+                                 meshIndex);
         }
         ++importer_.elementCount;
         highestElement_ = std::max(highestElement_, id);

@@ -131,11 +131,11 @@ int UploadNodes(AbaqusImporter& importer) {
             const abrNodeView node = block.NodeAt(i);
             const auto found = displacement.find(node.Id());
             const int moved = found != displacement.end() ? found->second : 0;
-            const double coordinates[3] = {node.X(), node.Y(), node.Z()};
+            // The coordinates stay in the parsed deck while the model is read.
             if (reference > 0 || moved > 0) {
-                nodes.Add(node.Id(), coordinates, none, reference, moved, false);
+                nodes.AddLasting(node.Id(), node.CoordinateData(), none, reference, moved);
             } else {
-                nodes.Add(node.Id(), coordinates, none, false);
+                nodes.AddLasting(node.Id(), node.CoordinateData(), none, -1, -1);
             }
             ++importer.nodeCount;
         }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,7 +74,7 @@ class DeckCorpusImport : public ::testing::Test {
         std::size_t nodes = 0;
         for (const auto& entry : db->Entities()) {
             if (entry.second.nodes != nullptr) {
-                nodes += entry.second.nodes->nodes.size();
+                nodes += entry.second.nodes->Size();
             }
         }
         return nodes;
@@ -184,6 +185,42 @@ TEST_F(DeckCorpusImport, ElementsOnUndefinedNodesAreLeftOutWithACount) {
     EXPECT_TRUE(Listed("|   Elements          |           1 ")) << listing;
 }
 
+// The host gets every element's own node list, whether the model read the deck's lists in place
+// (a block of one width, every element kept) or had to copy them (an element left out in the
+// middle of a block, a wedge among bricks), also after the parsed deck was let go.
+TEST_F(DeckCorpusImport, EveryElementReachesTheHostWithItsOwnNodes) {
+    std::string text = "*NODE\n";
+    for (int n = 1; n <= 16; ++n) {
+        text += std::to_string(n) + ", " + std::to_string(n % 2) + ".0, " +
+                std::to_string((n / 2) % 2) + ".0, " + std::to_string(n / 4) + ".0\n";
+    }
+    text +=
+        "*ELEMENT, TYPE=C3D8, ELSET=GAP\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "2, 1, 2, 3, 4, 5, 6, 7, 99\n3, 9, 10, 11, 12, 13, 14, 15, 16\n"
+        "4, 8, 7, 6, 5, 4, 3, 2, 1\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=RUN\n5, 2, 3, 4, 5, 6, 7, 8, 9\n6, 3, 4, 5, 6, 7, 8, 9, 10\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=MIXED\n7, 1, 2, 3, 4, 5, 6, 7, 8\n8, 1, 2, 3, 1, 5, 6, 7, 5\n"
+        "*ELEMENT, TYPE=C3D6, ELSET=MIXED\n9, 11, 12, 13, 14, 15, 16\n";
+    // (Element 2 uses a node the deck lacks: it is left out, and its set's member refused.)
+    EXPECT_NE(Import(Write("lists.inp", text)), kAborted) << listing;
+    const std::map<int, std::vector<int>> expected = {
+        {1, {1, 2, 3, 4, 5, 6, 7, 8}},  {3, {9, 10, 11, 12, 13, 14, 15, 16}},
+        {4, {8, 7, 6, 5, 4, 3, 2, 1}},  {5, {2, 3, 4, 5, 6, 7, 8, 9}},
+        {6, {3, 4, 5, 6, 7, 8, 9, 10}}, {7, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {8, {1, 2, 3, 1, 5, 6, 7, 5}},  {9, {11, 12, 13, 14, 15, 16}},
+    };
+    std::map<int, std::vector<int>> held;
+    for (const auto& entry : db->Entities()) {
+        if (entry.second.elements != nullptr) {
+            for (std::size_t i = 0; i < entry.second.elements->Size(); ++i) {
+                const Memhost::ElementView element = entry.second.elements->At(i);
+                held[element.id] = element.NodeList();
+            }
+        }
+    }
+    EXPECT_EQ(held, expected);
+}
+
 // A deck in part and assembly form is outside what the import reads: one line says so before
 // the parse, with the count of the references into instances it cannot resolve.
 TEST_F(DeckCorpusImport, APartAndAssemblyDeckIsNamedAsSuch) {
@@ -201,6 +238,28 @@ TEST_F(DeckCorpusImport, APartAndAssemblyDeckIsNamedAsSuch) {
 
     Import(Write("flat.inp", "*HEADING\nModel v1.2\n*NODE\n1, 0., 0., 0.\n"));
     EXPECT_FALSE(Listed("part and assembly form")) << listing;
+}
+
+// The form is seen wherever the keyword line falls in the file: across the edge of the pieces
+// the file is read in (1 MiB), and as a last line without a line end.
+TEST_F(DeckCorpusImport, APartFormKeywordIsSeenAtAnyPlaceInTheFile) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const std::string tail = "*NODE\n1, 0., 0., 0.\n";
+    for (const std::size_t before : {kPiece - 1, kPiece - 4, kPiece - 9, kPiece - 10, kPiece}) {
+        std::string text = "*HEADING\nT\n";
+        while (text.size() + 100 < before) {
+            text += "**" + std::string(97, 'x') + "\n";
+        }
+        text += "**" + std::string(before - text.size() - 3, 'y') + "\n";
+        ASSERT_EQ(text.size(), before);
+        text += "*Part, name=P\n" + tail;
+        Import(Write("edge.inp", text));
+        EXPECT_TRUE(Listed("part and assembly form")) << "keyword at " << before;
+    }
+    Import(Write("last.inp", "*HEADING\nT\n" + tail + "*INSTANCE, NAME=P-1, PART=P"));
+    EXPECT_TRUE(Listed("part and assembly form"));
+    Import(Write("flat-edge.inp", "*HEADING\nT\n" + std::string(kPiece, '\n') + "*PAR\n" + tail));
+    EXPECT_FALSE(Listed("part and assembly form"));
 }
 
 // A refused line that makes no part of the mesh is left out, named and counted, and the rest of

@@ -67,7 +67,7 @@ class ImportEntryTest : public ::testing::Test {
         std::size_t nodes = 0;
         for (const auto& entry : db->Entities()) {
             if (entry.second.nodes != nullptr) {
-                nodes += entry.second.nodes->nodes.size();
+                nodes += entry.second.nodes->Size();
             }
         }
         return nodes;

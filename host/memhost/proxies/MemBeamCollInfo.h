@@ -56,9 +56,9 @@ class MemBeamCollInfo final : public EntityProxy<Tarvik::Caeapi::IBeamCollInfo> 
             return beam;
         }
         const Key fem = Db().Entity(Record().owner).owner;
-        const NodeEntry* first = FindNode(Db(), fem, element.nodes[0]);
-        const NodeEntry* node = FindNode(Db(), fem, orientationNode_);
-        if (first != nullptr && node != nullptr) {
+        const std::optional<NodeEntry> first = FindNode(Db(), fem, element.nodes[0]);
+        const std::optional<NodeEntry> node = FindNode(Db(), fem, orientationNode_);
+        if (first && node) {
             for (std::size_t i = 0; i < 3; ++i) {
                 beam.orientation[i] = node->coordinates[i] - first->coordinates[i];
             }

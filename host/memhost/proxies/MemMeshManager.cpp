@@ -53,8 +53,8 @@ int MemMeshManager::GetNodeCoordinates(int mode, int nodeId, Tarvik::Caeapi::Nod
         return *code;
     }
     Key collector = 0;
-    const NodeEntry* node = FindNode(Db(), GetKey(), nodeId, &collector);
-    if (node == nullptr) {
+    const std::optional<NodeEntry> node = FindNode(Db(), GetKey(), nodeId, &collector);
+    if (!node) {
         return 0;
     }
     Key reference = NodeCsys(Db(), collector, *node, true);
@@ -97,8 +97,8 @@ int MemMeshManager::QueryNode(int label, Tarvik::Caeapi::HostIdBuffer& buffer) c
     queryLabels_.clear();
     buffer = Tarvik::Caeapi::HostIdBuffer();
     Key collector = 0;
-    const NodeEntry* node = FindNode(Db(), GetKey(), label, &collector);
-    if (node == nullptr) {
+    const std::optional<NodeEntry> node = FindNode(Db(), GetKey(), label, &collector);
+    if (!node) {
         return 0;
     }
     queryIds_.push_back(Db().Entity(collector).id * 100000 + node->label);
@@ -113,7 +113,7 @@ int MemMeshManager::GetNodeElements(int nodeId, Tarvik::Caeapi::IdBufferRecord& 
     if (auto code = Hook("GetNodeElements")) {
         return *code;
     }
-    if (FindNode(Db(), GetKey(), nodeId) == nullptr) {
+    if (!HasNode(Db(), GetKey(), nodeId)) {
         return 0;
     }
     std::vector<int> ids = ElementsOfNode(Db(), GetKey(), nodeId);

@@ -10,7 +10,7 @@
 namespace Memhost {
 
 int MemNodeCollector::GetNumNodes() const {
-    return Answer("GetNumNodes", static_cast<int>(Record().nodes->nodes.size()));
+    return Answer("GetNumNodes", static_cast<int>(Record().nodes->Size()));
 }
 
 int MemNodeCollector::GetFirstNode(Tarvik::Caeapi::NodeRecord& record) {
@@ -27,18 +27,18 @@ int MemNodeCollector::GetNextNode(Tarvik::Caeapi::NodeRecord& record) {
     if (auto code = Hook("GetNextNode")) {
         return *code;
     }
-    if (cursor_ < Record().nodes->nodes.size()) {
+    if (cursor_ < Record().nodes->Size()) {
         ++cursor_;
     }
     return Fill(record);
 }
 
 int MemNodeCollector::Fill(Tarvik::Caeapi::NodeRecord& record) {
-    const auto& nodes = Record().nodes->nodes;
-    if (cursor_ >= nodes.size()) {
+    const NodeBlock& nodes = *Record().nodes;
+    if (cursor_ >= nodes.Size()) {
         return 0;
     }
-    const NodeEntry& node = nodes[cursor_];
+    const NodeEntry node = nodes.At(cursor_);
     Key displacement = NodeCsys(Db(), GetKey(), node, false);
     Key reference = NodeCsys(Db(), GetKey(), node, true);
     Vector3 coordinates =
@@ -84,9 +84,8 @@ void MemNodeCollector::SetReferenceCsys(Tarvik::Caeapi::ICsys* csys) {
 }
 
 void MemNodeCollector::ReserveNodes(int count) {
-    std::vector<NodeEntry>& nodes = Record().nodes->nodes;
     if (count > 0) {
-        nodes.reserve(nodes.size() + static_cast<std::size_t>(count));
+        Record().nodes->Reserve(static_cast<std::size_t>(count));
     }
 }
 
@@ -99,7 +98,7 @@ int MemNodeCollector::CreateNode(int label, double x, double y, double z,
     static const std::string kDisplacementSlot = "displacementCsys";
     static const std::string kReferenceSlot = "referenceCsys";
     EntityRecord& record = Record();
-    if (label <= 0 || FindNode(Db(), record.owner, label) != nullptr) {
+    if (label <= 0 || HasNode(Db(), record.owner, label)) {
         return 0;
     }
     NodeEntry node;
@@ -110,7 +109,7 @@ int MemNodeCollector::CreateNode(int label, double x, double y, double z,
         displacementCsys != nullptr ? KeyOf(displacementCsys) : record.Ref(kDisplacementSlot);
     node.referenceCsys =
         referenceCsys != nullptr ? KeyOf(referenceCsys) : record.Ref(kReferenceSlot);
-    record.nodes->nodes.push_back(node);
+    record.nodes->Append(node);
     return 1;
 }
 

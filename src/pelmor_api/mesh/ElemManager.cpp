@@ -530,31 +530,34 @@ void ElemManager::Sort() {
     if (sorted) {
         return;
     }
-    // Hosts mostly hand their elements out in ascending id: one pass reads the ids in sequence
-    // order and finds that out, and only ids out of order have their positions sorted beside
-    // them.
+    // Hosts and decks mostly give their elements in ascending id: one pass finds that out, and
+    // the ids are then taken as they stand, without a keyed copy.
     sortedIds.resize(sequence.size());
     bool ascending = true;
-    for (std::size_t i = 0; i < sequence.size(); ++i) {
+    for (std::size_t i = 0; i < sequence.size() && ascending; ++i) {
         sortedIds[i] = IdOf(sequence[i]);
-        ascending = ascending && (i == 0 || sortedIds[i - 1] <= sortedIds[i]);
+        ascending = i == 0 || sortedIds[i - 1] <= sortedIds[i];
     }
-    if (!ascending) {
-        struct Keyed {
-            int id;
-            ElementPosition position;
-        };
-        std::vector<Keyed> keyed;
-        keyed.reserve(sequence.size());
-        for (std::size_t i = 0; i < sequence.size(); ++i) {
-            keyed.push_back({sortedIds[i], sequence[i]});
-        }
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const Keyed& a, const Keyed& b) { return a.id < b.id; });
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            sequence[i] = keyed[i].position;
-            sortedIds[i] = keyed[i].id;
-        }
+    if (ascending) {
+        sorted = true;
+        unsortedIndex.Clear();
+        return;
+    }
+    // Sorting the ids beside their positions reads each id once.
+    struct Keyed {
+        int id;
+        ElementPosition position;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(sequence.size());
+    for (const ElementPosition& position : sequence) {
+        keyed.push_back({IdOf(position), position});
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.id < b.id; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        sequence[i] = keyed[i].position;
+        sortedIds[i] = keyed[i].id;
     }
     sorted = true;
     unsortedIndex.Clear();
@@ -669,12 +672,22 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
                             const Attributes& collectorAttributes,
                             const Attributes& containerAttributes,
                             const Attributes& associatedAttributes, int matchFlags) {
+    return AddElement(collectorName, type, containerName, id, nodes.data(),
+                      nodes.data() + nodes.size(), false, collectorAttributes, containerAttributes,
+                      associatedAttributes, matchFlags);
+}
+
+int ElemManager::AddElement(const std::string& collectorName, const std::string& type,
+                            const std::string& containerName, int id, const int* first,
+                            const int* last, bool lasting, const Attributes& collectorAttributes,
+                            const Attributes& containerAttributes,
+                            const Attributes& associatedAttributes, int matchFlags) {
     sorted = false;
     sortedIds.clear();
     backReferences.clear();
     backReferencesBuilt = false;
 
-    const int nodeCount = static_cast<int>(nodes.size());
+    const int nodeCount = static_cast<int>(last - first);
     ElementCollectorData* target = nullptr;
     MeshContainerData* container = FindContainer(containerName, containerAttributes);
     if (container != nullptr) {
@@ -702,12 +715,25 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
         target->Reserve(std::exchange(reservedForAdd, 0));
     }
 
-    const int index = target->AddElement(id, nodes.data(), nodes.data() + nodes.size());
+    const int index =
+        lasting ? target->AddLastingElement(id, first, last) : target->AddElement(id, first, last);
     if (associatedAttributes.Size() > 0) {
         associatedData.SetElementData(id, associatedAttributes);
     }
     sequence.push_back({target->GetIndex(), index});
     return target->GetIndex();
+}
+
+bool ElemManager::ReadsLastingNodes() const {
+    return std::any_of(
+        collectors.begin(), collectors.end(),
+        [](const std::unique_ptr<ElementCollectorData>& c) { return c->ReadsLastingNodes(); });
+}
+
+void ElemManager::KeepLastingNodes(std::vector<std::vector<int>> storage) {
+    for (std::vector<int>& lists : storage) {
+        lastingStorage.push_back(std::move(lists));
+    }
 }
 
 int ElemManager::CountSecondaryTableCollectors() const {

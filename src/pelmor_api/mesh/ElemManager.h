@@ -234,6 +234,19 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
                    const std::string& containerName, int id, const std::vector<int>& nodes,
                    const Attributes& collectorAttributes, const Attributes& containerAttributes,
                    const Attributes& associatedAttributes, int matchFlags);
+    // The same with the node ids first .. last; lasting: they stay where they are, unchanged,
+    // while the manager is read, so that a collector may read them in place
+    // (ElementCollectorData::AddLastingElement).
+    int AddElement(const std::string& collectorName, const std::string& type,
+                   const std::string& containerName, int id, const int* first, const int* last,
+                   bool lasting, const Attributes& collectorAttributes,
+                   const Attributes& containerAttributes, const Attributes& associatedAttributes,
+                   int matchFlags);
+    // Whether a collector reads node lists in place (AddElement with lasting set).
+    bool ReadsLastingNodes() const;
+    // Takes over storage that lasting node lists lie in, so that they last as long as the
+    // manager; moving a vector leaves its ids where they are.
+    void KeepLastingNodes(std::vector<std::vector<int>> storage);
     // The first container of exactly that name whose attributes equal the list (in any order);
     // null when none.
     MeshContainerData* FindContainer(const std::string& name, const Attributes& attributes) const;
@@ -355,6 +368,8 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::multimap<int, int> backReferences;
     bool backReferencesBuilt = false;
     std::vector<ElementPosition> sequence;
+    // Storage handed over for node lists collectors read in place.
+    std::vector<std::vector<int>> lastingStorage;
     // What ReserveForAdd asked of the collector AddElement makes next.
     int reservedForAdd = 0;
     // The ids of the sequence in its order, kept while it is sorted, for the binary search.

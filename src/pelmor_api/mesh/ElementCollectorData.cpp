@@ -49,7 +49,7 @@ void ElementCollectorData::Reserve(int count) {
         return;
     }
     elementIds.reserve(count);
-    if (keepsNodes) {
+    if (keepsNodes && lastingNodes == nullptr) {
         nodeIds.reserve(static_cast<std::size_t>(count) * slotCount);
     }
 }
@@ -60,6 +60,7 @@ void ElementCollectorData::SetSlotCount(int n) {
         return;
     }
     if (keepsNodes && n > slotCount) {
+        CopyLastingNodes();
         // Move each list to its wider place, last element first, so that no list is overwritten
         // before it has moved.
         const std::size_t old = slotCount;
@@ -83,8 +84,38 @@ void ElementCollectorData::FetchNodes(int elementId, int* buffer) {
     }
 }
 
+void ElementCollectorData::CopyLastingNodes() {
+    if (lastingNodes == nullptr) {
+        return;
+    }
+    const std::size_t count = elementIds.size();
+    nodeIds.reserve(std::max(count + 1, static_cast<std::size_t>(std::max(expectedCount, 0))) *
+                    static_cast<std::size_t>(slotCount));
+    nodeIds.assign(lastingNodes, lastingNodes + count * static_cast<std::size_t>(slotCount));
+    lastingNodes = nullptr;
+}
+
+int ElementCollectorData::AddLastingElement(int id, const int* first, const int* last) {
+    const auto length = last - first;
+    if (first != nullptr && length > 0 && length == slotCount) {
+        const bool starts = elementIds.empty() && nodeIds.empty();
+        if (starts ||
+            (lastingNodes != nullptr &&
+             first == lastingNodes + elementIds.size() * static_cast<std::size_t>(slotCount))) {
+            if (starts) {
+                lastingNodes = first;
+                keepsNodes = true;
+            }
+            elementIds.push_back(id);
+            return static_cast<int>(elementIds.size()) - 1;
+        }
+    }
+    return AddElement(id, first, last);
+}
+
 int ElementCollectorData::AddElement(int id, const int* first, const int* last) {
     DropReadAhead();
+    CopyLastingNodes();
     if (first != nullptr && last != nullptr && last > first) {
         const int length = static_cast<int>(last - first);
         if (length > slotCount) {
@@ -112,7 +143,9 @@ int ElementCollectorData::AddElement(int id, const int* first, const int* last) 
 
 const int* ElementCollectorData::GetNodeIds(int elementIndex, int* count) {
     const int* nodes = nullptr;
-    if (keepsNodes) {
+    if (lastingNodes != nullptr) {
+        nodes = lastingNodes + static_cast<std::size_t>(elementIndex) * slotCount;
+    } else if (keepsNodes) {
         nodes = nodeIds.data() + static_cast<std::size_t>(elementIndex) * slotCount;
     } else {
         nodes = ReadAheadNodes(elementIndex);

@@ -25,6 +25,11 @@ class ThicknessMap;
 // collector's own at the same places, the others are asked for one by one, as are elements read
 // out of order. The lists read ahead are dropped when the last element is served, or when the
 // collector changes.
+//
+// Lasting lists. Node lists its caller keeps in place for as long as the collector is read (the
+// parsed deck's elements, say) are not copied while they lie one after the other, slotCount ids
+// apart, from the collector's first element on: the collector reads them where they are. The
+// first element that breaks that run, or a wider slot count, makes it copy them.
 class ElementCollectorData {
   public:
     ElementCollectorData(ElementCollectorOwner* manager, const Uid& uid, int index,
@@ -42,6 +47,8 @@ class ElementCollectorData {
     bool GetHostFlag() const { return hostFlag; }
     bool IsEnabled() const { return enabled; }
     bool KeepsNodes() const { return keepsNodes; }
+    // Whether the node lists are read in place (AddLastingElement).
+    bool ReadsLastingNodes() const { return lastingNodes != nullptr; }
 
     int NumElements() const { return static_cast<int>(elementIds.size()); }
     // The element ids in the order added; an element's position is its element index.
@@ -55,6 +62,8 @@ class ElementCollectorData {
     // empty; answers the element's index. A collector that kept no node lists and receives the
     // first element with node ids first fetches the lists of its earlier elements from the host.
     int AddElement(int id, const int* first = nullptr, const int* last = nullptr);
+    // The same for node ids that stay where they are, unchanged, while the collector is read.
+    int AddLastingElement(int id, const int* first, const int* last);
     // The element's slotCount node ids: its kept list, or a list fetched from the host that
     // stays valid until the next such call on this collector. count, when given, receives the
     // number of slots up to the last non-zero one. The index is not checked.
@@ -97,6 +106,8 @@ class ElementCollectorData {
     // them; null when the host gave none for it.
     const int* ReadAheadNodes(int elementIndex);
     void DropReadAhead();
+    // Copies lasting node lists read in place into the collector's own list.
+    void CopyLastingNodes();
 
     int index = 0;
     int expectedCount = 0;
@@ -106,6 +117,8 @@ class ElementCollectorData {
     std::vector<int> elementIds;
     bool keepsNodes = false;
     std::vector<int> nodeIds;
+    // The node lists of every element, slotCount apart, when they are read in place.
+    const int* lastingNodes = nullptr;
     std::vector<int> scratch;
     // The node lists read ahead: aheadCount elements from element index aheadFirst, slotCount
     // slots each. No bulk read is tried again below aheadRefusedBelow.

@@ -25,7 +25,7 @@ void NodeCollectorData::Reserve(int count) {
     }
     const auto size = static_cast<std::size_t>(count);
     nodes.reserve(size);
-    if (cached) {
+    if (cached && lastingCoordinates == nullptr) {
         coordinates.reserve(3 * size);
     }
 }
@@ -53,8 +53,33 @@ int NodeCollectorData::AddNode(int id, int displacementCsys, int referenceCsys) 
     return Append(id, displacementCsys, referenceCsys);
 }
 
+void NodeCollectorData::CopyLastingCoordinates() {
+    if (lastingCoordinates == nullptr) {
+        return;
+    }
+    const std::size_t count = nodes.size();
+    coordinates.reserve(3 *
+                        std::max(count + 1, static_cast<std::size_t>(std::max(expectedCount, 0))));
+    coordinates.assign(lastingCoordinates, lastingCoordinates + 3 * count);
+    lastingCoordinates = nullptr;
+}
+
+int NodeCollectorData::AddLastingNode(int id, const double* xyz, int displacementCsys,
+                                      int referenceCsys) {
+    const bool starts = nodes.empty() && coordinates.empty() && alternateCoordinates.empty();
+    if (starts || (lastingCoordinates != nullptr && xyz == lastingCoordinates + 3 * nodes.size())) {
+        if (starts) {
+            lastingCoordinates = xyz;
+            cached = true;
+        }
+        return Append(id, displacementCsys, referenceCsys);
+    }
+    return AddNode(id, xyz[0], xyz[1], xyz[2], displacementCsys, referenceCsys);
+}
+
 int NodeCollectorData::AddNode(int id, double x, double y, double z, int displacementCsys,
                                int referenceCsys) {
+    CopyLastingCoordinates();
     if (!cached) {
         // The nodes held so far get their coordinates now, so that the list stays parallel to
         // the nodes.
@@ -78,6 +103,7 @@ int NodeCollectorData::AddNode(int id, double x, double y, double z, int displac
 int NodeCollectorData::AddNode(int id, double x, double y, double z, double alternateX,
                                double alternateY, double alternateZ, int displacementCsys,
                                int referenceCsys) {
+    CopyLastingCoordinates();
     // Every node of the collector needs alternate coordinates, or the list would no longer be
     // parallel to the nodes.
     if (!nodes.empty() && alternateCoordinates.size() != 3 * nodes.size()) {
@@ -94,8 +120,13 @@ const double* NodeCollectorData::GetCoordinates(int nodeIndex, RefCSOption optio
     CheckIndex(nodeIndex);
     const auto offset = 3 * static_cast<std::size_t>(nodeIndex);
     if (cached) {
-        if (option == manager->GetPrimaryOption() && offset + 3 <= coordinates.size()) {
-            return coordinates.data() + offset;
+        if (option == manager->GetPrimaryOption()) {
+            if (lastingCoordinates != nullptr) {
+                return lastingCoordinates + offset;
+            }
+            if (offset + 3 <= coordinates.size()) {
+                return coordinates.data() + offset;
+            }
         }
         if (!alternateCoordinates.empty() && option == manager->GetAlternateOption() &&
             offset + 3 <= alternateCoordinates.size()) {

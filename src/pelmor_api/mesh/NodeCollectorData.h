@@ -22,6 +22,11 @@ struct NodeEntry {
 // itself (caching, in the manager's primary option and, when given, its alternate option) or asks
 // the manager, and through it the host, for them on every read. A collector that holds
 // coordinates keeps them for all its nodes.
+//
+// Lasting coordinates. Coordinates its caller keeps in place for as long as the collector is read
+// (the parsed deck's nodes, say) are not copied while they lie one after the other from the
+// collector's first node on: the collector reads them where they are. The first node that breaks
+// that run makes it copy them.
 class NodeCollectorData {
   public:
     NodeCollectorData(NodeManager* manager, int defaultDisplacementCsys, int defaultReferenceCsys,
@@ -37,6 +42,11 @@ class NodeCollectorData {
     // Appends a node with its coordinates and makes the collector caching; a collector that did
     // not cache yet first fetches the coordinates of the nodes it holds from the manager.
     int AddNode(int id, double x, double y, double z, int displacementCsys, int referenceCsys);
+    // The same for three coordinates that stay where they are, unchanged, while the collector
+    // is read.
+    int AddLastingNode(int id, const double* xyz, int displacementCsys, int referenceCsys);
+    // Whether the coordinates are read in place (AddLastingNode).
+    bool ReadsLastingCoordinates() const { return lastingCoordinates != nullptr; }
     // The same with alternate coordinates. A collector that holds nodes without coordinates
     // throws Exception "Invalid usage of NodeCollectorData::AddNode using alternate coords".
     int AddNode(int id, double x, double y, double z, double alternateX, double alternateY,
@@ -64,12 +74,16 @@ class NodeCollectorData {
 
   private:
     int Append(int id, int displacementCsys, int referenceCsys);
+    // Copies lasting coordinates read in place into the collector's own list.
+    void CopyLastingCoordinates();
     void CheckIndex(int nodeIndex) const;
 
     Attributes attributes;
     std::vector<NodeEntry> nodes;
     std::vector<double> coordinates;
     std::vector<double> alternateCoordinates;
+    // The coordinates of every node, one after the other, when they are read in place.
+    const double* lastingCoordinates = nullptr;
     int expectedCount = 0;
     bool cached = false;
     double scratch[3] = {0.0, 0.0, 0.0};

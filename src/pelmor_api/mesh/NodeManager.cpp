@@ -334,6 +334,29 @@ void NodeManager::GetCoordinates(int id, double coordinates[3]) {
 void NodeManager::Add(int id, const double coordinates[3], const double* alternateCoordinates,
                       const Attributes& attributes, int referenceCsys, int displacementCsys,
                       bool check) {
+    Insert(id, coordinates, alternateCoordinates, attributes, referenceCsys, displacementCsys,
+           check, false);
+}
+
+void NodeManager::AddLasting(int id, const double* coordinates, const Attributes& attributes,
+                             int referenceCsys, int displacementCsys) {
+    Insert(id, coordinates, nullptr, attributes, referenceCsys, displacementCsys, false, true);
+}
+
+bool NodeManager::ReadsLastingCoordinates() const {
+    return std::any_of(collectors.begin(), collectors.end(),
+                       [](const NodeCollectorData& c) { return c.ReadsLastingCoordinates(); });
+}
+
+void NodeManager::KeepLastingCoordinates(std::vector<std::vector<double>> storage) {
+    for (std::vector<double>& values : storage) {
+        lastingStorage.push_back(std::move(values));
+    }
+}
+
+void NodeManager::Insert(int id, const double coordinates[3], const double* alternateCoordinates,
+                         const Attributes& attributes, int referenceCsys, int displacementCsys,
+                         bool check, bool lasting) {
     if (check && HasNode(id)) {
         throw Exception("Duplicate node id", std::any(id));
     }
@@ -342,6 +365,9 @@ void NodeManager::Add(int id, const double coordinates[3], const double* alterna
             return collector.AddNode(id, coordinates[0], coordinates[1], coordinates[2],
                                      alternateCoordinates[0], alternateCoordinates[1],
                                      alternateCoordinates[2], displacementCsys, referenceCsys);
+        }
+        if (lasting) {
+            return collector.AddLastingNode(id, coordinates, displacementCsys, referenceCsys);
         }
         return collector.AddNode(id, coordinates[0], coordinates[1], coordinates[2],
                                  displacementCsys, referenceCsys);

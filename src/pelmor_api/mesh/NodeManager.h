@@ -93,6 +93,16 @@ class NodeManager {
              int displacementCsys, bool check);
     // Both labels -1: the collector's defaults.
     void Add(int id, const double coordinates[3], const Attributes& attributes, bool check);
+    // The same (without the duplicate check) for coordinates that stay where they are,
+    // unchanged, while the manager is read, so that a collector may read them in place
+    // (NodeCollectorData::AddLastingNode).
+    void AddLasting(int id, const double* coordinates, const Attributes& attributes,
+                    int referenceCsys, int displacementCsys);
+    // Whether a collector reads coordinates in place (AddLasting).
+    bool ReadsLastingCoordinates() const;
+    // Takes over storage that lasting coordinates lie in, so that they last as long as the
+    // manager; moving a vector leaves its values where they are.
+    void KeepLastingCoordinates(std::vector<std::vector<double>> storage);
     // Room for count more nodes added through Add, taken once before they are added: the
     // manager's list now, the collector Add makes next when it is made.
     void ReserveForAdd(int count);
@@ -111,6 +121,10 @@ class NodeManager {
     friend class NodeIterator;
 
     int IdAt(int position) const;
+    // Add, with the coordinates lasting or not.
+    void Insert(int id, const double coordinates[3], const double* alternateCoordinates,
+                const Attributes& attributes, int referenceCsys, int displacementCsys, bool check,
+                bool lasting);
     // The first position whose id is not below the id (sorted sequence only).
     int LowerBound(int id) const;
     // The host system of a label of the CsysManager (null when it has none).
@@ -118,6 +132,8 @@ class NodeManager {
 
     std::vector<NodeCollectorData> collectors;
     std::vector<NodePosition> sequence;
+    // Storage handed over for coordinates collectors read in place.
+    std::vector<std::vector<double>> lastingStorage;
     bool sorted = false;
     // The first position of each id while the sequence is unsorted.
     FirstPositionIndex unsortedIndex;

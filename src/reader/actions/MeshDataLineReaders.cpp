@@ -28,19 +28,32 @@ using B = DeckBlock;
 constexpr int kMostElementFields = 21;
 constexpr int kMostNodesPerLine = 20;
 
+bool IsMeshFieldBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+
+// Whether the field holds blanks only (or nothing). Plain loops: the fields of the mesh lines
+// are a few characters long, and the set searches of string_view cost a call per character.
+bool IsBlankMeshField(std::string_view field) {
+    return std::all_of(field.begin(), field.end(), IsMeshFieldBlank);
+}
+
 // A field that holds an integer and nothing more, blanks around it aside ("12ABC" and "1.5"
 // do not). A blank field answers false too.
 bool HoldsOnlyAnInteger(std::string_view field) {
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return false;
+    const char* first = field.data();
+    const char* last = first + field.size();
+    while (first != last && IsMeshFieldBlank(*first)) {
+        ++first;
     }
-    field.remove_prefix(first);
-    field.remove_suffix(field.size() - field.find_last_not_of(" \t") - 1);
-    if (field[0] == '+' || field[0] == '-') {
-        field.remove_prefix(1);
+    while (last != first && IsMeshFieldBlank(last[-1])) {
+        --last;
     }
-    return !field.empty() && field.find_first_not_of("0123456789") == std::string_view::npos;
+    if (first != last && (*first == '+' || *first == '-')) {
+        ++first;
+    }
+    return first != last &&
+           std::all_of(first, last, [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
 std::string UpperField(const DataFields& fields, int index) {
@@ -145,7 +158,7 @@ void RefuseNodeFields(Context& c, const int positions[], int first, int last) {
     }
     for (int i = first; i < last; ++i) {
         const std::string_view field = c.fields[static_cast<std::size_t>(positions[i])];
-        if (field.find_first_not_of(" \t") == std::string_view::npos) {
+        if (IsBlankMeshField(field)) {
             continue;
         }
         int id = 0;

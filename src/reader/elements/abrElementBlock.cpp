@@ -1,6 +1,7 @@
 #include "reader/elements/abrElementBlock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/records/abrParameterId.h"
 
@@ -91,6 +92,13 @@ void abrElementBlock::RemoveElement(int id) {
         }
     }
     watch_.ElementsChanged();
+}
+
+std::vector<std::int32_t> abrElementBlock::TakeNodes() {
+    std::vector<std::int32_t> nodes = std::move(nodes_);
+    nodes_.clear();
+    Clear();
+    return nodes;
 }
 
 void abrElementBlock::Clear() {

@@ -63,6 +63,8 @@ class abrElementBlock : public abrBlock {
     void RemoveElement(int id);
     // Empties parameters and elements.
     void Clear();
+    // Empties the block as Clear does and hands over its node ids, which stay where they are.
+    std::vector<std::int32_t> TakeNodes();
 
     // Parameters. Write access to a stored block's list counts as a change.
     abrParameterList& Parameters();

@@ -117,6 +117,7 @@ void abrElementList::EndElementBlock() {
 
 void abrElementList::AddBlockToElementSet(const std::string& name) {
     if (abrElementSet* stored = StoredSet(name)) {
+        stored->Reserve(workBlock_.ElementIds().size());
         for (int id : workBlock_.ElementIds()) {
             stored->Insert(id);
         }
@@ -124,6 +125,7 @@ void abrElementList::AddBlockToElementSet(const std::string& name) {
         return;
     }
     workSet_.SetName(name.c_str());
+    workSet_.Reserve(workBlock_.ElementIds().size());
     for (int id : workBlock_.ElementIds()) {
         workSet_.Insert(id);
     }
@@ -520,6 +522,16 @@ void abrElementList::DeleteBlock(int i) {
 void abrElementList::BlocksChanged() {
     ++blockRevisions_.elements;
     ++blockRevisions_.parameters;
+}
+
+std::vector<std::vector<std::int32_t>> abrElementList::TakeNodeLists() {
+    std::vector<std::vector<std::int32_t>> lists;
+    lists.reserve(blocks_.size());
+    for (abrElementBlock& block : blocks_) {
+        lists.push_back(block.TakeNodes());
+    }
+    Clear();
+    return lists;
 }
 
 void abrElementList::Clear() {

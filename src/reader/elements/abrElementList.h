@@ -228,6 +228,9 @@ class abrElementList {
     // Removal and reset. DeleteBlock does nothing for a position out of range.
     void DeleteBlock(int i);
     void Clear();
+    // Clears as Clear does and hands over the node ids of every block, which stay where they are
+    // (for those who read them in place).
+    std::vector<std::vector<std::int32_t>> TakeNodeLists();
 
   private:
     void AddBlockToElementSet(const std::string& name);

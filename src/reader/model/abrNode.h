@@ -57,6 +57,8 @@ class abrNodeView {
     int TransformNumber() const;
     double X() const;
     double Y() const;
+    // x, y and z, where the block keeps them (valid until the block changes).
+    const double* CoordinateData() const;
     double Z() const;
     abr3DVector Coordinates() const { return abr3DVector(X(), Y(), Z()); }
     int Usage() const;

@@ -85,6 +85,13 @@ bool abrNodeBlock::GetNset(std::string& out) const {
     return found;
 }
 
+std::vector<double> abrNodeBlock::TakeCoordinates() {
+    std::vector<double> coordinates = std::move(xyz_);
+    xyz_.clear();
+    Clear();
+    return coordinates;
+}
+
 void abrNodeBlock::Clear() {
     Parameters().Clear();
     ids_.clear();

@@ -62,6 +62,8 @@ class abrNodeBlock : public abrBlock {
     void SetSystemNumber(int number) { systemNumber_ = number; }
 
     void Clear();
+    // Empties the block as Clear does and hands over its coordinates, which stay where they are.
+    std::vector<double> TakeCoordinates();
 
   private:
     friend class abrNodeView;
@@ -87,6 +89,9 @@ inline int abrNodeView::TransformNumber() const {
 }
 inline double abrNodeView::X() const {
     return block_->xyz_[3 * position_];
+}
+inline const double* abrNodeView::CoordinateData() const {
+    return block_->xyz_.data() + 3 * position_;
 }
 inline double abrNodeView::Y() const {
     return block_->xyz_[3 * position_ + 1];

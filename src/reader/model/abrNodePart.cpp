@@ -372,6 +372,16 @@ void abrNodePart::UpdateNodeTransforms() {
     }
 }
 
+std::vector<std::vector<double>> abrNodePart::TakeCoordinateLists() {
+    std::vector<std::vector<double>> lists;
+    lists.reserve(blocks_.size());
+    for (abrNodeBlock& block : blocks_) {
+        lists.push_back(block.TakeCoordinates());
+    }
+    ClearNodePart();
+    return lists;
+}
+
 void abrNodePart::ClearNodePart() {
     nodeSets_.clear();
     transforms_.clear();

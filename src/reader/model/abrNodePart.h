@@ -157,6 +157,9 @@ class abrNodePart {
     // Empties stored sets, transforms and blocks and resets the work block and work set; the
     // systems and the work transform stay.
     void ClearNodePart();
+    // Clears as ClearNodePart does and hands over the coordinates of every stored block, which
+    // stay where they are (for those who read them in place).
+    std::vector<std::vector<double>> TakeCoordinateLists();
 
   private:
     char FirstLetter(int id, char absent) const;

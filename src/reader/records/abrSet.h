@@ -43,6 +43,8 @@ class abrSet {
     void Clear();
 
     void Insert(int id);
+    // Room for count more ids, taken before a known number of them is inserted.
+    void Reserve(std::size_t count) { ids_.reserve(ids_.size() + count); }
     // first, first + step, ... up to last; nothing when step <= 0 or last < first. The count
     // runs in 64 bits, so a range ending near the largest id ends.
     void InsertRange(int first, int last, int step);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "caeapi/Caeapi.h"
@@ -391,11 +394,11 @@ TEST(MemNodeBlock, FindsEachLabelInAndOutOfOrder) {
         Memhost::NodeEntry node;
         node.label = label;
         node.coordinates = {x, 0.0, 0.0};
-        block.nodes.push_back(node);
+        block.Append(node);
     };
     auto xOf = [&block](int label) {
-        const Memhost::NodeEntry* node = block.Find(label);
-        return node != nullptr ? node->coordinates[0] : -1.0;
+        const std::optional<Memhost::NodeEntry> node = block.Find(label);
+        return node ? node->coordinates[0] : -1.0;
     };
     for (int label : {2, 4, 9, 100}) {
         add(label, label);
@@ -414,6 +417,83 @@ TEST(MemNodeBlock, FindsEachLabelInAndOutOfOrder) {
     }
     EXPECT_EQ(xOf(3), -1.0);
     EXPECT_EQ(xOf(0), -1.0);
+}
+
+// Systems are kept only for the nodes that have one of their own; every other node answers 0
+// (the collector's default), whatever sits next to it.
+TEST(MemNodeBlock, KeepsTheSystemsOfTheNodesThatHaveOne) {
+    Memhost::NodeBlock block;
+    const int systems[][2] = {{0, 0}, {7, 0}, {0, 0}, {0, 9}, {3, 3}, {0, 0}};
+    for (int i = 0; i < 6; ++i) {
+        Memhost::NodeEntry node;
+        node.label = 10 * (i + 1);
+        node.coordinates = {i + 0.5, -1.0 * i, 2.0 * i};
+        node.displacementCsys = systems[i][0];
+        node.referenceCsys = systems[i][1];
+        block.Append(node);
+    }
+    ASSERT_EQ(block.Size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        const Memhost::NodeEntry node = block.At(static_cast<std::size_t>(i));
+        EXPECT_EQ(node.label, 10 * (i + 1));
+        EXPECT_EQ(node.coordinates, (std::array<double, 3>{i + 0.5, -1.0 * i, 2.0 * i}));
+        EXPECT_EQ(node.displacementCsys, systems[i][0]) << i;
+        EXPECT_EQ(node.referenceCsys, systems[i][1]) << i;
+    }
+    EXPECT_EQ(block.Find(40)->referenceCsys, 9);
+    EXPECT_EQ(block.Find(60)->displacementCsys, 0);
+}
+
+// A block of one width keeps no per-element offsets; elements of another width after it (a
+// degenerate wedge among bricks, an element without nodes) still answer their own node lists,
+// and so do the ones before.
+TEST(MemElementBlock, AnswersEachElementsNodesWhateverTheWidths) {
+    const std::vector<std::vector<int>> lists = {{1, 2, 3, 4}, {5, 6, 7, 8},     {9, 10, 11},
+                                                 {},           {12, 13, 14, 15}, {16}};
+    Memhost::ElementBlock block;
+    block.Reserve(2, 4);
+    for (std::size_t count = 1; count <= lists.size(); ++count) {
+        const std::vector<int>& last = lists[count - 1];
+        block.Append(static_cast<int>(count) * 10, last.data(), static_cast<int>(last.size()),
+                     nullptr);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Memhost::ElementView element = block.At(i);
+            EXPECT_EQ(element.id, static_cast<int>(i + 1) * 10);
+            EXPECT_EQ(element.NodeList(), lists[i]) << "element " << i << " of " << count;
+        }
+    }
+    EXPECT_EQ(block.IndexOf(30), 2u);
+}
+
+// Ids and labels without a gap are found by their distance from the first; one just outside
+// the run, or one after an id out of order, is still answered right.
+TEST(MemElementBlock, AGaplessRunIsFoundByPosition) {
+    Memhost::ElementBlock elements;
+    Memhost::NodeBlock nodes;
+    const int list[] = {1, 2};
+    for (int id = 5; id <= 9; ++id) {
+        elements.Append(id, list, 2, nullptr);
+        Memhost::NodeEntry node;
+        node.label = id;
+        node.coordinates = {static_cast<double>(id), 0.0, 0.0};
+        nodes.Append(node);
+    }
+    const std::pair<int, std::size_t> lookups[] = {{5, 0},
+                                                   {7, 2},
+                                                   {9, 4},
+                                                   {4, Memhost::ElementBlock::kNone},
+                                                   {10, Memhost::ElementBlock::kNone}};
+    for (const auto& [id, position] : lookups) {
+        EXPECT_EQ(elements.IndexOf(id), position) << id;
+        EXPECT_EQ(nodes.IndexOf(id), position) << id;
+    }
+    elements.Append(3, list, 2, nullptr);
+    nodes.Append(Memhost::NodeEntry{3, {3.0, 0.0, 0.0}, 0, 0});
+    EXPECT_EQ(elements.IndexOf(3), 5u);
+    EXPECT_EQ(nodes.IndexOf(3), 5u);
+    EXPECT_EQ(elements.IndexOf(8), 3u);
+    EXPECT_EQ(nodes.Find(8)->coordinates[0], 8.0);
+    EXPECT_EQ(nodes.IndexOf(4), Memhost::NodeBlock::kNone);
 }
 
 TEST_F(MeshTest, PerElementMapsOfACollector) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ElementHostFixture.h"
@@ -51,6 +53,49 @@ TEST_F(CollectorListsTest, ALongerListWidensTheEarlierOnes) {
     EXPECT_EQ(Nodes(collector, 2), (std::vector<int>{31, 32, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(collector.GetElementIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(owner.nodeRequests, 0);
+}
+
+// Lasting node lists that lie one after the other are read where they are; whatever breaks the
+// run (a gap, another width, a list of its own, a wider slot count) makes the collector copy them
+// first, so that it no longer depends on that storage.
+TEST_F(CollectorListsTest, LastingListsAreReadInPlaceUntilTheRunBreaks) {
+    using Break = std::function<void(ElementCollectorData&, const int*)>;
+    const std::pair<const char*, Break> breaks[] = {
+        {"a gap",
+         [](ElementCollectorData& c, const int* s) { c.AddLastingElement(4, s + 12, s + 16); }},
+        {"a shorter list",
+         [](ElementCollectorData& c, const int* s) { c.AddLastingElement(4, s + 8, s + 10); }},
+        {"a list of its own",
+         [](ElementCollectorData& c, const int*) {
+             const int own[] = {41, 42, 43, 44};
+             c.AddElement(4, own, own + 4);
+         }},
+        {"a wider slot count", [](ElementCollectorData& c, const int*) { c.SetSlotCount(6); }},
+    };
+    for (const auto& [name, breakRun] : breaks) {
+        std::vector<int> storage(16);
+        for (std::size_t i = 0; i < storage.size(); ++i) {
+            storage[i] = static_cast<int>(i) + 1;
+        }
+        ElementCollectorData lasting(&owner, Uid::NewLocal(), 1, &container, false, true);
+        lasting.SetSlotCount(4);
+        lasting.Reserve(3);
+        for (int e = 0; e < 2; ++e) {
+            const int* first = storage.data() + 4 * e;
+            EXPECT_EQ(lasting.AddLastingElement(e + 1, first, first + 4), e);
+        }
+        EXPECT_TRUE(lasting.ReadsLastingNodes());
+        EXPECT_EQ(lasting.GetNodeIds(1), storage.data() + 4) << name;
+
+        breakRun(lasting, storage.data());
+        EXPECT_FALSE(lasting.ReadsLastingNodes()) << name;
+        std::fill(storage.begin(), storage.end(), -1);
+        const int* first = lasting.GetNodeIds(0);
+        const int* second = lasting.GetNodeIds(1);
+        EXPECT_EQ(std::vector<int>(first, first + 4), (std::vector<int>{1, 2, 3, 4})) << name;
+        EXPECT_EQ(std::vector<int>(second, second + 4), (std::vector<int>{5, 6, 7, 8})) << name;
+        EXPECT_TRUE(lasting.KeepsNodes());
+    }
 }
 
 TEST_F(CollectorListsTest, SetSlotCountWidensInPlaceAndNeverShrinks) {

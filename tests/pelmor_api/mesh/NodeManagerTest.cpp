@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,7 +92,7 @@ class NodeManagerTest : public MeshHostTest {
         return attributes;
     }
 
-    const Memhost::NodeEntry* HostNode(int label) {
+    std::optional<Memhost::NodeEntry> HostNode(int label) {
         return Memhost::FindNode(*db, db->GetSession().workFem, label);
     }
 
@@ -263,7 +264,7 @@ TEST_F(NodeManagerTest, LoadedNodesAskTheHostOnEveryRead) {
     // The host changes the node; the next read sees it.
     Memhost::EntityRecord& collector =
         db->Entity(builder.Find(Memhost::EntityKind::NodeCollector, "Nodes"));
-    collector.nodes->nodes[1].coordinates[0] = 40.0;
+    collector.nodes->SetCoordinates(1, {40.0, 5.0, 6.0});
     nodes.GetCoordinates(2, out);
     EXPECT_EQ(out[0], 40.0);
     EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 2);
@@ -415,6 +416,30 @@ TEST_F(NodeManagerTest, ALoadedCollectorThatStartsCachingFetchesItsCoordinatesFi
     EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 2);
 }
 
+// Lasting coordinates that lie one after the other are read where they are; a node from
+// elsewhere makes the collector copy them, after which it no longer depends on that storage.
+// Ids that come out of order are still found once sorted.
+TEST_F(NodeManagerTest, LastingCoordinatesAreReadInPlaceUntilTheRunBreaks) {
+    std::vector<double> storage = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
+    nodes.ReserveForAdd(4);
+    nodes.AddLasting(30, storage.data(), Attributes(), -1, -1);
+    nodes.AddLasting(10, storage.data() + 3, Attributes(), -1, -1);
+    EXPECT_TRUE(nodes.ReadsLastingCoordinates());
+    EXPECT_EQ(nodes.GetCollector(0).GetCoordinates(1, 0), storage.data() + 3);
+
+    const double own[3] = {-1.0, -2.0, -3.0};
+    nodes.Add(20, own, Attributes(), false);
+    nodes.AddLasting(40, storage.data() + 6, Attributes(), -1, -1);
+    EXPECT_FALSE(nodes.ReadsLastingCoordinates());
+    std::fill(storage.begin(), storage.end(), 0.0);
+    nodes.Sort();
+    EXPECT_EQ(Coordinates(10, 0), (std::vector<double>{4.0, 5.0, 6.0}));
+    EXPECT_EQ(Coordinates(20, 0), (std::vector<double>{-1.0, -2.0, -3.0}));
+    EXPECT_EQ(Coordinates(30, 0), (std::vector<double>{1.0, 2.0, 3.0}));
+    EXPECT_EQ(Coordinates(40, 0), (std::vector<double>{7.0, 8.0, 9.0}));
+    EXPECT_EQ(Order(), (std::vector<int>{10, 20, 30, 40}));
+}
+
 TEST_F(NodeManagerTest, WithoutAHostTheHeldCoordinatesAreAnswered) {
     ConvertToMillimetres();
     const double a[3] = {1.0, 2.0, 3.0};
@@ -463,16 +488,16 @@ TEST_F(NodeManagerTest, SendCreatesNodesWithTheOffsetInConvertedLengths) {
     auto mesh = std::shared_ptr<Tarvik::Caeapi::IMeshManager>(Fem()->GetEditableMeshManager());
     ASSERT_EQ(nodes.SendToORVIA(mesh, offsets), 0);
 
-    const Memhost::NodeEntry* first = HostNode(101);
-    ASSERT_NE(first, nullptr);
+    const std::optional<Memhost::NodeEntry> first = HostNode(101);
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->coordinates, (std::array<double, 3>{1000.0, 2000.0, 3000.0}));
     EXPECT_EQ(first->referenceCsys, 0);
-    const Memhost::NodeEntry* second = HostNode(102);
-    ASSERT_NE(second, nullptr);
+    const std::optional<Memhost::NodeEntry> second = HostNode(102);
+    ASSERT_TRUE(second);
     EXPECT_EQ(second->referenceCsys, HostCsysRecord(5).key);
     EXPECT_EQ(second->displacementCsys, HostCsysRecord(5).key);
-    ASSERT_NE(HostNode(103), nullptr);
-    EXPECT_EQ(HostNode(99), nullptr);
+    ASSERT_TRUE(HostNode(103));
+    EXPECT_FALSE(HostNode(99));
     // One editable collector per collector, its default systems set before its first node.
     EXPECT_EQ(Calls("IMeshManager::GetEditableNodeCollector"), 2);
     EXPECT_EQ(Calls("INodeCollector::CreateNode"), 3);
@@ -487,16 +512,16 @@ TEST_F(NodeManagerTest, SendCreatesNodesWithTheOffsetInConvertedLengths) {
     offsets.nodeOffset = 200;
     db->Aids().InjectFailure("INodeCollector::CreateNode", 2);
     EXPECT_EQ(nodes.SendToORVIA(mesh, offsets), -1);
-    EXPECT_NE(HostNode(201), nullptr);
-    EXPECT_EQ(HostNode(202), nullptr);
-    EXPECT_EQ(HostNode(203), nullptr);
+    EXPECT_TRUE(HostNode(201));
+    EXPECT_FALSE(HostNode(202));
+    EXPECT_FALSE(HostNode(203));
 
     // An editable collector the host does not give skips that collector only.
     offsets.nodeOffset = 300;
     db->Aids().InjectFailure("IMeshManager::GetEditableNodeCollector", 1);
     EXPECT_EQ(nodes.SendToORVIA(mesh, offsets), 0);
-    EXPECT_EQ(HostNode(301), nullptr);
-    EXPECT_NE(HostNode(303), nullptr);
+    EXPECT_FALSE(HostNode(301));
+    EXPECT_TRUE(HostNode(303));
 
     NodeManager empty(0, 2);
     db->Aids().ClearJournal();

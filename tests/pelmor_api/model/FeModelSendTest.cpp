@@ -120,7 +120,7 @@ class FeModelSendTest : public FeModelHostTest {
     int HostNodes() const {
         std::size_t count = 0;
         for (Memhost::Key collector : db->Entity(WorkFem()).Children("nodeCollectors")) {
-            count += db->Entity(collector).nodes->nodes.size();
+            count += db->Entity(collector).nodes->Size();
         }
         return static_cast<int>(count);
     }
@@ -432,7 +432,7 @@ TEST_F(FeModelSendTest, ImportIntoTheExistingModelMakesNamesUniqueAndMovesLabels
     EXPECT_EQ((std::vector<std::string>{"Steel", "Steel_1"}), ChildNames(WorkFem(), "materials"));
     const Memhost::EntityRecord& fem = db->Entity(WorkFem());
     ASSERT_FALSE(fem.Children("nodeCollectors").empty());
-    EXPECT_NE(nullptr, db->Entity(fem.Children("nodeCollectors").front()).nodes->Find(1001));
+    EXPECT_TRUE(db->Entity(fem.Children("nodeCollectors").front()).nodes->Find(1001));
     EXPECT_FALSE(ChildNames(WorkSim(), "solutions").empty());
 }
 
