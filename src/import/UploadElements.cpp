@@ -289,6 +289,7 @@ class ElementUpload {
         }
         const bool solidMov = importer_.import3dMovAsField && block.blockClass.solidLike;
         int withoutNodes = 0;
+        int shortOfNodes = 0;
         elements_.ReserveForAdd(deckBlock.ElementCount());
         for (int i = 0; i < deckBlock.ElementCount(); ++i) {
             const abrElementView element = deckBlock.ElementAt(i);
@@ -300,13 +301,23 @@ class ElementUpload {
                 ++withoutNodes;
                 continue;
             }
-            UploadElement(block, element.Id(), element.begin(), element.end(), required, solidMov);
+            if (!UploadElement(block, element.Id(), element.begin(), element.end(), required,
+                               solidMov)) {
+                ++shortOfNodes;
+            }
         }
         if (withoutNodes > 0) {
             WriteLine(
                 TranslatedMessage("         WARNING: %s elements of type %s left out: they "
                                   "use nodes the deck does not define",
                                   std::to_string(withoutNodes), deckType));
+        }
+        // The reader named each of them, with its line, when it stored it short.
+        if (shortOfNodes > 0) {
+            WriteLine(
+                TranslatedMessage("         WARNING: %s elements of type %s left out: they "
+                                  "have fewer nodes than the type needs",
+                                  std::to_string(shortOfNodes), deckType));
         }
     }
 
@@ -344,8 +355,9 @@ class ElementUpload {
     }
 
     // The deck's node ids stay in the parsed deck while the model is read: the model may read
-    // them there when they need no reordering.
-    void UploadElement(Block& block, int id, const int* deckFirst, const int* deckLast,
+    // them there when they need no reordering. False for an element with fewer nodes than its
+    // type needs, which is left out.
+    bool UploadElement(Block& block, int id, const int* deckFirst, const int* deckLast,
                        int required, bool solidMov) {
         int count = static_cast<int>(deckLast - deckFirst);
         const bool beam = IsBeamFamily(block.family);
@@ -359,7 +371,7 @@ class ElementUpload {
                                              orientation);
         }
         if (count < required) {
-            return;
+            return false;
         }
         const int* nodes = deckFirst;
         if (!block.deckOrder) {
@@ -396,6 +408,7 @@ class ElementUpload {
         }
         ++importer_.elementCount;
         highestElement_ = std::max(highestElement_, id);
+        return true;
     }
 
     // A beam without orientation node: its own section first, else the block's.

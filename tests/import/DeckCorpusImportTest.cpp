@@ -168,21 +168,34 @@ TEST_F(DeckCorpusImport, ABlockWithAnUnreadParameterIsSkippedWithAWarning) {
     EXPECT_EQ(HostElements(), 1u);
 }
 
-// Elements on nodes the deck does not define are counted and never sent; the summary's
-// Elements row counts what the host gets.
-TEST_F(DeckCorpusImport, ElementsOnUndefinedNodesAreLeftOutWithACount) {
-    const std::string deck = Write("holes.inp",
-                                   "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
-                                   "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n"
-                                   "8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
-                                   "1, 1, 2, 3, 4, 5, 6, 7, 8\n2, 1, 2, 3, 4, 15, 16, 17, 18\n");
-    Import(deck);
-    EXPECT_EQ(HostElements(), 1u);
-    EXPECT_TRUE(
-        Listed("WARNING: 1 elements of type C3D8 left out: they use nodes the deck does "
-               "not define"))
-        << listing;
-    EXPECT_TRUE(Listed("|   Elements          |           1 ")) << listing;
+// Elements on nodes the deck does not define, and elements short of their type's nodes, are
+// counted and never sent, and the import says so (the short ones were left out without a word).
+// For the first, the summary's Elements row counts what the host gets.
+TEST_F(DeckCorpusImport, ElementsTheHostCannotHoldAreLeftOutWithACount) {
+    const std::string nodes =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n5, 0., 0., 1.\n"
+        "6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
+        "1, 1, 2, 3, 4, 5, 6, 7, 8\n";
+    struct Case {
+        const char* name;
+        const char* second;
+        const char* warning;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"holes.inp", "2, 1, 2, 3, 4, 15, 16, 17, 18\n",
+         "WARNING: 1 elements of type C3D8 left out: they use nodes the deck does not define",
+         "|   Elements          |           1 "},
+        {"short.inp", "2, 1, 2\n",
+         "WARNING: 1 elements of type C3D8 left out: they have fewer nodes than the type needs",
+         "line 12: Element 2 has 2 of the 8 nodes of type C3D8"},
+    };
+    for (const Case& c : cases) {
+        Import(Write(c.name, nodes + c.second));
+        EXPECT_EQ(HostElements(), 1u) << c.name;
+        EXPECT_TRUE(Listed(c.warning)) << listing;
+        EXPECT_TRUE(Listed(c.summary)) << listing;
+    }
 }
 
 // The host gets every element's own node list, whether the model read the deck's lists in place
