@@ -47,8 +47,8 @@ class ImportListing;
 // read (each file counted once, however often it is included), so decks that include their
 // files once or a few times expand whatever their size, while a file included over and over is
 // stopped. A file that includes a file it is being copied into (itself, or a file above it) ends
-// the expansion: its lines would repeat until the depth runs out. A NUL character in any file ends the expansion too: decks are
-// text, and a NUL is a damaged or foreign file.
+// the expansion: its lines would repeat until the depth runs out. A NUL character in any file ends
+// the expansion too: decks are text, and a NUL is a damaged or foreign file.
 //
 // Failures, each one listing line, translated:
 //   - the deck cannot be opened (or is no regular file, such as a FIFO or a device; nothing
