@@ -78,16 +78,12 @@ TEST_P(BeamRoundTrip, TheSectionComesBackAndTheTipDeflectsAsBeamTheorySays) {
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("beam.inp", Cantilever(c.section, kStaticStep));
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_NE(trip.first.content.find(std::string("type '") + c.hostType + "'"), std::string::npos)
         << trip.first.content;
     EXPECT_NE(trip.first.content.find("section: ref=[section#"), std::string::npos)
         << "the beam property holds no section";
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     EXPECT_NE(exported.find(c.written), std::string::npos) << exported;
     if (c.area == 0.0) {

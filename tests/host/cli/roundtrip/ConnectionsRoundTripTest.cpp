@@ -90,9 +90,7 @@ TEST_P(ConnectionsRoundTrip, ComesBackAndComputesAsItWent) {
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck, c.defaults);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_NE(trip.first.content.find(c.held), std::string::npos) << trip.first.content;
     EXPECT_NE(trip.second.content.find(c.held), std::string::npos) << trip.second.content;
     // The importer's DOF slots of a fixed constraint, which the host holds fixed in all six, are
@@ -104,9 +102,7 @@ TEST_P(ConnectionsRoundTrip, ComesBackAndComputesAsItWent) {
         }
     }
     EXPECT_EQ(unknown, std::set<std::string>());
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
@@ -124,9 +120,7 @@ TEST(ConnectionsRoundTripCollectors, MassAndSpringKeepTheirProperties) {
                                             "*SPRING, ELSET=GROUND\n3\n1000.\n") +
                                        StaticStep("*CLOAD\n12, 3, -10.\n"));
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     EXPECT_NE(exported.find("*MASS"), std::string::npos) << exported;
     EXPECT_NE(exported.find("5.000000E-01"), std::string::npos) << exported;

@@ -99,9 +99,7 @@ TEST_P(HeatRoundTripTest, ComesBackAndComputesTheSameTemperatures) {
     RoundTrip::Scratch scratch;
     const std::filesystem::path deck = scratch.Write("heat.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(trip.first.unknownWrites, std::set<std::string>());
     for (const std::string& text : c.held) {
         EXPECT_NE(trip.first.content.find(text), std::string::npos) << text << "\n"
@@ -256,9 +254,7 @@ TEST_P(TemperatureLoadRoundTripTest, ComesBackAndComputesTheSameDisplacements) {
     RoundTrip::Scratch scratch;
     const std::filesystem::path path = scratch.Write("expand.inp", deck);
     const RoundTrip::Trip trip = RoundTrip::Run(path);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string loads = TemperatureLoads(trip.first.content);
     EXPECT_NE(loads.find("type 'tempLoad'"), std::string::npos) << trip.first.content;
     EXPECT_EQ(RoundTrip::ContentDifference(loads, TemperatureLoads(trip.second.content)), "");

@@ -44,14 +44,10 @@ TEST_P(MaterialsRoundTripTest, TheMaterialComesBackAsTheDeckGaveIt) {
     const std::filesystem::path deck =
         scratch.Write("bar.inp", std::string(ModelRoundTrip::kTwoBrickBar) + c.material);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(ModelRoundTrip::UnknownModelWrites(trip.first.unknownWrites),
               std::set<std::string>());
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     const std::string materials = ReadMaterialsText(trip.exportedDeck);
     for (const char* keyword : c.written) {
         EXPECT_NE(materials.find(keyword), std::string::npos) << keyword << "\n" << materials;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "RoundTrip.h"
 
 // Aids of the step and material round trips.
@@ -113,6 +115,30 @@ inline std::set<std::string> UnknownModelWrites(const std::set<std::string>& wri
         }
     }
     return model;
+}
+
+// Whether the trip's import, export and second import all went through; the failing step's
+// status lines when one did not.
+inline ::testing::AssertionResult WentThrough(const RoundTrip::Trip& trip) {
+    if (!trip.first.done) {
+        return ::testing::AssertionFailure()
+               << "the import: " << ::testing::PrintToString(trip.first.status);
+    }
+    if (!trip.exported) {
+        return ::testing::AssertionFailure()
+               << "the export: " << ::testing::PrintToString(trip.exportStatus);
+    }
+    if (!trip.second.done) {
+        return ::testing::AssertionFailure()
+               << "the second import: " << ::testing::PrintToString(trip.second.status);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// How the two hosts of the trip differ, as Comparable shows them; empty when they agree.
+inline std::string ModelDifference(const RoundTrip::Trip& trip) {
+    return RoundTrip::ContentDifference(Comparable(trip.first.content),
+                                        Comparable(trip.second.content));
 }
 
 // Runs ccx on the deck and on its re-export and answers how their results differ; empty when

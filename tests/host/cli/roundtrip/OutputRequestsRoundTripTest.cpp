@@ -45,14 +45,10 @@ TEST_P(OutputRequestsRoundTrip, ComeBackAsTheDeckAskedForThem) {
     const auto deck = scratch.Write("bar.inp", std::string(ModelRoundTrip::kTwoBrickBar) +
                                                    kRequestSteel + c.requests + "*END STEP\n");
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(ModelRoundTrip::UnknownModelWrites(trip.first.unknownWrites),
               std::set<std::string>());
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     EXPECT_EQ(RequestLines(ModelRoundTrip::ReadText(trip.exportedDeck)), c.written);
     if (!c.printed) {
         return;

@@ -39,12 +39,8 @@ TEST_P(PointElementsRoundTrip, PropertiesComeBackAndTheNodeMovesAsTheSpringSays)
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("point.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     EXPECT_NE(exported.find("*MASS, ELSET=M\n  1.000000E-03,\n"), std::string::npos) << exported;
     EXPECT_NE(exported.find(c.written), std::string::npos) << exported;

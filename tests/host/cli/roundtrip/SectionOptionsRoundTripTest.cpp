@@ -91,9 +91,7 @@ TEST_P(SectionOptionsRoundTrip, TheOptionComesBack) {
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("section.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_NE(trip.first.content.find(c.held), std::string::npos) << trip.first.content;
     // The writer names an orientation after its system and the system's number: TURNED comes
     // back as TURNED2.

@@ -46,14 +46,10 @@ TEST_P(StepsRoundTripTest, TheSecondHostHoldsTheFirstHostsModel) {
     RoundTrip::Scratch scratch;
     const std::filesystem::path deck = scratch.Write("model.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(ModelRoundTrip::UnknownModelWrites(trip.first.unknownWrites),
               std::set<std::string>());
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     for (const std::string& block : c.blocks) {
         const std::string head = block.substr(0, block.find('\n') + 1);
@@ -179,12 +175,8 @@ TEST(StepsRoundTripThermalStrain, BothDecksExpandTheBarFreely) {
                          "*STEP\n*STATIC\n*TEMPERATURE\nBAR_NODES, 120.\n"
                          "*NODE PRINT, NSET=TIP\nU\n*END STEP\n");
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
-    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }

@@ -28,9 +28,7 @@ TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
     ASSERT_TRUE(trip.first.done) << trip.first.status.back();
     ASSERT_TRUE(trip.exported) << trip.exportAnswer;
     ASSERT_TRUE(trip.second.done) << trip.second.status.back();
-    EXPECT_EQ(RoundTrip::ContentDifference(ModelRoundTrip::Comparable(trip.first.content),
-                                           ModelRoundTrip::Comparable(trip.second.content)),
-              "");
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
 
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
