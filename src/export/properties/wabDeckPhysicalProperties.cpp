@@ -248,8 +248,17 @@ void PropertyPasses::WriteGroupSets() {
             continue;
         }
         deck.writeText("*ELSET, ELSET=").writeString(name).writeText("\n");
+        // The set holds its collectors' elements: a group of its name then adds only the others
+        // (the solvers append a set's definitions, and an element listed twice takes a load on
+        // the set twice).
+        std::vector<int>& held = deck.blockSetElements[deckSetKey(name)];
         for (int collector : collectors) {
-            deck.writeText(" ").writeString(FixedCollectorName(collector)).writeText(",\n");
+            const std::string collectorSet = FixedCollectorName(collector);
+            deck.writeText(" ").writeString(collectorSet).writeText(",\n");
+            const auto block = deck.blockSetElements.find(deckSetKey(collectorSet));
+            if (block != deck.blockSetElements.end() && block->first != deckSetKey(name)) {
+                held.insert(held.end(), block->second.begin(), block->second.end());
+            }
         }
     }
 }

@@ -96,4 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.label; });
 
+// A section on a set of sets: the writer defines the section's set by its collector's set, and
+// the group of that name adds only elements the set lacks; listed twice, each element's stresses
+// were printed twice (and a load on the set would act twice).
+TEST(OutputRequestsRoundTripSets, ASectionsSetOfSetsListsEachElementOnce) {
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write(
+        "bar.inp", std::string(ModelRoundTrip::kTwoBrickBar) +
+                       "*ELSET, ELSET=BOTH\nBAR\n*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                       "*SOLID SECTION, ELSET=BOTH, MATERIAL=STEEL\n*BOUNDARY\nFIX, 1, 3\n"
+                       "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*EL PRINT, ELSET=BOTH\nS\n"
+                       "*END STEP\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+}
+
 }  // namespace
