@@ -70,6 +70,39 @@ INSTANTIATE_TEST_SUITE_P(Types, ElementTypesRoundTrip,
 U
 *END STEP
 )"},
+                                           // A heat-transfer type the stand-in's shape table
+                                           // lacked: it kept 8 of the 10 nodes.
+                                           ElementCase{"QuadraticHeatTetrahedron", R"(*NODE
+1, 0., 0., 0.
+2, 1., 0., 0.
+3, 0., 1., 0.
+4, 0., 0., 1.
+5, 0.5, 0., 0.
+6, 0.5, 0.5, 0.
+7, 0., 0.5, 0.
+8, 0., 0., 0.5
+9, 0.5, 0., 0.5
+10, 0., 0.5, 0.5
+*ELEMENT, TYPE=DC3D10, ELSET=T
+1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
+*NSET, NSET=ALLN, GENERATE
+1, 10, 1
+*MATERIAL, NAME=STEEL
+*CONDUCTIVITY
+50.
+*SOLID SECTION, ELSET=T, MATERIAL=STEEL
+*STEP
+*HEAT TRANSFER, STEADY STATE
+*BOUNDARY
+1, 11, 11, 20.
+3, 11, 11, 20.
+4, 11, 11, 20.
+*CFLUX
+2, 11, 10.
+*NODE PRINT, NSET=ALLN
+NT
+*END STEP
+)"},
                                            ElementCase{"QuadraticBrickReduced", R"(*NODE
 1, 0, 0, 0
 2, 1, 0, 0
