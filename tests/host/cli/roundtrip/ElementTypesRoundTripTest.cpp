@@ -13,8 +13,22 @@ namespace {
 
 struct ElementCase {
     const char* label;
-    const char* deck;
+    std::string deck;
 };
+
+// The nodes of one ten-node tetrahedron on the unit corner.
+const std::string kTetrahedronNodes = R"(*NODE
+1, 0., 0., 0.
+2, 1., 0., 0.
+3, 0., 1., 0.
+4, 0., 0., 1.
+5, 0.5, 0., 0.
+6, 0.5, 0.5, 0.
+7, 0., 0.5, 0.
+8, 0., 0., 0.5
+9, 0.5, 0., 0.5
+10, 0., 0.5, 0.5
+)";
 
 class ElementTypesRoundTrip : public ::testing::TestWithParam<ElementCase> {};
 
@@ -32,19 +46,10 @@ TEST_P(ElementTypesRoundTrip, ComesBackAndComputesAsItWent) {
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ElementTypesRoundTrip,
-                         ::testing::Values(ElementCase{"QuadraticTetrahedron", R"(*NODE
-1, 0., 0., 0.
-2, 1., 0., 0.
-3, 0., 1., 0.
-4, 0., 0., 1.
-5, 0.5, 0., 0.
-6, 0.5, 0.5, 0.
-7, 0., 0.5, 0.
-8, 0., 0., 0.5
-9, 0.5, 0., 0.5
-10, 0., 0.5, 0.5
-*ELEMENT, TYPE=C3D10, ELSET=T
+INSTANTIATE_TEST_SUITE_P(
+    Types, ElementTypesRoundTrip,
+    ::testing::Values(ElementCase{"QuadraticTetrahedron",
+                                  kTetrahedronNodes + R"(*ELEMENT, TYPE=C3D10, ELSET=T
 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 *NSET, NSET=ALLN, GENERATE
 1, 10, 1
@@ -70,20 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Types, ElementTypesRoundTrip,
 U
 *END STEP
 )"},
-                                           // A heat-transfer type the stand-in's shape table
-                                           // lacked: it kept 8 of the 10 nodes.
-                                           ElementCase{"QuadraticHeatTetrahedron", R"(*NODE
-1, 0., 0., 0.
-2, 1., 0., 0.
-3, 0., 1., 0.
-4, 0., 0., 1.
-5, 0.5, 0., 0.
-6, 0.5, 0.5, 0.
-7, 0., 0.5, 0.
-8, 0., 0., 0.5
-9, 0.5, 0., 0.5
-10, 0., 0.5, 0.5
-*ELEMENT, TYPE=DC3D10, ELSET=T
+                      // A heat-transfer type the stand-in's shape table
+                      // lacked: it kept 8 of the 10 nodes.
+                      ElementCase{"QuadraticHeatTetrahedron",
+                                  kTetrahedronNodes + R"(*ELEMENT, TYPE=DC3D10, ELSET=T
 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 *NSET, NSET=ALLN, GENERATE
 1, 10, 1
@@ -103,7 +98,7 @@ U
 NT
 *END STEP
 )"},
-                                           ElementCase{"QuadraticBrickReduced", R"(*NODE
+                      ElementCase{"QuadraticBrickReduced", R"(*NODE
 1, 0, 0, 0
 2, 1, 0, 0
 3, 1, 1, 0
@@ -149,7 +144,7 @@ TIP, 2, 10.
 U
 *END STEP
 )"},
-                                           ElementCase{"QuadraticShell", R"(*NODE
+                      ElementCase{"QuadraticShell", R"(*NODE
 1, 0., 0., 0.
 2, 5., 0., 0.
 3, 10., 0., 0.
@@ -183,7 +178,7 @@ TIP, 3, -1.
 U
 *END STEP
 )"},
-                                           ElementCase{"TriangularShell", R"(*NODE
+                      ElementCase{"TriangularShell", R"(*NODE
 1, 0., 0., 0.
 2, 10., 0., 0.
 3, 10., 10., 0.
@@ -214,7 +209,7 @@ TIP, 3, -1.
 U
 *END STEP
 )"},
-                                           ElementCase{"AxisymmetricWithRadialForces", R"(*NODE
+                      ElementCase{"AxisymmetricWithRadialForces", R"(*NODE
 1, 10., 0.
 2, 11., 0.
 3, 11., 1.
@@ -241,8 +236,6 @@ U
 U
 *END STEP
 )"}),
-                         [](const ::testing::TestParamInfo<ElementCase>& info) {
-                             return info.param.label;
-                         });
+    [](const ::testing::TestParamInfo<ElementCase>& info) { return info.param.label; });
 
 }  // namespace
