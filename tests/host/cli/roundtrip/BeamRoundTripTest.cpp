@@ -92,10 +92,10 @@ TEST_P(BeamRoundTrip, TheSectionComesBackAndTheTipDeflectsAsBeamTheorySays) {
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
-    std::string failure;
-    const double deflection = TipDeflection(RoundTrip::RunCcx(trip.exportedDeck, failure));
-    ASSERT_EQ(failure, "");
+    std::vector<RoundTrip::DatBlock> results;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &results), "");
+    ASSERT_FALSE(results.empty());
+    const double deflection = TipDeflection(results);
     // P L^3 / 3EI for the tip force and q L^4 / 8EI for the weight, L = 1.
     const double stiffness = kModulus * c.inertia;
     const double expected =
@@ -162,10 +162,8 @@ TEST_P(BeamRoundTripEigen, BothDecksFindTheFirstMode) {
                                c.step));
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
-    std::string failure;
-    const std::vector<RoundTrip::DatBlock> blocks = RoundTrip::RunCcx(trip.exportedDeck, failure);
-    ASSERT_EQ(failure, "");
+    std::vector<RoundTrip::DatBlock> blocks;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &blocks), "");
     double first = 0.0;
     for (const RoundTrip::DatBlock& block : blocks) {
         for (const auto& row : block.rows) {

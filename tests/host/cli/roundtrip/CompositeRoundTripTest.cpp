@@ -11,18 +11,9 @@
 
 namespace {
 
-const char* const kCompositeStrip =
-    "*NODE\n"
-    "1, 0., 0., 0.\n2, 10., 0., 0.\n3, 20., 0., 0.\n4, 0., 10., 0.\n5, 10., 10., 0.\n"
-    "6, 20., 10., 0.\n7, 5., 0., 0.\n8, 15., 0., 0.\n9, 0., 5., 0.\n10, 10., 5., 0.\n"
-    "11, 20., 5., 0.\n12, 5., 10., 0.\n13, 15., 10., 0.\n"
-    "*ELEMENT, TYPE=S8R, ELSET=PLATE\n"
-    "1, 1, 2, 5, 4, 7, 10, 12, 9\n"
-    "2, 2, 3, 6, 5, 8, 11, 13, 10\n"
-    "*MATERIAL, NAME=SKIN\n*ELASTIC\n70000., 0.3\n"
-    "*MATERIAL, NAME=CORE\n*ELASTIC\n7000., 0.3\n"
-    "*NSET, NSET=FIX\n1, 4, 9\n"
-    "*NSET, NSET=TIP\n3, 6, 11\n";
+const std::string kCompositeStrip = std::string(ModelRoundTrip::kTwoShellStrip) +
+                                    "*MATERIAL, NAME=SKIN\n*ELASTIC\n70000., 0.3\n"
+                                    "*MATERIAL, NAME=CORE\n*ELASTIC\n7000., 0.3\n";
 
 const char* const kPushedUp =
     "*BOUNDARY\nFIX, 1, 6\n"
@@ -40,8 +31,7 @@ class CompositeRoundTrip : public ::testing::TestWithParam<CompositeCase> {};
 TEST_P(CompositeRoundTrip, ThePliesComeBack) {
     const CompositeCase& c = GetParam();
     RoundTrip::Scratch scratch;
-    const auto deck =
-        scratch.Write("strip.inp", std::string(kCompositeStrip) + c.section + kPushedUp);
+    const auto deck = scratch.Write("strip.inp", kCompositeStrip + c.section + kPushedUp);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_NE(trip.first.content.find("ply"), std::string::npos) << trip.first.content;

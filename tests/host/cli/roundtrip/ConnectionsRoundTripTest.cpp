@@ -13,18 +13,10 @@
 namespace {
 
 // A strip of two S8R shells held at one end.
-const char* const kShellStrip =
-    "*NODE\n"
-    "1, 0., 0., 0.\n2, 10., 0., 0.\n3, 20., 0., 0.\n4, 0., 10., 0.\n5, 10., 10., 0.\n"
-    "6, 20., 10., 0.\n7, 5., 0., 0.\n8, 15., 0., 0.\n9, 0., 5., 0.\n10, 10., 5., 0.\n"
-    "11, 20., 5., 0.\n12, 5., 10., 0.\n13, 15., 10., 0.\n"
-    "*ELEMENT, TYPE=S8R, ELSET=PLATE\n"
-    "1, 1, 2, 5, 4, 7, 10, 12, 9\n"
-    "2, 2, 3, 6, 5, 8, 11, 13, 10\n"
-    "*MATERIAL, NAME=AL\n*ELASTIC\n70000., 0.3\n"
-    "*SHELL SECTION, ELSET=PLATE, MATERIAL=AL\n1.\n"
-    "*NSET, NSET=FIX\n1, 4, 9\n*NSET, NSET=TIP\n3, 6, 11\n"
-    "*BOUNDARY\nFIX, 1, 6\n";
+const std::string kShellStrip = std::string(ModelRoundTrip::kTwoShellStrip) +
+                                "*MATERIAL, NAME=AL\n*ELASTIC\n70000., 0.3\n"
+                                "*SHELL SECTION, ELSET=PLATE, MATERIAL=AL\n1.\n"
+                                "*BOUNDARY\nFIX, 1, 6\n";
 
 // The two-brick bar in steel held at x = 0.
 std::string SteelBar(const std::string& model) {
@@ -131,34 +123,30 @@ TEST(ConnectionsRoundTripCollectors, MassAndSpringKeepTheirProperties) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ConnectionsRoundTrip,
     ::testing::Values(
-        ConnectionCase{
-            "MomentsOnShells",
-            std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 4, 10.\n6, 5, -3.\n3, 6, 2.\n"),
-            "type 'ComponentMomentField'"},
+        ConnectionCase{"MomentsOnShells",
+                       kShellStrip + StaticStep("*CLOAD\nTIP, 4, 10.\n6, 5, -3.\n3, 6, 2.\n"),
+                       "type 'ComponentMomentField'"},
         // Forces and moments in blocks of their own, and in one block: each line keeps its kind
         // (a moment in a block that begins with a force stays a moment).
-        ConnectionCase{
-            "ForcesAndMomentsOnShells",
-            std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n*CLOAD\n11, 4, 5.\n"),
-            "type 'ComponentMomentField'"},
-        ConnectionCase{
-            "ForcesAndMomentsInOneBlock",
-            std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n11, 4, 5.\n6, 5, -3.\n"),
-            "type 'ComponentMomentField'"},
-        ConnectionCase{
-            "ForcesAndMomentsInOneBlockAsTables",
-            std::string(kShellStrip) + StaticStep("*CLOAD\nTIP, 3, 1.\n11, 4, 5.\n6, 5, -3.\n"),
-            "type 'NodeIDTableMoment'",
-            {{"CAE_DefaultLBCFieldImport", true}}},
+        ConnectionCase{"ForcesAndMomentsOnShells",
+                       kShellStrip + StaticStep("*CLOAD\nTIP, 3, 1.\n*CLOAD\n11, 4, 5.\n"),
+                       "type 'ComponentMomentField'"},
+        ConnectionCase{"ForcesAndMomentsInOneBlock",
+                       kShellStrip + StaticStep("*CLOAD\nTIP, 3, 1.\n11, 4, 5.\n6, 5, -3.\n"),
+                       "type 'ComponentMomentField'"},
+        ConnectionCase{"ForcesAndMomentsInOneBlockAsTables",
+                       kShellStrip + StaticStep("*CLOAD\nTIP, 3, 1.\n11, 4, 5.\n6, 5, -3.\n"),
+                       "type 'NodeIDTableMoment'",
+                       {{"CAE_DefaultLBCFieldImport", true}}},
         ConnectionCase{"ForceTable",
                        SteelBar("") + StaticStep("*CLOAD\nTIP, 1, 100.\n12, 2, -25.\n10, 3, 40.\n"),
                        "type 'NodeIDTableForce'",
                        {{"CAE_DefaultLBCFieldImport", true}}},
-        ConnectionCase{"MomentTable",
-                       std::string(kShellStrip) +
-                           StaticStep("*CLOAD\nTIP, 4, 10.\n*CLOAD\n6, 5, -3.\n3, 6, 2.\n"),
-                       "type 'NodeIDTableMoment'",
-                       {{"CAE_DefaultLBCFieldImport", true}}},
+        ConnectionCase{
+            "MomentTable",
+            kShellStrip + StaticStep("*CLOAD\nTIP, 4, 10.\n*CLOAD\n6, 5, -3.\n3, 6, 2.\n"),
+            "type 'NodeIDTableMoment'",
+            {{"CAE_DefaultLBCFieldImport", true}}},
         ConnectionCase{"Centrifugal",
                        SteelBar("") + StaticStep("*DLOAD\nBAR, CENTRIF, 1.E6, 0., 0., 0., 0., "
                                                  "0., 1.\n"),

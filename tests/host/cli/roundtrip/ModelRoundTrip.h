@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ inline const char* const kTwoBrickBar =
     "2, 2, 9, 10, 3, 6, 11, 12, 7\n"
     "*NSET, NSET=FIX\n1, 4, 5, 8\n"
     "*NSET, NSET=TIP\n9, 10, 11, 12\n";
+
+// A strip of two S8R shells, 20 by 10, with its held end FIX and its free end TIP.
+inline const char* const kTwoShellStrip =
+    "*NODE\n"
+    "1, 0., 0., 0.\n2, 10., 0., 0.\n3, 20., 0., 0.\n4, 0., 10., 0.\n5, 10., 10., 0.\n"
+    "6, 20., 10., 0.\n7, 5., 0., 0.\n8, 15., 0., 0.\n9, 0., 5., 0.\n10, 10., 5., 0.\n"
+    "11, 20., 5., 0.\n12, 5., 10., 0.\n13, 15., 10., 0.\n"
+    "*ELEMENT, TYPE=S8R, ELSET=PLATE\n"
+    "1, 1, 2, 5, 4, 7, 10, 12, 9\n"
+    "2, 2, 3, 6, 5, 8, 11, 13, 10\n"
+    "*NSET, NSET=FIX\n1, 4, 9\n*NSET, NSET=TIP\n3, 6, 11\n";
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -142,19 +155,25 @@ inline std::string ModelDifference(const RoundTrip::Trip& trip) {
 }
 
 // Runs ccx on the deck and on its re-export and answers how their results differ; empty when
-// they agree.
+// they agree. exportedResults, when given, receives the re-export's results for checks against
+// hand values.
 inline std::string SolverDifference(const std::filesystem::path& deck,
-                                    const std::filesystem::path& exported) {
+                                    const std::filesystem::path& exported,
+                                    std::vector<RoundTrip::DatBlock>* exportedResults = nullptr) {
     std::string failure;
     const auto before = RoundTrip::RunCcx(deck, failure);
     if (!failure.empty() || before.empty()) {
         return "the deck: " + failure;
     }
-    const auto after = RoundTrip::RunCcx(exported, failure);
+    auto after = RoundTrip::RunCcx(exported, failure);
     if (!failure.empty()) {
         return "the re-export: " + failure;
     }
-    return RoundTrip::ResultDifference(before, after);
+    const std::string difference = RoundTrip::ResultDifference(before, after);
+    if (exportedResults != nullptr) {
+        *exportedResults = std::move(after);
+    }
+    return difference;
 }
 
 }  // namespace ModelRoundTrip

@@ -47,10 +47,8 @@ TEST_P(PointElementsRoundTrip, PropertiesComeBackAndTheNodeMovesAsTheSpringSays)
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
-    std::string failure;
-    const std::vector<RoundTrip::DatBlock> blocks = RoundTrip::RunCcx(trip.exportedDeck, failure);
-    ASSERT_EQ(failure, "");
+    std::vector<RoundTrip::DatBlock> blocks;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &blocks), "");
     ASSERT_FALSE(blocks.empty());
     ASSERT_FALSE(blocks.back().rows.empty());
     EXPECT_NEAR(blocks.back().rows.front().at(1), (10.0 + 0.001 * 9810.0) / 1000.0, 1e-9);

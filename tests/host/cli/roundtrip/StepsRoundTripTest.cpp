@@ -180,10 +180,8 @@ TEST(StepsRoundTripThermalStrain, BothDecksExpandTheBarFreely) {
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
-    std::string failure;
-    const std::vector<RoundTrip::DatBlock> blocks = RoundTrip::RunCcx(trip.exportedDeck, failure);
-    ASSERT_EQ(failure, "");
+    std::vector<RoundTrip::DatBlock> blocks;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &blocks), "");
     ASSERT_FALSE(blocks.empty());
     ASSERT_EQ(blocks.back().rows.size(), 4u);
     for (const auto& row : blocks.back().rows) {
