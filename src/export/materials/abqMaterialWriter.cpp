@@ -96,7 +96,8 @@ void WriteExpansion(abqMaterial& record, wabDeck& deck, const char* line) {
     if (zero != kUnsetValue) {
         deck.writeText(", ZERO=").writeReal(zero);
     }
-    KeywordLine(deck, "", "EXPANSION");
+    deck.writeText("\n");
+    KeywordSummary().countKeyword("EXPANSION");
     abqTemperatureSet temperatures;
     abqMaterial::unionTemperatures({slot}, temperatures);
     abqMaterial::writeTable({slot}, temperatures, deck, false);
