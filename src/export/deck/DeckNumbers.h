@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace PelmorOrvia {
 
@@ -12,13 +12,23 @@ constexpr int kInt10Room = 11;
 // the number needs them; answers the end of the text. The same form as wabDeck::writeInt, for a
 // writer that puts a data line together before handing it over whole (wabDeck::writeBytes).
 inline char* FormatInt10(char* out, int value) {
-    char digits[kInt10Room];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
-    const auto length = result.ptr - digits;
-    if (length < 10) {
-        out = std::fill_n(out, 10 - length, ' ');
+    if (value < -999999999) {
+        // Ten digits and the sign: the one case wider than the field.
+        return std::to_chars(out, out + kInt10Room, value).ptr;
     }
-    return std::copy(digits, result.ptr, out);
+    // The field is blanked, then the digits are put in from its right end.
+    std::memcpy(out, "          ", 10);
+    char* digit = out + 10;
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        *--digit = '-';
+    }
+    return out + 10;
 }
 
 }  // namespace PelmorOrvia

@@ -84,20 +84,39 @@ int wabDeck::writeNodes() {
     nodes.Sort();
     logDeckDebug("Node Manager sorted\n");
 
-    std::map<int, std::vector<NodeIterator>> blocks;
+    // The nodes' positions grouped by reference system, in sequence order within each group:
+    // the group sizes first, then each position put in its group's place.
+    const auto count = static_cast<std::size_t>(nodes.NumNodes());
+    std::vector<int> references(count);
+    std::map<int, std::size_t> blocks;
     std::map<int, std::vector<int>> transformSets;
-    for (NodeIterator node(&nodes, -1, 0); !node.Done(); ++node) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const NodeIterator node(&nodes, static_cast<int>(i));
         const int displacement = node.GetDisplacementCsysId();
         if (displacement > 0) {
             transformSets[displacement].push_back(node.GetId());
         }
-        blocks[node.GetReferenceCsysId()].push_back(node);
+        references[i] = node.GetReferenceCsysId();
+        ++blocks[references[i]];
+    }
+    std::map<int, std::size_t> blockStarts;
+    std::size_t start = 0;
+    for (const auto& [label, size] : blocks) {
+        blockStarts[label] = start;
+        start += size;
+    }
+    std::vector<int> grouped(count);
+    {
+        std::map<int, std::size_t> next = blockStarts;
+        for (std::size_t i = 0; i < count; ++i) {
+            grouped[next[references[i]]++] = static_cast<int>(i);
+        }
     }
     logDeckDebug("Nodes partitioned by displacement CSYS\n");
 
     const bool axisymmetric = analysisType == 2 || analysisType == 3;
     std::vector<std::string> blockNames;
-    for (const auto& [label, blockNodes] : blocks) {
+    for (const auto& [label, size] : blocks) {
         const std::string name = NodeBlockSetName(label);
         int type = 0;
         if (label >= 1) {
@@ -106,7 +125,9 @@ int wabDeck::writeNodes() {
         }
         writeText("*NODE, NSET=").writeString(name).writeText(systemParameter(type));
         writeText("\n");
-        for (const NodeIterator& node : blockNodes) {
+        const std::size_t first = blockStarts[label];
+        for (std::size_t k = first; k < first + size; ++k) {
+            const NodeIterator node(&nodes, grouped[k]);
             double xyz[3];
             node.GetCoordinates(xyz);
             if (axisymmetric) {
@@ -118,7 +139,7 @@ int wabDeck::writeNodes() {
             writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
             writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
         }
-        KeywordSummary().addKeywordCount("NODE", static_cast<int>(blockNodes.size()));
+        KeywordSummary().addKeywordCount("NODE", static_cast<int>(size));
         blockNames.push_back(name);
     }
     if (!blocks.empty() && blocks.rbegin()->first >= 1) {

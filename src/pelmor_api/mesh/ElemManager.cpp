@@ -432,6 +432,12 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
     // the sequence names a collector the manager does not hold.
     const std::size_t sequenceBefore = sequence.size();
     const std::size_t referencedBefore = referencedNodeIds.size();
+    // Room for the count the host gave; the room at least doubles, so that collector after
+    // collector the sequence grows amortised.
+    const std::size_t wanted = sequenceBefore + static_cast<std::size_t>(std::max(count, 0));
+    if (wanted > sequence.capacity()) {
+        sequence.reserve(std::max(wanted, 2 * sequence.capacity()));
+    }
     // Loads one element the host handed out; nodes holds the collector's slots.
     const auto keep = [&](const HostElementRecord& record, const int* nodes,
                           const EADRecord* data) {
