@@ -6,8 +6,9 @@
 namespace PelmorOrvia {
 
 // The first position of every id in a sequence kept in the order entries were added, for the
-// managers whose lookups by id must not scan that sequence once per call. The index is built on
-// the first lookup and takes in entries appended since on the next one; the owner calls Clear
+// managers whose lookups by id must not scan that sequence once per call. While the ids ascend
+// nothing is built; from the first id out of order a hash index is built on the next lookup and
+// takes in entries appended since on the one after; the owner calls Clear
 // whenever the sequence is reordered or shortened. The sequence is read through idAt(position);
 // the ids of entries already indexed must not change.
 class FirstPositionIndex {
@@ -15,9 +16,21 @@ class FirstPositionIndex {
     // The first position holding the id among the size entries; -1 when none holds it.
     template <class IdAt>
     int Find(int id, std::size_t size, IdAt idAt) const {
-        if (indexed > size) {
-            first.clear();
-            indexed = 0;
+        if (indexed > size || checked > size) {
+            Clear();
+        }
+        // Ids that only ever grow (the usual deck and host) need no hash: they are found by
+        // their distance from the first when no id is missing, by bisection otherwise.
+        for (; ascending && checked < size; ++checked) {
+            const int next = idAt(checked);
+            if (checked > 0 && next <= lastId) {
+                ascending = false;
+                break;
+            }
+            lastId = next;
+        }
+        if (ascending) {
+            return FindAscending(id, size, idAt);
         }
         if (indexed == 0) {
             first.reserve(size);
@@ -30,14 +43,47 @@ class FirstPositionIndex {
     }
 
     // Forgets every entry and frees the index.
-    void Clear() {
+    void Clear() const {
         std::unordered_map<int, int>().swap(first);
         indexed = 0;
+        checked = 0;
+        ascending = true;
+        lastId = 0;
     }
 
   private:
+    template <class IdAt>
+    static int FindAscending(int id, std::size_t size, IdAt idAt) {
+        if (size == 0) {
+            return -1;
+        }
+        const long long low = idAt(0);
+        const long long high = idAt(size - 1);
+        if (id < low || id > high) {
+            return -1;
+        }
+        if (high - low + 1 == static_cast<long long>(size)) {
+            return static_cast<int>(id - low);
+        }
+        std::size_t begin = 0;
+        std::size_t end = size;
+        while (begin < end) {
+            const std::size_t middle = begin + (end - begin) / 2;
+            if (idAt(middle) < id) {
+                begin = middle + 1;
+            } else {
+                end = middle;
+            }
+        }
+        return begin < size && idAt(begin) == id ? static_cast<int>(begin) : -1;
+    }
+
     mutable std::unordered_map<int, int> first;
     mutable std::size_t indexed = 0;
+    // How many leading entries were seen to ascend strictly, and the last of them.
+    mutable std::size_t checked = 0;
+    mutable bool ascending = true;
+    mutable int lastId = 0;
 };
 
 }  // namespace PelmorOrvia

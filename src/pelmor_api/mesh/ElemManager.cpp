@@ -537,18 +537,19 @@ void ElemManager::Sort() {
         return;
     }
     // Hosts and decks mostly give their elements in ascending id: one pass finds that out, and
-    // the ids are then taken as they stand, without a keyed copy.
-    sortedIds.resize(sequence.size());
+    // the sequence then stays as it stands, without a keyed copy or a copy of its ids (the
+    // position index finds ids that ascend as they stand).
     bool ascending = true;
-    for (std::size_t i = 0; i < sequence.size() && ascending; ++i) {
-        sortedIds[i] = IdOf(sequence[i]);
-        ascending = i == 0 || sortedIds[i - 1] <= sortedIds[i];
+    for (std::size_t i = 1; i < sequence.size() && ascending; ++i) {
+        ascending = IdOf(sequence[i - 1]) <= IdOf(sequence[i]);
     }
     if (ascending) {
         sorted = true;
+        std::vector<int>().swap(sortedIds);
         unsortedIndex.Clear();
         return;
     }
+    sortedIds.resize(sequence.size());
     // Sorting the ids beside their positions reads each id once.
     struct Keyed {
         int id;
@@ -572,8 +573,9 @@ void ElemManager::Sort() {
 int ElemManager::Locate(int id) const {
     Pelmor::CheckInvariant(id >= 0, "element ids looked up are not negative");
     int at = -1;
-    if (sorted && sortedIds.size() == sequence.size()) {
-        // The ids of the sorted sequence side by side: a search that reads nothing else.
+    if (sorted && !sequence.empty() && sortedIds.size() == sequence.size()) {
+        // The ids of a sequence sorted by a keyed copy side by side: a search that reads
+        // nothing else.
         at = IndexOfId(sortedIds, true, id, [](int entry) { return entry; });
     } else {
         at = unsortedIndex.Find(id, sequence.size(),

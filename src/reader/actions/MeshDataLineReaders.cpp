@@ -136,39 +136,39 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
 }
 
 // Node numbers from the fields at positions[first, last): the first of the line -1 when it
-// does not read, the others 0.
-void AppendNodes(abrElement& element, const DataFields& fields, const int positions[], int first,
-                 int last, bool firstOfLine) {
+// does not read, the others 0. Answers the position of the first field that holds anything but
+// a node number, or last when none does; a node number 0 (a mid-side node left out) and a
+// blank field are node numbers.
+int AppendNodes(abrElement& element, const DataFields& fields, const int positions[], int first,
+                int last, bool firstOfLine) {
     int ids[kMostNodesPerLine];
     int count = 0;
+    int refused = last;
     for (int i = first; i < last; ++i) {
+        const std::string_view field = fields[static_cast<std::size_t>(positions[i])];
         int id = firstOfLine && i == first ? -1 : 0;
-        ReadInt(fields[static_cast<std::size_t>(positions[i])], id);
+        const bool read = ReadInt(field, id);
+        if (refused == last && (!read || id < 0 || !HoldsOnlyAnInteger(field)) &&
+            !IsBlankMeshField(field)) {
+            refused = i;
+        }
         ids[count++] = id;
     }
     element.AddNodes(count, ids);
+    return refused;
 }
 
-// Refuses the line when a node field at positions[first, last) holds anything but a node
-// number; the element being built is then dropped (the refused line stops the import).
-// A node number 0 (a mid-side node left out) and a blank field are no refusal.
-void RefuseNodeFields(Context& c, const int positions[], int first, int last) {
-    if (c.state.readers.element.building.Id() <= 0) {
-        return;  // the line was refused for its element id already
+// Refuses the line when AppendNodes found a node field at positions[refused] (below last) that
+// holds anything but a node number; the element being built is then dropped (the refused line
+// stops the import).
+void RefuseNodeField(Context& c, const int positions[], int refused, int last) {
+    if (c.state.readers.element.building.Id() <= 0 || refused >= last) {
+        return;  // the line was refused for its element id already, or holds node numbers
     }
-    for (int i = first; i < last; ++i) {
-        const std::string_view field = c.fields[static_cast<std::size_t>(positions[i])];
-        if (IsBlankMeshField(field)) {
-            continue;
-        }
-        int id = 0;
-        if (!HoldsOnlyAnInteger(field) || !ReadInt(field, id) || id < 0) {
-            c.RefuseLine("the node '%s' of the element is not a number from 0 to 2147483647",
-                         {std::string(field)});
-            c.state.readers.element.building.SetId(0);
-            return;
-        }
-    }
+    const std::string_view field = c.fields[static_cast<std::size_t>(positions[refused])];
+    c.RefuseLine("the node '%s' of the element is not a number from 0 to 2147483647",
+                 {std::string(field)});
+    c.state.readers.element.building.SetId(0);
 }
 
 // Adds the element being built to the current block as it stands and starts the next.
@@ -242,8 +242,8 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     int nodesRead = 0;
     if (state.continuation) {
         nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
-        AppendNodes(element, c.fields, positions, 0, nodesRead, true);
-        RefuseNodeFields(c, positions, 0, nodesRead);
+        RefuseNodeField(c, positions, AppendNodes(element, c.fields, positions, 0, nodesRead, true),
+                        nodesRead);
     } else {
         state.firstLine = c.dataLine;
         state.nodesStillExpected = state.expectedNodeCount;
@@ -261,8 +261,9 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         }
         element.SetId(id);
         nodesRead = std::min(std::max(kept - 1, 0), kMostNodesPerLine);
-        AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true);
-        RefuseNodeFields(c, positions, 1, 1 + nodesRead);
+        RefuseNodeField(c, positions,
+                        AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true),
+                        1 + nodesRead);
     }
     if (nodesRead >= state.nodesStillExpected) {
         StoreElement(c);

@@ -83,23 +83,25 @@ void DataFields::Append(const char* text, std::size_t length) {
 bool DataFields::SplitInPlace(std::string_view text, char separator, std::size_t most) {
     // The usual comma form, whose blanks the scanner removed: the separators are found in the
     // line, the line is copied once, and the separators' places become the fields' ends. False
-    // when it holds a blank or a tab after all.
-    if (text.find(' ') != std::string_view::npos || text.find('\t') != std::string_view::npos) {
-        return false;
-    }
+    // when it holds a blank or a tab after all; one pass over the line finds both.
+    const char* const line = text.data();
+    std::size_t made = made_;
     std::size_t start = 0;
-    for (; made_ + 1 < most; ++made_) {
-        const std::size_t cut = text.find(separator, start);
-        if (cut == std::string_view::npos) {
-            break;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t') {
+            return false;
         }
-        start_[made_] = static_cast<std::uint16_t>(start);
-        length_[made_] = static_cast<std::uint16_t>(cut - start);
-        start = cut + 1;
+        if (c == separator && made + 1 < most) {
+            start_[made] = static_cast<std::uint16_t>(start);
+            length_[made] = static_cast<std::uint16_t>(i - start);
+            ++made;
+            start = i + 1;
+        }
     }
-    start_[made_] = static_cast<std::uint16_t>(start);
-    length_[made_] = static_cast<std::uint16_t>(text.size() - start);
-    ++made_;
+    start_[made] = static_cast<std::uint16_t>(start);
+    length_[made] = static_cast<std::uint16_t>(text.size() - start);
+    made_ = made + 1;
 
     char* const store = store_.data();
     if (!text.empty()) {

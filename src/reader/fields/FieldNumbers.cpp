@@ -190,6 +190,17 @@ bool ScanFront(std::string_view& text, Number& value, Read read) {
 const char* ReadDecimalIntAt(const char* p, const char* end, int& value) {
     bool negative = false;
     p = AfterSign(p, end, negative);
+    // Nine digits or fewer always fit an int: the usual id is read here, digit by digit.
+    const char* digit = p;
+    int magnitude = 0;
+    while (digit < end && digit - p < 9 && *digit >= '0' && *digit <= '9') {
+        magnitude = magnitude * 10 + (*digit - '0');
+        ++digit;
+    }
+    if (digit > p && (digit == end || *digit < '0' || *digit > '9')) {
+        value = negative ? -magnitude : magnitude;
+        return digit;
+    }
     return ReadSignedInt(p, end, 10, negative, value);
 }
 
