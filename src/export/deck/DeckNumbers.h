@@ -16,15 +16,27 @@ inline char* FormatInt10(char* out, int value) {
         // Ten digits and the sign: the one case wider than the field.
         return std::to_chars(out, out + kInt10Room, value).ptr;
     }
-    // The field is blanked, then the digits are put in from its right end.
+    // The field is blanked, then the digits are put in from its right end, two at a time.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     std::memcpy(out, "          ", 10);
     char* digit = out + 10;
     unsigned magnitude =
         value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        *--digit = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    while (magnitude >= 100) {
+        const unsigned pair = magnitude % 100;
+        magnitude /= 100;
+        digit -= 2;
+        std::memcpy(digit, kPairs + 2 * pair, 2);
+    }
+    if (magnitude >= 10) {
+        digit -= 2;
+        std::memcpy(digit, kPairs + 2 * magnitude, 2);
+    } else {
+        *--digit = static_cast<char>('0' + magnitude);
+    }
     if (value < 0) {
         *--digit = '-';
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export/deck/DeckWriters.h"
+#include "export/deck/IdRuns.h"
 
 namespace PelmorOrvia {
 
@@ -297,9 +298,8 @@ class wabDeck {
     std::vector<std::string> eallSetNames;
     // The element ids each element block put in its set, by the set's deckSetKey: a group of the
     // same name adds only the others (the solvers append a set's blocks, so ids listed twice
-    // would count twice). The ids are appended as the blocks write them (each block ascending);
-    // a reader sorts them first.
-    std::map<std::string, std::vector<int>> blockSetElements;
+    // would count twice).
+    std::map<std::string, IdRuns> blockSetElements;
     // The materials written so far, in writing order, with their host type names and ids.
     std::vector<std::string> writtenMaterialNames;
     std::vector<std::string> writtenMaterialTypes;

@@ -125,7 +125,7 @@ std::vector<int> StoredPositions(const abqElementBlock& block, std::size_t store
 }  // namespace
 
 int abqElementBlock::wabFormat(wabDeck& deck) const {
-    abqElementLines lines(*this, deck, ids.size());
+    abqElementLines lines(*this, deck);
     forEachById([&lines](int id, const int* elementNodes) { lines.write(id, elementNodes); });
     return 0;
 }
@@ -134,7 +134,7 @@ bool abqElementBlock::ordersEveryNode() const {
     return StoredPositions(*this, width()).size() == width();
 }
 
-abqElementLines::abqElementLines(const abqElementBlock& block, wabDeck& deck, std::size_t expected)
+abqElementLines::abqElementLines(const abqElementBlock& block, wabDeck& deck)
     : deck(deck),
       typeName(block.typeName),
       nodeCount(block.nodesPerElement),
@@ -145,7 +145,6 @@ abqElementLines::abqElementLines(const abqElementBlock& block, wabDeck& deck, st
     wabElementHeader(block, deck);
     KeywordSummary().countKeyword("ELEMENT");
     inSet = &deck.blockSetElements[deckSetKey(block.elsetName)];
-    inSet->reserve(inSet->size() + expected);
 }
 
 abqElementLines::~abqElementLines() {
@@ -157,7 +156,7 @@ abqElementLines::~abqElementLines() {
 }
 
 void abqElementLines::write(int id, const int* nodes) {
-    inSet->push_back(id);
+    inSet->Add(id);
     // Each data line is put together here and handed over whole: at most eight numbers of
     // kInt10Room characters, each with its comma, and the line break.
     char line[8 * (kInt10Room + 1) + 1];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
+#include "export/deck/IdRuns.h"
 
 namespace PelmorOrvia {
 
@@ -88,8 +89,7 @@ void wabElementHeader(const abqElementBlock& block, wabDeck& deck);
 // before the place), are those of abqElementBlock::wabFormat, which writes through it.
 class abqElementLines {
   public:
-    // expected: how many elements are likely to come, for the set's room.
-    abqElementLines(const abqElementBlock& block, wabDeck& deck, std::size_t expected);
+    abqElementLines(const abqElementBlock& block, wabDeck& deck);
     ~abqElementLines();
     abqElementLines(const abqElementLines&) = delete;
     abqElementLines& operator=(const abqElementLines&) = delete;
@@ -105,7 +105,7 @@ class abqElementLines {
     int rest = 0;
     // The stored position of each place, up to the first place the order names none for.
     std::vector<int> positions;
-    std::vector<int>* inSet = nullptr;
+    IdRuns* inSet = nullptr;
     int written = 0;
 };
 

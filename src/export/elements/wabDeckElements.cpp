@@ -373,7 +373,7 @@ int wabDeck::writeElements() {
             }
             if (streamed) {
                 if (!lines) {
-                    lines.emplace(block, *this, expected);
+                    lines.emplace(block, *this);
                 }
                 PadSlots(block, nodeIds);
                 lines->write(cursor.GetId(), nodeIds.data());

@@ -251,13 +251,13 @@ void PropertyPasses::WriteGroupSets() {
         // The set holds its collectors' elements: a group of its name then adds only the others
         // (the solvers append a set's definitions, and an element listed twice takes a load on
         // the set twice).
-        std::vector<int>& held = deck.blockSetElements[deckSetKey(name)];
+        IdRuns& held = deck.blockSetElements[deckSetKey(name)];
         for (int collector : collectors) {
             const std::string collectorSet = FixedCollectorName(collector);
             deck.writeText(" ").writeString(collectorSet).writeText(",\n");
             const auto block = deck.blockSetElements.find(deckSetKey(collectorSet));
             if (block != deck.blockSetElements.end() && block->first != deckSetKey(name)) {
-                held.insert(held.end(), block->second.begin(), block->second.end());
+                held.Add(block->second);
             }
         }
     }

@@ -120,15 +120,9 @@ int wabDeck::writeReferenceSets() {
         std::vector<int> elements = group.GetElementLabels();
         const auto block = blockSetElements.find(deckSetKey(elementSet));
         if (block != blockSetElements.end()) {
-            std::vector<int>& written = block->second;
-            if (!std::is_sorted(written.begin(), written.end())) {
-                std::sort(written.begin(), written.end());
-            }
+            const IdRuns& written = block->second;
             elements.erase(std::remove_if(elements.begin(), elements.end(),
-                                          [&written](int id) {
-                                              return std::binary_search(written.begin(),
-                                                                        written.end(), id);
-                                          }),
+                                          [&written](int id) { return written.Contains(id); }),
                            elements.end());
         }
         writeSet(*this, "*ELSET,ELSET=", "ELSET", elementSet, elements);

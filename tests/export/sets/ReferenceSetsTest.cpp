@@ -161,8 +161,9 @@ TEST_F(ReferenceSetsTest, AGroupNamedLikeAnElementBlockAddsOnlyTheOtherElements)
     groups.Add(4, std::string("Web.1"), {}, {5, 6, 7});
     EXPECT_EQ(Written([](wabDeck& deck) {
                   deck.writeGroupData = true;
-                  deck.blockSetElements["BAR"] = {1, 2};
-                  deck.blockSetElements["WEB_1"] = {6};
+                  deck.blockSetElements["BAR"].Add(1);
+                  deck.blockSetElements["BAR"].Add(2);
+                  deck.blockSetElements["WEB_1"].Add(6);
                   EXPECT_EQ(deck.writeReferenceSets(), 0);
               }),
               "*NSET,NSET=bar\n         1,\n*ELSET,ELSET=Web_1\n         5,         7,\n");
