@@ -85,9 +85,9 @@ int wabDeck::writeNodes() {
     logDeckDebug("Node Manager sorted\n");
 
     // The nodes' positions grouped by reference system, in sequence order within each group:
-    // the group sizes first, then each position put in its group's place.
+    // the group sizes first, then each position put in its group's place. Nodes all of one
+    // system (the usual model) are their one group as they stand.
     const auto count = static_cast<std::size_t>(nodes.NumNodes());
-    std::vector<int> references(count);
     std::map<int, std::size_t> blocks;
     std::map<int, std::vector<int>> transformSets;
     for (std::size_t i = 0; i < count; ++i) {
@@ -96,8 +96,7 @@ int wabDeck::writeNodes() {
         if (displacement > 0) {
             transformSets[displacement].push_back(node.GetId());
         }
-        references[i] = node.GetReferenceCsysId();
-        ++blocks[references[i]];
+        ++blocks[node.GetReferenceCsysId()];
     }
     std::map<int, std::size_t> blockStarts;
     std::size_t start = 0;
@@ -105,11 +104,13 @@ int wabDeck::writeNodes() {
         blockStarts[label] = start;
         start += size;
     }
-    std::vector<int> grouped(count);
-    {
+    std::vector<int> grouped;
+    if (blocks.size() > 1) {
+        grouped.resize(count);
         std::map<int, std::size_t> next = blockStarts;
         for (std::size_t i = 0; i < count; ++i) {
-            grouped[next[references[i]]++] = static_cast<int>(i);
+            const NodeIterator node(&nodes, static_cast<int>(i));
+            grouped[next[node.GetReferenceCsysId()]++] = static_cast<int>(i);
         }
     }
     logDeckDebug("Nodes partitioned by displacement CSYS\n");
@@ -127,7 +128,7 @@ int wabDeck::writeNodes() {
         writeText("\n");
         const std::size_t first = blockStarts[label];
         for (std::size_t k = first; k < first + size; ++k) {
-            const NodeIterator node(&nodes, grouped[k]);
+            const NodeIterator node(&nodes, grouped.empty() ? static_cast<int>(k) : grouped[k]);
             double xyz[3];
             node.GetCoordinates(xyz);
             if (axisymmetric) {
