@@ -1,11 +1,21 @@
 #include "memhost/MeshQueries.h"
 
+#include <string>
+
 #include "memhost/MeshIndex.h"
 
 namespace Memhost {
+namespace {
+
+// The slot names node lookups read, made once rather than on every lookup.
+const std::string kNodeCollectors = "nodeCollectors";
+const std::string kReferenceCsys = "referenceCsys";
+const std::string kDisplacementCsys = "displacementCsys";
+
+}  // namespace
 
 std::optional<NodeEntry> FindNode(HostDb& db, Key fem, int label, Key* collector) {
-    for (Key key : db.Entity(fem).Children("nodeCollectors")) {
+    for (Key key : db.Entity(fem).Children(kNodeCollectors)) {
         const EntityRecord& record = db.Entity(key);
         const std::size_t position = record.nodes ? record.nodes->IndexOf(label) : NodeBlock::kNone;
         if (position != NodeBlock::kNone) {
@@ -19,7 +29,7 @@ std::optional<NodeEntry> FindNode(HostDb& db, Key fem, int label, Key* collector
 }
 
 bool HasNode(HostDb& db, Key fem, int label) {
-    for (Key key : db.Entity(fem).Children("nodeCollectors")) {
+    for (Key key : db.Entity(fem).Children(kNodeCollectors)) {
         const EntityRecord& record = db.Entity(key);
         if (record.nodes && record.nodes->IndexOf(label) != NodeBlock::kNone) {
             return true;
@@ -41,7 +51,7 @@ Key NodeCsys(HostDb& db, Key collector, const NodeEntry& node, bool reference) {
     if (own != 0) {
         return own;
     }
-    return db.Entity(collector).Ref(reference ? "referenceCsys" : "displacementCsys");
+    return db.Entity(collector).Ref(reference ? kReferenceCsys : kDisplacementCsys);
 }
 
 }  // namespace Memhost

@@ -118,6 +118,8 @@ void MassProp::LoadNodes() {
         anyMidSide = anyMidSide || idAt(slot) > 0;
     }
     const int kept = anyMidSide ? slots : corners;
+    nodeIds.reserve(static_cast<std::size_t>(std::max(kept, 0)));
+    coordinates.reserve(static_cast<std::size_t>(std::max(kept, 0)));
     for (int slot = 0; slot < kept; ++slot) {
         const int id = idAt(slot);
         nodeIds.push_back(id > 0 ? id : 0);

@@ -139,7 +139,10 @@ void MassPropCalculator::ReadTemperature() {
 
 int MassPropCalculator::Run() {
     ElemManager& elements = model.GetElemManager();
-    model.GetNodeManager().Sort();
+    NodeManager& nodes = model.GetNodeManager();
+    nodes.Sort();
+    // Each node is read by every element that has it: asked from the host once, kept here.
+    nodes.CacheCoordinates();
     const int count = elements.NumElements();
     const int step = count / 10;
     HostServices::BeginProgress();

@@ -83,21 +83,31 @@ int NodeCollectorData::AddNode(int id, double x, double y, double z, int displac
     if (!cached) {
         // The nodes held so far get their coordinates now, so that the list stays parallel to
         // the nodes.
-        const std::size_t expected =
-            expectedCount > 0 ? static_cast<std::size_t>(expectedCount) : 0;
-        std::vector<double> fetched;
-        fetched.reserve(3 * std::max(nodes.size(), expected));
-        for (const NodeEntry& node : nodes) {
-            double point[3];
-            manager->GetCoordinates(node.id, point);
-            fetched.insert(fetched.end(), point, point + 3);
-        }
-        coordinates.swap(fetched);
-        cached = true;
+        FetchCoordinates();
     }
     const int index = Append(id, displacementCsys, referenceCsys);
     coordinates.insert(coordinates.end(), {x, y, z});
     return index;
+}
+
+void NodeCollectorData::CacheCoordinates() {
+    CopyLastingCoordinates();
+    if (!cached) {
+        FetchCoordinates();
+    }
+}
+
+void NodeCollectorData::FetchCoordinates() {
+    const std::size_t expected = expectedCount > 0 ? static_cast<std::size_t>(expectedCount) : 0;
+    std::vector<double> fetched;
+    fetched.reserve(3 * std::max(nodes.size(), expected));
+    for (const NodeEntry& node : nodes) {
+        double point[3];
+        manager->GetCoordinates(node.id, point);
+        fetched.insert(fetched.end(), point, point + 3);
+    }
+    coordinates.swap(fetched);
+    cached = true;
 }
 
 int NodeCollectorData::AddNode(int id, double x, double y, double z, double alternateX,

@@ -45,6 +45,9 @@ class NodeCollectorData {
     // The same for three coordinates that stay where they are, unchanged, while the collector
     // is read.
     int AddLastingNode(int id, const double* xyz, int displacementCsys, int referenceCsys);
+    // Makes the collector caching: a collector that did not cache yet fetches the coordinates
+    // of the nodes it holds from the manager, once.
+    void CacheCoordinates();
     // Whether the coordinates are read in place (AddLastingNode).
     bool ReadsLastingCoordinates() const { return lastingCoordinates != nullptr; }
     // The same with alternate coordinates. A collector that holds nodes without coordinates
@@ -76,6 +79,8 @@ class NodeCollectorData {
     int Append(int id, int displacementCsys, int referenceCsys);
     // Copies lasting coordinates read in place into the collector's own list.
     void CopyLastingCoordinates();
+    // The coordinates of the nodes held, from the manager, as the collector's own list.
+    void FetchCoordinates();
     void CheckIndex(int nodeIndex) const;
 
     Attributes attributes;

@@ -221,22 +221,19 @@ int NodeManager::LowerBound(int id) const {
 
 NodeIterator NodeManager::Find(int id) {
     Pelmor::CheckInvariant(id >= 0, "node id not negative");
-    const int size = static_cast<int>(sequence.size());
-    int position = size;
-    if (sorted) {
-        position = LowerBound(id);
-        if (position < size && IdAt(position) != id) {
-            position = size;
-        }
-    } else {
-        const int first = unsortedIndex.Find(
-            id, sequence.size(), [this](std::size_t i) { return IdAt(static_cast<int>(i)); });
-        position = first >= 0 ? first : size;
-    }
-    if (position == size) {
+    const int position = PositionOf(id);
+    if (position == static_cast<int>(sequence.size())) {
         throw Exception("Invalid node id", std::any(id));
     }
     return NodeIterator(this, position);
+}
+
+int NodeManager::PositionOf(int id) const {
+    // Sorted or not: ids that ascend without a gap (the usual mesh) are found by their distance
+    // from the first, other ascending ones by bisection, the rest through a hash index.
+    const int first = unsortedIndex.Find(
+        id, sequence.size(), [this](std::size_t i) { return IdAt(static_cast<int>(i)); });
+    return first >= 0 ? first : static_cast<int>(sequence.size());
 }
 
 bool NodeManager::HasNode(int id) const {
@@ -291,13 +288,26 @@ void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption op
         return;
     }
 
+    if (coordinatesKept && option == primaryOption) {
+        const int position = PositionOf(id);
+        if (position < static_cast<int>(sequence.size())) {
+            const NodePosition& entry = sequence[static_cast<std::size_t>(position)];
+            NodeCollectorData& collector = collectors[static_cast<std::size_t>(entry.collector)];
+            if (collector.IsCached()) {
+                const double* kept = collector.GetCoordinates(entry.node, option);
+                std::copy(kept, kept + 3, coordinates);
+                return;
+            }
+        }
+    }
+
     NodeRecord record;
-    ICsys* displacement = nullptr;
     ICsys* reference = nullptr;
-    const int answer =
-        host->GetNodeCoordinates(option == 2 ? 1 : option, id, record, &displacement, &reference);
+    // Global coordinates need neither system; local ones need the reference system only.
+    const int answer = host->GetNodeCoordinates(option == 2 ? 1 : option, id, record, nullptr,
+                                                option == 0 ? nullptr : &reference);
     std::vector<std::unique_ptr<ICsys>> owned;
-    for (ICsys* system : {displacement, reference, record.displacementCsys, record.referenceCsys}) {
+    for (ICsys* system : {reference, record.displacementCsys, record.referenceCsys}) {
         if (system != nullptr &&
             std::none_of(owned.begin(), owned.end(), [system](const std::unique_ptr<ICsys>& held) {
                 return held.get() == system;
@@ -329,6 +339,13 @@ void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption op
 
 void NodeManager::GetCoordinates(int id, double coordinates[3]) {
     GetCoordinatesAs(id, coordinates, primaryOption);
+}
+
+void NodeManager::CacheCoordinates() {
+    for (NodeCollectorData& collector : collectors) {
+        collector.CacheCoordinates();
+    }
+    coordinatesKept = true;
 }
 
 void NodeManager::Add(int id, const double coordinates[3], const double* alternateCoordinates,

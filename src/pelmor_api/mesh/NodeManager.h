@@ -75,13 +75,17 @@ class NodeManager {
     void Sort();
 
     // The node's coordinates in the option. With a host, asked from the host each time (mode 1
-    // for option 2); a refused query zeroes the output and throws Exception "Invalid node id top
-    // retrieve coordinates" with the id. Lengths are converted; the angles of a cylindrical or
-    // spherical reference system are not, and come in degrees where the options ask for them.
-    // Without a host, the coordinates the node's collector holds.
+    // for option 2), unless the option is the primary one, CacheCoordinates was called and the
+    // node's collector keeps coordinates; a refused query zeroes the output and throws Exception
+    // "Invalid node id top retrieve coordinates" with the id. Lengths are converted; the angles of
+    // a cylindrical or spherical reference system are not, and come in degrees where the options
+    // ask for them. Without a host, the coordinates the node's collector holds.
     void GetCoordinatesAs(int id, double coordinates[3], RefCSOption option);
     // The same in the primary option.
     void GetCoordinates(int id, double coordinates[3]);
+    // Has every collector keep its nodes' coordinates in the primary option, each node asked
+    // from the host once, for work that reads the same nodes many times.
+    void CacheCoordinates();
 
     // Adds a node the module made, with its coordinates and, when given (three values), its
     // alternate coordinates, to the first collector of the same attribute list, or to a new one
@@ -121,6 +125,8 @@ class NodeManager {
     friend class NodeIterator;
 
     int IdAt(int position) const;
+    // The position of the first node of the id, or the size of the sequence when none has it.
+    int PositionOf(int id) const;
     // Add, with the coordinates lasting or not.
     void Insert(int id, const double coordinates[3], const double* alternateCoordinates,
                 const Attributes& attributes, int referenceCsys, int displacementCsys, bool check,
@@ -135,7 +141,9 @@ class NodeManager {
     // Storage handed over for coordinates collectors read in place.
     std::vector<std::vector<double>> lastingStorage;
     bool sorted = false;
-    // The first position of each id while the sequence is unsorted.
+    // Whether CacheCoordinates made the collectors keep their coordinates.
+    bool coordinatesKept = false;
+    // The first position of each id (PositionOf).
     FirstPositionIndex unsortedIndex;
     int maxNodeId = 0;
     // What ReserveForAdd asked of the collector Add makes next.

@@ -279,6 +279,33 @@ TEST_F(NodeManagerTest, LoadedNodesAskTheHostOnEveryRead) {
     EXPECT_EQ(Failure([&] { Coordinates(77, 0); }).argument, "77");
 }
 
+// Kept coordinates: each node is asked once; reads in the primary option are answered here,
+// others still go to the host, and a node the manager lacks is still refused by the host.
+TEST_F(NodeManagerTest, KeptCoordinatesAskTheHostOncePerNode) {
+    builder.Csys(5, "Axis", 1, {100.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
+        .Node(1, 1.0, 2.0, 3.0)
+        .Node(2, 110.0, 10.0, 5.0, 5)
+        .Node(3, 7.0, 8.0, 9.0);
+    Load();
+    nodes.SetPrimaryOption(0);
+    nodes.Sort();
+    Journal();
+    nodes.CacheCoordinates();
+    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 3);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Coordinates(1, 0), (std::vector<double>{1.0, 2.0, 3.0}));
+        EXPECT_EQ(Coordinates(2, 0), (std::vector<double>{110.0, 10.0, 5.0}));
+        EXPECT_EQ(Coordinates(3, 0), (std::vector<double>{7.0, 8.0, 9.0}));
+    }
+    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 3);
+
+    const std::vector<double> local = Coordinates(2, 2);
+    EXPECT_NEAR(local[1], 45.0, 1e-9);
+    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 4);
+    EXPECT_EQ(Failure([&] { Coordinates(77, 0); }).message,
+              "Invalid node id top retrieve coordinates");
+}
+
 TEST_F(NodeManagerTest, AddedNodesAreGroupedByAttributesAndKeepTheirCoordinates) {
     Attributes first;
     first.SetInteger("material", 1);

@@ -16,7 +16,8 @@ class INodeCollector;
 
 // The mesh of a FEM: mesh collectors, node collectors and element and node queries.
 // GetNodeCoordinates, GetElementNodes and GetNodeElements answer 1 when done and 3 when the
-// caller's buffer is too small; QueryNode answers 1 or 3 for a node that exists.
+// caller's buffer is too small; QueryNode answers 1 or 3 for a node that exists. GetNodeCoordinates
+// hands out the node's systems only through the handle pointers given: either may be null.
 class IMeshManager {
   public:
     virtual ~IMeshManager() = default;
