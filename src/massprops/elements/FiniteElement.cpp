@@ -32,6 +32,7 @@ int FiniteElement::CenterOfGravity(std::vector<double>& cg) {
     if (TotalMass() == 0.0) {
         return 1;
     }
+    cg.reserve(3);
     for (int plane = 3; plane >= 1; --plane) {
         const double moment = FirstMoment(plane);
         cg.push_back(moment / TotalMass());
