@@ -71,6 +71,32 @@ int MemMeshManager::GetNodeCoordinates(int mode, int nodeId, Tarvik::Caeapi::Nod
     return 1;
 }
 
+int MemMeshManager::GetNodesCoordinates(int mode, int count, const int* nodeIds,
+                                        double* coordinates) const {
+    if (auto code = Hook("GetNodesCoordinates")) {
+        return *code;
+    }
+    if (count < 0 || (count > 0 && (nodeIds == nullptr || coordinates == nullptr))) {
+        return 3;
+    }
+    int answer = 1;
+    for (int i = 0; i < count; ++i) {
+        double* out = coordinates + 3 * static_cast<std::size_t>(i);
+        Key collector = 0;
+        const std::optional<NodeEntry> node = FindNode(Db(), GetKey(), nodeIds[i], &collector);
+        if (!node) {
+            std::fill(out, out + 3, 0.0);
+            answer = 0;
+            continue;
+        }
+        const Vector3 point =
+            mode == 0 ? node->coordinates
+                      : ToLocal(Db(), NodeCsys(Db(), collector, *node, true), node->coordinates);
+        std::copy(point.begin(), point.end(), out);
+    }
+    return answer;
+}
+
 int MemMeshManager::GetElementNodes(int elementId,
                                     Tarvik::Caeapi::HostElementRecord& record) const {
     if (auto code = Hook("GetElementNodes")) {

@@ -23,6 +23,8 @@ class MemMeshManager final : public EntityProxy<Tarvik::Caeapi::IMeshManager> {
     int GetNodeCoordinates(int mode, int nodeId, Tarvik::Caeapi::NodeRecord& record,
                            Tarvik::Caeapi::ICsys** displacementCsys,
                            Tarvik::Caeapi::ICsys** referenceCsys) const override;
+    int GetNodesCoordinates(int mode, int count, const int* nodeIds,
+                            double* coordinates) const override;
     int GetElementNodes(int elementId, Tarvik::Caeapi::HostElementRecord& record) const override;
     int QueryNode(int label, Tarvik::Caeapi::HostIdBuffer& buffer) const override;
     int GetNodeElements(int nodeId, Tarvik::Caeapi::IdBufferRecord& record) const override;

@@ -99,13 +99,18 @@ void NodeCollectorData::CacheCoordinates() {
 
 void NodeCollectorData::FetchCoordinates() {
     const std::size_t expected = expectedCount > 0 ? static_cast<std::size_t>(expectedCount) : 0;
+    std::vector<int> ids;
+    ids.reserve(nodes.size());
+    bool absoluteReference = true;
+    for (const NodeEntry& node : nodes) {
+        ids.push_back(node.id);
+        const int reference = node.referenceCsys == -1 ? defaultReferenceCsys : node.referenceCsys;
+        absoluteReference = absoluteReference && reference <= 0;
+    }
     std::vector<double> fetched;
     fetched.reserve(3 * std::max(nodes.size(), expected));
-    for (const NodeEntry& node : nodes) {
-        double point[3];
-        manager->GetCoordinates(node.id, point);
-        fetched.insert(fetched.end(), point, point + 3);
-    }
+    fetched.resize(3 * nodes.size());
+    manager->GetCoordinatesOf(ids.data(), ids.size(), absoluteReference, fetched.data());
     coordinates.swap(fetched);
     cached = true;
 }

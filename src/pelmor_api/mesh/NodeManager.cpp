@@ -341,6 +341,33 @@ void NodeManager::GetCoordinates(int id, double coordinates[3]) {
     GetCoordinatesAs(id, coordinates, primaryOption);
 }
 
+void NodeManager::GetCoordinatesOf(const int* ids, std::size_t count, bool absoluteReference,
+                                   double* coordinates) {
+    // Global coordinates need no system; local ones in the absolute system are global ones,
+    // with no angles to turn.
+    if (host == nullptr || !(absoluteReference || primaryOption == 0)) {
+        for (std::size_t i = 0; i < count; ++i) {
+            GetCoordinates(ids[i], coordinates + 3 * i);
+        }
+        return;
+    }
+    constexpr std::size_t kPiece = 4096;
+    const int mode = primaryOption == 2 ? 1 : primaryOption;
+    std::vector<double> given(3 * std::min(count, kPiece));
+    for (std::size_t first = 0; first < count; first += kPiece) {
+        const std::size_t n = std::min(kPiece, count - first);
+        double* out = coordinates + 3 * first;
+        if (host->GetNodesCoordinates(mode, static_cast<int>(n), ids + first, given.data()) != 1) {
+            for (std::size_t i = 0; i < n; ++i) {
+                GetCoordinates(ids[first + i], out + 3 * i);
+            }
+            continue;
+        }
+        UnitsConverter::Instance().ConvertArray(kLengthQuantity, static_cast<int>(3 * n),
+                                                given.data(), out);
+    }
+}
+
 void NodeManager::CacheCoordinates() {
     for (NodeCollectorData& collector : collectors) {
         collector.CacheCoordinates();

@@ -86,6 +86,12 @@ class NodeManager {
     // Has every collector keep its nodes' coordinates in the primary option, each node asked
     // from the host once, for work that reads the same nodes many times.
     void CacheCoordinates();
+    // The coordinates of count nodes in the primary option, three to a node (GetCoordinates of
+    // each). Global coordinates, and nodes whose reference system is the absolute one
+    // (absoluteReference), are asked from the host many at a time; a piece the host does not
+    // answer whole is asked node by node.
+    void GetCoordinatesOf(const int* ids, std::size_t count, bool absoluteReference,
+                          double* coordinates);
 
     // Adds a node the module made, with its coordinates and, when given (three values), its
     // alternate coordinates, to the first collector of the same attribute list, or to a new one

@@ -70,6 +70,29 @@ TEST_F(MeshTest, NodeCoordinatesInGlobalAndReferenceForm) {
     EXPECT_EQ(mesh->GetNodeCoordinates(0, 99, record, nullptr, nullptr), 0);
 }
 
+// Many nodes at once answer as one at a time; a missing node is zeroed and turns the answer.
+TEST_F(MeshTest, ManyNodesAtOnceAnswerAsOneAtATime) {
+    const int ids[] = {4, 1, 3, 2};
+    for (int mode : {0, 1}) {
+        std::vector<double> many(12, 9.0);
+        ASSERT_EQ(mesh->GetNodesCoordinates(mode, 4, ids, many.data()), 1) << mode;
+        for (int i = 0; i < 4; ++i) {
+            NodeRecord record;
+            ASSERT_EQ(mesh->GetNodeCoordinates(mode, ids[i], record, nullptr, nullptr), 1);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(many[3 * i + k], record.coordinates[k]) << mode << " " << ids[i];
+            }
+        }
+    }
+    const int withMissing[] = {3, 99, 4};
+    std::vector<double> given(9, 9.0);
+    EXPECT_EQ(mesh->GetNodesCoordinates(0, 3, withMissing, given.data()), 0);
+    EXPECT_EQ(given, (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 10.0, 0.0, 0.0}));
+    EXPECT_EQ(mesh->GetNodesCoordinates(0, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(mesh->GetNodesCoordinates(0, -1, ids, given.data()), 3);
+    EXPECT_EQ(mesh->GetNodesCoordinates(0, 2, ids, nullptr), 3);
+}
+
 // Nodes 1 and 2 are defined in system 5, nodes 3 and 4 in none: node 3's record hands out the
 // absolute system, since a missing handle keeps the previous node's.
 TEST_F(MeshTest, NodeRecordsCarryASystemOnlyWhereItChanges) {

@@ -279,31 +279,64 @@ TEST_F(NodeManagerTest, LoadedNodesAskTheHostOnEveryRead) {
     EXPECT_EQ(Failure([&] { Coordinates(77, 0); }).argument, "77");
 }
 
-// Kept coordinates: each node is asked once; reads in the primary option are answered here,
-// others still go to the host, and a node the manager lacks is still refused by the host.
+// Kept coordinates: the nodes are asked once, many at a time where no system turns them (global
+// coordinates, or nodes in the absolute system), one by one otherwise; reads in the primary
+// option are then answered here, others still go to the host, and a node the manager lacks is
+// still refused by the host. A host that refuses the many-node call is asked node by node.
 TEST_F(NodeManagerTest, KeptCoordinatesAskTheHostOncePerNode) {
+    ConvertToMillimetres();
     builder.Csys(5, "Axis", 1, {100.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
         .Node(1, 1.0, 2.0, 3.0)
         .Node(2, 110.0, 10.0, 5.0, 5)
         .Node(3, 7.0, 8.0, 9.0);
-    Load();
-    nodes.SetPrimaryOption(0);
-    nodes.Sort();
-    Journal();
-    nodes.CacheCoordinates();
-    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 3);
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(Coordinates(1, 0), (std::vector<double>{1.0, 2.0, 3.0}));
-        EXPECT_EQ(Coordinates(2, 0), (std::vector<double>{110.0, 10.0, 5.0}));
-        EXPECT_EQ(Coordinates(3, 0), (std::vector<double>{7.0, 8.0, 9.0}));
+    struct Case {
+        int primary;
+        bool refuseMany;
+        int manyCalls;  // GetNodesCoordinates (one per run of nodes of one system)
+        int oneCalls;   // GetNodeCoordinates
+        std::vector<double> second;
+    };
+    const double r = std::sqrt(200.0) * 1000.0;
+    const Case cases[] = {
+        {0, false, 3, 0, {110000.0, 10000.0, 5000.0}},
+        {2, false, 2, 1, {r, 45.0, 5000.0}},
+        {0, true, 3, 3, {110000.0, 10000.0, 5000.0}},
+    };
+    ASSERT_EQ(systems.InitializeFromORVIA(HostCsysManager()), 0);
+    for (const Case& c : cases) {
+        NodeManager kept{c.primary, 0};
+        kept.SetCsysManager(&systems);
+        ASSERT_EQ(kept.InitializeFromORVIA(HostMeshManager(), nullptr), 0);
+        kept.Sort();
+        const auto read = [&kept](int id, int option) {
+            std::vector<double> out(3, 9.0);
+            kept.GetCoordinatesAs(id, out.data(), option);
+            return out;
+        };
+        db->Aids().ClearJournal();
+        Journal();
+        if (c.refuseMany) {
+            for (int call = 1; call <= 3; ++call) {
+                db->Aids().InjectFailure("IMeshManager::GetNodesCoordinates", call);
+            }
+        }
+        kept.CacheCoordinates();
+        EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), c.manyCalls) << c.primary;
+        EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), c.oneCalls) << c.primary;
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(read(1, c.primary), (std::vector<double>{1000.0, 2000.0, 3000.0}));
+            const std::vector<double> second = read(2, c.primary);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(second[i], c.second[i], 1e-9) << c.primary;
+            }
+            EXPECT_EQ(read(3, c.primary), (std::vector<double>{7000.0, 8000.0, 9000.0}));
+        }
+        EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), c.oneCalls) << c.primary;
+        read(2, c.primary == 0 ? 2 : 0);
+        EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), c.oneCalls + 1) << c.primary;
+        EXPECT_EQ(Failure([&] { read(77, c.primary); }).message,
+                  "Invalid node id top retrieve coordinates");
     }
-    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 3);
-
-    const std::vector<double> local = Coordinates(2, 2);
-    EXPECT_NEAR(local[1], 45.0, 1e-9);
-    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 4);
-    EXPECT_EQ(Failure([&] { Coordinates(77, 0); }).message,
-              "Invalid node id top retrieve coordinates");
 }
 
 TEST_F(NodeManagerTest, AddedNodesAreGroupedByAttributesAndKeepTheirCoordinates) {
@@ -436,11 +469,14 @@ TEST_F(NodeManagerTest, ALoadedCollectorThatStartsCachingFetchesItsCoordinatesFi
     Journal();
     NodeCollectorData& collector = nodes.GetCollector(0);
     collector.AddNode(3, 7.0, 8.0, 9.0, -1, -1);
-    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 2);
+    // The two held nodes in one call: global coordinates need no system.
+    EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), 1);
+    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 0);
     EXPECT_TRUE(collector.IsCached());
     EXPECT_EQ(collector.GetCoordinates(1, 0)[1], 5.0);
     EXPECT_EQ(collector.GetCoordinates(2, 0)[2], 9.0);
-    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 2);
+    EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), 1);
+    EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 0);
 }
 
 // Lasting coordinates that lie one after the other are read where they are; a node from

@@ -29,6 +29,11 @@ class IMeshManager {
     virtual INodeCollector* GetEditableNodeCollector() = 0;
     virtual int GetNodeCoordinates(int mode, int nodeId, NodeRecord& record,
                                    ICsys** displacementCsys, ICsys** referenceCsys) const = 0;
+    // The coordinates of count nodes at once, three to a node in the order of the ids, in the
+    // mode GetNodeCoordinates takes. Answers 1 when every id is a node, 0 when one is not (its
+    // three values 0.0; the others are given), 3 for a negative count or a null pointer.
+    virtual int GetNodesCoordinates(int mode, int count, const int* nodeIds,
+                                    double* coordinates) const = 0;
     virtual int GetElementNodes(int elementId, HostElementRecord& record) const = 0;
     virtual int QueryNode(int label, HostIdBuffer& buffer) const = 0;
     virtual int GetNodeElements(int nodeId, IdBufferRecord& record) const = 0;
