@@ -69,7 +69,7 @@ int MassPropTotals::AddUnguarded(Pelmor::FiniteElement& element) {
         const double after = structuralMass + nonstructuralMass;
         if (m != 0.0) {
             absoluteMass += std::fabs(m);
-            std::vector<double> c;
+            std::vector<double>& c = elementCentre;
             if (element.CenterOfGravity(c) != 0 || c.size() != 3) {
                 // The mass counts as standing at the centre found so far, which stays.
                 for (int i = 0; i < 3; ++i) {

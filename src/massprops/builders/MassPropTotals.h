@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "massprops/matrix/SymmetricMatrix.h"
 
@@ -69,6 +70,8 @@ class MassPropTotals {
     // The sum of the sizes of the masses met, whatever their signs.
     double absoluteMass = 0.0;
     std::string failure;
+    // An element's centre of gravity, kept between elements so that its room is made once.
+    std::vector<double> elementCentre;
 };
 
 }  // namespace PelmorOrvia
