@@ -172,6 +172,8 @@ ElemManager::~ElemManager() {
     backReferencesBuilt = false;
     TraceLine(logger, "ElemManager::destructor, backRefs emptied\n");
     std::vector<ElementPosition>().swap(sequence);
+    std::vector<PendingRun>().swap(pendingRuns);
+    pendingCount = 0;
     std::vector<int>().swap(sortedIds);
     TraceLine(logger, "ElemManager::destructor, sorting sequence emptied\n");
     collectorMap.clear();
@@ -344,7 +346,6 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
         meshes.emplace_back(i, std::move(mesh));
     }
     if (count > 0) {
-        sequence.reserve(sequence.size() + static_cast<std::size_t>(count));
         if (traceLogger != nullptr) {
             char line[128];
             Pelmor::FormatToBuffer(line, sizeof line,
@@ -430,14 +431,8 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
                                const LoadOptions& options, int count) {
     // A collector that fails part way leaves nothing of its elements behind, so that no entry of
     // the sequence names a collector the manager does not hold.
-    const std::size_t sequenceBefore = sequence.size();
+    const auto sequenceBefore = static_cast<std::size_t>(NumElements());
     const std::size_t referencedBefore = referencedNodeIds.size();
-    // Room for the count the host gave; the room at least doubles, so that collector after
-    // collector the sequence grows amortised.
-    const std::size_t wanted = sequenceBefore + static_cast<std::size_t>(std::max(count, 0));
-    if (wanted > sequence.capacity()) {
-        sequence.reserve(std::max(wanted, 2 * sequence.capacity()));
-    }
     // Loads one element the host handed out; nodes holds the collector's slots.
     const auto keep = [&](const HostElementRecord& record, const int* nodes,
                           const EADRecord* data) {
@@ -451,7 +446,7 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
         const std::size_t slots = static_cast<std::size_t>(std::max(collector.NumSlots(), 0));
         const int index = options.keepConnectivity ? collector.AddElement(id, nodes, nodes + slots)
                                                    : collector.AddElement(id);
-        sequence.push_back({collector.GetIndex(), index});
+        AppendPosition(collector.GetIndex(), index);
         // Appended elements follow the ones held before, in load order.
         sorted = false;
         sortedIds.clear();
@@ -515,6 +510,7 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
             status = hostCollector.GetNextElement(record);
         }
     } catch (...) {
+        Materialize();
         sequence.resize(sequenceBefore);
         unsortedIndex.Clear();
         referencedNodeIds.resize(referencedBefore);
@@ -540,8 +536,21 @@ void ElemManager::Sort() {
     // the sequence then stays as it stands, without a keyed copy or a copy of its ids (the
     // position index finds ids that ascend as they stand).
     bool ascending = true;
-    for (std::size_t i = 1; i < sequence.size() && ascending; ++i) {
-        ascending = IdOf(sequence[i - 1]) <= IdOf(sequence[i]);
+    bool any = false;
+    int previous = 0;
+    const auto next = [&](const ElementPosition& position) {
+        const int id = IdOf(position);
+        ascending = !any || previous <= id;
+        previous = id;
+        any = true;
+        return ascending;
+    };
+    for (std::size_t i = 0; i < sequence.size() && next(sequence[i]); ++i) {
+    }
+    for (std::size_t r = 0; ascending && r < pendingRuns.size(); ++r) {
+        const PendingRun& run = pendingRuns[r];
+        for (int k = 0; k < run.count && next({run.collector, run.element + k}); ++k) {
+        }
     }
     if (ascending) {
         sorted = true;
@@ -549,6 +558,7 @@ void ElemManager::Sort() {
         unsortedIndex.Clear();
         return;
     }
+    Materialize();
     sortedIds.resize(sequence.size());
     // Sorting the ids beside their positions reads each id once.
     struct Keyed {
@@ -572,6 +582,7 @@ void ElemManager::Sort() {
 
 int ElemManager::Locate(int id) const {
     Pelmor::CheckInvariant(id >= 0, "element ids looked up are not negative");
+    Materialize();
     int at = -1;
     if (sorted && !sequence.empty() && sortedIds.size() == sequence.size()) {
         // The ids of a sequence sorted by a keyed copy side by side: a search that reads
@@ -618,11 +629,45 @@ bool ElemManager::HasAssociatedData(int id) const {
 }
 
 int ElemManager::MaxElementId() {
-    if (sequence.empty()) {
+    if (NumElements() == 0) {
         return 0;
     }
     Sort();
+    // The last entry, pending or written out: runs stay pending only while the ids ascend.
+    if (!pendingRuns.empty()) {
+        const PendingRun& last = pendingRuns.back();
+        return IdOf({last.collector, last.element + last.count - 1});
+    }
     return IdOf(sequence.back());
+}
+
+void ElemManager::AppendPosition(int collector, int element) {
+    if (!pendingRuns.empty() && pendingRuns.back().collector == collector &&
+        pendingRuns.back().element + pendingRuns.back().count == element) {
+        ++pendingRuns.back().count;
+    } else {
+        pendingRuns.push_back({collector, element, 1});
+    }
+    ++pendingCount;
+    // Elements that alternate between collectors make short runs, larger than entries: those
+    // are written out as they come.
+    if (pendingRuns.size() > 1024 && pendingRuns.size() > pendingCount / 4) {
+        Materialize();
+    }
+}
+
+void ElemManager::Materialize() const {
+    if (pendingRuns.empty()) {
+        return;
+    }
+    sequence.reserve(sequence.size() + pendingCount);
+    for (const PendingRun& run : pendingRuns) {
+        for (int k = 0; k < run.count; ++k) {
+            sequence.push_back({run.collector, run.element + k});
+        }
+    }
+    std::vector<PendingRun>().swap(pendingRuns);
+    pendingCount = 0;
 }
 
 void ElemManager::AddDegenerateType(const std::string& type, const std::string& companion) {
@@ -728,7 +773,7 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
     if (associatedAttributes.Size() > 0) {
         associatedData.SetElementData(id, associatedAttributes);
     }
-    sequence.push_back({target->GetIndex(), index});
+    AppendPosition(target->GetIndex(), index);
     return target->GetIndex();
 }
 
@@ -757,7 +802,7 @@ int ElemManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
     if (!hostMesh) {
         return -1;
     }
-    if (sequence.empty() && CountSecondaryTableCollectors() == 0) {
+    if (NumElements() == 0 && CountSecondaryTableCollectors() == 0) {
         return 0;
     }
     const std::shared_ptr<AttOrviaAgent>& agent =

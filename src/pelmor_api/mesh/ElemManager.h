@@ -140,7 +140,7 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
 
     int NumCollectors() const { return static_cast<int>(collectors.size()); }
     int NumContainers() const { return static_cast<int>(containers.size()); }
-    int NumElements() const { return static_cast<int>(sequence.size()); }
+    int NumElements() const { return static_cast<int>(sequence.size() + pendingCount); }
     bool IsSubset() const { return subset; }
     bool IsSorted() const { return sorted; }
     // True when a load passed over a disabled host element collector.
@@ -333,6 +333,10 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
 
     struct LoadOptions;
 
+    // Appends the entry of a collector's element to the sequence (as a pending run).
+    void AppendPosition(int collector, int element);
+    // Writes the pending runs out as entries of the sequence.
+    void Materialize() const;
     // The id of the element at a sequence entry.
     int IdOf(const ElementPosition& position) const {
         return collectors[static_cast<std::size_t>(position.collector)]
@@ -367,7 +371,18 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // Node id to element id, for a model without host (the node-to-element queries).
     std::multimap<int, int> backReferences;
     bool backReferencesBuilt = false;
-    std::vector<ElementPosition> sequence;
+    // The sequence's entries written out so far. Elements loaded or added come as runs of one
+    // collector's consecutive positions (pendingRuns, pendingCount entries in all) that follow
+    // these; the runs are written out (Materialize) only when an entry is read, so that a model
+    // read once in load order keeps no entry per element.
+    struct PendingRun {
+        int collector;
+        int element;
+        int count;
+    };
+    mutable std::vector<ElementPosition> sequence;
+    mutable std::vector<PendingRun> pendingRuns;
+    mutable std::size_t pendingCount = 0;
     // Storage handed over for node lists collectors read in place.
     std::vector<std::vector<int>> lastingStorage;
     // What ReserveForAdd asked of the collector AddElement makes next.

@@ -23,6 +23,7 @@ ElementCollectorSorter::ElementCollectorSorter(ElemManager* manager, int collect
     const std::size_t count = own.size();
     ids.reserve(count);
     if (manager->IsSorted() && static_cast<int>(count) > OwnSortLimit(manager->NumElements())) {
+        manager->Materialize();
         for (const ElementPosition& position : manager->sequence) {
             if (ids.size() == count) {
                 break;

@@ -20,14 +20,17 @@ bool GlobalElementIterator::Done() const {
 }
 
 int GlobalElementIterator::GetId() const {
+    manager->Materialize();
     return manager->IdOf(manager->sequence[static_cast<std::size_t>(position)]);
 }
 
 int GlobalElementIterator::GetCollectorIndex() const {
+    manager->Materialize();
     return manager->sequence[static_cast<std::size_t>(position)].collector;
 }
 
 int GlobalElementIterator::GetElementIndex() const {
+    manager->Materialize();
     return manager->sequence[static_cast<std::size_t>(position)].element;
 }
 

@@ -223,6 +223,39 @@ TEST_F(ElemManagerSendTest, AddElementClearsTheSortedStateAndKeepsAssociatedData
     EXPECT_FALSE(elements.HasAssociatedData(10));
 }
 
+// The sequence keeps the order elements came in, whether they come in runs of one collector or
+// alternate between two (thousands of runs), and sorts and finds them the same either way.
+TEST_F(ElemManagerSendTest, TheSequenceKeepsTheOrderOfAdditionInRunsOrAlternating) {
+    struct Case {
+        const char* what;
+        int count;
+        bool alternate;
+    };
+    for (const Case& c : {Case{"runs", 3000, false}, Case{"alternating", 3000, true}}) {
+        ElemManager added;
+        std::vector<int> order;
+        for (int k = 0; k < c.count; ++k) {
+            const bool bar = c.alternate ? k % 2 == 1 : k >= c.count / 2;
+            const int id = c.count - k;  // descending: the sort has to move every entry
+            added.AddElement("", bar ? "T3D2" : "S4R", "Test Collector", id,
+                             bar ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3, 4},
+                             Attributes(), Attributes(), Attributes(), kAll);
+            order.push_back(id);
+        }
+        EXPECT_EQ(added.NumCollectors(), 2) << c.what;
+        ASSERT_EQ(added.NumElements(), c.count) << c.what;
+        std::vector<int> walked;
+        for (PelmorOrvia::GlobalElementIterator it(&added); !it.Done(); ++it) {
+            walked.push_back(it.GetId());
+        }
+        EXPECT_EQ(walked, order) << c.what;
+        EXPECT_EQ(added.Locate(c.count), 0) << c.what;
+        EXPECT_EQ(added.MaxElementId(), c.count) << c.what;
+        EXPECT_EQ(added.Locate(1), 0) << c.what;
+        EXPECT_EQ(added.Find(c.count).GetPosition(), c.count - 1) << c.what;
+    }
+}
+
 // --- SendToORVIA: what is sent
 // ------------------------------------------------------------------------
 
