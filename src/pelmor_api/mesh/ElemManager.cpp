@@ -660,7 +660,11 @@ void ElemManager::Materialize() const {
     if (pendingRuns.empty()) {
         return;
     }
-    sequence.reserve(sequence.size() + pendingCount);
+    // The room at least doubles, so that runs written out again and again grow it amortised.
+    const std::size_t wanted = sequence.size() + pendingCount;
+    if (wanted > sequence.capacity()) {
+        sequence.reserve(std::max(wanted, 2 * sequence.capacity()));
+    }
     for (const PendingRun& run : pendingRuns) {
         for (int k = 0; k < run.count; ++k) {
             sequence.push_back({run.collector, run.element + k});
