@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,18 +128,43 @@ int wabDeck::writeNodes() {
         writeText("*NODE, NSET=").writeString(name).writeText(systemParameter(type));
         writeText("\n");
         const std::size_t first = blockStarts[label];
-        for (std::size_t k = first; k < first + size; ++k) {
-            const NodeIterator node(&nodes, grouped.empty() ? static_cast<int>(k) : grouped[k]);
-            double xyz[3];
-            node.GetCoordinates(xyz);
-            if (axisymmetric) {
-                if (xyz[0] >= -1e-12 && xyz[0] <= 0.0) {
-                    xyz[0] = 0.0;
+        const auto at = [&](std::size_t k) {
+            return NodeIterator(&nodes, grouped.empty() ? static_cast<int>(k) : grouped[k]);
+        };
+        // Coordinates the collectors do not hold come from the host a window at a time.
+        constexpr std::size_t kWindow = 4096;
+        std::vector<int> askedIds;
+        std::vector<double> asked;
+        for (std::size_t window = first; window < first + size; window += kWindow) {
+            const std::size_t end = std::min(first + size, window + kWindow);
+            askedIds.clear();
+            for (std::size_t k = window; k < end; ++k) {
+                const NodeIterator node = at(k);
+                if (!node.HoldsCoordinates()) {
+                    askedIds.push_back(node.GetId());
                 }
-                xyz[2] = 0.0;
             }
-            writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
-            writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
+            asked.resize(3 * askedIds.size());
+            nodes.GetCoordinatesOf(askedIds.data(), askedIds.size(), label <= 0, asked.data());
+            const double* next = asked.data();
+            for (std::size_t k = window; k < end; ++k) {
+                const NodeIterator node = at(k);
+                double xyz[3];
+                if (node.HoldsCoordinates()) {
+                    node.GetCoordinates(xyz);
+                } else {
+                    std::copy(next, next + 3, xyz);
+                    next += 3;
+                }
+                if (axisymmetric) {
+                    if (xyz[0] >= -1e-12 && xyz[0] <= 0.0) {
+                        xyz[0] = 0.0;
+                    }
+                    xyz[2] = 0.0;
+                }
+                writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
+                writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
+            }
         }
         KeywordSummary().addKeywordCount("NODE", static_cast<int>(size));
         blockNames.push_back(name);

@@ -61,6 +61,12 @@ void NodeIterator::GetCoordinates(double coordinates[3]) const {
     std::copy(given, given + 3, coordinates);
 }
 
+bool NodeIterator::HoldsCoordinates() const {
+    Pelmor::CheckInvariant(!Done(), "node iterator not at the end");
+    const NodePosition& entry = manager->sequence[static_cast<std::size_t>(position)];
+    return manager->GetCollector(entry.collector).IsCached();
+}
+
 int NodeIterator::GetReferenceCsysId() const {
     Pelmor::CheckInvariant(!Done(), "node iterator not at the end");
     const NodePosition& entry = manager->sequence[static_cast<std::size_t>(position)];

@@ -28,6 +28,8 @@ class NodeIterator {
     int GetId() const;
     // The node's coordinates in the manager's primary option.
     void GetCoordinates(double coordinates[3]) const;
+    // Whether the node's collector holds its coordinates (else GetCoordinates asks the host).
+    bool HoldsCoordinates() const;
     // The node's labels, the collector's defaults where the node has none of its own.
     int GetReferenceCsysId() const;
     int GetDisplacementCsysId() const;

@@ -6,7 +6,10 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/nodes/SystemAndTransform.h"
+#include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
 
 namespace {
 
@@ -39,6 +42,29 @@ TEST_F(NodeWriterTest, GlobalNodesMakeOneBlockAndNall) {
               "        12, 1.000000E+00, 2.000000E+00, 0.000000E+00\n"
               "*NSET, NSET=NALL\n"
               " nset_csys0,\n");
+}
+
+// Host nodes are read from the host many at a time, across more than one window; a node the
+// module added holds its own coordinates, which the host does not know, and is written among
+// them all the same.
+TEST_F(NodeWriterTest, HostNodesComeInWindowsAndAddedNodesFromTheModel) {
+    HostWithSolution();
+    constexpr int kHostNodes = 5000;
+    for (int id = 1; id <= kHostNodes; ++id) {
+        builder.Node(id, id, 0, 0);
+    }
+    LoadModel();
+    const double added[3] = {7.0, 8.0, 9.0};
+    model->GetNodeManager().Add(kHostNodes + 1, added, PelmorOrvia::Attributes(), false);
+    const std::string deck = Nodes();
+    EXPECT_NE(deck.find("\n         1, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"),
+              std::string::npos);
+    EXPECT_NE(deck.find("\n      4097, 4.097000E+03, 0.000000E+00, 0.000000E+00\n"),
+              std::string::npos);
+    EXPECT_NE(deck.find("\n      5000, 5.000000E+03, 0.000000E+00, 0.000000E+00\n"
+                        "      5001, 7.000000E+00, 8.000000E+00, 9.000000E+00\n"),
+              std::string::npos)
+        << deck.substr(deck.size() - 300);
 }
 
 TEST_F(NodeWriterTest, LocalSystemsPrecedeTheirBlocksAndTransformsFollowNall) {
