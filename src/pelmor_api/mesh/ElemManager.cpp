@@ -543,13 +543,14 @@ void ElemManager::Sort() {
         ascending = !any || previous <= id;
         previous = id;
         any = true;
-        return ascending;
     };
-    for (std::size_t i = 0; i < sequence.size() && next(sequence[i]); ++i) {
+    for (std::size_t i = 0; ascending && i < sequence.size(); ++i) {
+        next(sequence[i]);
     }
     for (std::size_t r = 0; ascending && r < pendingRuns.size(); ++r) {
         const PendingRun& run = pendingRuns[r];
-        for (int k = 0; k < run.count && next({run.collector, run.element + k}); ++k) {
+        for (int k = 0; ascending && k < run.count; ++k) {
+            next({run.collector, run.element + k});
         }
     }
     if (ascending) {
