@@ -51,14 +51,15 @@ class IdRuns {
         runs_.push_back(run);
     }
 
-    // Sorts the runs by their first id and merges those that overlap, so that the runs ascend
-    // apart from one another.
+    // Sorts the runs by their first id and merges those that overlap or meet, so that the runs
+    // ascend apart from one another.
     void Order() const {
         std::sort(runs_.begin(), runs_.end(),
                   [](const Run& a, const Run& b) { return a.first < b.first; });
         std::vector<Run> merged;
         for (const Run& run : runs_) {
-            if (!merged.empty() && run.first <= merged.back().last) {
+            if (!merged.empty() && static_cast<long long>(run.first) <=
+                                       static_cast<long long>(merged.back().last) + 1) {
                 merged.back().last = std::max(merged.back().last, run.last);
             } else {
                 merged.push_back(run);
