@@ -74,8 +74,9 @@ struct ElementPosition {
 // lists are kept only when asked; otherwise a collector asks the host for an element's nodes
 // when they are read (GetElementNodes).
 //
-// Finding. Find by id looks the id up in an index of first positions, built on the first lookup,
-// until the sequence is sorted (Sort, MaxElementId or a partial load), a binary search afterwards.
+// Finding. Find by id looks the id up in an index of first positions (FirstPositionIndex: ids
+// that ascend need no hash), or, once a sort had to reorder the sequence, by a binary search over
+// a copy of its ids.
 // An id the manager does not hold throws, unless the manager holds only part of the host's
 // elements, where a done cursor answers.
 //
@@ -387,9 +388,10 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::vector<std::vector<int>> lastingStorage;
     // What ReserveForAdd asked of the collector AddElement makes next.
     int reservedForAdd = 0;
-    // The ids of the sequence in its order, kept while it is sorted, for the binary search.
+    // The ids of the sequence in its order, kept only after a sort that reordered it, for the
+    // binary search.
     std::vector<int> sortedIds;
-    // The first position of each id while the sequence is in load order.
+    // The first position of each id whenever sortedIds is not kept.
     FirstPositionIndex unsortedIndex;
     // Collector index to its host position, for the collectors loaded from the host.
     std::map<int, std::pair<int, int>> collectorMap;

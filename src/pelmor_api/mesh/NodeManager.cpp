@@ -205,20 +205,6 @@ int NodeManager::IdAt(int position) const {
     return collectors[static_cast<std::size_t>(entry.collector)].GetNode(entry.node).id;
 }
 
-int NodeManager::LowerBound(int id) const {
-    int low = 0;
-    int high = static_cast<int>(sequence.size());
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (IdAt(middle) < id) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low;
-}
-
 NodeIterator NodeManager::Find(int id) {
     Pelmor::CheckInvariant(id >= 0, "node id not negative");
     const int position = PositionOf(id);
@@ -237,12 +223,7 @@ int NodeManager::PositionOf(int id) const {
 }
 
 bool NodeManager::HasNode(int id) const {
-    if (sorted) {
-        const int position = LowerBound(id);
-        return position < static_cast<int>(sequence.size()) && IdAt(position) == id;
-    }
-    return std::any_of(collectors.begin(), collectors.end(),
-                       [id](const NodeCollectorData& collector) { return collector.HasNode(id); });
+    return PositionOf(id) < static_cast<int>(sequence.size());
 }
 
 void NodeManager::Sort() {
@@ -343,12 +324,15 @@ void NodeManager::GetCoordinates(int id, double coordinates[3]) {
 
 void NodeManager::GetCoordinatesOf(const int* ids, std::size_t count, bool absoluteReference,
                                    double* coordinates) {
+    const auto oneByOne = [&](std::size_t first, std::size_t n) {
+        for (std::size_t i = first; i < first + n; ++i) {
+            GetCoordinates(ids[i], coordinates + 3 * i);
+        }
+    };
     // Global coordinates need no system; local ones in the absolute system are global ones,
     // with no angles to turn.
     if (host == nullptr || !(absoluteReference || primaryOption == 0)) {
-        for (std::size_t i = 0; i < count; ++i) {
-            GetCoordinates(ids[i], coordinates + 3 * i);
-        }
+        oneByOne(0, count);
         return;
     }
     constexpr std::size_t kPiece = 4096;
@@ -356,15 +340,12 @@ void NodeManager::GetCoordinatesOf(const int* ids, std::size_t count, bool absol
     std::vector<double> given(3 * std::min(count, kPiece));
     for (std::size_t first = 0; first < count; first += kPiece) {
         const std::size_t n = std::min(kPiece, count - first);
-        double* out = coordinates + 3 * first;
-        if (host->GetNodesCoordinates(mode, static_cast<int>(n), ids + first, given.data()) != 1) {
-            for (std::size_t i = 0; i < n; ++i) {
-                GetCoordinates(ids[first + i], out + 3 * i);
-            }
-            continue;
+        if (host->GetNodesCoordinates(mode, static_cast<int>(n), ids + first, given.data()) == 1) {
+            UnitsConverter::Instance().ConvertArray(kLengthQuantity, static_cast<int>(3 * n),
+                                                    given.data(), coordinates + 3 * first);
+        } else {
+            oneByOne(first, n);
         }
-        UnitsConverter::Instance().ConvertArray(kLengthQuantity, static_cast<int>(3 * n),
-                                                given.data(), out);
     }
 }
 

@@ -137,8 +137,6 @@ class NodeManager {
     void Insert(int id, const double coordinates[3], const double* alternateCoordinates,
                 const Attributes& attributes, int referenceCsys, int displacementCsys, bool check,
                 bool lasting);
-    // The first position whose id is not below the id (sorted sequence only).
-    int LowerBound(int id) const;
     // The host system of a label of the CsysManager (null when it has none).
     Tarvik::Caeapi::ICsys* HostSystem(int label) const;
 
