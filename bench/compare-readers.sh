@@ -5,22 +5,33 @@
 #   bench/compare-readers.sh [WORKDIR]      (default build/release/compare)
 #
 # Decks are made with gmsh: a unit cube of N^3 C3D8 bricks (hex) or 6 N^3 C3D4 tetrahedra (tet),
-# at about 50 k and 500 k elements. Every program runs as a process of its own, started fresh
-# for each run (the same allocator state for all), under /usr/bin/time; the figures are the
-# median of RUNS runs (default 3): wall time, CPU time (user + system) and peak resident memory.
+# at two sizes about ten times apart. The tools of one comparison run interleaved: run 1 of every
+# tool, then run 2 of every tool, and so on (RUNS rounds, default 3), so that a change of the
+# machine's load moves every tool alike; each run is a fresh process under /usr/bin/time. The
+# figures are medians: wall time, CPU time (user + system), peak resident memory, and where a
+# tool times its own work inside its process, that CPU time ("work" column).
 #
-#   import    orvia-host import DECK (release build): the module reads the deck and fills the
-#             in-memory host
-#   meshio    python3 -c 'meshio.read(DECK)' (the interpreter and meshio's own start included;
-#             the row "python start" is that start alone)
-#   ccx       ccx -i DECK: CalculiX reading the deck, which holds no step
-#   bare      a bare parse of the *NODE and *ELEMENT lines into flat arrays (bench/compare)
+# Import of a gmsh deck:
+#   import      orvia-host import DECK (the module reads the deck and fills the in-memory host)
+#   meshio      meshio.read(DECK) in python3; "work" is meshio.read alone, timed inside the
+#               process (the interpreter's and meshio's start are not its work)
+#   ccx         ccx -i DECK: CalculiX reading the deck, which holds no step
+#   bare parse  the floor: the *NODE and *ELEMENT lines streamed through a fixed buffer into
+#               arrays reserved up front (bench/compare/BareDeck.cpp)
+# Export of the stand-in's box samples (box-tet:N, box-hex:N):
+#   export      orvia-host export --sample ... (whole process: the sample's build included)
+#   Export      the module's Export entry alone, timed inside one process after the sample is
+#               built (bench/compare/TimedExport.cpp); its instructions are those of the call
+#   meshio      meshio.write of the same mesh; "work" is meshio.write alone (numpy builds the
+#               mesh first, outside the timing)
+#   bare writer the floor: the exporter's deck byte for byte (checked with cmp), its mesh lines
+#               formatted with to_chars and the rest copied from the exporter's own deck; its
+#               work, time and instructions, are the write alone (its main)
+# Growth: mass properties and the model check of box-hex:N at the hex sizes.
 #
-# Export: orvia-host export --sample box-tet:N, meshio.write of the same mesh (built with numpy
-# first, in the same process) and a bare to_chars writer of it; beside them the sample's build
-# alone (bench/compare/BuildSample.cpp, the stand-in's box-tet:N made and released), so the
-# export can also be read less the build. Growth: mass properties and the model check of
-# box-hex:N at the hex sizes.
+# Instructions: where valgrind is installed (INSTR=0 turns it off), each module row and each
+# floor runs once more under callgrind and the instructions it executed are printed beside the
+# times; growth is then read by instructions too, which the machine's load does not move.
 #
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
 # HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured;
@@ -36,9 +47,11 @@ read -r HEX_SMALL HEX_LARGE <<<"${HEX_SIZES:-37 80}"
 read -r TET_SMALL TET_LARGE <<<"${TET_SIZES:-20 44}"
 PYTHON=${PYTHON:-/usr/bin/python3}
 ONLY=${ONLY:-}
-EXPORT_TETS="$TET_SMALL $TET_LARGE" GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
-[ "$ONLY" = import ] && EXPORT_TETS="" GROWTH_HEXES=""
-[ "$ONLY" = export ] && GROWTH_HEXES=""
+INSTR=${INSTR:-1}
+command -v valgrind >/dev/null || INSTR=0
+READERS="hex tet" EXPORTS="tet hex" GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
+[ "$ONLY" = import ] && EXPORTS="" GROWTH_HEXES=""
+[ "$ONLY" = export ] && READERS="" GROWTH_HEXES=""
 
 for tool in gmsh ccx /usr/bin/time "$PYTHON"; do
     command -v "$tool" >/dev/null || { echo "compare-readers: $tool is missing" >&2; exit 1; }
@@ -48,15 +61,18 @@ done
 # A build tree made before (a Release tree for profiling, say) is used as it is configured.
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIA_TESTS=OFF \
-        >/dev/null
+        -DORVIA_UNITY=ON >/dev/null
 fi
 cmake --build "$BUILD" -j "${JOBS:-2}" --target orvia-host orvia_abaqus >/dev/null
 HOST="$PWD/$BUILD/orvia-host"
+MODULE="$PWD/$BUILD/liborvia_abaqus.so"
+[ -f "$MODULE" ] || MODULE=$(find "$PWD/$BUILD" -name 'liborvia_abaqus.so' | head -n 1)
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
 c++ -O2 -std=c++17 -o "$WORK/bare-deck" bench/compare/BareDeck.cpp
 c++ -O2 -std=c++17 -Ihost -Ihost/caeapi/include -DMEMHOST_SCHEMA_DIR="\"$PWD/host/memhost/schema\"" \
-    -o "$WORK/build-sample" bench/compare/BuildSample.cpp "$BUILD/host/memhost/libmemhost.a"
+    -o "$WORK/timed-export" \
+    bench/compare/TimedExport.cpp "$BUILD/host/memhost/libmemhost.a" -ldl
 
 # A deck of the cube: hex or tet, n cells per side.
 make_deck() {
@@ -73,132 +89,205 @@ EOF
     gmsh -3 "$WORK/$kind-$n.geo" -format inp -o "$deck" >/dev/null
 }
 
-# Runs a command RUNS times in WORK; prints "wall cpu peakMB" as medians.
-measure() {
-    local i stats="$WORK/time.txt" rows=()
-    for ((i = 0; i < RUNS; i++)); do
-        (cd "$WORK" && /usr/bin/time -f "%e %U %S %M" -o "$stats" "$@" >/dev/null 2>&1) || {
-            echo "compare-readers: failed: $*" >&2
-            exit 1
-        }
-        rows+=("$(awk '{ printf "%.3f %.3f %.1f\n", $1, $2 + $3, $4 / 1024 }' "$stats")")
+# Python snippets that time their own work inside the process and print it to the file $WORKFILE.
+MESHIO_READ='
+import os, sys, time, meshio
+t = time.process_time(); meshio.read(sys.argv[1]); t = time.process_time() - t
+open(os.environ["WORKFILE"], "w").write("%.4f\n" % t)'
+MESHIO_WRITE='
+import os, sys, time, numpy as np, meshio
+n = int(sys.argv[1]); kind = sys.argv[2]; s = np.arange(n + 1) / n
+z, y, x = np.meshgrid(s, s, s, indexing="ij")
+points = np.stack([x.ravel(), y.ravel(), z.ravel()], axis=1)
+def node(i, j, k): return i + (n + 1) * (j + (n + 1) * k)
+k, j, i = np.meshgrid(np.arange(n), np.arange(n), np.arange(n), indexing="ij")
+i, j, k = i.ravel(), j.ravel(), k.ravel()
+corner = [node(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1)) for c in range(8)]
+if kind == "tet":
+    shapes, name = [(0, 1, 3, 7), (0, 2, 6, 7), (0, 4, 5, 7), (0, 5, 1, 7), (0, 3, 2, 7), (0, 6, 4, 7)], "tetra"
+else:
+    shapes, name = [(0, 1, 3, 2, 4, 5, 7, 6)], "hexahedron"
+cells = np.stack([np.stack([corner[c] for c in t], axis=1) for t in shapes], axis=1).reshape(-1, len(shapes[0]))
+mesh = meshio.Mesh(points, [(name, cells)])
+t = time.process_time(); meshio.write(sys.argv[3], mesh, file_format="abaqus"); t = time.process_time() - t
+open(os.environ["WORKFILE"], "w").write("%.4f\n" % t)'
+
+# One comparison: add rows with `tool KEY LABEL COMMAND...`, then `run_tools SIZE` runs them
+# interleaved and prints a line each.
+declare -A WALL CPU PEAK WORKCPU INSN TOGGLE
+declare -a KEYS=() LABELS=() COMMANDS=()
+tool() {
+    KEYS+=("$1")
+    LABELS+=("$2")
+    shift 2
+    COMMANDS+=("$(printf '%q ' "$@")")
+}
+median() {
+    tr ' ' '\n' | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'
+}
+run_tools() {
+    local size=$1 r t key stats="$WORK/time.txt" workfile="$WORK/work.txt"
+    declare -A walls cpus peaks works
+    for ((r = 0; r < RUNS; r++)); do
+        for t in "${!KEYS[@]}"; do
+            key=${KEYS[$t]}
+            rm -f "$workfile"
+            (cd "$WORK" && WORKFILE="$workfile" /usr/bin/time -f "%e %U %S %M" -o "$stats" \
+                bash -c "${COMMANDS[$t]}" >"$WORK/out-$key.txt" 2>&1) || {
+                echo "compare-readers: failed: ${COMMANDS[$t]}" >&2
+                cat "$WORK/out-$key.txt" >&2
+                exit 1
+            }
+            read -r w u s m <"$stats"
+            walls[$key]+=" $w"
+            cpus[$key]+=" $(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.3f", u + s }')"
+            peaks[$key]+=" $(awk -v m="$m" 'BEGIN { printf "%.1f", m / 1024 }')"
+            if [ -s "$workfile" ]; then
+                works[$key]+=" $(cat "$workfile")"
+            elif grep -q '^work cpu ' "$WORK/out-$key.txt"; then
+                works[$key]+=" $(awk '/^work cpu / { print $3 }' "$WORK/out-$key.txt")"
+            fi
+        done
     done
-    printf '%s\n' "${rows[@]}" | awk '{ w[NR] = $1; c[NR] = $2; m[NR] = $3 }
-        function median(a, n,   i, j, t) {
-            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-            return a[int((n + 1) / 2)]
-        }
-        END { printf "%.3f %.3f %.1f\n", median(w, NR), median(c, NR), median(m, NR) }'
+    for t in "${!KEYS[@]}"; do
+        key=${KEYS[$t]}
+        WALL[$key]=$(echo "${walls[$key]}" | median)
+        CPU[$key]=$(echo "${cpus[$key]}" | median)
+        PEAK[$key]=$(echo "${peaks[$key]}" | median)
+        WORKCPU[$key]=$(echo "${works[$key]:-}" | median)
+        INSN[$key]=-
+        case $key in
+            import-* | export-* | Export-* | bare-* | mass-* | check-*)
+                [ "$INSTR" = 1 ] && INSN[$key]=$(instructions "${COMMANDS[$t]}" "${TOGGLE[$key]:-}") ;;
+        esac
+        printf '%-30s %9s %8s %8s %8s %9s %14s\n' "${LABELS[$t]}" "$size" "${WALL[$key]}" \
+            "${CPU[$key]}" "${WORKCPU[$key]}" "${PEAK[$key]}" "${INSN[$key]}"
+    done
+    KEYS=() LABELS=() COMMANDS=()
 }
-
-declare -A WALL CPU PEAK
-row() {
-    local key=$1 label=$2 size=$3
-    shift 3
-    read -r WALL[$key] CPU[$key] PEAK[$key] < <(measure "$@")
-    printf '%-34s %9s %9s %9s %10s\n' "$label" "$size" "${WALL[$key]}" "${CPU[$key]}" \
-        "${PEAK[$key]}"
+# The instructions a command executes (all its processes), counted by callgrind; with a function
+# name, only the instructions inside that function (and what it calls).
+instructions() {
+    local toggle=()
+    [ -n "${2:-}" ] && toggle=("--toggle-collect=$2")
+    (cd "$WORK" && valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null \
+        "${toggle[@]}" bash -c "$1" 2>&1 >/dev/null) |
+        awk '/Collected :/ { n += $NF } END { printf "%d", n }'
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf (b > 0 ? "%.2f" : "-"), a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a != "-") printf "%.2f", a / b; else printf "-" }'; }
 elements_of() { case $1 in hex) echo $(($2 * $2 * $2)) ;; tet) echo $((6 * $2 * $2 * $2)) ;; esac; }
-
+sizes_of() { if [ "$1" = tet ]; then echo "$TET_SMALL $TET_LARGE"; else echo "$HEX_SMALL $HEX_LARGE"; fi; }
 header() {
-    printf '\n%-34s %9s %9s %9s %10s\n' "$1" elements "wall s" "cpu s" "peak MB"
+    printf '\n%-30s %9s %8s %8s %8s %9s %14s\n' "$1" elements "wall s" "cpu s" "work s" \
+        "peak MB" instructions
 }
 
-READERS="hex tet"
-[ "$ONLY" = export ] && READERS=""
 for kind in $READERS; do
-    small=HEX_SMALL large=HEX_LARGE
-    [ "$kind" = tet ] && small=TET_SMALL large=TET_LARGE
-    for n in ${!small} ${!large}; do
+    for n in $(sizes_of "$kind"); do
         make_deck "$kind" "$n"
     done
 done
 
-row py "python start (import meshio)" - "$PYTHON" -c 'import meshio'
+echo "RUNS=$RUNS rounds, tools interleaved; medians. $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
 for kind in $READERS; do
-    small=HEX_SMALL large=HEX_LARGE
-    [ "$kind" = tet ] && small=TET_SMALL large=TET_LARGE
-    for n in ${!small} ${!large}; do
+    for n in $(sizes_of "$kind"); do
         deck="$kind-$n.inp"
         count=$(elements_of "$kind" "$n")
         megabytes=$(awk -v b="$(stat -c %s "$WORK/$deck")" 'BEGIN { printf "%.1f", b / 1048576 }')
-        header "read $deck ($megabytes MB)"
-        row "import-$kind-$n" "orvia-host import" "$count" "$HOST" import "$WORK/$deck"
-        row "meshio-$kind-$n" "meshio.read" "$count" "$PYTHON" -c \
-            "import meshio, sys; meshio.read(sys.argv[1])" "$WORK/$deck"
         cp "$WORK/$deck" "$WORK/ccx-$kind-$n.inp"
-        row "ccx-$kind-$n" "ccx (no step)" "$count" ccx -i "ccx-$kind-$n"
-        row "bare-$kind-$n" "bare parse" "$count" "$WORK/bare-deck" parse "$WORK/$deck"
-        printf '  import: %sx faster than meshio (cpu), %sx than ccx; %sx the bare parse;' \
+        header "read $deck ($megabytes MB)"
+        tool "import-$kind-$n" "orvia-host import" "$HOST" import "$WORK/$deck"
+        tool "meshio-$kind-$n" "meshio.read" "$PYTHON" -c "$MESHIO_READ" "$WORK/$deck"
+        tool "ccx-$kind-$n" "ccx (no step)" ccx -i "ccx-$kind-$n"
+        tool "bare-$kind-$n" "bare parse" "$WORK/bare-deck" parse "$WORK/$deck"
+        run_tools "$count"
+        printf '  import: %sx faster than meshio.read alone (%sx its process), %sx than ccx;' \
+            "$(ratio "${WORKCPU[meshio-$kind-$n]}" "${CPU[import-$kind-$n]}")" \
             "$(ratio "${CPU[meshio-$kind-$n]}" "${CPU[import-$kind-$n]}")" \
-            "$(ratio "${CPU[ccx-$kind-$n]}" "${CPU[import-$kind-$n]}")" \
-            "$(ratio "${CPU[import-$kind-$n]}" "${CPU[bare-$kind-$n]}")"
-        printf ' peak %sx the deck\n' "$(ratio "${PEAK[import-$kind-$n]}" "$megabytes")"
+            "$(ratio "${CPU[ccx-$kind-$n]}" "${CPU[import-$kind-$n]}")"
+        printf ' %sx the bare parse (%sx by instructions); peak %sx the deck\n' \
+            "$(ratio "${CPU[import-$kind-$n]}" "${CPU[bare-$kind-$n]}")" \
+            "$(ratio "${INSN[import-$kind-$n]}" "${INSN[bare-$kind-$n]}")" \
+            "$(ratio "${PEAK[import-$kind-$n]}" "$megabytes")"
     done
 done
 
-for n in $EXPORT_TETS; do
-    count=$(elements_of tet "$n")
-    header "export box-tet:$n"
-    row "export-$n" "orvia-host export" "$count" "$HOST" export --sample "box-tet:$n" \
-        --deck "$WORK/export-$n.inp"
-    row "meshio-write-$n" "meshio.write (numpy mesh first)" "$count" "$PYTHON" -c "
-import sys, numpy as np, meshio
-n = int(sys.argv[1]); s = np.arange(n + 1) / n
-z, y, x = np.meshgrid(s, s, s, indexing='ij')
-points = np.stack([x.ravel(), y.ravel(), z.ravel()], axis=1)
-def node(i, j, k): return i + (n + 1) * (j + (n + 1) * k)
-k, j, i = np.meshgrid(np.arange(n), np.arange(n), np.arange(n), indexing='ij')
-i, j, k = i.ravel(), j.ravel(), k.ravel()
-corner = [node(i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1)) for c in range(8)]
-tets = [(0, 1, 3, 7), (0, 2, 6, 7), (0, 4, 5, 7), (0, 5, 1, 7), (0, 3, 2, 7), (0, 6, 4, 7)]
-cells = np.stack([np.stack([corner[c] for c in t], axis=1) for t in tets], axis=1).reshape(-1, 4)
-meshio.write(sys.argv[2], meshio.Mesh(points, [('tetra', cells)]))
-" "$n" "$WORK/meshio-$n.inp"
-    row "bare-write-$n" "bare to_chars writer" "$count" "$WORK/bare-deck" box-tet "$n" \
-        "$WORK/bare-$n.inp"
-    row "sample-$n" "the sample's build alone" "$count" "$WORK/build-sample" "$n"
-    printf '  export: %sx faster than meshio (cpu), %sx the bare writer\n' \
-        "$(ratio "${CPU[meshio-write-$n]}" "${CPU[export-$n]}")" \
-        "$(ratio "${CPU[export-$n]}" "${CPU[bare-write-$n]}")"
-    alone=$(awk -v a="${CPU[export-$n]}" -v b="${CPU[sample-$n]}" 'BEGIN { printf "%.3f", a - b }')
-    printf '  export less the build (%s s): %sx faster than meshio, %sx the bare writer\n' \
-        "$alone" "$(ratio "${CPU[meshio-write-$n]}" "$alone")" \
-        "$(ratio "$alone" "${CPU[bare-write-$n]}")"
+# The bare writer's frame: the exporter's deck without its node and element data lines, a
+# marker where each block's lines were.
+make_frame() {
+    awk '/^\*/ { block = ""; if (toupper($0) ~ /^\*NODE([ ,]|$)/) block = "n";
+                 else if (toupper($0) ~ /^\*ELEMENT([ ,]|$)/) block = "e";
+                 print; marked = 0; next }
+         block != "" && /^[ 0-9-]/ { if (!marked) { print (block == "n" ? "@NODES" : "@ELEMENTS"); marked = 1 }
+                                     next }
+         { print }' "$1" >"$2"
+}
+for kind in $EXPORTS; do
+    for n in $(sizes_of "$kind"); do
+        count=$(elements_of "$kind" "$n")
+        sample="box-$kind:$n"
+        "$HOST" export --sample "$sample" --deck "$WORK/export-$kind-$n.inp" >/dev/null
+        make_frame "$WORK/export-$kind-$n.inp" "$WORK/frame-$kind-$n.txt"
+        "$WORK/bare-deck" write "$WORK/frame-$kind-$n.txt" "box-$kind" "$n" "$WORK/bare-$kind-$n.inp" \
+            >/dev/null
+        same="the same bytes"
+        cmp -s "$WORK/export-$kind-$n.inp" "$WORK/bare-$kind-$n.inp" || same="OTHER BYTES (not a fair floor)"
+        header "export $sample ($(awk -v b="$(stat -c %s "$WORK/export-$kind-$n.inp")" 'BEGIN { printf "%.1f", b / 1048576 }') MB)"
+        tool "export-$kind-$n" "orvia-host export" "$HOST" export --sample "$sample" \
+            --deck "$WORK/export-$kind-$n.inp"
+        tool "Export-$kind-$n" "Export alone (in process)" "$WORK/timed-export" "$MODULE" \
+            "box-$kind" "$n" "$WORK/timed-$kind-$n.inp"
+        tool "meshio-write-$kind-$n" "meshio.write" "$PYTHON" -c "$MESHIO_WRITE" "$n" "$kind" \
+            "$WORK/meshio-$kind-$n.inp"
+        tool "bare-write-$kind-$n" "bare writer" "$WORK/bare-deck" write \
+            "$WORK/frame-$kind-$n.txt" "box-$kind" "$n" "$WORK/bare-$kind-$n.inp"
+        TOGGLE[Export-$kind-$n]=Export TOGGLE[bare-write-$kind-$n]=main
+        run_tools "$count"
+        printf '  Export: %sx faster than meshio.write alone, %sx the bare writer (%sx by instructions); the bare writer wrote %s\n' \
+            "$(ratio "${WORKCPU[meshio-write-$kind-$n]}" "${WORKCPU[Export-$kind-$n]}")" \
+            "$(ratio "${WORKCPU[Export-$kind-$n]}" "${WORKCPU[bare-write-$kind-$n]}")" \
+            "$(ratio "${INSN[Export-$kind-$n]}" "${INSN[bare-write-$kind-$n]}")" "$same"
+    done
 done
 
 for n in $GROWTH_HEXES; do
     count=$(elements_of hex "$n")
     header "box-hex:$n"
-    row "mass-$n" "orvia-host mass" "$count" "$HOST" mass --sample "box-hex:$n"
-    row "check-$n" "orvia-host check" "$count" "$HOST" check --sample "box-hex:$n" --batch
+    tool "mass-$n" "orvia-host mass" "$HOST" mass --sample "box-hex:$n"
+    tool "check-$n" "orvia-host check" "$HOST" check --sample "box-hex:$n" --batch
+    run_tools "$count"
 done
 
 growth() {
-    local label=$1 small=$2 large=$3 count_small=$4 count_large=$5
-    local elements time
+    local label=$1 small=$2 large=$3 count_small=$4 count_large=$5 elements time insn
     [ -n "${CPU[$large]:-}" ] || return 0
     elements=$(ratio "$count_large" "$count_small")
-    time=$(ratio "${CPU[$large]}" "${CPU[$small]}")
-    printf '  %-18s cpu grows %6sx for %6sx the elements (%s of linear)\n' "$label" "$time" \
-        "$elements" "$(ratio "$time" "$elements")"
+    # A tool that times its own work grows by that work, else by its process's CPU time.
+    if [ "${WORKCPU[$large]:--}" != - ]; then
+        time=$(ratio "${WORKCPU[$large]}" "${WORKCPU[$small]}")
+    else
+        time=$(ratio "${CPU[$large]}" "${CPU[$small]}")
+    fi
+    insn=$(ratio "${INSN[$large]:--}" "${INSN[$small]:--}")
+    printf '  %-18s %6sx the elements: cpu %6sx (%s of linear), instructions %6sx (%s of linear)\n' \
+        "$label" "$elements" "$time" "$(ratio "$time" "$elements")" "$insn" \
+        "$(ratio "$insn" "$elements")"
 }
 echo
 echo "growth from the small to the large size:"
 for kind in $READERS; do
-    small=HEX_SMALL large=HEX_LARGE
-    [ "$kind" = tet ] && small=TET_SMALL large=TET_LARGE
-    growth "import $kind" "import-$kind-${!small}" "import-$kind-${!large}" \
-        "$(elements_of "$kind" "${!small}")" "$(elements_of "$kind" "${!large}")"
-    growth "meshio $kind" "meshio-$kind-${!small}" "meshio-$kind-${!large}" \
-        "$(elements_of "$kind" "${!small}")" "$(elements_of "$kind" "${!large}")"
+    read -r small large <<<"$(sizes_of "$kind")"
+    for job in import meshio bare; do
+        growth "$job $kind" "$job-$kind-$small" "$job-$kind-$large" \
+            "$(elements_of "$kind" "$small")" "$(elements_of "$kind" "$large")"
+    done
 done
-growth "export box-tet" "export-$TET_SMALL" "export-$TET_LARGE" \
-    "$(elements_of tet "$TET_SMALL")" "$(elements_of tet "$TET_LARGE")"
-[ "$ONLY" = export ] && exit 0
-growth "mass box-hex" "mass-$HEX_SMALL" "mass-$HEX_LARGE" \
-    "$(elements_of hex "$HEX_SMALL")" "$(elements_of hex "$HEX_LARGE")"
-growth "check box-hex" "check-$HEX_SMALL" "check-$HEX_LARGE" \
-    "$(elements_of hex "$HEX_SMALL")" "$(elements_of hex "$HEX_LARGE")"
+for kind in $EXPORTS; do
+    read -r small large <<<"$(sizes_of "$kind")"
+    growth "Export box-$kind" "Export-$kind-$small" "Export-$kind-$large" \
+        "$(elements_of "$kind" "$small")" "$(elements_of "$kind" "$large")"
+done
+for job in mass check; do
+    growth "$job box-hex" "$job-$HEX_SMALL" "$job-$HEX_LARGE" \
+        "$(elements_of hex "$HEX_SMALL")" "$(elements_of hex "$HEX_LARGE")"
+done

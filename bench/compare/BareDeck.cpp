@@ -1,10 +1,16 @@
 // The floor the reader and writer comparisons are measured against: the least work that reads a
 // deck's nodes and elements or writes a mesh, with nothing of the module in it.
 //
-//   bare-deck parse DECK       reads the *NODE and *ELEMENT data lines into flat arrays (ids,
-//                              coordinates, connectivity) and prints the counts
-//   bare-deck box-tet N OUT    writes the box-tet:N mesh (a unit cube of N^3 cells, six C3D4
-//                              tetrahedra to a cell) as *NODE and *ELEMENT lines with to_chars
+//   bare-deck parse DECK       streams the deck through a fixed buffer and reads the *NODE and
+//                              *ELEMENT data lines into arrays reserved up front (ids,
+//                              coordinates, connectivity); prints the counts
+//   bare-deck write FRAME KIND N OUT
+//                              writes the exporter's deck of the box sample KIND:N (box-tet or
+//                              box-hex) byte for byte: FRAME is that deck with its node and
+//                              element data lines replaced by the lines "@NODES" and "@ELEMENTS"
+//                              (bench/compare-readers.sh makes it); the mesh lines are formatted
+//                              here, as the exporter formats them, with to_chars; prints
+//                              "work cpu <seconds>", the write's own CPU time
 //
 // Built on its own by bench/compare-readers.sh (c++ -O2); not part of the module's build.
 
@@ -12,24 +18,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-bool ReadFile(const char* path, std::string& text) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    const bool read = std::fread(text.data(), 1, text.size(), file) == text.size();
-    std::fclose(file);
-    return read;
-}
 
 bool StartsWithKeyword(const char* line, const char* end, const char* keyword) {
     const std::size_t length = std::strlen(keyword);
@@ -56,27 +51,79 @@ const char* SkipSeparators(const char* p, const char* end) {
     return p;
 }
 
+// The deck's lines, one at a time, through a buffer of fixed size: a line is handed over whole
+// (without its line end), wherever the buffer's reads cut it.
+class LineStream {
+  public:
+    explicit LineStream(std::FILE* file) : file_(file), buffer_(1 << 20) {}
+    bool Next(const char*& line, const char*& end) {
+        for (;;) {
+            const char* newline =
+                static_cast<const char*>(std::memchr(buffer_.data() + begin_, '\n', used_ - begin_));
+            if (newline != nullptr) {
+                line = buffer_.data() + begin_;
+                end = newline;
+                begin_ = static_cast<std::size_t>(newline - buffer_.data()) + 1;
+                return true;
+            }
+            if (eof_) {
+                if (begin_ == used_) {
+                    return false;
+                }
+                line = buffer_.data() + begin_;
+                end = buffer_.data() + used_;
+                begin_ = used_;
+                return true;
+            }
+            std::memmove(buffer_.data(), buffer_.data() + begin_, used_ - begin_);
+            used_ -= begin_;
+            begin_ = 0;
+            if (used_ == buffer_.size()) {
+                buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
+            }
+            const std::size_t got = std::fread(buffer_.data() + used_, 1, buffer_.size() - used_, file_);
+            used_ += got;
+            eof_ = got == 0;
+        }
+    }
+
+  private:
+    std::FILE* file_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t used_ = 0;
+    bool eof_ = false;
+};
+
 int Parse(const char* path) {
-    std::string text;
-    if (!ReadFile(path, text)) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
         std::fprintf(stderr, "bare-deck: cannot read %s\n", path);
         return 1;
     }
+    // Room for as many records as the file could hold (a node line is at least 16 bytes, an
+    // element line at least 12, a node id of an element at least 2), reserved once: pages that
+    // are never written are never touched, so the reserve costs no memory it does not use.
+    std::fseek(file, 0, SEEK_END);
+    const std::size_t size = static_cast<std::size_t>(std::max(0L, std::ftell(file)));
+    std::fseek(file, 0, SEEK_SET);
     enum class Block { kNone, kNodes, kElements } block = Block::kNone;
     std::vector<int> nodeIds;
     std::vector<double> coordinates;
     std::vector<int> elementIds;
     std::vector<std::size_t> elementEnds;
     std::vector<int> connectivity;
+    nodeIds.reserve(size / 16 + 1);
+    coordinates.reserve(3 * (size / 16 + 1));
+    elementIds.reserve(size / 12 + 1);
+    elementEnds.reserve(size / 12 + 1);
+    connectivity.reserve(size / 2 + 1);
     bool continued = false;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        if (lineEnd == nullptr) {
-            lineEnd = end;
-        }
-        if (*p == '*') {
+    LineStream lines(file);
+    const char* p = nullptr;
+    const char* lineEnd = nullptr;
+    while (lines.Next(p, lineEnd)) {
+        if (p < lineEnd && *p == '*') {
             continued = false;
             block = StartsWithKeyword(p, lineEnd, "*NODE")      ? Block::kNodes
                     : StartsWithKeyword(p, lineEnd, "*ELEMENT") ? Block::kElements
@@ -118,11 +165,17 @@ int Parse(const char* path) {
                 elementEnds.back() = connectivity.size();
             }
         }
-        p = lineEnd + 1;
     }
+    std::fclose(file);
     std::printf("nodes %zu elements %zu node ids %zu\n", nodeIds.size(), elementIds.size(),
                 connectivity.size());
     return 0;
+}
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The buffered writer: numbers go out with to_chars, the buffer to the file when it fills.
@@ -130,18 +183,36 @@ class Writer {
   public:
     explicit Writer(std::FILE* file) : file_(file) { buffer_.resize(1 << 20); }
     ~Writer() { Flush(); }
-    void Text(const char* text) {
-        const std::size_t length = std::strlen(text);
+    void Text(const char* text, std::size_t length) {
         Room(length);
         std::memcpy(buffer_.data() + used_, text, length);
         used_ += length;
     }
-    template <typename T>
-    void Number(T value) {
+    void Text(const char* text) { Text(text, std::strlen(text)); }
+    // An integer right-aligned in ten columns, as "%10d" writes it.
+    void Id(int value) {
+        Room(16);
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        const std::size_t length = static_cast<std::size_t>(end - digits);
+        for (std::size_t pad = length; pad < 10; ++pad) {
+            buffer_[used_++] = ' ';
+        }
+        std::memcpy(buffer_.data() + used_, digits, length);
+        used_ += length;
+    }
+    // A real as the exporter writes a node's coordinate: "%10.6E" (to_chars rounds as printf
+    // does; the exponent letter upper case).
+    void Real(double value) {
         Room(32);
-        used_ = static_cast<std::size_t>(
-            std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), value).ptr -
-            buffer_.data());
+        char* begin = buffer_.data() + used_;
+        char* end = std::to_chars(begin, begin + 32, value, std::chars_format::scientific, 6).ptr;
+        for (char* c = begin; c < end; ++c) {
+            if (*c == 'e') {
+                *c = 'E';
+            }
+        }
+        used_ += static_cast<std::size_t>(end - begin);
     }
 
   private:
@@ -159,51 +230,91 @@ class Writer {
     std::size_t used_ = 0;
 };
 
-int WriteTetBox(int n, const char* path) {
+// The box samples of the stand-in (host/memhost/samples/UnitBox.cpp): node ids by grid position,
+// a brick's corners in C3D8 order, six tetrahedra to a cell.
+int BoxNode(int n, int i, int j, int k) {
+    return 1 + i + (n + 1) * (j + (n + 1) * k);
+}
+constexpr int kBrick[1][8] = {{0, 1, 3, 2, 4, 5, 7, 6}};
+constexpr int kTets[6][4] = {{0, 1, 3, 7}, {0, 2, 6, 7}, {0, 4, 5, 7},
+                             {0, 5, 1, 7}, {0, 3, 2, 7}, {0, 6, 4, 7}};
+
+void WriteNodes(Writer& out, int n) {
+    const double step = 1.0 / n;
+    for (int k = 0; k <= n; ++k) {
+        for (int j = 0; j <= n; ++j) {
+            for (int i = 0; i <= n; ++i) {
+                out.Id(BoxNode(n, i, j, k));
+                out.Text(", ", 2);
+                out.Real(i * step);
+                out.Text(", ", 2);
+                out.Real(j * step);
+                out.Text(", ", 2);
+                out.Real(k * step);
+                out.Text("\n", 1);
+            }
+        }
+    }
+}
+
+template <std::size_t kPerCell, std::size_t kWidth>
+void WriteElements(Writer& out, int n, const int (&shapes)[kPerCell][kWidth]) {
+    int id = 0;
+    for (int k = 0; k < n; ++k) {
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                for (const auto& shape : shapes) {
+                    out.Id(++id);
+                    int fields = 1;
+                    for (int corner : shape) {
+                        // Eight fields to a line; a longer element goes on after ",\n".
+                        if (fields % 8 == 0) {
+                            out.Text(",\n", 2);
+                        } else {
+                            out.Text(",", 1);
+                        }
+                        ++fields;
+                        out.Id(BoxNode(n, i + (corner & 1), j + ((corner >> 1) & 1),
+                                       k + ((corner >> 2) & 1)));
+                    }
+                    out.Text("\n", 1);
+                }
+            }
+        }
+    }
+}
+
+// The frame's lines as they stand, the mesh lines where its markers are.
+int WriteBox(const char* framePath, const char* kind, int n, const char* path) {
+    const bool tets = std::strcmp(kind, "box-tet") == 0;
+    if (n < 1 || (!tets && std::strcmp(kind, "box-hex") != 0)) {
+        std::fprintf(stderr, "bare-deck: no box %s:%d\n", kind, n);
+        return 64;
+    }
+    std::FILE* frame = std::fopen(framePath, "rb");
     std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr || n < 1) {
-        std::fprintf(stderr, "bare-deck: cannot write %s\n", path);
+    if (frame == nullptr || file == nullptr) {
+        std::fprintf(stderr, "bare-deck: cannot read %s or write %s\n", framePath, path);
         return 1;
     }
-    auto node = [n](int i, int j, int k) { return 1 + i + (n + 1) * (j + (n + 1) * k); };
     {
         Writer out(file);
-        out.Text("*NODE\n");
-        const double step = 1.0 / n;
-        for (int k = 0; k <= n; ++k) {
-            for (int j = 0; j <= n; ++j) {
-                for (int i = 0; i <= n; ++i) {
-                    out.Number(node(i, j, k));
-                    out.Text(", ");
-                    out.Number(i * step);
-                    out.Text(", ");
-                    out.Number(j * step);
-                    out.Text(", ");
-                    out.Number(k * step);
-                    out.Text("\n");
-                }
-            }
-        }
-        static const int kTets[6][4] = {{0, 1, 3, 7}, {0, 2, 6, 7}, {0, 4, 5, 7},
-                                        {0, 5, 1, 7}, {0, 3, 2, 7}, {0, 6, 4, 7}};
-        out.Text("*ELEMENT, TYPE=C3D4, ELSET=SOLID\n");
-        int id = 0;
-        for (int k = 0; k < n; ++k) {
-            for (int j = 0; j < n; ++j) {
-                for (int i = 0; i < n; ++i) {
-                    for (const auto& tet : kTets) {
-                        out.Number(++id);
-                        for (int corner : tet) {
-                            out.Text(", ");
-                            out.Number(node(i + (corner & 1), j + ((corner >> 1) & 1),
-                                            k + ((corner >> 2) & 1)));
-                        }
-                        out.Text("\n");
-                    }
-                }
+        LineStream lines(frame);
+        const char* line = nullptr;
+        const char* end = nullptr;
+        while (lines.Next(line, end)) {
+            const std::string_view text(line, static_cast<std::size_t>(end - line));
+            if (text == "@NODES") {
+                WriteNodes(out, n);
+            } else if (text == "@ELEMENTS") {
+                tets ? WriteElements(out, n, kTets) : WriteElements(out, n, kBrick);
+            } else {
+                out.Text(line, text.size());
+                out.Text("\n", 1);
             }
         }
     }
+    std::fclose(frame);
     return std::fclose(file) == 0 ? 0 : 1;
 }
 
@@ -213,9 +324,12 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "parse") == 0) {
         return Parse(argv[2]);
     }
-    if (argc == 4 && std::strcmp(argv[1], "box-tet") == 0) {
-        return WriteTetBox(std::atoi(argv[2]), argv[3]);
+    if (argc == 6 && std::strcmp(argv[1], "write") == 0) {
+        const double start = ProcessCpuSeconds();
+        const int answer = WriteBox(argv[2], argv[3], std::atoi(argv[4]), argv[5]);
+        std::printf("work cpu %.4f\n", ProcessCpuSeconds() - start);
+        return answer;
     }
-    std::fprintf(stderr, "usage: bare-deck parse DECK | bare-deck box-tet N OUT\n");
+    std::fprintf(stderr, "usage: bare-deck parse DECK | bare-deck write FRAME KIND N OUT\n");
     return 64;
 }
