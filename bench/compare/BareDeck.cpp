@@ -14,12 +14,12 @@
 //
 // Built on its own by bench/compare-readers.sh (c++ -O2); not part of the module's build.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +58,8 @@ class LineStream {
     explicit LineStream(std::FILE* file) : file_(file), buffer_(1 << 20) {}
     bool Next(const char*& line, const char*& end) {
         for (;;) {
-            const char* newline =
-                static_cast<const char*>(std::memchr(buffer_.data() + begin_, '\n', used_ - begin_));
+            const char* newline = static_cast<const char*>(
+                std::memchr(buffer_.data() + begin_, '\n', used_ - begin_));
             if (newline != nullptr) {
                 line = buffer_.data() + begin_;
                 end = newline;
@@ -81,7 +81,8 @@ class LineStream {
             if (used_ == buffer_.size()) {
                 buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
             }
-            const std::size_t got = std::fread(buffer_.data() + used_, 1, buffer_.size() - used_, file_);
+            const std::size_t got =
+                std::fread(buffer_.data() + used_, 1, buffer_.size() - used_, file_);
             used_ += got;
             eof_ = got == 0;
         }

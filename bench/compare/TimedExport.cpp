@@ -35,7 +35,8 @@ double ProcessCpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || (std::strcmp(argv[2], "box-tet") != 0 && std::strcmp(argv[2], "box-hex") != 0)) {
+    if (argc != 5 ||
+        (std::strcmp(argv[2], "box-tet") != 0 && std::strcmp(argv[2], "box-hex") != 0)) {
         std::fprintf(stderr, "usage: timed-export MODULE box-tet|box-hex N OUT\n");
         return 64;
     }
