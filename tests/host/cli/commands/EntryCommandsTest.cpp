@@ -107,14 +107,20 @@ TEST_F(EntryCommandsTest, OptionsOfAnotherCommandOrOfTheWrongKindAreUsageErrors)
     }
 }
 
-std::string DataDeck(const std::string& name) {
-    return std::string(orvia_test::kTestDataDir) + "/import/" + name;
+// A deck of the test data, copied into the test's folder: the import writes its listing beside
+// the deck, never into the source tree.
+std::string DataDeck(const std::string& name, const std::string& folder) {
+    const std::string copy = folder + "/" + name;
+    fs::copy_file(std::string(orvia_test::kTestDataDir) + "/import/" + name, copy,
+                  fs::copy_options::overwrite_existing);
+    return copy;
 }
 
 // A user's deck goes through the same check as a sample: a step that loads the tip but holds
 // nothing is a finding, listed on stdout and named on stderr, and the exit code is the verdict.
-TEST(CheckCommand, ADeckWithFindingsIsCheckedThroughItsImport) {
-    const Outcome run = RunHostApart("check --batch --deck " + DataDeck("cantilever_unheld.inp"));
+TEST_F(EntryCommandsTest, ACheckOfADeckWithFindingsListsThemAndExitsWithTheVerdict) {
+    const Outcome run =
+        RunHostApart("check --batch --deck " + DataDeck("cantilever_unheld.inp", dir));
     EXPECT_TRUE(run.exitCode == 1 || run.exitCode == 2) << run.out << run.err;
     EXPECT_TRUE(Contains(run.out, "Importing Abaqus deck data is done\n")) << run.out;
     EXPECT_TRUE(Contains(run.out, "without any valid constraints")) << run.out;
@@ -122,7 +128,7 @@ TEST(CheckCommand, ADeckWithFindingsIsCheckedThroughItsImport) {
 }
 
 // Mass names the units of its numbers and the point the inertias are taken about.
-TEST(MassCommand, TheValuesCarryTheirUnitsAndTheInertiasTheirPoint) {
+TEST_F(EntryCommandsTest, MassValuesCarryTheirUnitsAndTheInertiasTheirPoint) {
     const Outcome sample = RunHostApart("mass --sample box-hex:2");
     EXPECT_EQ(sample.exitCode, 0) << sample.err;
     for (const char* line :
@@ -134,7 +140,7 @@ TEST(MassCommand, TheValuesCarryTheirUnitsAndTheInertiasTheirPoint) {
     EXPECT_TRUE(Contains(sample.out, "Ixx = ")) << sample.out;
     EXPECT_TRUE(Contains(sample.out.substr(sample.out.find("Ixx = ")), " kg mm^2\n"));
     // A deck keeps its own units: tonne and millimetre here, named by no unit.
-    const Outcome deck = RunHostApart("mass --deck " + DataDeck("cantilever_unheld.inp"));
+    const Outcome deck = RunHostApart("mass --deck " + DataDeck("cantilever_unheld.inp", dir));
     EXPECT_EQ(deck.exitCode, 0) << deck.err;
     EXPECT_TRUE(Contains(deck.out, "units: as given in the deck")) << deck.out;
     EXPECT_TRUE(Contains(deck.out, "Total Mass = 7.85e-05\n")) << deck.out;
