@@ -16,19 +16,7 @@ constexpr int kExitCheckFailed = 3;
 
 }  // namespace
 
-int CheckCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
-    if (sample.empty()) {
-        err << "orvia-host: check needs --sample NAME (see --help)\n";
-        return kExitUsage;
-    }
-    std::string error;
-    const std::shared_ptr<Memhost::HostDb> db = ExportCommand::BuildSample(sample, error);
-    if (db == nullptr) {
-        err << "orvia-host: " << error << "\n";
-        return kExitUsage;
-    }
-    Memhost::ServicesState& services = db->Services();
-    services.interactive = !batch;
+int CheckCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) {
     for (const auto& setting : customerDefaults) {
         bool value = false;
         if (!ParseBool(setting.second, value)) {
@@ -36,12 +24,26 @@ int CheckCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
                 << " needs true or false, not '" << setting.second << "'\n";
             return kExitUsage;
         }
+    }
+    int exitCode = 0;
+    const std::shared_ptr<Memhost::HostDb> db =
+        source.Open(module, "check", &ExportCommand::BuildSample, out, err, exitCode);
+    if (db == nullptr) {
+        return exitCode;
+    }
+    Memhost::ServicesState& services = db->Services();
+    services.syslog.clear();
+    services.listing.clear();
+    services.interactive = !batch;
+    for (const auto& setting : customerDefaults) {
+        bool value = false;
+        ParseBool(setting.second, value);
         services.customerDefaults[setting.first] = value;
     }
-    auto modelCheck = module.ResolveAs<ModuleLoader::ModelCheckFn>("ModelCheck");
+    auto modelCheck = module.ResolveAs<OrviaAbaqus::ModelCheckFn>("ModelCheck");
     if (modelCheck == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point ModelCheck\n";
-        return kExitCheckFailed;
+        return kExitNoModule;
     }
     int warnings = 0;
     int errors = 0;
@@ -56,7 +58,19 @@ int CheckCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
     }
     out << "== system log\n" << services.SyslogText();
     out << "== warnings " << warnings << ", errors " << errors << "\n";
-    return verdict < 0 ? kExitCheckFailed : verdict;
+    if (verdict == OrviaAbaqus::kCheckFailed) {
+        for (const Memhost::ErrorBoxRecord& box : services.errorBoxes) {
+            err << box.title << ": " << box.message << "\n";
+        }
+        err << "orvia-host: the model check of " << source.Describe() << " did not complete\n";
+        return kExitCheckFailed;
+    }
+    if (verdict != OrviaAbaqus::kCheckClean) {
+        err << "orvia-host: the model check of " << source.Describe() << " found "
+            << (verdict == OrviaAbaqus::kCheckErrors ? "errors" : "warnings")
+            << " (listed above)\n";
+    }
+    return source.Finish(verdict);
 }
 
 }  // namespace OrviaHost

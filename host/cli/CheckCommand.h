@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/ModelSource.h"
+
 namespace OrviaHost {
 
 class ModuleLoader;
@@ -13,7 +15,7 @@ class ModuleLoader;
 // ModelCheck as the host does. Prints the listing window, the system log and the two counters.
 class CheckCommand {
   public:
-    std::string sample;
+    ModelSource source;
     int mode = 0;
     int flags = 0;
     bool batch = false;
@@ -22,7 +24,7 @@ class CheckCommand {
 
     // Exit codes: the verdict (0 clean, 1 warnings, 2 errors), 3 the check failed (-1), 64 a bad
     // sample or customer default.
-    int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const;
+    int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace OrviaHost

@@ -1,5 +1,7 @@
 #include "cli/ExportCommand.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
@@ -80,6 +82,19 @@ void OpenDialog(Memhost::HostDb& db, const std::optional<std::string>& deck) {
     }
 }
 
+// The diagnostics file the module writes beside a deck: the deck path without the extension of
+// its file name, then ".diag" (a deck named "*.diag" keeps its name and gets ".diag" appended).
+std::string DiagnosticsPathOf(const std::string& deck) {
+    const std::size_t slash = deck.find_last_of('/');
+    const std::size_t dot = deck.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    if (!hasExtension || deck.compare(dot, std::string::npos, ".diag") == 0) {
+        return deck + ".diag";
+    }
+    return deck.substr(0, dot) + ".diag";
+}
+
 }  // namespace
 
 std::shared_ptr<Memhost::HostDb> ExportCommand::BuildSample(const std::string& name,
@@ -112,41 +127,87 @@ bool ExportCommand::SetDialogItem(Memhost::HostDb& db, const std::string& name,
                                     name, value, error);
 }
 
-int ExportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
-    if (sample.empty()) {
-        err << "orvia-host: export needs --sample NAME (see --help)\n";
-        return kExitUsage;
-    }
+int ExportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) {
     if (!dialog && !options.empty()) {
         err << "orvia-host: --option sets an item of the export dialog: add --dialog\n";
         return kExitUsage;
     }
+    // The dialog's items are checked before a deck is imported for them.
+    const std::shared_ptr<Memhost::HostDb> scratch = Memhost::HostDb::Create();
     std::string error;
-    const std::shared_ptr<Memhost::HostDb> db = BuildSample(sample, error);
-    if (db == nullptr) {
-        err << "orvia-host: " << error << "\n";
-        return kExitUsage;
+    for (const auto& option : options) {
+        if (!SetDialogItem(*scratch, option.first, option.second, error)) {
+            err << "orvia-host: " << error << "\n";
+            return kExitUsage;
+        }
     }
+    int exitCode = 0;
+    const std::shared_ptr<Memhost::HostDb> db =
+        source.Open(module, "export", &BuildSample, out, err, exitCode);
+    if (db == nullptr) {
+        return exitCode;
+    }
+    std::optional<std::string> path = deck;
     if (dialog) {
         OpenDialog(*db, deck);
         for (const auto& option : options) {
-            if (!SetDialogItem(*db, option.first, option.second, error)) {
-                err << "orvia-host: " << error << "\n";
-                return kExitUsage;
-            }
+            SetDialogItem(*db, option.first, option.second, error);
+        }
+        const auto& strings = db->Dialog().strings;
+        const auto dialogPath = strings.find("solverInputFileFullPath");
+        if (dialogPath != strings.end()) {
+            path = dialogPath->second;
         }
     }
-    auto exportDeck = module.ResolveAs<ModuleLoader::ExportFn>("Export");
+    return source.Finish(ExportModel(module, db, !dialog, path, out, err));
+}
+
+int ExportCommand::ExportModel(const ModuleLoader& module,
+                               const std::shared_ptr<Memhost::HostDb>& db, bool direct,
+                               const std::optional<std::string>& deck, std::ostream& out,
+                               std::ostream& err) {
+    auto exportDeck = module.ResolveAs<OrviaAbaqus::ExportFn>("Export");
     if (exportDeck == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point Export\n";
-        return kExitFailed;
+        return kExitNoModule;
     }
-    Memhost::MemMaster master(db);
-    const int answer = exportDeck(&master, dialog ? 0 : 1, deck ? deck->c_str() : nullptr);
-    for (const std::string& status : db->Services().status) {
-        out << status << "\n";
+    Memhost::ServicesState& services = db->Services();
+    services.status.clear();
+    services.syslog.clear();
+    int answer = 0;
+    {
+        Memhost::MemMaster master(db);
+        answer = exportDeck(&master, direct ? 1 : 0, deck ? deck->c_str() : nullptr);
     }
-    return answer == kExportWritten ? kExitWritten : kExitFailed;
+    const std::string written = OrviaAbaqus::kExportWrittenStatus;
+    const bool whole =
+        answer == OrviaAbaqus::kExportWritten &&
+        std::all_of(services.status.begin(), services.status.end(),
+                    [&](const std::string& line) { return line.rfind(written, 0) == 0; });
+    for (const std::string& status : services.status) {
+        (whole ? out : err) << status << "\n";
+    }
+    if (whole) {
+        return kExitWritten;
+    }
+    // The reason: the system log names what was left out or why the export failed; the
+    // diagnostics file beside the deck holds every message of the call.
+    std::string log = services.SyslogText();
+    if (!log.empty() && log.back() != '\n') {
+        log += "\n";
+    }
+    err << (answer == OrviaAbaqus::kExportWritten ? "orvia-host: the deck lacks items the export "
+                                                    "could not write"
+                                                  : "orvia-host: the export failed")
+        << (log.empty() ? " (the system log holds no reason)\n" : "; the system log:\n") << log;
+    if (deck) {
+        const std::string diagnostics = DiagnosticsPathOf(*deck);
+        std::error_code failed;
+        if (std::filesystem::is_regular_file(diagnostics, failed)) {
+            err << "orvia-host: every message of the export is in " << diagnostics << "\n";
+        }
+    }
+    return answer == OrviaAbaqus::kExportWritten ? kExitPartsLeftOut : kExitFailed;
 }
 
 void ExportCommand::Describe(std::ostream& out) {
@@ -159,7 +220,7 @@ void ExportCommand::Describe(std::ostream& out) {
         const std::string name = std::string(row.prefix) + "N";
         out << "  " << name << std::string(14 - name.size(), ' ') << row.description << "\n";
     }
-    out << "\ndialog items (export --dialog --option NAME=VALUE):\n";
+    out << "\nexport dialog items (export --dialog --option NAME=VALUE):\n";
     DescribeDialogItems(kDialogItems, std::size(kDialogItems), 25, out);
 }
 

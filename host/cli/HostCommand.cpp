@@ -17,39 +17,171 @@ namespace OrviaHost {
 
 namespace {
 
-constexpr int kExitNoModule = 3;
-constexpr int kExitRefused = 4;
+#ifndef ORVIA_BUILD_VERSION
+#define ORVIA_BUILD_VERSION "unknown"
+#endif
 
-// The options of the commands: whether they take a value, and the commands they belong to.
+// The options of the commands: whether they take a value, whether they may be given more than
+// once, and the commands they belong to.
 struct CommandOption {
     const char* name;
     bool takesValue;
+    bool repeatable;
     std::set<std::string> commands;
 };
 
 const CommandOption kCommandOptions[] = {
-    {"--sample", true, {"export", "check", "mass", "solve", "query"}},
-    {"--deck", true, {"export", "showlog", "solve"}},
-    {"--dialog", false, {"export"}},
-    {"--option", true, {"export", "mass", "import"}},
-    {"--export", true, {"import"}},
-    {"--mode", true, {"check"}},
-    {"--flags", true, {"check"}},
-    {"--batch", false, {"check", "solve"}},
-    {"--customer-default", true, {"check"}},
-    {"--type", true, {"showlog"}},
-    {"--dir", true, {"showlog"}},
-    {"--base", true, {"showlog"}},
-    {"--foreground", false, {"solve"}},
-    {"--param", true, {"solve"}},
-    {"--env", true, {"solve"}},
-    {"--kind", true, {"query"}},
-    {"--ids", true, {"query"}},
-    {"--ids-file", true, {"query"}},
+    {"--sample", true, false, {"export", "check", "mass", "solve", "query"}},
+    {"--deck", true, false, {"export", "check", "mass", "query", "showlog", "solve"}},
+    {"--from-deck", true, false, {"export"}},
+    {"--import-option", true, true, {"export", "check", "mass", "query"}},
+    {"--dialog", false, false, {"export"}},
+    {"--option", true, true, {"export", "mass", "import"}},
+    {"--export", true, false, {"import"}},
+    {"--mode", true, false, {"check"}},
+    {"--flags", true, false, {"check"}},
+    {"--batch", false, false, {"check", "solve"}},
+    {"--customer-default", true, true, {"check"}},
+    {"--type", true, false, {"showlog"}},
+    {"--dir", true, false, {"showlog"}},
+    {"--base", true, false, {"showlog"}},
+    {"--foreground", false, false, {"solve"}},
+    {"--param", true, true, {"solve"}},
+    {"--env", true, true, {"solve"}},
+    {"--kind", true, false, {"query"}},
+    {"--ids", true, true, {"query"}},
+    {"--ids-file", true, true, {"query"}},
 };
 
-const char* const kCommands[] = {"version", "export", "check", "showlog",
-                                 "mass",    "solve",  "query", "import"};
+// One command: its synopsis and its help text (what it does, its options, its exit codes).
+struct CommandHelp {
+    const char* name;
+    const char* text;
+    void (*extra)(std::ostream&);
+};
+
+const CommandHelp kCommandHelp[] = {
+    {"version",
+     "  version    report the module's interface version and whether it accepts this host\n",
+     nullptr},
+    {"import",
+     "  import DECK [--option NAME=VALUE ...] [--export OUT]\n"
+     "             import an Abaqus deck into an empty in-memory host as the import dialog\n"
+     "             does; prints the status lines as they come, what the host holds and the\n"
+     "             import listing. ABAQUS_DEBUG and the KESTI_ import variables of this process\n"
+     "             are taken over into the host's environment. The host keeps the deck's\n"
+     "             numbers as they are (units item \"none\"; see below).\n"
+     "    --option NAME=VALUE   set an item of the import dialog (repeatable; listed below)\n"
+     "    --export OUT          export the imported model again to OUT (the round trip)\n"
+     "    exits 0 when the import was done and clean, 5 when it was done but passed over or\n"
+     "    refused lines of the deck (each named on stderr; with --export, also when the\n"
+     "    export left items out), 1 when it gave up or the export failed, 2 on a caught\n"
+     "    failure\n",
+     &ImportCommand::Describe},
+    {"check",
+     "  check (--sample NAME | --deck PATH) [--mode N] [--flags N] [--batch]\n"
+     "        [--customer-default NAME=true|false ...] [--import-option NAME=VALUE ...]\n"
+     "             run the model setup check; prints the listing window, the system log and\n"
+     "             the counters\n"
+     "    --sample NAME         a built-in model (see export)\n"
+     "    --deck PATH           a deck, imported first (--import-option sets its dialog items)\n"
+     "    --mode N              1 adds the detail lines\n"
+     "    --flags N             bit 0 silences the normal messages\n"
+     "    --batch               a batch host (the system log takes every line)\n"
+     "    --customer-default NAME=true|false   a customer default the host knows\n"
+     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 3 when the check failed\n",
+     nullptr},
+    {"mass",
+     "  mass (--sample NAME | --deck PATH) [--option NAME=VALUE ...]\n"
+     "             compute the mass properties; prints each value with its unit (a deck's\n"
+     "             numbers keep the deck's units) and the point the inertias are taken about\n"
+     "             (the origin of the global system)\n"
+     "    --sample NAME         a built-in model (box-hex:N is a steel cube of N^3 bricks)\n"
+     "    --deck PATH           a deck, imported first (--import-option sets its dialog items)\n"
+     "    --option NAME=VALUE   Subset=0|1|2, \"Subset Element List\"=3,5, \"keyin "
+     "temperature\"=T\n"
+     "    exits 0 when computed, 1 on failure\n",
+     nullptr},
+    {"query",
+     "  query (--sample NAME | --deck PATH) [--kind N] (--ids LIST | --ids-file PATH ...)\n"
+     "             ask the module's element query; prints one line per element: its id and\n"
+     "             its values\n"
+     "    --sample NAME         a built-in model (see export)\n"
+     "    --deck PATH           a deck, imported first (--import-option sets its dialog items)\n"
+     "    --kind N              0 material orientations (one direction for shells, two for\n"
+     "                          solids), 1 corner thicknesses (default), 2 shell offsets\n"
+     "    --ids LIST            the element ids, as 3,5,8\n"
+     "    --ids-file PATH       the element ids of a file, one or many on a line (commas or\n"
+     "                          blanks between them); --ids and --ids-file add up\n"
+     "    exits 0 when the module answered, 1 when it did not (said in words on stderr)\n",
+     nullptr},
+    {"export",
+     "  export (--sample NAME | --from-deck PATH) [--deck OUT] [--dialog [--option NAME=VALUE]]\n"
+     "             export a model as an Abaqus deck; prints the status line the module showed,\n"
+     "             and on failure the reason (the system log, the .diag file beside the deck)\n"
+     "    --sample NAME         a built-in model (below)\n"
+     "    --from-deck PATH      a deck, imported first (--import-option sets its dialog items)\n"
+     "    --deck OUT            the deck to write (default: exporter.inp in $KESTI_TMP_DIR,\n"
+     "                          else $TMPDIR, else /tmp); relative to the working directory\n"
+     "    --dialog              export as the export dialog does, not as a direct call\n"
+     "    --option NAME=VALUE   set an item of the export dialog (with --dialog; repeatable)\n"
+     "    exits 0 when the deck was written whole, 5 when it was written without items it\n"
+     "    could not write, 1 when no deck was written\n",
+     &ExportCommand::Describe},
+    {"solve",
+     "  solve --deck PATH [--sample NAME] [--foreground] [--batch] [--param NAME=VALUE ...]\n"
+     "        [--env NAME=VALUE ...]\n"
+     "             run the module's Solve on a deck through the real process launcher (the\n"
+     "             solver starts in the deck's folder); the model's active solution carries\n"
+     "             the solver parameters. Without --foreground the job runs in the background\n"
+     "             and its output goes to <deck folder>/<deck name>.out\n"
+     "    --deck PATH           the input deck to solve (required)\n"
+     "    --sample NAME         the model whose active solution is used (default cantilever)\n"
+     "    --foreground          run the job in the foreground and wait for it\n"
+     "    --batch               a host without a user (not interactive)\n"
+     "    --param NAME=VALUE    set a solver parameter of the active solution (repeatable)\n"
+     "    --env NAME=VALUE      set a variable of the host's environment (repeatable; the\n"
+     "                          KESTI_ variables of this process are taken over first)\n"
+     "    exits 0 when Solve answered 0, 1 when it failed (-999), 2 for any other answer\n",
+     &SolveCommand::Describe},
+    {"showlog",
+     "  showlog --type N [--dir D] [--base B] [--deck PATH]\n"
+     "             show a file of a solver run in the listing window\n"
+     "    --type N              1 data-file messages, 2 export diagnostics (with --dir),\n"
+     "                          3 import listing, 4 export diagnostics (beside --deck)\n"
+     "    --dir D               the run's directory\n"
+     "    --base B              the run's base name (default: the last export's)\n"
+     "    --deck PATH           the dialog's deck path, for types 3 and 4\n"
+     "    exits with the module's answer: 0 shown, 1 a file missing, 2 the data file\n"
+     "    unreadable\n",
+     nullptr},
+};
+
+const char* const kStreamsAndExitCodes =
+    "streams:\n"
+    "  stdout   the listing window, the results, the status lines that show progress\n"
+    "  stderr   warnings and errors: the module's messages and error boxes, the lines of a deck\n"
+    "           the import passed over or refused, the reasons of a failed export or solve,\n"
+    "           and the command-line errors\n"
+    "\n"
+    "exit codes (each command's own are above):\n"
+    "  0    done\n"
+    "  1    the module reported a failure\n"
+    "  3    the module cannot be loaded or lacks the entry point (check: the check failed)\n"
+    "  4    the module refused this host's version\n"
+    "  5    done, but parts were left out: the import passed over or refused lines of the\n"
+    "       deck (also after check, mass, query and export of a --deck that succeeded), or\n"
+    "       the export wrote the deck without items it could not write\n"
+    "  64   the command line is wrong\n";
+
+const CommandHelp* FindHelp(const std::string& name) {
+    for (const CommandHelp& help : kCommandHelp) {
+        if (name == help.name) {
+            return &help;
+        }
+    }
+    return nullptr;
+}
 
 const CommandOption* FindOption(const std::string& name) {
     for (const CommandOption& option : kCommandOptions) {
@@ -74,92 +206,48 @@ bool SplitAssignment(const std::string& text, std::pair<std::string, std::string
 
 int HostCommand::Usage(std::ostream& out) const {
     out << "usage: orvia-host [--module PATH] [--host-version N] COMMAND [OPTIONS]\n"
+           "       orvia-host help [COMMAND] | COMMAND --help | --help | --version\n"
            "\n"
-           "Loads the Abaqus interface module as the Orvia host does and runs COMMAND.\n"
-           "\n"
-           "commands:\n"
-           "  version    report the module's interface version and whether it accepts this host\n"
-           "  export     build a sample model in the in-memory host and export it as a deck;\n"
-           "             prints the status line the module showed and exits 0 when the deck was\n"
-           "             written, 1 when the module reported a failure\n"
-           "  check      run the model setup check over a sample; prints the listing window,\n"
-           "             the system log and the counters; exits with the verdict (0 clean,\n"
-           "             1 warnings, 2 errors), 3 when the check failed\n"
-           "  showlog    show a file of a solver run in the listing window; exits with the\n"
-           "             module's answer (0 shown, 1 a file missing, 2 the data file unreadable)\n"
-           "  mass       compute the mass properties of a sample; prints the values; exits 0\n"
-           "             when computed, 1 on failure\n"
-           "  solve      build a sample model whose active solution carries the solver\n"
-           "             parameters and run the module's Solve on a deck through the real\n"
-           "             process launcher (the solver starts in the deck's folder); prints the\n"
-           "             system log, status lines and error boxes; exits 0 when Solve answered\n"
-           "             0, 1 when it answered -999, 2 for any other answer\n"
-           "  query      ask the module's element query about elements of a sample; prints the\n"
-           "             answer and the values; exits 0 when it answered 0, else 1\n"
-           "  import     import an Abaqus deck into an empty in-memory host as the import\n"
-           "             dialog does: orvia-host import DECK; prints the status lines, what the\n"
-           "             host holds and the import listing; exits 0 when the import was done,\n"
-           "             1 when it gave up or the send had problems, 2 on a caught failure\n"
+           "Loads the Abaqus interface module as the Orvia host does and runs COMMAND on the\n"
+           "in-memory stand-in host: on a built-in sample, or on a user's deck that it imports\n"
+           "first. The stand-in's samples are built in millimetre, kilogram, second and\n"
+           "milli-newton; an imported deck keeps its numbers as the deck gives them.\n"
            "\n"
            "options:\n"
            "  --module PATH       the module's shared library (default: $ORVIA_MODULE, else\n"
            "                      the library of this build)\n"
            "  --host-version N    the interface version this host reports (default 80003)\n"
+           "  --version           this build's version and the module interface version\n"
            "  --help              this text\n"
            "\n"
-           "export options:\n"
-           "  --sample NAME       the model to export (below)\n"
-           "  --deck PATH         the deck to write (default: exporter.inp in $KESTI_TMP_DIR,\n"
-           "                      else $TMPDIR, else /tmp); a relative path is taken from the\n"
-           "                      working directory\n"
-           "  --dialog            export as the export dialog does, not as a direct call\n"
-           "  --option NAME=VALUE set an item of the export dialog (with --dialog; repeatable)\n"
-           "\n"
-           "check options:\n"
-           "  --sample NAME       the model to check\n"
-           "  --mode N            1 adds the detail lines\n"
-           "  --flags N           bit 0 silences the normal messages\n"
-           "  --batch             a batch host (the system log takes every line)\n"
-           "  --customer-default NAME=true|false   a customer default the host knows\n"
-           "\n"
-           "showlog options:\n"
-           "  --type N            1 data-file messages, 2 export diagnostics (with --dir),\n"
-           "                      3 import listing, 4 export diagnostics (beside --deck)\n"
-           "  --dir D             the run's directory\n"
-           "  --base B            the run's base name (default: the last export's)\n"
-           "  --deck PATH         the dialog's deck path, for types 3 and 4\n"
-           "\n"
-           "mass options:\n"
-           "  --sample NAME       the model (box-hex:N is a steel cube of N^3 bricks)\n"
-           "  --option NAME=VALUE Subset=0|1|2, \"Subset Element List\"=3,5, \"keyin "
-           "temperature\"=T\n"
-           "\n"
-           "solve options:\n"
-           "  --deck PATH         the input deck to solve (required)\n"
-           "  --sample NAME       the model whose active solution is used (default cantilever)\n"
-           "  --foreground        run the job in the foreground and wait for it\n"
-           "  --batch             a host without a user (not interactive)\n"
-           "  --param NAME=VALUE  set a solver parameter of the active solution (repeatable)\n"
-           "  --env NAME=VALUE    set a variable of the host's environment (repeatable; the\n"
-           "                      KESTI_ variables of this process are taken over first)\n"
-           "\n"
-           "query options:\n"
-           "  --sample NAME       the model whose elements are asked about\n"
-           "  --kind N            0 material orientations (room for 6 values per label; each\n"
-           "                      element writes 3 or 6 at its position times its own count),\n"
-           "                      1 corner thicknesses (4 per label, default), 2 shell offsets\n"
-           "  --ids LIST          the element labels, as 3,5,8\n"
-           "  --ids-file PATH     the element labels of a file, one or many on a line (commas\n"
-           "                      or blanks between them); --ids and --ids-file add up\n"
-           "\n"
-           "import options (ABAQUS_DEBUG and the KESTI_ import variables of this process are\n"
-           "taken over into the host's environment):\n"
-           "  --option NAME=VALUE set an item of the import dialog (repeatable; below)\n"
-           "  --export OUT        export the imported model again to OUT (the round trip)\n"
-           "\n";
-    ExportCommand::Describe(out);
-    SolveCommand::Describe(out);
-    ImportCommand::Describe(out);
+           "commands:\n";
+    for (const CommandHelp& help : kCommandHelp) {
+        out << help.text << "\n";
+    }
+    out << kStreamsAndExitCodes;
+    for (const CommandHelp& help : kCommandHelp) {
+        if (help.extra != nullptr) {
+            out << "\n";
+            help.extra(out);
+        }
+    }
+    return 0;
+}
+
+int HostCommand::CommandUsage(const std::string& command, std::ostream& out,
+                              std::ostream& err) const {
+    const CommandHelp* help = FindHelp(command);
+    if (help == nullptr) {
+        err << "orvia-host: unknown command '" << command << "' (see orvia-host --help)\n";
+        return kExitUsage;
+    }
+    out << "usage: orvia-host [--module PATH] [--host-version N] COMMAND [OPTIONS]\n\n"
+        << help->text << "\n"
+        << kStreamsAndExitCodes;
+    if (help->extra != nullptr) {
+        out << "\n";
+        help->extra(out);
+    }
     return 0;
 }
 
@@ -170,6 +258,13 @@ bool HostCommand::TakeOption(const std::vector<std::string>& args, std::size_t& 
     const bool global = arg == "--module" || arg == "--host-version";
     if (option == nullptr && !global) {
         return false;
+    }
+    const bool repeatable = option != nullptr && option->repeatable;
+    if (!repeatable && !taken_.insert(arg).second) {
+        err << "orvia-host: " << arg << " is given twice; it takes one "
+            << (option != nullptr && !option->takesValue ? "mention" : "value") << "\n";
+        exitCode = kExitUsage;
+        return true;
     }
     if (option != nullptr && !option->takesValue) {
         given_.emplace_back(arg, "");
@@ -199,22 +294,36 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
         const std::string& name = item.first;
         const std::string& value = item.second;
         if (FindOption(name)->commands.count(command) == 0) {
-            err << "orvia-host: " << name << " does not belong to " << command << " (see --help)\n";
+            err << "orvia-host: " << name << " does not belong to " << command
+                << " (see orvia-host help " << command << ")\n";
             return false;
         }
         bool ok = true;
         std::pair<std::string, std::string> assignment;
         if (name == "--sample") {
-            export_.sample = check_.sample = mass_.sample = solve_.sample = query_.sample = value;
+            export_.source.sample = check_.source.sample = mass_.source.sample = solve_.sample =
+                query_.source.sample = value;
         } else if (name == "--deck") {
+            // The deck export writes, showlog shows the files of and solve runs; the deck the
+            // other commands import.
             export_.deck = showLog_.deck = solve_.deck = value;
+            check_.source.deck = mass_.source.deck = query_.source.deck = value;
+        } else if (name == "--from-deck") {
+            export_.source.deck = value;
         } else if (name == "--dialog") {
             export_.dialog = true;
         } else if (name == "--option" || name == "--customer-default" || name == "--param" ||
-                   name == "--env") {
+                   name == "--env" || name == "--import-option") {
             if (!SplitAssignment(value, assignment)) {
                 err << "orvia-host: " << name << " needs NAME=VALUE, not '" << value << "'\n";
                 return false;
+            }
+            if (name == "--import-option") {
+                for (ModelSource* source :
+                     {&export_.source, &check_.source, &mass_.source, &query_.source}) {
+                    source->importOptions.push_back(assignment);
+                }
+                continue;
             }
             auto& list = name == "--customer-default" ? check_.customerDefaults
                          : name == "--param"          ? solve_.params
@@ -234,7 +343,9 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
         } else if (name == "--foreground") {
             solve_.foreground = true;
         } else if (name == "--type") {
-            ok = ParseInt(value, showLog_.type);
+            int type = 0;
+            ok = ParseInt(value, type);
+            showLog_.type = type;
         } else if (name == "--dir") {
             showLog_.directory = value;
         } else if (name == "--base") {
@@ -264,10 +375,18 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     const char* fromEnv = std::getenv("ORVIA_MODULE");
     modulePath_ = fromEnv != nullptr && *fromEnv != '\0' ? fromEnv : ORVIA_DEFAULT_MODULE;
     std::string command;
+    std::vector<std::string> operands;
+    bool help = false;
+    bool version = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            return Usage(out);
+            help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            version = true;
+            continue;
         }
         int exitCode = 0;
         if (TakeOption(args, i, err, exitCode)) {
@@ -277,25 +396,53 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             continue;
         }
         if (!arg.empty() && arg[0] == '-') {
-            err << "orvia-host: unknown option '" << arg << "' (see --help)\n";
+            err << "orvia-host: unknown option '" << arg << "' (see orvia-host --help)\n";
             return kExitUsage;
         }
-        if (command == "import" && !import_.deck) {
-            import_.deck = arg;
-            continue;
+        if (command.empty()) {
+            command = arg;
+        } else {
+            operands.push_back(arg);
         }
-        if (!command.empty()) {
-            err << "orvia-host: one command at a time: '" << command << "' and '" << arg << "'\n";
+    }
+    if (command == "help") {
+        if (operands.size() > 1) {
+            err << "orvia-host: help takes one command\n";
             return kExitUsage;
         }
-        command = arg;
+        return operands.empty() ? Usage(out) : CommandUsage(operands.front(), out, err);
+    }
+    if (help) {
+        return command.empty() ? Usage(out) : CommandUsage(command, out, err);
+    }
+    if (version) {
+        out << "orvia-host " << ORVIA_BUILD_VERSION << "\n"
+            << "module interface version " << OrviaAbaqus::kInterfaceVersion
+            << " (this build's orvia_abaqus.h)\n";
+        if (command.empty()) {
+            command = "version";
+        }
     }
     if (command.empty()) {
         Usage(err);
         return kExitUsage;
     }
-    if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
-        err << "orvia-host: unknown command '" << command << "' (see --help)\n";
+    if (FindHelp(command) == nullptr) {
+        err << "orvia-host: unknown command '" << command << "' (see orvia-host --help)\n";
+        return kExitUsage;
+    }
+    if (command == "import") {
+        if (operands.size() > 1) {
+            err << "orvia-host: import takes one deck, not " << operands.size() << " ('"
+                << operands[0] << "', '" << operands[1] << "' ...)\n";
+            return kExitUsage;
+        }
+        if (!operands.empty()) {
+            import_.deck = operands.front();
+        }
+    } else if (!operands.empty()) {
+        err << "orvia-host: " << command << " takes options only, not '" << operands.front()
+            << "' (see orvia-host help " << command << ")\n";
         return kExitUsage;
     }
     if (!Distribute(command, err)) {
@@ -308,17 +455,17 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             << "\n";
         return kExitNoModule;
     }
-    auto moduleVersion = module.ResolveAs<ModuleLoader::ModuleVersionFn>("ModuleVersion");
+    auto moduleVersion = module.ResolveAs<OrviaAbaqus::ModuleVersionFn>("ModuleVersion");
     if (moduleVersion == nullptr) {
         err << "orvia-host: " << modulePath_ << " has no entry point ModuleVersion\n";
         return kExitNoModule;
     }
-    int version = 0;
+    int moduleInterface = 0;
     int accepted = 0;
-    moduleVersion(hostVersion_, &version, &accepted);
+    moduleVersion(hostVersion_, &moduleInterface, &accepted);
     if (accepted == 0) {
         err << "orvia-host: the module refused host version " << hostVersion_
-            << " (the module's interface version is " << version << ")\n";
+            << " (the module's interface version is " << moduleInterface << ")\n";
         return kExitRefused;
     }
     if (command == "export") {
@@ -342,7 +489,7 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (command == "import") {
         return import_.Run(module, out, err);
     }
-    out << "module interface version " << version << "\n"
+    out << "module interface version " << moduleInterface << " (" << modulePath_ << ")\n"
         << "host version " << hostVersion_ << " accepted\n";
     return 0;
 }

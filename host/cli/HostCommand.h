@@ -15,8 +15,9 @@
 
 namespace OrviaHost {
 
-// The command line of orvia-host: options, then one command. Run returns the process exit code
-// and writes what the host would show to out and failures to err.
+// The command line of orvia-host: options and one command, in any order. Run returns the process
+// exit code and writes the listing and the results to out, warnings, errors and command-line
+// faults to err.
 class HostCommand {
   public:
     static constexpr int kHostVersion = 80003;
@@ -25,6 +26,8 @@ class HostCommand {
 
   private:
     int Usage(std::ostream& out) const;
+    // The help of one command; 64 for a command that does not exist.
+    int CommandUsage(const std::string& command, std::ostream& out, std::ostream& err) const;
     // Takes the option at args[i] and its value, if it has one; false when args[i] is no option
     // of orvia-host. Sets exitCode when the option is malformed.
     bool TakeOption(const std::vector<std::string>& args, std::size_t& i, std::ostream& err,
@@ -37,6 +40,8 @@ class HostCommand {
     int hostVersion_ = kHostVersion;
     // The command options given, by name, in order; flags have an empty value.
     std::vector<std::pair<std::string, std::string>> given_;
+    // The options given so far that may be given once only.
+    std::set<std::string> taken_;
     ExportCommand export_;
     CheckCommand check_;
     ShowLogCommand showLog_;

@@ -1,11 +1,13 @@
 #include "cli/ImportCommand.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <map>
 #include <memory>
 
 #include "cli/DialogItems.h"
+#include "cli/ExportCommand.h"
 #include "cli/ModuleLoader.h"
 #include "memhost/ElementBlock.h"
 #include "memhost/HostDb.h"
@@ -20,10 +22,15 @@ constexpr int kExitDone = 0;
 constexpr int kExitGaveUp = 1;
 constexpr int kExitCaught = 2;
 
-constexpr int kImportCaught = 1;
 constexpr int kImportListingLog = 3;
+// The import dialog's units item for "none": the deck's numbers are taken as they are.
+constexpr int kNoUnits = 9;
 
-const char* const kImportDone = "Importing Abaqus deck data is done";
+// The status lines that show the import's stages; any other status line the import shows is a
+// message (a warning, an error, a refusal).
+const std::string kImportProgress[] = {
+    "Abaqus Input File Parser is working...", "Prepare loading data to ORVIA...",
+    "Sending Abaqus deck data to ORVIA......", OrviaAbaqus::kImportDoneStatus};
 
 using ItemKind = DialogItemKind;
 
@@ -108,71 +115,114 @@ void ImportCommand::PrintHostContents(const Memhost::HostDb& db, std::ostream& o
     }
 }
 
-int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
-    if (!deck) {
-        err << "orvia-host: import needs the deck: orvia-host import DECK (see --help)\n";
-        return kExitUsage;
-    }
+std::shared_ptr<Memhost::HostDb> ImportCommand::NewHost() {
     const std::shared_ptr<Memhost::HostDb> db = Memhost::HostDb::Create();
     db->GetSession().workFem = 0;
     db->GetSession().workSim = 0;
-    db->Dialog().strings["solverInputFileFullPath"] = *deck;
-    db->Dialog().optionIndexes["units"] = 9;
+    return db;
+}
+
+int ImportCommand::ImportInto(const ModuleLoader& module,
+                              const std::shared_ptr<Memhost::HostDb>& host, const std::string& deck,
+                              const std::vector<std::pair<std::string, std::string>>& options,
+                              std::ostream& out, std::ostream& err) {
+    Memhost::HostDb& db = *host;
+    db.Dialog().strings["solverInputFileFullPath"] = deck;
+    db.Dialog().optionIndexes["units"] = kNoUnits;
     for (const auto& option : options) {
         std::string error;
-        if (!SetDialogItem(*db, option.first, option.second, error)) {
+        if (!SetDialogItem(db, option.first, option.second, error)) {
             err << "orvia-host: " << error << "\n";
             return kExitUsage;
         }
     }
     for (const char* name : kInheritedVariables) {
         if (const char* value = std::getenv(name)) {
-            db->Services().environment[name] = value;
+            db.Services().environment[name] = value;
         }
     }
-    auto import = module.ResolveAs<ModuleLoader::ImportFn>("Import");
-    auto showLog = module.ResolveAs<ModuleLoader::ShowLogFn>("ShowLog");
-    auto exportDeckFn = module.ResolveAs<ModuleLoader::ExportFn>("Export");
-    if (import == nullptr || showLog == nullptr || exportDeckFn == nullptr) {
-        err << "orvia-host: " << module.Path() << " lacks Import, ShowLog or Export\n";
+    auto import = module.ResolveAs<OrviaAbaqus::ImportFn>("Import");
+    if (import == nullptr) {
+        err << "orvia-host: " << module.Path() << " has no entry point Import\n";
+        return kExitNoModule;
+    }
+    // Each status line reaches the terminal as the module shows it: a long import shows its
+    // stages while it runs.
+    std::size_t reportedLines = 0;
+    Memhost::ServicesState& services = db.Services();
+    services.onStatus = [&](const std::string& line) {
+        const bool progress = std::find(std::begin(kImportProgress), std::end(kImportProgress),
+                                        line) != std::end(kImportProgress);
+        if (line.find(OrviaAbaqus::kDeckLineErrorMark) != std::string::npos ||
+            line.find(OrviaAbaqus::kDeckLineWarningMark) != std::string::npos) {
+            ++reportedLines;
+        }
+        (progress ? out : err) << line << std::endl;
+    };
+    int answer = 0;
+    {
+        Memhost::MemMaster master(host);
+        answer = import(&master);
+    }
+    services.onStatus = nullptr;
+    if (answer == OrviaAbaqus::kImportCaught) {
+        err << "orvia-host: the import of " << deck << " failed (Import answered " << answer
+            << ")\n";
+        return kExitCaught;
+    }
+    const bool done =
+        !services.status.empty() && services.status.back() == OrviaAbaqus::kImportDoneStatus;
+    if (!done) {
+        err << "orvia-host: the import of " << deck << " gave up\n";
         return kExitGaveUp;
     }
-    Memhost::MemMaster master(db);
-    const int answer = import(&master);
-    const std::vector<std::string> status = db->Services().status;
-    for (const std::string& line : status) {
-        out << line << "\n";
+    if (reportedLines > 0) {
+        err << "orvia-host: the import of " << deck << " passed over or refused " << reportedLines
+            << (reportedLines == 1 ? " line" : " lines")
+            << " of the deck (each named above and in the import listing)\n";
+        return kExitPartsLeftOut;
+    }
+    return kExitDone;
+}
+
+int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
+    if (!deck) {
+        err << "orvia-host: import needs the deck: orvia-host import DECK (see orvia-host help "
+               "import)\n";
+        return kExitUsage;
+    }
+    auto showLog = module.ResolveAs<OrviaAbaqus::ShowLogFn>("ShowLog");
+    if (showLog == nullptr) {
+        err << "orvia-host: " << module.Path() << " has no entry point ShowLog\n";
+        return kExitNoModule;
+    }
+    const std::shared_ptr<Memhost::HostDb> db = NewHost();
+    const int imported = ImportInto(module, db, *deck, options, out, err);
+    if (imported == kExitUsage || imported == kExitNoModule) {
+        return imported;
     }
     PrintHostContents(*db, out);
     db->Services().listing.clear();
-    showLog(&master, nullptr, nullptr, kImportListingLog);
+    {
+        Memhost::MemMaster master(db);
+        showLog(&master, nullptr, nullptr, kImportListingLog);
+    }
     out << "import listing:\n";
     for (const std::string& line : db->Services().listing) {
         out << line << "\n";
     }
-    if (answer == kImportCaught) {
-        return kExitCaught;
+    if (!exportDeck || (imported != kExitDone && imported != kExitPartsLeftOut)) {
+        return imported;
     }
-    const bool done = !status.empty() && status.back() == kImportDone;
-    if (done && exportDeck) {
-        db->Services().status.clear();
-        db->Services().syslog.clear();
-        const int exported = exportDeckFn(&master, 1, exportDeck->c_str());
-        for (const std::string& line : db->Services().status) {
-            out << line << "\n";
-        }
-        if (exported == kExportWritten) {
-            return kExitDone;
-        }
-        // What the export left out (each item by kind and name) or why it failed.
-        out << "export log:\n" << db->Services().SyslogText();
-        return kExitGaveUp;
-    }
-    return done ? kExitDone : kExitGaveUp;
+    const int exported = ExportCommand::ExportModel(module, db, true, exportDeck, out, err);
+    return exported == 0 ? imported : exported;
 }
 
 void ImportCommand::Describe(std::ostream& out) {
-    out << "\nimport dialog items (import DECK --option NAME=VALUE):\n";
+    out << "import dialog items (import DECK --option NAME=VALUE; --import-option NAME=VALUE\n"
+           "with --deck or --from-deck). The units item names the deck's units; the import\n"
+           "converts no numbers into the host's units (a deck of another family of units into\n"
+           "the existing model excepted), and \"none\" (the default) takes them as given:\n";
     DescribeDialogItems(kImportDialogItems, std::size(kImportDialogItems), 27, out);
 }
 

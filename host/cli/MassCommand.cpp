@@ -21,21 +21,56 @@ constexpr int kExitComputed = 0;
 constexpr int kMaxMassBoxCells = 200;
 constexpr const char* kMassBox = "box-hex:";
 
-const char* const kOutputs[] = {"Length",
-                                "Area",
-                                "Volume",
-                                "Total Mass",
-                                "Structural Mass",
-                                "Nonstructural Mass",
-                                "X CG",
-                                "Y CG",
-                                "Z CG",
-                                "Ixx",
-                                "Iyy",
-                                "Izz",
-                                "Ixy",
-                                "Ixz",
-                                "Iyz"};
+// The dimension of a value: the powers of length and mass.
+struct Dimension {
+    int length;
+    int mass;
+};
+
+const struct {
+    const char* name;
+    Dimension dimension;
+} kOutputs[] = {
+    {"Length", {1, 0}},
+    {"Area", {2, 0}},
+    {"Volume", {3, 0}},
+    {"Total Mass", {0, 1}},
+    {"Structural Mass", {0, 1}},
+    {"Nonstructural Mass", {0, 1}},
+    {"X CG", {1, 0}},
+    {"Y CG", {1, 0}},
+    {"Z CG", {1, 0}},
+    {"Ixx", {2, 1}},
+    {"Iyy", {2, 1}},
+    {"Izz", {2, 1}},
+    {"Ixy", {2, 1}},
+    {"Ixz", {2, 1}},
+    {"Iyz", {2, 1}},
+};
+
+// The units the stand-in's models are built in: its metric and its English part units.
+const struct {
+    bool english;
+    const char* length;
+    const char* mass;
+    const char* system;
+} kHostUnits[] = {
+    {false, "mm", "kg", "millimetre, kilogram, second, milli-newton"},
+    {true, "in", "lbf s^2/in", "inch, pound-force second squared per inch, second, pound-force"},
+};
+
+// "kg mm^2" for mass 1, length 2.
+std::string UnitText(const Dimension& dimension, const char* length, const char* mass) {
+    std::string text;
+    if (dimension.mass > 0) {
+        text += mass;
+    }
+    if (dimension.length > 0) {
+        text += (text.empty() ? "" : " ") + std::string(length) +
+                (dimension.length > 1 ? "^" + std::to_string(dimension.length) : "");
+    }
+    return text;
+}
 
 enum class InputKind { kWholeNumber, kNumberList, kNumber };
 
@@ -111,34 +146,31 @@ std::shared_ptr<Memhost::HostDb> BuildMassSample(const std::string& name, std::s
 
 }  // namespace
 
-int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
-    if (sample.empty()) {
-        err << "orvia-host: mass needs --sample NAME (see --help)\n";
-        return kExitUsage;
-    }
-    std::string error;
-    const std::shared_ptr<Memhost::HostDb> db = BuildMassSample(sample, error);
-    if (db == nullptr) {
-        err << "orvia-host: " << error << "\n";
-        return kExitUsage;
-    }
+int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) {
     Memhost::PropertyTableRecord record;
     record.name = "Mass Properties";
     record.typeName = "Mass Properties";
-    for (const char* name : kOutputs) {
-        record.values.push_back(Value(name, ValueKind::Double));
+    for (const auto& output : kOutputs) {
+        record.values.push_back(Value(output.name, ValueKind::Double));
     }
     record.values.push_back(Value("Additional Information", ValueKind::MultiString));
+    std::string error;
     for (const auto& option : options) {
         if (!AddInput(record, option.first, option.second, error)) {
             err << "orvia-host: " << error << "\n";
             return kExitUsage;
         }
     }
-    auto calculateProps = module.ResolveAs<ModuleLoader::CalculatePropsFn>("CalculateProps");
+    auto calculateProps = module.ResolveAs<OrviaAbaqus::CalculatePropsFn>("CalculateProps");
     if (calculateProps == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point CalculateProps\n";
-        return kExitFailed;
+        return kExitNoModule;
+    }
+    int exitCode = 0;
+    const std::shared_ptr<Memhost::HostDb> db =
+        source.Open(module, "mass", &BuildMassSample, out, err, exitCode);
+    if (db == nullptr) {
+        return exitCode;
     }
     const Memhost::Key table = db->AddTable(record);
     int answer = 0;
@@ -147,15 +179,30 @@ int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream
         Memhost::MemPropertyTable dialog(db, table);
         answer = calculateProps(&master, &dialog);
     }
+    // The module converts nothing: the values are in the model's own units. A sample is built in
+    // the stand-in's units; an imported deck keeps its numbers as the deck gives them.
+    const auto& units = kHostUnits[db->Services().englishUnits ? 1 : 0];
+    if (source.FromDeck()) {
+        out << "units: as given in the deck (lengths in its length unit, masses in its mass "
+               "unit)\n";
+    } else {
+        out << "units: " << units.length << " and " << units.mass
+            << " (the stand-in's units: " << units.system << ")\n";
+    }
+    out << "inertias: about the origin (0, 0, 0) of the global system, not the centre of "
+           "gravity\n";
     const Memhost::PropertyTableRecord& result = db->Table(table);
-    for (const char* name : kOutputs) {
-        out << name << " = " << result.values[static_cast<std::size_t>(result.Find(name))].real
-            << "\n";
+    for (const auto& output : kOutputs) {
+        const std::string unit =
+            source.FromDeck() ? "" : UnitText(output.dimension, units.length, units.mass);
+        out << output.name << " = "
+            << result.values[static_cast<std::size_t>(result.Find(output.name))].real
+            << (unit.empty() ? "" : " ") << unit << "\n";
     }
     const auto& information =
         result.values[static_cast<std::size_t>(result.Find("Additional Information"))].strings;
     for (const std::string& line : information) {
-        out << "Additional Information: " << line << "\n";
+        err << "Additional Information: " << line << "\n";
     }
     for (const Memhost::ErrorBoxRecord& box : db->Services().errorBoxes) {
         err << box.title << ": " << box.message << "\n";
@@ -165,13 +212,18 @@ int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream
     const std::string absent =
         listed < 0 ? ""
                    : AbsentElementsText(
-                         sample,
+                         source.Describe(),
                          AbsentElements(*db, record.values[static_cast<std::size_t>(listed)].ints));
     if (!absent.empty()) {
         err << "orvia-host: " << absent << " (Subset Element List)\n";
         return kExitFailed;
     }
-    return answer == 0 ? kExitComputed : kExitFailed;
+    if (answer != OrviaAbaqus::kCalculated) {
+        err << "orvia-host: the mass properties of " << source.Describe()
+            << " could not be computed\n";
+        return kExitFailed;
+    }
+    return source.Finish(kExitComputed);
 }
 
 }  // namespace OrviaHost

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/ModelSource.h"
+
 namespace OrviaHost {
 
 class ModuleLoader;
@@ -15,12 +17,12 @@ class ModuleLoader;
 // gives them. Prints the values that come back.
 class MassCommand {
   public:
-    std::string sample;
+    ModelSource source;
     std::vector<std::pair<std::string, std::string>> options;
 
     // Exit codes: 0 computed (0), 1 the module answered -1 or the "Subset Element List" names
     // elements the sample does not hold (named on the error stream), 64 a bad sample or option.
-    int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const;
+    int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace OrviaHost

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
+#include <orvia_abaqus.h>
 
-namespace Tarvik {
-namespace Caeapi {
-class IMaster;
-class IPropertyTable;
-}  // namespace Caeapi
-}  // namespace Tarvik
+#include <string>
 
 namespace OrviaHost {
 
@@ -15,16 +10,6 @@ namespace OrviaHost {
 // by name.
 class ModuleLoader {
   public:
-    using ModuleVersionFn = int (*)(int, int*, int*);
-    using VoidEntryFn = int (*)();
-    using ExportFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
-    using ModelCheckFn = int (*)(Tarvik::Caeapi::IMaster*, int, int, int*, int*);
-    using ShowLogFn = int (*)(Tarvik::Caeapi::IMaster*, const char*, const char*, int);
-    using CalculatePropsFn = int (*)(Tarvik::Caeapi::IMaster*, Tarvik::Caeapi::IPropertyTable*);
-    using SolveFn = int (*)(Tarvik::Caeapi::IMaster*, int, const char*);
-    using QueryElementsFn = int (*)(Tarvik::Caeapi::IMaster*, int, int, int*, double*);
-    using ImportFn = int (*)(Tarvik::Caeapi::IMaster*);
-
     ModuleLoader() = default;
     ~ModuleLoader();
     ModuleLoader(const ModuleLoader&) = delete;
@@ -49,10 +34,14 @@ class ModuleLoader {
     std::string error_;
 };
 
-// Exit codes the commands share: the command failed, and its command line was wrong.
+// Exit codes the commands share: the command failed; the module could not be loaded or has no
+// such entry point; the module refused this host's version; the command was done but left parts
+// out (the import passed over or refused lines of the deck, the export wrote the deck without
+// items it could not write); and the command line was wrong.
 constexpr int kExitFailed = 1;
+constexpr int kExitNoModule = 3;
+constexpr int kExitRefused = 4;
+constexpr int kExitPartsLeftOut = 5;
 constexpr int kExitUsage = 64;
-// What the module's Export answers when it wrote the deck.
-constexpr int kExportWritten = -1;
 
 }  // namespace OrviaHost

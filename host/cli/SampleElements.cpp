@@ -28,16 +28,24 @@ std::vector<int> AbsentElements(const Memhost::HostDb& db, const std::vector<int
     return absent;
 }
 
-std::string AbsentElementsText(const std::string& sample, const std::vector<int>& absent) {
+std::string AbsentElementsText(const std::string& model, const std::vector<int>& absent) {
     if (absent.empty()) {
         return "";
     }
-    std::string text =
-        "the sample " + sample + " holds no element" + (absent.size() > 1 ? "s " : " ");
+    std::string text = model + " holds no element" + (absent.size() > 1 ? "s " : " ");
     for (std::size_t i = 0; i < absent.size(); ++i) {
         text += (i > 0 ? ", " : "") + std::to_string(absent[i]);
     }
     return text;
+}
+
+std::string ElementTypeOf(const Memhost::HostDb& db, int id) {
+    for (const auto& entity : db.Entities()) {
+        if (entity.second.elements != nullptr && entity.second.elements->Holds(id)) {
+            return entity.second.typeName;
+        }
+    }
+    return "";
 }
 
 }  // namespace OrviaHost

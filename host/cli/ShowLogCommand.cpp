@@ -9,17 +9,17 @@
 
 namespace OrviaHost {
 
-namespace {
-
-constexpr int kExitNotShown = 2;
-
-}  // namespace
-
 int ShowLogCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
-    auto showLog = module.ResolveAs<ModuleLoader::ShowLogFn>("ShowLog");
+    if (!type) {
+        err << "orvia-host: showlog needs --type N: 1 the data file's messages or 2 the export "
+               "diagnostics of a run (with --dir D [--base B]), 3 the import listing or 4 the "
+               "export diagnostics beside a deck (with --deck PATH)\n";
+        return kExitUsage;
+    }
+    auto showLog = module.ResolveAs<OrviaAbaqus::ShowLogFn>("ShowLog");
     if (showLog == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point ShowLog\n";
-        return kExitNotShown;
+        return kExitNoModule;
     }
     const std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();
     if (deck) {
@@ -29,13 +29,19 @@ int ShowLogCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostr
     {
         Memhost::MemMaster master(db);
         answer = showLog(&master, directory ? directory->c_str() : nullptr,
-                         baseName ? baseName->c_str() : nullptr, type);
+                         baseName ? baseName->c_str() : nullptr, *type);
     }
     for (const std::string& line : db->Services().listing) {
         out << line << "\n";
     }
     for (const Memhost::ErrorBoxRecord& box : db->Services().errorBoxes) {
         err << box.title << ": " << box.message << "\n";
+    }
+    if (answer == OrviaAbaqus::kShowLogFileMissing) {
+        err << "orvia-host: showlog could not open a file of the run (named above)\n";
+    } else if (answer != OrviaAbaqus::kShowLogShown) {
+        err << "orvia-host: showlog could not read the file or failed (answer " << answer
+            << ")\n";
     }
     return answer;
 }

@@ -12,7 +12,7 @@ class ModuleLoader;
 // base name and type given (--deck fills the dialog's deck path) and prints the listing window.
 class ShowLogCommand {
   public:
-    int type = 0;
+    std::optional<int> type;
     std::optional<std::string> directory;
     std::optional<std::string> baseName;
     std::optional<std::string> deck;

@@ -1,7 +1,10 @@
 #include "cli/SolveCommand.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "caeapi/names/SolutionNames.h"
@@ -19,8 +22,6 @@ namespace {
 
 constexpr int kExitSolved = 0;
 constexpr int kExitOtherAnswer = 2;
-
-constexpr int kSolveFailed = -999;
 
 namespace SolverParam = Tarvik::Caeapi::Names::SolverParam;
 
@@ -48,6 +49,43 @@ std::string FolderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a background job's output goes to: the deck path without its extension, then ".out".
+std::string OutputPathOf(const std::string& deckPath) {
+    const std::size_t slash = deckPath.find_last_of('/');
+    const std::size_t dot = deckPath.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? deckPath.substr(0, dot) : deckPath) + ".out";
+}
+
+bool EndsLine(const std::string& text) {
+    return !text.empty() && text.back() == '\n';
+}
+
+// What to set after a failed solve when the solver to start is no program: the variable or the
+// parameter that names it.
+std::string HintFor(Memhost::HostDb& db, const std::map<std::string, std::string>& environment) {
+    const Memhost::ValueRecord* kesti = Memhost::ActiveSolverParam(db, SolverParam::kKestiAbaqus);
+    const Memhost::ValueRecord* executable =
+        Memhost::ActiveSolverParam(db, SolverParam::kSolverExecutable);
+    const bool fromVariable = kesti != nullptr && !kesti->isNull && kesti->boolean;
+    const auto variable = environment.find("KESTI_ABAQUS");
+    const std::string program = fromVariable
+                                    ? (variable == environment.end() ? "" : variable->second)
+                                : executable != nullptr && !executable->isNull ? executable->text
+                                                                               : "";
+    if (!program.empty() && access(program.c_str(), X_OK) == 0 &&
+        std::filesystem::is_regular_file(program)) {
+        return "";
+    }
+    const std::string what = program.empty() ? "no solver is set" : program + " is no program";
+    return fromVariable ? ": " + what + " (set KESTI_ABAQUS, or --param \"" +
+                              std::string(SolverParam::kKestiAbaqus) + "=0\" and --param \"" +
+                              SolverParam::kSolverExecutable + "=PATH\")"
+                        : ": " + what + " (set --param \"" +
+                              std::string(SolverParam::kSolverExecutable) + "=PATH\")";
 }
 
 }  // namespace
@@ -114,34 +152,53 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         err << "orvia-host: cannot resolve the deck path " << *deck << "\n";
         return kExitUsage;
     }
-    services.launcher = std::make_shared<Memhost::PosixLauncher>(FolderOf(deckPath));
+    // A background job's output goes to a file beside the deck, never into the terminal after
+    // orvia-host has ended.
+    const std::string output = OutputPathOf(deckPath);
+    services.launcher = std::make_shared<Memhost::PosixLauncher>(FolderOf(deckPath), output);
 
-    auto solve = module.ResolveAs<ModuleLoader::SolveFn>("Solve");
+    auto solve = module.ResolveAs<OrviaAbaqus::SolveFn>("Solve");
     if (solve == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point Solve\n";
-        return kExitFailed;
+        return kExitNoModule;
     }
     Memhost::MemMaster master(db);
     const int answer = solve(&master, 0, deckPath.c_str());
-    out << services.SyslogText();
-    for (const std::string& status : services.status) {
-        out << "status: " << status << "\n";
-    }
+    const bool solved = answer == 0;
+    // What the module showed, each text once: an error box repeats what the system log and the
+    // status line say, so a line the boxes hold is not printed again.
+    std::ostream& shown = solved ? out : err;
+    std::string boxes;
     for (const Memhost::ErrorBoxRecord& box : services.errorBoxes) {
-        out << box.title << ": " << box.message << "\n";
+        err << box.title << ": " << box.message << (EndsLine(box.message) ? "" : "\n");
+        boxes += box.message + "\n";
     }
-    if (answer == 0) {
+    for (const std::vector<std::string>* lines : {&services.syslog, &services.status}) {
+        for (const std::string& line : *lines) {
+            const bool blank = line.find_first_not_of(" \n") == std::string::npos;
+            if (!blank && boxes.find(line) == std::string::npos) {
+                shown << line << (EndsLine(line) ? "" : "\n");
+            }
+        }
+    }
+    if (solved) {
+        if (!foreground) {
+            out << "the solver runs in the background; its output goes to " << output
+                << " and its job files to " << FolderOf(deckPath) << "\n";
+        }
         return kExitSolved;
     }
-    if (answer == kSolveFailed) {
+    if (answer == OrviaAbaqus::kSolveFailed) {
+        err << "orvia-host: the solve of " << deckPath << " failed"
+            << HintFor(*db, services.environment) << "\n";
         return kExitFailed;
     }
-    out << "solver status " << answer << "\n";
+    err << "orvia-host: the solver ended with status " << answer << "\n";
     return kExitOtherAnswer;
 }
 
 void SolveCommand::Describe(std::ostream& out) {
-    out << "\nsolver parameters (solve --param NAME=VALUE):\n";
+    out << "solver parameters (solve --param NAME=VALUE):\n";
     for (const ParamRow& row : kParams) {
         const std::string name = row.name;
         out << "  " << name << std::string(name.size() < 20 ? 20 - name.size() : 1, ' ')

@@ -19,6 +19,9 @@ const char* MemServices::Translate(const char* text) {
 void MemServices::ShowStatus(const char* text) {
     if (!Hook("ShowStatus")) {
         State().status.push_back(TextArg(text));
+        if (State().onStatus) {
+            State().onStatus(State().status.back());
+        }
     }
 }
 

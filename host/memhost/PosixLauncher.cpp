@@ -1,8 +1,10 @@
 #include "memhost/PosixLauncher.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <vector>
@@ -28,7 +30,13 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
         return 0;
     }
     pid_t pid = 0;
+    const bool redirected = request.noWait && !backgroundOutput_.empty();
     const bool started =
+        (!redirected ||
+         (posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+          posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, backgroundOutput_.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644) == 0 &&
+          posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0)) &&
         (workingDirectory_.empty() ||
          posix_spawn_file_actions_addchdir_np(&actions, workingDirectory_.c_str()) == 0) &&
         posix_spawn(&pid, request.executable.c_str(), &actions, nullptr, argv.data(), environ) == 0;

@@ -10,17 +10,21 @@ namespace Memhost {
 // Runs the executable itself with posix_spawn and an argument vector (no shell is involved, so no
 // argument is ever interpreted as a command). A process started without noWait is waited for.
 // With a working directory the child starts there (a solver writes its job files into its
-// working directory); without one it inherits the host's.
+// working directory); without one it inherits the host's. With a background output file, a
+// process started with noWait writes its standard output and error to that file (created anew;
+// a symbolic link at its name is not followed) and reads nothing, instead of the host's terminal.
 class PosixLauncher : public ProcessLauncher {
   public:
     PosixLauncher() = default;
-    explicit PosixLauncher(std::string workingDirectory)
-        : workingDirectory_(std::move(workingDirectory)) {}
+    explicit PosixLauncher(std::string workingDirectory, std::string backgroundOutput = "")
+        : workingDirectory_(std::move(workingDirectory)),
+          backgroundOutput_(std::move(backgroundOutput)) {}
 
     int Spawn(const SpawnRequest& request, int& status) override;
 
   private:
     std::string workingDirectory_;
+    std::string backgroundOutput_;
 };
 
 }  // namespace Memhost

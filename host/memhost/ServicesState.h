@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ struct ServicesState {
     std::vector<std::string> syslog;
     std::vector<std::string> listing;
     std::vector<std::string> status;
+    // Called with each status line as it is shown (orvia-host prints them as they come).
+    std::function<void(const std::string&)> onStatus;
     std::vector<ErrorBoxRecord> errorBoxes;
     int listingOpens = 0;
     int listingCloses = 0;

@@ -72,17 +72,23 @@ void DeckBanner::Write(std::ostream& out) const {
     const std::string host = GetHostName();
     line("             HOSTNAME: " + (host.empty() ? std::string("Unknown") : host));
     line("");
-    // Without a target system nothing is converted: the numbers are in the model's own units.
+    // A unit system is named only when the numbers were converted into it. Written as they are
+    // held (units "none", or the model's own system), they are the numbers as the model was
+    // given them, an imported deck's included: the banner names no system it cannot vouch for.
     const int target = model->GetUnitSystem();
-    const UnitSystemFactors units = FindUnitSystem(
-        target == kNoUnitSystem ? UnitsConverter::Instance().GetSourceSystem() : target);
-    line("                UNITS: " + HostText(units.GetName()));
-    line("                      ... LENGTH : " + HostText(units.GetLengthUnit()));
-    line("                      ... TIME   : " + HostText(units.GetTimeUnit()));
-    line("                      ... MASS   : " + HostText(units.GetMassUnit()));
-    line("                      ... TEMPERATURE : " + HostText(units.GetTemperatureUnit()));
-    line("                      ... FORCE  : " + HostText(units.GetForceUnit()));
-    line("                      ... THERMAL ENERGY : " + HostText(units.GetEnergyUnit()));
+    const int source = UnitsConverter::Instance().GetSourceSystem();
+    if (target == kNoUnitSystem || source == kNoUnitSystem || target == source) {
+        line("                UNITS: as given in the deck");
+    } else {
+        const UnitSystemFactors units = FindUnitSystem(target);
+        line("                UNITS: " + HostText(units.GetName()));
+        line("                      ... LENGTH : " + HostText(units.GetLengthUnit()));
+        line("                      ... TIME   : " + HostText(units.GetTimeUnit()));
+        line("                      ... MASS   : " + HostText(units.GetMassUnit()));
+        line("                      ... TEMPERATURE : " + HostText(units.GetTemperatureUnit()));
+        line("                      ... FORCE  : " + HostText(units.GetForceUnit()));
+        line("                      ... THERMAL ENERGY : " + HostText(units.GetEnergyUnit()));
+    }
     line("");
     if (model->IsSubset()) {
         line("        SUBSET EXPORT: ON");

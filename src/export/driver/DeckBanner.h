@@ -24,9 +24,10 @@ class FeModel;
 // text: "Unknown" for file names, analysis type and host name; an empty version when
 // KESTI_FULL_VERSION is not defined. A solution that is not defined gives one ANALYSIS TYPE
 // line, the FEM's; a defined one gives its analysis type, name and solution type. A subset
-// export adds "SUBSET EXPORT: ON" and a blank line. Units are those the deck's numbers are in:
-// the converter's target system, or, when there is none (units "none": nothing is converted),
-// its source system, the model's own. An Abaqus banner of a defined solution is 29 lines.
+// export adds "SUBSET EXPORT: ON" and a blank line. Units: the converter's target system and
+// its six units when the numbers were converted into it from another system; else (units "none",
+// or the model's own system) one line "UNITS: as given in the deck". An Abaqus banner of a
+// defined solution with converted units is 29 lines.
 class DeckBanner {
   public:
     DeckBanner(FeModel* model, int kind, std::string version);

@@ -35,14 +35,15 @@ TEST_F(DeckBannerTest, AnAbaqusBannerIsTheGoldenDecksHead) {
     PelmorOrvia::ExportFileInfo::Instance().SetPath("C:\\work\\plates/deck.inp");
     const std::string golden = Golden("banner_heading.inp");
     const std::string banner = Banner();
-    EXPECT_EQ(Lines(banner).size(), 29U);
+    EXPECT_EQ(Lines(banner).size(), 23U);
     EXPECT_EQ(banner, golden.substr(0, banner.size()));
     EXPECT_EQ(Lines(banner).front(), "**%" + std::string(65, ' '));
 }
 
-// Units "none" convert nothing: the banner names the model's own units, which the numbers are
-// in; a chosen system is named as before.
-TEST_F(DeckBannerTest, TheUnitsAreThoseTheNumbersAreIn) {
+// A unit system is named only when the numbers were converted into it: units "none", or the
+// model's own system, leave them as the model was given them (an imported deck's numbers), and
+// the banner names no system for them.
+TEST_F(DeckBannerTest, AUnitSystemIsNamedOnlyWhenTheNumbersWereConvertedIntoIt) {
     HostWithSolution();
     LoadModel();
     PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
@@ -50,16 +51,23 @@ TEST_F(DeckBannerTest, TheUnitsAreThoseTheNumbersAreIn) {
         int source;
         int target;
         const char* line;
+        std::size_t lines;
     } cases[] = {
-        {10, -1, "**%                UNITS: Inch (pound f)"},
-        {4, -1, "**%                UNITS: mm (milli-newton)"},
-        {10, 4, "**%                UNITS: mm (milli-newton)"},
+        {10, -1, "**%                UNITS: as given in the deck", 23},
+        {4, -1, "**%                UNITS: as given in the deck", 23},
+        {4, 4, "**%                UNITS: as given in the deck", 23},
+        {-1, 4, "**%                UNITS: as given in the deck", 23},
+        {10, 4, "**%                UNITS: mm (milli-newton)", 29},
+        {4, 6, "**%                UNITS: Inch (pound f)", 29},
     };
     for (const auto& c : cases) {
         units.SetSourceSystem(c.source);
         units.SetTargetSystem(c.target);
-        EXPECT_EQ(Lines(Banner())[16], c.line) << c.source << " to " << c.target;
-        EXPECT_EQ(units.Convert(PelmorOrvia::kLengthQuantity, 2.0) == 2.0, c.target == -1);
+        const std::vector<std::string> lines = Lines(Banner());
+        EXPECT_EQ(lines[16], c.line) << c.source << " to " << c.target;
+        EXPECT_EQ(lines.size(), c.lines) << c.source << " to " << c.target;
+        EXPECT_EQ(units.Convert(PelmorOrvia::kLengthQuantity, 2.0) == 2.0,
+                  c.target == -1 || c.source == -1 || c.source == c.target);
     }
 }
 
@@ -84,7 +92,7 @@ TEST_F(DeckBannerTest, WithoutHostModelsTheFilesAndAnalysisAreUnknown) {
     model = std::make_unique<FeModel>(nullptr, nullptr, 0, "", "", "", "", "", "", nullptr, -1,
                                       false, 0, false, true);
     const std::vector<std::string> lines = Lines(Banner());
-    EXPECT_EQ(lines.size(), 27U);
+    EXPECT_EQ(lines.size(), 21U);
     EXPECT_EQ(lines[5], "**%             FEM FILE: Unknown");
     EXPECT_EQ(lines[6], "**%             SIM FILE: Unknown");
     EXPECT_EQ(lines[7], "**%        ANALYSIS TYPE: Unknown");
@@ -138,7 +146,7 @@ TEST_F(DeckBannerTest, HostTextsCannotBreakTheCommentLines) {
     builder.Sim("plate_sim1.sim").Solution("Solution\n*END STEP", "x");
     LoadModel();
     const std::vector<std::string> lines = Lines(Banner());
-    EXPECT_EQ(lines.size(), 29U);
+    EXPECT_EQ(lines.size(), 23U);
     for (const std::string& line : lines) {
         EXPECT_EQ(line.rfind("**%", 0), 0U) << line;
     }
@@ -153,10 +161,10 @@ TEST_F(DeckBannerTest, ASubsetExportIsNamed) {
     model->SetSubset(2, &elements, nullptr);
     model->GetFromORVIA(true, nullptr);
     const std::vector<std::string> lines = Lines(Banner());
-    EXPECT_EQ(lines.size(), 31U);
-    EXPECT_EQ(lines[24], "**%        SUBSET EXPORT: ON");
-    EXPECT_EQ(lines[25], "**%");
-    EXPECT_EQ(lines[26], "**% IMPORTANT NOTE:");
+    EXPECT_EQ(lines.size(), 25U);
+    EXPECT_EQ(lines[18], "**%        SUBSET EXPORT: ON");
+    EXPECT_EQ(lines[19], "**%");
+    EXPECT_EQ(lines[20], "**% IMPORTANT NOTE:");
 }
 
 TEST_F(DeckBannerTest, SolverKindsHaveTheirPrefixesFillsAndNotes) {
@@ -168,10 +176,10 @@ TEST_F(DeckBannerTest, SolverKindsHaveTheirPrefixesFillsAndNotes) {
         const char* title;
         std::size_t count;
     } cases[] = {
-        {0, "$*$$$$$", "$*                    FOR ORVIA NASTRAN VERSION 6.9-1", 29},
-        {1, "$*$$$$$", "$*                    FOR MSC NASTRAN VERSION 6.9-1", 29},
-        {3, "/COM,  ", "/COM,                    FOR ANSYS VERSION 6.9-1", 29},
-        {4, "$      ", "$                    FOR LS-DYNA VERSION 6.9-1", 25},
+        {0, "$*$$$$$", "$*                    FOR ORVIA NASTRAN VERSION 6.9-1", 23},
+        {1, "$*$$$$$", "$*                    FOR MSC NASTRAN VERSION 6.9-1", 23},
+        {3, "/COM,  ", "/COM,                    FOR ANSYS VERSION 6.9-1", 23},
+        {4, "$      ", "$                    FOR LS-DYNA VERSION 6.9-1", 19},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> lines = Lines(Banner(c.kind));

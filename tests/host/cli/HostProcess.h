@@ -1,9 +1,12 @@
 #pragma once
 
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,9 +29,9 @@ inline Outcome RunInProcess(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
-// Runs a command line in a shell and answers its exit code and what it printed.
-inline Outcome RunShell(const std::string& line) {
-    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
+// Runs a command line in a shell and answers its exit code and its standard output.
+inline Outcome RunShellOutput(const std::string& line) {
+    FILE* pipe = popen(line.c_str(), "r");
     if (pipe == nullptr) {
         return {-1, "popen failed", ""};
     }
@@ -41,10 +44,34 @@ inline Outcome RunShell(const std::string& line) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, ""};
 }
 
+// Runs a command line in a shell and answers its exit code and what it printed, standard output
+// and error together.
+inline Outcome RunShell(const std::string& line) {
+    return RunShellOutput(line + " 2>&1");
+}
+
 // The real orvia-host with this build's module.
 inline Outcome RunHost(const std::string& arguments) {
     return RunShell(std::string(orvia_test::kHostPath) + " --module " + orvia_test::kModulePath +
                     " " + arguments);
+}
+
+// The real orvia-host with this build's module, its standard output and error apart.
+inline Outcome RunHostApart(const std::string& arguments) {
+    char pattern[] = "/tmp/orvia_host_errXXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) {
+        return {-1, "", "mkstemp failed"};
+    }
+    close(fd);
+    Outcome outcome = RunShellOutput(std::string(orvia_test::kHostPath) + " --module " +
+                                     orvia_test::kModulePath + " " + arguments + " 2>" + pattern);
+    std::ifstream in(pattern, std::ios::binary);
+    std::ostringstream err;
+    err << in.rdbuf();
+    outcome.err = err.str();
+    std::remove(pattern);
+    return outcome;
 }
 
 inline bool Contains(const std::string& text, const std::string& part) {

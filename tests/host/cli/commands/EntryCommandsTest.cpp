@@ -51,9 +51,10 @@ TEST_F(EntryCommandsTest, ShowLogListsTheDataFileDigestAndExitsWithTheAnswer) {
               "ABAQUS Msg:\n ***WARNING: soft\n           more\nABAQUS Msg:\n***ERROR: bad %s%n\n"
               "\nTotal messages: 1 WARNING and 1 ERROR\n");
 
-    const Outcome missing = RunHost("showlog --type 1 --dir " + dir + " --base absent");
+    const Outcome missing = RunHostApart("showlog --type 1 --dir " + dir + " --base absent");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.out, "Error opening ABAQUS msg file.\n");
+    EXPECT_EQ(missing.err, "orvia-host: showlog could not read the file or failed (answer 2)\n");
 
     Write("deck.lis", "imported\n");
     const Outcome listing = RunHost("showlog --type 3 --deck " + dir + "/deck.inp");
@@ -66,14 +67,14 @@ TEST_F(EntryCommandsTest, ShowLogListsTheDataFileDigestAndExitsWithTheAnswer) {
 TEST_F(EntryCommandsTest, MassPrintsTheComputedValues) {
     const Outcome box = RunHost("mass --sample box-hex:2");
     EXPECT_EQ(box.exitCode, 0) << box.out;
-    EXPECT_TRUE(Contains(box.out, "Total Mass = 0.0628\n")) << box.out;
-    EXPECT_TRUE(Contains(box.out, "X CG = 10\n")) << box.out;
+    EXPECT_TRUE(Contains(box.out, "Total Mass = 0.0628 kg\n")) << box.out;
+    EXPECT_TRUE(Contains(box.out, "X CG = 10 mm\n")) << box.out;
 
     const Outcome subset =
         RunHost("mass --sample box-hex:2 --option Subset=2 --option 'Subset Element List=1'");
     EXPECT_EQ(subset.exitCode, 0) << subset.out;
-    EXPECT_TRUE(Contains(subset.out, "Total Mass = 0.00785\n")) << subset.out;
-    EXPECT_TRUE(Contains(subset.out, "X CG = 5\n")) << subset.out;
+    EXPECT_TRUE(Contains(subset.out, "Total Mass = 0.00785 kg\n")) << subset.out;
+    EXPECT_TRUE(Contains(subset.out, "X CG = 5 mm\n")) << subset.out;
 
     // Values over fewer elements than the list names are no answer: the absent one is named.
     const Outcome absent =
@@ -90,7 +91,7 @@ TEST_F(EntryCommandsTest, OptionsOfAnotherCommandOrOfTheWrongKindAreUsageErrors)
         const char* message;
     };
     const Case cases[] = {
-        {"check", "check needs --sample"},
+        {"check", "check needs either --sample NAME or --deck PATH"},
         {"check --sample cantilever --type 1", "--type does not belong to check"},
         {"check --sample cantilever --mode x", "--mode does not take 'x'"},
         {"check --sample cantilever --customer-default X=maybe", "needs true or false"},
@@ -104,6 +105,45 @@ TEST_F(EntryCommandsTest, OptionsOfAnotherCommandOrOfTheWrongKindAreUsageErrors)
         EXPECT_EQ(outcome.exitCode, 64) << c.arguments;
         EXPECT_TRUE(Contains(outcome.out, c.message)) << c.arguments << "\n" << outcome.out;
     }
+}
+
+// A deck of the test data, copied into the test's folder: the import writes its listing beside
+// the deck, never into the source tree.
+std::string DataDeck(const std::string& name, const std::string& folder) {
+    const std::string copy = folder + "/" + name;
+    fs::copy_file(std::string(orvia_test::kTestDataDir) + "/import/" + name, copy,
+                  fs::copy_options::overwrite_existing);
+    return copy;
+}
+
+// A user's deck goes through the same check as a sample: a step that loads the tip but holds
+// nothing is a finding, listed on stdout and named on stderr, and the exit code is the verdict.
+TEST_F(EntryCommandsTest, ACheckOfADeckWithFindingsListsThemAndExitsWithTheVerdict) {
+    const Outcome run =
+        RunHostApart("check --batch --deck " + DataDeck("cantilever_unheld.inp", dir));
+    EXPECT_TRUE(run.exitCode == 1 || run.exitCode == 2) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "Importing Abaqus deck data is done\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "without any valid constraints")) << run.out;
+    EXPECT_TRUE(Contains(run.err, "orvia-host: the model check of the deck ")) << run.err;
+}
+
+// Mass names the units of its numbers and the point the inertias are taken about.
+TEST_F(EntryCommandsTest, MassValuesCarryTheirUnitsAndTheInertiasTheirPoint) {
+    const Outcome sample = RunHostApart("mass --sample box-hex:2");
+    EXPECT_EQ(sample.exitCode, 0) << sample.err;
+    for (const char* line :
+         {"units: mm and kg (the stand-in's units: millimetre, kilogram, second, milli-newton)\n",
+          "inertias: about the origin (0, 0, 0) of the global system, not the centre of gravity\n",
+          "Volume = 8000 mm^3\n", "Total Mass = 0.0628 kg\n", "X CG = 10 mm\n"}) {
+        EXPECT_TRUE(Contains(sample.out, line)) << line << sample.out;
+    }
+    EXPECT_TRUE(Contains(sample.out, "Ixx = ")) << sample.out;
+    EXPECT_TRUE(Contains(sample.out.substr(sample.out.find("Ixx = ")), " kg mm^2\n"));
+    // A deck keeps its own units: tonne and millimetre here, named by no unit.
+    const Outcome deck = RunHostApart("mass --deck " + DataDeck("cantilever_unheld.inp", dir));
+    EXPECT_EQ(deck.exitCode, 0) << deck.err;
+    EXPECT_TRUE(Contains(deck.out, "units: as given in the deck")) << deck.out;
+    EXPECT_TRUE(Contains(deck.out, "Total Mass = 7.85e-05\n")) << deck.out;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class QueryIdsFileTest : public ::testing::Test {
     std::string dir;
 };
 
-TEST(QueryCommandTest, TheModuleAnswersThroughTheSharedLibrary) {
+TEST(QueryCommandTest, EachElementsAnswerIsPrintedWithItsId) {
     struct Case {
         const char* arguments;
         int exitCode;
@@ -35,23 +35,50 @@ TEST(QueryCommandTest, TheModuleAnswersThroughTheSharedLibrary) {
     };
     const Case cases[] = {
         {"query --sample shell-plate --kind 1 --ids 1,48", 0,
-         "== answer 0\n[0] 3 3 3 3\n[4] 3 3 3 3\n"},
-        {"query --sample shell-plate --kind 2 --ids 5", 0, "== answer 0\n[0] 0\n"},
-        {"query --sample shell-plate --kind 0 --ids 7", 0, "== answer 0\n[0] 1 0 0\n[3] 0 0 0\n"},
-        {"query --sample cantilever --kind 0 --ids 2", 0, "== answer 0\n[0] 1 0 0\n[3] 0 1 0\n"},
-        {"query --sample cantilever --kind 1 --ids 1", 1, "== answer -1\n"},
-        {"query --sample shell-plate --kind 1 --ids 1,999,998,999", 1,
-         "orvia-host: the sample shell-plate holds no elements 999, 998\n== answer -1\n"},
-        {"query --sample shell-plate --kind 1 --ids 1,999", 1,
-         "orvia-host: the sample shell-plate holds no element 999\n== answer -1\n"},
-        {"query --sample shell-plate --kind 1", 1, "== answer -1\n"},
-        {"query --sample shell-plate --kind 5 --ids 1", 1, "== answer -1\n"},
+         "element 1: 3 3 3 3\nelement 48: 3 3 3 3\n"},
+        {"query --sample shell-plate --kind 2 --ids 5", 0, "element 5: 0\n"},
+        // A shell gives one direction, a solid two.
+        {"query --sample shell-plate --kind 0 --ids 7", 0, "element 7: 1 0 0\n"},
+        {"query --sample cantilever --kind 0 --ids 2,3", 0,
+         "element 2: 1 0 0, 0 1 0\nelement 3: 1 0 0, 0 1 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Outcome outcome = RunHost(c.arguments);
+        const Outcome outcome = RunHostApart(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
         EXPECT_EQ(outcome.out, c.printed);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+// No answer is said in words on the error stream, never as an answer code.
+TEST(QueryCommandTest, AQueryWithoutAnswerIsSaidInWords) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"query --sample cantilever --kind 1 --ids 1", 1,
+         "orvia-host: no corner thicknesses for these elements: the module does not answer this "
+         "kind for one of them (shell elements only), or it failed\n"},
+        {"query --sample shell-plate --kind 1 --ids 1,999,998,999", 1,
+         "orvia-host: the sample shell-plate holds no elements 999, 998\n"},
+        {"query --sample shell-plate --kind 1 --ids 1,999", 1,
+         "orvia-host: the sample shell-plate holds no element 999\n"},
+        {"query --sample shell-plate --kind 1", 64,
+         "orvia-host: query needs the elements to ask about: --ids 3,5,8 or --ids-file PATH\n"},
+        {"query --sample shell-plate --kind 5 --ids 1", 64,
+         "orvia-host: --kind takes 0 (material orientations), 1 (corner thicknesses) or 2 (shell "
+         "offsets), not 5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome outcome = RunHostApart(c.arguments);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(Contains(outcome.err, c.says)) << outcome.err;
+        EXPECT_FALSE(Contains(outcome.err, "answer -")) << outcome.err;
     }
 }
 
@@ -82,8 +109,9 @@ TEST_F(QueryIdsFileTest, MoreIdsThanACommandLineHolds) {
     const Outcome outcome =
         RunHost("query --sample box-hex:30 --kind 0 --ids-file " + Write("many.txt", text));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out.substr(0, 200);
-    // Six values per label, printed three to a line: the last element's second vector.
-    EXPECT_TRUE(Contains(outcome.out, "\n[161997] 0 1 0\n")) << outcome.out.substr(0, 200);
+    // Two directions for each brick: the last element's.
+    EXPECT_TRUE(Contains(outcome.out, "\nelement 27000: 1 0 0, 0 1 0\n"))
+        << outcome.out.substr(0, 200);
 }
 
 TEST_F(QueryIdsFileTest, AFaultyFileIsNamedWithItsLineBeforeTheModuleIsAsked) {

@@ -3,11 +3,14 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestPaths.h"
@@ -120,6 +123,45 @@ TEST_F(SolveCommandTest, AMissingExecutableExitsOneWithTheErrorBox) {
                          "Solve Error: ABAQUS executable is not in the specified "
                          "directory.\nPlease Verify Your Solver Parameter Settings.\n"))
         << run.out;
+}
+
+// A background job returns at once: orvia-host says so and where the solver's output goes, and
+// the output lands there, not in the terminal after orvia-host has ended.
+TEST_F(SolveCommandTest, ABackgroundJobSaysWhereItsOutputGoes) {
+    std::ofstream(solver) << "#!/bin/sh\necho 'the solver speaks'\necho 'and complains' >&2\n";
+    fs::permissions(solver, fs::perms::owner_all);
+    const SolveOutcome run = RunHostWith(
+        {"solve", "--deck", deck.string(), "--param", "solver executable=" + solver.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const fs::path output = folder / "beam.out";
+    EXPECT_TRUE(Contains(
+        run.out, "the solver runs in the background; its output goes to " + output.string()))
+        << run.out;
+    EXPECT_FALSE(Contains(run.out, "the solver speaks")) << run.out;
+    // The job ends on its own time: wait for its two lines.
+    std::string text;
+    for (int tries = 0; tries < 600 && !Contains(text, "and complains\n"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(output);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(text, "the solver speaks\nand complains\n");
+}
+
+// Each failure is printed once, on stderr, with what to set.
+TEST_F(SolveCommandTest, AFailureIsPrintedOnceAndNamesWhatToSet) {
+    const SolveOutcome missing = RunHostWith(
+        {"solve", "--deck", deck.string(), "--param", "solver executable=/no/such/solver"});
+    EXPECT_EQ(missing.exitCode, 1) << missing.out;
+    const std::string says = "ABAQUS executable is not in the specified directory.";
+    const std::size_t first = missing.out.find(says);
+    EXPECT_NE(first, std::string::npos) << missing.out;
+    EXPECT_EQ(missing.out.find(says, first + 1), std::string::npos) << missing.out;
+    EXPECT_TRUE(Contains(missing.out, "/no/such/solver")) << missing.out;
+
+    const SolveOutcome unset = RunHostWith({"solve", "--deck", deck.string()});
+    EXPECT_EQ(unset.exitCode, 1) << unset.out;
+    EXPECT_TRUE(Contains(unset.out, "--param \"solver executable=PATH\"")) << unset.out;
 }
 
 TEST_F(SolveCommandTest, BadCommandLinesAreRefusedAndHelpListsTheParameters) {

@@ -166,6 +166,27 @@ TEST_F(ExportCommandTest, ADeckThatCannotBeWrittenExitsOneWithoutSuccess) {
     EXPECT_TRUE(fs::is_directory(folder / "folder.inp"));
 }
 
+// A failed export says why on stderr, not only that it failed: the system log's reason, and the
+// diagnostics file when the module could write one; stdout holds nothing of it.
+TEST_F(ExportCommandTest, AFailedExportPrintsItsReason) {
+    const Outcome unopened =
+        RunHostApart("export --sample cantilever --deck " + (folder / "none" / "x.inp").string());
+    EXPECT_EQ(unopened.exitCode, 1) << unopened.err;
+    EXPECT_EQ(unopened.out, "");
+    EXPECT_TRUE(Contains(unopened.err, "Abaqus exporter quits with error.\n")) << unopened.err;
+    EXPECT_TRUE(Contains(unopened.err, "orvia-host: the export failed; the system log:\n"))
+        << unopened.err;
+    EXPECT_TRUE(Contains(unopened.err, (folder / "none" / "x.inp").string())) << unopened.err;
+
+    fs::create_directory(folder / "folder.inp");
+    const Outcome refused =
+        RunHostApart("export --sample cantilever --deck " + (folder / "folder.inp").string());
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "orvia-host: every message of the export is in " +
+                                          (folder / "folder.diag").string()))
+        << refused.err;
+}
+
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
     const fs::path deck = folder / "plate.inp";
     const Outcome run =
@@ -187,7 +208,11 @@ TEST(ExportCommand, BadSamplesAndItemsAreUsageErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {{"export"}, "export needs --sample NAME"},
+        {{"export"}, "export needs either --sample NAME or --from-deck PATH"},
+        {{"export", "--sample", "cantilever", "--from-deck", "x.inp"},
+         "export needs either --sample NAME or --from-deck PATH"},
+        {{"export", "--sample", "cantilever", "--import-option", "units=0"},
+         "--import-option sets an item of the import of --from-deck PATH"},
         {{"export", "--sample", "bridge"}, "unknown sample 'bridge'"},
         {{"export", "--sample", "box-hex:0"}, "needs a whole number of cells from 1 to 200"},
         {{"export", "--sample", "box-tet:x"}, "needs a whole number of cells"},

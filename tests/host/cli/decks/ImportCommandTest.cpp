@@ -83,6 +83,48 @@ TEST_F(ImportCommandTest, ExitCodesFollowTheLastStatusLine) {
     }
 }
 
+// A script sees how an import ended by its exit code alone: 0 only for a clean import, 5 for an
+// import that was done but passed over or refused lines of the deck (each named on stderr as it
+// comes, with its file and line), and the same 5 after an export of that model; the progress
+// stays on stdout.
+TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
+    const std::string clean = Write("brick.inp", BrickDeckText());
+    const std::string skipped =
+        Write("skipped.inp", BrickDeckText() +
+                                 "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                                 "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+                                 "*NSET, NSET=ALL\n1\n*STEP\n*STATIC\n*BOUNDARY\n"
+                                 "ALL, 1, 3\n*DLOAD\n1, BX, 5.\n*END STEP\n");
+    const Outcome done = RunHostApart("import '" + clean + "'");
+    EXPECT_EQ(done.exitCode, 0) << done.out << done.err;
+    EXPECT_EQ(done.err, "");
+
+    const Outcome passed = RunHostApart("import '" + skipped + "'");
+    EXPECT_EQ(passed.exitCode, 5) << passed.out << passed.err;
+    EXPECT_TRUE(Contains(passed.out, "Importing Abaqus deck data is done\n")) << passed.out;
+    EXPECT_TRUE(Contains(passed.err, "WARNING : ")) << passed.err;
+    EXPECT_TRUE(Contains(passed.err, "orvia-host: the import of " + skipped +
+                                         " passed over or refused 1 line of the deck"))
+        << passed.err;
+    EXPECT_FALSE(Contains(passed.out, "orvia-host:")) << passed.out;
+
+    const Outcome exported =
+        RunHostApart("import '" + skipped + "' --export '" + dir + "/again.inp'");
+    EXPECT_EQ(exported.exitCode, 5) << exported.out << exported.err;
+    EXPECT_TRUE(Contains(exported.out, "Abaqus Deck Successfully Written to")) << exported.out;
+
+    // The other commands run over the model and keep the code.
+    EXPECT_EQ(RunHostApart("mass --deck '" + skipped + "'").exitCode, 5);
+    const Outcome failed = RunHostApart("import '" + dir + "/missing.inp'");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(Contains(failed.err, "Abaqus Importer aborted.\n")) << failed.err;
+    EXPECT_TRUE(Contains(failed.err, "orvia-host: the import of " + dir + "/missing.inp gave up"))
+        << failed.err;
+    const Outcome notRun = RunHostApart("check --deck '" + dir + "/missing.inp'");
+    EXPECT_EQ(notRun.exitCode, 1);
+    EXPECT_TRUE(Contains(notRun.err, "check does not run")) << notRun.err;
+}
+
 // The numbers of the data lines of every block whose keyword line is the keyword or begins with
 // it and a comma (up to the next keyword line), one list per line; a line ending in a comma goes on
 // on the next.
@@ -253,8 +295,11 @@ TIP, 3, -20.
     EXPECT_TRUE(Contains(once.out, "  loads and constraints 3\n")) << once.out;
     EXPECT_TRUE(Contains(once.out, "  steps                 2\n")) << once.out;
     EXPECT_TRUE(Contains(once.out, "import listing:\n")) << once.out;
+    // The export writes the result-file requests as *OUTPUT, which the import passes over (and
+    // names): the second import is done with a line passed over.
     const Outcome twice = RunHost("import '" + first + "' --export '" + second + "'");
-    ASSERT_EQ(twice.exitCode, 0) << twice.out;
+    ASSERT_EQ(twice.exitCode, 5) << twice.out;
+    EXPECT_TRUE(Contains(twice.out, "*OUTPUT is not supported by the import")) << twice.out;
 
     const std::string exported = ReadFile(first);
     const std::string again = ReadFile(second);
