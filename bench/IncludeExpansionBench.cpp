@@ -50,15 +50,13 @@ const std::string& Deck(int count) {
     return path;
 }
 
-// The deck expanded into its copy beside it, and the copy removed.
+// The deck expanded into memory.
 void BM_ExpandIncludeFiles(benchmark::State& state) {
     const std::string& deck = Deck(static_cast<int>(state.range(0)));
     PelmorOrvia::ImportListing listing;
     for (auto _ : state) {
-        const std::string expanded = PelmorOrvia::ExpandIncludeFiles(deck, listing);
-        state.PauseTiming();
-        std::remove(expanded.c_str());
-        state.ResumeTiming();
+        PelmorOrvia::ExpandedDeck expanded = PelmorOrvia::ExpandIncludeFiles(deck, listing);
+        benchmark::DoNotOptimize(expanded.Outcome());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -68,7 +66,8 @@ BENCHMARK(BM_ExpandIncludeFiles)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
-// Baseline: the same lines copied by getline and fputs into a new file, the include followed.
+// Baseline: the same lines copied by getline and fputs into a new file, the include followed
+// (what the expansion did before it kept its copy in memory).
 void CopyLines(const std::string& path, std::FILE* out, const std::string& folder) {
     std::FILE* in = std::fopen(path.c_str(), "r");
     char* line = nullptr;

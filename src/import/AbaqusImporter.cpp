@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/AnalysisType.h"
@@ -63,33 +63,6 @@ bool CustomerDefault(const char* name, bool fallback) {
     return HostServices::GetDefaultSetting(name, value) ? value : fallback;
 }
 
-// The expanded copy of this parse, deleted when the parse is over however it ends; a copy that
-// cannot be deleted is reported when the parse ended normally.
-class ExpandedCopy {
-  public:
-    ExpandedCopy(std::string path, ImportListing& listing)
-        : path_(std::move(path)), listing_(listing) {}
-    ExpandedCopy(const ExpandedCopy&) = delete;
-    ExpandedCopy& operator=(const ExpandedCopy&) = delete;
-    ~ExpandedCopy() {
-        if (!path_.empty()) {
-            std::remove(path_.c_str());
-        }
-    }
-
-    const std::string& Path() const { return path_; }
-    void Delete() {
-        if (!path_.empty() && std::remove(path_.c_str()) != 0) {
-            Line(listing_, "Cannot delete temporary input file (include file processing)");
-        }
-        path_.clear();
-    }
-
-  private:
-    std::string path_;
-    ImportListing& listing_;
-};
-
 // A field "<instance>.<name or id>" (one word, a letter first): a reference into an instance
 // of a part.
 bool IsInstanceQualified(const std::string& field) {
@@ -105,76 +78,24 @@ bool IsInstanceQualified(const std::string& field) {
            word.find_first_of(" \t") == std::string::npos;
 }
 
-// The first characters of a keyword line name *PART, *ASSEMBLY or *INSTANCE.
-bool IsPartFormKeyword(const std::string& head) {
-    const std::string upper = UpperCaseCopy(head);
-    return BeginsWith(upper, "*PART") || BeginsWith(upper, "*ASSEMBLY") ||
-           BeginsWith(upper, "*INSTANCE");
-}
-
-// Whether a keyword line of the file is in part and assembly form. Reads the file in large
-// pieces and looks only at the first characters of the lines that begin with '*', so that a
-// flat deck (nearly every deck) is passed over at the speed of a memory scan.
-bool HasPartFormKeyword(const std::string& path) {
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    constexpr std::size_t kHead = 10;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> buffer(kPiece);
-    std::string head;  // of the keyword line being read
-    bool lineStart = true;
-    bool keyword = false;
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const char* p = buffer.data();
-        const char* const end = p + in.gcount();
-        while (p < end) {
-            if (lineStart) {
-                lineStart = false;
-                keyword = *p == '*';
-                head.clear();
-            }
-            for (; keyword && p < end && *p != '\n' && head.size() < kHead; ++p) {
-                head.push_back(*p);
-            }
-            if (keyword && (head.size() == kHead || (p < end && *p == '\n'))) {
-                if (IsPartFormKeyword(head)) {
-                    return true;
-                }
-                keyword = false;
-            }
-            const void* newline = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-            if (newline == nullptr) {
-                break;
-            }
-            p = static_cast<const char*>(newline) + 1;
-            lineStart = true;
-        }
-    }
-    return keyword && IsPartFormKeyword(head);
-}
-
 // A deck in part and assembly form (*PART, *ASSEMBLY, *INSTANCE) is outside what the import
 // reads: one line says so before the parse, with the count of instance-qualified references on
-// its data lines, which the flat import cannot resolve.
-void NotePartAssemblyForm(ImportListing& listing, const std::string& path) {
-    if (!HasPartFormKeyword(path)) {
+// its data lines, which the flat import cannot resolve. The expansion saw whether a keyword line
+// is of that form, so a flat deck (nearly every deck) is not read again here.
+void NotePartAssemblyForm(ImportListing& listing, const ExpandedDeck& deck) {
+    if (!deck.PartForm()) {
         return;
     }
-    std::ifstream in(path);
-    std::string line;
-    bool partForm = false;
     bool title = false;  // the lines after *HEADING are text
     long references = 0;
-    while (std::getline(in, line)) {
+    deck.ForEachLine([&](std::string_view view) {
+        const std::string line(view);
         if (!line.empty() && line[0] == '*') {
-            const std::string upper = UpperCaseCopy(line.substr(0, 10));
-            partForm = partForm || BeginsWith(upper, "*PART") || BeginsWith(upper, "*ASSEMBLY") ||
-                       BeginsWith(upper, "*INSTANCE");
-            title = BeginsWith(upper, "*HEADING");
-            continue;
+            title = BeginsWith(UpperCaseCopy(line.substr(0, 10)), "*HEADING");
+            return;
         }
         if (title) {
-            continue;
+            return;
         }
         std::size_t from = 0;
         while (from <= line.size()) {
@@ -184,15 +105,13 @@ void NotePartAssemblyForm(ImportListing& listing, const std::string& path) {
             }
             from = comma + 1;
         }
-    }
-    if (partForm) {
-        WriteListingMessage(
-            listing, TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
-                                       "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
-                                       "not read; %s instance-qualified references cannot "
-                                       "be resolved",
-                                       std::to_string(references)));
-    }
+    });
+    WriteListingMessage(listing,
+                        TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
+                                          "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
+                                          "not read; %s instance-qualified references cannot "
+                                          "be resolved",
+                                          std::to_string(references)));
 }
 
 // Element types the import does not read (no row of the element-type table, or a type the
@@ -307,7 +226,9 @@ int AbaqusImporter::ParseAndConvert() {
 
 int AbaqusImporter::ParseInputFile() {
     ImportListing& listing = Listing();
-    listing.OpenFile(ImportListingName(InputFileName()), InputFileName());
+    // The listing waits in memory until the deck is known to be a regular file and every file
+    // the expansion read is known: it is never opened in place of one of them.
+    listing.Hold();
     listing.WriteText("\n").WriteText(kDashLine).WriteText("\n");
     listing.WriteText(HostServices::Translate("ABAQUS to ORVIA Translator :  ORVIA version "))
         .WriteText(HostText(HostServices::GetEnv("KESTI_FULL_VERSION")))
@@ -317,18 +238,20 @@ int AbaqusImporter::ParseInputFile() {
         .WriteText("\n");
     listing.WriteText(kDashLine).WriteText("\n");
 
-    // Only the expanded copy is parsed: the deck itself lacks the lines of its includes. The
-    // expansion wrote why it failed (a deck it refused: no regular file, a NUL, too large once
-    // expanded; or a copy that cannot be written).
-    int missingIncludes = 0;
-    ExpandedCopy expanded(ExpandIncludeFiles(InputFileName(), listing, nullptr, kExpandedSizeFloor,
-                                             &fields.lineMap, &missingIncludes),
-                          listing);
-    std::ifstream deck;
-    if (!expanded.Path().empty()) {
-        deck.open(expanded.Path());
+    // Only the expanded deck is parsed: the deck itself lacks the lines of its includes. The
+    // expansion wrote why it failed (a deck it refused: no regular file, a NUL, a line too
+    // long, too large once expanded; or a file that could not be read).
+    ExpandedDeck expanded =
+        ExpandIncludeFiles(InputFileName(), listing, kExpandedSizeFloor, &fields.lineMap);
+    if (expanded.DeckOpened()) {
+        listing.OpenFile(
+            ListingPathBesideFiles(ImportListingName(InputFileName()), expanded.FilesRead()),
+            InputFileName(), expanded.FilesRead());
+    } else {
+        listing.Release();
     }
-    inputOpened_ = deck.is_open();
+    const int missingIncludes = expanded.MissingFiles();
+    inputOpened_ = expanded.Expanded();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {
         WriteListingMessage(listing, TranslatedMessage(FileExists(InputFileName())
@@ -336,12 +259,12 @@ int AbaqusImporter::ParseInputFile() {
                                                            : "**FATAL** CANNOT OPEN INPUT FILE %s",
                                                        InputFileName()));
     } else {
-        NotePartAssemblyForm(listing, expanded.Path());
+        NotePartAssemblyForm(listing, expanded);
         ParseStamp(listing);
         Line(listing, "Begin parsing of ABAQUS Input File...");
         DeckScanner scanner(DebugTrace(fields, listing));
         KeywordActions actions(Targets(), actionState);
-        parseResult_ = ParseDeck(deck, scanner, actions);
+        parseResult_ = ParseDeck(expanded.Stream(), scanner, actions);
         if (missingIncludes > 0 && parseResult_ == kDeckAccepted) {
             // The deck lacks the lines of the files it names: never imported as if whole.
             WriteListingMessage(listing,
@@ -363,10 +286,8 @@ int AbaqusImporter::ParseInputFile() {
             Line(listing, "ABAQUS Input File parsing failed...");
             listing.WriteText(std::to_string(parseResult_));
         }
-        deck.close();
         WriteInputFileSummary(listing, fields, actionState);
     }
-    expanded.Delete();
     return parseResult_;
 }
 

@@ -27,9 +27,11 @@ struct ImportOffsets;
 // The working object of one import: the parsed deck (abrModel) extended by the FeModel being
 // filled, the state the upload steps hand on to each other, and the three upload options. One
 // per Import call, in three phases:
-//   ParseAndConvert  the listing is opened beside the deck (ImportListingName), the deck is
-//                    parsed with its include files expanded (ParseInputFile), then the model
-//                    passes run (ConvertModel);
+//   ParseAndConvert  the deck's include files are expanded in memory, then the listing is
+//                    opened beside the deck (ImportListingName; never in place of a file the
+//                    expansion read, and not at all for a deck that is no regular file), the
+//                    expanded deck is parsed (ParseInputFile), then the model passes run
+//                    (ConvertModel);
 //   Upload           the parsed data go, kind by kind, into the FeModel's managers (UploadModel);
 //                    the parsed data are released afterwards whatever the result;
 //   SendToORVIA      the FeModel creates its entities in the host; the listing is closed.
@@ -55,9 +57,9 @@ struct ImportOffsets;
 // only through Run, so a test may put a runner of its own in their place.
 //
 // Failures the driver mends: an input file that cannot be opened stops the import (Upload
-// answers kInputUnreadable, nothing is converted or uploaded), and so does an expanded copy of
-// its includes that cannot be written (the deck alone lacks their lines: it is never parsed in
-// the copy's place); a parse that fails part-way
+// answers kInputUnreadable, nothing is converted or uploaded), and so does an include
+// expansion that failed (the deck alone lacks their lines: it is never parsed in the expanded
+// deck's place); a parse that fails part-way
 // converts the partial model but is not uploaded (Upload answers the parser's result), so a
 // failed parse is never reported as a finished import. An exception out of Upload or SendToORVIA
 // closes the listing and releases the parsed data before it passes on.

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -280,10 +283,12 @@ TEST_F(AbaqusImporterTest, AnInputFileThatCannotBeOpenedStopsTheImport) {
     Record(*importer);
     EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kInputUnreadable);
     EXPECT_EQ(calls, Calls());
-    const std::string listing = Read(dir + "/missing.lis");
-    EXPECT_TRUE(Has(listing, "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp\n"));
-    EXPECT_FALSE(Has(listing, "Converting ABAQUS FE Model"));
-    EXPECT_FALSE(Has(listing, "INPUT FILE SUMMARY"));
+    // No listing beside a deck that is not there; the host's status line says why.
+    EXPECT_FALSE(Exists(dir + "/missing.lis"));
+    const std::vector<std::string>& status = db->Services().status;
+    EXPECT_NE(std::find(status.begin(), status.end(),
+                        "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp"),
+              status.end());
 }
 
 TEST_F(AbaqusImporterTest, AFailedParseIsConvertedButNotUploaded) {
@@ -343,15 +348,79 @@ TEST_F(AbaqusImporterTest, DebugTracesTokensToTheListingAndTheOutput) {
     }
 }
 
-TEST_F(AbaqusImporterTest, OnlyTheExpandedCopyOfThisParseIsDeleted) {
+// The import writes nothing beside the deck but its listing: the include expansion stays in
+// memory, and a file under a name an expanded copy once took stays as it is.
+TEST_F(AbaqusImporterTest, NothingButTheListingIsWrittenBesideTheDeck) {
     Write("part.inp", "*NODE\n1, 0., 0., 0.\n");
     Write("main.inp_inc", "someone else's file\n");
     path = Write("main.inp", "*HEADING\nmain\n*INCLUDE, INPUT=part.inp\n");
     auto importer = ParseDeck(path);
     EXPECT_EQ(importer->nodes.NodeBlockCount(), 1);
     EXPECT_EQ(Read(dir + "/main.inp_inc"), "someone else's file\n");
-    const int files = std::system(("test $(ls '" + dir + "' | wc -l) -eq 4").c_str());
-    EXPECT_EQ(files, 0);  // part, main, main.inp_inc, main.lis: the unique copy is gone
+    const int files = std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 4").c_str());
+    EXPECT_EQ(files, 0);  // part, main, main.inp_inc, main.lis
+}
+
+// No file the import read is ever written: the listing is opened after the expansion, and a
+// listing path that leads to one of the files read (by name, by a hard link, by a symbolic
+// link, at any depth) takes the listing's extension once more instead. Each file read keeps its
+// bytes, and the deck imports whole.
+TEST_F(AbaqusImporterTest, TheListingIsNeverAFileTheImportRead) {
+    const std::string nodes = "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n";
+    struct Case {
+        const char* label;
+        std::function<void()> make;  // writes d.inp and what it reads
+        std::string listing;         // where the listing goes
+    };
+    const Case cases[] = {
+        {"an include named like the listing",
+         [&] {
+             Write("d.lis", nodes);
+             Write("d.inp", "*HEADING\nd\n*INCLUDE, INPUT=d.lis\n");
+         },
+         "d.lis.lis"},
+        {"a hard link to an include",
+         [&] {
+             Write("part.inp", nodes);
+             ASSERT_EQ(::link((dir + "/part.inp").c_str(), (dir + "/d.lis").c_str()), 0);
+             Write("d.inp", "*HEADING\nd\n*INCLUDE, INPUT=part.inp\n");
+         },
+         "d.lis.lis"},
+        {"a symbolic link to an include",
+         [&] {
+             Write("part.inp", nodes);
+             ASSERT_EQ(::symlink("part.inp", (dir + "/d.lis").c_str()), 0);
+             Write("d.inp", "*HEADING\nd\n*INCLUDE, INPUT=part.inp\n");
+         },
+         "d.lis.lis"},
+        {"an include two levels down, and the next name too",
+         [&] {
+             Write("d.lis", nodes);
+             Write("d.lis.lis", "*NSET, NSET=S\n1\n");
+             Write("sub.inp", "*INCLUDE, INPUT=d.lis\n*INCLUDE, INPUT=d.lis.lis\n");
+             Write("d.inp", "*HEADING\nd\n*INCLUDE, INPUT=sub.inp\n");
+         },
+         "d.lis.lis.lis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::system(("rm -rf '" + dir + "'/*").c_str());
+        c.make();
+        std::map<std::string, std::string> before;
+        for (const char* name : {"d.inp", "d.lis", "d.lis.lis", "part.inp", "sub.inp"}) {
+            if (Exists(dir + "/" + name)) {
+                before[name] = Read(dir + "/" + name);
+            }
+        }
+        auto importer = ParseDeck(dir + "/d.inp");
+        PelmorOrvia::ProcessImportListing().Close();
+        for (const auto& [name, text] : before) {
+            EXPECT_EQ(Read(dir + "/" + name), text) << name;
+        }
+        EXPECT_NE(importer->nodes.FindNode(2), nullptr);
+        const std::string listing = Read(dir + "/" + c.listing);
+        EXPECT_TRUE(Has(listing, "ABAQUS Input File parsing completed...")) << listing;
+    }
 }
 
 // Hostile decks (tests/data/import/hostile): a deck with a line the reader refuses is read to its
@@ -439,7 +508,17 @@ TEST_F(AbaqusImporterTest, ADeckTheExpansionRefusedIsNotRead) {
     EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kInputUnreadable);
     EXPECT_EQ(calls, Calls());
     PelmorOrvia::ProcessImportListing().Close();
-    EXPECT_TRUE(Has(Read(dir + "/pipe.lis"), "Error opening ABAQUS input file.\n"));
+    // No listing beside a deck that is no regular file (a FIFO, the zero device): the host's
+    // status line says why.
+    EXPECT_FALSE(Exists(dir + "/pipe.lis"));
+    const std::vector<std::string>& status = db->Services().status;
+    EXPECT_NE(std::find(status.begin(), status.end(), "**FATAL** CANNOT OPEN INPUT FILE " + fifo),
+              status.end());
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.inp").c_str()), 0);
+    importer = ParseDeck(dir + "/zero.inp");
+    Record(*importer);
+    EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kInputUnreadable);
+    EXPECT_FALSE(Exists(dir + "/zero.lis"));
 
     const std::string nul = Write("nul.inp", "*NODE\n1, 0., 0., 0.\n" + std::string(1000, '\0'));
     importer = ParseDeck(nul);

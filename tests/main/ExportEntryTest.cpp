@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -760,8 +761,8 @@ TEST_F(ExportTest, AFullDiskIsAFailureAndLeavesNoDeckThatReadsAsComplete) {
         << Syslog();
     EXPECT_TRUE(fs::is_symlink(folder / "full.inp"));
 
-    // A file system that fills up in the middle of the deck: neither the cut deck nor an earlier
-    // one stays at the path, and no temporary file is left.
+    // A file system that fills up in the middle of the deck: the cut deck never reaches the
+    // path, the earlier deck there stays as it was, and no temporary file is left.
     db->Services().status.clear();
     db->Services().syslog.clear();
     std::ofstream(folder / "cut.inp") << "an earlier deck";
@@ -774,10 +775,12 @@ TEST_F(ExportTest, AFullDiskIsAFailureAndLeavesNoDeckThatReadsAsComplete) {
     EXPECT_NE(Syslog().find("Cannot write the deck file whole: " + Deck("cut.inp")),
               std::string::npos)
         << Syslog();
-    EXPECT_FALSE(fs::exists(folder / "cut.inp"));
+    std::ifstream cut(folder / "cut.inp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cut), {}), "an earlier deck");
     for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
         EXPECT_EQ(entry.path().extension(),
-                  entry.path().filename() == "full.inp" ? ".inp" : ".diag")
+                  name == "full.inp" || name == "cut.inp" ? ".inp" : ".diag")
             << entry.path();
     }
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);

@@ -193,37 +193,29 @@ TEST_F(ImportEntryTest, ALinkPlantedAtTheListingIsNotWrittenThrough) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir + "/brick.lis"));
 }
 
-// The nodes lie in an included file: parsing the deck without its includes would import an
-// empty model.
-TEST_F(ImportEntryTest, AnExpandedCopyThatCannotBeWrittenStopsTheImport) {
+// The nodes lie in an included file, and nothing can be written beside the deck (a full disk,
+// a read-only folder): the include expansion writes nothing, so the deck imports its included
+// nodes all the same.
+TEST_F(ImportEntryTest, ADeckBesideWhichNothingCanBeWrittenImportsItsIncludes) {
     const std::string brick = BrickDeckText();
     std::ofstream(dir + "/mesh.inp") << brick.substr(brick.find("*NODE"));
     std::ofstream(deck) << "*HEADING\nincluded mesh\n*INCLUDE, INPUT=mesh.inp\n";
     {
-        // A full disk: the copy cannot be written (nor can the listing).
         FileSizeLimit full(0);
         EXPECT_EQ(RunImport(), -1);
     }
-    EXPECT_EQ(Status().back(), "Abaqus Importer aborted.");
-    EXPECT_EQ(db->GetSession().workFem, 0);
-    EXPECT_EQ(HostNodes(), 0u);
+    EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
+    EXPECT_EQ(HostNodes(), 8u);
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 
     if (::geteuid() != 0) {
-        // A read-only deck folder: the same stop.
+        // A read-only deck folder: the same import.
         db->Services().status.clear();
         ::chmod(dir.c_str(), 0555);
         EXPECT_EQ(RunImport(), -1);
         ::chmod(dir.c_str(), 0755);
-        EXPECT_EQ(Status().back(), "Abaqus Importer aborted.");
-        EXPECT_EQ(HostNodes(), 0u);
+        EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
     }
-
-    // With room the same deck imports its included nodes.
-    db->Services().status.clear();
-    EXPECT_EQ(RunImport(), -1);
-    EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
-    EXPECT_EQ(HostNodes(), 8u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "export/driver/RunDeckWriter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,14 +84,33 @@ bool Complete(int result) {
     return result == kDeckWritten || result == kItemsSkipped;
 }
 
-// A failed export leaves no deck at its path: an earlier deck there (a regular file) goes too,
-// as the export was asked to replace it.
-void RemoveEarlierDeck(const std::string& target) {
-    struct stat status {};
-    if (::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-        ::unlink(target.c_str());
+// While it lives, a write past the process's file size limit fails with EFBIG instead of ending
+// the process with SIGXFSZ, so that the failed export removes its temporary file. Only the
+// default disposition (which ends the process) is replaced; a handler the host set stays, and
+// the write fails after it all the same. The disposition is given back when the object goes.
+class FileSizeSignalGuard {
+  public:
+    FileSizeSignalGuard() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        if (::sigaction(SIGXFSZ, nullptr, &earlier_) == 0 && earlier_.sa_handler == SIG_DFL &&
+            (earlier_.sa_flags & SA_SIGINFO) == 0) {
+            replaced_ = ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+        }
     }
-}
+    ~FileSizeSignalGuard() {
+        if (replaced_) {
+            ::sigaction(SIGXFSZ, &earlier_, nullptr);
+        }
+    }
+    FileSizeSignalGuard(const FileSizeSignalGuard&) = delete;
+    FileSizeSignalGuard& operator=(const FileSizeSignalGuard&) = delete;
+
+  private:
+    struct sigaction earlier_ {};
+    bool replaced_ = false;
+};
 
 }  // namespace
 
@@ -114,21 +134,25 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         return kDeckNotOpened;
     }
     int result = kDeckNotWritten;
-    try {
-        result = deck.writeDeck();
-    } catch (...) {
-        deck.close();
-        ::unlink(temporary.c_str());
-        RemoveEarlierDeck(target);
-        throw;
+    {
+        const FileSizeSignalGuard fileSizeSignal;
+        try {
+            result = deck.writeDeck();
+        } catch (...) {
+            deck.close();
+            ::unlink(temporary.c_str());
+            throw;
+        }
+        if (!deck.close() && Complete(result)) {
+            result = kDeckNotWritten;
+        }
     }
-    deck.close();
+    // Until here the earlier deck at the path is untouched; the rename replaces it in one step.
     if (Complete(result) && ::rename(temporary.c_str(), target.c_str()) != 0) {
         result = kDeckNotWritten;
     }
     if (!Complete(result)) {
         ::unlink(temporary.c_str());
-        RemoveEarlierDeck(target);
     }
     if (result == kDeckNotWritten) {
         LogWithPath("Cannot write the deck file whole: ", path.c_str());

@@ -17,8 +17,9 @@ class FeModel;
 //
 // The deck reaches its path when the driver answers 0 or 15 (written, some items skipped).
 // After any other code, and when an exception leaves the driver, the temporary file is removed
-// and so is an earlier deck at the path (a regular file): a failed export leaves no deck that
-// looks complete.
+// and an earlier deck at the path stays exactly as it was: a failed export never costs the
+// user the deck they had. A write past the process's file size limit fails as any other write
+// (SIGXFSZ does not end the process while the deck is written), so its temporary file goes too.
 //
 // Answers the driver's code (DeckResult in export/deck/wabDeck.h): 0 written; 1 missing nodes;
 // 2 missing elements; 3 missing material; 4 no active solution, or the history was cut short;

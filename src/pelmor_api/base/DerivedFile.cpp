@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "pelmor_api/base/PathText.h"
@@ -32,7 +33,8 @@ std::string DerivedFilePath(const std::string& deckPath, const char* extension) 
     return path == deckPath ? deckPath + extension : path;
 }
 
-int OpenDerivedFile(const std::string& path, const std::vector<std::string>& keep) {
+int OpenDerivedFile(const std::string& path, const std::vector<std::string>& keep,
+                    const std::vector<FileIdentity>& keepFiles) {
     if (path.empty()) {
         return -1;
     }
@@ -45,6 +47,8 @@ int OpenDerivedFile(const std::string& path, const std::vector<std::string>& kee
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || IsOneOf(status, keep) ||
+        std::find(keepFiles.begin(), keepFiles.end(), FileIdentity{status.st_dev, status.st_ino}) !=
+            keepFiles.end() ||
         ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return -1;
@@ -56,8 +60,9 @@ int OpenDerivedFile(const std::string& path, const std::vector<std::string>& kee
     return fd;
 }
 
-std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep) {
-    const int fd = OpenDerivedFile(path, keep);
+std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,
+                                const std::vector<FileIdentity>& keepFiles) {
+    const int fd = OpenDerivedFile(path, keep, keepFiles);
     if (fd < 0) {
         return nullptr;
     }

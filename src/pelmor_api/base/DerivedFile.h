@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <ostream>
 #include <streambuf>
@@ -18,6 +20,15 @@ namespace PelmorOrvia {
 //     makes the open fail;
 //   - a file that is one of the decks to keep under another name (a hard link) is not emptied.
 
+// A file by its device and inode: the same file under any name.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode;
+    }
+};
+
 // The deck path with the extension of its file name replaced by `extension` (".lis", ".diag"),
 // or `extension` appended when the file name has none ("out/beam.inp" gives "out/beam.diag",
 // "a.b/deck" gives "a.b/deck.diag"). When that is the deck's own path (the deck "beam.lis" and
@@ -26,11 +37,14 @@ std::string DerivedFilePath(const std::string& deckPath, const char* extension);
 
 // Opens the derived file for writing by the rules above, creating it (mode 0666 less the umask)
 // or emptying it; the descriptor is close-on-exec. -1 when it cannot be, or may not be, opened.
-// `keep` are the decks it must not be (paths that do not exist are skipped).
-int OpenDerivedFile(const std::string& path, const std::vector<std::string>& keep);
+// `keep` are the decks it must not be (paths that do not exist are skipped), `keepFiles` more
+// files it must not be, by identity (the files an import read).
+int OpenDerivedFile(const std::string& path, const std::vector<std::string>& keep,
+                    const std::vector<FileIdentity>& keepFiles = {});
 
 // The same as a C stream ("w"); null when it cannot be opened.
-std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep);
+std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,
+                                const std::vector<FileIdentity>& keepFiles = {});
 
 // An output stream over a derived file. Fails (fail() true, nothing written) when Open did not
 // open the file. Close flushes and closes, and answers whether every write reached the file.

@@ -73,7 +73,7 @@ bool ElgenWithinBounds(Context& c, int master, const std::vector<std::int32_t>& 
     }
     const std::int64_t count = product > 9e18 ? std::numeric_limits<std::int64_t>::max()
                                               : static_cast<std::int64_t>(product);
-    if (!c.WithinGenerationBound(count, kMostGeneratedRecords, "elements")) {
+    if (!c.WithinGenerationBound(count, Generated::kRecords, "elements")) {
         return false;
     }
     if (count == 0) {
@@ -189,6 +189,10 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
         elements.CurrentElementBlock().Clear();
         return;
     }
+    if (!c.WithinGenerationBound(old->Count(), Generated::kRecords, "elements")) {
+        elements.CurrentElementBlock().Clear();
+        return;
+    }
     const std::vector<int> ids = old->Ids();
     int index = 0;
     if (const abrElementBlock* first = elements.FindBlockOfElement(ids.front(), index)) {
@@ -242,19 +246,28 @@ void ElsetWithData(Context& c) {
     c.WriteLine("     Please review your model and take appropriate actions.");
 }
 
-void NsetMemberField(Context& c, std::string_view field) {
+// False when the line is refused: a set it names would bring the deck's generated set ids past
+// their bound.
+bool NsetMemberField(Context& c, std::string_view field) {
     int id = 0;
     if (ReadInt(field, id)) {
         c.deck.nodes.AddNodeToNodeSet(id);
-        return;
+        return true;
     }
     if (!field.empty() && field.back() == '\r') {
         field.remove_suffix(1);
     }
     if (field.empty() || IsIntegerText(field)) {
-        return;
+        return true;
     }
-    c.deck.nodes.AddNodeSetReferences(UpperCaseCopy(std::string(field)));
+    const std::string name = UpperCaseCopy(std::string(field));
+    const abrNodeSet* named = c.deck.nodes.NodeSetByName(name);
+    if (!c.WithinGenerationBound(named != nullptr ? named->Count() : 0, Generated::kSetIds,
+                                 "set ids")) {
+        return false;
+    }
+    c.deck.nodes.AddNodeSetReferences(name);
+    return true;
 }
 
 void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -279,7 +292,9 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        NsetMemberField(c, fields[static_cast<std::size_t>(i)]);
+        if (!NsetMemberField(c, fields[static_cast<std::size_t>(i)])) {
+            return;
+        }
     }
 }
 
@@ -289,8 +304,15 @@ void EndNsetBlock(Context& c, DeckBlock block) {
         abrParameterValue name;
         nodes.GetNodeSetParameter(PARAM_ELSET, name);
         const abrElementList& elements = c.deck.elements;
-        if (const abrElementSet* set =
-                elements.ElementSetByName(std::string(name.text, name.TextLength()))) {
+        const abrElementSet* set =
+            elements.ElementSetByName(std::string(name.text, name.TextLength()));
+        std::int64_t count = 0;
+        if (set != nullptr) {
+            for (const int id : set->Ids()) {
+                count += elements.FindElement(id).NodeCount();
+            }
+        }
+        if (set != nullptr && c.WithinGenerationBound(count, Generated::kSetIds, "set ids")) {
             for (const int id : set->Ids()) {
                 for (const std::int32_t node : elements.FindElement(id)) {
                     nodes.AddNodeToNodeSet(node);

@@ -71,14 +71,37 @@ void KeywordActionContext::WarnLine(int deckLine, const char* what,
                         PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
 }
 
-bool KeywordActionContext::WithinGenerationBound(std::int64_t count, std::int64_t most,
+bool KeywordActionContext::WithinGenerationBound(std::int64_t count, Generated kind,
                                                  const char* what) {
-    if (count <= most) {
-        return true;
+    struct Bound {
+        std::int64_t perLine;
+        std::int64_t KeywordActionContext::*perDeck;
+        std::int64_t KeywordActionState::*total;
+        const char* name;
+    };
+    static const Bound kBounds[] = {
+        {kMostGeneratedRecords, &KeywordActionContext::recordsInDeckBound,
+         &KeywordActionState::generatedRecords, "nodes and elements"},
+        {kMostGeneratedSetIds, &KeywordActionContext::setIdsInDeckBound,
+         &KeywordActionState::generatedSetIds, "set ids"},
+    };
+    const Bound& bound = kBounds[kind == Generated::kRecords ? 0 : 1];
+    const std::int64_t perDeck = this->*bound.perDeck;
+    if (count > bound.perLine) {
+        RefuseLine("the line would generate %s %s; one line may generate at most %s",
+                   {std::to_string(count), what, std::to_string(bound.perLine)});
+        return false;
     }
-    RefuseLine("the line would generate %s %s; one line may generate at most %s",
-               {std::to_string(count), what, std::to_string(most)});
-    return false;
+    std::int64_t& total = state.*bound.total;
+    if (total + count > perDeck) {
+        RefuseLine(
+            "the line would bring the %s the deck generates to %s; a deck may generate "
+            "at most %s",
+            {bound.name, std::to_string(total + count), std::to_string(perDeck)});
+        return false;
+    }
+    total += count;
+    return true;
 }
 
 bool KeywordActionContext::WithinSetRangeBound(int first, int last, int step) {
@@ -86,7 +109,7 @@ bool KeywordActionContext::WithinSetRangeBound(int first, int last, int step) {
         return true;  // an empty range
     }
     const std::int64_t count = (std::int64_t{last} - first) / step + 1;
-    return WithinGenerationBound(count, kMostGeneratedSetIds, "set ids");
+    return WithinGenerationBound(count, Generated::kSetIds, "set ids");
 }
 
 bool KeywordActionContext::WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block,

@@ -12,13 +12,23 @@
 
 namespace PelmorOrvia {
 
-// The most nodes or elements one generating data line may make (*NGEN, *NFILL, *ELGEN): ten
-// million, far above what one line of a real deck generates, and a bound on the memory and time
-// a mistyped or hostile line can claim. A line asking for more is refused.
+// The most nodes or elements one generating data line may make (*NGEN, *NFILL, *ELGEN, and the
+// *NCOPY and *ELCOPY ends): ten million, far above what one line of a real deck generates, and a
+// bound on the memory and time a mistyped or hostile line can claim. A line asking for more is
+// refused.
 constexpr std::int64_t kMostGeneratedRecords = 10'000'000;
 // The most ids one GENERATE range of *NSET or *ELSET may hold: a hundred million (an "every id
-// up to 99999999" range still reads), at one int each.
+// up to 99999999" range still reads), at one int each. Ids a set takes from the sets it names,
+// and the nodes of an *NSET, ELSET= block's elements, count the same way.
 constexpr std::int64_t kMostGeneratedSetIds = 100'000'000;
+// What the whole deck may generate, all lines together: twice what one line may, so that a deck
+// of many lines each within its own bound still ends in bounded memory and time. The line that
+// would cross the bound is refused and named.
+constexpr std::int64_t kMostGeneratedRecordsInDeck = 2 * kMostGeneratedRecords;
+constexpr std::int64_t kMostGeneratedSetIdsInDeck = 2 * kMostGeneratedSetIds;
+
+// What a generating line makes: nodes and elements, or set ids.
+enum class Generated { kRecords, kSetIds };
 
 // What every keyword action works with: the parsed deck's members (deck), the per-parse state
 // (state) and one DataFields that the data-line actions split their line into (a scratch store,
@@ -73,11 +83,12 @@ class KeywordActionContext {
     bool LeftOutNonNumber(int count, std::size_t first, std::size_t last);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
-    // False, with the line refused, when a generating line would make more than most records
-    // or ids (kMostGeneratedRecords, kMostGeneratedSetIds); what names them ("nodes").
-    bool WithinGenerationBound(std::int64_t count, std::int64_t most, const char* what);
-    // False, with the line refused, when the GENERATE range first, first + step, ... up to last
-    // would hold more than kMostGeneratedSetIds ids.
+    // False, with the line refused, when a generating line would make more records or set ids
+    // than one line may (kMostGeneratedRecords, kMostGeneratedSetIds), or bring what the deck
+    // generated in all past its bound (kMostGeneratedRecordsInDeck, kMostGeneratedSetIdsInDeck);
+    // what names them ("nodes"). True adds count to the deck's total.
+    bool WithinGenerationBound(std::int64_t count, Generated kind, const char* what);
+    // The same for the GENERATE range first, first + step, ... up to last.
     bool WithinSetRangeBound(int first, int last, int step);
 
     // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
@@ -90,6 +101,9 @@ class KeywordActionContext {
     const KeywordActionTargets deck;
     KeywordActionState& state;
     DataFields fields;
+    // What the whole deck may generate (tests lower these to reach them with small decks).
+    std::int64_t recordsInDeckBound = kMostGeneratedRecordsInDeck;
+    std::int64_t setIdsInDeckBound = kMostGeneratedSetIdsInDeck;
     // The deck line being read: the data line of a data-line action, the keyword line of a
     // parameter action (DeckActions::DataLineNumber, KeywordLineNumber).
     int dataLine = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 #include "reader/actions/DataLineReaderState.h"
@@ -46,6 +47,10 @@ class KeywordActionState {
     // The lines whose content this parse passed over with a warning
     // (KeywordActionContext::WarnLine).
     int warnedLines = 0;
+    // The nodes and elements, and the set ids, the generating lines of this parse made
+    // (KeywordActionContext::WithinGenerationBound).
+    std::int64_t generatedRecords = 0;
+    std::int64_t generatedSetIds = 0;
 
     void Reset();
 };

@@ -66,6 +66,13 @@ class KeywordActions final : public DeckActions {
                              const std::string& parameter) override;
     void ParseError(int line, const std::string& text) override;
 
+    // Lowers what the whole deck may generate (kMostGeneratedRecordsInDeck,
+    // kMostGeneratedSetIdsInDeck), so that tests reach the bounds with small decks.
+    void SetDeckGenerationBounds(std::int64_t records, std::int64_t setIds) {
+        context_.recordsInDeckBound = records;
+        context_.setIdsInDeckBound = setIds;
+    }
+
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();
 

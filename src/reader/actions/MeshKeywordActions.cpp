@@ -176,21 +176,29 @@ void ElsetRangeLine(Context& c, const DataFields& fields) {
     }
 }
 
-void ElsetMemberField(Context& c, std::string_view field) {
+// False when the line is refused: a set it names would bring the deck's generated set ids past
+// their bound.
+bool ElsetMemberField(Context& c, std::string_view field) {
     int id = 0;
     if (ReadInt(field, id)) {
         c.deck.elements.AddElementToSet(id);
-        return;
+        return true;
     }
     if (!field.empty() && field.back() == '\r') {
         field.remove_suffix(1);
     }
     if (field.empty() || IsIntegerText(field)) {
-        return;
+        return true;
     }
     const std::string name = UpperCaseCopy(std::string(field));
+    const abrElementSet* named = c.deck.elements.ElementSetByName(name);
+    if (!c.WithinGenerationBound(named != nullptr ? named->Count() : 0, Generated::kSetIds,
+                                 "set ids")) {
+        return false;
+    }
     c.deck.elements.AddElementSetReferences(name);
     c.deck.sections.AddPendingElsetMember(name);
+    return true;
 }
 
 void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -203,7 +211,9 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        ElsetMemberField(c, fields[static_cast<std::size_t>(i)]);
+        if (!ElsetMemberField(c, fields[static_cast<std::size_t>(i)])) {
+            return;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reader/actions/NodeGenerationActions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -177,7 +178,7 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
     if (a == nullptr || b == nullptr || line.intervals < 2) {
         return ErrorPair(c, block);
     }
-    if (!c.WithinGenerationBound(line.Inner(), kMostGeneratedRecords, "nodes")) {
+    if (!c.WithinGenerationBound(line.Inner(), Generated::kRecords, "nodes")) {
         return -1;
     }
     line.a = a->Coordinates();
@@ -318,7 +319,7 @@ int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
     const std::vector<int>& twos = two->Ids();
     const std::size_t pairs = ones.size() < twos.size() ? ones.size() : twos.size();
     const std::int64_t perPair = rule.intervals > 1 ? rule.intervals - 1 : 0;
-    if (!c.WithinGenerationBound(static_cast<std::int64_t>(pairs) * perPair, kMostGeneratedRecords,
+    if (!c.WithinGenerationBound(static_cast<std::int64_t>(pairs) * perPair, Generated::kRecords,
                                  "nodes")) {
         return -1;
     }
@@ -472,6 +473,10 @@ void EndNcopyBlock(Context& c, DeckBlock block) {
         return;
     }
     NcopyPlacement placement(c, how, values);
+    if (!c.WithinGenerationBound(std::int64_t{old->Count()} * std::max(placement.Copies(), 0),
+                                 Generated::kRecords, "nodes")) {
+        return;
+    }
     if (pole) {
         const double first = values.At(1) + 1e-6;
         if (values.Count() >= 1 && first >= 1.0 && first < 2147483648.0) {

@@ -29,7 +29,9 @@ bool DeckLineFile::Open(const std::string& path) {
     device_ = status.st_dev;
     inode_ = status.st_ino;
     size_ = static_cast<std::uint64_t>(status.st_size);
-    buffer_.resize(kChunk);
+    // A small file gets a small buffer (it grows should the file have grown meanwhile): a deck
+    // may include many small files.
+    buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, size_ + 2)));
     return true;
 }
 
@@ -42,6 +44,7 @@ void DeckLineFile::Close() {
     atEnd_ = false;
     lineEnds_ = LineEnds::kUndecided;
     failed_ = false;
+    stopped_ = false;
 }
 
 bool DeckLineFile::Is(dev_t device, ino_t inode) const {
@@ -75,10 +78,19 @@ bool DeckLineFile::Fill() {
     }
 }
 
-bool DeckLineFile::ReadLine(std::string& line) {
-    if (fd_ < 0) {
-        return false;
+DeckLineFile::Line DeckLineFile::Stop(Line status) {
+    stopped_ = true;
+    return status;
+}
+
+DeckLineFile::Line DeckLineFile::ReadLine(std::string& line) {
+    line.clear();
+    if (fd_ < 0 || stopped_) {
+        return Line::kEnd;
     }
+    // The line is a comment: its characters are let go as they come.
+    bool comment = false;
+    // buffer_[searched, end_) is what no search has seen yet.
     std::size_t searched = begin_;
     for (;;) {
         const char* from = buffer_.data() + searched;
@@ -90,8 +102,14 @@ bool DeckLineFile::ReadLine(std::string& line) {
             found = std::find_if(from, from + n, [](char c) { return c == '\n' || c == '\r'; });
             found = found == from + n ? nullptr : found;
         }
+        const std::size_t at =
+            found != nullptr ? static_cast<std::size_t>(found - buffer_.data()) : end_;
+        if (std::memchr(from, '\0', at - searched) != nullptr) {
+            return Stop(Line::kNul);
+        }
+        comment =
+            comment || (at - begin_ >= 2 && buffer_[begin_] == '*' && buffer_[begin_ + 1] == '*');
         if (found != nullptr) {
-            const std::size_t at = static_cast<std::size_t>(found - buffer_.data());
             if (*found == '\r' && at + 1 == end_ && !atEnd_) {
                 // Whether a line feed follows decides what this carriage return is.
                 searched = at - begin_;
@@ -112,21 +130,47 @@ bool DeckLineFile::ReadLine(std::string& line) {
             } else if (feedNext) {
                 ++next;
             }
-            line.assign(buffer_.data() + begin_, stop - begin_);
+            const std::size_t length = stop - begin_;
+            const std::size_t first = begin_;
             begin_ = next;
-            return true;
+            if (comment) {
+                return Line::kComment;
+            }
+            if (length > longest_) {
+                return Stop(Line::kTooLong);
+            }
+            line.assign(buffer_.data() + first, length);
+            return Line::kText;
+        }
+        if (comment) {
+            // Only the last character stays: a carriage return may go with a line feed to come.
+            begin_ = end_ - begin_ > 1 ? end_ - 1 : begin_;
+        } else if (end_ - begin_ > 1 && end_ - begin_ - 1 > longest_) {
+            // (The last character may be a carriage return that belongs to the line end.)
+            return Stop(Line::kTooLong);
         }
         searched = end_ - begin_;
         if (!Fill()) {
             break;
         }
     }
-    if (failed_ || begin_ == end_) {
-        return false;
+    if (failed_) {
+        return Stop(Line::kFailed);
     }
-    line.assign(buffer_.data() + begin_, end_ - begin_);
+    if (begin_ == end_) {
+        return Stop(Line::kEnd);
+    }
+    const std::size_t length = end_ - begin_;
+    const std::size_t first = begin_;
     begin_ = end_;
-    return true;
+    if (comment) {
+        return Line::kComment;
+    }
+    if (length > longest_) {
+        return Stop(Line::kTooLong);
+    }
+    line.assign(buffer_.data() + first, length);
+    return Line::kText;
 }
 
 }  // namespace PelmorOrvia

@@ -20,11 +20,18 @@ namespace PelmorOrvia {
 // and a line feed together (Windows text); any other carriage return stays in the line. A file
 // whose first line end is a carriage return alone (old Macintosh text) has carriage returns
 // for line ends: there a carriage return, a line feed, or the two together each end a line. A
-// last line without a line end counts. Lines have no length limit: a long line is read whole,
-// never split. At the end of the file, or after a read error, ReadLine answers false, and
-// Failed tells the error apart.
+// last line without a line end counts.
+//
+// Bounded work: a line is checked as its bytes arrive, never held whole first. A comment line
+// (one beginning with "**") is passed over as it is read, whatever its length, and comes back
+// empty as kComment. Any other line longer than the longest line (SetLongestLine) ends the
+// reading with kTooLong once that many characters have come without a line end. A NUL
+// character ends it with kNul in the line that holds it, comment lines included. After kEnd,
+// kFailed (a read error), kTooLong or kNul the file gives nothing more.
 class DeckLineFile {
   public:
+    enum class Line { kText, kComment, kEnd, kFailed, kTooLong, kNul };
+
     DeckLineFile() = default;
     ~DeckLineFile();
     DeckLineFile(const DeckLineFile&) = delete;
@@ -34,8 +41,8 @@ class DeckLineFile {
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
 
-    bool ReadLine(std::string& line);
-    bool Failed() const { return failed_; }
+    void SetLongestLine(std::size_t characters) { longest_ = characters; }
+    Line ReadLine(std::string& line);
 
     // True when the open file is the file of that device and inode number.
     bool Is(dev_t device, ino_t inode) const;
@@ -45,8 +52,11 @@ class DeckLineFile {
     std::uint64_t Size() const { return size_; }
 
   private:
-    // Reads the next chunk; false at the end of the file or on an error.
+    // Reads the next chunk, first moving the unread text to the front of the buffer; false at
+    // the end of the file or on an error.
     bool Fill();
+    // Ends the reading with the status.
+    Line Stop(Line status);
 
     static constexpr std::size_t kChunk = 65536;
 
@@ -57,11 +67,13 @@ class DeckLineFile {
     dev_t device_ = 0;
     ino_t inode_ = 0;
     std::uint64_t size_ = 0;
+    std::size_t longest_ = static_cast<std::size_t>(-1);
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
+    bool stopped_ = false;
     LineEnds lineEnds_ = LineEnds::kUndecided;
 };
 

@@ -1,23 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "pelmor_api/base/DerivedFile.h"
 
 namespace PelmorOrvia {
 
-class DeckLineFile;
 class DeckLineMap;
 class ImportListing;
 
-// Include expansion: before a deck is scanned, ExpandIncludeFiles copies it into a new file in
-// which every include line is replaced by the lines of the file it names, and every line
-// without a letter or digit (blank lines, "**" rulers) is left out. The import parses the file
-// whose path it returns, or the deck itself when it returns an empty text, and deletes the
-// returned file afterwards.
+// Include expansion: before a deck is scanned, ExpandIncludeFiles reads it into memory with
+// every include line replaced by the lines of the file it names. Lines without a letter or
+// digit (blank lines, "**" rulers) and comment lines are left out, so the scanner never meets a
+// comment. Nothing is written to any file: the expanded deck lives in memory (ExpandedDeck),
+// and the parser reads it from there, the memory going back piece by piece as it is read.
 //
-// Lines: read with DeckLineFile (a carriage return before a line feed belongs to the line end;
-// lines of any length) and written each followed by a line feed.
+// Lines: read with DeckLineFile (a carriage return before a line feed belongs to the line end)
+// and kept each followed by a line feed. A line longer than kLongestDeckLine characters (the
+// most the scanner takes of a line) ends the expansion; a comment line is passed over whatever
+// its length, without being held.
 //
 // Include lines: a line whose first five characters, upper-cased, are "*INCL" (so *INCLUDE, but
 // also *INCLINE). ResolveIncludeLine gives its file: the line needs a comma and an '=', and the
@@ -28,27 +36,27 @@ class ImportListing;
 //     separates folders as '/' does.
 //   - An absolute name ("/etc/x", "\x") is not opened: it is reported as missing, as it would be
 //     once appended to the deck's folder on the system the decks come from.
-//   - A file that does not exist, is not a regular file, cannot be opened, or is the expanded
-//     file itself, is reported on the listing: "Error opening ABAQUS include file. Please check
-//     the following file ", the path and, in brackets, the include line's file and line; its
-//     line is dropped and the copy goes on, so that every missing file is named. The caller
-//     learns the count (missingFiles): a deck that lacks an include is never imported.
+//   - A file that does not exist, is not a regular file or cannot be opened is reported on the
+//     listing: "Error opening ABAQUS include file. Please check the following file ", the path
+//     and, in brackets, the include line's file and line; its line is dropped and the
+//     expansion goes on, so that every missing file is named. The caller learns the count
+//     (MissingFiles): a deck that lacks an include is never imported.
 //   - Included files may include others down to five levels below the deck; the include lines
-//     of the fifth level are copied as they stand (the parser then meets them as keywords it
+//     of the fifth level are kept as they stand (the parser then meets them as keywords it
 //     does not know).
 //
-// The expanded file: "<deck>_inc" beside the deck, created new and private to the user (mode
-// 0600). Nothing that exists is ever opened for writing: when a file or a link of that name is
-// already there it stays untouched, and the copy goes to a new unique "<deck>_incXXXXXX" in the
-// same folder instead.
+// Files read: FilesRead names every file the expansion opened (device and inode), the deck
+// first, so that no file the import writes (its listing) is ever one of them.
 //
-// Bounded work: the expanded file grows to at most the larger of the floor (kExpandedSizeFloor
+// Bounded work: the expanded deck grows to at most the larger of the floor (kExpandedSizeFloor
 // unless the caller gives another) and kExpansionFactor times the bytes of the distinct files
-// read (each file counted once, however often it is included), so decks that include their
-// files once or a few times expand whatever their size, while a file included over and over is
-// stopped. A file that includes a file it is being copied into (itself, or a file above it) ends
-// the expansion: its lines would repeat until the depth runs out. A NUL character in any file ends
-// the expansion too: decks are text, and a NUL is a damaged or foreign file.
+// read (each file counted once, however often it is included); each include file opened counts
+// as 1 KiB of expanded text besides its lines, for the work of opening it. So decks that include
+// their files once or a few times expand whatever their size, while a small set of files that
+// include each other over and over is stopped within a second or two. A file that includes a file
+// it is being read into (itself, or a file above it) ends the expansion: its lines would repeat
+// until the depth runs out. A NUL character in any file ends the expansion too: decks are text,
+// and a NUL is a damaged or foreign file.
 //
 // Failures, each one listing line, translated:
 //   - the deck cannot be opened (or is no regular file, such as a FIFO or a device; nothing
@@ -56,37 +64,73 @@ class ImportListing;
 //   - the expanded deck would outgrow its bound: "Include expansion stopped: the expanded
 //     deck would exceed <n> bytes (<file>, line <m>)", naming the include line reached;
 //   - a file holds a NUL character: "<file>, line <m>: the line holds a NUL character";
+//   - a line is too long: "<file>, line <m>: the line is longer than <n> characters";
 //   - an include cycle: "<file>, line <m>: the include file <path> is already being read: the
 //     files include each other";
-//   - the expanded file cannot be created or written, a file cannot be read, or memory runs
-//     out: "Error processing include file.".
-// Each returns an empty text, removes the partly written file, and tells its kind in outcome:
-// only after kCopyFailed may the caller read the deck itself instead (its lines are intact;
-// only the copy could not be made).
+//   - a file cannot be read: "Error processing include file.";
+//   - memory runs out: "<file>, line <m>: out of memory while reading the line".
+// Each leaves the expanded deck empty and tells its kind in Outcome.
 enum class ExpansionOutcome {
-    kExpanded,        // the path returned holds the expanded deck
+    kExpanded,        // the expanded deck is there to read
     kDeckUnreadable,  // the deck cannot be opened or is no regular file
     kTooLarge,        // the expanded deck would outgrow its bound
     kNulCharacter,    // a file holds a NUL character
-    kIncludeCycle,    // an include file includes a file it is copied into
-    kCopyFailed,      // the expanded file could not be made, written or read back
+    kLineTooLong,     // a line is longer than kLongestDeckLine characters
+    kIncludeCycle,    // an include file includes a file it is read into
+    kReadFailed,      // a file could not be read
+    kOutOfMemory,     // memory ran out
 };
 
-// Expanded decks are always allowed this many bytes: 4 GiB.
-constexpr std::uint64_t kExpandedSizeFloor = std::uint64_t{4} << 30;
+// Expanded decks are always allowed this many bytes: 16 MiB, a fraction of a second to gather
+// even from tiny files included over and over.
+constexpr std::uint64_t kExpandedSizeFloor = std::uint64_t{16} << 20;
 // ...and this many times the bytes of the distinct files read, when that is more.
-constexpr std::uint64_t kExpansionFactor = 50;
+constexpr std::uint64_t kExpansionFactor = 10;
+// The longest line the reader takes whole: the scanner keeps this many characters of a line.
+constexpr std::size_t kLongestDeckLine = 1024;
+
+// The include-expanded deck in memory, in pieces that each hold whole lines.
+class ExpandedDeck {
+  public:
+    ExpandedDeck();
+    ~ExpandedDeck();
+    ExpandedDeck(ExpandedDeck&&) noexcept;
+    ExpandedDeck& operator=(ExpandedDeck&&) noexcept;
+
+    ExpansionOutcome Outcome() const { return outcome_; }
+    bool Expanded() const { return outcome_ == ExpansionOutcome::kExpanded; }
+    // The deck was opened as a regular file (whatever happened after).
+    bool DeckOpened() const { return !filesRead_.empty(); }
+    int MissingFiles() const { return missingFiles_; }
+    const std::vector<FileIdentity>& FilesRead() const { return filesRead_; }
+    // True when a keyword line names *PART, *ASSEMBLY or *INSTANCE.
+    bool PartForm() const { return partForm_; }
+
+    // Calls visit with every line (without its line feed) not yet read through Stream.
+    void ForEachLine(const std::function<void(std::string_view)>& visit) const;
+    // The whole text not yet read through Stream (for tests and small decks).
+    std::string Text() const;
+    // The text as a stream; each piece is let go once the stream has passed it.
+    std::istream& Stream();
+
+  private:
+    friend class Expansion;
+    class PieceBuffer;
+
+    ExpansionOutcome outcome_ = ExpansionOutcome::kReadFailed;
+    int missingFiles_ = 0;
+    bool partForm_ = false;
+    std::vector<FileIdentity> filesRead_;
+    std::vector<std::string> pieces_;
+    std::unique_ptr<PieceBuffer> buffer_;
+    std::unique_ptr<std::istream> stream_;
+};
 
 // lines, when given, receives the origin of every line of the expanded deck (its file and its
-// line there, DeckLineMap.h); missingFiles the count of include files that could not be opened.
-std::string ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
-                               ExpansionOutcome* outcome = nullptr,
-                               std::uint64_t sizeFloor = kExpandedSizeFloor,
-                               DeckLineMap* lines = nullptr, int* missingFiles = nullptr);
-
-// The next line of the file, false at its end. The line is handed back as read when it holds
-// an ASCII letter or digit, else as an empty text.
-bool ReadMeaningfulLine(DeckLineFile& file, std::string& line);
+// line there, DeckLineMap.h).
+ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
+                                std::uint64_t sizeFloor = kExpandedSizeFloor,
+                                DeckLineMap* lines = nullptr);
 
 // The path an include line names: the input folder followed by the name (see above); nothing
 // when the line holds no comma or no '='.

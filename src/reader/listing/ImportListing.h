@@ -2,19 +2,25 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "pelmor_api/base/DerivedFile.h"
 
 namespace PelmorOrvia {
 
 // The import listing: the lines the deck reader and the import write for the user. One listing
-// per import, in one of three modes:
+// per import, in one of four modes:
 //   Silent   nothing is written (the mode of a new listing);
 //   Console  texts go to the standard output;
-//   File     texts go to the listing file (OpenFile); nothing while no file is open.
+//   File     texts go to the listing file (OpenFile); nothing while no file is open;
+//   Held     texts are kept in memory (Hold) until the listing knows where it goes: OpenFile
+//            writes them first into the file it opens, SetConsole to the standard output,
+//            Release to the mode before Hold; SetSilent, or an OpenFile that fails, drops them.
 // Every listing line is one WriteText of the whole text and one EndLine. Texts are written as
 // they stand, never used as a format.
 class ImportListing {
   public:
-    enum class Mode { Silent, Console, File };
+    enum class Mode { Silent, Console, File, Held };
 
     ImportListing() = default;
     ImportListing(const ImportListing&) = delete;
@@ -25,7 +31,13 @@ class ImportListing {
     // file cannot be created. The listing is a file derived from the deck (see
     // pelmor_api/base/DerivedFile.h): a link planted at the path is not followed, only a regular
     // file is written, and never the deck itself (`deckPath`, when given) under another name.
-    bool OpenFile(const std::string& path, const std::string& deckPath = std::string());
+    // `keepFiles` are more files it must never be (the files the import read).
+    bool OpenFile(const std::string& path, const std::string& deckPath = std::string(),
+                  const std::vector<FileIdentity>& keepFiles = {});
+    // Keeps what is written in memory from now on (see Held above).
+    void Hold();
+    // Back to the mode before Hold, the texts held written there.
+    void Release();
     void SetConsole();
     // Closes the file, if any, and writes nothing from then on.
     void SetSilent();
@@ -42,9 +54,18 @@ class ImportListing {
   private:
     std::FILE* Target() const;
     void CloseFile();
+    // Writes the held texts where the listing now goes, and forgets them.
+    void WriteHeld();
 
     Mode mode_ = Mode::Silent;
+    Mode beforeHold_ = Mode::Silent;
     std::FILE* file_ = nullptr;
+    std::string held_;
 };
+
+// The listing's path, or, while the file there is one of `files` (the files an import read),
+// the path with its extension appended once more: the deck "d.inp" that includes "d.lis" gets
+// the listing "d.lis.lis", and its include file stays as it is.
+std::string ListingPathBesideFiles(std::string path, const std::vector<FileIdentity>& files);
 
 }  // namespace PelmorOrvia

@@ -51,7 +51,9 @@ enum DeckParseResult : int {
 // the next parse starts clean. On a syntax error ReportParseError names the line and the parse
 // stops (no recovery): the block at hand does not end, and EndOfDeck is not called. A scanner
 // failure is reported the same way with the scanner's text and gives kDeckParseStopped. A deck
-// the grammar accepts but whose actions refused lines gives kDeckRefused. An exception thrown
+// the grammar accepts but whose actions refused lines gives kDeckRefused. Memory that runs out
+// in an action ends the parse with kDeckParseStopped, the actions told "out of memory while
+// reading the line" for the line at hand (DeckActions::ParseError); any other exception thrown
 // by an action is passed on.
 int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions);
 

@@ -21,7 +21,9 @@
 }
 
 %code {
+#include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -1583,7 +1585,15 @@ int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions) {
     DeckParseContext context(scanner, actions);
     const int result = context.StartOfDeck() ? orvia_deck_yyparse(context) : kDeckSyntaxError;
     scanner.Finish();
-    context.RethrowActionFailure();
+    try {
+        context.RethrowActionFailure();
+    } catch (const std::bad_alloc&) {
+        // What the actions built so far stays theirs to release; the parse ends here, at the
+        // later of the last data line and the last keyword line the actions were given.
+        actions.ParseError(std::max(actions.DataLineNumber(), actions.KeywordLineNumber()),
+                           "out of memory while reading the line");
+        return kDeckParseStopped;
+    }
     if (context.ScannerFailed()) {
         ReportParseError(actions, scanner.LineNumber(), context.ScannerFailure().c_str(),
                          scanner.MatchedText());

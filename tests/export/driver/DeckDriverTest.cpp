@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -626,34 +630,77 @@ TEST_F(DeckPlacementTest, AWholeDeckReplacesTheFileAtItsPathAndLeavesNothingElse
     EXPECT_EQ(Files(), std::vector<std::string>{"deck.inp"});
 }
 
-// A failed export leaves no deck that looks complete: not the one cut short, not an earlier one
-// (the export was asked to replace it), and no temporary file.
-TEST_F(DeckPlacementTest, AFailedExportLeavesNoDeckAtItsPath) {
-    // The deck ends after its heading.
+// A failed export never costs the user the deck they had: whatever way it fails, the earlier
+// deck at the path stays byte for byte, and no temporary file is left beside it.
+TEST_F(DeckPlacementTest, EveryFailedExportLeavesTheEarlierDeckAndNoTemporaryFile) {
+    const std::string earlier = "an earlier deck\n";
+    const auto expectEarlierDeckOnly = [&](const char* what) {
+        EXPECT_EQ(Deck("deck.inp"), earlier) << what;
+        EXPECT_EQ(Files(), std::vector<std::string>{"deck.inp"}) << what;
+    };
+
+    // A writer's error ends the deck after its heading.
     HostWithSolution();
     db->Entity(femKey).flags["labelConflict"] = true;
     LoadModel();
-    std::ofstream(DeckPath("deck.inp")) << "an earlier deck";
+    std::ofstream(DeckPath("deck.inp")) << earlier;
     EXPECT_EQ(Run(DeckPath("deck.inp")), PelmorOrvia::kLabelConflict);
-    EXPECT_TRUE(Files().empty());
+    expectEarlierDeckOnly("a writer's error");
 
     // The deck is written to its end, but the export fails.
     NewHost();
     builder.Fem("plate_fem1.fem", "Structural");
     LoadModel();
-    std::ofstream(DeckPath("deck.inp")) << "an earlier deck";
     EXPECT_EQ(Run(DeckPath("deck.inp"), 1), PelmorOrvia::kNoActiveSolution);
     EXPECT_TRUE(Logged("Export ends."));
-    EXPECT_TRUE(Files().empty());
-}
+    expectEarlierDeckOnly("a failure found at the end");
 
-TEST_F(DeckPlacementTest, AnExceptionOutOfTheDriverLeavesNoDeckAtItsPath) {
-    std::ofstream(DeckPath("deck.inp")) << "an earlier deck";
-    // Without a model the driver throws before its first section.
+    // An exception leaves the driver (without a model it throws before its first section).
     EXPECT_THROW(
         PelmorOrvia::runDeckWriter(nullptr, DeckPath("deck.inp").c_str(), 0, 0, kAllSections),
         std::exception);
-    EXPECT_TRUE(Files().empty());
+    expectEarlierDeckOnly("an exception");
+}
+
+// Every name the temporary deck may take is taken: nothing is written, nothing is replaced.
+TEST_F(DeckPlacementTest, AnExportWithoutATemporaryFileLeavesTheEarlierDeck) {
+    WholeModel();
+    std::ofstream(DeckPath("deck.inp")) << "an earlier deck\n";
+    std::vector<std::string> expected{"deck.inp"};
+    for (int n = 0; n < 100; ++n) {
+        const std::string name =
+            ".deck.inp." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp";
+        std::ofstream(DeckPath(name)) << "taken";
+        expected.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Run(DeckPath("deck.inp")), PelmorOrvia::kDeckNotOpened);
+    EXPECT_TRUE(Logged("Cannot open the deck file: " + DeckPath("deck.inp"))) << logged.str();
+    EXPECT_EQ(Deck("deck.inp"), "an earlier deck\n");
+    EXPECT_EQ(Files(), expected);
+}
+
+// A write past the process's file size limit (a full disk behaves the same) fails the export
+// instead of ending the process with SIGXFSZ: the temporary file goes, the earlier deck stays,
+// and the signal's disposition is given back afterwards. Run in a child process, which alone
+// gets the limit.
+TEST_F(DeckPlacementTest, AWriteThatFailsLeavesTheEarlierDeckAndNoTemporaryFile) {
+    WholeModel();
+    std::ofstream(DeckPath("deck.inp")) << "an earlier deck\n";
+    // In the child: the export under a 64-byte limit; its code, or 99 when SIGXFSZ was not
+    // given back its default disposition.
+    const auto exportUnderALimit = [&] {
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 64;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = Run(DeckPath("deck.inp"));
+        struct sigaction after {};
+        ::sigaction(SIGXFSZ, nullptr, &after);
+        std::_Exit(after.sa_handler == SIG_DFL ? result : 99);
+    };
+    EXPECT_EXIT(exportUnderALimit(), ::testing::ExitedWithCode(PelmorOrvia::kDeckNotWritten), "");
+    EXPECT_EQ(Deck("deck.inp"), "an earlier deck\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{"deck.inp"});
 }
 
 // A folder, a FIFO or a device at the path is never replaced, and nothing is written.

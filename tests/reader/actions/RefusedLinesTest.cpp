@@ -375,3 +375,80 @@ TEST(RefusedLines, GenerationBeyondItsBoundMakesNothing) {
     ASSERT_NE(d.nodes.NodeSetByName("S"), nullptr);
     EXPECT_EQ(d.nodes.NodeSetByName("S")->Ids().size(), 1000000u);
 }
+
+// Every line within its own bound, the deck as a whole still is bounded: each generating keyword
+// adds to the deck's total of nodes and elements, or of set ids, and the line that would carry
+// the total past its bound is refused and named, making nothing. The bounds are lowered here
+// (30 nodes and elements, 50 set ids) so that small decks reach them.
+TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
+    struct Case {
+        const char* label;
+        std::string deck;
+        int line;  // the line that crosses the bound
+        std::string message;
+        int nodes;  // what the parse made
+        int elements;
+    };
+    const auto recordsTo = [](int total) {
+        return "the line would bring the nodes and elements the deck generates to " +
+               std::to_string(total) + "; a deck may generate at most 30";
+    };
+    const auto setIdsTo = [](int total) {
+        return "the line would bring the set ids the deck generates to " + std::to_string(total) +
+               "; a deck may generate at most 50";
+    };
+    const std::string ngenEnds =
+        "*NODE\n1, 0., 0., 0.\n21, 1., 0., 0.\n101, 0., 1., 0.\n121, 1., 1., 0.\n";
+    const std::string fillSets = "*NODE, NSET=A\n1, 0., 0., 0.\n*NODE, NSET=B\n21, 1., 0., 0.\n";
+    const auto ncopyBy = [](int change) {
+        return "*NCOPY, OLD SET=A, CHANGE NUMBER=" + std::to_string(change) +
+               ", SHIFT, MULTIPLE=20\n0, 0, 1\n0, 0, 0, 0, 0, 1, 0\n";
+    };
+    const auto elcopyBy = [](int shift) {
+        return "*ELCOPY, ELEMENT SHIFT=" + std::to_string(shift) +
+               ", SHIFT NODES=2, OLD SET=A, NEW SET=C" + std::to_string(shift) + "\n";
+    };
+    const Case cases[] = {
+        {"*NGEN", ngenEnds + "*NGEN\n1, 21\n101, 121\n", 8, recordsTo(38), 23, 0},
+        {"*NFILL", fillSets + "*NFILL\nA, B, 20\nA, B, 20\n", 7, recordsTo(38), 21, 0},
+        {"*NCOPY", fillSets + ncopyBy(100) + ncopyBy(10000), 8, recordsTo(40), 22, 0},
+        {"*ELGEN",
+         kTruss + "*ELGEN\n1, 20, 0, 1\n*ELEMENT, TYPE=T3D2\n100, 1, 2\n*ELGEN\n100, 20\n", 11,
+         recordsTo(40), 2, 21},
+        {"*ELCOPY", kTruss + "*ELGEN, ELSET=A\n1, 12, 0, 1\n" + elcopyBy(1000) + elcopyBy(2000), 9,
+         recordsTo(36), 2, 25},
+        {"*NSET, GENERATE", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n1, 30\n", 8, setIdsTo(60), 2,
+         1},
+        {"*ELSET, GENERATE",
+         kTruss + "*ELSET, ELSET=S, GENERATE\n1, 30\n*ELSET, ELSET=T, GENERATE\n1, 30\n", 9,
+         setIdsTo(60), 2, 1},
+        {"*NSET naming a set", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n*NSET, NSET=T\n5, S\n", 9,
+         setIdsTo(60), 2, 1},
+        {"*ELSET naming a set",
+         kTruss + "*ELSET, ELSET=S, GENERATE\n1, 30\n*ELSET, ELSET=T\n5, S\n", 9, setIdsTo(60), 2,
+         1},
+        {"*NSET, ELSET=",
+         kTruss + "*NSET, NSET=P, GENERATE\n1, 49\n*ELSET, ELSET=E\n1\n*NSET, NSET=Q, ELSET=E\n",
+         10, setIdsTo(51), 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck d;
+        d.actions.SetDeckGenerationBounds(30, 50);
+        EXPECT_EQ(d.Parse(c.deck), kDeckRefused) << d.out;
+        EXPECT_EQ(
+            d.Count("  ...ERROR : deck.inp, line " + std::to_string(c.line) + ": " + c.message), 1)
+            << d.out;
+        EXPECT_EQ(d.out.find("...ERROR"), d.out.rfind("...ERROR")) << d.out;  // only that one
+        EXPECT_EQ(d.state.counters.nodes, c.nodes);
+        EXPECT_EQ(d.state.counters.elements, c.elements);
+    }
+
+    // A deck within both bounds reads whole, and the next parse starts from zero again.
+    ParsedDeck d;
+    d.actions.SetDeckGenerationBounds(30, 50);
+    const std::string within = ngenEnds + "*NGEN\n1, 21\n*NSET, NSET=S, GENERATE\n1, 50\n";
+    EXPECT_EQ(d.Parse(within), kDeckAccepted) << d.out;
+    EXPECT_EQ(d.state.counters.nodes, 23);
+    EXPECT_EQ(d.Parse(within), kDeckAccepted) << d.out;
+}

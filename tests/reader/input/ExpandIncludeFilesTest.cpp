@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -59,32 +60,40 @@ class IncludeExpansion : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    // Expands the deck, keeping what the listing received.
-    std::string Expand(const std::string& deck) {
-        std::string result;
-        listed = ListingLines(listing, [&] { result = ExpandIncludeFiles(deck, listing); });
-        return result;
+    // Expands the deck, keeping what the listing received; the expanded text, empty when the
+    // expansion failed.
+    std::string Expand(const std::string& deck, std::uint64_t floor = kExpandedSizeFloor) {
+        listed =
+            ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, floor); });
+        return expanded.Text();
+    }
+    // The names in the folder, sorted.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     fs::path folder;
     ImportListing listing;
     std::string listed;
+    ExpandedDeck expanded;
 };
 
 }  // namespace
 
-// Six levels of files, include lines of every kind, blank and ruler lines, CRLF lines; names
-// resolve against the deck's folder at every level, never the working folder.
+// Six levels of files, include lines of every kind, blank, ruler and comment lines, CRLF lines;
+// names resolve against the deck's folder at every level, never the working folder.
 TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
     CopyTree();
     const std::string deck = (folder / "deck.inp").string();
-    const std::string expanded = Expand(deck);
-    ASSERT_EQ(expanded, deck + "_inc");
-
-    EXPECT_EQ(ReadTextFile(expanded),
+    const std::vector<std::string> before = Files();
+    EXPECT_EQ(Expand(deck),
               "*HEADING\n"
               "Include tree\n"
-              "** level 1, CRLF lines\n"
               "*NODE, NSET=L1\n"
               "11, 1., 0., 0.\n"
               "*NSET, NSET=L2\n2\n"
@@ -97,120 +106,79 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
               "*NSET, NSET=DIRECT\n7\n"  // *Incline, input=sub/direct.inp
               "*NSET, NSET=DIRECT\n7\n"  // INPUT=sub\direct.inp
               "*NODE\n"
-              "1, 0., 0., 0.\n"
-              "** end\n");
+              "1, 0., 0., 0.\n");
+    EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kExpanded);
+    EXPECT_EQ(expanded.MissingFiles(), 3);
+    EXPECT_FALSE(expanded.PartForm());
     const std::string dir = folder.string() + "/";
     EXPECT_EQ(listed, Missing(dir + " level1.inp", deck, 9) +  // "INPUT= level1.inp"
                           Missing(dir + "missing.inp", deck, 12) +
                           Missing(dir + "/sub/direct.inp", deck, 13));  // absolute: not opened
+    // Every file read is known by its identity, each once, the deck first; nothing was written.
+    ASSERT_FALSE(expanded.FilesRead().empty());
+    struct stat status {};
+    ASSERT_EQ(::stat(deck.c_str(), &status), 0);
+    EXPECT_EQ(expanded.FilesRead().front(), (FileIdentity{status.st_dev, status.st_ino}));
+    EXPECT_EQ(expanded.FilesRead().size(), 7u);
+    EXPECT_EQ(Files(), before);
 
-    // The parser reads the copy, and meets the fifth level's include line as a keyword it
-    // does not know.
-    std::ifstream in(expanded, std::ios::binary);
+    // The parser reads the expanded deck from memory, and meets the fifth level's include line
+    // as a keyword it does not know.
     DeckScanner scanner;
     RecordingDeckActions actions;
     testing::internal::CaptureStdout();
-    const int parsed = ParseDeck(in, scanner, actions);
+    const int parsed = ParseDeck(expanded.Stream(), scanner, actions);
     const std::string parseOutput = testing::internal::GetCapturedStdout();
     EXPECT_EQ(parsed, kDeckAccepted) << parseOutput;
     EXPECT_NE(std::find(actions.calls.begin(), actions.calls.end(), "U *INCLUDE"),
               actions.calls.end());
-    EXPECT_EQ(::unlink(expanded.c_str()), 0);
+    EXPECT_EQ(expanded.Text(), "");  // read, and let go
 }
 
-TEST_F(IncludeExpansion, ADeckWithoutIncludesLosesOnlyItsEmptyLines) {
+TEST_F(IncludeExpansion, ADeckWithoutIncludesLosesOnlyItsEmptyAndCommentLines) {
     const std::string deck =
-        Write("plain.inp", "*NODE\r\n\r\n  \t\n**\r\n1,2\r\n,,,\n  x\r\r\n*END");
-    const std::string expanded = Expand(deck);
-    EXPECT_EQ(ReadTextFile(expanded), "*NODE\n1,2\n  x\r\n*END\n");
+        Write("plain.inp", "*NODE\r\n\r\n  \t\n**\r\n1,2\r\n** a note\n,,,\n  x\r\r\n*END");
+    EXPECT_EQ(Expand(deck), "*NODE\n1,2\n  x\r\n*END\n");
     EXPECT_EQ(listed, "");
+    EXPECT_EQ(Files(), std::vector<std::string>{"plain.inp"});
 }
 
-// Whatever holds the expanded file's name stays as it is; the copy goes to a new unique name.
-TEST_F(IncludeExpansion, NeverWritesOverWhatExists) {
+// The expansion writes nothing: a file or link under any name it once used stays as it is, and
+// a deck in a folder no one may write to expands all the same.
+TEST_F(IncludeExpansion, WritesNothingBesideTheDeck) {
     const std::string deck = Write("deck.inp", "*NODE\n1,0,0,0\n");
-    const std::string taken = deck + "_inc";
-    const std::string target = Write("target.txt", "target\n");
-    struct Case {
-        const char* label;
-        std::function<void()> make;
-        std::function<void()> check;
-    };
-    const Case cases[] = {
-        {"a file", [&] { Write("deck.inp_inc", "keep me\n"); },
-         [&] { EXPECT_EQ(ReadTextFile(taken), "keep me\n"); }},
-        {"a link to another file", [&] { ASSERT_EQ(::symlink(target.c_str(), taken.c_str()), 0); },
-         [&] {
-             EXPECT_TRUE(fs::is_symlink(taken));
-             EXPECT_EQ(ReadTextFile(target), "target\n");
-         }},
-        {"a dangling link", [&] { ASSERT_EQ(::symlink("nowhere", taken.c_str()), 0); },
-         [&] {
-             EXPECT_TRUE(fs::is_symlink(taken));
-             EXPECT_FALSE(fs::exists(folder / "nowhere"));
-         }},
-        {"a folder", [&] { fs::create_directory(taken); },
-         [&] { EXPECT_TRUE(fs::is_empty(taken)); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        c.make();
-        const std::string expanded = Expand(deck);
-        ASSERT_EQ(expanded.rfind(taken, 0), 0u);
-        EXPECT_EQ(expanded.size(), taken.size() + 6);
-        EXPECT_EQ(ReadTextFile(expanded), "*NODE\n1,0,0,0\n");
-        struct stat status {};
-        ASSERT_EQ(::stat(expanded.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0600u);
-        c.check();
-        fs::remove(expanded);
-        fs::remove(taken);
-    }
+    Write("deck.inp_inc", "keep me\n");
+    ASSERT_EQ(::symlink("nowhere", (folder / "deck.inp_incAAAAAA").c_str()), 0);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(Expand(deck), "*NODE\n1,0,0,0\n");
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(ReadTextFile(deck + "_inc"), "keep me\n");
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"deck.inp", "deck.inp_inc", "deck.inp_incAAAAAA"}));
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
 }
 
-// A deck that names the expanded file gets the missing-file line for it, not a copy of the
-// copy; the same for a folder, and for a file under a name that is too long.
+// A folder, and an empty include name, get the missing-file line.
 TEST_F(IncludeExpansion, RefusesIncludesThatAreNoOrdinaryFile) {
     fs::create_directory(folder / "folder.inp");
     const std::string deck = Write("self.inp",
                                    "*NODE\n"
-                                   "*INCLUDE, INPUT=self.inp_inc\n"
                                    "*INCLUDE, INPUT=folder.inp\n"
                                    "*INCLUDE, INPUT=\n"
                                    "1,0,0,0\n");
-    const std::string expanded = Expand(deck);
-    EXPECT_EQ(ReadTextFile(expanded), "*NODE\n1,0,0,0\n");
+    EXPECT_EQ(Expand(deck), "*NODE\n1,0,0,0\n");
     const std::string dir = folder.string() + "/";
-    EXPECT_EQ(listed, Missing(dir + "self.inp_inc", deck, 2) +
-                          Missing(dir + "folder.inp", deck, 3) + Missing(dir, deck, 4));
+    EXPECT_EQ(listed, Missing(dir + "folder.inp", deck, 2) + Missing(dir, deck, 3));
+    EXPECT_EQ(expanded.MissingFiles(), 2);
 }
 
-TEST_F(IncludeExpansion, ADeckThatCannotBeOpenedGivesNoCopy) {
+TEST_F(IncludeExpansion, ADeckThatCannotBeOpenedGivesNothing) {
     for (const std::string& deck : {(folder / "absent.inp").string(), folder.string()}) {
         EXPECT_EQ(Expand(deck), "") << deck;
+        EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kDeckUnreadable);
+        EXPECT_FALSE(expanded.DeckOpened());
         EXPECT_EQ(listed, "Error opening ABAQUS input file.\n") << deck;
     }
-}
-
-// Where the expanded file cannot be made, the listing says so and the import reads the deck
-// itself. A deck name so long that "_inc" no longer fits makes the failure for every user;
-// a folder without write permission only for users other than root.
-TEST_F(IncludeExpansion, NoPlaceForTheCopyGivesNoCopy) {
-    const std::string deck = Write(std::string(252, 'd'), "*NODE\n");
-    EXPECT_EQ(Expand(deck), "");
-    EXPECT_EQ(listed, "Error processing include file.\n");
-
-    if (::geteuid() != 0) {
-        const std::string locked = Write("locked.inp", "*NODE\n");
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(Expand(locked), "");
-        EXPECT_EQ(listed, "Error processing include file.\n");
-    }
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        left.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(left.size(), ::geteuid() != 0 ? 2u : 1u);
 }
 
 TEST(IncludeLines, ResolveAgainstTheInputFolder) {
@@ -250,27 +218,88 @@ TEST(IncludeLines, ResolveAgainstTheInputFolder) {
     EXPECT_EQ(InputDirectory("/a\\b/c"), "/a\\b/");
 }
 
-// Lines come without their line ends, a CR only going with an LF; lines without a letter or
-// digit come back empty; a long line is read whole.
-TEST_F(IncludeExpansion, MeaningfulLines) {
-    const std::string longLine(200000, 'L');
-    const std::string path =
-        Write("lines.txt", "abc\r\n**\n\n  \t\r\n*\n1\nmid\rdle\r\n" + longLine + "\r\nlast\r");
-    DeckLineFile file;
-    ASSERT_TRUE(file.Open(path));
+// Every line read in turn, until the file's end or a status that ends the reading.
+std::vector<std::string> ReadLines(DeckLineFile& file, DeckLineFile::Line* last = nullptr) {
     std::vector<std::string> lines;
     std::string line = "stale";
-    while (ReadMeaningfulLine(file, line)) {
-        lines.push_back(line);
+    for (;;) {
+        const DeckLineFile::Line read = file.ReadLine(line);
+        if (read == DeckLineFile::Line::kText) {
+            lines.push_back(line);
+        } else if (read == DeckLineFile::Line::kComment) {
+            lines.push_back("(comment)");
+        } else {
+            if (last != nullptr) {
+                *last = read;
+            }
+            return lines;
+        }
     }
-    EXPECT_FALSE(file.Failed());
-    EXPECT_EQ(line, "");
-    const std::vector<std::string> expected = {"abc", "",         "",       "",      "",
-                                               "1",   "mid\rdle", longLine, "last\r"};
-    EXPECT_EQ(lines, expected);
+}
 
+// Lines come without their line ends, a CR only going with an LF; comment lines come back as
+// comments, their text passed over; a line up to the longest is read whole.
+TEST_F(IncludeExpansion, LinesOfAFile) {
+    const std::string longLine(200000, 'L');
+    const std::string path =
+        Write("lines.txt",
+              "abc\r\n**\n** note\r\n\n  \t\r\n*\n1\nmid\rdle\r\n" + longLine + "\r\nlast\r");
+    DeckLineFile file;
+    ASSERT_TRUE(file.Open(path));
+    DeckLineFile::Line last = DeckLineFile::Line::kText;
+    EXPECT_EQ(ReadLines(file, &last),
+              (std::vector<std::string>{"abc", "(comment)", "(comment)", "", "  \t", "*", "1",
+                                        "mid\rdle", longLine, "last\r"}));
+    EXPECT_EQ(last, DeckLineFile::Line::kEnd);
     EXPECT_FALSE(file.Open(folder.string()));
-    EXPECT_FALSE(ReadMeaningfulLine(file, line));
+}
+
+// A line longer than the longest ends the reading once that many characters came without a line
+// end; a comment line of any length is passed over; a NUL ends the reading in any line.
+TEST_F(IncludeExpansion, LongLinesAndNulCharacters) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::vector<std::string> lines;
+        DeckLineFile::Line last;
+    };
+    const std::string longest(16, 'x');
+    const Case cases[] = {
+        {"the longest line",
+         "a\n" + longest + "\r\n" + longest,
+         {"a", longest, longest},
+         DeckLineFile::Line::kEnd},
+        {"one more", "a\n" + longest + "x\nb\n", {"a"}, DeckLineFile::Line::kTooLong},
+        {"one more at the end", "a\n" + longest + "x", {"a"}, DeckLineFile::Line::kTooLong},
+        {"a long comment",
+         "a\r\n**" + std::string(300000, 'c') + "\r\nb",
+         {"a", "(comment)", "b"},
+         DeckLineFile::Line::kEnd},
+        {"a long comment at the end",
+         "a\n**" + std::string(300000, 'c'),
+         {"a", "(comment)"},
+         DeckLineFile::Line::kEnd},
+        {"a NUL", std::string("a\nb\0c\nd\n", 8), {"a"}, DeckLineFile::Line::kNul},
+        {"a NUL deep in a comment",
+         "a\n**" + std::string(100000, 'c') + std::string(1, '\0') + "\nb\n",
+         {"a"},
+         DeckLineFile::Line::kNul},
+        {"a NUL past the longest",
+         "a\n" + longest + std::string(1, '\0'),
+         {"a"},
+         DeckLineFile::Line::kNul},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DeckLineFile file;
+        ASSERT_TRUE(file.Open(Write("lines.txt", c.text)));
+        file.SetLongestLine(longest.size());
+        DeckLineFile::Line last = DeckLineFile::Line::kText;
+        EXPECT_EQ(ReadLines(file, &last), c.lines);
+        EXPECT_EQ(last, c.last);
+        std::string line;
+        EXPECT_EQ(file.ReadLine(line), DeckLineFile::Line::kEnd);  // nothing after the end
+    }
 }
 
 // Old Macintosh text: a file whose first line end is a carriage return alone has carriage
@@ -282,31 +311,21 @@ TEST_F(IncludeExpansion, CarriageReturnLineEnds) {
     Write("unix.inp", "*NSET, NSET=U\n1\r2\n");
     const std::string deck =
         Write("mac.inp", "*HEADING\rmac\r\r*INCLUDE, INPUT=part.inp\r*INCLUDE, INPUT=unix.inp\r");
-    ExpansionOutcome outcome = ExpansionOutcome::kCopyFailed;
-    std::string expanded;
-    listed = ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
-    EXPECT_EQ(outcome, ExpansionOutcome::kExpanded);
-    EXPECT_EQ(ReadTextFile(expanded),
+    EXPECT_EQ(Expand(deck),
               "*HEADING\nmac\n*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*NSET, NSET=U\n1\r2\n");
+    EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kExpanded);
     EXPECT_EQ(listed, "");
 
     // 65535 characters, then CRLF across the first chunk's end.
     const std::string first(65535, 'a');
-    const std::string path = Write("chunk.txt", first + "\r\nb\rc\r\n");
     DeckLineFile file;
-    ASSERT_TRUE(file.Open(path));
-    std::vector<std::string> lines;
-    for (std::string line; file.ReadLine(line);) {
-        lines.push_back(line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{first, "b\rc"}));
-    const std::string macPath = Write("chunk.mac", first + "\rb\r\nc\r");
-    ASSERT_TRUE(file.Open(macPath));
-    lines.clear();
-    for (std::string line; file.ReadLine(line);) {
-        lines.push_back(line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{first, "b", "c"}));
+    ASSERT_TRUE(file.Open(Write("chunk.txt", first + "\r\nb\rc\r\n")));
+    EXPECT_EQ(ReadLines(file), (std::vector<std::string>{first, "b\rc"}));
+    ASSERT_TRUE(file.Open(Write("chunk.mac", first + "\rb\r\nc\r")));
+    EXPECT_EQ(ReadLines(file), (std::vector<std::string>{first, "b", "c"}));
+    // A comment whose CRLF straddles the chunk's end.
+    ASSERT_TRUE(file.Open(Write("chunk.cmt", "**" + std::string(65533, 'c') + "\r\nb\n")));
+    EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"(comment)", "b"}));
 }
 
 // A deck or include that is a FIFO or a device is refused before anything reads it: nothing
@@ -318,92 +337,92 @@ TEST_F(IncludeExpansion, FifosAndDevicesAreNotRead) {
     for (const std::string& deck :
          {fifo, (folder / "zero.inp").string(), std::string("/dev/null")}) {
         SCOPED_TRACE(deck);
-        ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
-        std::string expanded = "unset";
-        listed =
-            ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
-        EXPECT_EQ(expanded, "");
-        EXPECT_EQ(outcome, ExpansionOutcome::kDeckUnreadable);
+        EXPECT_EQ(Expand(deck), "");
+        EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kDeckUnreadable);
+        EXPECT_FALSE(expanded.DeckOpened());
         EXPECT_EQ(listed, "Error opening ABAQUS input file.\n");
     }
     const std::string deck =
         Write("deck.inp", "*NODE\n*INCLUDE, INPUT=pipe.inp\n*INCLUDE, INPUT=zero.inp\n1,0,0,0\n");
-    EXPECT_EQ(ReadTextFile(Expand(deck)), "*NODE\n1,0,0,0\n");
+    EXPECT_EQ(Expand(deck), "*NODE\n1,0,0,0\n");
     const std::string dir = folder.string() + "/";
     EXPECT_EQ(listed, Missing(dir + "pipe.inp", deck, 2) + Missing(dir + "zero.inp", deck, 3));
 }
 
-// A NUL character is refused where it stands, with the file and line, in one pass over the
-// text (200 000 of them would take minutes if each one cost a rescan of the text before it).
-TEST_F(IncludeExpansion, ANulCharacterEndsTheExpansion) {
-    Write("part.inp", "*NODE\n1, 0., 0., 0.\n2, 1.," + std::string(200000, '\0') + "\n");
-    const std::string deck = Write("deck.inp", "*HEADING\nx\n*INCLUDE, INPUT=part.inp\n");
-    ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
-    std::string expanded = "unset";
-    listed = ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
-    EXPECT_EQ(expanded, "");
-    EXPECT_EQ(outcome, ExpansionOutcome::kNulCharacter);
-    EXPECT_EQ(listed, folder.string() + "/part.inp, line 3: the line holds a NUL character\n");
-    EXPECT_FALSE(fs::exists(deck + "_inc"));
-}
-
-// A file that includes a file it is being copied into (itself, or a file above it) would repeat
-// its lines, and so its loads, until the depth runs out: the expansion stops at the include
-// line, with its place.
-TEST_F(IncludeExpansion, FilesThatIncludeEachOtherAreNotExpanded) {
+// The expansion stops, with the file and line, at a NUL character (200 000 of them would take
+// minutes if each one cost a rescan of the text before it), at a line longer than the reader
+// takes, and at files that include each other (their lines, and so their loads, would repeat
+// until the depth runs out). Hostile sizes: a 16 MB line without a line end is refused after
+// its first characters, a 16 MB comment (8 s of scanning once) is passed over.
+TEST_F(IncludeExpansion, HostileFilesEndTheExpansionWithTheirPlace) {
+    Write("nul.inp", "*NODE\n1, 0., 0., 0.\n2, 1.," + std::string(200000, '\0') + "\n");
+    Write("long.inp", "*NODE\n" + std::string(kLongestDeckLine, '1') + "\n" +
+                          std::string(kLongestDeckLine + 1, '2') + "\n");
+    Write("endless.inp", "*NODE\n" + std::string(16 << 20, '3'));
     Write("loads.inp", "*CLOAD\n1, 2, 10.\n*INCLUDE, INPUT=deck.inp\n");
+    const std::string dir = folder.string() + "/";
     struct Case {
         const char* deck;
-        const char* place;
-        const char* cycle;
+        ExpansionOutcome outcome;
+        std::string message;
     };
+    const std::string tooLong =
+        ": the line is longer than " + std::to_string(kLongestDeckLine) + " characters\n";
+    const std::string cycle = " is already being read: the files include each other\n";
     const Case cases[] = {
-        {"*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=deck.inp\n", "deck.inp, line 3", "deck.inp"},
-        {"*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=loads.inp\n", "loads.inp, line 3", "deck.inp"},
+        {"*HEADING\nx\n*INCLUDE, INPUT=nul.inp\n", ExpansionOutcome::kNulCharacter,
+         dir + "nul.inp, line 3: the line holds a NUL character\n"},
+        {"*HEADING\nx\n*INCLUDE, INPUT=long.inp\n", ExpansionOutcome::kLineTooLong,
+         dir + "long.inp, line 3" + tooLong},
+        {"*HEADING\nx\n*INCLUDE, INPUT=endless.inp\n", ExpansionOutcome::kLineTooLong,
+         dir + "endless.inp, line 2" + tooLong},
+        {"*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=deck.inp\n", ExpansionOutcome::kIncludeCycle,
+         dir + "deck.inp, line 3: the include file " + dir + "deck.inp" + cycle},
+        {"*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=loads.inp\n", ExpansionOutcome::kIncludeCycle,
+         dir + "loads.inp, line 3: the include file " + dir + "deck.inp" + cycle},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
         const std::string deck = Write("deck.inp", c.deck);
-        ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
-        std::string expanded = "unset";
-        listed =
-            ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome); });
-        EXPECT_EQ(expanded, "") << c.deck;
-        EXPECT_EQ(outcome, ExpansionOutcome::kIncludeCycle) << c.deck;
-        const std::string dir = folder.string() + "/";
-        EXPECT_EQ(listed, dir + c.place + ": the include file " + dir + c.cycle +
-                              " is already being read: the files include each other\n");
-        EXPECT_FALSE(fs::exists(deck + "_inc"));
+        EXPECT_EQ(Expand(deck), "");
+        EXPECT_EQ(expanded.Outcome(), c.outcome);
+        EXPECT_TRUE(expanded.DeckOpened());
+        EXPECT_EQ(listed, c.message);
     }
+
+    const std::string comment = "** " + std::string(16 << 20, 'c') + "\n";
+    const std::string deck = Write("deck.inp", "*HEADING\n" + comment + "x\n");
+    EXPECT_EQ(Expand(deck), "*HEADING\nx\n");
+    EXPECT_EQ(listed, "");
 }
 
 // The expanded deck is bounded by the larger of a floor and a multiple of the distinct text
 // read: files that include the next one over and over are stopped with the place reached,
-// while a large file included once expands whatever the floor.
+// while a large file included once expands whatever the floor. With the floor the import uses,
+// four kilobytes of files that include the next 32 times over five levels (33 million copies,
+// 670 MB: minutes of work without the bound) are refused within a second or two.
 TEST_F(IncludeExpansion, ExpansionStopsAtItsSizeBound) {
-    Write("level4.inp", "*NODE\n1, 0., 0., 0.\n");
+    Write("level5.inp", "*NODE\n1, 0., 0., 0.\n");
     std::string deck;
     std::size_t distinct = 20;
-    for (int level = 3; level >= 0; --level) {
+    for (int level = 4; level >= 0; --level) {
         std::string text;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 32; ++i) {
             text += "*INCLUDE, INPUT=level" + std::to_string(level + 1) + ".inp\n";
         }
         distinct += text.size();
         deck = Write("level" + std::to_string(level) + ".inp", text);
     }
-    ExpansionOutcome outcome = ExpansionOutcome::kExpanded;
-    std::string expanded = "unset";
-    listed = ListingLines(listing,
-                          [&] { expanded = ExpandIncludeFiles(deck, listing, &outcome, 4096); });
-    EXPECT_EQ(expanded, "");
-    EXPECT_EQ(outcome, ExpansionOutcome::kTooLarge);
-    const std::size_t bound = std::max<std::size_t>(4096, kExpansionFactor * distinct);
-    const std::string stopped = "Include expansion stopped: the expanded deck would exceed " +
-                                std::to_string(bound) + " bytes (" + folder.string() +
-                                "/level4.inp, line ";
-    EXPECT_EQ(listed.rfind(stopped, 0), 0u) << listed;
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;
-    EXPECT_FALSE(fs::exists(deck + "_inc"));
+    for (const std::uint64_t floor : {std::uint64_t{4096}, kExpandedSizeFloor}) {
+        SCOPED_TRACE(floor);
+        EXPECT_EQ(Expand(deck, floor), "");
+        EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kTooLarge);
+        const std::uint64_t bound = std::max<std::uint64_t>(floor, kExpansionFactor * distinct);
+        const std::string stopped = "Include expansion stopped: the expanded deck would exceed " +
+                                    std::to_string(bound) + " bytes (" + folder.string() + "/level";
+        EXPECT_EQ(listed.rfind(stopped, 0), 0u) << listed;
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 1) << listed;
+    }
 
     std::string big = "*NODE\n";
     for (int id = 1; big.size() < 20000; ++id) {
@@ -411,9 +430,20 @@ TEST_F(IncludeExpansion, ExpansionStopsAtItsSizeBound) {
     }
     Write("big.inp", big);
     const std::string once = Write("once.inp", "*HEADING\nonce\n*INCLUDE, INPUT=big.inp\n");
-    listed = ListingLines(listing,
-                          [&] { expanded = ExpandIncludeFiles(once, listing, &outcome, 4096); });
-    EXPECT_EQ(outcome, ExpansionOutcome::kExpanded);
-    EXPECT_EQ(ReadTextFile(expanded), "*HEADING\nonce\n" + big);
+    EXPECT_EQ(Expand(once, 4096), "*HEADING\nonce\n" + big);
+    EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kExpanded);
     EXPECT_EQ(listed, "");
+}
+
+// A keyword line of part and assembly form is noted as the expansion passes it.
+TEST_F(IncludeExpansion, NotesThePartAndAssemblyForm) {
+    Write("part.inp", "*Part, name=P\n*End Part\n");
+    EXPECT_EQ(Expand(Write("flat.inp", "*NODE\n1, 0., 0., 0.\n** *PART\n")),
+              "*NODE\n1, 0., 0., 0.\n");
+    EXPECT_FALSE(expanded.PartForm());
+    Expand(Write("parts.inp", "*HEADING\nx\n*INCLUDE, INPUT=part.inp\n"));
+    EXPECT_TRUE(expanded.PartForm());
+    std::vector<std::string> lines;
+    expanded.ForEachLine([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"*HEADING", "x", "*Part, name=P", "*End Part"}));
 }

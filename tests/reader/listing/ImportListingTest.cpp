@@ -26,3 +26,29 @@ TEST(ImportListing, Modes) {
     EXPECT_FALSE(listing.OpenFile(testing::TempDir() + "no/such/dir/x.lis"));
     EXPECT_EQ(listing.GetMode(), ImportListing::Mode::Silent);
 }
+
+// Held texts wait for the listing to know where it goes, and go there first, in order.
+TEST(ImportListing, HeldTextsGoWhereTheListingGoes) {
+    const std::string path = testing::TempDir() + "listing_held.lis";
+    ImportListing listing;
+    listing.SetConsole();
+    listing.Hold();
+    EXPECT_EQ(listing.GetMode(), ImportListing::Mode::Held);
+    testing::internal::CaptureStdout();
+    listing.WriteText("first").EndLine();
+    ASSERT_TRUE(listing.OpenFile(path));
+    listing.WriteText("second").EndLine();
+    listing.Hold();
+    listing.WriteText("third").EndLine();
+    listing.Release();  // back to the file
+    listing.Close();
+    listing.SetConsole();
+    listing.Hold();
+    listing.WriteText("fourth").EndLine();
+    listing.Release();  // back to the console
+    listing.Hold();
+    listing.WriteText("dropped").EndLine();
+    listing.SetSilent();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "fourth\n");
+    EXPECT_EQ(ReadTextFile(path), "first\nsecond\nthird\n");
+}

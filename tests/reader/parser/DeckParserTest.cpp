@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -319,5 +320,30 @@ TEST(DeckParser, ThrowingActionStopsTheParse) {
     std::istringstream in("*NODE\n1, 0., 0., 0.\n2, 0., 0., 0.\n");
     EXPECT_THROW(ParseDeck(in, scanner, actions), std::runtime_error);
     EXPECT_EQ(actions.calls, (Calls{"S", "L *NODE 1,0.,0.,0. 0"}));
+    EXPECT_EQ(scanner.NextDeckToken(), DECK_END_OF_INPUT);
+}
+
+// Memory that runs out in an action ends the parse as a failure the actions hear of, with the
+// line being read: never an exception the import would end on without a word.
+TEST(DeckParser, MemoryThatRunsOutEndsTheParseWithTheLine) {
+    class OutOfMemory : public RecordingDeckActions {
+      public:
+        void DataLine(DeckBlock block, const char* text, int argument) override {
+            RecordingDeckActions::DataLine(block, text, argument);
+            if (calls.size() == 3) {
+                throw std::bad_alloc();
+            }
+        }
+        void ParseError(int line, const std::string& text) override {
+            calls.push_back("X " + std::to_string(line) + " " + text);
+        }
+    };
+    DeckScanner scanner;
+    OutOfMemory actions;
+    std::istringstream in("*NODE\n1, 0., 0., 0.\n2, 0., 0., 0.\n3, 0., 0., 0.\n");
+    EXPECT_EQ(ParseDeck(in, scanner, actions), kDeckParseStopped);
+    ASSERT_EQ(actions.calls.size(), 4u);
+    EXPECT_EQ(actions.calls.back().substr(0, 4), "X 3 ");
+    EXPECT_EQ(actions.calls.back().substr(4), "out of memory while reading the line");
     EXPECT_EQ(scanner.NextDeckToken(), DECK_END_OF_INPUT);
 }
