@@ -322,7 +322,7 @@ class wabDeck {
     // KESTI_NASTRAN_SMART_DIFF is defined: writers put their lists in a reproducible order.
     bool smartDiff = false;
     bool compositeWritten = false;
-    // The contact interactions written so far: name -> the id of their parameter object (0 none).
+    // Contact interactions written: deckNameReading(name) -> their parameter object's id (0 none).
     std::map<std::string, int> writtenInteractions;
     int sectionPointCount = 0;
     bool elementsReversed = false;

@@ -10,6 +10,7 @@
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -97,8 +98,9 @@ NodesByValue ComponentNodes(FeModel* model, LbcCursor constraint, const std::str
 
 // The step number ends the name: each step's sets are its own, never added to another step's.
 std::string ComponentSetName(int number, int dof, int position, int stepNumber) {
-    return "NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" + std::to_string(dof) +
-           "_" + std::to_string(position) + "_S" + std::to_string(stepNumber);
+    return madeDeckName("NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" +
+                        std::to_string(dof) + "_" + std::to_string(position) + "_S" +
+                        std::to_string(stepNumber));
 }
 
 // The block of one DOF: data lines, then their node sets.

@@ -53,17 +53,20 @@ class MaterialsDriverTest : public DeckHostTest {
     int code = -1;
 };
 
-TEST_F(MaterialsDriverTest, UsedMaterialsAreWrittenOnceByNameAndRecordedByEveryId) {
+// Two materials of one name are two materials: the second is written under a name of its own, so
+// neither's data serves the other.
+TEST_F(MaterialsDriverTest, UsedMaterialsAreWrittenEachUnderItsOwnNameAndRecordedByEveryId) {
     Collector("B31");
     builder.Material("Steel", "IsotropicMaterial", 1).Set("MassDensity", 7.8);
     builder.Material("Steel", "IsotropicMaterial", 2).Set("MassDensity", 9.9);
     builder.Material("Spare", "IsotropicMaterial", 3).Set("MassDensity", 1.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(),
-              "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 7.800000E+00,\n");
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=Steel\n" + kBlankExpansion +
+                                    "*DENSITY\n 7.800000E+00,\n" + "*MATERIAL, NAME=Steel_1\n" +
+                                    kBlankExpansion + "*DENSITY\n 9.900000E+00,\n");
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(deck->writtenMaterialNames, (std::vector<std::string>{"Steel", "Steel"}));
+    EXPECT_EQ(deck->writtenMaterialNames, (std::vector<std::string>{"Steel", "Steel_1"}));
     EXPECT_EQ(deck->writtenMaterialTypes,
               (std::vector<std::string>{"IsotropicMaterial", "IsotropicMaterial"}));
     EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2}));
@@ -94,7 +97,7 @@ TEST_F(MaterialsDriverTest, UnnamedMaterialsGetTheirOwnGeneratedNames) {
         (std::vector<std::string>{"ORVIA_MATERIAL_1", "ORVIA_MATERIAL_2_1", "orvia_material_2"}));
 }
 
-TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenAndRepeatsAreNotRecorded) {
+TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenEachUnderItsOwnName) {
     Collector("C3D8");
     builder.Material("A", "IsotropicMaterial", 1).Set("MassDensity", 1.0);
     Unused();
@@ -103,10 +106,11 @@ TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenAndRepeatsAreNotRecor
     builder.Material("A", "IsotropicMaterial", 3).Set("MassDensity", 3.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=A\n" + kBlankExpansion +
-                                    "*DENSITY\n 1.000000E+00,\n" + "*MATERIAL, NAME=B\n" +
-                                    kBlankExpansion + "*DENSITY\n 2.000000E+00,\n");
-    EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2}));
+    EXPECT_EQ(WriteMaterials(),
+              "*MATERIAL, NAME=A\n" + kBlankExpansion + "*DENSITY\n 1.000000E+00,\n" +
+                  "*MATERIAL, NAME=B\n" + kBlankExpansion + "*DENSITY\n 2.000000E+00,\n" +
+                  "*MATERIAL, NAME=A_1\n" + kBlankExpansion + "*DENSITY\n 3.000000E+00,\n");
+    EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(MaterialsDriverTest, AMaterialOfAnUnwrittenTypeIsNotRecorded) {
