@@ -23,8 +23,8 @@ class wabDeck;
 // "HeatFlux", "QVOL" and "ConvCoeff" get the heat-energy factors first. The block:
 //
 //     *AMPLITUDE, Name=<name>, DEFINITION=TABULAR
-//      0.000000E+00, 0.000000E+00, 1.000000E+00, 2.000000E+00, ... (eight values),
-//      5.000000E+00, 1.000000E+00
+//      0., 0., 1., 2., ... (eight values),
+//      5., 1.
 //
 // Each row gives its independent values, then its value in the dependent column (1-based);
 // "," after every value but the last, a line break after every eighth value and after the last,

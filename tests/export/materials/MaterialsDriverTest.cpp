@@ -62,9 +62,9 @@ TEST_F(MaterialsDriverTest, UsedMaterialsAreWrittenEachUnderItsOwnNameAndRecorde
     builder.Material("Spare", "IsotropicMaterial", 3).Set("MassDensity", 1.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=Steel\n" + kBlankExpansion +
-                                    "*DENSITY\n 7.800000E+00,\n" + "*MATERIAL, NAME=Steel_1\n" +
-                                    kBlankExpansion + "*DENSITY\n 9.900000E+00,\n");
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 7.8,\n" +
+                                    "*MATERIAL, NAME=Steel_1\n" + kBlankExpansion +
+                                    "*DENSITY\n 9.9,\n");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(deck->writtenMaterialNames, (std::vector<std::string>{"Steel", "Steel_1"}));
     EXPECT_EQ(deck->writtenMaterialTypes,
@@ -86,12 +86,10 @@ TEST_F(MaterialsDriverTest, UnnamedMaterialsGetTheirOwnGeneratedNames) {
     builder.Material("orvia_material_2", "IsotropicMaterial", 3).Set("MassDensity", 3.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=ORVIA_MATERIAL_1\n" + kBlankExpansion +
-                                    "*DENSITY\n 1.000000E+00,\n" +
-                                    "*MATERIAL, NAME=ORVIA_MATERIAL_2_1\n" + kBlankExpansion +
-                                    "*DENSITY\n 2.000000E+00,\n" +
-                                    "*MATERIAL, NAME=orvia_material_2\n" + kBlankExpansion +
-                                    "*DENSITY\n 3.000000E+00,\n");
+    EXPECT_EQ(WriteMaterials(),
+              "*MATERIAL, NAME=ORVIA_MATERIAL_1\n" + kBlankExpansion + "*DENSITY\n 1.,\n" +
+                  "*MATERIAL, NAME=ORVIA_MATERIAL_2_1\n" + kBlankExpansion + "*DENSITY\n 2.,\n" +
+                  "*MATERIAL, NAME=orvia_material_2\n" + kBlankExpansion + "*DENSITY\n 3.,\n");
     EXPECT_EQ(
         deck->writtenMaterialNames,
         (std::vector<std::string>{"ORVIA_MATERIAL_1", "ORVIA_MATERIAL_2_1", "orvia_material_2"}));
@@ -106,10 +104,9 @@ TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenEachUnderItsOwnName) 
     builder.Material("A", "IsotropicMaterial", 3).Set("MassDensity", 3.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(),
-              "*MATERIAL, NAME=A\n" + kBlankExpansion + "*DENSITY\n 1.000000E+00,\n" +
-                  "*MATERIAL, NAME=B\n" + kBlankExpansion + "*DENSITY\n 2.000000E+00,\n" +
-                  "*MATERIAL, NAME=A_1\n" + kBlankExpansion + "*DENSITY\n 3.000000E+00,\n");
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=A\n" + kBlankExpansion + "*DENSITY\n 1.,\n" +
+                                    "*MATERIAL, NAME=B\n" + kBlankExpansion + "*DENSITY\n 2.,\n" +
+                                    "*MATERIAL, NAME=A_1\n" + kBlankExpansion + "*DENSITY\n 3.,\n");
     EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2, 3}));
 }
 
@@ -118,8 +115,7 @@ TEST_F(MaterialsDriverTest, AMaterialOfAnUnwrittenTypeIsNotRecorded) {
     builder.Material("Gum", "HyperelasticMaterial", 1);
     builder.Material("Steel", "IsotropicMaterial", 2).Set("MassDensity", 1.0);
     LoadModel();
-    EXPECT_EQ(WriteMaterials(),
-              "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 1.000000E+00,\n");
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 1.,\n");
     EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{2}));
     EXPECT_EQ(deck->materialIndex(1), -1);
     EXPECT_TRUE(
@@ -230,9 +226,7 @@ TEST_F(MaterialsDriverTest, TinyCreepConstantsKeepTheirValueAndCalculixCreeps) {
     LoadModel();
     const std::string materials = WriteMaterials();
     ASSERT_EQ(code, 0);
-    EXPECT_NE(materials.find("*CREEP\n 1.000000E-20, 5.000000E+00, 0.000000E+00\n"),
-              std::string::npos)
-        << materials;
+    EXPECT_NE(materials.find("*CREEP\n 1E-20, 5., 0.\n"), std::string::npos) << materials;
     EXPECT_FALSE(deck->keepTinyReals);
     if (!CcxRun::HaveCcx()) {
         GTEST_SKIP() << "ccx (CalculiX) is not installed";
