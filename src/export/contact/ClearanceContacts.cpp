@@ -10,6 +10,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/SubsetExport.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -153,7 +154,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
         return 0;
     }
     const double value = entry.GetDouble(LbcNames::kValue, kUnsetValue);
-    const std::string setName = pair.slaveName + "_NS";
+    const std::string setName = madeDeckName(pair.slaveName + "_NS");
     writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
     writeBoltLine(deck, pair);
     deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);

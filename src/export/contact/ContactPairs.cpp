@@ -112,6 +112,8 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     getLbcRegionName(model, entry, LbcNames::kTargetRegion, slave);
     std::string name = entry.GetName();
     makeDeckSafe(name);
+    name = freeInteractionName(deck, name);
+    deck.writtenInteractions.emplace(deckNameReading(name), 0);
     deck.writeText("*CONTACT PAIR, INTERACTION=").writeString(name).writeText("\n");
     deck.writeText(" ").writeString(slave).writeText(", ").writeString(master).writeText("\n");
     deck.writeText("*SURFACE INTERACTION, NAME=").writeString(name).writeText("\n");

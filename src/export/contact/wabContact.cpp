@@ -1,6 +1,7 @@
 #include "export/contact/wabContact.h"
 
 #include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
 
 namespace PelmorOrvia {
 
@@ -19,17 +20,26 @@ void writeDataLine(wabDeck& deck, const std::string& first, const std::string& s
 
 }  // namespace
 
+std::string freeInteractionName(const wabDeck& deck, const std::string& text) {
+    std::string name = text;
+    for (int k = 1; deck.writtenInteractions.count(deckNameReading(name)) > 0; ++k) {
+        name = text + "_" + std::to_string(k);
+    }
+    return name;
+}
+
 int wabContact::wabFormat(wabDeck& deck) {
     // An interaction written before under this name: the same one is only referred to; another
     // one leaves the name to it and this pair's interaction takes the pair's own name.
-    const auto written = deck.writtenInteractions.find(interactionName);
+    // Names are compared as the solver reads them (case and blanks ignored).
+    const auto written = deck.writtenInteractions.find(deckNameReading(interactionName));
     const bool shared = written != deck.writtenInteractions.end() && interactionKey != 0 &&
                         written->second == interactionKey;
     if (written != deck.writtenInteractions.end() && !shared) {
-        interactionName = pairName;
+        interactionName = freeInteractionName(deck, pairName);
     }
     if (!shared) {
-        deck.writtenInteractions.emplace(interactionName, interactionKey);
+        deck.writtenInteractions.emplace(deckNameReading(interactionName), interactionKey);
     }
     deck.writeText("*CONTACT PAIR");
     if (tied && adjust == kUnsetValue) {

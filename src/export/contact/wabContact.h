@@ -29,11 +29,12 @@ class wabDeck;
 // stored in the record.
 //
 // Pairs that share one interaction (the same interactionKey, not 0) name it and the first writes
-// it: the later ones write their *CONTACT PAIR block alone. A pair whose interaction name was
-// written before for another interaction (another key, or none) takes pairName for its
-// interaction instead. The deck keeps the names written (wabDeck::writtenInteractions). The
-// names are written as they stand; the writers fill them with deck-safe texts. Nothing is
-// counted in the keyword summary.
+// it: the later ones write their *CONTACT PAIR block alone. A pair whose interaction name reads
+// (case and blanks ignored, deckNameReading) like one written before for another interaction
+// (another key, or none) takes freeInteractionName of pairName for its interaction instead. The
+// deck keeps the readings of the names written (wabDeck::writtenInteractions). The names are
+// written as they stand; the writers fill them with deck-safe texts. Nothing is counted in the
+// keyword summary.
 class wabContact {
   public:
     virtual ~wabContact() = default;
@@ -58,5 +59,9 @@ class wabContact {
     abqSurfaceBehavior surfaceBehavior;
     abqFriction friction;
 };
+
+// The text, or text_<k> for the first k = 1, 2, ... that reads unlike every interaction name the
+// deck has written.
+std::string freeInteractionName(const wabDeck& deck, const std::string& text);
 
 }  // namespace PelmorOrvia

@@ -1,5 +1,6 @@
 #include "export/couplings/SurfaceTies.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/sets/GroupIterator.h"
+#include "pelmor_api/sets/GroupManager.h"
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/values/TargetSet.h"
 
@@ -113,14 +116,40 @@ void WriteManual(const SurfaceTie& tie, wabDeck& deck) {
     WriteSurfaces(tie, deck);
 }
 
+// The set of the group that holds exactly the tied nodes under the name the tie's own set would
+// take ("NSET_<tie>", as a tie read from a deck names it); empty when there is none.
+std::string TiedNodesGroupSet(const SurfaceTie& tie, wabDeck& deck) {
+    if (deck.model == nullptr || !deck.writeGroupData) {
+        return std::string();
+    }
+    const auto sorted = [](std::vector<int> ids) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return ids;
+    };
+    const std::vector<int> tied = sorted(tie.tiedNodes);
+    const std::string key = deckSetKey("NSET_" + tie.name);
+    for (GroupIterator group(deck.model->GetGroupManager()); !group.Done(); group.Next()) {
+        if (deckSetKey(group.GetName()) == key && sorted(group.GetNodeLabels()) == tied) {
+            return groupSetName(*deck.model, group.GetId(), true);
+        }
+    }
+    return std::string();
+}
+
 void WriteWithNodeSet(const SurfaceTie& tie, wabDeck& deck) {
     GetAbaqusLogger()->Log(tie.tiedNodes.empty() ? "Empty node set" : "The node set is not empty");
-    const std::string setName = "NSET_" + tie.name;
-    deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
-    for (std::size_t i = 0; i < tie.tiedNodes.size(); ++i) {
-        deck.writeInt(tie.tiedNodes[i]).writeText(",");
-        if ((i + 1) % kIdsPerLine == 0 || i + 1 == tie.tiedNodes.size()) {
-            deck.writeText("\n");
+    // A group of the tied nodes under the set's name is the set; otherwise the tie writes its own,
+    // under a name no other set reads like.
+    std::string setName = TiedNodesGroupSet(tie, deck);
+    if (setName.empty()) {
+        setName = madeDeckName("NSET_" + tie.name);
+        deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
+        for (std::size_t i = 0; i < tie.tiedNodes.size(); ++i) {
+            deck.writeInt(tie.tiedNodes[i]).writeText(",");
+            if ((i + 1) % kIdsPerLine == 0 || i + 1 == tie.tiedNodes.size()) {
+                deck.writeText("\n");
+            }
         }
     }
     deck.writeText("*TIE, NAME=")

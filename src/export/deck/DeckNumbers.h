@@ -1,6 +1,8 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace PelmorOrvia {
@@ -41,6 +43,50 @@ inline char* FormatInt10(char* out, int value) {
         *--digit = '-';
     }
     return out + 10;
+}
+
+// The widest real field the solvers read, and the room one FormatReal needs.
+constexpr int kRealField = 20;
+constexpr int kRealRoom = 32;
+
+// A finite real at out (kRealRoom bytes of room), as wabDeck::writeReal writes it: a blank when
+// the value is not negative (its sign otherwise), then the shortest text that reads back as the
+// same double ("0.1", "1234.567890123", "1.5E-07"); a whole number below 1e15 as its digits and
+// a point ("2.", "-210000."). When the shortest text would make the field wider than kRealField
+// characters it gives 13 significant digits instead ("-1.234567890123E+300" is the widest). The
+// exponent letter is 'E'. Answers the end of the text. Locale-independent (std::to_chars).
+inline char* FormatReal(char* out, double value) {
+    char* const end = out + kRealRoom;
+    char* digits = out;
+    if (!std::signbit(value)) {
+        *digits++ = ' ';
+    }
+    char* last = nullptr;
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        if (value == 0.0) {
+            // -0.0 keeps its sign: "-0."
+            if (std::signbit(value)) {
+                *digits++ = '-';
+            }
+            *digits++ = '0';
+            last = digits;
+        } else {
+            last = std::to_chars(digits, end, static_cast<std::int64_t>(value)).ptr;
+        }
+        *last++ = '.';
+        return last;
+    }
+    last = std::to_chars(digits, end, value).ptr;
+    if (last - out > kRealField) {
+        last = std::to_chars(digits, end, value, std::chars_format::scientific, 12).ptr;
+    }
+    for (char* c = digits; c != last; ++c) {
+        if (*c == 'e') {
+            *c = 'E';
+            break;
+        }
+    }
+    return last;
 }
 
 }  // namespace PelmorOrvia

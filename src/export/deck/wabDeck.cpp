@@ -20,6 +20,7 @@ namespace PelmorOrvia {
 
 namespace {
 
+// The C library's form of the values FormatReal does not write (infinities and NaN).
 constexpr const char* kRealFormat = "%10.6E";
 
 // The bytes into the deck file. One writer owns its file and the module creates no threads, so
@@ -76,18 +77,6 @@ std::string FormatInCLocale(const char* format, double value) {
     }
     uselocale(previous);
     return text;
-}
-
-// "%10.6E" of a finite value: std::to_chars rounds as printf does in the "C" locale; the
-// exponent letter is made upper case. The text is always wider than ten characters.
-int FormatExponent(double value, char* buffer, std::size_t size) {
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + size, value, std::chars_format::scientific, 6);
-    char* e = std::find(buffer, result.ptr, 'e');
-    if (e != result.ptr) {
-        *e = 'E';
-    }
-    return static_cast<int>(result.ptr - buffer);
 }
 
 // A three-digit exponent whose first digit is 0 loses that digit ("E+003" to "E+03").
@@ -196,7 +185,7 @@ wabDeck& wabDeck::writeString(const std::string& text) {
 }
 
 wabDeck& wabDeck::writeReal(double value) {
-    formatReal(value, kRealFormat);
+    formatReal(value, nullptr);
     return *this;
 }
 
@@ -209,17 +198,13 @@ void wabDeck::formatReal(double value, const char* format) {
     if (zeroFilter && value >= -threshold && value <= threshold) {
         value = 0.0;
     }
-    char buffer[40];
-    buffer[0] = ' ';
-    char* const digits = buffer + 1;
-    const bool standard = format == kRealFormat || std::strcmp(format, kRealFormat) == 0;
-    if (standard && std::isfinite(value)) {
-        // The fast path: the exponent of a double has at most three digits, and one of 100 or
-        // more keeps them, so nothing is shortened here.
-        const int length = FormatExponent(value, digits, sizeof buffer - 1);
-        const bool blank = !(value < 0);
-        writeBytes(blank ? buffer : digits, static_cast<std::size_t>(length + blank));
+    if (format == nullptr && std::isfinite(value)) {
+        char buffer[kRealRoom];
+        writeBytes(buffer, static_cast<std::size_t>(FormatReal(buffer, value) - buffer));
         return;
+    }
+    if (format == nullptr) {
+        format = kRealFormat;
     }
     std::string text = FormatInCLocale(format, value);
     ShortenExponent(text);

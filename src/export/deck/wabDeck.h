@@ -62,13 +62,13 @@ enum DeckResult {
 //     deck.writeText("*PHYSICAL CONSTANTS, ABSOLUTE ZERO=").writeReal(zero).writeText("\n");
 //
 //   writeInt     "%10d": right-aligned in ten columns, more when the number needs them.
-//   writeReal    13 characters: a blank or '-', d.dddddd, 'E', the exponent's sign and two
-//                digits (three from 1E+100 on). Exactly -777777 (the unset value) is one blank.
-//                With the zero filter on, values within [-zeroThreshold, zeroThreshold] are
-//                written as " 0.000000E+00" (under keepTinyReals only -0.0 and 0.0 are); with
-//                it off, -0.0 is " -0.000000E+00". The leading
-//                blank is written when the value is not below 0 (infinities and NaN are the C
-//                library's "%10.6E" text after that rule).
+//   writeReal    a blank (or the '-'), then the shortest text that reads back as the same
+//                double, a whole number with its point ("2."), 13 significant digits where the
+//                field would pass 20 characters (FormatReal, export/deck/DeckNumbers.h). Exactly
+//                -777777 (the unset value) is one blank. With the zero filter on, values within
+//                [-zeroThreshold, zeroThreshold] are written as " 0." (under keepTinyReals only
+//                -0.0 and 0.0 are); with it off, -0.0 is "-0.". Infinities and NaN are the C
+//                library's "%10.6E" text after a blank when the value is not below 0.
 //   writeText    the text unchanged.
 // Numbers never depend on the process locale.
 //
@@ -110,7 +110,7 @@ class wabDeck {
     // Bytes a writer formatted itself (a whole data line, say; export/deck/DeckNumbers.h),
     // unchanged.
     wabDeck& writeBytes(const char* bytes, std::size_t count);
-    // One real by the rules above; writeReal passes "%10.6E". Another format is written by the C
+    // One real by the rules above: writeReal passes no format (null). A format is written by the C
     // library in the "C" locale, with the same unset, filter, exponent and blank rules.
     void formatReal(double value, const char* format);
 
@@ -322,7 +322,7 @@ class wabDeck {
     // KESTI_NASTRAN_SMART_DIFF is defined: writers put their lists in a reproducible order.
     bool smartDiff = false;
     bool compositeWritten = false;
-    // The contact interactions written so far: name -> the id of their parameter object (0 none).
+    // Contact interactions written: deckNameReading(name) -> their parameter object's id (0 none).
     std::map<std::string, int> writtenInteractions;
     int sectionPointCount = 0;
     bool elementsReversed = false;

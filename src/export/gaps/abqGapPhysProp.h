@@ -10,7 +10,7 @@ namespace PelmorOrvia {
 // friction:
 //
 //   *GAP, ELSET=<set through fixEntityName, as the element block names it>
-//    5.000000E-02,                           a blank, the clearance, ","
+//    0.05,                           a blank, the clearance, ","
 //   *SURFACE BEHAVIOR, ...                   abqSurfaceBehavior
 //   *FRICTION, ...                           abqFriction (nothing for its defaults)
 //

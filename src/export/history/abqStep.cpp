@@ -330,6 +330,9 @@ int abqStep::writeStepLine(wabDeck& deck) {
     std::string safeName = name;
     makeDeckSafe(safeName);
     if (named) {
+        // Steps that read alike ("Step 1", "STEP1") are kept apart as other deck names are.
+        safeName = deckNameBook(DeckNameSpace::kSteps)
+                       .claim("step:" + std::to_string(stepNumber), safeName, false);
         deck.writeText(", NAME=").writeString(safeName);
     }
     deck.writeText("\n");

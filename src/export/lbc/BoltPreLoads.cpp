@@ -37,7 +37,7 @@ namespace {
 using LbcCursor = AttAccessProxy<LbcManager>;
 
 constexpr int kPickedNodeSet = 2;
-constexpr const char* kZeroAdjustment = ", 1, 1, 0.000000E+00\n";
+constexpr const char* kZeroAdjustment = ", 1, 1, 0.\n";
 
 struct BoltBook {
     std::vector<int> beamElements;

@@ -8,6 +8,7 @@
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
@@ -93,8 +94,9 @@ void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int numb
                  wabDeck& deck, const char* reopening) {
     const std::vector<DofGroup> groups = Groups(model, constraint);
     for (size_t g = 0; g < groups.size(); ++g) {
-        const std::string name = "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
-                                 "_S" + std::to_string(stepNumber);
+        const std::string name =
+            newMadeDeckName("BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
+                            "_S" + std::to_string(stepNumber));
         if (g > 0) {
             deck.writeString(OneLine(constraint.GetCard())).writeText(reopening);
         }

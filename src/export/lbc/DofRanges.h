@@ -17,7 +17,7 @@ class wabDeck;
 // nothing), a free DOF ends the range before it:
 //
 //     DOF1 DOF2 DOF3        lines
-//     0    0    0           " <set>,          1,          3,  0.000000E+00"
+//     0    0    0           " <set>,          1,          3,  0."
 //     1    -    1           1 to 1 and 3 to 3, both with 1
 //     -    2    2           2 to 3
 //     5    5    -           1 to 2

@@ -10,6 +10,7 @@
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -23,12 +24,12 @@
 //               constraint set of the model data (writeDofRanges)
 //   directions  the magnitude "DOF3" along each node's direction: one line per node and
 //               non-zero component
-//                   "          5, 3, 3,  2.500000E+00"
+//                   "          5, 3, 3,  2.5"
 //               A node without a direction, or without a magnitude, gets no line and is logged.
 //   components  per DOF 1 to 6 a block of its own; the nodes gathered by value (ascending)
 //               into the sets NSET_ENFORCED_CONSTRAINT_<k>_DOF<d>_<g>_S<step>, written after
 //               the block's data lines
-//                   " NSET_ENFORCED_CONSTRAINT_1_DOF2_1_S1,         2,         2, 5.000000E-01"
+//                   " NSET_ENFORCED_CONSTRAINT_1_DOF2_1_S1,         2,         2, 0.5"
 //               Values 0 and unset are left out. A constant DOF whose own attribute is 0 or
 //               unset writes no block at all; a time-dependent one always writes its block and
 //               its amplitude.
@@ -97,8 +98,9 @@ NodesByValue ComponentNodes(FeModel* model, LbcCursor constraint, const std::str
 
 // The step number ends the name: each step's sets are its own, never added to another step's.
 std::string ComponentSetName(int number, int dof, int position, int stepNumber) {
-    return "NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" + std::to_string(dof) +
-           "_" + std::to_string(position) + "_S" + std::to_string(stepNumber);
+    return madeDeckName("NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" +
+                        std::to_string(dof) + "_" + std::to_string(position) + "_S" +
+                        std::to_string(stepNumber));
 }
 
 // The block of one DOF: data lines, then their node sets.

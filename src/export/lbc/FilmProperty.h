@@ -13,8 +13,8 @@ class wabDeck;
 // row with the coefficient (first dependent value) followed by the row's independent values:
 //
 //     *FILM PROPERTY, NAME=<name>
-//      1.000000E+01, 2.000000E+01
-//      1.200000E+01, 8.000000E+01
+//      10., 20.
+//      12., 80.
 //
 // A row's values are separated by ","; a table of several independent variables (temperature,
 // then field variables) keeps one row to a line. The name passes makeDeckSafe, as the film

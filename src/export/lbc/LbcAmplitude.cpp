@@ -25,8 +25,8 @@ std::unordered_set<std::string>& WrittenNames() {
     return names;
 }
 
-// The deck name of every host amplitude name met in the current export, and the upper-case
-// forms of the deck names handed out (the solver reads names without regard to case).
+// The deck name of every host amplitude name met in the current export, and the deck names
+// handed out as the solver reads them (deckNameReading: without regard to case or blanks).
 struct AmplitudeDeckNames {
     std::unordered_map<std::string, std::string> byHostName;
     std::unordered_set<std::string> taken;
@@ -35,13 +35,6 @@ struct AmplitudeDeckNames {
 AmplitudeDeckNames& DeckNames() {
     static AmplitudeDeckNames names;
     return names;
-}
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // The properties whose tables carry heat energies.
@@ -129,9 +122,9 @@ std::string amplitudeDeckName(const std::string& hostName) {
     std::string safe = hostName;
     makeDeckSafe(safe);
     const std::string name = MakeUniqueName(safe, [&names](const char* candidate) {
-        return names.taken.count(UpperCase(candidate)) == 0;
+        return names.taken.count(deckNameReading(candidate)) == 0;
     });
-    names.taken.insert(UpperCase(name));
+    names.taken.insert(deckNameReading(name));
     names.byHostName.emplace(hostName, name);
     return name;
 }

@@ -23,8 +23,8 @@ class wabDeck;
 // "HeatFlux", "QVOL" and "ConvCoeff" get the heat-energy factors first. The block:
 //
 //     *AMPLITUDE, Name=<name>, DEFINITION=TABULAR
-//      0.000000E+00, 0.000000E+00, 1.000000E+00, 2.000000E+00, ... (eight values),
-//      5.000000E+00, 1.000000E+00
+//      0., 0., 1., 2., ... (eight values),
+//      5., 1.
 //
 // Each row gives its independent values, then its value in the dependent column (1-based);
 // "," after every value but the last, a line break after every eighth value and after the last,
@@ -38,9 +38,10 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
 bool tableColumnHasValue(Table table, int column);
 
 // The name in the deck of the host amplitude (table) name: the name through makeDeckSafe, unique
-// in the export without regard to case, since the solver reads names case-insensitively. The
-// first host name to claim a spelling keeps it; another host name that reads the same ("Grow"
-// after "GROW") gets "_1", "_2", ... The same host name always gets the same deck name.
+// in the export as the solver reads names (deckNameReading: without regard to case or blanks).
+// The first host name to claim a reading keeps it; another host name that reads the same ("Grow"
+// after "GROW", "RampUp" after "Ramp Up") gets "_1", "_2", ... The same host name always gets the
+// same deck name.
 std::string amplitudeDeckName(const std::string& hostName);
 
 // Forgets the amplitude names written so far and their deck names (a new export starts).

@@ -36,7 +36,7 @@ enum ComponentScaleKind {
 
 // The data lines of concentrated forces and moments under a keyword line already written: one
 // line per node and non-zero degree of freedom, x, y, z in this order,
-//     "          7, 3, -1.000000E+02"
+//     "          7, 3, -100."
 // (a blank, the node id as "%10d", the DOF 1-3 for forces or 4-6 for moments, the value).
 //
 // The walk: rewind, then visit locations while the visit count is below NumLocations (asked again

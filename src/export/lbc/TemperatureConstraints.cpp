@@ -20,7 +20,7 @@
 //       amplitude, even over a time table
 //   "NodeIDTableFixedTemperature"
 //       *BOUNDARY[, OP=NEW][,AMPLITUDE=<the constraint's own table>]
-//       "          7,         11,         11,  1.000000E+02" for every node of the export
+//       "          7,         11,         11,  100." for every node of the export
 //
 // With an amplitude the node values are the scale factors and the *AMPLITUDE block (once per
 // export) follows the data.

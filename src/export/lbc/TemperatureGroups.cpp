@@ -7,6 +7,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/ValueNodeSets.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 
 namespace PelmorOrvia {
@@ -59,11 +60,15 @@ void writeTemperatureGroups(FeModel* model, std::string setName,
         FinishLine(deck, byValue.begin()->first);
         return;
     }
+    // Each value set is one definition: the sets of another step or constraint that reads
+    // alike get names of their own (newMadeDeckName), so no step's values land on another's nodes.
+    std::vector<std::string> setNames;
     int position = 0;
     for (const auto& entry : byValue) {
         ++position;
         if (entry.second.size() >= kSetFrom) {
-            deck.writeString(TemperatureSetName(position, number));
+            setNames.push_back(newMadeDeckName(TemperatureSetName(position, number)));
+            deck.writeString(setNames.back());
             FinishLine(deck, entry.first);
             continue;
         }
@@ -72,11 +77,10 @@ void writeTemperatureGroups(FeModel* model, std::string setName,
             FinishLine(deck, entry.first);
         }
     }
-    position = 0;
+    std::size_t next = 0;
     for (const auto& entry : byValue) {
-        ++position;
         if (entry.second.size() >= kSetFrom) {
-            writeValueNodeSet(deck, TemperatureSetName(position, number), entry.second);
+            writeValueNodeSet(deck, setNames[next++], entry.second);
             KeywordSummary().addKeywordCount("NSET", 1);
         }
     }

@@ -19,12 +19,12 @@ constexpr int kTemperatureDof = 11;
 // its scale factor), compared exactly, in ascending value; an unset value is a value of its own
 // and writes as a blank. One value for every node: one line on the constraint set of the model
 // data,
-//     " BC_Hot_Step1,         11,         11,  1.000000E+02"
+//     " BC_Hot_Step1,         11,         11,  100."
 // Otherwise each value e = 1, 2 ... in ascending order: five nodes or more share one line on
 // the set nset_with_temp_<e>_in_BC_<number>, fewer get a line each (neither has a leading
 // blank),
-//     "nset_with_temp_1_in_BC_1,         11,         11,  2.000000E+01"
-//     "         7,         11,         11,  3.000000E+01"
+//     "nset_with_temp_1_in_BC_1,         11,         11,  20."
+//     "         7,         11,         11,  30."
 // and the sets follow, each counted once as "NSET" in the keyword summary. No node in the
 // export: no line.
 void writeTemperatureGroups(FeModel* model, std::string setName,

@@ -19,8 +19,8 @@ struct abqMaterialTestData {
     // Writes the part as a test-data keyword, its values one pair to a line:
     //
     //   *UNIAXIAL TEST DATA          kind 1 BIAXIAL, 2 PLANAR, 3 UNIAXIAL, 4 VOLUMETRIC
-    //    1.000000E+00, 5.000000E-02
-    //    2.000000E+00,               an odd count ends with "," and a line break
+    //    1., 0.05
+    //    2.,               an odd count ends with "," and a line break
     //
     // 1 when the part is not present (nothing written), else 0; a part of another kind is
     // counted but writes nothing.

@@ -78,60 +78,48 @@ std::string fixedQuietly(const std::string& name) {
     return name.empty() ? name : isQuoted(name) ? cleanQuoted(name) : cleanPlain(name);
 }
 
-std::string upperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
+// How a name of the host or the writer is written: a host name through fixEntityName.
+std::string deckForm(const std::string& text, bool hostForm) {
+    return hostForm ? fixedQuietly(text) : text;
 }
 
-// The deck names, upper-cased, of every named collector and every group.
-std::set<std::string> takenSetNames(FeModel& model) {
-    std::set<std::string> taken;
-    ElemManager& elements = model.GetElemManager();
-    for (int i = 0; i < elements.NumCollectors(); ++i) {
-        const std::string name = elements.GetCollector(i).GetDisplayName();
-        if (!name.empty()) {
-            taken.insert(upperCase(fixedQuietly(collectorSetName(name))));
-        }
-    }
-    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-        taken.insert(upperCase(fixedQuietly(group.GetName())));
-    }
-    for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
-        const std::string name = material.GetName();
-        if (!name.empty()) {
-            taken.insert(upperCase(fixedQuietly(name)));
-        }
-    }
-    return taken;
+// The identity of a named host set spelt so (a collector's, a group's, a property's): host sets
+// spelt alike are one set, as the solvers append a set's blocks.
+std::string setIdentity(const std::string& spelling) {
+    return "set:" + fixedQuietly(spelling);
 }
 
-// base, or base_<k> for the first k = 1, 2, ... that reads unlike every taken name.
-std::string firstFreeName(const std::set<std::string>& taken, const std::string& base) {
-    std::string candidate = base;
-    for (int k = 1; taken.count(upperCase(candidate)) > 0; ++k) {
-        candidate = base + "_" + std::to_string(k);
-    }
-    return candidate;
+std::string collectorIdentity(int index) {
+    return "collector:" + std::to_string(index);
 }
 
-// The taken names and, on top, the generated names of the unnamed element collectors.
-std::set<std::string> takenWithCollectors(FeModel& model) {
-    const std::set<std::string> named = takenSetNames(model);
-    std::set<std::string> taken = named;
-    ElemManager& elements = model.GetElemManager();
-    for (int i = 0; i < elements.NumCollectors(); ++i) {
-        if (elements.GetCollector(i).GetDisplayName().empty()) {
-            // As collectorElsetName names it.
-            taken.insert(upperCase(firstFreeName(named, "ORVIA_ELSET_" + std::to_string(i + 1))));
-        }
-    }
-    return taken;
+std::string groupIdentity(int groupId, bool nodeSet) {
+    return "group:" + std::to_string(groupId) + (nodeSet ? ":n" : ":e");
 }
 
-// A name as the solvers read it: upper-cased and without blanks, unless quoted.
-std::string solverReading(const std::string& name) {
+std::string materialIdentity(int index) {
+    return "material:" + std::to_string(index);
+}
+
+struct DeckNameBooks {
+    // The model whose own names are reserved (reserveHostNames).
+    const FeModel* model = nullptr;
+    DeckNameBook sets;
+    DeckNameBook materials;
+    DeckNameBook steps;
+    DeckNameBook orientations;
+    // Counts the single definitions of newMadeDeckName.
+    int single = 0;
+};
+
+DeckNameBooks& books() {
+    static DeckNameBooks all;
+    return all;
+}
+
+}  // namespace
+
+std::string deckNameReading(const std::string& name) {
     if (isQuoted(name)) {
         return name;
     }
@@ -145,59 +133,136 @@ std::string solverReading(const std::string& name) {
     return reading;
 }
 
-struct MadeNameBook {
-    // Text claimed -> the name it was given.
-    std::map<std::string, std::string> given;
-    // The solver readings of the names given.
-    std::set<std::string> readings;
-};
+void DeckNameBook::reserve(const std::string& identity, const std::string& text, bool hostForm) {
+    owners_.emplace(deckNameReading(deckForm(text, hostForm)), identity);
+}
 
-MadeNameBook& madeNameBook() {
-    static MadeNameBook book;
-    return book;
+std::string DeckNameBook::claim(const std::string& identity, const std::string& text,
+                                bool hostForm) {
+    const auto known = given_.find(identity);
+    if (known != given_.end()) {
+        return known->second;
+    }
+    const auto owner = [&](const std::string& candidate) {
+        return owners_.emplace(deckNameReading(deckForm(candidate, hostForm)), identity)
+            .first->second;
+    };
+    std::string name = text;
+    for (int k = 1; owner(name) != identity; ++k) {
+        name = text + "_" + std::to_string(k);
+    }
+    given_.emplace(identity, name);
+    return name;
+}
+
+void DeckNameBook::clear() {
+    given_.clear();
+    owners_.clear();
+}
+
+DeckNameBook& deckNameBook(DeckNameSpace space) {
+    DeckNameBooks& all = books();
+    switch (space) {
+        case DeckNameSpace::kMaterials:
+            return all.materials;
+        case DeckNameSpace::kSteps:
+            return all.steps;
+        case DeckNameSpace::kOrientations:
+            return all.orientations;
+        case DeckNameSpace::kSets:
+            break;
+    }
+    return all.sets;
+}
+
+std::string madeDeckName(const std::string& text) {
+    return books().sets.claim("made:" + text, text, false);
+}
+
+std::string orientationDeckName(int number) {
+    return orientationDeckName("number:" + std::to_string(number),
+                               "Orientation" + std::to_string(number));
+}
+
+std::string orientationDeckName(const std::string& identity, const std::string& text) {
+    return books().orientations.claim(identity, text, false);
+}
+
+std::string newMadeDeckName(const std::string& text) {
+    return books().sets.claim("single:" + std::to_string(++books().single), text, false);
+}
+
+void clearMadeDeckNames() {
+    books() = DeckNameBooks();
+}
+
+namespace {
+
+// Reserves the readings of the model's own names (its collectors', groups' and materials'), in the
+// model's order, once per model: the first to read so owns the reading.
+void reserveHostNames(FeModel& model) {
+    if (books().model == &model) {
+        return;
+    }
+    books().model = &model;
+    DeckNameBook& sets = books().sets;
+    ElemManager& elements = model.GetElemManager();
+    for (int i = 0; i < elements.NumCollectors(); ++i) {
+        const std::string name = collectorSetName(elements.GetCollector(i).GetDisplayName());
+        if (!name.empty()) {
+            sets.reserve(setIdentity(name), name, true);
+        }
+    }
+    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
+        if (!group.GetName().empty()) {
+            sets.reserve(setIdentity(group.GetName()), group.GetName(), true);
+        }
+    }
+    for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
+        if (!material.GetName().empty()) {
+            books().materials.reserve(materialIdentity(material.GetIndex()), material.GetName(),
+                                      true);
+        }
+    }
 }
 
 }  // namespace
 
-std::string madeDeckName(const std::string& text) {
-    MadeNameBook& book = madeNameBook();
-    const auto found = book.given.find(text);
-    if (found != book.given.end()) {
-        return found->second;
-    }
-    std::string name = text;
-    for (int k = 1; book.readings.count(solverReading(name)) > 0; ++k) {
-        name = text + "_" + std::to_string(k);
-    }
-    book.readings.insert(solverReading(name));
-    book.given.emplace(text, name);
-    return name;
-}
-
-void clearMadeDeckNames() {
-    madeNameBook() = MadeNameBook();
-}
-
 void clearMadeDeckNames(FeModel& model) {
     clearMadeDeckNames();
-    for (const std::string& name : takenWithCollectors(model)) {
-        madeNameBook().readings.insert(solverReading(name));
+    reserveHostNames(model);
+    // Every name is given in the model's order, so a deck's names never depend on the order the
+    // writers ask in.
+    ElemManager& elements = model.GetElemManager();
+    for (int i = 0; i < elements.NumCollectors(); ++i) {
+        collectorElsetName(model, i);
+    }
+    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
+        groupSetName(model, group.GetId(), true);
+        groupSetName(model, group.GetId(), false);
+    }
+    for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
+        materialDeckName(model, material);
     }
 }
 
 std::string deckSetKey(const std::string& name) {
-    return upperCase(fixedQuietly(name));
+    return deckNameReading(fixedQuietly(name));
 }
 
 std::string collectorElsetName(FeModel& model, int collectorIndex) {
-    const std::string name = model.GetElemManager().GetCollector(collectorIndex).GetDisplayName();
+    reserveHostNames(model);
+    const std::string name =
+        collectorSetName(model.GetElemManager().GetCollector(collectorIndex).GetDisplayName());
     if (!name.empty()) {
-        return collectorSetName(name);
+        return books().sets.claim(setIdentity(name), name, true);
     }
-    return firstFreeName(takenSetNames(model), "ORVIA_ELSET_" + std::to_string(collectorIndex + 1));
+    return books().sets.claim(collectorIdentity(collectorIndex),
+                              "ORVIA_ELSET_" + std::to_string(collectorIndex + 1), true);
 }
 
 std::string groupSetName(FeModel& model, int groupId, bool nodeSet) {
+    reserveHostNames(model);
     int position = 0;
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
         ++position;
@@ -205,29 +270,39 @@ std::string groupSetName(FeModel& model, int groupId, bool nodeSet) {
             continue;
         }
         if (!group.GetName().empty()) {
-            return group.GetName();
+            return books().sets.claim(setIdentity(group.GetName()), group.GetName(), true);
         }
-        return firstFreeName(takenWithCollectors(model),
-                             (nodeSet ? "ORVIA_NSET_" : "ORVIA_ELSET_") + std::to_string(position));
+        return books().sets.claim(
+            groupIdentity(groupId, nodeSet),
+            (nodeSet ? "ORVIA_NSET_" : "ORVIA_ELSET_") + std::to_string(position), true);
     }
     return std::string();
 }
 
 std::string materialDeckName(FeModel& model, const MaterialIterator& material) {
+    reserveHostNames(model);
     const std::string name = material.GetName();
-    if (!name.empty()) {
-        return name;
-    }
-    return firstFreeName(takenWithCollectors(model),
-                         "ORVIA_MATERIAL_" + std::to_string(material.GetIndex() + 1));
+    return books().materials.claim(
+        materialIdentity(material.GetIndex()),
+        name.empty() ? "ORVIA_MATERIAL_" + std::to_string(material.GetIndex() + 1) : name, true);
 }
 
 std::string gapElsetName(FeModel& model, int collectorIndex, const std::string& name) {
+    reserveHostNames(model);
     if (!name.empty()) {
-        return "ORVIA_" + name;
+        return books().sets.claim(setIdentity("ORVIA_" + name), "ORVIA_" + name, true);
     }
-    return firstFreeName(takenWithCollectors(model),
-                         "ORVIA_GAP_" + std::to_string(collectorIndex + 1));
+    return books().sets.claim("gap:" + std::to_string(collectorIndex),
+                              "ORVIA_GAP_" + std::to_string(collectorIndex + 1), true);
+}
+
+std::string propertySetName(FeModel& model, int propertyId, const std::string& propertyName) {
+    reserveHostNames(model);
+    if (!propertyName.empty()) {
+        return books().sets.claim(setIdentity(propertyName), propertyName, true);
+    }
+    return books().sets.claim("property:" + std::to_string(propertyId),
+                              "ORVIA_PROPERTY_" + std::to_string(propertyId), true);
 }
 
 void fixEntityName(std::string& name) {

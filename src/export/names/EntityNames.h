@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace PelmorOrvia {
@@ -36,8 +37,8 @@ void makeDeckSafe(std::string& text);
 // block and the section records pass it through fixEntityName.
 std::string collectorSetName(const std::string& collectorName);
 
-// The key under which the solvers know a set: the name as fixEntityName makes it, upper-cased.
-// Nothing is logged.
+// The key under which the solvers know a set: the name as fixEntityName makes it, read as the
+// solvers read it (deckNameReading). Nothing is logged.
 std::string deckSetKey(const std::string& name);
 
 class FeModel;
@@ -47,8 +48,6 @@ class FeModel;
 // no "ELSET=" goes without a value and no member line of EALL is empty:
 //
 //   "ORVIA_ELSET_<n>"       n the collector's index plus 1
-//   "ORVIA_ELSET_<n>_<k>"   k = 1, 2, ... while the name above reads, without regard to case,
-//                           like another collector's or a group's deck name
 //
 // Every writer that names the collector's set asks here, so the element block, EALL and the
 // sections all carry the same name.
@@ -63,28 +62,82 @@ std::string collectorElsetName(FeModel& model, int collectorIndex);
 //   gapElsetName       "ORVIA_GAP_<n>", n the gap collector's index plus 1 (a named one gets
 //                      "ORVIA_<collectorName>")
 //
-// with "_<k>" added, k = 1, 2, ..., while the name reads, without regard to case, like a named
-// collector's, group's or material's deck name or an unnamed collector's generated set name.
-// Every writer that refers to such an entity asks here, so all references agree.
+// Every such name is given by the book of its namespace (DeckNameBook below): the sets' names
+// (collectors', groups', gaps', properties') in one book, where host sets spelt alike are one set
+// and sets spelt otherwise that read alike ("Face A", "FaceA") are two, the later "_<k>"; the
+// materials in theirs, where every material is its own ("Steel", "STEEL" and "Steel_1" are three
+// materials, the second written "STEEL_2"). Every writer that refers to such an entity asks here,
+// so all references agree.
 std::string groupSetName(FeModel& model, int groupId, bool nodeSet);
 class MaterialIterator;
 std::string materialDeckName(FeModel& model, const MaterialIterator& material);
 std::string gapElsetName(FeModel& model, int collectorIndex, const std::string& collectorName);
 
+// A name as the solvers read it: a quoted name as it stands, any other upper-cased and without
+// blanks ("Mild Steel" and "MILDSTEEL" read alike). Every name the deck defines is kept apart by
+// this reading, in its own namespace.
+std::string deckNameReading(const std::string& deckName);
+
+// One namespace of the names a deck defines (sets, materials, ...), kept apart as the solvers
+// read them (deckNameReading). Each definition has an identity (a host entity, a text the writer
+// made); the same identity always answers the same name, so a definition and its references
+// agree. A name's text keeps its form when no other identity has claimed or reserved its reading;
+// otherwise "_<k>" goes after it, k = 1, 2, ..., the first that reads unlike every name claimed or
+// reserved. A host name (hostForm) is read as fixEntityName will write it.
+//
+// Reserving lets host names keep their own form whatever order the writers ask in: the first
+// identity to reserve a reading owns it, so a writer's made name, or a host name that reads like
+// an earlier one ("STEEL" after "Steel"), never takes the reading of a host name ("Steel_1").
+class DeckNameBook {
+  public:
+    void reserve(const std::string& identity, const std::string& text, bool hostForm);
+    std::string claim(const std::string& identity, const std::string& text, bool hostForm);
+    void clear();
+
+  private:
+    // Identity -> the name given.
+    std::map<std::string, std::string> given_;
+    // Reading -> the identity that holds or reserved it.
+    std::map<std::string, std::string> owners_;
+};
+
+// The namespaces kept in books here. Element and node sets share one book: a host set and a set
+// the writer makes never read alike in either kind. (Amplitudes keep their book with their
+// writer, export/lbc/LbcAmplitude.h, by the same reading.)
+enum class DeckNameSpace { kSets, kMaterials, kSteps, kOrientations };
+
+// The book of one namespace for the export being written. Process-wide: the deck driver empties
+// every book before it writes (clearMadeDeckNames(model)). The functions above that take the
+// model reserve its own names first when the books do not hold them yet (a writer called alone).
+DeckNameBook& deckNameBook(DeckNameSpace space);
+
 // The names the writer makes for one deck from host texts (a constraint's or load's sets, a
-// region's surface), kept apart as the solvers read them: without regard to case and without
-// blanks (a name that is not quoted loses its blanks, so "BC_Face A_Step1" and "BC_FaceA_Step1"
-// would be one set). The first text to claim a reading keeps it unchanged; a later text that reads
-// like a name claimed gets "_<k>", k = 1, 2, ..., the first that reads unlike every name claimed.
-// The same text always answers the same name, so a set's definition and its references agree.
-// A quoted name is read as it stands. Process-wide for one export: the deck driver empties it
-// before it writes and claims the readings of the host's own deck names first (the collectors',
-// groups' and materials'), so that a made name never reads like a host set's: a deck written by
-// this module and imported again has its load sets as groups, and a load set written under a
-// group's name would list its elements twice (the solver applies such a load twice).
+// region's surface), in the sets' book under the text itself: the first text to claim a reading
+// keeps it unchanged; a later text that reads like a name claimed or a host set's name gets
+// "_<k>". The same text always answers the same name. A quoted name is read as it stands. Host
+// sets come first: the deck driver empties the books before it writes and reserves the readings
+// of the host's own deck names (the collectors' and groups', and the materials' in their book),
+// so a made name never reads like a host set's: a deck written by this module and imported again
+// has its load sets as groups, and a load set written under a group's name would list its
+// elements twice (the solver applies such a load twice).
 std::string madeDeckName(const std::string& text);
+// A set defined once, for one definition only: the text is claimed as a new identity on every
+// call, so two definitions of the same text (the value sets of two steps) get two names.
+std::string newMadeDeckName(const std::string& text);
 void clearMadeDeckNames();
 void clearMadeDeckNames(FeModel& model);
+
+// Orientation names, in their book: the orientation the writer numbers n is "Orientation<n>"
+// (identity "number:<n>"); one named after a coordinate system has the system's identity
+// ("system:<label>", ...) and its text. A system named "Orientation" with label 1 and the first
+// numbered orientation are two orientations, the later "_1".
+std::string orientationDeckName(int number);
+std::string orientationDeckName(const std::string& identity, const std::string& text);
+
+// The element-set name of a physical property's own sections: its name as given (a name spelt as
+// a collector's set shares that set) or, unnamed, "ORVIA_PROPERTY_<id>", kept apart like every
+// host set name.
+std::string propertySetName(FeModel& model, int propertyId, const std::string& propertyName);
 
 // The longest name the solvers read.
 constexpr std::size_t kDeckNameLimit = 80;

@@ -11,6 +11,7 @@
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
 #include "export/orientations/abqOrientation.h"
 #include "export/properties/ShellSections.h"
 #include "export/properties/abqGasketPhysProp.h"
@@ -77,14 +78,14 @@ LabelGroups GroupByLabel(wabDeck& deck, int collectorIndex, const MethodMenu& me
 }
 
 std::string SetName(int collectorIndex, const std::string& middle) {
-    return "elset_collector" + std::to_string(collectorIndex + 1) + middle;
+    return madeDeckName("elset_collector" + std::to_string(collectorIndex + 1) + middle);
 }
 
 // The orientation of a group: the next orientation number; a cylindrical or spherical system as
 // it is, anything else rectangular (the global axes for a system not defined) with "3, 0".
 std::string WriteGroupOrientation(wabDeck& deck, int label) {
     const int number = ++deck.orientationCounter;
-    const std::string name = "Orientation" + std::to_string(number);
+    const std::string name = orientationDeckName(number);
     const Csys& csys = *deck.model->GetCsysManager().FindByLabel(label);
     abqOrientation record = csys.IsDefined() && csys.GetType() != kRectangularCsys
                                 ? abqOrientation::ofCsys(csys, number, false)
@@ -103,7 +104,7 @@ std::string WriteGroupOrientation(wabDeck& deck, int label) {
 // system that is not defined gives the global axes.
 void HandOverGasketOrientation(wabDeck& deck, abqGasketPhysProp& section, int label) {
     const int number = ++deck.orientationCounter;
-    const std::string name = "Orientation" + std::to_string(number);
+    const std::string name = orientationDeckName(number);
     const Csys& csys = *deck.model->GetCsysManager().FindByLabel(label);
     const abqOrientation record = csys.IsDefined()
                                       ? abqOrientation::ofCsys(csys, number, false)

@@ -198,6 +198,7 @@ int SpringOrientation(const ElementAt& at) {
     const Csys& csys = *systems.FindByLabel(label);
     at.name = csys.GetName();
     makeDeckSafe(at.name);
+    at.name = orientationDeckName("system name:" + std::to_string(label), at.name);
     if (isOrientationWritten(at.deck, at.name)) {
         return 0;
     }
@@ -230,7 +231,7 @@ bool isOrientationWritten(const wabDeck& deck, const std::string& name) {
 std::string csysOrientationName(const Csys& csys, int label) {
     std::string name = csys.GetName() + std::to_string(label);
     makeDeckSafe(name);
-    return name;
+    return orientationDeckName("system:" + std::to_string(label), name);
 }
 
 int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int elementId,

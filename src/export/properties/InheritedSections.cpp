@@ -9,6 +9,7 @@
 #include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
 #include "export/properties/ShellSections.h"
 #include "export/properties/abqShellSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
@@ -38,7 +39,8 @@ bool HasSolidProperty(ElementFamily family) {
 }
 
 std::string GroupSetName(int collectorIndex, const char* kind, int id) {
-    return "elset_collector" + std::to_string(collectorIndex + 1) + kind + std::to_string(id);
+    return madeDeckName("elset_collector" + std::to_string(collectorIndex + 1) + kind +
+                        std::to_string(id));
 }
 
 }  // namespace
@@ -161,7 +163,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             section.setMaterialName(materialName);
             section.hasMaterial = true;
             if (BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle)) {
-                std::string orientation = "Orientation" + std::to_string(++orientationCounter);
+                std::string orientation = orientationDeckName(++orientationCounter);
                 if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                     section.setOrientationName(orientation);
                     section.hasOrientation = true;
@@ -179,7 +181,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
         const std::string& type = writtenMaterialTypes[at - 1];
         if (type == MaterialTypes::kOrthotropicMaterial ||
             type == MaterialTypes::kAnisotropicMaterial) {
-            std::string orientation = "Orientation" + std::to_string(++orientationCounter);
+            std::string orientation = orientationDeckName(++orientationCounter);
             if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                 section.setOrientationName(orientation);
                 section.hasOrientation = true;

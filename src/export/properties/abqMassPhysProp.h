@@ -7,7 +7,7 @@ namespace PelmorOrvia {
 // *MASS for an element set of point masses:
 //
 //   *MASS, ELSET=<set>
-//     2.500000E+00,                       a blank, then the mass
+//     2.5,                       a blank, then the mass
 //
 // Counted as ("PPT", "MASS"). The type label is "MASS" (also on a copy).
 class abqMassPhysProp : public abqElemPhysProp {

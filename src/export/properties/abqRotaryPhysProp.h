@@ -10,7 +10,7 @@ namespace PelmorOrvia {
 // *ROTARY INERTIA for an element set:
 //
 //   *ROTARY INERTIA[, ORIENTATION=<orientation><orientationNumber as %10d>], ELSET=<set>
-//     1.000000E+00, , , , ,               a blank, then I11, I22, I33, I12, I13, I23
+//     1., , , , ,               a blank, then I11, I22, I33, I12, I13, I23
 //
 // An unset component (-777777) is one blank; a comma follows every component but the last.
 // Counted as ("PPT", "ROTARY").

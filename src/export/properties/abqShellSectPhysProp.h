@@ -12,7 +12,7 @@ namespace PelmorOrvia {
 //   **%                                  three comment lines when the thickness is the
 //   **% Constant midsurface nodal ...    collector's constant midsurface thickness
 //   **%
-//    2.000000E+00,                       the thickness, then ", 1" for a thermal analysis
+//    2.,                       the thickness, then ", 1" for a thermal analysis
 //                                        (types 1 and 3), else ", " (the field left empty)
 //
 // OFFSET= and DENSITY= are written when not 0. An unset thickness (-777777) is written as 0.

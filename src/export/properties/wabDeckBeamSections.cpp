@@ -6,6 +6,7 @@
 #include "export/deck/DeckLog.h"
 #include "export/deck/GlobalPosition.h"
 #include "export/deck/wabDeck.h"
+#include "export/names/EntityNames.h"
 #include "export/properties/abqBeamGenSectPhysProp.h"
 #include "export/properties/abqSolidPhysProp.h"
 #include "export/properties/abqVector.h"
@@ -119,7 +120,7 @@ int WriteThermalSolidSection(wabDeck& deck, const std::string& setName,
     if (type == MaterialTypes::kOrthotropicMaterial ||
         type == MaterialTypes::kAnisotropicMaterial) {
         ++deck.orientationCounter;
-        std::string name = "Orientation" + std::to_string(deck.orientationCounter);
+        std::string name = orientationDeckName(deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, cursor.GetId(), name) ==
             0) {
             solid.setOrientationName(name);
@@ -235,8 +236,8 @@ int wabDeck::writeBeamProperty(const ElementIteratorColl& cursor, std::string el
         }
     }
     for (std::size_t k = 0; k < groups.size(); ++k) {
-        const std::string name =
-            setName + "_mesh" + std::to_string(meshIndex + 1) + "_" + std::to_string(k + 1);
+        const std::string name = madeDeckName(setName + "_mesh" + std::to_string(meshIndex + 1) +
+                                              "_" + std::to_string(k + 1));
         WriteGroupSet(*this, name, groups[k].ids);
         const int code = writeBeamSection(groups[k].direction, name, cursor, section, materialId);
         if (code != kDeckWritten) {

@@ -201,7 +201,9 @@ int wabDeck::writeGasketSection(const ElementIteratorColl& cursor, std::string e
             record->orientationPointB = system->GetAbsoluteYAxis();
             std::string name = system->GetName();
             makeDeckSafe(name);
-            record->setOrientationName(std::move(name));
+            // Each gasket section writes its own *ORIENTATION block.
+            record->setOrientationName(
+                orientationDeckName("gasket section:" + record->getElsetName(), name));
         }
     }
     record->wabFormat(*this);

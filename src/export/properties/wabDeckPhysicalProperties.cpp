@@ -242,7 +242,7 @@ void PropertyPasses::WriteGroupSets() {
         if (!Found(properties, property)) {
             continue;
         }
-        std::string name = property.GetName();
+        std::string name = propertySetName(*deck.model, id, property.GetName());
         fixEntityName(name);
         if (collectors.size() == 1 && FixedCollectorName(collectors.front()) == name) {
             continue;
@@ -274,7 +274,7 @@ int PropertyPasses::WriteGroupSections() {
             found.result = kMissingPropertyAssignment;
             continue;
         }
-        std::string name = property.GetName();
+        std::string name = propertySetName(*deck.model, id, property.GetName());
         fixEntityName(name);
         if (!written.insert(name).second) {
             LogDuplicateName();
@@ -377,7 +377,7 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
     if (!anySet) {
         return kDeckWritten;
     }
-    const std::string rotaryName = name + "_INERTIA";
+    const std::string rotaryName = madeDeckName(name + "_INERTIA");
     deck.writeText("*ELEMENT, TYPE=ROTARYI, ELSET=").writeString(rotaryName).writeText("\n");
     KeywordSummary().countKeyword("ELEMENT");
     int generated = 0;
@@ -479,7 +479,7 @@ int PropertyPasses::WriteOwnShell(const PhysPropManager::Proxy& property, const 
         (!property.Has(PhysicalNames::kMovMethodMenu) ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 0 ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 1)) {
-        std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
+        std::string orientation = orientationDeckName(++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
             section.setOrientationName(orientation);
@@ -506,7 +506,7 @@ int PropertyPasses::WriteOwnSolid(const PhysPropManager::Proxy& property, const 
         (!property.Has(PhysicalNames::kMovMethodMenu) ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 0 ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 1)) {
-        std::string orientation = "Orientation" + std::to_string(++deck.orientationCounter);
+        std::string orientation = orientationDeckName(++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
             section.setOrientationName(orientation);

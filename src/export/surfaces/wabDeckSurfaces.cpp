@@ -9,6 +9,7 @@
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/SubsetExport.h"
+#include "export/names/EntityNames.h"
 #include "export/surfaces/RegionSurfaces.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -192,7 +193,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     if (!isInSubsetExport(fe, kSubsetNode, referenceNode)) {
         return;
     }
-    const std::string tieSet = "Tie_Nset_" + name;
+    const std::string tieSet = madeDeckName("Tie_Nset_" + name);
     writeText("*RIGID BODY, REF NODE=").writeInt(referenceNode);
     writeText(", TIE NSET=").writeString(tieSet).writeText("\n");
     writeText("*NSET, NSET=").writeString(tieSet).writeText("\n");

@@ -102,7 +102,7 @@ TEST_F(CcxChangesDeckTest, BoltAndElementRemovalRun) {
                         "9, 1, 3\n10, 1, 3\n11, 1, 3\n12, 1, 3\n13, 1, 3\n14, 1, 3\n15, 1, 3\n"
                         "16, 1, 3\n");
     ASSERT_NE(written.find("*PRE-TENSION SECTION, SURFACE=bolt face, NODE=        17\n"
-                           " 1.000000E+00, 0.000000E+00, 0.000000E+00\n"),
+                           " 1., 0., 0.\n"),
               std::string::npos)
         << written;
     ASSERT_NE(written.find("*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n         2\n*END STEP"),
@@ -164,7 +164,7 @@ TEST_F(CcxChangesDeckTest, ContactAndFrictionChangesRun) {
                            "*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n"
                            "13, 1, 3\n14, 1, 3\n15, 1, 3\n16, 1, 3\n");
     ASSERT_NE(written.find("*CHANGE FRICTION, INTERACTION=pair A, AMPLITUDE=Ramp\n*FRICTION\n"
-                           " 3.000000E-01\n*AMPLITUDE, NAME=Ramp\n"),
+                           " 0.3\n*AMPLITUDE, NAME=Ramp\n"),
               std::string::npos)
         << written;
     ASSERT_NE(written.find("*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\nslave,master\n*END STEP"),

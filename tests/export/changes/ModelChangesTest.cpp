@@ -274,16 +274,16 @@ TEST_F(FrictionChangesTest, FrictionFormByRoughContact) {
     const std::string head = "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION";
     const Case cases[] = {
         {0, head + ", ROUGH\n"},
-        {1, head + ", Elastic Slip= 2.000000E-03\n 3.000000E-01\n"},
-        {2, head + ", Slip Tolerance= 5.000000E-03\n 3.000000E-01\n"},
-        {3, head + ", LAGRANGE\n 3.000000E-01\n"},
+        {1, head + ", Elastic Slip= 0.002\n 0.3\n"},
+        {2, head + ", Slip Tolerance= 0.005\n 0.3\n"},
+        {3, head + ", LAGRANGE\n 0.3\n"},
         {4, head + "\n"},
-        {5, head + "\n 3.000000E-01\n"},
+        {5, head + "\n 0.3\n"},
         {6, head + "\n"},
-        {-1, head + "\n 3.000000E-01\n"},
+        {-1, head + "\n 0.3\n"},
         // Outside the table: the plain line, ended, with its coefficient.
-        {7, head + "\n 3.000000E-01\n"},
-        {-3, head + "\n 3.000000E-01\n"},
+        {7, head + "\n 0.3\n"},
+        {-3, head + "\n 0.3\n"},
     };
     for (const Case& c : cases) {
         HostWithFriction({21});
@@ -312,9 +312,9 @@ TEST_F(FrictionChangesTest, UnsetSlipAndReset) {
     reset.SetTable("amplitude curve", Curve(2));
     Change(22, 12, reset);
     EXPECT_EQ(Friction(0),
-              "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION, Elastic Slip= \n 1.000000E-01\n"
+              "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION, Elastic Slip= \n 0.1\n"
               "*CHANGE FRICTION, INTERACTION=pair C, AMPLITUDE=Ramp, RESET\n"
-              "*AMPLITUDE, NAME=Ramp\n 0.000000E+00, 0.000000E+00, 5.000000E-01, 5.000000E+00,\n");
+              "*AMPLITUDE, NAME=Ramp\n 0., 0., 0.5, 5.,\n");
 }
 
 // Four points to a line, every value followed by ","; a parameter shared by two structural
@@ -328,9 +328,9 @@ TEST_F(FrictionChangesTest, SharedParameterAndFivePointCurve) {
     Change(21, 11, change);
     const std::string block =
         ", AMPLITUDE=Ramp\n*FRICTION, ROUGH\n*AMPLITUDE, NAME=Ramp\n"
-        " 0.000000E+00, 0.000000E+00, 5.000000E-01, 5.000000E+00, 1.000000E+00, 1.000000E+01,"
-        " 1.500000E+00, 1.500000E+01,\n"
-        " 2.000000E+00, 2.000000E+01,\n";
+        " 0., 0., 0.5, 5., 1., 10.,"
+        " 1.5, 15.,\n"
+        " 2., 20.,\n";
     EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=pair A" + block +
                                "*CHANGE FRICTION, INTERACTION=pair B" + block);
 

@@ -77,7 +77,7 @@ class ClearanceContactsTest : public ContactHostTest {
 // The pair of every object here: its interaction is the parameter object "param" (id 1), which
 // the first pair writes and the later ones name.
 const std::string kPairLine =
-    "*CONTACT PAIR, EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01, INTERACTION=param\n"
+    "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, INTERACTION=param\n"
     " slave, master\n";
 const std::string kPair = kPairLine +
                           "*SURFACE INTERACTION, NAME=param\n"
@@ -93,10 +93,9 @@ TEST_F(ClearanceContactsTest, Clearances) {
     builder.Set("value", 0.0);
     EXPECT_EQ(Load(), kPair +
                           "*CLEARANCE, SLAVE=slave, MASTER=master, TABULAR\n"
-                          "        12, 1.000000E-03\n"
-                          "        15, 2.000000E-03\n" +
-                          kPairLine +
-                          "*CLEARANCE, SLAVE=slave, MASTER=master, VALUE= 0.000000E+00\n");
+                          "        12, 0.001\n"
+                          "        15, 0.002\n" +
+                          kPairLine + "*CLEARANCE, SLAVE=slave, MASTER=master, VALUE= 0.\n");
 }
 
 // A row whose node value is no int is logged and skipped; the others are written.
@@ -107,8 +106,8 @@ TEST_F(ClearanceContactsTest, RowWithoutNodeIdIsSkipped) {
     builder.SetField("value", "Gaps");
     EXPECT_EQ(Load(), kPair +
                           "*CLEARANCE, SLAVE=slave, MASTER=master, TABULAR\n"
-                          "        -7, 1.000000E-03\n"
-                          "         4,-5.000000E-01\n");
+                          "        -7, 0.001\n"
+                          "         4,-0.5\n");
     EXPECT_TRUE(
         Logged("      Clearance row of node 30000000000.000000 has no node id; the row is "
                "skipped."));
@@ -122,8 +121,8 @@ TEST_F(ClearanceContactsTest, ConstantBoltClearance) {
         std::string threadLine;
     };
     const Case cases[] = {
-        {0, "  3.000007E+01,  1.500000E+00,  1.000000E+01, \n"},
-        {1, "  3.000007E+01,  1.500000E+00, ,  1.000000E+01\n"},
+        {0, "  30.0000701530499,  1.5,  10., \n"},
+        {1, "  30.0000701530499,  1.5, ,  10.\n"},
     };
     for (const Case& c : cases) {
         NewHost();
@@ -139,8 +138,8 @@ TEST_F(ClearanceContactsTest, ConstantBoltClearance) {
                               "        13\n"
                               "*CLEARANCE, MASTER =master, SLAVE = slave, BOLT, TABULAR\n" +
                               c.threadLine +
-                              " slave_NS,  5.000000E-02,  0.000000E+00,  0.000000E+00,  "
-                              "0.000000E+00,  0.000000E+00,  0.000000E+00,  1.000000E+00\n")
+                              " slave_NS,  0.05,  0.,  0.,  "
+                              "0.,  0.,  0.,  1.\n")
             << "option " << c.option;
     }
 }
@@ -153,9 +152,9 @@ TEST_F(ClearanceContactsTest, TabularBoltClearance) {
     builder.SetField("value", "Gaps");
     EXPECT_EQ(Load(), kPair +
                           "*CLEARANCE, MASTER =master, SLAVE = slave, BOLT, TABULAR\n"
-                          "  3.000007E+01,  1.500000E+00,  1.000000E+01,  9.025721E+00\n"
-                          "        12, 1.000000E-03, 0.000000E+00,  0.000000E+00,  "
-                          "0.000000E+00,  0.000000E+00,  0.000000E+00,  1.000000E+00\n");
+                          "  30.0000701530499,  1.5,  10.,  9.0257215\n"
+                          "        12, 0.001, 0.,  0.,  "
+                          "0.,  0.,  0.,  1.\n");
 }
 
 // Slave faces: none exported gives the node set line alone; a face the element lacks is logged

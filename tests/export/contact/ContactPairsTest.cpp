@@ -58,9 +58,8 @@ TEST_F(ContactPairsTest, ThermalPairs) {
         int behavior;
         std::string blocks;
     };
-    const std::string byClearance =
-        "*GAP CONDUCTANCE\n 1.000000E+03, 0.000000E+00\n 0.000000E+00, 1.000000E-02\n";
-    const std::string byPressure = "*GAP CONDUCTANCE, PRESSURE\n 5.000000E+02, 0.000000E+00\n";
+    const std::string byClearance = "*GAP CONDUCTANCE\n 1000., 0.\n 0., 0.01\n";
+    const std::string byPressure = "*GAP CONDUCTANCE, PRESSURE\n 500., 0.\n";
     const Case cases[] = {
         {0, byClearance}, {1, byPressure}, {2, byClearance + byPressure}, {3, ""}, {-1, ""},
     };
@@ -91,7 +90,7 @@ TEST_F(ContactPairsTest, NamesAreDeckSafe) {
     InStep(0);
     LoadModel();
     EXPECT_EQ(Pairs(),
-              "*CONTACT PAIR, EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01,"
+              "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2,"
               " INTERACTION=a_ TYPE_X__*STEP\n _s_t, m__x\n"
               "*SURFACE INTERACTION, NAME=a_ TYPE_X__*STEP\n"
               "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n");
@@ -113,11 +112,10 @@ TEST_F(ContactPairsTest, InteractionsByTheirParameterObjects) {
     model->GetSsmoManager().Add(1, "SI, X", "contact pair param", linear);
     model->GetSsmoManager().Add(2, "SI, X", "contact pair param", Attributes());
     model->GetSsmoManager().Add(3, "", "contact pair param", Attributes());
-    const std::string line =
-        "*CONTACT PAIR, EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01, INTERACTION=";
+    const std::string line = "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, INTERACTION=";
     const std::string hard = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*FRICTION, ROUGH\n";
     EXPECT_EQ(Pairs(), line + "SI_ X\n slave, master\n*SURFACE INTERACTION, NAME=SI_ X\n" +
-                           "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1.000000E+06\n" +
+                           "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1000000.\n" +
                            "*FRICTION, ROUGH\n" + line + "SI_ X\n slave, master\n" + line +
                            "third\n slave, master\n*SURFACE INTERACTION, NAME=third\n" + hard +
                            line + "fourth\n slave, master\n*SURFACE INTERACTION, NAME=fourth\n" +

@@ -45,7 +45,7 @@ class ContactRecordsTest : public ContactHostTest {
     }
 };
 
-const std::string kZoneAndSmooth = ", EXTENSION ZONE= 1.000000E-01, SMOOTH= 2.000000E-01";
+const std::string kZoneAndSmooth = ", EXTENSION ZONE= 0.1, SMOOTH= 0.2";
 const std::string kTail = ", INTERACTION=I\n S, M\n*SURFACE INTERACTION, NAME=I\n";
 const std::string kHard = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n";
 
@@ -64,8 +64,7 @@ TEST_F(ContactRecordsTest, PairBlocks) {
         {"an object without properties: rough friction", [](Attributes&) {}, false,
          "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
         {"tied without adjust: ADJUST=0", [](Attributes& a) { a.SetInteger("tied option", 1); },
-         false,
-         "*CONTACT PAIR, ADJUST= 0.000000E+00" + kZoneAndSmooth + ", TIED" + kTail + kHard + rough},
+         false, "*CONTACT PAIR, ADJUST= 0." + kZoneAndSmooth + ", TIED" + kTail + kHard + rough},
         {"untied, adjust 0: no ADJUST", [](Attributes& a) { a.SetDouble("adjust", 0.0); }, false,
          "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
         {"untied, adjust set",
@@ -73,7 +72,7 @@ TEST_F(ContactRecordsTest, PairBlocks) {
              a.SetDouble("adjust", 0.25);
              a.SetInteger("tied option", 0);
          },
-         false, "*CONTACT PAIR, ADJUST= 2.500000E-01" + kZoneAndSmooth + kTail + kHard + rough},
+         false, "*CONTACT PAIR, ADJUST= 0.25" + kZoneAndSmooth + kTail + kHard + rough},
         {"every option",
          [](Attributes& a) {
              a.SetDouble("extension zone", kUnsetValue);
@@ -84,7 +83,7 @@ TEST_F(ContactRecordsTest, PairBlocks) {
              a.SetInteger("symmetric option", 1);
          },
          false,
-         "*CONTACT PAIR, HCRIT= 3.000000E+00, SMOOTH= 1.000000E-01, SMALL SLIDING,"
+         "*CONTACT PAIR, HCRIT= 3., SMOOTH= 0.1, SMALL SLIDING,"
          " TYPE=SURFACE TO SURFACE, INTERACTION=I\n S, M\n M, S\n"
          "*SURFACE INTERACTION, NAME=I\n" +
              kHard + rough},
@@ -105,7 +104,7 @@ TEST_F(ContactRecordsTest, PairBlocks) {
         {"behaviour 1 without slope: LINEAR with 0",
          [](Attributes& a) { a.SetInteger("contact surface behavior", 1); }, false,
          "*CONTACT PAIR" + kZoneAndSmooth + kTail +
-             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  0.000000E+00\n" + rough},
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  0.\n" + rough},
         {"behaviour 1 with slope",
          [](Attributes& a) {
              a.SetInteger("contact surface behavior", 1);
@@ -113,7 +112,7 @@ TEST_F(ContactRecordsTest, PairBlocks) {
          },
          false,
          "*CONTACT PAIR" + kZoneAndSmooth + kTail +
-             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1.000000E+06\n" + rough},
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1000000.\n" + rough},
         {"behaviour 7: HARD", [](Attributes& a) { a.SetInteger("contact surface behavior", 7); },
          false, "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
     };
@@ -144,15 +143,15 @@ TEST_F(ContactRecordsTest, FrictionBlock) {
     const Case cases[] = {
         {0, 0.3, 0.002, true, "*FRICTION, ROUGH\n"},
         {absent, 0.0, 0.002, true, "*FRICTION, ROUGH\n"},
-        {1, 0.3, 0.002, true, "*FRICTION, ELASTIC SLIP= 2.000000E-03\n  3.000000E-01,\n"},
-        {1, 0.3, -77777.0, true, "*FRICTION\n  3.000000E-01,\n"},
-        {1, 0.3, kUnsetValue, true, "*FRICTION, ELASTIC SLIP= \n  3.000000E-01,\n"},
+        {1, 0.3, 0.002, true, "*FRICTION, ELASTIC SLIP= 0.002\n  0.3,\n"},
+        {1, 0.3, -77777.0, true, "*FRICTION\n  0.3,\n"},
+        {1, 0.3, kUnsetValue, true, "*FRICTION, ELASTIC SLIP= \n  0.3,\n"},
         {1, 0.0, 0.002, true, ""},
-        {2, 0.3, 0.002, true, "*FRICTION, SLIP TOLERANCE= 5.000000E-03\n  3.000000E-01,\n"},
-        {3, 0.3, 0.002, true, "*FRICTION, LAGRANGE\n  3.000000E-01,\n"},
+        {2, 0.3, 0.002, true, "*FRICTION, SLIP TOLERANCE= 0.005\n  0.3,\n"},
+        {3, 0.3, 0.002, true, "*FRICTION, LAGRANGE\n  0.3,\n"},
         {4, 0.3, 0.002, true, "*FRICTION\n"},
-        {5, 0.3, 0.002, true, "*FRICTION\n  3.000000E-01,\n"},
-        {5, -0.3, 0.002, true, "*FRICTION\n -3.000000E-01,\n"},
+        {5, 0.3, 0.002, true, "*FRICTION\n  0.3,\n"},
+        {5, -0.3, 0.002, true, "*FRICTION\n -0.3,\n"},
         {6, 0.3, 0.002, true, ""},
         {-1, 0.3, 0.002, true, ""},
         {0, 0.3, 0.002, false, ""},

@@ -82,7 +82,7 @@ TEST_F(CcxCouplingsDeckTest, GluedBricksRun) {
             "10, 1, 5.0\n11, 1, 5.0\n14, 1, 5.0\n15, 1, 5.0\n*NODE PRINT, NSET=Nall\nU\n"
             "*END STEP\n");
     });
-    ASSERT_NE(deck.find("*EQUATION\n         2\n        15,          2, 1.0"), std::string::npos)
+    ASSERT_NE(deck.find("*EQUATION\n         2\n        15,          2, 1."), std::string::npos)
         << deck;
     const std::string output = CcxRun::RunCcx(folder, "piece");
     EXPECT_TRUE(Clean(output)) << output;
@@ -104,7 +104,7 @@ TEST_F(CcxCouplingsDeckTest, ConductorsInAHeatTransferStepRun) {
             "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n*NODE PRINT, NSET=Nall\nNT\n"
             "*END STEP\n");
     });
-    ASSERT_NE(deck.find("*EQUATION\n         2\n         2,         11,-1.0"), std::string::npos)
+    ASSERT_NE(deck.find("*EQUATION\n         2\n         2,         11,-1."), std::string::npos)
         << deck;
     const std::string output = CcxRun::RunCcx(folder, "piece");
     EXPECT_TRUE(Clean(output)) << output;

@@ -65,7 +65,7 @@ TEST_F(CcxSurfaceCouplingsDeckTest, KinematicCouplingAndTieRun) {
     });
     ASSERT_NE(deck.find("*COUPLING, CONSTRAINT NAME=pull, REF NODE=        17, SURFACE=far\n"
                         "*KINEMATIC\n         1,         3\n"
-                        "*TIE, NAME=glue, ADJUST=NO, POSITION TOLERANCE= 1.000000E-02\n"
+                        "*TIE, NAME=glue, ADJUST=NO, POSITION TOLERANCE= 0.01\n"
                         " slave,master\n"),
               std::string::npos)
         << deck;

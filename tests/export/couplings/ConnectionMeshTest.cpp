@@ -34,9 +34,9 @@ std::string Equations(int dependent, const std::vector<int>& nodes, int last) {
     std::string text;
     for (int dof = 1; dof <= last; ++dof) {
         text += "*EQUATION\n" + Int(static_cast<int>(nodes.size()) + 1) + "\n";
-        std::vector<std::string> terms = {Int(dependent) + ", " + Int(dof) + ", 1.000000E+00"};
+        std::vector<std::string> terms = {Int(dependent) + ", " + Int(dof) + ", 1."};
         for (int node : nodes) {
-            terms.push_back(Int(node) + ", " + Int(dof) + ",-5.000000E-01");
+            terms.push_back(Int(node) + ", " + Int(dof) + ",-0.5");
         }
         for (std::size_t k = 0; k < terms.size(); ++k) {
             text += terms[k] + (k + 1 == terms.size() ? "\n" : k % 3 == 2 ? ",\n" : ",");
@@ -91,9 +91,8 @@ TEST_F(ConnectionMeshTest, EachShapeAndTheOutputOrder) {
                 });
     Connections("9Tie", 600, {{48, 44}}, {Constraint(48, kFace)});
     LoadModel();
-    const std::string face = " " + Int(50) + ",  2.500000E-01\n" + " " + Int(51) +
-                             ",  2.500000E-01\n" + " " + Int(52) + ",  2.500000E-01\n" + " " +
-                             Int(53) + ",  2.500000E-01\n";
+    const std::string face = " " + Int(50) + ",  0.25\n" + " " + Int(51) + ",  0.25\n" + " " +
+                             Int(52) + ",  0.25\n" + " " + Int(53) + ",  0.25\n";
     EXPECT_EQ(Write(), Dcoup("Edge_NODE40", 500, 41) + Dcoup("ORVIA_9Tie_NODE48", 600, 44) +
                            "*DISTRIBUTING COUPLING, ELSET=Edge_NODE40\n" + face +
                            "*DISTRIBUTING COUPLING, ELSET=ORVIA_9Tie_NODE48\n" + face +
@@ -112,8 +111,8 @@ TEST_F(ConnectionMeshTest, AbsentIndependentsAndBrokenConstraintsWriteNothingWro
     LoadModel();
     EXPECT_EQ(Write(), Dcoup("Edge_NODE40", 501, 41) +
                            "*DISTRIBUTING COUPLING, ELSET=Edge_NODE40\n" + " " + Int(50) +
-                           ",  5.000000E-01\n" + " " + Int(51) + ",  5.000000E-01\n" +
-                           Kc(45, {42}) + Equations(45, {61, 62}, 6));
+                           ",  0.5\n" + " " + Int(51) + ",  0.5\n" + Kc(45, {42}) +
+                           Equations(45, {61, 62}, 6));
     EXPECT_TRUE(Logged("   Edge-face connection 503: node 19 belongs to no element; not written."))
         << logged.str();
     EXPECT_TRUE(Logged(

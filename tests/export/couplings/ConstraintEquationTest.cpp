@@ -75,9 +75,9 @@ TEST_F(ConstraintEquationTest, SharedModeGivesEveryIndependentNodeTheSameTermUnd
         EXPECT_EQ(Equation("shared"),
                   "*EQUATION\n"
                   "         4\n"
-                  "         7,          3, 1.000000E+00,         4,          2,-5.000000E-01,"
-                  "         5,          2,-5.000000E-01,\n"
-                  "         6,          2,-5.000000E-01\n")
+                  "         7,          3, 1.,         4,          2,-0.5,"
+                  "         5,          2,-0.5,\n"
+                  "         6,          2,-0.5\n")
             << neutralName;
         EXPECT_EQ(PrintedSummary(),
                   "+------------+----------+--------+\n"
@@ -109,8 +109,8 @@ TEST_F(ConstraintEquationTest, UniqueModeTakesEachNodesOwnDofValues) {
     EXPECT_EQ(Equation("own"),
               "*EQUATION\n"
               "         3\n"
-              "         7,          3, 1.000000E+00,         4,          1, 5.000000E-01,"
-              "         5,          6,-2.000000E+00\n");
+              "         7,          3, 1.,         4,          1, 0.5,"
+              "         5,          6,-2.\n");
 }
 
 TEST_F(ConstraintEquationTest, UniqueModeWithoutDofValuesWritesTheTableForAllNodes) {
@@ -124,8 +124,8 @@ TEST_F(ConstraintEquationTest, UniqueModeWithoutDofValuesWritesTheTableForAllNod
     EXPECT_EQ(Equation("table"),
               "*EQUATION\n"
               "         3\n"
-              "         7,          3, 1.000000E+00,        12,          2, 1.500000E+00,"
-              "        13,          6,-1.000000E+00\n");
+              "         7,          3, 1.,        12,          2, 1.5,"
+              "        13,          6,-1.\n");
 }
 
 TEST_F(ConstraintEquationTest, ATableOfFewerColumnsGivesOnlyItsDofs) {
@@ -135,8 +135,8 @@ TEST_F(ConstraintEquationTest, ATableOfFewerColumnsGivesOnlyItsDofs) {
     EXPECT_EQ(Equation("narrow"),
               "*EQUATION\n"
               "         3\n"
-              "         7,          3, 1.000000E+00,         4,          1, 2.500000E-01,"
-              "         4,          2, 5.000000E-01\n");
+              "         7,          3, 1.,         4,          1, 0.25,"
+              "         4,          2, 0.5\n");
 }
 
 TEST_F(ConstraintEquationTest, WithoutDependentOrIndependentNodesNothingIsWritten) {

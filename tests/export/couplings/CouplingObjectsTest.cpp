@@ -57,8 +57,8 @@ std::string Row(int node, int first, int last) {
     return " " + IntField(node) + ", " + IntField(first) + ", " + IntField(last) + "\n";
 }
 std::string EquationText(int dependent, int dof, int independent) {
-    return IntField(2) + "\n" + IntField(dependent) + ", " + IntField(dof) + ", 1.000000E+00," +
-           IntField(independent) + ", " + IntField(dof) + ",-1.000000E+00\n";
+    return IntField(2) + "\n" + IntField(dependent) + ", " + IntField(dof) + ", 1.," +
+           IntField(independent) + ", " + IntField(dof) + ",-1.\n";
 }
 
 // Coupling objects of the solution: node locations of the two target sets with DOF values.

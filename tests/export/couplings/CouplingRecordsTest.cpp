@@ -61,21 +61,21 @@ TEST(EquationRecordTest, ThreeTermsToALineAndACommaAfterAllButTheLast) {
         const char* text;
     } cases[] = {
         {"no terms", {}, "         0\n"},
-        {"one term", {{5, 11, -1.0}}, "         1\n         5,         11,-1.000000E+00\n"},
+        {"one term", {{5, 11, -1.0}}, "         1\n         5,         11,-1.\n"},
         {"two terms on one line",
          {{5, 1, 1.0}, {6, 1, -0.5}},
-         "         2\n         5,          1, 1.000000E+00,         6,          1,-5.000000E-01\n"},
+         "         2\n         5,          1, 1.,         6,          1,-0.5\n"},
         {"three terms fill the line",
          {{1, 1, 1.0}, {2, 2, 2.0}, {3, 3, 3.0}},
-         "         3\n         1,          1, 1.000000E+00,         2,          2, 2.000000E+00,"
-         "         3,          3, 3.000000E+00\n"},
+         "         3\n         1,          1, 1.,         2,          2, 2.,"
+         "         3,          3, 3.\n"},
         {"four terms over two lines",
          {{1, 1, 1.0}, {2, 2, 2.0}, {3, 3, 3.0}, {4, 4, 4.0}},
-         "         4\n         1,          1, 1.000000E+00,         2,          2, 2.000000E+00,"
-         "         3,          3, 3.000000E+00,\n         4,          4, 4.000000E+00\n"},
+         "         4\n         1,          1, 1.,         2,          2, 2.,"
+         "         3,          3, 3.,\n         4,          4, 4.\n"},
         {"the unset coefficient is a blank",
          {{9, 2, -777777.0}, {8, 2, 0.25}},
-         "         2\n         9,          2, ,         8,          2, 2.500000E-01\n"},
+         "         2\n         9,          2, ,         8,          2, 0.25\n"},
     };
     for (const auto& c : cases) {
         abqEquation equation;
@@ -100,7 +100,7 @@ TEST(EquationRecordTest, CopiesCarryTheTermsAndTheId) {
     EXPECT_EQ(copy.id, 4);
     EXPECT_EQ(copy.terms.size(), 1u);
     EXPECT_EQ(WrittenByDeck([&](wabDeck& deck) { copy.wabFormat(deck); }),
-              "*EQUATION\n         1\n         1,          1, 1.000000E+00\n");
+              "*EQUATION\n         1\n         1,          1, 1.\n");
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ std::string Equation(const std::vector<Term>& terms) {
     return block;
 }
 
-constexpr const char* kOne = " 1.000000E+00";
-constexpr const char* kMinusOne = "-1.000000E+00";
-constexpr const char* kZero = " 0.000000E+00";
-constexpr const char* kHalf = " 5.000000E-01";
+constexpr const char* kOne = " 1.";
+constexpr const char* kMinusOne = "-1.";
+constexpr const char* kZero = " 0.";
+constexpr const char* kHalf = " 0.5";
 
 class ConductorWriterTest : public CouplingHostTest {
   protected:
@@ -104,16 +104,16 @@ TEST_F(MeshMatingWriterTest, StructuralModelsTieTheThreeTranslationsInDependentN
         expected += Equation({{6, dof, kOne}, {1, dof, kMinusOne}});
     }
     for (int dof = 1; dof <= 3; ++dof) {
-        expected += Equation({{9, dof, kOne}, {2, dof, "-5.000000E-01"}, {3, dof, kZero}});
+        expected += Equation({{9, dof, kOne}, {2, dof, "-0.5"}, {3, dof, kZero}});
     }
     EXPECT_EQ(MeshMatings(false), expected);
     EXPECT_EQ(MeshMatings(true), expected);
 }
 
 TEST_F(MeshMatingWriterTest, ThermalModelsTieTheTemperature) {
-    const std::string expected =
-        Equation({{4, 11, kZero}}) + Equation({{6, 11, kOne}, {1, 11, kMinusOne}}) +
-        Equation({{9, 11, kOne}, {2, 11, "-5.000000E-01"}, {3, 11, kZero}});
+    const std::string expected = Equation({{4, 11, kZero}}) +
+                                 Equation({{6, 11, kOne}, {1, 11, kMinusOne}}) +
+                                 Equation({{9, 11, kOne}, {2, 11, "-0.5"}, {3, 11, kZero}});
     for (const char* type : {"Thermal", "Axisymmetric Thermal"}) {
         NewHost();
         Matings(type);

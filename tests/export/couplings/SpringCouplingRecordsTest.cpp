@@ -29,17 +29,17 @@ TEST(DistributingCouplingRecordTest, MassOnlyWhenSetRowsByNodeOrSet) {
     coupling.addRow(41, "", 0.25);
     coupling.addRow(0, "FACE", -1.5);
     EXPECT_EQ(Written(coupling),
-              "*DISTRIBUTING COUPLING, MASS= 0.000000E+00, ELSET=Edge_NODE40\n"
-              "         41,  2.500000E-01\n"
-              " FACE, -1.500000E+00\n");
+              "*DISTRIBUTING COUPLING, MASS= 0., ELSET=Edge_NODE40\n"
+              "         41,  0.25\n"
+              " FACE, -1.5\n");
 
     // The clone carries mass and rows; later rows of the original stay its own.
     const std::unique_ptr<abqElemPhysProp> copy(coupling.clone());
     coupling.addRow(42, "", 1.0);
     EXPECT_EQ(Written(*copy),
-              "*DISTRIBUTING COUPLING, MASS= 0.000000E+00, ELSET=Edge_NODE40\n"
-              "         41,  2.500000E-01\n"
-              " FACE, -1.500000E+00\n");
+              "*DISTRIBUTING COUPLING, MASS= 0., ELSET=Edge_NODE40\n"
+              "         41,  0.25\n"
+              " FACE, -1.5\n");
 }
 
 TEST(DistributingCouplingRecordTest, HostTextCannotAddAParameterOrALine) {
@@ -48,7 +48,7 @@ TEST(DistributingCouplingRecordTest, HostTextCannotAddAParameterOrALine) {
     coupling.addRow(-1, "S=2\n*END", 1.0);
     EXPECT_EQ(Written(coupling),
               "*DISTRIBUTING COUPLING, ELSET=A_MASS_1_*STEP\n"
-              " S_2_*END,  1.000000E+00\n");
+              " S_2_*END,  1.\n");
 }
 
 TEST(SpringRecordTest, DofLineOrientationAndStiffness) {
@@ -60,16 +60,14 @@ TEST(SpringRecordTest, DofLineOrientationAndStiffness) {
         const char* elset;
         const char* text;
     } cases[] = {
-        {"ground spring", 3, -1, "", "Ground",
-         "*SPRING, ELSET=Ground\n          3\n  1.500000E+03,\n"},
+        {"ground spring", 3, -1, "", "Ground", "*SPRING, ELSET=Ground\n          3\n  1500.,\n"},
         {"node-to-node spring", 3, 3, "", "Pair",
-         "*SPRING, ELSET=Pair\n          3,          3\n  1.500000E+03,\n"},
-        {"second DOF 0", 2, 0, "", "Pair", "*SPRING, ELSET=Pair\n          2\n  1.500000E+03,\n"},
+         "*SPRING, ELSET=Pair\n          3,          3\n  1500.,\n"},
+        {"second DOF 0", 2, 0, "", "Pair", "*SPRING, ELSET=Pair\n          2\n  1500.,\n"},
         {"oriented", 6, 6, "Orientation4", "Pair",
          "*SPRING, ELSET=Pair ,ORIENTATION=Orientation4\n          6,          6\n"
-         "  1.500000E+03,\n"},
-        {"name fixed", 1, -1, "", "2.a",
-         "*SPRING, ELSET=ORVIA_2_a\n          1\n  1.500000E+03,\n"},
+         "  1500.,\n"},
+        {"name fixed", 1, -1, "", "2.a", "*SPRING, ELSET=ORVIA_2_a\n          1\n  1500.,\n"},
     };
     for (const auto& c : cases) {
         abqSpringPhysProp spring(c.first, c.second, 1500.0);

@@ -71,9 +71,9 @@ TEST_F(SpringWritersTest, GroundSpringDofAndStiffnessByKind) {
         double stiffness;
         const char* spring;  // empty: nothing written
     } cases[] = {
-        {"translation y", 0, 1, 100.0, "         2\n  1.000000E+02"},
-        {"translation x", 0, 0, 100.0, "         1\n  1.000000E+02"},
-        {"rotation z", 1, 2, 5.0, "         6\n  5.000000E+00"},
+        {"translation y", 0, 1, 100.0, "         2\n  100."},
+        {"translation x", 0, 0, 100.0, "         1\n  100."},
+        {"rotation z", 1, 2, 5.0, "         6\n  5."},
         {"zero stiffness", 0, 2, 0.0, ""},
         {"negative stiffness", 1, 0, -3.0, ""},
         {"kind 2 has no stiffness", 2, 0, 100.0, ""},
@@ -107,9 +107,8 @@ TEST_F(SpringWritersTest, MissingPropertyStopsWithFiveAndKeepsTheBlocksBefore) {
     Springs("Wrong", "SPRING1", 20, {{2}}, "Bar");
     Springs("Never", "SPRING1", 30, {{3}}, "Soft");
     LoadModel();
-    EXPECT_EQ(
-        Write(&wabDeck::writeGroundSprings, PelmorOrvia::kMissingPropertyAssignment),
-        Header("SPRING1", "First") + Line(10, {1}) + Spring("First", Field(1), " 1.000000E+00"));
+    EXPECT_EQ(Write(&wabDeck::writeGroundSprings, PelmorOrvia::kMissingPropertyAssignment),
+              Header("SPRING1", "First") + Line(10, {1}) + Spring("First", Field(1), " 1."));
     EXPECT_TRUE(Logged("       Missing Spring Property assignment. ")) << logged.str();
 
     NewHost();
@@ -131,11 +130,11 @@ TEST_F(SpringWritersTest, NodeToNodeSpringsOneBlockPerStiffDof) {
     LoadModel();
     EXPECT_EQ(Write(&wabDeck::writeNodeSprings),
               Header("SPRING2", "ORVIA_3pair") + Line(20, {1, 2}) + Line(21, {5, 6}) +
-                  Spring("ORVIA_3pair", Field(1) + ", " + Field(1), " 1.000000E+01") +
+                  Spring("ORVIA_3pair", Field(1) + ", " + Field(1), " 10.") +
                   Header("SPRING2", "ORVIA_3pair_DOF2") + Line(101, {1, 2}) + Line(102, {5, 6}) +
-                  Spring("ORVIA_3pair_DOF2", Field(2) + ", " + Field(2), " 2.000000E+01") +
+                  Spring("ORVIA_3pair_DOF2", Field(2) + ", " + Field(2), " 20.") +
                   Header("SPRING2", "ORVIA_3pair_DOF6") + Line(103, {1, 2}) + Line(104, {5, 6}) +
-                  Spring("ORVIA_3pair_DOF6", Field(6) + ", " + Field(6), " 6.000000E+01"));
+                  Spring("ORVIA_3pair_DOF6", Field(6) + ", " + Field(6), " 60."));
     EXPECT_EQ(lastHighest, 104);
 }
 
@@ -150,9 +149,9 @@ TEST_F(SpringWritersTest, AZeroFirstStiffnessLeavesTheOwnIdsToTheNextDof) {
     LoadModel();
     EXPECT_EQ(Write(&wabDeck::writeNodeSprings),
               Header("SPRING2", "Pair_DOF4") + Line(7, {1, 2}) +
-                  Spring("Pair_DOF4", Field(4) + ", " + Field(4), " 4.000000E+01") +
+                  Spring("Pair_DOF4", Field(4) + ", " + Field(4), " 40.") +
                   Header("SPRING2", "Pair_DOF5") + Line(102, {1, 2}) +
-                  Spring("Pair_DOF5", Field(5) + ", " + Field(5), " 5.000000E+01"));
+                  Spring("Pair_DOF5", Field(5) + ", " + Field(5), " 50."));
     EXPECT_EQ(lastHighest, 102);
 }
 
@@ -184,8 +183,8 @@ TEST_F(SpringWritersTest, OrientedSpringsNameOnlyTheirWrittenOrientations) {
     LoadModel();
     const auto orientation = [](const std::string& name) {
         return "*ORIENTATION, NAME=" + name +
-               "\n 0.000000E+00, 1.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00, "
-               "0.000000E+00\n";
+               "\n 0., 1., 0.,-1., 0., "
+               "0.\n";
     };
     const struct {
         const char* label;
@@ -204,13 +203,11 @@ TEST_F(SpringWritersTest, OrientedSpringsNameOnlyTheirWrittenOrientations) {
             EXPECT_EQ(d.orientationCounter, 3);
         });
         EXPECT_EQ(deck, orientation(c.first) + Header("SPRING1", "A") + Line(10, {1}) +
-                            Spring("A", Field(1), " 1.000000E+00", c.first) +
-                            Header("SPRING1", "B") + Line(20, {2}) +
-                            Spring("B", Field(1), " 1.000000E+00") + orientation("Orientation6") +
-                            Header("SPRING1", "C") + Line(30, {3}) +
-                            Spring("C", Field(1), " 1.000000E+00", "Orientation6") +
-                            Header("SPRING1", "D") + Line(40, {4}) +
-                            Spring("D", Field(1), " 1.000000E+00"));
+                            Spring("A", Field(1), " 1.", c.first) + Header("SPRING1", "B") +
+                            Line(20, {2}) + Spring("B", Field(1), " 1.") +
+                            orientation("Orientation6") + Header("SPRING1", "C") + Line(30, {3}) +
+                            Spring("C", Field(1), " 1.", "Orientation6") + Header("SPRING1", "D") +
+                            Line(40, {4}) + Spring("D", Field(1), " 1."));
     }
 }
 

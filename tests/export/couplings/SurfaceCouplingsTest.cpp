@@ -75,7 +75,7 @@ TEST_F(SurfaceCouplingsTest, KinematicCouplingsWriteTheRunsOfSetDofs) {
     LoadModel();
     EXPECT_EQ(Couplings(),
               "*COUPLING, CONSTRAINT NAME=kin, REF NODE=         4, SURFACE=surf, "
-              "INFLUENCE RADIUS= 2.500000E+00\n"
+              "INFLUENCE RADIUS= 2.5\n"
               "*KINEMATIC\n"
               "         1,         3\n"
               "         6\n"
@@ -187,7 +187,7 @@ TEST_F(SurfaceCouplingsTest, ManualTiesWriteTheirOptionsInOrder) {
               "*TIE, NAME=plain\n"
               " slave,master\n"
               "*TIE, NAME=every option, TYPE=NODE TO SURFACE, ADJUST=YES, NO THICKNESS, NO "
-              "ROTATION, CONSTRAINT RATIO= 5.000000E-01, POSITION TOLERANCE= 1.000000E-02\n"
+              "ROTATION, CONSTRAINT RATIO= 0.5, POSITION TOLERANCE= 0.01\n"
               " slave,master\n"
               "*TIE, NAME=adjust no, ADJUST=NO, NO ROTATION\n"
               " slave,master\n");

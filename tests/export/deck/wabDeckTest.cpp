@@ -2,11 +2,15 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "WrittenByDeck.h"
 #include "export/deck/wabDeck.h"
@@ -28,7 +32,10 @@ std::string Real(double value, bool filter = true, double threshold = 1e-15) {
     });
 }
 
-TEST(wabDeckFormats, RealsTakeThirteenCharactersWithTheUnsetValueBlank) {
+// A real is a blank (or its '-') and the shortest text that reads back as the same double, a whole
+// number with its point; 13 significant digits where that text would make the field wider than
+// the solver's 20 characters.
+TEST(wabDeckFormats, RealsAreTheShortestTextThatReadsBackWithinTwentyCharacters) {
     struct Case {
         const char* what;
         double value;
@@ -37,33 +44,78 @@ TEST(wabDeckFormats, RealsTakeThirteenCharactersWithTheUnsetValueBlank) {
         const char* expected;
     };
     const Case cases[] = {
-        {"positive", 1234.5, true, 1e-15, " 1.234500E+03"},
-        {"negative", -0.001, true, 1e-15, "-1.000000E-03"},
-        {"zero", 0.0, true, 1e-15, " 0.000000E+00"},
-        {"absolute zero", -273.15, true, 1e-15, "-2.731500E+02"},
-        {"an exact half rounds to even, up", 12345675000.0, true, 1e-15, " 1.234568E+10"},
-        {"an exact half rounds to even, down", 12345665000.0, true, 1e-15, " 1.234566E+10"},
-        {"a binary value above the half", 2.0000005, true, 1e-15, " 2.000001E+00"},
-        {"rounding up", 9.9999996, true, 1e-15, " 1.000000E+01"},
+        {"positive", 1234.5, true, 1e-15, " 1234.5"},
+        {"negative", -0.001, true, 1e-15, "-0.001"},
+        {"zero", 0.0, true, 1e-15, " 0."},
+        {"absolute zero", -273.15, true, 1e-15, "-273.15"},
+        {"a whole number", 200000.0, true, 1e-15, " 200000."},
+        {"a negative whole number", -3.0, true, 1e-15, "-3."},
+        {"the largest whole number written whole", 123456789012345.0, true, 1e-15,
+         " 123456789012345."},
+        {"a whole number from 1e15 on", 1e15, true, 1e-15, " 1E+15"},
+        {"a coordinate of a large model", 1234.567890123, true, 1e-15, " 1234.567890123"},
+        {"seventeen digits fit", 0.1 + 0.2, true, 1e-15, " 0.30000000000000004"},
+        {"and with the sign", -(0.1 + 0.2), true, 1e-15, "-0.30000000000000004"},
+        {"sixteen digits", 1.0 / 3.0, true, 1e-15, " 0.3333333333333333"},
+        {"too wide: thirteen digits", 2.0 / 3.0 * 1e-5, true, 1e-15, " 6.666666666667E-06"},
         {"the unset value", -777777.0, true, 1e-15, " "},
-        {"next to the unset value", -777777.5, true, 1e-15, "-7.777775E+05"},
+        {"next to the unset value", -777777.5, true, 1e-15, "-777777.5"},
         {"the unset value without filter", -777777.0, false, 1e-15, " "},
-        {"filter bound, positive", 1e-15, true, 1e-15, " 0.000000E+00"},
-        {"filter bound, negative", -1e-15, true, 1e-15, " 0.000000E+00"},
-        {"just outside the filter", 1.1e-15, true, 1e-15, " 1.100000E-15"},
-        {"tiny negative zeroed, with its blank", -5e-16, true, 1e-15, " 0.000000E+00"},
-        {"negative zero, filter on", -0.0, true, 1e-15, " 0.000000E+00"},
-        {"negative zero, filter off", -0.0, false, 1e-15, " -0.000000E+00"},
-        {"tiny value, filter off", 1e-16, false, 1e-15, " 1.000000E-16"},
-        {"empty threshold zeroes nothing", 1e-20, true, -777777.0, " 1.000000E-20"},
-        {"negative threshold zeroes nothing", 0.5, true, -1.0, " 5.000000E-01"},
-        {"wider filter", 0.5, true, 1.0, " 0.000000E+00"},
-        {"three-digit exponent", 1e100, true, 1e-15, " 1.000000E+100"},
-        {"three-digit negative exponent", 1e-100, false, 1e-15, " 1.000000E-100"},
-        {"largest", -1.7976931348623157e308, true, 1e-15, "-1.797693E+308"},
+        {"filter bound, positive", 1e-15, true, 1e-15, " 0."},
+        {"filter bound, negative", -1e-15, true, 1e-15, " 0."},
+        {"just outside the filter", 1.1e-15, true, 1e-15, " 1.1E-15"},
+        {"tiny negative zeroed, with its blank", -5e-16, true, 1e-15, " 0."},
+        {"negative zero, filter on", -0.0, true, 1e-15, " 0."},
+        {"negative zero, filter off", -0.0, false, 1e-15, "-0."},
+        {"tiny value, filter off", 1e-16, false, 1e-15, " 1E-16"},
+        {"empty threshold zeroes nothing", 1e-20, true, -777777.0, " 1E-20"},
+        {"negative threshold zeroes nothing", 0.5, true, -1.0, " 0.5"},
+        {"wider filter", 0.5, true, 1.0, " 0."},
+        {"three-digit exponent", 1e100, true, 1e-15, " 1E+100"},
+        {"three-digit negative exponent", 1e-100, false, 1e-15, " 1E-100"},
+        {"largest", -1.7976931348623157e308, true, 1e-15, "-1.797693134862E+308"},
+        {"fourteen digits and a wide exponent", -1.2345678901234e+300, true, 1e-15,
+         "-1.234567890123E+300"},
+        {"smallest normal", 2.2250738585072014e-308, false, 1e-15, " 2.225073858507E-308"},
+        {"smallest denormal", 5e-324, false, 1e-15, " 5E-324"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Real(c.value, c.filter, c.threshold), c.expected) << c.what;
+    }
+}
+
+// Over doubles of every magnitude (bit patterns drawn evenly, and the extremes): the field never
+// exceeds 20 characters, and it reads back as the same double, or within the 13 significant
+// digits (5e-13 relative) where the shortest text would not fit.
+TEST(wabDeckFormats, EveryRealFitsItsFieldAndReadsBackWithinThirteenDigits) {
+    std::vector<double> values = {1e-300,
+                                  -1.2345678901234e+300,
+                                  5e-324,
+                                  -4.9406564584124654e-324,
+                                  2.2250738585072009e-308,
+                                  -0.0,
+                                  1.7976931348623157e308,
+                                  -1.7976931348623157e308,
+                                  999999999999999.9,
+                                  -123456789012345.67,
+                                  1234.567890123,
+                                  0.1 + 0.2};
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        double value = 0.0;
+        std::memcpy(&value, &state, sizeof value);
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+    }
+    for (double value : values) {
+        const std::string field = Real(value, false);
+        ASSERT_LE(field.size(), 20u) << field;
+        const double back = std::strtod(field.c_str(), nullptr);
+        const bool exact = back == value && std::signbit(back) == std::signbit(value);
+        ASSERT_TRUE(exact || std::fabs(back - value) <= 5e-13 * std::fabs(value))
+            << field << " for " << value;
     }
 }
 
@@ -77,11 +129,11 @@ TEST(wabDeckFormats, MaterialDataKeepsTinyValuesThroughTheFilter) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a creep constant", 1e-20, 1e-15, " 1.000000E-20"},
-        {"a negative one", -3e-25, 1e-15, "-3.000000E-25"},
-        {"a density under a wide threshold", 7.85e-9, 1e-6, " 7.850000E-09"},
-        {"negative zero", -0.0, 1e-15, " 0.000000E+00"},
-        {"negative zero, empty threshold", -0.0, -777777.0, " -0.000000E+00"},
+        {"a creep constant", 1e-20, 1e-15, " 1E-20"},
+        {"a negative one", -3e-25, 1e-15, "-3E-25"},
+        {"a density under a wide threshold", 7.85e-9, 1e-6, " 7.85E-09"},
+        {"negative zero", -0.0, 1e-15, " 0."},
+        {"negative zero, empty threshold", -0.0, -777777.0, "-0."},
     };
     for (const Case& c : cases) {
         const std::string written = WrittenByDeck([&](wabDeck& deck) {
@@ -141,7 +193,7 @@ TEST(wabDeckFormats, TextIsWrittenAsItIsAndOperationsChain) {
         deck.writeText("*NODE, NSET=").writeString("a%sb").writeText("\n").writeInt(12);
         deck.writeText(",").writeReal(1.0).writeText("\n");
     });
-    EXPECT_EQ(text, "*NODE, NSET=a%sb\n        12, 1.000000E+00\n");
+    EXPECT_EQ(text, "*NODE, NSET=a%sb\n        12, 1.\n");
 }
 
 // The writer's buffer goes to the file when it fills and at close: writes across its end, and
@@ -164,7 +216,7 @@ TEST(wabDeckFormats, WritesAcrossTheBufferArriveInOrder) {
             expected += std::string(10 - digits.size(), ' ') + digits + ",";
             if (i == 7000) {
                 deck.writeString(longText).writeReal(-2.5);
-                expected += longText + "-2.500000E+00";
+                expected += longText + "-2.5";
             }
         }
         ASSERT_TRUE(deck.flush());
@@ -197,7 +249,7 @@ TEST(wabDeckFormats, NumbersIgnoreACommaDecimalLocale) {
         deck.writeReal(1234.5).writeInt(1234567);
         deck.formatReal(1234.5, "%.1f");
     });
-    EXPECT_EQ(text, " 1.234500E+03   1234567 1234.5");
+    EXPECT_EQ(text, " 1234.5   1234567 1234.5");
 }
 
 TEST(wabDeckFormats, ADeckThatCannotBeOpenedTakesNoOutput) {

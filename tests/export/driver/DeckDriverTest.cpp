@@ -182,7 +182,7 @@ TEST_F(DeckDriverTest, WithoutUnitsThePhysicalConstantsAreInTheModelsUnits) {
         lines[unitSystem == -1 ? 0 : 1] = deck.substr(at, deck.find('\n', at) - at);
     }
     EXPECT_EQ(lines[0], lines[1]);
-    EXPECT_NE(lines[0].find("ABSOLUTE ZERO=-4.596700E+02"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("ABSOLUTE ZERO=-459.66999999999996"), std::string::npos) << lines[0];
 }
 
 TEST_F(DeckDriverTest, OnlyThermalAndAxisymmetricThermalAnalysesGetThePhysicalConstants) {
@@ -487,8 +487,7 @@ TEST_F(DeckDriverTest, SolverParametersSetTheFilterAndGroupData) {
     };
     EXPECT_EQ(WriteDeck("deck.inp"), 0);
     const std::string deck = Deck("deck.inp");
-    EXPECT_EQ(deck.substr(Golden("banner_heading.inp").size()),
-              " -0.000000E+00 no groups 0.000000E+00\n");
+    EXPECT_EQ(deck.substr(Golden("banner_heading.inp").size()), "-0. no groups 0.\n");
 }
 
 TEST_F(DeckDriverTest, AnEmptyFilterValueZeroesNothing) {
@@ -502,7 +501,7 @@ TEST_F(DeckDriverTest, AnEmptyFilterValueZeroesNothing) {
         return 0;
     };
     EXPECT_EQ(WriteDeck("deck.inp"), 0);
-    EXPECT_EQ(Deck("deck.inp").substr(Golden("banner_heading.inp").size()), " 1.000000E-20\n");
+    EXPECT_EQ(Deck("deck.inp").substr(Golden("banner_heading.inp").size()), " 1E-20\n");
 }
 
 TEST_F(DeckDriverTest, SmartDiffFollowsTheHostEnvironment) {

@@ -28,7 +28,7 @@ class GapElementsTest : public CouplingHostTest {
 
 constexpr const char* kHardNoFriction =
     "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n"
-    "*FRICTION, ELASTIC SLIP= 0.000000E+00\n"
+    "*FRICTION, ELASTIC SLIP= 0.\n"
     "  ,\n";
 
 TEST_F(GapElementsTest, TwoCollectorsGiveTheirBlocksThenTheirGaps) {
@@ -43,10 +43,10 @@ TEST_F(GapElementsTest, TwoCollectorsGiveTheirBlocksThenTheirGaps) {
                                   "*ELEMENT, TYPE=GAPUNI, ELSET=ORVIA_B\n"
                                   "         3,         5,         6\n"
                                   "*GAP, ELSET=ORVIA_A\n"
-                                  "  5.000000E-02,\n") +
+                                  "  0.05,\n") +
                           kHardNoFriction +
                           "*GAP, ELSET=ORVIA_B\n"
-                          "  0.000000E+00,\n" +
+                          "  0.,\n" +
                           kHardNoFriction);
     EXPECT_EQ(PrintedSummary(),
               "+---------+--------+--------+\n"
@@ -75,10 +75,10 @@ TEST_F(GapElementsTest, TheGapValuesOfTheCollector) {
                  .Set("linear pressure overclosure", 1000.0);
          },
          "*GAP, ELSET=ORVIA_G\n"
-         " -2.500000E-01,\n"
+         " -0.25,\n"
          "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n"
-         "  1.000000E+03\n"
-         "*FRICTION, ELASTIC SLIP= 0.000000E+00\n"
+         "  1000.\n"
+         "*FRICTION, ELASTIC SLIP= 0.\n"
          "  ,\n"},
         {"linear without slope, no separation rough",
          [](Memhost::HostBuilder& b) {
@@ -89,9 +89,9 @@ TEST_F(GapElementsTest, TheGapValuesOfTheCollector) {
                  .Set("static friction coefficient", 0.3);
          },
          "*GAP, ELSET=ORVIA_G\n"
-         "  0.000000E+00,\n"
+         "  0.,\n"
          "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n"
-         " -7.777700E+04\n"
+         " -77777.\n"
          "*FRICTION, ROUGH\n"},
         {"no separation, penalty friction",
          [](Memhost::HostBuilder& b) {
@@ -100,10 +100,10 @@ TEST_F(GapElementsTest, TheGapValuesOfTheCollector) {
                  .Set("static friction coefficient", 0.3);
          },
          "*GAP, ELSET=ORVIA_G\n"
-         "  0.000000E+00,\n"
+         "  0.,\n"
          "*SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD\n"
-         "*FRICTION, ELASTIC SLIP= 0.000000E+00\n"
-         "  3.000000E-01,\n"},
+         "*FRICTION, ELASTIC SLIP= 0.\n"
+         "  0.3,\n"},
     };
     for (const auto& c : cases) {
         NewHost();
@@ -139,16 +139,14 @@ TEST_F(GapElementsTest, SortedIdsCutInterleavedCollectorsIntoRuns) {
     builder.Set("clearance", 1).Set("initial opening", 0.5);
     Collector("B", "GAPUNI", 2, {{5, 6}});
     LoadModel();
-    const std::string gapA =
-        std::string("*GAP, ELSET=ORVIA_1_A\n  5.000000E-01,\n") + kHardNoFriction;
+    const std::string gapA = std::string("*GAP, ELSET=ORVIA_1_A\n  0.5,\n") + kHardNoFriction;
     EXPECT_EQ(Gaps(true), std::string("*ELEMENT, TYPE=GAPUNI, ELSET=ORVIA_1_A\n"
                                       "         1,         1,         2\n"
                                       "*ELEMENT, TYPE=GAPUNI, ELSET=ORVIA_B\n"
                                       "         2,         5,         6\n"
                                       "*ELEMENT, TYPE=GAPUNI, ELSET=ORVIA_1_A\n"
                                       "         3,         3,         4\n") +
-                              gapA + "*GAP, ELSET=ORVIA_B\n  0.000000E+00,\n" + kHardNoFriction +
-                              gapA);
+                              gapA + "*GAP, ELSET=ORVIA_B\n  0.,\n" + kHardNoFriction + gapA);
     EXPECT_EQ(Gaps(false).find("*ELEMENT, TYPE=GAPUNI, ELSET=ORVIA_1_A\n"
                                "         1,         1,         2\n"
                                "         3,         3,         4\n"),

@@ -67,9 +67,8 @@ TEST_F(CcxStepDeckTest, TheStepsOfABrickRun) {
         ASSERT_EQ(history.wabFormat(deck), 0);
     }
     const std::string written = Deck("steps.inp");
-    ASSERT_NE(written.find("*CLOAD\n          7, 2,  5.000000E+00\n"), std::string::npos)
-        << written;
-    ASSERT_NE(written.find("*TEMPERATURE, OP=NEW\n          5,  8.050000E+01\n"), std::string::npos)
+    ASSERT_NE(written.find("*CLOAD\n          7, 2,  5.\n"), std::string::npos) << written;
+    ASSERT_NE(written.find("*TEMPERATURE, OP=NEW\n          5,  80.5\n"), std::string::npos)
         << written;
     const std::string output = CcxRun::RunCcx(folder, "steps");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output << written;

@@ -24,7 +24,7 @@ constexpr const char* kContact = "Manual Surface to Surface Contact";
 constexpr const char* kRemoval = "AbaqusElementRemoval";
 
 const std::string kInitialTemperature =
-    "**% Initial Temperature \n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  7.000000E+01\n";
+    "**% Initial Temperature \n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  70.\n";
 const std::string kBanner =
     "**%\n**%==========================================\n"
     "**%          HISTORY DATA                    \n"
@@ -164,11 +164,11 @@ TEST_F(HistoryDataTest, DefaultTemperatureByAnalysisType) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"Structural", true, 293.15, "NALL,  2.931500E+02\n"},
-        {"Axisymmetric Structural", true, -40.0, "NALL, -4.000000E+01\n"},
-        {"Thermal", true, 20.0, "NALL,  2.000000E+01\n"},
-        {"Thermal Structural", true, 20.0, "NALL,  2.000000E+01\n"},
-        {"Structural", false, 0.0, "NALL,  7.000000E+01\n"},
+        {"Structural", true, 293.15, "NALL,  293.15\n"},
+        {"Axisymmetric Structural", true, -40.0, "NALL, -40.\n"},
+        {"Thermal", true, 20.0, "NALL,  20.\n"},
+        {"Thermal Structural", true, 20.0, "NALL,  20.\n"},
+        {"Structural", false, 0.0, "NALL,  70.\n"},
         // An unset value is written as the writer's blank.
         {"Structural", true, -777777.0, "NALL,  \n"},
     };
@@ -297,10 +297,9 @@ TEST_F(HistoryDataTest, LoadsExceptionAndFrequencySteps) {
     const std::string step3 =
         "*STEP, NAME=Step-3\nStep-3\n*STATIC\n** constraints\n** loads\n*END STEP\n";
     EXPECT_NE(history.find(step3), std::string::npos) << history;
-    EXPECT_NE(
-        history.find("*FREQUENCY, EIGENSOLVER=LANCZOS\n"
-                     "          0,  0.000000E+00,  0.000000E+00,\n** constraints\n*END STEP\n"),
-        std::string::npos)
+    EXPECT_NE(history.find("*FREQUENCY, EIGENSOLVER=LANCZOS\n"
+                           "          0,  0.,  0.,\n** constraints\n*END STEP\n"),
+              std::string::npos)
         << history;
     EXPECT_TRUE(Logged("Exception caught by Export")) << logged.str();
     EXPECT_TRUE(Logged("Loads failed")) << logged.str();

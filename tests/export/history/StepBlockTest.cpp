@@ -95,8 +95,8 @@ TEST_F(StepBlockTest, CylindricalPreloadsTurnAboutTheGlobalPosition) {
     EXPECT_EQ(blocks[1], blocks[0]);
     // Node 2 sits on the cylinder's +y side, node 3 on its +x side: their frames are turned by
     // a quarter and by nothing.
-    EXPECT_NE(blocks[0].find("*CLOAD\n          2, 2, -3.000000E+00\n"
-                             "          3, 2,  2.000000E+00\n"),
+    EXPECT_NE(blocks[0].find("*CLOAD\n          2, 2, -3.\n"
+                             "          3, 2,  2.\n"),
               std::string::npos)
         << blocks[0];
 }

@@ -46,7 +46,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
          "*STEP, NLGEOM=YES, NAME=Load\nLoad\n*STATIC\n"},
         {"stabilize", "Structural", 0, "Load", kGeneralStep,
          [](auto& b) { b.Set("Unstable Problem Method", 2).Set("Stabilize Factor", 0.0002); }, true,
-         "*STEP, NAME=Load\nLoad\n*STATIC, STABILIZE= 2.000000E-04\n"},
+         "*STEP, NAME=Load\nLoad\n*STATIC, STABILIZE= 2E-04\n"},
         {"increments and nonlinear geometry", "Axisymmetric Structural", 2, "Load", kGeneralStep,
          [](auto& b) { b.Set("Max Number of Increments", 250).Set("Nonlinear Geometry", true); },
          true, "*STEP, INC=       250, NLGEOM=YES, NAME=Load\nLoad\n*STATIC\n"},
@@ -58,7 +58,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
          "*STEP, NAME=_HEADING\n_HEADING\n*STATIC\n"},
         {"time data, one value above the limit", "Structural", 0, "S", kGeneralStep,
          [](auto& b) { b.Set("minDeltaT", 0.5).Set("initDeltaT", 1e-11); }, true,
-         "*STEP, NAME=S\nS\n*STATIC\n 1.000000E-11,, 5.000000E-01,\n"},
+         "*STEP, NAME=S\nS\n*STATIC\n 1E-11,, 0.5,\n"},
         {"time data all at or below the limit", "Structural", 0, "S", kGeneralStep,
          [](auto& b) { b.Set("initDeltaT", 1e-10).Set("totalT", 0.0); }, true,
          "*STEP, NAME=S\nS\n*STATIC\n"},
@@ -69,10 +69,10 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("totalL", 1.0)
                  .Set("maxLamuda", 2.0);
          },
-         true, "*STEP, NLGEOM=YES, NAME=S\nS\n*STATIC, RIKS\n 1.000000E-01, 1.000000E+00,,\n"},
+         true, "*STEP, NLGEOM=YES, NAME=S\nS\n*STATIC, RIKS\n 0.1, 1.,,\n"},
         {"perturbation", "Structural", 0, "P", kPerturbation,
          [](auto& b) { b.Set("Max Number of Increments", 5).Set("totalT", 1.0); }, true,
-         "*STEP, PERTURBATION, NAME=P\nP\n*STATIC\n, 1.000000E+00,,\n"},
+         "*STEP, PERTURBATION, NAME=P\nP\n*STATIC\n, 1.,,\n"},
         {"frequency, mass normalization", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Normalization Method", 1)
@@ -95,7 +95,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
          },
          true,
          "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n"
-         "          4, 1.000000E+00, 5.000000E+01,\n"},
+         "          4, 1., 50.,\n"},
         {"frequency, subspace over a range", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Normalization Method", 2)
@@ -105,10 +105,9 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("LowerFreq", 1.0)
                  .Set("UpperFreq", 50.0);
          },
-         true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          4, 5.000000E+01,\n"},
+         true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          4, 50.,\n"},
         {"frequency without mode generation", "Structural", 0, "F", kFrequencyStep, none, true,
-         "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n" + zero + ",  0.000000E+00, " +
-             " 0.000000E+00,\n"},
+         "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n" + zero + ",  0., " + " 0.,\n"},
         {"frequency only, subspace", "Structural", 0, "F", kFrequencyStep,
          [](auto& b) {
              b.Set("Eigen Value Extraction Method", 0)
@@ -117,8 +116,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("LowerFreq", 1.0)
                  .Set("UpperFreq", 9.0);
          },
-         true,
-         "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          3, , 9.000000E+00,\n"},
+         true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          3, , 9.,\n"},
         {"buckling, lanczos over a range", "Structural", 0, "B", kBuckling,
          [](auto& b) {
              b.Set("Eigen Value Extraction Method", 1)
@@ -129,7 +127,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
          },
          true,
          "*STEP, NAME=B\nB\n*BUCKLE, EIGENSOLVER=LANCZOS\n"
-         "          6, 5.000000E-01, 8.000000E+00,\n"},
+         "          6, 0.5, 8.,\n"},
         {"buckling, subspace modes only", "Structural", 0, "B", kBuckling,
          [](auto& b) {
              b.Set("Eigen Value Extraction Method", 0)
@@ -153,8 +151,8 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("totalT", 4.0);
          },
          true,
-         "*STEP, INC=        40, NAME=H\nH\n*HEAT TRANSFER, DELTMX= 5.000000E+00\n"
-         " 5.000000E-01, 4.000000E+00,,\n"},
+         "*STEP, INC=        40, NAME=H\nH\n*HEAT TRANSFER, DELTMX= 5.\n"
+         " 0.5, 4.,,\n"},
         {"a steady heat transfer step of a structural solution", "Structural", 0, "H",
          "Steady State", [](auto& b) { b.Set("Transient", false); }, true,
          "*STEP, NAME=H\nH\n*HEAT TRANSFER, STEADY STATE\n"},
@@ -187,7 +185,7 @@ TEST_F(StepRecordTest, FrequencyOnlyLanczosRow) {
     LoadModel();
     EXPECT_EQ(Header(0),
               "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n"
-              "          3,  1.000000E+00,  9.000000E+00,\n");
+              "          3,  1.,  9.,\n");
 }
 
 TEST_F(StepRecordTest, BucklingWithHybridElementsSwitchesToSubspace) {
@@ -206,8 +204,7 @@ TEST_F(StepRecordTest, BucklingWithHybridElementsSwitchesToSubspace) {
         .Set("UpperFreq", 8.0);
     LoadModel();
     // The range line of the subspace solver carries only the upper frequency.
-    EXPECT_EQ(Header(0),
-              "*STEP, NAME=B\nB\n*BUCKLE, EIGENSOLVER=SUBSPACE\n          6, 8.000000E+00,\n");
+    EXPECT_EQ(Header(0), "*STEP, NAME=B\nB\n*BUCKLE, EIGENSOLVER=SUBSPACE\n          6, 8.,\n");
     EXPECT_TRUE(Logged("*** WARNING ***")) << logged.str();
     EXPECT_TRUE(Logged("   Abaqus does not support hybrid element type with LANCZOS eigensolver."));
     EXPECT_TRUE(Logged("   The exporter is swithiching to SUBSPACE eigensolver."));

@@ -49,7 +49,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
-         "*DLOAD\n EALL, GRAV,  9.810000E+00, 0.000000E+00, 0.000000E+00,-1.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  9.81, 0., 0.,-1.\n"},
         {"two components are two blocks",
          "componentAcceleration",
          kCartesian,
@@ -57,8 +57,8 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
-         "*DLOAD\n EALL, GRAV,  3.000000E+00, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"
-         "*DLOAD\n EALL, GRAV,  4.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  3., 1., 0., 0.\n"
+         "*DLOAD\n EALL, GRAV,  4., 0., 0., 1.\n"},
         {"unset components count as 0",
          "componentAcceleration",
          kCartesian,
@@ -66,7 +66,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
-         "*DLOAD\n EALL, GRAV,  2.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  2., 0.,-1., 0.\n"},
         {"a gravity field is one block of its length",
          "ComponentGravityField",
          {"Ax", "Ay", "Az", "CartesianMagnitude"},
@@ -74,7 +74,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
-         "*DLOAD\n EALL, GRAV,  5.000000E+00, 6.000000E-01, 0.000000E+00, 8.000000E-01\n"},
+         "*DLOAD\n EALL, GRAV,  5., 0.6, 0., 0.8\n"},
         {"a zero gravity field has magnitude 1",
          "ComponentGravityField",
          {"Ax", "Ay", "Az", "CartesianMagnitude"},
@@ -82,7 +82,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
-         "*DLOAD\n EALL, GRAV,  1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  1., 0., 0., 0.\n"},
         {"axisymmetric Ay",
          "AxiXYComponentAcceleration",
          {"Ay"},
@@ -90,7 +90,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Axisymmetric Structural",
          2,
-         "*DLOAD\n EALL, GRAV,  4.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  4., 0.,-1., 0.\n"},
         {"axisymmetric zero Ay",
          "AxiXYComponentAcceleration",
          {"Ay"},
@@ -98,7 +98,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Axisymmetric Structural",
          2,
-         "*DLOAD\n EALL, GRAV,  1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  1., 0., 0., 0.\n"},
         {"magnitude along the direction",
          "magnitudeDirectionAcceration",
          {"Acceration"},
@@ -106,7 +106,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 3, 4},
          "Structural",
          0,
-         "*DLOAD\n EALL, GRAV,  9.810000E+00, 0.000000E+00, 6.000000E-01, 8.000000E-01\n"},
+         "*DLOAD\n EALL, GRAV,  9.81, 0., 0.6, 0.8\n"},
         {"axisymmetric structural is along -y",
          "magnitudeDirectionAcceration",
          {"Acceration"},
@@ -114,7 +114,7 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {1, 0, 0},
          "Axisymmetric Structural",
          2,
-         "*DLOAD\n EALL, GRAV,  9.810000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00\n"},
+         "*DLOAD\n EALL, GRAV,  9.81, 0.,-1., 0.\n"},
         {"a spin alone is CENTRIF of w squared",
          "angularAcceleration",
          {"angularVel", "angularAccel"},
@@ -122,8 +122,8 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 1},
          "Structural",
          0,
-         "*DLOAD\n EALL, CENTRIF,  1.000000E+02,  0.000000E+00,  0.000000E+00,  0.000000E+00,  "
-         "0.000000E+00,  0.000000E+00,  1.000000E+00\n"},
+         "*DLOAD\n EALL, CENTRIF,  100.,  0.,  0.,  0.,  "
+         "0.,  0.,  1.\n"},
         {"spin and angular acceleration",
          "angularAcceleration",
          {"angularVel", "angularAccel"},
@@ -131,10 +131,10 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {1, 0, 0},
          "Structural",
          0,
-         "*DLOAD\n EALL, CENTRIF,  4.000000E+00,  0.000000E+00,  0.000000E+00,  0.000000E+00,  "
-         "1.000000E+00,  0.000000E+00,  0.000000E+00\n"
-         "*DLOAD\n EALL, ROTA,  3.000000E+00,  0.000000E+00,  0.000000E+00,  0.000000E+00,  "
-         "1.000000E+00,  0.000000E+00,  0.000000E+00\n"},
+         "*DLOAD\n EALL, CENTRIF,  4.,  0.,  0.,  0.,  "
+         "1.,  0.,  0.\n"
+         "*DLOAD\n EALL, ROTA,  3.,  0.,  0.,  0.,  "
+         "1.,  0.,  0.\n"},
         {"no spin writes nothing",
          "angularAcceleration",
          {"angularVel", "angularAccel"},
@@ -157,16 +157,13 @@ TEST_F(BodyLoadsTest, TheCoordinateSystemOptionNamesTheComponents) {
     const std::vector<std::string> all = {"Ax", "Ay", "Az", "Ar", "At", "Ap"};
     const std::vector<double> values = {1, 0, 0, 0, 0, 6};
     Body(1, "componentAcceleration", all, values).Set("CSYSOption", 4);
-    EXPECT_EQ(BodyLoad(),
-              "*DLOAD\n EALL, GRAV,  6.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00\n");
+    EXPECT_EQ(BodyLoad(), "*DLOAD\n EALL, GRAV,  6., 0., 0., 1.\n");
 
     Body(1, "componentAcceleration", all, {0, 0, 2, 0, 0, 6}).Set("CSYSOption", 3);
-    EXPECT_EQ(BodyLoad(),
-              "*DLOAD\n EALL, GRAV,  2.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00\n");
+    EXPECT_EQ(BodyLoad(), "*DLOAD\n EALL, GRAV,  2., 0., 0., 1.\n");
 
     Body(1, "componentAcceleration", all, values).Set("CSYSOption", 2);
-    EXPECT_EQ(BodyLoad(),
-              "*DLOAD\n EALL, GRAV,  1.000000E+00, 1.000000E+00, 0.000000E+00, 0.000000E+00\n");
+    EXPECT_EQ(BodyLoad(), "*DLOAD\n EALL, GRAV,  1., 1., 0., 0.\n");
 
     for (const char* type : {"componentAcceleration", "ComponentGravityField"}) {
         Body(1, type, all, values).Set("CSYSOption", 5);
@@ -180,18 +177,16 @@ TEST_F(BodyLoadsTest, TheCoordinateSystemOptionNamesTheComponents) {
 
 const char* const kRampBlock =
     "*AMPLITUDE, Name=Ramp_x, DEFINITION=TABULAR\n"
-    " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n";
+    " 0., 1., 1., 2.\n";
 
 // A time-dependent component: its scale factor, an amplitude named after its table + "_x" (for
 // every component), the block in step 2.
 TEST_F(BodyLoadsTest, ATimeDependentComponentTakesItsTableNameWithX) {
     Body(2, "componentAcceleration", kCartesian, {0, -3, 0});
     Timed(1, "Ramp");
-    EXPECT_EQ(
-        BodyLoad(2),
-        std::string("*DLOAD, AMPLITUDE=Ramp_x, OP=NEW\n"
-                    " EALL, GRAV,  3.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00\n") +
-            kRampBlock);
+    EXPECT_EQ(BodyLoad(2), std::string("*DLOAD, AMPLITUDE=Ramp_x, OP=NEW\n"
+                                       " EALL, GRAV,  3., 0.,-1., 0.\n") +
+                               kRampBlock);
 }
 
 // A time-dependent field magnitude: a block per column of its table that holds a value and whose
@@ -200,9 +195,9 @@ TEST_F(BodyLoadsTest, ATimeDependentGravityFieldWritesTheColumnsOfItsTable) {
     Body(1, "ComponentGravityField", {"Ax", "Ay", "Az", "CartesianMagnitude"}, {2, 5, 7, 1});
     Timed(3, "F3");
     EXPECT_EQ(BodyLoad(),
-              "*DLOAD, AMPLITUDE=F3_y\n EALL, GRAV,  5.000000E+00, 0.0, 1.0, 0.0\n"
+              "*DLOAD, AMPLITUDE=F3_y\n EALL, GRAV,  5., 0.0, 1.0, 0.0\n"
               "*AMPLITUDE, Name=F3_y, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 
     Body(1, "ComponentGravityField", {"Ax", "Ay", "Az", "CartesianMagnitude"}, {2, 0, 7, 1});
     Timed(3, "F3");
@@ -220,10 +215,10 @@ TEST_F(BodyLoadsTest, ASpinTurnsAboutTheLocalAxis) {
     axis.isNull = false;
     Timed(0, "Ramp");
     EXPECT_EQ(BodyLoad(),
-              "*DLOAD, AMPLITUDE=Ramp\n EALL, CENTRIF,  9.000000E+00,  1.000000E+00,  "
-              "2.000000E+00,  3.000000E+00,  0.000000E+00,  1.000000E+00,  0.000000E+00\n"
+              "*DLOAD, AMPLITUDE=Ramp\n EALL, CENTRIF,  9.,  1.,  "
+              "2.,  3.,  0.,  1.,  0.\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 }
 
 }  // namespace

@@ -132,11 +132,11 @@ TEST_F(BoltPreLoadsTest, LoadsUseTheNodesOfTheSectionsWritten) {
     EXPECT_EQ(sectionNodes, (std::set<int>{30, 1002, 1003, 1004})) << written;
     EXPECT_EQ(loadedNodes, sectionNodes) << written;
     const std::string step2 = written.substr(written.find("in current step"));
-    EXPECT_NE(step2.find("*CLOAD, OP=NEW\n      1003, 1, 3.000000E+00\n"
-                         "      1004, 1, 3.000000E+00\n"),
+    EXPECT_NE(step2.find("*CLOAD, OP=NEW\n      1003, 1, 3.\n"
+                         "      1004, 1, 3.\n"),
               std::string::npos)
         << step2;
-    EXPECT_NE(step2.find("*CLOAD, OP=NEW\n      1002, 1, 2.000000E+00\n"), std::string::npos);
+    EXPECT_NE(step2.find("*CLOAD, OP=NEW\n      1002, 1, 2.\n"), std::string::npos);
 }
 
 // A load that mixes a picked node with new beams leaves the second beam without a node of its
@@ -148,9 +148,8 @@ TEST_F(BoltPreLoadsTest, ABeamWithoutANodeOfItsOwnIsLogged) {
     builder.Step("Step 2", kGeneral);
     Bolt("second", kForce1D, {{1, 102, 0}}).Set("Force", 8.0);
     const std::string written = History(2);
-    EXPECT_NE(written.find("*CLOAD\n        30, 1, 7.000000E+00\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("*CLOAD, OP=NEW\n      1001, 1, 8.000000E+00\n"), std::string::npos)
-        << written;
+    EXPECT_NE(written.find("*CLOAD\n        30, 1, 7.\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("*CLOAD, OP=NEW\n      1001, 1, 8.\n"), std::string::npos) << written;
     EXPECT_TRUE(
         Logged("      WARNING : Bolt beam element 102 has no reference node of its own. "
                "Skip it."))
@@ -167,8 +166,8 @@ TEST_F(BoltPreLoadsTest, ABoltOutsideTheSubsetStillGetsItsNode) {
     builder.SetRef("Source Region", EntityKind::Region, "bolt face");
     LoadSubset({1});
     const std::string written = History(1);
-    EXPECT_NE(written.find("*CLOAD\n         9, 1, 1.000000E+00\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("*CLOAD\n        10, 1, 2.000000E+00\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("*CLOAD\n         9, 1, 1.\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("*CLOAD\n        10, 1, 2.\n"), std::string::npos) << written;
 }
 
 }  // namespace

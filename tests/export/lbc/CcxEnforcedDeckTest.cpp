@@ -122,15 +122,14 @@ TEST_F(CcxEnforcedDeckTest, EnforcedDisplacementsRun) {
                   "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n",
               "*STEP\n*STATIC\n", "*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
     const std::string deck = Deck("enforced.inp");
-    ASSERT_NE(deck.find("         13, 3, 3, -1.000000E-02\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("         13, 3, 3, -0.01\n"), std::string::npos) << deck;
     ASSERT_NE(deck.find("*BOUNDARY, AMPLITUDE=Pull, OP=NEW\n NSET_ENFORCED_CONSTRAINT_"),
               std::string::npos)
         << deck;
     ASSERT_NE(deck.find("_DOF2_1_S2\n        13,        14,        15,        16\n"),
               std::string::npos)
         << deck;
-    ASSERT_NE(deck.find(" BC_Tip Axi_Step3,          1,          2,  1.000000E-02\n"),
-              std::string::npos)
+    ASSERT_NE(deck.find(" BC_Tip Axi_Step3,          1,          2,  0.01\n"), std::string::npos)
         << deck;
     ExpectRuns("enforced");
 }
@@ -219,7 +218,7 @@ TEST_F(CcxEnforcedDeckTest, FixedTemperaturesRun) {
               "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n",
               "*DFLUX\n2, S4, 5.\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
     const std::string deck = Deck("temperatures.inp");
-    ASSERT_NE(deck.find("nset_with_temp_1_in_BC_1,         11,         11,  2.000000E+01\n"),
+    ASSERT_NE(deck.find("nset_with_temp_1_in_BC_1,         11,         11,  20.\n"),
               std::string::npos)
         << deck;
     ASSERT_NE(deck.find("*BOUNDARY, OP=NEW,AMPLITUDE=Warm\n"), std::string::npos) << deck;
@@ -272,11 +271,9 @@ TEST_F(CcxEnforcedDeckTest, FaceFilmsRun) {
               "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n",
               "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
     const std::string deck = Deck("films.inp");
-    ASSERT_NE(deck.find("*FILM\n          3, F4,  1.000000E+02,  5.000000E+00\n"),
-              std::string::npos)
-        << deck;
+    ASSERT_NE(deck.find("*FILM\n          3, F4,  100.,  5.\n"), std::string::npos) << deck;
     ASSERT_NE(deck.find("*FILM, OP=NEW, AMPLITUDE=Sink, FILM AMPLITUDE=Coef\n"
-                        "          3, F4,  5.000000E+01,  8.000000E+00\n"),
+                        "          3, F4,  50.,  8.\n"),
               std::string::npos)
         << deck;
     ExpectRuns("films");
@@ -327,7 +324,7 @@ TEST_F(CcxEnforcedDeckTest, AnExportedCantileverWithATipDisplacementRuns) {
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deck = Deck("cantilever_tip.inp");
-    ASSERT_NE(deck.find("         13, 3, 3, -1.000000E-02\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("         13, 3, 3, -0.01\n"), std::string::npos) << deck;
     if (deck.find("*SOLID SECTION") == std::string::npos) {
         GTEST_SKIP() << "the export writes no sections yet; ccx cannot run the deck";
     }
@@ -371,9 +368,7 @@ TEST_F(CcxEnforcedDeckTest, AnExportedThermalBrickWithAFaceFilmRuns) {
     PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deck = Deck("thermal_film.inp");
-    ASSERT_NE(deck.find("*FILM\n          3, F4,  1.000000E+02,  5.000000E+00\n"),
-              std::string::npos)
-        << deck;
+    ASSERT_NE(deck.find("*FILM\n          3, F4,  100.,  5.\n"), std::string::npos) << deck;
     if (deck.find("*SOLID SECTION") == std::string::npos) {
         GTEST_SKIP() << "the export writes no sections yet; ccx cannot run the deck";
     }

@@ -71,10 +71,9 @@ TEST_F(CcxHeatLoadsDeckTest, FluxAndVolumeHeatRun) {
         },
         "heat.inp");
     const std::string deck = Deck("heat.inp");
-    ASSERT_NE(deck.find("*DFLUX\n         1, S2,  1.000000E+01\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("*DFLUX\n         1, BF,  5.000000E+00\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("*DFLUX, OP=NEW\n         1, S2,  1.000000E+01\n"), std::string::npos)
-        << deck;
+    ASSERT_NE(deck.find("*DFLUX\n         1, S2,  10.\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("*DFLUX\n         1, BF,  5.\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("*DFLUX, OP=NEW\n         1, S2,  10.\n"), std::string::npos) << deck;
     if (deck.find("        11,         11, ") == std::string::npos) {
         GTEST_SKIP() << "fixed temperatures are not written yet: the deck has no temperature "
                         "boundary and cannot run";

@@ -69,7 +69,7 @@ TEST_F(CcxLoadsDeckTest, AStepThenAnEmptyStepRun) {
         "loads.inp");
     const std::string deck = Deck("loads.inp");
     ASSERT_NE(deck.find("*CLOAD, OP=NEW\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find(" 7.500000E-01, 1.000000E+00,\n 1.000000E+00"), std::string::npos) << deck;
+    ASSERT_NE(deck.find(" 0.75, 1.,\n 1."), std::string::npos) << deck;
     const std::string output = CcxRun::RunCcx(folder, "loads");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;

@@ -117,10 +117,10 @@ TEST_F(CcxPressureBodyDeckTest, TheReactionsBalanceThePressureAndTheWeight) {
         },
         "bodyloads.inp");
     const std::string deck = Deck("bodyloads.inp");
-    ASSERT_NE(deck.find("Tip Pressure_1,  P2,  2.000000E+00\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find(" EALL, GRAV,  1.000000E+01,"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("Tip Pressure_1,  P2,  2.\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find(" EALL, GRAV,  10.,"), std::string::npos) << deck;
     ASSERT_NE(deck.find("*DLOAD, OP=NEW\n EALL, CENTRIF,"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("         2, P2, -1.000000E+00\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("         2, P2, -1.\n"), std::string::npos) << deck;
     const std::string output = CcxRun::RunCcx(folder, "bodyloads");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;

@@ -233,11 +233,11 @@ TEST_F(ConstraintsWriterTest, AFixedConstraintHoldsTwoDofsInAxisymmetricAnalyses
         const char* line;
     };
     const Case cases[] = {
-        {0, " BC_Fix_Step1,         1,         6, 0.000000E+00\n"},
-        {1, " BC_Fix_Step1,         1,         6, 0.000000E+00\n"},
-        {2, " BC_Fix_Step1,         1,         2, 0.000000E+00\n"},
-        {3, " BC_Fix_Step1,         1,         2, 0.000000E+00\n"},
-        {4, " BC_Fix_Step1,         1,         6, 0.000000E+00\n"},
+        {0, " BC_Fix_Step1,         1,         6, 0.\n"},
+        {1, " BC_Fix_Step1,         1,         6, 0.\n"},
+        {2, " BC_Fix_Step1,         1,         2, 0.\n"},
+        {3, " BC_Fix_Step1,         1,         2, 0.\n"},
+        {4, " BC_Fix_Step1,         1,         6, 0.\n"},
     };
     Mesh();
     builder.Step("Step 1", kGeneral);
@@ -276,29 +276,29 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
     const Case cases[] = {
         {"two runs for one node",
          {{1, {0, 0, 1.5, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1_S1,          1,          2,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         " BC_NSET3_1_S1,          1,          2,  0.\n*NSET, NSET=BC_NSET3_1_S1\n       "
          "  1\n"
          "*BOUNDARY\n"
-         " BC_NSET3_2_S1,          3,          3,  1.500000E+00\n*NSET, NSET=BC_NSET3_2_S1\n       "
+         " BC_NSET3_2_S1,          3,          3,  1.5\n*NSET, NSET=BC_NSET3_2_S1\n       "
          "  "
          "1\n"},
         {"a free first DOF",
          {{2, {kFreeDof, 0, 0, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1_S1,          2,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         " BC_NSET3_1_S1,          2,          3,  0.\n*NSET, NSET=BC_NSET3_1_S1\n       "
          "  "
          "2\n"},
         {"minus zero equals zero",
          {{1, {0, 0, 0, kFreeDof, kFreeDof, kFreeDof}},
           {2, {-0.0, -0.0, -0.0, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1_S1,          1,          3,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n"
+         " BC_NSET3_1_S1,          1,          3,  0.\n*NSET, NSET=BC_NSET3_1_S1\n"
          "         1,          2\n"},
         {"values compared exactly",
          {{1, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0}},
           {2, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0000001}}},
-         " BC_NSET3_1_S1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n       "
+         " BC_NSET3_1_S1,          6,          6,  1.\n*NSET, NSET=BC_NSET3_1_S1\n       "
          "  1\n"
          "*BOUNDARY\n"
-         " BC_NSET3_2_S1,          6,          6,  1.000000E+00\n*NSET, NSET=BC_NSET3_2_S1\n       "
+         " BC_NSET3_2_S1,          6,          6,  1.0000001\n*NSET, NSET=BC_NSET3_2_S1\n       "
          "  "
          "2\n"},
         {"NaN is prescribed",
@@ -327,7 +327,7 @@ TEST_F(DofGroupsTest, NineNodesMakeTwoLines) {
         nodes.push_back({id, {0, 0, 0, 0, 0, 0}});
     }
     EXPECT_EQ(Groups(nodes),
-              " BC_NSET3_1_S1,          1,          6,  0.000000E+00\n*NSET, NSET=BC_NSET3_1_S1\n"
+              " BC_NSET3_1_S1,          1,          6,  0.\n*NSET, NSET=BC_NSET3_1_S1\n"
               "         1,          2,          3,          4,          5,          6,          "
               "7,          8\n         9\n");
 }
@@ -416,11 +416,11 @@ TEST_F(ConstraintsWriterTest, ContactInterferenceHasThreeFormsAndNoOpNew) {
     };
     const Case cases[] = {
         {1,
-         "*CONTACT INTERFERENCE, AMPLITUDE=Ramp\n Tgt, Src,  5.000000E-01\n"
+         "*CONTACT INTERFERENCE, AMPLITUDE=Ramp\n Tgt, Src,  0.5\n"
          "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-         " 0.000000E+00, 0.000000E+00, 1.000000E+00, 1.000000E+00\n"},
+         " 0., 0., 1., 1.\n"},
         {2, "*CONTACT INTERFERENCE, SHRINK\n Tgt, Src\n"},
-        {0, "*CONTACT INTERFERENCE\n Tgt, Src,  5.000000E-01\n"},
+        {0, "*CONTACT INTERFERENCE\n Tgt, Src,  0.5\n"},
     };
     ConstraintWriters writers = ConstraintWriters::Standard();
     writers.regionName = FakeRegionName;

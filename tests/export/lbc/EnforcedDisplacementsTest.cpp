@@ -65,17 +65,17 @@ TEST_F(ConstraintHistoryTest, DofRangesMergeEqualNeighboursAndSkipFreeDofs) {
         const char* lines;
     };
     const Case cases[] = {
-        {{0, 0, 0}, " BC_R_Step1,          1,          3,  0.000000E+00\n"},
+        {{0, 0, 0}, " BC_R_Step1,          1,          3,  0.\n"},
         {{1, kUnheld, 1},
-         " BC_R_Step1,          1,          1,  1.000000E+00\n"
-         " BC_R_Step1,          3,          3,  1.000000E+00\n"},
-        {{kUnheld, 2, 2}, " BC_R_Step1,          2,          3,  2.000000E+00\n"},
-        {{5, 5, kUnheld}, " BC_R_Step1,          1,          2,  5.000000E+00\n"},
+         " BC_R_Step1,          1,          1,  1.\n"
+         " BC_R_Step1,          3,          3,  1.\n"},
+        {{kUnheld, 2, 2}, " BC_R_Step1,          2,          3,  2.\n"},
+        {{5, 5, kUnheld}, " BC_R_Step1,          1,          2,  5.\n"},
         {{kUnheld, kUnheld, kUnheld}, ""},
         {{1, 2, 2},
-         " BC_R_Step1,          1,          1,  1.000000E+00\n"
-         " BC_R_Step1,          2,          3,  2.000000E+00\n"},
-        {{0, -0.0, 0}, " BC_R_Step1,          1,          3,  0.000000E+00\n"},
+         " BC_R_Step1,          1,          1,  1.\n"
+         " BC_R_Step1,          2,          3,  2.\n"},
+        {{0, -0.0, 0}, " BC_R_Step1,          1,          3,  0.\n"},
         // A NaN meets nothing, not even a NaN.
         {{nan, nan, kUnheld},
          " BC_R_Step1,          1,          1,         NAN\n"
@@ -117,7 +117,7 @@ TEST_F(ConstraintHistoryTest, AxisymmetricKindsWriteRangesOnTheConstraintSet) {
           "AxiUserDefinedDisplacementConstraintRZ"}) {
         const std::string block = std::string("**%Comment Axi ") + type + " (" + type +
                                   ")\n**%\n*BOUNDARY, OP=NEW\n BC_Axi " + type +
-                                  "_Step3,          1,          2,  2.500000E-01\n";
+                                  "_Step3,          1,          2,  0.25\n";
         EXPECT_NE(text.find(block), std::string::npos) << type << "\n" << text;
     }
     EXPECT_EQ(counts, std::vector<int>{3});
@@ -172,8 +172,8 @@ TEST_F(ConstraintHistoryTest, ADirectionNodeWithoutDirectionOrMagnitudeIsLoggedA
     LoadModel();
     EXPECT_EQ(Block(History({1})),
               "*BOUNDARY\n"
-              "          5, 3, 3,  1.500000E+00\n"
-              "          9, 2, 2,  1.500000E+00\n");
+              "          5, 3, 3,  1.5\n"
+              "          9, 2, 2,  1.5\n");
     EXPECT_TRUE(Logged("      Node 6 has no direction; the enforced displacement is skipped."))
         << logged.str();
     EXPECT_TRUE(Logged("      Node 7 has no direction; the enforced displacement is skipped."))
@@ -248,12 +248,12 @@ TEST_F(ConstraintHistoryTest, NodesOutsideASubsetExportAreLeftOut) {
     };
     EXPECT_EQ(blockOf("Comp"),
               "*BOUNDARY\n"
-              " NSET_ENFORCED_CONSTRAINT_1_DOF1_1_S1,         1,         1, 5.000000E-01\n"
+              " NSET_ENFORCED_CONSTRAINT_1_DOF1_1_S1,         1,         1, 0.5\n"
               "*NSET, NSET=NSET_ENFORCED_CONSTRAINT_1_DOF1_1_S1\n"
               "         1\n");
-    EXPECT_EQ(blockOf("Dir"), "*BOUNDARY\n          2, 1, 1,  1.000000E+00\n");
+    EXPECT_EQ(blockOf("Dir"), "*BOUNDARY\n          2, 1, 1,  1.\n");
     EXPECT_EQ(blockOf("Hot"), "*BOUNDARY\n");
-    EXPECT_EQ(blockOf("Table"), "*BOUNDARY\n          2,         11,         11,  6.000000E+01\n");
+    EXPECT_EQ(blockOf("Table"), "*BOUNDARY\n          2,         11,         11,  60.\n");
     EXPECT_EQ(counts, std::vector<int>{4});
 }
 
@@ -270,9 +270,9 @@ TEST_F(ConstraintHistoryTest, AmplitudeNamesAreDeckSafe) {
     LoadModel();
     EXPECT_EQ(Block(History({1})),
               "*BOUNDARY *STEP, AMPLITUDE=Ramp_X_1_*STEP\n"
-              "          2, 1, 1,  1.000000E+00\n"
+              "          2, 1, 1,  1.\n"
               "*AMPLITUDE, Name=Ramp_X_1_*STEP, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 0.000000E+00, 1.000000E+00, 1.000000E+00\n");
+              " 0., 0., 1., 1.\n");
 }
 
 }  // namespace

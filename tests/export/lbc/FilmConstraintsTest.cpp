@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LbcDeckFixture.h"
+#include "export/deck/DeckNumbers.h"
 #include "export/deck/SkippedItems.h"
 #include "export/lbc/FilmProperty.h"
 #include "export/lbc/LbcAmplitude.h"
@@ -124,8 +125,8 @@ TEST_F(FilmConstraintsTest, AFilmPropertyIsOneRowALineAndEveryCallWritesABlock) 
     LoadModel();
     const std::string block =
         "*FILM PROPERTY, NAME=HT\n"
-        " 1.000000E+01, 2.000000E+01\n"
-        " 1.200000E+01, 8.000000E+01\n";
+        " 10., 20.\n"
+        " 12., 80.\n";
     EXPECT_EQ(Fragment([&](wabDeck& deck) {
                   PelmorOrvia::writeFilmProperty(LbcAt(1, 0), "HT", "ConvCoeff", deck);
                   PelmorOrvia::writeFilmProperty(LbcAt(1, 1), "HT", "ConvCoeff", deck);
@@ -147,9 +148,9 @@ TEST_F(FilmConstraintsTest, AFilmPropertyOfTwoVariablesKeepsOneRowALine) {
                   PelmorOrvia::writeFilmProperty(LbcAt(1, 0), "HTF", "ConvCoeff", deck);
               }),
               "*FILM PROPERTY, NAME=HTF\n"
-              " 1.000000E+01, 2.000000E+01, 1.000000E+00\n"
-              " 1.200000E+01, 8.000000E+01, 1.000000E+00\n"
-              " 1.100000E+01, 2.000000E+01, 2.000000E+00\n");
+              " 10., 20., 1.\n"
+              " 12., 80., 1.\n"
+              " 11., 20., 2.\n");
 }
 
 // ---- node films ----
@@ -179,11 +180,11 @@ TEST_F(FilmConstraintsTest, ANodeFilmOverATemperatureTableNamesItsFilmProperty) 
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM\n"
-              "          1,  2.000000E+01, Coef_A_1\n"
-              "          2,  3.000000E+01, Coef_A_1\n"
+              "          1,  20., Coef_A_1\n"
+              "          2,  30., Coef_A_1\n"
               "*FILM PROPERTY, NAME=Coef_A_1\n"
-              " 1.000000E+01, 2.000000E+01\n"
-              " 1.200000E+01, 8.000000E+01\n");
+              " 10., 20.\n"
+              " 12., 80.\n");
 }
 
 // Time tables on the constraint itself: the amplitudes after OP=NEW, the scale factors as
@@ -216,13 +217,12 @@ TEST_F(FilmConstraintsTest, TimedNodeFilmsNameTheConstraintsOwnAmplitudes) {
         }
         LoadModel();
         PelmorOrvia::clearWrittenAmplitudeNames();
-        std::string expected =
-            std::string(c.keyword) + "          3,  2.000000E+00,  3.000000E+00\n";
+        std::string expected = std::string(c.keyword) + "          3,  2.,  3.\n";
         for (const char* name : {c.temperature ? "TA" : "", c.coefficient ? "FA" : ""}) {
             if (*name != '\0') {
                 expected += std::string("*AMPLITUDE, Name=") + name +
                             ", DEFINITION=TABULAR\n"
-                            " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n";
+                            " 0., 1., 1., 1.\n";
             }
         }
         EXPECT_EQ(Block(History(2, 2)), expected) << c.keyword;
@@ -245,12 +245,12 @@ TEST_F(FilmConstraintsTest, TheBtuFactorScalesCoefficientValuesOnly) {
     units.SetSourceSystem(1);
     const std::string history = History(1, 1);
     EXPECT_NE(history.find("*CFILM\n"
-                           "          1,  2.000000E+01,  3.890846E+03\n"
-                           "          2,  2.000000E+01,  \n"),
+                           "          1,  20.,  3890.8463113298244\n"
+                           "          2,  20.,  \n"),
               std::string::npos)
         << history;
     EXPECT_NE(history.find("*CFILM, FILM AMPLITUDE=FA\n"
-                           "          1,  2.000000E+01,  2.000000E+00\n"),
+                           "          1,  20.,  2.\n"),
               std::string::npos)
         << history;
     EXPECT_EQ(count, 2);
@@ -311,8 +311,7 @@ TEST_F(FilmConstraintsTest, ShellSidesFollowFilmTypeOrEachFace) {
         EXPECT_EQ(Block(History(1, 1)),
                   "*FILM\n"
                   "          1, " +
-                      side + ",  2.000000E+01,  5.000000E+00\n          2, " + secondSide +
-                      ",  3.000000E+01,  6.000000E+00\n")
+                      side + ",  20.,  5.\n          2, " + secondSide + ",  30.,  6.\n")
             << c.label;
     }
 }
@@ -330,11 +329,11 @@ TEST_F(FilmConstraintsTest, AFilmTypeSideOverATemperatureTableNamesItsFilmProper
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*FILM\n"
-              "          1, FNEG,  2.000000E+01, Coef\n"
-              "          2, FNEG,  3.000000E+01, Coef\n"
+              "          1, FNEG,  20., Coef\n"
+              "          2, FNEG,  30., Coef\n"
               "*FILM PROPERTY, NAME=Coef\n"
-              " 1.000000E+01, 2.000000E+01\n"
-              " 1.200000E+01, 8.000000E+01\n");
+              " 10., 20.\n"
+              " 12., 80.\n");
 }
 
 // Element locations take the face form; a family without faces writes one line on the
@@ -350,11 +349,8 @@ TEST_F(FilmConstraintsTest, ElementFilmsAndFacesOutsideTheFamily) {
     Film("Bars", "*FILM").Location(1, 5, 0, {20.0, 5.0}).Location(1, 5, 0, {30.0, 6.0});
     LoadModel();
     const std::string history = History(1, 1);
-    EXPECT_NE(history.find("*FILM\n          1, F1,  2.000000E+01,  5.000000E+00\n**%"),
-              std::string::npos)
-        << history;
-    EXPECT_NE(history.find("*FILM\n BC_Bars_Step1, F1, 2.000000E+01,  5.000000E+00\n**%"),
-              std::string::npos)
+    EXPECT_NE(history.find("*FILM\n          1, F1,  20.,  5.\n**%"), std::string::npos) << history;
+    EXPECT_NE(history.find("*FILM\n BC_Bars_Step1, F1, 20.,  5.\n**%"), std::string::npos)
         << history;
     EXPECT_TRUE(Logged("      Element 1 has no face 7; the face is skipped.")) << logged.str();
     EXPECT_EQ(count, 2);
@@ -372,7 +368,7 @@ TEST_F(FilmConstraintsTest, AConstantFaceFilmIsASurfaceFilmWithTheConstraintsVal
     PelmorOrvia::constraintKeywords().cfilm = true;
     EXPECT_EQ(Block(History(2, 2)),
               "*SFILM, OP=NEW\n"
-              " BC_Skin_Step2, F ,  2.500000E+01,  8.000000E+00\n");
+              " BC_Skin_Step2, F ,  25.,  8.\n");
     EXPECT_FALSE(PelmorOrvia::constraintKeywords().cfilm);
     EXPECT_TRUE(PelmorOrvia::constraintKeywords().sfilm);
 }
@@ -389,9 +385,9 @@ TEST_F(FilmConstraintsTest, EdgeFilmNodesAddTheirAreasAndAverageTheirValues) {
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM\n"
-              "          1,  3.000000E+01,  6.000000E-01\n"
-              "          2,  3.000000E+01,  1.200000E+00\n"
-              "          3,  3.000000E+01,  6.000000E-01\n");
+              "          1,  30.,  0.6000000000000001\n"
+              "          2,  30.,  1.2000000000000002\n"
+              "          3,  30.,  0.6000000000000001\n");
     EXPECT_EQ(count, 1);
 }
 
@@ -422,9 +418,9 @@ TEST_F(FilmConstraintsTest, EdgeAreasOfNodesInLocalSystemsAreThoseOfTheGlobalPoi
         LoadModel(2);
         EXPECT_EQ(Block(History(1, 1)),
                   "*CFILM\n"
-                  "          1,  3.000000E+01,  6.000000E-01\n"
-                  "          2,  3.000000E+01,  1.200000E+00\n"
-                  "          3,  3.000000E+01,  6.000000E-01\n")
+                  "          1,  30.,  0.6000000000000001\n"
+                  "          2,  30.,  1.2000000000000002\n"
+                  "          3,  30.,  0.6000000000000001\n")
             << "system " << system;
     }
 }
@@ -451,13 +447,13 @@ TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
          thickness(0.1),
          nullptr,
          {},
-         "          1,  1.000000E-01\n          2,  1.000000E-01\n"},
+         "          1,  0.1\n          2,  0.1\n"},
         {"three-node edge",
          "S8R",
          thickness(0.1),
          nullptr,
          {},
-         "          1,  5.000000E-02\n          2,  5.000000E-02\n          5,  1.000000E-01\n"},
+         "          1,  0.05\n          2,  0.05\n          5,  0.1\n"},
         {"blank thickness", "S4R", [](HostBuilder&) {}, nullptr, {}, nullptr},
         {"unset thickness", "S4R", thickness(kBlank), nullptr, {}, nullptr},
         {"negative thickness", "S4R", thickness(-0.5), nullptr, {}, nullptr},
@@ -472,25 +468,25 @@ TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
          nodalThicknesses,
          nullptr,
          {{1, 1, 0.2}, {1, 2, 0.4}},
-         "          1,  2.000000E-01\n          2,  4.000000E-01\n"},
+         "          1,  0.2\n          2,  0.4\n"},
         {"nodal list without node 1: r stays 1.0",
          "S4R",
          nodalThicknesses,
          nullptr,
          {{1, 2, 0.4}, {1, 3, 0.3}},
-         "          1,  1.000000E+00\n          2,  4.000000E-01\n"},
+         "          1,  1.\n          2,  0.4\n"},
         {"midsurface counts, no nodal thicknesses: the property's",
          "S4R",
          nodalThicknesses,
          nullptr,
          {},
-         "          1,  1.000000E-01\n          2,  1.000000E-01\n"},
+         "          1,  0.1\n          2,  0.1\n"},
         {"the element ignores the midsurface",
          "S4R",
          thickness(0.3),
          [](HostBuilder& b) { b.Set("ignore midsurface thickness", true); },
          {{1, 1, 0.2}, {1, 2, 0.4}},
-         "          1,  3.000000E-01\n          2,  3.000000E-01\n"},
+         "          1,  0.3\n          2,  0.3\n"},
         {"the property's flag before the element's",
          "S4R",
          [](HostBuilder& b) {
@@ -498,7 +494,7 @@ TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
          },
          [](HostBuilder& b) { b.Set("ignore midsurface thickness", false); },
          {{1, 1, 0.2}, {1, 2, 0.4}},
-         "          1,  3.000000E-01\n          2,  3.000000E-01\n"},
+         "          1,  0.3\n          2,  0.3\n"},
     };
     for (const Case& c : cases) {
         NewHost();
@@ -535,10 +531,12 @@ TEST_F(FilmConstraintsTest, EdgeAreasFollowTheShellThickness) {
         for (std::size_t end = lines.find('\n'); end != std::string::npos; end = lines.find('\n')) {
             const std::string line = lines.substr(0, end);
             const std::size_t comma = line.find(',');
-            char coefficient[32];
-            std::snprintf(coefficient, sizeof coefficient, " %.6E",
-                          5.0 * std::stod(line.substr(comma + 1)));
-            expected += line.substr(0, comma) + ",  2.000000E+01, " + coefficient + "\n";
+            char coefficient[PelmorOrvia::kRealRoom];
+            const char* last =
+                PelmorOrvia::FormatReal(coefficient, 5.0 * std::stod(line.substr(comma + 1)));
+            expected += line.substr(0, comma) + ",  20., " +
+                        std::string(coefficient, static_cast<std::size_t>(last - coefficient)) +
+                        "\n";
             lines.erase(0, end + 1);
         }
         EXPECT_EQ(block, expected) << c.label;
@@ -555,8 +553,8 @@ TEST_F(FilmConstraintsTest, EdgeFilmsOnSolidsUseHalfTheSegmentLength) {
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM\n"
-              "          1,  2.000000E+01,  5.000000E+00\n"
-              "          9,  2.000000E+01,  5.000000E+00\n");
+              "          1,  20.,  5.\n"
+              "          9,  20.,  5.\n");
 }
 
 // A location of a type that is none of the four writes nothing and still counts.
@@ -580,9 +578,9 @@ TEST_F(FilmConstraintsTest, TableNamesAreWrittenDeckSafe) {
     LoadModel();
     EXPECT_EQ(Block(History(1, 1)),
               "*CFILM, FILM AMPLITUDE=Coef_X_1_*STEP\n"
-              "          1,  2.000000E+01,  2.000000E+00\n"
+              "          1,  20.,  2.\n"
               "*AMPLITUDE, Name=Coef_X_1_*STEP, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n");
+              " 0., 1., 1., 1.\n");
 }
 
 // A subset export of shell 1 leaves node 10 and shell 2 out of every form; the first location
@@ -606,12 +604,12 @@ TEST_F(FilmConstraintsTest, LocationsOutsideASubsetExportAreLeftOut) {
         const std::size_t from = text.find("**%\n", at) + 4;
         return text.substr(from, text.find("**%", from) - from);
     };
-    EXPECT_EQ(blockOf("Nodes"), "*CFILM\n          1,  2.000000E+01,  5.000000E+00\n");
+    EXPECT_EQ(blockOf("Nodes"), "*CFILM\n          1,  20.,  5.\n");
     EXPECT_EQ(blockOf("Rim"),
               "*CFILM\n"
-              "          1,  2.000000E+01,  5.000000E-01\n"
-              "          2,  2.000000E+01,  5.000000E-01\n");
-    EXPECT_EQ(blockOf("Skin"), "*FILM\n          1, FPOS,  2.000000E+01,  5.000000E+00\n");
+              "          1,  20.,  0.5\n"
+              "          2,  20.,  0.5\n");
+    EXPECT_EQ(blockOf("Skin"), "*FILM\n          1, FPOS,  20.,  5.\n");
     EXPECT_EQ(count, 3);
 }
 

@@ -10,6 +10,7 @@
 
 #include "CcxRun.h"
 #include "LbcDeckFixture.h"
+#include "export/deck/DeckNumbers.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/ModelLbcWriters.h"
@@ -167,16 +168,16 @@ TEST_F(ForceLoadsTest, TheKeywordLineIsSpelledByTheType) {
 TEST_F(ForceLoadsTest, NodeTableTypesWriteTheirOwnLines) {
     Brick();
     Load(1, "NodeIDTableForce", {"ScalingForce"}, {{1, {5}, {0, 0, 1}}, {2, {0}, {1, 0, 0}}});
-    EXPECT_EQ(Written(1), "*CLOAD\n          1, 3,  5.000000E+00\n");
+    EXPECT_EQ(Written(1), "*CLOAD\n          1, 3,  5.\n");
 
     Brick();
     Load(1, "NodeIDTableMoment", {"ScalingMoment"}, {{3, {-2}, {0, 1, 0}}});
     Timed(0, "Ramp");
     model.reset();
     EXPECT_EQ(Written(1),
-              "*CLOAD,AMPLITUDE=Ramp\n          3, 5, -2.000000E+00\n"
+              "*CLOAD,AMPLITUDE=Ramp\n          3, 5, -2.\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 }
 
 // Magnitude along the direction, as the value or, time-dependent, as the scale factor.
@@ -185,9 +186,9 @@ TEST_F(ForceLoadsTest, AMagnitudeAlongADirectionTakesItsAmplitudeAfterTheBlock) 
     Load(2, "magnitudeDirectionMoment", {"TotalMoment"}, {{4, {3}, {0, 0, 2}}});
     Timed(0, "Ramp");
     EXPECT_EQ(Written(2),
-              "*CLOAD, AMPLITUDE=Ramp,OP=NEW\n          4, 6,  3.000000E+00\n"
+              "*CLOAD, AMPLITUDE=Ramp,OP=NEW\n          4, 6,  3.\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 }
 
 // Without a third component the third block is its keyword line alone.
@@ -196,10 +197,10 @@ TEST_F(ForceLoadsTest, AnAxisymmetricForceEndsWithABareKeywordLine) {
     Load(1, "AxiXYComponentForce", {"Fx", "Fy", "Fz"}, {{1, {2, 3, 9}, {}}});
     Timed(0, "Ramp");
     EXPECT_EQ(Written(1),
-              "*CLOAD, AMPLITUDE=Ramp\n          1, 1,  2.000000E+00\n"
+              "*CLOAD, AMPLITUDE=Ramp\n          1, 1,  2.\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n"
-              "*CLOAD\n          1, 2,  3.000000E+00\n*CLOAD\n");
+              " 0., 1., 1., 2.\n"
+              "*CLOAD\n          1, 2,  3.\n*CLOAD\n");
 }
 
 // The components read by "CSYSOption": x, y, z of the system (2 cylindrical, 3 spherical); edge
@@ -232,10 +233,12 @@ TEST_F(ForceLoadsTest, TheCoordinateSystemOptionChoosesTheComponents) {
             length += std::atof(part.c_str()) * std::atof(part.c_str());
         }
         const std::string text = Written(1);
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%13.6E", std::sqrt(length));
-        EXPECT_NE(text.find(buffer), std::string::npos) << c.hostType << " " << c.option << "\n"
-                                                        << text;
+        char buffer[PelmorOrvia::kRealRoom];
+        const char* last = PelmorOrvia::FormatReal(buffer, std::sqrt(length));
+        EXPECT_NE(text.find(std::string(buffer, static_cast<std::size_t>(last - buffer)) + "\n"),
+                  std::string::npos)
+            << c.hostType << " " << c.option << "\n"
+            << text;
     }
 }
 

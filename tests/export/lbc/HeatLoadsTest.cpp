@@ -59,14 +59,14 @@ TEST_F(HeatLoadsTest, SurfaceFluxLabelsByFamilyAndAnalysis) {
     Load("UniformElmSpatialFlux", "*DFLUX", {"HeatFlux"}, {{2, 10, 1, {6}}, {2, 10, 5, {7}}});
     EXPECT_EQ(Written(writeHeatLoad, 2, 0, kThermalAnalysis),
               "*DFLUX, OP=NEW\n"
-              "         1, SPOS,  4.000000E+00\n"
-              "         2, SNEG,  5.000000E+00\n");
+              "         1, SPOS,  4.\n"
+              "         2, SNEG,  5.\n");
     EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
     EXPECT_EQ(Written(writeHeatLoad, 2, 0, kAxisymmetricThermal), "*DFLUX, OP=NEW\n");
     EXPECT_EQ(Written(writeHeatLoad, 2, 1, kThermalAnalysis),
               "*DFLUX, OP=NEW\n"
-              "        10, S2,  6.000000E+00\n"
-              "        10, S6,  7.000000E+00\n");
+              "        10, S2,  6.\n"
+              "        10, S6,  7.\n");
 }
 
 // The three collinear nodes of the shell edge: 1 and 3 have one neighbour 1 apart, 2 has two
@@ -78,9 +78,9 @@ TEST_F(HeatLoadsTest, GridFluxSharesTheEdgeAmongItsNodes) {
     Load("GridSpatialFlux", "*CFLUX", {"HeatFlux"}, {{0, 2, 0, {5}}});
     EXPECT_EQ(Written(writeHeatLoad, 1, 0),
               "*CFLUX\n"
-              "         1, 11,  5.000000E+00\n"
-              "         2, 11,  1.000000E+01\n"
-              "         3, 11,  5.000000E+00\n");
+              "         1, 11,  5.\n"
+              "         2, 11,  10.\n"
+              "         3, 11,  5.\n");
     EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
     EXPECT_EQ(Written(writeHeatLoad, 1, 1), "");
     EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted);
@@ -96,9 +96,9 @@ TEST_F(HeatLoadsTest, GridFluxOfNodesInLocalSystemsSharesTheGlobalEdge) {
         LoadModel(2);
         EXPECT_EQ(Written(writeHeatLoad, 1, 0),
                   "*CFLUX\n"
-                  "         1, 11,  5.000000E+00\n"
-                  "         2, 11,  1.000000E+01\n"
-                  "         3, 11,  5.000000E+00\n")
+                  "         1, 11,  5.\n"
+                  "         2, 11,  10.\n"
+                  "         3, 11,  5.\n")
             << "system " << system;
     }
 }
@@ -110,9 +110,9 @@ TEST_F(HeatLoadsTest, GridFluxNodeOfNoElementGetsAreaZero) {
     Load("GridFlux", "*CFLUX", {"HeatFlux"}, {{0, 1, 0, {2}}, {0, 7, 0, {2}}, {0, 2, 0, {2}}});
     EXPECT_EQ(Written(writeHeatLoad, 1),
               "*CFLUX\n"
-              "         1, 11,  2.000000E+00\n"
-              "         7, 11,  0.000000E+00\n"
-              "         2, 11,  2.000000E+00\n");
+              "         1, 11,  2.\n"
+              "         7, 11,  0.\n"
+              "         2, 11,  2.\n");
     EXPECT_TRUE(
         Logged("      WARNING : Node 7 of the grid flux belongs to no element; its flux "
                "area is 0."))
@@ -140,9 +140,9 @@ TEST_F(HeatLoadsTest, GridFluxOnQuadraticShellsPairsCornersWithMidsideNodes) {
     // 1: neighbour 5 (1 apart) -> 0.5; 5: neighbours 1 and 2 (2 apart) -> 1; 2: neighbour 5.
     EXPECT_EQ(Written(writeHeatLoad, 1),
               "*CFLUX\n"
-              "         1, 11,  5.000000E-01\n"
-              "         5, 11,  1.000000E+00\n"
-              "         2, 11,  5.000000E-01\n");
+              "         1, 11,  0.5\n"
+              "         5, 11,  1.\n"
+              "         2, 11,  0.5\n");
 }
 
 // Nodes of solid elements carry thickness 1.
@@ -151,8 +151,8 @@ TEST_F(HeatLoadsTest, GridFluxOnSolidsHasThicknessOne) {
     Load("GridFlux", "*CFLUX", {"HeatFlux"}, {{0, 11, 0, {3}}, {0, 12, 0, {3}}});
     EXPECT_EQ(Written(writeHeatLoad, 1),
               "*CFLUX\n"
-              "        11, 11,  1.500000E+00\n"
-              "        12, 11,  1.500000E+00\n");
+              "        11, 11,  1.5\n"
+              "        12, 11,  1.5\n");
 }
 
 TEST_F(HeatLoadsTest, VolumeHeat) {
@@ -162,8 +162,8 @@ TEST_F(HeatLoadsTest, VolumeHeat) {
     Load("VolumeHeatAdditionNodes", "*CFLUX", {"QVOL"}, {{0, 1, 0, {8}}});
     EXPECT_EQ(Written(writeHeatLoad, 2, 0),
               "*DFLUX, OP=NEW\n"
-              "        10, BF,  8.000000E+00\n"
-              "         1, BF,  9.000000E+00\n");
+              "        10, BF,  8.\n"
+              "         1, BF,  9.\n");
     EXPECT_EQ(Written(writeHeatLoad, 2, 1), "*DFLUX, OP=NEW\n");
     EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
     EXPECT_TRUE(
@@ -193,16 +193,16 @@ TEST_F(HeatLoadsTest, Radiation) {
     Timed(0, "Ramp");
     EXPECT_EQ(Written(writeHeatLoad, 1, 0),
               "*RADIATE\n"
-              "        10, R2,  3.000000E+02, 8.000000E-01\n");
+              "        10, R2,  300., 0.8\n");
     EXPECT_EQ(Written(writeHeatLoad, 2, 0),
               "*RADIATE, AMPLITUDE=Ramp, OP=NEW\n"
-              "        11, R,  4.000000E+00, 8.000000E-01\n"
+              "        11, R,  4., 0.8\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
     EXPECT_EQ(Written(writeHeatLoad, 1, 1),
               "*RADIATE\n"
-              "         1, R1,  2.900000E+02, 7.000000E-01\n"
-              "         2, R3,  2.900000E+02, 7.000000E-01\n");
+              "         1, R1,  290., 0.7\n"
+              "         2, R3,  290., 0.7\n");
 }
 
 TEST_F(HeatLoadsTest, DistributionsTheWritersCannotTakeStopTheHistory) {
@@ -234,12 +234,12 @@ TEST_F(HeatLoadsTest, BtuFactorsScaleValuesNotScaleFactors) {
     converter.SetTargetSystem(6);
     converter.SetMode(1);
     converter.SetUseBtu(true);
-    EXPECT_EQ(Written(writeHeatLoad, 1, 0), "*DFLUX\n        10, S1,  9.338031E+03\n");
+    EXPECT_EQ(Written(writeHeatLoad, 1, 0), "*DFLUX\n        10, S1,  9338.03114719158\n");
     const std::string timed = Written(writeHeatLoad, 2, 0);
     EXPECT_EQ(timed.substr(0, timed.find("*AMPLITUDE,")),
               "*DFLUX, AMPLITUDE=Ramp, OP=NEW\n"
-              "        10, S1,  3.000000E+00\n");
-    EXPECT_EQ(Written(writeHeatLoad, 1, 1), "*DFLUX\n        10, BF,  9.338031E+03\n");
+              "        10, S1,  3.\n");
+    EXPECT_EQ(Written(writeHeatLoad, 1, 1), "*DFLUX\n        10, BF,  9338.03114719158\n");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(LbcAmplitudeTest, EightValuesToALineWithACommaAfterAllButTheLast) {
 TEST_F(LbcAmplitudeTest, ANameIsWrittenOncePerExportAndKeptEvenWhenNothingIsWritten) {
     const std::string a3 =
         "*AMPLITUDE, Name=A3, DEFINITION=TABULAR\n"
-        " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.100000E+01, 2.000000E+00, 2.100000E+01\n";
+        " 0., 1., 1., 11., 2., 21.\n";
     const struct {
         const char* label;
         std::vector<Request> requests;
@@ -121,7 +121,7 @@ TEST_F(LbcAmplitudeTest, TheLocationsTableComesBeforeTheLoads) {
     PelmorOrvia::clearWrittenAmplitudeNames();
     EXPECT_EQ(Written({{3, "VY", "TotalForce", 2}}),
               "*AMPLITUDE, Name=VY, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n");
+              " 0., 0., 1., 0.\n");
 }
 
 // Heat-energy factors go to the copy written for a heat-energy property only.
@@ -134,9 +134,9 @@ TEST_F(LbcAmplitudeTest, HeatEnergyTablesAreConvertedOthersNot) {
     PelmorOrvia::clearWrittenAmplitudeNames();
     EXPECT_EQ(Written({{4, "H", "HeatFlux", 1}, {4, "F", "TotalForce", 1}}),
               "*AMPLITUDE, Name=H, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 9.338031E+03, 1.000000E+00, 1.867606E+04\n"
+              " 0., 9338.03114719158, 1., 18676.06229438316\n"
               "*AMPLITUDE, Name=F, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 }
 
 // Stands in for a step writer whose constraint asks for the amplitude "A3" of step 1's first LBC.

@@ -63,7 +63,7 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"TotalPressure"},
          {{2, 1, 0, {5}}, {2, 1, 2, {5}}},
          {},
-         "*DLOAD\nLoad_1,  P1,  5.000000E+00\nLoad_2,  P3,  5.000000E+00\n"
+         "*DLOAD\nLoad_1,  P1,  5.\nLoad_2,  P3,  5.\n"
          "*ELSET, ELSET=Load_1\n         1\n*ELSET, ELSET=Load_2\n         1\n",
          ""},
         {"gaskets keep the keyword line only",
@@ -79,14 +79,14 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"TotalPressure"},
          {{2, 4, 5, {1.5}}},
          {},
-         "*DLOAD\nLoad_1,  P3,  1.500000E+00\n*ELSET, ELSET=Load_1\n         4\n",
+         "*DLOAD\nLoad_1,  P3,  1.5\n*ELSET, ELSET=Load_1\n         4\n",
          ""},
         {"shells take value sets",
          "2D3DFaceNormalPressure",
          {"TotalPressure"},
          {{1, 8, 0, {2}}, {1, 5, 0, {1}}},
          {},
-         "*DLOAD\nLoad_1,  P, 1.000000E+00\nLoad_2,  P, 2.000000E+00\n"
+         "*DLOAD\nLoad_1,  P, 1.\nLoad_2,  P, 2.\n"
          "*ELSET, ELSET=Load_1\n         5\n*ELSET, ELSET=Load_2\n         8\n",
          ""},
         {"a face the tetra lacks is left out",
@@ -94,28 +94,28 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"TotalPressure"},
          {{2, 1, 7, {5}}, {2, 1, 3, {5}}},
          {},
-         "*DLOAD\nLoad_1,  P4,  5.000000E+00\n*ELSET, ELSET=Load_1\n         1\n",
+         "*DLOAD\nLoad_1,  P4,  5.\n*ELSET, ELSET=Load_1\n         1\n",
          "      Element 1 has no face 8; the face is skipped."},
         {"2D normal pressure",
          "2DNormalPressure",
          {"TotalPressure"},
          {{1, 8, 0, {4}}},
          {},
-         "*DLOAD\nLoad_1,  P, 4.000000E+00\n*ELSET, ELSET=Load_1\n         8\n",
+         "*DLOAD\nLoad_1,  P, 4.\n*ELSET, ELSET=Load_1\n         8\n",
          ""},
         {"spatial pressure on a brick",
          "2D3DFaceNormalSpatialPressure",
          {"TotalPressure"},
          {{2, 3, 1, {4}}, {2, 3, 4, {-1}}},
          {},
-         "*DLOAD\n         3, P2,  4.000000E+00\n         3, P5, -1.000000E+00\n",
+         "*DLOAD\n         3, P2,  4.\n         3, P5, -1.\n",
          ""},
         {"spatial pressure on a shell",
          "2D3DFaceNormalSpatialPressure",
          {"TotalPressure"},
          {{1, 8, 0, {4}}},
          {},
-         "*DLOAD\n         8, P,  4.000000E+00\n",
+         "*DLOAD\n         8, P,  4.\n",
          ""},
         {"spatial pressure on gaskets",
          "2D3DFaceNormalSpatialPressure",
@@ -129,7 +129,7 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"Magnitude"},
          {{2, 3, 3, {7}}},
          {},
-         "*DLOAD\n         3, P4,  7.000000E+00\n",
+         "*DLOAD\n         3, P4,  7.\n",
          ""},
         {"hydrostatic on a continuum shell",
          "hydrostaticPressure",
@@ -143,28 +143,28 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"Magnitude"},
          {{2, 8, 0, {2}}},
          {},
-         "*DLOAD\n         8, P,  2.000000E+00\n",
+         "*DLOAD\n         8, P,  2.\n",
          ""},
         {"CAX4 edge 1 with reversed winding is P3",
          "AxiXYNormalPressure",
          {"NormalPressure"},
          {{3, 5, 0, {6}}},
          {5},
-         "*DLOAD\nLoad_1,  P3,  6.000000E+00\n*ELSET, ELSET=Load_1\n         5\n",
+         "*DLOAD\nLoad_1,  P3,  6.\n*ELSET, ELSET=Load_1\n         5\n",
          ""},
         {"CAX4 edge 1 as written",
          "AxiXYNormalSpatialPressure",
          {"NormalPressure"},
          {{3, 5, 0, {6}}},
          {},
-         "*DLOAD\nLoad_1,  P1,  6.000000E+00\n*ELSET, ELSET=Load_1\n         5\n",
+         "*DLOAD\nLoad_1,  P1,  6.\n*ELSET, ELSET=Load_1\n         5\n",
          ""},
         {"a collapsed CAX4 takes the triangle's numbers: edge 3 stays P3",
          "AxiXYNormalPressure",
          {"NormalPressure"},
          {{3, 6, 2, {6}}, {3, 5, 2, {6}}},
          {5, 6},
-         "*DLOAD\nLoad_1,  P3,  6.000000E+00\nLoad_2,  P1,  6.000000E+00\n"
+         "*DLOAD\nLoad_1,  P3,  6.\nLoad_2,  P1,  6.\n"
          "*ELSET, ELSET=Load_1\n         6\n*ELSET, ELSET=Load_2\n         5\n",
          ""},
         {"each CAX4 edge follows its own element's turn: only 5 was turned",
@@ -172,7 +172,7 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"NormalPressure"},
          {{3, 6, 0, {6}}, {3, 5, 0, {6}}},
          {5},
-         "*DLOAD\nLoad_1,  P1,  6.000000E+00\nLoad_2,  P3,  6.000000E+00\n"
+         "*DLOAD\nLoad_1,  P1,  6.\nLoad_2,  P3,  6.\n"
          "*ELSET, ELSET=Load_1\n         6\n*ELSET, ELSET=Load_2\n         5\n",
          ""},
         {"beam load type 7 is PY",
@@ -180,14 +180,14 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"loadType", "P1"},
          {{1, 7, 0, {7, 3.5}}},
          {},
-         "*DLOAD\n          7, PY,  3.500000E+00\n",
+         "*DLOAD\n          7, PY,  3.5\n",
          ""},
         {"beam load types outside the table are left out",
          "1DPressure",
          {"loadType", "P1"},
          {{1, 7, 0, {0, 1}}, {1, 7, 0, {12, 2}}, {1, 7, 0, {-1, 3}}, {1, 7, 0, {11, 4}}},
          {},
-         "*DLOAD\n          7, PX,  1.000000E+00\n          7, PE,  4.000000E+00\n",
+         "*DLOAD\n          7, PX,  1.\n          7, PE,  4.\n",
          "      Element 7 has no beam load type 12; the location is skipped."},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(PressureLoadsTest, LogLinesComeOncePerLoadOrLocation) {
 
     Mesh();
     Load(1, "1DPressure", {"loadType", "P1"}, {{1, 7, 0, {-1, 3}}, {1, 7, 0, {3.9, 3}}});
-    EXPECT_EQ(Pressure(), "*DLOAD\n          7, PE,  3.000000E+00\n");
+    EXPECT_EQ(Pressure(), "*DLOAD\n          7, PE,  3.\n");
     EXPECT_EQ(logged.str(), "      Element 7 has no beam load type -1; the location is skipped.\n");
 }
 
@@ -218,7 +218,7 @@ TEST_F(PressureLoadsTest, LogLinesComeOncePerLoadOrLocation) {
 TEST_F(PressureLoadsTest, ABeamLocationWithoutLoadTypeTakesTheLoads) {
     Mesh();
     Load(1, "1DPressure", {"P1"}, {{1, 7, 0, {2.5}}}).Set("loadType", 2);
-    EXPECT_EQ(Pressure(), "*DLOAD\n          7, PZ,  2.500000E+00\n");
+    EXPECT_EQ(Pressure(), "*DLOAD\n          7, PZ,  2.5\n");
 }
 
 // An axisymmetric element with fewer node slots than its type needs is left out: the host gives
@@ -232,7 +232,7 @@ TEST_F(PressureLoadsTest, AnAxisymmetricElementWithTooFewNodesIsLeftOut) {
     builder.ElementCollector("Short", "CAX4").Element(9, {1, 2});
     slots(2);
     Load(1, "AxiXYNormalPressure", {"NormalPressure"}, {{3, 9, 0, {6}}, {3, 5, 1, {6}}});
-    EXPECT_EQ(Pressure(), "*DLOAD\nLoad_1,  P2,  6.000000E+00\n*ELSET, ELSET=Load_1\n         5\n");
+    EXPECT_EQ(Pressure(), "*DLOAD\nLoad_1,  P2,  6.\n*ELSET, ELSET=Load_1\n         5\n");
     EXPECT_TRUE(
         Logged("      Element 9 has fewer nodes than its type needs; the location is "
                "skipped."))
@@ -320,11 +320,11 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeOncePerExport)
     Load(2, "2D3DFaceNormalPressure", {"TotalPressure"}, {{2, 3, 1, {3}}, {2, 3, 0, {3}}});
     Timed(0, "Ramp");
     EXPECT_EQ(Pressure(2),
-              "*DLOAD, AMPLITUDE=Ramp, OP=NEW\nLoad_1,  P2,  3.000000E+00\n"
-              "Load_2,  P1,  3.000000E+00\n*ELSET, ELSET=Load_1\n         3\n"
+              "*DLOAD, AMPLITUDE=Ramp, OP=NEW\nLoad_1,  P2,  3.\n"
+              "Load_2,  P1,  3.\n*ELSET, ELSET=Load_1\n         3\n"
               "*ELSET, ELSET=Load_2\n         3\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 
     builder.Load("Second", "AxiXYNormalPressure", "*DLOAD", "Pressure")
         .Distribute({"NormalPressure"})
@@ -338,8 +338,7 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeOncePerExport)
                                         2, false),
                   2);
     });
-    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp, OP=NEW\nSecond_1,  P1,  2.000000E+00\n"),
-              std::string::npos)
+    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp, OP=NEW\nSecond_1,  P1,  2.\n"), std::string::npos)
         << text;
     EXPECT_EQ(text.find("*AMPLITUDE"), text.rfind("*AMPLITUDE")) << text;
 }

@@ -62,7 +62,7 @@ TEST_F(TemperatureConstraintsTest, OneTemperatureIsOneLineOnTheConstraintSet) {
     builder.Step("Step 1", "Heat Transfer Step");
     Temperatures("T", "FixedTemperature", Same(1, 40, 100.0));
     LoadModel();
-    EXPECT_EQ(Groups(), " BC_T_Step1,         11,         11,  1.000000E+02\n");
+    EXPECT_EQ(Groups(), " BC_T_Step1,         11,         11,  100.\n");
     EXPECT_EQ(PrintedSummary().find("NSET"), std::string::npos);
 }
 
@@ -99,10 +99,8 @@ TEST_F(TemperatureConstraintsTest, FourNodesAreLinesAndFiveASet) {
         LoadModel();
         const std::string text = Groups();
         EXPECT_EQ(text.find("nset_with_temp_1_in_BC_1,         11,") == 0, c.set) << text;
-        EXPECT_EQ(text.find("         1,         11,         11,  5.000000E+01\n") == 0, !c.set)
-            << text;
-        EXPECT_NE(text.find("        20,         11,         11,  6.000000E+01\n"),
-                  std::string::npos)
+        EXPECT_EQ(text.find("         1,         11,         11,  50.\n") == 0, !c.set) << text;
+        EXPECT_NE(text.find("        20,         11,         11,  60.\n"), std::string::npos)
             << text;
     }
 }
@@ -115,8 +113,8 @@ TEST_F(TemperatureConstraintsTest, ABlankTemperatureIsAValueOfItsOwn) {
     LoadModel();
     EXPECT_EQ(Groups(),
               "         1,         11,         11,  \n"
-              "         2,         11,         11,  0.000000E+00\n"
-              "         3,         11,         11,  0.000000E+00\n");
+              "         2,         11,         11,  0.\n"
+              "         3,         11,         11,  0.\n");
 }
 
 // Step 2 of each kind over the time table Heat, 1 at time 0 (node factors 2 and 3): the keyword
@@ -129,20 +127,20 @@ TEST_F(TemperatureConstraintsTest, TimeDependentTemperaturesNameTheirAmplitudeAf
     const Case cases[] = {
         {"FixedTemperature",
          "*BOUNDARY, OP=NEW, AMPLITUDE=Heat\n"
-         "         1,         11,         11,  2.000000E+00\n"
-         "         2,         11,         11,  3.000000E+00\n"
+         "         1,         11,         11,  2.\n"
+         "         2,         11,         11,  3.\n"
          "*AMPLITUDE, Name=Heat, DEFINITION=TABULAR\n"
-         " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n"},
+         " 0., 1., 1., 1.\n"},
         {"NodeIDTableFixedTemperature",
          "*BOUNDARY, OP=NEW,AMPLITUDE=Heat\n"
-         "          1,         11,         11,  2.000000E+00\n"
-         "          2,         11,         11,  3.000000E+00\n"
+         "          1,         11,         11,  2.\n"
+         "          2,         11,         11,  3.\n"
          "*AMPLITUDE, Name=Heat, DEFINITION=TABULAR\n"
-         " 0.000000E+00, 1.000000E+00, 1.000000E+00, 1.000000E+00\n"},
+         " 0., 1., 1., 1.\n"},
         {"FixedSpatialTemperature",
          "*BOUNDARY, OP=NEW\n"
-         "         1,         11,         11,  2.000000E+00\n"
-         "         2,         11,         11,  3.000000E+00\n"},
+         "         1,         11,         11,  2.\n"
+         "         2,         11,         11,  3.\n"},
     };
     for (const Case& c : cases) {
         NewHost();

@@ -36,7 +36,7 @@ TEST_F(TemperatureLoadsTest, OneLinePerNodeAndOpNewAfterTheFirstStep) {
         Load(type, "*TEMPERATURE", {"temperature"}, {{0, 5, 0, {100}}, {0, 7, 0, {-20.5}}}, "T");
         builder.Step("Step 2", kGeneral);
         AlsoIn("Step 2", "T");
-        const std::string lines = "          5,  1.000000E+02\n          7, -2.050000E+01\n";
+        const std::string lines = "          5,  100.\n          7, -20.5\n";
         EXPECT_EQ(Written(writeTemperatureLoad, 2), "*TEMPERATURE, OP=NEW\n" + lines) << type;
         EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
         EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n" + lines) << type;
@@ -50,10 +50,10 @@ TEST_F(TemperatureLoadsTest, ATimedTemperatureWritesScaleFactorsAndItsAmplitude)
     Timed(0, "Ramp");
     EXPECT_EQ(Written(writeTemperatureLoad, 1),
               "*TEMPERATURE, AMPLITUDE=Ramp\n"
-              "          5,  3.000000E+00\n"
-              "          6,  4.000000E+00\n"
+              "          5,  3.\n"
+              "          6,  4.\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
-              " 0.000000E+00, 1.000000E+00, 1.000000E+00, 2.000000E+00\n");
+              " 0., 1., 1., 2.\n");
 }
 
 // Node 9 lies outside a subset of element 1: logged and left out; with no node left the keyword

@@ -101,21 +101,19 @@ TEST_F(CreepViscoelasticTest, CreepLaws) {
         };
     };
     const Case cases[] = {
-        {"time hardening", powerLaw(1, true),
-         "*CREEP, LAW=TIME\n 2.000000E-10, 3.000000E+00,-5.000000E-01, 2.000000E+01\n"},
-        {"strain hardening", powerLaw(4, true),
-         "*CREEP\n 2.000000E-10, 3.000000E+00,-5.000000E-01, 2.000000E+01\n"},
+        {"time hardening", powerLaw(1, true), "*CREEP, LAW=TIME\n 2E-10, 3.,-0.5, 20.\n"},
+        {"strain hardening", powerLaw(4, true), "*CREEP\n 2E-10, 3.,-0.5, 20.\n"},
         {"a power law without m: no line that misplaces the parameters", powerLaw(1, false), "",
          true},
         {"a power law without temperature: A, n and m", powerLaw(4, true, false),
-         "*CREEP\n 2.000000E-10, 3.000000E+00,-5.000000E-01\n"},
+         "*CREEP\n 2E-10, 3.,-0.5\n"},
         {"a power law with neither", powerLaw(4, false, false), "", true},
         {"Kelvin-Maxwell, temperature dependence 1: dH 0", kelvinMaxwell(1.0, false),
-         "*CREEP, LAW=HYPERB\n 1.500000E+00, 2.500000E+00, 4.000000E+00, 0.000000E+00, "
-         "8.314340E+00\n"},
+         "*CREEP, LAW=HYPERB\n 1.5, 2.5, 4., 0., "
+         "8.31434\n"},
         {"Kelvin-Maxwell, temperature dependence e", kelvinMaxwell(std::exp(1.0), false),
-         "*CREEP, LAW=HYPERB\n 1.500000E+00, 2.500000E+00, 4.000000E+00, 2.271062E+03, "
-         "8.314340E+00\n"},
+         "*CREEP, LAW=HYPERB\n 1.5, 2.5, 4., 2271.0619709999996, "
+         "8.31434\n"},
         {"Kelvin-Maxwell with a", kelvinMaxwell(1.0, true), ""},
         {"formulation 3", [](Memhost::HostBuilder& b) { b.Set("CreepFormulation", 3); }, ""},
         {"formulation 0", [](Memhost::HostBuilder& b) { b.Set("CreepFormulation", 0); }, ""},
@@ -163,9 +161,9 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
                  .Set("ViscoelasticTimeDefn", 1);
          },
          "*VISCOELASTIC, TIME=PRONY, TYPE=ISOTROPIC\n"
-         " 5.000000E-01,  4.000000E-01,  1.000000E-01\n"
-         " 2.000000E-01,  1.000000E-01,  1.000000E+00\n"
-         " 1.000000E-01,  5.000000E-02,  1.000000E+01\n"},
+         " 0.5,  0.4,  0.1\n"
+         " 0.2,  0.1,  1.\n"
+         " 0.1,  0.05,  10.\n"},
         {"frequency creep test data with ERRTOL and no NMAX",
          {{"FreqNormalizedShearCompliance", 1, {1.0, 0.5, 2.0, 0.25}}},
          [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
@@ -176,10 +174,10 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
                  .Set("ViscoelasticFrequencyDefnCreepTestDataFormat", 0)
                  .Set("FreqDomainLongTermShearCompliance", 2.0);
          },
-         "*VISCOELASTIC, FREQUENCY=CREEP TEST DATA, ERRTOL= 1.000000E-02, TYPE=TRACTION\n"
-         "*SHEAR TEST DATA, SHRINF= 2.000000E+00\n"
-         " 5.000000E-01,  1.000000E+00\n"
-         " 2.500000E-01,  2.000000E+00\n"},
+         "*VISCOELASTIC, FREQUENCY=CREEP TEST DATA, ERRTOL= 0.01, TYPE=TRACTION\n"
+         "*SHEAR TEST DATA, SHRINF= 2.\n"
+         " 0.5,  1.\n"
+         " 0.25,  2.\n"},
         {"time relaxation combined data, shear long-term value only",
          {{"TimeShearBulkRelaxationData", 2, {1.0, 0.9, 0.8}}},
          [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
@@ -191,8 +189,8 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
                  .Set("TimeDomainLongTermShearRelaxation", 0.5);
          },
          "*VISCOELASTIC, TIME=RELAXATION TEST DATA, NMAX=        13, TYPE=ISOTROPIC\n"
-         "*COMBINED TEST DATA,SHRINF= 5.000000E-01\n"
-         " 9.000000E-01,  8.000000E-01,  1.000000E+00\n"},
+         "*COMBINED TEST DATA,SHRINF= 0.5\n"
+         " 0.9,  0.8,  1.\n"},
         {"frequency formula with a short array: no row",
          {},
          [](CreepViscoelasticTest& t, Memhost::HostBuilder& b) {
@@ -217,8 +215,8 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
              t.DoubleArray("FreqFormulaK1", {3.0, 4.0});
          },
          "*VISCOELASTIC, FREQUENCY=FORMULA, TYPE=ISOTROPIC\n"
-         " 1.000000E+00,  2.000000E+00,  3.000000E-01,  3.000000E+00,  4.000000E+00,  "
-         "4.000000E-01\n"},
+         " 1.,  2.,  0.3,  3.,  4.,  "
+         "0.4\n"},
         {"frequency tabular with a uniaxial preload",
          {{"ViscoelasticUniaxialData", 3, {1.0, 2.0, 3.0, 4.0}}},
          [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
@@ -228,7 +226,7 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
                  .Set("ViscoelasticPreload", 1);
          },
          "*VISCOELASTIC, FREQUENCY=TABULAR, PRELOAD=UNIAXIAL, TYPE=ISOTROPIC\n"
-         " 2.000000E+00,  3.000000E+00,  4.000000E+00,  1.000000E+00\n"},
+         " 2.,  3.,  4.,  1.\n"},
         {"frequency tabular without preload: whole rows of five",
          {{"ViscoelasticFreqTabularData", 3, {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}}},
          [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
@@ -238,7 +236,7 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
                  .Set("ViscoelasticPreload", 0);
          },
          "*VISCOELASTIC, FREQUENCY=TABULAR, TYPE=ISOTROPIC\n"
-         " 2.000000E+00,  3.000000E+00,  4.000000E+00,  1.000000E+00,  6.000000E+00\n"},
+         " 2.,  3.,  4.,  1.,  6.\n"},
         {"time domain, unknown definition and type: the header alone",
          {},
          [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {

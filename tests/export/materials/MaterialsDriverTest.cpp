@@ -53,17 +53,20 @@ class MaterialsDriverTest : public DeckHostTest {
     int code = -1;
 };
 
-TEST_F(MaterialsDriverTest, UsedMaterialsAreWrittenOnceByNameAndRecordedByEveryId) {
+// Two materials of one name are two materials: the second is written under a name of its own, so
+// neither's data serves the other.
+TEST_F(MaterialsDriverTest, UsedMaterialsAreWrittenEachUnderItsOwnNameAndRecordedByEveryId) {
     Collector("B31");
     builder.Material("Steel", "IsotropicMaterial", 1).Set("MassDensity", 7.8);
     builder.Material("Steel", "IsotropicMaterial", 2).Set("MassDensity", 9.9);
     builder.Material("Spare", "IsotropicMaterial", 3).Set("MassDensity", 1.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(),
-              "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 7.800000E+00,\n");
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 7.8,\n" +
+                                    "*MATERIAL, NAME=Steel_1\n" + kBlankExpansion +
+                                    "*DENSITY\n 9.9,\n");
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(deck->writtenMaterialNames, (std::vector<std::string>{"Steel", "Steel"}));
+    EXPECT_EQ(deck->writtenMaterialNames, (std::vector<std::string>{"Steel", "Steel_1"}));
     EXPECT_EQ(deck->writtenMaterialTypes,
               (std::vector<std::string>{"IsotropicMaterial", "IsotropicMaterial"}));
     EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2}));
@@ -83,18 +86,16 @@ TEST_F(MaterialsDriverTest, UnnamedMaterialsGetTheirOwnGeneratedNames) {
     builder.Material("orvia_material_2", "IsotropicMaterial", 3).Set("MassDensity", 3.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=ORVIA_MATERIAL_1\n" + kBlankExpansion +
-                                    "*DENSITY\n 1.000000E+00,\n" +
-                                    "*MATERIAL, NAME=ORVIA_MATERIAL_2_1\n" + kBlankExpansion +
-                                    "*DENSITY\n 2.000000E+00,\n" +
-                                    "*MATERIAL, NAME=orvia_material_2\n" + kBlankExpansion +
-                                    "*DENSITY\n 3.000000E+00,\n");
+    EXPECT_EQ(WriteMaterials(),
+              "*MATERIAL, NAME=ORVIA_MATERIAL_1\n" + kBlankExpansion + "*DENSITY\n 1.,\n" +
+                  "*MATERIAL, NAME=ORVIA_MATERIAL_2_1\n" + kBlankExpansion + "*DENSITY\n 2.,\n" +
+                  "*MATERIAL, NAME=orvia_material_2\n" + kBlankExpansion + "*DENSITY\n 3.,\n");
     EXPECT_EQ(
         deck->writtenMaterialNames,
         (std::vector<std::string>{"ORVIA_MATERIAL_1", "ORVIA_MATERIAL_2_1", "orvia_material_2"}));
 }
 
-TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenAndRepeatsAreNotRecorded) {
+TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenEachUnderItsOwnName) {
     Collector("C3D8");
     builder.Material("A", "IsotropicMaterial", 1).Set("MassDensity", 1.0);
     Unused();
@@ -103,10 +104,10 @@ TEST_F(MaterialsDriverTest, WithNoMaterialUsedAllAreWrittenAndRepeatsAreNotRecor
     builder.Material("A", "IsotropicMaterial", 3).Set("MassDensity", 3.0);
     Unused();
     LoadModel();
-    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=A\n" + kBlankExpansion +
-                                    "*DENSITY\n 1.000000E+00,\n" + "*MATERIAL, NAME=B\n" +
-                                    kBlankExpansion + "*DENSITY\n 2.000000E+00,\n");
-    EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2}));
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=A\n" + kBlankExpansion + "*DENSITY\n 1.,\n" +
+                                    "*MATERIAL, NAME=B\n" + kBlankExpansion + "*DENSITY\n 2.,\n" +
+                                    "*MATERIAL, NAME=A_1\n" + kBlankExpansion + "*DENSITY\n 3.,\n");
+    EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(MaterialsDriverTest, AMaterialOfAnUnwrittenTypeIsNotRecorded) {
@@ -114,8 +115,7 @@ TEST_F(MaterialsDriverTest, AMaterialOfAnUnwrittenTypeIsNotRecorded) {
     builder.Material("Gum", "HyperelasticMaterial", 1);
     builder.Material("Steel", "IsotropicMaterial", 2).Set("MassDensity", 1.0);
     LoadModel();
-    EXPECT_EQ(WriteMaterials(),
-              "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 1.000000E+00,\n");
+    EXPECT_EQ(WriteMaterials(), "*MATERIAL, NAME=Steel\n" + kBlankExpansion + "*DENSITY\n 1.,\n");
     EXPECT_EQ(deck->writtenMaterialIds, (std::vector<int>{2}));
     EXPECT_EQ(deck->materialIndex(1), -1);
     EXPECT_TRUE(
@@ -226,9 +226,7 @@ TEST_F(MaterialsDriverTest, TinyCreepConstantsKeepTheirValueAndCalculixCreeps) {
     LoadModel();
     const std::string materials = WriteMaterials();
     ASSERT_EQ(code, 0);
-    EXPECT_NE(materials.find("*CREEP\n 1.000000E-20, 5.000000E+00, 0.000000E+00\n"),
-              std::string::npos)
-        << materials;
+    EXPECT_NE(materials.find("*CREEP\n 1E-20, 5., 0.\n"), std::string::npos) << materials;
     EXPECT_FALSE(deck->keepTinyReals);
     if (!CcxRun::HaveCcx()) {
         GTEST_SKIP() << "ccx (CalculiX) is not installed";

@@ -224,33 +224,33 @@ TEST(abqMaterialTables, ReferenceTemperatureAndDensityAtIt) {
 TEST(abqMaterialTables, ConstantsOnOneRow) {
     abqMatSlotPtr e = Constants({200000.0});
     abqMatSlotPtr nu = Constants({0.3});
-    EXPECT_EQ(Lines({e.get(), nullptr, nu.get()}, {}), " 2.000000E+05, 3.000000E-01,\n");
+    EXPECT_EQ(Lines({e.get(), nullptr, nu.get()}, {}), " 200000., 0.3,\n");
 
     // Nine constants: the 8th value ends the line, the 9th is followed by "," and the break.
     abqMatSlotPtr nine = Constants({1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Lines({nine.get()}, {}), Repeat(" 1.000000E+00", 9, {8}) + "\n");
+    EXPECT_EQ(Lines({nine.get()}, {}), Repeat(" 1.", 9, {8}) + "\n");
     // Exactly eight values end with an empty line.
     abqMatSlotPtr eight = Constants({1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Lines({eight.get()}, {}), Repeat(" 1.000000E+00", 8, {8}) + "\n");
+    EXPECT_EQ(Lines({eight.get()}, {}), Repeat(" 1.", 8, {8}) + "\n");
     // Without temperatures the counter does not restart: no break after the 16th value.
     abqMatSlotPtr twenty = Constants({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Lines({twenty.get()}, {}), Repeat(" 1.000000E+00", 20, {8}) + "\n");
+    EXPECT_EQ(Lines({twenty.get()}, {}), Repeat(" 1.", 20, {8}) + "\n");
 }
 
 TEST(abqMaterialTables, TemperatureRowsEndWithTheirTemperature) {
     abqMatSlotPtr e = Tables({{{20, 200000.0}, {100, 180000.0}}});
     abqMatSlotPtr nu = Constants({0.3});
     EXPECT_EQ(Lines({e.get(), nu.get()}, {20, 100}),
-              " 2.000000E+05, 3.000000E-01, 2.000000E+01\n"
-              " 1.800000E+05, 3.000000E-01, 1.000000E+02\n");
+              " 200000., 0.3, 20.\n"
+              " 180000., 0.3, 100.\n");
 
     // Nine values per row: eight and a break, then the ninth and the temperature.
     abqMatSlotPtr nine = Constants({1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Lines({nine.get()}, {20}), Repeat(" 1.000000E+00", 9, {8}) + " 2.000000E+01\n");
+    EXPECT_EQ(Lines({nine.get()}, {20}), Repeat(" 1.", 9, {8}) + " 20.\n");
     // In a temperature row the 16th value breaks too, the 24th does not.
     abqMatSlotPtr many =
         Constants({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Lines({many.get()}, {20}), Repeat(" 1.000000E+00", 25, {8, 16}) + " 2.000000E+01\n");
+    EXPECT_EQ(Lines({many.get()}, {20}), Repeat(" 1.", 25, {8, 16}) + " 20.\n");
 }
 
 TEST(abqMaterialTables, MissingKeyRepeatsTheLastValueWrittenInTheCall) {
@@ -258,14 +258,13 @@ TEST(abqMaterialTables, MissingKeyRepeatsTheLastValueWrittenInTheCall) {
     abqMatSlotPtr b = Tables({{{100, 9.0}}});
     // At 20 b has no entry: it repeats 5 (the last value written), not 0.
     EXPECT_EQ(Lines({a.get(), b.get()}, {20, 100}),
-              " 5.000000E+00, 5.000000E+00, 2.000000E+01\n"
-              " 5.000000E+00, 9.000000E+00, 1.000000E+02\n");
+              " 5., 5., 20.\n"
+              " 5., 9., 100.\n");
     // A null component writes 0.0 and counts as the last value.
     abqMatSlot gap;
     gap.push_back(nullptr);
     gap.push_back(abqMatValue::Tabled({{100, 9.0}}));
-    EXPECT_EQ(Lines({a.get(), &gap}, {20}),
-              " 5.000000E+00, 0.000000E+00, 0.000000E+00, 2.000000E+01\n");
+    EXPECT_EQ(Lines({a.get(), &gap}, {20}), " 5., 0., 0., 20.\n");
 }
 
 TEST(abqMaterialTables, LowerTriangleBreaksAfterEveryEighthValue) {
@@ -275,21 +274,19 @@ TEST(abqMaterialTables, LowerTriangleBreaksAfterEveryEighthValue) {
         matrix->push_back(abqMatValue::Tabled({{20, static_cast<double>(i)}}));
     }
     const std::string written = Lines({matrix.get()}, {20}, true);
-    const double expected[] = {1,  7,  8,  13, 14, 15, 19, 20, 21, 22, 25,
-                               26, 27, 28, 29, 31, 32, 33, 34, 35, 36};
+    const int expected[] = {1,  7,  8,  13, 14, 15, 19, 20, 21, 22, 25,
+                            26, 27, 28, 29, 31, 32, 33, 34, 35, 36};
     std::string lines;
     for (int i = 0; i < 21; ++i) {
-        std::ostringstream value;
-        value << ' ' << std::uppercase << std::scientific << std::setprecision(6) << expected[i];
-        lines += value.str() + (i == 7 || i == 15 ? "\n" : ",");
+        lines += " " + std::to_string(expected[i]) + "." + (i == 7 || i == 15 ? "\n" : ",");
     }
-    EXPECT_EQ(written, lines + " 2.000000E+01\n");
+    EXPECT_EQ(written, lines + " 20.\n");
 
     // A 3 by 3 matrix gives 6 values.
     abqMatSlotPtr three = Constants({1, 2, 3, 4, 5, 6, 7, 8, 9});
     EXPECT_EQ(Lines({three.get()}, {}, true),
-              " 1.000000E+00, 4.000000E+00, 5.000000E+00, 7.000000E+00, 8.000000E+00,"
-              " 9.000000E+00,\n");
+              " 1., 4., 5., 7., 8.,"
+              " 9.,\n");
 }
 
 TEST(abqMaterialTables, FailureTableWritesABlankFieldForAMissingSlot) {
@@ -297,11 +294,9 @@ TEST(abqMaterialTables, FailureTableWritesABlankFieldForAMissingSlot) {
     abqMatSlotPtr xc = Constants({400.0});
     abqMatSlotPtr s = Constants({60.0});
     const abqSlotList list = {xt.get(), xc.get(), xt.get(), xc.get(), s.get(), nullptr, nullptr};
-    EXPECT_EQ(Lines(list, {}, false, true),
-              " 5.000000E+02, 4.000000E+02, 5.000000E+02, 4.000000E+02, 6.000000E+01, , ,\n");
+    EXPECT_EQ(Lines(list, {}, false, true), " 500., 400., 500., 400., 60., , ,\n");
     // writeTable skips it.
-    EXPECT_EQ(Lines(list, {}),
-              " 5.000000E+02, 4.000000E+02, 5.000000E+02, 4.000000E+02, 6.000000E+01,\n");
+    EXPECT_EQ(Lines(list, {}), " 500., 400., 500., 400., 60.,\n");
 }
 
 }  // namespace

@@ -60,19 +60,19 @@ TEST_F(MaterialWriterTest, IsotropicKeywordsInTheirOrder) {
     EXPECT_EQ(Written(steel),
               "*MATERIAL, NAME=Steel_1\n"
               "*ELASTIC, TYPE=ISOTROPIC\n"
-              " 2.000000E+05, 3.000000E-01,\n"
+              " 200000., 0.3,\n"
               "*EXPANSION, TYPE=ISO\n"
-              " 1.200000E-05,\n"
+              " 1.2E-05,\n"
               "*CONDUCTIVITY, TYPE=ISO\n"
-              " 5.000000E+01,\n"
+              " 50.,\n"
               "*DENSITY\n"
-              " 7.800000E-09, 2.000000E+01\n"
-              " 7.700000E-09, 1.000000E+02\n"
+              " 7.8E-09, 20.\n"
+              " 7.7E-09, 100.\n"
               "*SPECIFIC HEAT\n"
-              " 4.600000E+08,\n"
+              " 460000000.,\n"
               "*PLASTIC\n"
-              " 2.500000E+02, 0.000000E+00\n"
-              " 3.000000E+02, 1.000000E-02\n");
+              " 250., 0.\n"
+              " 300., 0.01\n");
     const std::string summary = PrintedSummary();
     for (const char* line :
          {"| MATERIAL      |  -   |      1 |", "| ELASTIC       |  -   |      1 |",
@@ -90,7 +90,7 @@ TEST_F(MaterialWriterTest, IsotropicPoissonRatioFromEAndG) {
     EXPECT_EQ(Written(steel),
               "*MATERIAL, NAME=Steel\n"
               "*ELASTIC, TYPE=ISOTROPIC\n"
-              " 2.000000E+05, 2.500000E-01,\n");
+              " 200000., 0.25,\n");
 }
 
 TEST_F(MaterialWriterTest, FailureKeywords) {
@@ -107,20 +107,20 @@ TEST_F(MaterialWriterTest, FailureKeywords) {
     EXPECT_EQ(Written(ply),
               "*MATERIAL, NAME=Ply\n"
               "*FAIL STRESS\n"
-              " 5.000000E+02, , 5.000000E+02, , 8.000000E+01, , ,\n");
+              " 500., , 500., , 80., , ,\n");
 
     // Everything given: f* = F12 / sqrt(1 / (Xt Xc Yt Yc)), *FAIL STRAIN with five values.
     Set(ply, Slot::kCompressiveStressSlot, {400.0});
     Set(ply, Slot::kTsaiWuSlot, {-0.5});
     const std::string written = Written(ply);
     EXPECT_NE(written.find("*FAIL STRESS\n"
-                           " 5.000000E+02, 4.000000E+02, 5.000000E+02, 4.000000E+02,"
-                           " 8.000000E+01,-1.000000E+05, ,\n"),
+                           " 500., 400., 500., 400.,"
+                           " 80.,-99999.99999999999, ,\n"),
               std::string::npos)
         << written;
     EXPECT_NE(written.find("*FAIL STRAIN\n"
-                           " 1.000000E-02, 1.200000E-02, 1.000000E-02, 1.200000E-02,"
-                           " 2.000000E-02,\n"),
+                           " 0.01, 0.012, 0.01, 0.012,"
+                           " 0.02,\n"),
               std::string::npos)
         << written;
 }
@@ -134,8 +134,8 @@ TEST_F(MaterialWriterTest, FailStressRowsIncludeTheTsaiWuTemperatures) {
     EXPECT_EQ(Written(ply),
               "*MATERIAL, NAME=Ply\n"
               "*FAIL STRESS\n"
-              " 5.000000E+02, , , , , , , 2.000000E+01\n"
-              " 5.000000E+02, , , , , , , 8.000000E+01\n");
+              " 500., , , , , , , 20.\n"
+              " 500., , , , , , , 80.\n");
 }
 
 TEST_F(MaterialWriterTest, OrthotropicAndAnisotropicTables) {
@@ -149,11 +149,11 @@ TEST_F(MaterialWriterTest, OrthotropicAndAnisotropicTables) {
     EXPECT_EQ(Written(ply),
               "*MATERIAL, NAME=Ply\n"
               "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"
-              " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E-01, 2.000000E-01,"
-              " 3.000000E-01, 4.000000E+00, 5.000000E+00\n"
-              " 6.000000E+00,\n"
+              " 1., 2., 3., 0.1, 0.2,"
+              " 0.3, 4., 5.\n"
+              " 6.,\n"
               "*EXPANSION, TYPE=ORTHO\n"
-              " 7.000000E+00, 8.000000E+00, 9.000000E+00,\n");
+              " 7., 8., 9.,\n");
 
     abqMaterial crystal;
     crystal.name = "Crystal";
@@ -166,7 +166,7 @@ TEST_F(MaterialWriterTest, OrthotropicAndAnisotropicTables) {
     const std::string written = Written(crystal);
     std::string values;
     for (int k = 1; k <= 21; ++k) {
-        values += k % 8 == 0 ? " 1.000000E+00\n" : " 1.000000E+00,";
+        values += k % 8 == 0 ? " 1.\n" : " 1.,";
     }
     EXPECT_EQ(written, "*MATERIAL, NAME=Crystal\n*ELASTIC, TYPE=ANISOTROPIC\n" + values + "\n")
         << written;
@@ -182,8 +182,8 @@ TEST_F(MaterialWriterTest, PlasticCurvesByTemperatureDropAnIncompleteTriple) {
     EXPECT_EQ(Written(steel),
               "*MATERIAL, NAME=Steel\n"
               "*PLASTIC\n"
-              " 2.500000E+02,  0.000000E+00,  2.000000E+01\n"
-              " 3.000000E+02,  1.000000E-02,  2.000000E+01\n");
+              " 250.,  0.,  20.\n"
+              " 300.,  0.01,  20.\n");
 }
 
 // Hyperelastic records: the record's fields as the loader leaves them, the written lines.
@@ -206,7 +206,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          -777777,
          -777777,
          {1, 2},
-         "*HYPERELASTIC, N=         3, POLYNOMIAL\n 1.000000E+00, 2.000000E+00\n"},
+         "*HYPERELASTIC, N=         3, POLYNOMIAL\n 1., 2.\n"},
         {"reduced polynomial, no blank",
          "ReducedPolynomialMaterial",
          2,
@@ -214,7 +214,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          0.0,
          0.0,
          {1},
-         "*HYPERELASTIC, N=         2,REDUCED POLYNOMIAL\n 1.000000E+00\n"},
+         "*HYPERELASTIC, N=         2,REDUCED POLYNOMIAL\n 1.\n"},
         {"reduced polynomial, other mode: density only",
          "ReducedPolynomialMaterial",
          2,
@@ -222,7 +222,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          2.0,
          -777777,
          {1},
-         "*DENSITY\n 2.000000E+00\n"},
+         "*DENSITY\n 2.\n"},
         {"Ogden N=1 without N",
          "OgdenMaterial",
          1,
@@ -230,7 +230,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          -777777,
          -777777,
          {1, 2, 3},
-         "*HYPERELASTIC, OGDEN\n 1.000000E+00, 2.000000E+00, 3.000000E+00\n"},
+         "*HYPERELASTIC, OGDEN\n 1., 2., 3.\n"},
         {"Ogden N=2, density 0 skipped, expansion 0 written",
          "OgdenMaterial",
          2,
@@ -238,7 +238,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          0.0,
          0.0,
          {},
-         "*EXPANSION, TYPE=ISO\n 0.000000E+00\n*HYPERELASTIC, OGDEN, N=         2\n"},
+         "*EXPANSION, TYPE=ISO\n 0.\n*HYPERELASTIC, OGDEN, N=         2\n"},
         {"wrapped after eight",
          "MooneyRivlinMaterial",
          0,
@@ -246,9 +246,9 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          1.5,
          -777777,
          {1, 2, 3, 4, 5, 6, 7, 8, 9},
-         "*DENSITY\n 1.500000E+00\n*HYPERELASTIC, MOONEY-RIVLIN\n"
-         " 1.000000E+00, 2.000000E+00, 3.000000E+00, 4.000000E+00, 5.000000E+00, 6.000000E+00,"
-         " 7.000000E+00, 8.000000E+00\n 9.000000E+00\n"},
+         "*DENSITY\n 1.5\n*HYPERELASTIC, MOONEY-RIVLIN\n"
+         " 1., 2., 3., 4., 5., 6.,"
+         " 7., 8.\n 9.\n"},
         {"Yeoh unwrapped, no expansion block",
          "YeohMaterial",
          3,
@@ -257,8 +257,8 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          1.0,
          {1, 2, 3, 4, 5, 6, 7, 8, 9},
          "*HYPERELASTIC, YEOH, N=         3\n"
-         " 1.000000E+00, 2.000000E+00, 3.000000E+00, 4.000000E+00, 5.000000E+00, 6.000000E+00,"
-         " 7.000000E+00, 8.000000E+00, 9.000000E+00\n"},
+         " 1., 2., 3., 4., 5., 6.,"
+         " 7., 8., 9.\n"},
         {"Van der Waals test data",
          "VanDerWaalsMaterial",
          0,
@@ -274,7 +274,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          -777777,
          -777777,
          {0.5, 0.02},
-         "*HYPERELASTIC, NEOHOOKE\n 5.000000E-01, 2.000000E-02\n"},
+         "*HYPERELASTIC, NEOHOOKE\n 0.5, 0.02\n"},
     };
     for (const Case& c : cases) {
         abqMaterial rubber;
@@ -298,7 +298,7 @@ TEST_F(MaterialWriterTest, FoamAndMarlowAndTestTables) {
     foam.foamCoefficients = {1, 2, 3, 4};
     EXPECT_EQ(Written(foam),
               "*MATERIAL, NAME=Foam\n*HYPERFOAM, N=         2\n"
-              " 1.000000E+00, 2.000000E+00, 3.000000E+00, 4.000000E+00\n");
+              " 1., 2., 3., 4.\n");
 
     // Marlow: the Poisson ratio by writeReal, only the first test table that holds data.
     abqMaterial marlow;
@@ -310,8 +310,8 @@ TEST_F(MaterialWriterTest, FoamAndMarlowAndTestTables) {
     marlow.uniaxialTest.fill({3.0, 0.3});
     marlow.uniaxialTest.kind = 3;
     EXPECT_EQ(Written(marlow),
-              "*MATERIAL, NAME=Marlow\n*HYPERELASTIC, POISSON= 4.500000E-01, MARLOW\n"
-              "*BIAXIAL TEST DATA\n 1.000000E+00, 1.000000E-01\n 2.000000E+00,\n");
+              "*MATERIAL, NAME=Marlow\n*HYPERELASTIC, POISSON= 0.45, MARLOW\n"
+              "*BIAXIAL TEST DATA\n 1., 0.1\n 2.,\n");
 
     // All four: the empty ones write nothing.
     abqMaterial mooney;
@@ -323,8 +323,8 @@ TEST_F(MaterialWriterTest, FoamAndMarlowAndTestTables) {
     mooney.volumetricTest.kind = 4;
     EXPECT_EQ(Written(mooney),
               "*MATERIAL, NAME=Mooney\n*HYPERELASTIC, MOONEY-RIVLIN, TEST DATA INPUT\n"
-              "*PLANAR TEST DATA\n 1.000000E+00, 1.000000E-01\n"
-              "*VOLUMETRIC TEST DATA\n 2.000000E+00, 2.000000E-01\n");
+              "*PLANAR TEST DATA\n 1., 0.1\n"
+              "*VOLUMETRIC TEST DATA\n 2., 0.2\n");
     const std::string summary = PrintedSummary();
     EXPECT_NE(summary.find("| Material Test Data |            |      3 |"), std::string::npos)
         << summary;
@@ -352,15 +352,15 @@ TEST_F(MaterialWriterTest, BeamSectionData) {
     // G derived from E and nu: 2e5 / 2.5.
     SetTable(steel, Slot::kExpansionSlot, {{20.0, 1.0e-5}, {100.0, 1.2e-5}});
     EXPECT_EQ(BeamData(steel),
-              " 2.000000E+05, 8.000000E+04, 1.000000E-05, 2.000000E+01\n"
-              " 2.000000E+05, 8.000000E+04, 1.200000E-05, 1.000000E+02\n");
+              " 200000., 80000., 1E-05, 20.\n"
+              " 200000., 80000., 1.2E-05, 100.\n");
     // The record's own slots stay as they were.
     EXPECT_EQ(steel.slots[Slot::kShearModulusSlot], nullptr);
     EXPECT_EQ(steel.slots[Slot::kYoungsModulusSlot]->front()->kind, abqMatValue::kConstant);
     // G given wins.
     Set(steel, Slot::kShearModulusSlot, {7.0e4});
     Set(steel, Slot::kExpansionSlot, {1.0e-5});
-    EXPECT_EQ(BeamData(steel), " 2.000000E+05, 7.000000E+04, 1.000000E-05,\n");
+    EXPECT_EQ(BeamData(steel), " 200000., 70000., 1E-05,\n");
 
     steel.typeName = "OrthotropicMaterial";
     EXPECT_EQ(BeamData(steel), "");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "DeckHostFixture.h"
@@ -38,8 +41,8 @@ TEST_F(NodeWriterTest, GlobalNodesMakeOneBlockAndNall) {
     LoadModel();
     EXPECT_EQ(Nodes(),
               "*NODE, NSET=nset_csys0\n"
-              "         3,-1.500000E+00, 2.500000E-01, 1.000000E-03\n"
-              "        12, 1.000000E+00, 2.000000E+00, 0.000000E+00\n"
+              "         3,-1.5, 0.25, 0.001\n"
+              "        12, 1., 2., 0.\n"
               "*NSET, NSET=NALL\n"
               " nset_csys0,\n");
 }
@@ -57,12 +60,10 @@ TEST_F(NodeWriterTest, HostNodesComeInWindowsAndAddedNodesFromTheModel) {
     const double added[3] = {7.0, 8.0, 9.0};
     model->GetNodeManager().Add(kHostNodes + 1, added, PelmorOrvia::Attributes(), false);
     const std::string deck = Nodes();
-    EXPECT_NE(deck.find("\n         1, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"),
-              std::string::npos);
-    EXPECT_NE(deck.find("\n      4097, 4.097000E+03, 0.000000E+00, 0.000000E+00\n"),
-              std::string::npos);
-    EXPECT_NE(deck.find("\n      5000, 5.000000E+03, 0.000000E+00, 0.000000E+00\n"
-                        "      5001, 7.000000E+00, 8.000000E+00, 9.000000E+00\n"),
+    EXPECT_NE(deck.find("\n         1, 1., 0., 0.\n"), std::string::npos);
+    EXPECT_NE(deck.find("\n      4097, 4097., 0., 0.\n"), std::string::npos);
+    EXPECT_NE(deck.find("\n      5000, 5000., 0., 0.\n"
+                        "      5001, 7., 8., 9.\n"),
               std::string::npos)
         << deck.substr(deck.size() - 300);
 }
@@ -80,36 +81,36 @@ TEST_F(NodeWriterTest, LocalSystemsPrecedeTheirBlocksAndTransformsFollowNall) {
     const std::string deck = Nodes();
     EXPECT_EQ(deck,
               "*NODE, NSET=nset_csys0\n"
-              "         2, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
-              "        10, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        11, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        12, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        13, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        14, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        15, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        16, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "        17, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "         2, 0., 1., 0.\n"
+              "        10, 0., 0., 0.\n"
+              "        11, 0., 0., 0.\n"
+              "        12, 0., 0., 0.\n"
+              "        13, 0., 0., 0.\n"
+              "        14, 0., 0., 0.\n"
+              "        15, 0., 0., 0.\n"
+              "        16, 0., 0., 0.\n"
+              "        17, 0., 0., 0.\n"
               "*SYSTEM\n"
-              "  1.000000E+00,  2.000000E+00,  3.000000E+00,  2.000000E+00,  2.000000E+00,"
-              "  3.000000E+00\n"
-              "  1.000000E+00,  3.000000E+00,  3.000000E+00\n"
+              "  1.,  2.,  3.,  2.,  2.,"
+              "  3.\n"
+              "  1.,  3.,  3.\n"
               "*NODE, NSET=nset_csys3, SYSTEM=C\n"
-              "         1, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"
-              "         7, 0.000000E+00, 0.000000E+00, 1.000000E+00\n"
+              "         1, 1., 0., 0.\n"
+              "         7, 0., 0., 1.\n"
               "*SYSTEM\n"
               "*NSET, NSET=NALL\n"
               " nset_csys0,\n"
               " nset_csys3,\n"
               "*TRANSFORM, NSET=nset_transform_by_csys4, TYPE=C\n"
-              "  0.000000E+00,  0.000000E+00,  0.000000E+00,  0.000000E+00,  0.000000E+00,"
-              "  1.000000E+00\n"
+              "  0.,  0.,  0.,  0.,  0.,"
+              "  1.\n"
               "*NSET, NSET=nset_transform_by_csys4\n"
               "         1,        10,        11,        12,        13,        14,        15,"
               "        16,\n"
               "        17\n"
               "*TRANSFORM, NSET=nset_transform_by_csys5, TYPE=R\n"
-              "  0.000000E+00,  1.000000E+00,  0.000000E+00, -1.000000E+00,  0.000000E+00,"
-              "  0.000000E+00\n"
+              "  0.,  1.,  0., -1.,  0.,"
+              "  0.\n"
               "*NSET, NSET=nset_transform_by_csys5\n"
               "         7\n");
     const std::string summary = Summary();
@@ -129,14 +130,13 @@ TEST_F(NodeWriterTest, ANestedSystemIsWrittenInGlobalPoints) {
     builder.Node(1, 1, 0, 0, 7, 0);
     LoadModel();
     const std::string deck = Nodes();
-    EXPECT_NE(
-        deck.find("*SYSTEM\n"
-                  "  1.000000E+01,  1.000000E+00,  0.000000E+00,  1.000000E+01,  2.000000E+00,"
-                  "  0.000000E+00\n"
-                  "  9.000000E+00,  1.000000E+00,  0.000000E+00\n"
-                  "*NODE, NSET=nset_csys7\n"
-                  "         1, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"),
-        std::string::npos)
+    EXPECT_NE(deck.find("*SYSTEM\n"
+                        "  10.,  1.,  0.,  10.,  2.,"
+                        "  0.\n"
+                        "  9.,  1.,  0.\n"
+                        "*NODE, NSET=nset_csys7\n"
+                        "         1, 1., 0., 0.\n"),
+              std::string::npos)
         << deck;
 }
 
@@ -160,15 +160,14 @@ TEST_F(NodeWriterTest, AxisymmetricAnalysesFlattenTheThirdCoordinate) {
     LoadModel();
     const std::string flattened =
         "*NODE, NSET=nset_csys0\n"
-        "         1, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
-        "         2,-2.000000E-12, 1.000000E+00, 0.000000E+00\n"
-        "         3, 2.500000E+00, 1.000000E+00, 0.000000E+00\n"
+        "         1, 0., 1., 0.\n"
+        "         2,-2E-12, 1., 0.\n"
+        "         3, 2.5, 1., 0.\n"
         "*NSET, NSET=NALL\n"
         " nset_csys0,\n";
     EXPECT_EQ(Nodes(2), flattened);
     EXPECT_EQ(Nodes(3), flattened);
-    EXPECT_NE(Nodes(0).find("         1,-5.000000E-13, 1.000000E+00, 4.000000E+00\n"),
-              std::string::npos);
+    EXPECT_NE(Nodes(0).find("         1,-5E-13, 1., 4.\n"), std::string::npos);
 }
 
 TEST_F(NodeWriterTest, AModelWithoutNodesWritesNothing) {
@@ -188,6 +187,39 @@ TEST_F(NodeWriterTest, AnUnknownSystemLabelThrows) {
     } catch (const PelmorOrvia::Exception& e) {
         EXPECT_EQ(std::string(e.what()).find("Invalid Csys label"), 0u) << e.what();
     }
+}
+
+// Coordinates of a large model keep their digits: each written coordinate reads back within
+// 1e-12 of its value (the same double where its shortest text fits the field).
+TEST_F(NodeWriterTest, CoordinatesKeepTheirDigitsThroughTheDeck) {
+    HostWithSolution();
+    const double coordinates[][3] = {
+        {1234.567890123, -98765.43210987654, 0.1 + 0.2},
+        {7.123456789012345e-5, -1.2345678901234e+300, 3.0000000000000004e-14},
+        {123456.78901234567, -0.000123456789012345, 2.0 / 3.0}};
+    for (int id = 1; id <= 3; ++id) {
+        const double* xyz = coordinates[id - 1];
+        builder.Node(id, xyz[0], xyz[1], xyz[2]);
+    }
+    LoadModel();
+    std::istringstream lines(Nodes());
+    std::string line;
+    int read = 0;
+    while (std::getline(lines, line)) {
+        int id = 0;
+        char* at = nullptr;
+        id = static_cast<int>(std::strtol(line.c_str(), &at, 10));
+        if (id < 1 || id > 3 || *at != ',') {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double value = std::strtod(at + 1, &at);
+            const double expected = coordinates[id - 1][k];
+            EXPECT_NEAR(value, expected, 1e-12 * std::fabs(expected)) << line;
+        }
+        ++read;
+    }
+    EXPECT_EQ(read, 3);
 }
 
 }  // namespace

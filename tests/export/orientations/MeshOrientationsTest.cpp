@@ -21,8 +21,8 @@ using PelmorOrvia::wabDeck;
 
 constexpr const char* kRectangularCS =
     "*ORIENTATION, NAME=Orientation%d\n"
-    " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
-    "         3, 0.000000E+00\n";
+    " 1., 0., 0., 0., 1., 0.\n"
+    "         3, 0.\n";
 
 // A rectangular orientation along CS (or the global axes) with the line "3, 0".
 std::string Rectangular(int number) {
@@ -33,7 +33,7 @@ std::string Rectangular(int number) {
 
 const std::string kCylindrical2 =
     "*ORIENTATION, NAME=Orientation2, SYSTEM=CYLINDRICAL\n"
-    " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E+00, 2.000000E+00, 4.000000E+00\n";
+    " 1., 2., 3., 1., 2., 4.\n";
 
 // Collectors whose elements carry their own orientation system: CS (rectangular, 7) or Cyl
 // (cylindrical about (1, 2, 3), 8), by method.
@@ -107,12 +107,12 @@ TEST_F(MeshOrientationsTest, ALaminateSplitsByOrientationSystem) {
         "*ELSET, ELSET=elset_collector1_laminate20_orientation7\n         2,\n" + Rectangular(1) +
             "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_laminate20_orientation7, "
             "ORIENTATION=Orientation1\n"
-            " 5.000000E-01,         3,STEEL\n"
+            " 0.5,         3,STEEL\n"
             "*ELSET, ELSET=elset_collector1_laminate20_orientation8\n         1,         3,\n" +
             kCylindrical2 +
             "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_laminate20_orientation8, "
             "ORIENTATION=Orientation2\n"
-            " 5.000000E-01,         3,STEEL\n");
+            " 0.5,         3,STEEL\n");
 }
 
 TEST_F(MeshOrientationsTest, ALaminateElementWithoutLayupStopsTheCollector) {
@@ -146,7 +146,7 @@ TEST_F(MeshOrientationsTest, ShellGroupsWithoutASystemGetTheirSectionUnoriented)
     EXPECT_EQ(Written(),
               "*ELSET, ELSET=elset_collector1_orientation-1\n        10,\n"
               "*SHELL SECTION, ELSET=elset_collector1_orientation-1, MATERIAL=STEEL\n"
-              " 2.000000E+00, \n"
+              " 2., \n"
               "*ELSET, ELSET=elset_collector1_orientation7\n"
               "         1,         2,         3,         4,         5,         6,         7,"
               "         8,\n"
@@ -154,7 +154,7 @@ TEST_F(MeshOrientationsTest, ShellGroupsWithoutASystemGetTheirSectionUnoriented)
                   Rectangular(1) +
                   "*SHELL SECTION, ELSET=elset_collector1_orientation7, MATERIAL=STEEL, "
                   "ORIENTATION=Orientation1\n"
-                  " 2.000000E+00, \n");
+                  " 2., \n");
     EXPECT_TRUE(Logged("       Writing SHELL SECTION card with mov from mesh-associated-data..."));
 }
 
@@ -213,19 +213,19 @@ TEST_F(MeshOrientationsTest, GasketGroupsHandTheirSystemToTheSection) {
               "*ELSET, ELSET=elset_collector1_orientation7\n         2,\n"
               "*GASKET SECTION, ELSET=elset_collector1_orientation7, MATERIAL=STEEL, "
               "ORIENTATION=Orientation1\n"
-              " 2.000000E+00\n"
+              " 2.\n"
               "*ORIENTATION, NAME=Orientation1\n"
-              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
-              "0.000000E+00\n"
-              "         1, 0.000000E+00\n"
+              " 1., 0., 0., 0., 1., "
+              "0.\n"
+              "         1, 0.\n"
               "*ELSET, ELSET=elset_collector1_orientation8\n         1,         3,\n"
               "*GASKET SECTION, ELSET=elset_collector1_orientation8, MATERIAL=STEEL, "
               "ORIENTATION=Orientation2\n"
-              " 2.000000E+00\n"
+              " 2.\n"
               "*ORIENTATION, NAME=Orientation2, SYSTEM=CYLINDRICAL\n"
-              " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E+00, 2.000000E+00, "
-              "4.000000E+00\n"
-              "         1, 0.000000E+00\n");
+              " 1., 2., 3., 1., 2., "
+              "4.\n"
+              "         1, 0.\n");
     EXPECT_TRUE(Logged("       Writing GASKET SECTION card with mov from mesh-associated-data..."));
     EXPECT_EQ(PrintedSummaryCount("Orientation"), 2);
 }

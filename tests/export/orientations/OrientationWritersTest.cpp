@@ -32,17 +32,17 @@ TEST(OrientationRecordTest, KeywordDataAndRotationLinesOnce) {
     const Case cases[] = {
         {"rectangular with rotation", 1, true, "Orientation1",
          "*ORIENTATION, NAME=Orientation1\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
-         "         3,-3.000000E+01\n"},
+         " 1., 0., 0., 0., 1., 0.\n"
+         "         3,-30.\n"},
         {"cylindrical", 2, false, "Cyl",
          "*ORIENTATION, NAME=Cyl, SYSTEM=CYLINDRICAL\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
+         " 1., 0., 0., 0., 1., 0.\n"},
         {"spherical", 3, false, "Ball",
          "*ORIENTATION, NAME=Ball, SYSTEM=SPHERICAL\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
+         " 1., 0., 0., 0., 1., 0.\n"},
         {"a name that would add a parameter", 1, false, "A, SYSTEM=X\n*NODE",
          "*ORIENTATION, NAME=A_ SYSTEM_X_*NODE\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
+         " 1., 0., 0., 0., 1., 0.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -133,7 +133,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "Orientation1",
          "*ORIENTATION, NAME=Orientation1\n"
-         " 0.000000E+00, 1.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"},
+         " 0., 1., 0., 1., 0., 0.\n"},
         {"beam along X",
          {{0, 0, 0}, {3, 0, 0}},
          "B31",
@@ -142,7 +142,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "Orientation1",
          "*ORIENTATION, NAME=Orientation1\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
+         " 1., 0., 0., 0., 1., 0.\n"},
         {"beam along Z",
          {{0, 0, 0}, {0, 0, 1}},
          "B31",
@@ -151,7 +151,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "Orientation1",
          "*ORIENTATION, NAME=Orientation1\n"
-         " 0.000000E+00, 0.000000E+00, 1.000000E+00, 1.000000E+00, 0.000000E+00, 0.000000E+00\n"},
+         " 0., 0., 1., 1., 0., 0.\n"},
         {"shell at 30 degrees to CS, projection on the negative side",
          {{0, 0, 0}, {root, half, 0}, {-half, root, 0}},
          "S3",
@@ -160,8 +160,9 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "CS7",
          "*ORIENTATION, NAME=CS7\n"
-         " 8.660254E-01, 5.000000E-01, 0.000000E+00,-5.000000E-01, 8.660254E-01, 0.000000E+00\n"
-         "         3,-3.000000E+01\n"},
+         " 0.8660254037844387, 0.5000000000000001, 0.,-0.5000000000000001, 0.8660254037844387, "
+         "0.\n"
+         "         3,-29.999999999999964\n"},
         {"shell at 30 degrees to CS, projection on the positive side",
          {{0, 0, 0}, {root, -half, 0}, {half, root, 0}},
          "S3",
@@ -170,8 +171,9 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "CS7",
          "*ORIENTATION, NAME=CS7\n"
-         " 8.660254E-01,-5.000000E-01, 0.000000E+00, 5.000000E-01, 8.660254E-01, 0.000000E+00\n"
-         "         3, 3.000000E+01\n"},
+         " 0.8660254037844387,-0.5000000000000001, 0., 0.5000000000000001, 0.8660254037844387, "
+         "0.\n"
+         "         3, 29.999999999999964\n"},
         {"shell along CS: angle 0",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}},
          "S3",
@@ -180,8 +182,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "CS7",
          "*ORIENTATION, NAME=CS7\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
-         "         3, 0.000000E+00\n"},
+         " 1., 0., 0., 0., 1., 0.\n"
+         "         3, 0.\n"},
         {"shell in a cylindrical system",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}},
          "S3",
@@ -190,8 +192,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "Cyl8",
          "*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n"
-         " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E+00, 2.000000E+00, 4.000000E+00\n"
-         "         3, 0.000000E+00\n"},
+         " 1., 2., 3., 1., 2., 4.\n"
+         "         3, 0.\n"},
         {"solid in a cylindrical system: no rotation line",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
          "C3D4",
@@ -200,7 +202,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "Cyl8",
          "*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n"
-         " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E+00, 2.000000E+00, 4.000000E+00\n"},
+         " 1., 2., 3., 1., 2., 4.\n"},
         {"solid in a rectangular system: its axes",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
          "C3D4",
@@ -209,7 +211,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "Local9",
          "*ORIENTATION, NAME=Local9\n"
-         " 0.000000E+00, 1.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00, 0.000000E+00\n"},
+         " 0., 1., 0.,-1., 0., 0.\n"},
         {"system name made deck-safe",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
          "C3D4",
@@ -218,7 +220,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          0,
          "A_B_C10",
          "*ORIENTATION, NAME=A_B_C10\n"
-         " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"},
+         " 1., 0., 0., 0., 1., 0.\n"},
         {"shell whose property cannot be read",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}},
          "S3",
@@ -291,8 +293,8 @@ TEST_F(OrientationWritersTest, ASpringTakesItsFirstNodesDisplacementSystemByName
     EXPECT_EQ(Orient(2, 50, other), 0);
     EXPECT_EQ(other, "Local");
     EXPECT_EQ(Written().find("*ORIENTATION, NAME=Local\n"
-                             " 0.000000E+00, 1.000000E+00, 0.000000E+00,-1.000000E+00, "
-                             "0.000000E+00, 0.000000E+00\n"),
+                             " 0., 1., 0.,-1., "
+                             "0., 0.\n"),
               0u);
 }
 
@@ -321,14 +323,14 @@ TEST_F(OrientationWritersTest, ACoordinateSystemIsWrittenOncePerNameAndDeck) {
     EXPECT_EQ(Counted(), 3);
     EXPECT_EQ(Written(),
               "*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n"
-              " 1.000000E+00, 2.000000E+00, 3.000000E+00, 1.000000E+00, 2.000000E+00, "
-              "4.000000E+00\n"
+              " 1., 2., 3., 1., 2., "
+              "4.\n"
               "*ORIENTATION, NAME=A_B_C10\n"
-              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
-              "0.000000E+00\n"
+              " 1., 0., 0., 0., 1., "
+              "0.\n"
               "*ORIENTATION, NAME=Given\n"
-              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
-              "0.000000E+00\n");
+              " 1., 0., 0., 0., 1., "
+              "0.\n");
     // A new deck starts with no names written.
     Deck();
     count = 5;
@@ -355,10 +357,10 @@ TEST_F(OrientationWritersTest, SectionsSharingASystemShareItsOrientationInEveryE
     const std::string expected =
         "*ELSET, ELSET=Skin A\n A,\n*ELSET, ELSET=Skin B\n B,\n"
         "*ORIENTATION, NAME=CS7\n"
-        " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, 0.000000E+00\n"
-        "         3, 0.000000E+00\n"
-        "*SHELL SECTION, ELSET=Skin A, MATERIAL=STEEL, ORIENTATION=CS7\n 2.000000E+00, \n"
-        "*SHELL SECTION, ELSET=Skin B, MATERIAL=STEEL, ORIENTATION=CS7\n 2.000000E+00, \n";
+        " 1., 0., 0., 0., 1., 0.\n"
+        "         3, 0.\n"
+        "*SHELL SECTION, ELSET=Skin A, MATERIAL=STEEL, ORIENTATION=CS7\n 2., \n"
+        "*SHELL SECTION, ELSET=Skin B, MATERIAL=STEEL, ORIENTATION=CS7\n 2., \n";
     for (int export_ = 1; export_ <= 2; ++export_) {
         SCOPED_TRACE(export_);
         wabDeck& d = Deck();

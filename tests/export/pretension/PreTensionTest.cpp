@@ -122,12 +122,9 @@ TEST_F(PreTensionTest, NodesInLocalSystemsGiveTheSameSections) {
         sections[local ? 1 : 0] = Sections();
     }
     EXPECT_EQ(sections[1], sections[0]);
-    EXPECT_NE(sections[0].find("*NODE\n        31, 0.000000E+00, 0.000000E+00, 5.000000E+00\n"),
-              std::string::npos)
+    EXPECT_NE(sections[0].find("*NODE\n        31, 0., 0., 5.\n"), std::string::npos)
         << sections[0];
-    EXPECT_NE(sections[0].find("NODE=        31\n 0.000000E+00, 0.000000E+00,-1.000000E+00\n"),
-              std::string::npos)
-        << sections[0];
+    EXPECT_NE(sections[0].find("NODE=        31\n 0., 0.,-1.\n"), std::string::npos) << sections[0];
 }
 
 // Bolts that clash with earlier ones, across steps: a picked node given to a second beam, a
@@ -150,9 +147,9 @@ TEST_F(PreTensionTest, ClashingSectionsAreSkipped) {
     EXPECT_EQ(written,
               "**% Define pre-tension section\n"
               "*PRE-TENSION SECTION, ELEMENT=       101, NODE=        30\n"
-              " 0.000000E+00, 0.000000E+00,-1.000000E+00\n"
+              " 0., 0.,-1.\n"
               "**% Define pre-tension node\n*NODE\n"
-              "        34, 5.000000E-01, 5.000000E-01, 1.000000E+00\n"
+              "        34, 0.5, 0.5, 1.\n"
               "**% Define pre-tension section\n"
               "*PRE-TENSION SECTION, SURFACE=bolt face, NODE=        34\n");
     EXPECT_EQ(Count("      WARNING: Multiple beam elements in the same bolt definition can't "
@@ -182,7 +179,7 @@ TEST_F(PreTensionTest, RecordEdges) {
     EXPECT_EQ(written(picked),
               "**% Define pre-tension section\n"
               "*PRE-TENSION SECTION, ELEMENT=       102, NODE=        30\n"
-              " 0.000000E+00,-1.000000E+00, 0.000000E+00\n");
+              " 0.,-1., 0.\n");
 
     abqPreTension empty(model.get());
     empty.kind = abqPreTension::kForce3D;
@@ -190,7 +187,7 @@ TEST_F(PreTensionTest, RecordEdges) {
     empty.surfaceName = "a,b\n*x";
     EXPECT_EQ(written(empty),
               "**% Define pre-tension node\n*NODE\n"
-              "        40, 0.000000E+00, 0.000000E+00, 0.000000E+00\n"
+              "        40, 0., 0., 0.\n"
               "**% Define pre-tension section\n"
               "*PRE-TENSION SECTION, SURFACE=a_b_*x, NODE=        40\n");
 

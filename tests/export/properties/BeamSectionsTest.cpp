@@ -130,8 +130,7 @@ class BeamSectionsTest : public DeckHostTest {
     std::unique_ptr<wabDeck> deck;
 };
 
-const char kBoxLine[] =
-    "  1.000000E+01,  2.000000E+01,  1.000000E+00, 2.000000E+00, 3.000000E+00, 4.000000E+00\n";
+const char kBoxLine[] = "  10.,  20.,  1., 2., 3., 4.\n";
 
 TEST_F(BeamSectionsTest, ABoxSectionWithItsMaterialAndDirection) {
     BoxSection();
@@ -140,7 +139,7 @@ TEST_F(BeamSectionsTest, ABoxSectionWithItsMaterialAndDirection) {
     EXPECT_EQ(Write(), 0);
     EXPECT_EQ(Written(), std::string("*BEAM SECTION, ELSET=BARS, MATERIAL=Steel, "
                                      "TEMPERATURE=GRADIENTS, SECTION=BOX\n") +
-                             kBoxLine + " 0.000000E+00, 0.000000E+00, 1.000000E+00\n");
+                             kBoxLine + " 0., 0., 1.\n");
 }
 
 TEST_F(BeamSectionsTest, DirectionsSplitACollectorIntoNumberedSets) {
@@ -151,7 +150,7 @@ TEST_F(BeamSectionsTest, DirectionsSplitACollectorIntoNumberedSets) {
     directions.push_back({1e-6, 0, 1});
     Collector("Bars", 1, directions);
     EXPECT_EQ(Write(), 0);
-    const std::string n1z = " 0.000000E+00, 0.000000E+00, 1.000000E+00\n";
+    const std::string n1z = " 0., 0., 1.\n";
     EXPECT_EQ(Written(),
               "*ELSET, ELSET=BARS_mesh1_1\n"
               "         1,         2,         3,         4,         5,         6,         7,"
@@ -166,7 +165,7 @@ TEST_F(BeamSectionsTest, DirectionsSplitACollectorIntoNumberedSets) {
                   "        18\n"
                   "*BEAM SECTION, ELSET=BARS_mesh1_2, MATERIAL=Steel, TEMPERATURE=GRADIENTS, "
                   "SECTION=BOX\n" +
-                  kBoxLine + " 1.000000E-06, 0.000000E+00, 1.000000E+00\n");
+                  kBoxLine + " 1E-06, 0., 1.\n");
 }
 
 TEST_F(BeamSectionsTest, LaterCollectorsOfAProperty) {
@@ -244,7 +243,7 @@ TEST_F(BeamSectionsTest, ThermalBeamsAddASolidSection) {
     EXPECT_EQ(Write(), 0);
     EXPECT_EQ(Written(), std::string("*BEAM SECTION, ELSET=BARS, MATERIAL=Steel, "
                                      "TEMPERATURE=GRADIENTS, SECTION=BOX\n") +
-                             kBoxLine + " 0.000000E+00, 0.000000E+00, 1.000000E+00\n" +
+                             kBoxLine + " 0., 0., 1.\n" +
                              "*SOLID SECTION, ELSET=BARS, MATERIAL=STEEL\n");
 }
 
@@ -282,33 +281,30 @@ TEST_F(BeamRecordTest, DataLinesOfTheShapes) {
         const char* line;
     };
     const Case cases[] = {
-        {"Pipe", {{"t", 0.5}, {"ro", 4.0}}, "PIPE", "  4.000000E+00,  5.000000E-01\n"},
+        {"Pipe", {{"t", 0.5}, {"ro", 4.0}}, "PIPE", "  4.,  0.5\n"},
         {"I",
          {{"wbf", 6}, {"wtf", 5}, {"h", 10}, {"tbf", 1}, {"ttf", 2}, {"tw", 3}, {"od", 0.5}},
          "I",
-         "  5.000000E-01,  1.000000E+01,  6.000000E+00, 5.000000E+00,  1.000000E+00,  "
-         "2.000000E+00,  3.000000E+00\n"},
+         "  0.5,  10.,  6., 5.,  1.,  "
+         "2.,  3.\n"},
         {"T",
          {{"w", 5}, {"h", 10}, {"tf", 2}, {"tw", 3}, {"od", 0.5}},
          "I",
-         "  5.000000E-01,  1.000000E+01,  0.000000E+00, 5.000000E+00,  0.000000E+00,  "
-         "2.000000E+00,  3.000000E+00\n"},
+         "  0.5,  10.,  0., 5.,  0.,  "
+         "2.,  3.\n"},
         {"T2",
          {{"w", 6}, {"h", 10}, {"tf", 1}, {"tw", 3}, {"od", 0.5}},
          "I",
-         "  5.000000E-01,  1.000000E+01,  6.000000E+00, 0.000000E+00,  1.000000E+00,  "
-         "0.000000E+00,  3.000000E+00\n"},
-        {"L",
-         {{"lv", 4}, {"lh", 3}, {"th", 0.5}, {"tv", 0.25}},
-         "L",
-         "  4.000000E+00,  3.000000E+00,  5.000000E-01,  2.500000E-01\n"},
-        {"Rod", {{"r", 2}}, "CIRC", "  2.000000E+00\n"},
-        {"Bar", {{"w", 2}, {"h", 3}}, "RECT", "  2.000000E+00,  3.000000E+00\n"},
+         "  0.5,  10.,  6., 0.,  1.,  "
+         "0.,  3.\n"},
+        {"L", {{"lv", 4}, {"lh", 3}, {"th", 0.5}, {"tv", 0.25}}, "L", "  4.,  3.,  0.5,  0.25\n"},
+        {"Rod", {{"r", 2}}, "CIRC", "  2.\n"},
+        {"Bar", {{"w", 2}, {"h", 3}}, "RECT", "  2.,  3.\n"},
         {"Trapezoidal",
          {{"wb", 4}, {"wt", 2}, {"h", 3}, {"o", 1}},
          "TRAPEZOID",
-         "  4.000000E+00,  3.000000E+00,  2.000000E+00,  1.000000E+00\n"},
-        {"Hexagonal", {{"ro", 5}, {"t", 1}}, "HEX", "  5.000000E+00,  1.000000E+00\n"},
+         "  4.,  3.,  2.,  1.\n"},
+        {"Hexagonal", {{"ro", 5}, {"t", 1}}, "HEX", "  5.,  1.\n"},
     };
     for (const Case& c : cases) {
         Host("Structural", true);
@@ -329,9 +325,9 @@ TEST_F(BeamRecordTest, DataLinesOfTheShapes) {
 TEST_F(BeamRecordTest, WithoutMaterialsEveryShapeIsAGeneralSection) {
     Host("Structural", false);
     BoxSection();
-    EXPECT_EQ(Format(), std::string("*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 1.000000E+00, "
-                                    "ZERO= 2.000000E+01, SECTION=BOX\n") +
-                            kBoxLine + " 0.000000E+00, 0.000000E+00, 1.000000E+00\n");
+    EXPECT_EQ(Format(), std::string("*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 1., "
+                                    "ZERO= 20., SECTION=BOX\n") +
+                            kBoxLine + " 0., 0., 1.\n");
 }
 
 TEST_F(BeamRecordTest, GeneralSections) {
@@ -355,17 +351,17 @@ TEST_F(BeamRecordTest, GeneralSections) {
                  values.end());
     const std::string text = Format();
     const std::string head =
-        "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 7.800000E-09, SECTION=GENERAL\n"
-        " 2.000000E+00, 3.000000E+00, 5.000000E-01, 4.000000E+00, 5.000000E+00,, 6.000000E+00\n"
-        " 0.000000E+00, 0.000000E+00, 1.000000E+00\n";
+        "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 7.8E-09, SECTION=GENERAL\n"
+        " 2., 3., 0.5, 4., 5.,, 6.\n"
+        " 0., 0., 1.\n";
     const std::string tail =
         "*SHEAR CENTER\n"
-        " 1.000000E-01, 2.000000E-01\n"
+        " 0.1, 0.2\n"
         "*SECTION POINTS\n"
-        " 1.000000E+00, 2.000000E+00\n"
-        " 0.000000E+00, 0.000000E+00\n"
-        " 0.000000E+00, 0.000000E+00\n"
-        " 0.000000E+00,-1.000000E+00\n";
+        " 1., 2.\n"
+        " 0., 0.\n"
+        " 0., 0.\n"
+        " 0.,-1.\n";
     ASSERT_EQ(text.substr(0, head.size()), head) << text;
     ASSERT_GE(text.size(), head.size() + tail.size()) << text;
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
@@ -374,24 +370,24 @@ TEST_F(BeamRecordTest, GeneralSections) {
     Host("Structural", false);
     builder.Section("S", "Chan", 1).Set("Izz", 4.0).Set("Eccentricity Y", 0.1);
     EXPECT_EQ(Format(),
-              "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 1.000000E+00, ZERO= 2.000000E+01, "
+              "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 1., ZERO= 20., "
               "SECTION=GENERAL\n"
-              " , , , 4.000000E+00, ,, \n"
-              " 0.000000E+00, 0.000000E+00, 1.000000E+00\n"
+              " , , , 4., ,, \n"
+              " 0., 0., 1.\n"
               "*SECTION POINTS\n"
-              " 0.000000E+00, 0.000000E+00\n"
-              " 0.000000E+00, 0.000000E+00\n"
-              " 0.000000E+00, 0.000000E+00\n"
-              " 0.000000E+00, 0.000000E+00\n");
+              " 0., 0.\n"
+              " 0., 0.\n"
+              " 0., 0.\n"
+              " 0., 0.\n");
 
     // A shape outside the table: general keyword line with an empty SECTION=, nothing after n1.
     Host("Structural", false);
     builder.Section("S", "Box2", 1).Set("Area", 1.0);
     EXPECT_EQ(Format(-1.0),
-              "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 1.000000E+00, ZERO= 2.000000E+01, "
+              "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 1., ZERO= 20., "
               "SECTION=\n"
-              " 1.000000E+00, , , , ,, \n"
-              " 0.000000E+00, 0.000000E+00,-1.000000E+00\n");
+              " 1., , , , ,, \n"
+              " 0., 0.,-1.\n");
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ class GasketSectionsTest : public DeckHostTest {
 const char kSealBlock[] =
     "*GASKET BEHAVIOR, NAME=Seal\n"
     "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS\n"
-    " 0.000000E+00, 0.000000E+00\n"
-    " 5.000000E+01, 1.000000E-01\n";
+    " 0., 0.\n"
+    " 50., 0.1\n";
 
 TEST_F(GasketSectionsTest, TwoCollectorsShareOneBehaviourBlock) {
     Seal();
@@ -108,7 +108,7 @@ TEST_F(GasketSectionsTest, TwoCollectorsShareOneBehaviourBlock) {
     Collector("A", "Flange", 1);
     Collector("B", "Flange", 2);
     EXPECT_EQ(Write(), (std::vector<int>{0, 0}));
-    const std::string line = " 2.000000E+00, 1.000000E-01, 2.000000E-01, 3.000000E+00\n";
+    const std::string line = " 2., 0.1, 0.2, 3.\n";
     EXPECT_EQ(Written(), "*GASKET SECTION, ELSET=G1, BEHAVIOR=Seal\n" + line + kSealBlock +
                              "*GASKET SECTION, ELSET=G2, BEHAVIOR=Seal\n" + line);
     EXPECT_TRUE(Logged("       Writing GASKET SECTION card..."));
@@ -124,8 +124,8 @@ TEST_F(GasketSectionsTest, AMaterialSectionLeavesGapAndVoidBlank) {
     Collector("A", "Flange", 1);
     EXPECT_EQ(Write(), (std::vector<int>{0}));
     EXPECT_EQ(Written(),
-              "*GASKET SECTION, ELSET=G1, MATERIAL=STEEL,STABILIZATION STIFFNESS= 4.000000E+00\n"
-              " 2.000000E+00, , , 3.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00\n");
+              "*GASKET SECTION, ELSET=G1, MATERIAL=STEEL,STABILIZATION STIFFNESS= 4.\n"
+              " 2., , , 3., 0., 0., 1.\n");
 }
 
 TEST_F(GasketSectionsTest, MissingPropertyOrMaterial) {
@@ -155,13 +155,13 @@ TEST_F(GasketSectionsTest, BehaviourParameters) {
          [](Memhost::HostBuilder& b) {
              b.Set("YieldCriteria", 1).Set("SlopeDrop", 0.5).Set("ThermalExpansion", 1e-5);
          },
-         ", TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS, SLOPE DROP =  5.000000E-01\n", "", false},
+         ", TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS, SLOPE DROP =  0.5\n", "", false},
         {"yield onset and tensile factor",
          [](Memhost::HostBuilder& b) {
              b.Set("YieldCriteria", 2).Set("YieldOnset", 0.2).Set("TensileStiffnessFactor", 0.1);
          },
-         ", TENSILE STIFFNESS FACTOR= 1.000000E-01, TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS, "
-         "YIELD ONSET =  2.000000E-01\n",
+         ", TENSILE STIFFNESS FACTOR= 0.1, TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS, "
+         "YIELD ONSET =  0.2\n",
          "", false},
         {"expansion; a zero tensile factor is left out",
          [](Memhost::HostBuilder& b) {
@@ -177,11 +177,11 @@ TEST_F(GasketSectionsTest, BehaviourParameters) {
                  .Set("TransShearStiffnesss", 7.0);
          },
          ", TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS\n",
-         "*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n 7.000000E+00\n", false},
+         "*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n 7.\n", false},
         {"membrane",
          [](Memhost::HostBuilder& b) { b.Set("YoungsModulus", 100.0).Set("PoissonsRatio", 0.3); },
          ", TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS\n",
-         "*GASKET ELASTICITY, COMPONENT=MEMBRANE\n 1.000000E+02, 3.000000E-01\n", false},
+         "*GASKET ELASTICITY, COMPONENT=MEMBRANE\n 100., 0.3\n", false},
     };
     for (const Case& c : cases) {
         NewHost();
@@ -191,14 +191,13 @@ TEST_F(GasketSectionsTest, BehaviourParameters) {
         Property("Flange", 1, false);
         Collector("A", "Flange", 1);
         EXPECT_EQ(Write(), (std::vector<int>{0})) << c.label;
-        const std::string expected =
-            std::string(
-                "*GASKET SECTION, ELSET=G1, BEHAVIOR=Seal\n"
-                " 2.000000E+00, 1.000000E-01, 2.000000E-01, 3.000000E+00\n"
-                "*GASKET BEHAVIOR, NAME=Seal\n") +
-            (c.expansion ? "*EXPANSION\n 1.000000E-05\n" : "") +
-            "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING" + c.loadingLine +
-            " 0.000000E+00, 0.000000E+00\n 5.000000E+01, 1.000000E-01\n" + c.rest;
+        const std::string expected = std::string(
+                                         "*GASKET SECTION, ELSET=G1, BEHAVIOR=Seal\n"
+                                         " 2., 0.1, 0.2, 3.\n"
+                                         "*GASKET BEHAVIOR, NAME=Seal\n") +
+                                     (c.expansion ? "*EXPANSION\n 1E-05\n" : "") +
+                                     "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING" +
+                                     c.loadingLine + " 0., 0.\n 50., 0.1\n" + c.rest;
         EXPECT_EQ(Written(), expected) << c.label;
     }
 }
@@ -234,11 +233,11 @@ TEST_F(GasketSectionsTest, AnEmptyUnloadingTableEndsTheCurves) {
         std::string expected =
             "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, TYPE=ELASTIC-PLASTIC, "
             "VARIABLE=STRESS\n"
-            " 1.000000E+01, 5.000000E-02, 5.000000E-02\n"
-            " 5.000000E+01, 1.000000E-01, 5.000000E-02\n"
-            " 6.000000E+01, 2.000000E-01, 2.000000E-01\n";
+            " 10., 0.05, 0.05\n"
+            " 50., 0.1, 0.05\n"
+            " 60., 0.2, 0.2\n";
         if (c.curves == 3) {
-            expected += " 8.000000E+01, 4.000000E-01, 4.000000E-01\n";
+            expected += " 80., 0.4, 0.4\n";
         }
         const std::string text = Written();
         const std::size_t at = text.find("*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING");
@@ -258,11 +257,11 @@ TEST_F(GasketSectionsTest, TheOrientationToggleAddsTheSystem) {
     const std::string text = Written();
     EXPECT_EQ(text.substr(0, text.find(kSealBlock)),
               "*GASKET SECTION, ELSET=G1, BEHAVIOR=Seal, ORIENTATION=CS1\n"
-              " 2.000000E+00, 1.000000E-01, 2.000000E-01, 3.000000E+00\n"
+              " 2., 0.1, 0.2, 3.\n"
               "*ORIENTATION, NAME=CS1\n"
-              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
-              "0.000000E+00\n"
-              "         1, 0.000000E+00\n");
+              " 1., 0., 0., 0., 1., "
+              "0.\n"
+              "         1, 0.\n");
 }
 
 // Written through the base by clone: the DAMAGE type starts each unloading curve at its last
@@ -289,15 +288,15 @@ TEST_F(GasketSectionsTest, ACopyWritesTheSameSection) {
     EXPECT_EQ(Deck("copy.inp"),
               "*GASKET SECTION, ELSET=S, BEHAVIOR=B, ORIENTATION=O\n"
               "*ORIENTATION, NAME=O, SYSTEM=CYLINDRICAL\n"
-              " 0.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, "
-              "1.000000E+00\n"
-              "         1, 0.000000E+00\n"
+              " 0., 0., 0., 0., 0., "
+              "1.\n"
+              "         1, 0.\n"
               "*GASKET BEHAVIOR, NAME=B\n"
               "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, TYPE=DAMAGE, VARIABLE=FORCE\n"
-              " 5.000000E+00, 1.000000E-01\n"
+              " 5., 0.1\n"
               "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, TYPE=DAMAGE, VARIABLE=FORCE\n"
-              " 9.000000E+00, 3.000000E-01, 2.000000E-01\n"
-              " 4.000000E+00, 2.000000E-01, 2.000000E-01\n");
+              " 9., 0.3, 0.2\n"
+              " 4., 0.2, 0.2\n");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(PhysicalPropertiesTest, CollectorsSharingAPropertyGetOneSetAndOneSection)
               " Plate A,\n"
               " Plate B,\n"
               "*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n"
-              " 2.000000E+00, \n");
+              " 2., \n");
     EXPECT_TRUE(Logged("       Writing SHELL SECTION card..."));
 }
 
@@ -101,7 +101,7 @@ TEST_F(PhysicalPropertiesTest, ACollectorNamedLikeItsPropertyGetsNoExtraSet) {
               "*ELSET, ELSET=Block\n"
               " Bricks,\n"
               "*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n"
-              " 2.000000E+00, \n"
+              " 2., \n"
               "*SOLID SECTION, ELSET=Block, MATERIAL=STEEL\n");
 }
 
@@ -113,7 +113,7 @@ TEST_F(PhysicalPropertiesTest, TwoPropertiesFixedToOneNameGetOneSection) {
     EXPECT_EQ(Write(), 0);
     EXPECT_EQ(Written(),
               "*ELSET, ELSET=Skin_1\n A,\n*ELSET, ELSET=Skin_1\n B,\n"
-              "*SHELL SECTION, ELSET=Skin_1, MATERIAL=STEEL\n 1.000000E+00, \n");
+              "*SHELL SECTION, ELSET=Skin_1, MATERIAL=STEEL\n 1., \n");
     const std::string duplicate =
         "       Physical property with duplicated name would be skipped. \n";
     const std::string log = logged.str();
@@ -136,7 +136,7 @@ TEST_F(PhysicalPropertiesTest, MassIsTimesTheElementCountUnlessDistributed) {
         Collector("M2", "MASS", "Mass Property", "Point", 4, 4);
         EXPECT_EQ(Write(), 0);
         EXPECT_EQ(Written(), std::string("*ELSET, ELSET=Point\n M1,\n M2,\n*MASS, ELSET=Point\n") +
-                                 (distributed ? "  2.000000E+00,\n" : "  1.400000E+01,\n"));
+                                 (distributed ? "  2.,\n" : "  14.,\n"));
     }
 }
 
@@ -154,12 +154,12 @@ TEST_F(PhysicalPropertiesTest, AnInertiaPropertyAddsRotaryElementsAboveTheLarges
     EXPECT_EQ(Write(), 0);
     EXPECT_EQ(Written(),
               "*MASS, ELSET=Point\n"
-              "  2.000000E+00,\n"
+              "  2.,\n"
               "*ELEMENT, TYPE=ROTARYI, ELSET=Point_INERTIA\n"
               "      1001,          5\n"
               "      1002,          6\n"
               "*ROTARY INERTIA, ELSET=Point_INERTIA\n"
-              "  4.000000E+00, , , , , 5.000000E-01\n");
+              "  4., , , , , 0.5\n");
     EXPECT_EQ(deck->highestElementId, 1002);
 }
 
@@ -172,7 +172,7 @@ TEST_F(PhysicalPropertiesTest, AMissingPropertyStopsRegistrationButNotTheMessage
     EXPECT_EQ(Write(), PelmorOrvia::kMissingPropertyAssignment);
     EXPECT_EQ(Written(),
               "*ELSET, ELSET=Skin\n First,\n"
-              "*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n 2.000000E+00, \n");
+              "*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n 2., \n");
     EXPECT_TRUE(Logged("       Missing Shell Property assignment. "));
     EXPECT_TRUE(Logged("       Missing Solid Property assignment. "));
 }
@@ -191,7 +191,7 @@ TEST_F(PhysicalPropertiesTest, ResultCodesOfTheSections) {
         {"material not written", "Spare", 2.0, 0, PelmorOrvia::kMissingMaterial,
          "*ELSET, ELSET=Skin\n A,\n", nullptr},
         {"no thickness: written with 0", "Steel", 0.0, 0, PelmorOrvia::kMissingPropertyAssignment,
-         "*ELSET, ELSET=Skin\n A,\n*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n 0.000000E+00, \n",
+         "*ELSET, ELSET=Skin\n A,\n*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n 0., \n",
          "       Missing Shell thickness. "},
     };
     for (const Case& c : cases) {
@@ -221,7 +221,7 @@ TEST_F(PhysicalPropertiesTest, MidsurfaceShellsWithoutNodalThicknessListsUseTheP
     Collector("Plate", "S4R", "Shell Property", "Skin", 1, 2, "Collector",
               [&] { builder.Set("ignore midsurface thickness", false); });
     EXPECT_EQ(Write(), 0);
-    EXPECT_EQ(Written(), "*SHELL SECTION, ELSET=Plate, MATERIAL=STEEL\n 2.500000E+00, \n");
+    EXPECT_EQ(Written(), "*SHELL SECTION, ELSET=Plate, MATERIAL=STEEL\n 2.5, \n");
     EXPECT_TRUE(Logged("       Writing SHELL SECTION card which uses midsurface thickness..."));
 }
 
@@ -250,11 +250,11 @@ TEST_F(PhysicalPropertiesTest, ShellMethodMenu2GroupsAndOtherValuesGoToMeshOrien
         EXPECT_EQ(Write(), 0);
         // Menu 0: the element has no orientation system, so its group's section has none.
         EXPECT_EQ(Written(), menu == 2 ? "*ELSET, ELSET=Skin\n A,\n*SHELL SECTION, ELSET=Skin, "
-                                         "MATERIAL=STEEL\n 2.000000E+00, \n"
+                                         "MATERIAL=STEEL\n 2., \n"
                                        : "*ELSET, ELSET=elset_collector1_orientation-1\n"
                                          "         1,\n*SHELL SECTION, "
                                          "ELSET=elset_collector1_orientation-1, MATERIAL=STEEL\n"
-                                         " 2.000000E+00, \n");
+                                         " 2., \n");
     }
 }
 
@@ -291,10 +291,10 @@ TEST_F(PhysicalPropertiesTest, LaminateZonesSplitTheirCollectorByZone) {
                   "*ELSET, ELSET=Skin\n Plate,\n"
                   "*ELSET, ELSET=elset_collector1_ppt20\n         1,\n"
                   "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_ppt20\n"
-                  " 5.000000E-01,         3,STEEL\n"
+                  " 0.5,         3,STEEL\n"
                   "*ELSET, ELSET=elset_collector1_ppt21\n         2,\n"
                   "*SHELL SECTION, COMPOSITE, ELSET=elset_collector1_ppt21\n"
-                  " 2.500000E-01,         3,STEEL\n");
+                  " 0.25,         3,STEEL\n");
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(SectionRecordsTest, SolidSection) {
     solid.sectionValue = 0.5;
     EXPECT_EQ(Written(solid),
               "*SOLID SECTION, ELSET=Block_1, MATERIAL=Steel_A, ORIENTATION=Ori.7\n"
-              " 5.000000E-01,\n");
+              " 0.5,\n");
     // Stored names are kept as given.
     EXPECT_EQ(solid.getElsetName(), "Block.1");
     EXPECT_EQ(solid.getMaterialName(), "Steel:A");
@@ -54,11 +54,11 @@ TEST_F(SectionRecordsTest, PointMass) {
     EXPECT_EQ(mass.getTypeLabel(), "MASS");
     mass.setElsetName("PT1");
     mass.mass = 2.5;
-    EXPECT_EQ(Written(mass), "*MASS, ELSET=PT1\n  2.500000E+00,\n");
+    EXPECT_EQ(Written(mass), "*MASS, ELSET=PT1\n  2.5,\n");
     mass.mass = 0.0;
-    EXPECT_EQ(Written(mass), "*MASS, ELSET=PT1\n  0.000000E+00,\n");
+    EXPECT_EQ(Written(mass), "*MASS, ELSET=PT1\n  0.,\n");
     mass.mass = -1.0;
-    EXPECT_EQ(Written(mass), "*MASS, ELSET=PT1\n -1.000000E+00,\n");
+    EXPECT_EQ(Written(mass), "*MASS, ELSET=PT1\n -1.,\n");
 }
 
 TEST_F(SectionRecordsTest, RotaryInertia) {
@@ -66,7 +66,7 @@ TEST_F(SectionRecordsTest, RotaryInertia) {
     rotary.setElsetName("PT1_INERTIA");
     const double inertia[6] = {1.0, -777777.0, -777777.0, -777777.0, -777777.0, -777777.0};
     rotary.setInertia(inertia);
-    EXPECT_EQ(Written(rotary), "*ROTARY INERTIA, ELSET=PT1_INERTIA\n  1.000000E+00, , , , , \n");
+    EXPECT_EQ(Written(rotary), "*ROTARY INERTIA, ELSET=PT1_INERTIA\n  1., , , , , \n");
 
     const double all[6] = {1.0, 2.0, 3.0, -0.5, 0.0, 0.25};
     rotary.setInertia(all);
@@ -75,8 +75,8 @@ TEST_F(SectionRecordsTest, RotaryInertia) {
     rotary.orientationNumber = 12;
     EXPECT_EQ(Written(rotary),
               "*ROTARY INERTIA, ORIENTATION=ORI        12, ELSET=PT1_INERTIA\n"
-              "  1.000000E+00, 2.000000E+00, 3.000000E+00,-5.000000E-01, 0.000000E+00,"
-              " 2.500000E-01\n");
+              "  1., 2., 3.,-0.5, 0.,"
+              " 0.25\n");
 }
 
 TEST_F(SectionRecordsTest, HostNamesCannotChangeTheKeywordLine) {
@@ -112,7 +112,7 @@ TEST_F(SectionRecordsTest, CopiesAndClonesAreIndependentAndKeepTheOrientation) {
     EXPECT_EQ(copy.getTypeLabel(), "MASS");
     EXPECT_EQ(copy.mass, 3.0);
     const std::unique_ptr<abqElemPhysProp> massClone(mass.clone());
-    EXPECT_EQ(Written(*massClone), "*MASS, ELSET=\n  3.000000E+00,\n");
+    EXPECT_EQ(Written(*massClone), "*MASS, ELSET=\n  3.,\n");
 
     abqRotaryPhysProp rotary;
     rotary.inertia[2] = 4.0;

@@ -26,27 +26,27 @@ TEST(ShellSectionRecordTest, KeywordAndDataLinesByTheRecordsFields) {
     };
     const Case cases[] = {
         {"structural thickness 2", [](abqShellSectPhysProp& s) { s.thickness = 2.0; },
-         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 2.000000E+00, \n"},
+         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 2., \n"},
         {"unset thickness", [](abqShellSectPhysProp&) {},
-         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0.000000E+00, \n"},
+         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0., \n"},
         {"thermal", [](abqShellSectPhysProp& s) { s.analysisType = 1; },
-         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0.000000E+00, 1\n"},
+         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0., 1\n"},
         {"axisymmetric thermal, zero thickness",
          [](abqShellSectPhysProp& s) {
              s.analysisType = 3;
              s.thickness = 0.0;
          },
-         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0.000000E+00, 1\n"},
+         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0., 1\n"},
         {"axisymmetric structural", [](abqShellSectPhysProp& s) { s.analysisType = 2; },
-         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0.000000E+00, \n"},
+         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0., \n"},
         {"negative offset and density",
          [](abqShellSectPhysProp& s) {
              s.offset = -0.5;
              s.density = 1.5;
              s.thickness = 1.0;
          },
-         "*SHELL SECTION, OFFSET=-5.000000E-01, DENSITY= 1.500000E+00, ELSET=SHELL_1, "
-         "MATERIAL=STEEL\n 1.000000E+00, \n"},
+         "*SHELL SECTION, OFFSET=-0.5, DENSITY= 1.5, ELSET=SHELL_1, "
+         "MATERIAL=STEEL\n 1., \n"},
         {"orientation and nodal thickness",
          [](abqShellSectPhysProp& s) {
              s.setOrientationName("Orientation3");
@@ -54,23 +54,23 @@ TEST(ShellSectionRecordTest, KeywordAndDataLinesByTheRecordsFields) {
              s.useNodalThickness = true;
          },
          "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL, ORIENTATION=Orientation3, NODAL "
-         "THICKNESS\n 0.000000E+00, \n"},
+         "THICKNESS\n 0., \n"},
         {"name set but no orientation",
          [](abqShellSectPhysProp& s) { s.setOrientationName("Orientation3"); },
-         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0.000000E+00, \n"},
+         "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n 0., \n"},
         {"constant midsurface thickness",
          [](abqShellSectPhysProp& s) {
              s.thickness = 1.25;
              s.constantMidsurfaceThickness = true;
          },
          "*SHELL SECTION, ELSET=SHELL_1, MATERIAL=STEEL\n**%\n**% Constant midsurface nodal "
-         "thickness replaces the user specified thickness value.\n**%\n 1.250000E+00, \n"},
+         "thickness replaces the user specified thickness value.\n**%\n 1.25, \n"},
         {"hostile names",
          [](abqShellSectPhysProp& s) {
              s.setElsetName("A, TYPE=X\n*STEP");
              s.setMaterialName("Steel.1");
          },
-         "*SHELL SECTION, ELSET=A_ TYPE_X_*STEP, MATERIAL=Steel_1\n 0.000000E+00, \n"},
+         "*SHELL SECTION, ELSET=A_ TYPE_X_*STEP, MATERIAL=Steel_1\n 0., \n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -143,9 +143,9 @@ TEST_F(ShellSectionsTest, SlotPliesStopAtTheFirstIncompleteSlot) {
     EXPECT_EQ(d.writeCompositeShellSection(Property(5), "SKIN", false), 0);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=SKIN\n"
-              " 1.250000E-01,         3,STEEL, 4.500000E+01\n"
-              " 2.500000E-01,         3,GLASS,-4.500000E+01\n"
-              " 1.250000E-01,         3,STEEL, 9.000000E+01\n");
+              " 0.125,         3,STEEL, 45.\n"
+              " 0.25,         3,GLASS,-45.\n"
+              " 0.125,         3,STEEL, 90.\n");
     EXPECT_EQ(d.sectionPointCount, 9);
     EXPECT_TRUE(d.compositeWritten);
     EXPECT_TRUE(Logged("       Writing SHELL SECTION card with COMPOSITE param..."));
@@ -160,7 +160,7 @@ TEST_F(ShellSectionsTest, ASlotWhoseMaterialWasNotWrittenEndsThePlies) {
     d.writeCompositeShellSection(Property(5), "SKIN", false);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=SKIN\n"
-              " 1.250000E-01,         3,STEEL\n");
+              " 0.125,         3,STEEL\n");
     EXPECT_EQ(d.sectionPointCount, 3);
 }
 
@@ -176,9 +176,9 @@ TEST_F(ShellSectionsTest, HostPliesSkipUnwrittenMaterialsButCountForSectionPoint
     d.writeCompositeShellSection(Property(6), "LAYUP", false);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=LAYUP, SECTION INTEGRATION=GAUSS\n"
-              " 5.000000E-01,         2,STEEL\n"
-              " 2.500000E-01,         2,GLASS, 9.000000E+01\n"
-              " 5.000000E-01,         2,STEEL\n");
+              " 0.5,         2,STEEL\n"
+              " 0.25,         2,GLASS, 90.\n"
+              " 0.5,         2,STEEL\n");
     EXPECT_EQ(d.sectionPointCount, 4 * 2);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ShellSectionsTest, KeywordParametersOfBothFormsInTheirOrder) {
         .Set("SDIR Method", 0)
         .Set("stacking direction", 0)
         .Set("thickness modulus", 4.0);
-    const std::string ply = " 1.000000E+00,         5,STEEL, 3.000000E+01\n";
+    const std::string ply = " 1.,         5,STEEL, 29.999999999999996\n";
 
     wabDeck& d = Deck();
     d.writeCompositeShellSection(Property(5), "SKIN", false);
@@ -210,15 +210,15 @@ TEST_F(ShellSectionsTest, KeywordParametersOfBothFormsInTheirOrder) {
     d.writeCompositeShellSection(Property(7), "OFF", false);
     d.writeCompositeShellSection(Property(7), "OFF", true);
     EXPECT_EQ(Written(),
-              "*SHELL SECTION, DENSITY= 7.500000E-01, POISSON= 3.000000E-01, COMPOSITE, "
+              "*SHELL SECTION, DENSITY= 0.75, POISSON= 0.3, COMPOSITE, "
               "ELSET=SKIN, SECTION INTEGRATION=SIMPSON, STACK DIRECTION= 3, THICKNESS MODULUS= "
-              "4.000000E+00\n" +
+              "4.\n" +
                   ply +
-                  "*SHELL SECTION, DENSITY= 7.500000E-01, POISSON= 3.000000E-01, COMPOSITE, "
-                  "ELSET=SKIN, SECTION INTEGRATION=SIMPSON, THICKNESS MODULUS= 4.000000E+00, "
+                  "*SHELL SECTION, DENSITY= 0.75, POISSON= 0.3, COMPOSITE, "
+                  "ELSET=SKIN, SECTION INTEGRATION=SIMPSON, THICKNESS MODULUS= 4., "
                   "STACK DIRECTION=3, ORIENTATION=Orientation4\n" +
                   ply +
-                  "*SHELL SECTION, OFFSET=-5.000000E-01, POISSON= ELASTIC, COMPOSITE, ELSET=OFF\n"
+                  "*SHELL SECTION, OFFSET=-0.5, POISSON= ELASTIC, COMPOSITE, ELSET=OFF\n"
                   "*SHELL SECTION, POISSON= ELASTIC, COMPOSITE, ELSET=OFF\n");
     EXPECT_EQ(d.sectionPointCount, 0);
     EXPECT_TRUE(
@@ -284,8 +284,8 @@ TEST_F(ShellSectionsTest, ALaminateZoneWantsTheSectionOrientationOnlyWithoutAVec
               "*SHELL SECTION, COMPOSITE, ELSET=Z1\n"
               "*SHELL SECTION, COMPOSITE, ELSET=Z2, ORIENTATION=CS7\n"
               "*ORIENTATION, NAME=CS7\n"
-              " 1.000000E+00, 0.000000E+00, 0.000000E+00, 0.000000E+00, 1.000000E+00, "
-              "0.000000E+00\n"
+              " 1., 0., 0., 0., 1., "
+              "0.\n"
               "*SHELL SECTION, COMPOSITE, ELSET=P, ORIENTATION=CS7\n");
 }
 
@@ -323,11 +323,11 @@ TEST_F(InheritedMaterialTest, OneSetAndSectionPerMaterialInAscendingMaterialId) 
               "*ELSET, ELSET=elset_collector1_mat1\n"
               "        12,\n"
               "*SHELL SECTION, ELSET=elset_collector1_mat1, MATERIAL=STEEL\n"
-              " 1.500000E+00, \n"
+              " 1.5, \n"
               "*ELSET, ELSET=elset_collector1_mat2\n"
               "        11,        13,\n"
               "*SHELL SECTION, ELSET=elset_collector1_mat2, MATERIAL=GLASS\n"
-              " 1.500000E+00, \n");
+              " 1.5, \n");
     EXPECT_TRUE(Logged("       Writing SHELL SECTION card with inherited material..."));
 }
 

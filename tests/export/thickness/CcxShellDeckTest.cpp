@@ -64,8 +64,7 @@ TEST_F(CcxShellDeckTest, ThePlateWithNodalThicknessUserTextAndControlsRuns) {
         deck.writeText("*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
     }
     const std::string written = Deck("plate.inp");
-    EXPECT_NE(written.find("*NODAL THICKNESS\n          1,  1.000000E+00\n"), std::string::npos)
-        << written;
+    EXPECT_NE(written.find("*NODAL THICKNESS\n          1,  1.\n"), std::string::npos) << written;
     const std::string output = CcxRun::RunCcx(folder, "plate");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output << written;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output << written;

@@ -75,11 +75,11 @@ TEST_F(NodalThicknessTest, EveryCollectorIsRecordedAndOnlyVaryingOnesAreWritten)
     EXPECT_EQ(thicknesses, (std::vector<double>{0.0, 1.25, -10.0, -10.0, 0.0}));
     EXPECT_EQ(deck,
               "*NODAL THICKNESS\n"
-              "          7,  3.000000E+00\n"
-              "         12,  3.000000E+00\n"
-              "          2,  5.000000E-01\n"
-              "          3,  5.000000E-01\n"
-              "          1,  3.500000E+00\n");
+              "          7,  3.\n"
+              "         12,  3.\n"
+              "          2,  0.5\n"
+              "          3,  0.5\n"
+              "          1,  3.5\n");
     EXPECT_TRUE(Logged("   Writing nodal thickness..."));
 }
 
@@ -87,9 +87,9 @@ TEST_F(NodalThicknessTest, SmartDiffSortsTheNodesById) {
     Collector("Varying", {{1, {9, 3, 5}}}, {{1, 9, 1.0}, {1, 3, 2.0}, {1, 5, 3.0}});
     EXPECT_EQ(Write(true).second,
               "*NODAL THICKNESS\n"
-              "          3,  2.000000E+00\n"
-              "          5,  3.000000E+00\n"
-              "          9,  1.000000E+00\n");
+              "          3,  2.\n"
+              "          5,  3.\n"
+              "          9,  1.\n");
 }
 
 TEST_F(NodalThicknessTest, WithoutVaryingCollectorsNothingIsWrittenOrLogged) {

@@ -198,7 +198,7 @@ TEST_F(UserTextTest, StepControlsByTheirSelectors) {
              a.SetDouble("ratio to stop", 0.25);
          },
          "*CONTROLS, PARAMETERS=LINE SEARCH\n"
-         "         4 , 1.000000E+00 , 1.000000E-02 , 2.500000E-01 , 2.500000E-01\n"},
+         "         4 , 1. , 0.01 , 0.25 , 0.25\n"},
         {"constraints",
          [](Attributes& a) {
              a.SetInteger("step control parameter", 2);
@@ -215,7 +215,7 @@ TEST_F(UserTextTest, StepControlsByTheirSelectors) {
              a.SetDouble("user-defined average flux", 2.0);
          },
          "*CONTROLS, PARAMETERS=FIELD ,FIELD=VOLUMETRIC LAGRANGE MULTIPLIER\n"
-         " 5.000000E-03 , 1.000000E-02 ,  , 2.000000E+00\n"},
+         " 0.005 , 0.01 ,  , 2.\n"},
         {"field outside the names",
          [](Attributes& a) {
              a.SetInteger("step control parameter", 2);
@@ -234,7 +234,7 @@ TEST_F(UserTextTest, StepControlsByTheirSelectors) {
              a.SetDouble("PCUR", 0.01);
          },
          "*CONTROLS ,TYPE=DIRECT CYCLIC\n"
-         "         3 , 5.000000E-03 , 1.000000E-02 , 5.000000E-03 , 1.000000E-02\n"},
+         "         3 , 0.005 , 0.01 , 0.005 , 0.01\n"},
         {"VCCT, beta unset",
          [](Attributes& a) {
              a.SetInteger("step control parameter", 3);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckNames.h"
 #include "TestPaths.h"
 #include "cli/HostCommand.h"
 
@@ -50,10 +51,21 @@ inline Outcome RunShell(const std::string& line) {
     return RunShellOutput(line + " 2>&1");
 }
 
-// The real orvia-host with this build's module.
+// The real orvia-host with this build's module. The deck of an export ("--deck PATH") must keep
+// the names it defines apart as the solvers read them (DeckNames.h).
 inline Outcome RunHost(const std::string& arguments) {
-    return RunShell(std::string(orvia_test::kHostPath) + " --module " + orvia_test::kModulePath +
-                    " " + arguments);
+    Outcome outcome = RunShell(std::string(orvia_test::kHostPath) + " --module " +
+                               orvia_test::kModulePath + " " + arguments);
+    std::istringstream words(arguments);
+    std::string word;
+    bool exporting = false;
+    while (words >> word) {
+        exporting = exporting || word == "export";
+        if (exporting && word == "--deck" && words >> word) {
+            DeckNames::ExpectApart(word);
+        }
+    }
+    return outcome;
 }
 
 // The real orvia-host with this build's module, its standard output and error apart.

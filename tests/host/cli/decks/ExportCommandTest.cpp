@@ -85,7 +85,7 @@ TEST_F(ExportCommandTest, TheShellPlatePressureIsWrittenInBothSteps) {
     std::stringstream read;
     read << in.rdbuf();
     const std::string text = read.str();
-    const std::string load = "\nUniform Pressure_1,  P, 1.000000E+01\n";
+    const std::string load = "\nUniform Pressure_1,  P, 10.\n";
     const size_t first = text.find("*DLOAD" + load);
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_NE(text.find("*DLOAD, OP=NEW" + load, first), std::string::npos) << text;

@@ -110,30 +110,29 @@ INSTANTIATE_TEST_SUITE_P(
             "Rect",
             "*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=RECT\n0.02, 0.01\n0., 0., 1.\n",
             "Bar",
-            "SECTION=RECT\n  2.000000E-02,  1.000000E-02\n"
-            " 0.000000E+00, 0.000000E+00, 1.000000E+00\n",
+            "SECTION=RECT\n  0.02,  0.01\n"
+            " 0., 0., 1.\n",
             0.02 * 0.01, 0.02 * 0.01 * 0.01 * 0.01 / 12.0},
         BeamCase{"Circ",
                  "*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=CIRC\n0.008\n0., 0., 1.\n",
-                 "Rod", "SECTION=CIRC\n  8.000000E-03\n 0.000000E+00, 0.000000E+00, 1.000000E+00\n",
-                 0.0, 0.0},
+                 "Rod", "SECTION=CIRC\n  0.008\n 0., 0., 1.\n", 0.0, 0.0},
         BeamCase{
             "Pipe",
             "*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=PIPE\n0.01, 0.002\n0., 0., 1.\n",
-            "Pipe", "SECTION=PIPE\n  1.000000E-02,  2.000000E-03\n", 0.0, 0.0},
+            "Pipe", "SECTION=PIPE\n  0.01,  0.002\n", 0.0, 0.0},
         BeamCase{"Box",
                  "*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=BOX\n"
                  "0.02, 0.03, 0.002, 0.003, 0.004, 0.005\n0., 0., 1.\n",
                  "Box1",
-                 "SECTION=BOX\n  2.000000E-02,  3.000000E-02,  2.000000E-03, 3.000000E-03, "
-                 "4.000000E-03, 5.000000E-03\n",
+                 "SECTION=BOX\n  0.02,  0.03,  0.002, 0.003, "
+                 "0.004, 0.005\n",
                  0.0, 0.0},
         BeamCase{"General",
                  "*BEAM GENERAL SECTION, ELSET=BEAM, DENSITY=7800., SECTION=GENERAL\n"
                  "2.e-4, 1.6667e-9, 0., 6.6667e-9, 4.5e-9\n0., 0., 1.\n2.1e11, 8.0769e10\n",
                  "Key In",
-                 "SECTION=GENERAL\n 2.000000E-04, 1.666700E-09, 0.000000E+00, 6.666700E-09, "
-                 "4.500000E-09,, 0.000000E+00\n 0.000000E+00, 0.000000E+00, 1.000000E+00\n",
+                 "SECTION=GENERAL\n 2E-04, 1.6667E-09, 0., 6.6667E-09, "
+                 "4.5E-09,, 0.\n 0., 0., 1.\n",
                  0.0, 0.0}),
     [](const ::testing::TestParamInfo<BeamCase>& info) { return info.param.label; });
 

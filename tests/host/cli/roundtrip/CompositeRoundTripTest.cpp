@@ -55,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "*SHELL SECTION, ELSET=PLATE, COMPOSITE\n"
                       "0.2, 3, SKIN\n1.0, 3, CORE\n0.2, 3, SKIN\n",
                       "*SHELL SECTION, COMPOSITE, ELSET=PLATE, SECTION INTEGRATION=SIMPSON\n"
-                      " 2.000000E-01,         3,SKIN\n"
-                      " 1.000000E+00,         3,CORE\n"
-                      " 2.000000E-01,         3,SKIN\n",
+                      " 0.2,         3,SKIN\n"
+                      " 1.,         3,CORE\n"
+                      " 0.2,         3,SKIN\n",
                       true},
         // Turned plies and Gauss points. (ccx reads a ply's fourth field as an orientation
         // name only.)
@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "*SHELL SECTION, ELSET=PLATE, COMPOSITE, SECTION INTEGRATION=GAUSS\n"
                       "0.25, 2, SKIN, 45.\n0.5, 2, CORE\n0.25, 2, SKIN, -45.\n",
                       "*SHELL SECTION, COMPOSITE, ELSET=PLATE, SECTION INTEGRATION=GAUSS\n"
-                      " 2.500000E-01,         2,SKIN, 4.500000E+01\n"
-                      " 5.000000E-01,         2,CORE\n"
-                      " 2.500000E-01,         2,SKIN,-4.500000E+01\n",
+                      " 0.25,         2,SKIN, 45.\n"
+                      " 0.5,         2,CORE\n"
+                      " 0.25,         2,SKIN,-45.\n",
                       false}),
     [](const ::testing::TestParamInfo<CompositeCase>& info) { return info.param.label; });
 

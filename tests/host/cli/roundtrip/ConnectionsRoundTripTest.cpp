@@ -115,9 +115,9 @@ TEST(ConnectionsRoundTripCollectors, MassAndSpringKeepTheirProperties) {
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     EXPECT_NE(exported.find("*MASS"), std::string::npos) << exported;
-    EXPECT_NE(exported.find("5.000000E-01"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("0.5"), std::string::npos) << exported;
     EXPECT_NE(exported.find("*SPRING"), std::string::npos) << exported;
-    EXPECT_NE(exported.find("1.000000E+03"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("1000."), std::string::npos) << exported;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -160,26 +160,26 @@ const HeatCase kHeatCases[] = {
     {"SurfaceFluxOnTheTipFace",
      HeatBar("DC3D8") + HeatStep(kSteady, "*DFLUX\n2, S4, 300.\n"),
      {"type 'UniformElmFlux'"},
-     {"*DFLUX\n         2, S4,  3.000000E+02\n"},
+     {"*DFLUX\n         2, S4,  300.\n"},
      101.5},
     // 300 on the top faces of the whole bar.
     {"SurfaceFluxOnAnElementSet",
      HeatBar("DC3D8") + HeatStep(kSteady, "*DFLUX\nBAR, S2, 300.\n"),
      {"type 'UniformElmFlux'"},
-     {"*DFLUX\n         1, S2,  3.000000E+02\n         2, S2,  3.000000E+02\n"},
+     {"*DFLUX\n         1, S2,  300.\n         2, S2,  300.\n"},
      kNoHandValue},
     // 100 a unit volume in the whole bar: T = 100 + q L^2 / (2 k).
     {"BodyFlux",
      HeatBar("DC3D8") + HeatStep(kSteady, "*DFLUX\nBAR, BF, 100.\n"),
      {"type 'VolumeHeatAdditionElements'"},
-     {"*DFLUX\n         1, BF,  1.000000E+02\n         2, BF,  1.000000E+02\n"},
+     {"*DFLUX\n         1, BF,  100.\n         2, BF,  100.\n"},
      100.5},
     // A film on the tip face to 20 with h = 50: q = 80 / (2 / 400 + 1 / 50) = 3200 and
     // T = 20 + 3200 / 50.
     {"FilmOnTheTipFace",
      HeatBar("DC3D8") + HeatStep(kSteady, "", "*FILM\n2, F4, 20., 50.\n"),
      {"type 'FreeConvection'", "distributionType: int=19"},
-     {"*FILM\n          2, F4,  2.000000E+01,  5.000000E+01\n"},
+     {"*FILM\n          2, F4,  20.,  50.\n"},
      84.0},
     // A transient step with its increments and DELTMX: the bar heats up from 20 in 4 s (its
     // time constant L^2 / alpha is about 34 s), so only the two decks' results are compared.
@@ -187,22 +187,22 @@ const HeatCase kHeatCases[] = {
      HeatBar("DC3D8") + HeatStep("*HEAT TRANSFER, DELTMX=5.\n0.5, 4., 0.01, 1.\n", ""),
      {"Transient: bool=1", "DELTMX: real=5"},
      {"*STEP, INC=       500, NAME=HEAT_TRANSFER_1\n",
-      "*HEAT TRANSFER, DELTMX= 5.000000E+00\n"
-      " 5.000000E-01, 4.000000E+00, 1.000000E-02, 1.000000E+00\n"},
+      "*HEAT TRANSFER, DELTMX= 5.\n"
+      " 0.5, 4., 0.01, 1.\n"},
      kNoHandValue},
     // A steady state with the increments of a nonlinear solution.
     {"SteadyStateWithItsDataLine",
      HeatBar("DC3D8") +
          HeatStep("*HEAT TRANSFER, STEADY STATE\n0.5, 1.\n", "*DFLUX\n2, S4, 300.\n"),
      {"    Transient:\n"},
-     {"*HEAT TRANSFER, STEADY STATE\n 5.000000E-01, 1.000000E+00,,\n"},
+     {"*HEAT TRANSFER, STEADY STATE\n 0.5, 1.,,\n"},
      101.5},
     // Over structural elements: a heat-transfer model all the same, its DOF-11 boundary a fixed
     // temperature and its flux a load.
     {"StructuralElements",
      HeatBar("C3D8") + HeatStep(kSteady, "*DFLUX\n2, S4, 300.\n"),
      {"type 'NodeIDTableFixedTemperature'", "type 'UniformElmFlux'"},
-     {"*DFLUX\n         2, S4,  3.000000E+02\n"},
+     {"*DFLUX\n         2, S4,  300.\n"},
      101.5},
 };
 

@@ -298,7 +298,7 @@ TEST(LoadsRoundTripContact, AClearanceComesBackWithItsValue) {
     EXPECT_NE(before.find("type 'Manual AbaqusClearanceContact'"), std::string::npos) << before;
     EXPECT_NE(before.find("value: real=0.05"), std::string::npos) << before;
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
-    EXPECT_NE(exported.find("*CLEARANCE, SLAVE=BOTS, MASTER=TOPS, VALUE= 5.000000E-02\n"),
+    EXPECT_NE(exported.find("*CLEARANCE, SLAVE=BOTS, MASTER=TOPS, VALUE= 0.05\n"),
               std::string::npos)
         << exported;
     EXPECT_NE(LoadContent(trip.second.content).find("value: real=0.05"), std::string::npos);

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "*SOLID SECTION, ELSET=BAR, MATERIAL=AL\n*BOUNDARY\nFIX, 1, 3\n"
                      "*STEP\n*STATIC\n*TEMPERATURE\nALL, 150.\n*NODE PRINT, NSET=TIP\nU\n"
                      "*END STEP\n",
-                     {"*EXPANSION, TYPE=ISO, ZERO= 2.000000E+01\n 2.300000E-05, 2.000000E+01\n"},
+                     {"*EXPANSION, TYPE=ISO, ZERO= 20.\n 2.3E-05, 20.\n"},
                      {},
                      true},
         MaterialCase{
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          "*DENSITY\n1.6E-9\n",
                                          "PLY"),
                      {"*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"
-                      " 1.400000E+05, 1.000000E+04, 1.000000E+04, 3.000000E-01, 3.000000E-01, "
-                      "3.000000E-01, 5.000000E+03, 5.000000E+03\n 3.500000E+03,",
+                      " 140000., 10000., 10000., 0.3, 0.3, "
+                      "0.3, 5000., 5000.\n 3500.,",
                       "*DENSITY"},
                      {"*EXPANSION"},
                      false},
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                      MaterialWithSection("*MATERIAL, NAME=HOT\n*ELASTIC\n210000., 0.3\n"
                                          "*CREEP\n2.E-10, 5., 0., 20.\n*DENSITY\n7.85E-9\n",
                                          "HOT"),
-                     {"*CREEP\n 2.000000E-10, 5.000000E+00, 0.000000E+00, 2.000000E+01\n"},
+                     {"*CREEP\n 2E-10, 5., 0., 20.\n"},
                      {"*CREEP, LAW"},
                      true},
         // Without the temperature, which a power law may leave out. (ccx knows no LAW=TIME.)
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                      MaterialWithSection("*MATERIAL, NAME=HOT\n*ELASTIC\n210000., 0.3\n"
                                          "*CREEP, LAW=TIME\n2.E-10, 5., -0.5\n*DENSITY\n7.85E-9\n",
                                          "HOT"),
-                     {"*CREEP, LAW=TIME\n 2.000000E-10, 5.000000E+00,-5.000000E-01\n"},
+                     {"*CREEP, LAW=TIME\n 2E-10, 5.,-0.5\n"},
                      {},
                      false},
         // The activation energy and the gas constant come back in the export's unit system (their
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "*CREEP, LAW=HYPERB\n1.E-5, 1.E-2, 3., 1.E5, 8.31434\n"
                                          "*DENSITY\n7.85E-9\n",
                                          "HOT"),
-                     {"*CREEP, LAW=HYPERB\n 1.000000E-05, 1.000000E-02, 3.000000E+00, "},
+                     {"*CREEP, LAW=HYPERB\n 1E-05, 0.01, 3., "},
                      {},
                      false}),
     [](const ::testing::TestParamInfo<MaterialCase>& info) { return info.param.label; });

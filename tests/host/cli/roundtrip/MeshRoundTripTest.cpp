@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -407,6 +409,57 @@ TEST(MeshRoundTrip, NodesElementsSetsAndAnIsotropicMaterialComeBackAsTheyWent) {
     const RoundTrip::Trip again = RoundTrip::Run(trip.exportedDeck);
     ASSERT_TRUE(again.exported) << again.exportAnswer;
     EXPECT_EQ(RoundTrip::ContentDifference(again.first.content, again.second.content), "");
+}
+
+// Coordinates of a large model come back with their digits: every coordinate of the re-exported
+// deck is within 1e-12 of the one the first deck gave, and the host of the second import equals
+// the first (these coordinates' shortest texts fit the field, so they come back as the same
+// doubles).
+TEST(MeshRoundTrip, CoordinatesKeepTheirDigitsThereAndBack) {
+    // Nodes 9, 10 and 11 of the brick pair, moved far out.
+    const double coordinates[][3] = {{1234.567890123, -98765.43210987654, 0.1},
+                                     {123456.78901234567, -0.00012345678901, 2.5e-7},
+                                     {1234.567890123, 1.2345678901234e+5, 7.0}};
+    std::string deck = kBrickPair;
+    const char* const lines[] = {"9, 2., 0., 0.\n", "10, 2., 1., 0.\n", "11, 2., 0., 1.\n"};
+    for (int i = 0; i < 3; ++i) {
+        std::ostringstream line;
+        line.precision(17);
+        line << 9 + i << ", " << coordinates[i][0] << ", " << coordinates[i][1] << ", "
+             << coordinates[i][2] << "\n";
+        deck = Replaced(deck, lines[i], line.str());
+    }
+    RoundTrip::Scratch scratch;
+    const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("digits.inp", deck));
+    ASSERT_TRUE(trip.first.done) << ::testing::PrintToString(trip.first.status);
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    std::istringstream written(ReadText(trip.exportedDeck));
+    int read = 0;
+    bool inNodes = false;
+    for (std::string line; std::getline(written, line);) {
+        if (!line.empty() && line[0] == '*') {
+            inNodes = IsKeywordLine(line, "*NODE");
+            continue;
+        }
+        char* at = nullptr;
+        const long id = std::strtol(line.c_str(), &at, 10);
+        if (!inNodes || id < 9 || id > 11 || *at != ',') {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double value = std::strtod(at + 1, &at);
+            const double expected = coordinates[id - 9][k];
+            EXPECT_NEAR(value, expected, 1e-12 * std::fabs(expected)) << line;
+        }
+        ++read;
+    }
+    EXPECT_EQ(read, 3) << ReadText(trip.exportedDeck);
+    ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
+    // The deck has no step: the second host's default step is DEFAULTSTEP (see below).
+    EXPECT_EQ(
+        RoundTrip::ContentDifference(
+            Replaced(trip.first.content, "'default step'", "'DEFAULTSTEP'"), trip.second.content),
+        "");
 }
 
 }  // namespace

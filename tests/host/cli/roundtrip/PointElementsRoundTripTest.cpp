@@ -42,7 +42,7 @@ TEST_P(PointElementsRoundTrip, PropertiesComeBackAndTheNodeMovesAsTheSpringSays)
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
-    EXPECT_NE(exported.find("*MASS, ELSET=M\n  1.000000E-03,\n"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("*MASS, ELSET=M\n  0.001,\n"), std::string::npos) << exported;
     EXPECT_NE(exported.find(c.written), std::string::npos) << exported;
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";

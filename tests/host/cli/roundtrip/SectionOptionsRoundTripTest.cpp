@@ -123,11 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"ShellOrientation", TurnedPlate(), "material orientation toggle: bool=1",
                     "*SHELL SECTION, ELSET=PLATE, MATERIAL=ORT, ORIENTATION=", true},
         SectionCase{"ShellOffsetNumber", OffsetPlate("0.25"), "Z0_ABQ: real=0.25",
-                    "*SHELL SECTION, OFFSET= 2.500000E-01, ELSET=PLATE", false},
+                    "*SHELL SECTION, OFFSET= 0.25, ELSET=PLATE", false},
         SectionCase{"ShellOffsetTopSurface", OffsetPlate("SPOS"), "Z0_ABQ: real=0.5",
-                    "*SHELL SECTION, OFFSET= 5.000000E-01, ELSET=PLATE", false},
+                    "*SHELL SECTION, OFFSET= 0.5, ELSET=PLATE", false},
         SectionCase{"ShellOffsetBottomSurface", OffsetPlate("SNEG"), "Z0_ABQ: real=-0.5",
-                    "*SHELL SECTION, OFFSET=-5.000000E-01, ELSET=PLATE", false}),
+                    "*SHELL SECTION, OFFSET=-0.5, ELSET=PLATE", false}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return info.param.label; });
 
 }  // namespace

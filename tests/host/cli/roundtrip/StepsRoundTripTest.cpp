@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "*STEP, INC=50\n*STATIC\n0.25, 1.0, 1E-5, 0.5\n"
                            "*CLOAD\nTIP, 1, 100.\n"
                            "*NODE PRINT, NSET=TIP\nU\n*EL PRINT, ELSET=BAR\nS\n*END STEP\n"),
-                 {"*STATIC\n 2.500000E-01, 1.000000E+00, 1.000000E-05, 5.000000E-01\n"},
+                 {"*STATIC\n 0.25, 1., 1E-05, 0.5\n"},
                  true},
         StepCase{"FrequencyLanczosWithItsDataLine",
                  StepModel("*BOUNDARY\nFIX, 1, 3\n*STEP\n*FREQUENCY\n4, 0., 1.E6\n"
                            "*NODE PRINT, NSET=TIP\nU\n*END STEP\n"),
                  {"*FREQUENCY, EIGENSOLVER=LANCZOS\n"
-                  "          4, 0.000000E+00, 1.000000E+06,\n"},
+                  "          4, 0., 1000000.,\n"},
                  true},
         // Three modes: ccx's eigensolver finds at most four in the bar's 24 free degrees of
         // freedom.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"InitialTemperature",
                  StepModel("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nFIX, 20.\n"
                            "*STEP\n*FREQUENCY\n4\n*END STEP\n"),
-                 {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  2.000000E+01\n"},
+                 {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  20.\n"},
                  true},
         // Without *INITIAL CONDITIONS the model stands at the solver's 0: a modulus over
         // temperature is taken there, in the export as in the deck.
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{
             "HeatTransferSteadyState",
             StepHeatModel("DC3D8"),
-            {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  2.000000E+01\n",
+            {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  20.\n",
              "*HEAT TRANSFER, STEADY STATE\n", "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
             true},
         // A heat-transfer step over structural elements: a model of heat-transfer steps only,
@@ -135,14 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"HeatTransferOverStructuralElements",
                  StepHeatModel("C3D8"),
                  {"*HEAT TRANSFER, STEADY STATE\n",
-                  "*BOUNDARY\n          1,         11,         11,  2.000000E+01\n"
-                  "          4,         11,         11,  2.000000E+01\n"
-                  "          5,         11,         11,  2.000000E+01\n"
-                  "          8,         11,         11,  2.000000E+01\n"
-                  "          9,         11,         11,  1.000000E+02\n"
-                  "         10,         11,         11,  1.000000E+02\n"
-                  "         11,         11,         11,  1.000000E+02\n"
-                  "         12,         11,         11,  1.000000E+02\n",
+                  "*BOUNDARY\n          1,         11,         11,  20.\n"
+                  "          4,         11,         11,  20.\n"
+                  "          5,         11,         11,  20.\n"
+                  "          8,         11,         11,  20.\n"
+                  "          9,         11,         11,  100.\n"
+                  "         10,         11,         11,  100.\n"
+                  "         11,         11,         11,  100.\n"
+                  "         12,         11,         11,  100.\n",
                   "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
                  true},
         // An element removed in one step and added back with its strain in the next: the host

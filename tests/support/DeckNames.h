@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// The names a deck defines, read as the solvers read them: without regard to case and without
+// blanks (a quoted name as it stands). A deck keeps its definitions apart when
+//
+//   - no definition goes without a name ("*ELSET, ELSET=" alone, a section on no set);
+//   - no two definitions of one namespace that are spelt differently read alike ("Steel" and
+//     "STEEL", "Ramp Up" and "RampUp"): the solver would take them for one;
+//   - a name that defines one thing (a material, an amplitude, a surface, a *NSET block, a step
+//     ...) is defined once.
+//
+// Element sets may be given in several blocks under one spelling (an element block's set and a
+// group of the same name add to one set), and so may the node sets of *NODE blocks; a set may
+// carry more than one section (a thermal beam's solid section beside its beam section).
+//
+// The namespaces: node sets, element sets, surfaces, materials, sections (by their element set),
+// amplitudes, orientations, interactions, steps, gasket behaviours, constraints (ties, couplings),
+// distributions, section controls, connector behaviours.
+namespace DeckNames {
+
+// What meets in the deck text, one line per meeting ("line 12: *MATERIAL NAME=STEEL reads like
+// line 4: Steel"); empty when every definition stands apart.
+std::string Meetings(const std::string& deckText);
+
+// Adds a test failure naming the deck when its definitions meet; a path that is not a regular
+// file is passed over (an export that failed leaves no deck; a FIFO is never opened).
+void ExpectApart(const std::string& deckPath);
+
+}  // namespace DeckNames
