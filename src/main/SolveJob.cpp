@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <boost/algorithm/string/predicate.hpp>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "caeapi/IMaster.h"
 #include "caeapi/IServices.h"
@@ -54,7 +56,11 @@ const char* const kNoBatch = "abq_local.bat is not in the KESTI_TMP_DIR director
 const char* const kBatchLog = "abq_local.log";
 const char* const kDeckIsBatch = "The input file is abq_local.bat of the KESTI_TMP_DIR directory";
 const char* const kDeckIsBatchLog =
-    "The input file cannot be named abq_local.log: the solver's log takes that name";
+    "The input file is abq_local.log of the job's folder: the solver's log takes its place";
+const char* const kDeckIsResult =
+    "The input file is a result file of its own job: the solver would write over it";
+// The extension the job name drops, in any case.
+const char* const kDeckExtension = ".inp";
 
 // The modification times of the status and the log file seen on the previous poll.
 long long previousStatusTime = 0;
@@ -73,6 +79,17 @@ void Check(bool condition, const char* failure) {
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool EndsWithAnyCase(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           boost::algorithm::iequals(text.substr(text.size() - end.size()), end);
+}
+
+// The folder of a path, ending in its separator; "" for a bare file name.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The path as one word of a POSIX shell: in single quotes, each ' written as '\''.
@@ -160,7 +177,11 @@ bool SolveJob::IsBackground() {
 }
 
 std::string SolveJob::JobNameOf(const std::string& inputPath) {
-    return EndsWith(inputPath, ".inp") ? inputPath.substr(0, inputPath.size() - 4) : inputPath;
+    const std::string extension = kDeckExtension;
+    // A file named only ".inp" is a hidden file, not an extension.
+    const bool dropped = EndsWithAnyCase(inputPath, extension) &&
+                         PelmorOrvia::FileNameOf(inputPath).size() > extension.size();
+    return dropped ? inputPath.substr(0, inputPath.size() - extension.size()) : inputPath;
 }
 
 const std::string& SolveJob::JobName() {
@@ -212,7 +233,13 @@ std::string SolveJob::WriteBatchScript(const std::string& solverPath) const {
     // The job files never take the deck's place: the script replaces abq_local.bat, and it
     // replaces abq_local.log in the job's folder.
     Check(!PelmorOrvia::SameFile(batch, inputPath), kDeckIsBatch);
-    Check(PelmorOrvia::FileNameOf(inputPath) != kBatchLog, kDeckIsBatchLog);
+    // The log lands in the folder the job runs in: the deck's, or the host's own when its
+    // launcher starts jobs there. Files are compared, so a link to the log is refused too.
+    const std::string hostFolder = PelmorOrvia::CurrentDirectory();
+    for (const std::string& folder :
+         {FolderOf(inputPath), hostFolder.empty() ? std::string() : hostFolder + "/"}) {
+        Check(!PelmorOrvia::SameFile(folder + kBatchLog, inputPath), kDeckIsBatchLog);
+    }
     // The log is made new (noclobber: O_EXCL), so a link planted at its name is never written
     // through; the old log goes first.
     const std::string script = std::string("#!/bin/sh\nrm -f ") + kBatchLog + "\nset -C\nexec " +
@@ -222,23 +249,22 @@ std::string SolveJob::WriteBatchScript(const std::string& solverPath) const {
     return batch;
 }
 
-std::string SolveJob::BuildArguments() {
-    const std::string program = Executable();
+std::vector<std::string> SolveJob::Arguments() {
     PelmorOrvia::Solution* solution =
         PelmorOrvia::Need(model->GetActiveSolution(), "Null Solution");
-    services->AddProcessArgument(("job=" + JobName()).c_str());
+    std::vector<std::string> arguments = {"job=" + JobName(), "input=" + inputPath};
     if (foreground) {
-        services->AddProcessArgument("interactive");
+        arguments.emplace_back("interactive");
     }
     const std::string scratch =
         solution->GetSolverParamString(PelmorOrvia::SolverParamNames::kScratchDir);
     if (!scratch.empty() && DirectoryExists(scratch)) {
-        services->AddProcessArgument(("scratch=" + scratch).c_str());
+        arguments.push_back("scratch=" + scratch);
     }
     try {
         const int memory = solution->GetSolverParamInteger(PelmorOrvia::SolverParamNames::kMemory);
         if (memory != kDefaultMemory) {
-            services->AddProcessArgument(("memory=" + std::to_string(memory) + "MB").c_str());
+            arguments.push_back("memory=" + std::to_string(memory) + "MB");
         }
     } catch (const std::exception&) {
         // A memory setting that cannot be read only leaves the solver's own default.
@@ -246,10 +272,10 @@ std::string SolveJob::BuildArguments() {
     const int task = solution->GetSolverParamInteger(PelmorOrvia::SolverParamNames::kTaskEntry);
     for (const auto& mode : kCheckModes) {
         if (mode.task == task) {
-            services->AddProcessArgument(mode.argument);
+            arguments.emplace_back(mode.argument);
         }
     }
-    return program;
+    return arguments;
 }
 
 int SolveJob::Launch() {
@@ -268,8 +294,18 @@ int SolveJob::StartJob() {
     Check(FileExists(inputPath), "Specified abaqus file does not exist");
     CheckForeground();
     JobName();
+    // The solver writes its result files: none of them may be the deck under another name (a
+    // link either way, or a hard link).
+    for (const auto& row : kResultFiles) {
+        Check(!PelmorOrvia::SameFile(JobName() + row.extension, inputPath), kDeckIsResult);
+    }
+    // Everything that can stop the job is checked before the earlier results go.
+    const std::string program = Executable();
+    const std::vector<std::string> arguments = Arguments();
     DeleteResultFiles();
-    const std::string program = BuildArguments();
+    for (const std::string& argument : arguments) {
+        services->AddProcessArgument(argument.c_str());
+    }
     services->WriteSyslog((program + " job=" + inputPath).c_str());
     services->WriteSyslog("\n");
     int status = 0;

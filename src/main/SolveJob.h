@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tarvik {
 namespace Caeapi {
@@ -14,11 +15,12 @@ namespace PelmorOrvia {
 class FeModel;
 }  // namespace PelmorOrvia
 
-// One solver run of an input deck: reads the active solution's solver parameters, removes the
-// result files of an earlier run of the same job, finds the executable (a batch script around it
-// for a foreground job of a host that runs without a user), hands the arguments to the host's
-// launcher one by one and starts the job. The host's launcher starts the process; the module
-// never builds a command line, so no text of the model or the deck path is read by a shell.
+// One solver run of an input deck: reads the active solution's solver parameters, finds the
+// executable (a batch script around it for a foreground job of a host that runs without a user),
+// and once nothing can stop the job any more removes the result files of an earlier run of the
+// same job, hands the arguments to the host's launcher one by one and starts the job. The host's
+// launcher starts the process; the module never builds a command line, so no text of the model or
+// the deck path is read by a shell.
 //
 //     SolveJob job(host, &model, "/jobs/beam.inp");
 //     if (job.IsBackground()) return job.Launch();
@@ -44,10 +46,11 @@ class SolveJob {
     bool Foreground() const { return foreground; }
     Tarvik::Caeapi::IServices& Services() { return *services; }
 
-    // The job name of a deck: the path without a final ".inp" (exactly those four characters),
-    // else the whole path ("beam.dat" is the job "beam.dat", "beam.INP" the job "beam.INP").
-    // The solver names its files after the job= argument, so the one name serves the argument,
-    // the removal of earlier results and the poll, and a result file never takes the deck's name.
+    // The job name of a deck: the path without a final ".inp" in any case, else the whole path
+    // ("beam.INP" is the job "beam", "beam.dat" the job "beam.dat", "run.1.dat" the job
+    // "run.1.dat"; a file named only ".inp" keeps its name). The solver names its files after the
+    // job= argument, so the one name serves the argument, the removal of earlier results and the
+    // poll, and a result file never takes the deck's name.
     static std::string JobNameOf(const std::string& inputPath);
     // JobNameOf the input path (computed once).
     const std::string& JobName();
@@ -62,14 +65,19 @@ class SolveJob {
     // the host's working folder and made absolute before it is checked, so the file checked is
     // the one started wherever the launcher starts the job. The script sends the solver's output
     // to a new abq_local.log in the job's folder (an old one is removed first; a link planted
-    // there is never written through); a deck named abq_local.log, or that is the script's own
-    // path, is refused.
+    // there is never written through); a deck that is the script or that log, in the deck's
+    // folder or the host's working folder, is refused: files are compared (device and inode), so
+    // a deck that is a link to one of them, or a hard link, is refused as well.
     const std::string& Executable();
-    // Adds "job=…", "interactive", "scratch=…", "memory=<n>MB" and the check mode as the
-    // parameters ask, one host argument each; answers the executable.
-    std::string BuildArguments();
-    // Checks the input, removes the old results, adds the arguments and starts the job (the
-    // launcher waits for a foreground job). Answers the status the launcher reported.
+    // "job=<job name>", "input=<deck>" (so the solver reads the user's deck whatever its name),
+    // then "interactive", "scratch=…", "memory=<n>MB" and the check mode as the parameters ask:
+    // one host argument each.
+    std::vector<std::string> Arguments();
+    // Checks the input (a deck that is one of its job's result files under another name is
+    // refused: the solver would write over it), the executable and the arguments; then removes the
+    // old results, hands the arguments over and starts the job (the launcher waits for a foreground
+    // job). A check that fails leaves every file as it was. Answers the status the launcher
+    // reported.
     int Launch();
 
     // One poll of a foreground job's files (the job name's ".sta", ".cid" and ".log"): true when

@@ -141,6 +141,7 @@ class SolveTest : public ::testing::Test {
 TEST_F(SolveTest, TheArgumentsFollowTheParametersOneHostArgumentEach) {
     fs::create_directory(folder / "scratch");
     const std::string job = "job=" + (folder / "beam").string();
+    const std::string input = "input=" + deck.string();
     const std::string scratch = "scratch=" + (folder / "scratch").string();
     const struct {
         int foreground;
@@ -149,11 +150,11 @@ TEST_F(SolveTest, TheArgumentsFollowTheParametersOneHostArgumentEach) {
         int task;
         std::vector<std::string> expected;
     } cases[] = {
-        {1, "scratch", 512, 1, {job, "interactive", scratch, "memory=512MB", "datacheck"}},
-        {0, "", 256, 0, {job}},
-        {0, "missing", 256, 2, {job, "parametercheck"}},
-        {0, "", 1024, 3, {job, "memory=1024MB", "syntaxcheck"}},
-        {0, "", 256, 4, {job}},
+        {1, "scratch", 512, 1, {job, input, "interactive", scratch, "memory=512MB", "datacheck"}},
+        {0, "", 256, 0, {job, input}},
+        {0, "missing", 256, 2, {job, input, "parametercheck"}},
+        {0, "", 1024, 3, {job, input, "memory=1024MB", "syntaxcheck"}},
+        {0, "", 256, 4, {job, input}},
     };
     for (const auto& c : cases) {
         Services().spawns.clear();
@@ -181,10 +182,11 @@ TEST_F(SolveTest, TheLauncherStatusIsTheAnswerAndAFailedStartIsAFailure) {
     EXPECT_EQ(Services().errorBoxes.at(0).message, "Could not spawn Abaqus job");
 }
 
-// The job name is the deck path without a final ".inp", else the whole path. The solver names
-// its files after the job= argument, so the earlier results removed and the files the wait
-// watches carry that same name: a deck "beam.dat" runs as the job "beam.dat", whose results are
-// "beam.dat.sta" and so on, and the files of the job "beam" are another job's.
+// The job name is the deck path without a final ".inp" in any case, else the whole path. The
+// solver names its files after the job= argument, so the earlier results removed and the files
+// the wait watches carry that same name: a deck "beam.dat" runs as the job "beam.dat", whose
+// results are "beam.dat.sta" and so on, and the files of the job "beam" are another job's. The
+// solver reads the deck itself (input=), never a stale "<job>.inp" beside it.
 TEST_F(SolveTest, TheJobArgumentTheResultsRemovedAndTheWaitTakeOneJobName) {
     Services().launcher = std::make_shared<Memhost::PosixLauncher>(folder.string());
     SetInteger("Foreground", 1);
@@ -192,9 +194,14 @@ TEST_F(SolveTest, TheJobArgumentTheResultsRemovedAndTheWaitTakeOneJobName) {
         const char* deck;
         const char* job;
     } cases[] = {
-        {"beam.inp", "beam"},     {"beam.INP", "beam.INP"},
-        {"beam.dat", "beam.dat"}, {"beam.inp.sta", "beam.inp.sta"},
+        {"beam.inp", "beam"},
+        {"beam.INP", "beam"},
+        {"beam.Inp", "beam"},
+        {"beam.dat", "beam.dat"},
+        {"beam.inp.sta", "beam.inp.sta"},
         {"beam", "beam"},
+        {"run.1.dat", "run.1.dat"},
+        {".inp", ".inp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.deck);
@@ -212,8 +219,12 @@ TEST_F(SolveTest, TheJobArgumentTheResultsRemovedAndTheWaitTakeOneJobName) {
             }
         }
         WriteFile(input, "*HEADING\n");
+        if (job + ".inp" != input.string()) {
+            WriteFile(job + ".inp", "stale");
+        }
         EXPECT_EQ(Solve(input), 0);
         EXPECT_EQ(OnlySpawn().arguments.at(0), "job=" + job);
+        EXPECT_EQ(OnlySpawn().arguments.at(1), "input=" + input.string());
         EXPECT_EQ(ReadBytes(input), "*HEADING\n");
         for (const char* extension : kResultExtensions) {
             // The stand-in solver wrote this run's status and log file; the rest went.
@@ -273,10 +284,16 @@ TEST_F(SolveTest, ADeckNamedLikeAResultFileIsNeverRemoved) {
         }
         fs::remove(input);
     }
-    // Nor under another name: a link at a result file's name that leads to the deck.
+    // Nor under another name: a link at a result file's name that leads to the deck. The solver
+    // would write that result over the deck, so the job does not start.
     fs::create_symlink(deck, folder / "beam.dat");
-    EXPECT_EQ(Solve(deck), 0);
+    Services().spawns.clear();
+    Services().syslog.clear();
+    EXPECT_EQ(Solve(deck), -999);
+    ExpectShownFailure(
+        "The input file is a result file of its own job: the solver would write over it");
     EXPECT_EQ(ReadBytes(deck), "*HEADING\n");
+    EXPECT_TRUE(Services().spawns.empty());
 }
 
 TEST_F(SolveTest, ADotInAFolderNameIsNoExtension) {
@@ -491,7 +508,7 @@ TEST_F(SolveTest, TheScriptsLogNeverWritesThroughALinkNorTakesTheDecksPlace) {
         const char* failure;
     } cases[] = {
         {folder / "abq_local.log",
-         "The input file cannot be named abq_local.log: the solver's log takes that name"},
+         "The input file is abq_local.log of the job's folder: the solver's log takes its place"},
         {folder / "tmp" / "abq_local.bat",
          "The input file is abq_local.bat of the KESTI_TMP_DIR directory"},
     };
@@ -533,6 +550,92 @@ TEST_F(SolveTest, TheTemporaryFolderFailuresKeepTheirTexts) {
     }
 }
 
+// A job that cannot start (no executable, no temporary folder for the batch script, a
+// KESTI_ABAQUS that is not set) leaves the earlier run's results where they were.
+TEST_F(SolveTest, AJobThatCannotStartKeepsTheEarlierResults) {
+    const struct {
+        const char* what;
+        bool batch;
+        bool kesti;
+        std::string configured;
+    } cases[] = {
+        {"no solver executable", false, false, ""},
+        {"a solver executable that is not there", false, false, (folder / "none").string()},
+        {"KESTI_ABAQUS unset", false, true, solver.string()},
+        {"KESTI_TMP_DIR unset in batch mode", true, false, solver.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* extension : kResultExtensions) {
+            WriteFile(folder / (std::string("beam") + extension), "old");
+        }
+        Services().interactive = !c.batch;
+        SetInteger("Foreground", c.batch ? 1 : 0);
+        SetInteger("kesti_abaqus", c.kesti ? 1 : 0);
+        SetText("solver executable", c.configured);
+        Services().spawns.clear();
+        EXPECT_EQ(Solve(deck), -999);
+        EXPECT_TRUE(Services().spawns.empty());
+        for (const char* extension : kResultExtensions) {
+            EXPECT_EQ(ReadBytes(folder / (std::string("beam") + extension)), "old") << extension;
+        }
+    }
+}
+
+// Every file Solve writes or removes (the earlier results, the batch script, the script's log in
+// the deck's folder and in the host's) against the deck: the deck a link to the file, the file a
+// link to the deck, or both names of one file. The job never starts, and the deck keeps its text.
+TEST_F(SolveTest, NoFileSolveWritesOrRemovesIsTheDeckUnderAnotherName) {
+    fs::create_directory(folder / "tmp");
+    fs::create_directory(folder / "host");
+    Services().launcher = std::make_shared<Memhost::PosixLauncher>(folder.string());
+    Services().interactive = false;
+    Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string();
+    SetInteger("Foreground", 1);
+    std::vector<fs::path> places = {folder / "abq_local.log", folder / "host" / "abq_local.log",
+                                    folder / "tmp" / "abq_local.bat"};
+    for (const char* extension : kResultExtensions) {
+        places.push_back(folder / (std::string("beam") + extension));
+    }
+    enum class Form { kDeckLinksToFile, kFileLinksToDeck, kHardLink };
+    const fs::path before = fs::current_path();
+    fs::current_path(folder / "host");
+    for (const fs::path& place : places) {
+        for (const Form form : {Form::kDeckLinksToFile, Form::kFileLinksToDeck, Form::kHardLink}) {
+            SCOPED_TRACE(place.string() + " form " + std::to_string(static_cast<int>(form)));
+            for (const fs::path& other : places) {
+                fs::remove(other);
+            }
+            fs::remove(deck);
+            const fs::path text = form == Form::kDeckLinksToFile ? place : deck;
+            WriteFile(text, "*HEADING\n");
+            if (form == Form::kDeckLinksToFile) {
+                fs::create_symlink(place, deck);
+            } else if (form == Form::kFileLinksToDeck) {
+                fs::create_symlink(deck, place);
+            } else {
+                fs::create_hard_link(deck, place);
+            }
+            Services().spawns.clear();
+            EXPECT_EQ(Solve(deck), -999);
+            EXPECT_TRUE(Services().spawns.empty());
+            EXPECT_EQ(ReadBytes(text), "*HEADING\n");
+            EXPECT_EQ(ReadBytes(deck), "*HEADING\n");
+        }
+    }
+    // The same deck without a link runs.
+    for (const fs::path& other : places) {
+        fs::remove(other);
+    }
+    fs::remove(deck);
+    WriteFile(deck, "*HEADING\n");
+    Services().spawns.clear();
+    EXPECT_EQ(Solve(deck), 0);
+    fs::current_path(before);
+    EXPECT_EQ(ReadBytes(deck), "*HEADING\n");
+    EXPECT_EQ(OnlySpawn().executable, (folder / "tmp" / "abq_local.bat").string());
+}
+
 // --- The real launcher ------------------------------------------------------------------------
 
 TEST_F(SolveTest, ShellCharactersInPathsReachTheSolverAsOneArgumentEach) {
@@ -550,8 +653,9 @@ TEST_F(SolveTest, ShellCharactersInPathsReachTheSolverAsOneArgumentEach) {
     SetText("ScratchDir", odd.string());
 
     EXPECT_EQ(Solve(input), 0);
-    const std::string expected = "job=" + (odd / "my job $1").string() + '\0' + "interactive" +
-                                 '\0' + "scratch=" + odd.string() + '\0';
+    const std::string expected = "job=" + (odd / "my job $1").string() + '\0' +
+                                 "input=" + input.string() + '\0' + "interactive" + '\0' +
+                                 "scratch=" + odd.string() + '\0';
     EXPECT_EQ(ReadBytes(odd / "argv.bin"), expected);
     EXPECT_TRUE(fs::exists(odd / "my job $1.sta"));
     // The script sent the solver's output to abq_local.log in the deck's folder.

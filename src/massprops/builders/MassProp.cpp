@@ -215,7 +215,7 @@ int MassProp::GetDensity(int materialId, double* density) {
     return 0;
 }
 
-std::vector<double> MassProp::GetNodalThicknesses() {
+std::vector<double> MassProp::GetNodalThicknesses(int corners) {
     std::optional<Proxy> property = FindPhysProp(MeshCollectorNames::kShellProperty);
     if (!property) {
         return {};
@@ -232,13 +232,19 @@ std::vector<double> MassProp::GetNodalThicknesses() {
     std::vector<int> ids;
     std::vector<double> values;
     element.GetThicknesses(0, ids, values);
-    // The ids come back for every slot of the element, while the coordinates stop at the first
-    // absent node: keep the two in step, so no slot points past the coordinates.
-    if (ids.size() >= coordinates.size()) {
-        ids.resize(coordinates.size());
-        nodeIds = ids;
+    // The host may list the nodes in any order: each corner takes its own node's value, so the
+    // thicknesses stay in step with the nodes and their coordinates.
+    std::vector<double> atCorners;
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(std::max(corners, 0)), nodeIds.size());
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const auto listed = std::find(ids.begin(), ids.end(), nodeIds[slot]);
+        const bool found = nodeIds[slot] > 0 && listed != ids.end() &&
+                           static_cast<std::size_t>(listed - ids.begin()) < values.size();
+        Pelmor::FemPropException::Check(found, "A corner node has no nodal thickness");
+        atCorners.push_back(values[static_cast<std::size_t>(listed - ids.begin())]);
     }
-    return values;
+    return atCorners;
 }
 
 }  // namespace PelmorOrvia

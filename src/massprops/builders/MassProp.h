@@ -72,9 +72,10 @@ class MassProp {
     // 0 with *density set when the material has a density, 1 with *density untouched otherwise.
     int GetDensity(int materialId, double* density);
     // The element's nodal thicknesses (kind 0) when its "Shell Property" allows them (see the
-    // source), else empty. When they are used, nodeIds becomes the element's ids as the
-    // thicknesses list them, still cut to the kept nodes.
-    std::vector<double> GetNodalThicknesses();
+    // source), else empty: the values of its first `corners` nodes, in the element's node order
+    // whatever order the host lists them in. A corner the host lists no thickness for fails the
+    // element (FemPropException "A corner node has no nodal thickness").
+    std::vector<double> GetNodalThicknesses(int corners);
 
     const std::vector<int>& NodeIds() const { return nodeIds; }
     const std::vector<Pelmor::Point3>& Coordinates() const { return coordinates; }

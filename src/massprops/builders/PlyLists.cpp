@@ -4,6 +4,7 @@
 
 #include "massprops/builders/MassProp.h"
 #include "massprops/log/MassPropMessages.h"
+#include "massprops/matrix/FemPropException.h"
 #include "pelmor_api/base/HostNames.h"
 
 namespace PelmorOrvia {
@@ -39,7 +40,8 @@ PlyLists ReadBasicLayers(MassProp& builder, PhysPropManager::Proxy& property, in
             MassPropMessages::Instance().WarnOnce(
                 "No thickness for basic laminate physical property %s at layer #%i", name.c_str(),
                 layer);
-            break;
+            // The laminate's height is unknown: this element fails, the others go on.
+            throw Pelmor::FemPropException("A basic laminate layer has no thickness");
         }
         plies.thicknesses.push_back(hasThickness ? property.GetDouble(thicknessName, 0.0) : 0.0);
     }

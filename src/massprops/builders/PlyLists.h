@@ -29,8 +29,9 @@ struct BasicLayerRules {
 // The layers 1 to 25 of a basic laminate ("material<i>", "T<i>"), for the element of that id. A
 // layer whose material is not assigned is warned about ("No material specified for basic
 // laminate physical property %s at layer #%i") and ends the layers, as does, silently, one whose
-// material has no density. The builder is given the temperature 0 when it has none. A layer that
-// ends at its thickness keeps its density, so the two lists then differ in length.
+// material has no density. The builder is given the temperature 0 when it has none. A layer
+// without the thickness the rules require is warned about and fails the element (FemPropException
+// "A basic laminate layer has no thickness"): the calculation goes on with the other elements.
 PlyLists ReadBasicLayers(MassProp& builder, PhysPropManager::Proxy& property, int elementId,
                          const BasicLayerRules& rules);
 

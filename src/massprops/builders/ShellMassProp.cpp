@@ -38,7 +38,7 @@ std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateElement() {
 
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateShellElement(Proxy& property) {
     const std::string name = property.GetName();
-    std::vector<double> thicknesses = GetNodalThicknesses();
+    std::vector<double> thicknesses = GetNodalThicknesses(cornerCount);
     if (thicknesses.empty()) {
         const char* thickness = PhysicalNames::kElementThickness;
         if (!property.Has(thickness) || !property.GetBool(thickness)) {
@@ -81,7 +81,7 @@ std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::CreateAdvancedLaminateElem
 std::unique_ptr<Pelmor::FiniteElement> ShellMassProp::LaminateElement(
     Proxy& property, const std::vector<double>& densities, const std::vector<double>& thicknesses) {
     const double density = GetAverageDensity(densities, thicknesses);
-    std::vector<double> nodal = GetNodalThicknesses();
+    std::vector<double> nodal = GetNodalThicknesses(cornerCount);
     if (nodal.empty()) {
         nodal = {std::accumulate(thicknesses.begin(), thicknesses.end(), 0.0)};
     }

@@ -255,27 +255,67 @@ TEST_F(MassPropBuilderTest, BasicLaminateInShellAndContinuumShell) {
     EXPECT_NEAR(calculator.Totals().CenterOfGravity()[2], 0.125, 1e-12);
 }
 
-// A basic laminate layer without its thickness: with no layer before it the shell has no valid
-// ply; after a complete layer the lists differ and the run ends with the exception.
-TEST_F(MassPropBuilderTest, BasicLaminateLayerWithoutThickness) {
+// A basic laminate layer without its thickness fails its element, with or without a complete
+// layer before it; the calculation goes on and counts each failed element, and the plate of the
+// same model keeps its mass (2 x 2 x 0.5 at density 1000).
+TEST_F(MassPropBuilderTest, BasicLaminateLayerWithoutThicknessFailsItsElementOnly) {
     builder.Physical("Thin", "Laminate Property", 1)
         .SetRef("material1", EntityKind::Material, "Steel")
         .Physical("Half", "Laminate Property", 2)
         .SetRef("material1", EntityKind::Material, "Steel")
         .Set("T1", 1.0)
-        .SetRef("material2", EntityKind::Material, "Heavy");
+        .SetRef("material2", EntityKind::Material, "Heavy")
+        .Physical("Plate", "Shell Property", 3)
+        .Set("element thickness", 0.5)
+        .SetRef("material", EntityKind::Material, "Steel");
     Collector("Thin", "S4R", "Shell Property", "Thin");
     builder.Element(1, {1, 2, 3, 4});
     Collector("Half", "S4R", "Shell Property", "Half");
     builder.Element(2, {1, 2, 3, 4});
+    Collector("Plate", "S4R", "Shell Property", "Plate");
+    builder.Element(3, {1, 2, 3, 4});
     Load();
     MassPropCalculator calculator(*model, nullptr);
-    EXPECT_EQ(Build(calculator, 1), nullptr);
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{
-                              "No thickness for basic laminate physical property Thin at layer #1",
-                              "No valid ply defined for composite physical property Thin"}));
-    EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([&] { Build(calculator, 2); }),
-              "Invalid arguments to GetAverageDensity");
+    EXPECT_EQ(ThrownText<Pelmor::FemPropException>([&] { Build(calculator, 1); }),
+              "A basic laminate layer has no thickness");
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{
+                  "No thickness for basic laminate physical property Thin at layer #1"});
+    EXPECT_EQ(ThrownText<Pelmor::FemPropException>([&] { Build(calculator, 2); }),
+              "A basic laminate layer has no thickness");
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{
+                  "No thickness for basic laminate physical property Half at layer #2"});
+
+    MassPropCalculator run(*model, nullptr);
+    EXPECT_EQ(run.Run(), 2);
+    EXPECT_NEAR(run.Totals().TotalMass(), 2.0 * 1000.0, 1e-9);
+    EXPECT_NEAR(run.Totals().CenterOfGravity()[0], 1.0, 1e-12);
+}
+
+// Nodal thicknesses listed in another order than the element's nodes: each corner keeps its own
+// value. Thickness 1 along y = 0 and 3 along y = 2 over the 2 x 2 square: volume 8, centre of
+// gravity at x = 1 and y = (int y (1 + y) dy) / (int (1 + y) dy) = (14 / 3) / 4 = 7 / 6. A
+// corner the host lists no thickness for fails the element.
+TEST_F(MassPropBuilderTest, NodalThicknessesFollowTheElementsNodesWhateverTheirOrder) {
+    builder.Physical("Plate", "Shell Property", 1)
+        .Set("element thickness", 9.0)
+        .SetRef("material", EntityKind::Material, "Steel");
+    Collector("Quads", "S4R", "Shell Property", "Plate");
+    builder.Element(1, {1, 2, 3, 4}).Element(2, {1, 2, 3, 4});
+    Block("Quads").thicknessMaps[{0, 0}] = {{1, 3, 3.0}, {1, 1, 1.0}, {1, 4, 3.0}, {1, 2, 1.0},
+                                            {2, 1, 1.0}, {2, 2, 1.0}, {2, 3, 3.0}};
+    Load();
+    MassPropCalculator calculator(*model, nullptr);
+    std::unique_ptr<Pelmor::FiniteElement> fe = Build(calculator, 1);
+    ASSERT_NE(fe, nullptr);
+    EXPECT_NEAR(fe->Volume(), 8.0, 1e-12);
+    std::vector<double> cg;
+    ASSERT_EQ(fe->CenterOfGravity(cg), 0);
+    EXPECT_NEAR(cg[0], 1.0, 1e-12);
+    EXPECT_NEAR(cg[1], 7.0 / 6.0, 1e-12);
+    EXPECT_EQ(ThrownText<Pelmor::FemPropException>([&] { Build(calculator, 2); }),
+              "A corner node has no nodal thickness");
 }
 
 // The advanced laminate takes the host's plies: one without material is warned about and

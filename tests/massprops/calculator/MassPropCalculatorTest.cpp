@@ -347,7 +347,7 @@ TEST_F(MassPropCalculatorTest, RefusedElementsAreCountedNamedAndTheRunGoesOn) {
     EXPECT_NEAR(Written("Ixx"), 4.0 * 2.0 / 3.0, 1e-12);
     const std::vector<std::string> failed = {
         "Element 20 (S4R) failed: Invalid node ids",
-        "Element 21 (S4R) failed: Invalid thicknesses",
+        "Element 21 (S4R) failed: A corner node has no nodal thickness",
         "Element 22 (S4R) failed: Plies of zero total thickness",
         "Element 23 (SC8R) failed: Plies of zero total thickness",
     };
