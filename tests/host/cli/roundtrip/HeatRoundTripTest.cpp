@@ -181,6 +181,23 @@ const HeatCase kHeatCases[] = {
      {"type 'FreeConvection'", "distributionType: int=19"},
      {"*FILM\n          2, F4,  2.000000E+01,  5.000000E+01\n"},
      84.0},
+    // Fluxes and the fixed temperature restated in a second step without OP=NEW: each replaces
+    // the first step's value (OP=MOD), as ccx holds them. T = 150 + 80 * 2 / 400 + 200 * 4 / 800.
+    {"LoadsRestatedInASecondStep",
+     HeatBar("DC3D8") + HeatStep(kSteady, "*CFLUX\nTIP, 11, 10.\n*DFLUX\nBAR, BF, 100.\n") +
+         "*STEP, INC=500\n" + kSteady +
+         "*BOUNDARY\nFIX, 11, 11, 150.\n*CFLUX\nTIP, 11, 20.\n*DFLUX\nBAR, BF, 200.\n"
+         "*NODE PRINT, NSET=TIP\nNT\n*END STEP\n",
+     {"type 'GridFlux'"},
+     {},
+     151.4},
+    // A film restated with another sink: q = (100 - 40) / (2 / 400 + 1 / 50), T = 40 + q / 50.
+    {"FilmRestatedInASecondStep",
+     HeatBar("DC3D8") + HeatStep(kSteady, "", "*FILM\n2, F4, 20., 50.\n") + "*STEP, INC=500\n" +
+         kSteady + "*FILM\n2, F4, 40., 50.\n*NODE PRINT, NSET=TIP\nNT\n*END STEP\n",
+     {"type 'FreeConvection'"},
+     {},
+     88.0},
     // A transient step with its increments and DELTMX: the bar heats up from 20 in 4 s (its
     // time constant L^2 / alpha is about 34 s), so only the two decks' results are compared.
     {"TransientWithItsDataLine",
