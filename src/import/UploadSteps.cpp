@@ -487,11 +487,12 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
     if (step.perturbation && step.Procedure() != "STATIC") {
         // The host keeps PERTURBATION on static steps only: a frequency or buckling step comes
         // back about the unloaded structure, which the user must know.
+        const std::string keyword = step.Procedure() == "FREQ" ? "FREQUENCY" : step.Procedure();
         WriteListingMessage(importer.Listing(),
                             TranslatedMessage("  ...WARNING : step %s: PERTURBATION on *%s is not "
                                               "kept; the step comes back about the unloaded "
                                               "structure, not the preloaded one",
-                                              {std::to_string(s), step.Procedure()}));
+                                              {std::to_string(s), keyword}));
     }
     const int increments = history.StepIncrements(s);
     if (increments > 0) {
