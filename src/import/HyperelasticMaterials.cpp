@@ -246,6 +246,16 @@ const HyperelasticModel* ModelOf(const std::string& word) {
     return nullptr;
 }
 
+// The property's value when the material gives one; a material without it (no block, or every
+// line of it refused) leaves the host property unset rather than take a made-up value.
+void SetGivenValue(Attributes& attributes, const char* property, const abrMaterial& material,
+                   const char* label) {
+    const double value = material.PropertyValue(label);
+    if (value != kUnsetValue) {
+        attributes.SetDouble(property, value);
+    }
+}
+
 // The test tables of the material at the position. The stored material itself is taken from
 // the deck's list, since the test data's pairs are swapped in place.
 void TestData(AbaqusImporter& importer, Attributes& attributes, int position) {
@@ -259,13 +269,8 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
                                 const std::string& name, int position) {
     Conversion conversion(importer, name, position, material.HyperelasticValues());
     Attributes& attributes = conversion.attributes;
-    if (material.HasProperty("Mass Density")) {
-        attributes.SetDouble(MaterialNames::kMassDensity, material.PropertyValue("Mass Density"));
-    }
-    if (material.HasProperty("Thermal Expansion")) {
-        attributes.SetDouble(MaterialNames::kThermalExpansion,
-                             material.PropertyValue("Thermal Expansion"));
-    }
+    SetGivenValue(attributes, MaterialNames::kMassDensity, material, "Mass Density");
+    SetGivenValue(attributes, MaterialNames::kThermalExpansion, material, "Thermal Expansion");
     const double poisson = GetHyperelasticPoisson(material);
     if (poisson >= -1.0 && poisson <= 0.5) {
         attributes.SetDouble(MaterialNames::kPoissonsRatio, poisson);
@@ -292,7 +297,7 @@ void UploadHyperfoamMaterial(AbaqusImporter& importer, const abrMaterial& materi
                              const std::string& name, int position) {
     Conversion conversion(importer, name, position, material.HyperfoamValues());
     Attributes& attributes = conversion.attributes;
-    attributes.SetDouble(MaterialNames::kMassDensity, material.PropertyValue("Mass Density"));
+    SetGivenValue(attributes, MaterialNames::kMassDensity, material, "Mass Density");
     std::string type = MaterialTypes::kFoamMaterial;
     if (IsHyperelasticTestDataInput(material)) {
         type = MaterialTypes::kFoamMaterialTestData;

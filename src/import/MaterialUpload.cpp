@@ -179,7 +179,12 @@ bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
         return false;
     }
     if (!material.IsTemperatureDependent(row.label)) {
-        const double value = ThermalValue(row.dependentQuantity, material.PropertyValue(row.label));
+        const double read = material.PropertyValue(row.label);
+        if (read == kUnsetValue) {
+            attributes.SetDouble(row.property, kUnsetValue);
+            return false;
+        }
+        const double value = ThermalValue(row.dependentQuantity, read);
         attributes.SetDouble(row.property, value);
         if (constant != nullptr)
             *constant = value;

@@ -484,6 +484,16 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
         name = step.Procedure() + "_" + std::to_string(s);
         std::replace(name.begin(), name.end(), ' ', '_');
     }
+    if (step.perturbation && step.Procedure() != "STATIC") {
+        // The host keeps PERTURBATION on static steps only: a frequency or buckling step comes
+        // back about the unloaded structure, which the user must know.
+        const std::string keyword = step.Procedure() == "FREQ" ? "FREQUENCY" : step.Procedure();
+        WriteListingMessage(importer.Listing(),
+                            TranslatedMessage("  ...WARNING : step %s: PERTURBATION on *%s is not "
+                                              "kept; the step comes back about the unloaded "
+                                              "structure, not the preloaded one",
+                                              {std::to_string(s), keyword}));
+    }
     const int increments = history.StepIncrements(s);
     if (increments > 0) {
         step.attributes.SetInteger(StepNames::kMaxNumberOfIncrements, increments);

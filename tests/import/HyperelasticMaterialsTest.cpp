@@ -234,10 +234,11 @@ TEST_F(HyperelasticMaterialsTest, TestDataPickTheTestDataTypes) {
     }
 }
 
-TEST_F(HyperelasticMaterialsTest, HyperfoamAlwaysHasADensity) {
+// A hyperfoam has the density its deck gives, and none without one (never a made-up 1.0).
+TEST_F(HyperelasticMaterialsTest, HyperfoamHasTheDensityItsDeckGives) {
     const Attributes& foam = Only("*MATERIAL, NAME=F\n*HYPERFOAM, N=1\n1., 2., 0.3\n");
     EXPECT_EQ(onlyType, "FoamMaterial");
-    EXPECT_EQ(foam.GetDouble("MassDensity"), 1.0);
+    EXPECT_FALSE(foam.Has("MassDensity"));
     EXPECT_EQ(foam.GetInteger("DistortionalStrainEnergyOrder"), 1);
     EXPECT_EQ(CellsOf(foam, "StrainEnergyCoeff"), Zeros(10, 3, {{0, {1, 2, 0.3}}}));
 

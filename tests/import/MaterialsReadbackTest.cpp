@@ -152,7 +152,7 @@ TEST_F(MaterialsReadbackTest, GasketAndHyperelasticMaterialsReachTheHost) {
     EXPECT_EQ(Scalar(soft, "PoissonsRatio"), 0.5);
 
     const int foam = 4;
-    EXPECT_EQ(Scalar(foam, "MassDensity"), 1.0);
+    EXPECT_EQ(Scalar(foam, "MassDensity"), -1.0);  // the deck gives none: unset, never 1.0
     Rows terms(10, {0.0, 0.0, 0.0});
     terms[0] = {1, 2, 0.3};
     EXPECT_EQ(Cells(foam, "StrainEnergyCoeff"), terms);

@@ -417,13 +417,14 @@ TEST_F(UploadStepsTest, ElementRemovalsLastUntilTheElementsComeBack) {
                                   "STATIC_3: ", "STATIC_4: "}));
 }
 
-// A skipped step gets nothing and carrying goes on from the imported step before it.
+// A skipped step gets nothing and carrying goes on from the imported step before it: the third
+// step adds a load, so it holds the first step's load (copied into it) beside its own.
 TEST_F(UploadStepsTest, ASkippedStepDoesNotShiftThePlacement) {
     Import(kStatic +
            "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n*DYNAMIC\n*CLOAD\nTIP, 2, 5.\n"
            "*END STEP\n" +
            kStatic + "*CLOAD\nROOT, 3, 1.\n*END STEP\n");
-    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#3 *CLOAD#1"}));
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#3 *CLOAD#4"}));
 }
 
 // Every record of a carried block goes on (two nodes with their own values are two records);

@@ -40,6 +40,10 @@ struct HistoryActionState {
     bool stepOpen = false;
     bool pretensionLoad = false;
     bool skippedLine = false;
+    // A parameter of the load block being read that changes what its lines mean and that the
+    // import does not read ("TYPE=VELOCITY"), with its keyword line; empty when none.
+    std::string unreadParameter;
+    int unreadParameterLine = 0;
     std::string pendingNodeSet;
     std::string pendingElementSet;
     std::string pendingMaster;

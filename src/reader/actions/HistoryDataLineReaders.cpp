@@ -33,6 +33,34 @@ LoadTarget TargetOf(const DataFields& fields) {
     return target;
 }
 
+// The line's target, or false with the line left out when field 1 begins like a number and is
+// none ("7x", "1.5"): a set name begins with a letter, so no set of that name is meant.
+bool ReadTarget(Context& c, LoadTarget& target) {
+    RefusedNumber::Clear();
+    target = TargetOf(c.fields);
+    if (!target.isEntity && RefusedNumber::Any()) {
+        RefusedNumber::Clear();
+        c.LeaveOutLine("field 1, '%s', is neither a node or element number nor a set name",
+                       {std::string(c.fields[0])});
+        return false;
+    }
+    return true;
+}
+
+// A degree of freedom in field index (0-based): a whole number of 1 or more. Anything else ("x",
+// "3a", 0, a blank where one is needed) leaves the line out, so a support or a load is never
+// dropped or moved to another DOF without a word.
+bool ReadDof(Context& c, std::size_t index, int& dof) {
+    RefusedNumber::Clear();
+    if (!ReadIntField(c.fields[index], dof) || dof < 1) {
+        RefusedNumber::Clear();
+        c.LeaveOutLine("field %s, '%s', is not a degree of freedom",
+                       {std::to_string(index + 1), std::string(c.fields[index])});
+        return false;
+    }
+    return true;
+}
+
 bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
@@ -46,15 +74,29 @@ void NoteHeatLoadLine(Context& c) {
 
 // ---- *BOUNDARY, *CLOAD, *CFLUX -------------------------------------------------------------
 
+// Field 2 is the first DOF or a short form (ENCASTRE, PINNED, XSYMM ...); field 3, the last DOF,
+// is the first when blank or absent.
 void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIIF", 4);
-    const LoadTarget target = TargetOf(c.fields);
+    LoadTarget target;
+    if (!ReadTarget(c, target)) {
+        return;
+    }
+    const std::string type(c.fields[1]);
+    const bool dofGiven = !HasLetter(type);
     int first = 0;
-    const bool dofGiven = ReadInt(c.fields[1], first);
     int last = 0;
-    ReadInt(c.fields[2], last);
-    if (count < 3) {
+    if (dofGiven) {
+        if (!ReadDof(c, 1, first)) {
+            return;
+        }
         last = first;
+        if (count >= 3 && !c.fields.IsEmpty(2) && !ReadDof(c, 2, last)) {
+            return;
+        }
+    } else if (BoundaryShortFormDofs(UpperCaseCopy(type)) == 0) {
+        c.LeaveOutLine("field 2, '%s', is neither a degree of freedom nor a boundary type", {type});
+        return;
     }
     // The magnitude counts in model data as in a step: a fixed temperature or a prescribed
     // displacement given there is the value the solver holds the node at.
@@ -71,7 +113,6 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
         c.state.history.pretensionLoad = true;
         return;
     }
-    const std::string type(c.fields[1]);
     if (target.isEntity) {
         dofGiven ? history.SetItemDofRangeOnNode(target.id, first, last, magnitude)
                  : history.SetItemLabelOnEntity(target.id, type, magnitude);
@@ -87,21 +128,22 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     const int count = c.Split(text, noComma, "IIF", 3);
-    const LoadTarget target = TargetOf(c.fields);
+    LoadTarget target;
     int dof = 0;
-    ReadInt(c.fields[1], dof);
-    if (c.LeftOutNonNumber(count, 2, 2)) {
+    if (!ReadTarget(c, target) || !ReadDof(c, 1, dof) || c.LeftOutNonNumber(count, 2, 2)) {
         return;
     }
     double magnitude = 0.0;
     if (count >= 3) {
         ReadRealField(c.fields[2], magnitude);
     }
-    if (magnitude == 0.0) {
-        return;
-    }
+    // A load of 0 is kept until the step states are built: it replaces an earlier load of its
+    // node and DOF (StepLoadState.h), and then goes.
     abrHistory& history = c.deck.history;
     if (target.isEntity && history.IsPretensionNode(target.id)) {
+        if (magnitude == 0.0) {
+            return;
+        }
         history.AddPretensionLoad(target.id, magnitude, 1);
         c.state.history.pretensionLoad = true;
         return;
@@ -117,12 +159,11 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIF", 3);
-    if (c.LeftOutNonNumber(count, 2, 2)) {
+    LoadTarget target;
+    int dof = 0;
+    if (!ReadTarget(c, target) || !ReadDof(c, 1, dof) || c.LeftOutNonNumber(count, 2, 2)) {
         return;
     }
-    const LoadTarget target = TargetOf(c.fields);
-    int dof = 0;
-    ReadInt(c.fields[1], dof);
     const double magnitude = RealOr(c.fields, 2, 0.0);
     abrHistory& history = c.deck.history;
     target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
@@ -158,7 +199,11 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (c.LeftOutNonNumber(count, sink, sink + 1)) {
         return;
     }
-    AddSinkItem(c, TargetOf(c.fields), GivenRealOr(c.fields, sink, 20.0),
+    LoadTarget target;
+    if (!ReadTarget(c, target)) {
+        return;
+    }
+    AddSinkItem(c, target, GivenRealOr(c.fields, sink, 20.0),
                 GivenRealOr(c.fields, sink + 1, 0.0001), "CFILM");
 }
 
@@ -173,7 +218,11 @@ void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
     const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
     const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
-    AddSinkItem(c, TargetOf(c.fields), sink, coefficient, label);
+    LoadTarget target;
+    if (!ReadTarget(c, target)) {
+        return;
+    }
+    AddSinkItem(c, target, sink, coefficient, label);
 }
 
 // ---- Distributed loads ---------------------------------------------------------------------
@@ -265,7 +314,10 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (c.LeftOutNonNumber(count, 2, lastNumber)) {
         return;
     }
-    const LoadTarget target = TargetOf(c.fields);
+    LoadTarget target;
+    if (!ReadTarget(c, target)) {
+        return;
+    }
     const double magnitude = RealOr(c.fields, 2, 0.0);
     if (magnitude < 0.0 && (upperLabel == "CENTRIF" || upperLabel == "CENT")) {
         // The magnitude is the square of the angular velocity.
@@ -315,7 +367,10 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
-    const LoadTarget target = TargetOf(c.fields);
+    LoadTarget target;
+    if (!ReadTarget(c, target)) {
+        return;
+    }
     abrHistory& history = c.deck.history;
     target.isEntity ? history.SetItemLabelOnEntity(target.id, label, magnitude)
                     : history.SetItemLabelOnSet(target.name, label, magnitude);
@@ -325,7 +380,10 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
 // ---- Procedures ----------------------------------------------------------------------------
 
 void ProcedureLine(Context& c, DeckBlock, const char* text, int noComma) {
-    c.Split(text, noComma, "FFFF", 4);
+    const int count = c.Split(text, noComma, "FFFF", 4);
+    if (c.LeftOutNonNumber(count, 0, 3)) {
+        return;
+    }
     double values[4];
     for (std::size_t i = 0; i < 4; ++i) {
         values[i] = -77777.0;

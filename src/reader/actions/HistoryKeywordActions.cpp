@@ -128,11 +128,45 @@ const LoadKeyword& LoadKeywordOf(DeckBlock block) {
     return kLoadKeywords[0];  // not reached: only the load blocks have these actions
 }
 
+// Parameters that change what a load block's lines mean and that the import does not read: a
+// block giving one (with another value than the plain one, where that is named) is skipped
+// whole with a warning, never read as the plain kind (a velocity as a displacement, a user
+// subroutine's values as the deck's, a held position as zero).
+struct UnreadMeaning {
+    DeckBlock block;
+    int id;
+    const char* name;
+    const char* plainValue;  // null: any use of the parameter
+};
+const UnreadMeaning kUnreadMeanings[] = {
+    {B::Boundary, PARAM_TYPE, "TYPE", "DISPLACEMENT"},
+    {B::Boundary, PARAM_USER, "USER", nullptr},
+    {B::Boundary, PARAM_FIXED, "FIXED", nullptr},
+    {B::Temperature, PARAM_USER, "USER", nullptr},
+    {B::Temperature, PARAM_FILE, "FILE", nullptr},
+};
+
+void NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+    for (const UnreadMeaning& row : kUnreadMeanings) {
+        if (row.block != block || row.id != id) {
+            continue;
+        }
+        const std::string given = UpperCaseCopy(TextOf(value));
+        if (row.plainValue != nullptr && given == row.plainValue) {
+            continue;
+        }
+        HistoryActionState& h = c.state.history;
+        h.unreadParameter = given.empty() ? row.name : std::string(row.name) + "=" + given;
+        h.unreadParameterLine = c.dataLine;
+    }
+}
+
 void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
     HistoryActionState& h = c.state.history;
     if (block == B::Boundary || block == B::Cload) {
         h.pretensionLoad = false;
     }
+    NoteUnreadMeaning(c, block, id, value);
     if (!h.inHistoryData) {
         return;
     }
@@ -191,6 +225,13 @@ void EndLoad(Context& c, DeckBlock block) {
         if (row.countedWhenSkipped) {
             ++(c.state.counters.*row.counter);
         }
+    } else if (!h.unreadParameter.empty()) {
+        c.deck.history.ResetLoadBC();
+        ++c.state.counters.passedOver;
+        c.WarnLine(h.unreadParameterLine,
+                   "%s block skipped: its parameter %s changes what the block means and is not "
+                   "read by the import",
+                   {DeckBlockName(block), h.unreadParameter});
     } else if (IsDropped(row, h)) {
         c.deck.history.ResetLoadBC();
         if (row.drop == LoadDrop::OnSkippedLine) {
@@ -199,6 +240,7 @@ void EndLoad(Context& c, DeckBlock block) {
     } else {
         StoreLoad(c, row);
     }
+    h.unreadParameter.clear();
     ClearBlockFlags(row, h);
 }
 
@@ -217,7 +259,14 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
     }
     if (count >= 2 && count <= 4) {
         int node = 0;
+        RefusedNumber::Clear();
         const bool onNode = ReadInt(fields[0], node);
+        if (!onNode && RefusedNumber::Any()) {
+            RefusedNumber::Clear();
+            c.LeaveOutLine("field 1, '%s', is neither a node number nor a set name",
+                           {std::string(fields[0])});
+            return;
+        }
         const std::string set = onNode ? std::string() : std::string(fields[0]);
         double temperature = 0.0;
         ReadReal(fields[1], temperature);
@@ -310,7 +359,7 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Step, PARAM_AMPLITUDE, F::Text, 0, ToStepParameter},
     {B::Step, PARAM_NAME, F::Text, 0, ToStepParameter},
     {B::Step, PARAM_NLGEOM, F::Text, 0, ToStepParameter},
-    {B::Step, PARAM_INC, F::Integer, 1, ToStepParameter},
+    {B::Step, PARAM_INC, F::PositiveCount, 1, ToStepParameter},
     {B::Step, PARAM_PERTURBATION, F::Flag, 0, ToStepParameter},
     {B::Step, PARAM_MONOTONIC, F::Bare, 0, ToStepParameter},
     {B::Step, PARAM_UNSYMM, F::Bare, 0, ToStepParameter},

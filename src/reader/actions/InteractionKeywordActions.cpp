@@ -36,7 +36,8 @@ std::string UpperOf(const char* text) {
 }
 double RealOrZero(const char* text) {
     double value = 0.0;
-    return text != nullptr && ReadReal(text, value) ? value : 0.0;
+    // A value given that is no number is refused with its keyword line, never read as 0.
+    return text != nullptr && ReadRealField(text, value) ? value : 0.0;
 }
 int StepOfNextBlock(const Context& c) {
     return c.deck.history.StepCount() + 1;
@@ -62,11 +63,25 @@ void SurfaceInteractionName(Context& c, DeckBlock, int, const abrParameterValue&
     c.state.interactions.lastInteractionName = name;
 }
 
+// The pressure-overclosure laws the host holds: HARD and LINEAR (with its slope).
+bool IsHeldOverclosure(const std::string& law) {
+    return law == "HARD" || law == "LINEAR";
+}
+
 void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
     if (id == PARAM_NOSEPARATION) {
         c.deck.interactions.AddInteractionInt("NOSEPARATION", 1);
     } else if (id == PARAM_PRESSURE_OVERCLOSURE) {
-        c.deck.interactions.AddInteractionText("PRESOVCL", UpperOf(text));
+        const std::string law = UpperOf(text);
+        c.deck.interactions.AddInteractionText("PRESOVCL", law);
+        if (!IsHeldOverclosure(law)) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.dataLine,
+                       "*SURFACE BEHAVIOR PRESSURE-OVERCLOSURE=%s is not held by the import: "
+                       "the interaction comes back with HARD contact, its law's data lines "
+                       "unread",
+                       {law});
+        }
     }
 }
 
@@ -200,7 +215,7 @@ void EndGapConductance(Context& c, DeckBlock) {
 struct PairParameter {
     int id;
     const char* name;
-    char form;  // 't' upper text, 'f' flag 1, 'r' real (0 when not a number)
+    char form;  // 't' upper text, 'f' flag 1, 'r' real (a value that is none is refused)
 };
 const PairParameter kPairParameters[] = {
     {PARAM_INTERACTION, "INTERACTION", 't'}, {PARAM_TYPE, "TYPE", 't'},
@@ -220,6 +235,11 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
             interactions.AddPairText(row.name, UpperOf(text));
         } else if (row.form == 'f') {
             interactions.AddPairInt(row.name, 1);
+        } else if (id == PARAM_ADJUST) {
+            // ADJUST may name a node set, which is not read (0).
+            double adjust = 0.0;
+            interactions.AddPairReal(row.name,
+                                     text != nullptr && ReadReal(text, adjust) ? adjust : 0.0);
         } else {
             interactions.AddPairReal(row.name, RealOrZero(text));
         }
@@ -331,7 +351,7 @@ void TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
             ties.Current().SetName(UpperOf(text));
         } else if (row.form == 't') {
             ties.AddText(row.name, UpperOf(text));
-        } else if (text != nullptr && ReadReal(text, value)) {
+        } else if (text != nullptr && ReadRealField(text, value)) {
             ties.AddReal(row.name, value);
         }
     }
@@ -365,7 +385,7 @@ void CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
             couplings.AddText("Orientation", UpperOf(text));
             break;
         case PARAM_INFLUENCERADIUS:
-            if (text != nullptr && ReadReal(text, radius)) {
+            if (text != nullptr && ReadRealField(text, radius)) {
                 couplings.AddReal("Influence Radius", radius);
             }
             break;

@@ -82,6 +82,9 @@ class KeywordActionTable {
 
     // What is set for a block (the rows' count, whether each slot is filled).
     std::size_t ParameterRowCount(DeckBlock block) const { return SlotsOf(block).rows.size(); }
+    const std::vector<ParameterRow>& ParameterRows(DeckBlock block) const {
+        return SlotsOf(block).rows;
+    }
     bool HasDataLineAction(DeckBlock block) const { return SlotsOf(block).dataLine != nullptr; }
     bool HasEndAction(DeckBlock block) const { return SlotsOf(block).end != nullptr; }
 

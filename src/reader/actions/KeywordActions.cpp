@@ -20,6 +20,7 @@
 #include "reader/actions/SectionKeywordActions.h"
 #include "reader/fields/DataFields.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/sections/abrSectionList.h"
@@ -92,7 +93,9 @@ std::string UnholdableNumber(const char* text) {
         if (!piece.empty()) {
             RefusedNumber::Clear();
             double value = 0.0;
-            ReadReal(piece, value);
+            // Only the number the piece begins with: "12ABC" is its field's reader's to judge.
+            std::string_view front = piece;
+            ScanReal(front, value);
             if (RefusedNumber::Any()) {
                 found = std::string(piece);
             }
@@ -104,7 +107,9 @@ std::string UnholdableNumber(const char* text) {
 }
 
 // Blocks whose data-line fields all hold numbers (blank fields aside): material tables,
-// amplitudes, section values, orientation points and rotations. A field that holds anything else
+// amplitudes, section values, orientation points and rotations, systems and transforms, spring
+// DOFs and stiffness, beam centroids and shear centres, contact laws, friction and gap
+// conductance. A field that holds anything else
 // ("x", "1.2.3", "12ABC") leaves its line out, where the action would read it as 0 or as the number
 // it begins with.
 //   split  'f': fixed columns for a line without a comma (the no-comma flag), else commas;
@@ -134,7 +139,11 @@ constexpr NumberFields kNumberFields[] = {
     {DeckBlock::Mass, 'b', 1, true},              {DeckBlock::MembraneSection, 'b', 1, true},
     {DeckBlock::ShellSection, 'b', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
     {DeckBlock::BeamSection, 'b', 0, true},       {DeckBlock::BeamGeneralSection, 'b', 0, true},
-    {DeckBlock::Orientation, 'b', 0, true},
+    {DeckBlock::Orientation, 'b', 0, true},       {DeckBlock::System, 'b', 0, true},
+    {DeckBlock::Transform, 'b', 0, true},         {DeckBlock::Spring, 'b', 0, true},
+    {DeckBlock::Centroid, 'f', 0, true},          {DeckBlock::ShearCenter, 'f', 0, true},
+    {DeckBlock::SurfaceBehavior, 'f', 0, true},   {DeckBlock::Friction, 'b', 0, true},
+    {DeckBlock::GapConductance, 'c', 0, true},
 };
 // clang-format on
 
@@ -325,6 +334,7 @@ void KeywordActions::RefuseNumbers(int refusedBefore) {
 
 void KeywordActions::EndOfDeck() {
     EndMaterialData(context_);
+    context_.deck.history.BuildStepLoadStates();
 }
 
 }  // namespace PelmorOrvia

@@ -250,9 +250,10 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
 
 // ---- Materials -----------------------------------------------------------------------------
 
-// Splits a material line; one trailing empty field more than the splitter drops is dropped.
+// Splits a material line into its first most fields (a field past them is not read, never taken
+// into the last); one trailing empty field more than the splitter drops is dropped.
 int SplitMaterialLine(Context& c, const char* text, int noComma, int most) {
-    int count = c.Split(text, noComma, "FFFFFFFF", most);
+    int count = std::min(c.Split(text, noComma, "FFFFFFFF", most + 1), most);
     if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
         --count;
     }
@@ -356,7 +357,8 @@ void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
         if (reader.block != block) {
             continue;
         }
-        const int count = SplitCommaFields(text, ',', reader.most, c.fields);
+        const int count =
+            std::min(SplitCommaFields(text, ',', reader.most + 1, c.fields), reader.most);
         for (int i = 0; i < count; ++i) {
             double value = 0.0;
             if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
@@ -418,7 +420,8 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // nodes other temperatures are named once, so a model that starts unevenly never starts evenly
 // unsaid.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
-    if (SplitCommaFields(text, ',', 2, c.fields) < 2 || c.deck.fields.skipInitialConditions != 0) {
+    const int count = SplitCommaFields(text, ',', 3, c.fields);
+    if (count < 2 || c.deck.fields.skipInitialConditions != 0 || c.LeftOutNonNumber(count, 1, 1)) {
         return;
     }
     double& kept = c.deck.fields.initialTemperature;

@@ -141,6 +141,17 @@ void DataFields::SplitStripping(std::string_view text, char separator, std::size
     used_ = used + 1;
 }
 
+void DataFields::DropTrailingSeparators(char separator) {
+    const std::size_t last = made_ - 1;
+    char* field = store_.data() + start_[last];
+    std::size_t length = length_[last];
+    while (length > 0 && (field[length - 1] == separator || IsBlank(field[length - 1]))) {
+        --length;
+    }
+    field[length] = '\0';
+    length_[last] = static_cast<std::uint16_t>(length);
+}
+
 void DataFields::StripBlanks(int count) {
     const std::size_t last = std::min(made_, static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < last; ++i) {
@@ -169,6 +180,9 @@ int SplitCommaFields(const char* line, char separator, int mostFields, DataField
     const std::string_view text = CountedLine(line);
     if (!fields.SplitInPlace(text, separator, most)) {
         fields.SplitStripping(text, separator, most);
+    }
+    if (fields.made_ == most) {
+        fields.DropTrailingSeparators(separator);
     }
     fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(fields.made_)));
     return fields.Count();

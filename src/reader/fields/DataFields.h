@@ -23,9 +23,12 @@ namespace PelmorOrvia {
 // Splitting (the line in the comma form: blanks removed by the scanner, tabs kept):
 //   SplitCommaFields(line, sep, n)   cuts at sep from the left into at most n fields, the last
 //                                    one taking the remainder with its separators ("1,2,3,4,5"
-//                                    with n = 4 gives 1 | 2 | 3 | 4,5). The count is the fields
-//                                    made, less one when the last is empty: "1,2," counts 2,
-//                                    "1,,3" counts 3, an empty line 0.
+//                                    with n = 4 gives 1 | 2 | 3 | 4,5). Empty fields that end
+//                                    the line are legal wherever they stand: the remainder loses
+//                                    its trailing separators ("1,2,3,4," and "1,2,3,4,,," with
+//                                    n = 4 give 1 | 2 | 3 | 4; "1,2,3,," gives 1 | 2 | 3 | empty).
+//                                    The count is the fields made, less one when the last is
+//                                    empty: "1,2," counts 2, "1,,3" counts 3, an empty line 0.
 // Splitting (the line in the fixed form: blanks kept, columns mean something):
 //   SplitFixedFields(line, pattern)  one letter per field: F or f is 10 columns wide, any other
 //                                    letter 5. Trailing blanks are dropped, leading ones occupy
@@ -78,6 +81,8 @@ class DataFields {
     // their blanks as they are copied.
     bool SplitInPlace(std::string_view text, char separator, std::size_t most);
     void SplitStripping(std::string_view text, char separator, std::size_t most);
+    // Drops the separators (and blanks) that end the last field made.
+    void DropTrailingSeparators(char separator);
 
     // Every field's characters and its terminating NUL: at most kLineLimit characters in all,
     // plus one NUL per field.

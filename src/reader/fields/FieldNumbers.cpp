@@ -170,23 +170,6 @@ const char* ReadRealAt(const char* p, const char* end, double& value) {
     return ReadRealTelling(p, end, value, nullptr);
 }
 
-template <typename Number, typename Read>
-bool ReadWhole(std::string_view text, Number& value, Read read) {
-    const char* end = text.data() + text.size();
-    return read(SkipSpace(text.data(), end), end, value) != nullptr;
-}
-
-template <typename Number, typename Read>
-bool ScanFront(std::string_view& text, Number& value, Read read) {
-    const char* end = text.data() + text.size();
-    const char* next = read(SkipSpace(text.data(), end), end, value);
-    if (next == nullptr) {
-        return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
-    return true;
-}
-
 const char* ReadDecimalIntAt(const char* p, const char* end, int& value) {
     bool negative = false;
     p = AfterSign(p, end, negative);
@@ -234,6 +217,41 @@ const char* ReadFortranEnd(const char* p, const char* end, double& value) {
     return read;
 }
 
+// The number must fill the field, blanks around it aside: a field that begins with a number and
+// goes on with anything else ("12ABC", "3a", "1.2.3", "2.5" for an integer) does not read and is
+// noted as refused, since no reading of it is the one the user meant.
+template <typename Number, typename Read>
+bool ReadWhole(std::string_view text, Number& value, Read read) {
+    const char* end = text.data() + text.size();
+    const char* begin = SkipSpace(text.data(), end);
+    Number number{};
+    const char* next = read(begin, end, number);
+    if (next == nullptr) {
+        return false;
+    }
+    if (SkipSpace(next, end) != end) {
+        const char* last = end;
+        while (last > begin && IsSpace(last[-1])) {
+            --last;
+        }
+        NoteRefused(begin, last);
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+template <typename Number, typename Read>
+bool ScanFront(std::string_view& text, Number& value, Read read) {
+    const char* end = text.data() + text.size();
+    const char* next = read(SkipSpace(text.data(), end), end, value);
+    if (next == nullptr) {
+        return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(next - text.data()));
+    return true;
+}
+
 }  // namespace
 
 bool ReadInt(std::string_view text, int& value) {
@@ -241,7 +259,7 @@ bool ReadInt(std::string_view text, int& value) {
 }
 
 bool ReadReal(std::string_view text, double& value) {
-    return ReadWhole(text, value, ReadRealAt);
+    return ReadWhole(text, value, ReadFortranEnd);
 }
 
 bool ScanInt(std::string_view& text, int& value) {
@@ -249,7 +267,7 @@ bool ScanInt(std::string_view& text, int& value) {
 }
 
 bool ScanReal(std::string_view& text, double& value) {
-    return ScanFront(text, value, ReadRealAt);
+    return ScanFront(text, value, ReadFortranEnd);
 }
 
 bool ReadIntAnyBase(std::string_view text, int& value) {
@@ -267,6 +285,24 @@ bool ReadRealField(std::string_view text, double& value) {
     }
     double number = 0.0;
     if (ReadFortranEnd(begin, end, number) != end) {
+        NoteRefused(begin, end);
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool ReadIntField(std::string_view text, int& value) {
+    const char* end = text.data() + text.size();
+    const char* begin = SkipSpace(text.data(), end);
+    if (begin == end) {
+        return false;
+    }
+    int number = 0;
+    if (!ReadWhole(text, number, ReadDecimalIntAt)) {
+        while (end > begin && IsSpace(end[-1])) {
+            --end;
+        }
         NoteRefused(begin, end);
         return false;
     }
@@ -318,6 +354,10 @@ bool Any() {
 
 const std::string& First() {
     return Refused().first;
+}
+
+void Note(std::string_view text) {
+    NoteRefused(text.data(), text.data() + text.size());
 }
 
 }  // namespace RefusedNumber

@@ -7,16 +7,18 @@
 
 namespace PelmorOrvia {
 
-// Numbers read from deck fields, the way the C conversions "%d", "%i" and "%lg" read them, but
-// independent of the process locale and without their undefined behaviour:
-//   - leading white space is skipped, then one optional sign ('+' or '-');
-//   - the longest number that follows is taken and anything after it ignored: "12ABC" reads as
-//     12, "1.5D-3" as 1.5 (see ReadFortranReal), "2.5" as the integer 2;
-//   - a field that does not begin with a number does not read: the call answers false and
-//     leaves the value alone, so the reader's substitute stays in place;
+// Numbers read from deck fields as the solver reads them, independent of the process locale:
+//   - blanks around the number are skipped, then one optional sign ('+' or '-');
+//   - the Read forms take a field that holds one number and nothing else: "12" and " 7 " read,
+//     "12ABC", "3a", "1.2.3" and (for an integer) "2.5" do not, and are noted as refused
+//     (RefusedNumber), since reading them by their leading digits gives a number the user never
+//     wrote. A field that does not begin with a number ("SETA", "") does not read and is not
+//     refused: it may be a name; the call answers false and leaves the value alone;
+//   - every real takes a Fortran exponent letter D or d as E ("2.1D5" is 210000, "1.d0" is 1);
 //   - a real too small for a double reads as 0 with its sign.
-// Reals are decimal ("-.5", "1.", "3E+2") or hexadecimal ("0x1p3") as strtod spells them; the
-// decimal point is always '.', whatever locale the host has set.
+// Reals are decimal ("-.5", "1.", "3E+2") or hexadecimal ("0x1p3") as strtod spells them (in a
+// hexadecimal number a D is a digit); the decimal point is always '.', whatever locale the
+// host has set.
 //
 // Refused numbers. A number the reader cannot hold as it is written does not read, and is
 // noted as refused (RefusedNumber): an integer outside the int range ("99999999999"), a real
@@ -34,7 +36,7 @@ bool ScanReal(std::string_view& text, double& value);
 
 // "%i": like ReadInt, with the base taken from the digits: "0x" or "0X" before a hexadecimal
 // digit reads hexadecimal ("0x10" is 16), another leading "0" octal ("010" is 8), anything
-// else decimal.
+// else decimal; the digits fill the field ("08" and "12AB" are refused).
 bool ReadIntAnyBase(std::string_view text, int& value);
 
 // A real with a Fortran exponent letter: every D or d counts as E ("1.5D-3" reads as 0.0015,
@@ -48,6 +50,10 @@ bool ReadFortranReal(std::string_view text, double& value);
 // answers false and is noted as refused, so that its line is refused, never read as 0 or as
 // the number it begins with.
 bool ReadRealField(std::string_view text, double& value);
+// The same for a field that must hold an integer (a degree of freedom, a count): a blank field
+// answers false unrefused, any other text that is not one whole integer ("x", "3a", "2.5") is
+// refused.
+bool ReadIntField(std::string_view text, int& value);
 
 // The refused numbers since the last Clear, as noted by the reads above (on this thread).
 namespace RefusedNumber {
@@ -55,6 +61,8 @@ void Clear();
 bool Any();
 // The first refused number's text, as it stood in its field.
 const std::string& First();
+// Notes a text as refused by a reader's own rule (a number outside the range its field takes).
+void Note(std::string_view text);
 }  // namespace RefusedNumber
 
 // Whether a number computed from deck fields (a generated node or element id) fits an int.

@@ -1,5 +1,6 @@
 #include "reader/history/LoadLabel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -49,6 +50,12 @@ const LabelValue* Named(const LabelValue (&table)[N], const std::string& label) 
     return nullptr;
 }
 
+// The integer that stands at position from of the label, whatever follows it ("%d").
+bool ScanDigitsAfter(const std::string& label, std::size_t from, int& value) {
+    std::string_view digits = std::string_view(label).substr(std::min(from, label.size()));
+    return ScanInt(digits, value);
+}
+
 }  // namespace
 
 int BodyLoadType(const std::string& label) {
@@ -62,7 +69,8 @@ int LabelFace(int kind, const std::string& label) {
     if (label.empty()) {
         return kDefaultFace;
     }
-    if (ReadInt(std::string_view(label).substr(1), face)) {
+    // The digits after the letter, the rest of the label aside (P6NU is face 6).
+    if (ScanDigitsAfter(label, 1, face)) {
         return face;
     }
     const LabelValue* named = kind == LOAD_DLOAD   ? Named(kDloadFaces, label)
@@ -71,8 +79,7 @@ int LabelFace(int kind, const std::string& label) {
     if (named != nullptr) {
         return named->value;
     }
-    if (kind == LOAD_DLOAD && label.size() >= 3 &&
-        ReadInt(std::string_view(label).substr(2), face)) {
+    if (kind == LOAD_DLOAD && label.size() >= 3 && ScanDigitsAfter(label, 2, face)) {
         return face;
     }
     return kDefaultFace;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reader/history/LoadLabel.h"
+#include "reader/history/StepLoadState.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
@@ -889,6 +890,12 @@ bool abrHistory::StepLoadOption(int s, int kind) {
 }
 
 // ---- Release ----------------------------------------------------------------------------
+
+int abrHistory::BuildStepLoadStates() {
+    const int replaced = PelmorOrvia::BuildStepLoadStates(steps_);
+    loadIndexCurrent_ = false;
+    return replaced;
+}
 
 void abrHistory::Clear() {
     *this = abrHistory(*listing_, *nodes_, *elements_, *surfaces_);

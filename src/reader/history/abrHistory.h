@@ -384,6 +384,11 @@ class abrHistory {
     const abrElementList& ElementList() const { return *elements_; }
     const abrSurfaceList& SurfaceList() const { return *surfaces_; }
 
+    // Builds each step's loads and boundary conditions as the solver holds them (OP=MOD
+    // restatements replace what they restate; StepLoadState.h); the number of items replaced.
+    // Once, after the parse.
+    int BuildStepLoadStates();
+
     // Releases the steps with their blocks, the amplitudes, equations and pre-tension data,
     // and starts every work record afresh; the back references stay.
     void Clear();

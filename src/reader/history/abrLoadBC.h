@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "reader/history/abrLoadItem.h"
@@ -37,6 +38,9 @@ class abrLoadBC : public abrData {
     // The item at a 0-based index, which must lie in 0 .. ItemCount () - 1.
     const abrLoadItem& ItemAt(int index) const;
     const std::vector<abrLoadItem>& Items() const { return items_; }
+    // Replaces the items (a block copied into a later step keeps what that step does not
+    // restate).
+    void SetItems(std::vector<abrLoadItem> items) { items_ = std::move(items); }
 
   private:
     std::int32_t inStep_ = kInStep;

@@ -53,6 +53,8 @@ class abrStep {
     // The block at a 0-based index; null when the index is negative or past the end.
     const abrLoadBC* LoadBCAt(int index) const;
     const std::vector<abrLoadBC>& Loads() const { return loads_; }
+    // For building the step's load state after the parse (StepLoadState.h).
+    std::vector<abrLoadBC>& MutableLoads() { return loads_; }
 
     void SetLoadOption(int kind, int value);
     // The OP=NEW flag of the kind; 0 for *PRE-TENSION SECTION and codes that are not load

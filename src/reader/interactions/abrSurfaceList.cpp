@@ -14,7 +14,8 @@ int abrSurfaceList::FaceNumber(const std::string& faceLabel, bool& negative) {
         return abrSurfaceFace::kNoFaceLabel;
     }
     int number = 0;
-    if (ReadInt(std::string_view(faceLabel).substr(1), number)) {
+    std::string_view digits = std::string_view(faceLabel).substr(1);
+    if (ScanInt(digits, number)) {
         return number;
     }
     if (faceLabel == "SPOS") {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "pelmor_api/base/Tolerance.h"
 #include "reader/materials/MaterialLabel.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/records/ParameterText.h"
@@ -12,7 +13,10 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr char kStressStrain[] = "Stress-Strain";
-constexpr double kNoProperty = 1.0;
+// A property the material lacks (no block of the kind, or a block whose every line was refused)
+// stays unset; a field a present row leaves blank or out reads 0, as the solver reads it.
+constexpr double kNoProperty = kUnsetValue;
+constexpr double kBlankField = 0.0;
 constexpr double kNoTableValue = 0.0;
 
 // The TYPE text that lays out a block of the kind, empty for a kind without one.
@@ -99,11 +103,19 @@ int abrMaterial::RowCount(const std::string& label) const {
 double abrMaterial::PropertyValue(const std::string& label) const {
     const int kind = KindOfLabel(label);
     const abrMaterialData* block = FirstBlock(kind);
-    if (block == nullptr) {
+    if (block == nullptr || block->Values().empty()) {
         return kNoProperty;
     }
     const ValuePick pick = SingleValuePick(label, LayoutType(*block, kind));
-    return Picked(block->Values(), pick.offset, pick.shear, kNoProperty);
+    if (pick.offset < 0) {
+        return kNoProperty;
+    }
+    std::vector<double> row = block->Values();
+    const std::size_t needed = static_cast<std::size_t>(pick.offset) + (pick.shear ? 2 : 1);
+    if (row.size() < needed) {
+        row.resize(needed, kBlankField);
+    }
+    return Picked(row, pick.offset, pick.shear, kNoProperty);
 }
 
 double abrMaterial::TableValue(const std::string& label, int n, int what) const {

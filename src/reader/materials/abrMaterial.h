@@ -43,8 +43,11 @@ namespace PelmorOrvia {
 // they read). The converters ask by the host's property label; MaterialLabel.h maps a label to
 // a block kind, a row width and the value that answers. Only the first block of a kind is
 // ever read. V[k] below is the k-th value of that block, N their number.
-//   PropertyValue        one value of row 1: 1.0 without a block of the kind, and for a
-//                        position at or beyond N (a derived shear modulus needs two values)
+//   PropertyValue        one value of row 1 (a derived shear modulus needs two values); a
+//                        position at or beyond N is a field the row leaves blank and reads 0
+//                        (E without Poisson's ratio: nu = 0, G = E / 2); kUnsetValue without a
+//                        block of the kind or with a block of no values (its lines refused):
+//                        the material lacks the property, never takes a made-up value
 //   TableValue (n, what) row n of a temperature table, what 0 the value, 1 the temperature
 //                        (the row's last value unless the label's table says otherwise);
 //                        0.0 for another what, a row outside 1 .. RowCount, a position at or

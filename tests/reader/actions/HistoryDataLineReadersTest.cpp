@@ -108,13 +108,13 @@ TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*BOUNDARY\n1, ENCASTRE\n5, 1, 3, 0.5\nFIX, 2\n" +
                          InStep("*BOUNDARY\n5, 1, 3, 0.5\n99999999999, 1\n")),
-              kDeckRefused);  // the number beyond int refuses its line, named on the listing
-    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 9: the number '99999999999' is out of "
-                         "range or not a number"),
+              kDeckAccepted);  // the number beyond int leaves its line out, named on the listing
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 9: field 1, '99999999999', is neither a "
+                         "node or element number nor a set name"),
               1)
         << deck.out;
     const std::vector<abrLoadItem> items = StepItems(deck);
-    ASSERT_EQ(items.size(), 5u);
+    ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].Id(), 1);
     EXPECT_EQ(items[0].Label(), "ENCASTRE");
     EXPECT_EQ(items[0].Magnitude(), 0.0);
@@ -125,8 +125,6 @@ TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
     EXPECT_EQ(items[2].FirstDof(), 2);
     EXPECT_EQ(items[2].LastDof(), 2);
     EXPECT_EQ(items[3].Magnitude(), 0.5);
-    // A node id that does not fit is taken as a set name, never as a number.
-    EXPECT_EQ(items[4].Name(), "99999999999");
 }
 
 TEST(HistoryDataLineReaders, SinksAndFluxes) {

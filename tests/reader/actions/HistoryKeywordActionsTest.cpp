@@ -56,7 +56,11 @@ TEST(HistoryKeywordActions, StepsOpenAndCloseOnce) {
     ASSERT_EQ(deck.Parse("*END STEP\n*STEP, NAME=First, INC=abc, NLGEOM\n*FREQUENCY, "
                          "EIGENSOLVER=lanczos\n*END STEP\n*END STEP\n*STEP, INC=50\n"
                          "*HEAT TRANSFER\n*END STEP\n"),
-              kDeckAccepted);
+              kDeckRefused);  // INC=abc refuses its keyword line
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: the number 'abc' is out of range or not "
+                         "a number"),
+              1)
+        << deck.out;
     ASSERT_EQ(deck.history.StepCount(), 2);
     EXPECT_EQ(deck.state.counters.steps, 2);
     EXPECT_EQ(deck.Count("  ...Done parsing *END STEP Line"), 1);
@@ -66,7 +70,7 @@ TEST(HistoryKeywordActions, StepsOpenAndCloseOnce) {
     EXPECT_EQ(procedure, "FREQ");
     deck.history.StepProcedure(2, procedure);
     EXPECT_EQ(procedure, "HEAT TRANSFER");
-    EXPECT_EQ(deck.history.StepIncrements(1), 1);  // not a number: 1
+    EXPECT_EQ(deck.history.StepIncrements(1), -1);  // not a number: never taken as 1
     EXPECT_EQ(deck.history.StepIncrements(2), 50);
     EXPECT_TRUE(deck.history.StepNlgeom(1));
     EXPECT_EQ(ParameterText(StepAt(deck, 0).Parameters(), PARAM_EIGENSOLVER), "LANCZOS");
@@ -132,7 +136,7 @@ TEST(HistoryKeywordActions, DsloadAndDloadShareTheirOnceLine) {
 
 TEST(HistoryKeywordActions, TemperatureLines) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*TEMPERATURE\n1, 99\n*STEP\n*TEMPERATURE, BSTEP=x\n5, 100.\n"
+    ASSERT_EQ(deck.Parse("*TEMPERATURE\n1, 99\n*STEP\n*TEMPERATURE, BSTEP=3\n5, 100.\n"
                          "top, 20\n6, 10, 1\n7, 10, 1, 2\nnsb, 30, x, 4\n8,\n"
                          "1, 2, 3, 4, 5\n*END STEP\n"),
               kDeckAccepted);
@@ -141,7 +145,7 @@ TEST(HistoryKeywordActions, TemperatureLines) {
     EXPECT_EQ(loads[0].GetKind(), LOAD_TEMPERATURE);
     abrParameterValue bstep;
     ASSERT_EQ(loads[0].Parameters().Get(PARAM_BSTEP, bstep), 1);
-    EXPECT_EQ(bstep.intValue, 0);
+    EXPECT_EQ(bstep.intValue, 3);
     struct Item {
         int id;
         const char* set;

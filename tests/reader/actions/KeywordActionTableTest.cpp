@@ -8,6 +8,7 @@
 #include "pelmor_api/errors/Invariant.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/ParameterValueForm.h"
+#include "reader/fields/FieldNumbers.h"
 #include "reader/records/abrParameterId.h"
 
 using namespace PelmorOrvia;
@@ -30,13 +31,26 @@ TEST(ParameterValueForm, ConvertsEachForm) {
         {"null text", ValueForm::Text, 0, nullptr, true, 0, 0, ""},
         {"upper", ValueForm::UpperText, 0, "Part-1", true, 0, 0, "PART-1"},
         {"integer", ValueForm::Integer, -1, "+12", true, 12, 0, ""},
-        {"integer too large", ValueForm::Integer, -1, "99999999999", true, -1, 0, ""},
-        {"integer not a number", ValueForm::Integer, 1, "abc", true, 1, 0, ""},
+        {"integer too large", ValueForm::Integer, -1, "99999999999", false, 0, 0, ""},
+        {"integer not a number", ValueForm::Integer, 1, "abc", false, 0, 0, ""},
+        {"integer with letters", ValueForm::Integer, 1, "3a", false, 0, 0, ""},
+        {"integer written as a real", ValueForm::Integer, 1, "2.5", false, 0, 0, ""},
         {"integer absent", ValueForm::Integer, 0, nullptr, true, 0, 0, ""},
+        {"integer blank", ValueForm::Integer, 4, "", true, 4, 0, ""},
         {"real", ValueForm::Real, 0, "1.5e2", true, 0, 150, ""},
-        {"real not a number", ValueForm::Real, 7, "x", true, 0, 7, ""},
-        {"real if number", ValueForm::RealIfNumber, 0, "-.5", true, 0, -0.5, ""},
-        {"real if not a number", ValueForm::RealIfNumber, 0, "x", false, 0, 0, ""},
+        {"real, Fortran exponent", ValueForm::Real, 0, "2.1D2", true, 0, 210, ""},
+        {"real not a number", ValueForm::Real, 7, "x", false, 0, 0, ""},
+        {"real nan", ValueForm::Real, 7, "nan", false, 0, 0, ""},
+        {"real absent", ValueForm::Real, 7, nullptr, true, 0, 7, ""},
+        {"count", ValueForm::Count, 0, "10", true, 10, 10, ""},
+        {"count zero", ValueForm::Count, 0, "0", true, 0, 0, ""},
+        {"count negative", ValueForm::Count, 0, "-1", false, 0, 0, ""},
+        {"count not a number", ValueForm::Count, 0, "abc", false, 0, 0, ""},
+        {"count beyond an int", ValueForm::Count, 0, "2147483648", false, 0, 0, ""},
+        {"positive count", ValueForm::PositiveCount, 1, "100", true, 100, 100, ""},
+        {"positive count zero", ValueForm::PositiveCount, 1, "0", false, 0, 0, ""},
+        {"positive count inf", ValueForm::PositiveCount, 1, "inf", false, 0, 0, ""},
+        {"positive count absent", ValueForm::PositiveCount, 1, nullptr, true, 1, 1, ""},
         {"flag", ValueForm::Flag, 0, nullptr, true, 1, 0, ""},
         {"bare", ValueForm::Bare, 0, "VALUE", true, 0, 0, ""},
         {"yes", ValueForm::Yes, 0, "LINE", true, 0, 0, "YES"},
@@ -45,7 +59,10 @@ TEST(ParameterValueForm, ConvertsEachForm) {
         SCOPED_TRACE(c.label);
         abrParameterValue value = abrParameterValue::OfText("stale");
         value.intValue = 99;
+        RefusedNumber::Clear();
         EXPECT_EQ(ConvertParameterValue(c.form, c.substitute, c.text, value), c.recorded);
+        // What a number form does not record is refused, so its keyword line is named.
+        EXPECT_EQ(RefusedNumber::Any(), !c.recorded);
         if (c.recorded) {
             EXPECT_EQ(value.intValue, c.intValue);
             EXPECT_EQ(value.doubleValue, c.doubleValue);
@@ -89,7 +106,8 @@ TEST(KeywordActionTable, RowsFirstThenTheBlocksParameterAction) {
     table.DataLine(context, DeckBlock::Step, "1, 2", 0);                // nothing set
     table.End(context, DeckBlock::Step);
     table.End(context, DeckBlock::Static);
-    EXPECT_EQ(calls, (std::vector<std::string>{"row 41 1", "parameter 57 S1", "end *STEP"}));
+    // INC=x is no number: its row records nothing (the keyword line is refused).
+    EXPECT_EQ(calls, (std::vector<std::string>{"parameter 57 S1", "end *STEP"}));
 }
 
 // Two groups can never both fill one slot: the table refuses the second when it is built.

@@ -134,9 +134,10 @@ TEST(MaterialKeywordActions, ParameterSubstitutes) {
     ASSERT_EQ(deck.materials.Count(), 1);
     const abrParameterList& v = deck.materials.Materials()[0].Parameters();
     abrParameterValue value;
-    ASSERT_EQ(v.Get(PARAM_ERRTOL, value), 1);
-    EXPECT_EQ(value.doubleValue, 0.01);
-    EXPECT_EQ(IntParameter(v, PARAM_NMAX), 13);
+    // Words are refused, never taken as the substitutes.
+    EXPECT_EQ(v.Get(PARAM_ERRTOL, value), 0);
+    EXPECT_EQ(v.Get(PARAM_NMAX, value), 0);
+    EXPECT_EQ(deck.state.refusedLines, 4) << deck.out;
     EXPECT_EQ(IntParameter(v, PARAM_VISCOELASTIC_DOMAIN), 2);
     EXPECT_EQ(ParameterText(v, PARAM_LAW), "TIME");
     // The block ends read the marks: a membrane gasket, and a creep law given to the material.
@@ -146,7 +147,8 @@ TEST(MaterialKeywordActions, ParameterSubstitutes) {
     EXPECT_EQ(blocks[2].GetKind(), MATERIAL_CREEP);
     EXPECT_EQ(ParameterText(blocks[2].Parameters(), PARAM_LAW), "");
     const abrMaterialData& expansion = deck.materials.Materials()[0].Blocks().back();
-    EXPECT_EQ(IntParameter(expansion.Parameters(), PARAM_DEPENDENCIES), -1);
+    abrParameterValue dependencies;
+    EXPECT_EQ(expansion.Parameters().Get(PARAM_DEPENDENCIES, dependencies), 0);
 }
 
 }  // namespace

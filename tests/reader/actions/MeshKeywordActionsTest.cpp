@@ -180,8 +180,7 @@ TEST(MeshKeywordActions, ParameterValueForms) {
     EXPECT_EQ(deck.fields.Title(), "Bracket model");
     const abrParameterList& nfill = deck.nodes.NodeBlockAt(0).Parameters();
     abrParameterValue value;
-    ASSERT_EQ(nfill.Get(PARAM_BIAS, value), 1);
-    EXPECT_EQ(value.doubleValue, 0.0);
+    EXPECT_EQ(nfill.Get(PARAM_BIAS, value), 0);  // a word: refused, not the substitute
     ASSERT_EQ(nfill.Get(PARAM_SINGULAR, value), 1);
     EXPECT_EQ(value.intValue, 3);
     ASSERT_EQ(nfill.Get(PARAM_TWOSTEP, value), 1);
@@ -189,8 +188,7 @@ TEST(MeshKeywordActions, ParameterValueForms) {
     EXPECT_EQ(deck.Count("  ...Done parsing *NFILL Block"), 1);
     // *NCOPY ends elsewhere: its parameters wait in the current node block.
     abrParameterValue number;
-    ASSERT_EQ(deck.nodes.GetNodeBlockParameter(PARAM_CHANGENUMBER, number), 1);
-    EXPECT_EQ(number.intValue, -1);
+    EXPECT_EQ(deck.nodes.GetNodeBlockParameter(PARAM_CHANGENUMBER, number), 0);
     ASSERT_EQ(deck.nodes.GetNodeBlockParameter(PARAM_MULTIPLE, number), 1);
     EXPECT_EQ(number.intValue, 4);
     EXPECT_EQ(deck.nodes.NcopyReflectType(), 'L');
@@ -212,8 +210,7 @@ TEST(MeshKeywordActions, ElcopyAndElgenParameters) {
     });
     const abrParameterList& copy = deck.elements.CurrentElementBlock().Parameters();
     abrParameterValue value;
-    ASSERT_EQ(copy.Get(PARAM_ELEMENTSHIFT, value), 1);
-    EXPECT_EQ(value.intValue, -1);
+    EXPECT_EQ(copy.Get(PARAM_ELEMENTSHIFT, value), 0);  // a word: refused
     ASSERT_EQ(copy.Get(PARAM_SHIFTNODES, value), 1);
     EXPECT_EQ(value.intValue, 100);
     EXPECT_EQ(ParameterText(copy, PARAM_OLDSET), "A");

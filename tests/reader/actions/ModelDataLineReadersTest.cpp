@@ -87,7 +87,7 @@ TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
     EXPECT_EQ(ParameterText(blocks[0].Parameters(), PARAM_LAW), "STRAIN");
     EXPECT_EQ(blocks[1].GetKind(), MATERIAL_GASKET_ELASTICITY);
     EXPECT_EQ(blocks[2].GetKind(), MATERIAL_GASKET_MEMBRANE_ELASTICITY);
-    // No DIRECTION: a loading block. A comma line of two fields keeps "50.,9" as one.
+    // No DIRECTION: a loading block. A line of three fields reads the two the block takes.
     EXPECT_EQ(blocks[3].GetKind(), MATERIAL_GASKET_LOADING);
     EXPECT_EQ(blocks[3].Values(), (std::vector<double>{0.0, 0.0, 0.1, 50.0}));
     // The line with a field that is no number is left out.

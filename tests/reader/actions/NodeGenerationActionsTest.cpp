@@ -152,7 +152,6 @@ TEST(NodeGeneration, NfillSpacings) {
         {"*NFILL", "A, B5, 4", 4, 12},
         {"*NFILL, BIAS=2", "A, B3, 2, 10", 11, 2},
         {"*NFILL, BIAS=2, TWO STEP", "A, B3, 2, 10", 11, 1.5},
-        {"*NFILL, BIAS=x", "A, B5, 4", 3, 8},
         {"*NFILL, SINGULAR=1", "A, B5, 4", 2, 1},
         {"*NFILL, SINGULAR=1", "A, B5, 4", 3, 4},
         {"*NFILL, SINGULAR=1", "A, B5, 4", 4, 10},

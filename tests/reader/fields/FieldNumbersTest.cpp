@@ -47,20 +47,25 @@ void CheckReals(const char* what, Read read, std::initializer_list<RealCase> cas
 
 }  // namespace
 
-TEST(FieldNumbers, IntegersReadLikePercentDWithARangeCheck) {
+// Integers are read whole: a field that goes on past its digits ("12ABC", "3a", "2.5") does not
+// read, where "%d" would take its leading digits.
+TEST(FieldNumbers, IntegersReadWholeWithARangeCheck) {
     CheckInts("%d", ReadInt,
               {
                   {"12", true, 12},
-                  {"12ABC", true, 12},
+                  {"12ABC", false, 0},
+                  {"3a", false, 0},
+                  {"12 ", true, 12},
                   {"+5", true, 5},
                   {"-7", true, -7},
                   {" \t 42", true, 42},
-                  {"2.5", true, 2},
-                  {"1e5", true, 1},
-                  {"0x10", true, 0},
+                  {"2.5", false, 0},
+                  {"1e5", false, 0},
+                  {"0x10", false, 0},
                   {"007", true, 7},
                   {"999999999", true, 999999999},
-                  {"-999999999,", true, -999999999},
+                  {"-999999999,", false, 0},
+                  {"-999999999", true, -999999999},
                   {"1000000000", true, 1000000000},
                   {"000000000000012", true, 12},
                   {"2147483647", true, 2147483647},
@@ -88,10 +93,10 @@ TEST(FieldNumbers, IntegersInAnyBaseReadLikePercentI) {
                   {"-0x10", true, -16},
                   {"+010", true, 8},
                   {"0", true, 0},
-                  {"08", true, 0},
-                  {"0x", true, 0},
-                  {"0xG", true, 0},
-                  {"12AB", true, 12},
+                  {"08", false, 0},
+                  {"0x", false, 0},
+                  {"0xG", false, 0},
+                  {"12AB", false, 0},
                   {"0x7fffffff", true, 2147483647},
                   {"0x80000000", false, 0},
                   {"99999999999", false, 0},
@@ -99,13 +104,16 @@ TEST(FieldNumbers, IntegersInAnyBaseReadLikePercentI) {
               });
 }
 
-TEST(FieldNumbers, RealsReadLikePercentLg) {
+// Reals read as the solver reads them: the whole field, a Fortran D exponent as E.
+TEST(FieldNumbers, RealsReadWholeWithFortranExponents) {
     CheckReals("%lg", ReadReal,
                {
                    {"1.5", true, 1.5},        {"-.5", true, -0.5},   {"1.", true, 1.0},
-                   {"+2.5E+3", true, 2500.0}, {"  7", true, 7.0},    {"12ABC", true, 12.0},
-                   {"1.5D-3", true, 1.5},     {"1,5", true, 1.0},    {"1e", true, 1.0},
-                   {"0x1p3", true, 8.0},      {"0x.", true, 0.0},    {"-0X1.8P1", true, -3.0},
+                   {"+2.5E+3", true, 2500.0}, {"  7", true, 7.0},    {"12ABC", false, 0.0},
+                   {"1.5D-3", true, 0.0015},  {"1,5", false, 0.0},   {"1e", false, 0.0},
+                   {"2.1D5", true, 210000.0}, {"1.d0", true, 1.0},   {"-3d-1", true, -0.3},
+                   {"1.5D", false, 0.0},      {"1D2D3", false, 0.0}, {"0x1d", true, 29.0},
+                   {"0x1p3", true, 8.0},      {"0x.", false, 0.0},   {"-0X1.8P1", true, -3.0},
                    {"1e-400", true, 0.0},     {"1e400", false, 0.0}, {"-1e400", false, 0.0},
                    {".", false, 0.0},         {"E5", false, 0.0},    {"+-1", false, 0.0},
                    {"", false, 0.0},          {"inf", false, 0.0},   {"nan", false, 0.0},
@@ -137,6 +145,9 @@ TEST(FieldNumbers, OutOfRangeAndNonFiniteNumbersAreRefused) {
         {"NANCY", false, ""},
         {"0x1p3", false, ""},
         {"1.5", false, ""},
+        {"12ABC", true, "12ABC"},
+        {"1.2.3 ", true, "1.2.3"},
+        {"1.5D", true, "1.5D"},
     };
     for (const Case& c : cases) {
         RefusedNumber::Clear();
@@ -172,6 +183,7 @@ TEST(FieldNumbers, OutOfRangeAndNonFiniteNumbersAreRefused) {
     RefusedNumber::Clear();
     std::string_view rest = "1.0 nan 2.0";
     EXPECT_TRUE(ScanReal(rest, real));
+    EXPECT_FALSE(RefusedNumber::Any());
     EXPECT_FALSE(ScanReal(rest, real));
     EXPECT_TRUE(RefusedNumber::Any());
     RefusedNumber::Clear();
@@ -210,6 +222,43 @@ TEST(FieldNumbers, ScansStepOverOneNumber) {
     EXPECT_EQ(rest, " x");
     EXPECT_FALSE(ScanReal(rest, second));
     EXPECT_EQ(rest, " x");
+
+    // A Fortran exponent is part of the number it ends.
+    std::string_view direction = "1.d0 0.D0 -2.5d-1";
+    double v[3] = {};
+    for (double& component : v) {
+        ASSERT_TRUE(ScanReal(direction, component));
+    }
+    EXPECT_EQ(v[0], 1.0);
+    EXPECT_EQ(v[1], 0.0);
+    EXPECT_EQ(v[2], -0.25);
+}
+
+// A field that must hold a number: blank reads nothing unrefused, anything else but one whole
+// number is refused.
+TEST(FieldNumbers, NumberFieldsRefuseEverythingElse) {
+    struct Case {
+        const char* text;
+        bool reads;
+        bool refused;
+        int value;
+    };
+    const Case cases[] = {
+        {"3", true, false, 3},   {" 11 ", true, false, 11},   {"", false, false, 0},
+        {"  ", false, false, 0}, {"x", false, true, 0},       {"3a", false, true, 0},
+        {"2.5", false, true, 0}, {"ENCASTR", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        RefusedNumber::Clear();
+        int value = kUntouched;
+        EXPECT_EQ(ReadIntField(c.text, value), c.reads) << c.text;
+        EXPECT_EQ(RefusedNumber::Any(), c.refused) << c.text;
+        EXPECT_EQ(value, c.reads ? c.value : kUntouched) << c.text;
+    }
+    RefusedNumber::Clear();
+    double real = 0.0;
+    ASSERT_TRUE(ReadRealField("2.1D5", real));
+    EXPECT_EQ(real, 210000.0);
 }
 
 // A host may set a locale whose decimal point is a comma; deck numbers read the same.
@@ -223,8 +272,8 @@ TEST(FieldNumbers, ReadTheSameUnderACommaDecimalLocale) {
     EXPECT_EQ(value, 1.5);
     ASSERT_TRUE(ReadFortranReal("2.5D2", value));
     EXPECT_EQ(value, 250.0);
-    ASSERT_TRUE(ReadReal("1,5", value));
-    EXPECT_EQ(value, 1.0);
+    EXPECT_FALSE(ReadReal("1,5", value));
+    RefusedNumber::Clear();
 
     DataFields fields;
     ASSERT_EQ(SplitCommaFields("7,0.25,-1.5e2", ',', 4, fields), 3);

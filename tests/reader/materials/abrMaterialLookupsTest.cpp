@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "pelmor_api/base/Tolerance.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/records/abrParameterId.h"
@@ -148,12 +149,12 @@ TEST(abrMaterialLookups, IsotropicElasticAnswersEveryNumberedLabel) {
         {"Shear Modulus3", 200000.0 / 2.6},
         {"G11", 200000.0},
         {"G21", 0.3},
-        {"G22", 1.0},  // past the values
+        {"G22", 0.0},  // past the values: a blank field
         {"G", 200000.0},
         {"G71", 200000.0},
-        {"G12", 200000.0},  // not a lower-triangle term: any other label
-        {"Mass Density", 1.0},
-        {"Reference Temperature", 1.0},
+        {"G12", 200000.0},              // not a lower-triangle term: any other label
+        {"Mass Density", kUnsetValue},  // no block: the material lacks it
+        {"Reference Temperature", kUnsetValue},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(steel.PropertyValue(c.first), c.second) << c.first;
@@ -201,16 +202,17 @@ TEST(abrMaterialLookups, SingleValuesByType) {
          "Shear Modulus1", 3.0},
         {"lamina G23", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
          "Shear Modulus3", 5.0},
-        {"shear from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Shear Modulus1", 1.0},
-        {"plain shear from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Shear Modulus", 1.0},
-        {"poisson from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Poissons Ratio", 1.0},
+        // E alone: the blank Poisson's ratio reads 0, as the solver reads it, never 1.
+        {"shear from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Shear Modulus1", 2.5},
+        {"plain shear from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Shear Modulus", 2.5},
+        {"poisson from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Poissons Ratio", 0.0},
         {"ortho expansion with one value",
          MATERIAL_EXPANSION,
          PARAM_TYPE_EXPANSION,
          "ORTHO",
          {1e-5},
          "Thermal Expansion2",
-         1.0},
+         0.0},
         {"ortho expansion 3", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ORTHO", Counting(4),
          "Thermal Expansion3", 2.0},
         {"isotropic expansion 3",
@@ -228,7 +230,7 @@ TEST(abrMaterialLookups, SingleValuesByType) {
          Counting(7), "Thermal Conductivity31", 3.0},
         {"ortho conductivity 2", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ORTHO",
          Counting(4), "Thermal Conductivity2", 1.0},
-        {"empty block", MATERIAL_DENSITY, -1, "", {}, "Mass Density", 1.0},
+        {"empty block", MATERIAL_DENSITY, -1, "", {}, "Mass Density", kUnsetValue},
         // TYPE texts keep the deck's case and compare in any case.
         {"engineering constants in lower case", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC,
          "engineeringconstants", Counting(10), "Shear Modulus3", 8.0},

@@ -90,6 +90,10 @@ struct HeatCase {
     std::vector<std::string> written;
     // The temperature ccx computes at every tip node, from a hand calculation; NaN for none.
     double tipTemperature;
+    // Two steps: a record active in both comes back as one record per step (the export states
+    // it in each), so the hosts are compared without their loads and constraints, which ccx's
+    // numbers judge.
+    bool twoSteps = false;
 };
 
 class HeatRoundTripTest : public ::testing::TestWithParam<HeatCase> {};
@@ -105,9 +109,13 @@ TEST_P(HeatRoundTripTest, ComesBackAndComputesTheSameTemperatures) {
         EXPECT_NE(trip.first.content.find(text), std::string::npos) << text << "\n"
                                                                     << trip.first.content;
     }
-    EXPECT_EQ(RoundTrip::ContentDifference(HeatComparable(trip.first.content),
-                                           HeatComparable(trip.second.content)),
-              "");
+    if (c.twoSteps) {
+        EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+    } else {
+        EXPECT_EQ(RoundTrip::ContentDifference(HeatComparable(trip.first.content),
+                                               HeatComparable(trip.second.content)),
+                  "");
+    }
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     for (const std::string& lines : c.written) {
         EXPECT_NE(exported.find(lines), std::string::npos) << lines << "\n" << exported;
@@ -181,6 +189,25 @@ const HeatCase kHeatCases[] = {
      {"type 'FreeConvection'", "distributionType: int=19"},
      {"*FILM\n          2, F4,  20.,  50.\n"},
      84.0},
+    // Fluxes and the fixed temperature restated in a second step without OP=NEW: each replaces
+    // the first step's value (OP=MOD), as ccx holds them. T = 150 + 80 * 2 / 400 + 200 * 4 / 800.
+    {"LoadsRestatedInASecondStep",
+     HeatBar("DC3D8") + HeatStep(kSteady, "*CFLUX\nTIP, 11, 10.\n*DFLUX\nBAR, BF, 100.\n") +
+         "*STEP, INC=500\n" + kSteady +
+         "*BOUNDARY\nFIX, 11, 11, 150.\n*CFLUX\nTIP, 11, 20.\n*DFLUX\nBAR, BF, 200.\n"
+         "*NODE PRINT, NSET=TIP\nNT\n*END STEP\n",
+     {"type 'GridFlux'"},
+     {},
+     151.4,
+     true},
+    // A film restated with another sink: q = (100 - 40) / (2 / 400 + 1 / 50), T = 40 + q / 50.
+    {"FilmRestatedInASecondStep",
+     HeatBar("DC3D8") + HeatStep(kSteady, "", "*FILM\n2, F4, 20., 50.\n") + "*STEP, INC=500\n" +
+         kSteady + "*FILM\n2, F4, 40., 50.\n*NODE PRINT, NSET=TIP\nNT\n*END STEP\n",
+     {"type 'FreeConvection'"},
+     {},
+     88.0,
+     true},
     // A transient step with its increments and DELTMX: the bar heats up from 20 in 4 s (its
     // time constant L^2 / alpha is about 34 s), so only the two decks' results are compared.
     {"TransientWithItsDataLine",

@@ -36,6 +36,7 @@ TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, TwoStepModels, ::testing::Values("bracket.inp", "rail.inp"));
+INSTANTIATE_TEST_SUITE_P(Models, TwoStepModels,
+                         ::testing::Values("bracket.inp", "rail.inp", "restated.inp"));
 
 }  // namespace

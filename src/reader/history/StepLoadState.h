@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "reader/history/abrStep.h"
+
+namespace PelmorOrvia {
+
+// Each step's loads and boundary conditions as the solver holds them, built once after the
+// parse so that every later query and the placement into the host's steps read the same state.
+//
+// A block restated in a later step without OP=NEW modifies what is active (OP=MOD, the
+// default): for the node or set and the degree of freedom (or load label) it names, its value
+// replaces the earlier one; everything else stays active. For every carried kind of a step
+// that has blocks of the kind and no OP=NEW for it, the blocks active before the step are
+// copied into the step (after its own blocks), without the items the step restates, and the
+// step is marked OP=NEW for the kind: the step then holds the whole state of the kind, and
+// nothing older is carried into it. A step without blocks of a kind leaves the kind as the
+// step before it left it (the placement carries it). Kinds and what a restatement replaces:
+//   *BOUNDARY                target and each DOF of the item's range or short form; an
+//                            earlier range that is restated in part keeps its other DOFs
+//                            (ENCASTRE restated at DOF 3 stays at 1-2 and 4-6)
+//   *CLOAD, *CFLUX           target and DOF
+//   *DLOAD, *DFLUX, *SFILM, *CFILM   target and load label (in any case)
+//   *TEMPERATURE             target
+// The target is the node or element id, or the set's name: a restatement on a node of an earlier
+// set (or on a set holding an earlier node) is not matched member by member.
+// The loads (*CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX) of a *FREQUENCY step are left as
+// read: the step takes none of its own, and the placement carries the earlier ones into it. A
+// step of a procedure the reader does not know (not imported) is left as read, every kind: the
+// state goes on from the step before it.
+// A *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load
+// of its own; a block left without items goes.
+// Returns the number of earlier items that a restatement replaced.
+int BuildStepLoadStates(std::vector<abrStep>& steps);
+
+}  // namespace PelmorOrvia
