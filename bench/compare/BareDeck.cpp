@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -202,18 +204,42 @@ class Writer {
         std::memcpy(buffer_.data() + used_, digits, length);
         used_ += length;
     }
-    // A real as the exporter writes a node's coordinate: "%10.6E" (to_chars rounds as printf
-    // does; the exponent letter upper case).
+    // A real as the exporter writes it: a blank or the sign, then the shortest text that reads
+    // back as the same double; a whole number below 1e15 as its digits and a point; 13
+    // significant digits where the shortest text would pass 20 characters.
     void Real(double value) {
         Room(32);
-        char* begin = buffer_.data() + used_;
-        char* end = std::to_chars(begin, begin + 32, value, std::chars_format::scientific, 6).ptr;
-        for (char* c = begin; c < end; ++c) {
-            if (*c == 'e') {
-                *c = 'E';
+        char* const begin = buffer_.data() + used_;
+        char* const end = begin + 32;
+        char* digits = begin;
+        if (!std::signbit(value)) {
+            *digits++ = ' ';
+        }
+        char* last = nullptr;
+        if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+            if (value == 0.0) {
+                if (std::signbit(value)) {
+                    *digits++ = '-';
+                }
+                *digits++ = '0';
+                last = digits;
+            } else {
+                last = std::to_chars(digits, end, static_cast<std::int64_t>(value)).ptr;
+            }
+            *last++ = '.';
+        } else {
+            last = std::to_chars(digits, end, value).ptr;
+            if (last - begin > 20) {
+                last = std::to_chars(digits, end, value, std::chars_format::scientific, 12).ptr;
+            }
+            for (char* c = digits; c != last; ++c) {
+                if (*c == 'e') {
+                    *c = 'E';
+                    break;
+                }
             }
         }
-        used_ += static_cast<std::size_t>(end - begin);
+        used_ += static_cast<std::size_t>(last - begin);
     }
 
   private:
