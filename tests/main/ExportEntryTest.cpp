@@ -434,8 +434,9 @@ TEST_F(ExportTest, ADeckWithSkippedItemsIsWrittenWithErrorsAndFails) {
 }
 
 // A host that refuses a call while the model loads never gives a deck reported as written with
-// parts missing: the export fails with what is missing and leaves no deck, or names the items it
-// left out. A refused count that is only a size hint still gives the whole deck.
+// parts missing: the export fails with what is missing and leaves the deck that was at its path
+// untouched, or names the items it left out. A refused count that is only a size hint still gives
+// the whole deck.
 TEST_F(ExportTest, AHostRefusalNeverGivesADeckWrittenWithPartsMissing) {
     SetDeckWriter({});
     ASSERT_EQ(Export(&master, 1, Deck("whole.inp").c_str()), -1);
@@ -467,8 +468,13 @@ TEST_F(ExportTest, AHostRefusalNeverGivesADeckWrittenWithPartsMissing) {
         }
         EXPECT_EQ(answer, -2) << c.operation;
         EXPECT_EQ(Status(), std::vector<std::string>{c.status}) << c.operation;
-        // Only a deck written with its skipped items named stays.
-        EXPECT_EQ(fs::exists(folder / "whole.inp"), c.status == skipped) << c.operation;
+        // A failed export leaves the deck written before as it was; a deck written with its
+        // skipped items named replaces it.
+        if (c.status == skipped) {
+            EXPECT_NE(ReadFile(folder / "whole.inp"), whole) << c.operation;
+        } else {
+            EXPECT_EQ(ReadFile(folder / "whole.inp"), whole) << c.operation;
+        }
     }
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }

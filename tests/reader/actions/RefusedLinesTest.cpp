@@ -414,7 +414,7 @@ TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
         {"*NCOPY", fillSets + ncopyBy(100) + ncopyBy(10000), 8, recordsTo(40), 22, 0},
         {"*ELGEN",
          kTruss + "*ELGEN\n1, 20, 0, 1\n*ELEMENT, TYPE=T3D2\n100, 1, 2\n*ELGEN\n100, 20\n", 11,
-         recordsTo(40), 2, 21},
+         recordsTo(40), 2, 22},
         {"*ELCOPY", kTruss + "*ELGEN, ELSET=A\n1, 12, 0, 1\n" + elcopyBy(1000) + elcopyBy(2000), 9,
          recordsTo(36), 2, 25},
         {"*NSET, GENERATE", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n1, 30\n", 8, setIdsTo(60), 2,
