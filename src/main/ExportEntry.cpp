@@ -20,6 +20,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/base/Platform.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -135,6 +136,8 @@ class ExportRun {
         : host(host), direct(direct != 0), given(deckPath) {}
 
     int Run() {
+        // The refusals of this export's reads only.
+        PelmorOrvia::ClearReadRefusals();
         StartLoggers();
         bool outOfMemory = false;
         int code = kCodeFailed;

@@ -7,7 +7,12 @@ namespace PelmorOrvia {
 
 // The items one export could not write and left out of the deck: a load or constraint without a
 // writer for its kind or without locations, a contact pair, a section, a set, a step's loads cut
-// short by an error. Each is logged once, as an error line naming its kind and name:
+// short by an error, and every part of the model the host refused to give while the model was
+// read or the deck written (pelmor_api/base/ReadRefusals.h), as the kind "host answer":
+//
+//     "   ERROR: host answer "the steps of solution "Static Bending"" is not written: the host
+//     refused it."
+// Each is logged once, as an error line naming its kind and name:
 //
 //     "   ERROR: load "Uniform Pressure" is not written: it has no value."
 //

@@ -13,6 +13,7 @@
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -66,6 +67,15 @@ struct DeckSection {
 };
 
 constexpr const char* kSectionKind = "deck section";
+constexpr const char* kRefusalKind = "host answer";
+
+// Every answer the host refused while the model was read or the deck written: the part of the
+// model it held is missing from the deck, so each is a skipped item.
+void SkipRefusedAnswers() {
+    for (const std::string& what : ReadRefusals()) {
+        skipDeckItem(kRefusalKind, what, "the host refused it");
+    }
+}
 
 // A section whose failure the deck does not record: its items are missing from the deck.
 void SkipSection(const DeckSection& section, const char* reason) {
@@ -310,6 +320,8 @@ int wabDeck::writeDeck() {
     }
     KeywordSummary().reset();
     clearSkippedDeckItems();
+    // What the model's read already lacks.
+    SkipRefusedAnswers();
     // Amplitude blocks are written once per export, whichever sections write them.
     clearWrittenAmplitudeNames();
     clearWrittenLoadSets();
@@ -359,6 +371,7 @@ int wabDeck::writeDeck() {
             continue;
         }
         if (!continueOnError) {
+            SkipRefusedAnswers();
             close();
             return result;
         }
@@ -374,6 +387,7 @@ int wabDeck::writeDeck() {
         }
     }
 
+    SkipRefusedAnswers();
     const bool written = close();
     logDeckStamped("Export ends.");
     KeywordSummary().print();

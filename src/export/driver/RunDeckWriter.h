@@ -26,8 +26,8 @@ class FeModel;
 // 5 a collector lacks its property; 11 an update is pending or constraints overlap; 12 labels
 // conflict; 13 the deck file could not be opened (logged with the path; nothing written); 14 a
 // write, the close or the rename failed (logged with the path); 15 written without the items
-// the writers skipped (export/deck/SkippedItems.h names them); 16 the path is not a regular file
-// (logged with the path); a section writer's own code.
+// the writers skipped or the host refused (export/deck/SkippedItems.h names them); 16 the path
+// is not a regular file (logged with the path); a section writer's own code.
 int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int unitSystem,
                   const char* sectionFlags);
 

@@ -10,6 +10,7 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/ICsysManager.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -27,11 +28,13 @@ int CsysManager::InitializeFromORVIA(
         return -1;
     }
     host = std::move(hostManager);
-    const int count = host->GetNumCsys();
+    const int count = NoteRefusedCount(host->GetNumCsys(), "coordinate systems");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys(host->GetCsys(i));
         if (hostCsys != nullptr) {
             Find(hostCsys, false);
+        } else {
+            NoteRefusedItem("coordinate systems", i);
         }
     }
     return 0;

@@ -5,6 +5,8 @@
 #include "caeapi/IDistributedLbc.h"
 #include "caeapi/ILbc.h"
 #include "caeapi/ILbcLocation.h"
+#include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/lbc/HostDistributionCache.h"
@@ -27,6 +29,10 @@ DistributedLbcOrvia::DistributedLbcOrvia(std::shared_ptr<Tarvik::Caeapi::ILbc> l
         }
         valid = true;
         locationCount = host->GetNumLocations();
+        if (locationCount < 0) {
+            NoteReadRefusal("the number of locations of LBC \"" + HostText(this->lbc->GetName()) +
+                            "\"");
+        }
         propertyNames = std::make_shared<const DistributedLbcPropNames>(this->lbc, *host);
         for (int i = 0; i < locationCount; ++i) {
             LbcLocation location = GetNextLocation();
@@ -55,6 +61,10 @@ std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> DistributedLbcOrvia::FetchDistr
 
 LbcLocation DistributedLbcOrvia::Advance(Tarvik::Caeapi::ILbcLocation* hostLocation) {
     std::shared_ptr<Tarvik::Caeapi::ILbcLocation> location(hostLocation);
+    if (!location && cursor < locationCount) {
+        NoteReadRefusal("location " + std::to_string(cursor + 1) + " of LBC \"" +
+                        HostText(lbc->GetName()) + "\"");
+    }
     if (location) {
         const int before = cursor++;
         if (before < locationCount) {

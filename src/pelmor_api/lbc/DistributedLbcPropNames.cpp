@@ -11,6 +11,7 @@
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/IVectorFieldValue.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 
 namespace PelmorOrvia {
 
@@ -46,9 +47,12 @@ DistributedLbcPropNames::DistributedLbcPropNames(
     std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table;
     bool tableAsked = false;
 
-    const int count = distribution.GetNumProperties();
+    const int count =
+        NoteRefusedCount(distribution.GetNumProperties(), "an LBC's distributed values");
     for (int i = 0; i < count; ++i) {
-        const std::string name = HostText(distribution.GetPropertyName(i));
+        const std::string name =
+            NotedHostText(distribution.GetPropertyName(i),
+                          "the name of an LBC's distributed value " + std::to_string(i + 1));
         names.push_back(name);
         if (name.empty() || !lbc) {
             continue;

@@ -19,6 +19,7 @@
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -36,6 +37,14 @@ namespace {
 using Tarvik::Caeapi::kConstraintGroup;
 using Tarvik::Caeapi::kLoadGroup;
 using Tarvik::Caeapi::kSimulationObjectGroup;
+
+// How a read refusal names a solution or a step.
+std::string OwnerName(const Tarvik::Caeapi::ISolution& solution) {
+    return "solution \"" + HostText(solution.GetName()) + "\"";
+}
+std::string OwnerName(const Tarvik::Caeapi::IStep& step) {
+    return "step \"" + HostText(step.GetName()) + "\"";
+}
 
 // The place a refusal names: " on node: " for a node set, " on element: " for any other.
 std::string OnWhat(const TargetSet& set) {
@@ -89,19 +98,26 @@ const LbcRecord& LbcManager::GetRecord(int index) const {
 
 template <class Owner>
 int LbcManager::LoadGroups(const Owner& owner, int mask) {
-    const std::pair<int, LbcCategory> groups[] = {
-        {kLoadGroup, eLOAD},
-        {kConstraintGroup, eCONSTRAINT},
-        {kSimulationObjectGroup, eSIMULATION_OBJECT},
+    const struct {
+        int kind;
+        LbcCategory category;
+        const char* what;
+    } groups[] = {
+        {kLoadGroup, eLOAD, "the loads of "},
+        {kConstraintGroup, eCONSTRAINT, "the constraints of "},
+        {kSimulationObjectGroup, eSIMULATION_OBJECT, "the simulation objects of "},
     };
     for (const auto& group : groups) {
         // Category c is asked for as group kind c + 1, under mask bit 2^c.
-        if ((mask & (1 << group.second)) == 0) {
+        if ((mask & (1 << group.category)) == 0) {
             continue;
         }
-        std::shared_ptr<const Tarvik::Caeapi::ILbcGroup> hostGroup(owner.GetLbcGroup(group.first));
+        std::shared_ptr<const Tarvik::Caeapi::ILbcGroup> hostGroup(owner.GetLbcGroup(group.kind));
+        const std::string what = group.what + OwnerName(owner);
         if (hostGroup) {
-            LoadLbcGroup(hostGroup, group.second);
+            LoadLbcGroup(hostGroup, group.category, what);
+        } else {
+            NoteReadRefusal(what);
         }
     }
     return 0;
@@ -118,22 +134,27 @@ int LbcManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi::
 }
 
 int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGroup>& group,
-                             LbcCategory category) {
+                             LbcCategory category, const std::string& what) {
     if (!group) {
         return -1;
     }
     const int count = group->GetNumLbcs();
+    if (count < 0) {
+        NoteReadRefusal("the number of " + what.substr(what.rfind("the ", 0) == 0 ? 4 : 0));
+    }
     for (int i = 0; i < count; ++i) {
         HostLbc lbc(group->GetLbc(i));
         if (!lbc) {
+            NoteReadRefusal("LBC " + std::to_string(i + 1) + " of " + what);
             continue;
         }
         LbcRecord record;
         record.category = category;
-        record.name = HostText(lbc->GetName());
+        const std::string which = "LBC " + std::to_string(i + 1) + " of " + what;
+        record.name = NotedHostText(lbc->GetName(), "the name of " + which);
         record.neutralName = HostText(lbc->GetNeutralName());
-        record.card = HostText(lbc->GetDescriptorName());
-        record.subtype = HostText(lbc->GetTypeName());
+        record.card = NotedHostText(lbc->GetDescriptorName(), "the keyword of " + which);
+        record.subtype = NotedHostText(lbc->GetTypeName(), "the type name of " + which);
         record.id =
             LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype, category);
         record.hostBacked = true;

@@ -86,9 +86,11 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
                             int mask);
     int InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi::IStep>& step, int mask);
     // Appends a host-backed record for every LBC of the group, skipping null ones. -1 for an
-    // empty handle, else 0.
+    // empty handle, else 0. A count or an LBC the host refuses is noted as a read refusal
+    // (pelmor_api/base/ReadRefusals.h) naming the group as `what` ("the loads of step
+    // \"Step-1\"").
     int LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGroup>& group,
-                     LbcCategory category);
+                     LbcCategory category, const std::string& what = "an LBC group");
 
     // Appends a copy of the record and, when given, remembers the host LBC under the record's id
     // (an id already remembered keeps its first host LBC).

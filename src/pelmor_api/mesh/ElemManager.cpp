@@ -31,6 +31,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/Platform.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -270,7 +271,9 @@ std::string ElemManager::GetCollectorType(int collectorIndex) const {
     Need(mesh, "Null mesh collector", HostPosition(collectorIndex).first);
     const std::unique_ptr<IPropertyTable> table(mesh->GetPropertyTable());
     Need(table, "Null element property table");
-    return HostText(table->GetName());
+    return NotedHostText(
+        table->GetName(),
+        "the type of mesh collector " + std::to_string(HostPosition(collectorIndex).first + 1));
 }
 
 int ElemManager::GetElementNodes(int elementId, int* buffer, int count) {
@@ -329,9 +332,13 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
     std::vector<std::pair<int, std::shared_ptr<IMeshCollector>>> meshes;
     long long count = ids != nullptr ? static_cast<long long>(ids->size()) : 0;
     const int numMeshes = meshManager->GetNumMeshCollectors();
+    if (numMeshes < 0) {
+        NoteReadRefusal("the number of mesh collectors");
+    }
     for (int i = 0; i < numMeshes; ++i) {
         std::shared_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(i));
         if (!mesh) {
+            NoteReadRefusal("mesh collector " + std::to_string(i + 1));
             continue;
         }
         if (ids == nullptr) {
@@ -369,10 +376,17 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
 void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector,
                                     const LoadOptions& options) {
     const int numCollectors = hostCollector.GetNumElementCollectors();
+    if (numCollectors < 0) {
+        NoteReadRefusal("the element collectors of mesh collector " +
+                        std::to_string(meshIndex + 1));
+    }
     if (numCollectors <= 0) {
         return;
     }
     auto container = std::make_unique<MeshContainerData>(HostText(hostCollector.GetName()));
+    auto refused = [&container](const std::string& what) {
+        NoteReadRefusal(what + " of mesh collector \"" + container->GetName() + "\"");
+    };
     // The container is kept once a collector is: the collectors point at it, also when a later
     // collector of the same mesh collector fails.
     auto keepContainer = [this, &container] {
@@ -384,6 +398,7 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
         for (int j = 0; j < numCollectors; ++j) {
             const std::shared_ptr<IElementCollector> host(hostCollector.GetElementCollector(j));
             if (!host) {
+                refused("element collector " + std::to_string(j + 1));
                 continue;
             }
             const bool enabled = host->IsEnabled();
@@ -392,15 +407,26 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
                 continue;
             }
             const int numElements = host->GetNumElements();
+            if (numElements < 0) {
+                refused("the elements of element collector " + std::to_string(j + 1));
+            }
             if (numElements <= 0) {
                 continue;
             }
             auto collector = std::make_unique<ElementCollectorData>(
                 this, Uid::FromHost(host->GetId()), NumCollectors(), container.get(),
                 options.keepConnectivity, enabled);
-            collector->name = HostText(host->GetName());
-            collector->elementType = HostText(host->GetTypeName());
-            collector->descriptor = HostText(host->GetDescriptorName());
+            collector->name = NotedHostText(
+                host->GetName(), "the name of element collector " + std::to_string(j + 1));
+            const char* typeName = host->GetTypeName();
+            if (typeName == nullptr) {
+                // Without its type the collector has no element block.
+                refused("the type name of element collector \"" + collector->name + "\"");
+            }
+            collector->elementType = HostText(typeName);
+            collector->descriptor =
+                NotedHostText(host->GetDescriptorName(),
+                              "the descriptor of element collector \"" + collector->name + "\"");
             collector->topology = HostText(host->GetTopologyName());
             collector->SetHostFlag(host->GetFlag());
             if (useSecondaryTable) {

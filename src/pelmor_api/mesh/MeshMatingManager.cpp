@@ -8,6 +8,7 @@
 
 #include "caeapi/IMeshManager.h"
 #include "caeapi/IMeshMating.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -17,10 +18,11 @@ int MeshMatingManager::InitializeFromORVIA(
     if (!hostMesh) {
         return -1;
     }
-    const int count = hostMesh->GetNumMeshMatings();
+    const int count = NoteRefusedCount(hostMesh->GetNumMeshMatings(), "mesh matings");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<const Tarvik::Caeapi::IMeshMating> host(hostMesh->GetMeshMating(i));
         if (!host) {
+            NoteRefusedItem("mesh matings", i);
             continue;
         }
         entries.emplace_back(std::move(host));

@@ -17,6 +17,7 @@
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -105,13 +106,21 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
     std::vector<HostCollector> hostCollectors;
     long long total = 0;
     const int numCollectors = host->GetNumNodeCollectors();
+    if (numCollectors < 0) {
+        NoteReadRefusal("the number of node collectors");
+    }
     for (int i = 0; i < numCollectors; ++i) {
         std::shared_ptr<INodeCollector> collector(host->GetNodeCollector(i));
-        if (collector != nullptr) {
-            const int count = collector->GetNumNodes();
-            hostCollectors.push_back({i, collector, count});
-            total += std::max(count, 0);
+        if (collector == nullptr) {
+            NoteReadRefusal("node collector " + std::to_string(i + 1));
+            continue;
         }
+        const int count = collector->GetNumNodes();
+        if (count < 0) {
+            NoteReadRefusal("the number of nodes of node collector " + std::to_string(i + 1));
+        }
+        hostCollectors.push_back({i, collector, count});
+        total += std::max(count, 0);
     }
     const long long count = ids != nullptr ? static_cast<long long>(ids->size()) : total;
     if (count > 0) {
@@ -144,12 +153,23 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
             traceLogger->Log(0, line);
         }
 
+        // A walk ends after as many nodes as the collector counts; one that ends before, or on
+        // a refusal code, leaves the nodes after it missing.
+        int walked = 0;
+        auto walkEnded = [&](int answer) {
+            if (answer < 0 || (hostCollector.count >= 0 && walked < hostCollector.count)) {
+                NoteReadRefusal("the nodes of node collector " +
+                                std::to_string(hostCollector.index + 1));
+            }
+        };
         NodeRecord record;
         int answer = hostCollector.collector->GetFirstNode(record);
         RecordSystems systems = TakeSystems(record);
         if (answer != 1) {
+            walkEnded(answer);
             continue;
         }
+        ++walked;
         int displacement = resolve(systems.displacement, 0);
         int reference = resolve(systems.reference, 0);
         NodeCollectorData current(this, displacement, reference, Attributes(), false);
@@ -177,8 +197,10 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
             answer = hostCollector.collector->GetNextNode(record);
             systems = TakeSystems(record);
             if (answer != 1) {
+                walkEnded(answer);
                 break;
             }
+            ++walked;
             if (systems.displacement != nullptr || systems.reference != nullptr) {
                 displacement = resolve(systems.displacement, displacement);
                 reference = resolve(systems.reference, reference);

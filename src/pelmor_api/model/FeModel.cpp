@@ -15,6 +15,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -64,68 +65,99 @@ void RequireText(const std::string& text, const char* failure) {
     }
 }
 
-// One step of GetFromORVIA: its trace line, whether it reads the mesh, and the load.
+// One step of GetFromORVIA: its trace line, whether it reads the mesh, and the load; the load
+// answers -1 when the host manager it reads is missing. A manager the host refused although
+// the FEM (or, for fromSim, the SIM) is there is a read refusal named `what`.
 struct LoadStep {
     const char* trace;
     bool mesh;
-    void (*load)(FeModelImpl& model, Pelmor::Logger* traceLogger);
+    int (*load)(FeModelImpl& model, Pelmor::Logger* traceLogger);
+    const char* what;
+    bool fromSim;
 };
 
-void LoadElements(FeModelImpl& m, Pelmor::Logger* traceLogger) {
+int LoadElements(FeModelImpl& m, Pelmor::Logger* traceLogger) {
     const std::vector<int>* ids = m.subsetMode == 2 ? &m.subsetElementIds : nullptr;
-    m.elements.InitializeFromORVIA(m.constMeshManager, traceLogger, false, m.subsetMode == 1, ids,
-                                   true);
+    return m.elements.InitializeFromORVIA(m.constMeshManager, traceLogger, false, m.subsetMode == 1,
+                                          ids, true);
 }
 
 // A subset reads the nodes its elements use and the nodes listed; the whole model every node.
-void LoadNodes(FeModelImpl& m, Pelmor::Logger* traceLogger) {
+int LoadNodes(FeModelImpl& m, Pelmor::Logger* traceLogger) {
     if (m.subsetMode != 1 && m.subsetMode != 2) {
-        m.nodes.InitializeFromORVIA(m.constMeshManager, traceLogger);
-        return;
+        return m.nodes.InitializeFromORVIA(m.constMeshManager, traceLogger);
     }
     std::vector<int> ids = m.elements.GetReferencedNodeIds();
     if (!m.subsetNodeIds.empty()) {
         ids.insert(ids.end(), m.subsetNodeIds.begin(), m.subsetNodeIds.end());
         ids = SortedIds(std::move(ids));
     }
-    m.nodes.InitializeFromORVIA(m.constMeshManager, traceLogger, &ids);
+    return m.nodes.InitializeFromORVIA(m.constMeshManager, traceLogger, &ids);
 }
 
 const LoadStep kLoadSteps[] = {
     {"FeModel: Getting materials from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) {
-         m.materials.InitializeFromORVIA(m.constFemMaterialManager);
+         const int fem = m.materials.InitializeFromORVIA(m.constFemMaterialManager);
+         if (m.sim != nullptr && m.constSimMaterialManager == nullptr) {
+             NoteReadRefusal("the materials of the SIM");
+         }
          m.materials.InitializeFromORVIA(m.constSimMaterialManager);
-     }},
+         return fem;
+     },
+     "the materials of the FEM", false},
     {"FeModel: Getting sections from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) {
-         m.sections.InitializeFromORVIA(m.constSectionManager);
-     }},
+         return m.sections.InitializeFromORVIA(m.constSectionManager);
+     },
+     "the sections", false},
     {"FeModel: Getting CSYS from ORVIA\n", false,
-     [](FeModelImpl& m, Pelmor::Logger*) { m.systems.InitializeFromORVIA(m.constCsysManager); }},
+     [](FeModelImpl& m, Pelmor::Logger*) {
+         return m.systems.InitializeFromORVIA(m.constCsysManager);
+     },
+     "the coordinate systems", false},
     {"FeModel: Getting physical properties from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) {
-         m.physProps.InitializeFromORVIA(m.readPhysicalManager, m.physPropLoadFlag, m.mode);
-     }},
-    {"FeModel: Getting elements from ORVIA\n", true, LoadElements},
-    {"FeModel: Getting nodes from ORVIA\n", true, LoadNodes},
+         return m.physProps.InitializeFromORVIA(m.readPhysicalManager, m.physPropLoadFlag, m.mode);
+     },
+     "the physical properties", false},
+    {"FeModel: Getting elements from ORVIA\n", true, LoadElements, "the elements", false},
+    {"FeModel: Getting nodes from ORVIA\n", true, LoadNodes, "the nodes", false},
     {"FeModel: Getting superelements from ORVIA\n", false,
-     [](FeModelImpl& m, Pelmor::Logger*) { m.superElements.InitializeFromORVIA(m.constFem); }},
+     [](FeModelImpl& m, Pelmor::Logger*) {
+         return m.superElements.InitializeFromORVIA(m.constFem);
+     },
+     "the superelements", false},
     {"FeModel: Getting mesh-matings from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) {
-         m.meshMatings.InitializeFromORVIA(m.constMeshManager);
-     }},
+         return m.meshMatings.InitializeFromORVIA(m.constMeshManager);
+     },
+     "the mesh matings", false},
     {"FeModel: Getting ssmos from ORVIA\n", false,
      [](FeModelImpl& m, Pelmor::Logger*) {
-         m.ssmos.InitializeFromORVIA(m.constSimSsmoManager != nullptr ? m.constSimSsmoManager
-                                                                      : m.constFemSsmoManager);
-     }},
+         if (m.sim != nullptr && m.constSimSsmoManager == nullptr) {
+             NoteReadRefusal("the simulation objects of the SIM");
+         }
+         return m.ssmos.InitializeFromORVIA(
+             m.constSimSsmoManager != nullptr ? m.constSimSsmoManager : m.constFemSsmoManager);
+     },
+     "the simulation objects", false},
     {"FeModel: Getting groups from ORVIA\n", false,
-     [](FeModelImpl& m, Pelmor::Logger*) { m.groups.InitializeFromORVIA(m.constFem); }},
+     [](FeModelImpl& m, Pelmor::Logger*) { return m.groups.InitializeFromORVIA(m.constFem); },
+     "the groups", false},
     {"FeModel: Getting regions from ORVIA\n", false,
-     [](FeModelImpl& m, Pelmor::Logger*) { m.regions.InitializeFromORVIA(m.regionManager); }},
+     [](FeModelImpl& m, Pelmor::Logger*) {
+         if (m.sim != nullptr && m.regionManager == nullptr) {
+             NoteReadRefusal("the regions of the SIM");
+         }
+         return m.regions.InitializeFromORVIA(m.regionManager);
+     },
+     "the regions", true},
     {"FeModel: Getting DOF sets from ORVIA\n", false,
-     [](FeModelImpl& m, Pelmor::Logger*) { m.dofSets.InitializeFromORVIA(m.readDofSetManager); }},
+     [](FeModelImpl& m, Pelmor::Logger*) {
+         return m.dofSets.InitializeFromORVIA(m.readDofSetManager);
+     },
+     "the DOF sets", true},
 };
 
 // One step of SendToORVIA: its trace line, the send, and what a non-zero answer r of the send
@@ -394,10 +426,15 @@ int FeModel::GetFromORVIA(bool withMesh, Pelmor::Logger* traceLogger) {
             continue;
         }
         TraceLine(traceLogger, step.trace);
-        step.load(m, traceLogger);
+        const bool ownerThere = step.fromSim ? m.sim != nullptr : m.constFem != nullptr;
+        if (step.load(m, traceLogger) < 0 && ownerThere) {
+            NoteReadRefusal(step.what);
+        }
     }
     TraceLine(traceLogger, "FeModel: Getting active soln from ORVIA\n");
-    m.solutions.InitializeFromORVIA(m.solutionManager, m.lbcMask);
+    if (m.solutions.InitializeFromORVIA(m.solutionManager, m.lbcMask) < 0 && m.sim != nullptr) {
+        NoteReadRefusal("the solutions");
+    }
     return 0;
 }
 
@@ -614,7 +651,9 @@ bool FeModel::HasLabelConflict() const {
 }
 
 std::string FeModel::GetFemFileName() const {
-    return impl->constFem != nullptr ? HostText(impl->constFem->GetFileName()) : "Unknown";
+    return impl->constFem != nullptr
+               ? NotedHostText(impl->constFem->GetFileName(), "the file name of the FEM")
+               : "Unknown";
 }
 
 std::string FeModel::GetFemAnalysisType() const {
@@ -622,7 +661,9 @@ std::string FeModel::GetFemAnalysisType() const {
 }
 
 std::string FeModel::GetSimFileName() const {
-    return impl->sim != nullptr ? HostText(impl->sim->GetFileName()) : "Unknown";
+    return impl->sim != nullptr
+               ? NotedHostText(impl->sim->GetFileName(), "the file name of the SIM")
+               : "Unknown";
 }
 
 bool FeModel::IsEnglishUnits() const {
@@ -653,6 +694,7 @@ int FeModel::InstanceCount() {
 void FeModel::ReleaseProcessWideObjects() {
     UnitsConverter::Destroy();
     ClearSendRefusals();
+    ClearReadRefusals();
     HostServices::Release();
     Stavel::Destroy();
     LbcNameRegistry::Destroy();

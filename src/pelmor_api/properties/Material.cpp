@@ -12,6 +12,7 @@
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/ITable.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -44,8 +45,8 @@ Material::Material(std::shared_ptr<Tarvik::Caeapi::IMaterial> hostMaterial, int 
                    int batchFlag)
     : id(materialId), secondBatch(batchFlag), host(std::move(hostMaterial)) {
     if (host != nullptr) {
-        name = HostText(host->GetName());
-        type = HostText(host->GetTypeName());
+        name = NotedHostText(host->GetName(), "the name of material " + std::to_string(id));
+        type = NotedHostText(host->GetTypeName(), "the type name of material \"" + name + "\"");
     }
 }
 
@@ -69,6 +70,9 @@ const Material::Points* Material::FindTable(const std::string& propertyName) con
 const std::shared_ptr<Tarvik::Caeapi::IPropertyTable>& Material::HostTable() {
     if (hostTable == nullptr && host != nullptr) {
         hostTable.reset(host->GetPropertyTable());
+        if (hostTable == nullptr) {
+            NoteReadRefusal("the property table of material \"" + name + "\"");
+        }
     }
     return hostTable;
 }

@@ -13,6 +13,7 @@
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -50,6 +51,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> MaterialManager::orviapt(const s
     }
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(material.host->GetPropertyTable());
     if (table == nullptr) {
+        NoteReadRefusal("the property table of material \"" + material.name + "\"");
         return nullptr;
     }
     return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(name.c_str()));
@@ -66,11 +68,12 @@ int MaterialManager::InitializeFromORVIA(
         return -1;
     }
     const bool secondBatch = !materials.empty();
-    const int count = hostManager->GetNumMaterials(secondBatch);
+    const int count = NoteRefusedCount(hostManager->GetNumMaterials(secondBatch), "materials");
     std::vector<Material> batch;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IMaterial> host(hostManager->GetMaterial(i));
         if (host == nullptr) {
+            NoteRefusedItem("materials", i);
             continue;
         }
         const int label = host->GetLabel();

@@ -11,6 +11,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 
 namespace PelmorOrvia {
@@ -75,8 +76,9 @@ PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
         return;
     }
     uid = Uid::FromHost(host->GetId());
-    name = HostText(host->GetName());
-    type = HostText(host->GetTypeName());
+    name = NotedHostText(host->GetName(), "the name of a physical property");
+    type =
+        NotedHostText(host->GetTypeName(), "the type name of physical property \"" + name + "\"");
     const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(host.get());
     if (layup == nullptr) {
         return;

@@ -12,6 +12,7 @@
 #include "caeapi/ISectionManager.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -53,10 +54,11 @@ int SectionManager::InitializeFromORVIA(
         return -1;
     }
     hostSections = std::move(hostManager);
-    const int count = hostSections->GetNumSections();
+    const int count = NoteRefusedCount(hostSections->GetNumSections(), "sections");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::ISection> host(hostSections->GetSection(i));
         if (host == nullptr) {
+            NoteRefusedItem("sections", i);
             continue;
         }
         sections.emplace_back(std::move(host), NumSections() + 1);

@@ -8,6 +8,7 @@
 #include "caeapi/IDOFSetManager.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -25,10 +26,11 @@ int DofSetManager::InitializeFromORVIA(
     if (hostManager == nullptr) {
         return -1;
     }
-    const int count = hostManager->GetNumDOFSets();
+    const int count = NoteRefusedCount(hostManager->GetNumDOFSets(), "DOF sets");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IDOFSet> host(hostManager->GetDOFSet(i));
         if (host == nullptr) {
+            NoteRefusedItem("DOF sets", i);
             continue;
         }
         dofSets.emplace_back(host);

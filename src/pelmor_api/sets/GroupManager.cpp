@@ -18,6 +18,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -32,8 +33,13 @@ bool Found(int answer) {
     return answer == 1 || answer == 3;
 }
 
-// Appends count labels of a host array; a null array or a count below 1 adds nothing.
-void AppendLabels(std::vector<int>& labels, const int* array, int count) {
+// Appends count labels of a host array; a null array or a count below 1 adds nothing. A negative
+// count, or a null array for a positive one, is the host's refusal: noted as `what`.
+void AppendLabels(std::vector<int>& labels, const int* array, int count, const char* what,
+                  const std::string& group) {
+    if (count < 0 || (count > 0 && array == nullptr)) {
+        NoteReadRefusal(std::string("the ") + what + " of group \"" + group + "\"");
+    }
     if (array != nullptr && count > 0) {
         labels.insert(labels.end(), array, array + count);
     }
@@ -49,14 +55,18 @@ Group FromHost(std::shared_ptr<Tarvik::Caeapi::IGroup> host) {
     Group group;
     group.defined = true;
     group.uid = Uid::FromHost(host->GetId());
-    group.name = HostText(host->GetName());
     group.id = host->GetLabel();
+    group.name = NotedHostText(host->GetName(), "the name of group " + std::to_string(group.id));
     group.kindThree = host->GetType() == 3;
-    AppendLabels(group.nodeLabels, host->GetNodes(), host->GetNumNodes());
-    AppendLabels(group.nodeLabels, host->GetExtraNodes(), host->GetNumExtraNodes());
+    const std::string& name = group.name;
+    AppendLabels(group.nodeLabels, host->GetNodes(), host->GetNumNodes(), "nodes", name);
+    AppendLabels(group.nodeLabels, host->GetExtraNodes(), host->GetNumExtraNodes(), "extra nodes",
+                 name);
     SortUnique(group.nodeLabels);
-    AppendLabels(group.elementLabels, host->GetElements(), host->GetNumElements());
-    AppendLabels(group.elementLabels, host->GetExtraElements(), host->GetNumExtraElements());
+    AppendLabels(group.elementLabels, host->GetElements(), host->GetNumElements(), "elements",
+                 name);
+    AppendLabels(group.elementLabels, host->GetExtraElements(), host->GetNumExtraElements(),
+                 "extra elements", name);
     SortUnique(group.elementLabels);
     group.host = std::move(host);
     return group;
@@ -121,11 +131,12 @@ int GroupManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi
     }
     std::unique_ptr<Tarvik::Caeapi::IGroupManager> hostManager(
         Need(fem->GetGroupManager(), "Null IGroupManager"));
-    const int count = hostManager->GetNumGroups();
+    const int count = NoteRefusedCount(hostManager->GetNumGroups(), "groups");
     int counter = hostManager->GetMaxLabel();
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IGroup> host(hostManager->GetGroup(i));
         if (host == nullptr) {
+            NoteRefusedItem("groups", i);
             continue;
         }
         Group group = FromHost(std::move(host));

@@ -5,6 +5,7 @@
 #include "caeapi/IRegion.h"
 #include "caeapi/IRegionManager.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 
 namespace PelmorOrvia {
@@ -55,9 +56,12 @@ int RegionManager::InitializeFromORVIA(
     if (hostManager == nullptr) {
         return 0;
     }
-    const int count = hostManager->GetNumRegions();
+    const int count = NoteRefusedCount(hostManager->GetNumRegions(), "regions");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IRegion> host(hostManager->GetRegion(i));
+        if (host == nullptr) {
+            NoteRefusedItem("regions", i);
+        }
         regions.emplace_back(agent, std::move(host));
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -49,10 +50,14 @@ int SsmoManager::InitializeFromORVIA(
     if (hostManager == nullptr) {
         return -1;
     }
-    const int count = hostManager->GetNumSsmos();
+    const int count = NoteRefusedCount(hostManager->GetNumSsmos(), "simulation objects");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::ISsmo> host(hostManager->GetSsmo(i));
-        if (host == nullptr || !host->IsUsable()) {
+        if (host == nullptr) {
+            NoteRefusedItem("simulation objects", i);
+            continue;
+        }
+        if (!host->IsUsable()) {
             continue;
         }
         ssmos.emplace_back(agent, std::move(host));

@@ -5,6 +5,7 @@
 
 #include "caeapi/IFem.h"
 #include "caeapi/ISuperElement.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -20,11 +21,13 @@ int SuperElementManager::InitializeFromORVIA(
     if (fem == nullptr) {
         return -1;
     }
-    const int count = fem->GetNumSuperElements();
+    const int count = NoteRefusedCount(fem->GetNumSuperElements(), "superelements");
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::ISuperElement> host(fem->GetSuperElement(i));
         if (host != nullptr) {
             superElements.emplace_back(std::move(host));
+        } else {
+            NoteRefusedItem("superelements", i);
         }
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISolution.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -49,10 +50,11 @@ int Solution::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi::IS
     }
     hostSolution = host;
     solverParams.SetHostSolution(host);
-    name = HostText(host->GetName());
+    name = NotedHostText(host->GetName(), "the name of the active solution");
     solverName = HostText(host->GetSolverName());
-    solutionType = HostText(host->GetSolutionType());
-    analysisType = HostText(host->GetAnalysisType());
+    const std::string of = " of solution \"" + name + "\"";
+    solutionType = NotedHostText(host->GetSolutionType(), "the solution type" + of);
+    analysisType = NotedHostText(host->GetAnalysisType(), "the analysis type" + of);
     axisymmetric = host->IsAxisymmetric();
     Need(lbcs, "NULL LbcManager in Solution::InitializeFromORVIA")
         ->InitializeFromORVIA(host, lbcMask);
@@ -75,7 +77,7 @@ std::string Solution::GetDescription() const {
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
         Need(std::unique_ptr<Tarvik::Caeapi::IPropertyTable>(hostSolution->GetPropertyTable()),
              "Null solution property table"));
-    return HostText(table->GetName());
+    return NotedHostText(table->GetName(), "the description of solution \"" + name + "\"");
 }
 
 bool Solution::IsAxisymmetric() const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <list>
+#include <string>
 #include <utility>
 
 #include "caeapi/IPropertyTable.h"
@@ -12,6 +13,7 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -114,7 +116,7 @@ std::string StepManager::GetStepType(int index) const {
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
         Need(std::unique_ptr<Tarvik::Caeapi::IPropertyTable>(step->GetPropertyTable()),
              "Null step property table"));
-    return HostText(table->GetName());
+    return NotedHostText(table->GetName(), "the type of step \"" + entry.name + "\"");
 }
 
 void StepManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
@@ -132,12 +134,21 @@ int StepManager::InitializeFromORVIA(
         activeName = HostText(active->GetName());
     }
     const int count = solution->GetNumSteps();
+    auto refused = [&solution](const std::string& what) {
+        NoteReadRefusal(what + " of solution \"" + HostText(solution->GetName()) + "\"");
+    };
+    if (count < 0) {
+        refused("the steps");
+    }
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<const Tarvik::Caeapi::IStep> host(solution->GetStep(i));
         if (host == nullptr) {
+            refused("step " + std::to_string(i + 1));
             continue;
         }
-        Step step(i, HostText(host->GetName()), HostText(host->GetType()));
+        const std::string which = "step " + std::to_string(i + 1);
+        Step step(i, NotedHostText(host->GetName(), "the name of " + which),
+                  NotedHostText(host->GetType(), "the type of " + which));
         step.active = step.name == activeName;
         LbcManager& lbcs = *Need(step.lbcs, "NULL LbcManager in StepManager::InitializeFromORVIA");
         lbcs.SetAgent(GetAgent());

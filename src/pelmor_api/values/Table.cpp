@@ -8,6 +8,7 @@
 #include "caeapi/ITable.h"
 #include "caeapi/IVariable.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -188,7 +189,7 @@ int Table::FindRow(const Row& independentValues) const {
 
 std::string Table::GetName() const {
     if (hostTable_) {
-        return HostText(hostTable_->GetName());
+        return NotedHostText(hostTable_->GetName(), "the name of a table");
     }
     return name_;
 }
