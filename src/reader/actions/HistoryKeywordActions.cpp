@@ -119,6 +119,19 @@ const LoadKeyword kLoadKeywords[] = {
      nullptr, &S::constraints, nullptr, false},
 };
 
+}  // namespace
+
+int LoadKindOfBlock(DeckBlock block) {
+    for (const LoadKeyword& row : kLoadKeywords) {
+        if (row.block == block) {
+            return row.kind;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
 const LoadKeyword& LoadKeywordOf(DeckBlock block) {
     for (const LoadKeyword& row : kLoadKeywords) {
         if (row.block == block) {
@@ -126,6 +139,20 @@ const LoadKeyword& LoadKeywordOf(DeckBlock block) {
         }
     }
     return kLoadKeywords[0];  // not reached: only the load blocks have these actions
+}
+
+// The lines of the block that no listing line named yet, named at the keyword line and left out
+// with it.
+void LeaveOutBlockLines(Context& c, const LoadKeyword& row, const char* why) {
+    KeywordActionState::LoadLineTally& tally = c.state.loadLines;
+    const std::int64_t unnamed = tally.blockRead - tally.blockNamed;
+    if (unnamed <= 0) {
+        return;
+    }
+    c.WarnLine(c.dataLine, "%s %s: its %s data lines are left out",
+               {DeckBlockName(row.block), why, std::to_string(unnamed)});
+    tally.named[row.kind] += unnamed;
+    ++c.state.counters.passedOver;
 }
 
 void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
@@ -188,10 +215,12 @@ void EndLoad(Context& c, DeckBlock block) {
     if (row.historyOnly && !h.inHistoryData) {
         c.deck.history.ResetLoadBC();
         c.WriteSkipOnce(row.lineKey, row.skipLine);
+        LeaveOutBlockLines(c, row, "is read only inside a step");
         if (row.countedWhenSkipped) {
             ++(c.state.counters.*row.counter);
         }
-    } else if (IsDropped(row, h)) {
+    } else if (IsDropped(row, h) && c.deck.history.CurrentLoadBC().ItemCount() == 0) {
+        // Every line went to the pre-tension loads or was named as skipped: nothing is lost.
         c.deck.history.ResetLoadBC();
         if (row.drop == LoadDrop::OnSkippedLine) {
             c.WriteLine(row.doneLine);
@@ -200,6 +229,8 @@ void EndLoad(Context& c, DeckBlock block) {
         StoreLoad(c, row);
     }
     ClearBlockFlags(row, h);
+    c.state.loadLines.blockRead = 0;
+    c.state.loadLines.blockNamed = 0;
 }
 
 // *TEMPERATURE lines: node or node set, temperature, and perhaps two gradients.
@@ -233,7 +264,7 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
                    : history.SetItemGradientsOnSet(set, temperature, first, second);
         }
     }
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 // ---- Model changes -------------------------------------------------------------------------

@@ -17,8 +17,10 @@
 namespace PelmorOrvia {
 namespace {
 
-// Include lines of this depth (0 the deck itself) are copied as they stand.
-constexpr int kLastIncludeDepth = 5;
+// Include files nest this deep at most (0 the deck itself): the cycle check stops files that
+// include each other, this bound a chain of distinct files deeper than any deck needs. An
+// include line deeper than that refuses the deck at its line.
+constexpr int kLastIncludeDepth = 64;
 
 constexpr const char* kInputMessage = "Error opening ABAQUS input file.";
 constexpr const char* kIncludeMessage =
@@ -88,7 +90,13 @@ class Expansion {
             if (std::none_of(line.begin(), line.end(), IsLetterOrDigit)) {
                 continue;
             }
-            if (depth == kLastIncludeDepth || !IsIncludeLine(line)) {
+            if (IsIncludeLine(line) && depth == kLastIncludeDepth) {
+                return Stop(ExpansionOutcome::kTooDeep,
+                            Place(path, lineNumber) + ": " +
+                                TranslatedMessage("include files nest deeper than %s levels",
+                                                  std::to_string(kLastIncludeDepth)));
+            }
+            if (!IsIncludeLine(line)) {
                 if (!Write(line, path, lineNumber)) {
                     return false;
                 }

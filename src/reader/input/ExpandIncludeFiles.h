@@ -69,6 +69,7 @@ enum class ExpansionOutcome {
     kTooLarge,        // the expanded deck would outgrow its bound
     kNulCharacter,    // a file holds a NUL character
     kIncludeCycle,    // an include file includes a file it is copied into
+    kTooDeep,         // include files nest deeper than the expansion reads
     kCopyFailed,      // the expanded file could not be made, written or read back
 };
 

@@ -91,7 +91,7 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
               "*NSET, NSET=L3\n3\n"
               "*NSET, NSET=L4\n4\n"
               "*NSET, NSET=L5\n5\n"
-              "*INCLUDE, INPUT=sub/level6.inp\n"  // the fifth level's include, as it stands
+              "*NSET, NSET=L6\n6\n"  // the sixth level is read like the others
               "*NSET, NSET=L5B\n"
               "*ELEMENT, TYPE=C3D8\n"
               "*NSET, NSET=DIRECT\n7\n"  // *Incline, input=sub/direct.inp
@@ -104,8 +104,7 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
                           Missing(dir + "missing.inp", deck, 12) +
                           Missing(dir + "/sub/direct.inp", deck, 13));  // absolute: not opened
 
-    // The parser reads the copy, and meets the fifth level's include line as a keyword it
-    // does not know.
+    // The parser reads the copy, which holds no include line.
     std::ifstream in(expanded, std::ios::binary);
     DeckScanner scanner;
     RecordingDeckActions actions;
@@ -113,7 +112,7 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
     const int parsed = ParseDeck(in, scanner, actions);
     const std::string parseOutput = testing::internal::GetCapturedStdout();
     EXPECT_EQ(parsed, kDeckAccepted) << parseOutput;
-    EXPECT_NE(std::find(actions.calls.begin(), actions.calls.end(), "U *INCLUDE"),
+    EXPECT_EQ(std::find(actions.calls.begin(), actions.calls.end(), "U *INCLUDE"),
               actions.calls.end());
     EXPECT_EQ(::unlink(expanded.c_str()), 0);
 }
