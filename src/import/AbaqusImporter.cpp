@@ -23,6 +23,7 @@
 #include "reader/actions/KeywordActions.h"
 #include "reader/base/DeckText.h"
 #include "reader/elements/ElementTypeTable.h"
+#include "reader/history/abrLoadBCKind.h"
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -118,7 +119,8 @@ void NotePartAssemblyForm(ImportListing& listing, const ExpandedDeck& deck) {
 // upload refuses): each named once, with the file and line of its first *ELEMENT block, and
 // its elements taken off the summary's Elements row, which then counts what the host gets.
 void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields& fields,
-                            KeywordActionState& state, ImportListing& listing) {
+                            KeywordActionState& state, ImportListing& listing,
+                            ImportLedger& ledger) {
     for (const auto& [type, line] : state.readers.element.typeLines) {
         std::string revised = type;
         if (LookUpElementType(type).codes != nullptr && ReviseElementType(revised) != 2) {
@@ -132,6 +134,7 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
         }
         ++state.counters.passedOver;
         state.counters.elements -= std::min(count, state.counters.elements);
+        ledger.PassOver(ImportLedger::Elements(type), count);
         WriteListingMessage(
             listing,
             TranslatedMessage("  ...WARNING : %s, line %s: element type %s is "
@@ -273,7 +276,10 @@ int AbaqusImporter::ParseInputFile() {
                                                   std::to_string(missingIncludes)));
             parseResult_ = kDeckRefused;
         }
-        NoteUnreadElementTypes(elements, fields, actionState, listing);
+        if (parseResult_ == kDeckAccepted) {
+            TakeLedgerCensus();
+        }
+        NoteUnreadElementTypes(elements, fields, actionState, listing, ledger);
         FindElementsOnUndefinedNodes(elements, nodes, actionState, elementsOnUndefinedNodes);
         NoteUnsentMpcs(elements, fields, actionState, listing);
         if (IsStructuralAnalysis(GetAnalysisType()) && !EveryStepIsAHeatTransfer()) {
@@ -378,6 +384,9 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
     }
     if (result != 0) {
         Listing().Close();
+    } else if (ledger.Taken() && !runner_) {
+        // (A test's runner in place of the operations gives no dispositions to balance.)
+        unaccountedRecords = ledger.WriteBalance(Listing());
     }
     ReleaseParsedDeck();
     return result;
@@ -401,7 +410,9 @@ void AbaqusImporter::ReleaseParsedDeck() {
 }
 
 int AbaqusImporter::Run(UploadOperation operation) {
-    return runner_ ? runner_(operation) : RunUploadOperation(operation, *this);
+    const int result = runner_ ? runner_(operation) : RunUploadOperation(operation, *this);
+    AccountOperation(operation);
+    return result;
 }
 
 struct AbaqusImporter::Step {
@@ -484,6 +495,7 @@ bool AbaqusImporter::SimulationObjectsGate() {
     }
     Stamp(Listing(), kStepStamp);
     Line(Listing(), "   Can not import simulation objects to ORVIA due to invalid model. ");
+    PassOverSimulationObjects("the model has no nodes or no elements");
     Line(Listing(), kInvalidModelHint);
     return false;
 }
@@ -491,20 +503,26 @@ bool AbaqusImporter::SimulationObjectsGate() {
 bool AbaqusImporter::LoadsGate() {
     importLoads = CustomerDefault("CAE_DefaultLBCImport", importLoads);
     ImportListing& listing = Listing();
+    CheckLoadTargets();
     if (!importLoads) {
         Line(listing, "      Skipping import of load and boundary constraint to ORVIA. ");
         Line(listing, "      O load and boundary constraint imported. ");
+        PassOverPendingLoadLines("loads are not imported (customer default CAE_DefaultLBCImport)");
         return false;
     }
     if (nodeCount == 0) {
         Stamp(listing, kStepStamp);
         Line(listing, "   Can not import loads and constraints to ORVIA due to invalid model. ");
         Line(listing, kInvalidModelHint);
+        PassOverPendingLoadLines("the model has no nodes");
         return false;
     }
     if (elementCount == 0) {
         Stamp(listing, kStepStamp);
         Line(listing, "   Can not import distributed load due to missing elements. ");
+        for (const int kind : {LOAD_DLOAD, LOAD_DFLUX, LOAD_SFILM}) {
+            PassOverPendingLoadLines("the model has no elements", kind);
+        }
     }
     return true;
 }

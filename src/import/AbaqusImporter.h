@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "import/ImportLedger.h"
 #include "import/UploadKind.h"
 #include "import/UploadOperation.h"
 #include "import/abrModel.h"
@@ -194,7 +196,32 @@ class AbaqusImporter : public abrModel {
     std::unordered_set<const Table*> builtTables;
     bool laminateImport = false;
 
+    // The account of the deck's records (ImportLedger.h), taken at the end of the parse.
+    ImportLedger ledger;
+    // The records the balance at the end of the upload found neither imported nor named.
+    std::int64_t unaccountedRecords = 0;
+    // The census into the ledger, the load lines of the reader's tally with it (LedgerUpload.cpp).
+    void TakeLedgerCensus();
+    // Before the load operations: every line of a stored load block whose node, element, set or
+    // surface the deck does not define is named and passed over; the others wait, per kind, for
+    // the operation that takes the kind.
+    void CheckLoadTargets();
+    bool LoadTargetDefined(int kind, const abrLoadItem& item) const;
+    // After the steps: the lines of each step go with it when the operation of their kind ran,
+    // or are passed over, named, when their step is not imported (stepImported by deck step).
+    void SettleLoadLines(const std::vector<bool>& stepImported);
+    // count lines of the kind passed over with one listing line (file and line when line > 0).
+    void PassOverLoadLines(int kind, std::int64_t count, int line, const char* why);
+    // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
+    void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
+    void PassOverSimulationObjects(const char* why);
+    // The dispositions an operation that ran gives.
+    void AccountOperation(UploadOperation operation);
+
   private:
+    // The load lines waiting for their operation and step, by (deck step, load kind).
+    std::map<std::pair<int, int>, std::int64_t> pendingLoadLines;
+    std::set<int> operatedLoadKinds;
     struct Step;
     struct ChainStep;
 

@@ -290,6 +290,7 @@ class ElementUpload {
         const bool solidMov = importer_.import3dMovAsField && block.blockClass.solidLike;
         int withoutNodes = 0;
         int shortOfNodes = 0;
+        int sent = 0;
         elements_.ReserveForAdd(deckBlock.ElementCount());
         for (int i = 0; i < deckBlock.ElementCount(); ++i) {
             const abrElementView element = deckBlock.ElementAt(i);
@@ -304,8 +305,13 @@ class ElementUpload {
             if (!UploadElement(block, element.Id(), element.begin(), element.end(), required,
                                solidMov)) {
                 ++shortOfNodes;
+            } else {
+                ++sent;
             }
         }
+        ImportLedger& ledger = importer_.ledger;
+        ledger.PassOver(ImportLedger::Elements(deckType), withoutNodes + shortOfNodes);
+        ledger.Send(ImportLedger::Elements(deckType), sent);
         if (withoutNodes > 0) {
             WriteLine(
                 TranslatedMessage("         WARNING: %s elements of type %s left out: they "

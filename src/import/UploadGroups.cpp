@@ -26,9 +26,11 @@
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupManager.h"
 #include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
 #include "reader/records/abrElementSet.h"
 #include "reader/records/abrNodeSet.h"
 
@@ -52,11 +54,40 @@ bool TakeSet(AbaqusImporter& importer, const abrSet& set, std::unordered_set<std
     return true;
 }
 
+// A set with members that became no group (one of the deck writer's own sets, or a name a
+// group has already): its members are passed over, and the set named.
+void NotTaken(AbaqusImporter& importer, const char* kind, const abrSet& set) {
+    if (set.Count() == 0) {
+        return;
+    }
+    importer.ledger.PassOver(kind, set.Count());
+    WriteListingLine(importer.Listing(),
+                     TranslatedMessage(IsWriterSetName(set.GetName())
+                                           ? "     Note: set %s is not made a group: the deck "
+                                             "writer defines it again in every deck"
+                                           : "     Warning: set %s is not made a group: a group "
+                                             "of that name exists already",
+                                       set.GetName()));
+}
+
 // The members of the set the model holds, when some are missing: true and the kept ids in kept,
 // the count of the others added to leftOut. False when the model holds every member.
 bool KeptElementIds(const ElemManager& elements, const std::vector<int>& ids,
                     std::vector<int>& kept, long long& leftOut) {
     const auto held = [&elements](int id) { return id > 0 && elements.HasElement(id); };
+    if (std::all_of(ids.begin(), ids.end(), held)) {
+        return false;
+    }
+    kept.clear();
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(kept), held);
+    leftOut += static_cast<long long>(ids.size() - kept.size());
+    return true;
+}
+
+// The same for the members of a node set.
+bool KeptNodeIds(const NodeManager& nodes, const std::vector<int>& ids, std::vector<int>& kept,
+                 long long& leftOut) {
+    const auto held = [&nodes](int id) { return id > 0 && nodes.HasNode(id); };
     if (std::all_of(ids.begin(), ids.end(), held)) {
         return false;
     }
@@ -85,45 +116,87 @@ int UploadGroups(AbaqusImporter& importer) {
         bool missing;
         std::vector<int> kept;
         const abrNodeSet* nodes;
+        int nodePosition;
     };
     std::unordered_map<std::string, ElementGroup> elementGroups;
     std::vector<int> takenPositions;
     std::vector<int> kept;
     for (int j = 1; j <= elementCount; ++j) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
+        const long long before = leftOut;
         const bool missing = KeptElementIds(elements, set.Ids(), kept, leftOut);
         if ((!missing || !kept.empty()) && TakeSet(importer, set, taken, duplicates)) {
             elementGroups.emplace(
-                set.GetName(), ElementGroup{missing, missing ? kept : std::vector<int>(), nullptr});
+                set.GetName(),
+                ElementGroup{missing, missing ? kept : std::vector<int>(), nullptr, 0});
             takenPositions.push_back(j);
+        } else if (!missing || !kept.empty()) {
+            NotTaken(importer, ImportLedger::kElementSetMembers, set);
+            leftOut = before;  // the set's members are named with it
         }
     }
+    // Node set members the deck does not define as nodes are left out of the group too: the
+    // host could not hold them. The kept members of each node set, by position, when some are
+    // missing.
+    const NodeManager& modelNodes = importer.model->GetNodeManager();
+    long long nodesLeftOut = 0;
+    std::unordered_map<int, std::vector<int>> keptNodes;
     std::vector<int> nodeGroups;
     for (int j = 1; j <= static_cast<int>(nodeSets.size()); ++j) {
         const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
+        const long long before = nodesLeftOut;
+        if (KeptNodeIds(modelNodes, set.Ids(), kept, nodesLeftOut)) {
+            keptNodes[j] = kept;
+            if (kept.empty()) {
+                continue;  // every member left out, and counted
+            }
+        }
         const auto joined =
             set.Count() > 0 ? elementGroups.find(set.GetName()) : elementGroups.end();
         if (joined != elementGroups.end() && joined->second.nodes == nullptr) {
             joined->second.nodes = &set;
+            joined->second.nodePosition = j;
         } else if (TakeSet(importer, set, taken, duplicates)) {
             nodeGroups.push_back(j);
+        } else {
+            NotTaken(importer, ImportLedger::kNodeSetMembers, set);
+            nodesLeftOut = before;  // the set's members are named with it
         }
     }
+    const auto nodeIds = [&](int j, const abrNodeSet& set) -> const std::vector<int>& {
+        const auto found = keptNodes.find(j);
+        return found != keptNodes.end() ? found->second : set.Ids();
+    };
     static const std::vector<int> kNone;
+    ImportLedger& ledger = importer.ledger;
     for (int j : takenPositions) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
         const ElementGroup& group = elementGroups.at(set.GetName());
-        groups.Add(j, set.GetName(), group.nodes != nullptr ? group.nodes->Ids() : kNone,
-                   group.missing ? group.kept : set.Ids());
+        const std::vector<int>& members = group.missing ? group.kept : set.Ids();
+        const std::vector<int>& nodeMembers =
+            group.nodes != nullptr ? nodeIds(group.nodePosition, *group.nodes) : kNone;
+        groups.Add(j, set.GetName(), nodeMembers, members);
+        ledger.Send(ImportLedger::kElementSetMembers, static_cast<std::int64_t>(members.size()));
+        ledger.Send(ImportLedger::kNodeSetMembers, static_cast<std::int64_t>(nodeMembers.size()));
     }
     for (int j : nodeGroups) {
         const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
-        groups.Add(elementCount + j, set.GetName(), set.Ids(), {});
+        const std::vector<int>& members = nodeIds(j, set);
+        groups.Add(elementCount + j, set.GetName(), members, {});
+        ledger.Send(ImportLedger::kNodeSetMembers, static_cast<std::int64_t>(members.size()));
     }
+    ledger.PassOver(ImportLedger::kElementSetMembers, leftOut);
+    ledger.PassOver(ImportLedger::kNodeSetMembers, nodesLeftOut);
     if (leftOut > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(leftOut) +
                                      " element set members have been left out with their "
                                      "elements.\n");
+    }
+    if (nodesLeftOut > 0) {
+        WriteListingMessage(importer.Listing(),
+                            "  ...WARNING : " + std::to_string(nodesLeftOut) +
+                                " node set members have been left out: the deck does not define "
+                                "them as nodes");
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

@@ -534,11 +534,15 @@ int UploadSteps(AbaqusImporter& importer, bool importLoads) {
     StepManager& steps = solution.GetStepManager();
     const int count = importer.history.StepCount();
     std::vector<ImportedStep> imported(static_cast<std::size_t>(count));
+    std::vector<bool> taken(static_cast<std::size_t>(count), false);
     for (int s = 1; s <= count; ++s) {
         ImportedStep& step = imported[static_cast<std::size_t>(s - 1)];
         step.deckNumber = s;
-        UploadStep(importer, steps, s, step);
+        taken[static_cast<std::size_t>(s - 1)] = UploadStep(importer, steps, s, step);
+        taken[static_cast<std::size_t>(s - 1)] ? importer.ledger.Send(ImportLedger::kSteps, 1)
+                                               : importer.ledger.PassOver(ImportLedger::kSteps, 1);
     }
+    importer.SettleLoadLines(taken);
     if (!importLoads) {
         return 0;
     }

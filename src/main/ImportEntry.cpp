@@ -200,8 +200,11 @@ class ImportRun {
             throw;
         }
         const HostMesh held = SentToHost(before, CountHostMesh(*host), hadFem);
-        if (sent && held.nodes == importer.nodeCount && held.elements == importer.elementCount &&
-            PelmorOrvia::SendRefusals().empty()) {
+        if (importer.unaccountedRecords != 0) {
+            // A record of the deck without a disposition is a fault of the import, never "done".
+            ShowStatus(PelmorOrvia::UnaccountedRecordsLine(importer.unaccountedRecords).c_str());
+        } else if (sent && held.nodes == importer.nodeCount &&
+                   held.elements == importer.elementCount && PelmorOrvia::SendRefusals().empty()) {
             ShowStatus(kImportDone);
             return;
         }

@@ -120,7 +120,7 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
         dofGiven ? history.SetItemDofRangeOnSet(target.name, first, last, magnitude)
                  : history.SetItemLabelOnSet(target.name, type, magnitude);
     }
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -150,7 +150,7 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
                     : history.SetItemDofOnSet(target.name, dof, magnitude);
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -168,7 +168,7 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     abrHistory& history = c.deck.history;
     target.isEntity ? history.SetItemDofOnNode(target.id, dof, magnitude)
                     : history.SetItemDofOnSet(target.name, dof, magnitude);
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 // ---- Sinks: *CFILM, *FILM, *RADIATE --------------------------------------------------------
@@ -178,7 +178,7 @@ void AddSinkItem(Context& c, const LoadTarget& target, double sink, double coeff
     abrHistory& history = c.deck.history;
     target.isEntity ? history.SetItemSinkOnEntity(target.id, sink, coefficient, label)
                     : history.SetItemSinkOnSet(target.name, sink, coefficient, label);
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 // A field that is missing (or empty) gives 0.0; one given but not a number, the substitute.
@@ -278,13 +278,16 @@ const UnsupportedLabel kUnsupportedDloadLabels[] = {
      "   WARNING : DLOAD keyword with TRVECn label is not supported. Skipping this load. "},
 };
 
-// Skips the line (and marks the block) with the warning once a parse.
+// Skips the line (and marks the block) with the warning once a parse, and names the line.
 void SkipLine(Context& c, bool& warned, const char* warning) {
     c.state.history.skippedLine = true;
     if (!warned) {
         warned = true;
         c.WriteMessage(warning);
     }
+    c.WarnLine(c.dataLine, "the load type '%s' is not imported: the line is left out",
+               {std::string(c.fields[1])});
+    ++c.state.counters.passedOver;
 }
 
 void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -329,7 +332,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     target.isEntity ? history.SetItemLabelOnEntity(target.id, label, magnitude)
                     : history.SetItemLabelOnSet(target.name, label, magnitude);
     DloadLabelData(c, label, count);
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
@@ -349,7 +352,7 @@ void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
     if (!surface.empty()) {
         c.deck.history.SetItemLabelOnSet(surface, kSurfaceLoadLabel, RealOr(c.fields, 2, 0.0));
-        c.deck.history.AddLoadItem();
+        c.deck.history.AddLoadItem(c.dataLine);
     }
 }
 
@@ -374,7 +377,7 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     abrHistory& history = c.deck.history;
     target.isEntity ? history.SetItemLabelOnEntity(target.id, label, magnitude)
                     : history.SetItemLabelOnSet(target.name, label, magnitude);
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 // ---- Procedures ----------------------------------------------------------------------------

@@ -119,6 +119,19 @@ const LoadKeyword kLoadKeywords[] = {
      nullptr, &S::constraints, nullptr, false},
 };
 
+}  // namespace
+
+int LoadKindOfBlock(DeckBlock block) {
+    for (const LoadKeyword& row : kLoadKeywords) {
+        if (row.block == block) {
+            return row.kind;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
 const LoadKeyword& LoadKeywordOf(DeckBlock block) {
     for (const LoadKeyword& row : kLoadKeywords) {
         if (row.block == block) {
@@ -159,6 +172,20 @@ void NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterVa
         h.unreadParameter = given.empty() ? row.name : std::string(row.name) + "=" + given;
         h.unreadParameterLine = c.dataLine;
     }
+}
+
+// The lines of the block that no listing line named yet, named at the keyword line and left out
+// with it.
+void LeaveOutBlockLines(Context& c, const LoadKeyword& row, const char* why) {
+    KeywordActionState::LoadLineTally& tally = c.state.loadLines;
+    const std::int64_t unnamed = tally.blockRead - tally.blockNamed;
+    if (unnamed <= 0) {
+        return;
+    }
+    c.WarnLine(c.dataLine, "%s %s: its %s data lines are left out",
+               {DeckBlockName(row.block), why, std::to_string(unnamed)});
+    tally.named[row.kind] += unnamed;
+    ++c.state.counters.passedOver;
 }
 
 void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
@@ -222,6 +249,7 @@ void EndLoad(Context& c, DeckBlock block) {
     if (row.historyOnly && !h.inHistoryData) {
         c.deck.history.ResetLoadBC();
         c.WriteSkipOnce(row.lineKey, row.skipLine);
+        LeaveOutBlockLines(c, row, "is read only inside a step");
         if (row.countedWhenSkipped) {
             ++(c.state.counters.*row.counter);
         }
@@ -232,7 +260,11 @@ void EndLoad(Context& c, DeckBlock block) {
                    "%s block skipped: its parameter %s changes what the block means and is not "
                    "read by the import",
                    {DeckBlockName(block), h.unreadParameter});
-    } else if (IsDropped(row, h)) {
+        // The warning names the block's lines, read or not: the ledger counts them as named.
+        KeywordActionState::LoadLineTally& tally = c.state.loadLines;
+        tally.named[row.kind] += std::max<std::int64_t>(0, tally.blockRead - tally.blockNamed);
+    } else if (IsDropped(row, h) && c.deck.history.CurrentLoadBC().ItemCount() == 0) {
+        // Every line went to the pre-tension loads or was named as skipped: nothing is lost.
         c.deck.history.ResetLoadBC();
         if (row.drop == LoadDrop::OnSkippedLine) {
             c.WriteLine(row.doneLine);
@@ -242,6 +274,8 @@ void EndLoad(Context& c, DeckBlock block) {
     }
     h.unreadParameter.clear();
     ClearBlockFlags(row, h);
+    c.state.loadLines.blockRead = 0;
+    c.state.loadLines.blockNamed = 0;
 }
 
 // *TEMPERATURE lines: node or node set, temperature, and perhaps two gradients.
@@ -282,7 +316,7 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
                    : history.SetItemGradientsOnSet(set, temperature, first, second);
         }
     }
-    history.AddLoadItem();
+    history.AddLoadItem(c.dataLine);
 }
 
 // ---- Model changes -------------------------------------------------------------------------

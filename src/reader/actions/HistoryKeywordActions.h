@@ -65,4 +65,7 @@ void AddHistoryKeywordActions(KeywordActionTable& table);
 void ToStepParameter(KeywordActionContext& context, DeckBlock block, int id,
                      const abrParameterValue& value);
 
+// The load kind (abrLoadBCKind) of a load or boundary keyword's block; 0 for any other block.
+int LoadKindOfBlock(DeckBlock block);
+
 }  // namespace PelmorOrvia

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "reader/actions/DataLineReaderState.h"
@@ -51,6 +52,22 @@ class KeywordActionState {
     // (KeywordActionContext::WithinGenerationBound).
     std::int64_t generatedRecords = 0;
     std::int64_t generatedSetIds = 0;
+
+    // The data lines of the load and boundary keywords, by load kind (abrLoadBCKind): those
+    // read, those of them left out with a listing line naming them, and those taken into the
+    // pre-tension loads; the lines read and named in the block being read. The import's
+    // ledger holds the lines read (a line the reader dropped without a word is then seen).
+    struct LoadLineTally {
+        std::map<int, std::int64_t> read;
+        std::map<int, std::int64_t> named;
+        std::map<int, std::int64_t> pretension;
+        std::int64_t blockRead = 0;
+        std::int64_t blockNamed = 0;
+    };
+    LoadLineTally loadLines;
+
+    // The lines named so far: refused, left out or warned of.
+    int NamedLines() const { return refusedLines + leftOutLines + warnedLines; }
 
     void Reset();
 };

@@ -253,6 +253,30 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
 // refused after their action ran (RefuseNumbers) stop the import, as the action may have kept
 // part of them.
 void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
+    const int loadKind = LoadKindOfBlock(block);
+    if (loadKind == 0) {
+        ReadDataLine(block, text, argument);
+        return;
+    }
+    // A load or boundary line: tallied as read, as named when a listing line named it, as taken
+    // into the pre-tension loads when it went there.
+    KeywordActionState& state = context_.state;
+    const int named = state.NamedLines();
+    const std::size_t pretension = context_.deck.history.PretensionLoads().size();
+    ReadDataLine(block, text, argument);
+    KeywordActionState::LoadLineTally& tally = state.loadLines;
+    ++tally.read[loadKind];
+    ++tally.blockRead;
+    if (state.NamedLines() != named) {
+        ++tally.named[loadKind];
+        ++tally.blockNamed;
+    } else if (context_.deck.history.PretensionLoads().size() != pretension) {
+        ++tally.pretension[loadKind];
+        ++tally.blockNamed;
+    }
+}
+
+void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argument) {
     context_.dataLine = DataLineNumber();
     const bool mesh = MakesTheMesh(block);
     if (RunsPast(text, DataFields::kLineLimit)) {

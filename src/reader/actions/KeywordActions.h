@@ -77,6 +77,8 @@ class KeywordActions final : public DeckActions {
     static const KeywordActionTable& Table();
 
   private:
+    // The data line's checks and action (DataLine adds the load-line tally).
+    void ReadDataLine(DeckBlock block, const char* text, int argument);
     // Refuses the line at hand when its action met a refused number and did not refuse the
     // line itself (the refused-line count still at refusedBefore).
     void RefuseNumbers(int refusedBefore);

@@ -241,7 +241,8 @@ void abrHistory::SetItemAxis(const double first[3], const double second[3]) {
     Item().SetSecondPoint(second);
 }
 
-void abrHistory::AddLoadItem() {
+void abrHistory::AddLoadItem(int line) {
+    Item().SetLine(line);
     workLoad_.AddCurrentItem();
 }
 

@@ -151,7 +151,8 @@ class abrHistory {
     void SetItemHydrostaticHeights(double zeroPressureHeight, double referenceHeight);
     void SetItemDirection(const double direction[3]);
     void SetItemAxis(const double first[3], const double second[3]);
-    void AddLoadItem();
+    // line: the parsed deck's line of the item (kept with it, for the messages that name it).
+    void AddLoadItem(int line = 0);
 
     // Steps.
     void AddStepParameter(int id, const abrParameterValue& value);

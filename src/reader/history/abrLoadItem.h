@@ -37,6 +37,9 @@ class abrLoadItem {
 
     void Clear() { *this = abrLoadItem(); }
 
+    // The parsed deck's line the item was read from (DeckLineMap); 0 when not known.
+    std::int32_t Line() const { return line_; }
+    void SetLine(std::int32_t line) { line_ = line; }
     std::int32_t Id() const { return id_; }
     void SetId(std::int32_t id) { id_ = id; }
     const std::string& Name() const { return name_; }
@@ -74,6 +77,7 @@ class abrLoadItem {
     void SetCoefficient(double value) { coefficient_ = value; }
 
   private:
+    std::int32_t line_ = 0;
     std::int32_t id_ = 0;
     std::string name_;
     std::string label_;

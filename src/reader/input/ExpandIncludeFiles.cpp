@@ -49,8 +49,10 @@ class ExpandedDeck::PieceBuffer : public std::streambuf {
 
 namespace {
 
-// Include lines of this depth (0 the deck itself) are kept as they stand.
-constexpr int kLastIncludeDepth = 5;
+// Include files nest this deep at most (0 the deck itself): the cycle check stops files that
+// include each other, this bound a chain of distinct files deeper than any deck needs. An
+// include line deeper than that refuses the deck at its line.
+constexpr int kLastIncludeDepth = 64;
 // What opening an include file counts for against the expansion's bound, in bytes.
 constexpr std::uint64_t kIncludeCost = 1024;
 // The expanded text is kept in pieces of about this size, each of whole lines.
@@ -189,7 +191,14 @@ class Expansion {
             if (std::none_of(line.begin(), line.end(), IsLetterOrDigit)) {
                 continue;
             }
-            if (depth == kLastIncludeDepth || !IsIncludeLine(line)) {
+            const bool include = IsIncludeLine(line);
+            if (include && depth == kLastIncludeDepth) {
+                return Stop(ExpansionOutcome::kTooDeep,
+                            Place(path, lineNumber) + ": " +
+                                TranslatedMessage("include files nest deeper than %s levels",
+                                                  std::to_string(kLastIncludeDepth)));
+            }
+            if (!include) {
                 if (!Keep(line, path, lineNumber)) {
                     return false;
                 }

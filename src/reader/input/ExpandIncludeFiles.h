@@ -77,6 +77,7 @@ enum class ExpansionOutcome {
     kNulCharacter,    // a file holds a NUL character
     kLineTooLong,     // a line is longer than kLongestDeckLine characters
     kIncludeCycle,    // an include file includes a file it is read into
+    kTooDeep,         // include files nest deeper than the expansion reads
     kReadFailed,      // a file could not be read
     kOutOfMemory,     // memory ran out
 };

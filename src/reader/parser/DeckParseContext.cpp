@@ -159,7 +159,10 @@ void DeckParseContext::GateKeywordLine() {
             KeywordTakesParameter(keyword, queue_[parameter].token)) {
             return;  // a parameter the keyword reads, in a form it does not: malformed
         }
-        if (ignored) {
+        if (ignored || IsSolverChoiceParameter(keyword, name)) {
+            if (!ignored) {
+                passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
+            }
             const std::size_t end =
                 parameter + 1 < queue_.size() && IsValueToken(queue_[parameter + 1].token)
                     ? parameter + 2
@@ -192,11 +195,12 @@ void DeckParseContext::GateUnknownNames(int keyword) {
         }
         const std::string name = CleanParameterName(queue_[at].raw);
         if (!IsIgnoredParameter(keyword, name, ValueAfter(at))) {
-            if (keyword != KW_STEP) {
+            if (keyword != KW_STEP && !IsSolverChoiceParameter(keyword, name)) {
                 SkipLine(keyword, name);
                 return;
             }
-            // A step is never skipped: it is read without the name, which is named.
+            // A step is never skipped, nor a procedure for its solver choice: the block is read
+            // without the name, which is named.
             passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
         }
         scanner_.Trace()("IGNOREDPARAMETER: ", name.c_str());

@@ -55,6 +55,23 @@ bool IsIgnoredParameter(int keyword, const std::string& name, const char* value)
     return false;
 }
 
+bool IsSolverChoiceParameter(int keyword, const std::string& name) {
+    // A procedure's choice of equation solver or matrix storage: how the solver works, not what
+    // it computes.
+    static constexpr int kProcedures[] = {KW_STATIC, KW_FREQUENCY, KW_BUCKLE, KW_HEAT_TRANSFER};
+    static const char* const kChoices[] = {"SOLVER", "STORAGE", "MATRIXSTORAGE"};
+    bool procedure = false;
+    for (const int k : kProcedures) {
+        procedure = procedure || k == keyword;
+    }
+    for (const char* choice : kChoices) {
+        if (procedure && name == choice) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ChecksUnknownNames(int keyword) {
     return keyword != KW_HYPERELASTIC && keyword != KW_HYPERFOAM && keyword != KW_TIE &&
            keyword != KW_CONTACT_PAIR;

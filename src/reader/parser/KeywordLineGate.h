@@ -17,6 +17,9 @@ bool IsIgnoredParameter(int keyword, const std::string& name, const char* value 
 // with a warning). The keywords whose actions read the unknown name themselves (*HYPERELASTIC,
 // *HYPERFOAM, *TIE) and *CONTACT PAIR, whose unknown names may continue the line, keep the
 // grammar's way.
+// Whether the parameter of a procedure keyword only chooses how the solver works (its equation
+// solver or matrix storage): the block is read without it, with a note.
+bool IsSolverChoiceParameter(int keyword, const std::string& name);
 bool ChecksUnknownNames(int keyword);
 
 // A parameter-name piece of a keyword line (", TIME DELAY=") cleaned as its token is: blanks,

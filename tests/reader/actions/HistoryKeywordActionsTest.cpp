@@ -76,8 +76,9 @@ TEST(HistoryKeywordActions, StepsOpenAndCloseOnce) {
     EXPECT_EQ(ParameterText(StepAt(deck, 0).Parameters(), PARAM_EIGENSOLVER), "LANCZOS");
 }
 
-// A block with a skipped line is dropped and reset: the next block holds only its own lines.
-TEST(HistoryKeywordActions, DroppedBlocksLeakNothing) {
+// A block with a skipped line, or with a line that went to the pre-tension loads, keeps its other
+// lines (they are loads of their own); the next block holds only its own lines.
+TEST(HistoryKeywordActions, BlocksWithASkippedLineKeepTheirOtherLines) {
     ParsedDeck deck;
     const std::string written = deck.Written([&](KeywordActions& actions) {
         actions.StartOfDeck();
@@ -95,25 +96,29 @@ TEST(HistoryKeywordActions, DroppedBlocksLeakNothing) {
         deck.history.AddLoadItem();
         deck.state.history.pretensionLoad = true;
         actions.EndBlock(DeckBlock::Cload);
+        deck.state.history.pretensionLoad = true;  // its only line went to the pre-tension loads
         actions.EndBlock(DeckBlock::Cload);
         actions.EndBlock(DeckBlock::EndStep);
     });
     EXPECT_EQ(written,
               "  ...Done parsing *STEP Line\n"
-              "  ...Done parsing *DLOAD Block\n"  // the skipped line's, each time
-              "  ...Done parsing *DLOAD Block\n"  // the first stored block's, once
+              "  ...Done parsing *DLOAD Block\n"
               "  ...Done parsing *CLOAD Block\n"
               "  ...Done parsing *END STEP Line\n");
     const std::vector<abrLoadBC>& loads = StepAt(deck, 0).Loads();
-    ASSERT_EQ(loads.size(), 2u);
+    ASSERT_EQ(loads.size(), 3u);
     ASSERT_EQ(loads[0].ItemCount(), 1);
-    EXPECT_EQ(loads[0].ItemAt(0).Id(), 2);
-    EXPECT_EQ(loads[0].Parameters().Count(), 0);
-    EXPECT_EQ(loads[1].GetKind(), LOAD_CLOAD);
-    EXPECT_EQ(loads[1].ItemCount(), 0);
+    EXPECT_EQ(loads[0].ItemAt(0).Id(), 1);
+    EXPECT_EQ(loads[0].Parameters().Count(), 1);
+    ASSERT_EQ(loads[1].ItemCount(), 1);
+    EXPECT_EQ(loads[1].ItemAt(0).Id(), 2);
+    EXPECT_EQ(loads[1].Parameters().Count(), 0);
+    EXPECT_EQ(loads[2].GetKind(), LOAD_CLOAD);
+    ASSERT_EQ(loads[2].ItemCount(), 1);
+    EXPECT_EQ(loads[2].ItemAt(0).Id(), 3);
     EXPECT_FALSE(deck.state.history.skippedLine);
     EXPECT_FALSE(deck.state.history.pretensionLoad);
-    EXPECT_EQ(deck.state.counters.dloads, 1);
+    EXPECT_EQ(deck.state.counters.dloads, 2);
     EXPECT_EQ(deck.state.counters.cloads, 1);
 }
 

@@ -100,7 +100,7 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
               "*NSET, NSET=L3\n3\n"
               "*NSET, NSET=L4\n4\n"
               "*NSET, NSET=L5\n5\n"
-              "*INCLUDE, INPUT=sub/level6.inp\n"  // the fifth level's include, as it stands
+              "*NSET, NSET=L6\n6\n"  // the sixth level is read like the others
               "*NSET, NSET=L5B\n"
               "*ELEMENT, TYPE=C3D8\n"
               "*NSET, NSET=DIRECT\n7\n"  // *Incline, input=sub/direct.inp
@@ -119,18 +119,17 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
     struct stat status {};
     ASSERT_EQ(::stat(deck.c_str(), &status), 0);
     EXPECT_EQ(expanded.FilesRead().front(), (FileIdentity{status.st_dev, status.st_ino}));
-    EXPECT_EQ(expanded.FilesRead().size(), 7u);
+    EXPECT_EQ(expanded.FilesRead().size(), 8u);
     EXPECT_EQ(Files(), before);
 
-    // The parser reads the expanded deck from memory, and meets the fifth level's include line
-    // as a keyword it does not know.
+    // The parser reads the expanded deck from memory, which holds no include line.
     DeckScanner scanner;
     RecordingDeckActions actions;
     testing::internal::CaptureStdout();
     const int parsed = ParseDeck(expanded.Stream(), scanner, actions);
     const std::string parseOutput = testing::internal::GetCapturedStdout();
     EXPECT_EQ(parsed, kDeckAccepted) << parseOutput;
-    EXPECT_NE(std::find(actions.calls.begin(), actions.calls.end(), "U *INCLUDE"),
+    EXPECT_EQ(std::find(actions.calls.begin(), actions.calls.end(), "U *INCLUDE"),
               actions.calls.end());
     EXPECT_EQ(expanded.Text(), "");  // read, and let go
 }

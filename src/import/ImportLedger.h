@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace PelmorOrvia {
+
+class ImportListing;
+class abrModel;
+class DeckLineMap;
+
+// The account an import keeps of the records of the parsed deck, kind by kind. The census at the
+// end of the parse holds every record the parsed deck has (Hold); the upload then gives each one
+// exactly one disposition: sent to the host (Send) or passed over with a listing line that names
+// its file, line and reason (PassOver, or PassOverLine, which writes the line). At the end the
+// account must balance: a record held and neither sent nor passed over is a fault of the module,
+// which Balance names kind by kind and the import reports as a problem.
+//
+// Kinds are the texts of the listing ("nodes", "elements C3D8", "*CLOAD lines", ...): the
+// helpers below make the keyed ones.
+class ImportLedger {
+  public:
+    struct Account {
+        std::int64_t held = 0;
+        std::int64_t sent = 0;
+        std::int64_t passed = 0;
+
+        std::int64_t Unaccounted() const { return held - sent - passed; }
+    };
+
+    static constexpr const char* kNodes = "nodes";
+    static constexpr const char* kNodeSets = "node sets";
+    static constexpr const char* kNodeSetMembers = "node set members";
+    static constexpr const char* kElementSets = "element sets";
+    static constexpr const char* kElementSetMembers = "element set members";
+    static constexpr const char* kMaterials = "materials";
+    static constexpr const char* kSections = "sections";
+    static constexpr const char* kOrientations = "orientations";
+    static constexpr const char* kSteps = "steps";
+    static constexpr const char* kEquations = "equations";
+    static constexpr const char* kContactPairs = "contact pairs";
+    static constexpr const char* kTies = "ties";
+    static constexpr const char* kCouplings = "couplings";
+    static constexpr const char* kPretensionSections = "*PRE-TENSION SECTION blocks";
+
+    static std::string Elements(const std::string& type) { return "elements " + type; }
+    // The data lines of a load or boundary keyword ("*CLOAD" -> "*CLOAD lines").
+    static std::string Lines(const std::string& keyword) { return keyword + " lines"; }
+
+    void Clear() { accounts_.clear(); }
+    void Hold(const std::string& kind, std::int64_t count);
+    void Send(const std::string& kind, std::int64_t count);
+    void PassOver(const std::string& kind, std::int64_t count);
+    // Sends every record of the kind that has no disposition yet (an upload that took the kind
+    // whole, naming what it left out).
+    void SendRest(const std::string& kind);
+
+    // Whether the census ran (a parsed deck was accounted).
+    bool Taken() const { return taken_; }
+    void SetTaken() { taken_ = true; }
+
+    const Account& Of(const std::string& kind) const;
+    const std::map<std::string, Account>& Accounts() const { return accounts_; }
+    // The records held and neither sent nor passed over, over every kind (a kind that gave more
+    // dispositions than it held counts its excess too: a record was counted twice).
+    std::int64_t Unaccounted() const;
+
+    // The ledger's table in the listing (held, sent, passed over per kind) and, when it does not
+    // balance, one error line per kind and the total line; the number of records unaccounted.
+    std::int64_t WriteBalance(ImportListing& listing) const;
+
+  private:
+    std::map<std::string, Account> accounts_;
+    bool taken_ = false;
+};
+
+// The keyword of a load or boundary block kind (abrLoadBCKind): "*CLOAD".
+const char* LoadKeyword(int kind);
+
+// "N records of the deck were neither imported nor named".
+std::string UnaccountedRecordsLine(std::int64_t count);
+
+// The census: every record the parsed deck holds, by kind, into the ledger.
+void TakeCensus(const abrModel& deck, ImportLedger& ledger);
+
+}  // namespace PelmorOrvia
