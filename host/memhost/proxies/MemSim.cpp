@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "caeapi/names/LbcNames.h"
+
 #include "memhost/proxies/MemDofSetManager.h"
 #include "memhost/proxies/MemFieldsManager.h"
 #include "memhost/proxies/MemLbc.h"
@@ -16,6 +18,8 @@ namespace Memhost {
 
 namespace {
 
+namespace LbcTypes = Tarvik::Caeapi::Names::LbcTypes;
+
 // LBC types that hold more than one target set, with their number of sets; every other type
 // holds one.
 struct TargetSetSlots {
@@ -23,10 +27,10 @@ struct TargetSetSlots {
     int slots;
 };
 constexpr TargetSetSlots kTargetSetSlots[] = {
-    {"Abaqus Surface Tie", 3},
-    {"AbaqusCoupling", 2},
-    {"Multi Point Constraint", 2},
-    {"Axisymmetric Multi Point Constraint", 2},
+    {LbcTypes::kAbaqusSurfaceTie, 3},
+    {LbcTypes::kAbaqusCoupling, 2},
+    {LbcTypes::kMultiPointConstraint, 2},
+    {LbcTypes::kAxisymmetricMultiPointConstraint, 2},
 };
 
 // The solver card (descriptor) of each LBC type the host knows for the Abaqus solver; a type not
@@ -36,42 +40,42 @@ struct LbcDescriptor {
     const char* descriptor;
 };
 constexpr LbcDescriptor kLbcDescriptors[] = {
-    {"ComponentForceField", "*CLOAD"},
-    {"ComponentMomentField", "*CLOAD"},
-    {"AxiXYComponentForce", "*CLOAD"},
-    {"NodeIDTableForce", "*CLOAD"},
-    {"NodeIDTableMoment", "*CLOAD"},
-    {"magnitudeDirectionForce", "*CLOAD"},
-    {"2D3DFaceNormalPressure", "*DLOAD"},
-    {"2D3DFaceNormalSpatialPressure", "*DLOAD"},
-    {"AxiXYNormalPressure", "*DLOAD"},
-    {"1DPressure", "*DLOAD"},
-    {"componentAcceleration", "*DLOAD"},
-    {"ComponentGravityField", "*DLOAD"},
-    {"AxiXYComponentAcceleration", "*DLOAD"},
-    {"angularAcceleration", "*DLOAD"},
-    {"tempLoad", "*TEMPERATURE"},
-    {"NodeIDTableTempLoad", "*TEMPERATURE"},
-    {"GridFlux", "*CFLUX"},
-    {"UniformElmFlux", "*DFLUX"},
-    {"VolumeHeatAdditionElements", "*DFLUX"},
-    {"SpaceRadiationElements", "*RADIATE"},
-    {"FixedTemperature", "*BOUNDARY"},
-    {"NodeIDTableFixedTemperature", "*BOUNDARY"},
-    {"fixedConstraint", "*BOUNDARY"},
-    {"fixedTranslationConstraint", "*BOUNDARY"},
-    {"fixedRotationConstraint", "*BOUNDARY"},
-    {"UserDefinedDisplacementConstraint", "*BOUNDARY"},
-    {"AxiXYUserDefinedDisplacementConstraint", "*BOUNDARY"},
-    {"MagDirEnforcedDisplacementConstraint", "*BOUNDARY"},
-    {"FreeConvection", "*FILM"},
-    {"FreeConvection2d", "*FILM"},
-    {"Abaqus1DBoltPreLoadForce", "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION"},
-    {"Abaqus1DBoltPreLoadAdjustment", "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION"},
-    {"Abaqus3DBoltPreLoadForce", "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION"},
-    {"Manual Abaqus Contact Interference", "*CONTACT INTERFERENCE"},
-    {"Multi Point Constraint", "*EQUATION"},
-    {"Axisymmetric Multi Point Constraint", "*EQUATION"},
+    {LbcTypes::kComponentForceField, "*CLOAD"},
+    {LbcTypes::kComponentMomentField, "*CLOAD"},
+    {LbcTypes::kAxiXYComponentForce, "*CLOAD"},
+    {LbcTypes::kNodeIDTableForce, "*CLOAD"},
+    {LbcTypes::kNodeIDTableMoment, "*CLOAD"},
+    {LbcTypes::kMagnitudeDirectionForce, "*CLOAD"},
+    {LbcTypes::k2D3DFaceNormalPressure, "*DLOAD"},
+    {LbcTypes::k2D3DFaceNormalSpatialPressure, "*DLOAD"},
+    {LbcTypes::kAxiXYNormalPressure, "*DLOAD"},
+    {LbcTypes::k1DPressure, "*DLOAD"},
+    {LbcTypes::kComponentAcceleration, "*DLOAD"},
+    {LbcTypes::kComponentGravityField, "*DLOAD"},
+    {LbcTypes::kAxiXYComponentAcceleration, "*DLOAD"},
+    {LbcTypes::kAngularAcceleration, "*DLOAD"},
+    {LbcTypes::kTempLoad, "*TEMPERATURE"},
+    {LbcTypes::kNodeIDTableTempLoad, "*TEMPERATURE"},
+    {LbcTypes::kGridFlux, "*CFLUX"},
+    {LbcTypes::kUniformElmFlux, "*DFLUX"},
+    {LbcTypes::kVolumeHeatAdditionElements, "*DFLUX"},
+    {LbcTypes::kSpaceRadiationElements, "*RADIATE"},
+    {LbcTypes::kFixedTemperature, "*BOUNDARY"},
+    {LbcTypes::kNodeIDTableFixedTemperature, "*BOUNDARY"},
+    {LbcTypes::kFixedConstraint, "*BOUNDARY"},
+    {LbcTypes::kFixedTranslationConstraint, "*BOUNDARY"},
+    {LbcTypes::kFixedRotationConstraint, "*BOUNDARY"},
+    {LbcTypes::kUserDefinedDisplacementConstraint, "*BOUNDARY"},
+    {LbcTypes::kAxiXYUserDefinedDisplacementConstraint, "*BOUNDARY"},
+    {LbcTypes::kMagDirEnforcedDisplacementConstraint, "*BOUNDARY"},
+    {LbcTypes::kFreeConvection, "*FILM"},
+    {LbcTypes::kFreeConvection2d, "*FILM"},
+    {LbcTypes::kAbaqus1DBoltPreLoadForce, "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION"},
+    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION"},
+    {LbcTypes::kAbaqus3DBoltPreLoadForce, "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION"},
+    {LbcTypes::kManualAbaqusContactInterference, "*CONTACT INTERFERENCE"},
+    {LbcTypes::kMultiPointConstraint, "*EQUATION"},
+    {LbcTypes::kAxisymmetricMultiPointConstraint, "*EQUATION"},
 };
 
 }  // namespace

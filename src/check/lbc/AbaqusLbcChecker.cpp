@@ -5,6 +5,7 @@
 #include "check/utils/TypeText.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 
 namespace PelmorOrvia {
 
@@ -15,19 +16,7 @@ using M = TypeText;
 }  // namespace
 
 bool AbaqusLbcChecker::IsPointLbcType(const std::string& neutralName) const {
-    return !MatchesAny(neutralName, {{M::kEquals, LbcTypes::k2D3DFaceNormalPressure},
-                                     {M::kEquals, LbcTypes::k1DPressure},
-                                     {M::kEquals, "hydrostaticPressure"},
-                                     {M::kEquals, "Surface to Surface Contact"},
-                                     {M::kEquals, LbcTypes::kUniformElmFlux},
-                                     {M::kEquals, LbcTypes::kSpaceRadiationElements},
-                                     {M::kEquals, LbcTypes::kVolumeHeatAdditionElements},
-                                     {M::kEquals, "AxiXYPressure"},
-                                     {M::kEquals, "SpaceRadiationNodes"},
-                                     {M::kEquals, LbcTypes::kMagnitudeDirectionAcceration},
-                                     {M::kEquals, "AxiXYComponentAcceleration"},
-                                     {M::kEquals, LbcTypes::kAngularAcceleration},
-                                     {M::kEquals, LbcTypes::kComponentAcceleration}});
+    return !lbcTypeIs(neutralName, kCheckSpreadLoad);
 }
 
 int AbaqusLbcChecker::CheckAxisymmetricSymmetry(int*) {

@@ -1,10 +1,12 @@
 #include "check/solution/AbaqusAxisymmetricLbc.h"
 
+#include "pelmor_api/base/HostNames.h"
+
 namespace PelmorOrvia {
 namespace ModelCheck {
 
 bool AbaqusAxisymmetricLbc::IsEnforcedDisplacement() const {
-    return GetLbc().GetNeutralName() == "AxiComponentEnforcedDisplacementConstraintXY";
+    return GetLbc().GetNeutralName() == LbcTypes::kAxiComponentEnforcedDisplacementConstraintXY;
 }
 
 }  // namespace ModelCheck

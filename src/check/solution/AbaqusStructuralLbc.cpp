@@ -1,20 +1,12 @@
 #include "check/solution/AbaqusStructuralLbc.h"
 
-#include "check/utils/TypeText.h"
-#include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 
 namespace PelmorOrvia {
 namespace ModelCheck {
 
 bool AbaqusStructuralLbc::IsEnforcedDisplacement() const {
-    using M = TypeText;
-    return MatchesAny(GetLbc().GetNeutralName(),
-                      {{M::kEquals, "ComponentEnforcedDisplacementConstraint"},
-                       {M::kEquals, LbcTypes::kMagDirEnforcedDisplacementConstraint},
-                       {M::kEquals, "NormalEnforcedDisplacementConstraint"},
-                       {M::kEquals, "ComponentEnforcedDisplacementSpatialConstraintField"},
-                       {M::kEquals, "MagDirEnforcedDisplacementSpatialConstraint"},
-                       {M::kEquals, "NormalEnforcedDisplacementSpatialConstraint"}});
+    return lbcTypeIs(GetLbc().GetNeutralName(), kCheckStructuralEnforced);
 }
 
 }  // namespace ModelCheck

@@ -6,6 +6,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/mesh/ElementIteratorColl.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -112,7 +113,7 @@ bool CheckerUtils::IsAxiUserDefinedConstraint(const std::string& neutralName) co
 
 bool CheckerUtils::IsEnforcedDisplacement(const std::string& neutralName,
                                           const std::string&) const {
-    return neutralName.find("EnforcedDisplacement") != std::string::npos;
+    return lbcTypeIs(neutralName, kCheckEnforcedDisplacement);
 }
 
 bool CheckerUtils::Is1DPressure(const std::string& neutralName) const {
@@ -211,18 +212,11 @@ bool CheckerUtils::IsFixedConstraint(const std::string& neutralName) {
 }
 
 bool CheckerUtils::IsMomentLoad(const std::string& neutralName) {
-    return MatchesAny(neutralName, {{M::kEquals, "magnitudeDirectionMoment"},
-                                    {M::kEquals, "NormalMoment"},
-                                    {M::kEquals, "ComponentMoment"},
-                                    {M::kEquals, "EdgeFaceMoment"}});
+    return lbcTypeIs(neutralName, kCheckMoment);
 }
 
 bool CheckerUtils::IsAccelerationLoad(const std::string& neutralName) {
-    return MatchesAny(neutralName, {{M::kEquals, LbcTypes::kComponentAcceleration},
-                                    {M::kEquals, LbcTypes::kMagnitudeDirectionAcceration},
-                                    {M::kEquals, "AxiComponentAcceleration"},
-                                    {M::kEquals, "AxiXYComponentAcceleration"},
-                                    {M::kEquals, LbcTypes::kComponentGravityField}});
+    return lbcTypeIs(neutralName, kCheckAcceleration);
 }
 
 bool CheckerUtils::IsAngularAcceleration(const std::string& neutralName) {
@@ -230,12 +224,11 @@ bool CheckerUtils::IsAngularAcceleration(const std::string& neutralName) {
 }
 
 bool CheckerUtils::IsAxiPressure(const std::string& neutralName) {
-    return MatchesAny(neutralName,
-                      {{M::kEquals, "AxiPressure"}, {M::kEquals, "AxiNormalPressure"}});
+    return lbcTypeIs(neutralName, kCheckAxisymmetricPressure);
 }
 
 bool CheckerUtils::IsSurfaceContact(const std::string& neutralName) {
-    return neutralName.find("Surface to Surface Contact") != std::string::npos;
+    return lbcTypeIs(neutralName, kCheckSurfaceContact);
 }
 
 bool CheckerUtils::VectorsEqual(Vector a, Vector b, double tolerance) {

@@ -27,13 +27,13 @@ const struct {
     ContactWriter writer;
 } kContactKinds[] = {
     {LbcTypes::kManualSurfaceToSurfaceContact, wabSurfaceContact},
-    {"Auto Surface to Surface Contact", wabSurfaceContact},
+    {LbcTypes::kAutoSurfaceToSurfaceContact, wabSurfaceContact},
     {LbcTypes::kManualSurfaceToSurfaceThermalContact, wabThermalContact},
-    {"Auto Surface to Surface Thermal Contact", wabThermalContact},
+    {LbcTypes::kAutoSurfaceToSurfaceThermalContact, wabThermalContact},
     {LbcTypes::kManualAbaqusClearanceContact, wabClearanceContact},
-    {"Auto AbaqusClearanceContact", wabClearanceContact},
+    {LbcTypes::kAutoAbaqusClearanceContact, wabClearanceContact},
     {LbcTypes::kManualAbaqusClearanceBoltContact, wabBoltClearanceContact},
-    {"Auto AbaqusClearanceBoltContact", wabBoltClearanceContact},
+    {LbcTypes::kAutoAbaqusClearanceBoltContact, wabBoltClearanceContact},
 };
 
 ContactWriter writerOf(const std::string& neutralName) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "export/deck/wabDeck.h"
-#include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LoadComponentLines.h"
@@ -13,6 +12,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
 
@@ -50,8 +50,9 @@ using LbcCursor = AttAccessProxy<LbcManager>;
 using Vector3 = std::array<double, 3>;
 using NameTriple = std::array<const char*, 3>;
 
-const NameTriple kComponentNames[] = {
-    {LbcNames::kAx, LbcNames::kAy, LbcNames::kAz}, {"Ar", "At", LbcNames::kAz}, {"Ar", "At", "Ap"}};
+const NameTriple kComponentNames[] = {{LbcNames::kAx, LbcNames::kAy, LbcNames::kAz},
+                                      {LbcNames::kAr, LbcNames::kAt, LbcNames::kAz},
+                                      {LbcNames::kAr, LbcNames::kAt, LbcNames::kAp}};
 const char* const kFieldMagnitudes[] = {
     LbcNames::kCartesianMagnitude, LbcNames::kCylindricalMagnitude, LbcNames::kSphericalMagnitude};
 const NameTriple kFieldComponents = {LbcNames::kAx, LbcNames::kAy, LbcNames::kAz};
@@ -252,32 +253,30 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     return kLoadCounted;
 }
 
+// The row writers in the order of LbcRows::Body.
 struct BodyType {
-    const char* hostType;
     bool nodeTableFirst;  // the first location of the node-table list, else the plain first
     LoadCount (*write)(const BodyLoad&);
 };
 const BodyType kBodyTypes[] = {
-    {LbcTypes::kComponentAcceleration, false, WriteComponentAcceleration},
-    {LbcTypes::kComponentGravityField, false, WriteGravityField},
-    {"AxiXYComponentAcceleration", false, WriteAxisymmetricAcceleration},
-    {LbcTypes::kMagnitudeDirectionAcceration, true, WriteDirectedAcceleration},
-    {LbcTypes::kAngularAcceleration, true, WriteAngularAcceleration},
+    {false, WriteComponentAcceleration},    {false, WriteGravityField},
+    {false, WriteAxisymmetricAcceleration}, {true, WriteDirectedAcceleration},
+    {true, WriteAngularAcceleration},
 };
+static_assert(sizeof kBodyTypes / sizeof kBodyTypes[0] == LbcRows::kBodyRows, "one writer a row");
 
 }  // namespace
 
-LoadCount writeBodyLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+LoadCount writeBodyLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                         DistributedLbc locations) {
-    const std::string hostType = load.GetNeutralName();
-    const BodyType* type = FindHostType(kBodyTypes, hostType);
-    if (type == nullptr) {
+    if (row < 0 || row >= LbcRows::kBodyRows) {
         return kLoadNotCounted;
     }
+    const BodyType& type = kBodyTypes[row];
     locations.Rewind();
-    const LbcLocation first = type->nodeTableFirst ? locations.GetLocation(kNodeLocationList)
-                                                   : locations.GetNextLocation();
-    return type->write(BodyLoad{step, load, first});
+    const LbcLocation first = type.nodeTableFirst ? locations.GetLocation(kNodeLocationList)
+                                                  : locations.GetNextLocation();
+    return type.write(BodyLoad{step, load, first});
 }
 
 }  // namespace PelmorOrvia

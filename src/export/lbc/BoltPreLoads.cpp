@@ -11,6 +11,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -75,10 +76,9 @@ void AppendOnce(std::vector<int>& list, int value) {
     }
 }
 
-// The three bolt types.
+// The row writers in the order of LbcRows::Bolt.
 enum BoltShape { kBeamBolt, kSectionBolt };
 struct BoltType {
-    const char* hostType;
     BoltShape shape;
     const char* valueName;
     const char* keyword;
@@ -86,20 +86,11 @@ struct BoltType {
     bool adjustment;
 };
 constexpr BoltType kBoltTypes[] = {
-    {LbcTypes::kAbaqus1DBoltPreLoadForce, kBeamBolt, LbcNames::kForce, "*CLOAD", ", 1,", false},
-    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, kBeamBolt, LbcNames::kAdjustment, "*BOUNDARY",
-     ", 1, 1,", true},
-    {LbcTypes::kAbaqus3DBoltPreLoadForce, kSectionBolt, LbcNames::kForce, "*CLOAD", ", 1,", false},
+    {kBeamBolt, LbcNames::kForce, "*CLOAD", ", 1,", false},
+    {kBeamBolt, LbcNames::kAdjustment, "*BOUNDARY", ", 1, 1,", true},
+    {kSectionBolt, LbcNames::kForce, "*CLOAD", ", 1,", false},
 };
-
-const BoltType* FindBoltType(const std::string& hostType) {
-    for (const BoltType& type : kBoltTypes) {
-        if (hostType == type.hostType) {
-            return &type;
-        }
-    }
-    return nullptr;
-}
+static_assert(sizeof kBoltTypes / sizeof kBoltTypes[0] == LbcRows::kBoltRows, "one writer a row");
 
 struct BoltLocation {
     bool pickedNode;
@@ -251,12 +242,12 @@ void WriteRemovalHeading(wabDeck& deck, const char* comment) {
 
 }  // namespace
 
-LoadCount writeBoltPreLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+LoadCount writeBoltPreLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                            DistributedLbc locations) {
-    const BoltType* type = FindBoltType(load.GetNeutralName());
-    if (type == nullptr) {
+    if (row < 0 || row >= LbcRows::kBoltRows) {
         return kLoadNotCounted;
     }
+    const BoltType* type = &kBoltTypes[row];
     const BoltLoad bolt{step, load, *type};
     (type->shape == kBeamBolt ? WriteBeamBolt : WriteSectionBolt)(bolt, std::move(locations));
     return kLoadCounted;

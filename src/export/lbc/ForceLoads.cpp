@@ -4,7 +4,6 @@
 
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
-#include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LoadComponentLines.h"
@@ -13,6 +12,7 @@
 #include "export/lbc/wabLoads.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 
 // The concentrated forces and moments ("*CLOAD"): each host type writes its blocks by one of four
 // patterns.
@@ -43,74 +43,61 @@ using NamesByCsys = std::array<NameTriple, 3>;
 constexpr const char* kSpacedOpNew = ", OP=NEW";
 constexpr const char* kTightOpNew = ",OP=NEW";
 
-const NamesByCsys kForceNames = {{{"Fx", "Fy", "Fz"}, {"Fr", "Ft", "Fz"}, {"Fr", "Ft", "Fp"}}};
-const NamesByCsys kMomentNames = {{{"Mx", "My", "Mz"}, {"Mr", "Mt", "Mz"}, {"Mr", "Mt", "Mp"}}};
+namespace L = LbcNames;
+const NamesByCsys kForceNames = {
+    {{L::kFx, L::kFy, L::kFz}, {L::kFr, L::kFt, L::kFz}, {L::kFr, L::kFt, L::kFp}}};
+const NamesByCsys kMomentNames = {
+    {{L::kMx, L::kMy, L::kMz}, {L::kMr, L::kMt, L::kMz}, {L::kMr, L::kMt, L::kMp}}};
 const NamesByCsys kEdgeFaceForceNames = {
-    {{"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}, {"Ft", "Fs", "Fn"}}};
+    {{L::kFt, L::kFs, L::kFn}, {L::kFt, L::kFs, L::kFn}, {L::kFt, L::kFs, L::kFn}}};
 const NamesByCsys kEdgeFaceMomentNames = {
-    {{"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}, {"Mt", "Ms", "Mn"}}};
+    {{L::kMt, L::kMs, L::kMn}, {L::kMt, L::kMs, L::kMn}, {L::kMt, L::kMs, L::kMn}}};
 const std::array<const char*, 3> kForceFieldMagnitudes = {
     LbcNames::kCartesianMagnitude, LbcNames::kCylindricalMagnitude, LbcNames::kSphericalMagnitude};
 const std::array<const char*, 3> kForceFieldSuffixes = {"_x", "_y", "_z"};
 
 // Pattern A.
 struct MagnitudeType {
-    const char* hostType;
     const char* property;
     MagnitudeLines lines;
     const char* amplitudeOpNew;  // the later-step spelling of the block with an amplitude
 };
-const MagnitudeType kMagnitudeTypes[] = {
-    {LbcTypes::kMagnitudeDirectionForce, LbcNames::kTotalForce, writeForceLines, kSpacedOpNew},
-    {"NormalForce", LbcNames::kTotalForce, writeForceLines, kSpacedOpNew},
-    {"magnitudeDirectionMoment", "TotalMoment", writeMomentLines, kTightOpNew},
-    {"NormalMoment", "TotalMoment", writeMomentLines, kTightOpNew},
-};
+const MagnitudeType kMagnitudeForce = {LbcNames::kTotalForce, writeForceLines, kSpacedOpNew};
+const MagnitudeType kMagnitudeMoment = {LbcNames::kTotalMoment, writeMomentLines, kTightOpNew};
 
 // Pattern B.
 struct ComponentType {
-    const char* hostType;
     const NamesByCsys& names;
     ComponentLines lines;
     bool hasZ;  // false: no third component, its block is a bare keyword line
 };
-const ComponentType kComponentTypes[] = {
-    {"ComponentForce", kForceNames, writeForceComponentLines, true},
-    {LbcTypes::kAxiXYComponentForce, kForceNames, writeForceComponentLines, false},
-    {"EdgeFaceForce", kEdgeFaceForceNames, writeDirectedForceLines, true},
-    {"ComponentMoment", kMomentNames, writeMomentComponentLines, true},
-    {"EdgeFaceMoment", kEdgeFaceMomentNames, writeDirectedMomentLines, true},
-};
+const ComponentType kComponentForce = {kForceNames, writeForceComponentLines, true};
+const ComponentType kAxiComponentForce = {kForceNames, writeForceComponentLines, false};
+const ComponentType kEdgeFaceForce = {kEdgeFaceForceNames, writeDirectedForceLines, true};
+const ComponentType kComponentMoment = {kMomentNames, writeMomentComponentLines, true};
+const ComponentType kEdgeFaceMoment = {kEdgeFaceMomentNames, writeDirectedMomentLines, true};
 
 // Pattern C.
 struct FieldType {
-    const char* hostType;
     const NamesByCsys& names;
     ComponentLines lines;
     int scaleKind;
     const char* opNew;  // the later-step spelling of the block without an amplitude
 };
-const FieldType kFieldTypes[] = {
-    {LbcTypes::kComponentForceField, kForceNames, writeForceComponentLines, kForceScales,
-     kTightOpNew},
-    {LbcTypes::kComponentMomentField, kMomentNames, writeMomentComponentLines, kMomentScales,
-     kSpacedOpNew},
-};
+const FieldType kForceField = {kForceNames, writeForceComponentLines, kForceScales, kTightOpNew};
+const FieldType kMomentField = {kMomentNames, writeMomentComponentLines, kMomentScales,
+                                kSpacedOpNew};
 
 // Pattern D.
 struct NodeTableType {
-    const char* hostType;
     const char* property;
     const DofSeparators& dofs;
     // true: card, ", OP=NEW", ",AMPLITUDE=" in this order; false: writeLoadKeywordLine.
     bool nodeTableKeyword;
 };
-const NodeTableType kNodeTableTypes[] = {
-    {LbcTypes::kNodeIDTableForce, LbcNames::kScalingForce, kForceDofs, true},
-    {LbcTypes::kNodeIDTableMoment, LbcNames::kScalingMoment, kMomentDofs, true},
-    {"bearingForce", LbcNames::kTotalForce, kForceDofs, false},
-    {"torqueForce", LbcNames::kTotalForce, kForceDofs, false},
-};
+const NodeTableType kNodeTableForce = {LbcNames::kScalingForce, kForceDofs, true};
+const NodeTableType kNodeTableMoment = {LbcNames::kScalingMoment, kMomentDofs, true};
+const NodeTableType kNodeLineForce = {LbcNames::kTotalForce, kForceDofs, false};
 
 // The load being written.
 struct ForceLoad {
@@ -164,7 +151,7 @@ void WriteMagnitudeType(const ForceLoad& f, const MagnitudeType& type) {
 }
 
 void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
-    ComponentNames names = f.Names(type.names, "Magnitude");
+    ComponentNames names = f.Names(type.names, LbcNames::kMagnitude);
     if (!type.hasZ) {
         names.names[2].clear();
     }
@@ -196,7 +183,7 @@ void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
 
 void WriteFieldType(const ForceLoad& f, const FieldType& type) {
     const std::string magnitude = kForceFieldMagnitudes[f.CsysIndex()];
-    const ComponentNames names = f.Names(type.names, "Magnitude");
+    const ComponentNames names = f.Names(type.names, LbcNames::kMagnitude);
     if (!f.IsTimeField(magnitude)) {
         f.KeywordLine("", type.opNew);
         type.lines(f.step.model, f.locations, f.step.deck, names);
@@ -263,21 +250,29 @@ void WriteNodeTableType(const ForceLoad& f, const NodeTableType& type) {
 
 }  // namespace
 
-LoadCount writeForceLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+LoadCount writeForceLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                          DistributedLbc locations) {
-    const ForceLoad f{step, load, std::move(locations)};
-    const std::string hostType = load.GetNeutralName();
-    if (const MagnitudeType* type = FindHostType(kMagnitudeTypes, hostType)) {
-        WriteMagnitudeType(f, *type);
-    } else if (const ComponentType* type = FindHostType(kComponentTypes, hostType)) {
-        WriteComponentType(f, *type);
-    } else if (const FieldType* type = FindHostType(kFieldTypes, hostType)) {
-        WriteFieldType(f, *type);
-    } else if (const NodeTableType* type = FindHostType(kNodeTableTypes, hostType)) {
-        WriteNodeTableType(f, *type);
-    } else {
+    // The row writers in the order of LbcRows::Force.
+    using RowWriter = void (*)(const ForceLoad&);
+    static const RowWriter kRows[] = {
+        [](const ForceLoad& f) { WriteMagnitudeType(f, kMagnitudeForce); },
+        [](const ForceLoad& f) { WriteMagnitudeType(f, kMagnitudeMoment); },
+        [](const ForceLoad& f) { WriteComponentType(f, kComponentForce); },
+        [](const ForceLoad& f) { WriteComponentType(f, kAxiComponentForce); },
+        [](const ForceLoad& f) { WriteComponentType(f, kEdgeFaceForce); },
+        [](const ForceLoad& f) { WriteComponentType(f, kComponentMoment); },
+        [](const ForceLoad& f) { WriteComponentType(f, kEdgeFaceMoment); },
+        [](const ForceLoad& f) { WriteFieldType(f, kForceField); },
+        [](const ForceLoad& f) { WriteFieldType(f, kMomentField); },
+        [](const ForceLoad& f) { WriteNodeTableType(f, kNodeTableForce); },
+        [](const ForceLoad& f) { WriteNodeTableType(f, kNodeTableMoment); },
+        [](const ForceLoad& f) { WriteNodeTableType(f, kNodeLineForce); },
+    };
+    static_assert(sizeof kRows / sizeof kRows[0] == LbcRows::kForceRows, "one writer a row");
+    if (row < 0 || row >= LbcRows::kForceRows) {
         return kLoadNotCounted;
     }
+    kRows[row](ForceLoad{step, load, std::move(locations)});
     return kLoadCounted;
 }
 

@@ -22,6 +22,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -439,37 +440,32 @@ LoadCount EdgeRadiation(const HeatLoad& heat) {
     return kLoadCounted;
 }
 
+// The row writers in the order of LbcRows::Heat.
 struct HeatType {
-    const char* hostType;
     const char* property;  // the property that may depend on time
     int quantity;          // of its BTU factor; 0 for none
     LoadCount (*write)(const HeatLoad&);
 };
 constexpr HeatType kHeatTypes[] = {
-    {LbcTypes::kUniformElmFlux, kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
-    {"UniformElmSpatialFlux", kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
-    {LbcTypes::kGridFlux, kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
-    {"GridSpatialFlux", kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
-    {"VolumeHeatAdditionNodes", kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
-    {"VolumeHeatAdditionSpatialNodes", kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
-    {LbcTypes::kVolumeHeatAdditionElements, kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
-    {"VolumeHeatAdditionSpatialElements", kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
-    {LbcTypes::kSpaceRadiationElements, kSinkTemperature, 0, ElementRadiation},
-    {"SpaceRadiationNodes", kSinkTemperature, 0, EdgeRadiation},
+    {kHeatFlux, kHeatFluxQuantity, SurfaceFlux},
+    {kHeatFlux, kHeatFluxQuantity, WriteGridFlux},
+    {kVolumeHeat, kVolumeHeatQuantity, NodeVolumeHeat},
+    {kVolumeHeat, kVolumeHeatQuantity, ElementVolumeHeat},
+    {kSinkTemperature, 0, ElementRadiation},
+    {kSinkTemperature, 0, EdgeRadiation},
 };
+static_assert(sizeof kHeatTypes / sizeof kHeatTypes[0] == LbcRows::kHeatRows, "one writer a row");
 
 }  // namespace
 
-LoadCount writeHeatLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+LoadCount writeHeatLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                         DistributedLbc locations) {
-    const std::string hostType = load.GetNeutralName();
-    for (const HeatType& type : kHeatTypes) {
-        if (hostType == type.hostType) {
-            const HeatLoad heat(step, load, std::move(locations), type.property, type.quantity);
-            return type.write(heat);
-        }
+    if (row < 0 || row >= LbcRows::kHeatRows) {
+        return kLoadNotCounted;
     }
-    return kLoadNotCounted;
+    const HeatType& type = kHeatTypes[row];
+    const HeatLoad heat(step, load, std::move(locations), type.property, type.quantity);
+    return type.write(heat);
 }
 
 }  // namespace PelmorOrvia

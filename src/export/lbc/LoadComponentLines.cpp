@@ -158,7 +158,7 @@ void writeForceLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
 
 void writeMomentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
                       bool fromScaleFactor) {
-    WriteMagnitudeLines(model, std::move(locations), deck, "TotalMoment", fromScaleFactor,
+    WriteMagnitudeLines(model, std::move(locations), deck, LbcNames::kTotalMoment, fromScaleFactor,
                         kMomentDofs);
 }
 

@@ -36,11 +36,12 @@ enum LoadCount {
 
 // The writers wabLoads dispatches to in the history pass, one entry per load family, and the
 // bolt pre-load bookkeeping hooks. Standard() holds the real writers; a test passes a copy with
-// an entry replaced. A family writer gets the load (its cursor and its locations, at least one)
-// after the load's comment lines, writes the load's keyword block (writeLoadKeywordLine for its
-// keyword line) and answers whether the load counts. It may raise LbcWriterStop.
+// an entry replaced. A family writer gets the row writer of the load type's row (the family's
+// LbcRows enum) and the load (its cursor and its locations, at least one) after the load's
+// comment lines, writes the load's keyword block (writeLoadKeywordLine for its keyword line) and
+// answers whether the load counts. It may raise LbcWriterStop.
 struct LoadWriters {
-    using Family = LoadCount (*)(const LoadStep& step, AttAccessProxy<LbcManager> load,
+    using Family = LoadCount (*)(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                                  DistributedLbc locations);
 
     Family forces;        // forces and moments, "*CLOAD"

@@ -6,7 +6,6 @@
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
-#include "export/lbc/HostTypeRows.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcElementSets.h"
 #include "export/lbc/LbcFieldKinds.h"
@@ -18,6 +17,7 @@
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -327,8 +327,8 @@ void WriteBeamPressure(const PressureLoad& p) {
     });
 }
 
+// The row writers in the order of LbcRows::Pressure.
 struct PressureType {
-    const char* hostType;
     const char* property;
     bool amplitude;  // a time-dependent value is written as an amplitude
     FirstType first;
@@ -336,27 +336,29 @@ struct PressureType {
     void (*write)(const PressureLoad&);
 };
 const PressureType kPressureTypes[] = {
-    {"2DNormalPressure", LbcNames::kTotalPressure, true, FirstType::kElementOrFace,
+    {LbcNames::kTotalPressure, true, FirstType::kElementOrFace,
      "Distribution for 2DNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE", WriteShellPressure},
-    {LbcTypes::k2D3DFaceNormalPressure, LbcNames::kTotalPressure, true, FirstType::kElementOrFace,
+    {LbcNames::kTotalPressure, true, FirstType::kElementOrFace,
      "Distribution for 2D3DFaceNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
      WriteFacePressure},
-    {"2D3DFaceNormalSpatialPressure", LbcNames::kTotalPressure, false, FirstType::kElementOrFace,
+    {LbcNames::kTotalPressure, false, FirstType::kElementOrFace,
      "Distribution for 2D3DFaceNormal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
      WriteSpatialPressure},
-    {LbcTypes::kAxiXYNormalPressure, LbcNames::kNormalPressure, true, FirstType::kEdge,
+    {LbcNames::kNormalPressure, true, FirstType::kEdge,
      "Distribution for AxiXYNormalPressure is not on the element edge.", WriteEdgePressure},
-    {"AxiXYNormalSpatialPressure", LbcNames::kNormalPressure, true, FirstType::kEdge,
+    {LbcNames::kNormalPressure, true, FirstType::kEdge,
      "Distribution for AxiXYNormalPressure is not on the element edge.", WriteEdgePressure},
-    {LbcTypes::k1DPressure, LbcNames::kP1, false, FirstType::kElementOrFace,
+    {LbcNames::kP1, false, FirstType::kElementOrFace,
      "Distribution for 1D Beam Pressure is neither ON_ELEM nor ON_ELEM_FACE", WriteBeamPressure},
-    {"hydrostaticPressure", "Magnitude", false, FirstType::kElementOrFace,
+    {LbcNames::kMagnitude, false, FirstType::kElementOrFace,
      "Distribution for Hydrostatic Pressure is neither ON_ELEM nor ON_ELEM_FACE",
      WriteEvaluatedPressure},
-    {"centrifugalPressure", "Magnitude", false, FirstType::kElementOrFace,
+    {LbcNames::kMagnitude, false, FirstType::kElementOrFace,
      "Distribution for Centrifugal Pressure is neither ON_ELEM nor ON_ELEM_FACE",
      WriteEvaluatedPressure},
 };
+static_assert(sizeof kPressureTypes / sizeof kPressureTypes[0] == LbcRows::kPressureRows,
+              "one writer a row");
 
 bool Accepts(FirstType first, int locationType) {
     return first == FirstType::kEdge ? locationType == 3 : locationType == 1 || locationType == 2;
@@ -388,13 +390,12 @@ bool LacksValue(const PressureLoad& p) {
 
 }  // namespace
 
-LoadCount writePressureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+LoadCount writePressureLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                             DistributedLbc locations) {
-    const std::string hostType = load.GetNeutralName();
-    const PressureType* type = FindHostType(kPressureTypes, hostType);
-    if (type == nullptr) {
+    if (row < 0 || row >= LbcRows::kPressureRows) {
         return kLoadNotCounted;
     }
+    const PressureType* type = &kPressureTypes[row];
     DistributedLbc walk = locations;
     walk.Rewind();
     const LbcLocation first = walk.GetNextLocation();

@@ -30,7 +30,7 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr const char* kTemperature = LbcNames::kTemperature;
-constexpr const char* kSpatialTemperature = "FixedSpatialTemperature";
+constexpr const char* kSpatialTemperature = LbcTypes::kFixedSpatialTemperature;
 
 }  // namespace
 

@@ -22,7 +22,7 @@ constexpr const char* kTemperatureLoadName = LbcNames::kTempLoadTemperature;
 // (with the amplitude of the "temperature" table when it depends on time), then per node of the
 // subset export " " + id + ", " + the temperature (its scale factor when timed; unset: a blank).
 // The keyword line stays when no node is left.
-LoadCount writeTemperatureLoad(const LoadStep& step, AttAccessProxy<LbcManager> load,
+LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcManager> load,
                                DistributedLbc locations) {
     const bool timed = isTimeField(load, kTemperatureLoadName);
     const std::string amplitude = timed ? amplitudeTableName(locations, kTemperatureLoadName) : "";

@@ -16,6 +16,7 @@
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
@@ -28,59 +29,37 @@ namespace {
 
 constexpr const char* kContactInterference = LbcTypes::kManualAbaqusContactInterference;
 constexpr const char* kFreeConvection = LbcTypes::kFreeConvection;
-// Every host type name that begins with it and matched no other row writes DOF ranges.
-constexpr const char* kAxiUserDefinedPrefix = "AxiUserDefinedDisplacementConstraint";
-
-// Host constraint type names and the family that writes them, tried in this order.
-struct ConstraintType {
-    const char* name;
-    ConstraintWriters::Family ConstraintWriters::*family;
-};
 constexpr const char* kConstraintItem = "constraint";
 
-constexpr ConstraintType kConstraintTypes[] = {
-    {LbcTypes::kUserDefinedDisplacementConstraint, &ConstraintWriters::dofGroupsOpNew},
-    {LbcTypes::kAxiXYUserDefinedDisplacementConstraint, &ConstraintWriters::enforcedRanges},
-    {"AxiComponentEnforcedDisplacementConstraintXY", &ConstraintWriters::enforcedRanges},
-    {LbcTypes::kMagDirEnforcedDisplacementConstraint, &ConstraintWriters::enforcedDirections},
-    {"MagDirEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
-    {"NormalEnforcedDisplacementConstraint", &ConstraintWriters::enforcedDirections},
-    {"NormalEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedDirections},
-    {"ComponentEnforcedDisplacementConstraint", &ConstraintWriters::enforcedComponents},
-    {"ComponentEnforcedDisplacementSpatialConstraint", &ConstraintWriters::enforcedComponents},
-    {LbcTypes::kFixedConstraint, &ConstraintWriters::fixed},
-    {LbcTypes::kFixedTranslationConstraint, &ConstraintWriters::dofGroups},
-    {LbcTypes::kFixedRotationConstraint, &ConstraintWriters::dofGroups},
-    {"simplySupportedConstraint", &ConstraintWriters::dofGroups},
-    {"simplySupportedNormalFieldConstraint", &ConstraintWriters::dofGroups},
-    {"sliderConstraint", &ConstraintWriters::dofGroups},
-    {"pinnedConstraint", &ConstraintWriters::dofGroups},
-    {"cylindricalConstraint", &ConstraintWriters::dofGroupsOpNew},
-    {"planarConstraint", &ConstraintWriters::dofGroups},
-    {"rollerConstraint", &ConstraintWriters::dofGroups},
-    {"UNIVERSAL ", &ConstraintWriters::dofGroups},
-    {"symmetricConstraint", &ConstraintWriters::dofGroups},
-    {"antisymmetricConstraint", &ConstraintWriters::dofGroups},
-    {LbcTypes::kFreeConvection, &ConstraintWriters::films},
-    {"Forced Convection", &ConstraintWriters::films},
-    {LbcTypes::kFreeConvection2d, &ConstraintWriters::films},
-    {LbcTypes::kFixedTemperature, &ConstraintWriters::temperatures},
-    {"FixedSpatialTemperature", &ConstraintWriters::temperatures},
-    {LbcTypes::kNodeIDTableFixedTemperature, &ConstraintWriters::nodeTemperatures},
-    {kContactInterference, &ConstraintWriters::contactInterference},
+// The family writer of each constraint family of the type table.
+struct ConstraintFamilyRow {
+    LbcFamily family;
+    ConstraintWriters::Family ConstraintWriters::*writer;
+};
+constexpr ConstraintFamilyRow kConstraintFamilies[] = {
+    {LbcFamily::kFixed, &ConstraintWriters::fixed},
+    {LbcFamily::kDofGroups, &ConstraintWriters::dofGroups},
+    {LbcFamily::kDofGroupsOpNew, &ConstraintWriters::dofGroupsOpNew},
+    {LbcFamily::kEnforcedRanges, &ConstraintWriters::enforcedRanges},
+    {LbcFamily::kEnforcedDirections, &ConstraintWriters::enforcedDirections},
+    {LbcFamily::kEnforcedComponents, &ConstraintWriters::enforcedComponents},
+    {LbcFamily::kFilms, &ConstraintWriters::films},
+    {LbcFamily::kTemperatureConstraints, &ConstraintWriters::temperatures},
+    {LbcFamily::kNodeTemperatures, &ConstraintWriters::nodeTemperatures},
+    {LbcFamily::kContactInterference, &ConstraintWriters::contactInterference},
 };
 
-// The family writer of the host type name; null for a type no family writes.
+// The family writer of the host type name; null for a type no constraint family writes.
 ConstraintWriters::Family ConstraintFamilyOf(const std::string& typeName,
                                              const ConstraintWriters& writers) {
-    for (const ConstraintType& type : kConstraintTypes) {
-        if (typeName == type.name) {
-            return writers.*type.family;
-        }
+    const LbcTypeRow* type = findLbcType(typeName);
+    if (type == nullptr) {
+        return nullptr;
     }
-    if (typeName.compare(0, std::char_traits<char>::length(kAxiUserDefinedPrefix),
-                         kAxiUserDefinedPrefix) == 0) {
-        return writers.enforcedRanges;
+    for (const ConstraintFamilyRow& row : kConstraintFamilies) {
+        if (row.family == type->family) {
+            return writers.*row.writer;
+        }
     }
     return nullptr;
 }

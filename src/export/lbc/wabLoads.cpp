@@ -12,6 +12,7 @@
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
 
@@ -47,63 +48,28 @@ std::array<bool, kKeywordKinds>& KeywordFlags() {
     return flags;
 }
 
-// Host load type names and the family that writes them.
-struct LoadType {
-    const char* name;
-    LoadWriters::Family LoadWriters::*family;
+// The family writer of each load family of the type table.
+struct LoadFamilyRow {
+    LbcFamily family;
+    LoadWriters::Family LoadWriters::*writer;
 };
-constexpr LoadType kLoadTypes[] = {
-    {LbcTypes::kMagnitudeDirectionForce, &LoadWriters::forces},
-    {"NormalForce", &LoadWriters::forces},
-    {"ComponentForce", &LoadWriters::forces},
-    {LbcTypes::kAxiXYComponentForce, &LoadWriters::forces},
-    {LbcTypes::kComponentForceField, &LoadWriters::forces},
-    {LbcTypes::kNodeIDTableForce, &LoadWriters::forces},
-    {"EdgeFaceForce", &LoadWriters::forces},
-    {"bearingForce", &LoadWriters::forces},
-    {"torqueForce", &LoadWriters::forces},
-    {"magnitudeDirectionMoment", &LoadWriters::forces},
-    {"NormalMoment", &LoadWriters::forces},
-    {"ComponentMoment", &LoadWriters::forces},
-    {LbcTypes::kComponentMomentField, &LoadWriters::forces},
-    {LbcTypes::kNodeIDTableMoment, &LoadWriters::forces},
-    {"EdgeFaceMoment", &LoadWriters::forces},
-    {"2DNormalPressure", &LoadWriters::pressures},
-    {LbcTypes::k2D3DFaceNormalPressure, &LoadWriters::pressures},
-    {"2D3DFaceNormalSpatialPressure", &LoadWriters::pressures},
-    {LbcTypes::kAxiXYNormalPressure, &LoadWriters::pressures},
-    {"AxiXYNormalSpatialPressure", &LoadWriters::pressures},
-    {LbcTypes::k1DPressure, &LoadWriters::pressures},
-    {"hydrostaticPressure", &LoadWriters::pressures},
-    {"centrifugalPressure", &LoadWriters::pressures},
-    {LbcTypes::kComponentAcceleration, &LoadWriters::bodyLoads},
-    {LbcTypes::kComponentGravityField, &LoadWriters::bodyLoads},
-    {"AxiXYComponentAcceleration", &LoadWriters::bodyLoads},
-    {LbcTypes::kMagnitudeDirectionAcceration, &LoadWriters::bodyLoads},
-    {LbcTypes::kAngularAcceleration, &LoadWriters::bodyLoads},
-    {LbcTypes::kTempLoad, &LoadWriters::temperatures},
-    {LbcTypes::kNodeIDTableTempLoad, &LoadWriters::temperatures},
-    {"tempSpatialLoad", &LoadWriters::temperatures},
-    {LbcTypes::kUniformElmFlux, &LoadWriters::heatLoads},
-    {"UniformElmSpatialFlux", &LoadWriters::heatLoads},
-    {LbcTypes::kGridFlux, &LoadWriters::heatLoads},
-    {"GridSpatialFlux", &LoadWriters::heatLoads},
-    {"VolumeHeatAdditionNodes", &LoadWriters::heatLoads},
-    {"VolumeHeatAdditionSpatialNodes", &LoadWriters::heatLoads},
-    {LbcTypes::kVolumeHeatAdditionElements, &LoadWriters::heatLoads},
-    {"VolumeHeatAdditionSpatialElements", &LoadWriters::heatLoads},
-    {LbcTypes::kSpaceRadiationElements, &LoadWriters::heatLoads},
-    {"SpaceRadiationNodes", &LoadWriters::heatLoads},
-    {LbcTypes::kAbaqus1DBoltPreLoadForce, &LoadWriters::boltPreLoads},
-    {LbcTypes::kAbaqus3DBoltPreLoadForce, &LoadWriters::boltPreLoads},
-    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, &LoadWriters::boltPreLoads},
+constexpr LoadFamilyRow kLoadFamilies[] = {
+    {LbcFamily::kForces, &LoadWriters::forces},
+    {LbcFamily::kPressures, &LoadWriters::pressures},
+    {LbcFamily::kBodyLoads, &LoadWriters::bodyLoads},
+    {LbcFamily::kTemperatures, &LoadWriters::temperatures},
+    {LbcFamily::kHeatLoads, &LoadWriters::heatLoads},
+    {LbcFamily::kBoltPreLoads, &LoadWriters::boltPreLoads},
 };
 
-// The family writer of the host type name; null for a type no family writes.
-LoadWriters::Family FamilyOf(const std::string& typeName, const LoadWriters& writers) {
-    for (const LoadType& type : kLoadTypes) {
-        if (typeName == type.name) {
-            return writers.*type.family;
+// The family writer of the type's row; null for a row no load family writes.
+LoadWriters::Family FamilyOf(const LbcTypeRow* type, const LoadWriters& writers) {
+    if (type == nullptr) {
+        return nullptr;
+    }
+    for (const LoadFamilyRow& row : kLoadFamilies) {
+        if (row.family == type->family) {
+            return writers.*row.writer;
         }
     }
     return nullptr;
@@ -118,12 +84,13 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     if (!keyword.empty()) {
         KeywordSummary().countKeyword(keyword.c_str());
     }
-    const LoadWriters::Family family = FamilyOf(load.GetNeutralName(), writers);
+    const LbcTypeRow* type = findLbcType(load.GetNeutralName());
+    const LoadWriters::Family family = FamilyOf(type, writers);
     if (family == nullptr) {
         skipDeckItem(kLoadItem, load.GetName(), "no writer for its type");
         return 0;
     }
-    if (family(step, load, locations) != kLoadCounted) {
+    if (family(step, type->row, load, locations) != kLoadCounted) {
         skipDeckItem(kLoadItem, load.GetName(), "its writer could not write it");
         return 0;
     }

@@ -117,8 +117,8 @@ int AbaqusImporter::UploadGravity(int n) {
         WriteListingLine(Listing(), HostServices::Translate(warning));
     }
     const LoadRecordType type = {
-        axisymmetric ? "AxiXYComponentAcceleration" : LbcTypes::kComponentAcceleration, kCard,
-        "Gravity", eLOAD};
+        axisymmetric ? LbcTypes::kAxiXYComponentAcceleration : LbcTypes::kComponentAcceleration,
+        kCard, "Gravity", eLOAD};
     AddPartRecord(*this, type, block.position, attributes, GravityName(n));
     return 0;
 }
@@ -144,8 +144,8 @@ int AbaqusImporter::UploadGravityWithAmplitude(int n) {
     attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
                                   {magnitude, magnitude, magnitude});
     const LoadRecordType type = {
-        axisymmetric ? "AxiXYComponentAcceleration" : LbcTypes::kComponentGravityField, kCard,
-        "Components", eLOAD};
+        axisymmetric ? LbcTypes::kAxiXYComponentAcceleration : LbcTypes::kComponentGravityField,
+        kCard, "Components", eLOAD};
     AddPartRecord(*this, type, block.position, attributes, GravityName(n));
     return 0;
 }

@@ -72,7 +72,7 @@ struct CloadKind {
 
 const CloadKind kForce = {LbcTypes::kComponentForceField,
                           LbcTypes::kAxiXYComponentForce,
-                          {"Fx", "Fy", "Fz"},
+                          {LbcNames::kFx, LbcNames::kFy, LbcNames::kFz},
                           LbcTypes::kNodeIDTableForce,
                           "Node_ID_Table_Force",
                           LbcNames::kScalingForce,
@@ -80,7 +80,7 @@ const CloadKind kForce = {LbcTypes::kComponentForceField,
                           true};
 const CloadKind kMoment = {LbcTypes::kComponentMomentField,
                            LbcTypes::kComponentMomentField,
-                           {"Mx", "My", "Mz"},
+                           {LbcNames::kMx, LbcNames::kMy, LbcNames::kMz},
                            LbcTypes::kNodeIDTableMoment,
                            "Node_ID_Table_Moment",
                            LbcNames::kScalingMoment,

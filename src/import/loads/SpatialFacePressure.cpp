@@ -34,7 +34,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr const char* kNeutralName = "2D3DFaceNormalSpatialPressure";
+constexpr const char* kNeutralName = LbcTypes::k2D3DFaceNormalSpatialPressure;
 constexpr const char* kSubtype = "Normal on 2D elements or 3D element faces - spatial";
 constexpr int kSpatialDistribution = 19;
 constexpr int kFieldCsysOption = 10;

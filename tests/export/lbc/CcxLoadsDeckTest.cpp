@@ -16,7 +16,7 @@ using PelmorOrvia::LoadWriters;
 using PelmorOrvia::wabDeck;
 
 // Stands in for the force writer: the keyword line with the amplitude "A5", one data line.
-PelmorOrvia::LoadCount ForceOnNode2(const LoadStep& step, LbcDeckTest::LbcCursor load,
+PelmorOrvia::LoadCount ForceOnNode2(const LoadStep& step, int, LbcDeckTest::LbcCursor load,
                                     DistributedLbc) {
     PelmorOrvia::writeLoadKeywordLine(step, load.GetCard(), "A5");
     step.deck.writeText("2, 1, 5.0\n");

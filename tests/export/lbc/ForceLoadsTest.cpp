@@ -82,8 +82,9 @@ class ForceLoadsTest : public LbcDeckTest {
         PelmorOrvia::clearWrittenAmplitudeNames();
         return Fragment([&](wabDeck& deck) {
             const LoadStep step{0, model.get(), StepAt(stepNumber), deck, 1, stepNumber, false};
-            answer = PelmorOrvia::writeForceLoad(step, LbcAt(stepNumber, 0),
-                                                 LbcAt(stepNumber, 0).GetDistributedLbc());
+            const auto load = LbcAt(stepNumber, 0);
+            answer = PelmorOrvia::writeForceLoad(step, RowOf(load.GetNeutralName()), load,
+                                                 load.GetDistributedLbc());
         });
     }
 

@@ -26,7 +26,7 @@ using PelmorOrvia::wabDeck;
 using PelmorOrvia::wabLoads;
 
 // Stands in for the force writer: the keyword line with the amplitude "Ramp" and one data line.
-LoadCount FakeForces(const LoadStep& step, LbcDeckTest::LbcCursor load, DistributedLbc) {
+LoadCount FakeForces(const LoadStep& step, int, LbcDeckTest::LbcCursor load, DistributedLbc) {
     PelmorOrvia::writeLoadKeywordLine(step, load.GetCard(), "Ramp");
     step.deck.writeText(" 1, 1, 5.0\n");
     return kLoadCounted;
@@ -214,7 +214,7 @@ TEST_F(LoadsWriterTest, BoltHooksRunAtTheirPlaces) {
 
 // Family markers: each writes its family's name and counts the load.
 template <const char* kFamily>
-LoadCount Mark(const LoadStep& step, LbcDeckTest::LbcCursor, DistributedLbc) {
+LoadCount Mark(const LoadStep& step, int, LbcDeckTest::LbcCursor, DistributedLbc) {
     step.deck.writeText(kFamily).writeText("\n");
     return kLoadCounted;
 }
@@ -285,7 +285,7 @@ TEST_F(LoadsWriterTest, HostTypeNamesSelectTheirFamilies) {
     EXPECT_EQ(counts, (std::vector<int>{44}));
 }
 
-LoadCount Stopping(const LoadStep&, LbcDeckTest::LbcCursor, DistributedLbc) {
+LoadCount Stopping(const LoadStep&, int, LbcDeckTest::LbcCursor, DistributedLbc) {
     throw PelmorOrvia::LbcWriterStop("This distribution cannot be written.");
 }
 

@@ -272,7 +272,9 @@ TEST_F(PressureLoadsTest, AFirstLocationOfAnotherTypeStops) {
         Fragment([&](wabDeck& deck) {
             const PelmorOrvia::LoadStep step{0, model.get(), StepAt(1), deck, 1, 1, false};
             try {
-                PelmorOrvia::writePressureLoad(step, LbcAt(1, 0), LbcAt(1, 0).GetDistributedLbc());
+                const auto load = LbcAt(1, 0);
+                PelmorOrvia::writePressureLoad(step, RowOf(load.GetNeutralName()), load,
+                                               load.GetDistributedLbc());
             } catch (const PelmorOrvia::LbcWriterStop& stop) {
                 text = stop.what();
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,8 @@
 // Every record and property name the module takes from caeapi/names must be one the in-memory
 // host's schema declares for that record kind; a name missing there is a name one side spells
 // differently or a table the stand-in lacks. The headers are read as text, so a constant added to
-// them is checked without being listed again here.
+// them is checked without being listed again here. The module's sources name host types and
+// properties only through the constants: a literal spelt like one, or a near miss, fails.
 
 namespace {
 
@@ -197,6 +199,9 @@ const std::set<std::string> kKnownGaps = {
     // The stems of a laminate's numbered plies ("T1", "THETA1", ...), as many as the laminate has.
     "Physical: T",
     "Physical: THETA",
+    // The host spells this constraint type with a trailing blank, which a schema section name
+    // (trimmed) cannot hold.
+    "LbcTypes: UNIVERSAL ",
 };
 
 TEST(HostNamesSchemaTest, EveryNameTheModuleUsesIsInTheSchemaOrAKnownGap) {
@@ -262,17 +267,226 @@ std::set<std::string> RecordTypeNames() {
     return types;
 }
 
-TEST(HostNamesSchemaTest, TheModuleNamesRecordTypesOnlyThroughTheConstants) {
+// The names a literal of the module's sources is measured against.
+struct KnownNames {
+    // A literal equal to one of these is a host name spelt out: the record types of the schema,
+    // and every load and constraint type and property name (the constants and lbc.schema).
+    std::set<std::string> exact;
+    // The load and constraint names, against which a literal is also tried for a misspelling.
+    std::set<std::string> lbc;
+    // The same by their folded form (lower case, no blanks or underscores).
+    std::map<std::string, std::string> lbcFolded;
+};
+
+std::string Folded(const std::string& text) {
+    std::string folded;
+    for (const char c : text) {
+        if (c != ' ' && c != '_') {
+            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return folded;
+}
+
+KnownNames ReadKnownNames() {
+    KnownNames known;
+    known.exact = RecordTypeNames();
+    const SchemaNames lbcSchema = ReadSchema(kSchemaDir + "/lbc.schema");
+    known.lbc.insert(lbcSchema.types.begin(), lbcSchema.types.end());
+    known.lbc.insert(lbcSchema.properties.begin(), lbcSchema.properties.end());
+    for (const Constant& constant : ReadConstants(ReadFile(kNamesDir + "/LbcNames.h"))) {
+        known.lbc.insert(constant.text);
+    }
+    known.exact.insert(known.lbc.begin(), known.lbc.end());
+    for (const std::string& name : known.lbc) {
+        known.lbcFolded.emplace(Folded(name), name);
+    }
+    return known;
+}
+
+// Whether the edit distance of the two texts is at most two (insertions, deletions, changes).
+bool WithinTwoEdits(const std::string& a, const std::string& b) {
+    constexpr size_t kBand = 2;
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > kBand) {
+        return false;
+    }
+    std::vector<size_t> previous(b.size() + 1);
+    std::vector<size_t> current(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) {
+        previous[j] = j;
+    }
+    for (size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        size_t best = current[0];
+        for (size_t j = 1; j <= b.size(); ++j) {
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1,
+                                   previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            best = std::min(best, current[j]);
+        }
+        if (best > kBand) {
+            return false;
+        }
+        std::swap(previous, current);
+    }
+    return previous[b.size()] <= kBand;
+}
+
+// The words that make a compound name a load or constraint type ("bearingForce",
+// "Forced Convection").
+const char* const kLbcWords[] = {
+    "Acceleration", "Acceration", "Bolt",      "Clearance",    "Constraint",
+    "Contact",      "Convection", "Coupling",  "Displacement", "Flux",
+    "Force",        "Gravity",    "Heat",      "Interference", "Load",
+    "Moment",       "Pressure",   "Radiation", "Temperature",  "Tie",
+};
+
+bool HasLbcWord(const std::string& text) {
+    return std::any_of(std::begin(kLbcWords), std::end(kLbcWords),
+                       [&](const char* word) { return text.find(word) != std::string::npos; });
+}
+
+// One word joined to the next by a capital: "magnitudeDirectionMoment", "NodeIDTableForce".
+bool IsCompound(const std::string& text) {
+    static const std::regex kCompound(R"re([A-Za-z0-9]*[a-z0-9][A-Z][A-Za-z0-9]*)re");
+    return std::regex_match(text, kCompound);
+}
+
+// Capitalised words, short joining words allowed: "Surface to Surface Contact".
+bool IsTitlePhrase(const std::string& text) {
+    static const std::set<std::string> kJoining = {"to", "of", "on", "per"};
+    std::istringstream words(text);
+    std::string word;
+    int count = 0;
+    while (words >> word) {
+        ++count;
+        if (!std::isupper(static_cast<unsigned char>(word[0])) && kJoining.count(word) == 0) {
+            return false;
+        }
+    }
+    return count > 1;
+}
+
+// Why the literal looks like a host name the module should take from a constant; empty when it
+// does not. A literal spelt like a known name is one; so is a near miss of a load or constraint
+// name (another case, other blanks, up to two letters off) and a text shaped like a load or
+// constraint type. All-capital texts are the deck's words.
+std::string LooksLikeHostName(const std::string& literal, const KnownNames& known) {
+    static const std::regex kNameLike(R"re([A-Za-z0-9][A-Za-z0-9 _]*)re");
+    if (known.exact.count(literal) != 0) {
+        return "a host name";
+    }
+    if (!std::regex_match(literal, kNameLike) ||
+        std::none_of(literal.begin(), literal.end(),
+                     [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
+        return std::string();
+    }
+    const auto folded = known.lbcFolded.find(Folded(literal));
+    if (folded != known.lbcFolded.end()) {
+        return "spelt like " + folded->second;
+    }
+    // A numbered name ("Temperature1") is its stem's, not a misspelling.
+    const std::string stem = literal.substr(0, literal.find_last_not_of("0123456789") + 1);
+    constexpr size_t kShortest = 6;
+    if (literal.size() >= kShortest && (stem == literal || known.lbc.count(stem) == 0)) {
+        for (const std::string& name : known.lbc) {
+            if (name.size() >= kShortest && WithinTwoEdits(literal, name)) {
+                return "near " + name;
+            }
+        }
+    }
+    if ((IsCompound(literal) || IsTitlePhrase(literal)) && HasLbcWord(literal)) {
+        return "shaped like a load or constraint type";
+    }
+    return std::string();
+}
+
+// Literals that look like load or constraint names and are not ("file: \"literal\""): the
+// module's own names, the deck reader's names, quantities and the deck's words. Listed by file,
+// so the same text elsewhere is still checked.
+const std::set<std::string> kNotHostNames = {
+    // Element, coupling and section kinds; deck words.
+    "check/solution/AbaqusSolutionInfo.cpp: \"Uncoupled Heat Transfer Analysis\"",
+    "check/utils/CheckerUtils.cpp: \"Surface Contact\"",
+    "export/couplings/CouplingObjects.cpp: \"Automatic Coupling\"",
+    "export/couplings/CouplingObjects.cpp: \"Constraint Equation\"",
+    "export/couplings/CouplingObjects.cpp: \"Kinematic Coupling\"",
+    "export/driver/DeckDriver.cpp: \"surfaces\"",
+    "export/history/abqStepOutputRequests.cpp: \"directions\"",
+    "export/properties/wabDeckGasketSections.cpp: \"LoadingType\"",
+    // Quantity names.
+    "pelmor_api/units/Quantity.cpp: \"Acceleration\"",
+    "pelmor_api/units/Quantity.cpp: \"Angular_Acceleration\"",
+    "pelmor_api/units/Quantity.cpp: \"Excitation Force\"",
+    "pelmor_api/units/Quantity.cpp: \"Force\"",
+    "pelmor_api/units/Quantity.cpp: \"Heat_Flux\"",
+    "pelmor_api/units/Quantity.cpp: \"Pressure\"",
+    "pelmor_api/units/Quantity.cpp: \"Reaction Force\"",
+    "pelmor_api/units/Quantity.cpp: \"Temperature\"",
+    // The deck reader's names for the import, and table names the import makes.
+    "import/ContactGaps.cpp: \"pressure\"",
+    "import/DirectionalMaterials.cpp: \"Reference Temperature\"",
+    "import/DirectionalMaterials.cpp: \"Specific Heat\"",
+    "import/DirectionalMaterials.cpp: \"Temperature\"",
+    "import/MaterialUpload.cpp: \"Reference Temperature\"",
+    "import/MaterialUpload.cpp: \"Specific Heat\"",
+    "import/UploadCouplings.cpp: \"Influence Radius\"",
+    "import/UploadCouplings.cpp: \"Surface\"",
+    "import/UploadElements.cpp: \"Kinematic Coupling_\"",
+    "import/UploadSteps.cpp: \"Heat Transfer\"",
+    "import/UploadSteps.cpp: \"Uncoupled Heat Transfer Analysis\"",
+    "import/UploadTies.cpp: \"ConstraintRatio\"",
+    "import/UploadTies.cpp: \"Tied Nset\"",
+    "import/loads/BoltPreLoads.cpp: \"surface \"",
+    "import/loads/Boundaries.cpp: \"Fixed constraint\"",
+    "import/loads/Boundaries.cpp: \"Fixed rotation constraint \"",
+    "import/loads/Boundaries.cpp: \"Fixed translation constraint \"",
+    "import/loads/ConcentratedLoads.cpp: \"Node_ID_Table_Force\"",
+    "import/loads/ConcentratedLoads.cpp: \"Node_ID_Table_Moment\"",
+    "import/loads/ConcentratedLoads.cpp: \"force\"",
+    "import/loads/DistributedLoads.cpp: \"PressureAlongEdge\"",
+    "import/loads/HeatFluxes.cpp: \"heat flux\"",
+    "import/loads/SpatialFacePressure.cpp: \"Pressure_\"",
+    "import/loads/Temperatures.cpp: \"Fixed Temperature\"",
+    "import/loads/Temperatures.cpp: \"Node_ID_Table_FixedTEmperature\"",
+    "import/loads/Temperatures.cpp: \"Node_ID_Table_TempLoad\"",
+    "import/loads/Temperatures.cpp: \"Temperature\"",
+    // The module's own names: import operations, dialog options and items, the checker's sets and
+    // messages.
+    "check/lbc/LbcChecker.cpp: \"NodesWithConstraints\"",
+    "check/lbc/LbcChecker.cpp: \"NodesWithLoads\"",
+    "import/UploadOperations.cpp: \"UploadBoltPreLoads\"",
+    "import/UploadOperations.cpp: \"UploadConcentratedFluxes\"",
+    "import/UploadOperations.cpp: \"UploadConcentratedLoadTables\"",
+    "import/UploadOperations.cpp: \"UploadConcentratedLoads\"",
+    "import/UploadOperations.cpp: \"UploadContactInterferences\"",
+    "import/UploadOperations.cpp: \"UploadContactPairs\"",
+    "import/UploadOperations.cpp: \"UploadCouplings\"",
+    "import/UploadOperations.cpp: \"UploadDistributedFluxes\"",
+    "import/UploadOperations.cpp: \"UploadDistributedLoadsAsFields\"",
+    "import/UploadOperations.cpp: \"UploadDistributedLoads\"",
+    "import/UploadOperations.cpp: \"UploadRadiation\"",
+    "import/UploadOperations.cpp: \"UploadTemperatureTables\"",
+    "import/UploadOperations.cpp: \"UploadTemperatures\"",
+    "import/UploadOperations.cpp: \"UploadTies\"",
+    "main/DialogHooks.cpp: \"AbaqusClearanceBoltContact\"",
+    "main/ExportOptions.cpp: \"exportConstraints\"",
+    "main/ExportOptions.cpp: \"exportLoads\"",
+    "main/ImportDialog.cpp: \"importSelectiveLoadAsField\"",
+    "pelmor_api/errors/ConstraintCollision.cpp: \"Constraint Collision\"",
+};
+
+// "file: \"literal\" (why)" for every literal under the sources that looks like a host name,
+// but for the deck reader's folder, the files kept as they are and the texts known not to be
+// host names.
+std::set<std::string> SpelledOutHostNames(const std::filesystem::path& sources,
+                                          const KnownNames& known, int& files) {
     namespace fs = std::filesystem;
-    const fs::path sources = fs::path(kSchemaDir) / ".." / ".." / ".." / "src";
     // The deck reader speaks the deck's words, some of which the host also uses ("Thermal"); the
     // deck writer's analysis-type table and the banner's solver table are kept as they are.
     const std::set<std::string> keptAsTheyAre = {"export/deck/wabDeck.cpp",
                                                  "export/driver/DeckBanner.cpp"};
-    const std::set<std::string> types = RecordTypeNames();
-    ASSERT_GT(types.count("fixedConstraint"), 0u);
-    std::set<std::string> spelledOut;
-    int files = 0;
+    std::set<std::string> found;
+    files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
         const std::string relative = fs::relative(entry.path(), sources).generic_string();
         const std::string extension = entry.path().extension().string();
@@ -281,14 +495,68 @@ TEST(HostNamesSchemaTest, TheModuleNamesRecordTypesOnlyThroughTheConstants) {
             continue;
         }
         ++files;
+        std::set<std::string> literals;
         for (const std::string& literal : CodeLiterals(ReadFile(entry.path().string()))) {
-            if (types.count(literal) != 0) {
-                spelledOut.insert(relative + ": \"" + literal + "\"");
+            literals.insert(literal);
+        }
+        for (const std::string& literal : literals) {
+            const std::string where = relative + ": \"" + literal + "\"";
+            const std::string why =
+                kNotHostNames.count(where) != 0 ? "" : LooksLikeHostName(literal, known);
+            if (!why.empty()) {
+                found.insert(where + " (" + why + ")");
             }
         }
     }
+    return found;
+}
+
+TEST(HostNamesSchemaTest, TheModuleNamesHostTypesAndPropertiesOnlyThroughTheConstants) {
+    const std::filesystem::path sources =
+        std::filesystem::path(kSchemaDir) / ".." / ".." / ".." / "src";
+    const KnownNames known = ReadKnownNames();
+    ASSERT_GT(known.exact.count("fixedConstraint"), 0u);
+    ASSERT_GT(known.lbc.count("AxiXYComponentAcceleration"), 0u);
+    int files = 0;
+    EXPECT_EQ(SpelledOutHostNames(sources, known, files), std::set<std::string>());
     EXPECT_GT(files, 100);
-    EXPECT_EQ(spelledOut, std::set<std::string>());
+}
+
+// A tree with planted literals: each spelling of a host name fails the scan, spelt right or
+// wrong; a constant, a comment, a deck word and a message pass.
+TEST(HostNamesSchemaTest, APlantedHostNameLiteralFailsTheScan) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("host_names_scan_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(root);
+    fs::create_directories(root / "export" / "lbc");
+    {
+        std::ofstream planted(root / "export" / "lbc" / "Planted.cpp");
+        planted << "// \"AxiXYComponentAcceleraton\" in a comment\n"
+                   "const char* a = LbcTypes::kAxiXYComponentAcceleration;\n"
+                   "const char* b = \"AxiXYComponentAcceleraton\";\n"
+                   "const char* c = \"NormalForce\";\n"
+                   "const char* d = \"normal force\";\n"
+                   "const char* e = \"TotalMomnet\";\n"
+                   "const char* f = \"sideWaysForce\";\n"
+                   "const char* g = \"*CLOAD\";\n"
+                   "const char* h = \"TEMPERATURE\";\n"
+                   "const char* i = \"the load is not written\";\n";
+    }
+    int files = 0;
+    const std::set<std::string> found = SpelledOutHostNames(root, ReadKnownNames(), files);
+    fs::remove_all(root);
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(found, (std::set<std::string>{
+                         "export/lbc/Planted.cpp: \"AxiXYComponentAcceleraton\" (near "
+                         "AxiXYComponentAcceleration)",
+                         "export/lbc/Planted.cpp: \"NormalForce\" (a host name)",
+                         "export/lbc/Planted.cpp: \"TotalMomnet\" (near TotalMoment)",
+                         "export/lbc/Planted.cpp: \"normal force\" (spelt like NormalForce)",
+                         "export/lbc/Planted.cpp: \"sideWaysForce\" (shaped like a load or "
+                         "constraint type)",
+                     }));
 }
 
 TEST(HostNamesSchemaTest, LiteralsInCommentsAreNotCode) {

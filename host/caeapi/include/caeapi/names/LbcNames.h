@@ -18,6 +18,9 @@ inline constexpr const char* kAllowableInterference = "allowable interference";
 inline constexpr const char* kAmplitude = "Amplitude";
 inline constexpr const char* kAngularAccel = "angularAccel";
 inline constexpr const char* kAngularVel = "angularVel";
+inline constexpr const char* kAp = "Ap";
+inline constexpr const char* kAr = "Ar";
+inline constexpr const char* kAt = "At";
 inline constexpr const char* kAx = "Ax";
 inline constexpr const char* kAy = "Ay";
 inline constexpr const char* kAz = "Az";
@@ -48,7 +51,15 @@ inline constexpr const char* kDof6 = "DOF6";
 inline constexpr const char* kEditPerNode = "Edit per Node";
 inline constexpr const char* kElementReactivation = "element_reactivation";
 inline constexpr const char* kFilmType = "FilmType";
+inline constexpr const char* kFn = "Fn";
 inline constexpr const char* kForce = "Force";
+inline constexpr const char* kFp = "Fp";
+inline constexpr const char* kFr = "Fr";
+inline constexpr const char* kFs = "Fs";
+inline constexpr const char* kFt = "Ft";
+inline constexpr const char* kFx = "Fx";
+inline constexpr const char* kFy = "Fy";
+inline constexpr const char* kFz = "Fz";
 inline constexpr const char* kHalfThreadAngle = "half thread angle";
 inline constexpr const char* kHeatFlux = "HeatFlux";
 inline constexpr const char* kIndependentCoefficient = "Independent Coefficient";
@@ -59,6 +70,15 @@ inline constexpr const char* kLocalAxis = "Local Axis";
 inline constexpr const char* kLocalAxisPointA = "Local Axis Point A";
 inline constexpr const char* kLocalAxisPointB = "Local Axis Point B";
 inline constexpr const char* kLocalCsys = "Local Csys";
+inline constexpr const char* kMagnitude = "Magnitude";
+inline constexpr const char* kMn = "Mn";
+inline constexpr const char* kMp = "Mp";
+inline constexpr const char* kMr = "Mr";
+inline constexpr const char* kMs = "Ms";
+inline constexpr const char* kMt = "Mt";
+inline constexpr const char* kMx = "Mx";
+inline constexpr const char* kMy = "My";
+inline constexpr const char* kMz = "Mz";
 inline constexpr const char* kNormalPressure = "NormalPressure";
 inline constexpr const char* kNoRotationOption = "No Rotation Option";
 inline constexpr const char* kNoThicknessOption = "NoThicknessOption";
@@ -83,6 +103,7 @@ inline constexpr const char* kTempAbsolute = "TempAbsolute";
 inline constexpr const char* kTemperature = "Temperature";
 inline constexpr const char* kTempLoadTemperature = "temperature";
 inline constexpr const char* kTotalForce = "TotalForce";
+inline constexpr const char* kTotalMoment = "TotalMoment";
 inline constexpr const char* kTotalPressure = "TotalPressure";
 inline constexpr const char* kUniqueDofValues = "Unique DOF Values";
 inline constexpr const char* kValue = "value";
@@ -94,6 +115,8 @@ namespace LbcTypes {
 
 inline constexpr const char* k1DPressure = "1DPressure";
 inline constexpr const char* k2D3DFaceNormalPressure = "2D3DFaceNormalPressure";
+inline constexpr const char* k2D3DFaceNormalSpatialPressure = "2D3DFaceNormalSpatialPressure";
+inline constexpr const char* k2DNormalPressure = "2DNormalPressure";
 inline constexpr const char* kAbaqus1DBoltPreLoadAdjustment = "Abaqus1DBoltPreLoadAdjustment";
 inline constexpr const char* kAbaqus1DBoltPreLoadForce = "Abaqus1DBoltPreLoadForce";
 inline constexpr const char* kAbaqus3DBoltPreLoadForce = "Abaqus3DBoltPreLoadForce";
@@ -101,27 +124,63 @@ inline constexpr const char* kAbaqusCoupling = "AbaqusCoupling";
 inline constexpr const char* kAbaqusElementRemoval = "AbaqusElementRemoval";
 inline constexpr const char* kAbaqusSurfaceTie = "Abaqus Surface Tie";
 inline constexpr const char* kAngularAcceleration = "angularAcceleration";
+inline constexpr const char* kAntisymmetricConstraint = "antisymmetricConstraint";
+inline constexpr const char* kAutoAbaqusClearanceBoltContact = "Auto AbaqusClearanceBoltContact";
+inline constexpr const char* kAutoAbaqusClearanceContact = "Auto AbaqusClearanceContact";
+inline constexpr const char* kAutoSurfaceToSurfaceContact = "Auto Surface to Surface Contact";
+inline constexpr const char* kAutoSurfaceToSurfaceThermalContact =
+    "Auto Surface to Surface Thermal Contact";
+inline constexpr const char* kAxiComponentAcceleration = "AxiComponentAcceleration";
+inline constexpr const char* kAxiComponentEnforcedDisplacementConstraintXY =
+    "AxiComponentEnforcedDisplacementConstraintXY";
+inline constexpr const char* kAxiNormalPressure = "AxiNormalPressure";
+inline constexpr const char* kAxiPressure = "AxiPressure";
 inline constexpr const char* kAxisymmetricMultiPointConstraint =
     "Axisymmetric Multi Point Constraint";
+inline constexpr const char* kAxiUserDefinedDisplacementConstraint =
+    "AxiUserDefinedDisplacementConstraint";
+inline constexpr const char* kAxiXYComponentAcceleration = "AxiXYComponentAcceleration";
 inline constexpr const char* kAxiXYComponentForce = "AxiXYComponentForce";
 inline constexpr const char* kAxiXYNormalPressure = "AxiXYNormalPressure";
+inline constexpr const char* kAxiXYNormalSpatialPressure = "AxiXYNormalSpatialPressure";
+inline constexpr const char* kAxiXYPressure = "AxiXYPressure";
 inline constexpr const char* kAxiXYUserDefinedDisplacementConstraint =
     "AxiXYUserDefinedDisplacementConstraint";
+inline constexpr const char* kBearingForce = "bearingForce";
+inline constexpr const char* kCentrifugalPressure = "centrifugalPressure";
 inline constexpr const char* kComponentAcceleration = "componentAcceleration";
+inline constexpr const char* kComponentEnforcedDisplacementConstraint =
+    "ComponentEnforcedDisplacementConstraint";
+inline constexpr const char* kComponentEnforcedDisplacementSpatialConstraint =
+    "ComponentEnforcedDisplacementSpatialConstraint";
+inline constexpr const char* kComponentEnforcedDisplacementSpatialConstraintField =
+    "ComponentEnforcedDisplacementSpatialConstraintField";
+inline constexpr const char* kComponentForce = "ComponentForce";
 inline constexpr const char* kComponentForceField = "ComponentForceField";
 inline constexpr const char* kComponentGravityField = "ComponentGravityField";
+inline constexpr const char* kComponentMoment = "ComponentMoment";
 inline constexpr const char* kComponentMomentField = "ComponentMomentField";
+inline constexpr const char* kCylindricalConstraint = "cylindricalConstraint";
+inline constexpr const char* kEdgeFaceForce = "EdgeFaceForce";
+inline constexpr const char* kEdgeFaceMoment = "EdgeFaceMoment";
 inline constexpr const char* kFixedConstraint = "fixedConstraint";
 inline constexpr const char* kFixedRotationConstraint = "fixedRotationConstraint";
+inline constexpr const char* kFixedSpatialTemperature = "FixedSpatialTemperature";
 inline constexpr const char* kFixedTemperature = "FixedTemperature";
 inline constexpr const char* kFixedTranslationConstraint = "fixedTranslationConstraint";
+inline constexpr const char* kForcedConvection = "Forced Convection";
 inline constexpr const char* kFreeConvection = "FreeConvection";
 inline constexpr const char* kFreeConvection2d = "FreeConvection2d";
 inline constexpr const char* kGridFlux = "GridFlux";
-inline constexpr const char* kMagnitudeDirectionAcceration = "magnitudeDirectionAcceration";
+inline constexpr const char* kGridSpatialFlux = "GridSpatialFlux";
+inline constexpr const char* kHydrostaticPressure = "hydrostaticPressure";
 inline constexpr const char* kMagDirEnforcedDisplacementConstraint =
     "MagDirEnforcedDisplacementConstraint";
+inline constexpr const char* kMagDirEnforcedDisplacementSpatialConstraint =
+    "MagDirEnforcedDisplacementSpatialConstraint";
+inline constexpr const char* kMagnitudeDirectionAcceration = "magnitudeDirectionAcceration";
 inline constexpr const char* kMagnitudeDirectionForce = "magnitudeDirectionForce";
+inline constexpr const char* kMagnitudeDirectionMoment = "magnitudeDirectionMoment";
 inline constexpr const char* kManualAbaqusClearanceBoltContact =
     "Manual AbaqusClearanceBoltContact";
 inline constexpr const char* kManualAbaqusClearanceContact = "Manual AbaqusClearanceContact";
@@ -136,12 +195,36 @@ inline constexpr const char* kNodeIDTableFixedTemperature = "NodeIDTableFixedTem
 inline constexpr const char* kNodeIDTableForce = "NodeIDTableForce";
 inline constexpr const char* kNodeIDTableMoment = "NodeIDTableMoment";
 inline constexpr const char* kNodeIDTableTempLoad = "NodeIDTableTempLoad";
+inline constexpr const char* kNormalEnforcedDisplacementConstraint =
+    "NormalEnforcedDisplacementConstraint";
+inline constexpr const char* kNormalEnforcedDisplacementSpatialConstraint =
+    "NormalEnforcedDisplacementSpatialConstraint";
+inline constexpr const char* kNormalForce = "NormalForce";
+inline constexpr const char* kNormalMoment = "NormalMoment";
+inline constexpr const char* kPinnedConstraint = "pinnedConstraint";
+inline constexpr const char* kPlanarConstraint = "planarConstraint";
+inline constexpr const char* kRollerConstraint = "rollerConstraint";
+inline constexpr const char* kSimplySupportedConstraint = "simplySupportedConstraint";
+inline constexpr const char* kSimplySupportedNormalFieldConstraint =
+    "simplySupportedNormalFieldConstraint";
+inline constexpr const char* kSliderConstraint = "sliderConstraint";
 inline constexpr const char* kSpaceRadiationElements = "SpaceRadiationElements";
+inline constexpr const char* kSpaceRadiationNodes = "SpaceRadiationNodes";
+inline constexpr const char* kSurfaceToSurfaceContact = "Surface to Surface Contact";
+inline constexpr const char* kSymmetricConstraint = "symmetricConstraint";
 inline constexpr const char* kTempLoad = "tempLoad";
+inline constexpr const char* kTempSpatialLoad = "tempSpatialLoad";
+inline constexpr const char* kTorqueForce = "torqueForce";
 inline constexpr const char* kUniformElmFlux = "UniformElmFlux";
+inline constexpr const char* kUniformElmSpatialFlux = "UniformElmSpatialFlux";
+inline constexpr const char* kUniversal = "UNIVERSAL ";
 inline constexpr const char* kUserDefinedDisplacementConstraint =
     "UserDefinedDisplacementConstraint";
 inline constexpr const char* kVolumeHeatAdditionElements = "VolumeHeatAdditionElements";
+inline constexpr const char* kVolumeHeatAdditionNodes = "VolumeHeatAdditionNodes";
+inline constexpr const char* kVolumeHeatAdditionSpatialElements =
+    "VolumeHeatAdditionSpatialElements";
+inline constexpr const char* kVolumeHeatAdditionSpatialNodes = "VolumeHeatAdditionSpatialNodes";
 
 }  // namespace LbcTypes
 
