@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace PelmorOrvia {
@@ -109,16 +111,25 @@ constexpr TypeRow kTypes[] = {
     {"GK3D8N", F::kGasket8, 21, kFaces, nullptr},
 };
 
+// The rows by type name, built on first use; a name listed twice keeps its first row.
+const std::unordered_map<std::string_view, const TypeRow*>& RowIndex() {
+    static const std::unordered_map<std::string_view, const TypeRow*> index = [] {
+        std::unordered_map<std::string_view, const TypeRow*> rows;
+        for (const TypeRow& row : kTypes) {
+            rows.emplace(row.name, &row);
+        }
+        return rows;
+    }();
+    return index;
+}
+
 const TypeRow* RowOf(const char* typeName) {
     if (typeName == nullptr) {
         return nullptr;
     }
-    for (const TypeRow& row : kTypes) {
-        if (std::strcmp(row.name, typeName) == 0) {
-            return &row;
-        }
-    }
-    return nullptr;
+    const auto& index = RowIndex();
+    const auto found = index.find(typeName);
+    return found == index.end() ? nullptr : found->second;
 }
 
 enum class Kind {
