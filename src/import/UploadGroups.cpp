@@ -108,6 +108,21 @@ int UploadGroups(AbaqusImporter& importer) {
     const std::vector<abrElementSet>& elementSets = importer.elements.ElementSets();
     const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
     const int elementCount = static_cast<int>(elementSets.size());
+    // Members the conversion passes took out of the sets with the blocks they removed (element
+    // types the import does not read, named at their first block): passed over with them.
+    std::int64_t present = 0;
+    for (const abrElementSet& set : elementSets) {
+        present += set.Count();
+    }
+    const std::int64_t removed =
+        importer.ledger.Of(ImportLedger::kElementSetMembers).held - present;
+    if (removed > 0) {
+        importer.ledger.PassOver(ImportLedger::kElementSetMembers, removed);
+        WriteListingLine(importer.Listing(),
+                         TranslatedMessage("     Warning: %s element set members have been left "
+                                           "out with the element blocks the import does not read.",
+                                           std::to_string(removed)));
+    }
     const ElemManager& elements = importer.model->GetElemManager();
     long long leftOut = 0;
     // The element sets that became groups, by name: the members the model holds when some are
