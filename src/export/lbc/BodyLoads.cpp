@@ -35,7 +35,9 @@
 //
 // A property that depends on time (isTimeField) gives its scale factor instead of its value,
 // puts ", AMPLITUDE=" + the name of its table at the first location on the keyword line, and
-// its amplitude follows the data line. An unset component counts as 0.
+// its amplitude follows the data line. An unset component counts as 0. A load whose value the host
+// does not hold (an unset acceleration, an axisymmetric Ay unset or 0) or whose gravity has no
+// direction is logged, writes nothing and does not count: the loads writer counts it in the .diag.
 //
 // Components are named by "CSYSOption": 3 "Ar", "At", "Az"; 4 "Ar", "At", "Ap"; else "Ax", "Ay",
 // "Az" (and the gravity field's magnitude "CylindricalMagnitude", "SphericalMagnitude",
@@ -117,6 +119,15 @@ void WriteAxisLine(wabDeck& deck, const char* label, double magnitude,
     deck.writeText("\n");
 }
 
+// A body load the host holds no value or no direction for is not written: a gravity without a
+// direction is one the solver cannot normalise (NaN), an unset value one it would read as 0.
+LoadCount NotWritable(const BodyLoad& b, const char* why) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      Load ") + b.load.GetName() +
+                           HostServices::Translate(why) +
+                           HostServices::Translate("; it is not written."));
+    return kLoadNotCounted;
+}
+
 void LogNoNameSet(const BodyLoad& b) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Load ") + b.load.GetName() +
                            HostServices::Translate(" has no components for CSYSOption ") +
@@ -161,10 +172,10 @@ LoadCount WriteGravityField(const BodyLoad& b) {
         for (int c = 0; c < 3; ++c) {
             vector[c] = b.ValueOrZero(kFieldComponents[c], false);
         }
-        double length =
+        const double length =
             std::sqrt(vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2]);
         if (!(length > 0.0)) {
-            length = 1.0;
+            return NotWritable(b, " has no gravity vector");
         }
         b.KeywordLine("");
         WriteGravLine(b.Deck(), length,
@@ -188,10 +199,10 @@ LoadCount WriteGravityField(const BodyLoad& b) {
 
 LoadCount WriteAxisymmetricAcceleration(const BodyLoad& b) {
     const bool timed = b.IsTimeField(LbcNames::kAy);
-    const double ay = b.ValueOrZero(LbcNames::kAy, timed);
-    double magnitude = std::fabs(ay);
-    if (!(magnitude > 0.0)) {
-        magnitude = 1.0;
+    const double ay = b.Value(LbcNames::kAy, timed);
+    const double magnitude = std::fabs(ay);
+    if (IsUnsetValue(ay) || !(magnitude > 0.0)) {
+        return NotWritable(b, " has no axial acceleration (Ay)");
     }
     const std::string amplitude = timed ? b.TableName(LbcNames::kAy) : "";
     b.KeywordLine(amplitude);
@@ -207,8 +218,14 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
     if (b.step.analysisType == kAxisymmetricStructural) {
         direction = {0.0, -1.0, 0.0};
     }
+    if (direction[0] == 0.0 && direction[1] == 0.0 && direction[2] == 0.0) {
+        return NotWritable(b, " has no direction");
+    }
     const bool timed = b.IsTimeField(LbcNames::kAcceration);
     const double value = b.Value(LbcNames::kAcceration, timed);
+    if (IsUnsetValue(value)) {
+        return NotWritable(b, " has no acceleration value");
+    }
     const std::string amplitude = timed ? b.TableName(LbcNames::kAcceration) : "";
     b.KeywordLine(amplitude);
     WriteGravLine(b.Deck(), value, direction);

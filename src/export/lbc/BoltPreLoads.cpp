@@ -28,8 +28,9 @@
 // section has one, a node numbered by the book's counter.
 //
 // Adjustments are removed when a later step no longer holds them: after the loads of a step with
-// adjustments every bolt node neither loaded nor adjusted in it gets a zero adjustment, and a
-// later step without loads zeroes the nodes adjusted last.
+// adjustments every bolt node neither loaded nor adjusted in it gets a zero adjustment, and every
+// later step, with other loads or none, zeroes the nodes adjusted last that it neither loads nor
+// adjusts (one heading for them).
 
 namespace PelmorOrvia {
 
@@ -274,14 +275,21 @@ void writeInactiveAdjustmentRemovals(wabDeck& deck) {
 }
 
 void writeInactiveBoltRemovals(wabDeck& deck) {
-    const std::vector<int>& adjusted = Book().adjustedNodes;
-    if (adjusted.empty()) {
+    const BoltStep& step = ThisStep();
+    std::vector<int> inactive;
+    for (int node : Book().adjustedNodes) {
+        if (!Contains(step.forceNodes, node) && !Contains(step.adjustedNodes, node) &&
+            !Contains(step.removalCandidates, node)) {
+            inactive.push_back(node);
+        }
+    }
+    if (inactive.empty()) {
         return;
     }
     WriteRemovalHeading(deck,
                         "**%Remove tightening adjustment of inactive Bolt Pre-loads in current "
                         "step\n");
-    for (int node : adjusted) {
+    for (int node : inactive) {
         deck.writeInt(node).writeText(kZeroAdjustment);
     }
 }

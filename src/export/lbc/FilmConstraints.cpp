@@ -40,10 +40,13 @@
 //   node           node film     *CFILM[, OP=NEW][, AMPLITUDE=TN][, FILM AMPLITUDE=HN]
 //                                " <node %10d>, T, h" per node
 //   element edge   edge film     *CFILM as above, " <node %10d>, T, h * area" per edge node
-//                                (a film property table on edges is not written: counted)
+//                                (a film property table on edges is not written: counted);
+//                                on axisymmetric elements, whose faces are their edges, the
+//                                face film with "*FILM"
 //   element        face film     <card>[, OP=NEW][, AMPLITUDE=TN][, FILM AMPLITUDE=HN]
 //                                (card "*FILM/*CFILM" writes "*FILM")
-//                                " <element %10d>, F<n>, T, h" on solid faces,
+//                                " <element %10d>, F<n>, T, h" on solid faces and the
+//                                faces (edges) of axisymmetric elements,
 //                                " <element %10d>, FPOS, T, h" or FNEG on shell sides:
 //                                "FilmType" 0 FPOS, else FNEG; without it each face's
 //                                own side (face 1 FPOS)
@@ -421,7 +424,7 @@ struct FaceFilmState {
     bool first = true;
 };
 
-// " <element>, FPOS, " or ", FNEG, " + T, h of a shell or axisymmetric side.
+// " <element>, FPOS, " or ", FNEG, " + T, h of a shell side.
 void WriteSideLine(wabDeck& deck, int element, bool positive, const FilmValues& values,
                    const FilmSwitches& switches) {
     deck.writeText(" ").writeInt(element).writeText(positive ? ", FPOS" : ", FNEG");
@@ -434,7 +437,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
     wabDeck& deck = film.step.deck;
     const FilmValues values = ValuesAt(location, film.switches);
     const int hostFace = location.GetFaceOrEdge() + 1;
-    if (IsPlanarFamily(family)) {
+    if (IsShellFamily(family)) {
         if (constraint.Has(LbcNames::kFilmType)) {
             WriteSideLine(deck, location.GetId(), constraint.GetInteger(LbcNames::kFilmType) == 0,
                           values, film.switches);
@@ -449,7 +452,8 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
         WriteSideLine(deck, location.GetId(), side == 1, values, film.switches);
         return;
     }
-    if (IsSolidFamily(family)) {
+    // Solid faces, and the faces of axisymmetric elements (their edges): F<n>.
+    if (IsSolidFamily(family) || IsAxisymmetricFamily(family)) {
         const int face = film.step.writers.faceNumber(family, hostFace, false);
         if (face == kNoFace) {
             logNoFace(location.GetId(), hostFace);
@@ -469,14 +473,15 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
     }
 }
 
-void WriteFaceFilm(const Film& film) {
+// alwaysFilm: the block is "*FILM" whatever the card (the edges of axisymmetric elements).
+void WriteFaceFilm(const Film& film, bool alwaysFilm = false) {
     const AttAccessProxy<LbcManager>& constraint = film.block.constraint;
     const std::string temperature =
         film.switches.timedTemperature ? firstLocationTableName(constraint, kFilmTemperature) : "";
     const std::string coefficient =
         film.switches.timedCoefficient ? firstLocationTableName(constraint, kConvCoeff) : "";
     const std::string card =
-        constraint.GetCard() == "*FILM/*CFILM" ? "*FILM" : constraint.GetCard();
+        alwaysFilm || constraint.GetCard() == "*FILM/*CFILM" ? "*FILM" : constraint.GetCard();
     writeConstraintKeywordLine(film.step, card,
                                {{", AMPLITUDE=", temperature}, {", FILM AMPLITUDE=", coefficient}});
     FeModel* model = film.step.model;
@@ -523,13 +528,25 @@ void WriteSurfaceOrFaceFilm(const Film& film) {
     }
 }
 
+// The edges of axisymmetric elements are their faces: a face film ("*FILM", F<n>), whose
+// areas the solver takes round the axis. Other edges make the edge film.
+void WriteEdgeOrFaceFilm(const Film& film) {
+    const int first = FirstFilmLocation(film.block.constraint).GetId();
+    const GlobalElementIterator element = film.step.model->GetElemManager().Find(first);
+    if (!element.Done() && IsAxisymmetricFamily(FamilyOfType(element.GetElementType()))) {
+        WriteFaceFilm(film, true);
+    } else {
+        WriteEdgeFilm(film);
+    }
+}
+
 // The form by the type of the first location: node, element, element face, element edge.
 using FilmForm = void (*)(const Film& film);
 constexpr FilmForm kFormsByLocationType[] = {
     WriteNodeFilm,
-    WriteFaceFilm,
+    [](const Film& film) { WriteFaceFilm(film); },
     WriteSurfaceOrFaceFilm,
-    WriteEdgeFilm,
+    WriteEdgeOrFaceFilm,
 };
 
 }  // namespace

@@ -34,7 +34,9 @@
 
 // The thermal loads of a heat-transfer step, by host type:
 //
-//   surface flux      "*DFLUX" (the card) per element face: "S<face>", on shells SPOS / SNEG
+//   surface flux      "*DFLUX" (the card) per element face: "S<face>", on shells SPOS / SNEG;
+//                     on axisymmetric elements per face or edge (their faces are the edges)
+//                     "S<face>"
 //   grid flux         "*CFLUX" on DOF 11 per node of a shell edge: flux x the node's share of
 //                     the edge (half the span of its neighbours along the edge) x thickness;
 //                     with "distributionType" 0 the values are the nodes' own fluxes, written
@@ -112,12 +114,13 @@ struct HeatLoad {
     }
     bool ElementIn(int id) const { return isInSubsetExport(step.model, kSubsetElement, id); }
     bool NodeIn(int id) const { return isInSubsetExport(step.model, kSubsetNode, id); }
-    // The family of the first location's element; kNone when the model lacks it.
-    ElementFamily FirstFamily() const {
-        ElemManager& elements = step.model->GetElemManager();
-        const GlobalElementIterator element = elements.Find(firstLbcLocation(locations).GetId());
+    // The family of the element with that id; kNone when the model lacks it.
+    ElementFamily FamilyOf(int elementId) const {
+        const GlobalElementIterator element = step.model->GetElemManager().Find(elementId);
         return element.Done() ? ElementFamily::kNone : FamilyOfType(element.GetElementType());
     }
+    // The family of the first location's element.
+    ElementFamily FirstFamily() const { return FamilyOf(firstLbcLocation(locations).GetId()); }
     // The solver's label of the location's face or edge in the family; kNoFace (logged) when
     // the family has no such face.
     int FaceLabel(const LbcLocation& location, ElementFamily family) const {
@@ -130,35 +133,72 @@ struct HeatLoad {
     }
 };
 
+void LogNoFluxFace(const LbcLocation& location) {
+    GetAbaqusLogger()->Log(HostServices::Translate("      Element ") +
+                           IntToString(location.GetId()) +
+                           HostServices::Translate(" has no face of the surface flux ") +
+                           IntToString(location.GetFaceOrEdge() + 1) +
+                           HostServices::Translate("; the face is skipped."));
+}
+
 void WriteLabelledLine(wabDeck& deck, int id, const std::string& label, double value) {
     deck.writeInt(id).writeText(", ").writeString(label).writeText(", ").writeReal(value);
     deck.writeText("\n");
 }
 
-void WriteSurfaceFlux(const HeatLoad& heat) {
+// The solver's label of a surface flux on the location's face or edge: "S<n>" on solid faces and
+// on the faces (the edges) of axisymmetric elements, SPOS / SNEG on shell sides; empty (logged)
+// when the location's element has no such face.
+std::string SurfaceFluxLabel(const HeatLoad& heat, const LbcLocation& location) {
+    const ElementFamily family = heat.FamilyOf(location.GetId());
+    const bool shellSides = !IsAxisymmetric(heat.step.analysisType) && IsShellFamily(family);
+    const bool numbered = IsSolidFamily(family) || IsAxisymmetricFamily(family);
+    const bool edge = location.GetLocationType() == kOnEdge;
+    if ((!shellSides && !numbered) || (edge && !IsAxisymmetricFamily(family))) {
+        return std::string();
+    }
+    const int face = heat.FaceLabel(location, family);
+    if (face == kNoFace) {
+        return std::string();
+    }
+    return !shellSides ? "S" + IntToString(face) : face == 1 ? "SPOS" : "SNEG";
+}
+
+// A surface flux on element faces, or on the edges of axisymmetric elements (their faces). A
+// location no label fits is left out and logged; a flux of which nothing is left is not written
+// (no empty block) and counts as a load the writer could not write.
+LoadCount WriteSurfaceFlux(const HeatLoad& heat) {
     const int firstType = firstLbcLocation(heat.locations).GetLocationType();
-    if (firstType != kOnElement && firstType != kOnFace) {
+    if (firstType != kOnElement && firstType != kOnFace && firstType != kOnEdge) {
         throw LbcWriterStop("Distribution for UniElemFlux is neither ON_ELEM nor ON_ELEM_FACE");
     }
+    std::vector<std::pair<int, std::string>> faces;
+    std::vector<double> values;
+    bool lacksValue = false;
+    forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+        if (!heat.ElementIn(location.GetId())) {
+            return;
+        }
+        const std::string label = SurfaceFluxLabel(heat, location);
+        if (label.empty()) {
+            LogNoFluxFace(location);
+            return;
+        }
+        faces.emplace_back(location.GetId(), label);
+        values.push_back(heat.Value(location));
+        lacksValue = lacksValue || IsUnsetValue(values.back());
+    });
+    if (faces.empty() || lacksValue) {
+        skipDeckItem("load", heat.load.GetName(),
+                     lacksValue ? "a face has no heat flux value" : "no face of it takes a flux");
+        return kLoadNotCounted;
+    }
     heat.KeywordLine();
-    const ElementFamily family = heat.FirstFamily();
-    const bool shellSides = !IsAxisymmetric(heat.step.analysisType) && IsShellFamily(family);
-    if (shellSides || IsSolidFamily(family)) {
-        forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
-            if (!heat.ElementIn(location.GetId())) {
-                return;
-            }
-            const int face = heat.FaceLabel(location, family);
-            if (face == kNoFace) {
-                return;
-            }
-            const std::string label = !shellSides ? "S" + IntToString(face)
-                                      : face == 1 ? "SPOS"
-                                                  : "SNEG";
-            WriteLabelledLine(heat.Deck(), location.GetId(), label, heat.Value(location));
-        });
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        WriteLabelledLine(heat.Deck(), faces[i].first, faces[i].second, values[i]);
     }
     heat.Amplitude();
+    return kLoadCounted;
 }
 
 // The thickness a grid-flux node carries, from the first element that uses it.
@@ -375,7 +415,7 @@ void WriteElementRadiation(const HeatLoad& heat) {
     const int firstType = firstLbcLocation(heat.locations).GetLocationType();
     if (firstType == kOnElement || firstType == kOnFace) {
         const ElementFamily family = heat.FirstFamily();
-        if (IsShellFamily(family) || IsSolidFamily(family)) {
+        if (IsShellFamily(family) || IsSolidFamily(family) || IsAxisymmetricFamily(family)) {
             forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
                 if (!heat.ElementIn(location.GetId())) {
                     return;
@@ -418,8 +458,7 @@ void WriteEdgeRadiation(const HeatLoad& heat) {
 }
 
 LoadCount SurfaceFlux(const HeatLoad& heat) {
-    WriteSurfaceFlux(heat);
-    return kLoadCounted;
+    return WriteSurfaceFlux(heat);
 }
 LoadCount NodeVolumeHeat(const HeatLoad& heat) {
     GetAbaqusLogger()->Log(HostServices::Translate(

@@ -55,7 +55,8 @@ struct LoadWriters {
     void (*startBoltStep)(int stepNumber);
     // After the walk over a step's loads: the removal lines of adjustments not active in it.
     void (*writeInactiveAdjustmentRemovals)(wabDeck& deck);
-    // In a later step without loads: the removal lines of every adjusted bolt node.
+    // In every later step, after the step's count: the removal lines of the bolt nodes adjusted
+    // last that the step neither loads nor adjusts (and did not remove already).
     void (*writeInactiveBoltRemovals)(wabDeck& deck);
 
     static const LoadWriters& Standard();

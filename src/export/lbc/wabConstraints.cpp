@@ -77,9 +77,10 @@ constexpr ConstraintKeywordRow kConstraintKeywordRows[] = {
     {"FILM", &ConstraintKeywords::film, "*FILM, OP=NEW\n"},
 };
 
-// Element families whose faces are the element's two sides (shells, axisymmetric solids).
+// Element families whose faces are the element's two sides (shells); an axisymmetric element's
+// faces are its edges, numbered as a solid's.
 bool HasSides(ElementFamily family) {
-    return IsPlanarFamily(family);
+    return IsShellFamily(family);
 }
 
 // "%10d," per id, eight to a line; a short last line ends too.

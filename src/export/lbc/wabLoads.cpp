@@ -148,16 +148,15 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
             ++count;
         }
     }
+    if (!history) {
+        return count;
+    }
     writers.writeInactiveAdjustmentRemovals(deck);
-    if (history) {
-        deck.writeText("**%\n**% Number of Loads = ")
-            .writeInt(count)
-            .writeText(" in current step\n**%\n");
-    }
-    if (history && stepNumber > 1) {
+    deck.writeText("**%\n**% Number of Loads = ")
+        .writeInt(count)
+        .writeText(" in current step\n**%\n");
+    if (stepNumber > 1) {
         EndKindsNotRewritten(deck, before);
-    }
-    if (count == 0 && stepNumber > 1) {
         writers.writeInactiveBoltRemovals(deck);
     }
     return count;

@@ -270,11 +270,14 @@ int abqMaterial::readCreep(MaterialIterator& material) {
             // The last value read is the temperature dependence b; dH and R take its place.
             const double b = creep.values.back();
             creep.values.pop_back();
+            // R and absolute zero in the deck's units: an unconverted export (units "none", -1)
+            // is in the model's own units, as its physical constants are.
             UnitsConverter& units = UnitsConverter::Instance();
+            const int system = unitSystem == -1 ? units.GetSourceSystem() : unitSystem;
             const double r =
-                units.ConvertBetween(kGasConstantQuantity, kGasConstantSi, kSiSystem, unitSystem);
+                units.ConvertBetween(kGasConstantQuantity, kGasConstantSi, kSiSystem, system);
             const double zero =
-                units.ConvertBetween(kTemperatureQuantity, kAbsoluteZeroSi, kSiSystem, unitSystem);
+                units.ConvertBetween(kTemperatureQuantity, kAbsoluteZeroSi, kSiSystem, system);
             creep.values.push_back(-(zero * std::log(b) * r));
             creep.values.push_back(r);
             break;

@@ -40,6 +40,8 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
         const char* analysisType;
         int analysisCode;
         const char* expected;
+        // Nothing written, not counted: the host holds no value or no direction for it.
+        bool notWritable = false;
     };
     const std::vector<Case> cases = {
         {"gravity down z",
@@ -74,15 +76,25 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
+<<<<<<< HEAD
          "*DLOAD\n EALL, GRAV,  5., 0.6, 0., 0.8\n"},
         {"a zero gravity field has magnitude 1",
+=======
+         "*DLOAD\n EALL, GRAV,  5.000000E+00, 6.000000E-01, 0.000000E+00, 8.000000E-01\n"},
+        {"a zero gravity field has no direction: not written",
+>>>>>>> wt-loads
          "ComponentGravityField",
          {"Ax", "Ay", "Az", "CartesianMagnitude"},
          {0, 0, 0, 1},
          {0, 0, 0},
          "Structural",
          0,
+<<<<<<< HEAD
          "*DLOAD\n EALL, GRAV,  1., 0., 0., 0.\n"},
+=======
+         "",
+         true},
+>>>>>>> wt-loads
         {"axisymmetric Ay",
          "AxiXYComponentAcceleration",
          {"Ay"},
@@ -90,15 +102,52 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Axisymmetric Structural",
          2,
+<<<<<<< HEAD
          "*DLOAD\n EALL, GRAV,  4., 0.,-1., 0.\n"},
         {"axisymmetric zero Ay",
+=======
+         "*DLOAD\n EALL, GRAV,  4.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00\n"},
+        {"axisymmetric zero Ay has no direction: not written",
+>>>>>>> wt-loads
          "AxiXYComponentAcceleration",
          {"Ay"},
          {0},
          {0, 0, 0},
          "Axisymmetric Structural",
          2,
+<<<<<<< HEAD
          "*DLOAD\n EALL, GRAV,  1., 0., 0., 0.\n"},
+=======
+         "",
+         true},
+        {"axisymmetric Ay the host does not hold: not written",
+         "AxiXYComponentAcceleration",
+         {"Ay"},
+         {-777777},
+         {0, 0, 0},
+         "Axisymmetric Structural",
+         2,
+         "",
+         true},
+        {"an acceleration the host does not hold: not written",
+         "magnitudeDirectionAcceration",
+         {"Acceration"},
+         {-777777},
+         {0, 0, 1},
+         "Structural",
+         0,
+         "",
+         true},
+        {"an acceleration without a direction: not written",
+         "magnitudeDirectionAcceration",
+         {"Acceration"},
+         {9.81},
+         {0, 0, 0},
+         "Structural",
+         0,
+         "",
+         true},
+>>>>>>> wt-loads
         {"magnitude along the direction",
          "magnitudeDirectionAcceration",
          {"Acceration"},
@@ -147,7 +196,8 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
     for (const Case& c : cases) {
         Body(1, c.hostType, c.properties, c.values, c.direction, c.analysisType);
         EXPECT_EQ(BodyLoad(1, c.analysisCode), c.expected) << c.what;
-        EXPECT_EQ(answer, PelmorOrvia::kLoadCounted) << c.what;
+        EXPECT_EQ(answer, c.notWritable ? PelmorOrvia::kLoadNotCounted : PelmorOrvia::kLoadCounted)
+            << c.what;
     }
 }
 

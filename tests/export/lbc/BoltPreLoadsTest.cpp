@@ -105,6 +105,31 @@ TEST_F(BoltPreLoadsTest, ThreeStepsKeepTheirNodesAndRemoveInactiveAdjustments) {
     EXPECT_EQ(History(3), Golden("lbc/bolt_loads.inp"));
 }
 
+// An adjustment of step 1 ends alike in every later step without it: step 2 holds another load,
+// step 3 none; both zero the adjusted node under the same heading, and the force of step 2 stays.
+TEST_F(BoltPreLoadsTest, AnAdjustmentEndsAlikeInEveryLaterStepWithoutIt) {
+    Mesh();
+    builder.Step("Step 1", kGeneral);
+    Bolt("pair", kForce1D, {{1, 101, 0}, {1, 102, 0}}).Set("Force", 1000.0);
+    Bolt("tighten", kAdjustment1D, {{1, 103, 0}}).Set("Adjustment", 0.1);
+    builder.Step("Step 2", kGeneral);
+    AlsoIn("Step 2", "pair");
+    builder.Step("Step 3", kGeneral);
+    const std::string text = History(3);
+    const std::string removal =
+        "**%\n**%Remove tightening adjustment of inactive Bolt Pre-loads in current step\n**%\n"
+        "*BOUNDARY, OP=NEW\n      1003, 1, 1, 0.000000E+00\n";
+    const std::size_t step2 = text.find("Number of Loads =          1 in current step");
+    const std::size_t step3 = text.find("Number of Loads =          0 in current step");
+    ASSERT_NE(step2, std::string::npos) << text;
+    ASSERT_NE(step3, std::string::npos) << text;
+    EXPECT_NE(text.find(removal, step2), std::string::npos) << text;
+    EXPECT_LT(text.find(removal, step2), step3) << text;
+    EXPECT_NE(text.find(removal, step3), std::string::npos) << text;
+    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1.000000E+03\n"), std::string::npos)
+        << text;
+}
+
 // The loads go on the nodes of the sections the history writer wrote before them, also where
 // its count runs ahead of the loads' own (a picked node and repeated bolts use up numbers).
 TEST_F(BoltPreLoadsTest, LoadsUseTheNodesOfTheSectionsWritten) {

@@ -40,25 +40,6 @@ std::vector<std::array<double, 3>> ReactionsPerStep(const std::string& dat) {
     return totals;
 }
 
-// The nodal temperatures of every "temperatures" block of a ccx .dat file, in step order.
-std::vector<std::map<int, double>> TemperaturesPerStep(const std::string& dat) {
-    std::vector<std::map<int, double>> steps;
-    std::istringstream lines(dat);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.find("temperatures") != std::string::npos) {
-            steps.emplace_back();
-            continue;
-        }
-        int node = 0;
-        double value = 0.0;
-        if (!steps.empty() && std::sscanf(line.c_str(), "%d %lf", &node, &value) == 2) {
-            steps.back()[node] = value;
-        }
-    }
-    return steps;
-}
-
 // CalculiX judges how loads and constraints end across steps: a kind written in one step and
 // absent from a later one must be gone there, whatever else the later step holds.
 class CcxAcrossStepsDeckTest : public DistributedLoadTest {
@@ -238,7 +219,7 @@ TEST_F(CcxAcrossStepsDeckTest, AConstraintKindAbsentFromALaterStepIsGoneThere) {
         "thermal_across.inp");
     const std::string deck = Deck("thermal_across.inp");
     const std::vector<std::map<int, double>> temperatures =
-        TemperaturesPerStep(Solve("thermal_across"));
+        CcxRun::TemperaturesPerStep(Solve("thermal_across"));
     ASSERT_EQ(temperatures.size(), 3u) << deck;
     // Step 1: the film and the row in series, q = 80 / (1/5 + 3/200); the x = 3 face is at
     // 20 + q * 3/200.

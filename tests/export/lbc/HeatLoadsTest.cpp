@@ -62,7 +62,10 @@ TEST_F(HeatLoadsTest, SurfaceFluxLabelsByFamilyAndAnalysis) {
               "         1, SPOS,  4.\n"
               "         2, SNEG,  5.\n");
     EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
-    EXPECT_EQ(Written(writeHeatLoad, 2, 0, kAxisymmetricThermal), "*DFLUX, OP=NEW\n");
+    // Shell sides in an axisymmetric analysis take no flux: nothing written, not counted (no
+    // empty block).
+    EXPECT_EQ(Written(writeHeatLoad, 2, 0, kAxisymmetricThermal), "");
+    EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted);
     EXPECT_EQ(Written(writeHeatLoad, 2, 1, kThermalAnalysis),
               "*DFLUX, OP=NEW\n"
               "        10, S2,  6.\n"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/properties/MaterialIterator.h"
 #include "pelmor_api/properties/MaterialManager.h"
+#include "pelmor_api/units/UnitsConverter.h"
 
 using PelmorOrvia::abqMaterial;
 using PelmorOrvia::wabDeck;
@@ -142,6 +144,32 @@ TEST_F(CreepViscoelasticTest, CreepLaws) {
     }
     // Kelvin-Maxwell with a, and formulation 3.
     EXPECT_EQ(count, 2u) << text;
+}
+
+// An unconverted export (units "none", -1) is in the model's own units: the hyperbolic-sine law's
+// gas constant and activation energy are too, as the physical constants are. With a model in
+// foot and pound (absolute zero -459.67 F) and a temperature dependence e, dH / R is 459.67.
+TEST_F(CreepViscoelasticTest, TheHyperbolicSineLawOfAnUnconvertedExportIsInTheModelsUnits) {
+    constexpr int kFootPound = 1;
+    builder.Material("Hot", "IsotropicMaterial", 1)
+        .Set("CreepFormulation", 2)
+        .Set("KelvinMaxwellCreepParameter_e", 1.5)
+        .Set("KelvinMaxwellCreepParameter_f", 2.5)
+        .Set("KelvinMaxwellCreepParameter_g", 4.0)
+        .Set("CreepTemperatureDependence", std::exp(1.0));
+    LoadModel();
+    PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
+    units.SetSourceSystem(kFootPound);
+    units.SetTargetSystem(-1);
+    const std::string text = Written(1, -1);
+    double a = 0, b = 0, n = 0, dH = 0, r = 0;
+    ASSERT_EQ(
+        std::sscanf(text.c_str(), "*CREEP, LAW=HYPERB\n%lf,%lf,%lf,%lf,%lf", &a, &b, &n, &dH, &r),
+        5)
+        << text;
+    EXPECT_NEAR(dH / r, 459.67, 1e-3) << text;
+    EXPECT_NEAR(r, units.ConvertBetween(62, 8.31434, 0, kFootPound), 1e-6 * r) << text;
+    EXPECT_GT(std::fabs(r - 8.31434), 1e-3) << text;
 }
 
 TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
