@@ -76,25 +76,16 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Structural",
          0,
-<<<<<<< HEAD
          "*DLOAD\n EALL, GRAV,  5., 0.6, 0., 0.8\n"},
-        {"a zero gravity field has magnitude 1",
-=======
-         "*DLOAD\n EALL, GRAV,  5.000000E+00, 6.000000E-01, 0.000000E+00, 8.000000E-01\n"},
         {"a zero gravity field has no direction: not written",
->>>>>>> wt-loads
          "ComponentGravityField",
          {"Ax", "Ay", "Az", "CartesianMagnitude"},
          {0, 0, 0, 1},
          {0, 0, 0},
          "Structural",
          0,
-<<<<<<< HEAD
-         "*DLOAD\n EALL, GRAV,  1., 0., 0., 0.\n"},
-=======
          "",
          true},
->>>>>>> wt-loads
         {"axisymmetric Ay",
          "AxiXYComponentAcceleration",
          {"Ay"},
@@ -102,22 +93,14 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          {0, 0, 0},
          "Axisymmetric Structural",
          2,
-<<<<<<< HEAD
          "*DLOAD\n EALL, GRAV,  4., 0.,-1., 0.\n"},
-        {"axisymmetric zero Ay",
-=======
-         "*DLOAD\n EALL, GRAV,  4.000000E+00, 0.000000E+00,-1.000000E+00, 0.000000E+00\n"},
         {"axisymmetric zero Ay has no direction: not written",
->>>>>>> wt-loads
          "AxiXYComponentAcceleration",
          {"Ay"},
          {0},
          {0, 0, 0},
          "Axisymmetric Structural",
          2,
-<<<<<<< HEAD
-         "*DLOAD\n EALL, GRAV,  1., 0., 0., 0.\n"},
-=======
          "",
          true},
         {"axisymmetric Ay the host does not hold: not written",
@@ -147,7 +130,6 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          0,
          "",
          true},
->>>>>>> wt-loads
         {"magnitude along the direction",
          "magnitudeDirectionAcceration",
          {"Acceration"},
