@@ -118,7 +118,7 @@ TEST_F(BoltPreLoadsTest, AnAdjustmentEndsAlikeInEveryLaterStepWithoutIt) {
     const std::string text = History(3);
     const std::string removal =
         "**%\n**%Remove tightening adjustment of inactive Bolt Pre-loads in current step\n**%\n"
-        "*BOUNDARY, OP=NEW\n      1003, 1, 1, 0.000000E+00\n";
+        "*BOUNDARY, OP=NEW\n      1003, 1, 1, 0.\n";
     const std::size_t step2 = text.find("Number of Loads =          1 in current step");
     const std::size_t step3 = text.find("Number of Loads =          0 in current step");
     ASSERT_NE(step2, std::string::npos) << text;
@@ -126,7 +126,7 @@ TEST_F(BoltPreLoadsTest, AnAdjustmentEndsAlikeInEveryLaterStepWithoutIt) {
     EXPECT_NE(text.find(removal, step2), std::string::npos) << text;
     EXPECT_LT(text.find(removal, step2), step3) << text;
     EXPECT_NE(text.find(removal, step3), std::string::npos) << text;
-    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1.000000E+03\n"), std::string::npos)
+    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1000.\n"), std::string::npos)
         << text;
 }
 
