@@ -623,10 +623,22 @@ int AbaqusImporter::UploadLoadChain() {
          [](AbaqusImporter& i) { return i.Run(UploadOperation::kContactInterferences); }},
     };
     const std::string& type = GetAnalysisType();
-    if (type == SolutionTypes::kStructural || type == SolutionTypes::kAxisymmetricStructural) {
-        return RunChain(kStructural, std::size(kStructural));
+    const int result =
+        type == SolutionTypes::kStructural || type == SolutionTypes::kAxisymmetricStructural
+            ? RunChain(kStructural, std::size(kStructural))
+            : RunChain(kThermal, std::size(kThermal));
+    // The lines of a kind no operation of this model's chain takes (a bolt pre-load outside a
+    // 3-D structural model) are named, never left without a word.
+    if (result == 0) {
+        for (const int kind : {LOAD_BOUNDARY, LOAD_CLOAD, LOAD_DLOAD, LOAD_TEMPERATURE, LOAD_CFLUX,
+                               LOAD_DFLUX, LOAD_SFILM, LOAD_CFILM, LOAD_PRETENSION, LOAD_RADIATE}) {
+            if (!LoadKindOperated(kind)) {
+                const std::string why = "a model of analysis type " + type + " does not take them";
+                PassOverPendingLoadLines(why.c_str(), kind);
+            }
+        }
     }
-    return RunChain(kThermal, std::size(kThermal));
+    return result;
 }
 
 int AbaqusImporter::RunChain(const ChainStep* steps, std::size_t count) {

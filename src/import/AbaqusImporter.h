@@ -215,6 +215,7 @@ class AbaqusImporter : public abrModel {
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);
+    bool LoadKindOperated(int kind) const { return operatedLoadKinds.count(kind) != 0; }
     // The dispositions an operation that ran gives.
     void AccountOperation(UploadOperation operation);
 
