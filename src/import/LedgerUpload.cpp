@@ -56,6 +56,10 @@ void AbaqusImporter::TakeLedgerCensus() {
         // Handed to the pre-tension loads, which the bolt pre-load operation takes.
         ledger.Send(LinesOf(kind), count);
     }
+    for (const auto& [kind, count] : tally.settled) {
+        // Their work is in the steps' state the host gets (a zero load removes an earlier one).
+        ledger.Send(LinesOf(kind), count);
+    }
     // Each *PRE-TENSION SECTION block is one record (it has no data lines of its own).
     for (const abrStep& step : history.Steps()) {
         for (const abrLoadBC& block : step.Loads()) {
@@ -126,6 +130,9 @@ void AbaqusImporter::CheckLoadTargets() {
         ++s;
         for (const abrLoadBC& block : step.Loads()) {
             const int kind = block.GetKind();
+            if (block.Carried()) {
+                continue;  // accounted in the step that gave it
+            }
             if (kind == LOAD_PRETENSION) {
                 ++pendingLoadLines[{s, kind}];
                 continue;

@@ -104,7 +104,7 @@ TEST_F(ImportLedgerTest, EveryTestDeckBalances) {
 
 // Load and boundary lines that reach nothing are named at their own file and line, counted as
 // passed over, and the rest of the block imports: a node the deck does not define, a set it
-// does not define, a block after the last *END STEP, a zero *CLOAD.
+// does not define, a block after the last *END STEP.
 TEST_F(ImportLedgerTest, LoadLinesThatReachNothingAreNamed) {
     const std::string deck =
         Write("loads.inp", std::string(kBrick) +
@@ -115,12 +115,13 @@ TEST_F(ImportLedgerTest, LoadLinesThatReachNothingAreNamed) {
         << listing;
     EXPECT_TRUE(Listed(deck + ", line 24: *CLOAD line on NOPE, which the deck does not define"))
         << listing;
-    EXPECT_TRUE(Listed(deck + ", line 25: the *CLOAD magnitude is zero")) << listing;
+    // Line 25, a zero load, removes whatever load its node and DOF had: its work is done in the
+    // step's state, and it counts as sent.
     EXPECT_TRUE(Listed(deck + ", line 28: 1 *CLOAD lines left out: the block lies outside every "
                               "step"))
         << listing;
     EXPECT_NE(Row("*BOUNDARY lines").find("2, 1, 1"), std::string::npos) << listing;
-    EXPECT_NE(Row("*CLOAD lines").find("4, 1, 3"), std::string::npos) << listing;
+    EXPECT_NE(Row("*CLOAD lines").find("4, 2, 2"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
 

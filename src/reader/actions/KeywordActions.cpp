@@ -21,6 +21,7 @@
 #include "reader/fields/DataFields.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
+#include "reader/history/abrLoadBCKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/sections/abrSectionList.h"
@@ -358,7 +359,9 @@ void KeywordActions::RefuseNumbers(int refusedBefore) {
 
 void KeywordActions::EndOfDeck() {
     EndMaterialData(context_);
-    context_.deck.history.BuildStepLoadStates();
+    std::int64_t settledZeroLoads = 0;
+    context_.deck.history.BuildStepLoadStates(&settledZeroLoads);
+    context_.state.loadLines.settled[LOAD_CLOAD] += settledZeroLoads;
 }
 
 }  // namespace PelmorOrvia

@@ -161,7 +161,9 @@ class Restated {
 
 // A *CLOAD of magnitude 0 is no load: once it has replaced what it restates, it goes, and so
 // does a block it leaves without items (a block that had none stays, as read).
-void DropZeroLoads(abrStep& step) {
+// Drops the zero *CLOAD items of the step (their work is done once the state is built); counts
+// those the step read itself.
+void DropZeroLoads(abrStep& step, std::int64_t& settled) {
     std::vector<abrLoadBC>& blocks = step.MutableLoads();
     const auto zero = [](const abrLoadItem& item) { return item.Magnitude() == 0.0; };
     for (auto block = blocks.begin(); block != blocks.end();) {
@@ -171,7 +173,11 @@ void DropZeroLoads(abrStep& step) {
             continue;
         }
         std::vector<abrLoadItem> items = block->Items();
-        items.erase(std::remove_if(items.begin(), items.end(), zero), items.end());
+        const auto kept = std::remove_if(items.begin(), items.end(), zero);
+        if (!block->Carried()) {
+            settled += items.end() - kept;
+        }
+        items.erase(kept, items.end());
         if (items.empty()) {
             block = blocks.erase(block);
         } else {
@@ -183,7 +189,7 @@ void DropZeroLoads(abrStep& step) {
 
 }  // namespace
 
-int BuildStepLoadStates(std::vector<abrStep>& steps) {
+int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads) {
     int replaced = 0;
     for (const KindRule& rule : kKindRules) {
         // The blocks of the kind active after the step before.
@@ -214,6 +220,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps) {
                     if (!kept.empty()) {
                         abrLoadBC copy = block;
                         copy.SetItems(std::move(kept));
+                        copy.SetCarried(true);
                         state.push_back(std::move(copy));
                     }
                 }
@@ -228,8 +235,12 @@ int BuildStepLoadStates(std::vector<abrStep>& steps) {
             active = std::move(state);
         }
     }
+    std::int64_t settled = 0;
     for (abrStep& step : steps) {
-        DropZeroLoads(step);
+        DropZeroLoads(step, settled);
+    }
+    if (settledZeroLoads != nullptr) {
+        *settledZeroLoads = settled;
     }
     return replaced;
 }

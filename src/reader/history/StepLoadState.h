@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "reader/history/abrStep.h"
@@ -31,7 +32,9 @@ namespace PelmorOrvia {
 // state goes on from the step before it.
 // A *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load
 // of its own; a block left without items goes.
-// Returns the number of earlier items that a restatement replaced.
-int BuildStepLoadStates(std::vector<abrStep>& steps);
+// The earlier blocks a step carries on are marked Carried(). Returns the number of earlier items
+// that a restatement replaced; settledZeroLoads, when given, receives the number of zero *CLOAD
+// lines the deck gave (their work done in the state, they are no load of their own).
+int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads = nullptr);
 
 }  // namespace PelmorOrvia

@@ -892,8 +892,8 @@ bool abrHistory::StepLoadOption(int s, int kind) {
 
 // ---- Release ----------------------------------------------------------------------------
 
-int abrHistory::BuildStepLoadStates() {
-    const int replaced = PelmorOrvia::BuildStepLoadStates(steps_);
+int abrHistory::BuildStepLoadStates(std::int64_t* settledZeroLoads) {
+    const int replaced = PelmorOrvia::BuildStepLoadStates(steps_, settledZeroLoads);
     loadIndexCurrent_ = false;
     return replaced;
 }

@@ -388,7 +388,7 @@ class abrHistory {
     // Builds each step's loads and boundary conditions as the solver holds them (OP=MOD
     // restatements replace what they restate; StepLoadState.h); the number of items replaced.
     // Once, after the parse.
-    int BuildStepLoadStates();
+    int BuildStepLoadStates(std::int64_t* settledZeroLoads = nullptr);
 
     // Releases the steps with their blocks, the amplitudes, equations and pre-tension data,
     // and starts every work record afresh; the back references stay.

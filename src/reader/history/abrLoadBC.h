@@ -29,6 +29,11 @@ class abrLoadBC : public abrData {
 
     std::int32_t InStep() const { return inStep_; }
     void SetInStep(std::int32_t flag) { inStep_ = flag; }
+    // A copy of an earlier step's block that the step's state carries on (the step restated
+    // some of its targets without OP=NEW): its lines were read, and are accounted, in the
+    // step that gave them.
+    bool Carried() const { return carried_; }
+    void SetCarried(bool carried) { carried_ = carried; }
 
     abrLoadItem& CurrentItem() { return currentItem_; }
     const abrLoadItem& CurrentItem() const { return currentItem_; }
@@ -44,6 +49,7 @@ class abrLoadBC : public abrData {
 
   private:
     std::int32_t inStep_ = kInStep;
+    bool carried_ = false;
     abrLoadItem currentItem_;
     std::vector<abrLoadItem> items_;
 };
