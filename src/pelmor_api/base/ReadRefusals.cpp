@@ -6,7 +6,7 @@
 namespace PelmorOrvia {
 namespace {
 
-std::vector<std::string>& RefusalList() {
+std::vector<std::string>& ReadRefusalList() {
     static std::vector<std::string> refusals;
     return refusals;
 }
@@ -14,15 +14,15 @@ std::vector<std::string>& RefusalList() {
 }  // namespace
 
 void NoteReadRefusal(std::string what) {
-    RefusalList().push_back(std::move(what));
+    ReadRefusalList().push_back(std::move(what));
 }
 
 const std::vector<std::string>& ReadRefusals() {
-    return RefusalList();
+    return ReadRefusalList();
 }
 
 void ClearReadRefusals() {
-    RefusalList().clear();
+    ReadRefusalList().clear();
 }
 
 int NoteRefusedCount(int count, const std::string& what) {
