@@ -111,9 +111,11 @@ bool CheckerUtils::IsAxiUserDefinedConstraint(const std::string& neutralName) co
     return neutralName == LbcTypes::kAxiXYUserDefinedDisplacementConstraint;
 }
 
+// By part of the name, as the model check has always read it: every enforced-displacement type,
+// the table's and any other the host names so.
 bool CheckerUtils::IsEnforcedDisplacement(const std::string& neutralName,
                                           const std::string&) const {
-    return lbcTypeIs(neutralName, kCheckEnforcedDisplacement);
+    return neutralName.find("EnforcedDisplacement") != std::string::npos;
 }
 
 bool CheckerUtils::Is1DPressure(const std::string& neutralName) const {

@@ -407,6 +407,7 @@ const std::set<std::string> kNotHostNames = {
     // Element, coupling and section kinds; deck words.
     "check/solution/AbaqusSolutionInfo.cpp: \"Uncoupled Heat Transfer Analysis\"",
     "check/utils/CheckerUtils.cpp: \"Surface Contact\"",
+    "check/utils/CheckerUtils.cpp: \"EnforcedDisplacement\"",  // a part of every such type
     "export/couplings/CouplingObjects.cpp: \"Automatic Coupling\"",
     "export/couplings/CouplingObjects.cpp: \"Constraint Equation\"",
     "export/couplings/CouplingObjects.cpp: \"Kinematic Coupling\"",
