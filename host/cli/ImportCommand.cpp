@@ -153,8 +153,11 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
     services.onStatus = [&](const std::string& line) {
         const bool progress = std::find(std::begin(kImportProgress), std::end(kImportProgress),
                                         line) != std::end(kImportProgress);
-        if (line.find(OrviaAbaqus::kDeckLineErrorMark) != std::string::npos ||
-            line.find(OrviaAbaqus::kDeckLineWarningMark) != std::string::npos) {
+        // A deck line passed over or refused is named by its file and line; a message of the
+        // whole deck (a summary, a note once per keyword) names none and counts no line.
+        const bool marked = line.find(OrviaAbaqus::kDeckLineErrorMark) != std::string::npos ||
+                            line.find(OrviaAbaqus::kDeckLineWarningMark) != std::string::npos;
+        if (marked && line.find(", line ") != std::string::npos) {
             ++reportedLines;
         }
         (progress ? out : err) << line << std::endl;
