@@ -70,7 +70,7 @@ bool IsCount(const std::string& operation) {
     return operation.find("::GetNum") != std::string::npos;
 }
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -133,8 +133,8 @@ class ExportRefusalTest : public ::testing::Test {
         Outcome outcome;
         outcome.answer = Export(&master, 1, (folder / "model.inp").c_str());
         outcome.status = db.Services().status;
-        outcome.deck = ReadFile(folder / "model.inp");
-        outcome.diagnostics = ReadFile(folder / "model.diag");
+        outcome.deck = ReadWholeFile(folder / "model.inp");
+        outcome.diagnostics = ReadWholeFile(folder / "model.diag");
         outcome.liveProxies = db.Aids().LiveProxies() - baseline;
         outcome.journal = db.Aids().Journal();
         db.Aids().SetJournal(false);

@@ -17,7 +17,7 @@ bool IsNumberForm(ValueForm form) {
            form == ValueForm::PositiveCount;
 }
 
-const std::string kTruss =
+const std::string kFieldsTruss =
     "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n"
     "1, 1, 2\n*NSET, NSET=TOP\n2\n";
 
@@ -140,8 +140,8 @@ TEST(NumericFields, EveryLoadFieldLeavesOutWhatIsNoNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ParsedDeck d;
-        const std::string deck =
-            kTruss + "*STEP\n" + c.procedure + "\n" + c.keyword + "\n" + c.bad + "\n*END STEP\n";
+        const std::string deck = kFieldsTruss + "*STEP\n" + c.procedure + "\n" + c.keyword + "\n" +
+                                 c.bad + "\n*END STEP\n";
         EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
         EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, line 11: ") + c.message), 1) << d.out;
         EXPECT_EQ(d.state.counters.passedOver, 1) << d.out;
@@ -155,7 +155,7 @@ TEST(NumericFields, ProcedureAndInitialTemperatureFieldsRefuseWords) {
     for (const char* procedure : procedures) {
         SCOPED_TRACE(procedure);
         ParsedDeck d;
-        EXPECT_EQ(d.Parse(kTruss + "*STEP\n" + procedure + "\n0.1, abc\n*END STEP\n"),
+        EXPECT_EQ(d.Parse(kFieldsTruss + "*STEP\n" + procedure + "\n0.1, abc\n*END STEP\n"),
                   kDeckAccepted);
         EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 10: the number 'abc' is out of range or "
                           "not a number"),
@@ -163,7 +163,8 @@ TEST(NumericFields, ProcedureAndInitialTemperatureFieldsRefuseWords) {
             << d.out;
     }
     ParsedDeck d;
-    EXPECT_EQ(d.Parse(kTruss + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nTOP, abc\n"), kDeckAccepted);
+    EXPECT_EQ(d.Parse(kFieldsTruss + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nTOP, abc\n"),
+              kDeckAccepted);
     EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 9: the number 'abc' is out of range or not a "
                       "number"),
               1)
@@ -173,8 +174,8 @@ TEST(NumericFields, ProcedureAndInitialTemperatureFieldsRefuseWords) {
 // Data lines ending in a comma read as the solver reads them; a blank last DOF is the first.
 TEST(NumericFields, TrailingEmptyFieldsAndBlankDofsRead) {
     ParsedDeck d;
-    EXPECT_EQ(d.Parse(kTruss + "*STEP\n*STATIC\n*BOUNDARY\nTOP, 3, 3, 0.01,\n1, 2, , 0.5\n"
-                               "*CLOAD\n2, 1, 10.,\n*END STEP\n"),
+    EXPECT_EQ(d.Parse(kFieldsTruss + "*STEP\n*STATIC\n*BOUNDARY\nTOP, 3, 3, 0.01,\n1, 2, , 0.5\n"
+                                     "*CLOAD\n2, 1, 10.,\n*END STEP\n"),
               kDeckAccepted);
     EXPECT_EQ(d.out.find("ERROR"), std::string::npos) << d.out;
     const std::vector<abrLoadItem> boundaries = StepItems(d, 1, LOAD_BOUNDARY);
@@ -230,9 +231,9 @@ TEST(NumericFields, ParametersThatChangeABlocksMeaningSkipIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyword);
         ParsedDeck d;
-        EXPECT_EQ(
-            d.Parse(kTruss + "*STEP\n*STATIC\n" + c.keyword + "\n" + c.line + "\n*END STEP\n"),
-            kDeckAccepted);
+        EXPECT_EQ(d.Parse(kFieldsTruss + "*STEP\n*STATIC\n" + c.keyword + "\n" + c.line +
+                          "\n*END STEP\n"),
+                  kDeckAccepted);
         EXPECT_NE(d.out.find(std::string("line 10: ") +
                              DeckBlockName(std::string(c.keyword).rfind("*BOUNDARY", 0) == 0
                                                ? DeckBlock::Boundary
@@ -244,8 +245,8 @@ TEST(NumericFields, ParametersThatChangeABlocksMeaningSkipIt) {
     }
     // The plain kind named as such reads.
     ParsedDeck plain;
-    EXPECT_EQ(plain.Parse(kTruss + "*STEP\n*STATIC\n*BOUNDARY, TYPE=DISPLACEMENT\n1, 1, 3\n"
-                                   "*END STEP\n"),
+    EXPECT_EQ(plain.Parse(kFieldsTruss + "*STEP\n*STATIC\n*BOUNDARY, TYPE=DISPLACEMENT\n1, 1, 3\n"
+                                         "*END STEP\n"),
               kDeckAccepted);
     EXPECT_EQ(StepItems(plain, 1, LOAD_BOUNDARY).size(), 1u);
 }
