@@ -40,8 +40,7 @@ int ShowLogCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostr
     if (answer == OrviaAbaqus::kShowLogFileMissing) {
         err << "orvia-host: showlog could not open a file of the run (named above)\n";
     } else if (answer != OrviaAbaqus::kShowLogShown) {
-        err << "orvia-host: showlog could not read the file or failed (answer " << answer
-            << ")\n";
+        err << "orvia-host: showlog could not read the file or failed (answer " << answer << ")\n";
     }
     return answer;
 }

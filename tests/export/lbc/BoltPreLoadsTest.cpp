@@ -126,8 +126,7 @@ TEST_F(BoltPreLoadsTest, AnAdjustmentEndsAlikeInEveryLaterStepWithoutIt) {
     EXPECT_NE(text.find(removal, step2), std::string::npos) << text;
     EXPECT_LT(text.find(removal, step2), step3) << text;
     EXPECT_NE(text.find(removal, step3), std::string::npos) << text;
-    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1000.\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1000.\n"), std::string::npos) << text;
 }
 
 // The loads go on the nodes of the sections the history writer wrote before them, also where

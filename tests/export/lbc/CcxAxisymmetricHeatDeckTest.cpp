@@ -86,8 +86,7 @@ TEST_F(CcxAxisymmetricHeatDeckTest, AFluxOnTheTopFaceOrEdgeHeatsItByQOverK) {
             .Location(locationType, 1, kTopFace, {kFlux});
         const std::string job = "flux" + std::to_string(locationType);
         EXPECT_NEAR(TopTemperature(job), kHeld + kFlux / kConductivity, 1e-4);
-        EXPECT_NE(Deck(job + ".inp").find("*DFLUX\n         1, S3,  10.\n"),
-                  std::string::npos)
+        EXPECT_NE(Deck(job + ".inp").find("*DFLUX\n         1, S3,  10.\n"), std::string::npos)
             << Deck(job + ".inp");
     }
 }
