@@ -172,7 +172,7 @@ instructions() {
     [ -n "${2:-}" ] && toggle=("--toggle-collect=$2")
     (cd "$WORK" && valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null \
         "${toggle[@]}" bash -c "$1" 2>&1 >/dev/null) |
-        awk '/Collected :/ { n += $NF } END { printf "%d", n }'
+        awk '/Collected :/ { n += $NF } END { printf "%.0f", n }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a != "-") printf "%.2f", a / b; else printf "-" }'; }
 elements_of() { case $1 in hex) echo $(($2 * $2 * $2)) ;; tet) echo $((6 * $2 * $2 * $2)) ;; esac; }
@@ -226,12 +226,12 @@ for kind in $EXPORTS; do
     for n in $(sizes_of "$kind"); do
         count=$(elements_of "$kind" "$n")
         sample="box-$kind:$n"
-        "$HOST" export --sample "$sample" --deck "$WORK/export-$kind-$n.inp" >/dev/null
-        make_frame "$WORK/export-$kind-$n.inp" "$WORK/frame-$kind-$n.txt"
+        "$HOST" export --sample "$sample" --deck "$WORK/reference-$kind-$n.inp" >/dev/null
+        make_frame "$WORK/reference-$kind-$n.inp" "$WORK/frame-$kind-$n.txt"
         "$WORK/bare-deck" write "$WORK/frame-$kind-$n.txt" "box-$kind" "$n" "$WORK/bare-$kind-$n.inp" \
             >/dev/null
         same="the same bytes"
-        cmp -s "$WORK/export-$kind-$n.inp" "$WORK/bare-$kind-$n.inp" || same="OTHER BYTES (not a fair floor)"
+        cmp -s "$WORK/reference-$kind-$n.inp" "$WORK/bare-$kind-$n.inp" || same="OTHER BYTES (not a fair floor)"
         header "export $sample ($(awk -v b="$(stat -c %s "$WORK/export-$kind-$n.inp")" 'BEGIN { printf "%.1f", b / 1048576 }') MB)"
         tool "export-$kind-$n" "orvia-host export" "$HOST" export --sample "$sample" \
             --deck "$WORK/export-$kind-$n.inp"

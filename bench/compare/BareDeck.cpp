@@ -272,11 +272,11 @@ void WriteNodes(Writer& out, int n) {
         for (int j = 0; j <= n; ++j) {
             for (int i = 0; i <= n; ++i) {
                 out.Id(BoxNode(n, i, j, k));
-                out.Text(", ", 2);
+                out.Text(",", 1);
                 out.Real(i * step);
-                out.Text(", ", 2);
+                out.Text(",", 1);
                 out.Real(j * step);
-                out.Text(", ", 2);
+                out.Text(",", 1);
                 out.Real(k * step);
                 out.Text("\n", 1);
             }
