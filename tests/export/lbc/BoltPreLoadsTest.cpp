@@ -72,17 +72,16 @@ class BoltPreLoadsTest : public LoadFamilyTest {
     // the loads of every step.
     std::string SectionsThenLoads(int count) {
         LoadModel();
-        const std::string sections = Fragment(
-            [&](wabDeck& deck) {
-                PreTensionBook& book = PreTensionBook::OfExport();
-                book = PreTensionBook();
-                for (int number = 1; number <= count; ++number) {
-                    StepCursor step = StepAt(number);
-                    PelmorOrvia::writeStepPreTensions(model.get(), step, number, book, deck);
-                }
-            },
-            "sections.inp");
-        return sections + History(count);
+        return Fragment([&](wabDeck& deck) {
+            PreTensionBook& book = deck.book<PreTensionBook>();
+            for (int number = 1; number <= count; ++number) {
+                StepCursor step = StepAt(number);
+                PelmorOrvia::writeStepPreTensions(model.get(), step, number, book, deck);
+            }
+            for (int number = 1; number <= count; ++number) {
+                PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck, 1, number, false);
+            }
+        });
     }
 };
 
@@ -126,8 +125,7 @@ TEST_F(BoltPreLoadsTest, AnAdjustmentEndsAlikeInEveryLaterStepWithoutIt) {
     EXPECT_NE(text.find(removal, step2), std::string::npos) << text;
     EXPECT_LT(text.find(removal, step2), step3) << text;
     EXPECT_NE(text.find(removal, step3), std::string::npos) << text;
-    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1000.\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("*CLOAD, OP=NEW\n      1001, 1, 1000.\n"), std::string::npos) << text;
 }
 
 // The loads go on the nodes of the sections the history writer wrote before them, also where
