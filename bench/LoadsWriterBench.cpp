@@ -66,7 +66,7 @@ void BM_WriteAmplitude(benchmark::State& state) {
     PelmorOrvia::AttAccessProxy<PelmorOrvia::LbcManager> load(steps.GetStep(0).lbcs.get(), 0);
     PelmorOrvia::wabDeck deck(data.model.get(), "/dev/null", 0, 0, kNoSections);
     for (auto _ : state) {
-        PelmorOrvia::clearWrittenAmplitudeNames();
+        PelmorOrvia::clearWrittenAmplitudeNames(deck);
         PelmorOrvia::writeLbcAmplitude(load, "Ramp", "TotalForce", deck, 1);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -30,7 +30,6 @@ void BM_PointMassRecords(benchmark::State& state) {
             rotary.wabFormat(deck);
         }
     }
-    PelmorOrvia::KeywordSummary().reset();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PointMassRecords)

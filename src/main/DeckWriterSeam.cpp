@@ -6,9 +6,9 @@ namespace {
 
 // The module's deck writer.
 int WriteDeck(PelmorOrvia::FeModel* model, const std::string& deckPath, bool continueOnError,
-              int unitSystem, const WriterFlags& sections) {
+              int unitSystem, const WriterFlags& sections, std::size_t& skippedItems) {
     return PelmorOrvia::runDeckWriter(model, deckPath.c_str(), continueOnError ? 1 : 0, unitSystem,
-                                      sections.data());
+                                      sections.data(), &skippedItems);
 }
 
 DeckWriter& Selected() {

@@ -1,5 +1,6 @@
 #include "main/ExportEntry.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -9,8 +10,6 @@
 #include "caeapi/IMaster.h"
 #include "caeapi/IPropList.h"
 #include "caeapi/IServices.h"
-#include "export/deck/ExportFileInfo.h"
-#include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "main/DeckWriterSeam.h"
 #include "main/DiagnosticsPath.h"
@@ -87,17 +86,17 @@ const char* TextOfCode(int code) {
 
 // "Abaqus deck written with N errors; see <diagnostics path>": N the items the writers skipped.
 template <class Translate>
-std::string ItemsSkippedText(const std::string& diagnosticsPath, Translate translate) {
-    const std::size_t count = PelmorOrvia::skippedDeckItems().size();
+std::string ItemsSkippedText(std::size_t count, const std::string& diagnosticsPath,
+                             Translate translate) {
     return translate("Abaqus deck written with") + " " + std::to_string(count) + " " +
            translate("errors; see") + " " + diagnosticsPath;
 }
 
 template <class Translate>
-std::string MessageOfCode(int code, const std::string& deckPath, const std::string& diagnosticsPath,
-                          Translate translate) {
+std::string MessageOfCode(int code, std::size_t skippedItems, const std::string& deckPath,
+                          const std::string& diagnosticsPath, Translate translate) {
     if (code == kCodeItemsSkipped) {
-        return ItemsSkippedText(diagnosticsPath, translate);
+        return ItemsSkippedText(skippedItems, diagnosticsPath, translate);
     }
     std::string message = translate(TextOfCode(code));
     if (code == kCodeWritten) {
@@ -203,8 +202,6 @@ class ExportRun {
             sections = options.Sections();
         }
         units.SetTargetSystem(options.units);
-        PelmorOrvia::ExportFileInfo::Instance().SetPath(options.solverInputFileFullPath);
-        PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(options.units);
         OpenDiagnostics();
 
         PelmorOrvia::LogTimeStamp();
@@ -220,9 +217,9 @@ class ExportRun {
         }
         Trace("FeModel->GetFromORVIA done\n");
 
-        const int code =
-            CurrentDeckWriter()(&model, deckPath, continueOnError, options.units, sections);
-        TellUser(MessageOfCode(code, deckPath, diagnosticsPath, Translated));
+        const int code = CurrentDeckWriter()(&model, deckPath, continueOnError, options.units,
+                                             sections, skippedItems);
+        TellUser(MessageOfCode(code, skippedItems, deckPath, diagnosticsPath, Translated));
         return code;
     }
 
@@ -285,8 +282,8 @@ class ExportRun {
         if (services == nullptr) {
             return;
         }
-        const std::string message =
-            MessageOfCode(code, deckPath, diagnosticsPath, [&services](const char* text) {
+        const std::string message = MessageOfCode(
+            code, skippedItems, deckPath, diagnosticsPath, [&services](const char* text) {
                 return PelmorOrvia::HostText(services->Translate(text));
             });
         services->ShowStatus(message.c_str());
@@ -296,6 +293,8 @@ class ExportRun {
     bool direct;
     const char* given;
     std::string deckPath;
+    // The items the deck writer left out of the deck.
+    std::size_t skippedItems = 0;
     std::string diagnosticsPath;
     Pelmor::Logger* debugLogger = nullptr;
     // Declared before the loggers: the file logger writes into it until the loggers go.

@@ -16,7 +16,6 @@
 
 #include "FileSizeLimit.h"
 #include "caeapi/Caeapi.h"
-#include "export/deck/ExportFileInfo.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "main/DeckWriterSeam.h"
@@ -113,7 +112,7 @@ class ExportTest : public ::testing::Test {
         ::unsetenv("KESTI_TRANSLATOR_DEBUG");
         ::unsetenv("KESTI_TMP_DIR");
         SetDeckWriter([this](FeModel* model, const std::string& path, bool continueOnError,
-                             int units, const WriterFlags& sections) {
+                             int units, const WriterFlags& sections, std::size_t& skipped) {
             WriterCall call;
             call.deckPath = path;
             call.continueOnError = continueOnError;
@@ -130,6 +129,7 @@ class ExportTest : public ::testing::Test {
             if (action) {
                 action();
             }
+            skipped = skippedItems;
             return code;
         });
         baseline = db->Aids().LiveProxies();
@@ -137,8 +137,6 @@ class ExportTest : public ::testing::Test {
 
     ~ExportTest() override {
         SetDeckWriter({});
-        PelmorOrvia::ExportFileInfo::Instance().SetPath("");
-        PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
         SetLastDiagnosticsPath("");
         ::unsetenv("KESTI_TRANSLATOR_DEBUG");
         ::unsetenv("KESTI_TMP_DIR");
@@ -170,6 +168,8 @@ class ExportTest : public ::testing::Test {
     fs::path folder;
     std::vector<WriterCall> calls;
     int code = 0;
+    // The items the writer reports as left out.
+    std::size_t skippedItems = 0;
     std::function<void()> action;
     int baseline = 0;
 };
@@ -194,9 +194,6 @@ TEST_F(ExportTest, ADirectCallWritesTheWholeModelInTheHostUnitsAndStopsAtTheFirs
 
     EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus Deck Successfully Written to " + deck});
     EXPECT_NE(Syslog().find("Abaqus Deck Successfully Written to " + deck), std::string::npos);
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().GetPath(), deck);
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().FileName(), "beam.inp");
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().GetUnitSystem(), 4);
     EXPECT_EQ(LastDiagnosticsPath(), Deck("beam.diag"));
     EXPECT_TRUE(fs::exists(folder / "beam.diag"));
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
@@ -260,7 +257,6 @@ TEST_F(ExportTest, TheDialogDecidesPathUnitsSectionsAndLbcKindsAndErrorsOnlyWarn
     EXPECT_EQ(call.sections, (WriterFlags{1, 1, 1, 1, 0, 1, 1}));
     // Loads and simulation objects only: the constraint stays in the host.
     EXPECT_EQ(call.lbcs, 1);
-    EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().GetPath(), Deck("dialog.inp"));
     EXPECT_TRUE(fs::exists(folder / "dialog.diag"));
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }
@@ -407,9 +403,11 @@ TEST_F(ExportTest, EveryWriterCodeGivesItsLineItsStatusAndItsReturn) {
 // the diagnostics, where each is listed.
 TEST_F(ExportTest, ADeckWithSkippedItemsIsWrittenWithErrorsAndFails) {
     code = PelmorOrvia::kItemsSkipped;
-    action = [] {
-        PelmorOrvia::skipDeckItem("load", "Uniform Pressure", "a location has no pressure value");
-        PelmorOrvia::skipDeckItem("contact pair", "Flange");
+    action = [this] {
+        PelmorOrvia::SkippedItems items;
+        items.skip("load", "Uniform Pressure", "a location has no pressure value");
+        items.skip("contact pair", "Flange");
+        skippedItems = items.items().size();
     };
     EXPECT_EQ(Export(&master, 1, Deck("skipped.inp").c_str()), -2);
     const std::string line = "Abaqus deck written with 2 errors; see " + Deck("skipped.diag");

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "TestPaths.h"
-#include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "main/DiagnosticsPath.h"
 #include "main/ExportEntry.h"
@@ -106,8 +105,6 @@ class ExportRefusalTest : public ::testing::Test {
 
     static void Reset() {
         PelmorOrvia::FeModel::ReleaseProcessWideObjects();
-        PelmorOrvia::ExportFileInfo::Instance().SetPath("");
-        PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
         SetLastDiagnosticsPath("");
     }
 

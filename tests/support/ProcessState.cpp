@@ -3,16 +3,7 @@
 #include <utility>
 
 #include "check/logging/ModelCheckLogger.h"
-#include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
-#include "export/deck/KeywordSummary.h"
-#include "export/deck/SkippedItems.h"
-#include "export/lbc/LbcAmplitude.h"
-#include "export/lbc/LbcElementSets.h"
-#include "export/lbc/PreTensionBook.h"
-#include "export/lbc/wabConstraints.h"
-#include "export/lbc/wabLoads.h"
-#include "export/names/EntityNames.h"
 #include "import/ProcessImportListing.h"
 #include "import/abrModel.h"
 #include "main/DeckWriterSeam.h"
@@ -34,16 +25,6 @@ void ResetProcessState() {
     PelmorOrvia::Stavel::Destroy();
     PelmorOrvia::HostServices::Release();
     PelmorOrvia::ClearSendRefusals();
-    PelmorOrvia::KeywordSummary().reset();
-    PelmorOrvia::PreTensionBook::OfExport() = PelmorOrvia::PreTensionBook();
-    PelmorOrvia::constraintKeywords() = PelmorOrvia::ConstraintKeywords();
-    PelmorOrvia::clearLoadKeywordFlags();
-    PelmorOrvia::clearWrittenAmplitudeNames();
-    PelmorOrvia::clearWrittenLoadSets();
-    PelmorOrvia::clearMadeDeckNames();
-    PelmorOrvia::clearSkippedDeckItems();
-    PelmorOrvia::ExportFileInfo::Instance().SetPath("");
-    PelmorOrvia::ExportFileInfo::Instance().SetUnitSystem(-1);
     PelmorOrvia::SetHostNameSource({});
     SetDeckWriter({});
     SetLastDiagnosticsPath("");

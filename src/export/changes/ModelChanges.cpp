@@ -18,10 +18,10 @@ namespace {
 const char* const kReactivation[] = {", ADD=STRAIN FREE\n", ", ADD=WITH STRAIN\n"};
 
 // The deck-safe name of the region of the first attribute of the two that the object has.
-std::string regionName(FeModel* model, const AttAccessProxy<LbcManager>& object, const char* spaced,
-                       const char* joined) {
+std::string regionName(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager>& object,
+                       const char* spaced, const char* joined) {
     std::string name;
-    getLbcRegionName(model, object, object.Has(spaced) ? spaced : joined, name);
+    getLbcRegionName(model, deck, object, object.Has(spaced) ? spaced : joined, name);
     makeDeckSafe(name);
     return name;
 }
@@ -70,9 +70,9 @@ int writeContactPairChange(FeModel* model, wabDeck& deck, const AttAccessProxy<L
     deck.writeText("*MODEL CHANGE, TYPE=CONTACT PAIR");
     deck.writeText(mode == kModelChangeRemove ? ", REMOVE\n" : ", ADD\n");
     const std::string target =
-        regionName(model, object, LbcNames::kTargetRegion, LbcNames::kTargetRegionUnspaced);
+        regionName(model, deck, object, LbcNames::kTargetRegion, LbcNames::kTargetRegionUnspaced);
     const std::string source =
-        regionName(model, object, LbcNames::kSourceRegion, LbcNames::kSourceRegionUnspaced);
+        regionName(model, deck, object, LbcNames::kSourceRegion, LbcNames::kSourceRegionUnspaced);
     deck.writeText(target.c_str()).writeText(",").writeText(source.c_str()).writeText("\n");
     return 0;
 }

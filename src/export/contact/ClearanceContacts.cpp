@@ -120,7 +120,7 @@ void writeBoltLine(wabDeck& deck, const wabContact& pair) {
 
 int wabClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     wabContact pair;
-    readContactPair(model, entry, pair);
+    readContactPair(model, deck, entry, pair);
     pair.wabFormat(deck);
     deck.writeText("*CLEARANCE, SLAVE=").writeString(pair.slaveName);
     deck.writeText(", MASTER=").writeString(pair.masterName);
@@ -138,7 +138,7 @@ int wabClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
 
 int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     wabContact pair;
-    readContactPair(model, entry, pair);
+    readContactPair(model, deck, entry, pair);
     pair.wabFormat(deck);
     const BoltThread thread = readThread(entry);
     if (entry.HasTable(LbcNames::kValue)) {
@@ -154,7 +154,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
         return 0;
     }
     const double value = entry.GetDouble(LbcNames::kValue, kUnsetValue);
-    const std::string setName = madeDeckName(pair.slaveName + "_NS");
+    const std::string setName = madeDeckName(deck, pair.slaveName + "_NS");
     writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
     writeBoltLine(deck, pair);
     deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);

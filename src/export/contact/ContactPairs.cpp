@@ -81,7 +81,7 @@ int wabContactPairs(FeModel* model, wabDeck& deck) {
     return 0;
 }
 
-void readContactPair(FeModel* model, const LbcProxy& entry, wabContact& contact) {
+void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabContact& contact) {
     const int parameterId = entry.GetInteger(LbcNames::kContactPairSsmo);
     const AttAccessProxy<SsmoManager> parameters =
         model->GetSsmoManager().Find(parameterId, SsmoTypes::kContactPairParam);
@@ -95,21 +95,21 @@ void readContactPair(FeModel* model, const LbcProxy& entry, wabContact& contact)
         makeDeckSafe(contact.interactionName);
         contact.interactionKey = parameterId;
     }
-    getLbcRegionName(model, entry, LbcNames::kSourceRegion, contact.masterName);
-    getLbcRegionName(model, entry, LbcNames::kTargetRegion, contact.slaveName);
+    getLbcRegionName(model, deck, entry, LbcNames::kSourceRegion, contact.masterName);
+    getLbcRegionName(model, deck, entry, LbcNames::kTargetRegion, contact.slaveName);
 }
 
 int wabSurfaceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     wabContact contact;
-    readContactPair(model, entry, contact);
+    readContactPair(model, deck, entry, contact);
     return contact.wabFormat(deck);
 }
 
 int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     std::string master;
     std::string slave;
-    getLbcRegionName(model, entry, LbcNames::kSourceRegion, master);
-    getLbcRegionName(model, entry, LbcNames::kTargetRegion, slave);
+    getLbcRegionName(model, deck, entry, LbcNames::kSourceRegion, master);
+    getLbcRegionName(model, deck, entry, LbcNames::kTargetRegion, slave);
     std::string name = entry.GetName();
     makeDeckSafe(name);
     name = freeInteractionName(deck, name);

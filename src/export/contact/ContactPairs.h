@@ -31,7 +31,8 @@ int wabContactPairs(FeModel* model, wabDeck& deck);
 // made deck-safe (the pair name when there is no object or it has no name) and its key the
 // object's id, the master surface the region of "Source Region" and the slave surface the region
 // of "Target Region" (getLbcRegionName).
-void readContactPair(FeModel* model, const AttAccessProxy<LbcManager>& entry, wabContact& contact);
+void readContactPair(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager>& entry,
+                     wabContact& contact);
 
 // A structural pair: readContactPair, then the record's four blocks. 0.
 int wabSurfaceContact(FeModel* model, const AttAccessProxy<LbcManager>& entry, wabDeck& deck);

@@ -46,9 +46,9 @@ ObjectWriter WriterOf(const std::string& neutralName) {
     return nullptr;
 }
 
-void CountConstraint(const char* type) {
-    KeywordSummary().countKeyword("Constraint");
-    KeywordSummary().countKeywordType("Constraint", type);
+void CountConstraint(wabDeck& deck, const char* type) {
+    deck.keywordSummary().countKeyword("Constraint");
+    deck.keywordSummary().countKeywordType("Constraint", type);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ int wabAutomaticCoupling(const AttAccessProxy<LbcManager>& object, wabDeck& deck
             coupling.addRow(sides.second[k].node, range.first, range.second);
         }
         coupling.wabFormat(deck);
-        CountConstraint("Kinematic Coupling");
+        CountConstraint(deck, "Kinematic Coupling");
     }
     return 0;
 }
@@ -137,7 +137,7 @@ int wabCoupledDof(const AttAccessProxy<LbcManager>& object, wabDeck& deck) {
             headed ? equation.wabFormatTerms(deck) : equation.wabFormat(deck);
             headed = true;
         }
-        CountConstraint("Equation");
+        CountConstraint(deck, "Equation");
     }
     return 0;
 }

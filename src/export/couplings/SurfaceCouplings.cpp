@@ -49,7 +49,7 @@ struct SurfaceCoupling {
 };
 
 // False (logged) when the object has no reference node.
-bool ReadCoupling(FeModel* model, const AttAccessProxy<LbcManager>& object,
+bool ReadCoupling(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager>& object,
                   SurfaceCoupling& coupling) {
     coupling.name = object.GetName();
     makeDeckSafe(coupling.name);
@@ -58,11 +58,11 @@ bool ReadCoupling(FeModel* model, const AttAccessProxy<LbcManager>& object,
         logDeckText(("      Surface coupling " + coupling.name +
                      " has no reference node; the coupling is skipped.")
                         .c_str());
-        skipDeckItem("surface coupling", object.GetName(), "it has no reference node");
+        deck.skipItem("surface coupling", object.GetName(), "it has no reference node");
         return false;
     }
     coupling.referenceNode = references.GetNodes().begin()->first;
-    getLbcRegionName(model, object, LbcNames::kSurface, coupling.surface);
+    getLbcRegionName(model, deck, object, LbcNames::kSurface, coupling.surface);
     coupling.csysOption = OptionalInteger(object, LbcNames::kCSYSOption, 0);
     if (coupling.csysOption != 0) {
         coupling.csysId = object.GetCsys(LbcNames::kCsys);
@@ -172,7 +172,7 @@ int wabSurfaceCouplings(FeModel* model, wabDeck& deck, int* orientationCount) {
             continue;
         }
         SurfaceCoupling coupling;
-        if (ReadCoupling(model, object, coupling)) {
+        if (ReadCoupling(model, deck, object, coupling)) {
             Write(model, coupling, deck, orientationCount);
         }
     }

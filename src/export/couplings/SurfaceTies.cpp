@@ -52,19 +52,20 @@ struct SurfaceTie {
 };
 
 // The region of the first attribute the object has of the two (the second when it has neither).
-void RegionName(FeModel* model, const AttAccessProxy<LbcManager>& object, const char* preferred,
-                const char* other, std::string& out) {
-    getLbcRegionName(model, object,
+void RegionName(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager>& object,
+                const char* preferred, const char* other, std::string& out) {
+    getLbcRegionName(model, deck, object,
                      preferred != nullptr && object.Has(preferred) ? preferred : other, out);
 }
 
-SurfaceTie ReadTie(FeModel* model, const AttAccessProxy<LbcManager>& object, bool manual) {
+SurfaceTie ReadTie(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager>& object,
+                   bool manual) {
     SurfaceTie tie;
     tie.name = object.GetName();
     makeDeckSafe(tie.name);
-    RegionName(model, object, manual ? nullptr : LbcNames::kSourceRegionUnspaced,
+    RegionName(model, deck, object, manual ? nullptr : LbcNames::kSourceRegionUnspaced,
                LbcNames::kSourceRegion, tie.source);
-    RegionName(model, object, manual ? nullptr : LbcNames::kTargetRegionUnspaced,
+    RegionName(model, deck, object, manual ? nullptr : LbcNames::kTargetRegionUnspaced,
                LbcNames::kTargetRegion, tie.target);
     tie.nodeToSurface = OptionalInteger(object, LbcNames::kOptionType, 0) == 1;
     tie.adjust = OptionalInteger(object, LbcNames::kAdjustOption, 0);
@@ -131,7 +132,7 @@ std::string TiedNodesGroupSet(const SurfaceTie& tie, wabDeck& deck) {
     const std::string key = deckSetKey("NSET_" + tie.name);
     for (GroupIterator group(deck.model->GetGroupManager()); !group.Done(); group.Next()) {
         if (deckSetKey(group.GetName()) == key && sorted(group.GetNodeLabels()) == tied) {
-            return groupSetName(*deck.model, group.GetId(), true);
+            return groupSetName(deck, *deck.model, group.GetId(), true);
         }
     }
     return std::string();
@@ -143,7 +144,7 @@ void WriteWithNodeSet(const SurfaceTie& tie, wabDeck& deck) {
     // under a name no other set reads like.
     std::string setName = TiedNodesGroupSet(tie, deck);
     if (setName.empty()) {
-        setName = madeDeckName("NSET_" + tie.name);
+        setName = madeDeckName(deck, "NSET_" + tie.name);
         deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
         for (std::size_t i = 0; i < tie.tiedNodes.size(); ++i) {
             deck.writeInt(tie.tiedNodes[i]).writeText(",");
@@ -173,9 +174,9 @@ int wabSurfaceTies(FeModel* model, wabDeck& deck) {
         const AttAccessProxy<LbcManager> object(&objects, i);
         const std::string& kind = object.GetNeutralName();
         if (kind == kManualTie) {
-            WriteManual(ReadTie(model, object, true), deck);
+            WriteManual(ReadTie(model, deck, object, true), deck);
         } else if (kind == kTie) {
-            WriteWithNodeSet(ReadTie(model, object, false), deck);
+            WriteWithNodeSet(ReadTie(model, deck, object, false), deck);
         }
     }
     return 0;

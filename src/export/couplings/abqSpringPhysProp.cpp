@@ -16,7 +16,7 @@ abqSpringPhysProp* abqSpringPhysProp::clone() const {
 }
 
 int abqSpringPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("SPRING");
+    countSection(deck, "SPRING");
     deck.writeText("*SPRING, ELSET=").writeString(fixedElsetName());
     if (!getOrientationName().empty()) {
         deck.writeText(" ,ORIENTATION=").writeString(safeOrientationName());

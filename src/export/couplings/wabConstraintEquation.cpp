@@ -78,8 +78,8 @@ int wabConstraintEquation(const AttAccessProxy<LbcManager>& object, wabDeck& dec
         }
     }
     equation.wabFormat(deck);
-    KeywordSummary().countKeyword("Constraint");
-    KeywordSummary().countKeywordType("Constraint", "Equation");
+    deck.keywordSummary().countKeyword("Constraint");
+    deck.keywordSummary().countKeywordType("Constraint", "Equation");
     return 0;
 }
 

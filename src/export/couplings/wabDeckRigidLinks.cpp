@@ -71,8 +71,8 @@ int wabDeck::writeKinematicCouplings() {
             }
         }
         coupling.wabFormat(*this);
-        KeywordSummary().countKeyword("PPT");
-        KeywordSummary().countKeywordType("PPT", "RIGID LINK");
+        keywordSummary().countKeyword("PPT");
+        keywordSummary().countKeywordType("PPT", "RIGID LINK");
     }
     return 0;
 }

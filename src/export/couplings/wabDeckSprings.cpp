@@ -54,9 +54,9 @@ std::string WriteOrientation(wabDeck& deck, int i, int csys) {
         return std::string();
     }
     int number = deck.orientationCounter + i + 1;
-    std::string name = orientationDeckName(number);
+    std::string name = orientationDeckName(deck, number);
     while (isOrientationWritten(deck, name)) {
-        name = orientationDeckName(++number);
+        name = orientationDeckName(deck, ++number);
     }
     return deck.writeCsysOrientation(number, 0, csys, name) == 0 ? name : std::string();
 }

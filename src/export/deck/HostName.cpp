@@ -10,36 +10,21 @@ namespace {
 
 constexpr std::size_t kHostNameSize = 1025;
 
-struct HostNameState {
-    char name[kHostNameSize] = {};
-    HostNameSource source;
-};
-
-HostNameState& State() {
-    static HostNameState state;
-    return state;
-}
+// The source set by SetHostNameSource; empty for gethostname.
+HostNameSource hostNameSource;
 
 }  // namespace
 
-const char* GetHostName() {
-    HostNameState& state = State();
-    if (state.name[0] != '\0') {
-        return state.name;
-    }
-    const int result = state.source ? state.source(state.name, kHostNameSize)
-                                    : ::gethostname(state.name, kHostNameSize);
-    state.name[kHostNameSize - 1] = '\0';
-    if (result == -1) {
-        state.name[0] = '\0';
-    }
-    return state.name;
+std::string GetHostName() {
+    char name[kHostNameSize] = {};
+    const int result =
+        hostNameSource ? hostNameSource(name, kHostNameSize) : ::gethostname(name, kHostNameSize);
+    name[kHostNameSize - 1] = '\0';
+    return result == -1 ? std::string() : std::string(name);
 }
 
 void SetHostNameSource(HostNameSource source) {
-    HostNameState& state = State();
-    state.source = std::move(source);
-    state.name[0] = '\0';
+    hostNameSource = std::move(source);
 }
 
 }  // namespace PelmorOrvia

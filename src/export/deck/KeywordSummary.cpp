@@ -11,34 +11,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-struct KeywordEntry {
-    int count = 0;
-    std::map<std::string, int> types;
-};
-
-struct KeywordTable {
-    std::map<std::string, KeywordEntry> keywords;
-    std::size_t nameWidth = 0;
-    std::size_t typeWidth = 0;
-    std::size_t countWidth = 0;
-    int maxCount = 0;
-};
-
-KeywordTable& SummaryTable() {
-    static KeywordTable table;
-    return table;
-}
-
-// Counts n uses of the keyword and widens the NAME column.
-void AddCount(const char* keyword, int n) {
-    KeywordTable& table = SummaryTable();
-    const std::string name = HostText(keyword);
-    KeywordEntry& entry = table.keywords[name];
-    entry.count += n;
-    table.maxCount = std::max(table.maxCount, entry.count);
-    table.nameWidth = std::max(table.nameWidth, name.size());
-}
-
 std::string PadRight(std::string text, std::size_t width) {
     if (text.size() < width) {
         text.append(width - text.size(), ' ');
@@ -60,13 +32,21 @@ std::string centerText(const std::string& text, std::size_t width) {
     return text.size() < width ? std::string((width - text.size()) / 2, ' ') + text : text;
 }
 
+void KeywordSummary::addCount(const char* keyword, int n) {
+    const std::string name = HostText(keyword);
+    Entry& entry = keywords[name];
+    entry.count += n;
+    maxCount = std::max(maxCount, entry.count);
+    nameWidth = std::max(nameWidth, name.size());
+}
+
 void KeywordSummary::countKeyword(const char* keyword) {
-    AddCount(keyword, 1);
+    addCount(keyword, 1);
 }
 
 void KeywordSummary::addKeywordCount(const char* keyword, int n) {
     if (n > 0) {
-        AddCount(keyword, n);
+        addCount(keyword, n);
     }
 }
 
@@ -78,20 +58,18 @@ void KeywordSummary::addKeywordTypeCount(const char* keyword, const char* type, 
     if (n <= 0) {
         return;
     }
-    KeywordTable& table = SummaryTable();
     const std::string typeName = HostText(type);
-    int& count = table.keywords[HostText(keyword)].types[typeName];
+    int& count = keywords[HostText(keyword)].types[typeName];
     count += n;
-    table.maxCount = std::max(table.maxCount, count);
-    table.typeWidth = std::max(table.typeWidth, typeName.size());
+    maxCount = std::max(maxCount, count);
+    typeWidth = std::max(typeWidth, typeName.size());
 }
 
 void KeywordSummary::reset() {
-    SummaryTable() = KeywordTable();
+    *this = KeywordSummary();
 }
 
 void KeywordSummary::print() {
-    KeywordTable& table = SummaryTable();
     Pelmor::Logger* log = GetAbaqusLogger();
     LogTimeStamp();
     log->Log(HostServices::Translate("Summary of Abaqus Keywords written"));
@@ -99,13 +77,13 @@ void KeywordSummary::print() {
     const std::string name = HostServices::Translate("NAME");
     const std::string type = HostServices::Translate("TYPE");
     const std::string number = HostServices::Translate("NUMBER");
-    table.nameWidth = std::max(table.nameWidth, name.size());
-    table.typeWidth = std::max(table.typeWidth, type.size());
-    table.countWidth = std::max(table.countWidth, number.size());
-    table.countWidth = std::max(table.countWidth, std::to_string(table.maxCount).size());
-    const std::size_t w1 = table.nameWidth;
-    const std::size_t w2 = table.typeWidth;
-    const std::size_t w3 = table.countWidth;
+    nameWidth = std::max(nameWidth, name.size());
+    typeWidth = std::max(typeWidth, type.size());
+    countWidth = std::max(countWidth, number.size());
+    countWidth = std::max(countWidth, std::to_string(maxCount).size());
+    const std::size_t w1 = nameWidth;
+    const std::size_t w2 = typeWidth;
+    const std::size_t w3 = countWidth;
 
     const std::string border = "+" + std::string(w1 + 2, '-') + "+" + std::string(w2 + 2, '-') +
                                "+" + std::string(w3 + 2, '-') + "+";
@@ -114,7 +92,7 @@ void KeywordSummary::print() {
                  PadRight(centerText(number, w3), w3)));
     log->Log(border);
     const std::string noType = PadRight(centerText("-", w2), w2);
-    for (const auto& [keyword, entry] : table.keywords) {
+    for (const auto& [keyword, entry] : keywords) {
         log->Log(Row(PadRight(keyword, w1), entry.types.empty() ? noType : std::string(w2, ' '),
                      PadLeft(std::to_string(entry.count), w3)));
         for (const auto& [typeName, count] : entry.types) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace PelmorOrvia {
@@ -12,9 +13,9 @@ std::string centerText(const std::string& text, std::size_t width);
 // Counts of the keywords one export writes, by keyword and optional sub-type, logged as a table
 // at the end of the deck (never written into it).
 //
-// One process-wide table: KeywordSummary objects hold nothing, so a writer counts through a
-// temporary (`KeywordSummary().countKeyword("NODE")`). The driver resets the table before the
-// banner and prints it after "Export ends."; an export that stops early leaves it unprinted.
+// The deck holds the table of its export: a writer counts through it
+// (`deck.keywordSummary().countKeyword("NODE")`). The driver starts it empty before the banner
+// and prints it after "Export ends."; an export that stops early leaves it unprinted.
 //
 // Names sort byte-wise (a prefix first, upper case before lower case). The NAME column is as
 // wide as the longest name given to countKeyword or addKeywordCount (countKeywordType leaves
@@ -44,6 +45,20 @@ class KeywordSummary {
     void addKeywordTypeCount(const char* keyword, const char* type, int n);
     void reset();
     void print();
+
+  private:
+    struct Entry {
+        int count = 0;
+        std::map<std::string, int> types;
+    };
+    // Counts n uses of the keyword and widens the NAME column.
+    void addCount(const char* keyword, int n);
+
+    std::map<std::string, Entry> keywords;
+    std::size_t nameWidth = 0;
+    std::size_t typeWidth = 0;
+    std::size_t countWidth = 0;
+    int maxCount = 0;
 };
 
 }  // namespace PelmorOrvia

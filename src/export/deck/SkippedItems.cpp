@@ -12,15 +12,10 @@ namespace {
 
 constexpr int kErrorLevel = 30;
 
-std::vector<SkippedItem>& Items() {
-    static std::vector<SkippedItem> items;
-    return items;
-}
-
 }  // namespace
 
-void skipDeckItem(const char* kind, const std::string& name, const char* reason) {
-    std::vector<SkippedItem>& items = Items();
+void SkippedItems::skip(const char* kind, const std::string& name, const char* reason) {
+    std::vector<SkippedItem>& items = items_;
     const std::string line = OneLine(name);
     const bool known = std::any_of(items.begin(), items.end(), [&](const SkippedItem& item) {
         return item.kind == kind && item.name == line;
@@ -35,14 +30,6 @@ void skipDeckItem(const char* kind, const std::string& name, const char* reason)
         text += ": " + HostServices::Translate(reason);
     }
     GetAbaqusLogger()->Log(kErrorLevel, text + ".");
-}
-
-const std::vector<SkippedItem>& skippedDeckItems() {
-    return Items();
-}
-
-void clearSkippedDeckItems() {
-    Items().clear();
 }
 
 }  // namespace PelmorOrvia

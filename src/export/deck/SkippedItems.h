@@ -20,17 +20,23 @@ namespace PelmorOrvia {
 // "Abaqus deck written with N errors; see <diagnostics path>" and fails, so that a deck missing
 // items never reads as written.
 //
-// One process-wide list, like the keyword summary: the driver empties it before the banner, so
-// it holds the items of the last export until the next one. The same kind and name given again
-// (a load met in two steps) is one item.
+// The deck holds the list of its export (wabDeck::skipItem, wabDeck::skippedItems), like the
+// keyword summary. The same kind and name given again (a load met in two steps) is one item.
 struct SkippedItem {
     std::string kind;
     std::string name;
 };
 
-// Logs and counts the item; `reason` (translated) follows ": " in the log line when not empty.
-void skipDeckItem(const char* kind, const std::string& name, const char* reason = nullptr);
-const std::vector<SkippedItem>& skippedDeckItems();
-void clearSkippedDeckItems();
+class SkippedItems {
+  public:
+    // Logs and counts the item; `reason` (translated) follows ": " in the log line when not
+    // empty.
+    void skip(const char* kind, const std::string& name, const char* reason = nullptr);
+    const std::vector<SkippedItem>& items() const { return items_; }
+    void clear() { items_.clear(); }
+
+  private:
+    std::vector<SkippedItem> items_;
+};
 
 }  // namespace PelmorOrvia

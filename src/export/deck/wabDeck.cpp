@@ -104,6 +104,7 @@ wabDeck::wabDeck(FeModel* model, const char* path, int continueOnError, int unit
                  const char* sectionFlags)
     : model(model) {
     open(path);
+    deckPath = path != nullptr ? path : "";
     this->continueOnError = continueOnError;
     this->unitSystem = unitSystem;
     analysisType = analysisTypeOf();
@@ -116,6 +117,12 @@ wabDeck::wabDeck(FeModel* model, const char* path, int continueOnError, int unit
 
 wabDeck::~wabDeck() {
     close();
+}
+
+void wabDeck::startExport() {
+    keywordSummary_.reset();
+    skippedItems_.clear();
+    books_.clear();
 }
 
 bool wabDeck::open(const char* path) {

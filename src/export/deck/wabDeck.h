@@ -7,11 +7,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "export/deck/DeckWriters.h"
 #include "export/deck/IdRuns.h"
+#include "export/deck/KeywordSummary.h"
+#include "export/deck/SkippedItems.h"
 
 namespace PelmorOrvia {
 
@@ -86,6 +90,15 @@ enum DeckResult {
 // while the buffer is empty: after open, close or flush, or before anything was written.
 //
 // The fields below are shared by the section writers for one export (see each field).
+//
+// Per-export state. Everything one export remembers between its writers lives in the deck and
+// goes with it, so no export sees what an earlier one left: the keyword summary
+// (keywordSummary), the items left out (skipItem, skippedItems), the path the user asked the
+// deck at (deckPath, which the banner names) and the books of the higher writers (book<T>: the
+// made set names, the written amplitudes and load sets, the keyword kinds a step has open, the
+// bolt pre-tensions). A writer's book is a type of its own folder; the deck makes it, value-
+// initialised, the first time a writer asks for it, and a writer starts it afresh by assigning
+// `deck.book<T>() = T()`. No writer keeps such state anywhere else.
 class wabDeck {
   public:
     // runDeckWriter's arguments; sectionFlags are seven bytes: nodes, elements, materials, loads,
@@ -270,8 +283,31 @@ class wabDeck {
     int writeSurfaceCouplings();
     int writeSurfaceTies();
 
+    // ---- Per-export state (see the head of the class) ----
+    KeywordSummary& keywordSummary() { return keywordSummary_; }
+    // Logs and counts an item the deck leaves out (export/deck/SkippedItems.h).
+    void skipItem(const char* kind, const std::string& name, const char* reason = nullptr) {
+        skippedItems_.skip(kind, name, reason);
+    }
+    const std::vector<SkippedItem>& skippedItems() const { return skippedItems_.items(); }
+    // The writer's book of type Book for this export; made on first use.
+    template <class Book>
+    Book& book() {
+        std::shared_ptr<void>& slot = books_[std::type_index(typeid(Book))];
+        if (!slot) {
+            slot = std::make_shared<Book>();
+        }
+        return *static_cast<Book*>(slot.get());
+    }
+    // Forgets every book, the keyword counts and the items left out: the driver calls it
+    // before the banner.
+    void startExport();
+
     // ---- Fields ----
     FILE* file = nullptr;
+    // The path the user asked the deck at (runDeckWriter may write a temporary file beside it
+    // first); the banner names its file.
+    std::string deckPath;
     // A write to the file failed since it was opened.
     bool writeFailed = false;
     bool zeroFilter = true;
@@ -347,6 +383,9 @@ class wabDeck {
     static constexpr std::size_t kBufferSize = std::size_t(1) << 16;
 
   private:
+    KeywordSummary keywordSummary_;
+    SkippedItems skippedItems_;
+    std::map<std::type_index, std::shared_ptr<void>> books_;
     // The bytes not yet handed to the file.
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "export/deck/DeckText.h"
-#include "export/deck/ExportFileInfo.h"
 #include "export/deck/HostName.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/PathText.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/model/FeModel.h"
@@ -38,8 +38,8 @@ constexpr int kNoUnitSystem = -1;
 
 }  // namespace
 
-DeckBanner::DeckBanner(FeModel* model, int kind, std::string version)
-    : kind(kind), version(std::move(version)), model(model) {}
+DeckBanner::DeckBanner(FeModel* model, int kind, std::string version, std::string deckPath)
+    : kind(kind), version(std::move(version)), deckPath(std::move(deckPath)), model(model) {}
 
 void DeckBanner::Write(std::ostream& out) const {
     Pelmor::CheckInvariant(kind >= 0 && kind < static_cast<int>(std::size(kSolverKinds)),
@@ -66,7 +66,7 @@ void DeckBanner::Write(std::ostream& out) const {
         line("        ANALYSIS TYPE: " + model->GetFemAnalysisType());
     }
     line("");
-    line("    SOLVER INPUT FILE: " + ExportFileInfo::Instance().FileName());
+    line("    SOLVER INPUT FILE: " + FileNameOf(deckPath));
     line("        CREATION DATE: " + CurrentDateString());
     line("        CREATION TIME: " + CurrentTimeString());
     const std::string host = GetHostName();

@@ -8,7 +8,8 @@ namespace PelmorOrvia {
 class FeModel;
 
 // The comment block at the head of a solver input deck: translator and solver version, the
-// model's files, the solution, the deck's name, date, time, host and units.
+// model's files, the solution, the deck's file name (the text of deckPath after its last '/' or
+// '\\'), date, time, host and units.
 //
 // Solver kinds (only the Abaqus deck writer builds one, with kind 2 and version "6.9-1"):
 //
@@ -30,7 +31,7 @@ class FeModel;
 // defined solution with converted units is 29 lines.
 class DeckBanner {
   public:
-    DeckBanner(FeModel* model, int kind, std::string version);
+    DeckBanner(FeModel* model, int kind, std::string version, std::string deckPath);
 
     void Write(std::ostream& out) const;
     std::string Text() const;
@@ -38,6 +39,7 @@ class DeckBanner {
   private:
     int kind;
     std::string version;
+    std::string deckPath;
     FeModel* model;
 };
 

@@ -8,8 +8,6 @@
 #include "export/deck/wabDeck.h"
 #include "export/driver/DeckBanner.h"
 #include "export/history/wabSolHisData.h"
-#include "export/lbc/LbcAmplitude.h"
-#include "export/lbc/LbcElementSets.h"
 #include "export/names/EntityNames.h"
 #include "export/orientations/OrientationWriters.h"
 #include "pelmor_api/base/HostNames.h"
@@ -71,16 +69,16 @@ constexpr const char* kRefusalKind = "host answer";
 
 // Every answer the host refused while the model was read or the deck written: the part of the
 // model it held is missing from the deck, so each is a skipped item.
-void SkipRefusedAnswers() {
+void SkipRefusedAnswers(wabDeck& deck) {
     for (const std::string& what : ReadRefusals()) {
-        skipDeckItem(kRefusalKind, what, "the host refused it");
+        deck.skipItem(kRefusalKind, what, "the host refused it");
     }
 }
 
 // A section whose failure the deck does not record: its items are missing from the deck.
-void SkipSection(const DeckSection& section, const char* reason) {
+void SkipSection(wabDeck& deck, const DeckSection& section, const char* reason) {
     if (section.item != nullptr) {
-        skipDeckItem(kSectionKind, section.item, reason);
+        deck.skipItem(kSectionKind, section.item, reason);
     }
 }
 
@@ -318,20 +316,18 @@ int wabDeck::writeDeck() {
             writeGroupData = solution->GetSolverParamBool(SolverParamNames::kWriteGroupData);
         }
     }
-    KeywordSummary().reset();
-    clearSkippedDeckItems();
+    // Everything the writers remember starts empty (amplitude blocks, for one, are written once
+    // per export, whichever sections write them).
+    startExport();
+    clearMadeDeckNames(*this);
     // What the model's read already lacks.
-    SkipRefusedAnswers();
-    // Amplitude blocks are written once per export, whichever sections write them.
-    clearWrittenAmplitudeNames();
-    clearWrittenLoadSets();
-    clearMadeDeckNames(*model);
+    SkipRefusedAnswers(*this);
     LogTimeStamp();
     logDeckText("Export Starts.");
 
     // Banner and heading.
     logDeckStamped("   Writing banner...");
-    writeString(DeckBanner(model, 2, "6.9-1").Text());
+    writeString(DeckBanner(model, 2, "6.9-1", deckPath).Text());
     for (const char* line : kHeading) {
         writeText(line).writeText("\n");
     }
@@ -365,13 +361,13 @@ int wabDeck::writeDeck() {
                 recorded = kNoActiveSolution;
                 break;
             }
-            SkipSection(section, "its writer met an error");
+            SkipSection(*this, section, "its writer met an error");
         }
         if (result == 0) {
             continue;
         }
         if (!continueOnError) {
-            SkipRefusedAnswers();
+            SkipRefusedAnswers(*this);
             close();
             return result;
         }
@@ -383,18 +379,18 @@ int wabDeck::writeDeck() {
         } else if (result != kMissingElements) {
             // (Without elements there is nothing such a section could hold; the element
             // section reports that.)
-            SkipSection(section, "its writer met an error");
+            SkipSection(*this, section, "its writer met an error");
         }
     }
 
-    SkipRefusedAnswers();
+    SkipRefusedAnswers(*this);
     const bool written = close();
     logDeckStamped("Export ends.");
-    KeywordSummary().print();
+    keywordSummary().print();
     if (!written) {
         return kDeckNotWritten;
     }
-    return recorded == kDeckWritten && !skippedDeckItems().empty() ? kItemsSkipped : recorded;
+    return recorded == kDeckWritten && !skippedItems().empty() ? kItemsSkipped : recorded;
 }
 
 int wabDeck::writeModelLbcs() {

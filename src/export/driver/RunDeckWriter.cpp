@@ -115,7 +115,10 @@ class FileSizeSignalGuard {
 }  // namespace
 
 int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int unitSystem,
-                  const char* sectionFlags) {
+                  const char* sectionFlags, std::size_t* skippedItems) {
+    if (skippedItems != nullptr) {
+        *skippedItems = 0;
+    }
     const std::string path = deckPath != nullptr ? deckPath : "";
     std::string target;
     if (path.empty()) {
@@ -128,6 +131,7 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
     }
     std::string temporary;
     wabDeck deck(model, nullptr, continueOnError, unitSystem, sectionFlags);
+    deck.deckPath = path;
     deck.file = OpenTemporary(target, temporary);
     if (deck.file == nullptr) {
         LogWithPath("Cannot open the deck file: ", path.c_str());
@@ -146,6 +150,9 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         if (!deck.close() && Complete(result)) {
             result = kDeckNotWritten;
         }
+    }
+    if (skippedItems != nullptr) {
+        *skippedItems = deck.skippedItems().size();
     }
     // Until here the earlier deck at the path is untouched; the rename replaces it in one step.
     if (Complete(result) && ::rename(temporary.c_str(), target.c_str()) != 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace PelmorOrvia {
 
 class FeModel;
@@ -27,8 +29,9 @@ class FeModel;
 // conflict; 13 the deck file could not be opened (logged with the path; nothing written); 14 a
 // write, the close or the rename failed (logged with the path); 15 written without the items
 // the writers skipped or the host refused (export/deck/SkippedItems.h names them); 16 the path
-// is not a regular file (logged with the path); a section writer's own code.
+// is not a regular file (logged with the path); a section writer's own code. When skippedItems is
+// given it receives the number of items the writers skipped (0 when the deck was not written).
 int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int unitSystem,
-                  const char* sectionFlags);
+                  const char* sectionFlags, std::size_t* skippedItems = nullptr);
 
 }  // namespace PelmorOrvia

@@ -143,13 +143,13 @@ abqElementLines::abqElementLines(const abqElementBlock& block, wabDeck& deck)
       positions(StoredPositions(
           block, block.nodesPerElement > 0 ? std::size_t(block.nodesPerElement) : 0)) {
     wabElementHeader(block, deck);
-    KeywordSummary().countKeyword("ELEMENT");
+    deck.keywordSummary().countKeyword("ELEMENT");
     inSet = &deck.blockSetElements[deckSetKey(block.elsetName)];
 }
 
 abqElementLines::~abqElementLines() {
     try {
-        KeywordSummary().addKeywordTypeCount("ELEMENT", typeName.c_str(), written);
+        deck.keywordSummary().addKeywordTypeCount("ELEMENT", typeName.c_str(), written);
     } catch (...) {
         // The count is for the log only; a failure to make its entry is not the writer's.
     }

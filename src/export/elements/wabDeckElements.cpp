@@ -170,7 +170,7 @@ void WriteDeferred(wabDeck& deck, Deferral wanted) {
             continue;
         }
         std::string typeName = cursor.GetElementType();
-        const std::string elsetName = collectorElsetName(*deck.model, i);
+        const std::string elsetName = collectorElsetName(deck, *deck.model, i);
         const int slots = cursor.NumNodes();
         const CollectorShape shape = ShapeOf(typeName, slots, cursor.GetNodeIds());
 
@@ -332,7 +332,7 @@ int wabDeck::writeElements() {
 
         const CollectorShape shape = ShapeOf(typeName, cursor.NumNodes(), cursor.GetNodeIds());
         abqElementBlock block(shape.typeName, shape.nodeCount);
-        block.elsetName = collectorElsetName(*model, i);
+        block.elsetName = collectorElsetName(*this, *model, i);
         block.familyCode = FamilyOfType(shape.typeName);
         int orientationNode = 0;
         if (IsBeamFamily(block.familyCode) && cursor.HasProperty(kOrientationAttribute)) {

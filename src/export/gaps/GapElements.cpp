@@ -44,9 +44,10 @@ std::vector<int> GapElementIds(ElemManager& elements, bool sortIds) {
 }
 
 // A new block for the element's collector.
-abqElementBlock BlockFor(FeModel& model, const GlobalElementIterator& element) {
+abqElementBlock BlockFor(wabDeck& deck, FeModel& model, const GlobalElementIterator& element) {
     abqElementBlock block(kGapType, element.NumNodes());
-    block.elsetName = gapElsetName(model, element.GetCollectorIndex(), element.GetCollectorName());
+    block.elsetName =
+        gapElsetName(deck, model, element.GetCollectorIndex(), element.GetCollectorName());
     block.familyCode = FamilyOfType(element.GetElementType());
     return block;
 }
@@ -103,7 +104,7 @@ int wabGaps(FeModel* model, wabDeck& deck, bool sortIds) {
         if (element.Done()) {
             continue;
         }
-        abqElementBlock block = BlockFor(*model, element);
+        abqElementBlock block = BlockFor(deck, *model, element);
         AddElement(block, element);
         // The run goes on while the next element lies in the same collector.
         while (k < ids.size()) {

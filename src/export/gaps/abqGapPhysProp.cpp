@@ -21,7 +21,7 @@ abqGapPhysProp* abqGapPhysProp::clone() const {
 }
 
 int abqGapPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("GAP");
+    countSection(deck, "GAP");
     deck.writeText("*GAP, ELSET=").writeString(fixedElsetName()).writeText("\n");
     deck.writeText(" ").writeReal(clearance).writeText(",\n");
     surfaceBehavior.wabFormat(deck);

@@ -84,7 +84,12 @@ void abqStep::addContactChange(int loadId, bool remove) {
 
 // ---- Reading ----
 
-int abqStep::readParameters(StepProxy& step) {
+int abqStep::readParameters(StepProxy& step, wabDeck& deck) {
+    readingFor = &deck;
+    struct Done {
+        wabDeck*& reading;
+        ~Done() { reading = nullptr; }
+    } done{readingFor};
     name = step.GetName();
     stepType = step.GetType();
     if (heatTransfer()) {
@@ -331,7 +336,7 @@ int abqStep::writeStepLine(wabDeck& deck) {
     makeDeckSafe(safeName);
     if (named) {
         // Steps that read alike ("Step 1", "STEP1") are kept apart as other deck names are.
-        safeName = deckNameBook(DeckNameSpace::kSteps)
+        safeName = deckNameBook(deck, DeckNameSpace::kSteps)
                        .claim("step:" + std::to_string(stepNumber), safeName, false);
         deck.writeText(", NAME=").writeString(safeName);
     }

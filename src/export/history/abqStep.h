@@ -83,10 +83,11 @@ class abqStep {
     void addElementRemoval(int loadId, bool remove);
     void addContactChange(int loadId, bool remove);
 
-    // Fills the record from the host step's attributes. 0.
-    int readParameters(StepProxy& step);
+    // Fills the record from the host step's attributes; region names are the deck's (made names
+    // go to its book). 0.
+    int readParameters(StepProxy& step, wabDeck& deck);
     // The output request dialog object of the step ("abaqus structural output requests" or
-    // "abaqus thermal output requests"). 0.
+    // "abaqus thermal output requests"), during readParameters. 0.
     int readOutputRequests(StepProxy& step, const char* dialogTypeName);
     // Some element type of the model ends in 'H' or has 'H' before its last character.
     bool hasHybridElements() const;
@@ -165,6 +166,9 @@ class abqStep {
     void writePreloadForces(wabDeck& deck);
     void writeConstraintsAndLoads(StepProxy& step, wabDeck& deck);
     void writeOutputRequests(int sectionPointCount, wabDeck& deck, bool withDebugLines);
+
+    // The deck readParameters reads for (its made names), null outside it.
+    wabDeck* readingFor = nullptr;
 };
 
 }  // namespace PelmorOrvia

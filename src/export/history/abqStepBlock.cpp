@@ -137,7 +137,7 @@ void abqStep::writeConstraintsAndLoads(StepProxy& step, wabDeck& deck) {
         LogTimeStamp();
         GetAbaqusLogger()->Log(30, HostServices::Translate("Exception caught by Export"));
         GetAbaqusLogger()->Log(30, error.title());
-        skipDeckItem("loads and constraints of step", name, error.title());
+        deck.skipItem("loads and constraints of step", name, error.title());
     }
 }
 

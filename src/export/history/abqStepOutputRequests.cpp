@@ -3,11 +3,13 @@
 #include <string>
 
 #include "export/deck/DeckLog.h"
+#include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
@@ -208,6 +210,7 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
     }
     setIfPresent(dialog, "variable enum", request.variableMode);
 
+    Pelmor::CheckInvariant(readingFor != nullptr, "output requests read for a deck");
     // The name of the group with that id, fixed for the deck; the selector is left out when the
     // model has no such group.
     const auto nameGroup = [this, &request, &dialog](const char* attribute, int selector,
@@ -220,7 +223,7 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
                 const std::string wanted(attribute);
                 const bool nodeSet = wanted.find("node set") != std::string::npos ||
                                      wanted.find("nset") != std::string::npos;
-                std::string name = groupSetName(*model, groupId, nodeSet);
+                std::string name = groupSetName(*readingFor, *model, groupId, nodeSet);
                 fixEntityName(name);
                 request.setSetName(slot, name);
                 found = true;
@@ -234,7 +237,7 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
     const auto regionName = [this, &dialog](const char* attribute) {
         // The name the region's surface is written under.
         return regionSurfaceName(
-            model->GetRegionManager().Find(dialog.GetRegionUid(attribute))->GetName());
+            *readingFor, model->GetRegionManager().Find(dialog.GetRegionUid(attribute))->GetName());
     };
 
     if (std::string(dialogTypeName) == kStructuralDialog) {

@@ -134,7 +134,7 @@ std::vector<std::unique_ptr<abqStep>> wabSolHisData::buildSteps(int walked, wabD
     const std::vector<std::vector<abqStep::Change>> contacts = contactChanges(steps, walked);
     std::vector<int> previousRemovals;
     std::vector<std::unique_ptr<abqStep>> built;
-    PreTensionBook& bolts = PreTensionBook::OfExport();
+    PreTensionBook& bolts = deck.book<PreTensionBook>();
     bolts = PreTensionBook();
     for (int j = 0; j < walked; ++j) {
         AttAccessProxy<StepManager> step(&steps, j);
@@ -143,7 +143,7 @@ std::vector<std::unique_ptr<abqStep>> wabSolHisData::buildSteps(int walked, wabD
             std::make_unique<abqStep>(model, step, j + 1, numSteps, analysisType, elementsReversed);
         record->outputRequest.contactCount = contactCount;
         record->sectionPointCount = sectionPointCount;
-        record->readParameters(step);
+        record->readParameters(step, deck);
         record->exportLoads = exportLoads;
         record->exportConstraints = exportConstraints;
 

@@ -20,11 +20,12 @@
 // Bolt pre-loads: a force ("*CLOAD") or a tightening adjustment ("*BOUNDARY") on degree of
 // freedom 1 of a pre-tension section's reference node.
 //
-// The bookkeeping below lives across the steps of one history pass (step number 1 empties it), so
+// The bookkeeping below (the deck's books) lives across the steps of one pass (step number 1
+// empties it), so
 // that a bolt loaded again in a later step finds its node: one-dimensional bolts by beam element
 // (bolt beam elements and bolt reference nodes are matched by position), three-dimensional bolts
 // by the region name of "Source Region". A bolt met for the first time takes the node of the
-// pre-tension section the history writer wrote for it (PreTensionBook::OfExport), or, when no
+// pre-tension section the history writer wrote for it (the deck's PreTensionBook), or, when no
 // section has one, a node numbered by the book's counter.
 //
 // Adjustments are removed when a later step no longer holds them: after the loads of a step with
@@ -55,16 +56,6 @@ struct BoltStep {
     std::vector<int> adjustedNodes;
     std::vector<int> removalCandidates;
 };
-
-BoltBook& Book() {
-    static BoltBook book;
-    return book;
-}
-
-BoltStep& ThisStep() {
-    static BoltStep step;
-    return step;
-}
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
@@ -144,12 +135,13 @@ struct BoltLoad {
     }
     // A one-dimensional bolt node written: the step's lists.
     void Loaded(int node) const {
-        (type.adjustment ? ThisStep().adjustedNodes : ThisStep().forceNodes).push_back(node);
+        BoltStep& now = step.deck.book<BoltStep>();
+        (type.adjustment ? now.adjustedNodes : now.forceNodes).push_back(node);
     }
 };
 
 void WriteBeamBolt(const BoltLoad& bolt, DistributedLbc locations) {
-    BoltBook& book = Book();
+    BoltBook& book = bolt.step.deck.book<BoltBook>();
     const std::vector<BoltLocation> walked = Walk(bolt.step.model, std::move(locations));
     std::vector<int> nodes;
     for (const BoltLocation& location : walked) {
@@ -176,7 +168,7 @@ void WriteBeamBolt(const BoltLoad& bolt, DistributedLbc locations) {
     if (nodes.empty()) {
         // One new node per location: the section node of a beam the history writer gave one,
         // else the next number of the export's count.
-        PreTensionBook& sections = PreTensionBook::OfExport();
+        PreTensionBook& sections = bolt.step.deck.book<PreTensionBook>();
         for (const BoltLocation& location : walked) {
             const bool beam = location.inSubset && !location.pickedNode;
             int node = beam ? sections.SectionNodeOfBeam(location.id) : 0;
@@ -195,13 +187,14 @@ void WriteBeamBolt(const BoltLoad& bolt, DistributedLbc locations) {
         }
     }
     if (bolt.type.adjustment) {
-        book.adjustedNodes = ThisStep().adjustedNodes;
-        ThisStep().removalCandidates = book.referenceNodes;
+        BoltStep& now = bolt.step.deck.book<BoltStep>();
+        book.adjustedNodes = now.adjustedNodes;
+        now.removalCandidates = book.referenceNodes;
     }
 }
 
 void WriteSectionBolt(const BoltLoad& bolt, DistributedLbc locations) {
-    BoltBook& book = Book();
+    BoltBook& book = bolt.step.deck.book<BoltBook>();
     std::vector<int> nodes;
     for (const BoltLocation& location : Walk(bolt.step.model, std::move(locations))) {
         if (location.inSubset && location.pickedNode) {
@@ -209,7 +202,7 @@ void WriteSectionBolt(const BoltLoad& bolt, DistributedLbc locations) {
         }
     }
     std::string region;
-    getLbcRegionName(bolt.step.model, bolt.load, LbcNames::kSourceRegion, region);
+    getLbcRegionName(bolt.step.model, bolt.step.deck, bolt.load, LbcNames::kSourceRegion, region);
     const auto found = std::find(book.sectionRegions.begin(), book.sectionRegions.end(), region);
     const auto position = static_cast<std::size_t>(found - book.sectionRegions.begin());
     if (found != book.sectionRegions.end() && position < book.sectionNodes.size()) {
@@ -218,7 +211,7 @@ void WriteSectionBolt(const BoltLoad& bolt, DistributedLbc locations) {
     const double value = bolt.Value();
     bolt.KeywordLine();
     if (nodes.empty()) {
-        PreTensionBook& sections = PreTensionBook::OfExport();
+        PreTensionBook& sections = bolt.step.deck.book<PreTensionBook>();
         int node = sections.SectionNodeOfSurface(region);
         if (node == 0) {
             node = sections.NewReferenceNode(bolt.MaxNodeId());
@@ -254,15 +247,15 @@ LoadCount writeBoltPreLoad(const LoadStep& step, int row, AttAccessProxy<LbcMana
     return kLoadCounted;
 }
 
-void startBoltStep(int stepNumber) {
-    ThisStep() = BoltStep();
+void startBoltStep(wabDeck& deck, int stepNumber) {
+    deck.book<BoltStep>() = BoltStep();
     if (stepNumber == 1) {
-        Book() = BoltBook();
+        deck.book<BoltBook>() = BoltBook();
     }
 }
 
 void writeInactiveAdjustmentRemovals(wabDeck& deck) {
-    const BoltStep& step = ThisStep();
+    const BoltStep& step = deck.book<BoltStep>();
     for (int node : step.removalCandidates) {
         if (Contains(step.forceNodes, node) || Contains(step.adjustedNodes, node)) {
             continue;
@@ -275,9 +268,9 @@ void writeInactiveAdjustmentRemovals(wabDeck& deck) {
 }
 
 void writeInactiveBoltRemovals(wabDeck& deck) {
-    const BoltStep& step = ThisStep();
+    const BoltStep& step = deck.book<BoltStep>();
     std::vector<int> inactive;
-    for (int node : Book().adjustedNodes) {
+    for (int node : deck.book<BoltBook>().adjustedNodes) {
         if (!Contains(step.forceNodes, node) && !Contains(step.adjustedNodes, node) &&
             !Contains(step.removalCandidates, node)) {
             inactive.push_back(node);

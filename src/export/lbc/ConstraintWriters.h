@@ -56,7 +56,7 @@ struct ConstraintWriters {
     // reversed winding.
     int (*faceNumber)(ElementFamily family, int faceNumber, bool reversedWinding);
     // The name of the host region a region attribute of the constraint refers to (0).
-    int (*regionName)(FeModel* model, AttAccessProxy<LbcManager> constraint,
+    int (*regionName)(FeModel* model, wabDeck& deck, AttAccessProxy<LbcManager> constraint,
                       const std::string& attribute, std::string& name);
 
     static const ConstraintWriters& Standard();

@@ -29,8 +29,8 @@ LoadCount writeContactInterference(const ConstraintStep& step, const ConstraintB
     const ConstraintWriters& writers = step.writers;
     std::string source;
     std::string target;
-    writers.regionName(step.model, constraint, LbcNames::kSourceRegion, source);
-    writers.regionName(step.model, constraint, LbcNames::kTargetRegion, target);
+    writers.regionName(step.model, step.deck, constraint, LbcNames::kSourceRegion, source);
+    writers.regionName(step.model, step.deck, constraint, LbcNames::kTargetRegion, target);
     makeDeckSafe(source);
     makeDeckSafe(target);
     const int option = constraint.GetInteger(LbcNames::kOptions);
@@ -39,7 +39,7 @@ LoadCount writeContactInterference(const ConstraintStep& step, const ConstraintB
     std::string amplitude;
     if (option == kInterferenceAmplitude) {
         amplitude = constraint.GetTable(LbcNames::kAmplitude).GetName();
-        deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(amplitude));
+        deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(deck, amplitude));
     } else if (option == kInterferenceShrink) {
         deck.writeText(", SHRINK");
     }

@@ -95,8 +95,8 @@ void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int numb
     const std::vector<DofGroup> groups = Groups(model, constraint);
     for (size_t g = 0; g < groups.size(); ++g) {
         const std::string name =
-            newMadeDeckName("BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
-                            "_S" + std::to_string(stepNumber));
+            newMadeDeckName(deck, "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
+                                      "_S" + std::to_string(stepNumber));
         if (g > 0) {
             deck.writeString(OneLine(constraint.GetCard())).writeText(reopening);
         }

@@ -97,10 +97,10 @@ NodesByValue ComponentNodes(FeModel* model, LbcCursor constraint, const std::str
 }
 
 // The step number ends the name: each step's sets are its own, never added to another step's.
-std::string ComponentSetName(int number, int dof, int position, int stepNumber) {
-    return madeDeckName("NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" +
-                        std::to_string(dof) + "_" + std::to_string(position) + "_S" +
-                        std::to_string(stepNumber));
+std::string ComponentSetName(wabDeck& deck, int number, int dof, int position, int stepNumber) {
+    return madeDeckName(deck, "NSET_ENFORCED_CONSTRAINT_" + std::to_string(number) + "_DOF" +
+                                  std::to_string(dof) + "_" + std::to_string(position) + "_S" +
+                                  std::to_string(stepNumber));
 }
 
 // The block of one DOF: data lines, then their node sets.
@@ -109,7 +109,7 @@ void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number,
     int position = 0;
     for (const auto& entry : byValue) {
         deck.writeText(" ")
-            .writeString(ComponentSetName(number, dof, ++position, stepNumber))
+            .writeString(ComponentSetName(deck, number, dof, ++position, stepNumber))
             .writeText(",")
             .writeInt(dof)
             .writeText(",")
@@ -120,7 +120,7 @@ void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number,
     }
     position = 0;
     for (const auto& entry : byValue) {
-        writeValueNodeSet(deck, ComponentSetName(number, dof, ++position, stepNumber),
+        writeValueNodeSet(deck, ComponentSetName(deck, number, dof, ++position, stepNumber),
                           entry.second);
     }
 }

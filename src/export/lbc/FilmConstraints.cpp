@@ -396,8 +396,8 @@ void WriteEdgeFilm(const Film& film) {
     if (film.switches.coefficientTable) {
         // A film property table holds a coefficient per area; the node's share of the edge
         // cannot scale it.
-        skipDeckItem("constraint", film.block.constraint.GetName(),
-                     "a film coefficient over temperature on element edges has no nodal form");
+        deck.skipItem("constraint", film.block.constraint.GetName(),
+                      "a film coefficient over temperature on element edges has no nodal form");
         return;
     }
     if (thickness.r == 0.0) {
@@ -405,8 +405,8 @@ void WriteEdgeFilm(const Film& film) {
             "**% Convection applied to edge elements is skipped due to missing shell thickness "
             "(nodal area can not be calculated)\n");
         LogMissingShellThickness(film.block.constraint.GetName());
-        skipDeckItem("constraint", film.block.constraint.GetName(),
-                     "its shells have no thickness for the nodal areas");
+        deck.skipItem("constraint", film.block.constraint.GetName(),
+                      "its shells have no thickness for the nodal areas");
         return;
     }
     WriteNodeFilmKeyword(film);

@@ -212,7 +212,7 @@ void WriteNodeTableKeywordLine(const ForceLoad& f, const std::string& amplitude)
         deck.writeText(kSpacedOpNew);
     }
     if (!amplitude.empty()) {
-        deck.writeText(",AMPLITUDE=").writeString(amplitudeDeckName(amplitude));
+        deck.writeText(",AMPLITUDE=").writeString(amplitudeDeckName(deck, amplitude));
     }
     deck.writeText("\n");
 }

@@ -189,8 +189,9 @@ LoadCount WriteSurfaceFlux(const HeatLoad& heat) {
         lacksValue = lacksValue || IsUnsetValue(values.back());
     });
     if (faces.empty() || lacksValue) {
-        skipDeckItem("load", heat.load.GetName(),
-                     lacksValue ? "a face has no heat flux value" : "no face of it takes a flux");
+        heat.step.deck.skipItem(
+            "load", heat.load.GetName(),
+            lacksValue ? "a face has no heat flux value" : "no face of it takes a flux");
         return kLoadNotCounted;
     }
     heat.KeywordLine();
@@ -398,7 +399,7 @@ void WriteVolumeHeat(const HeatLoad& heat) {
     } else if (firstType == kOnNode) {
         GetAbaqusLogger()->Log(HostServices::Translate(
             "      WARNING : wrong distribution type for volume heat generation. Skip it."));
-        skipDeckItem("load", heat.load.GetName(), "its volume heat lies on nodes");
+        heat.Deck().skipItem("load", heat.load.GetName(), "its volume heat lies on nodes");
     }
     heat.Amplitude();
 }
@@ -463,7 +464,7 @@ LoadCount SurfaceFlux(const HeatLoad& heat) {
 LoadCount NodeVolumeHeat(const HeatLoad& heat) {
     GetAbaqusLogger()->Log(HostServices::Translate(
         "      WARNING : *CFLUX does not apply for volume heat generation. Skip it."));
-    skipDeckItem("load", heat.load.GetName(), "its volume heat lies on nodes");
+    heat.Deck().skipItem("load", heat.load.GetName(), "its volume heat lies on nodes");
     return kLoadCounted;
 }
 LoadCount ElementVolumeHeat(const HeatLoad& heat) {

@@ -19,23 +19,14 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The amplitude names asked for during the current export.
-std::unordered_set<std::string>& WrittenNames() {
-    static std::unordered_set<std::string> names;
-    return names;
-}
-
-// The deck name of every host amplitude name met in the current export, and the deck names
-// handed out as the solver reads them (deckNameReading: without regard to case or blanks).
-struct AmplitudeDeckNames {
+// The deck's book of amplitudes: the names asked for during the export, the deck name of every
+// host amplitude name met, and the deck names handed out as the solver reads them
+// (deckNameReading: without regard to case or blanks).
+struct AmplitudeBook {
+    std::unordered_set<std::string> written;
     std::unordered_map<std::string, std::string> byHostName;
     std::unordered_set<std::string> taken;
 };
-
-AmplitudeDeckNames& DeckNames() {
-    static AmplitudeDeckNames names;
-    return names;
-}
 
 // The properties whose tables carry heat energies.
 constexpr const char* kHeatEnergyProperties[] = {LbcNames::kHeatFlux, LbcNames::kQvol,
@@ -61,7 +52,7 @@ double DependentValue(const Table& table, int row, int column) {
 
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
                        std::string propertyName, wabDeck& deck, int column) {
-    if (!WrittenNames().insert(amplitudeName).second) {
+    if (!deck.book<AmplitudeBook>().written.insert(amplitudeName).second) {
         return;
     }
 
@@ -87,7 +78,7 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
         values.push_back(DependentValue(table, row, column));
     }
     deck.writeText("*AMPLITUDE, Name=")
-        .writeString(amplitudeDeckName(amplitudeName))
+        .writeString(amplitudeDeckName(deck, amplitudeName))
         .writeText(", DEFINITION=TABULAR\n");
     for (std::size_t i = 0; i < values.size(); ++i) {
         deck.writeReal(values[i]);
@@ -113,8 +104,8 @@ bool tableColumnHasValue(Table table, int column) {
     return false;
 }
 
-std::string amplitudeDeckName(const std::string& hostName) {
-    AmplitudeDeckNames& names = DeckNames();
+std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName) {
+    AmplitudeBook& names = deck.book<AmplitudeBook>();
     const auto known = names.byHostName.find(hostName);
     if (known != names.byHostName.end()) {
         return known->second;
@@ -129,9 +120,8 @@ std::string amplitudeDeckName(const std::string& hostName) {
     return name;
 }
 
-void clearWrittenAmplitudeNames() {
-    WrittenNames().clear();
-    DeckNames() = AmplitudeDeckNames();
+void clearWrittenAmplitudeNames(wabDeck& deck) {
+    deck.book<AmplitudeBook>() = AmplitudeBook();
 }
 
 }  // namespace PelmorOrvia

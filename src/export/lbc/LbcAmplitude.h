@@ -12,11 +12,12 @@ class wabDeck;
 // The "*AMPLITUDE" block of a time-dependent load or boundary condition, at most once per
 // amplitude name and export.
 //
-// The names asked for are kept for the export (compared whole, case matters: "Amp" and "amp"
-// are two blocks, the second named "amp_1" in the deck, see amplitudeDeckName). A name is kept as
-// soon as it is asked for, before the table is looked at, so a name whose table lacks the column,
-// or a load without locations, writes no block now and none later in the same export. The list is
-// emptied when a deck starts and again by the model-data loads pass (clearWrittenAmplitudeNames).
+// The names asked for are kept in the deck's book for the export (compared whole, case matters:
+// "Amp" and "amp" are two blocks, the second named "amp_1" in the deck, see amplitudeDeckName). A
+// name is kept as soon as it is asked for, before the table is looked at, so a name whose table
+// lacks the column, or a load without locations, writes no block now and none later in the same
+// export. The list is emptied when a deck starts and again by the model-data loads pass
+// (clearWrittenAmplitudeNames).
 //
 // The table: the first location's table of the property when the location has that property,
 // else the load's own table attribute of that name; the writer works on a copy. Tables of
@@ -42,9 +43,9 @@ bool tableColumnHasValue(Table table, int column);
 // The first host name to claim a reading keeps it; another host name that reads the same ("Grow"
 // after "GROW", "RampUp" after "Ramp Up") gets "_1", "_2", ... The same host name always gets the
 // same deck name.
-std::string amplitudeDeckName(const std::string& hostName);
+std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName);
 
-// Forgets the amplitude names written so far and their deck names (a new export starts).
-void clearWrittenAmplitudeNames();
+// Forgets the amplitude names written so far and their deck names.
+void clearWrittenAmplitudeNames(wabDeck& deck);
 
 }  // namespace PelmorOrvia

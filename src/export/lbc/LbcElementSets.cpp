@@ -75,11 +75,11 @@ std::vector<Group> GroupByValue(const std::vector<int>& ids, const std::vector<d
     return groups;
 }
 
-// The load sets written in this export, by name, with their distinct ids ascending.
-std::map<std::string, std::vector<int>>& WrittenLoadSets() {
-    static std::map<std::string, std::vector<int>> sets;
-    return sets;
-}
+// The deck's book of the load sets written in this export, by name, with their distinct ids
+// ascending.
+struct WrittenLoadSets {
+    std::map<std::string, std::vector<int>> byName;
+};
 
 std::vector<int> DistinctAscending(std::vector<int> ids) {
     std::sort(ids.begin(), ids.end());
@@ -109,7 +109,7 @@ void WriteRuns(std::vector<int> ids, wabDeck& deck) {
 
 void WriteLoadGroups(const std::string& loadName, const std::vector<Group>& groups, wabDeck& deck) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        deck.writeString(lbcSetName(loadName, static_cast<int>(g + 1)));
+        deck.writeString(lbcSetName(deck, loadName, static_cast<int>(g + 1)));
         if (groups[g].face == kNoFace) {
             deck.writeText(",  P,");
         } else {
@@ -118,17 +118,18 @@ void WriteLoadGroups(const std::string& loadName, const std::vector<Group>& grou
         deck.writeReal(groups[g].value).writeText("\n");
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        writeLbcElementSet(lbcSetName(loadName, static_cast<int>(g + 1)), groups[g].ids, deck);
+        writeLbcElementSet(lbcSetName(deck, loadName, static_cast<int>(g + 1)), groups[g].ids,
+                           deck);
     }
 }
 
 }  // namespace
 
-std::string lbcSetName(const std::string& loadName, int number) {
+std::string lbcSetName(wabDeck& deck, const std::string& loadName, int number) {
     std::string name = loadName;
     makeDeckSafe(name);
     const bool digitFirst = !name.empty() && name[0] >= '0' && name[0] <= '9';
-    return madeDeckName((digitFirst ? "LBC_" : "") + name + "_" + std::to_string(number));
+    return madeDeckName(deck, (digitFirst ? "LBC_" : "") + name + "_" + std::to_string(number));
 }
 
 void writeLbcElementSet(const std::string& setName, const std::vector<int>& ids, wabDeck& deck) {
@@ -138,11 +139,12 @@ void writeLbcElementSet(const std::string& setName, const std::vector<int>& ids,
     // A solver gathers every definition of a set name into one set, wherever it stands: the set
     // of a load met again in a later step is written once, or its elements would count twice.
     std::vector<int> members = DistinctAscending(ids);
-    const auto written = WrittenLoadSets().find(setName);
-    if (written != WrittenLoadSets().end() && written->second == members) {
+    std::map<std::string, std::vector<int>>& sets = deck.book<WrittenLoadSets>().byName;
+    const auto written = sets.find(setName);
+    if (written != sets.end() && written->second == members) {
         return;
     }
-    WrittenLoadSets()[setName] = std::move(members);
+    sets[setName] = std::move(members);
     deck.writeText("*ELSET, ELSET=").writeString(setName);
     if (ids.size() >= kGenerateFrom) {
         deck.writeText(",GENERATE\n");
@@ -168,10 +170,6 @@ void writeLbcValueSets(std::string loadName, std::vector<int> elementIds,
                        std::vector<double> values, wabDeck& deck) {
     Pelmor::CheckInvariant(values.size() == elementIds.size(), "one value per element of a load");
     WriteLoadGroups(loadName, GroupByValue(elementIds, values), deck);
-}
-
-void clearWrittenLoadSets() {
-    WrittenLoadSets().clear();
 }
 
 }  // namespace PelmorOrvia

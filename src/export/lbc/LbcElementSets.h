@@ -42,14 +42,12 @@ void writeLbcValueSets(std::string loadName, std::vector<int> elementIds,
                        std::vector<double> values, wabDeck& deck);
 
 // The name of the group's set, by the rule above (number from 1).
-std::string lbcSetName(const std::string& loadName, int number);
+std::string lbcSetName(wabDeck& deck, const std::string& loadName, int number);
 
 // One "*ELSET" block of the set by the rules above; nothing for no ids, and nothing for a set
 // this export already wrote under that name with the same distinct ids (the load again in a
 // later step: a solver would add the elements to the set once more and count the load twice).
+// The sets written are the deck's book.
 void writeLbcElementSet(const std::string& setName, const std::vector<int>& ids, wabDeck& deck);
-
-// Forgets the sets written, as the amplitude names: the deck driver calls it once per export.
-void clearWrittenLoadSets();
 
 }  // namespace PelmorOrvia

@@ -6,17 +6,17 @@
 
 namespace PelmorOrvia {
 
-int getLbcRegionName(FeModel* model, AttAccessProxy<LbcManager> entry,
+int getLbcRegionName(FeModel* model, wabDeck& deck, AttAccessProxy<LbcManager> entry,
                      const std::string& attributeName, std::string& out) {
     const Uid uid = entry.GetRegionUid(attributeName);
-    out = regionSurfaceName(model->GetRegionManager().Find(uid)->GetName());
+    out = regionSurfaceName(deck, model->GetRegionManager().Find(uid)->GetName());
     return 0;
 }
 
-std::string regionSurfaceName(const std::string& regionName) {
+std::string regionSurfaceName(wabDeck& deck, const std::string& regionName) {
     std::string name = regionName;
     makeDeckSafe(name);
-    return madeDeckName(name);
+    return madeDeckName(deck, name);
 }
 
 }  // namespace PelmorOrvia

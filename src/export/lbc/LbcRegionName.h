@@ -7,6 +7,7 @@
 namespace PelmorOrvia {
 
 class FeModel;
+class wabDeck;
 
 // The surface name of the region a region-valued attribute of an LBC or simulation object points
 // to ("Source Region", "Target Region", "Surface" ...): the region's name made deck-safe
@@ -16,13 +17,13 @@ class FeModel;
 // Failures pass to the caller: a missing or mistyped attribute throws the getter's exception ("No
 // region property", "Incompatible attributes type for region Uid"); a Uid no region has throws
 // "RegionManager::Find: Specified uid not found.".
-int getLbcRegionName(FeModel* model, AttAccessProxy<LbcManager> entry,
+int getLbcRegionName(FeModel* model, wabDeck& deck, AttAccessProxy<LbcManager> entry,
                      const std::string& attributeName, std::string& out);
 
 // A region name as the deck writes it: unchanged but for makeDeckSafe (',', '=', CR, LF and a
 // leading '*' become '_'), so no region name adds a parameter or a line, and madeDeckName, so
 // regions whose names differ only in case or blanks keep apart. Two regions of one name give two
 // surfaces of that name.
-std::string regionSurfaceName(const std::string& regionName);
+std::string regionSurfaceName(wabDeck& deck, const std::string& regionName);
 
 }  // namespace PelmorOrvia

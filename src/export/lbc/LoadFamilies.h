@@ -18,7 +18,7 @@ LoadCount writeHeatLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager
                         DistributedLbc locations);  // HeatLoads.cpp
 LoadCount writeBoltPreLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                            DistributedLbc locations);  // BoltPreLoads.cpp
-void startBoltStep(int stepNumber);                    // BoltPreLoads.cpp
+void startBoltStep(wabDeck& deck, int stepNumber);     // BoltPreLoads.cpp
 void writeInactiveAdjustmentRemovals(wabDeck& deck);   // BoltPreLoads.cpp
 void writeInactiveBoltRemovals(wabDeck& deck);         // BoltPreLoads.cpp
 

@@ -51,8 +51,8 @@ struct LoadWriters {
     Family heatLoads;     // heat fluxes, volume heat and radiation
     Family boltPreLoads;  // "*CLOAD" or "*BOUNDARY" on pre-tension reference nodes
     // First thing of every wabLoads call: empties the bolt lists of one step and, for step
-    // number 1, the bookkeeping of the export.
-    void (*startBoltStep)(int stepNumber);
+    // number 1, the bookkeeping of the export (the deck's books).
+    void (*startBoltStep)(wabDeck& deck, int stepNumber);
     // After the walk over a step's loads: the removal lines of adjustments not active in it.
     void (*writeInactiveAdjustmentRemovals)(wabDeck& deck);
     // In every later step, after the step's count: the removal lines of the bolt nodes adjusted

@@ -28,9 +28,4 @@ int PreTensionBook::NewReferenceNode(int maxNodeId) {
     return maxNodeId + boltCounter++;
 }
 
-PreTensionBook& PreTensionBook::OfExport() {
-    static PreTensionBook book;
-    return book;
-}
-
 }  // namespace PelmorOrvia

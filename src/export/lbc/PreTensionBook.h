@@ -29,10 +29,9 @@ struct PreTensionBook {
     int SectionNodeOfBeam(int elementId) const;
     // A node no section has: the largest node id plus the counter, which then grows.
     int NewReferenceNode(int maxNodeId);
-
-    // The book of the export being written. The history writer starts it afresh before it
-    // writes the pre-tension sections; the bolt loads of the steps read it afterwards.
-    static PreTensionBook& OfExport();
 };
+// The deck holds the book of its export (wabDeck::book<PreTensionBook>). The history writer
+// starts it afresh before it writes the pre-tension sections; the bolt loads of the steps read it
+// afterwards.
 
 }  // namespace PelmorOrvia

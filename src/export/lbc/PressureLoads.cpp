@@ -406,7 +406,7 @@ LoadCount writePressureLoad(const LoadStep& step, int row, AttAccessProxy<LbcMan
     const std::string amplitude = timed ? first.GetTable(type->property).GetName() : std::string();
     const PressureLoad p{step, load, locations, type->property, timed, amplitude};
     if (LacksValue(p)) {
-        skipDeckItem("load", load.GetName(), "a location has no pressure value");
+        step.deck.skipItem("load", load.GetName(), "a location has no pressure value");
         return kLoadNotCounted;
     }
     writeLoadKeywordLine(step, load.GetCard(), amplitude);

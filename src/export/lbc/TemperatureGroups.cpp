@@ -67,7 +67,7 @@ void writeTemperatureGroups(FeModel* model, std::string setName,
     for (const auto& entry : byValue) {
         ++position;
         if (entry.second.size() >= kSetFrom) {
-            setNames.push_back(newMadeDeckName(TemperatureSetName(position, number)));
+            setNames.push_back(newMadeDeckName(deck, TemperatureSetName(position, number)));
             deck.writeString(setNames.back());
             FinishLine(deck, entry.first);
             continue;
@@ -81,7 +81,7 @@ void writeTemperatureGroups(FeModel* model, std::string setName,
     for (const auto& entry : byValue) {
         if (entry.second.size() >= kSetFrom) {
             writeValueNodeSet(deck, setNames[next++], entry.second);
-            KeywordSummary().addKeywordCount("NSET", 1);
+            deck.keywordSummary().addKeywordCount("NSET", 1);
         }
     }
 }

@@ -120,7 +120,7 @@ ElementFamily FamilyOfElement(FeModel* model, int id) {
 void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations,
                       const std::string& setName, const ConstraintWriters& writers) {
     deck.writeText("*SURFACE, TYPE=ELEMENT, NAME=").writeString(setName).writeText("\n");
-    KeywordSummary().countKeyword("SURFACE");
+    deck.keywordSummary().countKeyword("SURFACE");
     locations.Rewind();
     for (int i = 0; i < locations.NumLocations(); ++i) {
         const LbcLocation face = locations.GetNextLocation();
@@ -187,12 +187,12 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
     switch (type) {
         case 0:
             deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
-            KeywordSummary().countKeyword("NSET");
+            deck.keywordSummary().countKeyword("NSET");
             WriteIdList(deck, LocationIds(model, locations, kSubsetNode));
             return;
         case 1:
             deck.writeText("*ELSET, ELSET=").writeString(setName).writeText("\n");
-            KeywordSummary().countKeyword("ELSET");
+            deck.keywordSummary().countKeyword("ELSET");
             WriteIdList(deck, LocationIds(model, locations, kSubsetElement));
             return;
         case 2:
@@ -203,7 +203,7 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
         case 3:
             if (typeName != kFreeConvection) {
                 deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
-                KeywordSummary().countKeyword("NSET");
+                deck.keywordSummary().countKeyword("NSET");
                 WriteIdList(deck, EdgeNodes(model, locations));
             }
             return;
@@ -213,11 +213,11 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
 }
 
 // The keyword of a block's keyword line (the card as written) remembered as written in the step.
-void RememberConstraintKeyword(const std::string& card) {
+void RememberConstraintKeyword(wabDeck& deck, const std::string& card) {
     const std::string keyword = card.empty() ? card : card.substr(1);
     for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
         if (keyword == row.keyword) {
-            constraintKeywords().*row.used = true;
+            constraintKeywords(deck).*row.used = true;
         }
     }
 }
@@ -228,15 +228,16 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     const std::string& card = block.constraint.GetCard();
     const std::string keyword = card.empty() ? card : card.substr(1);
     if (!keyword.empty()) {
-        KeywordSummary().countKeyword(keyword.c_str());
+        step.deck.keywordSummary().countKeyword(keyword.c_str());
     }
     const ConstraintWriters::Family family = ConstraintFamilyOf(typeName, writers);
     if (family == nullptr) {
-        skipDeckItem(kConstraintItem, block.constraint.GetName(), "no writer for its type");
+        step.deck.skipItem(kConstraintItem, block.constraint.GetName(), "no writer for its type");
         return 0;
     }
     if (family(step, block) != kLoadCounted) {
-        skipDeckItem(kConstraintItem, block.constraint.GetName(), "its writer could not write it");
+        step.deck.skipItem(kConstraintItem, block.constraint.GetName(),
+                           "its writer could not write it");
         return 0;
     }
     return 1;
@@ -245,7 +246,7 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
 // A later step ends each keyword of the steps before it that it writes no block of: a keyword
 // it does write starts over with ", OP=NEW" already.
 void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before) {
-    const ConstraintKeywords& written = constraintKeywords();
+    const ConstraintKeywords& written = constraintKeywords(deck);
     for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
         if (before.*row.used && !(written.*row.used)) {
             deck.writeText(row.closingLine);
@@ -258,13 +259,13 @@ void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before) {
 int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
                    wabDeck& deck, int mode, int stepNumber, const ConstraintWriters& writers) {
     if (stepNumber == 1) {
-        constraintKeywords() = ConstraintKeywords();
+        constraintKeywords(deck) = ConstraintKeywords();
     }
     const ConstraintStep call{analysisType, model, step, deck, stepNumber, writers};
     const bool history = mode == kHistoryPass;
-    const ConstraintKeywords before = constraintKeywords();
+    const ConstraintKeywords before = constraintKeywords(deck);
     if (history) {
-        constraintKeywords() = ConstraintKeywords();
+        constraintKeywords(deck) = ConstraintKeywords();
     }
     LbcManager& lbcs = step.GetLbcManager();
     int count = 0;
@@ -277,7 +278,7 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         if (locations.NumLocations() == 0) {
             if (!history) {
                 logSkippedLbc("      Boundray condition set", constraint.GetName());
-                skipDeckItem(kConstraintItem, constraint.GetName(), "its geometry is not meshed");
+                deck.skipItem(kConstraintItem, constraint.GetName(), "its geometry is not meshed");
             }
             continue;
         }
@@ -285,7 +286,7 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         const LbcLocation first = locations.GetNextLocation();
         const int type = first.GetLocationType();
         const std::string typeName = constraint.GetNeutralName();
-        const std::string setName = constraintSetName(constraint.GetName(), stepNumber);
+        const std::string setName = constraintSetName(deck, constraint.GetName(), stepNumber);
         if (history) {
             writeLbcComment(deck, constraint);
             count +=
@@ -308,9 +309,8 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
     return count;
 }
 
-ConstraintKeywords& constraintKeywords() {
-    static ConstraintKeywords used;
-    return used;
+ConstraintKeywords& constraintKeywords(wabDeck& deck) {
+    return deck.book<ConstraintKeywords>();
 }
 
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card) {
@@ -322,10 +322,10 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
                                 const char* parameter) {
     std::string amplitude;
     if (!amplitudeName.empty()) {
-        amplitude = parameter + amplitudeDeckName(amplitudeName);
+        amplitude = parameter + amplitudeDeckName(step.deck, amplitudeName);
     }
     const char* opNew = step.stepNumber != 1 ? ", OP=NEW" : "";
-    RememberConstraintKeyword(card);
+    RememberConstraintKeyword(step.deck, card);
     step.deck.writeString(OneLine(card));
     if (place == kAmplitudeBeforeOpNew) {
         step.deck.writeString(amplitude).writeText(opNew);
@@ -337,21 +337,22 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
                                 const std::vector<KeywordAmplitude>& amplitudes) {
-    RememberConstraintKeyword(card);
+    RememberConstraintKeyword(step.deck, card);
     step.deck.writeString(OneLine(card)).writeText(step.stepNumber != 1 ? ", OP=NEW" : "");
     for (const KeywordAmplitude& amplitude : amplitudes) {
         if (amplitude.name.empty()) {
             continue;
         }
-        step.deck.writeText(amplitude.parameter).writeString(amplitudeDeckName(amplitude.name));
+        step.deck.writeText(amplitude.parameter)
+            .writeString(amplitudeDeckName(step.deck, amplitude.name));
     }
     step.deck.writeText("\n");
 }
 
-std::string constraintSetName(const std::string& name, int stepNumber) {
+std::string constraintSetName(wabDeck& deck, const std::string& name, int stepNumber) {
     std::string safe = name;
     makeDeckSafe(safe);
-    return madeDeckName("BC_" + safe + "_Step" + std::to_string(stepNumber));
+    return madeDeckName(deck, "BC_" + safe + "_Step" + std::to_string(stepNumber));
 }
 
 }  // namespace PelmorOrvia

@@ -46,14 +46,14 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
                    const ConstraintWriters& writers = ConstraintWriters::Standard());
 
 // The keywords of the keyword lines written by the current step (by the steps before it while
-// a step starts).
+// a step starts): the deck's book.
 struct ConstraintKeywords {
     bool boundary = false;
     bool cfilm = false;
     bool sfilm = false;
     bool film = false;
 };
-ConstraintKeywords& constraintKeywords();
+ConstraintKeywords& constraintKeywords(wabDeck& deck);
 
 // The keyword line of a constraint block: the card, ", OP=NEW" after the first step, a line
 // break. CR and LF of the card become blanks.
@@ -86,6 +86,6 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 
 // The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
 // passes makeDeckSafe (a plain name stays as it is), the whole madeDeckName.
-std::string constraintSetName(const std::string& name, int stepNumber);
+std::string constraintSetName(wabDeck& deck, const std::string& name, int stepNumber);
 
 }  // namespace PelmorOrvia

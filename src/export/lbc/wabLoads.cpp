@@ -42,10 +42,13 @@ constexpr KeywordRow kKeywordRows[] = {
 };
 
 // The keyword kinds written since they were last ended: by the steps before the current one
-// while a step starts, by the current step once its loads are written.
-std::array<bool, kKeywordKinds>& KeywordFlags() {
-    static std::array<bool, kKeywordKinds> flags{};
-    return flags;
+// while a step starts, by the current step once its loads are written. The deck's book.
+struct LoadKeywordKinds {
+    std::array<bool, kKeywordKinds> written{};
+};
+
+std::array<bool, kKeywordKinds>& KeywordFlags(wabDeck& deck) {
+    return deck.book<LoadKeywordKinds>().written;
 }
 
 // The family writer of each load family of the type table.
@@ -82,21 +85,21 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     const std::string& card = load.GetCard();
     const std::string keyword = card.empty() ? card : card.substr(1);
     if (!keyword.empty()) {
-        KeywordSummary().countKeyword(keyword.c_str());
+        step.deck.keywordSummary().countKeyword(keyword.c_str());
     }
     const LbcTypeRow* type = findLbcType(load.GetNeutralName());
     const LoadWriters::Family family = FamilyOf(type, writers);
     if (family == nullptr) {
-        skipDeckItem(kLoadItem, load.GetName(), "no writer for its type");
+        step.deck.skipItem(kLoadItem, load.GetName(), "no writer for its type");
         return 0;
     }
     if (family(step, type->row, load, locations) != kLoadCounted) {
-        skipDeckItem(kLoadItem, load.GetName(), "its writer could not write it");
+        step.deck.skipItem(kLoadItem, load.GetName(), "its writer could not write it");
         return 0;
     }
     for (const KeywordRow& row : kKeywordRows) {
         if (keyword == row.keyword) {
-            KeywordFlags()[row.kind] = true;
+            KeywordFlags(step.deck)[row.kind] = true;
         }
     }
     return 1;
@@ -106,7 +109,7 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
 // kind it does write starts over with ", OP=NEW" already. The kinds remembered are then the
 // step's own.
 void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& before) {
-    const std::array<bool, kKeywordKinds>& written = KeywordFlags();
+    const std::array<bool, kKeywordKinds>& written = KeywordFlags(deck);
     for (int kind = 0; kind < kKeywordKinds; ++kind) {
         if (before[kind] && !written[kind]) {
             deck.writeText(kClosingLines[kind]);
@@ -118,12 +121,12 @@ void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& 
 
 int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,
              int mode, int stepNumber, bool reversedWinding, const LoadWriters& writers) {
-    writers.startBoltStep(stepNumber);
+    writers.startBoltStep(deck, stepNumber);
     const LoadStep call{analysisType, model, step, deck, mode, stepNumber, reversedWinding};
     const bool history = mode == kHistoryPass;
-    const std::array<bool, kKeywordKinds> before = KeywordFlags();
+    const std::array<bool, kKeywordKinds> before = KeywordFlags(deck);
     if (history) {
-        KeywordFlags().fill(false);
+        KeywordFlags(deck).fill(false);
     }
     LbcManager& loads = step.GetLbcManager();
     int count = 0;
@@ -136,7 +139,7 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
         if (locations.NumLocations() == 0) {
             if (!history) {
                 logSkippedLbc("      Load set", load.GetName());
-                skipDeckItem(kLoadItem, load.GetName(), "its geometry is not meshed");
+                deck.skipItem(kLoadItem, load.GetName(), "its geometry is not meshed");
             }
             continue;
         }
@@ -166,7 +169,8 @@ void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
                           const std::string& amplitudeName, const char* opNew) {
     step.deck.writeString(OneLine(card));
     if (!amplitudeName.empty()) {
-        step.deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(amplitudeName));
+        step.deck.writeText(", AMPLITUDE=")
+            .writeString(amplitudeDeckName(step.deck, amplitudeName));
     }
     if (step.stepNumber != 1) {
         step.deck.writeText(opNew);
@@ -174,8 +178,8 @@ void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
     step.deck.writeText("\n");
 }
 
-void clearLoadKeywordFlags() {
-    KeywordFlags().fill(false);
+void clearLoadKeywordFlags(wabDeck& deck) {
+    KeywordFlags(deck).fill(false);
 }
 
 }  // namespace PelmorOrvia

@@ -49,7 +49,7 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
 void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
                           const std::string& amplitudeName, const char* opNew = ", OP=NEW");
 
-// Forgets the keyword kinds used (a new export starts).
-void clearLoadKeywordFlags();
+// Forgets the keyword kinds the steps wrote (the deck's book).
+void clearLoadKeywordFlags(wabDeck& deck);
 
 }  // namespace PelmorOrvia

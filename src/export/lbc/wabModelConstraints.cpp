@@ -11,7 +11,7 @@ int wabModelConstraints(int analysisType, FeModel* model, wabDeck& deck) {
     if (solution == nullptr || !solution->IsDefined()) {
         return -1;
     }
-    constraintKeywords() = ConstraintKeywords();
+    constraintKeywords(deck) = ConstraintKeywords();
     StepManager& steps = solution->GetStepManager();
     int total = 0;
     for (int number = 1; number <= solution->NumSteps() && number <= steps.NumSteps(); ++number) {

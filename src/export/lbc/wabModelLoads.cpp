@@ -14,8 +14,8 @@ int wabModelLoads(int analysisType, FeModel* model, wabDeck& deck) {
         return -1;
     }
     model->GetNodeManager().Sort();
-    clearWrittenAmplitudeNames();
-    clearLoadKeywordFlags();
+    clearWrittenAmplitudeNames(deck);
+    clearLoadKeywordFlags(deck);
     StepManager& steps = solution->GetStepManager();
     int total = 0;
     for (int number = 1; number <= solution->NumSteps() && number <= steps.NumSteps(); ++number) {

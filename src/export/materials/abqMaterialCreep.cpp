@@ -307,7 +307,7 @@ int abqMaterial::writeCreep(wabDeck& deck) const {
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (i >= creep.values.size() || creep.values[i] == kUnsetValue) {
-            skipDeckItem("material", name, "its creep law lacks a constant; *CREEP is left out");
+            deck.skipItem("material", name, "its creep law lacks a constant; *CREEP is left out");
             return 0;
         }
     }

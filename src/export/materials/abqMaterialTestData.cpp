@@ -35,12 +35,12 @@ int abqMaterialTestData::wabFormat(wabDeck& deck) const {
     if (!present) {
         return 1;
     }
-    KeywordSummary().countKeyword("Material Test Data");
+    deck.keywordSummary().countKeyword("Material Test Data");
     if (kind < 1 || kind > 4) {
         return 0;
     }
     const TestKind& testKind = kTestKinds[kind - 1];
-    KeywordSummary().countKeywordType("Material Test Data", testKind.type);
+    deck.keywordSummary().countKeywordType("Material Test Data", testKind.type);
     deck.writeText(testKind.keyword);
     for (std::size_t i = 0; i < values.size(); ++i) {
         deck.writeReal(values[i]).writeText(i % 2 == 0 ? "," : "\n");

@@ -54,7 +54,7 @@ abqMatSlot* SlotOf(abqMaterial& record, int slot) {
 
 void KeywordLine(wabDeck& deck, const char* line, const char* count) {
     deck.writeText(line).writeText("\n");
-    KeywordSummary().countKeyword(count);
+    deck.keywordSummary().countKeyword(count);
 }
 
 // A keyword over the columns, written when they are all given.
@@ -97,7 +97,7 @@ void WriteExpansion(abqMaterial& record, wabDeck& deck, const char* line) {
         deck.writeText(", ZERO=").writeReal(zero);
     }
     deck.writeText("\n");
-    KeywordSummary().countKeyword("EXPANSION");
+    deck.keywordSummary().countKeyword("EXPANSION");
     abqTemperatureSet temperatures;
     abqMaterial::unionTemperatures({slot}, temperatures);
     abqMaterial::writeTable({slot}, temperatures, deck, false);
@@ -410,7 +410,7 @@ void WriteHyperKeyword(const abqMaterial& record, wabDeck& deck, const HyperRow&
         deck.writeText(row.tail);
     }
     deck.writeText("\n");
-    KeywordSummary().countKeyword(row.count);
+    deck.keywordSummary().countKeyword(row.count);
 }
 
 void WriteCoefficients(wabDeck& deck, const std::vector<double>& values, bool wrapped) {
@@ -509,7 +509,7 @@ int abqMaterial::wabFormat(wabDeck& deck) {
     std::string fixedName = name;
     fixEntityName(fixedName);
     deck.writeText("*MATERIAL, NAME=").writeString(fixedName).writeText("\n");
-    KeywordSummary().countKeyword("MATERIAL");
+    deck.keywordSummary().countKeyword("MATERIAL");
     write(*this, deck);
     writeCreep(deck);
     writeViscoelastic(deck);

@@ -86,7 +86,7 @@ int wabDeck::writeMaterials() {
         if (anyUsed && !material.IsUsed()) {
             continue;
         }
-        const std::string name = materialDeckName(*model, material);
+        const std::string name = materialDeckName(*this, *model, material);
         if (Contains(writtenMaterialNames, name)) {
             if (anyUsed) {
                 writtenMaterialNames.push_back(name);

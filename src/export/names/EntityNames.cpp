@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/WriterSets.h"
+#include "export/deck/wabDeck.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementCollectorData.h"
@@ -101,20 +102,8 @@ std::string materialIdentity(int index) {
     return "material:" + std::to_string(index);
 }
 
-struct DeckNameBooks {
-    // The model whose own names are reserved (reserveHostNames).
-    const FeModel* model = nullptr;
-    DeckNameBook sets;
-    DeckNameBook materials;
-    DeckNameBook steps;
-    DeckNameBook orientations;
-    // Counts the single definitions of newMadeDeckName.
-    int single = 0;
-};
-
-DeckNameBooks& books() {
-    static DeckNameBooks all;
-    return all;
+DeckNameBooks& books(wabDeck& deck) {
+    return deck.book<DeckNameBooks>();
 }
 
 }  // namespace
@@ -160,8 +149,8 @@ void DeckNameBook::clear() {
     owners_.clear();
 }
 
-DeckNameBook& deckNameBook(DeckNameSpace space) {
-    DeckNameBooks& all = books();
+DeckNameBook& deckNameBook(wabDeck& deck, DeckNameSpace space) {
+    DeckNameBooks& all = books(deck);
     switch (space) {
         case DeckNameSpace::kMaterials:
             return all.materials;
@@ -175,37 +164,36 @@ DeckNameBook& deckNameBook(DeckNameSpace space) {
     return all.sets;
 }
 
-std::string madeDeckName(const std::string& text) {
-    return books().sets.claim("made:" + text, text, false);
+std::string madeDeckName(wabDeck& deck, const std::string& text) {
+    return books(deck).sets.claim("made:" + text, text, false);
 }
 
-std::string orientationDeckName(int number) {
-    return orientationDeckName("number:" + std::to_string(number),
+std::string orientationDeckName(wabDeck& deck, int number) {
+    return orientationDeckName(deck, "number:" + std::to_string(number),
                                "Orientation" + std::to_string(number));
 }
 
-std::string orientationDeckName(const std::string& identity, const std::string& text) {
-    return books().orientations.claim(identity, text, false);
+std::string orientationDeckName(wabDeck& deck, const std::string& identity,
+                                const std::string& text) {
+    return books(deck).orientations.claim(identity, text, false);
 }
 
-std::string newMadeDeckName(const std::string& text) {
-    return books().sets.claim("single:" + std::to_string(++books().single), text, false);
-}
-
-void clearMadeDeckNames() {
-    books() = DeckNameBooks();
+std::string newMadeDeckName(wabDeck& deck, const std::string& text) {
+    DeckNameBooks& all = books(deck);
+    return all.sets.claim("single:" + std::to_string(++all.single), text, false);
 }
 
 namespace {
 
 // Reserves the readings of the model's own names (its collectors', groups' and materials'), in the
 // model's order, once per model: the first to read so owns the reading.
-void reserveHostNames(FeModel& model) {
-    if (books().model == &model) {
+void reserveHostNames(wabDeck& deck, FeModel& model) {
+    DeckNameBooks& all = books(deck);
+    if (all.model == &model) {
         return;
     }
-    books().model = &model;
-    DeckNameBook& sets = books().sets;
+    all.model = &model;
+    DeckNameBook& sets = all.sets;
     ElemManager& elements = model.GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
         const std::string name = collectorSetName(elements.GetCollector(i).GetDisplayName());
@@ -220,29 +208,29 @@ void reserveHostNames(FeModel& model) {
     }
     for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
         if (!material.GetName().empty()) {
-            books().materials.reserve(materialIdentity(material.GetIndex()), material.GetName(),
-                                      true);
+            all.materials.reserve(materialIdentity(material.GetIndex()), material.GetName(), true);
         }
     }
 }
 
 }  // namespace
 
-void clearMadeDeckNames(FeModel& model) {
-    clearMadeDeckNames();
-    reserveHostNames(model);
+void clearMadeDeckNames(wabDeck& deck) {
+    books(deck) = DeckNameBooks();
+    FeModel& model = *deck.model;
+    reserveHostNames(deck, model);
     // Every name is given in the model's order, so a deck's names never depend on the order the
     // writers ask in.
     ElemManager& elements = model.GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
-        collectorElsetName(model, i);
+        collectorElsetName(deck, model, i);
     }
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-        groupSetName(model, group.GetId(), true);
-        groupSetName(model, group.GetId(), false);
+        groupSetName(deck, model, group.GetId(), true);
+        groupSetName(deck, model, group.GetId(), false);
     }
     for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
-        materialDeckName(model, material);
+        materialDeckName(deck, model, material);
     }
 }
 
@@ -250,19 +238,19 @@ std::string deckSetKey(const std::string& name) {
     return deckNameReading(fixedQuietly(name));
 }
 
-std::string collectorElsetName(FeModel& model, int collectorIndex) {
-    reserveHostNames(model);
+std::string collectorElsetName(wabDeck& deck, FeModel& model, int collectorIndex) {
+    reserveHostNames(deck, model);
     const std::string name =
         collectorSetName(model.GetElemManager().GetCollector(collectorIndex).GetDisplayName());
     if (!name.empty()) {
-        return books().sets.claim(setIdentity(name), name, true);
+        return books(deck).sets.claim(setIdentity(name), name, true);
     }
-    return books().sets.claim(collectorIdentity(collectorIndex),
-                              "ORVIA_ELSET_" + std::to_string(collectorIndex + 1), true);
+    return books(deck).sets.claim(collectorIdentity(collectorIndex),
+                                  "ORVIA_ELSET_" + std::to_string(collectorIndex + 1), true);
 }
 
-std::string groupSetName(FeModel& model, int groupId, bool nodeSet) {
-    reserveHostNames(model);
+std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSet) {
+    reserveHostNames(deck, model);
     int position = 0;
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
         ++position;
@@ -270,39 +258,41 @@ std::string groupSetName(FeModel& model, int groupId, bool nodeSet) {
             continue;
         }
         if (!group.GetName().empty()) {
-            return books().sets.claim(setIdentity(group.GetName()), group.GetName(), true);
+            return books(deck).sets.claim(setIdentity(group.GetName()), group.GetName(), true);
         }
-        return books().sets.claim(
+        return books(deck).sets.claim(
             groupIdentity(groupId, nodeSet),
             (nodeSet ? "ORVIA_NSET_" : "ORVIA_ELSET_") + std::to_string(position), true);
     }
     return std::string();
 }
 
-std::string materialDeckName(FeModel& model, const MaterialIterator& material) {
-    reserveHostNames(model);
+std::string materialDeckName(wabDeck& deck, FeModel& model, const MaterialIterator& material) {
+    reserveHostNames(deck, model);
     const std::string name = material.GetName();
-    return books().materials.claim(
+    return books(deck).materials.claim(
         materialIdentity(material.GetIndex()),
         name.empty() ? "ORVIA_MATERIAL_" + std::to_string(material.GetIndex() + 1) : name, true);
 }
 
-std::string gapElsetName(FeModel& model, int collectorIndex, const std::string& name) {
-    reserveHostNames(model);
+std::string gapElsetName(wabDeck& deck, FeModel& model, int collectorIndex,
+                         const std::string& name) {
+    reserveHostNames(deck, model);
     if (!name.empty()) {
-        return books().sets.claim(setIdentity("ORVIA_" + name), "ORVIA_" + name, true);
+        return books(deck).sets.claim(setIdentity("ORVIA_" + name), "ORVIA_" + name, true);
     }
-    return books().sets.claim("gap:" + std::to_string(collectorIndex),
-                              "ORVIA_GAP_" + std::to_string(collectorIndex + 1), true);
+    return books(deck).sets.claim("gap:" + std::to_string(collectorIndex),
+                                  "ORVIA_GAP_" + std::to_string(collectorIndex + 1), true);
 }
 
-std::string propertySetName(FeModel& model, int propertyId, const std::string& propertyName) {
-    reserveHostNames(model);
+std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
+                            const std::string& propertyName) {
+    reserveHostNames(deck, model);
     if (!propertyName.empty()) {
-        return books().sets.claim(setIdentity(propertyName), propertyName, true);
+        return books(deck).sets.claim(setIdentity(propertyName), propertyName, true);
     }
-    return books().sets.claim("property:" + std::to_string(propertyId),
-                              "ORVIA_PROPERTY_" + std::to_string(propertyId), true);
+    return books(deck).sets.claim("property:" + std::to_string(propertyId),
+                                  "ORVIA_PROPERTY_" + std::to_string(propertyId), true);
 }
 
 void fixEntityName(std::string& name) {

@@ -42,6 +42,7 @@ std::string collectorSetName(const std::string& collectorName);
 std::string deckSetKey(const std::string& name);
 
 class FeModel;
+class wabDeck;
 
 // The element-set name of an element collector, before fixEntityName: collectorSetName of the
 // collector's name. A collector without a name (the host allows one) gets a generated name, so
@@ -51,7 +52,7 @@ class FeModel;
 //
 // Every writer that names the collector's set asks here, so the element block, EALL and the
 // sections all carry the same name.
-std::string collectorElsetName(FeModel& model, int collectorIndex);
+std::string collectorElsetName(wabDeck& deck, FeModel& model, int collectorIndex);
 
 // The same for the other host entities the deck names, so none goes without a name. A named
 // entity keeps its name (still before fixEntityName); an unnamed one gets
@@ -68,10 +69,11 @@ std::string collectorElsetName(FeModel& model, int collectorIndex);
 // materials in theirs, where every material is its own ("Steel", "STEEL" and "Steel_1" are three
 // materials, the second written "STEEL_2"). Every writer that refers to such an entity asks here,
 // so all references agree.
-std::string groupSetName(FeModel& model, int groupId, bool nodeSet);
+std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSet);
 class MaterialIterator;
-std::string materialDeckName(FeModel& model, const MaterialIterator& material);
-std::string gapElsetName(FeModel& model, int collectorIndex, const std::string& collectorName);
+std::string materialDeckName(wabDeck& deck, FeModel& model, const MaterialIterator& material);
+std::string gapElsetName(wabDeck& deck, FeModel& model, int collectorIndex,
+                         const std::string& collectorName);
 
 // A name as the solvers read it: a quoted name as it stands, any other upper-cased and without
 // blanks ("Mild Steel" and "MILDSTEEL" read alike). Every name the deck defines is kept apart by
@@ -106,10 +108,23 @@ class DeckNameBook {
 // writer, export/lbc/LbcAmplitude.h, by the same reading.)
 enum class DeckNameSpace { kSets, kMaterials, kSteps, kOrientations };
 
-// The book of one namespace for the export being written. Process-wide: the deck driver empties
-// every book before it writes (clearMadeDeckNames(model)). The functions above that take the
-// model reserve its own names first when the books do not hold them yet (a writer called alone).
-DeckNameBook& deckNameBook(DeckNameSpace space);
+// The name books of one export: the deck's book (deck.book<DeckNameBooks>()), made on first use
+// and forgotten when the export starts.
+struct DeckNameBooks {
+    // The model whose own names are reserved (the functions above that take the deck reserve
+    // them first when the books do not hold them yet: a writer called alone).
+    const FeModel* model = nullptr;
+    DeckNameBook sets;
+    DeckNameBook materials;
+    DeckNameBook steps;
+    DeckNameBook orientations;
+    // Counts the single definitions of newMadeDeckName.
+    int single = 0;
+};
+
+// The book of one namespace for the export the deck writes. The deck driver starts the books
+// before it writes (clearMadeDeckNames(deck)).
+DeckNameBook& deckNameBook(wabDeck& deck, DeckNameSpace space);
 
 // The names the writer makes for one deck from host texts (a constraint's or load's sets, a
 // region's surface), in the sets' book under the text itself: the first text to claim a reading
@@ -120,24 +135,26 @@ DeckNameBook& deckNameBook(DeckNameSpace space);
 // so a made name never reads like a host set's: a deck written by this module and imported again
 // has its load sets as groups, and a load set written under a group's name would list its
 // elements twice (the solver applies such a load twice).
-std::string madeDeckName(const std::string& text);
+std::string madeDeckName(wabDeck& deck, const std::string& text);
 // A set defined once, for one definition only: the text is claimed as a new identity on every
 // call, so two definitions of the same text (the value sets of two steps) get two names.
-std::string newMadeDeckName(const std::string& text);
-void clearMadeDeckNames();
-void clearMadeDeckNames(FeModel& model);
+std::string newMadeDeckName(wabDeck& deck, const std::string& text);
+// Empties the deck's name books and gives the host's own names first, in the model's order.
+void clearMadeDeckNames(wabDeck& deck);
 
 // Orientation names, in their book: the orientation the writer numbers n is "Orientation<n>"
 // (identity "number:<n>"); one named after a coordinate system has the system's identity
 // ("system:<label>", ...) and its text. A system named "Orientation" with label 1 and the first
 // numbered orientation are two orientations, the later "_1".
-std::string orientationDeckName(int number);
-std::string orientationDeckName(const std::string& identity, const std::string& text);
+std::string orientationDeckName(wabDeck& deck, int number);
+std::string orientationDeckName(wabDeck& deck, const std::string& identity,
+                                const std::string& text);
 
 // The element-set name of a physical property's own sections: its name as given (a name spelt as
 // a collector's set shares that set) or, unnamed, "ORVIA_PROPERTY_<id>", kept apart like every
 // host set name.
-std::string propertySetName(FeModel& model, int propertyId, const std::string& propertyName);
+std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
+                            const std::string& propertyName);
 
 // The longest name the solvers read.
 constexpr std::size_t kDeckNameLimit = 80;

@@ -61,7 +61,7 @@ int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
         } else {
             writeRealLine(deck, join(csys.GetAbsoluteXAxis(), csys.GetAbsoluteYAxis()));
         }
-        KeywordSummary().countKeyword("TRANSFORM");
+        deck.keywordSummary().countKeyword("TRANSFORM");
     }
     if (systemLabel > 0) {
         const Csys& csys = *systems.FindByLabel(systemLabel);
@@ -69,7 +69,7 @@ int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
         writeRealLine(deck, join(csys.GetAbsoluteOrigin(),
                                  sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteXAxis())));
         writeRealLine(deck, sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteYAxis()));
-        KeywordSummary().countKeyword("SYSTEM");
+        deck.keywordSummary().countKeyword("SYSTEM");
     }
     return 0;
 }
@@ -166,7 +166,7 @@ int wabDeck::writeNodes() {
                 writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
             }
         }
-        KeywordSummary().addKeywordCount("NODE", static_cast<int>(size));
+        keywordSummary().addKeywordCount("NODE", static_cast<int>(size));
         blockNames.push_back(name);
     }
     if (!blocks.empty() && blocks.rbegin()->first >= 1) {
@@ -190,7 +190,7 @@ int wabDeck::writeNodes() {
         for (std::size_t k = 1; k <= ids.size(); ++k) {
             writeInt(ids[k - 1]).writeText(k == ids.size() ? "\n" : k % 8 == 0 ? ",\n" : ",");
         }
-        KeywordSummary().addKeywordCount("NSET", 1);
+        keywordSummary().addKeywordCount("NSET", 1);
     }
     return 0;
 }

@@ -77,15 +77,15 @@ LabelGroups GroupByLabel(wabDeck& deck, int collectorIndex, const MethodMenu& me
     return groups;
 }
 
-std::string SetName(int collectorIndex, const std::string& middle) {
-    return madeDeckName("elset_collector" + std::to_string(collectorIndex + 1) + middle);
+std::string SetName(wabDeck& deck, int collectorIndex, const std::string& middle) {
+    return madeDeckName(deck, "elset_collector" + std::to_string(collectorIndex + 1) + middle);
 }
 
 // The orientation of a group: the next orientation number; a cylindrical or spherical system as
 // it is, anything else rectangular (the global axes for a system not defined) with "3, 0".
 std::string WriteGroupOrientation(wabDeck& deck, int label) {
     const int number = ++deck.orientationCounter;
-    const std::string name = orientationDeckName(number);
+    const std::string name = orientationDeckName(deck, number);
     const Csys& csys = *deck.model->GetCsysManager().FindByLabel(label);
     abqOrientation record = csys.IsDefined() && csys.GetType() != kRectangularCsys
                                 ? abqOrientation::ofCsys(csys, number, false)
@@ -95,7 +95,7 @@ std::string WriteGroupOrientation(wabDeck& deck, int label) {
                                                  abqVector{0.0, 1.0, 0.0}, true, 3, 0.0);
     record.setName(name);
     record.wabFormat(deck);
-    KeywordSummary().countKeyword("Orientation");
+    deck.keywordSummary().countKeyword("Orientation");
     return name;
 }
 
@@ -104,7 +104,7 @@ std::string WriteGroupOrientation(wabDeck& deck, int label) {
 // system that is not defined gives the global axes.
 void HandOverGasketOrientation(wabDeck& deck, abqGasketPhysProp& section, int label) {
     const int number = ++deck.orientationCounter;
-    const std::string name = orientationDeckName(number);
+    const std::string name = orientationDeckName(deck, number);
     const Csys& csys = *deck.model->GetCsysManager().FindByLabel(label);
     const abqOrientation record = csys.IsDefined()
                                       ? abqOrientation::ofCsys(csys, number, false)
@@ -115,7 +115,7 @@ void HandOverGasketOrientation(wabDeck& deck, abqGasketPhysProp& section, int la
     section.orientationPointB = {record.b.x, record.b.y, record.b.z};
     section.setOrientationName(name);
     section.abqElemPhysProp::setOrientationName(name);
-    KeywordSummary().countKeyword("Orientation");
+    deck.keywordSummary().countKeyword("Orientation");
 }
 
 // Gives a group's section its orientation: written here, or handed to the gasket section.
@@ -151,7 +151,8 @@ template <class Section>
 void WriteOrientedSections(wabDeck& deck, int collectorIndex, Section section,
                            const SectionForm& form) {
     for (const auto& [label, ids] : GroupByLabel(deck, collectorIndex, form.menu)) {
-        const std::string setName = SetName(collectorIndex, "_orientation" + std::to_string(label));
+        const std::string setName =
+            SetName(deck, collectorIndex, "_orientation" + std::to_string(label));
         writeElementSet(deck, setName, ids);
         section.setElsetName(setName);
         section.hasOrientation = false;
@@ -200,7 +201,7 @@ int wabDeck::writeLaminateMeshOrientations(int collectorIndex) {
     for (const auto& [id, groups] : byProperty) {
         for (const auto& [label, ids] : groups) {
             const std::string setName =
-                SetName(collectorIndex,
+                SetName(*this, collectorIndex,
                         "_laminate" + std::to_string(id) + "_orientation" + std::to_string(label));
             writeElementSet(*this, setName, ids);
             const std::string orientation = WriteGroupOrientation(*this, label);

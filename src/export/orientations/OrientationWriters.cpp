@@ -34,7 +34,7 @@ constexpr int kNormalAxis = 3;
 int WriteRecord(abqOrientation record, const std::string& name, wabDeck& deck) {
     record.setName(name);
     record.wabFormat(deck);
-    KeywordSummary().countKeyword("Orientation");
+    deck.keywordSummary().countKeyword("Orientation");
     return 0;
 }
 
@@ -145,7 +145,7 @@ int ShellCsysLabel(const ElementAt& at) {
 // A defined system's orientation under its name and label, once per deck.
 int WriteNamedCsys(const ElementAt& at, const Csys& csys, int label, bool rotation,
                    const abqVector* reference) {
-    at.name = csysOrientationName(csys, label);
+    at.name = csysOrientationName(at.deck, csys, label);
     if (isOrientationWritten(at.deck, at.name)) {
         return 0;
     }
@@ -198,7 +198,7 @@ int SpringOrientation(const ElementAt& at) {
     const Csys& csys = *systems.FindByLabel(label);
     at.name = csys.GetName();
     makeDeckSafe(at.name);
-    at.name = orientationDeckName("system name:" + std::to_string(label), at.name);
+    at.name = orientationDeckName(at.deck, "system name:" + std::to_string(label), at.name);
     if (isOrientationWritten(at.deck, at.name)) {
         return 0;
     }
@@ -228,10 +228,10 @@ bool isOrientationWritten(const wabDeck& deck, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string csysOrientationName(const Csys& csys, int label) {
+std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label) {
     std::string name = csys.GetName() + std::to_string(label);
     makeDeckSafe(name);
-    return orientationDeckName("system:" + std::to_string(label), name);
+    return orientationDeckName(deck, "system:" + std::to_string(label), name);
 }
 
 int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int elementId,
@@ -257,7 +257,7 @@ int writeCsysOrientation(FeModel* model, int, int csysId, int* count, std::strin
                          wabDeck& deck) {
     const Csys& csys = *model->GetCsysManager().FindByLabel(csysId);
     if (name.empty()) {
-        name = csysOrientationName(csys, csysId);
+        name = csysOrientationName(deck, csys, csysId);
     }
     if (!csys.IsDefined()) {
         return kNoOrientation;

@@ -34,6 +34,6 @@ int writeCsysOrientation(FeModel* model, int passedOn, int csysId, int* count, s
 // Whether an orientation of that name was entered in the deck's list of written names.
 bool isOrientationWritten(const wabDeck& deck, const std::string& name);
 // The orientation name of a coordinate system: its name and label, made deck-safe.
-std::string csysOrientationName(const Csys& csys, int label);
+std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label);
 
 }  // namespace PelmorOrvia

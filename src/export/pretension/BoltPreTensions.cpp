@@ -128,7 +128,7 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
             record.userNode = true;
         }
     }
-    getLbcRegionName(model, load, LbcNames::kSourceRegion, record.surfaceName);
+    getLbcRegionName(model, deck, load, LbcNames::kSourceRegion, record.surfaceName);
     const bool nodeUsed = contains(book.usedReferenceNodes, record.referenceNode);
     const bool nameUsed = contains(book.usedSurfaceNames, record.surfaceName);
     if (nodeUsed && !nameUsed) {

@@ -168,8 +168,8 @@ void FinishComposite(wabDeck& deck, const PhysPropManager::Proxy& property) {
     const int points = plyIntegrationPoints(property);
     deck.sectionPointCount = WritePlies(deck, property, points) * points;
     deck.compositeWritten = true;
-    KeywordSummary().countKeyword("PPT");
-    KeywordSummary().countKeywordType("PPT", "SHELL COMPOSITE");
+    deck.keywordSummary().countKeyword("PPT");
+    deck.keywordSummary().countKeywordType("PPT", "SHELL COMPOSITE");
 }
 
 bool WantsCsysOrientation(const PhysPropManager::Proxy& property) {

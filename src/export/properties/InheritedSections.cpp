@@ -38,9 +38,9 @@ bool HasSolidProperty(ElementFamily family) {
     return IsAxisymmetricFamily(family) || IsSolidFamily(family);
 }
 
-std::string GroupSetName(int collectorIndex, const char* kind, int id) {
-    return madeDeckName("elset_collector" + std::to_string(collectorIndex + 1) + kind +
-                        std::to_string(id));
+std::string GroupSetName(wabDeck& deck, int collectorIndex, const char* kind, int id) {
+    return madeDeckName(
+        deck, "elset_collector" + std::to_string(collectorIndex + 1) + kind + std::to_string(id));
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ int wabDeck::writeInheritedLaminateSections(int collectorIndex) {
         return 1;
     }
     for (const auto& [id, ids] : zones) {
-        const std::string name = GroupSetName(collectorIndex, "_ppt", id);
+        const std::string name = GroupSetName(*this, collectorIndex, "_ppt", id);
         writeElementSet(*this, name, ids);
         writeCompositeShellSection(properties.Find(id), name, continuumShell);
     }
@@ -131,7 +131,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
     }
     const PhysPropManager::Proxy property = properties.Find(propertyId);
     for (const auto& [materialId, ids] : groups) {
-        const std::string name = GroupSetName(collectorIndex, "_mat", materialId);
+        const std::string name = GroupSetName(*this, collectorIndex, "_mat", materialId);
         writeElementSet(*this, name, ids);
         const int at = materialIndex(materialId);
         if (at < 0) {
@@ -163,7 +163,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
             section.setMaterialName(materialName);
             section.hasMaterial = true;
             if (BoolOrFalse(property, PhysicalNames::kMaterialOrientationToggle)) {
-                std::string orientation = orientationDeckName(++orientationCounter);
+                std::string orientation = orientationDeckName(*this, ++orientationCounter);
                 if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                     section.setOrientationName(orientation);
                     section.hasOrientation = true;
@@ -181,7 +181,7 @@ int wabDeck::writeInheritedMaterialSections(int collectorIndex) {
         const std::string& type = writtenMaterialTypes[at - 1];
         if (type == MaterialTypes::kOrthotropicMaterial ||
             type == MaterialTypes::kAnisotropicMaterial) {
-            std::string orientation = orientationDeckName(++orientationCounter);
+            std::string orientation = orientationDeckName(*this, ++orientationCounter);
             if (writeElementMaterialOrientation(orientationCounter, first, orientation) == 0) {
                 section.setOrientationName(orientation);
                 section.hasOrientation = true;

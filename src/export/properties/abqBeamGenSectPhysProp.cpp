@@ -165,7 +165,7 @@ struct BeamMaterial {
     std::string name;
 };
 
-BeamMaterial ReadBeamMaterial(FeModel& model, int materialId) {
+BeamMaterial ReadBeamMaterial(wabDeck& deck, FeModel& model, int materialId) {
     BeamMaterial found;
     MaterialIterator material = model.GetMaterialManager().Find(materialId);
     if (material.Done()) {
@@ -174,7 +174,7 @@ BeamMaterial ReadBeamMaterial(FeModel& model, int materialId) {
     const abqMaterial record(0, material, model.GetUnitSystem());
     found.density = record.getDensityAtReference();
     found.zero = record.getReferenceTemperature();
-    found.name = materialDeckName(model, material);
+    found.name = materialDeckName(deck, model, material);
     fixEntityName(found.name);
     return found;
 }
@@ -228,10 +228,10 @@ bool abqBeamGenSectPhysProp::abaqusSectionName(const std::string& shapeName,
 }
 
 int abqBeamGenSectPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("BEAM");
+    countSection(deck, "BEAM");
     const bool noMaterials = model->GetMaterialManager().NumMaterials() == 0;
     const BeamMaterial material =
-        noMaterials ? BeamMaterial() : ReadBeamMaterial(*model, materialId);
+        noMaterials ? BeamMaterial() : ReadBeamMaterial(deck, *model, materialId);
     std::string abaqusName;
     const bool known = abaqusSectionName(shapeName, abaqusName);
     const bool general = abaqusName == "GENERAL";

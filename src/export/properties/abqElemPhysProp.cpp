@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "export/deck/KeywordSummary.h"
+#include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 
 namespace PelmorOrvia {
@@ -53,9 +53,9 @@ std::string abqElemPhysProp::safeOrientationName() const {
     return name;
 }
 
-void abqElemPhysProp::countSection(const char* sectionType) {
-    KeywordSummary().countKeyword("PPT");
-    KeywordSummary().countKeywordType("PPT", sectionType);
+void abqElemPhysProp::countSection(wabDeck& deck, const char* sectionType) {
+    deck.keywordSummary().countKeyword("PPT");
+    deck.keywordSummary().countKeywordType("PPT", sectionType);
 }
 
 }  // namespace PelmorOrvia

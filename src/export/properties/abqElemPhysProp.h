@@ -59,7 +59,7 @@ class abqElemPhysProp {
     // The orientation name as stored, made deck-safe.
     std::string safeOrientationName() const;
     // "PPT" and ("PPT", sectionType) in the keyword summary.
-    static void countSection(const char* sectionType);
+    static void countSection(wabDeck& deck, const char* sectionType);
 
   private:
     std::string elsetName;

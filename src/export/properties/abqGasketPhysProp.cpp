@@ -59,7 +59,7 @@ void abqGasketPhysProp::setOrientationName(std::string name) {
 }
 
 int abqGasketPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("GASKET");
+    countSection(deck, "GASKET");
     deck.writeText("*GASKET SECTION, ELSET=").writeString(getElsetName());
     if (useMaterial) {
         deck.writeText(", MATERIAL=").writeString(fixedMaterialName());

@@ -18,7 +18,7 @@ abqMassPhysProp* abqMassPhysProp::clone() const {
 }
 
 int abqMassPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("MASS");
+    countSection(deck, "MASS");
     deck.writeText("*MASS, ELSET=").writeString(fixedElsetName()).writeText("\n");
     deck.writeText(" ").writeReal(mass).writeText(",\n");
     return 0;

@@ -17,7 +17,7 @@ void abqRotaryPhysProp::setInertia(const double values[6]) {
 }
 
 int abqRotaryPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("ROTARY");
+    countSection(deck, "ROTARY");
     deck.writeText("*ROTARY INERTIA");
     if (hasOrientation) {
         deck.writeText(", ORIENTATION=").writeString(safeOrientationName());

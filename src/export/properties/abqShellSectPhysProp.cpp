@@ -11,7 +11,7 @@ abqShellSectPhysProp* abqShellSectPhysProp::clone() const {
 }
 
 int abqShellSectPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("SHELL");
+    countSection(deck, "SHELL");
     deck.writeText("*SHELL SECTION,");
     if (offset != 0.0) {
         deck.writeText(" OFFSET=").writeReal(offset).writeText(",");

@@ -11,7 +11,7 @@ abqSolidPhysProp* abqSolidPhysProp::clone() const {
 }
 
 int abqSolidPhysProp::wabFormat(wabDeck& deck) const {
-    countSection("SOLID");
+    countSection(deck, "SOLID");
     deck.writeText("*SOLID SECTION, ELSET=").writeString(fixedElsetName());
     deck.writeText(", MATERIAL=").writeString(fixedMaterialName());
     if (hasOrientation) {

@@ -120,7 +120,7 @@ int WriteThermalSolidSection(wabDeck& deck, const std::string& setName,
     if (type == MaterialTypes::kOrthotropicMaterial ||
         type == MaterialTypes::kAnisotropicMaterial) {
         ++deck.orientationCounter;
-        std::string name = orientationDeckName(deck.orientationCounter);
+        std::string name = orientationDeckName(deck, deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, cursor.GetId(), name) ==
             0) {
             solid.setOrientationName(name);
@@ -236,8 +236,8 @@ int wabDeck::writeBeamProperty(const ElementIteratorColl& cursor, std::string el
         }
     }
     for (std::size_t k = 0; k < groups.size(); ++k) {
-        const std::string name = madeDeckName(setName + "_mesh" + std::to_string(meshIndex + 1) +
-                                              "_" + std::to_string(k + 1));
+        const std::string name = madeDeckName(
+            *this, setName + "_mesh" + std::to_string(meshIndex + 1) + "_" + std::to_string(k + 1));
         WriteGroupSet(*this, name, groups[k].ids);
         const int code = writeBeamSection(groups[k].direction, name, cursor, section, materialId);
         if (code != kDeckWritten) {

@@ -143,7 +143,7 @@ int FillGasket(wabDeck& deck, const ElementIteratorColl& cursor, bool withMateri
         record->hasMaterial = true;
     } else {
         record->useMaterial = false;
-        std::string name = materialDeckName(*deck.model, material);
+        std::string name = materialDeckName(deck, *deck.model, material);
         makeDeckSafe(name);
         record->behaviorName = name;
         const bool written =
@@ -203,7 +203,7 @@ int wabDeck::writeGasketSection(const ElementIteratorColl& cursor, std::string e
             makeDeckSafe(name);
             // Each gasket section writes its own *ORIENTATION block.
             record->setOrientationName(
-                orientationDeckName("gasket section:" + record->getElsetName(), name));
+                orientationDeckName(*this, "gasket section:" + record->getElsetName(), name));
         }
     }
     record->wabFormat(*this);

@@ -177,7 +177,7 @@ int PropertyPasses::FirstElementId(int collector) const {
 }
 
 std::string PropertyPasses::FixedCollectorName(int collector) const {
-    std::string name = collectorElsetName(*deck.model, collector);
+    std::string name = collectorElsetName(deck, *deck.model, collector);
     fixEntityName(name);
     return name;
 }
@@ -242,7 +242,7 @@ void PropertyPasses::WriteGroupSets() {
         if (!Found(properties, property)) {
             continue;
         }
-        std::string name = propertySetName(*deck.model, id, property.GetName());
+        std::string name = propertySetName(deck, *deck.model, id, property.GetName());
         fixEntityName(name);
         if (collectors.size() == 1 && FixedCollectorName(collectors.front()) == name) {
             continue;
@@ -274,11 +274,11 @@ int PropertyPasses::WriteGroupSections() {
             found.result = kMissingPropertyAssignment;
             continue;
         }
-        std::string name = propertySetName(*deck.model, id, property.GetName());
+        std::string name = propertySetName(deck, *deck.model, id, property.GetName());
         fixEntityName(name);
         if (!written.insert(name).second) {
             LogDuplicateName();
-            skipDeckItem("section", property.GetName(), "another property has its deck name");
+            deck.skipItem("section", property.GetName(), "another property has its deck name");
             continue;
         }
         const int code = WriteGroupSection(id, kind, name, collectors);
@@ -377,9 +377,9 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
     if (!anySet) {
         return kDeckWritten;
     }
-    const std::string rotaryName = madeDeckName(name + "_INERTIA");
+    const std::string rotaryName = madeDeckName(deck, name + "_INERTIA");
     deck.writeText("*ELEMENT, TYPE=ROTARYI, ELSET=").writeString(rotaryName).writeText("\n");
-    KeywordSummary().countKeyword("ELEMENT");
+    deck.keywordSummary().countKeyword("ELEMENT");
     int generated = 0;
     std::vector<int> nodes;
     for (int collector : collectors) {
@@ -388,7 +388,7 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
             ++generated;
             deck.writeInt(generated + deck.highestElementId).writeText(", ");
             deck.writeInt(nodes.empty() ? 0 : nodes.front()).writeText("\n");
-            KeywordSummary().countKeywordType("ELEMENT", "ROTARYI");
+            deck.keywordSummary().countKeywordType("ELEMENT", "ROTARYI");
         }
     }
     deck.highestElementId += generated;
@@ -479,7 +479,7 @@ int PropertyPasses::WriteOwnShell(const PhysPropManager::Proxy& property, const 
         (!property.Has(PhysicalNames::kMovMethodMenu) ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 0 ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 1)) {
-        std::string orientation = orientationDeckName(++deck.orientationCounter);
+        std::string orientation = orientationDeckName(deck, ++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
             section.setOrientationName(orientation);
@@ -506,7 +506,7 @@ int PropertyPasses::WriteOwnSolid(const PhysPropManager::Proxy& property, const 
         (!property.Has(PhysicalNames::kMovMethodMenu) ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 0 ||
          property.GetInteger(PhysicalNames::kMovMethodMenu) == 1)) {
-        std::string orientation = orientationDeckName(++deck.orientationCounter);
+        std::string orientation = orientationDeckName(deck, ++deck.orientationCounter);
         if (deck.writeElementMaterialOrientation(deck.orientationCounter, FirstElementId(collector),
                                                  orientation) == 0) {
             section.setOrientationName(orientation);

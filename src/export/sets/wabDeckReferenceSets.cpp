@@ -58,7 +58,7 @@ void writeSet(wabDeck& deck, const char* keyword, const char* countedAs, std::st
     fixEntityName(name);
     deck.writeText(keyword).writeString(name).writeText("\n");
     writeIdList(deck, ids);
-    KeywordSummary().addKeywordCount(countedAs, 1);
+    deck.keywordSummary().addKeywordCount(countedAs, 1);
 }
 
 }  // namespace
@@ -114,9 +114,9 @@ int wabDeck::writeReferenceSets() {
         if (!writeGroupData && !named) {
             continue;
         }
-        writeSet(*this, "*NSET,NSET=", "NSET", groupSetName(*model, group.GetId(), true),
+        writeSet(*this, "*NSET,NSET=", "NSET", groupSetName(*this, *model, group.GetId(), true),
                  group.GetNodeLabels());
-        const std::string elementSet = groupSetName(*model, group.GetId(), false);
+        const std::string elementSet = groupSetName(*this, *model, group.GetId(), false);
         std::vector<int> elements = group.GetElementLabels();
         const auto block = blockSetElements.find(deckSetKey(elementSet));
         if (block != blockSetElements.end()) {

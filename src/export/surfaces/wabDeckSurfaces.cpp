@@ -154,7 +154,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     if (form == SurfaceForm::kNone) {
         return;
     }
-    const std::string name = regionSurfaceName(reader.GetName());
+    const std::string name = regionSurfaceName(*this, reader.GetName());
     writeText(form == SurfaceForm::kElement ? "*SURFACE, TYPE=ELEMENT, NAME="
                                             : "*SURFACE, TYPE=NODE, NAME=")
         .writeString(name)
@@ -193,7 +193,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     if (!isInSubsetExport(fe, kSubsetNode, referenceNode)) {
         return;
     }
-    const std::string tieSet = madeDeckName("Tie_Nset_" + name);
+    const std::string tieSet = madeDeckName(*this, "Tie_Nset_" + name);
     writeText("*RIGID BODY, REF NODE=").writeInt(referenceNode);
     writeText(", TIE NSET=").writeString(tieSet).writeText("\n");
     writeText("*NSET, NSET=").writeString(tieSet).writeText("\n");

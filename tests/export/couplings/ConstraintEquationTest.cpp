@@ -79,7 +79,7 @@ TEST_F(ConstraintEquationTest, SharedModeGivesEveryIndependentNodeTheSameTermUnd
                   "         5,          2,-0.5,\n"
                   "         6,          2,-0.5\n")
             << neutralName;
-        EXPECT_EQ(PrintedSummary(),
+        EXPECT_EQ(PrintedSummary(summary),
                   "+------------+----------+--------+\n"
                   "|    NAME    |   TYPE   | NUMBER |\n"
                   "+------------+----------+--------+\n"
@@ -147,7 +147,7 @@ TEST_F(ConstraintEquationTest, WithoutDependentOrIndependentNodesNothingIsWritte
     for (const char* name : {"no locations", "no independents", "no dependent"}) {
         EXPECT_EQ(Equation(name), "") << name;
     }
-    EXPECT_EQ(PrintedSummary().find("Constraint"), std::string::npos);
+    EXPECT_EQ(PrintedSummary(summary).find("Constraint"), std::string::npos);
 }
 
 TEST_F(ConstraintEquationTest, BadTargetSetsAndSecondDependentsThrowBeforeWriting) {
@@ -179,7 +179,7 @@ TEST_F(ConstraintEquationTest, BadTargetSetsAndSecondDependentsThrowBeforeWritin
         });
         EXPECT_EQ(thrown, c.text) << c.label;
         EXPECT_EQ(written, "") << c.label;
-        EXPECT_EQ(PrintedSummary().find("Constraint"), std::string::npos) << c.label;
+        EXPECT_EQ(PrintedSummary(summary).find("Constraint"), std::string::npos) << c.label;
     }
 }
 

@@ -70,7 +70,8 @@ class CouplingHostTest : public DeckHostTest {
         return PelmorOrvia::AttAccessProxy<PelmorOrvia::LbcManager>(&lbcs, 0);
     }
 
-    // What write puts into a deck of its own; smartDiff as given.
+    // What write puts into a deck of its own; smartDiff as given. The deck's keyword summary
+    // and skipped items stay in summary and skipped.
     std::string Written(const std::function<void(PelmorOrvia::wabDeck&)>& write,
                         bool smartDiff = false) {
         const std::string path = DeckPath("piece.inp");
@@ -79,6 +80,8 @@ class CouplingHostTest : public DeckHostTest {
             deck.analysisType = deck.analysisTypeOf();
             deck.smartDiff = smartDiff;
             write(deck);
+            summary = deck.keywordSummary();
+            skipped = deck.skippedItems();
         }
         return ReadFile(path);
     }

@@ -113,7 +113,7 @@ TEST_F(CouplingObjectsTest, ObjectsAreWrittenInOrderAndOthersPassedOver) {
                              "*EQUATION\n" + EquationText(6, 1, 5) + EquationText(7, 1, 5) +  //
                              "*EQUATION\n" + EquationText(6, 3, 5) + EquationText(7, 3, 5) +  //
                              "*EQUATION\n" + EquationText(20, 1, 19));
-    EXPECT_EQ(PrintedSummary(),
+    EXPECT_EQ(PrintedSummary(summary),
               "+------------+--------------------+--------+\n"
               "|    NAME    |        TYPE        | NUMBER |\n"
               "+------------+--------------------+--------+\n"
@@ -134,7 +134,7 @@ TEST_F(CouplingObjectsTest, CoupledDofWithoutLocationsIsLoggedAndOneWithAnEmptyS
                "(Independent Object):  bare, Manual Coupling is ignored..."))
         << logged.str();
     EXPECT_EQ(logged.str().find("no dependents"), std::string::npos);
-    EXPECT_EQ(PrintedSummary().find("Constraint"), std::string::npos);
+    EXPECT_EQ(PrintedSummary(summary).find("Constraint"), std::string::npos);
 }
 
 TEST_F(CouplingObjectsTest, AnExceptionEndsThePassAndKeepsEarlierBlocks) {

@@ -99,7 +99,7 @@ TEST_F(RigidLinkWriterTest, PropertySettingsCoupleEveryNodeUpToTheFirstZero) {
                                RigidLinkRow(4, 1, 6) +                                   //
                                RigidLinkBlock(6) + RigidLinkRow(7, 1, 3) + FreeRow(7) +  //
                                RigidLinkBlock(11));
-    EXPECT_EQ(PrintedSummary(),
+    EXPECT_EQ(PrintedSummary(summary),
               "+------+------------+--------+\n"
               "| NAME |    TYPE    | NUMBER |\n"
               "+------+------------+--------+\n"

@@ -78,21 +78,26 @@ TEST(SpringRecordTest, DofLineOrientationAndStiffness) {
 }
 
 TEST(SpringRecordTest, CountsItsSectionAndACloneIsLabelledSpring) {
-    PelmorOrvia::KeywordSummary().reset();
     abqSpringPhysProp spring(1, -1, 2.0);
     spring.setTypeLabel("SPRING1");
     spring.setElsetName("Ground");
     const std::unique_ptr<abqElemPhysProp> copy(spring.clone());
     EXPECT_EQ(copy->getTypeLabel(), "SPRING");
     EXPECT_EQ(Written(*copy), Written(spring));
-    EXPECT_EQ(PrintedSummary(),
+    DeckState state;
+    WrittenByDeck(
+        [&](wabDeck& deck) {
+            copy->wabFormat(deck);
+            spring.wabFormat(deck);
+        },
+        &state);
+    EXPECT_EQ(PrintedSummary(state.summary),
               "+------+--------+--------+\n"
               "| NAME |  TYPE  | NUMBER |\n"
               "+------+--------+--------+\n"
               "| PPT  |        |      2 |\n"
               "|      | SPRING |      2 |\n"
               "+------+--------+--------+\n");
-    PelmorOrvia::KeywordSummary().reset();
 }
 
 }  // namespace

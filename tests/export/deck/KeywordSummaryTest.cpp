@@ -17,18 +17,14 @@ namespace {
 class KeywordSummaryTest : public ::testing::Test {
   protected:
     KeywordSummaryTest() {
-        KeywordSummary().reset();
         PelmorOrvia::GetAbaqusLogger()->AddDest(
             std::make_shared<Pelmor::StreamLogDest>(logged, false, true));
     }
-    ~KeywordSummaryTest() override {
-        KeywordSummary().reset();
-        PelmorOrvia::DestroyTranslatorLoggers(nullptr);
-    }
+    ~KeywordSummaryTest() override { PelmorOrvia::DestroyTranslatorLoggers(nullptr); }
 
     std::string Table() {
         logged.str("");
-        KeywordSummary().print();
+        summary.print();
         const std::string text = logged.str();
         const std::string title = "Summary of Abaqus Keywords written\n";
         const std::size_t at = text.find(title);
@@ -36,10 +32,10 @@ class KeywordSummaryTest : public ::testing::Test {
     }
 
     std::ostringstream logged;
+    KeywordSummary summary;
 };
 
 TEST_F(KeywordSummaryTest, CountsKeywordsAndSubTypesInByteOrder) {
-    KeywordSummary summary;
     summary.addKeywordCount("NODE", 1250);
     summary.countKeyword("PPT");
     summary.countKeyword("PPT");
@@ -63,15 +59,15 @@ TEST_F(KeywordSummaryTest, TheTitleFollowsATimeStamp) {
         when.tm_min = 5;
         return when;
     });
-    KeywordSummary().print();
+    summary.print();
     PelmorOrvia::SetLocalTimeSource({});
     const std::string head = "\n*** 09:05:00 ***\nSummary of Abaqus Keywords written\n+---";
     EXPECT_EQ(logged.str().substr(0, head.size()), head);
 }
 
 TEST_F(KeywordSummaryTest, NothingCountedGivesBordersAndHeadingsOnly) {
-    KeywordSummary().addKeywordCount("NSET", 0);
-    KeywordSummary().addKeywordCount("A_VERY_LONG_KEYWORD", -3);
+    summary.addKeywordCount("NSET", 0);
+    summary.addKeywordCount("A_VERY_LONG_KEYWORD", -3);
     EXPECT_EQ(Table(),
               "+------+------+--------+\n"
               "| NAME | TYPE | NUMBER |\n"
@@ -80,7 +76,7 @@ TEST_F(KeywordSummaryTest, NothingCountedGivesBordersAndHeadingsOnly) {
 }
 
 TEST_F(KeywordSummaryTest, SubTypesDoNotWidenTheNameColumn) {
-    KeywordSummary().countKeywordType("Material Test Data", "UNIAXIAL");
+    summary.countKeywordType("Material Test Data", "UNIAXIAL");
     EXPECT_EQ(Table(),
               "+------+----------+--------+\n"
               "| NAME |   TYPE   | NUMBER |\n"
@@ -91,7 +87,6 @@ TEST_F(KeywordSummaryTest, SubTypesDoNotWidenTheNameColumn) {
 }
 
 TEST_F(KeywordSummaryTest, ColumnsGrowWithNamesAndCountsAndCentreWithTheRestOnTheRight) {
-    KeywordSummary summary;
     summary.addKeywordCount("ELSET", 1234567);
     summary.countKeyword("Orientation");
     summary.countKeyword("ELEMENT");
@@ -108,7 +103,6 @@ TEST_F(KeywordSummaryTest, ColumnsGrowWithNamesAndCountsAndCentreWithTheRestOnTh
 }
 
 TEST_F(KeywordSummaryTest, SubTypeUsesCountedAtOnceAddUpAndNoneAddsNoRow) {
-    KeywordSummary summary;
     summary.countKeyword("ELEMENT");
     summary.addKeywordTypeCount("ELEMENT", "C3D4", 511104);
     summary.countKeywordType("ELEMENT", "C3D4");
@@ -124,10 +118,10 @@ TEST_F(KeywordSummaryTest, SubTypeUsesCountedAtOnceAddUpAndNoneAddsNoRow) {
 }
 
 TEST_F(KeywordSummaryTest, ResetStartsFromZeroCountsAndWidths) {
-    KeywordSummary().addKeywordCount("A_LONG_KEYWORD_NAME", 99999999);
-    KeywordSummary().countKeywordType("X", "A_LONG_TYPE_NAME");
-    KeywordSummary().reset();
-    KeywordSummary().countKeyword("NODE");
+    summary.addKeywordCount("A_LONG_KEYWORD_NAME", 99999999);
+    summary.countKeywordType("X", "A_LONG_TYPE_NAME");
+    summary.reset();
+    summary.countKeyword("NODE");
     EXPECT_EQ(Table(),
               "+------+------+--------+\n"
               "| NAME | TYPE | NUMBER |\n"

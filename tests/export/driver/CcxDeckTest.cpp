@@ -26,7 +26,6 @@ TEST_F(CcxDeckTest, TheCantileverDeckRuns) {
     master = std::make_unique<Memhost::MemMaster>(db);
     LoadModel();
     const std::string path = DeckPath("cantilever.inp");
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     // The whole export: nodes, elements, material, section, the fixed end and the tip force.
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     EXPECT_NE(Deck("cantilever.inp")
@@ -74,7 +73,6 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
     RodBeamCollector();
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     ASSERT_NE(Deck("transformed.inp").find("*TRANSFORM, NSET=nset_transform_by_csys5, TYPE=R"),
               std::string::npos);
@@ -114,7 +112,6 @@ TEST_F(CcxDeckTest, UnnamedEntitiesGetGeneratedNamesTheDeckUsesThroughout) {
     builder.Group("orvia_nset_2", 3, {1}, {});
     LoadModel();
     const std::string path = DeckPath("unnamed.inp");
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deck = Deck("unnamed.inp");
     for (const char* empty : {"NAME=\n", "NAME=,", "ELSET=\n", "ELSET=,", "NSET=\n", "NSET=,",

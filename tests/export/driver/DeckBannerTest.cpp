@@ -26,13 +26,17 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class DeckBannerTest : public DeckHostTest {
   protected:
-    std::string Banner(int kind = 2) { return DeckBanner(model.get(), kind, "6.9-1").Text(); }
+    std::string Banner(int kind = 2) {
+        return DeckBanner(model.get(), kind, "6.9-1", deckPath).Text();
+    }
+
+    std::string deckPath;
 };
 
 TEST_F(DeckBannerTest, AnAbaqusBannerIsTheGoldenDecksHead) {
     HostWithSolution();
     LoadModel();
-    PelmorOrvia::ExportFileInfo::Instance().SetPath("C:\\work\\plates/deck.inp");
+    deckPath = "C:\\work\\plates/deck.inp";
     const std::string golden = Golden("banner_heading.inp");
     const std::string banner = Banner();
     EXPECT_EQ(Lines(banner).size(), 23U);
@@ -82,9 +86,17 @@ TEST_F(DeckBannerTest, TheDeckNameIsTheTextAfterTheLastSeparator) {
         {"C:\\Temp\\", ""},
         {"", ""},
     };
+    HostWithSolution();
+    LoadModel();
     for (const auto& c : cases) {
-        PelmorOrvia::ExportFileInfo::Instance().SetPath(c.path);
-        EXPECT_EQ(PelmorOrvia::ExportFileInfo::Instance().FileName(), c.name) << c.path;
+        deckPath = c.path;
+        const std::string banner = Banner();
+        const std::string label = "    SOLVER INPUT FILE: ";
+        const std::size_t at = banner.find(label);
+        ASSERT_NE(at, std::string::npos) << banner;
+        EXPECT_EQ(banner.substr(at + label.size(), banner.find('\n', at) - at - label.size()),
+                  c.name)
+            << c.path;
     }
 }
 
@@ -129,8 +141,8 @@ TEST_F(DeckBannerTest, AMissingHostNameIsUnknownAndAskedForAgain) {
     LoadModel();
     EXPECT_EQ(Lines(Banner())[14], "**%             HOSTNAME: Unknown");
     EXPECT_EQ(Lines(Banner())[14], "**%             HOSTNAME: node17");
-    EXPECT_STREQ(PelmorOrvia::GetHostName(), "node17");
     EXPECT_EQ(asked, 2);
+    EXPECT_EQ(PelmorOrvia::GetHostName(), "node17");
 }
 
 TEST_F(DeckBannerTest, AnOverlongHostNameIsCutAndTerminated) {
@@ -138,7 +150,7 @@ TEST_F(DeckBannerTest, AnOverlongHostNameIsCutAndTerminated) {
         std::memset(buffer, 'h', size);
         return 0;
     });
-    EXPECT_EQ(std::strlen(PelmorOrvia::GetHostName()), 1024U);
+    EXPECT_EQ(PelmorOrvia::GetHostName().size(), 1024U);
 }
 
 TEST_F(DeckBannerTest, HostTextsCannotBreakTheCommentLines) {

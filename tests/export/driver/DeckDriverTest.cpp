@@ -15,6 +15,7 @@
 #include "export/deck/SkippedItems.h"
 #include "export/driver/RunDeckWriter.h"
 #include "export/history/wabSolHisData.h"
+#include "memhost/samples/Cantilever.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/units/UnitsConverter.h"
 
@@ -382,7 +383,7 @@ TEST_F(DeckDriverTest, ExceptionsOfThicknessAndObjectWritersAreSwallowed) {
             << section << "\n"
             << logged.str();
     }
-    EXPECT_EQ(PelmorOrvia::skippedDeckItems().size(), 4u);
+    EXPECT_EQ(skipped.size(), 4u);
 }
 
 // A section that fails without recording its code leaves its items out of a deck that is
@@ -403,7 +404,7 @@ TEST_F(DeckDriverTest, SectionsFailingWithoutTheirCodeAreSkippedItems) {
         "error."));
     EXPECT_TRUE(Logged(
         "   ERROR: deck section \"nodal thickness\" is not written: its writer met an error."));
-    EXPECT_EQ(PelmorOrvia::skippedDeckItems().size(), 2u);
+    EXPECT_EQ(skipped.size(), 2u);
 
     // Without elements there is nothing such a section could hold: not an item.
     writers.nodalThickness = [](wabDeck&) { return 2; };
@@ -419,23 +420,23 @@ TEST_F(DeckDriverTest, SectionsFailingWithoutTheirCodeAreSkippedItems) {
 TEST_F(DeckDriverTest, ItemsAWriterSkipsMakeTheDeckWrittenWithErrors) {
     HostWithSolution();
     LoadModel();
-    writers.modelLoads = [](int, PelmorOrvia::FeModel*, wabDeck&) {
-        PelmorOrvia::skipDeckItem("load", "Wind\nGust", "no writer for its type");
-        PelmorOrvia::skipDeckItem("load", "Wind\nGust", "no writer for its type");
-        PelmorOrvia::skipDeckItem("constraint", "Wind\nGust");
+    writers.modelLoads = [](int, PelmorOrvia::FeModel*, wabDeck& deck) {
+        deck.skipItem("load", "Wind\nGust", "no writer for its type");
+        deck.skipItem("load", "Wind\nGust", "no writer for its type");
+        deck.skipItem("constraint", "Wind\nGust");
         return 0;
     };
     EXPECT_EQ(WriteDeck("skipped.inp"), PelmorOrvia::kItemsSkipped);
-    ASSERT_EQ(PelmorOrvia::skippedDeckItems().size(), 2u);
-    EXPECT_EQ(PelmorOrvia::skippedDeckItems()[0].kind, "load");
-    EXPECT_EQ(PelmorOrvia::skippedDeckItems()[0].name, "Wind Gust");
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0].kind, "load");
+    EXPECT_EQ(skipped[0].name, "Wind Gust");
     EXPECT_TRUE(Logged("   ERROR: load \"Wind Gust\" is not written: no writer for its type."));
     EXPECT_TRUE(Logged("   ERROR: constraint \"Wind Gust\" is not written."));
     EXPECT_TRUE(Logged("Export ends."));
 
     writers.modelLoads = [](int, PelmorOrvia::FeModel*, wabDeck&) { return 0; };
     EXPECT_EQ(WriteDeck("clean.inp"), PelmorOrvia::kDeckWritten);
-    EXPECT_TRUE(PelmorOrvia::skippedDeckItems().empty());
+    EXPECT_TRUE(skipped.empty());
 }
 
 // Elements whose nodes the host did not give: no deck can stand on them, also under
@@ -458,7 +459,6 @@ TEST_F(DeckDriverTest, ElementsWithoutAnyNodeEndTheDeckWithMissingNodes) {
 TEST_F(DeckDriverTest, OtherExceptionsLeaveTheDriverAndTheWriterClosesTheDeck) {
     HostWithSolution();
     LoadModel();
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(DeckPath("deck.inp"));
     {
         wabDeck deck(model.get(), DeckPath("deck.inp").c_str(), 1, 0, kAllSections);
         deck.writers = writers;
@@ -553,8 +553,8 @@ TEST_F(DeckDriverTest, ADeckThatCannotBeOpenedIsReportedWithItsPath) {
 TEST_F(DeckDriverTest, EveryExportStartsAnEmptyKeywordSummary) {
     HostWithSolution();
     LoadModel();
-    writers.nodes = [](wabDeck&) {
-        PelmorOrvia::KeywordSummary().addKeywordCount("NODE", 1250);
+    writers.nodes = [](wabDeck& deck) {
+        deck.keywordSummary().addKeywordCount("NODE", 1250);
         return 0;
     };
     EXPECT_EQ(WriteDeck("first.inp"), 0);
@@ -579,7 +579,6 @@ TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     // code 5.
     RodBeamCollector();
     LoadModel();
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(DeckPath("deck.inp"));
     EXPECT_EQ(
         PelmorOrvia::runDeckWriter(model.get(), DeckPath("deck.inp").c_str(), 0, 0, kAllSections),
         0);
@@ -587,6 +586,30 @@ TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     EXPECT_TRUE(Logged("Export Starts."));
     EXPECT_TRUE(Logged("   Writing banner..."));
     EXPECT_TRUE(Logged("Export ends."));
+}
+
+// What the writers remember lives in the deck: a second export of the same model, in the same
+// process, writes the same bytes under another name and reports only its own skipped items.
+TEST_F(DeckDriverTest, ASecondExportOfTheModelWritesTheSameDeck) {
+    db = Memhost::Samples::BuildCantilever();
+    master = std::make_unique<Memhost::MemMaster>(db);
+    LoadModel();
+    std::size_t skippedFirst = 99;
+    std::size_t skippedSecond = 99;
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), DeckPath("first.inp").c_str(), 0, 4,
+                                         kAllSections, &skippedFirst),
+              0);
+    const std::string first = Deck("first.inp");
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), DeckPath("second.inp").c_str(), 0, 4,
+                                         kAllSections, &skippedSecond),
+              0);
+    std::string second = Deck("second.inp");
+    const std::string name = "SOLVER INPUT FILE: second.inp";
+    ASSERT_NE(second.find(name), std::string::npos);
+    second.replace(second.find(name), name.size(), "SOLVER INPUT FILE: first.inp");
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(skippedFirst, 0u);
+    EXPECT_EQ(skippedSecond, 0u);
 }
 
 // --- Where runDeckWriter puts the deck ----------------------------------------------------------
@@ -605,7 +628,6 @@ class DeckPlacementTest : public DeckDriverTest {
     }
 
     int Run(const std::string& path, int continueOnError = 0) {
-        PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
         return PelmorOrvia::runDeckWriter(model.get(), path.c_str(), continueOnError, 0,
                                           kAllSections);
     }

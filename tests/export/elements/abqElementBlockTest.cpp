@@ -25,7 +25,6 @@ constexpr char kNoSections[7] = {};
 class ElementBlockTest : public ::testing::Test {
   protected:
     ElementBlockTest() {
-        PelmorOrvia::KeywordSummary().reset();
         PelmorOrvia::GetAbaqusLogger()->AddDest(
             std::make_shared<Pelmor::StreamLogDest>(logged, false, true));
     }
@@ -43,6 +42,7 @@ class ElementBlockTest : public ::testing::Test {
             } catch (const std::exception& e) {
                 thrown = e.what();
             }
+            counted = deck.keywordSummary();
         }
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
@@ -50,10 +50,10 @@ class ElementBlockTest : public ::testing::Test {
         return text.str();
     }
 
-    // The keyword summary as the log shows it.
+    // The keyword summary of the last block written as the log shows it.
     std::string Summary() {
         logged.str("");
-        PelmorOrvia::KeywordSummary().print();
+        counted.print();
         return logged.str();
     }
 
@@ -75,6 +75,7 @@ class ElementBlockTest : public ::testing::Test {
     std::string path = ::testing::TempDir() + "orvia_block_" + std::to_string(::getpid()) + ".inp";
     std::ostringstream logged;
     std::string thrown;
+    PelmorOrvia::KeywordSummary counted;
 };
 
 TEST_F(ElementBlockTest, LinesHoldSevenThenEightIdsWithACommaAfterAllButTheLast) {

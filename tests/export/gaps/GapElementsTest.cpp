@@ -48,7 +48,7 @@ TEST_F(GapElementsTest, TwoCollectorsGiveTheirBlocksThenTheirGaps) {
                           "*GAP, ELSET=ORVIA_B\n"
                           "  0.,\n" +
                           kHardNoFriction);
-    EXPECT_EQ(PrintedSummary(),
+    EXPECT_EQ(PrintedSummary(summary),
               "+---------+--------+--------+\n"
               "|  NAME   |  TYPE  | NUMBER |\n"
               "+---------+--------+--------+\n"

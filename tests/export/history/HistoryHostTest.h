@@ -40,6 +40,8 @@ class HistoryHostTest : public DeckHostTest {
     }
 
     std::string schemaDirectory;
+    // The deck the step records are read for (its made names); it writes no file.
+    PelmorOrvia::wabDeck readingDeck{nullptr, nullptr, 0, 0, nullptr};
 
     using StepProxy = PelmorOrvia::AttAccessProxy<PelmorOrvia::StepManager>;
 
@@ -50,6 +52,8 @@ class HistoryHostTest : public DeckHostTest {
             PelmorOrvia::wabDeck deck(model.get(), path.c_str(), 0, 0, kAllSections);
             deck.writers = writers;
             write(deck);
+            summary = deck.keywordSummary();
+            skipped = deck.skippedItems();
         }
         return ReadFile(path);
     }
@@ -61,7 +65,7 @@ class HistoryHostTest : public DeckHostTest {
         StepProxy step(&Steps(), position);
         auto record = std::make_unique<PelmorOrvia::abqStep>(
             model.get(), step, position + 1, Steps().NumSteps(), analysisType, false);
-        record->readParameters(step);
+        record->readParameters(step, readingDeck);
         return record;
     }
 

@@ -46,7 +46,7 @@ class OutputRequestReaderTest : public HistoryHostTest {
         StepProxy step(&Steps(), 0);
         auto record = std::make_unique<abqStep>(model.get(), step, 1, 1, analysisType, false);
         record->outputRequest.contactCount = contactCount;
-        record->readParameters(step);
+        record->readParameters(step, readingDeck);
         return record;
     }
 };
@@ -328,7 +328,7 @@ TEST_F(OutputRequestReaderTest, NoRequestAndUnknownObject) {
     model->GetSsmoManager().Add(5, "requests", kThermal, Attributes());
     StepProxy step(&Steps(), 0);
     abqStep record(model.get(), step, 1, 1, 0, false);
-    EXPECT_EQ(CatchException([&] { record.readParameters(step); }).title,
+    EXPECT_EQ(CatchException([&] { record.readParameters(step, readingDeck); }).title,
               "SsmoManager::cache index out of range");
 }
 

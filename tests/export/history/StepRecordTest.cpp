@@ -303,7 +303,7 @@ TEST_F(StepRecordTest, FixedOutputSelections) {
         StepProxy step(&Steps(), 0);
         abqStep record(model.get(), step, 1, 1, c.code, false);
         record.sectionPointCount = c.sectionPointCount;
-        record.readParameters(step);
+        record.readParameters(step, readingDeck);
         const R& request = record.outputRequest;
         std::vector<R::Key> on;
         for (int k = 0; k < R::kKeyCount; ++k) {

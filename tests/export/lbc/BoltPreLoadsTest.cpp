@@ -72,17 +72,16 @@ class BoltPreLoadsTest : public LoadFamilyTest {
     // the loads of every step.
     std::string SectionsThenLoads(int count) {
         LoadModel();
-        const std::string sections = Fragment(
-            [&](wabDeck& deck) {
-                PreTensionBook& book = PreTensionBook::OfExport();
-                book = PreTensionBook();
-                for (int number = 1; number <= count; ++number) {
-                    StepCursor step = StepAt(number);
-                    PelmorOrvia::writeStepPreTensions(model.get(), step, number, book, deck);
-                }
-            },
-            "sections.inp");
-        return sections + History(count);
+        return Fragment([&](wabDeck& deck) {
+            PreTensionBook& book = deck.book<PreTensionBook>();
+            for (int number = 1; number <= count; ++number) {
+                StepCursor step = StepAt(number);
+                PelmorOrvia::writeStepPreTensions(model.get(), step, number, book, deck);
+            }
+            for (int number = 1; number <= count; ++number) {
+                PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck, 1, number, false);
+            }
+        });
     }
 };
 

@@ -88,8 +88,6 @@ class CcxAcrossStepsDeckTest : public DistributedLoadTest {
     // The bar held at its x = 0 end through one static step with the loads of the model's first
     // step: the reactions of the held end.
     std::vector<std::array<double, 3>> HeldBarReactions(const std::string& job) {
-        PelmorOrvia::clearWrittenAmplitudeNames();
-        PelmorOrvia::clearLoadKeywordFlags();
         Fragment(
             [&](wabDeck& deck) {
                 deck.writeText((SteelBar(job) +
@@ -127,8 +125,6 @@ TEST_F(CcxAcrossStepsDeckTest, ALoadKindAbsentFromALaterStepIsGoneThere) {
     builder.Step("Step 3", kGeneral);
     Pull();
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
-    PelmorOrvia::clearLoadKeywordFlags();
     Fragment(
         [&](wabDeck& deck) {
             deck.writeText((SteelBar("loads across steps", "*DENSITY\n3.\n") +
@@ -197,7 +193,6 @@ TEST_F(CcxAcrossStepsDeckTest, AConstraintKindAbsentFromALaterStepIsGoneThere) {
     LoadModel();
     Fragment(
         [&](wabDeck& deck) {
-            PelmorOrvia::clearWrittenAmplitudeNames();
             deck.writeText(
                 "*HEADING\nconstraints across steps\n*NODE, NSET=NALL\n"
                 "1, 0., 0., 0.\n2, 0., 1., 0.\n3, 0., 1., 1.\n4, 0., 0., 1.\n"
@@ -342,15 +337,19 @@ TEST_F(CcxAcrossStepsDeckTest, EachStepsDofGroupSetHoldsItsOwnNodes) {
 
 // The deck name of a host amplitude name: stable per host name, unique without regard to case.
 TEST(AmplitudeDeckNameTest, NamesThatReadTheSameGetSuffixes) {
-    PelmorOrvia::clearWrittenAmplitudeNames();
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("GROW"), "GROW");
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow_1");
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("grow"), "grow_2");
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow_1");
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow_1"), "Grow_1_1");
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Shrink"), "Shrink");
-    PelmorOrvia::clearWrittenAmplitudeNames();
-    EXPECT_EQ(PelmorOrvia::amplitudeDeckName("Grow"), "Grow");
+    constexpr char kNoSections[7] = {};
+    PelmorOrvia::wabDeck deck(nullptr, nullptr, 0, 0, kNoSections);
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "GROW"), "GROW");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "Grow"), "Grow_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "grow"), "grow_2");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "Grow"), "Grow_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "Grow_1"), "Grow_1_1");
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "Shrink"), "Shrink");
+    PelmorOrvia::clearWrittenAmplitudeNames(deck);
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(deck, "Grow"), "Grow");
+    // Another deck starts with no names.
+    PelmorOrvia::wabDeck next(nullptr, nullptr, 0, 0, kNoSections);
+    EXPECT_EQ(PelmorOrvia::amplitudeDeckName(next, "Grow_1"), "Grow_1");
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ TEST_F(CcxAxisymmetricDeckTest, MixedTurnsPressTheTopEdgesOfBothElements) {
     }
     Ring();
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
     Fragment(
         [&](wabDeck& deck) {
             deck.analysisType = 2;

@@ -43,7 +43,6 @@ class CcxAxisymmetricHeatDeckTest : public DistributedLoadTest {
     // temperature (node 3), NaN when the solver did not run cleanly.
     double TopTemperature(const std::string& job) {
         LoadModel();
-        PelmorOrvia::clearSkippedDeckItems();
         Fragment(
             [&](wabDeck& deck) {
                 deck.writeText(
@@ -61,7 +60,7 @@ class CcxAxisymmetricHeatDeckTest : public DistributedLoadTest {
                 deck.writeText("*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
             },
             job + ".inp");
-        EXPECT_TRUE(PelmorOrvia::skippedDeckItems().empty()) << Deck(job + ".inp");
+        EXPECT_TRUE(skipped.empty()) << Deck(job + ".inp");
         const std::string output = CcxRun::RunCcx(folder, job);
         const bool clean = output.find("Job finished") != std::string::npos &&
                            output.find("*ERROR") == std::string::npos;

@@ -51,7 +51,6 @@ class CcxEnforcedDeckTest : public LbcDeckTest {
                    const std::string& procedure, const std::string& output) {
         Fragment(
             [&](wabDeck& deck) {
-                PelmorOrvia::clearWrittenAmplitudeNames();
                 deck.writeText(head.c_str());
                 ASSERT_EQ(PelmorOrvia::wabModelConstraints(analysisType, model.get(), deck), 0);
                 for (int number = 1; number <= static_cast<int>(Steps().NumSteps()); ++number) {
@@ -321,7 +320,6 @@ TEST_F(CcxEnforcedDeckTest, AnExportedCantileverWithATipDisplacementRuns) {
     }
     LoadModel();
     const std::string path = DeckPath("cantilever_tip.inp");
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deck = Deck("cantilever_tip.inp");
     ASSERT_NE(deck.find("         13, 3, 3, -0.01\n"), std::string::npos) << deck;
@@ -365,7 +363,6 @@ TEST_F(CcxEnforcedDeckTest, AnExportedThermalBrickWithAFaceFilmRuns) {
         .Location(2, 3, 3, {100.0, 5.0});
     LoadModel();
     const std::string path = DeckPath("thermal_film.inp");
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deck = Deck("thermal_film.inp");
     ASSERT_NE(deck.find("*FILM\n          3, F4,  100.,  5.\n"), std::string::npos) << deck;

@@ -132,7 +132,6 @@ TEST_F(CcxFaceLabelsDeckTest, EachHostFaceOfABrickAndAWedgeIsPressedWhereItLies)
                 }
             }
             element += springs + "*SPRING, ELSET=SPRINGS\n\n1.E6\n" + held;
-            PelmorOrvia::clearWrittenAmplitudeNames();
             Fragment(
                 [&](wabDeck& deck) {
                     deck.writeText((mesh + element +

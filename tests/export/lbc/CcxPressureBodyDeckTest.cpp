@@ -103,7 +103,6 @@ TEST_F(CcxPressureBodyDeckTest, TheReactionsBalanceThePressureAndTheWeight) {
     Bar();
     Loads();
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
     Fragment(
         [&](wabDeck& deck) {
             deck.writeText(MeshText().c_str());

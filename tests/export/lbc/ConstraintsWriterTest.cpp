@@ -216,15 +216,23 @@ TEST_F(ConstraintsWriterTest, OnlyALaterEmptyStepAfterABoundaryRemovesIt) {
         "**%\n**% Number of Constraints =          0 in current step\n**%\n";
     // The empty step 1 as the first step, then as a later step after step 2's *BOUNDARY.
     EXPECT_EQ(History({1}), counted);
+    const std::string step2 = History({2});
     const auto emptyAsStep3 = [&](wabDeck& deck) {
         wabConstraints(0, model.get(), StepAt(1), deck, kHistoryPass, 3);
     };
-    History({2});
-    EXPECT_EQ(Fragment(emptyAsStep3), counted + "*BOUNDARY, OP=NEW\n");
+    EXPECT_EQ(Fragment([&](wabDeck& deck) {
+                  wabConstraints(0, model.get(), StepAt(2), deck, kHistoryPass, 2);
+                  emptyAsStep3(deck);
+              }),
+              step2 + counted + "*BOUNDARY, OP=NEW\n");
     // The model-data pass forgets the keywords of an earlier history.
-    History({2});
-    ModelData();
-    EXPECT_EQ(Fragment(emptyAsStep3), counted);
+    const std::string modelData = ModelData();
+    EXPECT_EQ(Fragment([&](wabDeck& deck) {
+                  wabConstraints(0, model.get(), StepAt(2), deck, kHistoryPass, 2);
+                  PelmorOrvia::wabModelConstraints(0, model.get(), deck);
+                  emptyAsStep3(deck);
+              }),
+              step2 + modelData + counted);
 }
 
 TEST_F(ConstraintsWriterTest, AFixedConstraintHoldsTwoDofsInAxisymmetricAnalyses) {
@@ -403,8 +411,8 @@ TEST_F(ConstraintsWriterTest, EveryHostTypeNameReachesItsFamily) {
     }
 }
 
-int FakeRegionName(PelmorOrvia::FeModel*, LbcDeckTest::LbcCursor, const std::string& attribute,
-                   std::string& name) {
+int FakeRegionName(PelmorOrvia::FeModel*, PelmorOrvia::wabDeck&, LbcDeckTest::LbcCursor,
+                   const std::string& attribute, std::string& name) {
     name = attribute == "Source Region" ? "Src" : "Tgt";
     return 0;
 }
@@ -441,7 +449,6 @@ TEST_F(ConstraintsWriterTest, ContactInterferenceHasThreeFormsAndNoOpNew) {
             LoadModel();
             const std::string text = Fragment([&](wabDeck& deck) {
                 wabConstraints(0, model.get(), StepAt(2), deck, kHistoryPass, stepNumber, writers);
-                PelmorOrvia::clearWrittenAmplitudeNames();
             });
             const std::string header =
                 "**%\n**%Comment Gap (Manual Abaqus Contact Interference)\n**%\n";

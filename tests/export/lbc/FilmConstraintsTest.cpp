@@ -26,13 +26,10 @@ constexpr const char* kHeat = "Heat Transfer Step";
 
 class FilmConstraintsTest : public ThermalConstraintTest {
   protected:
-    void SetUp() override {
-        ThermalConstraintTest::SetUp();
-        PelmorOrvia::clearSkippedDeckItems();
-    }
+    void SetUp() override { ThermalConstraintTest::SetUp(); }
     // Whether the export counted the constraint as left out of the deck.
-    static bool Skipped(const std::string& name) {
-        for (const PelmorOrvia::SkippedItem& item : PelmorOrvia::skippedDeckItems()) {
+    bool Skipped(const std::string& name) const {
+        for (const PelmorOrvia::SkippedItem& item : skipped) {
             if (item.kind == "constraint" && item.name == name) {
                 return true;
             }
@@ -163,10 +160,17 @@ TEST_F(FilmConstraintsTest, ANodeFilmWritesAreaOneAndOpNewInLaterSteps) {
     builder.Step("Step 2", kHeat);
     Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {kBlank, 5.0});
     LoadModel();
-    EXPECT_EQ(History(1, 1) + History(2, 2), Golden("lbc/film_node.inp"));
+    const std::string first = History(1, 1);
+    PelmorOrvia::ConstraintKeywords written;
+    const std::string second = Fragment([&](wabDeck& deck) {
+        count = PelmorOrvia::wabConstraints(1, model.get(), StepAt(2), deck,
+                                            PelmorOrvia::kHistoryPass, 2);
+        written = PelmorOrvia::constraintKeywords(deck);
+    });
+    EXPECT_EQ(first + second, Golden("lbc/film_node.inp"));
     EXPECT_EQ(count, 1);
-    EXPECT_TRUE(PelmorOrvia::constraintKeywords().cfilm);
-    EXPECT_FALSE(PelmorOrvia::constraintKeywords().film);
+    EXPECT_TRUE(written.cfilm);
+    EXPECT_FALSE(written.film);
 }
 
 // A film coefficient over temperature: the film property's name (deck-safe) in the fourth
@@ -216,7 +220,6 @@ TEST_F(FilmConstraintsTest, TimedNodeFilmsNameTheConstraintsOwnAmplitudes) {
             LocationTable("Air", 1, "FA");
         }
         LoadModel();
-        PelmorOrvia::clearWrittenAmplitudeNames();
         std::string expected = std::string(c.keyword) + "          3,  2.,  3.\n";
         for (const char* name : {c.temperature ? "TA" : "", c.coefficient ? "FA" : ""}) {
             if (*name != '\0') {
@@ -272,7 +275,6 @@ TEST_F(FilmConstraintsTest, AFaceFilmOnSolidFacesWritesTheirLabels) {
     LocationTable("Walls", 0, "TA");
     LocationTable("Walls", 1, "FA");
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
     EXPECT_EQ(History(2, 2), Golden("lbc/film_face.inp"));
     EXPECT_EQ(count, 1);
 }
@@ -365,12 +367,19 @@ TEST_F(FilmConstraintsTest, AConstantFaceFilmIsASurfaceFilmWithTheConstraintsVal
     Film("Skin", "*CFILM").Set("Temperature", 25.0).Set("ConvCoeff", 8.0);
     builder.Location(2, 1, 0, {20.0, 5.0}).Location(2, 1, 1, {20.0, 5.0});
     LoadModel();
-    PelmorOrvia::constraintKeywords().cfilm = true;
-    EXPECT_EQ(Block(History(2, 2)),
+    PelmorOrvia::ConstraintKeywords written;
+    const std::string history = Fragment([&](wabDeck& deck) {
+        // An earlier step wrote *CFILM.
+        PelmorOrvia::constraintKeywords(deck).cfilm = true;
+        count = PelmorOrvia::wabConstraints(1, model.get(), StepAt(2), deck,
+                                            PelmorOrvia::kHistoryPass, 2);
+        written = PelmorOrvia::constraintKeywords(deck);
+    });
+    EXPECT_EQ(Block(history),
               "*SFILM, OP=NEW\n"
               " BC_Skin_Step2, F ,  25.,  8.\n");
-    EXPECT_FALSE(PelmorOrvia::constraintKeywords().cfilm);
-    EXPECT_TRUE(PelmorOrvia::constraintKeywords().sfilm);
+    EXPECT_FALSE(written.cfilm);
+    EXPECT_TRUE(written.sfilm);
 }
 
 // ---- edge films ----

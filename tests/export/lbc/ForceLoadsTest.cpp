@@ -79,7 +79,6 @@ class ForceLoadsTest : public LbcDeckTest {
         if (!model) {
             LoadModel();
         }
-        PelmorOrvia::clearWrittenAmplitudeNames();
         return Fragment([&](wabDeck& deck) {
             const LoadStep step{0, model.get(), StepAt(stepNumber), deck, 1, stepNumber, false};
             const auto load = LbcAt(stepNumber, 0);
@@ -297,7 +296,6 @@ TEST_F(ForceLoadsTest, CcxRunsTheForceBlocks) {
         .Distribute({"Fx", "Fy", "Fz", "CartesianMagnitude"})
         .Location(0, 5, 0, {1, 2, 0, 1});
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
     Fragment(
         [&](wabDeck& deck) {
             deck.writeText(

@@ -80,7 +80,6 @@ class LbcAmplitudeTest : public LbcDeckTest {
 };
 
 TEST_F(LbcAmplitudeTest, EightValuesToALineWithACommaAfterAllButTheLast) {
-    PelmorOrvia::clearWrittenAmplitudeNames();
     EXPECT_EQ(Written({{0, "A3", "TotalForce", 1}, {1, "A5", "TotalForce", 1}}),
               Golden("lbc/amplitude_layout.inp"));
 }
@@ -110,7 +109,6 @@ TEST_F(LbcAmplitudeTest, ANameIsWrittenOncePerExportAndKeptEvenWhenNothingIsWrit
          "*AMPLITUDE, Name=A_B_C_*D" + a3.substr(a3.find(", DEFINITION"))},
     };
     for (const auto& c : cases) {
-        PelmorOrvia::clearWrittenAmplitudeNames();
         EXPECT_EQ(Written(c.requests), c.expected) << c.label;
     }
 }
@@ -118,7 +116,6 @@ TEST_F(LbcAmplitudeTest, ANameIsWrittenOncePerExportAndKeptEvenWhenNothingIsWrit
 // The first location's own table of the property wins over the load's table of that name; the
 // requested column of a vector table is written.
 TEST_F(LbcAmplitudeTest, TheLocationsTableComesBeforeTheLoads) {
-    PelmorOrvia::clearWrittenAmplitudeNames();
     EXPECT_EQ(Written({{3, "VY", "TotalForce", 2}}),
               "*AMPLITUDE, Name=VY, DEFINITION=TABULAR\n"
               " 0., 0., 1., 0.\n");
@@ -131,7 +128,6 @@ TEST_F(LbcAmplitudeTest, HeatEnergyTablesAreConvertedOthersNot) {
     converter.SetTargetSystem(6);
     converter.SetMode(1);
     converter.SetUseBtu(true);
-    PelmorOrvia::clearWrittenAmplitudeNames();
     EXPECT_EQ(Written({{4, "H", "HeatFlux", 1}, {4, "F", "TotalForce", 1}}),
               "*AMPLITUDE, Name=H, DEFINITION=TABULAR\n"
               " 0., 9338.03114719158, 1., 18676.06229438316\n"

@@ -134,7 +134,7 @@ TEST_F(LoadsWriterTest, AnEmptyLaterStepEndsTheKeywordsOfTheStepsBefore) {
 TEST_F(LoadsWriterTest, KeywordsOfEveryLoadAreCountedAndUnknownTypesAreNotLoads) {
     Loads();
     History({1});
-    PelmorOrvia::KeywordSummary().print();
+    summary.print();
     for (const char* row : {"| CLOAD  |", "| DLOAD  |", "| MYLOAD |"}) {
         EXPECT_NE(logged.str().find(row), std::string::npos) << row << "\n" << logged.str();
     }
@@ -145,10 +145,15 @@ TEST_F(LoadsWriterTest, KeywordsOfEveryLoadAreCountedAndUnknownTypesAreNotLoads)
 // the history.
 TEST_F(LoadsWriterTest, LoadsLeftOutAreSkippedItemsByName) {
     Loads();
-    Fragment([&](wabDeck& deck) { PelmorOrvia::wabModelLoads(0, model.get(), deck); });
-    History({1, 2, 3}, LoadWriters::Standard());
+    Fragment([&](wabDeck& deck) {
+        PelmorOrvia::wabModelLoads(0, model.get(), deck);
+        for (int number : {1, 2, 3}) {
+            wabLoads(0, model.get(), StepAt(number), deck, kHistoryPass, number, false,
+                     LoadWriters::Standard());
+        }
+    });
     std::vector<std::string> names;
-    for (const PelmorOrvia::SkippedItem& item : PelmorOrvia::skippedDeckItems()) {
+    for (const PelmorOrvia::SkippedItem& item : skipped) {
         EXPECT_EQ(item.kind, "load");
         names.push_back(item.name);
     }
@@ -181,7 +186,7 @@ std::vector<int>& StartedSteps() {
     static std::vector<int> steps;
     return steps;
 }
-void RecordStart(int stepNumber) {
+void RecordStart(wabDeck& /*deck*/, int stepNumber) {
     StartedSteps().push_back(stepNumber);
 }
 void MarkAdjustments(wabDeck& deck) {

@@ -334,7 +334,6 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeOncePerExport)
     LocationTable("Second", 0, "Ramp");
     model.reset();
     LoadModel();
-    PelmorOrvia::clearWrittenAmplitudeNames();
     const std::string text = Fragment([&](wabDeck& deck) {
         EXPECT_EQ(PelmorOrvia::wabLoads(0, model.get(), StepAt(2), deck, PelmorOrvia::kHistoryPass,
                                         2, false),
@@ -378,12 +377,11 @@ TEST_F(PressureLoadsTest, APressureLackingItsValueIsASkippedLoad) {
     for (const Case& c : cases) {
         Mesh();
         Load(1, c.hostType, c.properties, c.locations, "*DLOAD", "Wind");
-        PelmorOrvia::clearSkippedDeckItems();
         logged.str("");
         EXPECT_EQ(Pressure(), "") << c.what;
         EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted) << c.what;
-        ASSERT_EQ(PelmorOrvia::skippedDeckItems().size(), 1u) << c.what;
-        EXPECT_EQ(PelmorOrvia::skippedDeckItems()[0].name, "Wind") << c.what;
+        ASSERT_EQ(skipped.size(), 1u) << c.what;
+        EXPECT_EQ(skipped[0].name, "Wind") << c.what;
         EXPECT_TRUE(
             Logged("   ERROR: load \"Wind\" is not written: a location has no pressure value."))
             << c.what << "\n"

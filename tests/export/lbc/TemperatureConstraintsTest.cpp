@@ -63,7 +63,7 @@ TEST_F(TemperatureConstraintsTest, OneTemperatureIsOneLineOnTheConstraintSet) {
     Temperatures("T", "FixedTemperature", Same(1, 40, 100.0));
     LoadModel();
     EXPECT_EQ(Groups(), " BC_T_Step1,         11,         11,  100.\n");
-    EXPECT_EQ(PrintedSummary().find("NSET"), std::string::npos);
+    EXPECT_EQ(PrintedSummary(summary).find("NSET"), std::string::npos);
 }
 
 // 20 on six nodes, 30 on two, 40 on five (met out of order): sets 1 and 3, node lines for 30.
@@ -78,10 +78,9 @@ TEST_F(TemperatureConstraintsTest, ValuesOfFiveNodesOrMoreShareASet) {
     nodes.push_back({8, 30.0});
     Temperatures("T", "FixedTemperature", nodes);
     LoadModel();
-    PelmorOrvia::KeywordSummary().reset();
     EXPECT_EQ(Groups(), Golden("lbc/temperature_groups.inp"));
-    const std::string summary = PrintedSummary();
-    EXPECT_NE(summary.find("| NSET |  -   |      2 |"), std::string::npos) << summary;
+    const std::string table = PrintedSummary(summary);
+    EXPECT_NE(table.find("| NSET |  -   |      2 |"), std::string::npos) << table;
 }
 
 TEST_F(TemperatureConstraintsTest, FourNodesAreLinesAndFiveASet) {
@@ -151,7 +150,6 @@ TEST_F(TemperatureConstraintsTest, TimeDependentTemperaturesNameTheirAmplitudeAf
         builder.SetField("Temperature", "Heat");
         LocationTable("T", 0, "Heat");
         LoadModel();
-        PelmorOrvia::clearWrittenAmplitudeNames();
         EXPECT_EQ(Block(History(2, 2)), c.block) << c.type;
         EXPECT_EQ(count, 1) << c.type;
     }

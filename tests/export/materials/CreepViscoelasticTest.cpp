@@ -62,11 +62,15 @@ class CreepViscoelasticTest : public DeckHostTest {
         PelmorOrvia::MaterialIterator material = model->GetMaterialManager().Find(label);
         record.readCreep(material);
         record.readViscoelastic(material);
-        return WrittenByDeck([&](wabDeck& deck) {
-            record.writeCreep(deck);
-            record.writeViscoelastic(deck);
-        });
+        return WrittenByDeck(
+            [&](wabDeck& deck) {
+                record.writeCreep(deck);
+                record.writeViscoelastic(deck);
+            },
+            &state);
     }
+
+    DeckState state;
 };
 
 TEST_F(CreepViscoelasticTest, CreepLaws) {
@@ -130,9 +134,8 @@ TEST_F(CreepViscoelasticTest, CreepLaws) {
     label = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        PelmorOrvia::clearSkippedDeckItems();
         EXPECT_EQ(Written(label++), c.expected);
-        EXPECT_EQ(PelmorOrvia::skippedDeckItems().size(), c.skipped ? 1u : 0u);
+        EXPECT_EQ(state.skipped.size(), c.skipped ? 1u : 0u);
     }
     const std::string warning =
         "       Warning: ORVIA Creep material property does not map to Abaqus *Creep. ";

@@ -23,8 +23,6 @@ using Slot = abqMaterial::Slot;
 // Records filled in memory: constants or temperature tables by slot.
 class MaterialWriterTest : public ::testing::Test {
   protected:
-    ~MaterialWriterTest() override { PelmorOrvia::KeywordSummary().reset(); }
-
     static void Set(abqMaterial& record, int slot, std::initializer_list<double> values) {
         auto filled = std::make_unique<abqMatSlot>();
         for (double value : values) {
@@ -37,12 +35,14 @@ class MaterialWriterTest : public ::testing::Test {
         filled->push_back(abqMatValue::Tabled(std::move(table)));
         record.slots[static_cast<std::size_t>(slot)] = std::move(filled);
     }
-    static std::string Written(abqMaterial& record) {
-        return WrittenByDeck([&](wabDeck& deck) { record.wabFormat(deck); });
+    std::string Written(abqMaterial& record) {
+        return WrittenByDeck([&](wabDeck& deck) { record.wabFormat(deck); }, &state);
     }
     static std::string BeamData(const abqMaterial& record) {
         return WrittenByDeck([&](wabDeck& deck) { record.writeBeamSectionData(deck); });
     }
+
+    DeckState state;
 };
 
 TEST_F(MaterialWriterTest, IsotropicKeywordsInTheirOrder) {
@@ -73,7 +73,7 @@ TEST_F(MaterialWriterTest, IsotropicKeywordsInTheirOrder) {
               "*PLASTIC\n"
               " 250., 0.\n"
               " 300., 0.01\n");
-    const std::string summary = PrintedSummary();
+    const std::string summary = PrintedSummary(state.summary);
     for (const char* line :
          {"| MATERIAL      |  -   |      1 |", "| ELASTIC       |  -   |      1 |",
           "| PLASTIC       |  -   |      1 |", "| DENSITY       |  -   |      1 |"}) {
@@ -325,7 +325,14 @@ TEST_F(MaterialWriterTest, FoamAndMarlowAndTestTables) {
               "*MATERIAL, NAME=Mooney\n*HYPERELASTIC, MOONEY-RIVLIN, TEST DATA INPUT\n"
               "*PLANAR TEST DATA\n 1., 0.1\n"
               "*VOLUMETRIC TEST DATA\n 2., 0.2\n");
-    const std::string summary = PrintedSummary();
+    // The test data tables of one deck are counted together.
+    WrittenByDeck(
+        [&](wabDeck& deck) {
+            marlow.wabFormat(deck);
+            mooney.wabFormat(deck);
+        },
+        &state);
+    const std::string summary = PrintedSummary(state.summary);
     EXPECT_NE(summary.find("| Material Test Data |            |      3 |"), std::string::npos)
         << summary;
 }

@@ -155,7 +155,6 @@ class DeckNamesApartTest : public DeckHostTest {
     // installed or failed).
     std::vector<double> Solve(const std::string& stem) {
         const std::string path = DeckPath(stem + ".inp");
-        PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
         EXPECT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
         std::string deck = Deck(stem + ".inp");
         DeckNames::ExpectApart(path);

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/logging/StreamLogDest.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -101,7 +102,8 @@ TEST(MakeDeckSafe, BreaksOnlyWhatEndsAParameterOrALine) {
 // first text keeps its name, a later one that reads the same gets the first free suffix, and a
 // text asked for again answers what it got the first time.
 TEST(MadeDeckName, TextsThatReadAlikeGetTheFirstFreeSuffix) {
-    PelmorOrvia::clearMadeDeckNames();
+    constexpr char kNoSections[7] = {};
+    PelmorOrvia::wabDeck deck(nullptr, nullptr, 0, 0, kNoSections);
     const struct {
         const char* text;
         const char* expected;
@@ -119,11 +121,11 @@ TEST(MadeDeckName, TextsThatReadAlikeGetTheFirstFreeSuffix) {
         {"Load_1", "Load_1"},
     };
     for (const auto& c : claims) {
-        EXPECT_EQ(PelmorOrvia::madeDeckName(c.text), c.expected) << c.text;
+        EXPECT_EQ(PelmorOrvia::madeDeckName(deck, c.text), c.expected) << c.text;
     }
-    PelmorOrvia::clearMadeDeckNames();
-    EXPECT_EQ(PelmorOrvia::madeDeckName("BC_FaceA_Step1"), "BC_FaceA_Step1");
-    PelmorOrvia::clearMadeDeckNames();
+    // The names are the deck's: another deck starts with none.
+    PelmorOrvia::wabDeck next(nullptr, nullptr, 0, 0, kNoSections);
+    EXPECT_EQ(PelmorOrvia::madeDeckName(next, "BC_FaceA_Step1"), "BC_FaceA_Step1");
 }
 
 }  // namespace

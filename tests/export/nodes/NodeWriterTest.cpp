@@ -25,12 +25,13 @@ class NodeWriterTest : public DeckHostTest {
             PelmorOrvia::wabDeck deck(model.get(), path.c_str(), 0, 0, kAllSections);
             deck.analysisType = analysisType;
             EXPECT_EQ(deck.writeNodes(), 0);
+            summary = deck.keywordSummary();
         }
         return ReadFile(path);
     }
     std::string Summary() {
         logged.str("");
-        PelmorOrvia::KeywordSummary().print();
+        summary.print();
         return logged.str();
     }
 };

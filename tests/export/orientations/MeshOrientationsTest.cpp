@@ -206,7 +206,6 @@ TEST_F(MeshOrientationsTest, GasketGroupsHandTheirSystemToTheSection) {
     section.useMaterial = true;
     section.setMaterialName("STEEL");
     section.sectionData = {2.0};
-    PelmorOrvia::KeywordSummary().reset();
     EXPECT_EQ(d.writeGasketMeshOrientations(0, section), 0);
     EXPECT_EQ(d.orientationCounter, 2);
     EXPECT_EQ(Written(),
@@ -227,7 +226,7 @@ TEST_F(MeshOrientationsTest, GasketGroupsHandTheirSystemToTheSection) {
               "4.\n"
               "         1, 0.\n");
     EXPECT_TRUE(Logged("       Writing GASKET SECTION card with mov from mesh-associated-data..."));
-    EXPECT_EQ(PrintedSummaryCount("Orientation"), 2);
+    EXPECT_EQ(PrintedSummaryCount(d.keywordSummary(), "Orientation"), 2);
 }
 
 }  // namespace

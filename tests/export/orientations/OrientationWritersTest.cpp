@@ -106,7 +106,7 @@ class OrientationWritersTest : public DeckHostTest {
                                                             *deck);
     }
     // The "Orientation" count of the keyword summary (its table ends the logger capture).
-    static int Counted() { return PrintedSummaryCount("Orientation"); }
+    int Counted() const { return PrintedSummaryCount(deck->keywordSummary(), "Orientation"); }
 
     std::unique_ptr<wabDeck> deck;
 };
@@ -399,7 +399,6 @@ TEST_F(OrientationWritersTest, CalculixRunsOrientedSections) {
     builder.Element(2, {1, 2, 3, 4});
     LoadModel();
     const std::string path = DeckPath("oriented.inp");
-    PelmorOrvia::ExportFileInfo::Instance().SetPath(path);
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deckText = DeckHostTest::Deck("oriented.inp");
     ASSERT_NE(deckText.find("ORIENTATION=Cyl8"), std::string::npos) << deckText;

@@ -22,11 +22,7 @@ namespace {
 
 class SectionRecordsTest : public ::testing::Test {
   protected:
-    SectionRecordsTest() { PelmorOrvia::KeywordSummary().reset(); }
-    ~SectionRecordsTest() override {
-        PelmorOrvia::KeywordSummary().reset();
-        PelmorOrvia::DestroyTranslatorLoggers(nullptr);
-    }
+    ~SectionRecordsTest() override { PelmorOrvia::DestroyTranslatorLoggers(nullptr); }
     static std::string Written(const abqElemPhysProp& record) {
         return WrittenByDeck([&](wabDeck& deck) { EXPECT_EQ(record.wabFormat(deck), 0); });
     }
@@ -130,11 +126,16 @@ TEST_F(SectionRecordsTest, EveryWriteCountsPptOnceWithItsType) {
     abqSolidPhysProp solid;
     abqMassPhysProp mass;
     abqRotaryPhysProp rotary;
-    Written(solid);
-    Written(solid);
-    Written(mass);
-    Written(rotary);
-    EXPECT_EQ(PrintedSummary(),
+    DeckState state;
+    WrittenByDeck(
+        [&](wabDeck& deck) {
+            solid.wabFormat(deck);
+            solid.wabFormat(deck);
+            mass.wabFormat(deck);
+            rotary.wabFormat(deck);
+        },
+        &state);
+    EXPECT_EQ(PrintedSummary(state.summary),
               "+------+--------+--------+\n"
               "| NAME |  TYPE  | NUMBER |\n"
               "+------+--------+--------+\n"

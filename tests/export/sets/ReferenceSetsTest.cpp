@@ -117,11 +117,11 @@ TEST_F(ReferenceSetsTest, WritesEveryGroupWithGroupData) {
     const std::string change = "      ORVIA entity name 3.a  has been changed to ORVIA_3_a.\n";
     EXPECT_EQ(logged.str(), change + change);
     logged.str("");
-    PelmorOrvia::KeywordSummary().print();
-    const std::string summary = logged.str();
-    EXPECT_NE(summary.find("| ELSET |  -   |      2 |\n| NSET  |  -   |      1 |\n"),
+    summary.print();
+    const std::string table = logged.str();
+    EXPECT_NE(table.find("| ELSET |  -   |      2 |\n| NSET  |  -   |      1 |\n"),
               std::string::npos)
-        << summary;
+        << table;
 }
 
 // An unnamed group's blocks carry generated names, ORVIA_NSET_<n> and ORVIA_ELSET_<n> with n its

@@ -311,8 +311,9 @@ TEST_F(UsedRegionsTest, RegionNameIsDeckSafeInDefinitionAndReference) {
     EXPECT_EQ(Surfaces(false),
               "*SURFACE, TYPE=NODE, NAME=A_B__*INCLUDE_ INPUT_x\n" + N(1) + ", 1\n");
     std::string name;
+    PelmorOrvia::wabDeck deck(model.get(), nullptr, 0, 0, nullptr);
     EXPECT_EQ(PelmorOrvia::getLbcRegionName(
-                  model.get(), LbcCursor(&model->GetActiveSolution()->GetLbcManager(), 0),
+                  model.get(), deck, LbcCursor(&model->GetActiveSolution()->GetLbcManager(), 0),
                   "Target Region", name),
               0);
     EXPECT_EQ(name, "A_B__*INCLUDE_ INPUT_x");
@@ -326,8 +327,10 @@ TEST_F(UsedRegionsTest, RegionUidWithoutRegionThrows) {
     LoadModel();
     const LbcCursor tie(&model->GetActiveSolution()->GetLbcManager(), 0);
     std::string name;
-    EXPECT_EQ(ThrownText<PelmorOrvia::Exception>(
-                  [&] { PelmorOrvia::getLbcRegionName(model.get(), tie, "Source Region", name); }),
+    PelmorOrvia::wabDeck deck(model.get(), nullptr, 0, 0, nullptr);
+    EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([&] {
+                  PelmorOrvia::getLbcRegionName(model.get(), deck, tie, "Source Region", name);
+              }),
               "RegionManager::Find: Specified uid not found.");
     EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([&] { Surfaces(false); }),
               "RegionManager::Find: Specified uid not found.");
