@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportEntryFixture.h"
 #include "TestPaths.h"
 #include "main/ImportEntry.h"
 #include "memhost/ElementBlock.h"
@@ -19,47 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Imports decks through the module's import entry into an in-memory host, from a folder of
 // their own (the listing is written beside the deck).
-class DeckCorpusImport : public ::testing::Test {
+class DeckCorpusImport : public ImportEntryFixture {
   protected:
-    DeckCorpusImport() {
-        std::string pattern = ::testing::TempDir() + "corpusXXXXXX";
-        dir = mkdtemp(&pattern[0]);
-    }
-    ~DeckCorpusImport() override { fs::remove_all(dir); }
+    DeckCorpusImport() : ImportEntryFixture("corpus") {}
 
     // Copies a folder of the test data into the test's folder; its path there.
     std::string CopyData(const std::string& relative) {
         const fs::path to = fs::path(dir) / fs::path(relative).filename();
         fs::copy(fs::path(orvia_test::kTestDataDir) / relative, to, fs::copy_options::recursive);
         return to.string();
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = dir + "/" + name;
-        std::ofstream(path) << text;
-        return path;
-    }
-    // Imports the deck into a new host; the last status line.
-    std::string Import(const std::string& deck) {
-        db = Memhost::HostDb::Create();
-        db->Dialog().strings["solverInputFileFullPath"] = deck;
-        db->GetSession().workFem = 0;
-        db->GetSession().workSim = 0;
-        Memhost::MemMaster master{db};
-        testing::internal::CaptureStdout();
-        ::Import(&master);
-        out = testing::internal::GetCapturedStdout();
-        listing = ReadWhole(deck.substr(0, deck.rfind('.')) + ".lis");
-        const auto& status = db->Services().status;
-        return status.empty() ? std::string() : status.back();
     }
     std::size_t HostElements() const {
         std::size_t elements = 0;
@@ -79,12 +50,6 @@ class DeckCorpusImport : public ::testing::Test {
         }
         return nodes;
     }
-    bool Listed(const std::string& part) const { return listing.find(part) != std::string::npos; }
-
-    std::shared_ptr<Memhost::HostDb> db;
-    std::string dir;
-    std::string out;
-    std::string listing;
 };
 
 const char* const kDone = "Importing Abaqus deck data is done";

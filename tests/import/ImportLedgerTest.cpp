@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportEntryFixture.h"
 #include "TestPaths.h"
 #include "main/ImportEntry.h"
 #include "memhost/HostDb.h"
@@ -16,55 +17,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const char* const kUnaccounted = "neither imported nor named";
 
 // Imports decks through the module's import entry into an in-memory host, each in a folder of
 // its own, and reads the listing with its ledger.
-class ImportLedgerTest : public ::testing::Test {
+class ImportLedgerTest : public ImportEntryFixture {
   protected:
-    ImportLedgerTest() {
-        std::string pattern = ::testing::TempDir() + "ledgerXXXXXX";
-        dir = mkdtemp(&pattern[0]);
-    }
-    ~ImportLedgerTest() override { fs::remove_all(dir); }
+    ImportLedgerTest() : ImportEntryFixture("ledger") {}
 
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = dir + "/" + name;
-        std::ofstream(path) << text;
-        return path;
-    }
-    std::string Import(const std::string& deck) {
-        db = Memhost::HostDb::Create();
-        db->Dialog().strings["solverInputFileFullPath"] = deck;
-        db->GetSession().workFem = 0;
-        db->GetSession().workSim = 0;
-        Memhost::MemMaster master{db};
-        testing::internal::CaptureStdout();
-        ::Import(&master);
-        out = testing::internal::GetCapturedStdout();
-        listing = ReadWhole(deck.substr(0, deck.rfind('.')) + ".lis");
-        const auto& status = db->Services().status;
-        return status.empty() ? std::string() : status.back();
-    }
-    bool Listed(const std::string& part) const { return listing.find(part) != std::string::npos; }
     // The ledger row of a kind: "<kind> ... held, sent, passed".
     std::string Row(const std::string& kind) const {
         const std::size_t at = listing.find("      " + kind + " ");
         return at == std::string::npos ? std::string()
                                        : listing.substr(at, listing.find('\n', at) - at);
     }
-
-    std::shared_ptr<Memhost::HostDb> db;
-    std::string dir;
-    std::string out;
-    std::string listing;
 };
 
 const char* const kBrick =
