@@ -23,9 +23,29 @@ function(orvia_generated_source_options)
         SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# The keyword list (reader/scanner/DeckTokenList.h) is the one place a keyword is spelled: the
+# C++ sources read it as X-macros, and GenerateDeckKeywords.cmake writes it into the scanner's
+# direct rules and the parser's %token lines. Each of the two sources is copied into the build
+# tree with its marker line replaced, and flex or bison reads the copy; an edit of the list, of
+# the source or of the script writes the copy again.
+set(ORVIA_DECK_TOKEN_LIST ${CMAKE_CURRENT_SOURCE_DIR}/reader/scanner/DeckTokenList.h)
+set(ORVIA_DECK_KEYWORD_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/reader/GenerateDeckKeywords.cmake)
+function(orvia_deck_keyword_source source output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DTOKEN_LIST=${ORVIA_DECK_TOKEN_LIST} -DSOURCE=${source}
+                -DOUTPUT=${output} -P ${ORVIA_DECK_KEYWORD_SCRIPT}
+        DEPENDS ${source} ${ORVIA_DECK_TOKEN_LIST} ${ORVIA_DECK_KEYWORD_SCRIPT}
+        COMMENT "Writing the keyword list into ${output}"
+        VERBATIM)
+endfunction()
+orvia_deck_keyword_source(${CMAKE_CURRENT_SOURCE_DIR}/reader/scanner/DeckScanner.l
+                          ${ORVIA_READER_GENERATED_DIR}/DeckScanner.l)
+orvia_deck_keyword_source(${CMAKE_CURRENT_SOURCE_DIR}/reader/parser/DeckParser.y
+                          ${ORVIA_READER_GENERATED_DIR}/DeckParser.y)
+
 # -Cf: full tables, the fastest matching flex offers for a scanner of this size.
 FLEX_TARGET(OrviaDeckScanner
-    ${CMAKE_CURRENT_SOURCE_DIR}/reader/scanner/DeckScanner.l
+    ${ORVIA_READER_GENERATED_DIR}/DeckScanner.l
     ${ORVIA_READER_GENERATED_DIR}/DeckScanner.yy.cpp
     COMPILE_FLAGS "-Cf")
 target_sources(orvia_abaqus_obj PRIVATE ${FLEX_OrviaDeckScanner_OUTPUTS})
@@ -34,7 +54,7 @@ orvia_generated_source_options(${FLEX_OrviaDeckScanner_OUTPUTS})
 # The deck parser: a pure (reentrant) LALR(1) parser with its own symbol prefix. -Wall -Werror
 # turn every grammar warning, a conflict above all, into a build failure.
 BISON_TARGET(OrviaDeckParser
-    ${CMAKE_CURRENT_SOURCE_DIR}/reader/parser/DeckParser.y
+    ${ORVIA_READER_GENERATED_DIR}/DeckParser.y
     ${ORVIA_READER_GENERATED_DIR}/DeckParser.tab.cpp
     COMPILE_FLAGS "-Wall -Werror")
 target_sources(orvia_abaqus_obj PRIVATE ${BISON_OrviaDeckParser_OUTPUTS})

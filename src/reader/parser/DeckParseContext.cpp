@@ -36,10 +36,10 @@ void AppendForm(std::vector<int>& tokens, int parameter, int value) {
 class KeywordParameters {
   public:
     KeywordParameters() {
-        for (int keyword = KW_AMPLITUDE; keyword <= KW_ELEMENT_OUTPUT; ++keyword) {
+        for (int keyword = kFirstKeywordToken; keyword < kFirstParameterToken; ++keyword) {
             std::bitset<kDeckTokenEnd>& taken = taken_[static_cast<std::size_t>(keyword)];
             std::vector<std::vector<int>> leads;
-            for (int parameter = PAR_ALLNODES; parameter <= PAR_VOLINF; ++parameter) {
+            for (int parameter = kFirstParameterToken; parameter < kDeckTokenEnd; ++parameter) {
                 for (const int value : kValueForms) {
                     std::vector<int> tokens{keyword};
                     AppendForm(tokens, parameter, value);
@@ -50,7 +50,7 @@ class KeywordParameters {
                 }
             }
             for (const std::vector<int>& lead : leads) {
-                for (int parameter = PAR_ALLNODES; parameter <= PAR_VOLINF; ++parameter) {
+                for (int parameter = kFirstParameterToken; parameter < kDeckTokenEnd; ++parameter) {
                     for (const int value : kValueForms) {
                         std::vector<int> tokens = lead;
                         AppendForm(tokens, parameter, value);

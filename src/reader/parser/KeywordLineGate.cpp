@@ -88,11 +88,11 @@ std::string CleanParameterName(const std::string& raw) {
 }
 
 bool IsKeywordToken(int token) {
-    return token >= KW_AMPLITUDE && token <= KW_ELEMENT_OUTPUT;
+    return token >= kFirstKeywordToken && token < kFirstParameterToken;
 }
 
 bool IsParameterToken(int token) {
-    return token == UNKNOWNPARAMETER || (token >= PAR_ALLNODES && token <= PAR_VOLINF);
+    return token == UNKNOWNPARAMETER || (token >= kFirstParameterToken && token < kDeckTokenEnd);
 }
 
 }  // namespace PelmorOrvia

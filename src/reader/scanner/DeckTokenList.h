@@ -1,8 +1,10 @@
 #pragma once
 
-// The deck scanner's tokens as three lists, each row X(name, display text). One list feeds the
-// token codes (DeckToken.h), the parameter-name table (its rows in table order) and the token
-// names shown in traces and tests; the parser declares the same names in the same order.
+// The deck scanner's tokens as three lists: the line and value tokens, the keywords and the
+// parameter names. They feed the token codes (DeckToken.h), the token names shown in traces and
+// tests and the parser's %token lines (in this order, so that both sides give a token the same
+// code); the keyword list also the scanner's direct rules and the keyword lookup, the parameter
+// list the parameter-name table (its rows in table order).
 //
 // Line and value tokens.
 #define ORVIA_DECK_LINE_TOKENS(X)           \
@@ -17,104 +19,139 @@
     X(UNKNOWNPARAMETER, "UNKNOWNPARAMETER") \
     X(EMPTYPARAM, "EMPTYPARAM")
 
-// Keyword tokens: the keywords the reader knows, under the names their token stands for.
-#define ORVIA_DECK_KEYWORD_TOKENS(X)                              \
-    X(KW_AMPLITUDE, "*AMPLITUDE")                                 \
-    X(KW_BEAM_GENERAL_SECTION, "*BEAM GENERAL SECTION")           \
-    X(KW_BEAM_SECTION, "*BEAM SECTION")                           \
-    X(KW_BOUNDARY, "*BOUNDARY")                                   \
-    X(KW_BUCKLE, "*BUCKLE")                                       \
-    X(KW_CENTROID, "*CENTROID")                                   \
-    X(KW_CFILM, "*CFILM")                                         \
-    X(KW_CFLUX, "*CFLUX")                                         \
-    X(KW_CHANGE_FRICTION, "*CHANGE FRICTION")                     \
-    X(KW_CLEARANCE, "*CLEARANCE")                                 \
-    X(KW_CLOAD, "*CLOAD")                                         \
-    X(KW_CONDUCTIVITY, "*CONDUCTIVITY")                           \
-    X(KW_CONTACT_PAIR, "*CONTACT PAIR")                           \
-    X(KW_COUPLING, "*COUPLING")                                   \
-    X(KW_CREEP, "*CREEP")                                         \
-    X(KW_DENSITY, "*DENSITY")                                     \
-    X(KW_DFLUX, "*DFLUX")                                         \
-    X(KW_DLOAD, "*DLOAD")                                         \
-    X(KW_DSLOAD, "*DSLOAD")                                       \
-    X(KW_DISTRIBUTING, "*DISTRIBUTING")                           \
-    X(KW_ELASTIC, "*ELASTIC")                                     \
-    X(KW_ELCOPY, "*ELCOPY")                                       \
-    X(KW_ELEMENT, "*ELEMENT")                                     \
-    X(KW_ELGEN, "*ELGEN")                                         \
-    X(KW_ELSET, "*ELSET")                                         \
-    X(KW_EL_PRINT, "*EL PRINT")                                   \
-    X(KW_END_STEP, "*END STEP")                                   \
-    X(KW_EQUATION, "*EQUATION")                                   \
-    X(KW_EXPANSION, "*EXPANSION")                                 \
-    X(KW_FAIL_STRAIN, "*FAIL STRAIN")                             \
-    X(KW_FAIL_STRESS, "*FAIL STRESS")                             \
-    X(KW_FILM, "*FILM")                                           \
-    X(KW_FREQUENCY, "*FREQUENCY")                                 \
-    X(KW_FRICTION, "*FRICTION")                                   \
-    X(KW_GAP_CONDUCTANCE, "*GAP CONDUCTANCE")                     \
-    X(KW_GASKET_SECTION, "*GASKET SECTION")                       \
-    X(KW_HEADING, "*HEADING")                                     \
-    X(KW_HEAT_TRANSFER, "*HEAT TRANSFER")                         \
-    X(KW_HYPERELASTIC, "*HYPERELASTIC")                           \
-    X(KW_HYPERFOAM, "*HYPERFOAM")                                 \
-    X(KW_INITIAL_CONDITIONS, "*INITIAL CONDITIONS")               \
-    X(KW_LATENT_HEAT, "*LATENT HEAT")                             \
-    X(KW_KINEMATIC_COUPLING, "*KINEMATIC COUPLING")               \
-    X(KW_KINEMATIC, "*KINEMATIC")                                 \
-    X(KW_MASS, "*MASS")                                           \
-    X(KW_MATERIAL, "*MATERIAL")                                   \
-    X(KW_MEMBRANE_SECTION, "*MEMBRANE SECTION")                   \
-    X(KW_MODEL_CHANGE, "*MODEL CHANGE")                           \
-    X(KW_MPC, "*MPC")                                             \
-    X(KW_NCOPY, "*NCOPY")                                         \
-    X(KW_NFILL, "*NFILL")                                         \
-    X(KW_NGEN, "*NGEN")                                           \
-    X(KW_NMAP, "*NMAP")                                           \
-    X(KW_NODE, "*NODE")                                           \
-    X(KW_NODAL_THICKNESS, "*NODAL THICKNESS")                     \
-    X(KW_NSET, "*NSET")                                           \
-    X(KW_ORIENTATION, "*ORIENTATION")                             \
-    X(KW_PLASTIC, "*PLASTIC")                                     \
-    X(KW_PRE_TENSION_SECTION, "*PRE-TENSION SECTION")             \
-    X(KW_RIGID_BODY, "*RIGID BODY")                               \
-    X(KW_ROTARY_INERTIA, "*ROTARY INERTIA")                       \
-    X(KW_RADIATE, "*RADIATE")                                     \
-    X(KW_SHEAR_CENTER, "*SHEAR CENTER")                           \
-    X(KW_SHELL_SECTION, "*SHELL SECTION")                         \
-    X(KW_SOLID_SECTION, "*SOLID SECTION")                         \
-    X(KW_SPECIFIC_HEAT, "*SPECIFIC HEAT")                         \
-    X(KW_SPRING, "*SPRING")                                       \
-    X(KW_STEP, "*STEP")                                           \
-    X(KW_STATIC, "*STATIC")                                       \
-    X(KW_SURFACE, "*SURFACE")                                     \
-    X(KW_SYSTEM, "*SYSTEM")                                       \
-    X(KW_TEMPERATURE, "*TEMPERATURE")                             \
-    X(KW_TIE, "*TIE")                                             \
-    X(KW_TRANSFORM, "*TRANSFORM")                                 \
-    X(KW_BIAXIAL_TEST_DATA, "*BIAXIAL TEST DATA")                 \
-    X(KW_PLANAR_TEST_DATA, "*PLANAR TEST DATA")                   \
-    X(KW_UNIAXIAL_TEST_DATA, "*UNIAXIAL TEST DATA")               \
-    X(KW_VISCOELASTIC, "*VISCOELASTIC")                           \
-    X(KW_VOLUMETRIC_TEST_DATA, "*VOLUMETRIC TEST DATA")           \
-    X(KW_SHEAR_TEST_DATA, "*SHEAR TEST DATA")                     \
-    X(KW_COMBINED_TEST_DATA, "*COMBINED TEST DATA")               \
-    X(KW_SECTION_POINTS, "*SECTION POINTS")                       \
-    X(KW_GASKET_BEHAVIOR, "*GASKET BEHAVIOR")                     \
-    X(KW_GASKET_ELASTICITY, "*GASKET ELASTICITY")                 \
-    X(KW_GASKET_THICKNESS_BEHAVIOR, "*GASKET THICKNESS BEHAVIOR") \
-    X(KW_SURFACE_INTERACTION, "*SURFACE INTERACTION")             \
-    X(KW_SURFACE_BEHAVIOR, "*SURFACE BEHAVIOR")                   \
-    X(KW_CONTACT_INTERFERENCE, "*CONTACT INTERFERENCE")           \
-    X(KW_CONTACT_FILE, "*CONTACT FILE")                           \
-    X(KW_CONTACT_PRINT, "*CONTACT PRINT")                         \
-    X(KW_CONTACT_OUTPUT, "*CONTACT OUTPUT")                       \
-    X(KW_NODE_FILE, "*NODE FILE")                                 \
-    X(KW_NODE_PRINT, "*NODE PRINT")                               \
-    X(KW_NODE_OUTPUT, "*NODE OUTPUT")                             \
-    X(KW_EL_FILE, "*EL FILE")                                     \
-    X(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT")
+// Keywords: the one list of the keywords the reader knows. A row gives the keyword's token, its
+// text (the token's display text, words separated by one blank), how the scanner's direct rule
+// spells it and how the keyword lookup finds it. From this list come the token codes, the
+// parser's %token lines and the scanner's direct rules (both written into the build tree by
+// reader/GenerateDeckKeywords.cmake) and the lookup rows (KeywordLookup.cpp). A new keyword is
+// one KEYWORD row here, then its block rule in DeckParser.y and its actions. Keep one row on
+// one line: the build reads the rows as text.
+//
+//   KEYWORD(token, keyword, direct, lookup)   a keyword and its token
+//   SPELLING(token, keyword, direct, lookup)  another spelling of the keyword of that token
+//
+// direct: the scanner's direct rule, which wins when the keyword line holds nothing else up
+// to its comma or line end (letters in any case):
+//   Words                the keyword's words, any blanks (none too) between and after them
+//   WordsNoBlankAfter    the same with nothing after the last word (blanks there go to the
+//                        lookup)
+//   BlankBeforeLastWord  the same as Words with at least one blank before the last word
+//   FirstWords(n)        its first n words, as Words (the rest of the keyword goes to the
+//                        lookup)
+//   NoDirect             no direct rule: only the lookup finds it
+// lookup: the keyword line cleaned (spaces and carriage returns dropped, upper case), compared
+// with the keyword without its blanks:
+//   Exact                equal
+//   Prefix               begins with it
+//   PrefixOf(n)          begins with its first n characters
+//   ExactAndPrefix       either (the exact rows are tried first, then the prefix rows)
+//   NoLookup             not looked up: only the direct rule finds it
+// Rows are tried in list order: the direct rules by their place in the scanner (of two rules
+// matching the same text the earlier wins), the prefix rows in list order after every exact
+// row.
+#define ORVIA_DECK_KEYWORDS(KEYWORD, SPELLING)                                            \
+    KEYWORD(KW_AMPLITUDE, "*AMPLITUDE", Words, Exact)                                     \
+    KEYWORD(KW_BEAM_GENERAL_SECTION, "*BEAM GENERAL SECTION", BlankBeforeLastWord, Exact) \
+    KEYWORD(KW_BEAM_SECTION, "*BEAM SECTION", Words, Exact)                               \
+    KEYWORD(KW_BOUNDARY, "*BOUNDARY", Words, Exact)                                       \
+    KEYWORD(KW_BUCKLE, "*BUCKLE", Words, Exact)                                           \
+    KEYWORD(KW_CENTROID, "*CENTROID", Words, Exact)                                       \
+    KEYWORD(KW_CFILM, "*CFILM", Words, Exact)                                             \
+    KEYWORD(KW_CFLUX, "*CFLUX", Words, Exact)                                             \
+    KEYWORD(KW_CHANGE_FRICTION, "*CHANGE FRICTION", Words, Exact)                         \
+    KEYWORD(KW_CLEARANCE, "*CLEARANCE", Words, NoLookup)                                  \
+    KEYWORD(KW_CLOAD, "*CLOAD", Words, Exact)                                             \
+    KEYWORD(KW_CONDUCTIVITY, "*CONDUCTIVITY", Words, Exact)                               \
+    KEYWORD(KW_CONTACT_PAIR, "*CONTACT PAIR", Words, Prefix)                              \
+    KEYWORD(KW_COUPLING, "*COUPLING", Words, Exact)                                       \
+    KEYWORD(KW_CREEP, "*CREEP", Words, Exact)                                             \
+    KEYWORD(KW_DENSITY, "*DENSITY", Words, Exact)                                         \
+    KEYWORD(KW_DFLUX, "*DFLUX", Words, Exact)                                             \
+    KEYWORD(KW_DLOAD, "*DLOAD", Words, Exact)                                             \
+    KEYWORD(KW_DSLOAD, "*DSLOAD", Words, Exact)                                           \
+    KEYWORD(KW_DISTRIBUTING, "*DISTRIBUTING", Words, Exact)                               \
+    KEYWORD(KW_ELASTIC, "*ELASTIC", Words, Exact)                                         \
+    KEYWORD(KW_ELCOPY, "*ELCOPY", Words, NoLookup)                                        \
+    KEYWORD(KW_ELEMENT, "*ELEMENT", Words, Exact)                                         \
+    KEYWORD(KW_ELGEN, "*ELGEN", Words, Exact)                                             \
+    KEYWORD(KW_ELSET, "*ELSET", Words, Exact)                                             \
+    KEYWORD(KW_EL_PRINT, "*EL PRINT", Words, ExactAndPrefix)                              \
+    KEYWORD(KW_END_STEP, "*END STEP", Words, Exact)                                       \
+    KEYWORD(KW_EQUATION, "*EQUATION", Words, Exact)                                       \
+    KEYWORD(KW_EXPANSION, "*EXPANSION", Words, Exact)                                     \
+    KEYWORD(KW_FAIL_STRAIN, "*FAIL STRAIN", Words, Exact)                                 \
+    KEYWORD(KW_FAIL_STRESS, "*FAIL STRESS", Words, Exact)                                 \
+    KEYWORD(KW_FILM, "*FILM", Words, Exact)                                               \
+    KEYWORD(KW_FREQUENCY, "*FREQUENCY", Words, Exact)                                     \
+    KEYWORD(KW_FRICTION, "*FRICTION", Words, NoLookup)                                    \
+    KEYWORD(KW_GAP_CONDUCTANCE, "*GAP CONDUCTANCE", Words, NoLookup)                      \
+    KEYWORD(KW_GASKET_SECTION, "*GASKET SECTION", Words, Exact)                           \
+    KEYWORD(KW_HEADING, "*HEADING", Words, Exact)                                         \
+    KEYWORD(KW_HEAT_TRANSFER, "*HEAT TRANSFER", WordsNoBlankAfter, Exact)                 \
+    KEYWORD(KW_HYPERELASTIC, "*HYPERELASTIC", Words, Exact)                               \
+    KEYWORD(KW_HYPERFOAM, "*HYPERFOAM", Words, Exact)                                     \
+    KEYWORD(KW_INITIAL_CONDITIONS, "*INITIAL CONDITIONS", Words, NoLookup)                \
+    KEYWORD(KW_LATENT_HEAT, "*LATENT HEAT", Words, Exact)                                 \
+    KEYWORD(KW_KINEMATIC_COUPLING, "*KINEMATIC COUPLING", Words, Exact)                   \
+    KEYWORD(KW_KINEMATIC, "*KINEMATIC", Words, Exact)                                     \
+    KEYWORD(KW_MASS, "*MASS", Words, Exact)                                               \
+    KEYWORD(KW_MATERIAL, "*MATERIAL", Words, Exact)                                       \
+    KEYWORD(KW_MEMBRANE_SECTION, "*MEMBRANE SECTION", Words, Exact)                       \
+    KEYWORD(KW_MODEL_CHANGE, "*MODEL CHANGE", Words, Prefix)                              \
+    KEYWORD(KW_MPC, "*MPC", Words, Exact)                                                 \
+    KEYWORD(KW_NCOPY, "*NCOPY", Words, Exact)                                             \
+    KEYWORD(KW_NFILL, "*NFILL", Words, Exact)                                             \
+    KEYWORD(KW_NGEN, "*NGEN", Words, Exact)                                               \
+    KEYWORD(KW_NMAP, "*NMAP", Words, Exact)                                               \
+    KEYWORD(KW_NODE, "*NODE", Words, Exact)                                               \
+    KEYWORD(KW_NODAL_THICKNESS, "*NODAL THICKNESS", WordsNoBlankAfter, NoLookup)          \
+    KEYWORD(KW_NSET, "*NSET", Words, Exact)                                               \
+    KEYWORD(KW_ORIENTATION, "*ORIENTATION", Words, Exact)                                 \
+    KEYWORD(KW_PLASTIC, "*PLASTIC", Words, Exact)                                         \
+    KEYWORD(KW_PRE_TENSION_SECTION, "*PRE-TENSION SECTION", Words, Exact)                 \
+    KEYWORD(KW_RIGID_BODY, "*RIGID BODY", Words, NoLookup)                                \
+    KEYWORD(KW_ROTARY_INERTIA, "*ROTARY INERTIA", Words, Exact)                           \
+    KEYWORD(KW_RADIATE, "*RADIATE", Words, NoLookup)                                      \
+    SPELLING(KW_FILM, "*SFILM", Words, Exact)                                             \
+    KEYWORD(KW_SHEAR_CENTER, "*SHEAR CENTER", Words, Exact)                               \
+    KEYWORD(KW_SHELL_SECTION, "*SHELL SECTION", Words, Exact)                             \
+    KEYWORD(KW_SOLID_SECTION, "*SOLID SECTION", Words, Exact)                             \
+    KEYWORD(KW_SPECIFIC_HEAT, "*SPECIFIC HEAT", Words, Exact)                             \
+    KEYWORD(KW_SPRING, "*SPRING", Words, Exact)                                           \
+    KEYWORD(KW_STEP, "*STEP", Words, Exact)                                               \
+    KEYWORD(KW_STATIC, "*STATIC", Words, Exact)                                           \
+    KEYWORD(KW_SURFACE, "*SURFACE", Words, Exact)                                         \
+    SPELLING(KW_SURFACE, "*SURFACE DEFINITION", NoDirect, Exact)                          \
+    KEYWORD(KW_SYSTEM, "*SYSTEM", Words, Exact)                                           \
+    KEYWORD(KW_TEMPERATURE, "*TEMPERATURE", Words, Exact)                                 \
+    KEYWORD(KW_TIE, "*TIE", Words, Exact)                                                 \
+    KEYWORD(KW_TRANSFORM, "*TRANSFORM", Words, Exact)                                     \
+    KEYWORD(KW_BIAXIAL_TEST_DATA, "*BIAXIAL TEST DATA", FirstWords(2), Prefix)            \
+    KEYWORD(KW_PLANAR_TEST_DATA, "*PLANAR TEST DATA", FirstWords(2), Prefix)              \
+    KEYWORD(KW_UNIAXIAL_TEST_DATA, "*UNIAXIAL TEST DATA", FirstWords(2), Prefix)          \
+    KEYWORD(KW_VISCOELASTIC, "*VISCOELASTIC", Words, PrefixOf(12))                        \
+    KEYWORD(KW_VOLUMETRIC_TEST_DATA, "*VOLUMETRIC TEST DATA", FirstWords(2), Prefix)      \
+    KEYWORD(KW_SHEAR_TEST_DATA, "*SHEAR TEST DATA", FirstWords(2), PrefixOf(12))          \
+    KEYWORD(KW_COMBINED_TEST_DATA, "*COMBINED TEST DATA", FirstWords(2), PrefixOf(12))    \
+    KEYWORD(KW_SECTION_POINTS, "*SECTION POINTS", FirstWords(1), Prefix)                  \
+    KEYWORD(KW_GASKET_BEHAVIOR, "*GASKET BEHAVIOR", NoDirect, Exact)                      \
+    KEYWORD(KW_GASKET_ELASTICITY, "*GASKET ELASTICITY", NoDirect, Exact)                  \
+    KEYWORD(KW_GASKET_THICKNESS_BEHAVIOR, "*GASKET THICKNESS BEHAVIOR", NoDirect, Exact)  \
+    KEYWORD(KW_SURFACE_INTERACTION, "*SURFACE INTERACTION", NoDirect, Exact)              \
+    KEYWORD(KW_SURFACE_BEHAVIOR, "*SURFACE BEHAVIOR", NoDirect, Exact)                    \
+    KEYWORD(KW_CONTACT_INTERFERENCE, "*CONTACT INTERFERENCE", NoDirect, Exact)            \
+    KEYWORD(KW_CONTACT_FILE, "*CONTACT FILE", NoDirect, Prefix)                           \
+    KEYWORD(KW_CONTACT_PRINT, "*CONTACT PRINT", NoDirect, Prefix)                         \
+    KEYWORD(KW_CONTACT_OUTPUT, "*CONTACT OUTPUT", NoDirect, Prefix)                       \
+    KEYWORD(KW_NODE_FILE, "*NODE FILE", NoDirect, Prefix)                                 \
+    KEYWORD(KW_NODE_PRINT, "*NODE PRINT", NoDirect, Prefix)                               \
+    KEYWORD(KW_NODE_OUTPUT, "*NODE OUTPUT", NoDirect, Prefix)                             \
+    KEYWORD(KW_EL_FILE, "*EL FILE", NoDirect, Prefix)                                     \
+    KEYWORD(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT", NoDirect, Prefix)
+
+// The keyword list's tokens, each once, as X(token, keyword, direct, lookup).
+#define ORVIA_DECK_NO_SPELLING(token, keyword, direct, lookup)
+#define ORVIA_DECK_KEYWORD_TOKENS(X) ORVIA_DECK_KEYWORDS(X, ORVIA_DECK_NO_SPELLING)
 
 // Parameter-name tokens, in the order of the tokenizer's name table: the first rows match a
 // name and its abbreviations, the last kLeadingTextRows (ParameterNameToken.h) match a name

@@ -1,132 +1,73 @@
 #include "reader/scanner/KeywordLookup.h"
 
-#include <cstring>
+#include <cstddef>
 
 #include "reader/scanner/DeckToken.h"
 
 namespace PelmorOrvia {
 namespace {
 
-struct ExactRow {
-    const char* text;
+// The lookup column of the keyword list (DeckTokenList.h).
+namespace KeywordLookupForm {
+
+struct Form {
+    bool exact;
+    bool prefix;
+    std::size_t prefixLength;  // 0: the whole keyword
+};
+
+constexpr Form Exact{true, false, 0};
+constexpr Form Prefix{false, true, 0};
+constexpr Form ExactAndPrefix{true, true, 0};
+constexpr Form NoLookup{false, false, 0};
+constexpr Form PrefixOf(std::size_t length) {
+    return {false, true, length};
+}
+
+}  // namespace KeywordLookupForm
+
+struct KeywordLookupRow {
+    const char* keyword;  // as the list writes it, blanks between the words
+    KeywordLookupForm::Form form;
     DeckToken token;
 };
 
-struct PrefixRow {
-    const char* text;
-    std::size_t length;  // how many leading characters must match
-    DeckToken token;
+// clang-format off
+const KeywordLookupRow kKeywordLookupRows[] = {
+#define ORVIA_DECK_LOOKUP_ROW(token, keyword, direct, lookup) \
+    {keyword, KeywordLookupForm::lookup, token},
+    ORVIA_DECK_KEYWORDS(ORVIA_DECK_LOOKUP_ROW, ORVIA_DECK_LOOKUP_ROW)
+#undef ORVIA_DECK_LOOKUP_ROW
 };
+// clang-format on
 
-const ExactRow kExactRows[] = {
-    {"*AMPLITUDE", KW_AMPLITUDE},
-    {"*BEAMGENERALSECTION", KW_BEAM_GENERAL_SECTION},
-    {"*BEAMSECTION", KW_BEAM_SECTION},
-    {"*BOUNDARY", KW_BOUNDARY},
-    {"*BUCKLE", KW_BUCKLE},
-    {"*CENTROID", KW_CENTROID},
-    {"*CFILM", KW_CFILM},
-    {"*CFLUX", KW_CFLUX},
-    {"*CHANGEFRICTION", KW_CHANGE_FRICTION},
-    {"*CLOAD", KW_CLOAD},
-    {"*CONDUCTIVITY", KW_CONDUCTIVITY},
-    {"*COUPLING", KW_COUPLING},
-    {"*CREEP", KW_CREEP},
-    {"*DENSITY", KW_DENSITY},
-    {"*DFLUX", KW_DFLUX},
-    {"*DLOAD", KW_DLOAD},
-    {"*DISTRIBUTING", KW_DISTRIBUTING},
-    {"*DSLOAD", KW_DSLOAD},
-    {"*ELASTIC", KW_ELASTIC},
-    {"*ELEMENT", KW_ELEMENT},
-    {"*ELGEN", KW_ELGEN},
-    {"*ELSET", KW_ELSET},
-    {"*ELPRINT", KW_EL_PRINT},
-    {"*ENDSTEP", KW_END_STEP},
-    {"*EQUATION", KW_EQUATION},
-    {"*EXPANSION", KW_EXPANSION},
-    {"*FAILSTRAIN", KW_FAIL_STRAIN},
-    {"*FAILSTRESS", KW_FAIL_STRESS},
-    {"*FREQUENCY", KW_FREQUENCY},
-    {"*GASKETSECTION", KW_GASKET_SECTION},
-    {"*GASKETBEHAVIOR", KW_GASKET_BEHAVIOR},
-    {"*GASKETELASTICITY", KW_GASKET_ELASTICITY},
-    {"*GASKETTHICKNESSBEHAVIOR", KW_GASKET_THICKNESS_BEHAVIOR},
-    {"*HEADING", KW_HEADING},
-    {"*HEATTRANSFER", KW_HEAT_TRANSFER},
-    {"*HYPERELASTIC", KW_HYPERELASTIC},
-    {"*HYPERFOAM", KW_HYPERFOAM},
-    {"*LATENTHEAT", KW_LATENT_HEAT},
-    {"*KINEMATICCOUPLING", KW_KINEMATIC_COUPLING},
-    {"*KINEMATIC", KW_KINEMATIC},
-    {"*MASS", KW_MASS},
-    {"*MATERIAL", KW_MATERIAL},
-    {"*MEMBRANESECTION", KW_MEMBRANE_SECTION},
-    {"*MPC", KW_MPC},
-    {"*NCOPY", KW_NCOPY},
-    {"*NFILL", KW_NFILL},
-    {"*NGEN", KW_NGEN},
-    {"*NMAP", KW_NMAP},
-    {"*NODE", KW_NODE},
-    {"*NSET", KW_NSET},
-    {"*ORIENTATION", KW_ORIENTATION},
-    {"*PLASTIC", KW_PLASTIC},
-    {"*ROTARYINERTIA", KW_ROTARY_INERTIA},
-    {"*SFILM", KW_FILM},
-    {"*FILM", KW_FILM},
-    {"*SHEARCENTER", KW_SHEAR_CENTER},
-    {"*SHELLSECTION", KW_SHELL_SECTION},
-    {"*SOLIDSECTION", KW_SOLID_SECTION},
-    {"*SPECIFICHEAT", KW_SPECIFIC_HEAT},
-    {"*SPRING", KW_SPRING},
-    {"*STEP", KW_STEP},
-    {"*STATIC", KW_STATIC},
-    {"*SURFACE", KW_SURFACE},
-    {"*SURFACEDEFINITION", KW_SURFACE},
-    {"*SURFACEINTERACTION", KW_SURFACE_INTERACTION},
-    {"*SURFACEBEHAVIOR", KW_SURFACE_BEHAVIOR},
-    {"*SYSTEM", KW_SYSTEM},
-    {"*TEMPERATURE", KW_TEMPERATURE},
-    {"*TIE", KW_TIE},
-    {"*TRANSFORM", KW_TRANSFORM},
-    {"*PRE-TENSIONSECTION", KW_PRE_TENSION_SECTION},
-    {"*CONTACTINTERFERENCE", KW_CONTACT_INTERFERENCE},
-};
-static_assert(sizeof(kExactRows) / sizeof(kExactRows[0]) == 72);
-
-const PrefixRow kPrefixRows[] = {
-    {"*CONTACTPAIR", 12, KW_CONTACT_PAIR},
-    {"*BIAXIALTESTDATA", 16, KW_BIAXIAL_TEST_DATA},
-    {"*PLANARTESTDATA", 15, KW_PLANAR_TEST_DATA},
-    {"*UNIAXIALTESTDATA", 17, KW_UNIAXIAL_TEST_DATA},
-    {"*VOLUMETRICTESTDATA", 19, KW_VOLUMETRIC_TEST_DATA},
-    {"*CONTACTFILE", 12, KW_CONTACT_FILE},
-    {"*CONTACTPRINT", 13, KW_CONTACT_PRINT},
-    {"*CONTACTOUTPUT", 14, KW_CONTACT_OUTPUT},
-    {"*NODEFILE", 9, KW_NODE_FILE},
-    {"*NODEPRINT", 10, KW_NODE_PRINT},
-    {"*NODEOUTPUT", 11, KW_NODE_OUTPUT},
-    {"*ELFILE", 7, KW_EL_FILE},
-    {"*ELPRINT", 8, KW_EL_PRINT},
-    {"*ELEMENTOUTPUT", 14, KW_ELEMENT_OUTPUT},
-    {"*SECTIONPOINTS", 14, KW_SECTION_POINTS},
-    {"*MODELCHANGE", 12, KW_MODEL_CHANGE},
-    {"*VISCOELASTIC", 12, KW_VISCOELASTIC},
-    {"*SHEARTESTDATA", 12, KW_SHEAR_TEST_DATA},
-    {"*COMBINEDTESTDATA", 12, KW_COMBINED_TEST_DATA},
-};
-static_assert(sizeof(kPrefixRows) / sizeof(kPrefixRows[0]) == 19);
+// The cleaned text against the keyword read without its blanks: their first `length` characters
+// are equal (the whole keyword when length is 0) and, for an exact match, the text ends there.
+bool MatchesKeyword(const char* text, const char* keyword, std::size_t length, bool exact) {
+    std::size_t n = 0;
+    for (const char* k = keyword; *k != '\0' && (length == 0 || n < length); ++k) {
+        if (*k == ' ') {
+            continue;
+        }
+        if (text[n] != *k) {
+            return false;
+        }
+        ++n;
+    }
+    return !exact || text[n] == '\0';
+}
 
 }  // namespace
 
 int LookupKeyword(const char* cleanedText) {
-    for (const ExactRow& row : kExactRows) {
-        if (std::strcmp(cleanedText, row.text) == 0) {
+    for (const KeywordLookupRow& row : kKeywordLookupRows) {
+        if (row.form.exact && MatchesKeyword(cleanedText, row.keyword, 0, true)) {
             return row.token;
         }
     }
-    for (const PrefixRow& row : kPrefixRows) {
-        if (std::strncmp(cleanedText, row.text, row.length) == 0) {
+    for (const KeywordLookupRow& row : kKeywordLookupRows) {
+        if (row.form.prefix &&
+            MatchesKeyword(cleanedText, row.keyword, row.form.prefixLength, false)) {
             return row.token;
         }
     }

@@ -268,7 +268,8 @@ TEST(DeckScanner, CrlfDeckFile) {
     DeckScanner scanner;
     std::vector<std::string> keywords;
     for (const Tok& t : ScanAll(scanner, in)) {
-        if (t.token == UNKNOWNKEYWORD || (t.token >= KW_AMPLITUDE && t.token < PAR_ALLNODES)) {
+        if (t.token == UNKNOWNKEYWORD ||
+            (t.token >= kFirstKeywordToken && t.token < kFirstParameterToken)) {
             keywords.push_back(DeckTokenName(t.token));
         }
     }
