@@ -303,6 +303,9 @@ void AbaqusImporter::ConvertModel() {
         int (*run)(AbaqusImporter& importer);
         // The line for the blocks a pass removed, null for a pass that removes none.
         const char* removed;
+        // The ledger kind of the records a pass removes, each named by the pass; null for a
+        // pass that removes none or whose removals the ledger meets elsewhere.
+        const char* ledgerKind = nullptr;
     };
     static const Pass kPasses[] = {
         {"   Updating node displacement coordinate systems...",
@@ -322,7 +325,7 @@ void AbaqusImporter::ConvertModel() {
          nullptr},
         {"   Updating physical property data structure...",
          [](AbaqusImporter& i) { return i.sections.Update(i.materials); },
-         "      ...Number of physical property blocks removed : %d "},
+         "      ...Number of physical property blocks removed : %d ", ImportLedger::kSections},
         {"   Updating element data structure. Final pass...",
          [](AbaqusImporter& i) { return i.elements.UpdateFinal(i.sections); },
          "      ...Number of *ELEMENT blocks removed : %d"},
@@ -335,6 +338,9 @@ void AbaqusImporter::ConvertModel() {
         const int removed = pass.run(*this);
         if (pass.removed != nullptr && removed > 0) {
             WriteListingLine(listing, TranslatedMessage(pass.removed, removed));
+        }
+        if (pass.ledgerKind != nullptr) {
+            ledger.PassOver(pass.ledgerKind, removed);
         }
     }
     TakeHeatTransferSteps();
@@ -386,6 +392,7 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
         Listing().Close();
     } else if (ledger.Taken() && !runner_) {
         // (A test's runner in place of the operations gives no dispositions to balance.)
+        SettleBlockRecords();
         unaccountedRecords = ledger.WriteBalance(Listing());
     }
     ReleaseParsedDeck();

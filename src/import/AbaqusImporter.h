@@ -210,16 +210,42 @@ class AbaqusImporter : public abrModel {
     // After the steps: the lines of each step go with it when the operation of their kind ran,
     // or are passed over, named, when their step is not imported (stepImported by deck step).
     void SettleLoadLines(const std::vector<bool>& stepImported);
+    // A load operation that refuses the n-th block of a kind (1-based, as the history counts
+    // them) passes its waiting lines over with one listing line at the block's first line.
+    void RefuseLoadBlock(int kind, int n, const char* why);
     // count lines of the kind passed over with one listing line (file and line when line > 0).
     void PassOverLoadLines(int kind, std::int64_t count, int line, const char* why);
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);
+    // One record of the kind passed over with a listing line: "<file>, line <n>: <what> left
+    // out: <why>" (without the place when line is 0).
+    void PassOverRecord(const char* kind, int line, const std::string& what,
+                        const std::string& why);
+    // The dispositions of a material's property blocks, walked as the reader stored them: each
+    // block the material's family converts is sent, any other (a kind the family does not
+    // read, a second block of a kind, every block of a material not imported) is passed over
+    // by name. whyNot is empty for a material the host got, else why it did not.
+    void AccountMaterialTables(const abrMaterial& material, const std::string& family,
+                               const std::string& whyNot);
+    // At the end of the upload: the dispositions of the block records (amplitudes,
+    // orientations, output requests, interactions, initial conditions) by what the host got.
+    void SettleBlockRecords();
+    // What the upload gave the host, for the block records: the surface interactions the
+    // contact pairs the host got use (and whether in a heat-transfer model), whether the
+    // solution took the deck's initial temperature, and which deck steps became host steps.
+    std::set<std::string> usedInteractions;
+    bool thermalContact = false;
+    bool initialTemperatureSent = false;
+    std::vector<bool> importedSteps;
     bool LoadKindOperated(int kind) const { return operatedLoadKinds.count(kind) != 0; }
     // The dispositions an operation that ran gives.
     void AccountOperation(UploadOperation operation);
 
   private:
+    // The block records of the parse (KeywordActionState::blockRecords), kept for the
+    // dispositions at the end of the upload.
+    std::vector<KeywordActionState::BlockRecord> blockRecords_;
     // The load lines waiting for their operation and step, by (deck step, load kind).
     std::map<std::pair<int, int>, std::int64_t> pendingLoadLines;
     std::set<int> operatedLoadKinds;

@@ -20,6 +20,24 @@ class DeckLineMap;
 //
 // Kinds are the texts of the listing ("nodes", "elements C3D8", "*CLOAD lines", ...): the
 // helpers below make the keyed ones.
+//
+// Records given one by one, by what the host got (each passed-over one named at its line):
+//   materials                 by the material upload: a material of a name already taken, or of
+//                             a class no converter takes, is passed over
+//   material property tables  each property block of each material, walked as the reader
+//                             stored it: sent when the material's family converts its kind (the
+//                             first block of a kind only), else passed over
+//   sections                  by the physical-property upload (a second section of one element
+//                             set, a kind the model takes not, a section made into nothing) and
+//                             the model pass that removes a section without elements
+//   amplitudes                sent when a load, boundary or friction change made its table
+//   orientations              sent when its coordinate system was made
+//   output requests           go with their step
+//   interactions              *SURFACE INTERACTION and its behaviour, friction and gap
+//                             conductance blocks go with the contact pairs that use them
+//   initial conditions        TYPE=TEMPERATURE, sent when the solution took the temperature
+// Load and boundary lines whose targets exist wait for their kind's operation and step; a block
+// the operation refuses is passed over (AbaqusImporter::RefuseLoadBlock).
 class ImportLedger {
   public:
     struct Account {
@@ -44,6 +62,11 @@ class ImportLedger {
     static constexpr const char* kTies = "ties";
     static constexpr const char* kCouplings = "couplings";
     static constexpr const char* kPretensionSections = "*PRE-TENSION SECTION blocks";
+    static constexpr const char* kAmplitudes = "amplitudes";
+    static constexpr const char* kOutputRequests = "output requests";
+    static constexpr const char* kInteractions = "interactions";
+    static constexpr const char* kInitialConditions = "initial conditions";
+    static constexpr const char* kMaterialTables = "material property tables";
 
     static std::string Elements(const std::string& type) { return "elements " + type; }
     // The data lines of a load or boundary keyword ("*CLOAD" -> "*CLOAD lines").

@@ -1,14 +1,19 @@
 // The import's ledger at work: the census after the parse, the load and boundary lines checked
 // before the load operations run, the dispositions of the operations, and the balance.
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
 #include "import/ImportLedger.h"
+#include "reader/base/DeckText.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
+#include "reader/materials/abrMaterialKind.h"
 
 namespace PelmorOrvia {
 
@@ -41,10 +46,161 @@ std::string LinesOf(int kind) {
     return ImportLedger::Lines(LoadKeyword(kind));
 }
 
+// The ledger kind of each recorded block and the text that names one in the listing.
+struct BlockKindRow {
+    DeckBlock block;
+    const char* kind;
+    const char* keyword;
+};
+constexpr BlockKindRow kBlockKinds[] = {
+    {DeckBlock::Amplitude, ImportLedger::kAmplitudes, "*AMPLITUDE"},
+    {DeckBlock::Orientation, ImportLedger::kOrientations, "*ORIENTATION"},
+    {DeckBlock::NodeOutput, ImportLedger::kOutputRequests, "node output request"},
+    {DeckBlock::ElementOutput, ImportLedger::kOutputRequests, "element output request"},
+    {DeckBlock::ContactOutput, ImportLedger::kOutputRequests, "contact output request"},
+    {DeckBlock::SurfaceInteraction, ImportLedger::kInteractions, "*SURFACE INTERACTION"},
+    {DeckBlock::SurfaceBehavior, ImportLedger::kInteractions, "*SURFACE BEHAVIOR"},
+    {DeckBlock::Friction, ImportLedger::kInteractions, "*FRICTION"},
+    {DeckBlock::GapConductance, ImportLedger::kInteractions, "*GAP CONDUCTANCE"},
+    {DeckBlock::InitialConditions, ImportLedger::kInitialConditions, "*INITIAL CONDITIONS"},
+};
+
+const BlockKindRow* BlockKindOf(DeckBlock block) {
+    for (const BlockKindRow& row : kBlockKinds) {
+        if (row.block == block) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The keyword of a material property block kind.
+constexpr struct {
+    int kind;
+    const char* keyword;
+} kMaterialBlockKeywords[] = {
+    {MATERIAL_ELASTIC, "*ELASTIC"},
+    {MATERIAL_DENSITY, "*DENSITY"},
+    {MATERIAL_EXPANSION, "*EXPANSION"},
+    {MATERIAL_FAIL_STRESS, "*FAIL STRESS"},
+    {MATERIAL_FAIL_STRAIN, "*FAIL STRAIN"},
+    {MATERIAL_PLASTIC, "*PLASTIC"},
+    {MATERIAL_CONDUCTIVITY, "*CONDUCTIVITY"},
+    {MATERIAL_SPECIFIC_HEAT, "*SPECIFIC HEAT"},
+    {MATERIAL_LATENT_HEAT, "*LATENT HEAT"},
+    {MATERIAL_CREEP, "*CREEP"},
+    {MATERIAL_VISCOELASTIC, "*VISCOELASTIC"},
+    {MATERIAL_HYPERELASTIC, "*HYPERELASTIC"},
+    {MATERIAL_HYPERFOAM, "*HYPERFOAM"},
+    {MATERIAL_BIAXIAL_TEST_DATA, "*BIAXIAL TEST DATA"},
+    {MATERIAL_PLANAR_TEST_DATA, "*PLANAR TEST DATA"},
+    {MATERIAL_UNIAXIAL_TEST_DATA, "*UNIAXIAL TEST DATA"},
+    {MATERIAL_VOLUMETRIC_TEST_DATA, "*VOLUMETRIC TEST DATA"},
+    {MATERIAL_SHEAR_TEST_DATA, "*SHEAR TEST DATA"},
+    {MATERIAL_COMBINED_TEST_DATA, "*COMBINED TEST DATA"},
+    {MATERIAL_GASKET_ELASTICITY, "*GASKET ELASTICITY"},
+    {MATERIAL_GASKET_MEMBRANE_ELASTICITY, "*GASKET ELASTICITY, COMPONENT=MEMBRANE"},
+    {MATERIAL_GASKET_LOADING, "*GASKET THICKNESS BEHAVIOR"},
+};
+
+std::string MaterialBlockKeyword(int kind) {
+    if (kind >= MATERIAL_GASKET_UNLOADING_FIRST && kind <= MATERIAL_GASKET_UNLOADING_LAST) {
+        return "*GASKET THICKNESS BEHAVIOR (unloading)";
+    }
+    for (const auto& row : kMaterialBlockKeywords) {
+        if (row.kind == kind) {
+            return row.keyword;
+        }
+    }
+    return "material block of kind " + std::to_string(kind);
+}
+
+// The property blocks each material family converts (by the family's class text, its
+// beginning), in one list per family. The test data are read with the viscoelastic data (and
+// by the hyperelastic families for their own fits); gasket unloading blocks are the range of
+// kinds after the loading one.
+constexpr int kIsotropicReads[] = {
+    MATERIAL_ELASTIC,      MATERIAL_DENSITY,       MATERIAL_EXPANSION,   MATERIAL_PLASTIC,
+    MATERIAL_CONDUCTIVITY, MATERIAL_SPECIFIC_HEAT, MATERIAL_FAIL_STRESS, MATERIAL_FAIL_STRAIN,
+    MATERIAL_CREEP,        MATERIAL_VISCOELASTIC,
+};
+constexpr int kDirectionalReads[] = {
+    MATERIAL_ELASTIC,      MATERIAL_DENSITY,       MATERIAL_EXPANSION,
+    MATERIAL_CONDUCTIVITY, MATERIAL_SPECIFIC_HEAT, MATERIAL_FAIL_STRESS,
+    MATERIAL_FAIL_STRAIN,  MATERIAL_CREEP,         MATERIAL_VISCOELASTIC,
+};
+constexpr int kGasketReads[] = {
+    MATERIAL_GASKET_ELASTICITY, MATERIAL_GASKET_MEMBRANE_ELASTICITY,
+    MATERIAL_GASKET_LOADING,    MATERIAL_CREEP,
+    MATERIAL_VISCOELASTIC,
+};
+constexpr int kHyperelasticReads[] = {
+    MATERIAL_HYPERELASTIC,       MATERIAL_DENSITY,
+    MATERIAL_EXPANSION,          MATERIAL_VISCOELASTIC,
+    MATERIAL_BIAXIAL_TEST_DATA,  MATERIAL_PLANAR_TEST_DATA,
+    MATERIAL_UNIAXIAL_TEST_DATA, MATERIAL_VOLUMETRIC_TEST_DATA,
+    MATERIAL_SHEAR_TEST_DATA,    MATERIAL_COMBINED_TEST_DATA,
+};
+constexpr int kHyperfoamReads[] = {
+    MATERIAL_HYPERFOAM,          MATERIAL_DENSITY,
+    MATERIAL_EXPANSION,          MATERIAL_VISCOELASTIC,
+    MATERIAL_BIAXIAL_TEST_DATA,  MATERIAL_PLANAR_TEST_DATA,
+    MATERIAL_UNIAXIAL_TEST_DATA, MATERIAL_VOLUMETRIC_TEST_DATA,
+    MATERIAL_SHEAR_TEST_DATA,    MATERIAL_COMBINED_TEST_DATA,
+};
+constexpr int kViscoelasticTestData[] = {MATERIAL_SHEAR_TEST_DATA, MATERIAL_COMBINED_TEST_DATA,
+                                         MATERIAL_VOLUMETRIC_TEST_DATA};
+
+struct FamilyReadsRow {
+    const char* prefix;
+    const int* kinds;
+    std::size_t count;
+    bool gasketUnloading;
+};
+const FamilyReadsRow kFamilyReads[] = {
+    {kMaterialClassIsotropic, kIsotropicReads, std::size(kIsotropicReads), false},
+    {kMaterialClassOrthotropic, kDirectionalReads, std::size(kDirectionalReads), false},
+    {kMaterialClassAnisotropic, kDirectionalReads, std::size(kDirectionalReads), false},
+    {kMaterialClassGasket, kGasketReads, std::size(kGasketReads), true},
+    {kMaterialClassHyperelastic, kHyperelasticReads, std::size(kHyperelasticReads), false},
+    {kMaterialClassHyperfoam, kHyperfoamReads, std::size(kHyperfoamReads), false},
+};
+
+// Whether the family converts blocks of the kind (a material with viscoelastic data reads the
+// viscoelastic test data too).
+bool FamilyReads(const std::string& family, int kind, bool viscoelastic) {
+    for (const FamilyReadsRow& row : kFamilyReads) {
+        if (family.compare(0, std::string(row.prefix).size(), row.prefix) != 0) {
+            continue;
+        }
+        if (row.gasketUnloading && kind >= MATERIAL_GASKET_UNLOADING_FIRST &&
+            kind <= MATERIAL_GASKET_UNLOADING_LAST) {
+            return true;
+        }
+        if (std::find(row.kinds, row.kinds + row.count, kind) != row.kinds + row.count) {
+            return true;
+        }
+        return viscoelastic &&
+               std::find(std::begin(kViscoelasticTestData), std::end(kViscoelasticTestData),
+                         kind) != std::end(kViscoelasticTestData);
+    }
+    return false;
+}
+
 }  // namespace
 
 void AbaqusImporter::TakeLedgerCensus() {
     TakeCensus(*this, ledger);
+    blockRecords_.clear();
+    for (const KeywordActionState::BlockRecord& record : actionState.blockRecords) {
+        if (const BlockKindRow* row = BlockKindOf(record.block)) {
+            ledger.Hold(row->kind, 1);
+            blockRecords_.push_back(record);
+        }
+    }
+    for (const abrMaterial& material : materials.Materials()) {
+        ledger.Hold(ImportLedger::kMaterialTables, material.BlockCount());
+    }
     const KeywordActionState::LoadLineTally& tally = actionState.loadLines;
     for (const auto& [kind, count] : tally.read) {
         ledger.Hold(LinesOf(kind), count);
@@ -78,6 +234,131 @@ void AbaqusImporter::TakeLedgerCensus() {
         PassOverLoadLines(block.GetKind(), count, line,
                           "the block lies outside every step (after the last *END STEP, or in "
                           "a deck without one)");
+    }
+}
+
+void AbaqusImporter::PassOverRecord(const char* kind, int line, const std::string& what,
+                                    const std::string& why) {
+    ledger.PassOver(kind, 1);
+    if (line <= 0) {
+        WriteListingMessage(Listing(),
+                            TranslatedMessage("  ...WARNING : %s left out: %s", {what, why}));
+        return;
+    }
+    WriteListingMessage(Listing(),
+                        TranslatedMessage("  ...WARNING : %s, line %s: %s left out: %s",
+                                          {fields.lineMap.File(line),
+                                           std::to_string(fields.lineMap.Line(line)), what, why}));
+}
+
+void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const std::string& family,
+                                           const std::string& whyNot) {
+    const bool viscoelastic = material.BlockIndex(MATERIAL_VISCOELASTIC) >= 0;
+    const std::string of = " of material " + material.GetName();
+    std::set<int> seen;
+    for (const abrMaterialData& block : material.Blocks()) {
+        const int kind = block.GetKind();
+        const std::string what = MaterialBlockKeyword(kind) + of;
+        const bool first = seen.insert(kind).second;
+        if (!whyNot.empty()) {
+            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what, whyNot);
+        } else if (!FamilyReads(family, kind, viscoelastic)) {
+            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what,
+                           "the import does not read it for a material of class " + family);
+        } else if (!first) {
+            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what,
+                           "only the first block of its kind in a material is read");
+        } else {
+            ledger.Send(ImportLedger::kMaterialTables, 1);
+        }
+    }
+}
+
+void AbaqusImporter::SettleBlockRecords() {
+    for (const KeywordActionState::BlockRecord& record : blockRecords_) {
+        const BlockKindRow* row = BlockKindOf(record.block);
+        std::string what = row->keyword;
+        what += record.name.empty() ? std::string() : " " + record.name;
+        const std::size_t step = static_cast<std::size_t>(record.step - 1);
+        const bool stepImported = step < importedSteps.size() && importedSteps[step];
+        std::string why;
+        switch (record.block) {
+            case DeckBlock::Amplitude:
+                why = history.AmplitudeUsed(record.name)
+                          ? ""
+                          : "no load, boundary or friction change the host got uses it";
+                break;
+            case DeckBlock::Orientation: {
+                bool sent = false;
+                for (const auto& [name, label] : orientationLabels) {
+                    sent = sent || UpperCaseCopy(name) == record.name;
+                }
+                why = sent ? "" : "its coordinate system was not made";
+                break;
+            }
+            case DeckBlock::NodeOutput:
+            case DeckBlock::ElementOutput:
+            case DeckBlock::ContactOutput:
+                why = stepImported ? ""
+                      : importedSteps.empty()
+                          ? "the deck has no step it could belong to"
+                          : "its step " + std::to_string(record.step) + " is not imported";
+                break;
+            case DeckBlock::GapConductance:
+                why = usedInteractions.count(record.name) == 0
+                          ? "no contact pair the host got uses surface interaction " + record.name
+                      : thermalContact
+                          ? ""
+                          : "gap conductance is imported for heat-transfer contact only";
+                break;
+            case DeckBlock::SurfaceInteraction:
+            case DeckBlock::SurfaceBehavior:
+            case DeckBlock::Friction:
+                why = usedInteractions.count(record.name) != 0
+                          ? ""
+                          : "no contact pair the host got uses surface interaction " + record.name;
+                break;
+            case DeckBlock::InitialConditions:
+                why = record.type != "TEMPERATURE"
+                          ? "TYPE=" + record.type + " is not imported (only TYPE=TEMPERATURE)"
+                      : initialTemperatureSent ? ""
+                                               : "the host's solution did not take it";
+                break;
+            default:
+                break;
+        }
+        if (why.empty()) {
+            ledger.Send(row->kind, 1);
+        } else {
+            PassOverRecord(row->kind, record.line, what, why);
+        }
+    }
+}
+
+void AbaqusImporter::RefuseLoadBlock(int kind, int n, const char* why) {
+    // The n-th stored block of the kind, counted in deck order over the steps as the history's
+    // load queries count them.
+    int s = 0;
+    int k = 0;
+    for (const abrStep& step : history.Steps()) {
+        ++s;
+        for (const abrLoadBC& block : step.Loads()) {
+            if (block.GetKind() != kind || ++k != n) {
+                continue;
+            }
+            const auto pending = pendingLoadLines.find({s, kind});
+            if (block.Carried() || pending == pendingLoadLines.end()) {
+                return;
+            }
+            std::int64_t count = 0;
+            for (const abrLoadItem& item : block.Items()) {
+                count += LoadTargetDefined(kind, item) ? 1 : 0;
+            }
+            count = std::min(count, pending->second);
+            pending->second -= count;
+            PassOverLoadLines(kind, count, block.ItemCount() > 0 ? block.ItemAt(0).Line() : 0, why);
+            return;
+        }
     }
 }
 
@@ -177,6 +458,7 @@ void AbaqusImporter::CheckLoadTargets() {
 }
 
 void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
+    importedSteps = stepImported;
     for (auto it = pendingLoadLines.begin(); it != pendingLoadLines.end();) {
         const auto [step, kind] = it->first;
         if (operatedLoadKinds.count(kind) == 0) {
@@ -233,8 +515,6 @@ void AbaqusImporter::AccountOperation(UploadOperation operation) {
         UploadOperation operation;
         const char* kind;
     } kWholeKinds[] = {
-        {UploadOperation::kMaterials, ImportLedger::kMaterials},
-        {UploadOperation::kPhysicalPropertyTables, ImportLedger::kSections},
         {UploadOperation::kContactPairs, ImportLedger::kContactPairs},
         {UploadOperation::kEquations, ImportLedger::kEquations},
         {UploadOperation::kTies, ImportLedger::kTies},

@@ -253,18 +253,30 @@ int UploadMaterials(AbaqusImporter& importer) {
     for (std::size_t index = 0; index < materials.size(); ++index) {
         const abrMaterial& material = materials[index];
         const std::string name = material.GetName();
+        const std::string what = "material " + name;
         if (Contains(importer.uploadedMaterialNames, name)) {
             ++duplicates;
+            const std::string why = "a material of the same name comes first";
+            importer.PassOverRecord(ImportLedger::kMaterials, material.Line(), what, why);
+            importer.AccountMaterialTables(material, std::string(), "its material is left out");
             continue;
         }
         const int number = MaterialNumber(material);
         importer.uploadedMaterialNames.push_back(name);
         importer.uploadedMaterialIds.push_back(number);
-        const MaterialFamily* family =
-            FamilyOf(ParameterText(material.Parameters(), PARAM_MATERIAL_CLASS));
-        if (family != nullptr && family->convert != nullptr) {
-            family->convert(importer, material, number, name, static_cast<int>(index) + 1);
+        const std::string materialClass =
+            ParameterText(material.Parameters(), PARAM_MATERIAL_CLASS);
+        const MaterialFamily* family = FamilyOf(materialClass);
+        if (family == nullptr || family->convert == nullptr) {
+            const std::string why =
+                "the import does not convert a material of class '" + materialClass + "'";
+            importer.PassOverRecord(ImportLedger::kMaterials, material.Line(), what, why);
+            importer.AccountMaterialTables(material, materialClass, "its material is left out");
+            continue;
         }
+        family->convert(importer, material, number, name, static_cast<int>(index) + 1);
+        importer.ledger.Send(ImportLedger::kMaterials, 1);
+        importer.AccountMaterialTables(material, materialClass, std::string());
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

@@ -50,6 +50,7 @@
 #include "reader/listing/ListingMessage.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/sections/SectionCodes.h"
 #include "reader/sections/abrSection.h"
 
 namespace PelmorOrvia {
@@ -410,8 +411,12 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
     for (int n = 1; n <= count; ++n) {
         const abrSection section = importer.sections.At(n - 1);
         const std::string name = section.GetElset();
+        const std::string what =
+            std::string(SectionKeywordName(section.Kind())) + " on element set " + name;
         if (taken.count(name) != 0) {
             ++duplicates;
+            importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
+                                    "a section of the same element set comes first");
             continue;
         }
         if (axisymmetric && !AxisymmetricSupports(section.Kind())) {
@@ -421,6 +426,8 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
             WriteListingLine(importer.Listing(),
                              TranslatedMessage("   ...Only *MASS and *SOLID SECTION is currently "
                                                "support for axisymmetric model."));
+            importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
+                                    "an axisymmetric model takes *MASS and *SOLID SECTION only");
             continue;
         }
         importer.propertyTableNames.push_back(name);
@@ -434,6 +441,8 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
             }
         }
         if (draft.type.empty()) {
+            importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
+                                    "the import makes no physical property of it");
             continue;
         }
         if (draft.type == PhysicalTypes::kLaminate) {
@@ -442,6 +451,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         } else {
             manager.Add(n, draft.name, draft.type, draft.attributes, false);
         }
+        importer.ledger.Send(ImportLedger::kSections, 1);
     }
     importer.physicalPropertyCounter = count;
     if (duplicates > 0) {

@@ -455,6 +455,7 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
 }
 
 void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
+    importer.initialTemperatureSent = importer.fields.initialTemperature != kUnsetValue;
     // A deck without an initial temperature starts at the solver's 0, not at the host's default:
     // temperature-dependent materials and thermal strains count from there.
     solution.GetAttributes().SetDouble(SolutionNames::kDefaultTemperature,

@@ -129,3 +129,91 @@ TEST_F(ImportLedgerTest, NodeSetMembersWithoutNodesAreLeftOut) {
     EXPECT_TRUE(Listed("1 node set members have been left out")) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
+
+// Each amplitude, orientation, output request, surface interaction block, initial condition
+// and material property block is a record: sent when the host got it, else passed over at its
+// own line with the reason. Here the unused amplitude, the initial stress, the second material
+// of one name (with its block), the latent heat no material family reads and the second
+// *DENSITY of a material are named; the rest is sent.
+TEST_F(ImportLedgerTest, BlockRecordsAreSentOrNamed) {
+    const std::string deck = Write(
+        "blocks.inp",
+        std::string(kBrick) +
+            "*LATENT HEAT\n1., 2., 3.\n*DENSITY\n7.8\n*DENSITY\n9.9\n"                 // 17-22
+            "*MATERIAL, NAME=M\n*ELASTIC\n2000., 0.3\n"                                // 23-25
+            "*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.\n"                                  // 26-27
+            "*AMPLITUDE, NAME=UNUSED\n0., 0., 1., 1.\n"                                // 28-29
+            "*INITIAL CONDITIONS, TYPE=STRESS\n1, 0., 0.\n"                            // 30-31
+            "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 20.\n"                       // 32-33
+            "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*CLOAD, AMPLITUDE=RAMP\n7, 3, -5.\n"  // 34-39
+            "*NODE PRINT, NSET=NALL\nU\n*END STEP\n");                                 // 40-42
+    Import(deck);
+    const struct {
+        int line;
+        const char* text;
+    } kNamed[] = {
+        {17, "*LATENT HEAT of material M left out: the import does not read it"},
+        {21, "*DENSITY of material M left out: only the first block of its kind"},
+        {23, "material M left out: a material of the same name comes first"},
+        {24, "*ELASTIC of material M left out: its material is left out"},
+        {28, "*AMPLITUDE UNUSED left out: no load, boundary or friction change"},
+        {30, "*INITIAL CONDITIONS left out: TYPE=STRESS is not imported"},
+    };
+    for (const auto& named : kNamed) {
+        EXPECT_TRUE(Listed(deck + ", line " + std::to_string(named.line) + ": " + named.text))
+            << named.line << "\n"
+            << listing;
+    }
+    EXPECT_NE(Row("amplitudes").find("2, 1, 1"), std::string::npos) << listing;
+    EXPECT_NE(Row("initial conditions").find("2, 1, 1"), std::string::npos) << listing;
+    EXPECT_NE(Row("output requests").find("1, 1, 0"), std::string::npos) << listing;
+    EXPECT_NE(Row("materials").find("2, 1, 1"), std::string::npos) << listing;
+    EXPECT_NE(Row("material property tables").find("5, 2, 3"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// A surface interaction and its behaviour and friction blocks go with the contact pairs that
+// use them: an interaction no pair uses is named at each of its blocks.
+TEST_F(ImportLedgerTest, InteractionsNoPairUsesAreNamed) {
+    const std::string deck =
+        Write("contact.inp", std::string(kBrick) +
+                                 "*SURFACE INTERACTION, NAME=SI\n*SURFACE BEHAVIOR, "  // 17-18
+                                 "PRESSURE-OVERCLOSURE=HARD\n*FRICTION\n0.2\n"         // 19-20
+                                 "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 17: *SURFACE INTERACTION SI left out: no contact pair"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 18: *SURFACE BEHAVIOR SI left out")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 19: *FRICTION SI left out")) << listing;
+    EXPECT_NE(Row("interactions").find("3, 0, 3"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// Each section is a record: a second section on one element set is named at its line.
+TEST_F(ImportLedgerTest, SectionsAreSentOrNamed) {
+    const std::string deck =
+        Write("sections.inp", std::string(kBrick) +
+                                  "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"  // 17-18
+                                  "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 17: *SOLID SECTION on element set B left out: a section "
+                              "of the same element set comes first"))
+        << listing;
+    EXPECT_NE(Row("sections").find("2, 1, 1"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// A block a load operation refuses is passed over at its line, not counted as sent with its
+// kind: a temperature (DOF 11) on a *BOUNDARY of a structural model.
+TEST_F(ImportLedgerTest, ABlockTheOperationRefusesIsNamed) {
+    const std::string deck =
+        Write("refused.inp", std::string(kBrick) +
+                                 "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*BOUNDARY\n"  // 17-21
+                                 "5, 11, 11, 20.\n6, 11, 11, 20.\n*END STEP\n");    // 22-24
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 22: 2 *BOUNDARY lines left out: the block names a "
+                              "temperature (DOF 11) in a structural model"))
+        << listing;
+    EXPECT_NE(Row("*BOUNDARY lines").find("3, 1, 2"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}

@@ -171,6 +171,8 @@ int AbaqusImporter::UploadBoundaries() {
                                                "temperature (DOF 11) in a structural model; the "
                                                "block is not imported.",
                                                std::to_string(history.BoundaryPosition(n))));
+            RefuseLoadBlock(LOAD_BOUNDARY, n,
+                            "the block names a temperature (DOF 11) in a structural model");
             continue;
         }
         if (history.BoundaryHasAmplitude(n)) {

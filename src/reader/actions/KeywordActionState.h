@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "reader/actions/DataLineReaderState.h"
@@ -67,6 +68,26 @@ class KeywordActionState {
         std::int64_t blockNamed = 0;
     };
     LoadLineTally loadLines;
+
+    // The keyword blocks the import's ledger accounts one by one, in deck order (the blocks
+    // KeywordActions records: amplitudes, orientations, output requests, surface interactions
+    // and their behaviour, friction and gap conductance blocks, initial conditions): the block,
+    // the deck line of its keyword (0 when the block gave no line), the step it lies in (the
+    // steps ended before it, plus one), its NAME (for a sub-block of a surface interaction, the
+    // interaction's) and its TYPE, upper-cased, where it has them.
+    struct BlockRecord {
+        DeckBlock block = DeckBlock::Node;
+        int line = 0;
+        int step = 0;
+        std::string name;
+        std::string type;
+    };
+    std::vector<BlockRecord> blockRecords;
+    // The block being read: the last deck line one of its parameters or data lines stood on
+    // (0 before the first), and its NAME and TYPE texts.
+    int blockLastLine = 0;
+    std::string blockName;
+    std::string blockType;
 
     // The lines named so far: refused, left out or warned of.
     int NamedLines() const { return refusedLines + leftOutLines + warnedLines; }

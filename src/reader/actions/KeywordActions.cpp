@@ -1,6 +1,8 @@
 #include "reader/actions/KeywordActions.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,12 +20,14 @@
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/actions/ParameterValueForm.h"
 #include "reader/actions/SectionKeywordActions.h"
+#include "reader/base/DeckText.h"
 #include "reader/fields/DataFields.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/records/abrParameterId.h"
 #include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
@@ -188,6 +192,21 @@ std::pair<int, std::string> FieldNotANumber(const NumberFields& rule, const char
     return {0, std::string()};
 }
 
+// The blocks the import's ledger accounts one by one (KeywordActionState::blockRecords), each
+// recorded at its end; a *SURFACE INTERACTION, which has no end, is recorded at its NAME, and
+// a *FRICTION inside *CHANGE FRICTION belongs to the friction change, not to an interaction.
+constexpr DeckBlock kRecordedBlocks[] = {
+    DeckBlock::Amplitude,     DeckBlock::Orientation,    DeckBlock::NodeOutput,
+    DeckBlock::ElementOutput, DeckBlock::ContactOutput,  DeckBlock::SurfaceBehavior,
+    DeckBlock::Friction,      DeckBlock::GapConductance, DeckBlock::InitialConditions,
+};
+
+// The sub-blocks of a surface interaction: recorded under the interaction's name.
+bool BelongsToInteraction(DeckBlock block) {
+    return block == DeckBlock::SurfaceBehavior || block == DeckBlock::Friction ||
+           block == DeckBlock::GapConductance;
+}
+
 KeywordActionTable BuildTable() {
     KeywordActionTable table;
     for (const AddGroupActions add : kKeywordGroups) {
@@ -247,6 +266,48 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     table_.Parameter(context_, block, id, text);
     RefuseNumbers(refused);
+    NoteBlockParameter(block, id, text);
+}
+
+void KeywordActions::NoteBlockParameter(DeckBlock block, int id, const char* text) {
+    KeywordActionState& state = context_.state;
+    state.blockLastLine = KeywordLineNumber();
+    const std::string value = text != nullptr ? UpperCaseCopy(text) : std::string();
+    if (id == PARAM_NAME) {
+        state.blockName = value;
+    } else if (id == PARAM_TYPE) {
+        state.blockType = value;
+    }
+    if (id != PARAM_NAME) {
+        return;
+    }
+    const int line = BlockKeywordLine();
+    if (block == DeckBlock::Material || block == DeckBlock::GasketBehavior) {
+        context_.deck.materials.CurrentMaterial().SetLine(line);
+    } else if (block == DeckBlock::SurfaceInteraction) {
+        state.blockRecords.push_back(
+            {block, line, context_.deck.history.StepCount() + 1, value, std::string()});
+    }
+}
+
+int KeywordActions::BlockKeywordLine() const {
+    const int last = context_.state.blockLastLine;
+    return last > 0 ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(last) : 0;
+}
+
+void KeywordActions::RecordBlock(DeckBlock block) {
+    KeywordActionState& state = context_.state;
+    const bool recorded = std::find(std::begin(kRecordedBlocks), std::end(kRecordedBlocks),
+                                    block) != std::end(kRecordedBlocks);
+    if (recorded && !(block == DeckBlock::Friction && state.interactions.frictionChangeMode)) {
+        state.blockRecords.push_back(
+            {block, BlockKeywordLine(), context_.deck.history.StepCount() + 1,
+             BelongsToInteraction(block) ? state.interactions.lastInteractionName : state.blockName,
+             state.blockType});
+    }
+    state.blockLastLine = 0;
+    state.blockName.clear();
+    state.blockType.clear();
 }
 
 // A line of a block that does not make the mesh is left out before its action runs when it
@@ -279,6 +340,7 @@ void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
 
 void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argument) {
     context_.dataLine = DataLineNumber();
+    context_.state.blockLastLine = DataLineNumber();
     const bool mesh = MakesTheMesh(block);
     if (RunsPast(text, DataFields::kLineLimit)) {
         const char* what = "the data line is longer than %s characters";
@@ -313,6 +375,17 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
 void KeywordActions::EndBlock(DeckBlock block) {
     // A block end reads what its parameters left: a number it refuses is the keyword line's.
     context_.dataLine = KeywordLineNumber();
+    // A material property block, a section or a material begun by *GASKET BEHAVIOR is stored
+    // by the end action: it takes its keyword's line first (a section's sub-blocks end before
+    // it, so its own line is the last given).
+    const int line = BlockKeywordLine();
+    context_.deck.materials.CurrentProperty().SetLine(line);
+    context_.deck.sections.Current().SetLine(line);
+    if (block == DeckBlock::GasketBehavior &&
+        context_.deck.materials.CurrentMaterial().Line() == 0) {
+        context_.deck.materials.CurrentMaterial().SetLine(line);
+    }
+    RecordBlock(block);
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     table_.End(context_, block);

@@ -77,6 +77,11 @@ class KeywordActions final : public DeckActions {
     static const KeywordActionTable& Table();
 
   private:
+    // The ledger's block records (KeywordActionState::blockRecords): what a parameter tells of
+    // its block, the keyword line of the block being read, and the record made at a block's end.
+    void NoteBlockParameter(DeckBlock block, int id, const char* text);
+    int BlockKeywordLine() const;
+    void RecordBlock(DeckBlock block);
     // The data line's checks and action (DataLine adds the load-line tally).
     void ReadDataLine(DeckBlock block, const char* text, int argument);
     // Refuses the line at hand when its action met a refused number and did not refuse the

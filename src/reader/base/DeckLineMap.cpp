@@ -1,6 +1,7 @@
 #include "reader/base/DeckLineMap.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace PelmorOrvia {
 
@@ -63,6 +64,11 @@ int DeckLineMap::DataLinesFrom(int n) const {
     }
     const auto next = std::lower_bound(keywordLines_.begin(), keywordLines_.end(), n);
     return (next != keywordLines_.end() ? *next : count_ + 1) - n;
+}
+
+int DeckLineMap::KeywordLineAtOrBefore(int n) const {
+    const auto after = std::upper_bound(keywordLines_.begin(), keywordLines_.end(), n);
+    return after == keywordLines_.begin() ? n : *std::prev(after);
 }
 
 }  // namespace PelmorOrvia

@@ -33,6 +33,9 @@ class DeckLineMap {
     int Line(int n) const;
     std::string Place(int n) const;
     int DataLinesFrom(int n) const;
+    // The keyword line at or before the expanded deck's line n: the keyword of the block that
+    // line n belongs to; n itself when no keyword line comes before it (or no map was recorded).
+    int KeywordLineAtOrBefore(int n) const;
 
   private:
     // Expanded lines first, first + 1, ... up to the next run's first: file's lines line,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "reader/base/DeckText.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/StepLoadState.h"
 #include "reader/model/abrNodePart.h"
@@ -799,6 +800,9 @@ bool abrHistory::HasAmplitude(int kind, int n) {
 
 std::vector<double> abrHistory::AmplitudeValues(const char* name) const {
     const auto found = name != nullptr ? amplitudeIndex_.find(name) : amplitudeIndex_.end();
+    if (found != amplitudeIndex_.end()) {
+        usedAmplitudes_.insert(UpperCaseCopy(name));
+    }
     return found != amplitudeIndex_.end()
                ? amplitudes_[static_cast<std::size_t>(found->second)].Values()
                : std::vector<double>();

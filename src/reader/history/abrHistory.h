@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -284,6 +285,11 @@ class abrHistory {
     bool HasAmplitude(int kind, int n);
     // The numbers of the first stored amplitude of exactly that NAME; empty when none.
     std::vector<double> AmplitudeValues(const char* name) const;
+    // Whether AmplitudeValues gave the values of the amplitude of that name (upper-cased) to
+    // someone: a load, boundary or friction change that made its table.
+    bool AmplitudeUsed(const std::string& upperName) const {
+        return usedAmplitudes_.count(upperName) != 0;
+    }
 
     // *PRE-TENSION SECTION blocks: ELEMENT and NODE (0 when the block has none; out untouched
     // when the block is absent), SURFACE (0 and the text when it is not empty, else -1).
@@ -466,6 +472,7 @@ class abrHistory {
     bool loadIndexCurrent_ = false;
     // NAME -> position of the first stored amplitude of that name.
     std::unordered_map<std::string, int> amplitudeIndex_;
+    mutable std::set<std::string> usedAmplitudes_;
 };
 
 }  // namespace PelmorOrvia

@@ -50,6 +50,7 @@ std::string abrMaterial::GetName() const {
 void abrMaterial::Clear() {
     parameters_.Clear();
     defined_ = 0;
+    line_ = 0;
     blocks_.clear();
 }
 

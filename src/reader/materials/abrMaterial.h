@@ -74,6 +74,10 @@ class abrMaterial {
 
     int DefinedFlag() const { return defined_; }
     void SetDefined(int flag) { defined_ = flag; }
+    // The deck line of the keyword that started the material (of the expanded deck; 0 when not
+    // known).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
 
     // NAME, or an empty text.
     std::string GetName() const;
@@ -119,6 +123,7 @@ class abrMaterial {
 
     abrParameterList parameters_{false};
     int defined_ = 0;
+    int line_ = 0;
     std::vector<abrMaterialData> blocks_;
 };
 

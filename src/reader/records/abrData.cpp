@@ -29,6 +29,7 @@ void abrData::AddValue(double value, int given) {
 
 void abrData::Reset() {
     kind_ = kNoKind;
+    line_ = 0;
     parameters_.Clear();
     given_.clear();
     values_.clear();

@@ -35,19 +35,23 @@ class abrData {
     // Appends count values, all with the same flag; nothing when count is 0 or less.
     virtual void AddValues(const double values[], int count, int given);
     virtual void AddValue(double value, int given);
-    // Kind back to 9999; parameters, values and flags emptied.
+    // Kind back to 9999, line 0; parameters, values and flags emptied.
     virtual void Reset();
 
     // Copy assignment: kind, parameters (replacing the target's) and values with their flags.
     void Assign(const abrData& other);
 
     const std::vector<double>& Values() const { return values_; }
+    // The deck line of the block's keyword (of the expanded deck; 0 when not known).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
     abrParameterList& Parameters() { return parameters_; }
     const abrParameterList& Parameters() const { return parameters_; }
 
   private:
     abrParameterList parameters_{false};
     std::int32_t kind_ = kNoKind;
+    std::int32_t line_ = 0;
     std::vector<std::int32_t> given_;
     std::vector<double> values_;
 };

@@ -179,6 +179,7 @@ bool abrSection::IsCoordinatesDefinition() const {
 }
 
 void abrSection::Reset() {
+    line_ = 0;
     parameters_.Clear();
     values_.clear();
     segments_.clear();
