@@ -119,10 +119,12 @@ class AbaqusImporter : public abrModel {
     int UploadFacePressureWithAmplitude(int n);
     int UploadBeamPressure(int n);
     int UploadSpatialFacePressure(int n);
-    int UploadGravity(int n);
-    int UploadCentrifugalLoad(int n);
-    int UploadRotaryAcceleration(int n);
-    int UploadGravityWithAmplitude(int n);
+    // Every gravity, centrifugal and rotary line of the block, each on its own target
+    // (import/loads/BodyLoads.cpp).
+    int UploadBodyLoads(int n);
+    // The target of a body-load line; false (the line named and passed over) when the model has
+    // none of its elements.
+    bool BodyLineTarget(const abrLoadItem& item, TargetSet& target);
 
     // The converters of one block n of a kind that has an amplitude.
     int UploadConcentratedLoadWithAmplitude(int n);
@@ -136,6 +138,8 @@ class AbaqusImporter : public abrModel {
     // edge that joins it to another listed node, at most one edge to an element; edges 1-based.
     void EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,
                         const std::vector<int>& nodeIds);
+    // Whether an element of the node has edges a *CFILM can outline (not a solid).
+    bool OnEdgedElement(int nodeId);
     // Appends the 1-based edges of the element that hold the node.
     void EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId);
     // Appends the nodes of the element's 1-based edge: its two corners, then its mid-side node.
@@ -215,6 +219,11 @@ class AbaqusImporter : public abrModel {
     void RefuseLoadBlock(int kind, int n, const char* why);
     // count lines of the kind passed over with one listing line (file and line when line > 0).
     void PassOverLoadLines(int kind, std::int64_t count, int line, const char* why);
+    // One line of a block that a converter leaves out, named with its file and line and passed
+    // over in place of waiting for its step (nothing for a block carried into a later step: the
+    // step that gave it named the line).
+    void PassOverConvertedLine(int kind, const abrLoadBC& block, const abrLoadItem& item,
+                               const std::string& why);
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);

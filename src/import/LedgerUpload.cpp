@@ -380,6 +380,32 @@ void AbaqusImporter::PassOverLoadLines(int kind, std::int64_t count, int line, c
                            std::to_string(count), LoadKeyword(kind), why}));
 }
 
+void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
+                                           const abrLoadItem& item, const std::string& why) {
+    if (block.Carried()) {
+        return;
+    }
+    int s = 0;
+    for (const abrStep& step : history.Steps()) {
+        ++s;
+        for (const abrLoadBC& stored : step.Loads()) {
+            if (&stored != &block) {
+                continue;
+            }
+            const auto pending = pendingLoadLines.find({s, kind});
+            if (pending != pendingLoadLines.end() && pending->second > 0) {
+                --pending->second;
+            }
+        }
+    }
+    ledger.PassOver(LinesOf(kind), 1);
+    WriteListingMessage(
+        Listing(), TranslatedMessage(
+                       "  ...WARNING : %s, line %s: %s line left out: %s",
+                       {fields.lineMap.File(item.Line()),
+                        std::to_string(fields.lineMap.Line(item.Line())), LoadKeyword(kind), why}));
+}
+
 bool AbaqusImporter::LoadTargetDefined(int kind, const abrLoadItem& item) const {
     const LoadKindRow* row = nullptr;
     for (const LoadKindRow& r : kLoadKinds) {

@@ -348,7 +348,7 @@ void AddDefaultStep(AbaqusImporter& importer) {
     Solution& solution = *importer.model->GetActiveSolution();
     const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
     StepManager& steps = solution.GetStepManager();
-    steps.Add("default step",
+    steps.Add(kDefaultStepName,
               structural ? StepTypes::kGeneralAnalysisStep : StepTypes::kSteadyState, Attributes());
     LbcManager& model = importer.model->GetLbcManager();
     LbcManager& step = AttAccessProxy<StepManager>(&steps, steps.NumSteps() - 1).GetLbcManager();

@@ -52,6 +52,9 @@ struct ImportedStep {
 // step with OP=NEW for the kind.
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
 
+// The name of the step a deck without steps gets.
+inline constexpr const char* kDefaultStepName = "default step";
+
 // For a deck without steps: the step "default step" (a general analysis step for structural
 // analyses, else a steady state one) with every simulation object of the model's LbcManager, the
 // ties and couplings going into the solution instead.

@@ -5,9 +5,11 @@
 
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/LbcElementSets.h"
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
@@ -16,8 +18,11 @@
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
 
-// The body loads ("*DLOAD" on the set EALL of all elements), their values from the load's first
-// location only:
+// The body loads ("*DLOAD"), their values from the load's first location only, on the load's
+// elements: the set EALL of all elements when a location lies on the whole part (element id 0)
+// or none lies on elements, else a set of the load's own elements (lbcSetName's first set,
+// written after the load's data lines and amplitudes by writeLbcElementSet), only those in the
+// export:
 //
 //   "componentAcceleration"         one GRAV block per non-zero component: |c| along the axis
 //   "ComponentGravityField"         one GRAV block of the vector (Ax, Ay, Az); with a magnitude
@@ -29,9 +34,11 @@
 //                                   about "Local Axis" or the origin and the location's direction
 //
 // Data lines:
-//    EALL, GRAV, <magnitude>,<x>,<y>,<z>
-//    EALL, CENTRIF, <w squared>, <point x>, <y>, <z>, <direction x>, <y>, <z>
-//    EALL, ROTA, <a>, <point x>, <y>, <z>, <direction x>, <y>, <z>
+//    <set>, GRAV, <magnitude>,<x>,<y>,<z>
+//    <set>, CENTRIF, <w squared>, <point x>, <y>, <z>, <direction x>, <y>, <z>
+//    <set>, ROTA, <a>, <point x>, <y>, <z>, <direction x>, <y>, <z>
+//
+// A load whose elements all lie outside the export is logged, writes nothing and does not count.
 //
 // A property that depends on time (isTimeField) gives its scale factor instead of its value,
 // puts ", AMPLITUDE=" + the name of its table at the first location on the keyword line, and
@@ -63,12 +70,15 @@ const char* const kUnitAxes[] = {", 1.0, 0.0, 0.0", ", 0.0, 1.0, 0.0", ", 0.0, 0
 
 constexpr int kNameSets = static_cast<int>(sizeof kComponentNames / sizeof kComponentNames[0]);
 constexpr int kAxisymmetricStructural = 2;
+constexpr const char* kAllElementsSet = "EALL";
 
 // The load being written.
 struct BodyLoad {
     const LoadStep& step;
     LbcCursor load;
     LbcLocation first;
+    // The element set the data lines name.
+    std::string set;
 
     wabDeck& Deck() const { return step.deck; }
     void KeywordLine(const std::string& amplitude) const {
@@ -101,18 +111,25 @@ struct BodyLoad {
     }
 };
 
-void WriteGravLine(wabDeck& deck, double magnitude, const Vector3& direction) {
-    deck.writeText(" EALL, GRAV, ").writeReal(magnitude);
+void WriteGravLine(const BodyLoad& b, double magnitude, const Vector3& direction) {
+    wabDeck& deck = b.Deck();
+    deck.writeText(" ").writeString(b.set).writeText(", GRAV, ").writeReal(magnitude);
     for (double component : direction) {
         deck.writeText(",").writeReal(component);
     }
     deck.writeText("\n");
 }
 
-// " EALL, <label>, <magnitude>, <point>, <direction>", all separated by ", ".
-void WriteAxisLine(wabDeck& deck, const char* label, double magnitude,
+// " <set>, <label>, <magnitude>, <point>, <direction>", all separated by ", ".
+void WriteAxisLine(const BodyLoad& b, const char* label, double magnitude,
                    const std::vector<double>& axis) {
-    deck.writeText(" EALL, ").writeText(label).writeText(", ").writeReal(magnitude);
+    wabDeck& deck = b.Deck();
+    deck.writeText(" ")
+        .writeString(b.set)
+        .writeText(", ")
+        .writeText(label)
+        .writeText(", ")
+        .writeReal(magnitude);
     for (double value : axis) {
         deck.writeText(", ").writeReal(value);
     }
@@ -152,7 +169,7 @@ LoadCount WriteComponentAcceleration(const BodyLoad& b) {
         b.KeywordLine(amplitude);
         Vector3 direction = {0.0, 0.0, 0.0};
         direction[c] = value > 0.0 ? 1.0 : -1.0;
-        WriteGravLine(b.Deck(), std::fabs(value), direction);
+        WriteGravLine(b, std::fabs(value), direction);
         if (timed) {
             b.Amplitude(amplitude, name, 1);
         }
@@ -178,8 +195,7 @@ LoadCount WriteGravityField(const BodyLoad& b) {
             return NotWritable(b, " has no gravity vector");
         }
         b.KeywordLine("");
-        WriteGravLine(b.Deck(), length,
-                      {vector[0] / length, vector[1] / length, vector[2] / length});
+        WriteGravLine(b, length, {vector[0] / length, vector[1] / length, vector[2] / length});
         return kLoadCounted;
     }
     const Table table = b.first.GetTable(magnitude.c_str());
@@ -190,7 +206,12 @@ LoadCount WriteGravityField(const BodyLoad& b) {
         }
         const std::string amplitude = table.GetName() + kFieldSuffixes[c];
         b.KeywordLine(amplitude);
-        b.Deck().writeText(" EALL, GRAV, ").writeReal(factor).writeText(kUnitAxes[c]);
+        b.Deck()
+            .writeText(" ")
+            .writeString(b.set)
+            .writeText(", GRAV, ")
+            .writeReal(factor)
+            .writeText(kUnitAxes[c]);
         b.Deck().writeText("\n");
         b.Amplitude(amplitude, magnitude, c + 1);
     }
@@ -206,7 +227,7 @@ LoadCount WriteAxisymmetricAcceleration(const BodyLoad& b) {
     }
     const std::string amplitude = timed ? b.TableName(LbcNames::kAy) : "";
     b.KeywordLine(amplitude);
-    WriteGravLine(b.Deck(), magnitude, {0.0, ay / magnitude, 0.0});
+    WriteGravLine(b, magnitude, {0.0, ay / magnitude, 0.0});
     if (timed) {
         b.Amplitude(amplitude, LbcNames::kAy, 1);
     }
@@ -228,7 +249,7 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
     }
     const std::string amplitude = timed ? b.TableName(LbcNames::kAcceration) : "";
     b.KeywordLine(amplitude);
-    WriteGravLine(b.Deck(), value, direction);
+    WriteGravLine(b, value, direction);
     if (timed) {
         b.Amplitude(amplitude, LbcNames::kAcceration, 1);
     }
@@ -253,7 +274,7 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     if (w > 0.0) {
         const std::string amplitude = velocityTimed ? b.TableName(LbcNames::kAngularVel) : "";
         b.KeywordLine(amplitude);
-        WriteAxisLine(b.Deck(), "CENTRIF", w * w, axis);
+        WriteAxisLine(b, "CENTRIF", w * w, axis);
         if (velocityTimed) {
             b.Amplitude(amplitude, LbcNames::kAngularVel, 1);
         }
@@ -262,7 +283,7 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
         const std::string amplitude =
             accelerationTimed ? b.load.GetTable(LbcNames::kAngularAccel).GetName() : "";
         b.KeywordLine(amplitude);
-        WriteAxisLine(b.Deck(), "ROTA", a, axis);
+        WriteAxisLine(b, "ROTA", a, axis);
         if (accelerationTimed) {
             b.Amplitude(amplitude, LbcNames::kAngularAccel, 1);
         }
@@ -290,10 +311,36 @@ LoadCount writeBodyLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager
         return kLoadNotCounted;
     }
     const BodyType& type = kBodyTypes[row];
+    std::vector<int> elements;
+    bool wholePart = false;
+    bool onElements = false;
+    locations.Rewind();
+    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
+        const LbcLocation location = locations.GetNextLocation();
+        if (location.GetLocationType() != kOnElement) {
+            continue;
+        }
+        onElements = true;
+        const int id = location.GetId();
+        wholePart = wholePart || id <= 0;
+        if (id > 0 && isInSubsetExport(step.model, kSubsetElement, id)) {
+            elements.push_back(id);
+        }
+    }
     locations.Rewind();
     const LbcLocation first = type.nodeTableFirst ? locations.GetLocation(kNodeLocationList)
                                                   : locations.GetNextLocation();
-    return type.write(BodyLoad{step, load, first});
+    BodyLoad body{step, load, first, kAllElementsSet};
+    if (wholePart || (elements.empty() && !onElements)) {
+        return type.write(body);
+    }
+    if (elements.empty()) {
+        return NotWritable(body, " has no element in the export");
+    }
+    body.set = lbcSetName(step.deck, load.GetName(), 1);
+    const LoadCount count = type.write(body);
+    writeLbcElementSet(body.set, elements, step.deck);
+    return count;
 }
 
 }  // namespace PelmorOrvia

@@ -16,6 +16,7 @@
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LbcLocations.h"
 #include "export/lbc/LbcWriterStop.h"
+#include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
@@ -59,12 +60,6 @@ constexpr const char* kSinkTemperature = LbcNames::kTempAbsolute;
 constexpr const char* kEmissivity = LbcNames::kSurfaceEmissivity;
 constexpr int kVolumeHeatQuantity = 39;
 constexpr int kNodalFluxValues = 0;
-
-// Location types.
-constexpr int kOnNode = 0;
-constexpr int kOnElement = 1;
-constexpr int kOnFace = 2;
-constexpr int kOnEdge = 3;
 
 bool IsAxisymmetric(int analysisType) {
     return analysisType == 2 || analysisType == 3;

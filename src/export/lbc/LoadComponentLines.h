@@ -88,6 +88,12 @@ std::array<double, 3> locationDirection(const LbcLocation& location);
 // The location list of node-table locations.
 constexpr int kNodeLocationList = 2;
 
+// Location types (LbcLocation::GetLocationType).
+constexpr int kOnNode = 0;
+constexpr int kOnElement = 1;
+constexpr int kOnFace = 2;
+constexpr int kOnEdge = 3;
+
 // The degree-of-freedom separators of the data lines: ", 1, " ... for forces, ", 4, " ... for
 // moments.
 using DofSeparators = std::array<const char*, 3>;

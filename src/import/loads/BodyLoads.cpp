@@ -1,21 +1,29 @@
-// The body loads among the *DLOAD blocks: gravity (first line GRAV), centrifugal loads (CENTRIF,
-// CENT) and rotary accelerations (ROTA), each a record on the whole part (card "*DLOAD", load,
-// tag = the block position, per-entity policy). A body-load block counts one target per data
-// line: its magnitudes come one per line, its direction or axis from the last line giving one.
+// The body loads among the *DLOAD blocks: gravity (GRAV), centrifugal loads (CENTRIF, CENT) and
+// rotary accelerations (ROTA). Every body-load data line is a record of its own (card "*DLOAD",
+// load, tag = the block position, per-entity policy) on the line's own target:
+//
+//   the line names          target
+//   an element set          the set's elements the model has; the whole part when they are all
+//                           of the model's elements; no record (a listing line) when none is
+//   an element              that element, when the model has it (else a listing line)
+//   nothing                 the whole part
+//
+// and its own magnitude and direction or axis (zeros up to six values):
 //
 //   gravity             "componentAcceleration" ("AxiXYComponentAcceleration" axisymmetric),
-//                       "Gravity", "Imported_gravity(n)": "Ax" "Ay" "Az" = magnitude times the
-//                       normalised direction; two warning lines (the element sets are not kept)
+//                       "Gravity": "Ax" "Ay" "Az" = magnitude times the normalised direction
 //   gravity, amplitude  "ComponentGravityField" ("AxiXYComponentAcceleration" axisymmetric),
-//                       "Components", "Imported_gravity(n)": "CartesianMagnitude" = the table
-//                       ("acce_1" to "acce_3" = a times the direction) scaled by the magnitude
-//   centrifugal         "angularAcceleration", "Centrifugal load",
-//                       "Imported_centrifugal_load(n)": "angularVel" = the root of the first
-//                       magnitude, "angularAccel" = the second magnitude of a two-line block,
-//                       "Local Axis" = axis point and direction (zeros up to six per line)
-//   rotary              "angularAcceleration", "Centrifugal load", named by the manager:
-//                       "angularAccel" = the first magnitude
-// A zero gravity direction drops the block silently.
+//                       "Components": "CartesianMagnitude" = the table ("acce_1" to "acce_3" =
+//                       a times the direction) scaled by the magnitude
+//   centrifugal         "angularAcceleration", "Centrifugal load": "angularVel" = the root of
+//                       the magnitude, "Local Axis" = axis point and direction
+//   rotary              "angularAcceleration", "Centrifugal load": "angularAccel" = the
+//                       magnitude, "Local Axis" = axis point and direction
+//
+// Names: "Imported_gravity(n)", "Imported_centrifugal_load(n)", "Imported_rotary_load(n)" for
+// the first line of *DLOAD block n, "(n_k)" for its k-th line (k from 2). A gravity line with a
+// zero direction makes no record and a listing line names it. Lines of other labels in a block
+// whose first line is a body load are the pressure converters' concern.
 
 #include <cmath>
 #include <string>
@@ -26,11 +34,14 @@
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/LoadLabel.h"
+#include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
@@ -38,44 +49,30 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr const char* kCard = "*DLOAD";
-constexpr int kBodyDataSize = 6;
+constexpr int kGravityLabel = 2;
+constexpr int kCentrifugalLabel = 3;
+constexpr int kRotaryLabel = 4;
 
 const LoadRecordType kCentrifugal = {LbcTypes::kAngularAcceleration, kCard, "Centrifugal load",
                                      eLOAD};
 
-constexpr const char* kGravityWarnings[] = {
-    "      WARNING : Gravity load would be imported and applied to the whole model only. ",
-    "      WARNING : This may have significent impact in your analysis. Proceed with caution.",
-};
-
-// The body-load data of *DLOAD block n: its magnitudes (one per data line) and its body data,
-// zero-filled to six values per line.
-struct BodyBlock {
-    int position = 0;
-    std::vector<double> magnitudes;
-    std::vector<double> bodyData;
-};
-
-// False for a block index out of range or a block without data lines.
-bool ReadBodyBlock(abrHistory& history, int n, BodyBlock& block) {
-    if (n < 1 || n > history.DloadCount()) {
-        return false;
-    }
-    const int lines = history.DloadTargetCount(n);
-    if (lines <= 0) {
-        return false;
-    }
-    block.position = history.DloadPosition(n);
-    block.magnitudes.assign(static_cast<std::size_t>(lines), 0.0);
-    history.GetDloadValues(n, block.magnitudes.data());
-    block.bodyData.assign(kBodyDataSize * static_cast<std::size_t>(lines), 0.0);
-    history.GetDloadBodyData(n, block.bodyData.data());
-    return true;
+// The name stem of each body-load label.
+const char* NameStem(int label) {
+    return label == kGravityLabel       ? "Imported_gravity"
+           : label == kCentrifugalLabel ? "Imported_centrifugal_load"
+                                        : "Imported_rotary_load";
 }
 
-// The gravity direction divided by its length; false for a zero direction.
-bool UnitDirection(const BodyBlock& block, double direction[3]) {
-    const double* d = block.bodyData.data();
+// The record name of the line-th body line (from 1) of block n.
+std::string BodyName(int label, int n, int line) {
+    return line == 1
+               ? NumberedName(NameStem(label), n)
+               : NumberedName(NameStem(label), std::to_string(n) + "_" + std::to_string(line));
+}
+
+// The gravity direction of the line divided by its length; false for a zero direction.
+bool UnitDirection(const abrLoadItem& item, double direction[3]) {
+    const abrLoadItem::Point& d = item.Direction();
     const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (length == 0.0) {
         return false;
@@ -86,94 +83,109 @@ bool UnitDirection(const BodyBlock& block, double direction[3]) {
     return true;
 }
 
-int AddPartRecord(AbaqusImporter& importer, const LoadRecordType& type, int tag,
-                  const Attributes& attributes, const std::string& name) {
-    TargetSet part(TargetSet::kPart, std::vector<int>{});
-    return AddPerEntityRecord(importer.model->GetLbcManager(), type, tag, attributes, part, name);
-}
-
-std::string GravityName(int n) {
-    return NumberedName("Imported_gravity", n);
+// Axis point and direction of a centrifugal or rotary line.
+std::vector<double> AxisOf(const abrLoadItem& item) {
+    std::vector<double> axis(item.Direction().begin(), item.Direction().end());
+    axis.insert(axis.end(), item.SecondPoint().begin(), item.SecondPoint().end());
+    return axis;
 }
 
 }  // namespace
 
-int AbaqusImporter::UploadGravity(int n) {
+bool AbaqusImporter::BodyLineTarget(const abrLoadItem& item, TargetSet& target) {
+    ElemManager& model = this->model->GetElemManager();
+    if (item.Name().empty()) {
+        if (item.Id() <= 0) {
+            target = TargetSet(TargetSet::kPart, std::vector<int>{});
+            return true;
+        }
+        if (!model.HasElement(item.Id())) {
+            return false;
+        }
+        target = TargetSet(TargetSet::kElements, std::vector<int>{item.Id()});
+        return true;
+    }
+    const abrElementSet* set = elements.ElementSetByName(item.Name());
+    std::vector<int> ids;
+    if (set != nullptr) {
+        for (const int id : set->Ids()) {
+            if (model.HasElement(id)) {
+                ids.push_back(id);
+            }
+        }
+    }
+    if (ids.empty()) {
+        return false;
+    }
+    target = static_cast<int>(ids.size()) == model.NumElements()
+                 ? TargetSet(TargetSet::kPart, std::vector<int>{})
+                 : TargetSet(TargetSet::kElements, ids);
+    return true;
+}
+
+int AbaqusImporter::UploadBodyLoads(int n) {
+    const abrLoadBC* block = history.LoadBlock(LOAD_DLOAD, n);
+    if (block == nullptr) {
+        return 0;
+    }
+    model->GetElemManager().Sort();
+    const int position = history.DloadPosition(n);
     const bool axisymmetric = IsAxisymmetricStructural(GetAnalysisType());
-    if (history.DloadHasAmplitude(n)) {
-        return UploadGravityWithAmplitude(n);
+    const std::string amplitude = history.DloadHasAmplitude(n) ? history.DloadAmplitudeName(n) : "";
+    LbcManager& lbcs = model->GetLbcManager();
+    int line = 0;
+    for (const abrLoadItem& item : block->Items()) {
+        const int label = BodyLoadType(item.Label());
+        if (label == 0) {
+            continue;
+        }
+        ++line;
+        TargetSet target;
+        double direction[3] = {0.0, 0.0, 0.0};
+        if (label == kGravityLabel && !UnitDirection(item, direction)) {
+            PassOverConvertedLine(LOAD_DLOAD, *block, item, "the gravity has no direction");
+            continue;
+        }
+        if (!BodyLineTarget(item, target)) {
+            PassOverConvertedLine(LOAD_DLOAD, *block, item, "the model holds none of its elements");
+            continue;
+        }
+        const double magnitude = item.Magnitude();
+        const std::string name = BodyName(label, n, line);
+        Attributes attributes;
+        if (label == kGravityLabel && amplitude.empty()) {
+            attributes.SetDouble(LbcNames::kAx, direction[0] * magnitude);
+            attributes.SetDouble(LbcNames::kAy, direction[1] * magnitude);
+            attributes.SetDouble(LbcNames::kAz, direction[2] * magnitude);
+            const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
+                                                      : LbcTypes::kComponentAcceleration,
+                                         kCard, "Gravity", eLOAD};
+            AddPerEntityRecord(lbcs, type, position, attributes, target, name);
+        } else if (label == kGravityLabel) {
+            Table* table = AddAmplitudeTable(
+                model->GetFieldsManager(), amplitude, history.AmplitudeValues(amplitude.c_str()),
+                {FieldVariable("acce_1", kAccelerationQuantity),
+                 FieldVariable("acce_2", kAccelerationQuantity),
+                 FieldVariable("acce_3", kAccelerationQuantity)},
+                [&direction](double a) {
+                    return Table::Row{a * direction[0], a * direction[1], a * direction[2]};
+                });
+            attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
+                                          {magnitude, magnitude, magnitude});
+            const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
+                                                      : LbcTypes::kComponentGravityField,
+                                         kCard, "Components", eLOAD};
+            AddPerEntityRecord(lbcs, type, position, attributes, target, name);
+        } else {
+            if (label == kRotaryLabel) {
+                attributes.SetDouble(LbcNames::kAngularAccel, magnitude);
+            } else {
+                attributes.SetDouble(LbcNames::kAngularVel, std::sqrt(magnitude));
+            }
+            attributes.SetDoubles(LbcNames::kLocalAxis, AxisOf(item), 0);
+            AddPerEntityRecord(lbcs, kCentrifugal, position, attributes, target, name);
+        }
     }
-    BodyBlock block;
-    double direction[3];
-    if (!ReadBodyBlock(history, n, block) || !UnitDirection(block, direction)) {
-        return 0;
-    }
-    const double magnitude = block.magnitudes[0];
-    Attributes attributes;
-    attributes.SetDouble(LbcNames::kAx, direction[0] * magnitude);
-    attributes.SetDouble(LbcNames::kAy, direction[1] * magnitude);
-    attributes.SetDouble(LbcNames::kAz, direction[2] * magnitude);
-    for (const char* warning : kGravityWarnings) {
-        WriteListingLine(Listing(), HostServices::Translate(warning));
-    }
-    const LoadRecordType type = {
-        axisymmetric ? LbcTypes::kAxiXYComponentAcceleration : LbcTypes::kComponentAcceleration,
-        kCard, "Gravity", eLOAD};
-    AddPartRecord(*this, type, block.position, attributes, GravityName(n));
-    return 0;
-}
-
-int AbaqusImporter::UploadGravityWithAmplitude(int n) {
-    const bool axisymmetric = IsAxisymmetricStructural(GetAnalysisType());
-    BodyBlock block;
-    double direction[3];
-    if (!ReadBodyBlock(history, n, block) || !UnitDirection(block, direction)) {
-        return 0;
-    }
-    const std::string amplitude = history.DloadAmplitudeName(n);
-    Table* table = AddAmplitudeTable(
-        model->GetFieldsManager(), amplitude, history.AmplitudeValues(amplitude.c_str()),
-        {FieldVariable("acce_1", kAccelerationQuantity),
-         FieldVariable("acce_2", kAccelerationQuantity),
-         FieldVariable("acce_3", kAccelerationQuantity)},
-        [&direction](double a) {
-            return Table::Row{a * direction[0], a * direction[1], a * direction[2]};
-        });
-    const double magnitude = block.magnitudes[0];
-    Attributes attributes;
-    attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
-                                  {magnitude, magnitude, magnitude});
-    const LoadRecordType type = {
-        axisymmetric ? LbcTypes::kAxiXYComponentAcceleration : LbcTypes::kComponentGravityField,
-        kCard, "Components", eLOAD};
-    AddPartRecord(*this, type, block.position, attributes, GravityName(n));
-    return 0;
-}
-
-int AbaqusImporter::UploadCentrifugalLoad(int n) {
-    BodyBlock block;
-    if (!ReadBodyBlock(history, n, block)) {
-        return 0;
-    }
-    Attributes attributes;
-    attributes.SetDouble(LbcNames::kAngularVel, std::sqrt(block.magnitudes[0]));
-    if (block.magnitudes.size() == 2) {
-        attributes.SetDouble(LbcNames::kAngularAccel, block.magnitudes[1]);
-    }
-    attributes.SetDoubles(LbcNames::kLocalAxis, block.bodyData, 0);
-    AddPartRecord(*this, kCentrifugal, block.position, attributes,
-                  NumberedName("Imported_centrifugal_load", n));
-    return 0;
-}
-
-int AbaqusImporter::UploadRotaryAcceleration(int n) {
-    BodyBlock block;
-    if (!ReadBodyBlock(history, n, block)) {
-        return 0;
-    }
-    Attributes attributes;
-    attributes.SetDouble(LbcNames::kAngularAccel, block.magnitudes[0]);
-    AddPartRecord(*this, kCentrifugal, block.position, attributes, "");
     return 0;
 }
 

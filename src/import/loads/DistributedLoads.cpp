@@ -142,9 +142,9 @@ int DispatchDistributedLoads(AbaqusImporter& importer, PressureConverter facePre
         PressureConverter convert;
     };
     static constexpr Kind kKinds[] = {
-        {2, &AbaqusImporter::UploadGravity},
-        {3, &AbaqusImporter::UploadCentrifugalLoad},
-        {4, &AbaqusImporter::UploadRotaryAcceleration},
+        {2, &AbaqusImporter::UploadBodyLoads},
+        {3, &AbaqusImporter::UploadBodyLoads},
+        {4, &AbaqusImporter::UploadBodyLoads},
     };
     importer.model->GetElemManager().Sort();
     const int count = importer.history.DloadCount();

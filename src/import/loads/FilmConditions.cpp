@@ -12,7 +12,10 @@
 //                                                        number as written
 //   any other element                "FreeConvection"    element faces (element, face - 1)
 //   *CFILM                           "FreeConvection"    element edges (element, edge - 1) that
-//                                                        the block's nodes outline
+//                                                        the block's nodes outline on elements
+//                                                        with edges (not solids)
+//   *CFILM on a node of no element   "FreeConvection"    the node, with its own sink and
+//   with edges (a solid's node)                          coefficient (a node film)
 //
 // *SFILM targets on elements the model lacks make nothing. Every edge of a *CFILM block takes
 // the sink and coefficient of the block's first target.
@@ -25,12 +28,13 @@
 //   6      3        corner k, corner k % 3 + 1   node 3 + k
 //   8      4        corner k, corner k % 4 + 1   node 4 + k
 //
-// Other node counts have no edges.
+// Other node counts, and solid elements, have no edges.
 
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
@@ -39,6 +43,7 @@
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
@@ -72,6 +77,15 @@ const EdgeLayout* LayoutOf(std::size_t nodes) {
         }
     }
     return nullptr;
+}
+
+// The edge layout of the element: none for a solid, else the layout of its node count.
+const EdgeLayout* EdgeLayoutOf(ElemManager& elements, int elementId) {
+    const GlobalElementIterator element = elements.Find(elementId);
+    if (IsSolidFamily(FamilyOfType(element.GetElementType()))) {
+        return nullptr;
+    }
+    return LayoutOf(element.GetNodeIds().size());
 }
 
 // A film on solid element faces is written back face by face as *FILM, as the deck gave it;
@@ -149,6 +163,15 @@ int AbaqusImporter::UploadConcentratedFilms() {
                              std::vector<TargetSet::Item>{{elementIds[k], edges[k] - 1}});
             AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
         }
+        for (std::size_t k = 0; k < block.Size(); ++k) {
+            if (!ModelHasNode(model->GetNodeManager(), block.ids[k]) ||
+                OnEdgedElement(block.ids[k])) {
+                continue;
+            }
+            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1));
+            TargetSet target(TargetSet::kNodes, std::vector<int>{block.ids[k]});
+            AddPerEntityRecord(lbcs, kFreeConvection, block.position, own, target);
+        }
     }
     return 0;
 }
@@ -178,9 +201,19 @@ void AbaqusImporter::EdgesFromNodes(std::vector<int>& elementIds, std::vector<in
     }
 }
 
+bool AbaqusImporter::OnEdgedElement(int nodeId) {
+    ElemManager& elements = model->GetElemManager();
+    for (const int element : elements.GetElementsOfNode(nodeId)) {
+        if (EdgeLayoutOf(elements, element) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AbaqusImporter::EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId) {
     const std::vector<int> nodes = model->GetElemManager().Find(elementId).GetNodeIds();
-    const EdgeLayout* layout = LayoutOf(nodes.size());
+    const EdgeLayout* layout = EdgeLayoutOf(model->GetElemManager(), elementId);
     if (layout == nullptr) {
         return;
     }
@@ -203,7 +236,7 @@ void AbaqusImporter::EdgesAtNode(std::vector<int>& edges, int nodeId, int elemen
 
 void AbaqusImporter::EdgeNodes(std::vector<int>& nodeIds, int edge, int elementId) {
     const std::vector<int> nodes = model->GetElemManager().Find(elementId).GetNodeIds();
-    const EdgeLayout* layout = LayoutOf(nodes.size());
+    const EdgeLayout* layout = EdgeLayoutOf(model->GetElemManager(), elementId);
     if (layout == nullptr || edge < 1 || edge > static_cast<int>(layout->corners)) {
         return;
     }

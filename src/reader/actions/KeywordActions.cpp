@@ -432,6 +432,7 @@ void KeywordActions::RefuseNumbers(int refusedBefore) {
 
 void KeywordActions::EndOfDeck() {
     EndMaterialData(context_);
+    context_.deck.history.KeepModelDataWithoutSteps();
     std::int64_t settledZeroLoads = 0;
     context_.deck.history.BuildStepLoadStates(&settledZeroLoads);
     context_.state.loadLines.settled[LOAD_CLOAD] += settledZeroLoads;

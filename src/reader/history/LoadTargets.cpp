@@ -68,7 +68,10 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
     if (expansion == TargetExpansion::kSurfaceOrElementSet) {
         source.surface = &surfaces_->Find(name);
         if (source.surface->Type() != abrSurface::kNotFound) {
-            source.what = Source::kSurfaceEntries;
+            // An element-based surface's entries that name an element set stand for the set's
+            // members, each with the entry's face.
+            source.what =
+                source.surface->IsElementBased() ? Source::kDsSurface : Source::kSurfaceEntries;
             return source;
         }
     }

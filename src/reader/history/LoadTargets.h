@@ -36,8 +36,10 @@ struct LoadTarget {
 //       entries in order, each with the entry's face, an entry naming an element set giving
 //       the set's members ascending; a missing or node-based surface gives nothing, silently
 //   *SFILM, *RADIATE
-//       the entries of the surface of that name (of any type) as they stand, an entry naming
-//       a set one target with id -1; with no such surface, the element set as for *DLOAD
+//       the entries of the surface of that name: an element-based surface as for DS above
+//       (an entry naming an element set gives the set's members, each with the entry's face);
+//       a node-based surface's entries as they stand, an entry naming a set one target with
+//       id -1; with no such surface, the element set as for *DLOAD
 //
 // A set that does not exist gives no target and, where the walk warns, one listing line:
 //   " Warning: Node Set - NAME cannot be found!"

@@ -319,6 +319,29 @@ void abrHistory::EndStep() {
     loadIndexCurrent_ = false;
 }
 
+void abrHistory::KeepModelDataWithoutSteps() {
+    if (!steps_.empty()) {
+        return;
+    }
+    abrStep modelData;
+    std::vector<abrLoadBC> rest;
+    for (abrLoadBC& block : workStep_.MutableLoads()) {
+        if (block.InStep() == abrLoadBC::kInModelData) {
+            modelData.AddLoadBC(std::move(block));
+        } else {
+            rest.push_back(std::move(block));
+        }
+    }
+    if (modelData.LoadBCCount() == 0) {
+        return;
+    }
+    workStep_.MutableLoads() = std::move(rest);
+    modelData.SetModelDataOnly(true);
+    steps_.push_back(std::move(modelData));
+    designated_ = -1;
+    loadIndexCurrent_ = false;
+}
+
 // ---- Equations --------------------------------------------------------------------------
 
 void abrHistory::AddEquationTerm(int node, int dof, double coefficient) {

@@ -41,7 +41,8 @@ class ImportListing;
 // the deck up to the first *END STEP, so the model-data *BOUNDARY, *RADIATE and *SFILM blocks
 // (in-step flag 0) land in step 1. Blocks and model changes read after the last *END STEP stay
 // in the work step and are never stored: no query sees them, and a deck without *END STEP has
-// no steps.
+// no steps of its own. A deck that stored no step keeps its model-data blocks in a step marked
+// ModelDataOnly (KeepModelDataWithoutSteps, at the end of the deck).
 //
 // Step parameters keep the no-repeat rule of their list: the first value in a step stays, for
 // the procedure placeholder and the time data too. SetStepProcedure ("UNKNOWN") adds the
@@ -172,6 +173,10 @@ class abrHistory {
     void StageModelChangeIds(int count, const int ids[]);
     void FlushModelChangeIds();
     void EndStep();
+    // At the end of a deck that stored no step: its model-data blocks (in-step flag 0) become a
+    // stored step of their own, marked ModelDataOnly, so that they reach the host's default
+    // step; the blocks read inside an unended *STEP stay in the work step.
+    void KeepModelDataWithoutSteps();
 
     // Equations (*EQUATION).
     void AddEquationTerm(int node, int dof, double coefficient);
@@ -261,6 +266,9 @@ class abrHistory {
     void GetSfilmFaces(int n, int capacity, int elements[], int faces[]);
     void GetRadiateFaces(int n, int capacity, int elements[], int faces[]);
 
+    // The n-th stored block of the kind (1-based, deck order over the steps), for a walk over its
+    // typed items; null when absent.
+    const abrLoadBC* LoadBlock(int kind, int n) { return LocateLoadBC(kind, n); }
     // By the first item's label: 2 GRAV, 3 CENTRIF or CENT, 4 ROTA, 1 any other; -1 without
     // items; 1 when absent.
     int DloadBodyType(int n);

@@ -5,6 +5,7 @@
 
 #include "LoadRecordFixture.h"
 #include "import/AbaqusImporter.h"
+#include "import/UploadOperation.h"
 
 namespace {
 
@@ -42,14 +43,43 @@ std::string Step(const std::string& history) {
     return "*STEP\n*STATIC\n" + history + "*END STEP\n";
 }
 
-const std::string kGravityWarnings =
-    "      WARNING : Gravity load would be imported and applied to the whole model only. \n"
-    "      WARNING : This may have significent impact in your analysis. Proceed with caution.\n";
+// Two bricks, each in a set of its own; the set GONE names an element the deck does not define.
+const std::string kTwoBricks = R"(*HEADING
+body loads on sets
+*NODE
+1, 0., 0., 0.
+2, 1., 0., 0.
+3, 1., 1., 0.
+4, 0., 1., 0.
+5, 0., 0., 1.
+6, 1., 0., 1.
+7, 1., 1., 1.
+8, 0., 1., 1.
+9, 2., 0., 0.
+10, 2., 1., 0.
+11, 2., 0., 1.
+12, 2., 1., 1.
+*ELEMENT, TYPE=C3D8, ELSET=BAR
+1, 1, 2, 3, 4, 5, 6, 7, 8
+2, 2, 9, 10, 3, 6, 11, 12, 7
+*ELSET, ELSET=E1
+1
+*ELSET, ELSET=E2
+2
+*ELSET, ELSET=GONE
+99
+)";
 
 }  // namespace
 
 class BodyLoadsTest : public LoadRecordFixture {
   protected:
+    // The deck's nodes and elements in the model, as the import has them before the loads.
+    PelmorOrvia::AbaqusImporter& LoadMesh(const std::string& deck) {
+        PelmorOrvia::AbaqusImporter& importer = LoadNodes(deck);
+        EXPECT_EQ(PelmorOrvia::UploadElements(importer), 0);
+        return importer;
+    }
     std::size_t Count(const std::string& text, const std::string& what) {
         std::size_t count = 0;
         for (std::size_t at = text.find(what); at != std::string::npos;
@@ -60,12 +90,13 @@ class BodyLoadsTest : public LoadRecordFixture {
     }
 };
 
-// Gravity: magnitude times the normalised direction on the whole part, named by the block index
-// among the *DLOAD blocks, with the two warnings; a zero direction makes nothing and no warning.
+// Gravity: magnitude times the normalised direction on its set (here every element: the whole
+// part), named by the block index among the *DLOAD blocks; a zero direction makes nothing and
+// the listing names the line.
 TEST_F(BodyLoadsTest, GravityActsOnThePartAlongItsNormalisedDirection) {
-    LoadNodes(kModel + Step("*DLOAD\nBRICK, GRAV, 9.81, 0., 0., -1.\n*DLOAD\n"
-                            "BRICK, GRAV, 9.81, 0., 0., 0.\n*DLOAD\nBRICK, GRAV, 9.81, 0., 0., "
-                            "-2.\n"))
+    LoadMesh(kModel + Step("*DLOAD\nBRICK, GRAV, 9.81, 0., 0., -1.\n*DLOAD\n"
+                           "BRICK, GRAV, 9.81, 0., 0., 0.\n*DLOAD\nBRICK, GRAV, 9.81, 0., 0., "
+                           "-2.\n"))
         .UploadDistributedLoads();
     EXPECT_EQ(Records(true),
               (std::vector<std::string>{
@@ -74,13 +105,13 @@ TEST_F(BodyLoadsTest, GravityActsOnThePartAlongItsNormalisedDirection) {
                   "componentAcceleration | Gravity | 3 | Imported_gravity(3) | Ax=0 Ay=0 "
                   "Az=-9.81 | Part:",
               }));
-    EXPECT_EQ(Count(Listing(), kGravityWarnings), 2u);
+    EXPECT_EQ(Count(Listing(), "*DLOAD line left out: the gravity has no direction"), 1u);
 }
 
 // With an amplitude: "ComponentGravityField" with the table of a times the direction, scaled by
 // the magnitude; no warnings.
 TEST_F(BodyLoadsTest, GravityWithAnAmplitudeScalesADirectionTable) {
-    LoadNodes(kModel + Step("*DLOAD, AMPLITUDE=RAMP\nBRICK, GRAV, 9.81, 0., 3., 4.\n"))
+    LoadMesh(kModel + Step("*DLOAD, AMPLITUDE=RAMP\nBRICK, GRAV, 9.81, 0., 3., 4.\n"))
         .UploadDistributedLoads();
     EXPECT_EQ(Records(true), (std::vector<std::string>{
                                  "ComponentGravityField | Components | 1 | Imported_gravity(1) "
@@ -92,8 +123,8 @@ TEST_F(BodyLoadsTest, GravityWithAnAmplitudeScalesADirectionTable) {
 
 // Axisymmetric gravity, with and without an amplitude.
 TEST_F(BodyLoadsTest, AxisymmetricGravityIsAnAxisymmetricAcceleration) {
-    LoadNodes(kAxisymmetricModel + Step("*DLOAD\nRING, GRAV, 2., 0., -1., 0.\n"
-                                        "*DLOAD, AMPLITUDE=RAMP\nRING, GRAV, 2., 0., -1., 0.\n"))
+    LoadMesh(kAxisymmetricModel + Step("*DLOAD\nRING, GRAV, 2., 0., -1., 0.\n"
+                                       "*DLOAD, AMPLITUDE=RAMP\nRING, GRAV, 2., 0., -1., 0.\n"))
         .UploadDistributedLoads();
     EXPECT_EQ(Records(true), (std::vector<std::string>{
                                  "AxiXYComponentAcceleration | Gravity | 1 | Imported_gravity(1) "
@@ -103,24 +134,47 @@ TEST_F(BodyLoadsTest, AxisymmetricGravityIsAnAxisymmetricAcceleration) {
                              }));
 }
 
-// Centrifugal: "angularVel" the root of the magnitude, the axis as "Local Axis"; with a ROTA line
-// (two lines) also "angularAccel" and the axis of the last line, padded to six values a line.
-// ROTA alone: "angularAccel" with a generated name.
+// Centrifugal: "angularVel" the root of the magnitude; rotary: "angularAccel" the magnitude;
+// each line a record of its own with its own axis as "Local Axis" ("(n_k)" names the k-th line
+// of block n).
 TEST_F(BodyLoadsTest, CentrifugalAndRotaryLoads) {
-    LoadNodes(kModel + Step("*DLOAD\nBRICK, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
-                            "*DLOAD\nBRICK, CENTRIF, 16., 0., 0., 0., 0., 0., 1.\n"
-                            "BRICK, ROTA, 5., 1., 2., 3., 1., 0., 0.\n"
-                            "*DLOAD\nBRICK, ROTA, 7., 0., 0., 0., 0., 1., 0.\n"))
+    LoadMesh(kModel + Step("*DLOAD\nBRICK, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
+                           "*DLOAD\nBRICK, CENTRIF, 16., 0., 0., 0., 0., 0., 1.\n"
+                           "BRICK, ROTA, 5., 1., 2., 3., 1., 0., 0.\n"
+                           "*DLOAD\nBRICK, ROTA, 7., 0., 0., 0., 0., 1., 0.\n"))
         .UploadDistributedLoads();
-    const std::vector<std::string> records = Records(true);
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0],
-              "angularAcceleration | Centrifugal load | 1 | Imported_centrifugal_load(1) | "
-              "angularVel=10 Local Axis=0,0,0,0,0,1 | Part:");
-    EXPECT_EQ(records[1],
-              "angularAcceleration | Centrifugal load | 2 | Imported_centrifugal_load(2) | "
-              "angularVel=4 angularAccel=5 Local Axis=1,2,3,1,0,0,0,0,0,0,0,0 | Part:");
-    EXPECT_EQ(records[2].find("angularAcceleration | Centrifugal load | 3 | Centrifugal load_"), 0u)
-        << records[2];
-    EXPECT_NE(records[2].find("| angularAccel=7 | Part:"), std::string::npos) << records[2];
+    EXPECT_EQ(Records(true),
+              (std::vector<std::string>{
+                  "angularAcceleration | Centrifugal load | 1 | Imported_centrifugal_load(1) | "
+                  "angularVel=10 Local Axis=0,0,0,0,0,1 | Part:",
+                  "angularAcceleration | Centrifugal load | 2 | Imported_centrifugal_load(2) | "
+                  "angularVel=4 Local Axis=0,0,0,0,0,1 | Part:",
+                  "angularAcceleration | Centrifugal load | 2 | Imported_rotary_load(2_2) | "
+                  "angularAccel=5 Local Axis=1,2,3,1,0,0 | Part:",
+                  "angularAcceleration | Centrifugal load | 3 | Imported_rotary_load(3) | "
+                  "angularAccel=7 Local Axis=0,0,0,0,1,0 | Part:",
+              }));
+}
+
+// Each body-load line keeps its own target: a set's elements, an element; a set that holds no
+// element of the model gives no record, and the listing names its line.
+TEST_F(BodyLoadsTest, EveryLineActsOnItsOwnSet) {
+    LoadMesh(kTwoBricks + Step("*DLOAD\nE1, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
+                               "E2, CENTRIF, 400., 0., 0., 0., 0., 0., 1.\n"
+                               "*DLOAD\n2, GRAV, 9.81, 0., 0., -1.\n"
+                               "GONE, GRAV, 9.81, 0., 0., -1.\n"))
+        .UploadDistributedLoads();
+    EXPECT_EQ(Records(true),
+              (std::vector<std::string>{
+                  "angularAcceleration | Centrifugal load | 1 | Imported_centrifugal_load(1) | "
+                  "angularVel=10 Local Axis=0,0,0,0,0,1 | Elements: 1",
+                  "angularAcceleration | Centrifugal load | 1 | Imported_centrifugal_load(1_2) | "
+                  "angularVel=20 Local Axis=0,0,0,0,0,1 | Elements: 2",
+                  "componentAcceleration | Gravity | 2 | Imported_gravity(2) | Ax=0 Ay=0 "
+                  "Az=-9.81 | Elements: 2",
+              }));
+    EXPECT_EQ(Count(Listing(),
+                    "line 32: *DLOAD line left out: the model holds none of its "
+                    "elements"),
+              1u);
 }

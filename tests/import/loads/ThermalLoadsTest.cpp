@@ -169,7 +169,7 @@ TEST_F(ThermalLoadsTest, AxisymmetricSurfaceFilmsGoToElementEdges) {
 }
 
 // *CFILM: the edges the block's nodes outline, one to an element, all with the first line's
-// values; a single node outlines nothing.
+// values; a single node outlines nothing; a node of no element with edges is a node film.
 TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
     const struct {
         const char* lines;
@@ -198,6 +198,12 @@ TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
         {"CORNERS, 20., 5.\n",
          {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
           "Element Edges: 20/0"}},
+        // Nodes of the bricks (solids have no edges to outline): node films, each node with
+        // its own values.
+        {"1, 20., 5.\n2, 30., 6.\n",
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | Nodes: 1",
+          "FreeConvection | Free | 1 | Temperature=30 ConvCoeff=6 distributionType=5 | "
+          "Nodes: 2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -218,9 +224,9 @@ TEST_F(ThermalLoadsTest, EdgesAreReadByTheElementsNodeCount) {
         // DS4 20 (21 22 23 24): corners.
         {20, 21, {1, 4}, {{21, 22}, {24, 21}}},
         {20, 23, {3, 2}, {{23, 24}, {22, 23}}},
-        // DC3D8 10 (1 .. 8) read as an eight-node quadrilateral: corner 1, mid-side node 6.
-        {10, 1, {1, 4}, {{1, 2, 5}, {4, 1, 8}}},
-        {10, 6, {2}, {{2, 3, 6}}},
+        // DC3D8 10 (1 .. 8): a solid has no edges a *CFILM outlines (its nodes take node films).
+        {10, 1, {}, {}},
+        {10, 6, {}, {}},
         // DC1D2 30: two nodes, no edges.
         {30, 31, {}, {}},
     };

@@ -411,14 +411,16 @@ TEST(abrHistoryLoads, FilmFacesAndPairs) {
     deck.history.EndStep();
     abrHistory& history = deck.history;
 
-    // Surface entries as they stand (a set entry is element -1), then the element set.
-    ASSERT_EQ(history.SfilmTargetCount(1), 8);
+    // The surface's entries, its set entry as the set's members with the entry's face; then the
+    // element set.
+    ASSERT_EQ(history.SfilmTargetCount(1), 10);
     const Faces sfilm = FacesOf(history, LOAD_SFILM, 1, &abrHistory::GetSfilmFaces);
-    EXPECT_EQ(sfilm.elements, (std::vector<int>{8, 8, 8, 8, -1, 31, 32, 33}));
-    EXPECT_EQ(sfilm.faces, (std::vector<int>{0, 3, 1, 5, 1, 2, 2, 2}));
-    std::vector<double> pairs = Rows(8, 2);
+    EXPECT_EQ(sfilm.elements, (std::vector<int>{8, 8, 8, 8, 31, 32, 33, 31, 32, 33}));
+    EXPECT_EQ(sfilm.faces, (std::vector<int>{0, 3, 1, 5, 1, 1, 1, 2, 2, 2}));
+    std::vector<double> pairs = Rows(10, 2);
     history.GetSfilmValues(1, pairs.data());
-    EXPECT_EQ(pairs, (std::vector<double>{20, 5, 21, 6, 22, 7, 23, 8, 23, 8, 24, 9, 24, 9, 24, 9}));
+    EXPECT_EQ(pairs, (std::vector<double>{20, 5, 21, 6, 22, 7, 23, 8, 23, 8,
+                                          23, 8, 23, 8, 24, 9, 24, 9, 24, 9}));
 
     ASSERT_EQ(history.RadiateTargetCount(1), 3);
     const Faces radiate = FacesOf(history, LOAD_RADIATE, 1, &abrHistory::GetRadiateFaces);

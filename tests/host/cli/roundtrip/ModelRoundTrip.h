@@ -50,8 +50,9 @@ inline std::string ReadText(const std::filesystem::path& path) {
 // A host description as these round trips compare it:
 // - without the sets the deck writer makes for the loads and constraints it writes (BC_..., with
 //   an imported constraint's name in them, parentheses and all, and a pressure's element sets
-//   named after the load, <load>_<n>_<group>), which come back as groups (none of these decks
-//   has a set named so), and the host-assigned group numbers;
+//   named after the load, <load>_<n>_<group>, and a body load's set on its elements,
+//   IMPORTED_GRAVITY(<n>)_1 and the like), which come back as groups (none of these decks has a
+//   set named so), and the host-assigned group numbers;
 // - without the loads and constraints, the simulation's field tables they use and the steps'
 //   OPBOUNDARY and OPLOAD switches;
 // both are other round trips' concerns;
@@ -60,9 +61,9 @@ inline std::string ReadText(const std::filesystem::path& path) {
 //   back within that resolution only.
 inline std::string Comparable(const std::string& content) {
     static const std::regex kReference(
-        R"( \[group(#[0-9]+)? '(NALL|EALL|BC_[A-Z0-9_()]+|[A-Z0-9_]+_[0-9]+_[0-9]+)'\])");
+        R"( \[group(#[0-9]+)? '(NALL|EALL|BC_[A-Z0-9_()]+|[A-Z0-9_]+_[0-9]+_[0-9]+|IMPORTED_[A-Z_]+\([0-9_]+\)_[0-9]+)'\])");
     static const std::regex kWriterGroup(
-        R"(^group (#[0-9]+ )?'(NALL|EALL|BC_[A-Z0-9_()]+|[A-Z0-9_]+_[0-9]+_[0-9]+)')");
+        R"(^group (#[0-9]+ )?'(NALL|EALL|BC_[A-Z0-9_()]+|[A-Z0-9_]+_[0-9]+_[0-9]+|IMPORTED_[A-Z_]+\([0-9_]+\)_[0-9]+)')");
     static const std::regex kGroupNumber(R"(group ?#[0-9]+)");
     static const std::regex kReal(R"(real=([-+0-9.eE]+))");
     std::istringstream in(content);
