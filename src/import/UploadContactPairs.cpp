@@ -100,15 +100,39 @@ void AddFriction(const abrInteraction& interaction, Attributes& out) {
     }
 }
 
+// The pressure-overclosure laws the host holds besides HARD (0): the "contact surface behavior"
+// code and where the data line's two values (OPENSTIF, CLOSESTIF) go.
+constexpr int kLinearLaw = 1;
+struct OverclosureLaw {
+    const char* deck;
+    int behavior;
+    ContactPropertyRow values[2];
+};
+const OverclosureLaw kOverclosureLaws[] = {
+    {"LINEAR", kLinearLaw, {{"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, {}}},
+    {"EXPONENTIAL",
+     3,
+     {{"OPENSTIF", SsmoNames::kExponentialClearance},
+      {"CLOSESTIF", SsmoNames::kExponentialPressure}}},
+    {"TIED", 4, {{"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, {}}},
+};
+
 // The surface behaviour and friction of a surface interaction, in the order the object keeps.
 void AddInteractionProperties(const abrInteraction& interaction, Attributes& out) {
     std::string overclosure;
     if (interaction.GetText("PRESOVCL", overclosure) == PROPERTY_FOUND) {
         int behavior = 0;
-        if (overclosure == "LINEAR") {
-            out.SetInteger(SsmoNames::kPressureOverclosure, 0);
-            CopyReal(interaction, {"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, out);
-            behavior = 1;
+        for (const OverclosureLaw& law : kOverclosureLaws) {
+            if (overclosure != law.deck) {
+                continue;
+            }
+            behavior = law.behavior;
+            if (law.behavior == kLinearLaw) {
+                out.SetInteger(SsmoNames::kPressureOverclosure, 0);
+            }
+            for (const ContactPropertyRow& row : law.values) {
+                CopyReal(interaction, row, out);
+            }
         }
         out.SetInteger(SsmoNames::kContactSurfaceBehavior, behavior);
     }

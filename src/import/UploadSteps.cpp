@@ -251,6 +251,9 @@ void ConvertStatic(StepUpload& step) {
 
 void ConvertBuckle(StepUpload& step) {
     step.type = ImportedStepType::kBuckling;
+    if (step.perturbation) {
+        step.attributes.SetBool(StepNames::kPerturbation, true);
+    }
     std::string solver;
     const bool lanczos = step.TextParameter(PARAM_EIGENSOLVER, solver) && solver == "LANCZOS";
     step.attributes.SetInteger(StepNames::kEigenValueExtractionMethod, lanczos ? 1 : 0);
@@ -273,6 +276,9 @@ void ConvertBuckle(StepUpload& step) {
 
 void ConvertFrequency(StepUpload& step) {
     step.type = ImportedStepType::kFrequency;
+    if (step.perturbation) {
+        step.attributes.SetBool(StepNames::kPerturbation, true);
+    }
     std::string solver;
     const bool hasSolver = step.TextParameter(PARAM_EIGENSOLVER, solver);
     const bool lanczos = !hasSolver || solver == "LANCZOS";
@@ -485,16 +491,6 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
         // "HEAT_TRANSFER_<s>".
         name = step.Procedure() + "_" + std::to_string(s);
         std::replace(name.begin(), name.end(), ' ', '_');
-    }
-    if (step.perturbation && step.Procedure() != "STATIC") {
-        // The host keeps PERTURBATION on static steps only: a frequency or buckling step comes
-        // back about the unloaded structure, which the user must know.
-        const std::string keyword = step.Procedure() == "FREQ" ? "FREQUENCY" : step.Procedure();
-        WriteListingMessage(importer.Listing(),
-                            TranslatedMessage("  ...WARNING : step %s: PERTURBATION on *%s is not "
-                                              "kept; the step comes back about the unloaded "
-                                              "structure, not the preloaded one",
-                                              {std::to_string(s), keyword}));
     }
     const int increments = history.StepIncrements(s);
     if (increments > 0) {

@@ -115,6 +115,28 @@ TEST_F(UploadContactPairsTest, FrictionRowsFollowTheRoughOption) {
               }));
 }
 
+// Each pressure-overclosure law the host holds comes in with its data line's values; TABULAR,
+// which it does not hold, comes in as HARD and is named by the reader.
+TEST_F(UploadContactPairsTest, PressureOverclosureLawsKeepTheirValues) {
+    Upload(
+        "*SURFACE INTERACTION, NAME=EXP\n"
+        "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL\n1.5e-7, 6.5\n"
+        "*SURFACE INTERACTION, NAME=TIE\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED\n1.e9\n"
+        "*SURFACE INTERACTION, NAME=TAB\n"
+        "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TABULAR\n0., 0.\n10., 0.1\n"
+        "*CONTACT PAIR, INTERACTION=EXP\nA, B\n*CONTACT PAIR, INTERACTION=TIE\nA, B\n"
+        "*CONTACT PAIR, INTERACTION=TAB\nA, B\n");
+    EXPECT_EQ(Ssmos(),
+              (Lines{
+                  "1 EXP contact pair param | exponential clearance=1.5e-07 exponential "
+                  "pressure=6.5 contact surface behavior=3 define friction=false type option=0",
+                  "2 TIE contact pair param | linear pressure overclosure=1e+09 contact surface "
+                  "behavior=4 define friction=false type option=0",
+                  "3 TAB contact pair param | contact surface behavior=0 define friction=false "
+                  "type option=0",
+              }));
+}
+
 // Sides of several surfaces become combined regions labelled by the pair; one attribute list
 // serves both. Unlabelled faces make an Elements region; unresolved sides are reported.
 TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {

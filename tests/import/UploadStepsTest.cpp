@@ -160,26 +160,29 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
     Import(
         "*STEP, INC=50, NLGEOM=YES\n*STATIC, STABILIZE=0.0002\n0.1, 1.0\n*END STEP\n"
         "*STEP, PERTURBATION\n*STATIC\n*END STEP\n"
-        "*STEP\n*FREQUENCY\n10\n*END STEP\n"
-        "*STEP\n*BUCKLE\n5, 300.\n*END STEP\n"
+        "*STEP, PERTURBATION\n*FREQUENCY\n10\n*END STEP\n"
+        "*STEP, PERTURBATION\n*BUCKLE\n5, 300.\n*END STEP\n"
         "*STEP\n*BUCKLE, EIGENSOLVER=LANCZOS\n4, 0.5\n*END STEP\n"
         "*STEP, NAME=Later\n*DYNAMIC\n0.1, 1.0\n*END STEP\n");
     EXPECT_EQ(
         StepLines(),
-        (Lines{"STATIC_1 | General Analysis Step | Max Number of Increments=50 Nonlinear "
-               "Geometry=true Unstable Problem Method=2 Stabilize Factor=0.0002 initDeltaT=0.1 "
-               "totalT=1 minDeltaT=-777777 maxDeltaT=-777777",
-               "STATIC_2 | Linear Perturbation Static Analysis Step | Nonlinear Geometry=false "
-               "Unstable Problem Method=0 initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 "
-               "maxDeltaT=-777777",
-               "FREQ_3 | Natural Frequency Extraction Step | Nonlinear Geometry=false Eigen Value "
-               "Extraction Method=1 Normalization Method=0 Mode Generation=0 NBModes=10 "
-               "LowerFreq=0 UpperFreq=1e+10",
-               "BUCKLE_4 | Eigenvalue Buckling Step | Nonlinear Geometry=false Eigen Value "
-               "Extraction Method=0 Mode Generation Subspace=1 NBModes=5 UpperFreq Subspace=300",
-               "BUCKLE_5 | Eigenvalue Buckling Step | Nonlinear Geometry=false Eigen Value "
-               "Extraction Method=1 Mode Generation=1 NBModes=4 LowerFreq=0.5 UpperFreq=-777777",
-               "LATER | General Analysis Step | Nonlinear Geometry=false"}));
+        (Lines{
+            "STATIC_1 | General Analysis Step | Max Number of Increments=50 Nonlinear "
+            "Geometry=true Unstable Problem Method=2 Stabilize Factor=0.0002 initDeltaT=0.1 "
+            "totalT=1 minDeltaT=-777777 maxDeltaT=-777777",
+            "STATIC_2 | Linear Perturbation Static Analysis Step | Nonlinear Geometry=false "
+            "Unstable Problem Method=0 initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 "
+            "maxDeltaT=-777777",
+            "FREQ_3 | Natural Frequency Extraction Step | Nonlinear Geometry=false "
+            "Perturbation=true "
+            "Eigen Value Extraction Method=1 Normalization Method=0 Mode Generation=0 NBModes=10 "
+            "LowerFreq=0 UpperFreq=1e+10",
+            "BUCKLE_4 | Eigenvalue Buckling Step | Nonlinear Geometry=false Perturbation=true "
+            "Eigen Value Extraction Method=0 Mode Generation Subspace=1 NBModes=5 UpperFreq "
+            "Subspace=300",
+            "BUCKLE_5 | Eigenvalue Buckling Step | Nonlinear Geometry=false Eigen Value "
+            "Extraction Method=1 Mode Generation=1 NBModes=4 LowerFreq=0.5 UpperFreq=-777777",
+            "LATER | General Analysis Step | Nonlinear Geometry=false"}));
     // No step asks for output: none gets a request object.
     EXPECT_EQ(Requests(), Lines{});
     // The one warning names the procedure the import does not read.
@@ -417,14 +420,15 @@ TEST_F(UploadStepsTest, ElementRemovalsLastUntilTheElementsComeBack) {
                                   "STATIC_3: ", "STATIC_4: "}));
 }
 
-// A skipped step gets nothing and carrying goes on from the imported step before it: the third
-// step adds a load, so it holds the first step's load (copied into it) beside its own.
+// A skipped step gets nothing, but its loads go on as the solver carries them: the third step adds
+// a load, so it holds the first step's load and the skipped step's (copied into it) beside its
+// own.
 TEST_F(UploadStepsTest, ASkippedStepDoesNotShiftThePlacement) {
     Import(kStatic +
            "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n*DYNAMIC\n*CLOAD\nTIP, 2, 5.\n"
            "*END STEP\n" +
            kStatic + "*CLOAD\nROOT, 3, 1.\n*END STEP\n");
-    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#3 *CLOAD#4"}));
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#4 *CLOAD#5 *CLOAD#6"}));
 }
 
 // Every record of a carried block goes on (two nodes with their own values are two records);

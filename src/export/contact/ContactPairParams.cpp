@@ -39,6 +39,8 @@ enum SurfaceBehaviorChoice {
     kBehaviorHard = 0,
     kBehaviorLinear = 1,
     kBehaviorNoSeparation = 2,
+    kBehaviorExponential = 3,
+    kBehaviorTied = 4,
 };
 
 // The friction formulation by "rough contact", and which of the slips it takes.
@@ -70,6 +72,15 @@ void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior
             break;
         case kBehaviorNoSeparation:
             behavior.setNoSeparation(true);
+            break;
+        case kBehaviorExponential:
+            behavior.relation = abqSurfaceBehavior::kExponential;
+            behavior.clearance = realOr(params, SsmoNames::kExponentialClearance, 0.0);
+            behavior.pressure = realOr(params, SsmoNames::kExponentialPressure, 0.0);
+            break;
+        case kBehaviorTied:
+            behavior.relation = abqSurfaceBehavior::kTied;
+            behavior.slope = realOr(params, SsmoNames::kLinearPressureOverclosure, 0.0);
             break;
         default:
             behavior.relation = abqSurfaceBehavior::kHard;

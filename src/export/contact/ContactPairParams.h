@@ -20,7 +20,10 @@ class wabContact;
 //   "smooth"                       smooth           (default 0.2)
 //   "type option"                  typeOption
 //   "contact surface behavior"     0 HARD; 1 LINEAR with "linear pressure overclosure" (0 when
-//                                  absent); 2 HARD with no separation; absent or other: HARD
+//                                  absent); 2 HARD with no separation; 3 EXPONENTIAL with
+//                                  "exponential clearance" and "exponential pressure"; 4 TIED
+//                                  with "linear pressure overclosure" as its slope (values 0
+//                                  when absent); absent or other: HARD
 //   "define friction"              false suppresses the friction (absent: true)
 //   "rough contact"                the friction formulation and the values it takes:
 //       0 or absent  rough              coefficient

@@ -19,6 +19,11 @@ int abqSurfaceBehavior::wabFormat(wabDeck& deck) const {
     deck.writeText(" PRESSURE-OVERCLOSURE=");
     if (relation == kLinear) {
         deck.writeText("LINEAR\n ").writeReal(slope).writeText("\n");
+    } else if (relation == kTied) {
+        deck.writeText("TIED\n ").writeReal(slope).writeText("\n");
+    } else if (relation == kExponential) {
+        deck.writeText("EXPONENTIAL\n ").writeReal(clearance).writeText(",");
+        deck.writeReal(pressure).writeText("\n");
     } else {
         deck.writeText("HARD\n");
     }

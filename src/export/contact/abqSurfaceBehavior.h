@@ -12,6 +12,13 @@ class wabDeck;
 // or
 //     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR
 //      <slope>                               the deck's real format after one blank
+// or
+//     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL
+//      <clearance>,<pressure>                the clearance where the pressure starts, the
+//                                            pressure at zero clearance
+// or
+//     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED
+//      <slope>
 //
 // The keyword is one line (CalculiX does not join continued keyword lines). Nothing is counted
 // in the keyword summary.
@@ -20,6 +27,8 @@ class abqSurfaceBehavior {
     enum Relation {
         kHard,
         kLinear,
+        kExponential,
+        kTied,
     };
 
     // Stores the flag; no separation makes the relation HARD.
@@ -29,7 +38,11 @@ class abqSurfaceBehavior {
 
     bool noSeparation = false;
     Relation relation = kHard;
+    // LINEAR and TIED.
     double slope = 0.0;
+    // EXPONENTIAL.
+    double clearance = 0.0;
+    double pressure = 0.0;
 };
 
 }  // namespace PelmorOrvia

@@ -103,6 +103,10 @@ int abqStep::readParameters(StepProxy& step, wabDeck& deck) {
         }
     } else {
         maxIncrements = 0;
+        perturbation =
+            stepType == kPerturbationStep ||
+            ((stepType == kBucklingStep || stepType == kFrequencyStep) &&
+             step.Has(StepNames::kPerturbation) && step.GetBool(StepNames::kPerturbation));
         if (stepType == kGeneralStep) {
             readGeneral(step);
         } else if (stepType == kPerturbationStep) {
@@ -327,7 +331,7 @@ int abqStep::writeStepLine(wabDeck& deck) {
         if (nlgeom || unstableMethod == "RIKS") {
             deck.writeText(", NLGEOM=YES");
         }
-        if (stepType == kPerturbationStep) {
+        if (perturbation) {
             deck.writeText(", PERTURBATION");
         }
     }

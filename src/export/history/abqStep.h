@@ -118,6 +118,8 @@ class abqStep {
     std::string stepType = kGeneralStep;
     int maxIncrements = 0;
     bool nlgeom = false;
+    // A frequency or buckling step about the preloaded state ("Perturbation").
+    bool perturbation = false;
     std::string unstableMethod = "NONE";
     double stabilizeFactor = 0.0;
     std::string eigenSolver = kLanczos;

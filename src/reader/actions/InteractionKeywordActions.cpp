@@ -63,9 +63,10 @@ void SurfaceInteractionName(Context& c, DeckBlock, int, const abrParameterValue&
     c.state.interactions.lastInteractionName = name;
 }
 
-// The pressure-overclosure laws the host holds: HARD and LINEAR (with its slope).
+// The pressure-overclosure laws the host holds: HARD, LINEAR and TIED (with their slope) and
+// EXPONENTIAL (with its clearance and pressure).
 bool IsHeldOverclosure(const std::string& law) {
-    return law == "HARD" || law == "LINEAR";
+    return law == "HARD" || law == "LINEAR" || law == "EXPONENTIAL" || law == "TIED";
 }
 
 void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {

@@ -58,9 +58,11 @@ class LoadTargets {
 
     int Count(int kind, const abrLoadItem& item, Warnings warnings) const;
 
-    // f (const LoadTarget&) for every target of the item, in order.
+    // f (const LoadTarget&) for every target of the item, in order; a missing set warned about
+    // unless warnings is kSilent.
     template <class F>
-    void ForEach(int kind, const abrLoadItem& item, F&& f) const;
+    void ForEach(int kind, const abrLoadItem& item, F&& f,
+                 Warnings warnings = Warnings::kWrite) const;
 
     // The element set of exactly that name, or null after the element-set warning.
     const abrElementSet* ElementSetOrWarn(const std::string& name, Warnings warnings) const;
@@ -84,8 +86,8 @@ class LoadTargets {
 };
 
 template <class F>
-void LoadTargets::ForEach(int kind, const abrLoadItem& item, F&& f) const {
-    const Source source = Resolve(kind, item, Warnings::kWrite);
+void LoadTargets::ForEach(int kind, const abrLoadItem& item, F&& f, Warnings warnings) const {
+    const Source source = Resolve(kind, item, warnings);
     LoadTarget target;
     switch (source.what) {
         case Source::kOwnId:
@@ -116,8 +118,7 @@ void LoadTargets::ForEach(int kind, const abrLoadItem& item, F&& f) const {
                 if (entry.setName.empty()) {
                     target.id = entry.elementId;
                     f(target);
-                } else if (const abrElementSet* set =
-                               ElementSetOrWarn(entry.setName, Warnings::kWrite)) {
+                } else if (const abrElementSet* set = ElementSetOrWarn(entry.setName, warnings)) {
                     for (int id : set->Ids()) {
                         target.id = id;
                         f(target);

@@ -35,8 +35,8 @@ constexpr int kMaskedDofs = 64;
 // its load blocks neither modify the state nor take the state into the step (the placement
 // carries the loads into it as they stand).
 constexpr char kFrequencyProcedure[] = "FREQ";
-// A step whose procedure the reader does not know ("UNKNOWN", or none) is not imported: the state
-// goes on from the step before it, as the placement carries it.
+// A step without NAME whose procedure the reader does not know is not imported; its blocks still
+// change the state, as the solver reads them.
 constexpr char kUnknownStepProcedure[] = "UNKNOWN";
 
 bool IsLoad(int kind) {
@@ -48,8 +48,43 @@ std::uint64_t DofBit(int dof) {
     return dof >= 1 && dof <= kMaskedDofs ? std::uint64_t{1} << (dof - 1) : 0;
 }
 
-std::string TargetKey(const abrLoadItem& item) {
-    return item.Id() != 0 ? "#" + std::to_string(item.Id()) : item.Name();
+// One member of an item's targets: its key, and the node or element id it stands for (0 when
+// the item is matched by its name as a whole).
+struct Member {
+    std::string key;
+    std::int32_t id;
+};
+
+// The members of an item: its own id; each member of its node or element set; else (a surface,
+// a set that does not exist) its name.
+std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTargets& targets) {
+    if (item.Id() != 0) {
+        return {{"#" + std::to_string(item.Id()), item.Id()}};
+    }
+    std::vector<Member> members;
+    bool byName = !targets;
+    if (targets) {
+        targets(kind, item, [&members, &byName](const LoadTarget& target) {
+            byName = byName || target.placeholder || target.id <= 0 ||
+                     target.surfaceFace != LoadTarget::kFaceFromLabel;
+            members.push_back({"#" + std::to_string(target.id), target.id});
+        });
+    }
+    if (byName || members.empty()) {
+        return {{item.Name(), 0}};
+    }
+    return members;
+}
+
+// The item for one member: the item itself when it is matched as a whole, else a line of its
+// own on the member's id.
+abrLoadItem MemberItem(const abrLoadItem& item, const Member& member) {
+    abrLoadItem one = item;
+    if (member.id != 0 && item.Id() == 0) {
+        one.SetName(std::string());
+        one.SetId(member.id);
+    }
+    return one;
 }
 
 // The DOFs a *BOUNDARY item holds: its short form's, or its range (the first DOF alone when the
@@ -66,10 +101,30 @@ std::uint64_t BoundaryDofs(const abrLoadItem& item) {
     return mask;
 }
 
+// One item per run of the DOFs left.
+void AddRuns(const abrLoadItem& item, std::uint64_t left, std::vector<abrLoadItem>& kept) {
+    for (int dof = 1; dof <= kMaskedDofs; ++dof) {
+        if ((left & DofBit(dof)) == 0 || (dof > 1 && (left & DofBit(dof - 1)) != 0)) {
+            continue;
+        }
+        int last = dof;
+        while (last < kMaskedDofs && (left & DofBit(last + 1)) != 0) {
+            ++last;
+        }
+        abrLoadItem run = item;
+        run.SetLabel(std::string());
+        run.SetFirstDof(dof);
+        run.SetLastDof(last);
+        kept.push_back(std::move(run));
+    }
+}
+
 // What the blocks of one step restate, for one kind.
 class Restated {
   public:
-    Restated(KeyBy by, const std::vector<const abrLoadBC*>& blocks) : by_(by) {
+    Restated(int kind, KeyBy by, const std::vector<const abrLoadBC*>& blocks,
+             const ItemTargets& targets)
+        : kind_(kind), by_(by), targets_(targets) {
         for (const abrLoadBC* block : blocks) {
             for (const abrLoadItem& item : block->Items()) {
                 Add(item);
@@ -77,84 +132,77 @@ class Restated {
         }
     }
 
-    // The item as it stays active under the restatement: none, itself, or (for a *BOUNDARY range
-    // restated in part) one item per run of DOFs it keeps. Counts what it replaced.
+    // The item as it stays active under the restatement: none, itself, or what is left of it
+    // (the members not restated, one line each; for a *BOUNDARY range restated in part, one
+    // item per run of DOFs it keeps). Counts what it replaced.
     void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced) const {
-        const std::string target = TargetKey(item);
-        switch (by_) {
-            case KeyBy::Target:
-            case KeyBy::Label:
-                if (keys_.count(Key(item)) != 0) {
-                    ++replaced;
-                    return;
-                }
-                kept.push_back(item);
-                return;
-            case KeyBy::Dof:
-                if ((DofsOf(target) & DofBit(item.Dof())) != 0) {
-                    ++replaced;
-                    return;
-                }
-                kept.push_back(item);
-                return;
-            case KeyBy::DofRange:
-                KeepRange(item, DofsOf(target), kept, replaced);
-                return;
+        const std::vector<Member> members = MembersOf(kind_, item, targets_);
+        const std::uint64_t held = by_ == KeyBy::DofRange ? BoundaryDofs(item) : 1;
+        std::vector<std::uint64_t> left(members.size());
+        bool whole = true;
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            left[m] = held & ~Restates(item, members[m]);
+            whole = whole && left[m] == held;
+        }
+        if (whole) {
+            kept.push_back(item);
+            return;
+        }
+        ++replaced;
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            if (left[m] == held) {
+                kept.push_back(MemberItem(item, members[m]));
+            } else if (left[m] != 0 && by_ == KeyBy::DofRange) {
+                AddRuns(MemberItem(item, members[m]), left[m], kept);
+            }
         }
     }
 
   private:
     void Add(const abrLoadItem& item) {
+        for (const Member& member : MembersOf(kind_, item, targets_)) {
+            switch (by_) {
+                case KeyBy::Target:
+                case KeyBy::Label:
+                    keys_.insert(Key(item, member));
+                    break;
+                case KeyBy::Dof:
+                    dofs_[member.key] |= DofBit(item.Dof());
+                    break;
+                case KeyBy::DofRange:
+                    dofs_[member.key] |= BoundaryDofs(item);
+                    break;
+            }
+        }
+    }
+
+    // What the step restates of the item's member: a mask of its DOFs for a *BOUNDARY range,
+    // else 1 when restated.
+    std::uint64_t Restates(const abrLoadItem& item, const Member& member) const {
         switch (by_) {
             case KeyBy::Target:
             case KeyBy::Label:
-                keys_.insert(Key(item));
-                return;
+                return keys_.count(Key(item, member)) != 0 ? 1 : 0;
             case KeyBy::Dof:
-                dofs_[TargetKey(item)] |= DofBit(item.Dof());
-                return;
+                return (DofsOf(member.key) & DofBit(item.Dof())) != 0 ? 1 : 0;
             case KeyBy::DofRange:
-                dofs_[TargetKey(item)] |= BoundaryDofs(item);
-                return;
+                return DofsOf(member.key);
         }
+        return 0;
     }
 
-    std::string Key(const abrLoadItem& item) const {
-        return by_ == KeyBy::Label ? TargetKey(item) + '\n' + UpperCaseCopy(item.Label())
-                                   : TargetKey(item);
+    std::string Key(const abrLoadItem& item, const Member& member) const {
+        return by_ == KeyBy::Label ? member.key + '\n' + UpperCaseCopy(item.Label()) : member.key;
     }
 
-    std::uint64_t DofsOf(const std::string& target) const {
-        const auto found = dofs_.find(target);
+    std::uint64_t DofsOf(const std::string& key) const {
+        const auto found = dofs_.find(key);
         return found != dofs_.end() ? found->second : 0;
     }
 
-    static void KeepRange(const abrLoadItem& item, std::uint64_t restated,
-                          std::vector<abrLoadItem>& kept, int& replaced) {
-        const std::uint64_t held = BoundaryDofs(item);
-        const std::uint64_t left = held & ~restated;
-        if (left == held) {
-            kept.push_back(item);
-            return;
-        }
-        ++replaced;
-        for (int dof = 1; dof <= kMaskedDofs; ++dof) {
-            if ((left & DofBit(dof)) == 0 || (dof > 1 && (left & DofBit(dof - 1)) != 0)) {
-                continue;
-            }
-            int last = dof;
-            while (last < kMaskedDofs && (left & DofBit(last + 1)) != 0) {
-                ++last;
-            }
-            abrLoadItem run = item;
-            run.SetLabel(std::string());
-            run.SetFirstDof(dof);
-            run.SetLastDof(last);
-            kept.push_back(std::move(run));
-        }
-    }
-
+    int kind_;
     KeyBy by_;
+    const ItemTargets& targets_;
     std::unordered_set<std::string> keys_;
     std::unordered_map<std::string, std::uint64_t> dofs_;
 };
@@ -189,17 +237,21 @@ void DropZeroLoads(abrStep& step, std::int64_t& settled) {
 
 }  // namespace
 
-int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads) {
+int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads,
+                        const ItemTargets& targets) {
     int replaced = 0;
     for (const KindRule& rule : kKindRules) {
         // The blocks of the kind active after the step before.
         std::vector<abrLoadBC> active;
+        // Whether a step the import leaves out changed the kind since the last imported step.
+        bool leftOutChange = false;
         for (abrStep& step : steps) {
             const std::string procedure = ParameterText(step.Parameters(), PARAM_PROCEDURE);
-            if (procedure.empty() || procedure == kUnknownStepProcedure ||
-                (IsLoad(rule.kind) && procedure == kFrequencyProcedure)) {
+            if (IsLoad(rule.kind) && procedure == kFrequencyProcedure) {
                 continue;
             }
+            const bool imported = procedure != kUnknownStepProcedure ||
+                                  !ParameterText(step.Parameters(), PARAM_NAME).empty();
             std::vector<const abrLoadBC*> own;
             for (const abrLoadBC& block : step.Loads()) {
                 if (block.GetKind() == rule.kind) {
@@ -207,11 +259,21 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
                 }
             }
             if (own.empty()) {
+                if (leftOutChange && imported) {
+                    // The state the left-out step made, which the placement cannot carry.
+                    for (abrLoadBC copy : active) {
+                        copy.SetCarried(true);
+                        step.AddLoadBC(copy);
+                    }
+                    step.SetLoadOption(rule.kind, 1);
+                    leftOutChange = false;
+                }
                 continue;
             }
+            leftOutChange = !imported;
             std::vector<abrLoadBC> state;
             if (step.LoadOption(rule.kind) == 0 && !active.empty()) {
-                const Restated restated(rule.by, own);
+                const Restated restated(rule.kind, rule.by, own, targets);
                 for (const abrLoadBC& block : active) {
                     std::vector<abrLoadItem> kept;
                     for (const abrLoadItem& item : block.Items()) {

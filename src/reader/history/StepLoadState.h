@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "reader/history/LoadTargets.h"
 #include "reader/history/abrStep.h"
 
 namespace PelmorOrvia {
@@ -24,17 +26,28 @@ namespace PelmorOrvia {
 //   *CLOAD, *CFLUX           target and DOF
 //   *DLOAD, *DFLUX, *SFILM, *CFILM   target and load label (in any case)
 //   *TEMPERATURE             target
-// The target is the node or element id, or the set's name: a restatement on a node of an earlier
-// set (or on a set holding an earlier node) is not matched member by member.
+// The target is matched member by member: an item on a node or element set stands for each
+// member of the set, so a later line on node 5 replaces node 5's value from an earlier line on a
+// set holding 5 (the set's line stays for its other members, as one line per member), a later
+// line on a set replaces the earlier values of each of its members, and two sets meet on the
+// members they share. An item whose targets come from a surface, and one whose set does not
+// exist, is matched by its name.
 // The loads (*CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX) of a *FREQUENCY step are left as
 // read: the step takes none of its own, and the placement carries the earlier ones into it. A
-// step of a procedure the reader does not know (not imported) is left as read, every kind: the
-// state goes on from the step before it.
+// step the import leaves out (no NAME, a procedure the reader does not know: *DYNAMIC ...)
+// changes the state as any step does, since the solver carries its loads and boundary conditions
+// on: the next imported step that has no blocks of a kind it changed gets the state copied in
+// (marked OP=NEW for the kind), as the placement would carry only the step before.
 // A *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load
 // of its own; a block left without items goes.
 // The earlier blocks a step carries on are marked Carried(). Returns the number of earlier items
 // that a restatement replaced; settledZeroLoads, when given, receives the number of zero *CLOAD
 // lines the deck gave (their work done in the state, they are no load of their own).
-int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads = nullptr);
+// targets, when given, answers the members of a named item (LoadTargets::ForEach, silently);
+// without it every item is matched by its id or name.
+using ItemTargets = std::function<void(int kind, const abrLoadItem& item,
+                                       const std::function<void(const LoadTarget&)>& each)>;
+int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads = nullptr,
+                        const ItemTargets& targets = nullptr);
 
 }  // namespace PelmorOrvia

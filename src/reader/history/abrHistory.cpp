@@ -1,6 +1,7 @@
 #include "reader/history/abrHistory.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "reader/base/DeckText.h"
@@ -920,7 +921,13 @@ bool abrHistory::StepLoadOption(int s, int kind) {
 // ---- Release ----------------------------------------------------------------------------
 
 int abrHistory::BuildStepLoadStates(std::int64_t* settledZeroLoads) {
-    const int replaced = PelmorOrvia::BuildStepLoadStates(steps_, settledZeroLoads);
+    const LoadTargets targets = Targets();
+    const int replaced = PelmorOrvia::BuildStepLoadStates(
+        steps_, settledZeroLoads,
+        [&targets](int kind, const abrLoadItem& item,
+                   const std::function<void(const LoadTarget&)>& each) {
+            targets.ForEach(kind, item, each, LoadTargets::Warnings::kSilent);
+        });
     loadIndexCurrent_ = false;
     return replaced;
 }

@@ -113,6 +113,23 @@ TEST_F(ContactRecordsTest, PairBlocks) {
          false,
          "*CONTACT PAIR" + kZoneAndSmooth + kTail +
              "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1000000.\n" + rough},
+        {"behaviour 3: EXPONENTIAL with its clearance and pressure",
+         [](Attributes& a) {
+             a.SetInteger("contact surface behavior", 3);
+             a.SetDouble("exponential clearance", 1.5e-7);
+             a.SetDouble("exponential pressure", 6.5);
+         },
+         false,
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL\n  1.5E-07, 6.5\n" + rough},
+        {"behaviour 4: TIED with its slope",
+         [](Attributes& a) {
+             a.SetInteger("contact surface behavior", 4);
+             a.SetDouble("linear pressure overclosure", 1e9);
+         },
+         false,
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED\n  1000000000.\n" + rough},
         {"behaviour 7: HARD", [](Attributes& a) { a.SetInteger("contact surface behavior", 7); },
          false, "*CONTACT PAIR" + kZoneAndSmooth + kTail + kHard + rough},
     };

@@ -135,6 +135,32 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("NBModes", 2);
          },
          true, "*STEP, NAME=B\nB\n*BUCKLE, EIGENSOLVER=SUBSPACE\n          2,\n"},
+        {"frequency about the preload", "Structural", 0, "F", kFrequencyStep,
+         [](auto& b) {
+             b.Set("Perturbation", true)
+                 .Set("Mode Generation", 0)
+                 .Set("NBModes", 10)
+                 .Set("LowerFreq", 0.0)
+                 .Set("UpperFreq", 0.0);
+         },
+         true, "*STEP, PERTURBATION, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n         10,\n"},
+        {"buckling about the preload", "Structural", 0, "B", kBuckling,
+         [](auto& b) {
+             b.Set("Perturbation", true)
+                 .Set("Eigen Value Extraction Method", 0)
+                 .Set("Mode Generation Subspace", 0)
+                 .Set("NBModes", 2);
+         },
+         true, "*STEP, PERTURBATION, NAME=B\nB\n*BUCKLE, EIGENSOLVER=SUBSPACE\n          2,\n"},
+        {"frequency not about the preload", "Structural", 0, "F", kFrequencyStep,
+         [](auto& b) {
+             b.Set("Perturbation", false)
+                 .Set("Mode Generation", 0)
+                 .Set("NBModes", 10)
+                 .Set("LowerFreq", 0.0)
+                 .Set("UpperFreq", 0.0);
+         },
+         true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=LANCZOS\n         10,\n"},
         {"buckling without a mode generation: no data line", "Structural", 0, "B", kBuckling,
          [](auto& b) { b.Set("Eigen Value Extraction Method", 0); }, true,
          "*STEP, NAME=B\nB\n*BUCKLE, EIGENSOLVER=LANCZOS\n"},

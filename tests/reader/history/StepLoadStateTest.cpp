@@ -14,7 +14,7 @@ namespace {
 const std::string kTruss =
     "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
     "*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n2, 2, 3\n"
-    "*NSET, NSET=TOP\n2, 3\n";
+    "*NSET, NSET=TOP\n2, 3\n*NSET, NSET=LEFT\n1, 2\n";
 
 // One item as the step holds it: target, DOFs or label, value.
 std::string Describe(const abrLoadItem& item, int kind) {
@@ -110,6 +110,73 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
          "*TEMPERATURE\nTOP, 50.\n",
          "*TEMPERATURE\nTOP, 80.\n",
          {"TOP 80"}},
+        // Member by member: a node or element of an earlier set, a set over an earlier node, two
+        // sets that share a member; for every kind the state builds.
+        {"a force on a member of an earlier set",
+         LOAD_CLOAD,
+         "*CLOAD\nTOP, 1, 1.\n",
+         "*CLOAD\n3, 1, 2.\n",
+         {"3 1 2", "2 1 1"}},
+        {"a force on a set over an earlier node",
+         LOAD_CLOAD,
+         "*CLOAD\n3, 1, 1.\n1, 1, 7.\n",
+         "*CLOAD\nTOP, 1, 2.\n",
+         {"TOP 1 2", "1 1 7"}},
+        {"two sets sharing a node",
+         LOAD_CLOAD,
+         "*CLOAD\nTOP, 1, 1.\n",
+         "*CLOAD\nLEFT, 1, 3.\n",
+         {"LEFT 1 3", "3 1 1"}},
+        {"another DOF of a set's member stays",
+         LOAD_CLOAD,
+         "*CLOAD\nTOP, 1, 1.\n",
+         "*CLOAD\n3, 2, 2.\n",
+         {"3 2 2", "TOP 1 1"}},
+        {"a support of an earlier set restated in part on a member",
+         LOAD_BOUNDARY,
+         "*BOUNDARY\nTOP, 1, 3\n",
+         "*BOUNDARY\n3, 2, 2, 0.1\n",
+         {"3 2-2 0.1", "2 1-3 0", "3 1-1 0", "3 3-3 0"}},
+        {"a support on a set over an earlier node",
+         LOAD_BOUNDARY,
+         "*BOUNDARY\n2, 1, 1, 0.01\n",
+         "*BOUNDARY\nTOP, 1, 1, 0.02\n",
+         {"TOP 1-1 0.02"}},
+        {"a pressure on an element of an earlier set",
+         LOAD_DLOAD,
+         "*DLOAD\nE1, P, 1.\n",
+         "*DLOAD\n2, P, 3.\n",
+         {"2 P 3", "1 P 1"}},
+        {"a temperature on a member of an earlier set",
+         LOAD_TEMPERATURE,
+         "*TEMPERATURE\nTOP, 50.\n",
+         "*TEMPERATURE\n2, 80.\n",
+         {"2 80", "3 50"}},
+        {"a temperature on a set over an earlier node",
+         LOAD_TEMPERATURE,
+         "*TEMPERATURE\n2, 50.\n1, 60.\n",
+         "*TEMPERATURE\nTOP, 80.\n",
+         {"TOP 80", "1 60"}},
+        {"a concentrated flux on a member of an earlier set",
+         LOAD_CFLUX,
+         "*CFLUX\nTOP, 11, 5.\n",
+         "*CFLUX\n3, 11, 6.\n",
+         {"3 11 6", "2 11 5"}},
+        {"a body flux on an element of an earlier set",
+         LOAD_DFLUX,
+         "*DFLUX\nE1, BF, 1.\n",
+         "*DFLUX\n1, BF, 2.\n",
+         {"1 BF 2", "2 BF 1"}},
+        {"a surface film on a set over an earlier element",
+         LOAD_SFILM,
+         "*SFILM\n2, F1, 20., 5.\n1, F1, 20., 5.\n",
+         "*SFILM\nE1, F1, 30., 6.\n",
+         {"E1 F1 0"}},
+        {"a nodal film on a member of an earlier set",
+         LOAD_CFILM,
+         "*CFILM\nTOP, F, 20., 5.\n",
+         "*CFILM\n2, F, 30., 6.\n",
+         {"2 CFILM 0", "3 CFILM 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -131,4 +198,19 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
     EXPECT_EQ(StepState(d, 2, LOAD_CLOAD), (std::vector<std::string>{"3 1 4"}));
     EXPECT_TRUE(StepState(d, 3, LOAD_CLOAD).empty());
     EXPECT_FALSE(d.history.StepLoadOption(3, LOAD_CLOAD));
+}
+
+// A step the import leaves out (no NAME, *DYNAMIC) changes the state as the solver reads it: the
+// next step takes its loads on, whether it restates the kind or not.
+TEST(StepLoadState, ALeftOutStepChangesTheStateItsSuccessorsTake) {
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse(kTruss + "*STEP\n*STATIC\n*CLOAD\n3, 1, 1.\n*TEMPERATURE\n1, 20.\n*END STEP\n"
+                               "*STEP\n*DYNAMIC\n0.1, 1.\n*CLOAD\n3, 1, 5.\n*TEMPERATURE\n1, 30.\n"
+                               "*END STEP\n"
+                               "*STEP\n*STATIC\n*TEMPERATURE\n2, 40.\n*END STEP\n"),
+              kDeckAccepted)
+        << d.out;
+    EXPECT_EQ(StepState(d, 3, LOAD_CLOAD), (std::vector<std::string>{"3 1 5"}));
+    EXPECT_TRUE(d.history.StepLoadOption(3, LOAD_CLOAD));
+    EXPECT_EQ(StepState(d, 3, LOAD_TEMPERATURE), (std::vector<std::string>{"2 40", "1 30"}));
 }

@@ -31,6 +31,10 @@ inline constexpr const char* kElemOutputPosition = "elem output position";
 inline constexpr const char* kEnergyEntity = "energy entity";
 inline constexpr const char* kEnergyGroup = "energy group";
 inline constexpr const char* kEnergyVar1 = "energy var1";
+// The EXPONENTIAL pressure-overclosure law: the clearance at which the pressure starts, and the
+// pressure at zero clearance.
+inline constexpr const char* kExponentialClearance = "exponential clearance";
+inline constexpr const char* kExponentialPressure = "exponential pressure";
 inline constexpr const char* kExtensionZone = "extension zone";
 inline constexpr const char* kFieldOrHistory = "field or history";
 inline constexpr const char* kFILtoggle = "FILtoggle";

@@ -41,6 +41,9 @@ inline constexpr const char* kOrviaFlowPreLoadResultsFile = "ORVIA FLOW Pre-Load
 inline constexpr const char* kOrviaThermalPreLoadResultsFile =
     "ORVIA THERMAL Pre-Load Results File";
 inline constexpr const char* kOutputRequestInStep = "output request in step";
+// A frequency or buckling step taken about the state the general step before it left (the
+// deck's *STEP, PERTURBATION), not about the unloaded structure.
+inline constexpr const char* kPerturbation = "Perturbation";
 inline constexpr const char* kPreLoadResultsFile = "Pre-Load Results File";
 inline constexpr const char* kPreLoadType = "Pre-Load Type";
 inline constexpr const char* kStabilizeFactor = "Stabilize Factor";
