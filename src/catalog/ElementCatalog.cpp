@@ -17,12 +17,82 @@ using S = ElementShape;
 // Which of its shape's edges and faces a type name answers for.
 enum class Sides { kEdgesAndFaces, kFacesOnly, kNone };
 
+// How the deck writer fits a type to the nodes one element fills (FitElementType); the rows of
+// kFitRules, in this order.
+enum class Fit {
+    kNoFit,
+    kTo6,          // eight-node quadrilaterals and hexahedra to their six-node companion
+    kTo3,          // four-node quadrilaterals to their three-node companion
+    kTo15,         // twenty-node hexahedra to their fifteen-node companion
+    kTo15Thermal,  // DC3D20: the same, by slots 16 and 17
+    kTo4,          // three-node triangles widened to their full type
+    kTo8,          // six-node triangles widened to their full type
+    kTurnedTo8,    // SC6R widened to SC8R
+    kWedgeTo8,     // six-node wedges to their full type
+    kWedgeTo20,    // fifteen-node wedges to their full type
+    kTurnedTo6,    // SC8R to SC6R
+};
+
 struct TypeRow {
     const char* name;
     ElementFamily family;
     int importClass;
     Sides sides;
     const char* deckName;  // null: written as it is
+    // The degenerate pair: the full type of a reduced one ("C3D6" -> "C3D8"), the reduced
+    // companion of a full one ("C3D8R" -> "C3D6"); null: none.
+    const char* full;
+    const char* reduced;
+    Fit fit;
+};
+
+constexpr Fit kNoFit = Fit::kNoFit;
+constexpr Fit kTo6 = Fit::kTo6;
+constexpr Fit kTo3 = Fit::kTo3;
+constexpr Fit kTo15 = Fit::kTo15;
+constexpr Fit kTo15Thermal = Fit::kTo15Thermal;
+constexpr Fit kTo4 = Fit::kTo4;
+constexpr Fit kTo8 = Fit::kTo8;
+constexpr Fit kTurnedTo8 = Fit::kTurnedTo8;
+constexpr Fit kWedgeTo8 = Fit::kWedgeTo8;
+constexpr Fit kWedgeTo20 = Fit::kWedgeTo20;
+constexpr Fit kTurnedTo6 = Fit::kTurnedTo6;
+
+// How a fitting rule decides, c being the node count given:
+//   kBothEmpty  c is `when`, or slots a and b both empty: target, count
+//   kBothSet    c is `when`, or slots a and b both set: target, count; but c is `when` with
+//               slots a and b both empty (a wedge in the slots of a hexahedron): the same name,
+//               elseCount
+//   kWiden      c is `when`: slot a set gives target, count; empty gives the same name, elseCount
+//   kNarrow     c is `when` and slot a empty: target, count
+enum class FitTest { kBothEmpty, kBothSet, kWiden, kNarrow };
+
+struct FitRule {
+    FitTest test;
+    // The row's reduced companion (kBothEmpty, kNarrow) or full type (kBothSet, kWiden), unless
+    // `target` names another.
+    const char* target;
+    int count;
+    int when;
+    int slotA;
+    int slotB;
+    int elseCount;
+};
+
+// Indexed by Fit. DC3D20 looks at slots 16 and 17, the others of its shape at 19 and 20; both
+// pairs are empty for a wedge in the slots of a hexahedron.
+constexpr FitRule kFitRules[] = {
+    {FitTest::kBothEmpty, nullptr, 0, 0, 0, 0, 0},  // kNoFit: never read
+    {FitTest::kBothEmpty, nullptr, 6, 6, 7, 8, 0},
+    {FitTest::kBothEmpty, nullptr, 3, 3, 4, 4, 0},
+    {FitTest::kBothEmpty, nullptr, 15, 15, 19, 20, 0},
+    {FitTest::kBothEmpty, nullptr, 15, 15, 16, 17, 0},
+    {FitTest::kWiden, nullptr, 4, 4, 4, 4, 3},
+    {FitTest::kWiden, nullptr, 8, 8, 8, 8, 6},
+    {FitTest::kWiden, "SC8R", 8, 8, 8, 8, 6},
+    {FitTest::kBothSet, nullptr, 8, 8, 7, 8, 6},
+    {FitTest::kBothSet, nullptr, 20, 20, 19, 20, 15},
+    {FitTest::kNarrow, nullptr, 6, 8, 8, 8, 0},
 };
 
 constexpr Sides kBoth = Sides::kEdgesAndFaces;
@@ -31,84 +101,84 @@ constexpr Sides kNoSides = Sides::kNone;
 
 // One row per type name, grouped by family in code order.
 constexpr TypeRow kTypes[] = {
-    {"B31", F::kBeam, 0, kNoSides, nullptr},
-    {"B31H", F::kBeam, -1, kNoSides, nullptr},
-    {"B21", F::kBeam, -1, kNoSides, nullptr},
-    {"B21H", F::kBeam, -1, kNoSides, nullptr},
-    {"DC1D2", F::kBeam, 0, kNoSides, nullptr},
-    {"*KINEMATIC COUPLING", F::kCoupling, 1, kNoSides, nullptr},
-    {"*EQUATION", F::kCoupling, 1, kNoSides, nullptr},
-    {"*KINEMATIC COUPLING(Weld)", F::kWeldCoupling, 2, kNoSides, nullptr},
-    {"EF Connection", F::kEdgeFaceConnection, 3, kNoSides, nullptr},
-    {"S8", F::kShell8, 4, kBoth, "S8R"},
-    {"S8R", F::kShell8, 4, kBoth, nullptr},
-    {"S8R5", F::kShell8, 4, kBoth, nullptr},
-    {"DS8", F::kShell8, 4, kBoth, nullptr},
-    {"S4", F::kShell4, 5, kBoth, nullptr},
-    {"S4R", F::kShell4, 5, kBoth, nullptr},
-    {"S4R5", F::kShell4, -1, kNoSides, nullptr},
-    {"DS4", F::kShell4, 5, kBoth, nullptr},
-    {"STRI65", F::kShell6, 6, kBoth, nullptr},
-    {"DS6", F::kShell6, 6, kBoth, nullptr},
-    {"S3", F::kShell3, 7, kBoth, nullptr},
-    {"STRI3", F::kShell3, -1, kNoSides, nullptr},
-    {"S3R", F::kShell3, 7, kBoth, nullptr},
-    {"DS3", F::kShell3, 7, kBoth, nullptr},
-    {"CAX8", F::kAxisymmetric8, 4, kBoth, nullptr},
-    {"CAX8H", F::kAxisymmetric8, 4, kBoth, nullptr},
-    {"CAX8R", F::kAxisymmetric8, 4, kBoth, nullptr},
-    {"CAX8RH", F::kAxisymmetric8, 4, kBoth, nullptr},
-    {"DCAX8", F::kAxisymmetric8, 4, kBoth, nullptr},
-    {"CAX4", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"CAX4H", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"CAX4I", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"CAX4IH", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"CAX4R", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"CAX4RH", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"DCAX4", F::kAxisymmetric4, 5, kBoth, nullptr},
-    {"CAX6", F::kAxisymmetric6, 6, kBoth, nullptr},
-    {"CAX6H", F::kAxisymmetric6, 6, kBoth, nullptr},
-    {"DCAX6", F::kAxisymmetric6, 6, kBoth, nullptr},
-    {"CAX3", F::kAxisymmetric3, 7, kBoth, nullptr},
-    {"CAX3H", F::kAxisymmetric3, 7, kBoth, nullptr},
-    {"DCAX3", F::kAxisymmetric3, 7, kBoth, nullptr},
-    {"C3D4", F::kTetra4, 8, kBoth, nullptr},
-    {"C3D4H", F::kTetra4, 8, kBoth, nullptr},
-    {"DC3D4", F::kTetra4, 8, kBoth, nullptr},
-    {"C3D10", F::kTetra10, 9, kBoth, nullptr},
-    {"C3D10H", F::kTetra10, 9, kBoth, nullptr},
-    {"C3D10M", F::kTetra10, 9, kBoth, nullptr},
-    {"C3D10MH", F::kTetra10, 9, kBoth, nullptr},
-    {"DC3D10", F::kTetra10, 9, kBoth, nullptr},
-    {"C3D8", F::kHexa8, 10, kBoth, nullptr},
-    {"C3D8H", F::kHexa8, 10, kBoth, nullptr},
-    {"C3D8R", F::kHexa8, 10, kBoth, nullptr},
-    {"C3D8RH", F::kHexa8, 10, kBoth, nullptr},
-    {"C3D8I", F::kHexa8, 10, kBoth, nullptr},
-    {"C3D8IH", F::kHexa8, 10, kBoth, nullptr},
-    {"DC3D8", F::kHexa8, 10, kBoth, nullptr},
-    {"C3D20", F::kHexa20, 11, kBoth, nullptr},
-    {"C3D20H", F::kHexa20, 11, kBoth, nullptr},
-    {"C3D20R", F::kHexa20, 11, kBoth, nullptr},
-    {"C3D20RH", F::kHexa20, 11, kBoth, nullptr},
-    {"DC3D20", F::kHexa20, 11, kBoth, nullptr},
-    {"C3D6", F::kWedge6, 12, kBoth, nullptr},
-    {"C3D6H", F::kWedge6, 12, kBoth, nullptr},
-    {"DC3D6", F::kWedge6, 12, kBoth, nullptr},
-    {"C3D15", F::kWedge15, 13, kBoth, nullptr},
-    {"C3D15H", F::kWedge15, 13, kBoth, nullptr},
-    {"DC3D15", F::kWedge15, 13, kBoth, nullptr},
-    {"SPRING1", F::kGroundSpring, -1, kNoSides, nullptr},
-    {"SPRING2", F::kSpring, 14, kNoSides, nullptr},
-    {"MASS", F::kMass, 15, kNoSides, nullptr},
-    {"GAPUNI", F::kGap, 16, kNoSides, nullptr},
-    {"GAPUNI (surface)", F::kSurfaceGap, 17, kNoSides, nullptr},
-    {"SC6R", F::kContinuumShell6, 19, kFaces, nullptr},
-    {"SC8R", F::kContinuumShell8, 18, kFaces, nullptr},
-    {"GK3D6", F::kGasket6, 20, kFaces, nullptr},
-    {"GK3D6N", F::kGasket6, 20, kFaces, nullptr},
-    {"GK3D8", F::kGasket8, 21, kFaces, nullptr},
-    {"GK3D8N", F::kGasket8, 21, kFaces, nullptr},
+    {"B31", F::kBeam, 0, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"B31H", F::kBeam, -1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"B21", F::kBeam, -1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"B21H", F::kBeam, -1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"DC1D2", F::kBeam, 0, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"*KINEMATIC COUPLING", F::kCoupling, 1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"*EQUATION", F::kCoupling, 1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"*KINEMATIC COUPLING(Weld)", F::kWeldCoupling, 2, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"EF Connection", F::kEdgeFaceConnection, 3, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"S8", F::kShell8, 4, kBoth, "S8R", nullptr, "STRI65", kTo6},
+    {"S8R", F::kShell8, 4, kBoth, nullptr, nullptr, "STRI65", kTo6},
+    {"S8R5", F::kShell8, 4, kBoth, nullptr, nullptr, "STRI65", kTo6},
+    {"DS8", F::kShell8, 4, kBoth, nullptr, nullptr, "DS6", kTo6},
+    {"S4", F::kShell4, 5, kBoth, nullptr, nullptr, "S3", kTo3},
+    {"S4R", F::kShell4, 5, kBoth, nullptr, nullptr, "S3R", kTo3},
+    {"S4R5", F::kShell4, -1, kNoSides, nullptr, nullptr, "S3R", kTo3},
+    {"DS4", F::kShell4, 5, kBoth, nullptr, nullptr, "DS3", kTo3},
+    {"STRI65", F::kShell6, 6, kBoth, nullptr, "S8R", nullptr, kTo8},
+    {"DS6", F::kShell6, 6, kBoth, nullptr, "DS8", nullptr, kTo8},
+    {"S3", F::kShell3, 7, kBoth, nullptr, "S4", nullptr, kTo4},
+    {"STRI3", F::kShell3, -1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"S3R", F::kShell3, 7, kBoth, nullptr, "S4R", nullptr, kTo4},
+    {"DS3", F::kShell3, 7, kBoth, nullptr, "DS4", nullptr, kTo4},
+    {"CAX8", F::kAxisymmetric8, 4, kBoth, nullptr, nullptr, "CAX6", kTo6},
+    {"CAX8H", F::kAxisymmetric8, 4, kBoth, nullptr, nullptr, "CAX6H", kTo6},
+    {"CAX8R", F::kAxisymmetric8, 4, kBoth, nullptr, nullptr, "CAX6", kTo6},
+    {"CAX8RH", F::kAxisymmetric8, 4, kBoth, nullptr, nullptr, "CAX6H", kTo6},
+    {"DCAX8", F::kAxisymmetric8, 4, kBoth, nullptr, nullptr, "DCAX6", kTo6},
+    {"CAX4", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "CAX3", kTo3},
+    {"CAX4H", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "CAX3H", kTo3},
+    {"CAX4I", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "CAX3", kTo3},
+    {"CAX4IH", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "CAX3H", kTo3},
+    {"CAX4R", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "CAX3", kTo3},
+    {"CAX4RH", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "CAX3H", kTo3},
+    {"DCAX4", F::kAxisymmetric4, 5, kBoth, nullptr, nullptr, "DCAX3", kTo3},
+    {"CAX6", F::kAxisymmetric6, 6, kBoth, nullptr, "CAX8", nullptr, kTo8},
+    {"CAX6H", F::kAxisymmetric6, 6, kBoth, nullptr, "CAX8H", nullptr, kTo8},
+    {"DCAX6", F::kAxisymmetric6, 6, kBoth, nullptr, "DCAX8", nullptr, kTo8},
+    {"CAX3", F::kAxisymmetric3, 7, kBoth, nullptr, "CAX4", nullptr, kTo4},
+    {"CAX3H", F::kAxisymmetric3, 7, kBoth, nullptr, "CAX4H", nullptr, kTo4},
+    {"DCAX3", F::kAxisymmetric3, 7, kBoth, nullptr, "DCAX4", nullptr, kTo4},
+    {"C3D4", F::kTetra4, 8, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"C3D4H", F::kTetra4, 8, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"DC3D4", F::kTetra4, 8, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"C3D10", F::kTetra10, 9, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"C3D10H", F::kTetra10, 9, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"C3D10M", F::kTetra10, 9, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"C3D10MH", F::kTetra10, 9, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"DC3D10", F::kTetra10, 9, kBoth, nullptr, nullptr, nullptr, kNoFit},
+    {"C3D8", F::kHexa8, 10, kBoth, nullptr, nullptr, "C3D6", kTo6},
+    {"C3D8H", F::kHexa8, 10, kBoth, nullptr, nullptr, "C3D6H", kTo6},
+    {"C3D8R", F::kHexa8, 10, kBoth, nullptr, nullptr, "C3D6", kTo6},
+    {"C3D8RH", F::kHexa8, 10, kBoth, nullptr, nullptr, "C3D6H", kTo6},
+    {"C3D8I", F::kHexa8, 10, kBoth, nullptr, nullptr, "C3D6", kTo6},
+    {"C3D8IH", F::kHexa8, 10, kBoth, nullptr, nullptr, "C3D6H", kTo6},
+    {"DC3D8", F::kHexa8, 10, kBoth, nullptr, nullptr, "DC3D6", kTo6},
+    {"C3D20", F::kHexa20, 11, kBoth, nullptr, nullptr, "C3D15", kTo15},
+    {"C3D20H", F::kHexa20, 11, kBoth, nullptr, nullptr, "C3D15H", kTo15},
+    {"C3D20R", F::kHexa20, 11, kBoth, nullptr, nullptr, "C3D15", kTo15},
+    {"C3D20RH", F::kHexa20, 11, kBoth, nullptr, nullptr, "C3D15H", kTo15},
+    {"DC3D20", F::kHexa20, 11, kBoth, nullptr, nullptr, "DC3D15", kTo15Thermal},
+    {"C3D6", F::kWedge6, 12, kBoth, nullptr, "C3D8", nullptr, kWedgeTo8},
+    {"C3D6H", F::kWedge6, 12, kBoth, nullptr, "C3D8H", nullptr, kWedgeTo8},
+    {"DC3D6", F::kWedge6, 12, kBoth, nullptr, "DC3D8", nullptr, kWedgeTo8},
+    {"C3D15", F::kWedge15, 13, kBoth, nullptr, "C3D20", nullptr, kWedgeTo20},
+    {"C3D15H", F::kWedge15, 13, kBoth, nullptr, "C3D20H", nullptr, kWedgeTo20},
+    {"DC3D15", F::kWedge15, 13, kBoth, nullptr, "DC3D20", nullptr, kWedgeTo20},
+    {"SPRING1", F::kGroundSpring, -1, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"SPRING2", F::kSpring, 14, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"MASS", F::kMass, 15, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"GAPUNI", F::kGap, 16, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"GAPUNI (surface)", F::kSurfaceGap, 17, kNoSides, nullptr, nullptr, nullptr, kNoFit},
+    {"SC6R", F::kContinuumShell6, 19, kFaces, nullptr, nullptr, nullptr, kTurnedTo8},
+    {"SC8R", F::kContinuumShell8, 18, kFaces, nullptr, nullptr, "SC6R", kTurnedTo6},
+    {"GK3D6", F::kGasket6, 20, kFaces, nullptr, "GK3D8", nullptr, kWedgeTo8},
+    {"GK3D6N", F::kGasket6, 20, kFaces, nullptr, "GK3D8N", nullptr, kWedgeTo8},
+    {"GK3D8", F::kGasket8, 21, kFaces, nullptr, nullptr, "GK3D6", kTo6},
+    {"GK3D8N", F::kGasket8, 21, kFaces, nullptr, nullptr, "GK3D6N", kTo6},
 };
 
 // The rows by type name, built on first use; a name listed twice keeps its first row.
@@ -584,6 +654,18 @@ bool IsGasketFamily(ElementFamily family) {
     return KindOf(family) == Kind::kGasket;
 }
 
+bool IsGroundSpringFamily(ElementFamily family) {
+    return family == F::kGroundSpring;
+}
+
+bool IsSpringFamily(ElementFamily family) {
+    return family == F::kSpring;
+}
+
+bool IsMassFamily(ElementFamily family) {
+    return family == F::kMass;
+}
+
 ElementShape ShapeOfFamily(ElementFamily family) {
     const FamilyRow* row = FamilyRowOf(family);
     return row == nullptr ? S::kNone : row->shape;
@@ -750,6 +832,73 @@ const std::vector<int>& ImportNodeRevisionInverse(const std::string& typeName) {
 
 const std::vector<NodeRevision>& ImportNodeRevisions() {
     return Revisions();
+}
+
+const char* FullTypeName(const std::string& typeName) {
+    const TypeRow* row = RowOf(typeName.c_str());
+    return row == nullptr ? nullptr : row->full;
+}
+
+const char* ReducedTypeName(const std::string& typeName) {
+    const TypeRow* row = RowOf(typeName.c_str());
+    return row == nullptr ? nullptr : row->reduced;
+}
+
+const std::vector<std::array<const char*, 2>>& DegenerateCompanions() {
+    static const std::vector<std::array<const char*, 2>> pairs = [] {
+        std::vector<std::array<const char*, 2>> all;
+        for (const TypeRow& row : kTypes) {
+            if (row.reduced != nullptr) {
+                all.push_back({row.name, row.reduced});
+            }
+        }
+        return all;
+    }();
+    return pairs;
+}
+
+void FitElementType(std::string& typeName, int& nodeCount, const std::vector<int>& nodeIds) {
+    const TypeRow* type = RowOf(typeName.c_str());
+    if (type == nullptr || type->fit == Fit::kNoFit) {
+        return;
+    }
+    const FitRule& rule = kFitRules[static_cast<std::size_t>(type->fit)];
+    const auto set = [&nodeIds](int slot) {
+        return slot >= 1 && static_cast<std::size_t>(slot) <= nodeIds.size() &&
+               nodeIds[static_cast<std::size_t>(slot - 1)] != 0;
+    };
+    const bool a = set(rule.slotA);
+    const bool b = set(rule.slotB);
+    const bool isWhen = nodeCount == rule.when;
+    bool fits = false;
+    switch (rule.test) {
+        case FitTest::kBothEmpty:
+            fits = isWhen || (!a && !b);
+            break;
+        case FitTest::kBothSet:
+            if (isWhen && !a && !b) {
+                nodeCount = rule.elseCount;
+                return;
+            }
+            fits = isWhen || (a && b);
+            break;
+        case FitTest::kWiden:
+            if (isWhen && !a) {
+                nodeCount = rule.elseCount;
+                return;
+            }
+            fits = isWhen;
+            break;
+        case FitTest::kNarrow:
+            fits = isWhen && !a;
+            break;
+    }
+    if (!fits) {
+        return;
+    }
+    const bool widens = rule.test == FitTest::kBothSet || rule.test == FitTest::kWiden;
+    typeName = rule.target != nullptr ? rule.target : widens ? type->full : type->reduced;
+    nodeCount = rule.count;
 }
 
 }  // namespace PelmorOrvia

@@ -8,7 +8,10 @@ namespace PelmorOrvia {
 
 // The element catalogue: what this module knows about solver element types, in static tables and
 // pure look-ups, no state. The deck writer, the importer, the queries and the checks all read it;
-// nothing else spells a type name's family, shape, node order or faces.
+// nothing else spells a type name's family, shape, node order or faces. Its other files:
+// ElementTypeTable.h and ElementNodeCount.h (the deck reader's codes, node counts and analysis
+// kinds of every type a deck may name, by prefix) and HostFaceShapes.h (the host's face shapes of
+// the types, the Nastran and ANSYS names with them).
 //
 // Type names are compared whole and case-sensitively ("C3D10 " and "c3d10" are unknown) unless a
 // function says otherwise. Node positions in edge and face rows are 1-based positions in the
@@ -140,6 +143,10 @@ bool IsPlanarFamily(ElementFamily family);
 bool IsSolidFamily(ElementFamily family);
 bool IsContinuumShellFamily(ElementFamily family);
 bool IsGasketFamily(ElementFamily family);
+// One family each: SPRING1, SPRING2, MASS.
+bool IsGroundSpringFamily(ElementFamily family);
+bool IsSpringFamily(ElementFamily family);
+bool IsMassFamily(ElementFamily family);
 
 // The family's shape: kNone for the couplings, the edge-face connections and kNone; gaps are
 // two-node lines.
@@ -160,6 +167,49 @@ std::string DeckTypeName(const std::string& typeName);
 //   S8R S8R5 DS8 S4 S4R S4R5 DS4 STRI65 DS6 S3 STRI3 S3R DS3
 const std::vector<const char*>& ShellTypeNames();
 bool IsShellTypeName(const std::string& typeName);
+
+// Degenerate pairs: a collector holds smaller shapes in the slots of a larger one, so a type has
+// a full form and a reduced companion of fewer nodes.
+//
+//   full                                 reduced
+//   S8 S8R S8R5 / DS8                    STRI65 / DS6
+//   S4 / S4R S4R5 / DS4                  S3 / S3R / DS3
+//   CAX8 CAX8R / CAX8H CAX8RH / DCAX8    CAX6 / CAX6H / DCAX6
+//   CAX4 CAX4I CAX4R / CAX4H CAX4IH CAX4RH / DCAX4     CAX3 / CAX3H / DCAX3
+//   C3D8 C3D8R C3D8I / C3D8H C3D8RH C3D8IH / DC3D8     C3D6 / C3D6H / DC3D6
+//   C3D20 C3D20R / C3D20H C3D20RH / DC3D20             C3D15 / C3D15H / DC3D15
+//   GK3D8 / GK3D8N                       GK3D6 / GK3D6N
+//   SC8R                                 SC6R
+//
+// A reduced type keeps its full type's formulation (the H of a hybrid type). FullTypeName: the
+// full type of a reduced one, the first name of its row ("STRI65" -> "S8R", "C3D6H" -> "C3D8H";
+// SC6R has none); ReducedTypeName: the reduced companion of a full type. Null for any other
+// name. DegenerateCompanions: every (full, reduced) pair, in table order (the importer lets the
+// reduced type join the meshes of the full one).
+const char* FullTypeName(const std::string& typeName);
+const char* ReducedTypeName(const std::string& typeName);
+const std::vector<std::array<const char*, 2>>& DegenerateCompanions();
+
+// FitElementType: the type name and node count that suit one element's node ids (0: an empty
+// slot; slot n is set when the list holds a non-zero id at position n), c being the node count
+// given; any name not listed comes back unchanged:
+//
+//   types                                  result          when (otherwise unchanged)
+//   eight-node quadrilaterals, hexahedra   reduced, 6      c is 6, or slots 7 and 8 both empty
+//   four-node quadrilaterals               reduced, 3      c is 3, or slot 4 empty
+//   twenty-node hexahedra                  reduced, 15     c is 15, or slots 19 and 20 both
+//                                                          empty (DC3D20: slots 16 and 17)
+//   S3 S3R DS3 CAX3 CAX3H DCAX3            full, 4         c is 4 and slot 4 set; c 4 with slot
+//                                                          4 empty: same name, 3
+//   STRI65 DS6 CAX6 CAX6H DCAX6            full, 8         c is 8 and slot 8 set; c 8 with slot
+//                                                          8 empty: same name, 6
+//   SC6R                                   SC8R, 8         as STRI65
+//   SC8R                                   SC6R, 6         c is 8 and slot 8 empty
+//   six-node wedges (C3D6 .. GK3D6N)       full, 8         c is 8, or slots 7 and 8 both set;
+//                                                          c 8 with both empty: same name, 6
+//   fifteen-node wedges                    full, 20        c is 20, or slots 19 and 20 both
+//                                                          set; c 20 with both empty: same, 15
+void FitElementType(std::string& typeName, int& nodeCount, const std::vector<int>& nodeIds);
 
 // Geometry of a shape: node counts, reference coordinates, edges and faces (see the head).
 struct ShapeGeometry {

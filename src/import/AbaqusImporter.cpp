@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/ElementTypeTable.h"
 #include "import/AnalysisType.h"
 #include "import/ElementTypeRevision.h"
 #include "import/ProcessImportListing.h"
@@ -22,7 +23,6 @@
 #include "pelmor_api/services/HostServices.h"
 #include "reader/actions/KeywordActions.h"
 #include "reader/base/DeckText.h"
-#include "reader/elements/ElementTypeTable.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "import/ElementFaceTable.h"
+#include "catalog/HostFaceShapes.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -27,18 +27,18 @@ constexpr int kSpatialTableType = 19;
 
 const char* const kInvalidFace = "SpatialFieldBuilder: Invalid face specified for element type.";
 
-const ElementFamilyRow& FamilyOfElement(const std::string& type, int nodeCount) {
-    const ElementNameRow* name = FindElementName(type);
+const HostShapeFaces& FacesOfElement(const std::string& type, int nodeCount) {
+    const HostFaceShape* name = HostFaceShapeOf(type);
     if (name == nullptr) {
         throw Exception("SpatialFieldBuilder: Unrecognized element name specified.",
                         std::any(type));
     }
-    const std::string family =
-        name->alternativeNodeCount == nodeCount ? name->alternativeFamily : name->family;
-    const ElementFamilyRow* row = FindElementFamily(family);
+    const std::string shape =
+        name->alternativeNodeCount == nodeCount ? name->alternativeShape : name->shape;
+    const HostShapeFaces* row = FacesOfHostShape(shape);
     if (row == nullptr) {
         throw Exception("SpatialFieldBuilder: Unrecognized element family specified.",
-                        std::any(family));
+                        std::any(shape));
     }
     return *row;
 }
@@ -50,8 +50,8 @@ void GetElementFaceNodes(ElemManager& elements, int elementId, int faceIndex,
     const GlobalElementIterator element = elements.Find(elementId);
     element.GetNodeIds(nodes);
     nodes.erase(std::find(nodes.begin(), nodes.end(), 0), nodes.end());
-    const ElementFamilyRow& family =
-        FamilyOfElement(element.GetElementType(), static_cast<int>(nodes.size()));
+    const HostShapeFaces& family =
+        FacesOfElement(element.GetElementType(), static_cast<int>(nodes.size()));
     if (faceIndex > family.faceCount) {
         throw Exception(kInvalidFace);
     }

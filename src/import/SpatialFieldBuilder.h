@@ -32,7 +32,7 @@ struct SampleGroup {
     std::vector<FieldSample> samples;
 };
 
-// The node ids of one face of a model element, in the face's order (ElementFaceTable.h):
+// The node ids of one face of a model element, in the face's order (catalog/HostFaceShapes.h):
 //  1. the element's node ids, cut at the first 0 (its node count is what remains);
 //  2. its collector's solver type name gives the name row (exact, case-sensitive), whose
 //     alternative family applies when its node count equals the element's;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
+#include "catalog/ElementNodeCount.h"
 #include "import/AbaqusImporter.h"
 #include "import/ElementTypeRevision.h"
 #include "import/SpatialFieldBuilder.h"
@@ -45,7 +46,6 @@
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/SectionOrientationValue.h"
-#include "reader/actions/ElementNodeCount.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/sections/abrSection.h"
@@ -59,18 +59,6 @@ constexpr int kElementMatchFlags =
 constexpr int kRigidLinkMatchFlags = 0;
 constexpr int kSolidMovFieldMethod = 4;
 
-// Element type -> the type that may join its meshes with fewer nodes.
-constexpr const char* kDegenerateCompanions[][2] = {
-    {"S8R", "STRI65"},     {"S8R5", "STRI65"},   {"S4", "S3"},         {"S4R", "S3R"},
-    {"S4R5", "S3R"},       {"C3D20", "C3D15"},   {"C3D20H", "C3D15H"}, {"C3D20R", "C3D15"},
-    {"C3D20RH", "C3D15H"}, {"C3D8", "C3D6"},     {"C3D8H", "C3D6H"},   {"C3D8R", "C3D6"},
-    {"C3D8RH", "C3D6H"},   {"C3D8I", "C3D6"},    {"C3D8IH", "C3D6H"},  {"SC8R", "SC6R"},
-    {"GK3D8", "GK3D6"},    {"GK3D8N", "GK3D6N"}, {"CAX8", "CAX6"},     {"CAX8H", "CAX6"},
-    {"CAX8R", "CAX6"},     {"CAX8RH", "CAX6"},   {"CAX4", "CAX3"},     {"CAX4R", "CAX3"},
-    {"CAX4RH", "CAX3"},    {"DS8", "DS6"},       {"DS4", "DS3"},       {"DC3D8", "DC3D6"},
-    {"DC3D20", "DC3D15"},  {"DCAX4", "DCAX3"},   {"DCAX8", "DCAX6"},
-};
-
 // What a block's mesh collector is: its type, the attribute naming its physical property and
 // whether its elements' orientations may become a field.
 struct BlockClass {
@@ -78,16 +66,6 @@ struct BlockClass {
     const char* propertyName;
     bool solidLike;
 };
-
-bool IsGroundSpringFamily(ElementFamily family) {
-    return family == ElementFamily::kGroundSpring;
-}
-bool IsSpringFamily(ElementFamily family) {
-    return family == ElementFamily::kSpring;
-}
-bool IsMassFamily(ElementFamily family) {
-    return family == ElementFamily::kMass;
-}
 
 // By element family (abqElemFamily), for a block whose ELSET names no section.
 struct FamilyClassRow {
@@ -218,7 +196,8 @@ class ElementUpload {
           orientations_(model_.GetFieldsManager(), elements_, nodes_) {}
 
     void Run() {
-        for (const auto& pair : kDegenerateCompanions) {
+        // A reduced type joins the meshes of its full type (the catalogue's degenerate pairs).
+        for (const auto& pair : DegenerateCompanions()) {
             elements_.AddDegenerateType(pair[0], pair[1]);
         }
         nodes_.Sort();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "import/ElementFaceTable.h"
+#include "catalog/HostFaceShapes.h"
 #include "import/SpatialFieldBuilder.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/errors/Exception.h"
@@ -17,30 +17,34 @@ using PelmorOrvia::ElemManager;
 using PelmorOrvia::Exception;
 using PelmorOrvia::GetElementFaceNodes;
 
-// Both tables answer binary searches: byte order, names with parentheses included.
-TEST(ElementFaceTableTest, RowsAreSortedInByteOrderAndEveryFamilyIsThere) {
-    std::size_t names = 0;
-    const PelmorOrvia::ElementNameRow* nameRows = PelmorOrvia::ElementNameTable(names);
-    std::size_t families = 0;
-    const PelmorOrvia::ElementFamilyRow* familyRows = PelmorOrvia::ElementFamilyTable(families);
-    EXPECT_EQ(names, 109u);
-    EXPECT_EQ(families, 14u);
-    for (std::size_t i = 1; i < names; ++i) {
-        EXPECT_LT(std::strcmp(nameRows[i - 1].name, nameRows[i].name), 0) << nameRows[i].name;
+// Every shape a name gives has its faces; foreign names with parentheses are whole names; the
+// lookup is exact and case-sensitive.
+TEST(ElementFaceTableTest, NamesGiveShapesThatHaveFaces) {
+    const struct {
+        const char* name;
+        const char* shape;
+        const char* alternative;
+    } cases[] = {
+        {"CTETRA(10)", "SOL_10", ""},
+        {"SOLID186(mixed order)", "PYR_MIXED_ORDER", ""},
+        {"SOLID185(6)", "SOL_6", "SOL_8"},
+        {"CQUAD8", "TNS_8", "TNS_6"},
+        {"MASS21", "MAS_1", ""},
+        {"C3D8R", "SOL_8", "SOL_6"},
+        {"SC6R", "SOL_6", ""},
+        {"B31", "BEM_2", ""},
+    };
+    for (const auto& c : cases) {
+        const PelmorOrvia::HostFaceShape* shape = PelmorOrvia::HostFaceShapeOf(c.name);
+        ASSERT_NE(shape, nullptr) << c.name;
+        EXPECT_EQ(std::string(shape->shape), c.shape) << c.name;
+        EXPECT_EQ(std::string(shape->alternativeShape), c.alternative) << c.name;
+        EXPECT_NE(PelmorOrvia::FacesOfHostShape(shape->shape), nullptr) << c.name;
     }
-    for (std::size_t i = 1; i < families; ++i) {
-        EXPECT_LT(std::strcmp(familyRows[i - 1].family, familyRows[i].family), 0);
+    for (const char* unknown : {"c3d8r", "SOLID186", "CAX8", "GK3D8", "SPRING2", ""}) {
+        EXPECT_EQ(PelmorOrvia::HostFaceShapeOf(unknown), nullptr) << unknown;
     }
-    for (std::size_t i = 0; i < names; ++i) {
-        EXPECT_EQ(PelmorOrvia::FindElementName(nameRows[i].name), &nameRows[i]);
-        EXPECT_NE(PelmorOrvia::FindElementFamily(nameRows[i].family), nullptr) << nameRows[i].name;
-    }
-    // Parentheses sort below digits and capitals; the lookup is exact and case-sensitive.
-    EXPECT_EQ(std::string(PelmorOrvia::FindElementName("CTETRA(10)")->family), "SOL_10");
-    EXPECT_EQ(std::string(PelmorOrvia::FindElementName("SOLID186(mixed order)")->family),
-              "PYR_MIXED_ORDER");
-    EXPECT_EQ(PelmorOrvia::FindElementName("c3d8r"), nullptr);
-    EXPECT_EQ(PelmorOrvia::FindElementName("SOLID186"), nullptr);
+    EXPECT_EQ(PelmorOrvia::FacesOfHostShape("SOL_7"), nullptr);
 }
 
 class GetFaceNodesTest : public ::testing::Test {
@@ -78,6 +82,8 @@ TEST_F(GetFaceNodesTest, FacesTakeTheirPositionsInOrder) {
     Add(6, "C3D20", Ids(20));
     Add(7, "CPENTA(6)", Ids(6));
     Add(8, "B31", Ids(2));
+    // The host's S8, which the deck carries as S8R, is the eight-node shell it is.
+    Add(9, "S8", Ids(8));
     const struct {
         int element;
         int face;
@@ -94,6 +100,7 @@ TEST_F(GetFaceNodesTest, FacesTakeTheirPositionsInOrder) {
         {4, 0, {101, 102, 103, 104}},
         {4, 1, {101, 102, 103, 104}},
         {8, 0, {101, 102}},
+        {9, 0, {101, 102, 103, 104, 105, 106, 107, 108}},
         {5, 3, {103, 101, 104}},
         {6, 1, {105, 106, 107, 108, 117, 118, 119, 120}},
         // An alternative of node count 0 never applies: CPENTA(6) stays a wedge.

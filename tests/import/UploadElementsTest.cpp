@@ -159,6 +159,30 @@ TEST_F(UploadElementsTest, MeshCollectorsBySectionKindAndFamilyAndMeshesByElset)
               std::string::npos);
 }
 
+// A reduced type joins the mesh of its full type only when it keeps the full type's formulation:
+// the hybrid CAX6H joins the CAX8H mesh (the writer writes its collapsed elements as CAX6H), the
+// plain CAX6 keeps a mesh of its own instead of coming back as a hybrid element.
+TEST_F(UploadElementsTest, AReducedTypeJoinsTheMeshOfTheFullTypeOfItsOwnFormulation) {
+    Import(R"(*ELEMENT, TYPE=CAX8H, ELSET=AX
+1, 1, 2, 3, 4, 11, 12, 13, 14
+*ELEMENT, TYPE=CAX6H, ELSET=AX
+2, 1, 2, 3, 11, 12, 13
+*ELEMENT, TYPE=CAX6, ELSET=AX
+3, 1, 2, 3, 11, 12, 13
+*ELEMENT, TYPE=CAX4R, ELSET=AY
+4, 1, 2, 3, 4
+*ELEMENT, TYPE=CAX3, ELSET=AY
+5, 1, 2, 3
+*SOLID SECTION, ELSET=AX, MATERIAL=STEEL
+*SOLID SECTION, ELSET=AY, MATERIAL=STEEL
+)");
+    EXPECT_EQ(Meshes(), (std::vector<std::string>{
+                            "Solid {Solid Property=1} / AX, CAX8H {}: 1 2",
+                            "Solid {Solid Property=1} / AX, CAX6 {}: 3",
+                            "Solid {Solid Property=2} / AY, CAX4R {}: 4 5",
+                        }));
+}
+
 TEST_F(UploadElementsTest, BeamsSplitByOrientationNodeAndSolidSectionBeamsGetTheirOwnProperty) {
     Import(R"(*ELEMENT, TYPE=B31, ELSET=BM
 10, 1, 2, 9

@@ -48,10 +48,6 @@ constexpr const char* kInertiaNames[6] = {
 // Which analyses a rule holds for: solids in an axisymmetric analysis use the shell menu.
 enum class Analysis { kAny, kAxisymmetric, kOther };
 
-bool IsMassFamily(ElementFamily family) {
-    return family == ElementFamily::kMass;
-}
-
 // How pass 1 treats one kind of family: the collector attribute holding the property, the method
 // menu whose presence with another value than `ownMenuValue` sends the collector to the
 // mesh-orientation pass (none: never), and the message of a missing property.

@@ -9,10 +9,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-bool IsMassFamily(ElementFamily family) {
-    return family == ElementFamily::kMass;
-}
-
 bool AllNames(const char*) {
     return true;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "reader/actions/ElementNodeCount.h"
+#include "catalog/ElementNodeCount.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/NodeInGlobal.h"

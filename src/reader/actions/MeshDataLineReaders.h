@@ -17,7 +17,7 @@ class KeywordActionTable;
 //                        currently supported feature"; one node counted per line
 //   *ELEMENT             TYPE, ELSET, INPUT (upper-cased, 256 characters at most) and OFFSET
 //                        (-1 when not a number) to the work block; TYPE sets the expected node
-//                        count (ElementNodeCount.h). Lines: see ReadElementLine below.
+//                        count (catalog/ElementNodeCount.h). Lines: see ReadElementLine below.
 //   *MPC                 BEAM/LINK lines grouped by independent node (field 3), other types one
 //                        constraint a line; integer fields are nodes, others node sets
 //   *KINEMATIC COUPLING  node, first and last DOF to the work coupling

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "catalog/ElementTypeTable.h"
 #include "reader/base/DeckText.h"
-#include "reader/elements/ElementTypeTable.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrNodePart.h"
@@ -18,32 +18,6 @@ static_assert(std::is_nothrow_move_constructible<abrElementBlock>::value, "eleme
 static_assert(std::is_nothrow_move_constructible<abrElementSet>::value, "element sets move");
 
 namespace {
-
-struct AnalysisKindRow {
-    const char* prefix;
-    int kind;
-};
-
-// Tested in this order; the first row whose prefix begins the type name wins.
-constexpr AnalysisKindRow kAnalysisKinds[] = {
-    {"CAX3", abrElementList::kAxisymmetricStructural},
-    {"CAX4", abrElementList::kAxisymmetricStructural},
-    {"CAX6", abrElementList::kAxisymmetricStructural},
-    {"CAX8", abrElementList::kAxisymmetricStructural},
-    {"CGAX3", abrElementList::kAxisymmetricStructural},
-    {"CGAX4", abrElementList::kAxisymmetricStructural},
-    {"CGAX6", abrElementList::kAxisymmetricStructural},
-    {"CGAX8", abrElementList::kAxisymmetricStructural},
-    {"MAX1", abrElementList::kAxisymmetricStructural},
-    {"MAX2", abrElementList::kAxisymmetricStructural},
-    {"RAX2", abrElementList::kAxisymmetricStructural},
-    {"SAX1", abrElementList::kAxisymmetricStructural},
-    {"SAX2", abrElementList::kAxisymmetricStructural},
-    {"DCAX", abrElementList::kAxisymmetricThermal},
-    {"DCOU", abrElementList::kStructural},
-    {"DASHPOT", abrElementList::kStructural},
-    {"D", abrElementList::kThermal},
-};
 
 constexpr const char* kAnalysisKindNames[] = {"Structural", "Axisymmetric Structural", "Thermal",
                                               "Axisymmetric Thermal"};
@@ -370,12 +344,7 @@ std::string abrElementList::SetNameWithElement(int id, int n) const {
 // ---- Analysis type -------------------------------------------------------------------------
 
 int abrElementList::AnalysisKindOfType(const std::string& type) {
-    for (const AnalysisKindRow& row : kAnalysisKinds) {
-        if (BeginsWith(type, row.prefix)) {
-            return row.kind;
-        }
-    }
-    return kStructural;
+    return PelmorOrvia::AnalysisKindOfType(type);
 }
 
 const char* abrElementList::AnalysisKindName(int kind) {
@@ -465,8 +434,8 @@ int abrElementList::SectionOfElement(int elementId) {
 
 int abrElementList::MapElementType(const std::string& type, abrParameterList& out) {
     const ElementTypeMatch match = LookUpElementType(type);
-    if (match.analysisName != nullptr) {
-        analysisType_ = match.analysisName;
+    if (match.analysisKind != kAnalysisUnchanged) {
+        analysisType_ = AnalysisKindName(match.analysisKind);
     }
     if (match.infoLine != nullptr) {
         WriteListingLine(listing_, TranslatedMessage(match.infoLine, type));

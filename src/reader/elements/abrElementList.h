@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalog/ElementTypeTable.h"
 #include "reader/base/IdIndex.h"
 #include "reader/elements/ElementSetMembership.h"
 #include "reader/elements/abrElement.h"
@@ -88,8 +89,8 @@ class abrSectionList;
 //                     names no stored block but names a stored set, (id, n) for each id of the
 //                     set, ascending.
 //                  2. Types: each stored block, from the last to the first, gets its six
-//                     codes (MapElementType, ElementTypeTable.h); a block of a type the table
-//                     does not support writes
+//                     codes (MapElementType, catalog/ElementTypeTable.h); a block of a type the
+//                     table does not support writes
 //                       "      ...WARNING : ABAQUS element type %s of element block %s is not
 //                        currently supported"                               (one line)
 //                     with its TYPE and ELSET and is removed (DeleteBlock). Visiting from the
@@ -105,10 +106,10 @@ class abrSectionList;
 class abrElementList {
   public:
     // Analysis kinds and their names.
-    static constexpr int kStructural = 1;
-    static constexpr int kAxisymmetricStructural = 2;
-    static constexpr int kThermal = 3;
-    static constexpr int kAxisymmetricThermal = 4;
+    static constexpr int kStructural = kAnalysisStructural;
+    static constexpr int kAxisymmetricStructural = kAnalysisAxisymmetricStructural;
+    static constexpr int kThermal = kAnalysisThermal;
+    static constexpr int kAxisymmetricThermal = kAnalysisAxisymmetricThermal;
 
     abrElementList(ImportListing& listing, abrNodePart& nodes);
     abrElementList(const abrElementList&) = delete;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ParsedDeck.h"
-#include "reader/actions/ElementNodeCount.h"
+#include "catalog/ElementNodeCount.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"

@@ -1,35 +1,30 @@
-#include "reader/elements/ElementTypeTable.h"
+#include "catalog/ElementTypeTable.h"
 
 #include <cstring>
 #include <vector>
-
-#include "reader/base/DeckText.h"
 
 namespace PelmorOrvia {
 namespace {
 
 // A text expected at any of the positions, given as digits ("345": at 3, 4 or 5).
-struct TypeTest {
+struct CodeTest {
     const char* text;
     const char* positions;
 };
 
 // A row holds when any of its tests does; a row without tests always holds.
-struct TypeRow {
-    std::vector<TypeTest> tests;
+struct CodeRow {
+    std::vector<CodeTest> tests;
     ElementTypeCodes codes;
 };
 
-struct TypeFamily {
+struct CodeFamily {
     std::vector<const char*> prefixes;
-    const char* analysisName;
+    int analysisKind;
     const char* infoLine;
-    const std::vector<TypeRow>& rows;
+    const std::vector<CodeRow>& rows;
 };
 
-constexpr char kThermal[] = "Thermal";
-constexpr char kAxisymmetricStructural[] = "Axisymmetric Structural";
-constexpr char kAxisymmetricThermal[] = "Axisymmetric Thermal";
 constexpr char kOldName[] =
     "      ...INFO : ABAQUS element name %s is an old name not compatible with v6.2 syntax";
 constexpr char kNewName[] =
@@ -57,27 +52,27 @@ constexpr ElementTypeCodes kStrainQuad4{54, 2, 50, 4, 1, 50};
 constexpr ElementTypeCodes kStrainTri6{52, 2, 50, 6, 2, 50};
 constexpr ElementTypeCodes kStrainQuad8{55, 2, 50, 8, 2, 50};
 
-std::vector<TypeRow> Always(const ElementTypeCodes& codes) {
-    return {TypeRow{{}, codes}};
+std::vector<CodeRow> Always(const ElementTypeCodes& codes) {
+    return {CodeRow{{}, codes}};
 }
 
-const std::vector<TypeRow> kRotaryInertiaRows = Always(kPointMass);
-const std::vector<TypeRow> kPipeRows = Always({31, 1, 31, 2, 1, 31});
-const std::vector<TypeRow> kElbowRows = Always({32, 1, 32, 2, 1, 32});
-const std::vector<TypeRow> kMassRows = Always(kPointMass);
+const std::vector<CodeRow> kRotaryInertiaRows = Always(kPointMass);
+const std::vector<CodeRow> kPipeRows = Always({31, 1, 31, 2, 1, 31});
+const std::vector<CodeRow> kElbowRows = Always({32, 1, 32, 2, 1, 32});
+const std::vector<CodeRow> kMassRows = Always(kPointMass);
 
-const std::vector<TypeRow> kB2Rows = {
+const std::vector<CodeRow> kB2Rows = {
     {{{"1", "2"}, {"3", "2"}}, kLinearBeam},
     {{{"2", "2"}}, kQuadraticBeam},
 };
-const std::vector<TypeRow> kB3Rows = {
+const std::vector<CodeRow> kB3Rows = {
     {{{"1", "2"}, {"3", "2"}, {"4", "2"}}, kLinearBeam},
     {{{"2", "2"}}, kQuadraticBeam},
 };
-const std::vector<TypeRow> kConnectorRows = {
+const std::vector<CodeRow> kConnectorRows = {
     {{{"2D2", "4"}, {"3D2", "4"}}, {121, 1, 120, 2, 1, 120}},
 };
-const std::vector<TypeRow> kSolidRows = {
+const std::vector<CodeRow> kSolidRows = {
     {{{"4", "345"}}, kTet4},
     {{{"6", "345"}}, kWedge6},
     {{{"8", "345"}}, kHex8},
@@ -85,110 +80,140 @@ const std::vector<TypeRow> kSolidRows = {
     {{{"15", "345"}}, {113, 3, 110, 15, 2, 110}},
     {{{"20", "345"}}, {116, 3, 110, 20, 2, 110}},
 };
-const std::vector<TypeRow> kAxisymmetricRows = {
+const std::vector<CodeRow> kAxisymmetricRows = {
     {{{"3", "345"}}, kAxiTri3},
     {{{"4", "345"}}, kAxiQuad4},
     {{{"6", "345"}}, kAxiTri6},
     {{{"8", "345"}}, kAxiQuad8},
 };
-const std::vector<TypeRow> kGeneralizedAxisymmetricRows = {
+const std::vector<CodeRow> kGeneralizedAxisymmetricRows = {
     {{{"3", "4"}}, kAxiTri3},
     {{{"4", "4"}}, kAxiQuad4},
     {{{"6", "4"}}, kAxiTri6},
     {{{"8", "4"}}, kAxiQuad8},
 };
-const std::vector<TypeRow> kOldGeneralizedStrainRows = {
+const std::vector<CodeRow> kOldGeneralizedStrainRows = {
     {{{"5", "4"}}, kStrainTri3},
     {{{"6", "4"}}, kStrainQuad4},
     {{{"8", "4"}}, kStrainTri6},
     {{{"10", "4"}}, kStrainQuad8},
 };
-const std::vector<TypeRow> kGeneralizedStrainRows = {
+const std::vector<CodeRow> kGeneralizedStrainRows = {
     {{{"3", "4"}}, kStrainTri3},
     {{{"4", "4"}}, kStrainQuad4},
     {{{"6", "4"}}, kStrainTri6},
     {{{"8", "4"}}, kStrainQuad8},
 };
-const std::vector<TypeRow> kPlaneStrainRows = {
+const std::vector<CodeRow> kPlaneStrainRows = {
     {{{"3", "3"}}, kStrainTri3},
     {{{"4", "3"}}, kStrainQuad4},
     {{{"6", "3"}}, kStrainTri6},
     {{{"8", "3"}}, kStrainQuad8},
 };
-const std::vector<TypeRow> kPlaneStressRows = {
+const std::vector<CodeRow> kPlaneStressRows = {
     {{{"3", "3"}}, {41, 2, 40, 3, 1, 40}},
     {{{"4", "3"}}, {44, 2, 40, 4, 1, 40}},
     {{{"6", "3"}}, {42, 2, 40, 6, 2, 40}},
     {{{"8", "3"}}, {45, 2, 40, 8, 2, 40}},
 };
 // The three-node membrane has descriptor 74, the four-node one 71.
-const std::vector<TypeRow> kMembraneRows = {
+const std::vector<CodeRow> kMembraneRows = {
     {{{"3", "3"}}, {74, 2, 90, 3, 1, 90}},
     {{{"4", "3"}}, {71, 2, 90, 4, 1, 90}},
     {{{"6", "3"}}, kTri6},
     {{{"8", "3"}}, kQuad8},
 };
-const std::vector<TypeRow> kAxisymmetricMembraneRows = {
+const std::vector<CodeRow> kAxisymmetricMembraneRows = {
     {{{"1", "3"}}, kAxiLine2},
     {{{"2", "3"}}, kAxiLine3},
 };
-const std::vector<TypeRow> kRigidRows = {
+const std::vector<CodeRow> kRigidRows = {
     {{{"2D2", "1"}}, kLinearTruss}, {{{"B2D2", "1"}, {"B3D2", "1"}}, kLinearBeam},
     {{{"3D3", "1"}}, kTri3},        {{{"3D4", "1"}}, kQuad4},
     {{{"AX2", "1"}}, kAxiLine2},
 };
-const std::vector<TypeRow> kSpringRows = {
+const std::vector<CodeRow> kSpringRows = {
     {{{"SPRING2", "0"}}, {136, 1, 136, 2, 1, 133}},
     {{{"SPRING1", "0"}}, {138, 1, 138, 1, 1, 133}},
     {{{"SPRINGA", "0"}}, {137, 1, 137, 2, 1, 134}},
 };
-const std::vector<TypeRow> kShellRows = {
+const std::vector<CodeRow> kShellRows = {
     {{{"3", "12"}, {"TRI3", "1"}}, kTri3},
     {{{"4", "12"}}, kQuad4},
     {{{"6", "12"}, {"T", "1"}}, kTri6},
     {{{"8", "12"}}, kQuad8},
 };
-const std::vector<TypeRow> kTrussRows = {
+const std::vector<CodeRow> kTrussRows = {
     {{{"2", "3"}}, kLinearTruss},
 };
-const std::vector<TypeRow> kGasketRows = {
+const std::vector<CodeRow> kGasketRows = {
     {{{"4L", "4"}}, kQuad4},
     {{{"8", "4"}}, kHex8},
     {{{"6", "4"}}, kWedge6},
 };
 
 // Tested in this order; the first family whose prefix begins the name decides.
-const TypeFamily kFamilies[] = {
-    {{"ROTARYI"}, nullptr, nullptr, kRotaryInertiaRows},
-    {{"B2"}, nullptr, nullptr, kB2Rows},
-    {{"B3"}, nullptr, nullptr, kB3Rows},
-    {{"CONN"}, nullptr, nullptr, kConnectorRows},
-    {{"PIPE"}, nullptr, nullptr, kPipeRows},
-    {{"ELBOW"}, nullptr, nullptr, kElbowRows},
-    {{"C3D"}, nullptr, nullptr, kSolidRows},
-    {{"DC3D"}, kThermal, nullptr, kSolidRows},
-    {{"DC1D"}, kThermal, nullptr, kB3Rows},
-    {{"DCC3D"}, kThermal, nullptr, kSolidRows},
-    {{"CAX"}, kAxisymmetricStructural, nullptr, kAxisymmetricRows},
-    {{"DCAX", "DCCAX"}, kAxisymmetricThermal, nullptr, kAxisymmetricRows},
-    {{"CGAX"}, nullptr, nullptr, kGeneralizedAxisymmetricRows},
-    {{"CGPE"}, nullptr, kOldName, kOldGeneralizedStrainRows},
-    {{"CPEG"}, nullptr, kNewName, kGeneralizedStrainRows},
-    {{"CPE"}, nullptr, nullptr, kPlaneStrainRows},
-    {{"CPS"}, nullptr, nullptr, kPlaneStressRows},
-    {{"M3D"}, nullptr, nullptr, kMembraneRows},
-    {{"MAX"}, nullptr, nullptr, kAxisymmetricMembraneRows},
-    {{"R"}, nullptr, nullptr, kRigidRows},
-    {{"SPRING"}, nullptr, nullptr, kSpringRows},
-    {{"SAX"}, kAxisymmetricStructural, nullptr, kAxisymmetricMembraneRows},
-    {{"S"}, nullptr, nullptr, kShellRows},
-    {{"DS"}, kThermal, nullptr, kShellRows},
-    {{"T2D", "T3D"}, nullptr, nullptr, kTrussRows},
-    {{"MASS"}, nullptr, nullptr, kMassRows},
-    {{"GK3D"}, nullptr, nullptr, kGasketRows},
+const CodeFamily kFamilies[] = {
+    {{"ROTARYI"}, kAnalysisUnchanged, nullptr, kRotaryInertiaRows},
+    {{"B2"}, kAnalysisUnchanged, nullptr, kB2Rows},
+    {{"B3"}, kAnalysisUnchanged, nullptr, kB3Rows},
+    {{"CONN"}, kAnalysisUnchanged, nullptr, kConnectorRows},
+    {{"PIPE"}, kAnalysisUnchanged, nullptr, kPipeRows},
+    {{"ELBOW"}, kAnalysisUnchanged, nullptr, kElbowRows},
+    {{"C3D"}, kAnalysisUnchanged, nullptr, kSolidRows},
+    {{"DC3D"}, kAnalysisThermal, nullptr, kSolidRows},
+    {{"DC1D"}, kAnalysisThermal, nullptr, kB3Rows},
+    {{"DCC3D"}, kAnalysisThermal, nullptr, kSolidRows},
+    {{"CAX"}, kAnalysisAxisymmetricStructural, nullptr, kAxisymmetricRows},
+    {{"DCAX", "DCCAX"}, kAnalysisAxisymmetricThermal, nullptr, kAxisymmetricRows},
+    {{"CGAX"}, kAnalysisUnchanged, nullptr, kGeneralizedAxisymmetricRows},
+    {{"CGPE"}, kAnalysisUnchanged, kOldName, kOldGeneralizedStrainRows},
+    {{"CPEG"}, kAnalysisUnchanged, kNewName, kGeneralizedStrainRows},
+    {{"CPE"}, kAnalysisUnchanged, nullptr, kPlaneStrainRows},
+    {{"CPS"}, kAnalysisUnchanged, nullptr, kPlaneStressRows},
+    {{"M3D"}, kAnalysisUnchanged, nullptr, kMembraneRows},
+    {{"MAX"}, kAnalysisUnchanged, nullptr, kAxisymmetricMembraneRows},
+    {{"R"}, kAnalysisUnchanged, nullptr, kRigidRows},
+    {{"SPRING"}, kAnalysisUnchanged, nullptr, kSpringRows},
+    {{"SAX"}, kAnalysisAxisymmetricStructural, nullptr, kAxisymmetricMembraneRows},
+    {{"S"}, kAnalysisUnchanged, nullptr, kShellRows},
+    {{"DS"}, kAnalysisThermal, nullptr, kShellRows},
+    {{"T2D", "T3D"}, kAnalysisUnchanged, nullptr, kTrussRows},
+    {{"MASS"}, kAnalysisUnchanged, nullptr, kMassRows},
+    {{"GK3D"}, kAnalysisUnchanged, nullptr, kGasketRows},
 };
 
-bool Holds(const TypeTest& test, const std::string& type) {
+bool HasPrefix(const std::string& type, const char* prefix) {
+    return type.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+struct AnalysisKindRow {
+    const char* prefix;
+    int kind;
+};
+
+// Tested in this order; the first row whose prefix begins the type name wins.
+constexpr AnalysisKindRow kAnalysisKinds[] = {
+    {"CAX3", kAnalysisAxisymmetricStructural},
+    {"CAX4", kAnalysisAxisymmetricStructural},
+    {"CAX6", kAnalysisAxisymmetricStructural},
+    {"CAX8", kAnalysisAxisymmetricStructural},
+    {"CGAX3", kAnalysisAxisymmetricStructural},
+    {"CGAX4", kAnalysisAxisymmetricStructural},
+    {"CGAX6", kAnalysisAxisymmetricStructural},
+    {"CGAX8", kAnalysisAxisymmetricStructural},
+    {"MAX1", kAnalysisAxisymmetricStructural},
+    {"MAX2", kAnalysisAxisymmetricStructural},
+    {"RAX2", kAnalysisAxisymmetricStructural},
+    {"SAX1", kAnalysisAxisymmetricStructural},
+    {"SAX2", kAnalysisAxisymmetricStructural},
+    {"DCAX", kAnalysisAxisymmetricThermal},
+    {"DCOU", kAnalysisStructural},
+    {"DASHPOT", kAnalysisStructural},
+    {"D", kAnalysisThermal},
+};
+
+bool Holds(const CodeTest& test, const std::string& type) {
     const std::size_t length = std::strlen(test.text);
     for (const char* digit = test.positions; *digit != '\0'; ++digit) {
         const auto at = static_cast<std::size_t>(*digit - '0');
@@ -199,11 +224,11 @@ bool Holds(const TypeTest& test, const std::string& type) {
     return false;
 }
 
-bool Holds(const TypeRow& row, const std::string& type) {
+bool Holds(const CodeRow& row, const std::string& type) {
     if (row.tests.empty()) {
         return true;
     }
-    for (const TypeTest& test : row.tests) {
+    for (const CodeTest& test : row.tests) {
         if (Holds(test, type)) {
             return true;
         }
@@ -211,10 +236,10 @@ bool Holds(const TypeRow& row, const std::string& type) {
     return false;
 }
 
-const TypeFamily* FamilyOf(const std::string& type) {
-    for (const TypeFamily& family : kFamilies) {
+const CodeFamily* FamilyOf(const std::string& type) {
+    for (const CodeFamily& family : kFamilies) {
         for (const char* prefix : family.prefixes) {
-            if (BeginsWith(type, prefix)) {
+            if (HasPrefix(type, prefix)) {
                 return &family;
             }
         }
@@ -224,16 +249,25 @@ const TypeFamily* FamilyOf(const std::string& type) {
 
 }  // namespace
 
+int AnalysisKindOfType(const std::string& type) {
+    for (const AnalysisKindRow& row : kAnalysisKinds) {
+        if (HasPrefix(type, row.prefix)) {
+            return row.kind;
+        }
+    }
+    return kAnalysisStructural;
+}
+
 ElementTypeMatch LookUpElementType(const std::string& type) {
     ElementTypeMatch match;
-    const TypeFamily* family = FamilyOf(type);
+    const CodeFamily* family = FamilyOf(type);
     if (family == nullptr) {
         return match;
     }
     match.familyFound = true;
-    match.analysisName = family->analysisName;
+    match.analysisKind = family->analysisKind;
     match.infoLine = family->infoLine;
-    for (const TypeRow& row : family->rows) {
+    for (const CodeRow& row : family->rows) {
         if (Holds(row, type)) {
             match.codes = &row.codes;
             break;

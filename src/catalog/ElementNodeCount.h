@@ -4,6 +4,9 @@
 
 namespace PelmorOrvia {
 
+// Part of the element catalogue (ElementCatalog.h): the deck reader's view of every solver type a
+// deck may name, catalogued or not.
+//
 // The number of nodes an element of the named type has, as the deck reader counts them (names
 // upper-cased). The name is compared with a table of prefixes in order, each over its own
 // length ("C3D8" matches "C3D8R" and "C3D8I"); the first that matches gives the count. A name

@@ -4,6 +4,17 @@
 
 namespace PelmorOrvia {
 
+// Analysis kinds (abrElementList names them); kAnalysisUnchanged: a type that leaves the kind
+// alone.
+constexpr int kAnalysisUnchanged = 0;
+constexpr int kAnalysisStructural = 1;
+constexpr int kAnalysisAxisymmetricStructural = 2;
+constexpr int kAnalysisThermal = 3;
+constexpr int kAnalysisAxisymmetricThermal = 4;
+
+// Part of the element catalogue (ElementCatalog.h): the deck reader's codes for every solver type
+// a deck may name, catalogued or not.
+//
 // The six codes the import gives every element type it supports, stored on the element block
 // as parameters 144 (descriptor), 145 (dimension), 146 (property code), 147 (node count),
 // 148 (order) and 158 (element class).
@@ -30,17 +41,26 @@ struct ElementTypeCodes {
 // '3', '4', '6', '8' at 3, 4 or 5), shell rows (S, DS: at 1 or 2; TRI3 and a T at 1 count as
 // 3 and 6 nodes), the B3 rows (also DC1D) and the MAX rows (also SAX).
 //
-// A family may name an analysis type (DC3D, DC1D, DCC3D, DS: "Thermal"; CAX, SAX:
-// "Axisymmetric Structural"; DCAX, DCCAX: "Axisymmetric Thermal") and an information line
+// A family may name an analysis kind (DC3D, DC1D, DCC3D, DS: thermal; CAX, SAX: axisymmetric
+// structural; DCAX, DCCAX: axisymmetric thermal) and an information line
 // (CGPE, CPEG); both belong to the family, so a name of the family that no row supports
 // still carries them. A name outside every family (the empty one too) carries nothing.
 struct ElementTypeMatch {
     bool familyFound = false;
-    const char* analysisName = nullptr;       // null: the family leaves the analysis type alone
+    int analysisKind = kAnalysisUnchanged;    // an AnalysisKindOfType code
     const char* infoLine = nullptr;           // a message format with one %s for the type name
     const ElementTypeCodes* codes = nullptr;  // null: the type is not supported
 };
 
 ElementTypeMatch LookUpElementType(const std::string& type);
+
+// The kind of analysis a block of the type makes the deck (the element list keeps the last
+// block's): by the first of these prefixes that begins the name, structural for any other.
+//
+//   CAX3 CAX4 CAX6 CAX8 CGAX3 CGAX4 CGAX6 CGAX8 MAX1 MAX2 RAX2 SAX1 SAX2   axisymmetric structural
+//   DCAX                                                                   axisymmetric thermal
+//   DCOU DASHPOT                                                           structural
+//   D                                                                      thermal
+int AnalysisKindOfType(const std::string& type);
 
 }  // namespace PelmorOrvia

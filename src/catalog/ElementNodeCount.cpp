@@ -1,4 +1,4 @@
-#include "reader/actions/ElementNodeCount.h"
+#include "catalog/ElementNodeCount.h"
 
 namespace PelmorOrvia {
 namespace {
