@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <istream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "reader/input/ExpandIncludeFiles.h"
 #include "reader/listing/ImportListing.h"
@@ -50,13 +52,19 @@ const std::string& Deck(int count) {
     return path;
 }
 
-// The deck expanded into memory.
+// The deck expanded: checked, then read through the stream the parser reads.
 void BM_ExpandIncludeFiles(benchmark::State& state) {
     const std::string& deck = Deck(static_cast<int>(state.range(0)));
     PelmorOrvia::ImportListing listing;
+    std::vector<char> chunk(65536);
     for (auto _ : state) {
         PelmorOrvia::ExpandedDeck expanded = PelmorOrvia::ExpandIncludeFiles(deck, listing);
-        benchmark::DoNotOptimize(expanded.Outcome());
+        std::istream& text = expanded.Stream();
+        while (text.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) ||
+               text.gcount() > 0) {
+            benchmark::DoNotOptimize(chunk.data());
+        }
+        benchmark::DoNotOptimize(expanded.ChangedWhileRead());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

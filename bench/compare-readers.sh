@@ -232,7 +232,7 @@ for kind in $EXPORTS; do
             >/dev/null
         same="the same bytes"
         cmp -s "$WORK/reference-$kind-$n.inp" "$WORK/bare-$kind-$n.inp" || same="OTHER BYTES (not a fair floor)"
-        header "export $sample ($(awk -v b="$(stat -c %s "$WORK/export-$kind-$n.inp")" 'BEGIN { printf "%.1f", b / 1048576 }') MB)"
+        header "export $sample ($(awk -v b="$(stat -c %s "$WORK/reference-$kind-$n.inp")" 'BEGIN { printf "%.1f", b / 1048576 }') MB)"
         tool "export-$kind-$n" "orvia-host export" "$HOST" export --sample "$sample" \
             --deck "$WORK/export-$kind-$n.inp"
         tool "Export-$kind-$n" "Export alone (in process)" "$WORK/timed-export" "$MODULE" \

@@ -268,6 +268,14 @@ int AbaqusImporter::ParseInputFile() {
         DeckScanner scanner(DebugTrace(fields, listing));
         KeywordActions actions(Targets(), actionState);
         parseResult_ = ParseDeck(expanded.Stream(), scanner, actions);
+        if (expanded.ChangedWhileRead()) {
+            // The files gave the parser other lines than the expansion checked.
+            WriteListingMessage(listing,
+                                TranslatedMessage("  ...ERROR : %s or a file it includes changed "
+                                                  "while it was read; the deck is not imported",
+                                                  InputFileName()));
+            parseResult_ = kDeckRefused;
+        }
         if (missingIncludes > 0 && parseResult_ == kDeckAccepted) {
             // The deck lacks the lines of the files it names: never imported as if whole.
             WriteListingMessage(listing,

@@ -196,7 +196,26 @@ wabDeck& wabDeck::writeReal(double value) {
     return *this;
 }
 
+char* wabDeck::composeReal(char* out, double value) const {
+    if (value == kUnsetValue) {
+        *out++ = ' ';
+        return out;
+    }
+    const double threshold = keepTinyReals ? std::min(zeroThreshold, 0.0) : zeroThreshold;
+    if (zeroFilter && value >= -threshold && value <= threshold) {
+        value = 0.0;
+    }
+    return std::isfinite(value) ? FormatReal(out, value) : nullptr;
+}
+
 void wabDeck::formatReal(double value, const char* format) {
+    if (format == nullptr) {
+        char buffer[kRealRoom];
+        if (const char* end = composeReal(buffer, value)) {
+            writeBytes(buffer, static_cast<std::size_t>(end - buffer));
+            return;
+        }
+    }
     if (value == kUnsetValue) {
         writeText(" ");
         return;

@@ -126,6 +126,10 @@ class wabDeck {
     // One real by the rules above: writeReal passes no format (null). A format is written by the C
     // library in the "C" locale, with the same unset, filter, exponent and blank rules.
     void formatReal(double value, const char* format);
+    // One real as writeReal writes it, put at out (kRealRoom bytes of room), for a line put
+    // together before it is handed over whole; answers the end of the text, or null for a value
+    // that is not finite (writeReal then writes it through the C library, nothing is put).
+    char* composeReal(char* out, double value) const;
 
     // The analysis type code of the active solution: "Structural" 0, "Thermal" 1,
     // "Axisymmetric Structural" 2, "Axisymmetric Thermal" 3, "Thermal Structural" 4, compared

@@ -5,6 +5,7 @@
 
 #include "catalog/WriterSets.h"
 #include "export/deck/DeckLog.h"
+#include "export/deck/DeckNumbers.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/nodes/SystemAndTransform.h"
@@ -162,8 +163,21 @@ int wabDeck::writeNodes() {
                     }
                     xyz[2] = 0.0;
                 }
-                writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
-                writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
+                // The line is put together whole and handed over at once; a coordinate that is
+                // not finite sends it through writeReal piece by piece.
+                char line[kInt10Room + 3 * (1 + kRealRoom) + 1];
+                char* end = FormatInt10(line, node.GetId());
+                for (int c = 0; c < 3 && end != nullptr; ++c) {
+                    *end++ = ',';
+                    end = composeReal(end, xyz[c]);
+                }
+                if (end != nullptr) {
+                    *end++ = '\n';
+                    writeBytes(line, static_cast<std::size_t>(end - line));
+                } else {
+                    writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
+                    writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
+                }
             }
         }
         keywordSummary().addKeywordCount("NODE", static_cast<int>(size));

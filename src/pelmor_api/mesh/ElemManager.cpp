@@ -767,6 +767,7 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
                             const Attributes& containerAttributes,
                             const Attributes& associatedAttributes, int matchFlags) {
     sorted = false;
+    sentWhole = false;
     sortedIds.clear();
     backReferences.clear();
     backReferencesBuilt = false;
@@ -830,6 +831,7 @@ int ElemManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
                              const ImportOffsets& offsets) {
     const char* bulkSwitch = std::getenv("KESTI_XLATOR_BULK_ELEMS");
     const bool bulk = bulkSwitch == nullptr || std::strcmp(bulkSwitch, "0") != 0;
+    sentWhole = false;
     if (!hostMesh) {
         return -1;
     }
@@ -842,6 +844,7 @@ int ElemManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
     for (std::size_t i = 0; i < containers.size(); ++i) {
         sender.SendContainer(*containers[i], static_cast<int>(i));
     }
+    sentWhole = !sender.PassedOver();
     return 0;
 }
 

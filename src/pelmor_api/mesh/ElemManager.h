@@ -262,6 +262,9 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     // are exceptions (ElementSender); without an agent: "NULL agent in ElemManager::SendToORVIA".
     int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
                     const ImportOffsets& offsets);
+    // True when the last SendToORVIA created every element the manager holds (under its id plus
+    // the element offset) and the manager holds this id: the host has it, unasked.
+    bool SentToHost(int id) const { return sentWhole && HasElement(id); }
     // The collectors with a table type, for which the host is told that meshes were created.
     int CountSecondaryTableCollectors() const;
 
@@ -388,6 +391,7 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::vector<std::vector<int>> lastingStorage;
     // What ReserveForAdd asked of the collector AddElement makes next.
     int reservedForAdd = 0;
+    bool sentWhole = false;
     // The ids of the sequence in its order, kept only after a sort that reordered it, for the
     // binary search.
     std::vector<int> sortedIds;

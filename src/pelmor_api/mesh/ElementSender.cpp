@@ -146,10 +146,12 @@ void ElementSender::SendContainer(const MeshContainerData& container, int positi
     const std::unique_ptr<IMeshCollector> mesh(
         host.CreateMeshCollector(name.c_str(), container.GetName().c_str()));
     if (!mesh) {
+        passedOver = passedOver || container.NumCollectors() > 0;
         return;
     }
     std::shared_ptr<IPropertyTable> table(mesh->GetEditablePropertyTable());
     if (!table) {
+        passedOver = passedOver || container.NumCollectors() > 0;
         return;
     }
     agent.SendToORVIA(container.GetAttributes(), std::move(table));
@@ -166,6 +168,7 @@ void ElementSender::SendCollector(ElementCollectorData& collector, IMeshCollecto
                                                          collector.elementType.c_str())
                   : mesh.CreateElementCollector(name.c_str(), collector.elementType.c_str()));
     if (!created) {
+        passedOver = passedOver || collector.NumElements() > 0;
         return;
     }
     if (withTable) {

@@ -70,6 +70,9 @@ class ElementSender {
     // Creates the container found at that position of the manager, its collectors and their
     // elements.
     void SendContainer(const MeshContainerData& container, int position);
+    // True when a container or collector was passed over (the host gave no mesh collector, no
+    // table or no element collector): some elements then did not reach the host.
+    bool PassedOver() const { return passedOver; }
 
     // The first name the host reports free: the base, then the base with "_<firstNumber>",
     // "_<firstNumber + 1>" ...; no upper bound on the attempts.
@@ -98,6 +101,7 @@ class ElementSender {
 
     Tarvik::Caeapi::IMeshManager& host;
     const ImportOffsets& offsets;
+    bool passedOver = false;
     const bool bulk;
     const PhysPropNames* physProps;
     const AttOrviaAgent& agent;

@@ -407,6 +407,7 @@ void NodeManager::Insert(int id, const double coordinates[3], const double* alte
     if (check && HasNode(id)) {
         throw Exception("Duplicate node id", std::any(id));
     }
+    sentWhole = false;
     auto addTo = [&](NodeCollectorData& collector) {
         if (alternateCoordinates != nullptr) {
             return collector.AddNode(id, coordinates[0], coordinates[1], coordinates[2],
@@ -466,9 +467,11 @@ ICsys* NodeManager::HostSystem(int label) const {
 
 int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
                              const ImportOffsets& offsets) {
+    sentWhole = false;
     if (hostMesh == nullptr) {
         return -1;
     }
+    bool passedOver = false;
     for (NodeCollectorData& collector : collectors) {
         int defaultDisplacement = 0;
         int defaultReference = 0;
@@ -486,6 +489,7 @@ int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
             if (target == nullptr) {
                 target.reset(hostMesh->GetEditableNodeCollector());
                 if (target == nullptr) {
+                    passedOver = true;
                     break;
                 }
                 target->SetDisplacementCsys(HostSystem(defaultDisplacement));
@@ -504,6 +508,7 @@ int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
             }
         }
     }
+    sentWhole = !passedOver;
     return 0;
 }
 

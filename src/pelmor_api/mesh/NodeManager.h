@@ -123,6 +123,10 @@ class NodeManager {
     // else 0.
     int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
                     const ImportOffsets& offsets);
+    // True when the last SendToORVIA created every node the manager holds (no collector passed
+    // over for want of a host collector) and the manager holds this id above 0: the host has it
+    // under the id plus the node offset, unasked.
+    bool SentToHost(int id) const { return sentWhole && id > 0 && HasNode(id); }
 
     // Asks the host to highlight the node; nothing happens without a host.
     void HighlightNode(int id) const;
@@ -152,6 +156,7 @@ class NodeManager {
     int maxNodeId = 0;
     // What ReserveForAdd asked of the collector Add makes next.
     int reservedForAdd = 0;
+    bool sentWhole = false;
     bool subset = false;
     RefCSOption primaryOption;
     RefCSOption alternateOption;

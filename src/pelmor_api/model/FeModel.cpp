@@ -175,7 +175,11 @@ int SendGroups(FeModelImpl& m, const ImportOffsets& offsets) {
     // Members the host mesh does not hold are left out of the host groups, and counted.
     std::set<int> missingNodes;
     std::set<int> missingElements;
-    const int result = m.groups.SendToORVIA(m.fem, offsets, missingNodes, missingElements);
+    // The members this model sent are in the host: only the others are asked for.
+    GroupManager::SentMembers sent;
+    sent.node = [&m](int label) { return m.nodes.SentToHost(label); };
+    sent.element = [&m](int label) { return m.elements.SentToHost(label); };
+    const int result = m.groups.SendToORVIA(m.fem, offsets, missingNodes, missingElements, sent);
     if (!missingNodes.empty() || !missingElements.empty()) {
         NoteSendRefusal("the group members the host mesh does not hold (" +
                         std::to_string(missingNodes.size()) + " nodes, " +

@@ -76,31 +76,33 @@ Group FromHost(std::shared_ptr<Tarvik::Caeapi::IGroup> host) {
 // come back with the offset, the others go into missing without it.
 class MemberCheck {
   public:
-    explicit MemberCheck(const Tarvik::Caeapi::IMeshManager& mesh) : mesh(mesh) {
+    MemberCheck(const Tarvik::Caeapi::IMeshManager& mesh, const GroupManager::SentMembers& sent)
+        : mesh(mesh), sent(sent) {
         element.nodes = elementNodes.data();
         element.capacity = static_cast<std::int32_t>(elementNodes.size());
     }
 
     std::vector<int> Nodes(const std::vector<int>& labels, int offset, std::set<int>& missing) {
-        return Keep(labels, offset, missing, [this](int label) {
+        return Keep(labels, offset, missing, sent.node, [this](int label) {
             Tarvik::Caeapi::HostIdBuffer buffer;
             return Found(mesh.QueryNode(label, buffer));
         });
     }
 
     std::vector<int> Elements(const std::vector<int>& labels, int offset, std::set<int>& missing) {
-        return Keep(labels, offset, missing,
+        return Keep(labels, offset, missing, sent.element,
                     [this](int label) { return Found(mesh.GetElementNodes(label, element)); });
     }
 
   private:
+    // The members the host holds: those sent answers for, and those the host finds.
     template <class Exists>
     static std::vector<int> Keep(const std::vector<int>& labels, int offset, std::set<int>& missing,
-                                 Exists exists) {
+                                 const std::function<bool(int)>& sent, Exists exists) {
         std::vector<int> kept;
         kept.reserve(labels.size());
         for (int label : labels) {
-            if (exists(label + offset)) {
+            if ((sent && sent(label)) || exists(label + offset)) {
                 kept.push_back(label + offset);
             } else {
                 missing.insert(label);
@@ -110,6 +112,7 @@ class MemberCheck {
     }
 
     const Tarvik::Caeapi::IMeshManager& mesh;
+    const GroupManager::SentMembers& sent;
     // Room for the nodes of any element; an element with more still counts as found (answer 3).
     std::array<std::int32_t, 64> elementNodes{};
     Tarvik::Caeapi::HostElementRecord element;
@@ -153,7 +156,7 @@ int GroupManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi
 
 int GroupManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFem>& fem,
                               const ImportOffsets& offsets, std::set<int>& missingNodes,
-                              std::set<int>& missingElements) {
+                              std::set<int>& missingElements, const SentMembers& sent) {
     if (fem == nullptr) {
         return -1;
     }
@@ -169,7 +172,7 @@ int GroupManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFem>& fem,
         }
         if (members == nullptr) {
             mesh.reset(Need(fem->GetEditableMeshManager(), "Null IMeshManager"));
-            members = std::make_unique<MemberCheck>(*mesh);
+            members = std::make_unique<MemberCheck>(*mesh, sent);
         }
         const std::vector<int> nodes =
             members->Nodes(group.nodeLabels, offsets.nodeOffset, missingNodes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,8 +58,15 @@ class GroupManager {
     // under its label plus the node or element offset is left out and its label (without offset)
     // recorded in missingNodes or missingElements. -1 for an empty handle or when the host refuses
     // a group (the groups created before stay), else 0.
+    // A member that sent.node or sent.element (given the label without offset) answers true for
+    // is known to be in the host and is not asked for.
+    struct SentMembers {
+        std::function<bool(int)> node;
+        std::function<bool(int)> element;
+    };
     int SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFem>& fem, const ImportOffsets& offsets,
-                    std::set<int>& missingNodes, std::set<int>& missingElements);
+                    std::set<int>& missingNodes, std::set<int>& missingElements,
+                    const SentMembers& sent = {});
 
     // Appends a group the importer made, unless a group with that id exists (then nothing
     // changes). A name makes it defined with a new module Uid; without a name it is not defined

@@ -1,6 +1,7 @@
 #include "reader/input/ExpandIncludeFiles.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <set>
 #include <streambuf>
@@ -15,38 +16,6 @@
 
 namespace PelmorOrvia {
 
-// Reads the pieces in turn, letting each go once it has been read.
-class ExpandedDeck::PieceBuffer : public std::streambuf {
-  public:
-    explicit PieceBuffer(std::vector<std::string>& pieces) : pieces_(pieces) {}
-
-  protected:
-    int_type underflow() override {
-        if (gptr() != nullptr && gptr() < egptr()) {
-            return traits_type::to_int_type(*gptr());
-        }
-        while (next_ < pieces_.size()) {
-            if (next_ > 0) {
-                std::string().swap(pieces_[next_ - 1]);
-            }
-            std::string& piece = pieces_[next_++];
-            if (!piece.empty()) {
-                setg(piece.data(), piece.data(), piece.data() + piece.size());
-                return traits_type::to_int_type(*gptr());
-            }
-        }
-        if (next_ > 0) {
-            std::string().swap(pieces_[next_ - 1]);
-        }
-        setg(nullptr, nullptr, nullptr);
-        return traits_type::eof();
-    }
-
-  private:
-    std::vector<std::string>& pieces_;
-    std::size_t next_ = 0;
-};
-
 namespace {
 
 // Include files nest this deep at most (0 the deck itself): the cycle check stops files that
@@ -55,8 +24,6 @@ namespace {
 constexpr int kLastIncludeDepth = 64;
 // What opening an include file counts for against the expansion's bound, in bytes.
 constexpr std::uint64_t kIncludeCost = 1024;
-// The expanded text is kept in pieces of about this size, each of whole lines.
-constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
 constexpr const char* kInputMessage = "Error opening ABAQUS input file.";
 constexpr const char* kIncludeMessage =
@@ -95,82 +62,82 @@ std::string Place(const std::string& path, int lineNumber) {
 
 }  // namespace
 
-// One expansion: the deck it fills, the folder names are taken from, the listing, and the bound
-// on what it keeps.
+// One walk over the deck and its include files, giving the lines to keep one at a time (Next).
+// The first walk (the check) writes the listing messages, the line map and the facts the deck
+// answers (outcome, missing files, files read, part form); a replay walks the same files again
+// without a word, to hand the lines to the parser, and only notes its own facts.
 class Expansion {
   public:
-    Expansion(ExpandedDeck& out, std::string directory, ImportListing& listing,
-              std::uint64_t sizeFloor, DeckLineMap& lines)
-        : out_(out),
+    Expansion(ExpansionFacts& facts, std::string directory, ImportListing* listing,
+              std::uint64_t sizeFloor, DeckLineMap* lines)
+        : facts_(facts),
           directory_(std::move(directory)),
           listing_(listing),
           sizeFloor_(sizeFloor),
           lines_(lines) {}
 
-    // Reads the file, from path, into the deck at the depth; false when the expansion must
-    // stop, with the deck's outcome telling why.
-    bool Copy(DeckLineFile& file, const std::string& path, int depth) {
-        const FileIdentity identity{file.Device(), file.Inode()};
-        if (std::find(out_.filesRead_.begin(), out_.filesRead_.end(), identity) ==
-            out_.filesRead_.end()) {
-            out_.filesRead_.push_back(identity);
-            distinctBytes_ += file.Size();
+    // Opens the deck as the first file; false, with the outcome set, when it cannot be.
+    bool Start(const std::string& inputPath) {
+        auto frame = std::make_unique<Frame>();
+        if (!frame->file.Open(inputPath)) {
+            if (listing_ != nullptr) {
+                WriteListingLine(*listing_, TranslatedMessage(kInputMessage));
+            }
+            facts_.outcome = ExpansionOutcome::kDeckUnreadable;
+            return false;
         }
-        file.SetLongestLine(kLongestDeckLine);
-        opened_.push_back(identity);
-        const bool copied = CopyLines(file, path, depth);
-        opened_.pop_back();
-        return copied;
+        facts_.outcome = ExpansionOutcome::kExpanded;
+        Push(std::move(frame), inputPath);
+        return true;
     }
 
-    // The whole expansion of the deck at inputPath.
-    static ExpandedDeck Run(const std::string& inputPath, ImportListing& listing,
-                            std::uint64_t sizeFloor, DeckLineMap* lines) {
-        ExpandedDeck deck;
-        DeckLineMap ownLines;
-        DeckLineMap& lineMap = lines != nullptr ? *lines : ownLines;
-        lineMap.Reset(inputPath);
-        DeckLineFile input;
-        if (!input.Open(inputPath)) {
-            WriteListingLine(listing, TranslatedMessage(kInputMessage));
-            deck.outcome_ = ExpansionOutcome::kDeckUnreadable;
-            return deck;
-        }
-        deck.outcome_ = ExpansionOutcome::kExpanded;
-        Expansion expansion(deck, InputDirectory(inputPath), listing, sizeFloor, lineMap);
-        bool copied = false;
+    // The next line to keep (without its line end); false at the end of the deck (the outcome
+    // stays kExpanded) or when the expansion stops (the outcome says why).
+    bool Next(std::string& line) {
         try {
-            copied = expansion.Copy(input, inputPath, 0);
+            return NextLine(line);
         } catch (const std::bad_alloc&) {
-            std::vector<std::string>().swap(deck.pieces_);
-            expansion.OutOfMemory();
+            frames_.clear();
+            Stop(ExpansionOutcome::kOutOfMemory,
+                 Place(path_, lineNumber_) + ": " +
+                     TranslatedMessage("out of memory while reading the line"));
+            return false;
         }
-        if (!copied) {
-            std::vector<std::string>().swap(deck.pieces_);
-        }
-        return deck;
-    }
-
-    // Stops for memory that ran out while the line of the file was read.
-    void OutOfMemory() {
-        Stop(ExpansionOutcome::kOutOfMemory,
-             Place(path_, lineNumber_) + ": " +
-                 TranslatedMessage("out of memory while reading the line"));
     }
 
   private:
-    bool CopyLines(DeckLineFile& file, const std::string& path, int depth) {
-        const int fileIndex = lines_.FileIndex(path);
-        std::string line;
+    // A file being read: the deck at the bottom, the include file being read at the top.
+    struct Frame {
+        DeckLineFile file;
+        std::string path;
+        int fileIndex = 0;
         int lineNumber = 0;
-        for (;;) {
-            const DeckLineFile::Line read = file.ReadLine(line);
-            ++lineNumber;
-            path_ = path;
+    };
+
+    void Push(std::unique_ptr<Frame> frame, const std::string& path) {
+        const FileIdentity identity{frame->file.Device(), frame->file.Inode()};
+        if (std::find(facts_.filesRead.begin(), facts_.filesRead.end(), identity) ==
+            facts_.filesRead.end()) {
+            facts_.filesRead.push_back(identity);
+            distinctBytes_ += frame->file.Size();
+        }
+        frame->file.SetLongestLine(kLongestDeckLine);
+        frame->path = path;
+        frame->fileIndex = lines_ != nullptr ? lines_->FileIndex(path) : 0;
+        frames_.push_back(std::move(frame));
+    }
+
+    bool NextLine(std::string& line) {
+        while (!frames_.empty()) {
+            Frame& frame = *frames_.back();
+            const DeckLineFile::Line read = frame.file.ReadLine(line);
+            const int lineNumber = ++frame.lineNumber;
+            path_ = frame.path;
             lineNumber_ = lineNumber;
             switch (read) {
                 case DeckLineFile::Line::kEnd:
-                    return true;
+                    frames_.pop_back();
+                    continue;
                 case DeckLineFile::Line::kComment:
                     continue;
                 case DeckLineFile::Line::kFailed:
@@ -178,11 +145,11 @@ class Expansion {
                                 TranslatedMessage(kProcessingMessage));
                 case DeckLineFile::Line::kNul:
                     return Stop(ExpansionOutcome::kNulCharacter,
-                                Place(path, lineNumber) + ": " +
+                                Place(frame.path, lineNumber) + ": " +
                                     TranslatedMessage("the line holds a NUL character"));
                 case DeckLineFile::Line::kTooLong:
                     return Stop(ExpansionOutcome::kLineTooLong,
-                                Place(path, lineNumber) + ": " +
+                                Place(frame.path, lineNumber) + ": " +
                                     TranslatedMessage("the line is longer than %s characters",
                                                       std::to_string(kLongestDeckLine)));
                 case DeckLineFile::Line::kText:
@@ -191,32 +158,39 @@ class Expansion {
             if (std::none_of(line.begin(), line.end(), IsLetterOrDigit)) {
                 continue;
             }
+            const int depth = static_cast<int>(frames_.size()) - 1;
             const bool include = IsIncludeLine(line);
             if (include && depth == kLastIncludeDepth) {
                 return Stop(ExpansionOutcome::kTooDeep,
-                            Place(path, lineNumber) + ": " +
+                            Place(frame.path, lineNumber) + ": " +
                                 TranslatedMessage("include files nest deeper than %s levels",
                                                   std::to_string(kLastIncludeDepth)));
             }
-            if (!include) {
-                if (!Keep(line, path, lineNumber)) {
+            if (include) {
+                if (!Include(line, Place(frame.path, lineNumber))) {
                     return false;
                 }
-                const bool keyword = IsKeywordLine(line);
-                out_.partForm_ = out_.partForm_ || (keyword && IsPartFormKeyword(line));
-                lines_.Add(fileIndex, lineNumber, keyword);
-            } else if (!Include(line, depth, Place(path, lineNumber))) {
+                continue;
+            }
+            if (!Charge(line.size() + 1, frame.path, lineNumber)) {
                 return false;
             }
+            const bool keyword = IsKeywordLine(line);
+            facts_.partForm = facts_.partForm || (keyword && IsPartFormKeyword(line));
+            if (lines_ != nullptr) {
+                lines_->Add(frame.fileIndex, lineNumber, keyword);
+            }
+            return true;
         }
+        return false;
     }
 
     // Adds bytes to the expanded deck's size; false, with the expansion stopped at the line of
     // the file, when that passes the bound.
     bool Charge(std::uint64_t bytes, const std::string& path, int lineNumber) {
         const std::uint64_t bound = std::max(sizeFloor_, kExpansionFactor * distinctBytes_);
-        kept_ += bytes;
-        if (kept_ <= bound) {
+        facts_.keptBytes += bytes;
+        if (facts_.keptBytes <= bound) {
             return true;
         }
         return Stop(ExpansionOutcome::kTooLarge,
@@ -226,42 +200,40 @@ class Expansion {
                         " (" + Place(path, lineNumber) + ")");
     }
 
-    bool Keep(const std::string& line, const std::string& path, int lineNumber) {
-        if (!Charge(line.size() + 1, path, lineNumber)) {
-            return false;
-        }
-        std::vector<std::string>& pieces = out_.pieces_;
-        if (pieces.empty() || pieces.back().size() + line.size() + 1 > pieces.back().capacity()) {
-            pieces.emplace_back();
-            pieces.back().reserve(std::max(kPieceSize, line.size() + 1));
-        }
-        pieces.back().append(line).push_back('\n');
-        return true;
-    }
-
     bool Stop(ExpansionOutcome outcome, const std::string& message) {
-        out_.outcome_ = outcome;
-        WriteListingMessage(listing_, message);
+        facts_.outcome = outcome;
+        frames_.clear();
+        if (listing_ != nullptr) {
+            WriteListingMessage(*listing_, message);
+        }
         return false;
     }
 
-    bool Include(const std::string& line, int depth, const std::string& place) {
+    void Note(const std::string& message) const {
+        if (listing_ != nullptr) {
+            WriteListingMessage(*listing_, message);
+        }
+    }
+
+    bool Include(const std::string& line, const std::string& place) {
         const std::optional<std::string> path = ResolveIncludeLine(line, directory_);
         if (!path) {
             return true;
         }
-        DeckLineFile included;
+        auto included = std::make_unique<Frame>();
         const bool absolute = IsPathSeparator((*path)[directory_.size()]);
-        if (absolute || !included.Open(*path)) {
-            ++out_.missingFiles_;
-            WriteListingMessage(
-                listing_, HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
+        if (absolute || !included->file.Open(*path)) {
+            ++facts_.missingFiles;
+            Note(HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
             return true;
         }
         // A file that includes a file it is itself read into would repeat its lines (loads
         // applied several times) until the depth runs out: the deck is not read.
-        if (std::find(opened_.begin(), opened_.end(),
-                      FileIdentity{included.Device(), included.Inode()}) != opened_.end()) {
+        const bool opened =
+            std::any_of(frames_.begin(), frames_.end(), [&](const std::unique_ptr<Frame>& f) {
+                return included->file.Is(f->file.Device(), f->file.Inode());
+            });
+        if (opened) {
             return Stop(ExpansionOutcome::kIncludeCycle,
                         place + ": " +
                             TranslatedMessage("the include file %s is already being read: the "
@@ -273,50 +245,137 @@ class Expansion {
         if (!Charge(kIncludeCost, path_, lineNumber_)) {
             return false;
         }
-        return Copy(included, *path, depth + 1);
+        Push(std::move(included), *path);
+        return true;
     }
 
-    ExpandedDeck& out_;
+    ExpansionFacts& facts_;
     std::string directory_;
-    ImportListing& listing_;
+    ImportListing* listing_;
     std::uint64_t sizeFloor_;
-    DeckLineMap& lines_;
-    std::uint64_t kept_ = 0;
+    DeckLineMap* lines_;
     std::uint64_t distinctBytes_ = 0;
     // The files being read, the deck first.
-    std::vector<FileIdentity> opened_;
+    std::vector<std::unique_ptr<Frame>> frames_;
     // The file and line being read, for a message about memory.
     std::string path_;
     int lineNumber_ = 0;
 };
+
+// Hands the replayed lines to the parser through one buffer, filled again each time it has
+// been read, so the expanded text never sits in memory whole. The replay must give what the
+// check gave, byte for byte in length and file for file; a difference (a file changed between
+// the two walks) ends the text there and marks the deck as changed.
+class ExpandedDeck::ReplayBuffer : public std::streambuf {
+  public:
+    explicit ReplayBuffer(ExpandedDeck& deck) : deck_(deck), replay_(deck.StartReplay(facts_)) {
+        text_.reserve(kBufferSize + kLongestDeckLine + 1);
+    }
+
+  protected:
+    int_type underflow() override {
+        if (gptr() != nullptr && gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        text_.clear();
+        while (replay_ != nullptr && text_.size() < kBufferSize) {
+            if (!replay_->Next(line_)) {
+                Finish();
+                break;
+            }
+            if (facts_.keptBytes > deck_.facts_.keptBytes) {
+                deck_.changedWhileRead_ = true;
+                replay_.reset();
+                break;
+            }
+            text_.append(line_).push_back('\n');
+        }
+        if (text_.empty()) {
+            setg(nullptr, nullptr, nullptr);
+            return traits_type::eof();
+        }
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 16;
+
+    // The replay is over: it must have ended as the check did.
+    void Finish() {
+        const ExpansionFacts& checked = deck_.facts_;
+        deck_.changedWhileRead_ =
+            facts_.outcome != checked.outcome || facts_.keptBytes != checked.keptBytes ||
+            facts_.missingFiles != checked.missingFiles || facts_.filesRead != checked.filesRead;
+        replay_.reset();
+    }
+
+    ExpandedDeck& deck_;
+    ExpansionFacts facts_;
+    std::unique_ptr<Expansion> replay_;
+    std::string line_;
+    std::string text_;
+};
+
+// The whole expansion of the deck at inputPath: the check walk, the lines counted, not kept.
+ExpandedDeck RunExpansion(const std::string& inputPath, ImportListing& listing,
+                          std::uint64_t sizeFloor, DeckLineMap* lines) {
+    ExpandedDeck deck;
+    DeckLineMap ownLines;
+    DeckLineMap& lineMap = lines != nullptr ? *lines : ownLines;
+    lineMap.Reset(inputPath);
+    ExpansionFacts facts;
+    Expansion expansion(facts, InputDirectory(inputPath), &listing, sizeFloor, &lineMap);
+    if (expansion.Start(inputPath)) {
+        std::string line;
+        while (expansion.Next(line)) {
+        }
+    }
+    deck.Checked(inputPath, sizeFloor, std::move(facts));
+    return deck;
+}
 
 ExpandedDeck::ExpandedDeck() = default;
 ExpandedDeck::~ExpandedDeck() = default;
 ExpandedDeck::ExpandedDeck(ExpandedDeck&&) noexcept = default;
 ExpandedDeck& ExpandedDeck::operator=(ExpandedDeck&&) noexcept = default;
 
+void ExpandedDeck::Checked(std::string inputPath, std::uint64_t sizeFloor, ExpansionFacts facts) {
+    inputPath_ = std::move(inputPath);
+    sizeFloor_ = sizeFloor;
+    facts_ = std::move(facts);
+}
+
+std::unique_ptr<Expansion> ExpandedDeck::StartReplay(ExpansionFacts& facts) const {
+    if (!Expanded()) {
+        return nullptr;
+    }
+    auto replay = std::make_unique<Expansion>(facts, InputDirectory(inputPath_), nullptr,
+                                              sizeFloor_, nullptr);
+    return replay->Start(inputPath_) ? std::move(replay) : nullptr;
+}
+
 void ExpandedDeck::ForEachLine(const std::function<void(std::string_view)>& visit) const {
-    for (const std::string& piece : pieces_) {
-        std::string_view rest(piece);
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            visit(rest.substr(0, end));
-            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        }
+    if (stream_ != nullptr) {
+        return;
+    }
+    ExpansionFacts facts;
+    const std::unique_ptr<Expansion> replay = StartReplay(facts);
+    std::string line;
+    while (replay != nullptr && replay->Next(line)) {
+        visit(line);
     }
 }
 
 std::string ExpandedDeck::Text() const {
     std::string text;
-    for (const std::string& piece : pieces_) {
-        text += piece;
-    }
+    ForEachLine([&](std::string_view line) { text.append(line).push_back('\n'); });
     return text;
 }
 
 std::istream& ExpandedDeck::Stream() {
     if (stream_ == nullptr) {
-        buffer_ = std::make_unique<PieceBuffer>(pieces_);
+        buffer_ = std::make_unique<ReplayBuffer>(*this);
         stream_ = std::make_unique<std::istream>(buffer_.get());
     }
     return *stream_;
@@ -340,7 +399,7 @@ std::optional<std::string> ResolveIncludeLine(const std::string& line,
 
 ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
                                 std::uint64_t sizeFloor, DeckLineMap* lines) {
-    return Expansion::Run(inputPath, listing, sizeFloor, lines);
+    return RunExpansion(inputPath, listing, sizeFloor, lines);
 }
 
 }  // namespace PelmorOrvia

@@ -16,11 +16,15 @@ namespace PelmorOrvia {
 class DeckLineMap;
 class ImportListing;
 
-// Include expansion: before a deck is scanned, ExpandIncludeFiles reads it into memory with
-// every include line replaced by the lines of the file it names. Lines without a letter or
-// digit (blank lines, "**" rulers) and comment lines are left out, so the scanner never meets a
-// comment. Nothing is written to any file: the expanded deck lives in memory (ExpandedDeck),
-// and the parser reads it from there, the memory going back piece by piece as it is read.
+// Include expansion: before a deck is scanned, ExpandIncludeFiles reads it with every include
+// line replaced by the lines of the file it names. Lines without a letter or digit (blank lines,
+// "**" rulers) and comment lines are left out, so the scanner never meets a comment. Nothing is
+// written to any file, and the expanded text is never held whole: the expansion first walks the
+// files to check them (every failure below is found before the parse begins) and to map the
+// lines; the parser then reads the expanded deck through ExpandedDeck::Stream, which walks the
+// same files again, a buffer of lines at a time. When the second walk does not give what the
+// first one did (a file changed, appeared or went in between), the stream ends there and
+// ChangedWhileRead tells the caller, who must not take the deck as read.
 //
 // Lines: read with DeckLineFile (a carriage return before a line feed belongs to the line end)
 // and kept each followed by a line feed. A line longer than kLongestDeckLine characters (the
@@ -90,7 +94,24 @@ constexpr std::uint64_t kExpansionFactor = 10;
 // The longest line the reader takes whole: the scanner keeps this many characters of a line.
 constexpr std::size_t kLongestDeckLine = 1024;
 
-// The include-expanded deck in memory, in pieces that each hold whole lines.
+class Expansion;
+class ExpandedDeck;
+
+// The work of ExpandIncludeFiles (below), which callers use.
+ExpandedDeck RunExpansion(const std::string& inputPath, ImportListing& listing,
+                          std::uint64_t sizeFloor, DeckLineMap* lines);
+
+// What one walk over the deck and its include files found.
+struct ExpansionFacts {
+    ExpansionOutcome outcome = ExpansionOutcome::kReadFailed;
+    int missingFiles = 0;
+    bool partForm = false;
+    std::vector<FileIdentity> filesRead;
+    // The bytes of the lines kept (each with its line feed) and the include files' charges.
+    std::uint64_t keptBytes = 0;
+};
+
+// The include-expanded deck: what the checking walk found, and the means to read it again.
 class ExpandedDeck {
   public:
     ExpandedDeck();
@@ -98,32 +119,41 @@ class ExpandedDeck {
     ExpandedDeck(ExpandedDeck&&) noexcept;
     ExpandedDeck& operator=(ExpandedDeck&&) noexcept;
 
-    ExpansionOutcome Outcome() const { return outcome_; }
-    bool Expanded() const { return outcome_ == ExpansionOutcome::kExpanded; }
+    ExpansionOutcome Outcome() const { return facts_.outcome; }
+    bool Expanded() const { return facts_.outcome == ExpansionOutcome::kExpanded; }
     // The deck was opened as a regular file (whatever happened after).
-    bool DeckOpened() const { return !filesRead_.empty(); }
-    int MissingFiles() const { return missingFiles_; }
-    const std::vector<FileIdentity>& FilesRead() const { return filesRead_; }
+    bool DeckOpened() const { return !facts_.filesRead.empty(); }
+    int MissingFiles() const { return facts_.missingFiles; }
+    const std::vector<FileIdentity>& FilesRead() const { return facts_.filesRead; }
     // True when a keyword line names *PART, *ASSEMBLY or *INSTANCE.
-    bool PartForm() const { return partForm_; }
+    bool PartForm() const { return facts_.partForm; }
 
-    // Calls visit with every line (without its line feed) not yet read through Stream.
+    // Calls visit with every line of the expanded deck (without its line feed), read again
+    // from the files; nothing once Stream has been asked for.
     void ForEachLine(const std::function<void(std::string_view)>& visit) const;
-    // The whole text not yet read through Stream (for tests and small decks).
+    // The whole text, as ForEachLine gives it (for tests and small decks).
     std::string Text() const;
-    // The text as a stream; each piece is let go once the stream has passed it.
+    // The text as a stream, read from the files a buffer at a time.
     std::istream& Stream();
+    // True when, once the stream has ended, the files did not give what the expansion checked:
+    // the deck is then not read whole.
+    bool ChangedWhileRead() const { return changedWhileRead_; }
 
   private:
-    friend class Expansion;
-    class PieceBuffer;
+    friend ExpandedDeck RunExpansion(const std::string&, ImportListing&, std::uint64_t,
+                                     DeckLineMap*);
+    class ReplayBuffer;
 
-    ExpansionOutcome outcome_ = ExpansionOutcome::kReadFailed;
-    int missingFiles_ = 0;
-    bool partForm_ = false;
-    std::vector<FileIdentity> filesRead_;
-    std::vector<std::string> pieces_;
-    std::unique_ptr<PieceBuffer> buffer_;
+    void Checked(std::string inputPath, std::uint64_t sizeFloor, ExpansionFacts facts);
+    // A walk over the files again, without a word, noting what it finds in facts; null when
+    // the expansion failed or the deck cannot be opened again.
+    std::unique_ptr<Expansion> StartReplay(ExpansionFacts& facts) const;
+
+    ExpansionFacts facts_;
+    std::string inputPath_;
+    std::uint64_t sizeFloor_ = 0;
+    bool changedWhileRead_ = false;
+    std::unique_ptr<ReplayBuffer> buffer_;
     std::unique_ptr<std::istream> stream_;
 };
 

@@ -472,6 +472,12 @@ TEST_F(ElemManagerSendTest, OffsetsMoveElementIdsAndNodeIdsButNotEmptySlots) {
         ASSERT_EQ(HostIds(mesh, 0), (std::vector<int>{1001, 1002})) << bulk;
         EXPECT_EQ(Block(mesh, 0).At(0).NodeList(), (std::vector<int>{501, 0, 503})) << bulk;
         EXPECT_EQ(Block(mesh, 0).At(1).NodeList(), (std::vector<int>{504, 505, 506})) << bulk;
+        // Sent whole: the manager vouches for its ids (as the deck gives them), until it grows.
+        EXPECT_TRUE(manager.SentToHost(2)) << bulk;
+        EXPECT_FALSE(manager.SentToHost(1002)) << bulk;
+        manager.AddElement("", "T3D3", "Test Collector", 3, {4, 5, 6, 0}, Attributes(),
+                           Attributes(), Attributes(), kAll);
+        EXPECT_FALSE(manager.SentToHost(2)) << bulk;
     }
 }
 
@@ -532,6 +538,9 @@ TEST_F(ElemManagerSendTest, ARefusedHostObjectIsPassedOverAndAFailedAddStopsTheS
         } else {
             EXPECT_EQ(manager.SendToORVIA(HostMeshManager(), ImportOffsets()), 0) << c.operation;
         }
+        // Elements passed over or not sent: the manager vouches for none of them.
+        EXPECT_FALSE(manager.SentToHost(1)) << c.operation;
+        EXPECT_FALSE(manager.SentToHost(6)) << c.operation;
         db->Aids().ClearFailures();
         EXPECT_EQ(db->Aids().LiveProxies(), baseline) << c.operation;
 

@@ -561,6 +561,11 @@ TEST_F(NodeManagerTest, SendCreatesNodesWithTheOffsetInConvertedLengths) {
     EXPECT_EQ(second->displacementCsys, HostCsysRecord(5).key);
     ASSERT_TRUE(HostNode(103));
     EXPECT_FALSE(HostNode(99));
+    // Every node went: the manager answers for them (not for ids it lacks, nor -1).
+    EXPECT_TRUE(nodes.SentToHost(1));
+    EXPECT_TRUE(nodes.SentToHost(3));
+    EXPECT_FALSE(nodes.SentToHost(4));
+    EXPECT_FALSE(nodes.SentToHost(-1));
     // One editable collector per collector, its default systems set before its first node.
     EXPECT_EQ(Calls("IMeshManager::GetEditableNodeCollector"), 2);
     EXPECT_EQ(Calls("INodeCollector::CreateNode"), 3);
@@ -578,6 +583,7 @@ TEST_F(NodeManagerTest, SendCreatesNodesWithTheOffsetInConvertedLengths) {
     EXPECT_TRUE(HostNode(201));
     EXPECT_FALSE(HostNode(202));
     EXPECT_FALSE(HostNode(203));
+    EXPECT_FALSE(nodes.SentToHost(1));
 
     // An editable collector the host does not give skips that collector only.
     offsets.nodeOffset = 300;
@@ -585,6 +591,7 @@ TEST_F(NodeManagerTest, SendCreatesNodesWithTheOffsetInConvertedLengths) {
     EXPECT_EQ(nodes.SendToORVIA(mesh, offsets), 0);
     EXPECT_FALSE(HostNode(301));
     EXPECT_TRUE(HostNode(303));
+    EXPECT_FALSE(nodes.SentToHost(3));  // a collector passed over: nothing is vouched for
 
     NodeManager empty(0, 2);
     db->Aids().ClearJournal();

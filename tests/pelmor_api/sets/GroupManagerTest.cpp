@@ -398,6 +398,27 @@ TEST_F(GroupManagerTest, SendingANewModelNumbersAboveTheHostsLabelsAndKeepsNames
     EXPECT_TRUE(missingElements.empty());
 }
 
+// Members the caller knows it sent are taken without a host call; the others are still asked
+// for, and those the host lacks are still recorded.
+TEST_F(GroupManagerTest, MembersTheModelSentAreNotAskedFor) {
+    manager.Add(2, std::string("Sent"), {1, 2, 6}, {10, 11, 12});
+    GroupManager::SentMembers sent;
+    sent.node = [](int label) { return label <= 2; };
+    sent.element = [](int label) { return label == 10; };
+    Aids().SetJournal(true);
+    std::set<int> missingNodes;
+    std::set<int> missingElements;
+    EXPECT_EQ(0, manager.SendToORVIA(EditableFem(), ImportOffsets(), missingNodes, missingElements,
+                                     sent));
+    EXPECT_EQ(1, Aids().CountInJournal("IMeshManager::QueryNode"));        // node 6
+    EXPECT_EQ(2, Aids().CountInJournal("IMeshManager::GetElementNodes"));  // 11 and 12
+    EXPECT_EQ((std::set<int>{6}), missingNodes);
+    EXPECT_EQ((std::set<int>{12}), missingElements);
+    const Memhost::EntityRecord& created = *HostGroups().back();
+    EXPECT_EQ((Labels{1, 2}), created.Ints("nodes"));
+    EXPECT_EQ((Labels{10, 11}), created.Ints("elements"));
+}
+
 TEST_F(GroupManagerTest, OnlyTheAnswersOneAndThreeCountAsAMemberFound) {
     struct Case {
         int answer;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -445,4 +446,46 @@ TEST_F(IncludeExpansion, NotesThePartAndAssemblyForm) {
     std::vector<std::string> lines;
     expanded.ForEachLine([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(lines, (std::vector<std::string>{"*HEADING", "x", "*Part, name=P", "*End Part"}));
+}
+
+// The parser reads the files again after the expansion checked them: a file that changed in
+// between (longer, shorter, an include file gone) is caught when the stream ends, and the text
+// stops where the check's did at the latest.
+TEST_F(IncludeExpansion, AFileChangedBetweenTheCheckAndTheReadIsCaught) {
+    const auto readStream = [&] {
+        std::ostringstream text;
+        text << expanded.Stream().rdbuf();
+        return text.str();
+    };
+    const std::string sub = Write("sub.inp", "*NSET, NSET=S\n1\n");
+    const std::string deck = Write("deck.inp", "*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=sub.inp\n");
+    const std::string whole = "*NODE\n1, 0., 0., 0.\n*NSET, NSET=S\n1\n";
+    EXPECT_EQ(Expand(deck), whole);
+    EXPECT_EQ(readStream(), whole);
+    EXPECT_FALSE(expanded.ChangedWhileRead());
+
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the deck grew",
+         [&] {
+             Write("deck.inp",
+                   "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n"
+                   "*INCLUDE, INPUT=sub.inp\n");
+         }},
+        {"an include file shrank", [&] { Write("sub.inp", "*NSET, NSET=S\n"); }},
+        {"an include file went", [&] { fs::remove(sub); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Write("sub.inp", "*NSET, NSET=S\n1\n");
+        Write("deck.inp", "*NODE\n1, 0., 0., 0.\n*INCLUDE, INPUT=sub.inp\n");
+        ASSERT_EQ(Expand(deck), whole);
+        c.change();
+        const std::string read = readStream();
+        EXPECT_TRUE(expanded.ChangedWhileRead());
+        EXPECT_LE(read.size(), whole.size());
+    }
 }
