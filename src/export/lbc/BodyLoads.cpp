@@ -238,8 +238,13 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
 LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     const bool velocityTimed = b.IsTimeField(LbcNames::kAngularVel);
     const bool accelerationTimed = b.IsTimeField(LbcNames::kAngularAccel);
-    const double w = b.ValueOrZero(LbcNames::kAngularVel, velocityTimed);
-    const double a = b.ValueOrZero(LbcNames::kAngularAccel, accelerationTimed);
+    const double velocity = b.Value(LbcNames::kAngularVel, velocityTimed);
+    const double acceleration = b.Value(LbcNames::kAngularAccel, accelerationTimed);
+    if (IsUnsetValue(velocity) && IsUnsetValue(acceleration)) {
+        return NotWritable(b, " has no angular velocity or acceleration");
+    }
+    const double w = IsUnsetValue(velocity) ? 0.0 : velocity;
+    const double a = IsUnsetValue(acceleration) ? 0.0 : acceleration;
     std::vector<double> axis;
     if (b.load.Has(LbcNames::kLocalAxis)) {
         axis = b.load.GetAxis(LbcNames::kLocalAxis);
@@ -250,7 +255,9 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
         const Vector3 direction = locationDirection(b.first);
         axis = {0.0, 0.0, 0.0, direction[0], direction[1], direction[2]};
     }
-    if (w > 0.0) {
+    // The spin's sense does not change the centrifugal load (w squared); the angular
+    // acceleration keeps its sign.
+    if (w != 0.0) {
         const std::string amplitude = velocityTimed ? b.TableName(LbcNames::kAngularVel) : "";
         b.KeywordLine(amplitude);
         WriteAxisLine(b.Deck(), "CENTRIF", w * w, axis);
@@ -258,7 +265,7 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
             b.Amplitude(amplitude, LbcNames::kAngularVel, 1);
         }
     }
-    if (a > 0.0) {
+    if (a != 0.0) {
         const std::string amplitude =
             accelerationTimed ? b.load.GetTable(LbcNames::kAngularAccel).GetName() : "";
         b.KeywordLine(amplitude);

@@ -387,21 +387,38 @@ LoadCount WriteGridFlux(const HeatLoad& heat) {
     return kLoadCounted;
 }
 
-void WriteVolumeHeat(const HeatLoad& heat) {
-    heat.KeywordLine();
+// Volume heat on elements: "<id>, BF, <value>" per element. An element without a value leaves
+// the whole load out, named in the .diag (a blank would read as no heat).
+LoadCount WriteVolumeHeat(const HeatLoad& heat) {
     const int firstType = firstLbcLocation(heat.locations).GetLocationType();
     if (firstType == kOnElement || firstType == kOnFace) {
+        std::vector<std::pair<int, double>> sources;
+        bool lacksValue = false;
         forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
             if (heat.ElementIn(location.GetId())) {
-                WriteLabelledLine(heat.Deck(), location.GetId(), "BF", heat.Value(location));
+                sources.emplace_back(location.GetId(), heat.Value(location));
+                lacksValue = lacksValue || IsUnsetValue(sources.back().second);
             }
         });
-    } else if (firstType == kOnNode) {
-        GetAbaqusLogger()->Log(HostServices::Translate(
-            "      WARNING : wrong distribution type for volume heat generation. Skip it."));
-        heat.Deck().skipItem("load", heat.load.GetName(), "its volume heat lies on nodes");
+        if (lacksValue) {
+            heat.Deck().skipItem("load", heat.load.GetName(),
+                                 "an element has no volume heat value");
+            return kLoadNotCounted;
+        }
+        heat.KeywordLine();
+        for (const auto& [id, value] : sources) {
+            WriteLabelledLine(heat.Deck(), id, "BF", value);
+        }
+    } else {
+        heat.KeywordLine();
+        if (firstType == kOnNode) {
+            GetAbaqusLogger()->Log(HostServices::Translate(
+                "      WARNING : wrong distribution type for volume heat generation. Skip it."));
+            heat.Deck().skipItem("load", heat.load.GetName(), "its volume heat lies on nodes");
+        }
     }
     heat.Amplitude();
+    return kLoadCounted;
 }
 
 // "<id>, <label>, <temperature>,<emissivity>"
@@ -468,8 +485,7 @@ LoadCount NodeVolumeHeat(const HeatLoad& heat) {
     return kLoadCounted;
 }
 LoadCount ElementVolumeHeat(const HeatLoad& heat) {
-    WriteVolumeHeat(heat);
-    return kLoadCounted;
+    return WriteVolumeHeat(heat);
 }
 LoadCount ElementRadiation(const HeatLoad& heat) {
     WriteElementRadiation(heat);
