@@ -90,6 +90,10 @@ struct BodyLoad {
         return timed ? first.GetScaleFactor(property.c_str())
                      : first.GetValue(property.c_str(), kUnsetValue);
     }
+    // The same, unset for a property the location does not hold.
+    double HeldValue(const std::string& property, bool timed) const {
+        return first.HasProperty(property.c_str()) ? Value(property, timed) : kUnsetValue;
+    }
     // The name set of "CSYSOption": 0 when the load lacks it, -1 past the table.
     int NameSet() const {
         if (!load.Has(LbcNames::kCSYSOption)) {
@@ -238,8 +242,8 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
 LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     const bool velocityTimed = b.IsTimeField(LbcNames::kAngularVel);
     const bool accelerationTimed = b.IsTimeField(LbcNames::kAngularAccel);
-    const double velocity = b.Value(LbcNames::kAngularVel, velocityTimed);
-    const double acceleration = b.Value(LbcNames::kAngularAccel, accelerationTimed);
+    const double velocity = b.HeldValue(LbcNames::kAngularVel, velocityTimed);
+    const double acceleration = b.HeldValue(LbcNames::kAngularAccel, accelerationTimed);
     if (IsUnsetValue(velocity) && IsUnsetValue(acceleration)) {
         return NotWritable(b, " has no angular velocity or acceleration");
     }

@@ -112,6 +112,20 @@ struct HeatLoad {
         }
         return UnitsConverter::Instance().ApplyBtuFactor(quantity, value);
     }
+    // Whether a location (the first only, or every one) gives the property no value, or, with
+    // emissivity, no emissivity.
+    bool LacksValue(bool firstOnly, bool withEmissivity) const {
+        bool lacks = false;
+        int visited = 0;
+        forEachLbcLocation(locations, [&](const LbcLocation& location) {
+            if (firstOnly && visited++ > 0) {
+                return;
+            }
+            lacks = lacks || IsUnsetValue(Value(location)) ||
+                    (withEmissivity && IsUnsetValue(location.GetValue(kEmissivity, kUnsetValue)));
+        });
+        return lacks;
+    }
     bool ElementIn(int id) const { return isInSubsetExport(step.model, kSubsetElement, id); }
     bool NodeIn(int id) const { return isInSubsetExport(step.model, kSubsetNode, id); }
     // The family of the element with that id; kNone when the model lacks it.
@@ -132,6 +146,12 @@ struct HeatLoad {
         return face;
     }
 };
+
+// A load a location gives no value is left out and named: a blank field reads as 0.
+LoadCount LeftOutWithoutValue(const HeatLoad& heat, const char* reason) {
+    heat.Deck().skipItem("load", heat.load.GetName(), reason);
+    return kLoadNotCounted;
+}
 
 void LogNoFluxFace(const LbcLocation& location) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Element ") +
@@ -343,11 +363,18 @@ void WriteNodalFluxes(const HeatLoad& heat) {
 
 LoadCount WriteGridFlux(const HeatLoad& heat) {
     if (HoldsNodalValues(heat)) {
+        if (heat.LacksValue(false, false)) {
+            return LeftOutWithoutValue(heat, "a node has no heat flux value");
+        }
         WriteNodalFluxes(heat);
         return kLoadCounted;
     }
     if (heat.locations.NumLocations() == 1) {
         return kLoadNotCounted;
+    }
+    // The edge's flux is the first location's, shared among the nodes.
+    if (heat.LacksValue(true, false)) {
+        return LeftOutWithoutValue(heat, "it has no heat flux value");
     }
     FeModel* model = heat.step.model;
     std::vector<int> ids;
@@ -488,10 +515,17 @@ LoadCount ElementVolumeHeat(const HeatLoad& heat) {
     return WriteVolumeHeat(heat);
 }
 LoadCount ElementRadiation(const HeatLoad& heat) {
+    if (heat.LacksValue(false, true)) {
+        return LeftOutWithoutValue(heat, "a location has no sink temperature or emissivity");
+    }
     WriteElementRadiation(heat);
     return kLoadCounted;
 }
 LoadCount EdgeRadiation(const HeatLoad& heat) {
+    if (firstLbcLocation(heat.locations).GetLocationType() == kOnEdge &&
+        heat.LacksValue(false, true)) {
+        return LeftOutWithoutValue(heat, "a location has no sink temperature or emissivity");
+    }
     WriteEdgeRadiation(heat);
     return kLoadCounted;
 }

@@ -20,9 +20,10 @@ constexpr const char* kHeatStep = "Heat Transfer Step";
 
 // Every constraint type of the type table that carries values (enforced displacements, films,
 // temperatures), on nodes, elements and faces, once with its values given and once with none:
-// where the given constraint writes data lines, the one without values must not write them with
+// where the given constraint writes data lines, the one without values writes none, neither with
 // blank fields (the solver reads a blank as 0: a sink or a prescribed temperature of 0, a
-// displacement of 0); it is left out and named among the skipped items instead.
+// displacement of 0) nor with any other number; it is left out and named among the skipped items
+// instead.
 class UnsetConstraintValuesTest : public LbcDeckTest {
   protected:
     // A brick (element 1, nodes 1-8), structural or heat to suit the family.
@@ -130,9 +131,10 @@ TEST_F(UnsetConstraintValuesTest, AConstraintWithoutValuesIsLeftOutAndNamedNever
                 faults.push_back(place + ": the writer threw: " + e.what());
             }
             for (const std::string& line : unset) {
-                if (std::regex_search(line, blankField)) {
-                    faults.push_back(place + ": written with a blank value: \"" + line + "\"");
-                }
+                faults.push_back(place + ": written " +
+                                 (std::regex_search(line, blankField) ? "with a blank value"
+                                                                      : "with a value it lacks") +
+                                 ": \"" + line + "\"");
             }
             if (unset.empty() && skipped.empty()) {
                 faults.push_back(place + ": left out without a word in the .diag");

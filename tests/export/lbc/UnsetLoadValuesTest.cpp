@@ -16,10 +16,10 @@ namespace {
 using PelmorOrvia::LbcFamily;
 
 // Every load type of the type table, on every kind of location, once with its values given and
-// once with none: where the given load writes data lines, the load without values must not write
-// them with blank fields (the solver reads a blank as 0, a load the model never held); it is left
-// out and named among the skipped items of the .diag instead (the loads writer names a load its
-// family writer answers not written).
+// once with none: where the given load writes data lines, the load without values writes none,
+// neither with blank fields (the solver reads a blank as 0, a load the model never held) nor with
+// any other number; it is left out and named among the skipped items of the .diag instead (the
+// loads writer names a load its family writer answers not written).
 class UnsetLoadValuesTest : public LoadFamilyTest {
   protected:
     // Two shells along x (nodes 1-6) and a brick (element 10, nodes 11-18), structural or heat
@@ -142,9 +142,10 @@ TEST_F(UnsetLoadValuesTest, ALoadWithoutValuesIsLeftOutAndNamedNeverWrittenBlank
             }
             model.reset();
             for (const std::string& line : unset) {
-                if (std::regex_search(line, blankField)) {
-                    faults.push_back(place + ": written with a blank value: \"" + line + "\"");
-                }
+                faults.push_back(place + ": written " +
+                                 (std::regex_search(line, blankField) ? "with a blank value"
+                                                                      : "with a value it lacks") +
+                                 ": \"" + line + "\"");
             }
             // A load its writer answers not written is named by the loads writer.
             if (unset.empty() && answer == PelmorOrvia::kLoadCounted && skipped.empty()) {
