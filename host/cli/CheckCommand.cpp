@@ -12,7 +12,7 @@ namespace OrviaHost {
 
 namespace {
 
-constexpr int kExitCheckFailed = 3;
+constexpr int kExitCheckFailed = 6;
 
 }  // namespace
 

@@ -22,8 +22,8 @@ class CheckCommand {
     // Customer defaults the host knows, as NAME and true/false text.
     std::vector<std::pair<std::string, std::string>> customerDefaults;
 
-    // Exit codes: the verdict (0 clean, 1 warnings, 2 errors), 3 the check failed (-1), 64 a bad
-    // sample or customer default.
+    // Exit codes: the verdict (0 clean, 1 warnings, 2 errors), 6 the check did not complete (-1),
+    // 64 a bad sample or customer default.
     int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err);
 };
 

@@ -89,7 +89,7 @@ const CommandHelp kCommandHelp[] = {
      "    --flags N             bit 0 silences the normal messages\n"
      "    --batch               a batch host (the system log takes every line)\n"
      "    --customer-default NAME=true|false   a customer default the host knows\n"
-     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 3 when the check failed\n",
+     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 6 when the check failed\n",
      nullptr},
     {"mass",
      "  mass (--sample NAME | --deck PATH) [--option NAME=VALUE ...]\n"
@@ -167,11 +167,12 @@ const char* const kStreamsAndExitCodes =
     "exit codes (each command's own are above):\n"
     "  0    done\n"
     "  1    the module reported a failure\n"
-    "  3    the module cannot be loaded or lacks the entry point (check: the check failed)\n"
+    "  3    the module cannot be loaded or lacks the entry point\n"
     "  4    the module refused this host's version\n"
     "  5    done, but parts were left out: the import passed over or refused lines of the\n"
     "       deck (also after check, mass, query and export of a --deck that succeeded), or\n"
     "       the export wrote the deck without items it could not write\n"
+    "  6    check: the model check did not complete\n"
     "  64   the command line is wrong\n";
 
 const CommandHelp* FindHelp(const std::string& name) {

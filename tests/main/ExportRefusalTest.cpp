@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HostJournal.h"
 #include "TestPaths.h"
 #include "export/deck/HostName.h"
 #include "main/DiagnosticsPath.h"
@@ -191,20 +192,14 @@ TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) 
         ASSERT_EQ(whole.status.size(), 1u);
         ASSERT_EQ(whole.status.back().rfind(kWritten, 0), 0u) << whole.status.back();
         ASSERT_FALSE(whole.deck.empty());
-        std::map<std::string, int> counts;
-        std::vector<std::string> order;
-        for (const std::string& operation : whole.journal) {
-            if (counts[operation]++ == 0) {
-                order.push_back(operation);
-            }
-            called.insert(operation);
-        }
-        for (const std::string& operation : order) {
+        const orvia_test::JournalCalls calls = orvia_test::CountJournalCalls(whole.journal);
+        called.insert(whole.journal.begin(), whole.journal.end());
+        for (const std::string& operation : calls.order) {
             if (kUnseenRefusals.count(operation) != 0) {
                 continue;
             }
-            const int calls = counts[operation];
-            for (const int occurrence : std::set<int>{1, (calls + 1) / 2, calls}) {
+            const int count = calls.counts.at(operation);
+            for (const int occurrence : std::set<int>{1, (count + 1) / 2, count}) {
                 for (const int code : {0, -1}) {
                     if (code == 0 && IsCount(operation)) {
                         continue;
@@ -233,9 +228,7 @@ TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) 
         // The export reads the host, never changes it.
         EXPECT_EQ(Memhost::DescribeContent(*db), content);
     }
-    for (const std::string& unseen : kUnseenRefusals) {
-        EXPECT_EQ(called.count(unseen), 1u) << unseen << " is no longer called: drop it";
-    }
+    orvia_test::ExpectEachStillCalled(kUnseenRefusals, called);
     std::string listed;
     for (const std::string& problem : problems) {
         listed += problem + "\n";

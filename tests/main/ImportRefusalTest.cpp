@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HostJournal.h"
 #include "TestPaths.h"
 #include "main/ImportEntry.h"
 #include "memhost/HostContent.h"
@@ -118,19 +119,13 @@ TEST_F(ImportRefusalTest, NoRefusedHostCallEndsInDoneWithPartsMissing) {
                       fs::copy_options::overwrite_existing);
         const Outcome whole = RunImport([](Memhost::HostDb& db) { db.Aids().SetJournal(true); });
         ASSERT_EQ(whole.status.back(), kDone);
-        std::map<std::string, int> counts;
-        std::vector<std::string> order;
-        for (const std::string& operation : whole.journal) {
-            if (counts[operation]++ == 0) {
-                order.push_back(operation);
-            }
-            called.insert(operation);
-        }
-        for (const std::string& operation : order) {
+        const orvia_test::JournalCalls calls = orvia_test::CountJournalCalls(whole.journal);
+        called.insert(whole.journal.begin(), whole.journal.end());
+        for (const std::string& operation : calls.order) {
             if (kUnseenRefusals.count(operation) != 0) {
                 continue;
             }
-            for (const int occurrence : std::set<int>{1, counts[operation]}) {
+            for (const int occurrence : std::set<int>{1, calls.counts.at(operation)}) {
                 SCOPED_TRACE(operation + " #" + std::to_string(occurrence));
                 const Outcome refused = Refusing(operation, occurrence);
                 EXPECT_EQ(refused.liveProxies, 0);
@@ -154,9 +149,7 @@ TEST_F(ImportRefusalTest, NoRefusedHostCallEndsInDoneWithPartsMissing) {
             }
         }
     }
-    for (const std::string& unseen : kUnseenRefusals) {
-        EXPECT_EQ(called.count(unseen), 1u) << unseen << " is no longer called: drop it";
-    }
+    orvia_test::ExpectEachStillCalled(kUnseenRefusals, called);
 }
 
 // What the user reads after a refusal during the send: what the host refused, what it holds of

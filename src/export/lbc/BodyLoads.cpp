@@ -100,6 +100,10 @@ struct BodyLoad {
         return timed ? first.GetScaleFactor(property.c_str())
                      : first.GetValue(property.c_str(), kUnsetValue);
     }
+    // The same, unset for a property the location does not hold.
+    double HeldValue(const std::string& property, bool timed) const {
+        return first.HasProperty(property.c_str()) ? Value(property, timed) : kUnsetValue;
+    }
     // The name set of "CSYSOption": 0 when the load lacks it, -1 past the table.
     int NameSet() const {
         if (!load.Has(LbcNames::kCSYSOption)) {
@@ -259,8 +263,13 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
 LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     const bool velocityTimed = b.IsTimeField(LbcNames::kAngularVel);
     const bool accelerationTimed = b.IsTimeField(LbcNames::kAngularAccel);
-    const double w = b.ValueOrZero(LbcNames::kAngularVel, velocityTimed);
-    const double a = b.ValueOrZero(LbcNames::kAngularAccel, accelerationTimed);
+    const double velocity = b.HeldValue(LbcNames::kAngularVel, velocityTimed);
+    const double acceleration = b.HeldValue(LbcNames::kAngularAccel, accelerationTimed);
+    if (IsUnsetValue(velocity) && IsUnsetValue(acceleration)) {
+        return NotWritable(b, " has no angular velocity or acceleration");
+    }
+    const double w = IsUnsetValue(velocity) ? 0.0 : velocity;
+    const double a = IsUnsetValue(acceleration) ? 0.0 : acceleration;
     std::vector<double> axis;
     if (b.load.Has(LbcNames::kLocalAxis)) {
         axis = b.load.GetAxis(LbcNames::kLocalAxis);
@@ -271,7 +280,9 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
         const Vector3 direction = locationDirection(b.first);
         axis = {0.0, 0.0, 0.0, direction[0], direction[1], direction[2]};
     }
-    if (w > 0.0) {
+    // The spin's sense does not change the centrifugal load (w squared); the angular
+    // acceleration keeps its sign.
+    if (w != 0.0) {
         const std::string amplitude = velocityTimed ? b.TableName(LbcNames::kAngularVel) : "";
         b.KeywordLine(amplitude);
         WriteAxisLine(b, "CENTRIF", w * w, axis);
@@ -279,7 +290,7 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
             b.Amplitude(amplitude, LbcNames::kAngularVel, 1);
         }
     }
-    if (a > 0.0) {
+    if (a != 0.0) {
         const std::string amplitude =
             accelerationTimed ? b.load.GetTable(LbcNames::kAngularAccel).GetName() : "";
         b.KeywordLine(amplitude);

@@ -32,7 +32,8 @@
 //                   " NSET_ENFORCED_CONSTRAINT_1_DOF2_1_S1,         2,         2, 0.5"
 //               Values 0 and unset are left out. A constant DOF whose own attribute is 0 or
 //               unset writes no block at all; a time-dependent one always writes its block and
-//               its amplitude.
+//               its amplitude. A constraint of which no DOF writes a block is left out and
+//               named in the .diag.
 //
 // A time-dependent magnitude writes its node values as scale factors of the amplitude named
 // after the first location's table: "*BOUNDARY, AMPLITUDE=<name>[, OP=NEW]", the *AMPLITUDE
@@ -155,6 +156,7 @@ LoadCount writeEnforcedDirections(const ConstraintStep& step, const ConstraintBl
 
 LoadCount writeEnforcedComponents(const ConstraintStep& step, const ConstraintBlock& block) {
     const LbcCursor& constraint = block.constraint;
+    bool written = false;
     for (int dof = 1; dof <= kComponentDofs; ++dof) {
         const std::string property = "DOF" + std::to_string(dof);
         const bool timed = isTimeField(constraint, property);
@@ -175,6 +177,12 @@ LoadCount writeEnforcedComponents(const ConstraintStep& step, const ConstraintBl
         if (timed) {
             writeLbcAmplitude(constraint, amplitude, property, step.deck, 1);
         }
+        written = true;
+    }
+    if (!written) {
+        step.deck.skipItem("constraint", constraint.GetName(),
+                           "no degree of freedom has a displacement");
+        return kLoadNotCounted;
     }
     return kLoadCounted;
 }

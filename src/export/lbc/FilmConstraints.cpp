@@ -557,6 +557,14 @@ LoadCount writeFilmConstraint(const ConstraintStep& step, const ConstraintBlock&
         return kLoadCounted;
     }
     const Film film{step, block, SwitchesOf(block.constraint)};
+    if (someLocationLacksValue(block.constraint, kFilmTemperature,
+                               film.switches.timedTemperature) ||
+        (!film.switches.coefficientTable &&
+         someLocationLacksValue(block.constraint, kConvCoeff, film.switches.timedCoefficient))) {
+        step.deck.skipItem("constraint", block.constraint.GetName(),
+                           "a location has no sink temperature or film coefficient");
+        return kLoadNotCounted;
+    }
     kFormsByLocationType[type](film);
     return kLoadCounted;
 }

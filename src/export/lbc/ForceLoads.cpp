@@ -6,12 +6,14 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
+#include "export/lbc/LbcLocations.h"
 #include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/LbcTypeTable.h"
 
 // The concentrated forces and moments ("*CLOAD"): each host type writes its blocks by one of four
@@ -150,7 +152,24 @@ void WriteMagnitudeType(const ForceLoad& f, const MagnitudeType& type) {
     f.Amplitude(amplitude, type.property, 1);
 }
 
-void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
+// Whether some location gives some component a value (a timed component always does). A blank
+// component is no load along its axis; a load with every component blank has no value at all.
+bool GivesAnyComponent(const ForceLoad& f, const ComponentNames& names,
+                       const std::array<bool, 3>& timed) {
+    if (std::any_of(timed.begin(), timed.end(), [](bool t) { return t; })) {
+        return true;
+    }
+    bool given = false;
+    forEachLbcLocation(f.locations, [&](const LbcLocation& location) {
+        for (const std::string& name : names.names) {
+            given = given || (!name.empty() && location.HasProperty(name.c_str()) &&
+                              !IsUnsetValue(location.GetValue(name.c_str(), kUnsetValue)));
+        }
+    });
+    return given;
+}
+
+LoadCount WriteComponentType(const ForceLoad& f, const ComponentType& type) {
     ComponentNames names = f.Names(type.names, LbcNames::kMagnitude);
     if (!type.hasZ) {
         names.names[2].clear();
@@ -159,10 +178,14 @@ void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
     for (int c = 0; c < 3; ++c) {
         timed[c] = f.IsTimeField(names.names[c]);
     }
+    if (!GivesAnyComponent(f, names, timed)) {
+        f.step.deck.skipItem("load", f.load.GetName(), "no location gives it a component value");
+        return kLoadNotCounted;
+    }
     if (std::none_of(timed.begin(), timed.end(), [](bool t) { return t; })) {
         f.KeywordLine("");
         type.lines(f.step.model, f.locations, f.step.deck, names);
-        return;
+        return kLoadCounted;
     }
     for (int c = 0; c < 3; ++c) {
         const std::string& name = names.names[c];
@@ -179,6 +202,7 @@ void WriteComponentType(const ForceLoad& f, const ComponentType& type) {
             f.Amplitude(amplitude, name, 1);
         }
     }
+    return kLoadCounted;
 }
 
 void WriteFieldType(const ForceLoad& f, const FieldType& type) {
@@ -248,32 +272,39 @@ void WriteNodeTableType(const ForceLoad& f, const NodeTableType& type) {
     }
 }
 
+// A row writer that writes whatever its load holds.
+template <class Type>
+LoadCount Counted(void (*write)(const ForceLoad&, const Type&), const ForceLoad& f,
+                  const Type& type) {
+    write(f, type);
+    return kLoadCounted;
+}
+
 }  // namespace
 
 LoadCount writeForceLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager> load,
                          DistributedLbc locations) {
     // The row writers in the order of LbcRows::Force.
-    using RowWriter = void (*)(const ForceLoad&);
+    using RowWriter = LoadCount (*)(const ForceLoad&);
     static const RowWriter kRows[] = {
-        [](const ForceLoad& f) { WriteMagnitudeType(f, kMagnitudeForce); },
-        [](const ForceLoad& f) { WriteMagnitudeType(f, kMagnitudeMoment); },
-        [](const ForceLoad& f) { WriteComponentType(f, kComponentForce); },
-        [](const ForceLoad& f) { WriteComponentType(f, kAxiComponentForce); },
-        [](const ForceLoad& f) { WriteComponentType(f, kEdgeFaceForce); },
-        [](const ForceLoad& f) { WriteComponentType(f, kComponentMoment); },
-        [](const ForceLoad& f) { WriteComponentType(f, kEdgeFaceMoment); },
-        [](const ForceLoad& f) { WriteFieldType(f, kForceField); },
-        [](const ForceLoad& f) { WriteFieldType(f, kMomentField); },
-        [](const ForceLoad& f) { WriteNodeTableType(f, kNodeTableForce); },
-        [](const ForceLoad& f) { WriteNodeTableType(f, kNodeTableMoment); },
-        [](const ForceLoad& f) { WriteNodeTableType(f, kNodeLineForce); },
+        [](const ForceLoad& f) { return Counted(WriteMagnitudeType, f, kMagnitudeForce); },
+        [](const ForceLoad& f) { return Counted(WriteMagnitudeType, f, kMagnitudeMoment); },
+        [](const ForceLoad& f) { return WriteComponentType(f, kComponentForce); },
+        [](const ForceLoad& f) { return WriteComponentType(f, kAxiComponentForce); },
+        [](const ForceLoad& f) { return WriteComponentType(f, kEdgeFaceForce); },
+        [](const ForceLoad& f) { return WriteComponentType(f, kComponentMoment); },
+        [](const ForceLoad& f) { return WriteComponentType(f, kEdgeFaceMoment); },
+        [](const ForceLoad& f) { return Counted(WriteFieldType, f, kForceField); },
+        [](const ForceLoad& f) { return Counted(WriteFieldType, f, kMomentField); },
+        [](const ForceLoad& f) { return Counted(WriteNodeTableType, f, kNodeTableForce); },
+        [](const ForceLoad& f) { return Counted(WriteNodeTableType, f, kNodeTableMoment); },
+        [](const ForceLoad& f) { return Counted(WriteNodeTableType, f, kNodeLineForce); },
     };
     static_assert(sizeof kRows / sizeof kRows[0] == LbcRows::kForceRows, "one writer a row");
     if (row < 0 || row >= LbcRows::kForceRows) {
         return kLoadNotCounted;
     }
-    kRows[row](ForceLoad{step, load, std::move(locations)});
-    return kLoadCounted;
+    return kRows[row](ForceLoad{step, load, std::move(locations)});
 }
 
 }  // namespace PelmorOrvia

@@ -107,6 +107,20 @@ struct HeatLoad {
         }
         return UnitsConverter::Instance().ApplyBtuFactor(quantity, value);
     }
+    // Whether a location (the first only, or every one) gives the property no value, or, with
+    // emissivity, no emissivity.
+    bool LacksValue(bool firstOnly, bool withEmissivity) const {
+        bool lacks = false;
+        int visited = 0;
+        forEachLbcLocation(locations, [&](const LbcLocation& location) {
+            if (firstOnly && visited++ > 0) {
+                return;
+            }
+            lacks = lacks || IsUnsetValue(Value(location)) ||
+                    (withEmissivity && IsUnsetValue(location.GetValue(kEmissivity, kUnsetValue)));
+        });
+        return lacks;
+    }
     bool ElementIn(int id) const { return isInSubsetExport(step.model, kSubsetElement, id); }
     bool NodeIn(int id) const { return isInSubsetExport(step.model, kSubsetNode, id); }
     // The family of the element with that id; kNone when the model lacks it.
@@ -127,6 +141,12 @@ struct HeatLoad {
         return face;
     }
 };
+
+// A load a location gives no value is left out and named: a blank field reads as 0.
+LoadCount LeftOutWithoutValue(const HeatLoad& heat, const char* reason) {
+    heat.Deck().skipItem("load", heat.load.GetName(), reason);
+    return kLoadNotCounted;
+}
 
 void LogNoFluxFace(const LbcLocation& location) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Element ") +
@@ -338,11 +358,18 @@ void WriteNodalFluxes(const HeatLoad& heat) {
 
 LoadCount WriteGridFlux(const HeatLoad& heat) {
     if (HoldsNodalValues(heat)) {
+        if (heat.LacksValue(false, false)) {
+            return LeftOutWithoutValue(heat, "a node has no heat flux value");
+        }
         WriteNodalFluxes(heat);
         return kLoadCounted;
     }
     if (heat.locations.NumLocations() == 1) {
         return kLoadNotCounted;
+    }
+    // The edge's flux is the first location's, shared among the nodes.
+    if (heat.LacksValue(true, false)) {
+        return LeftOutWithoutValue(heat, "it has no heat flux value");
     }
     FeModel* model = heat.step.model;
     std::vector<int> ids;
@@ -382,21 +409,38 @@ LoadCount WriteGridFlux(const HeatLoad& heat) {
     return kLoadCounted;
 }
 
-void WriteVolumeHeat(const HeatLoad& heat) {
-    heat.KeywordLine();
+// Volume heat on elements: "<id>, BF, <value>" per element. An element without a value leaves
+// the whole load out, named in the .diag (a blank would read as no heat).
+LoadCount WriteVolumeHeat(const HeatLoad& heat) {
     const int firstType = firstLbcLocation(heat.locations).GetLocationType();
     if (firstType == kOnElement || firstType == kOnFace) {
+        std::vector<std::pair<int, double>> sources;
+        bool lacksValue = false;
         forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
             if (heat.ElementIn(location.GetId())) {
-                WriteLabelledLine(heat.Deck(), location.GetId(), "BF", heat.Value(location));
+                sources.emplace_back(location.GetId(), heat.Value(location));
+                lacksValue = lacksValue || IsUnsetValue(sources.back().second);
             }
         });
-    } else if (firstType == kOnNode) {
-        GetAbaqusLogger()->Log(HostServices::Translate(
-            "      WARNING : wrong distribution type for volume heat generation. Skip it."));
-        heat.Deck().skipItem("load", heat.load.GetName(), "its volume heat lies on nodes");
+        if (lacksValue) {
+            heat.Deck().skipItem("load", heat.load.GetName(),
+                                 "an element has no volume heat value");
+            return kLoadNotCounted;
+        }
+        heat.KeywordLine();
+        for (const auto& [id, value] : sources) {
+            WriteLabelledLine(heat.Deck(), id, "BF", value);
+        }
+    } else {
+        heat.KeywordLine();
+        if (firstType == kOnNode) {
+            GetAbaqusLogger()->Log(HostServices::Translate(
+                "      WARNING : wrong distribution type for volume heat generation. Skip it."));
+            heat.Deck().skipItem("load", heat.load.GetName(), "its volume heat lies on nodes");
+        }
     }
     heat.Amplitude();
+    return kLoadCounted;
 }
 
 // "<id>, <label>, <temperature>,<emissivity>"
@@ -463,14 +507,20 @@ LoadCount NodeVolumeHeat(const HeatLoad& heat) {
     return kLoadCounted;
 }
 LoadCount ElementVolumeHeat(const HeatLoad& heat) {
-    WriteVolumeHeat(heat);
-    return kLoadCounted;
+    return WriteVolumeHeat(heat);
 }
 LoadCount ElementRadiation(const HeatLoad& heat) {
+    if (heat.LacksValue(false, true)) {
+        return LeftOutWithoutValue(heat, "a location has no sink temperature or emissivity");
+    }
     WriteElementRadiation(heat);
     return kLoadCounted;
 }
 LoadCount EdgeRadiation(const HeatLoad& heat) {
+    if (firstLbcLocation(heat.locations).GetLocationType() == kOnEdge &&
+        heat.LacksValue(false, true)) {
+        return LeftOutWithoutValue(heat, "a location has no sink temperature or emissivity");
+    }
     WriteEdgeRadiation(heat);
     return kLoadCounted;
 }

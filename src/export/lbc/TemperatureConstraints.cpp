@@ -22,6 +22,8 @@
 //       *BOUNDARY[, OP=NEW][,AMPLITUDE=<the constraint's own table>]
 //       "          7,         11,         11,  100." for every node of the export
 //
+// A location without a temperature leaves the constraint out, named in the .diag.
+//
 // With an amplitude the node values are the scale factors and the *AMPLITUDE block (once per
 // export) follows the data.
 
@@ -32,12 +34,23 @@ namespace {
 constexpr const char* kTemperature = LbcNames::kTemperature;
 constexpr const char* kSpatialTemperature = LbcTypes::kFixedSpatialTemperature;
 
+// A location without a temperature: the whole constraint is left out and named (a blank would
+// hold the node at 0 degrees).
+LoadCount LeftOutWithoutTemperature(const ConstraintStep& step,
+                                    const AttAccessProxy<LbcManager>& constraint) {
+    step.deck.skipItem("constraint", constraint.GetName(), "a location has no temperature value");
+    return kLoadNotCounted;
+}
+
 }  // namespace
 
 LoadCount writeTemperatureConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
     const AttAccessProxy<LbcManager>& constraint = block.constraint;
     const bool timed =
         constraint.GetNeutralName() != kSpatialTemperature && isTimeField(constraint, kTemperature);
+    if (someLocationLacksValue(constraint, kTemperature, timed)) {
+        return LeftOutWithoutTemperature(step, constraint);
+    }
     const std::string amplitude =
         timed ? firstLocationTableName(constraint, kTemperature) : std::string();
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew);
@@ -52,6 +65,9 @@ LoadCount writeTemperatureConstraint(const ConstraintStep& step, const Constrain
 LoadCount writeNodeTemperatureConstraint(const ConstraintStep& step, const ConstraintBlock& block) {
     const AttAccessProxy<LbcManager>& constraint = block.constraint;
     const bool timed = isTimeField(constraint, kTemperature);
+    if (someLocationLacksValue(constraint, kTemperature, timed)) {
+        return LeftOutWithoutTemperature(step, constraint);
+    }
     const std::string amplitude =
         timed ? constraint.GetTable(kTemperature).GetName() : std::string();
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew,

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcAmplitude.h"
@@ -20,13 +22,14 @@ constexpr const char* kTemperatureLoadName = LbcNames::kTempLoadTemperature;
 
 // Prescribed nodal temperatures ("tempLoad", "NodeIDTableTempLoad", "tempSpatialLoad"): the card
 // (with the amplitude of the "temperature" table when it depends on time), then per node of the
-// subset export " " + id + ", " + the temperature (its scale factor when timed; unset: a blank).
+// subset export " " + id + ", " + the temperature (its scale factor when timed). A node without a
+// temperature leaves the whole load out, named in the .diag: a blank would read as 0 degrees.
 // The keyword line stays when no node is left.
 LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcManager> load,
                                DistributedLbc locations) {
     const bool timed = isTimeField(load, kTemperatureLoadName);
-    const std::string amplitude = timed ? amplitudeTableName(locations, kTemperatureLoadName) : "";
-    writeLoadKeywordLine(step, load.GetCard(), amplitude);
+    std::vector<std::pair<int, double>> temperatures;
+    bool lacksValue = false;
     forEachLbcLocation(locations, [&](const LbcLocation& location) {
         const int id = location.GetId();
         if (!isInSubsetExport(step.model, kSubsetNode, id)) {
@@ -34,8 +37,18 @@ LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcMana
         }
         const double value = timed ? location.GetScaleFactor(kTemperatureLoadName)
                                    : location.GetValue(kTemperatureLoadName, kUnsetValue);
-        step.deck.writeText(" ").writeInt(id).writeText(", ").writeReal(value).writeText("\n");
+        lacksValue = lacksValue || IsUnsetValue(value);
+        temperatures.emplace_back(id, value);
     });
+    if (lacksValue) {
+        step.deck.skipItem("load", load.GetName(), "a node has no temperature value");
+        return kLoadNotCounted;
+    }
+    const std::string amplitude = timed ? amplitudeTableName(locations, kTemperatureLoadName) : "";
+    writeLoadKeywordLine(step, load.GetCard(), amplitude);
+    for (const auto& [id, value] : temperatures) {
+        step.deck.writeText(" ").writeInt(id).writeText(", ").writeReal(value).writeText("\n");
+    }
     if (timed) {
         writeLbcAmplitude(load, amplitude, kTemperatureLoadName, step.deck, 1);
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "export/deck/wabDeck.h"
+#include "export/lbc/LbcLocations.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
@@ -37,6 +38,15 @@ double locationValue(const LbcLocation& location, const std::string& property,
     }
     return fromScaleFactor ? location.GetScaleFactor(property.c_str())
                            : location.GetValue(property.c_str(), kUnsetValue);
+}
+
+bool someLocationLacksValue(AttAccessProxy<LbcManager> lbc, const std::string& property,
+                            bool fromScaleFactor) {
+    bool lacks = false;
+    forEachLbcLocation(lbc.GetDistributedLbc(), [&](const LbcLocation& location) {
+        lacks = lacks || IsUnsetValue(locationValue(location, property, fromScaleFactor));
+    });
+    return lacks;
 }
 
 std::string firstLocationTableName(AttAccessProxy<LbcManager> constraint,

@@ -30,6 +30,11 @@ void writeValueNodeSet(wabDeck& deck, const std::string& name, const std::vector
 double locationValue(const LbcLocation& location, const std::string& property,
                      bool fromScaleFactor);
 
+// Whether some location of the LBC gives the property no value (locationValue unset). A blank
+// field reads as 0 in the solver, a value the model never held: the writer leaves the LBC out.
+bool someLocationLacksValue(AttAccessProxy<LbcManager> lbc, const std::string& property,
+                            bool fromScaleFactor);
+
 // The name of the property's table at the constraint's first location: the amplitude name of a
 // time function. Empty without locations.
 std::string firstLocationTableName(AttAccessProxy<LbcManager> constraint,

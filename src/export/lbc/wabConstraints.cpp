@@ -235,9 +235,13 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
         step.deck.skipItem(kConstraintItem, block.constraint.GetName(), "no writer for its type");
         return 0;
     }
+    // A family writer that left the constraint out with its own reason has named it already.
+    const std::size_t named = step.deck.skippedItems().size();
     if (family(step, block) != kLoadCounted) {
-        step.deck.skipItem(kConstraintItem, block.constraint.GetName(),
-                           "its writer could not write it");
+        if (step.deck.skippedItems().size() == named) {
+            step.deck.skipItem(kConstraintItem, block.constraint.GetName(),
+                               "its writer could not write it");
+        }
         return 0;
     }
     return 1;

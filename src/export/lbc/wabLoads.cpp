@@ -93,8 +93,12 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
         step.deck.skipItem(kLoadItem, load.GetName(), "no writer for its type");
         return 0;
     }
+    // A family writer that left the load out with its own reason has named it already.
+    const std::size_t named = step.deck.skippedItems().size();
     if (family(step, type->row, load, locations) != kLoadCounted) {
-        step.deck.skipItem(kLoadItem, load.GetName(), "its writer could not write it");
+        if (step.deck.skippedItems().size() == named) {
+            step.deck.skipItem(kLoadItem, load.GetName(), "its writer could not write it");
+        }
         return 0;
     }
     for (const KeywordRow& row : kKeywordRows) {

@@ -166,6 +166,17 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          "1.,  0.,  0.\n"
          "*DLOAD\n EALL, ROTA,  3.,  0.,  0.,  0.,  "
          "1.,  0.,  0.\n"},
+        {"a spin the other way is the same CENTRIF; the acceleration keeps its sign",
+         "angularAcceleration",
+         {"angularVel", "angularAccel"},
+         {-2, -3},
+         {1, 0, 0},
+         "Structural",
+         0,
+         "*DLOAD\n EALL, CENTRIF,  4.,  0.,  0.,  0.,  "
+         "1.,  0.,  0.\n"
+         "*DLOAD\n EALL, ROTA, -3.,  0.,  0.,  0.,  "
+         "1.,  0.,  0.\n"},
         {"no spin writes nothing",
          "angularAcceleration",
          {"angularVel", "angularAccel"},

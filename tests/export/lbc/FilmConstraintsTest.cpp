@@ -158,7 +158,7 @@ TEST_F(FilmConstraintsTest, ANodeFilmWritesAreaOneAndOpNewInLaterSteps) {
     builder.Step("Step 1", kHeat);
     Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {20.0, 5.0});
     builder.Step("Step 2", kHeat);
-    Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {kBlank, 5.0});
+    Film("Air").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {30.0, 5.0});
     LoadModel();
     const std::string first = History(1, 1);
     PelmorOrvia::ConstraintKeywords written;
@@ -237,7 +237,7 @@ TEST_F(FilmConstraintsTest, TheBtuFactorScalesCoefficientValuesOnly) {
     Nodes();
     Ramp("FA");
     builder.Step("Step 1", kHeat);
-    Film("Value").Location(0, 1, 0, {20.0, 5.0}).Location(0, 2, 0, {20.0, kBlank});
+    Film("Value").Location(0, 1, 0, {20.0, 5.0});
     Film("Factor").Location(0, 1, 0, {20.0, 2.0});
     builder.SetField("ConvCoeff", "FA");
     LocationTable("Factor", 1, "FA");
@@ -248,8 +248,7 @@ TEST_F(FilmConstraintsTest, TheBtuFactorScalesCoefficientValuesOnly) {
     units.SetSourceSystem(1);
     const std::string history = History(1, 1);
     EXPECT_NE(history.find("*CFILM\n"
-                           "          1,  20.,  3890.8463113298244\n"
-                           "          2,  20.,  \n"),
+                           "          1,  20.,  3890.8463113298244\n**%"),
               std::string::npos)
         << history;
     EXPECT_NE(history.find("*CFILM, FILM AMPLITUDE=FA\n"

@@ -48,7 +48,7 @@ LoadWriters WithFakeForces() {
 // Steps 2 and 3 have no loads.
 class LoadsWriterTest : public LbcDeckTest {
   protected:
-    void Loads() {
+    void Loads(bool valueless = false) {
         HostWithSolution();
         builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
         // A beam needs a material, or the materials section ends the deck with code 3.
@@ -71,9 +71,14 @@ class LoadsWriterTest : public LbcDeckTest {
             .Load("Two\nLines", "madeUpLoad", "*MYLOAD", "Odd")
             .Distribute({"Magnitude"})
             .Location(0, 2, 0, {1.0})
-            .Load("Empty", "ComponentForce", "*CLOAD", "Force")
-            .Step("Step 2", kGeneral)
-            .Step("Step 3", kGeneral);
+            .Load("Empty", "ComponentForce", "*CLOAD", "Force");
+        if (valueless) {
+            // Its one location gives no value: its family writer names it.
+            builder.Load("No Value", "ComponentForce", "*CLOAD", "Force")
+                .Distribute({"Magnitude"})
+                .Location(0, 2, 0, {});
+        }
+        builder.Step("Step 2", kGeneral).Step("Step 3", kGeneral);
         LoadModel();
     }
 
@@ -144,7 +149,7 @@ TEST_F(LoadsWriterTest, KeywordsOfEveryLoadAreCountedAndUnknownTypesAreNotLoads)
 // locations in the model data, the type no family writes and the pressure without its value in
 // the history.
 TEST_F(LoadsWriterTest, LoadsLeftOutAreSkippedItemsByName) {
-    Loads();
+    Loads(true);
     Fragment([&](wabDeck& deck) {
         PelmorOrvia::wabModelLoads(0, model.get(), deck);
         for (int number : {1, 2, 3}) {
@@ -157,7 +162,8 @@ TEST_F(LoadsWriterTest, LoadsLeftOutAreSkippedItemsByName) {
         EXPECT_EQ(item.kind, "load");
         names.push_back(item.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Empty", "Press", "Two Lines"}));
+    // Each once, also the one its family writer named with its own reason.
+    EXPECT_EQ(names, (std::vector<std::string>{"Empty", "Press", "Two Lines", "No Value"}));
     EXPECT_TRUE(Logged("   ERROR: load \"Empty\" is not written: its geometry is not meshed."));
     EXPECT_TRUE(Logged("   ERROR: load \"Two Lines\" is not written: no writer for its type."));
 }

@@ -104,7 +104,8 @@ TEST_F(TemperatureConstraintsTest, FourNodesAreLinesAndFiveASet) {
     }
 }
 
-// A blank temperature is a value of its own and writes as a blank; -0.0 joins 0.0.
+// The grouping keeps a blank temperature as a value of its own; -0.0 joins 0.0. (The family
+// writers leave a constraint with a blank out before it reaches the grouping.)
 TEST_F(TemperatureConstraintsTest, ABlankTemperatureIsAValueOfItsOwn) {
     Nodes();
     builder.Step("Step 1", "Heat Transfer Step");
@@ -155,15 +156,19 @@ TEST_F(TemperatureConstraintsTest, TimeDependentTemperaturesNameTheirAmplitudeAf
     }
 }
 
-// Constant temperatures in step 1: the set line, or one line per node for the node table.
+// Constant temperatures in step 1: the set line, or one line per node for the node table. A
+// node without a temperature leaves its constraint out, named (a blank holds it at 0 degrees).
 TEST_F(TemperatureConstraintsTest, ConstantTemperaturesInTheFirstStep) {
     Nodes();
     builder.Step("Step 1", "Heat Transfer Step");
     Temperatures("Hot", "FixedTemperature", Same(1, 3, 80.0));
-    Temperatures("Table", "NodeIDTableFixedTemperature", {{4, 10.0}, {5, kNoValue}});
+    Temperatures("Table", "NodeIDTableFixedTemperature", {{4, 10.0}, {5, 12.5}});
+    Temperatures("Blank", "NodeIDTableFixedTemperature", {{4, 10.0}, {5, kNoValue}});
     LoadModel();
     EXPECT_EQ(History(1, 1), Golden("lbc/temperature_history.inp"));
     EXPECT_EQ(count, 2);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].name, "Blank");
 }
 
 }  // namespace

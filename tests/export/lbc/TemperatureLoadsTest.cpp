@@ -57,15 +57,21 @@ TEST_F(TemperatureLoadsTest, ATimedTemperatureWritesScaleFactorsAndItsAmplitude)
 }
 
 // Node 9 lies outside a subset of element 1: logged and left out; with no node left the keyword
-// line stays. A location without a value writes a blank.
+// line stays. A node without a temperature leaves the whole load out, named (a blank field
+// would read as 0 degrees).
 TEST_F(TemperatureLoadsTest, NodesOutsideTheSubsetAreLeftOutTheKeywordStays) {
     Bricks(1);
-    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 9, 0, {100}}, {0, 2, 0, {}}});
+    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 9, 0, {100}}, {0, 2, 0, {50}}});
     Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 10, 0, {100}}}, "Outside");
+    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{0, 1, 0, {100}}, {0, 2, 0, {}}}, "Blank");
     LoadSubset({1});
-    EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n          2,  \n");
+    EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n          2,  50.\n");
     EXPECT_NE(logged.str().find("      Node 9\n is not in the subset export."), std::string::npos);
     EXPECT_EQ(Written(writeTemperatureLoad, 1, 1), "*TEMPERATURE\n");
+    EXPECT_EQ(Written(writeTemperatureLoad, 1, 2), "");
+    EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].name, "Blank");
 }
 
 }  // namespace
