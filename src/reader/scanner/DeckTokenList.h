@@ -114,7 +114,8 @@
     X(KW_NODE_PRINT, "*NODE PRINT")                               \
     X(KW_NODE_OUTPUT, "*NODE OUTPUT")                             \
     X(KW_EL_FILE, "*EL FILE")                                     \
-    X(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT")
+    X(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT")                       \
+    X(KW_OUTPUT, "*OUTPUT")
 
 // Parameter-name tokens, in the order of the tokenizer's name table: the first rows match a
 // name and its abbreviations, the last kLeadingTextRows (ParameterNameToken.h) match a name

@@ -91,8 +91,9 @@ const ExactRow kExactRows[] = {
     {"*TRANSFORM", KW_TRANSFORM},
     {"*PRE-TENSIONSECTION", KW_PRE_TENSION_SECTION},
     {"*CONTACTINTERFERENCE", KW_CONTACT_INTERFERENCE},
+    {"*OUTPUT", KW_OUTPUT},
 };
-static_assert(sizeof(kExactRows) / sizeof(kExactRows[0]) == 72);
+static_assert(sizeof(kExactRows) / sizeof(kExactRows[0]) == 73);
 
 const PrefixRow kPrefixRows[] = {
     {"*CONTACTPAIR", 12, KW_CONTACT_PAIR},

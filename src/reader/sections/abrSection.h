@@ -64,6 +64,9 @@ class abrSection {
 
     int Kind() const { return kind_; }
     void SetKind(int kind) { kind_ = kind; }
+    // The parsed deck's line of the keyword line (DeckLineMap); 0 when not known.
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
     // ELSET, or an empty text.
     std::string GetElset() const;
 
@@ -157,6 +160,7 @@ class abrSection {
     abrParameterList parameters_{false};
     abrBeamProfile profile_;
     int kind_ = SECTION_NONE;
+    int line_ = 0;
     std::vector<double> values_;
     double direction_[3] = {};
     int integers_[3] = {};
