@@ -332,7 +332,7 @@ void AbaqusImporter::ConvertModel() {
          },
          nullptr},
         {"   Updating physical property data structure...",
-         [](AbaqusImporter& i) { return i.sections.Update(i.materials); },
+         [](AbaqusImporter& i) { return i.sections.Update(i.materials, &i.fields.lineMap); },
          "      ...Number of physical property blocks removed : %d ", ImportLedger::kSections},
         {"   Updating element data structure. Final pass...",
          [](AbaqusImporter& i) { return i.elements.UpdateFinal(i.sections); },

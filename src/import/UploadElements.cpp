@@ -224,6 +224,20 @@ class ElementUpload {
 
     void WriteLine(const std::string& text) { WriteListingLine(importer_.Listing(), text); }
 
+    // A type the host holds as another: named once, with the file and line of its first block.
+    void NoteRevision(const std::string& deckType, const std::string& hostType) {
+        int line = 0;
+        for (const auto& [type, first] : importer_.actionState.readers.element.typeLines) {
+            line = line == 0 && type == deckType ? first : line;
+        }
+        const DeckLineMap& lines = importer_.fields.lineMap;
+        WriteListingMessage(importer_.Listing(),
+                            TranslatedMessage("  ...WARNING : %s, line %s: element type %s is "
+                                              "imported as %s",
+                                              {lines.File(line), std::to_string(lines.Line(line)),
+                                               deckType, hostType}));
+    }
+
     // Per block.
     struct Block {
         std::string type;
@@ -250,13 +264,10 @@ class ElementUpload {
         const std::string deckType = block.type;
         const int revision = ReviseElementType(block.type);
         if (revision == 2) {
-            WriteLine(TranslatedMessage(
-                "         WARNING: Element type %s has not been supported. ", deckType));
-            return;
+            return;  // named with the file and line of its first block, and passed over
         }
-        if (revision == 1) {
-            WriteLine(TranslatedMessage("         WARNING: Element type has been revised to %s ",
-                                        block.type));
+        if (revision == 1 && revisedTypes_.insert(deckType).second) {
+            NoteRevision(deckType, block.type);
         }
         block.family = FamilyOfType(block.type);
         ClassifyBlock(deckBlock, block);
@@ -592,6 +603,7 @@ class ElementUpload {
     PhysPropManager& properties_;
     SpatialFieldBuilder orientations_;
     std::set<int> orientedMeshes_;
+    std::set<std::string> revisedTypes_;
     int highestElement_ = 1;
     int nextPropertyId_ = 0;
 };

@@ -323,11 +323,14 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
                                  layer.Thickness(), layer.Angle() * kDegreesToRadians, i + 1);
         // The host keeps a ply's angle only: an orientation named by the ply is not kept.
         if (!layer.GetOrientation().empty()) {
-            WriteListingLine(importer.Listing(),
-                             TranslatedMessage("     Warning: a ply of the composite section on ") +
-                                 section.GetElset() + TranslatedMessage(" names the orientation ") +
-                                 layer.GetOrientation() +
-                                 TranslatedMessage("; the ply is imported at angle 0."));
+            const DeckLineMap& lines = importer.fields.lineMap;
+            WriteListingMessage(
+                importer.Listing(),
+                TranslatedMessage(
+                    "  ...WARNING : %s, line %s: ply %s of the composite section on "
+                    "%s names the orientation %s; the ply is imported at angle 0",
+                    {lines.File(section.Line()), std::to_string(lines.Line(section.Line())),
+                     std::to_string(i + 1), section.GetElset(), layer.GetOrientation()}));
         }
     }
     if (section.LayerCount() > 0) {
@@ -420,12 +423,6 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
             continue;
         }
         if (axisymmetric && !AxisymmetricSupports(section.Kind())) {
-            WriteListingLine(importer.Listing(),
-                             TranslatedMessage("   ...Unsupported physical property type is "
-                                               "encounted and skipped."));
-            WriteListingLine(importer.Listing(),
-                             TranslatedMessage("   ...Only *MASS and *SOLID SECTION is currently "
-                                               "support for axisymmetric model."));
             importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
                                     "an axisymmetric model takes *MASS and *SOLID SECTION only");
             continue;

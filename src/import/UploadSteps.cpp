@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
 #include "import/StepPlacement.h"
@@ -334,13 +335,27 @@ const ProcedureRow kProcedures[] = {
     {"HEAT TRANSFER", ConvertHeatTransfer},
 };
 
-// The set references of the table whose group exists.
+// Whether the name is the deck writer's set of every node or every element (NALL, EALL), which
+// the import makes no group of: a request on it is a request on the whole model.
+bool NamesTheWholeModel(const std::string& name) {
+    return SameWithoutBlanks(name, kAllNodesSetName) ||
+           SameWithoutBlanks(name, kAllElementsSetName);
+}
+
+// The set references of the table: a group's, the whole model for NALL and EALL (the entity's
+// value 0), else the row is left out and named: that group's output comes back on the whole
+// model.
 template <std::size_t N>
-void SetReferences(StepUpload& step, GroupManager& groups, const SetReference (&rows)[N],
+void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetReference (&rows)[N],
                    Attributes& out) {
+    GroupManager& groups = importer.model->GetGroupManager();
     for (const SetReference& row : rows) {
         std::string name;
         if (!step.TextParameter(row.parameter, name)) {
+            continue;
+        }
+        if (NamesTheWholeModel(name)) {
+            out.SetInteger(row.entity, 0);
             continue;
         }
         try {
@@ -348,7 +363,14 @@ void SetReferences(StepUpload& step, GroupManager& groups, const SetReference (&
             out.SetInteger(row.entity, row.value);
             out.SetGroup(row.group, id);
         } catch (const Exception&) {
-            // No group of that name: the row is left out.
+            ++importer.actionState.counters.passedOver;
+            WriteListingMessage(
+                importer.Listing(),
+                TranslatedMessage("  ...WARNING : step %s: an output request names the set %s, "
+                                  "which the host does not hold as a group (the deck does not "
+                                  "define it, or its members were left out): that output comes "
+                                  "back on the whole model",
+                                  {std::to_string(s), name}));
         }
     }
 }
@@ -407,6 +429,18 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     request.SetBool(SsmoNames::kFILtoggle, (kinds & kOutputToResultsFile) != 0);
     request.SetBool(SsmoNames::kDATtoggle, (kinds & kOutputToDataFile) != 0);
     request.SetBool(SsmoNames::kODBtoggle, (kinds & kOutputToDatabase) != 0);
+    // TOTALS=YES and SUMMARY=NO of the node print and file lines, GLOBAL=NO of *NODE FILE and
+    // DIRECTIONS=YES of *EL FILE.
+    // (The dialog's item names as the export reads them, abqStepOutputRequests.cpp.)
+    if (step.HasParameter(PARAM_OUTPUT_TOTALS)) {
+        request.SetInteger("dat total", 1);
+    }
+    if (step.HasParameter(PARAM_OUTPUT_NO_SUMMARY)) {
+        request.SetInteger("dat summary", 1);
+    }
+    if (step.HasParameter(PARAM_OUTPUT_DIRECTIONS)) {
+        request.SetBool("directions", true);
+    }
     if ((kinds & kOutputToDatabase) != 0) {
         request.SetInteger(SsmoNames::kFieldOrHistory, 0);
     }
@@ -419,21 +453,29 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
             request.SetBool(flag.attribute, step.HasParameter(flag.parameter));
         }
     }
-    GroupManager& groups = importer.model->GetGroupManager();
-    SetReferences(step, groups, kSetReferences, request);
+    SetReferences(importer, step, s, kSetReferences, request);
     std::string master;
     std::string slave;
     Uid masterUid;
     Uid slaveUid;
     RegionManager& regions = importer.model->GetRegionManager();
-    if (step.TextParameter(PARAM_CONTACT_OUTPUT_MASTER, master) &&
-        step.TextParameter(PARAM_CONTACT_OUTPUT_SLAVE, slave) &&
-        FirstRegion(regions, master, masterUid) && FirstRegion(regions, slave, slaveUid)) {
+    const bool surfaces = step.TextParameter(PARAM_CONTACT_OUTPUT_MASTER, master) &&
+                          step.TextParameter(PARAM_CONTACT_OUTPUT_SLAVE, slave);
+    if (surfaces && FirstRegion(regions, master, masterUid) &&
+        FirstRegion(regions, slave, slaveUid)) {
         request.SetInteger(SsmoNames::kContactEntity, 1);
         request.SetRegionUid(SsmoNames::kMasterSurface, masterUid);
         request.SetRegionUid(SsmoNames::kSlaveSurface, slaveUid);
+    } else if (surfaces) {
+        ++importer.actionState.counters.passedOver;
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage("  ...WARNING : step %s: a contact output request names the "
+                              "surfaces %s and %s, which the host does not hold: its output "
+                              "comes back on every contact pair",
+                              {std::to_string(s), master, slave}));
     }
-    SetReferences(step, groups, kThermalSetReferences, request);
+    SetReferences(importer, step, s, kThermalSetReferences, request);
     double frequency = 0.0;
     if (step.DoubleParameter(PARAM_FREQUENCY, frequency)) {
         request.SetInteger(
@@ -481,10 +523,15 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
     std::string name;
     if (!step.TextParameter(PARAM_NAME, name) || name.empty()) {
         if (step.Procedure() == "UNKNOWN") {
-            WriteListingLine(
+            const int line = history.StepLine(s);
+            const DeckLineMap& lines = importer.fields.lineMap;
+            WriteListingMessage(
                 importer.Listing(),
                 TranslatedMessage(
-                    "      WARNING : One step which is not supported has been skipped. "));
+                    "  ...WARNING : %s, line %s: step %s has no procedure the "
+                    "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
+                    "the step is left out with its loads",
+                    {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
             return false;
         }
         // A blank would not survive the deck's NAME parameter: "HEAT TRANSFER" gives

@@ -59,17 +59,20 @@ const char* const kAborted = "Abaqus Importer aborted.";
 
 // Legal flat decks in the styles other tools write (lower and mixed case, abbreviated and
 // ignorable parameters, generated sets, comment and blank lines, includes in sub-folders) all
-// import, with every node and element in the host and nothing refused or skipped.
+// import, with every node and element in the host and nothing refused or skipped; an output
+// option the host does not hold is named (passed over).
 TEST_F(DeckCorpusImport, EveryLegalDeckImports) {
     const struct {
         const char* folder;
         const char* deck;
         std::size_t nodes;
         std::size_t elements;
+        const char* passed;  // the summary's Passed over row
     } decks[] = {
-        {"import/corpus/lowercase", "beam.inp", 3, 2},
-        {"import/corpus/assembled", "model.inp", 8, 1},
-        {"import/corpus/thermal", "plate.inp", 8, 1},
+        {"import/corpus/lowercase", "beam.inp", 3, 2, "0"},
+        // *Contact Print, Totals=YES: the host keeps no contact totals.
+        {"import/corpus/assembled", "model.inp", 8, 1, "1"},
+        {"import/corpus/thermal", "plate.inp", 8, 1, "0"},
     };
     for (const auto& d : decks) {
         SCOPED_TRACE(d.deck);
@@ -77,7 +80,8 @@ TEST_F(DeckCorpusImport, EveryLegalDeckImports) {
         EXPECT_EQ(Import(deck), kDone) << out;
         EXPECT_FALSE(Listed("ERROR")) << listing;
         EXPECT_FALSE(Listed("skipped")) << listing;
-        EXPECT_TRUE(Listed("|   Passed over       |           0 ")) << listing;
+        EXPECT_TRUE(Listed(std::string("|   Passed over       |           ") + d.passed + " "))
+            << listing;
         EXPECT_TRUE(Listed("|   UnSupported       |           0 ")) << listing;
         EXPECT_EQ(HostNodes(), d.nodes);
         EXPECT_EQ(HostElements(), d.elements);
@@ -325,10 +329,15 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
     EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
     EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
     EXPECT_FALSE(Listed(deck + ", line 9: *CONTROLS")) << listing;
-    EXPECT_TRUE(Listed(deck + ", line 10: *OUTPUT is not supported")) << listing;
+    // *OUTPUT is read: its FIELD is the host's, its HISTORY is named, and a parameter the reader
+    // has no place for (VARIABLE=) skips its block with a warning.
+    EXPECT_FALSE(Listed("*OUTPUT is not supported")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 10: *OUTPUT block skipped: its parameter VARIABLE"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 11: *OUTPUT parameter HISTORY is not held by the host"))
+        << listing;
     // Each block once, though a name without a value repeats the keyword's text.
-    EXPECT_TRUE(Listed("|   UnSupported       |           7 ")) << listing;
-    EXPECT_TRUE(Listed("|    *OUTPUT          |           2 ")) << listing;
+    EXPECT_TRUE(Listed("|   UnSupported       |           5 ")) << listing;
     EXPECT_EQ(HostNodes(), 1u);
 }
 

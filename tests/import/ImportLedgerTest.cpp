@@ -116,7 +116,7 @@ TEST_F(ImportLedgerTest, ASolverChoiceKeepsTheStep) {
     EXPECT_TRUE(Listed(deck + ", line 18: *STATIC parameter SOLVER is not read by the import: "
                               "the block is read without it"))
         << listing;
-    EXPECT_FALSE(Listed("One step which is not supported has been skipped")) << listing;
+    EXPECT_FALSE(Listed("the step is left out with its loads")) << listing;
     EXPECT_NE(Row("steps").find("2, 2, 0"), std::string::npos) << listing;
 }
 

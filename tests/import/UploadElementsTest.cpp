@@ -155,8 +155,8 @@ TEST_F(UploadElementsTest, MeshCollectorsBySectionKindAndFamilyAndMeshesByElset)
                         }));
     EXPECT_EQ(importer->elementCount, 7);
     const std::string listing = Listing();
-    EXPECT_NE(listing.find("         WARNING: Element type has been revised to C3D8 \n"),
-              std::string::npos);
+    EXPECT_NE(listing.find(": element type C3D8T is imported as C3D8\n"), std::string::npos)
+        << listing;
 }
 
 // A reduced type joins the mesh of its full type only when it keeps the full type's formulation:

@@ -124,10 +124,10 @@ TEST_F(UploadPhysicalPropertyTablesTest, AnAxisymmetricModelKeepsOnlyMassAndSoli
     EXPECT_EQ(Ids(), (std::vector<int>{2}));
     EXPECT_EQ(Property(2).GetType(), "Solid Property");
     EXPECT_EQ(importer->physicalPropertyCounter, 2);
-    EXPECT_NE(Listing().find("   ...Unsupported physical property type is encounted and skipped.\n"
-                             "   ...Only *MASS and *SOLID SECTION is currently support for "
-                             "axisymmetric model.\n"),
-              std::string::npos);
+    EXPECT_NE(Listing().find(" on element set SH left out: an axisymmetric model takes *MASS "
+                             "and *SOLID SECTION only\n"),
+              std::string::npos)
+        << Listing();
 }
 
 TEST_F(UploadPhysicalPropertyTablesTest, ShellAndMassValuesAndTheirAbsence) {
@@ -280,8 +280,8 @@ TEST_F(UploadPhysicalPropertyTablesTest, APlyNamingAnOrientationWarns) {
     EXPECT_EQ(laminate.GetPlies()[0].angle, 0.0);
     EXPECT_DOUBLE_EQ(laminate.GetPlies()[1].angle, 3.141592653589793 / 6);
     const std::string warning =
-        "     Warning: a ply of the composite section on SH names the "
-        "orientation ORI45; the ply is imported at angle 0.";
+        ": ply 1 of the composite section on SH names the orientation ORI45; the ply is "
+        "imported at angle 0";
     const std::string listing = Listing();
     const std::size_t at = listing.find(warning);
     EXPECT_NE(at, std::string::npos) << listing;

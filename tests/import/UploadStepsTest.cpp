@@ -273,9 +273,11 @@ TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
                      "thermal var1 |",
                      "4 Output_request_3 abaqus structural output requests 45 | DATtoggle uva "
                      "var1 |"}));
-    EXPECT_NE(
-        Listing().find("      WARNING : One step which is not supported has been skipped. \n"),
-        std::string::npos);
+    EXPECT_NE(Listing().find(", line 40: step 2 has no procedure the import reads (*STATIC, "
+                             "*BUCKLE, *FREQUENCY, *HEAT TRANSFER): the step is left out with "
+                             "its loads\n"),
+              std::string::npos)
+        << Listing();
 }
 
 // Sets named by output requests refer to their groups; a set that is no group leaves its row
@@ -290,6 +292,19 @@ TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
                      "element set=group 2 strain elset=1 strain element set=group 2 forces nset=1 "
                      "forces node set=group 3 output frequency=1 specify output frequency=5 elem "
                      "output position=1"}));
+    EXPECT_NE(Listing().find("  ...WARNING : step 1: an output request names the set MISSING, "
+                             "which the host does not hold as a group"),
+              std::string::npos)
+        << Listing();
+}
+
+// The deck writer's sets of every node and every element (NALL, EALL) are no groups: a request
+// on them asks for the whole model, which the export writes on those sets again.
+TEST_F(UploadStepsTest, OutputRequestsOnTheWriterSetsAskForTheWholeModel) {
+    Import(kStatic + "*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n*END STEP\n");
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_NE(Requests()[0].find("stress elset=0 uva nset=0"), std::string::npos) << Requests()[0];
+    EXPECT_EQ(Listing().find("WARNING"), std::string::npos) << Listing();
 }
 
 // The request's result files are those the deck's keywords name (PRINT the data file, FILE the

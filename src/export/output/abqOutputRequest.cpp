@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/WriterSets.h"
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
 
@@ -139,7 +140,7 @@ class KindWriter {
             if (kind == R::kDatabase) {
                 variable();
             } else {
-                deck.writeText(request.datTotal == 1 ? ", TOTAL=YES" : "");
+                deck.writeText(request.datTotal == 1 ? ", TOTALS=YES" : "");
                 deck.writeText(request.datSummary == 1 ? ", SUMMARY=NO" : "");
                 frequency();
                 deck.writeText("\n");
@@ -222,9 +223,14 @@ class KindWriter {
         deck.writeText(mode == 0 || mode == 1 ? kTexts[mode] : "\n");
     }
 
+    // A data-file line on the whole model names the writer's set of every node or element
+    // (NALL, EALL): the solvers that print only the sets a request names print it too.
     void setParameter(const char* parameter, int selector, int slot) {
         if (request.selectors[selector] != R::kWholeModel) {
             deck.writeText(parameter).writeString(request.setNames[slot]);
+        } else if (kind == R::kDataFile) {
+            const bool nodes = std::string(parameter) == ", NSET=";
+            deck.writeText(parameter).writeText(nodes ? kAllNodesSetName : kAllElementsSetName);
         }
     }
 

@@ -33,12 +33,7 @@ struct ElgenDirection {
 };
 
 void MissingMaster(Context& c, int master) {
-    WriteListingMessage(c.deck.listing, "  ...ERROR encountered while processing *ELGEN keyword.");
-    c.WriteLine(TranslatedMessage("     Master element %d does not exist", master));
-    c.WriteLine("     Ignoring *ELGEN keyword and associated data.");
-    c.WriteLine("     The ABAQUS input file reader has been unable to interpret some data.");
-    c.WriteLine("     Consequently, subsequent errors may result from this omission.");
-    c.WriteLine("     Please review your model and take appropriate actions.");
+    c.LeaveOutLine("*ELGEN: the master element %s does not exist", {std::to_string(master)});
 }
 
 // Takes the master out of its stored block; its type goes to the current block.
@@ -185,7 +180,9 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
     const bool reflect = elements.GetBlockParameter(PARAM_REFLECT, probe) == 1;
     const abrElementSet* old = elements.ElementSetByName(TextParameter(elements, PARAM_OLDSET));
     if (elementShift <= 0 || nodeShift <= 0 || old == nullptr || old->Count() == 0) {
-        c.WriteLine("  ...Error occured while processing *ELCOPY Block. No element created.");
+        c.LeaveOutLine(
+            "*ELCOPY needs ELEMENT SHIFT and SHIFT NODES of 1 or more and OLD SET, a "
+            "defined element set with elements; no element is made");
         elements.CurrentElementBlock().Clear();
         return;
     }
@@ -232,18 +229,9 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
 // ---- *NSET ---------------------------------------------------------------------------------
 
 void ElsetWithData(Context& c) {
-    c.WriteMessage("  ...ERROR encountered while processing *NSET keyword.");
-    if (c.deck.nodes.NodeSetGenerate() != 0) {
-        c.WriteLine("     ELSET and GENERATE parameters are mutually exclusive.");
-        c.WriteLine("     Ignoring the GENERATE parameter along with the associated data.");
-    } else {
-        c.WriteLine("     The ELSET parameter requires no data, however data was entered");
-        c.WriteLine("     on the data line following the *NSET keyword.");
-        c.WriteLine("     Ignoring data entered on the data line following the *NSET keyword .");
-    }
-    c.WriteLine("     The ABAQUS input file reader has been unable to interpret some data.");
-    c.WriteLine("     Consequently, subsequent errors may result from this omission.");
-    c.WriteLine("     Please review your model and take appropriate actions.");
+    c.LeaveOutLine(c.deck.nodes.NodeSetGenerate() != 0
+                       ? "*NSET takes ELSET= or GENERATE, not both; the line is left out"
+                       : "*NSET, ELSET= takes no data lines; the line is left out");
 }
 
 // False when the line is refused: a set it names would bring the deck's generated set ids past
@@ -251,7 +239,7 @@ void ElsetWithData(Context& c) {
 bool NsetMemberField(Context& c, std::string_view field) {
     int id = 0;
     if (ReadInt(field, id)) {
-        c.deck.nodes.AddNodeToNodeSet(id);
+        id > 0 ? c.deck.nodes.AddNodeToNodeSet(id) : c.LeaveOutMember(field);
         return true;
     }
     if (!field.empty() && field.back() == '\r') {
@@ -283,11 +271,8 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         int first = 0;
         int last = 0;
         int step = 1;
-        if (ReadInt(fields[0], first) && ReadInt(fields[1], last)) {
-            ReadInt(fields[2], step);
-            if (c.WithinSetRangeBound(first, last, step)) {
-                c.deck.nodes.AddNodeRangeToNodeSet(first, last, step);
-            }
+        if (c.SetRangeLine(first, last, step)) {
+            c.deck.nodes.AddNodeRangeToNodeSet(first, last, step);
         }
         return;
     }

@@ -42,6 +42,7 @@ void EndStepKeyword(Context& c, DeckBlock) {
     h.inHistoryData = true;
     c.WriteDoneOnce(B::Step, "  ...Done parsing *STEP Line");
     c.deck.history.SetStepProcedure("UNKNOWN");
+    c.deck.history.SetStepLine(c.dataLine);
     h.stepOpen = true;
 }
 

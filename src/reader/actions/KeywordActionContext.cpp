@@ -112,6 +112,41 @@ bool KeywordActionContext::WithinSetRangeBound(int first, int last, int step) {
     return WithinGenerationBound(count, Generated::kSetIds, "set ids");
 }
 
+bool KeywordActionContext::SetRangeLine(int& first, int& last, int& step) {
+    static const char* const kRangeFields[] = {"first id", "last id", "step"};
+    int* values[] = {&first, &last, &step};
+    step = 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string_view field = fields[i];
+        if (i == 2 && field.empty()) {
+            break;
+        }
+        if (field.empty() || !ReadInt(field, *values[i])) {
+            LeaveOutLine("the GENERATE line's %s '%s' is not a whole number up to 2147483647",
+                         {kRangeFields[i], std::string(field)});
+            return false;
+        }
+    }
+    if (first < 1 || step < 1 || first > last) {
+        LeaveOutLine(first < 1  ? "the GENERATE range starts at %s: ids are 1 or more"
+                     : step < 1 ? "the GENERATE step %s is not 1 or more"
+                                : "the GENERATE range starts at %s, above its end %s",
+                     {std::to_string(first < 1 || step >= 1 ? first : step), std::to_string(last)});
+        return false;
+    }
+    return WithinSetRangeBound(first, last, step);
+}
+
+void KeywordActionContext::LeaveOutMember(std::string_view field) {
+    ++state.warnedLines;
+    ++state.counters.passedOver;
+    WriteListingMessage(deck.listing,
+                        PlacedLine("  ...WARNING : %s, line %s: %s", dataLine,
+                                   "the set member '%s' is not an id of 1 or more; it is left "
+                                   "out of the set",
+                                   {std::string(field)}));
+}
+
 bool KeywordActionContext::WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block,
                                      const char* message) {
     const auto index = static_cast<std::size_t>(block);

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/actions/KeywordActionState.h"
@@ -90,6 +91,15 @@ class KeywordActionContext {
     bool WithinGenerationBound(std::int64_t count, Generated kind, const char* what);
     // The same for the GENERATE range first, first + step, ... up to last.
     bool WithinSetRangeBound(int first, int last, int step);
+    // The GENERATE line of a set in fields ("first, last[, step]", a blank step 1): true with
+    // the range when it is one the solver reads (ids from 1, first not above last, a step of 1
+    // or more) and within the bounds; otherwise the line is left out (LeaveOutLine, or refused by
+    // the bound), naming the field, and false.
+    bool SetRangeLine(int& first, int& last, int& step);
+    // A set member that is no id (0 or negative): "  ...WARNING : <file>, line <n>: the set
+    // member '<field>' is not an id of 1 or more; it is left out of the set", counted in the
+    // summary's Passed over row; the line's other members stay.
+    void LeaveOutMember(std::string_view field);
 
     // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
     // line without commas), else at commas into at most most fields. Returns the count.

@@ -415,6 +415,12 @@ void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
                       {keyword, parameter});
 }
 
+void KeywordActions::KeptParameter(int line, int keyword, const std::string& name,
+                                   const std::string& value) {
+    context_.dataLine = line;
+    OutputRequestOption(context_, keyword, name, value);
+}
+
 void KeywordActions::ParseError(int line, const std::string& text) {
     context_.dataLine = line;
     context_.RefuseLine("%s", {text});

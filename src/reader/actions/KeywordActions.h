@@ -64,6 +64,8 @@ class KeywordActions final : public DeckActions {
     void SkippedBlock(int line, const std::string& keyword, const std::string& parameter) override;
     void PassedOverParameter(int line, const std::string& keyword,
                              const std::string& parameter) override;
+    void KeptParameter(int line, int keyword, const std::string& name,
+                       const std::string& value) override;
     void ParseError(int line, const std::string& text) override;
 
     // Lowers what the whole deck may generate (kMostGeneratedRecordsInDeck,

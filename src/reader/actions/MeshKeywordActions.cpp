@@ -163,15 +163,11 @@ void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
     c.deck.fields.nodalThicknesses.push_back(thickness);
 }
 
-void ElsetRangeLine(Context& c, const DataFields& fields) {
+void ElsetRangeLine(Context& c) {
     int first = 0;
     int last = 0;
     int step = 1;
-    if (!ReadInt(fields[0], first) || !ReadInt(fields[1], last)) {
-        return;
-    }
-    ReadInt(fields[2], step);
-    if (c.WithinSetRangeBound(first, last, step)) {
+    if (c.SetRangeLine(first, last, step)) {
         c.deck.elements.AddElementRangeToSet(first, last, step);
     }
 }
@@ -181,7 +177,7 @@ void ElsetRangeLine(Context& c, const DataFields& fields) {
 bool ElsetMemberField(Context& c, std::string_view field) {
     int id = 0;
     if (ReadInt(field, id)) {
-        c.deck.elements.AddElementToSet(id);
+        id > 0 ? c.deck.elements.AddElementToSet(id) : c.LeaveOutMember(field);
         return true;
     }
     if (!field.empty() && field.back() == '\r') {
@@ -207,7 +203,7 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
                             : SplitCommaFields(text, ',', 16, fields);
     if (c.deck.elements.ElementSetGenerateValue() != 0) {
-        ElsetRangeLine(c, fields);
+        ElsetRangeLine(c);
         return;
     }
     for (int i = 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/ScanLayout.h"
+#include "reader/actions/SectionKeywordActions.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/interactions/abrInteractionList.h"
@@ -42,6 +43,10 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
     const std::string face = count < 2 || c.fields.IsEmpty(1) ? "S-1" : std::string(c.fields[1]);
     int element = 0;
     if (ReadInt(c.fields[0], element)) {
+        if (element < 1) {
+            c.LeaveOutLine("the element id '%s' is not 1 or more", {std::string(c.fields[0])});
+            return;
+        }
         c.deck.surfaces.AddElementFace(element, face);
     } else {
         c.deck.surfaces.AddElementSetFace(UpperCaseCopy(std::string(c.fields[0])), face);
@@ -149,10 +154,10 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
     if (line == 1) {
         double read[7] = {};
         if (sections.IsGeneralSection()) {
-            // Five values, then the seventh after an empty sixth field.
-            const int count = ScanLayout(TextOf(text), "r,r,r,r,r,,r", read);
+            // Five values and the seventh, each by its position (the sixth is not kept).
+            const int count = ScanLayout(TextOf(text), "r,r,r,r,r,r,r", read);
             double values[7] = {
-                read[0], read[1], read[2], read[3], read[4], 0.0, count == 6 ? read[5] : 0.0};
+                read[0], read[1], read[2], read[3], read[4], 0.0, count == 7 ? read[6] : 0.0};
             sections.AddValues(values, 7);
         } else {
             sections.AddValues(read, ScanLayout(TextOf(text), "r,r,r,r,r,r,r", read));
@@ -221,31 +226,7 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
         sections.AddValues(values, ScanBlankReals(text, values, 3));
         return;
     }
-    const int count =
-        SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), c.fields);
-    std::string_view pieces[4];
-    int found = 0;
-    for (int i = 0; i < count && found < 4; ++i) {
-        if (!c.fields.IsEmpty(static_cast<std::size_t>(i))) {
-            pieces[found++] = c.fields[static_cast<std::size_t>(i)];
-        }
-    }
-    if (found < 4) {
-        c.WarnLine(c.dataLine, "*SOLID SECTION layer line %s is incomplete and is skipped",
-                   {std::string(TextOf(text))});
-        return;
-    }
-    double thickness = 0.0;
-    int points = 0;
-    double angle = 0.0;
-    ReadReal(pieces[0], thickness);
-    ReadInt(pieces[1], points);
-    const std::string material(pieces[2]);
-    if (ReadReal(pieces[3], angle)) {
-        sections.AddLayerWithAngle(thickness, points, material, angle);
-    } else {
-        sections.AddLayerWithOrientation(thickness, points, material, std::string(pieces[3]));
-    }
+    ReadCompositeLayer(c, text, false);
 }
 
 // ---- Materials -----------------------------------------------------------------------------

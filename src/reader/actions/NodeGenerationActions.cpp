@@ -39,11 +39,12 @@ namespace {
 using Context = KeywordActionContext;
 using B = DeckBlock;
 
-// The keyword's error pair; always -1, the step's result.
-int ErrorPair(Context& c, DeckBlock block) {
-    c.WriteMessage(std::string("  ...ERROR encountered while processing ") + DeckBlockName(block) +
-                   " keyword.");
-    c.WriteLine("     Please review your model and take appropriate actions.");
+// A generation line (or block end) that cannot make its nodes: left out with the deck's file and
+// line, the keyword and why (the elements on the nodes it would have made are left out and named
+// in their turn) (what's first "%s" is the keyword); always -1, the step's result.
+int ErrorPair(Context& c, DeckBlock block, const char* what, std::vector<std::string> values = {}) {
+    values.insert(values.begin(), DeckBlockName(block));
+    c.LeaveOutLine(what, values);
     return -1;
 }
 
@@ -150,12 +151,13 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
     abrNodePart& nodes = c.deck.nodes;
     NgenLine line;
     if (!ReadInt(f[0], line.first) || !ReadInt(f[1], line.last)) {
-        return ErrorPair(c, block);
+        return ErrorPair(c, block, "%s: the end nodes '%s' and '%s' are not both whole numbers",
+                         {std::string(f[0]), std::string(f[1])});
     }
     int increment = 1;
     ReadInt(f[2], increment);
     if (increment == 0) {
-        return ErrorPair(c, block);
+        return ErrorPair(c, block, "%s: the increment is 0");
     }
     line.increment = increment;
     const char type = nodes.NgenLineType();
@@ -166,17 +168,22 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
             ReadInt(f[3], third);
         }
         if (count >= 5 && !ReadPresentReals(f, count, 4, given)) {
-            return ErrorPair(c, block);
+            return ErrorPair(c, block, "%s: the third point's coordinates are not numbers");
         }
         if (type == 'C' && count == 10 && !ReadPresentReals(f, count, 7, line.normal)) {
-            return ErrorPair(c, block);
+            return ErrorPair(c, block, "%s: the normal's components are not numbers");
         }
     }
     const abrNodeView a = nodes.FindNode(line.first);
     const abrNodeView b = nodes.FindNode(line.last);
     line.intervals = (std::int64_t{line.last} - line.first) / line.increment;
-    if (a == nullptr || b == nullptr || line.intervals < 2) {
-        return ErrorPair(c, block);
+    if (a == nullptr || b == nullptr) {
+        return ErrorPair(c, block, "%s: the end node %s is not defined",
+                         {std::to_string(a == nullptr ? line.first : line.last)});
+    }
+    if (line.intervals < 2) {
+        return ErrorPair(c, block, "%s: the line makes no node between %s and %s",
+                         {std::to_string(line.first), std::to_string(line.last)});
     }
     if (!c.WithinGenerationBound(line.Inner(), Generated::kRecords, "nodes")) {
         return -1;
@@ -195,7 +202,8 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
     if (third != 0) {
         const abrNodeView q = nodes.FindNode(third);
         if (q == nullptr) {
-            return ErrorPair(c, block);
+            return ErrorPair(c, block, "%s: the third node %s is not defined",
+                             {std::to_string(third)});
         }
         line.q = q->Coordinates();
     } else {
@@ -310,9 +318,16 @@ int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
     }
     const abrNodeSet* one = nodes.NodeSetByName(UpperCaseCopy(std::string(f[0])));
     const abrNodeSet* two = nodes.NodeSetByName(UpperCaseCopy(std::string(f[1])));
-    if (one == nullptr || two == nullptr || rule.increment == 0 ||
-        (rule.singular && rule.intervals % 2 != 0)) {
-        return ErrorPair(c, block);
+    if (one == nullptr || two == nullptr) {
+        return ErrorPair(c, block, "%s: the node set %s is not defined",
+                         {std::string(one == nullptr ? f[0] : f[1])});
+    }
+    if (rule.increment == 0) {
+        return ErrorPair(c, block, "%s: the increment is 0");
+    }
+    if (rule.singular && rule.intervals % 2 != 0) {
+        return ErrorPair(c, block, "%s: SINGULAR needs an even number of intervals, not %s",
+                         {std::to_string(rule.intervals)});
     }
     // The stored sets do not move while the work block grows; the ids are read in place.
     const std::vector<int>& ones = one->Ids();
@@ -325,7 +340,9 @@ int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
     }
     for (std::size_t p = 0; p < pairs; ++p) {
         if ((std::int64_t{twos[p]} - ones[p]) / rule.increment != rule.intervals) {
-            return ErrorPair(c, block);
+            return ErrorPair(
+                c, block, "%s: nodes %s and %s are not %s increments apart",
+                {std::to_string(ones[p]), std::to_string(twos[p]), std::to_string(rule.intervals)});
         }
         AddToBlockNset(c, ones[p]);
         AddToBlockNset(c, twos[p]);
@@ -350,7 +367,8 @@ void ReadValueLine(Context& c, DeckBlock block, const char* text, int noComma, c
         if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
             c.deck.nodes.AddNodeBlockValue(value, 1);
         } else {
-            ErrorPair(c, block);
+            ErrorPair(c, block, "%s: the value '%s' is not a number",
+                      {std::string(c.fields[static_cast<std::size_t>(i)])});
             c.deck.nodes.AddNodeBlockValue(0.0, 0);
         }
     }
@@ -450,19 +468,19 @@ void EndNcopyBlock(Context& c, DeckBlock block) {
     abrNodePart& nodes = c.deck.nodes;
     nodes.SetNodeBlockKind(abrNodeBlockData::kNcopy);
     if (nodes.CurrentNodeBlockData().GetKind() != abrNodeBlockData::kNcopy) {
-        ErrorPair(c, block);
+        ErrorPair(c, block, "%s: the block's values do not read");
         return;
     }
     const abrNodeSet* old = BlockSet(nodes, PARAM_OLDSET);
     abrParameterValue change;
     if (old == nullptr || nodes.GetNodeBlockParameter(PARAM_CHANGENUMBER, change) != 1) {
-        ErrorPair(c, block);
+        ErrorPair(c, block, "%s needs OLD SET, a defined node set, and CHANGE NUMBER");
         return;
     }
     const bool pole = nodes.NcopyHasPole() != 0;
     const bool reflect = nodes.NcopyHasReflect() != 0;
     if (!pole && !reflect && nodes.NcopyHasShift() == 0) {
-        ErrorPair(c, block);
+        ErrorPair(c, block, "%s needs one of POLE, REFLECT and SHIFT");
         return;
     }
     const BlockValues values{nodes.CurrentNodeBlockData()};
@@ -482,7 +500,8 @@ void EndNcopyBlock(Context& c, DeckBlock block) {
         if (values.Count() >= 1 && first >= 1.0 && first < 2147483648.0) {
             const abrNodeView node = nodes.FindNode(static_cast<int>(first));
             if (node == nullptr) {
-                ErrorPair(c, block);
+                ErrorPair(c, block, "%s: the pole node %s is not defined",
+                          {std::to_string(static_cast<int>(first))});
                 return;
             }
             placement.SetPole(node->Coordinates());
@@ -577,20 +596,22 @@ void EndNmapBlock(Context& c, DeckBlock block) {
     abrNodePart& nodes = c.deck.nodes;
     nodes.SetNodeBlockKind(abrNodeBlockData::kNmap);
     if (nodes.CurrentNodeBlockData().GetKind() != abrNodeBlockData::kNmap) {
-        ErrorPair(c, block);
+        ErrorPair(c, block, "%s: the block's values do not read");
         return;
     }
     const abrNodeSet* set = BlockSet(nodes, PARAM_NSET);
     abrParameterValue typeValue;
     if (set == nullptr || nodes.GetNodeBlockParameter(PARAM_TYPE, typeValue) != 1) {
-        ErrorPair(c, block);
+        ErrorPair(c, block, "%s needs NSET, a defined node set, and TYPE");
         return;
     }
     const char type = nodes.NmapType();
     const BlockValues values{nodes.CurrentNodeBlockData()};
     const int needed = NmapMapping::ValuesNeeded(type);
     if (needed == 0 || values.Count() < needed) {
-        ErrorPair(c, block);
+        needed == 0 ? ErrorPair(c, block, "%s: the TYPE is not one the import maps")
+                    : ErrorPair(c, block, "%s: the TYPE needs %s values, the block gives %s",
+                                {std::to_string(needed), std::to_string(values.Count())});
         return;
     }
     const NmapMapping mapping(c, type, values);

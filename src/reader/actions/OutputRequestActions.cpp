@@ -5,8 +5,10 @@
 #include "reader/actions/HistoryKeywordActions.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/base/DeckText.h"
 #include "reader/history/abrHistory.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/scanner/DeckToken.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -39,11 +41,43 @@ void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
     c.state.history.pendingOutputKind = value.intValue;
 }
 
+void NotHeld(Context& c, const std::string& keyword, const std::string& name,
+             const std::string& value) {
+    ++c.state.counters.passedOver;
+    c.WarnLine(c.dataLine,
+               "%s parameter %s is not held by the host: the request comes back without it",
+               {keyword, value.empty() ? name : name + "=" + value});
+}
+
+// VARIABLE= of a node or element request: the host keeps the variables the lines list.
+void NameVariable(Context& c, DeckBlock block, int, const abrParameterValue& value) {
+    NotHeld(c, block == B::NodeOutput ? "*NODE OUTPUT" : "*ELEMENT OUTPUT", "VARIABLE",
+            std::string(value.text, value.TextLength()));
+}
+
+// DIRECTIONS= of an element request (the grammar's own place for it).
+void ElementDirections(Context& c, DeckBlock, int, const abrParameterValue& value) {
+    const std::string text(value.text, value.TextLength());
+    if (c.state.history.pendingOutputKind == 2 && text == "YES") {
+        c.deck.history.AddStepParameter(PARAM_OUTPUT_DIRECTIONS, abrParameterValue::OfInt(1));
+    } else if (text != "NO") {
+        const int kind = c.state.history.pendingOutputKind;
+        NotHeld(c,
+                kind == 1   ? "*EL PRINT"
+                : kind == 2 ? "*EL FILE"
+                            : "*ELEMENT OUTPUT",
+                "DIRECTIONS", text);
+    }
+}
+
 const ParameterRow kOutputParameterRows[] = {
     {B::NodeOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
     {B::ElementOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
     {B::NodeOutput, PARAM_FREQUENCY, F::Count, 0, ToStepParameter},
     {B::NodeOutput, PARAM_NSET, F::UpperText, 0, KeepPending},
+    {B::NodeOutput, PARAM_VARIABLE, F::UpperText, 0, NameVariable},
+    {B::ElementOutput, PARAM_VARIABLE, F::UpperText, 0, NameVariable},
+    {B::ElementOutput, PARAM_DIRECTION, F::UpperText, 0, ElementDirections},
     {B::ElementOutput, PARAM_FREQUENCY, F::Count, 0, ToStepParameter},
     {B::ElementOutput, PARAM_POSITION_OUTPUT, F::UpperText, 0, ToStepParameter},
     {B::ElementOutput, PARAM_ELSET, F::UpperText, 0, KeepPending},
@@ -127,11 +161,54 @@ const EndActionRow kOutputEnds[] = {
     {B::ContactOutput, EndContactOutput},
 };
 
+// An option the host holds: the keyword, the option's name and value, and its step key.
+struct HeldOption {
+    int keyword;
+    const char* name;
+    const char* value;
+    int key;  // 0: the solver's default, nothing to keep
+};
+const HeldOption kHeldOptions[] = {
+    {KW_NODE_PRINT, "TOTALS", "YES", PARAM_OUTPUT_TOTALS},
+    {KW_NODE_FILE, "TOTALS", "YES", PARAM_OUTPUT_TOTALS},
+    {KW_NODE_PRINT, "TOTALS", "NO", 0},
+    {KW_NODE_FILE, "TOTALS", "NO", 0},
+    {KW_NODE_PRINT, "SUMMARY", "NO", PARAM_OUTPUT_NO_SUMMARY},
+    {KW_NODE_FILE, "SUMMARY", "NO", PARAM_OUTPUT_NO_SUMMARY},
+    {KW_NODE_PRINT, "SUMMARY", "YES", 0},
+    {KW_NODE_FILE, "SUMMARY", "YES", 0},
+    {KW_NODE_FILE, "GLOBAL", "NO", PARAM_OUTPUT_DIRECTIONS},
+    {KW_NODE_FILE, "GLOBAL", "YES", 0},
+    {KW_EL_FILE, "DIRECTIONS", "YES", PARAM_OUTPUT_DIRECTIONS},
+    {KW_EL_FILE, "DIRECTIONS", "NO", 0},
+    {KW_EL_PRINT, "DIRECTIONS", "NO", 0},
+    {KW_ELEMENT_OUTPUT, "DIRECTIONS", "NO", 0},
+    {KW_OUTPUT, "FIELD", nullptr, 0},
+    {KW_OUTPUT, "DIAGNOSTICS", nullptr, 0},
+};
+
 }  // namespace
+
+void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string& name,
+                         const std::string& value) {
+    const std::string given = UpperCaseCopy(value);
+    for (const HeldOption& row : kHeldOptions) {
+        if (row.keyword == keyword && name == row.name &&
+            (row.value == nullptr || given == row.value)) {
+            if (row.key != 0) {
+                c.deck.history.AddStepParameter(row.key, abrParameterValue::OfInt(1));
+            }
+            return;
+        }
+    }
+    NotHeld(c, DeckTokenName(keyword), name, given);
+}
 
 void AddOutputRequestActions(KeywordActionTable& table) {
     table.AddParameterRows(kOutputParameterRows);
     table.AddEndActions(kOutputEnds);
+    // *OUTPUT's options reach OutputRequestOption; its end has nothing to do.
+    table.SetEndAction(DeckBlock::Output, [](Context&, DeckBlock) {});
 }
 
 }  // namespace PelmorOrvia

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace PelmorOrvia {
 
+class KeywordActionContext;
 class KeywordActionTable;
 
 // The actions of the output requests: *NODE FILE/PRINT/OUTPUT, *EL FILE/PRINT and *ELEMENT
@@ -26,5 +29,18 @@ class KeywordActionTable;
 // A name is stored only when the keyword line gave one, and a set only when a group matches.
 // Then the pending names and the groups the keyword uses are cleared.
 void AddOutputRequestActions(KeywordActionTable& table);
+
+// An option of an output keyword's line that the grammar has no place for (the keyword-line
+// gate hands it on: keyword its token, name cleaned, value as given). What the host holds goes
+// on the step at once, 1 under its key: TOTALS=YES of *NODE PRINT or *NODE FILE
+// (PARAM_OUTPUT_TOTALS), SUMMARY=NO of them (PARAM_OUTPUT_NO_SUMMARY), GLOBAL=NO of *NODE FILE
+// (PARAM_OUTPUT_DIRECTIONS, as DIRECTIONS=YES of *EL FILE is). The values that are the
+// solver's defaults (TOTALS=NO, SUMMARY=YES, GLOBAL=YES on *NODE FILE, DIRECTIONS=NO) and
+// *OUTPUT's FIELD and DIAGNOSTICS change nothing the host keeps. Any other (TOTALS=ONLY,
+// GLOBAL on a print or database line, MODE, LAST MODE, EXTERIOR, *OUTPUT, HISTORY, the contact
+// keywords' options) is named with the keyword line's file and line: the request comes back
+// without it. VARIABLE= of a node or element request is named the same way.
+void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string& name,
+                         const std::string& value);
 
 }  // namespace PelmorOrvia

@@ -4,8 +4,35 @@
 
 namespace PelmorOrvia {
 
+namespace {
+
+// Whether the field at the front of text is blank: nothing but blanks before the next comma or
+// the end of the line.
+bool BlankField(std::string_view text) {
+    for (const char c : text) {
+        if (c == ',') {
+            return true;
+        }
+        if (c != ' ' && c != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SkipBlanks(std::string_view& text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+}
+
+}  // namespace
+
 int ScanLayout(std::string_view text, std::string_view layout, double values[]) {
     int count = 0;
+    // The items read up to the last one the line gave: blank fields that end the line are not
+    // counted.
+    int given = 0;
     for (const char item : layout) {
         if (item == ';') {
             if (!text.empty() && text.front() == ',') {
@@ -14,10 +41,17 @@ int ScanLayout(std::string_view text, std::string_view layout, double values[]) 
             continue;
         }
         if (item == ',') {
+            SkipBlanks(text);
             if (text.empty() || text.front() != ',') {
                 break;
             }
             text.remove_prefix(1);
+            continue;
+        }
+        if (BlankField(text)) {
+            // A blank field keeps the caller's value; its position still counts.
+            SkipBlanks(text);
+            ++count;
             continue;
         }
         double value = 0.0;
@@ -26,8 +60,9 @@ int ScanLayout(std::string_view text, std::string_view layout, double values[]) 
             break;
         }
         values[count++] = item == 'i' ? integer : value;
+        given = count;
     }
-    return count;
+    return given;
 }
 
 }  // namespace PelmorOrvia

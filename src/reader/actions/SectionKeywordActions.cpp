@@ -1,5 +1,6 @@
 #include "reader/actions/SectionKeywordActions.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ using F = ValueForm;
 
 void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.sections.AddParameter(id, v);
+    c.deck.sections.Current().SetLine(c.dataLine);
 }
 
 // Every *GASKET SECTION parameter makes the section a gasket section first.
@@ -164,44 +166,53 @@ void GasketSectionLine(Context& c, DeckBlock, const char* text, int) {
     c.deck.sections.AddValues(values, read == 7 ? 7 : 4);
 }
 
-void CompositeLayerLine(Context& c, const char* text) {
+}  // namespace
+
+bool ReadCompositeLayer(KeywordActionContext& c, const char* text, bool sectionMaterial) {
     DataFields& fields = c.fields;
-    // Empty fields are skipped: the layer's fields are the non-empty ones in order.
-    SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
-    std::string_view layer[4];
-    int count = 0;
-    for (int i = 0; i < fields.Count() && count < 4; ++i) {
-        if (!fields.IsEmpty(static_cast<std::size_t>(i))) {
-            layer[count++] = fields[static_cast<std::size_t>(i)];
-        }
-    }
+    // Each field by its position: a blank one is left out of the line, never filled from the
+    // next.
+    const int count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
     if (count == 0) {
-        return;
+        return false;
     }
     double thickness = 0.0;
+    if (fields.IsEmpty(0) || !ReadReal(fields[0], thickness)) {
+        c.LeaveOutLine("the layer's thickness '%s' is not a number", {std::string(fields[0])});
+        return false;
+    }
     int points = 0;
-    ReadReal(layer[0], thickness);
-    ReadInt(layer[1], points);
-    std::string material = UpperCaseCopy(std::string(layer[2]));
-    if (count < 3) {
-        abrParameterValue sectionMaterial;
-        if (c.deck.sections.GetParameter(PARAM_MATERIAL, sectionMaterial) == 0) {
-            return;
-        }
-        material.assign(sectionMaterial.text, sectionMaterial.TextLength());
+    if (!fields.IsEmpty(1) && !ReadInt(fields[1], points)) {
+        c.LeaveOutLine("the layer's integration points '%s' are not a whole number",
+                       {std::string(fields[1])});
+        return false;
+    }
+    std::string material = UpperCaseCopy(std::string(fields[2]));
+    abrParameterValue fromSection;
+    if (material.empty() && sectionMaterial &&
+        c.deck.sections.GetParameter(PARAM_MATERIAL, fromSection) != 0) {
+        material.assign(fromSection.text, fromSection.TextLength());
+    }
+    if (material.empty()) {
+        c.LeaveOutLine("the layer names no material (third field)");
+        return false;
     }
     double angle = 0.0;
-    if (count == 4 && !ReadReal(layer[3], angle)) {
+    const std::string_view orientation = fields[3];
+    if (!orientation.empty() && !ReadReal(orientation, angle)) {
         c.deck.sections.AddLayerWithOrientation(thickness, points, material,
-                                                UpperCaseCopy(std::string(layer[3])));
+                                                UpperCaseCopy(std::string(orientation)));
     } else {
         c.deck.sections.AddLayerWithAngle(thickness, points, material, angle);
     }
+    return true;
 }
+
+namespace {
 
 void ShellSectionLine(Context& c, DeckBlock, const char* text, int) {
     if (c.deck.sections.IsComposite()) {
-        CompositeLayerLine(c, text);
+        ReadCompositeLayer(c, text, true);
         return;
     }
     double values[2] = {0.0, 3.0};
@@ -244,8 +255,11 @@ void OrientationPoints(Context& c, const char* text) {
     abrParameterValue definition;
     if (sections.GetParameter(PARAM_DEFINITION, definition) == 0 ||
         sections.IsCoordinatesDefinition()) {
+        // A blank field is 0, a field the line does not give keeps its default.
         double values[6] = {-1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
-        ScanLayout(LineOf(text), "r,r,r,r,r,r", values);
+        double read[6] = {};
+        const int count = ScanLayout(LineOf(text), "r,r,r,r,r,r", read);
+        std::copy(read, read + count, values);
         for (int i = 0; i < 3; ++i) {
             a[i] = values[i];
             b[i] = values[i + 3];

@@ -2,6 +2,7 @@
 
 namespace PelmorOrvia {
 
+class KeywordActionContext;
 class KeywordActionTable;
 
 // The actions of the section keywords and *ORIENTATION: parameters go to the section list's
@@ -16,8 +17,8 @@ class KeywordActionTable;
 //   *GASKET SECTION     up to seven reals, the fourth 1 unless given: all seven added when all
 //                       seven were read, else the first four.
 //   *SHELL SECTION      plain: "thickness,points" (points 3 when only the thickness reads);
-//                       composite: thickness, points, material, then an orientation name or
-//                       an angle; a layer without a material takes the section's MATERIAL.
+//                       composite: a layer line (ReadCompositeLayer); a layer without a
+//                       material takes the section's MATERIAL.
 //   *SPRING             the DOF line (two integers, comma or blanks between) and then the stiffness
 //   line; an empty first line
 //                       moves both one line on.
@@ -29,5 +30,14 @@ class KeywordActionTable;
 // Ends write "  ...Done parsing <keyword> Block" once per parse and count the PPT cards (a
 // *GASKET SECTION twice, a *MASS not at all) or the orientation cards.
 void AddSectionKeywordActions(KeywordActionTable& table);
+
+// One layer line of a composite *SHELL SECTION or *SOLID SECTION, each field read by its
+// position: thickness, integration points, material, orientation (an angle, or the name of an
+// *ORIENTATION), ply name (not kept). A blank field is the field's default: points 0 (the
+// solver's own), the section's MATERIAL when sectionMaterial is set, angle 0; it never takes
+// the next field's text ("0.01,,EL2" is a layer of EL2). A thickness that is blank or no number,
+// points that are no whole number, or no material leave the line out with its file, line and
+// field (LeaveOutLine). True when the layer was added.
+bool ReadCompositeLayer(KeywordActionContext& c, const char* text, bool sectionMaterial);
 
 }  // namespace PelmorOrvia

@@ -43,8 +43,7 @@ const abrElementSet* LoadTargets::ElementSetOrWarn(const std::string& name,
     return set;
 }
 
-LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
-                                         Warnings warnings) const {
+LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item) const {
     Source source;
     const std::string& name = item.Name();
     if (name.empty()) {
@@ -54,9 +53,6 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
     const TargetExpansion expansion = ExpansionOf(kind);
     if (expansion == TargetExpansion::kNodeSet) {
         source.set = nodes_->NodeSetByName(name);
-        if (source.set == nullptr && warnings == Warnings::kWrite) {
-            WarnMissing(" Warning: Node Set - ", name);
-        }
         source.what = source.set != nullptr ? Source::kNodeSet : Source::kNothing;
         return source;
     }
@@ -75,13 +71,13 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item,
             return source;
         }
     }
-    source.set = ElementSetOrWarn(name, warnings);
+    source.set = elements_->ElementSetByName(name);
     source.what = source.set != nullptr ? Source::kElementSet : Source::kNothing;
     return source;
 }
 
 int LoadTargets::Count(int kind, const abrLoadItem& item, Warnings warnings) const {
-    const Source source = Resolve(kind, item, warnings);
+    const Source source = Resolve(kind, item);
     switch (source.what) {
         case Source::kOwnId:
             return 1;

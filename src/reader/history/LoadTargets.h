@@ -41,10 +41,12 @@ struct LoadTarget {
 //       a node-based surface's entries as they stand, an entry naming a set one target with
 //       id -1; with no such surface, the element set as for *DLOAD
 //
-// A set that does not exist gives no target and, where the walk warns, one listing line:
-//   " Warning: Node Set - NAME cannot be found!"
+// A set that does not exist gives no target. An item's own set or surface is not warned about
+// here: the import names each load line whose target the deck does not define once, with its
+// file and line, before it walks the loads. An element set named by an entry of a *DLOAD's
+// surface gives, where the walk warns, one listing line:
 //   " Warning: Element Set - NAME cannot be found!"
-// (the two fixed texts translated, the name as stored). ForEach always warns; Count warns on
+// (the fixed texts translated, the name as stored). ForEach always warns; Count warns on
 // request, so a query that sizes its own writes does not repeat the warnings of the count.
 //
 // Holds the parsed deck's lists by reference; a plain view, made per query.
@@ -76,7 +78,7 @@ class LoadTargets {
         const abrSurface* surface = nullptr;
     };
 
-    Source Resolve(int kind, const abrLoadItem& item, Warnings warnings) const;
+    Source Resolve(int kind, const abrLoadItem& item) const;
     void WarnMissing(const char* what, const std::string& name) const;
 
     ImportListing* listing_;
@@ -87,7 +89,7 @@ class LoadTargets {
 
 template <class F>
 void LoadTargets::ForEach(int kind, const abrLoadItem& item, F&& f, Warnings warnings) const {
-    const Source source = Resolve(kind, item, warnings);
+    const Source source = Resolve(kind, item);
     LoadTarget target;
     switch (source.what) {
         case Source::kOwnId:

@@ -273,6 +273,15 @@ void abrHistory::SetStepProcedure(const std::string& name) {
     }
 }
 
+void abrHistory::SetStepLine(int line) {
+    Designated().SetLine(line);
+}
+
+int abrHistory::StepLine(int s) {
+    const abrStep* step = Select(s);
+    return step != nullptr ? step->Line() : 0;
+}
+
 void abrHistory::SetStepTimeData(const double values[4]) {
     if (values == nullptr) {
         return;
@@ -779,7 +788,7 @@ bool abrHistory::DloadOnBeam(int n) {
     int element = first.Id();
     if (!first.Name().empty()) {
         const abrElementSet* set =
-            Targets().ElementSetOrWarn(first.Name(), LoadTargets::Warnings::kWrite);
+            Targets().ElementSetOrWarn(first.Name(), LoadTargets::Warnings::kSilent);
         element = set != nullptr && set->Count() > 0 ? set->Ids().front() : 0;
     }
     return element != 0 && elements_->ElementIsBeam(element);

@@ -161,6 +161,9 @@ class abrHistory {
     // Adds an output kind (PARAM_OUTPUT_KIND: 1, 2 or 4) to the step's kinds.
     void AddStepOutputKind(int kind);
     void SetStepProcedure(const std::string& name);
+    // The deck line of the step being read's *STEP keyword, and of step s (0 when unknown).
+    void SetStepLine(int line);
+    int StepLine(int s);
     // The first four numbers of a procedure data line, under the step-time ids.
     void SetStepTimeData(const double values[4]);
     void MarkModelChange();

@@ -96,6 +96,10 @@ class abrStep {
     // The model-change text at an entry's position; empty when there is none.
     std::string ModelChangeTextAt(int position) const;
 
+    // The parsed deck's line of the *STEP keyword (DeckLineMap); 0 when not known.
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
+
     // Every model-change sequence emptied and the has-model-change flag cleared.
     void ClearModelChanges();
     // Everything that belongs to one step emptied: parameters, loads, OP=NEW flags and model
@@ -109,6 +113,7 @@ class abrStep {
 
   private:
     abrParameterList parameters_{false};
+    int line_ = 0;
     std::vector<abrLoadBC> loads_;
     bool modelDataOnly_ = false;
     std::array<std::uint8_t, kOpNewKinds.size()> opNew_{};

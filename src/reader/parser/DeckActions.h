@@ -93,6 +93,17 @@ class DeckActions {
         (void)keyword;
         (void)parameter;
     }
+    // A name of an output keyword's line (KeywordLineGate.h: HandsOnIgnoredNames) that the
+    // grammar has no place for and the gate took off the line: its keyword line, keyword token,
+    // the name and its value (empty for none). Called before the block's first call; not for a
+    // block that is skipped.
+    virtual void KeptParameter(int line, int keyword, const std::string& name,
+                               const std::string& value) {
+        (void)line;
+        (void)keyword;
+        (void)name;
+        (void)value;
+    }
     // The syntax error (or scanner failure) that stopped the parse at the deck line, with its
     // text; the parser has written it to the standard output already.
     virtual void ParseError(int line, const std::string& text) {

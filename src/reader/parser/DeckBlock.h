@@ -102,7 +102,8 @@ namespace PelmorOrvia {
     X(ModelChange, "*MODEL CHANGE")                                          \
     X(NodeOutput, "*NODE FILE/PRINT/OUTPUT")                                 \
     X(ElementOutput, "*EL FILE/PRINT, *ELEMENT OUTPUT")                      \
-    X(ContactOutput, "*CONTACT FILE/PRINT/OUTPUT")
+    X(ContactOutput, "*CONTACT FILE/PRINT/OUTPUT")                           \
+    X(Output, "*OUTPUT")
 // clang-format on
 
 enum class DeckBlock : int {

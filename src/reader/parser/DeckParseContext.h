@@ -171,6 +171,15 @@ class DeckParseContext {
         std::string parameter;
     };
     std::vector<PassedOverName> passedOver_;
+    // Ignored names of an output keyword's line, handed to the actions (KeptParameter) before
+    // the block's first call.
+    struct KeptName {
+        int line;
+        int keyword;
+        std::string name;
+        std::string value;
+    };
+    std::vector<KeptName> kept_;
     bool scannerFailed_ = false;
     std::string scannerFailure_;
     std::exception_ptr actionFailure_;

@@ -135,7 +135,7 @@ block
     | boundary_block | cload_block | dload_block | dsload_block | cflux_block | dflux_block
     | cfilm_block | film_block | radiate_block | temperature_block
     | initial_conditions_block | model_change_block | node_output_block
-    | element_output_block | contact_output_block
+    | element_output_block | contact_output_block | output_block
     ;
 
 /* ---- Shared pieces ----------------------------------------------------------------------- */
@@ -1478,7 +1478,7 @@ node_output_keyword
 node_output_params: %empty | node_output_params node_output_param ;
 node_output_param
     : PAR_FREQUENCY value               { ON_PARAM(NodeOutput, PARAM_FREQUENCY, $2); }
-    | PAR_VARIABLE PARAMVALUE
+    | PAR_VARIABLE PARAMVALUE           { ON_PARAM(NodeOutput, PARAM_VARIABLE, $2); }
     | PAR_NSET PARAMVALUE               { ON_PARAM(NodeOutput, PARAM_NSET, $2); }
     | unknown_name
     ;
@@ -1504,8 +1504,8 @@ element_output_param
     | PAR_FREQUENCY value               { ON_PARAM(ElementOutput, PARAM_FREQUENCY, $2); }
     | PAR_POSITION PARAMVALUE           { ON_PARAM(ElementOutput, PARAM_POSITION_OUTPUT, $2); }
     | PAR_ELSET PARAMVALUE              { ON_PARAM(ElementOutput, PARAM_ELSET, $2); }
-    | PAR_DIRECTION PARAMVALUE
-    | PAR_VARIABLE PARAMVALUE
+    | PAR_DIRECTION PARAMVALUE          { ON_PARAM(ElementOutput, PARAM_DIRECTION, $2); }
+    | PAR_VARIABLE PARAMVALUE           { ON_PARAM(ElementOutput, PARAM_VARIABLE, $2); }
     ;
 element_output_lines
     : %empty
@@ -1532,6 +1532,13 @@ contact_output_lines
     | contact_output_lines TEXT EOL     { ON_LINE(ContactOutput, $2, 0); }
     | contact_output_lines TEXTLINENOCOMMA { ON_LINE(ContactOutput, $2, 0); }
     | contact_output_lines TEXTLINENOCOMMA EOL { ON_LINE(ContactOutput, $2, 0); }
+    ;
+
+/* *OUTPUT opens the output-database requests: FIELD, HISTORY and DIAGNOSTICS reach the actions
+   through the keyword-line gate (KeywordLineGate.h); it has no data lines. */
+output_block
+    : KW_OUTPUT closed                  { ON_END(Output); }
+    | KW_OUTPUT line_end closed         { ON_END(Output); }
     ;
 
 %%

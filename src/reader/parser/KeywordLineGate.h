@@ -21,6 +21,10 @@ bool IsIgnoredParameter(int keyword, const std::string& name, const char* value 
 // solver or matrix storage): the block is read without it, with a note.
 bool IsSolverChoiceParameter(int keyword, const std::string& name);
 bool ChecksUnknownNames(int keyword);
+// True for the output-request keywords (*NODE/*EL/*CONTACT PRINT and FILE, *NODE, *ELEMENT and
+// *CONTACT OUTPUT, *OUTPUT): the ignored names of their lines are handed to the actions, which
+// keep what the host holds (TOTALS=YES ...) and name the rest.
+bool HandsOnIgnoredNames(int keyword);
 
 // A parameter-name piece of a keyword line (", TIME DELAY=") cleaned as its token is: blanks,
 // commas, equals signs and line ends left out, upper-cased.

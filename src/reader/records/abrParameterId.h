@@ -240,6 +240,13 @@ enum abrParameterId : int {
     PARAM_STEP_TIME_4 = 226,
 
     PARAM_UNKNOWN = 227,  // any parameter name the tokenizer does not know
+
+    // Options of a step's output requests that the keyword-line gate hands on (OutputRequest-
+    // Actions.h), each 1 when a request of the step asked for it: TOTALS=YES on *NODE PRINT or
+    // *NODE FILE, SUMMARY=NO on them, GLOBAL=NO on *NODE FILE or DIRECTIONS=YES on *EL FILE.
+    PARAM_OUTPUT_TOTALS = 228,
+    PARAM_OUTPUT_NO_SUMMARY = 229,
+    PARAM_OUTPUT_DIRECTIONS = 230,
 };
 
 // Which member of a parameter value means something for an id.

@@ -147,7 +147,8 @@
     KEYWORD(KW_NODE_PRINT, "*NODE PRINT", NoDirect, Prefix)                               \
     KEYWORD(KW_NODE_OUTPUT, "*NODE OUTPUT", NoDirect, Prefix)                             \
     KEYWORD(KW_EL_FILE, "*EL FILE", NoDirect, Prefix)                                     \
-    KEYWORD(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT", NoDirect, Prefix)
+    KEYWORD(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT", NoDirect, Prefix)                       \
+    KEYWORD(KW_OUTPUT, "*OUTPUT", NoDirect, Exact)
 
 // The keyword list's tokens, each once, as X(token, keyword, direct, lookup).
 #define ORVIA_DECK_NO_SPELLING(token, keyword, direct, lookup)

@@ -188,6 +188,7 @@ void abrSection::Reset() {
     orientationNodes_.clear();
     sectionPoints_.clear();
     kind_ = SECTION_NONE;
+    line_ = 0;
     segmentCount_ = 0;
     std::fill(pointA_, pointA_ + 3, 0.0);
     std::fill(pointB_, pointB_ + 3, 0.0);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "reader/base/DeckLineMap.h"
 #include "reader/base/DeckText.h"
 #include "reader/elements/abrElementList.h"
 #include "reader/listing/ListingMessage.h"
@@ -245,7 +246,27 @@ void abrSectionList::IndexSections() {
 
 // ---- The section pass ----------------------------------------------------------------------
 
-int abrSectionList::Update(const abrMaterialList& materials) {
+namespace {
+
+// "  ...WARNING : <file>, line <n>: " for a section whose keyword line is known, else the
+// warning's head alone.
+std::string SectionWarningHead(const abrSection& section, const DeckLineMap* lines) {
+    if (lines == nullptr || section.Line() <= 0) {
+        return TranslatedMessage("  ...WARNING : ");
+    }
+    return TranslatedMessage(
+        "  ...WARNING : %s, line %s: ",
+        {lines->File(section.Line()), std::to_string(lines->Line(section.Line()))});
+}
+
+// The keyword that gave a section of that kind ("*SHELL SECTION" for a composite shell too).
+std::string SectionKeywordOf(int kind) {
+    return kind == SECTION_SHELL_COMPOSITE ? "*SHELL SECTION" : SectionKeywordName(kind);
+}
+
+}  // namespace
+
+int abrSectionList::Update(const abrMaterialList& materials, const DeckLineMap* lines) {
     const abrElementList& elements = elements_;
     std::string elset;
     std::string type;
@@ -274,11 +295,10 @@ int abrSectionList::Update(const abrMaterialList& materials) {
             ++removed;
             WriteListingMessage(
                 elements.Listing(),
-                TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not "
-                                  "have a corresponding *ELEMENT block",
-                                  SectionKeywordName(section.Kind()), e));
-            WriteListingLine(elements.Listing(),
-                             TranslatedMessage("         Deleting physical property block..."));
+                SectionWarningHead(section, lines) +
+                    TranslatedMessage("%s, ELSET=%s: the deck defines no element of the set; the "
+                                      "section is left out",
+                                      {SectionKeywordOf(section.Kind()), e}));
             continue;
         }
         // Room for what the pass adds: class, code, property, orientation and material
@@ -301,7 +321,7 @@ int abrSectionList::Update(const abrMaterialList& materials) {
                              PARAM_ORIENTATION_NUMBER));
             }
         }
-        AddInt(section, PARAM_MATERIAL_NUMBER, MaterialNumberOf(section, materials));
+        AddInt(section, PARAM_MATERIAL_NUMBER, MaterialNumberOf(section, materials, lines));
         sections_.push_back(std::move(section));
     }
     IndexSections();
@@ -332,8 +352,8 @@ int abrSectionList::ElementClassOf(const std::string& elset) const {
     return elementClass;
 }
 
-int abrSectionList::MaterialNumberOf(const abrSection& section,
-                                     const abrMaterialList& materials) const {
+int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMaterialList& materials,
+                                     const DeckLineMap* lines) const {
     const std::string elset = section.GetElset();
     const int kind = section.Kind();
     abrParameterValue material;
@@ -359,9 +379,13 @@ int abrSectionList::MaterialNumberOf(const abrSection& section,
     }
     WriteListingMessage(
         elements_.Listing(),
-        TranslatedMessage("      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a "
-                          "*MATERIAL reference.",
-                          SectionKeywordName(kind), elset));
+        SectionWarningHead(section, lines) +
+            (name.empty()
+                 ? TranslatedMessage("%s, ELSET=%s names no material: its elements get none",
+                                     {SectionKeywordOf(kind), elset})
+                 : TranslatedMessage("%s, ELSET=%s names the material %s, which the deck does "
+                                     "not define: its elements get no material",
+                                     {SectionKeywordOf(kind), elset, name})));
     return 0;
 }
 

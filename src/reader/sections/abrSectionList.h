@@ -7,6 +7,10 @@
 #include "reader/sections/abrSection.h"
 
 namespace PelmorOrvia {
+class DeckLineMap;
+}
+
+namespace PelmorOrvia {
 
 class abrElementList;
 class abrMaterialList;
@@ -57,16 +61,18 @@ class abrMaterialList;
 //        (FirstMemberElset); a fallback without a name is not looked up. Springs (133, 134)
 //        take 133 for a first DOF of 1 to 3 and 134 for 4 to 6;
 //      - t of -1 with no element set named e: the section is dropped with
-//          "      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a corresponding *ELEMENT block"
-//          "         Deleting physical property block..."
-//        (its keyword name, SectionCodes.h, and e) and counted;
+//          "  ...WARNING : <file>, line <n>: %s, ELSET=%s: the deck defines no element of the set;
+//           the section is left out"
+//        (its keyword name, SectionCodes.h, and e; the place when the pass has the line map and
+//        the section its line) and counted;
 //      - element class (158) and its code (159); property number (157) from a counter over the
 //        kinds that get one, with the orientation number of the first orientation named by
 //        ORIENTATION for the kinds that take one;
 //      - material number (150): of MATERIAL; else, with COMPOSITE, of the material named e;
 //        *MASS and *ROTARY INERTIA 0; *GASKET SECTION of BEHAVIOR; any other of the material
 //        named e, 0 included. Where MATERIAL, COMPOSITE or BEHAVIOR finds no numbered material:
-//          "      ...WARNING : ABAQUS %s ,ELSET= %s  does not have a *MATERIAL reference."
+//          "  ...WARNING : <file>, line <n>: %s, ELSET=%s names the material %s, which the deck
+//           does not define: its elements get no material"
 //        and material number 0;
 //   4. each section of class 10, 21, 24, 31 or 32 gets a beam profile (ConvertBeamProfile);
 //   5. a *SPRING gets its spring node count (110): 1 when its first element type begins with
@@ -156,7 +162,8 @@ class abrSectionList {
     std::string FirstMemberElset(const std::string& name) const;
 
     // The section pass.
-    int Update(const abrMaterialList& materials);
+    // lines, when given, places the pass's messages at the section's keyword line.
+    int Update(const abrMaterialList& materials, const DeckLineMap* lines = nullptr);
     void ConvertBeamProfile(abrSection& section);
 
     // The last beam profile number given (0 before the section pass converts any).
@@ -165,7 +172,8 @@ class abrSectionList {
   private:
     // The element class of a section's elements, by its ELSET and the *ELSET definitions.
     int ElementClassOf(const std::string& elset) const;
-    int MaterialNumberOf(const abrSection& section, const abrMaterialList& materials) const;
+    int MaterialNumberOf(const abrSection& section, const abrMaterialList& materials,
+                         const DeckLineMap* lines) const;
     void SetSpringNodeCount(abrSection& section) const;
     void IndexSections();
     int SectionPositionOf(const std::string& elset) const;

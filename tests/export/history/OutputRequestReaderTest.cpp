@@ -273,9 +273,11 @@ TEST_F(OutputRequestReaderTest, MissingGroupIsLeftOutWithAWarning) {
                "model; that output is left out."));
     const std::string written =
         Written([&record](PelmorOrvia::wabDeck& deck) { record->outputRequest.wabFormat(deck); });
-    EXPECT_EQ(written.find("NSET="), std::string::npos) << written;
+    // Only the whole model's displacement line is left; on the data file it names NALL.
+    EXPECT_EQ(written.find("NSET="), written.find("NSET=NALL")) << written;
     EXPECT_EQ(written.find(" RF"), std::string::npos) << written;
-    EXPECT_NE(written.find(" U\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"), std::string::npos)
+        << written;
 }
 
 // The thermal dialog: its four keys, its position and "thermal entity".

@@ -60,7 +60,7 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              r.dat = 1;
              Select(r, {R::U, R::RF});
          },
-         "*NODE PRINT, FREQUENCY=1\n U\n*NODE PRINT, FREQUENCY=1\n RF\n"
+         "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n*NODE PRINT, NSET=NALL, FREQUENCY=1\n RF\n"
          "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n"},
         {"node sets, directions, total, summary and frequency 5 on every kind",
          [](R& r) {
@@ -72,10 +72,10 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              Name(r, 2, 2, 2, "DISP");
              Name(r, 3, 2, 3, "REAC");
          },
-         "*NODE PRINT, NSET=DISP, TOTAL=YES, SUMMARY=NO, FREQUENCY=         5\n U, UR\n"
-         "*NODE PRINT, NSET=REAC, TOTAL=YES, SUMMARY=NO, FREQUENCY=         5\n RM, CF\n"
-         "*NODE FILE, GLOBAL=NO, NSET=DISP, TOTAL=YES, SUMMARY=NO, FREQUENCY=         5\n U, UR\n"
-         "*NODE FILE, GLOBAL=NO, NSET=REAC, TOTAL=YES, SUMMARY=NO, FREQUENCY=         5\n RM, CF\n"
+         "*NODE PRINT, NSET=DISP, TOTALS=YES, SUMMARY=NO, FREQUENCY=         5\n U, UR\n"
+         "*NODE PRINT, NSET=REAC, TOTALS=YES, SUMMARY=NO, FREQUENCY=         5\n RM, CF\n"
+         "*NODE FILE, GLOBAL=NO, NSET=DISP, TOTALS=YES, SUMMARY=NO, FREQUENCY=         5\n U, UR\n"
+         "*NODE FILE, GLOBAL=NO, NSET=REAC, TOTALS=YES, SUMMARY=NO, FREQUENCY=         5\n RM, CF\n"
          "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=DISP\n U, UR\n*NODE OUTPUT, NSET=REAC\n RM, CF\n"},
         {"MISESMAX keeps its comma where it is not written",
          [](R& r) {
@@ -83,7 +83,8 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              r.position = R::kNodes;
              Select(r, {R::S, R::MISESMAX, R::TSHR});
          },
-         std::string("*EL PRINT, FREQUENCY=1, POSITION=NODES \n S,, TSHR\n*EL FILE\n*NODE FILE\n") +
+         std::string("*EL PRINT, ELSET=EALL, FREQUENCY=1, POSITION=NODES \n S,, TSHR\n*EL "
+                     "FILE\n*NODE FILE\n") +
              "*OUTPUT, FIELD\n*ELEMENT OUTPUT, POSITION=NODES\n S, MISESMAX, TSHR\n"},
         {"MISESMAX last and under *OUTPUT, HISTORY: the comma before it stays",
          [](R& r) {
@@ -101,7 +102,7 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              r.dat = r.odb = 1;
              Select(r, {R::E, R::PE, R::TRSHR, R::TRNOR});
          },
-         std::string("*EL PRINT, FREQUENCY=1\n E, PE,\n*EL FILE\n*NODE FILE\n") +
+         std::string("*EL PRINT, ELSET=EALL, FREQUENCY=1\n E, PE,\n*EL FILE\n*NODE FILE\n") +
              "*OUTPUT, FIELD\n*ELEMENT OUTPUT\n E, PE, TRSHR, TRNOR\n"},
         {"section keys a line each, energy keys with ',\\n', their own sets",
          [](R& r) {
@@ -148,7 +149,8 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              Select(r, {R::U, R::S});
              Name(r, 2, 2, 2, "DISP");
          },
-         std::string("*NODE PRINT, NSET=DISP, FREQUENCY=1\n U\n*EL PRINT, FREQUENCY=1\n S\n") +
+         std::string(
+             "*NODE PRINT, NSET=DISP, FREQUENCY=1\n U\n*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n") +
              "*EL FILE\n*NODE FILE\n*OUTPUT, HISTORY\n" +
              "*NODE OUTPUT, NSET=DISP, VARIABLE=PRESELECT\n*ELEMENT OUTPUT, VARIABLE=PRESELECT\n"},
         {"variable keys and nothing selected: no database lines", [](R& r) { r.odb = 1; },
@@ -161,7 +163,7 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              Name(r, 4, 2, 4, "MASTER_SURF");
              r.setSetName(5, "SLAVE_SURF");
          },
-         std::string("*EL PRINT, FREQUENCY=1\n S\n") +
+         std::string("*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n") +
              "*CONTACT PRINT, MASTER=MASTER_SURF, SLAVE=SLAVE_SURF, FREQUENCY=1\n CDISP, "
              "CSTRESS\n" +
              "*EL FILE\n*NODE FILE\n*OUTPUT, FIELD\n*ELEMENT OUTPUT\n S\n" +
@@ -196,7 +198,8 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              r.dat = 1;
              Select(r, {R::NT, R::HFL, R::U});
          },
-         std::string("*NODE PRINT, FREQUENCY=1\n NT\n*EL PRINT, FREQUENCY=1\n HFL\n") +
+         std::string("*NODE PRINT, NSET=NALL, FREQUENCY=1\n NT\n*EL PRINT, ELSET=EALL, "
+                     "FREQUENCY=1\n HFL\n") +
              "*EL FILE\n*NODE FILE\n" + kNoDatabase,
          4},
         {"thermal fallback lines name the thermal set",
@@ -222,7 +225,7 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              r.selectors[5] = 3;
              r.leftOut[5] = 1;
          },
-         std::string("*NODE PRINT, FREQUENCY=1\n RF\n*EL FILE\n*NODE FILE\n") +
+         std::string("*NODE PRINT, NSET=NALL, FREQUENCY=1\n RF\n*EL FILE\n*NODE FILE\n") +
              "*OUTPUT, FIELD\n*NODE OUTPUT, VARIABLE=ALL\n"},
         {"*PRINT with every flag",
          [](R& r) {
@@ -285,8 +288,8 @@ TEST(OutputRequestWriterTest, BlockWithoutSectionPointsClearsTheFlag) {
     request.dat = 1;
     request.sectionPoints = 1;
     Select(request, {R::S});
-    EXPECT_EQ(Block(request),
-              "*EL PRINT, FREQUENCY=1\n S\n*EL FILE\n*NODE FILE\n" + std::string(kNoDatabase));
+    EXPECT_EQ(Block(request), "*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n*EL FILE\n*NODE FILE\n" +
+                                  std::string(kNoDatabase));
     EXPECT_EQ(request.sectionPoints, 0);
 }
 
@@ -299,13 +302,14 @@ TEST(OutputRequestWriterTest, NumberedSectionPoints) {
     Select(request, {R::S, R::SE, R::U});
     const std::string points17 = " 17, 18, 19, 20\n";
     EXPECT_EQ(PointBlock(request, 20),
-              "*EL PRINT, FREQUENCY=1\n" + std::string(kFirst16) + " S\n" +
-                  "*EL PRINT, FREQUENCY=1\n" + kFirst16 + " SE\n" + "*EL FILE, FREQUENCY=1\n" +
-                  kFirst16 + " S\n" + "*EL FILE, FREQUENCY=1\n" + kFirst16 + " SE\n" +
-                  "*EL PRINT, FREQUENCY=1\n" + points17 + " S\n" + "*EL PRINT, FREQUENCY=1\n" +
-                  points17 + " SE\n" + "*EL FILE, FREQUENCY=1\n" + points17 + " S\n" +
-                  "*EL FILE, FREQUENCY=1\n" + points17 + " SE\n" +
-                  "*NODE PRINT, FREQUENCY=1\n U\n*NODE FILE, FREQUENCY=1\n U\n");
+              "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + std::string(kFirst16) + " S\n" +
+                  "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + kFirst16 + " SE\n" +
+                  "*EL FILE, FREQUENCY=1\n" + kFirst16 + " S\n" + "*EL FILE, FREQUENCY=1\n" +
+                  kFirst16 + " SE\n" + "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + points17 + " S\n" +
+                  "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + points17 + " SE\n" +
+                  "*EL FILE, FREQUENCY=1\n" + points17 + " S\n" + "*EL FILE, FREQUENCY=1\n" +
+                  points17 + " SE\n" +
+                  "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n*NODE FILE, FREQUENCY=1\n U\n");
     EXPECT_EQ(request.sectionPoints, 1);
 
     // Exactly 16 points: one line; the database gets its *OUTPUT line once before its blocks
@@ -335,12 +339,14 @@ TEST(OutputRequestWriterTest, ListedSectionPoints) {
     request.sectionPoints = 1;
     request.sectionPointLines = {"1, 5", "3"};
     Select(request, {R::S, R::U});
-    EXPECT_EQ(PointBlock(request, 9),
-              "*EL PRINT, FREQUENCY=1\n1, 5\n S\n*CONTACT PRINT, FREQUENCY=1\n CDISP, CSTRESS\n"
-              "*OUTPUT, FIELD\n*ELEMENT OUTPUT\n1, 5\n S\n*CONTACT OUTPUT\n CDISP, CSTRESS\n"
-              "*EL PRINT, FREQUENCY=1\n3\n S\n*CONTACT PRINT, FREQUENCY=1\n CDISP, CSTRESS\n"
-              "*ELEMENT OUTPUT\n3\n S\n*CONTACT OUTPUT\n CDISP, CSTRESS\n"
-              "*NODE PRINT, FREQUENCY=1\n U\n*OUTPUT, FIELD\n*NODE OUTPUT\n U\n");
+    EXPECT_EQ(
+        PointBlock(request, 9),
+        "*EL PRINT, ELSET=EALL, FREQUENCY=1\n1, 5\n S\n*CONTACT PRINT, FREQUENCY=1\n CDISP, "
+        "CSTRESS\n"
+        "*OUTPUT, FIELD\n*ELEMENT OUTPUT\n1, 5\n S\n*CONTACT OUTPUT\n CDISP, CSTRESS\n"
+        "*EL PRINT, ELSET=EALL, FREQUENCY=1\n3\n S\n*CONTACT PRINT, FREQUENCY=1\n CDISP, CSTRESS\n"
+        "*ELEMENT OUTPUT\n3\n S\n*CONTACT OUTPUT\n CDISP, CSTRESS\n"
+        "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n*OUTPUT, FIELD\n*NODE OUTPUT\n U\n");
 
     // A host line stays one data line: no line break, no keyword.
     abqOutputRequest unsafe = Request();

@@ -434,6 +434,7 @@ const std::set<std::string> kNotHostNames = {
     "import/UploadCouplings.cpp: \"Surface\"",
     "import/UploadElements.cpp: \"Kinematic Coupling_\"",
     "import/UploadSteps.cpp: \"Heat Transfer\"",
+    "import/UploadSteps.cpp: \"directions\"",
     "import/UploadSteps.cpp: \"Uncoupled Heat Transfer Analysis\"",
     "import/UploadTies.cpp: \"ConstraintRatio\"",
     "import/UploadTies.cpp: \"Tied Nset\"",

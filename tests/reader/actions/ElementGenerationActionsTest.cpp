@@ -73,19 +73,15 @@ TEST(ElementGeneration, ElgenKeepsEveryNodeOfALargeMaster) {
 }
 
 // The next line's master was alone in its block: the emptied block is deleted.
-TEST(ElementGeneration, ElgenWithoutItsMasterWritesSixLinesAndGoesOn) {
+TEST(ElementGeneration, ElgenWithoutItsMasterIsLeftOutWithItsLine) {
     ParsedDeck deck;
     StoreElements(deck, "CPS4", nullptr, {{1, {1, 2, 11, 10}}});
     ASSERT_EQ(deck.Parse("*ELGEN\n99\n1, 2\n"), kDeckAccepted);
     EXPECT_EQ(deck.out,
-              "  ...ERROR encountered while processing *ELGEN keyword.\n"
-              "     Master element 99 does not exist\n"
-              "     Ignoring *ELGEN keyword and associated data.\n"
-              "     The ABAQUS input file reader has been unable to interpret some data.\n"
-              "     Consequently, subsequent errors may result from this omission.\n"
-              "     Please review your model and take appropriate actions.\n"
+              "  ...ERROR : deck.inp, line 2: *ELGEN: the master element 99 does not exist\n"
               "         Deleting element block \n"
               "  ...Done parsing *ELGEN Block\n");
+    EXPECT_EQ(deck.state.leftOutLines, 1);
     EXPECT_EQ(NodesOf(deck, 2), (std::vector<std::int32_t>{2, 3, 12, 11}));
 }
 
@@ -111,7 +107,7 @@ TEST(ElementGeneration, ElcopyShiftsAndReflects) {
     }
 }
 
-TEST(ElementGeneration, ElcopyWithoutShiftOrSetCreatesNothing) {
+TEST(ElementGeneration, ElcopyWithoutShiftOrSetIsLeftOutAndCreatesNothing) {
     const char* const decks[] = {
         "*ELCOPY, ELEMENT SHIFT=0, SHIFT NODES=500, OLD SET=A\n",
         "*ELCOPY, ELEMENT SHIFT=1000, OLD SET=A\n",
@@ -123,8 +119,11 @@ TEST(ElementGeneration, ElcopyWithoutShiftOrSetCreatesNothing) {
         StoreElements(deck, "CPS4", "A", {{5, {1, 2, 3, 4}}});
         ASSERT_EQ(deck.Parse(text), kDeckAccepted);
         EXPECT_EQ(deck.out,
-                  "  ...Error occured while processing *ELCOPY Block. No element created.\n")
+                  "  ...ERROR : deck.inp, line 1: *ELCOPY needs ELEMENT SHIFT and SHIFT NODES of "
+                  "1 or more and OLD SET, a defined element set with elements; no element is "
+                  "made\n")
             << text;
+        EXPECT_EQ(deck.state.leftOutLines, 1) << text;
         EXPECT_EQ(deck.elements.BlockCount(), 1) << text;
         EXPECT_EQ(deck.elements.CurrentElementBlock().Parameters().Count(), 0) << text;
     }
@@ -152,7 +151,7 @@ TEST(ElementGeneration, NsetGenerateRanges) {
         {"20, 10, 1", {}},
         {"10, 20, 0", {}},
         {"2147483640, 2147483647, 5", {2147483640, 2147483645}},
-        {"1, 99999999999", {}, kDeckRefused},  // a number beyond int refuses the line
+        {"1, 99999999999", {}},  // a number beyond int leaves the line out, named
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
@@ -171,13 +170,19 @@ TEST(ElementGeneration, NsetFromAnElementSet) {
     StoreElements(lines, "CPS4", "E", {{1, {1, 2, 11, 10}}});
     ASSERT_EQ(lines.Parse("*NSET, NSET=S, ELSET=E\n100, 101\n102\n"), kDeckAccepted);
     EXPECT_EQ(NodeSetIds(lines, "S"), (std::vector<int>{1, 2, 10, 11}));
-    EXPECT_EQ(lines.Count("  ...ERROR encountered while processing *NSET keyword."), 2);
-    EXPECT_EQ(lines.Count("     on the data line following the *NSET keyword."), 2);
-    EXPECT_EQ(lines.Count("     Please review your model and take appropriate actions."), 2);
+    EXPECT_EQ(lines.Count("  ...ERROR : deck.inp, line 2: *NSET, ELSET= takes no data lines; the "
+                          "line is left out"),
+              1);
+    EXPECT_EQ(lines.Count("  ...ERROR : deck.inp, line 3: *NSET, ELSET= takes no data lines; the "
+                          "line is left out"),
+              1);
+    EXPECT_EQ(lines.state.leftOutLines, 2);
 
     ParsedDeck generate;
     ASSERT_EQ(generate.Parse("*NSET, NSET=S, ELSET=E, GENERATE\n1, 5\n"), kDeckAccepted);
-    EXPECT_EQ(generate.Count("     ELSET and GENERATE parameters are mutually exclusive."), 1);
+    EXPECT_EQ(generate.Count("  ...ERROR : deck.inp, line 2: *NSET takes ELSET= or GENERATE, not "
+                             "both; the line is left out"),
+              1);
     EXPECT_EQ(NodeSetIds(generate, "S"), std::vector<int>{});
 }
 

@@ -146,7 +146,7 @@ TEST(ModelDataLineReaders, SectionLines) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*SOLID SECTION, ELSET=E1, MATERIAL=M\n1.5,\n"
                          "*SOLID SECTION, ELSET=E2, MATERIAL=M, COMPOSITE\n"
-                         "0.1, 3, STEEL, 45.\n0.2,,3, STEEL, ORI\n0.3, 3\n"
+                         "0.1, 3, STEEL, 45.\n0.2,, STEEL, ORI\n0.3, 3\n"
                          "*BEAM SECTION, ELSET=B1, MATERIAL=M, SECTION=RECT\n0.1, 0.2\n"
                          "0., 1., 0.\n5, 6\n"
                          "*BEAM GENERAL SECTION, ELSET=B2, SECTION=GENERAL\n1.,2.,3.,4.,5.,,7.\n"
@@ -157,10 +157,12 @@ TEST(ModelDataLineReaders, SectionLines) {
     const abrSection composite = deck.sections.At(1);
     ASSERT_EQ(composite.LayerCount(), 2);
     EXPECT_EQ(composite.LayerAt(0).Angle(), 45.0);
-    EXPECT_EQ(composite.LayerAt(1).IntegrationPoints(), 3);
+    // A blank field is read as blank, never filled from the next: points 0 (the solver's own).
+    EXPECT_EQ(composite.LayerAt(1).IntegrationPoints(), 0);
+    EXPECT_EQ(composite.LayerAt(1).GetMaterial(), "STEEL");
     EXPECT_EQ(composite.LayerAt(1).GetOrientation(), "ORI");
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 6: *SOLID SECTION layer line 0.3,3 is "
-                         "incomplete and is skipped"),
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: the layer names no material (third "
+                         "field)"),
               1)
         << deck.out;
     const abrSection beam = deck.sections.At(2);

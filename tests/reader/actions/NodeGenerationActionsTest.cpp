@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,23 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-const std::string kNgenError = "  ...ERROR encountered while processing *NGEN keyword.";
-const std::string kNfillError = "  ...ERROR encountered while processing *NFILL keyword.";
-const std::string kNcopyError = "  ...ERROR encountered while processing *NCOPY keyword.";
-const std::string kNmapError = "  ...ERROR encountered while processing *NMAP keyword.";
-const std::string kReview = "     Please review your model and take appropriate actions.";
+const std::string kNgenError = "*NGEN";
+const std::string kNfillError = "*NFILL";
+const std::string kNcopyError = "*NCOPY";
+const std::string kNmapError = "*NMAP";
+
+// The refused lines of the keyword the parse wrote: "  ...ERROR : <file>, line <n>: <keyword>
+// ...", each naming its line.
+int Refusals(const ParsedDeck& deck, const std::string& keyword) {
+    static const std::regex kRefusal(R"(^  \.\.\.ERROR : .*, line [0-9]+: (\*[A-Z]+))");
+    int count = 0;
+    std::istringstream lines(deck.out);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch match;
+        count += std::regex_search(text, match, kRefusal) && match[1] == keyword ? 1 : 0;
+    }
+    return count;
+}
 
 // The node's coordinates are (x, y, z) within 1e-9.
 void ExpectNodeAt(const ParsedDeck& deck, int id, double x, double y, double z) {
@@ -48,10 +62,10 @@ TEST(NodeGeneration, NgenStraightLineFillsBetweenTheEnds) {
     EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 3);
     EXPECT_EQ(SetIds(deck, "LINE"), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(deck.state.counters.nodes, 6);
-    EXPECT_EQ(deck.Count(kNgenError), 0);
+    EXPECT_EQ(Refusals(deck, kNgenError), 0);
 }
 
-TEST(NodeGeneration, NgenLinesThatFailWriteThePairAndMakeNothing) {
+TEST(NodeGeneration, NgenLinesThatFailAreLeftOutWithTheirLineAndMakeNothing) {
     struct Case {
         const char* line;
         const char* why;
@@ -65,8 +79,8 @@ TEST(NodeGeneration, NgenLinesThatFailWriteThePairAndMakeNothing) {
         ParsedDeck deck;
         StoreNodes(deck, {{1, 0, 0, 0}, {2, 1, 0, 0}, {5, 4, 0, 0}});
         ASSERT_EQ(deck.Parse(std::string("*NGEN\n") + c.line + "\n*NGEN\n1, 5\n"), kDeckAccepted);
-        EXPECT_EQ(deck.Count(kNgenError), 1) << c.why;
-        EXPECT_EQ(deck.Count(kReview), 1) << c.why;
+        EXPECT_EQ(Refusals(deck, kNgenError), 1) << c.why;
+        EXPECT_EQ(deck.state.leftOutLines, 1) << c.why;
         EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << c.why;
         // The parse goes on: the next block fills its line.
         EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 3) << c.why;
@@ -101,7 +115,7 @@ TEST(NodeGeneration, NgenArcs) {
         ParsedDeck deck;
         StoreNodes(deck, {{1, 1, 0, 0}, {5, 0, 1, 0}});
         ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 0, 0, 0, 0, x, x, x\n"), kDeckAccepted);
-        EXPECT_EQ(deck.Count(kNgenError), 1);
+        EXPECT_EQ(Refusals(deck, kNgenError), 1);
         EXPECT_EQ(deck.nodes.FindNode(3), nullptr);
     }
 }
@@ -134,7 +148,7 @@ TEST(NodeGeneration, NfillEvenSpacingAndAPairThatDoesNotFit) {
     ExpectNodeAt(deck, 11, 1, 0, 0);
     ExpectNodeAt(deck, 21, 2, 0, 0);
     ExpectNodeAt(deck, 32, 3, 1, 0);
-    EXPECT_EQ(deck.Count(kNfillError), 1);
+    EXPECT_EQ(Refusals(deck, kNfillError), 1);
     EXPECT_EQ(deck.nodes.FindNode(13), nullptr);
     EXPECT_EQ(SetIds(deck, "F"), (std::vector<int>{1, 2, 11, 12, 21, 22, 31, 32, 41, 42}));
 }
@@ -169,7 +183,7 @@ TEST(NodeGeneration, NfillSpacings) {
         const abrNodeView node = deck.nodes.FindNode(c.id);
         ASSERT_NE(node, nullptr) << c.keyword << " " << c.id;
         EXPECT_NEAR(node->X(), c.x, 1e-9) << c.keyword << " " << c.id;
-        EXPECT_EQ(deck.Count(kNfillError), 0) << c.keyword;
+        EXPECT_EQ(Refusals(deck, kNfillError), 0) << c.keyword;
     }
 }
 
@@ -181,7 +195,7 @@ TEST(NodeGeneration, NfillLinesThatFail) {
         StoreNodeSet(deck, "A", {1});
         StoreNodeSet(deck, "B", {4});
         ASSERT_EQ(deck.Parse(std::string("*NFILL, SINGULAR=1\n") + line + "\n"), kDeckAccepted);
-        EXPECT_EQ(deck.Count(kNfillError), 1) << line;
+        EXPECT_EQ(Refusals(deck, kNfillError), 1) << line;
         EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << line;
     }
 }
@@ -229,7 +243,7 @@ TEST(NodeGeneration, NcopyPoleAndReflections) {
         StoreNodeSet(deck, "S", {1});
         ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted);
         ExpectNodeAt(deck, 11, c.x, c.y, c.z);
-        EXPECT_EQ(deck.Count(kNcopyError), 0) << c.deck;
+        EXPECT_EQ(Refusals(deck, kNcopyError), 0) << c.deck;
     }
     ParsedDeck mirror;
     StoreNodes(mirror, {{1, 1, 2, 3}});
@@ -254,7 +268,7 @@ TEST(NodeGeneration, NcopyEndsThatFailLeaveTheBlockOpen) {
         StoreNodes(deck, {{1, 1, 1, 0}, {7, 0, 0, 0}});
         StoreNodeSet(deck, "S", {1});
         ASSERT_EQ(deck.Parse(text), kDeckAccepted);
-        EXPECT_EQ(deck.Count(kNcopyError), 1) << text;
+        EXPECT_EQ(Refusals(deck, kNcopyError), 1) << text;
         EXPECT_EQ(deck.Count("  ...Done parsing *NCOPY Block"), 0) << text;
         EXPECT_EQ(deck.nodes.NodeBlockCount(), 1) << text;
         EXPECT_EQ(deck.nodes.CurrentNodeBlockData().Values().size(), 1u) << text;
@@ -267,7 +281,7 @@ TEST(NodeGeneration, ValueFieldThatDoesNotReadStandsAsZeroNotGiven) {
     StoreNodeSet(deck, "S", {1});
     ASSERT_EQ(deck.Parse("*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=POINT\n1, x, 1\n"),
               kDeckAccepted);
-    EXPECT_EQ(deck.Count(kNcopyError), 1);
+    EXPECT_EQ(Refusals(deck, kNcopyError), 1);
     EXPECT_EQ(deck.nodes.NodeBlockAt(1).Data().IsGiven(1), 0);
     ExpectNodeAt(deck, 11, 1, -1, 2);
 }
@@ -314,7 +328,7 @@ TEST(NodeGeneration, NmapEndsThatFail) {
         StoreNodes(deck, {{1, 1, 2, 3}});
         StoreNodeSet(deck, "S", {1});
         ASSERT_EQ(deck.Parse(text), kDeckAccepted);
-        EXPECT_EQ(deck.Count(kNmapError), 1) << text;
+        EXPECT_EQ(Refusals(deck, kNmapError), 1) << text;
         EXPECT_EQ(deck.Count("  ...Done parsing *NMAP Block"), 0) << text;
         ExpectNodeAt(deck, 1, 1, 2, 3);
     }

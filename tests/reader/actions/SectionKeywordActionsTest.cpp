@@ -65,8 +65,8 @@ TEST(SectionKeywordActions, CompositeLayers) {
     ASSERT_EQ(deck.Parse("*SHELL SECTION, ELSET=P, COMPOSITE, MATERIAL=al\n"
                          "0.1, 3, steel, 45\n"
                          "0.2, 5, steel, ori1\n"
-                         "0.3,,7,,copper\n"  // empty fields skipped
-                         "0.4\n"             // the section's material
+                         "0.3,,copper\n"  // a blank field stays blank
+                         "0.4\n"          // the section's material
                          "0.5, 3, steel\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.sections.Count(), 1);
@@ -81,7 +81,7 @@ TEST(SectionKeywordActions, CompositeLayers) {
         double angle;
     };
     const Layer expected[] = {
-        {0.1, 3, "STEEL", "", 45.0}, {0.2, 5, "STEEL", "ORI1", 0.0}, {0.3, 7, "COPPER", "", 0.0},
+        {0.1, 3, "STEEL", "", 45.0}, {0.2, 5, "STEEL", "ORI1", 0.0}, {0.3, 0, "COPPER", "", 0.0},
         {0.4, 0, "AL", "", 0.0},     {0.5, 3, "STEEL", "", 0.0},
     };
     for (int i = 0; i < 5; ++i) {

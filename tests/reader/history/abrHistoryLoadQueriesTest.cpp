@@ -213,13 +213,15 @@ TEST(abrHistoryLoads, CloadSlotsShareForcesAndMoments) {
                                          1.0}));
 }
 
-TEST(abrHistoryLoads, AnUnknownSetWarnsOncePerQueryAndTakesNoRow) {
+// The import names each line on a set the deck does not define, with its file and line, before it
+// walks the loads: the queries add no line of their own.
+TEST(abrHistoryLoads, AnUnknownSetTakesNoRowWithoutAWordOfItsOwn) {
     ParsedHistory deck;
     deck.Step();
     deck.Load(LOAD_CLOAD, {SetDof("nope", 2, 1.0), NodeDof(4, 2, 3.0)});
     deck.history.EndStep();
     abrHistory& history = deck.history;
-    const std::string warning = " Warning: Node Set - NOPE cannot be found!\n";
+    const std::string warning;
 
     int count = -1;
     EXPECT_EQ(ListingLines(deck.listing, [&] { count = history.CloadTargetCount(1); }), warning);
@@ -238,7 +240,7 @@ TEST(abrHistoryLoads, AnUnknownSetWarnsOncePerQueryAndTakesNoRow) {
     elements.Load(LOAD_DLOAD, {SetLabel("gone", "P", 1.0)});
     elements.history.EndStep();
     EXPECT_EQ(ListingLines(elements.listing, [&] { count = elements.history.DloadTargetCount(1); }),
-              " Warning: Element Set - GONE cannot be found!\n");
+              "");
     EXPECT_EQ(count, 0);
 }
 
@@ -516,8 +518,7 @@ TEST(abrHistoryLoads, LoadOnBeamsByTheFirstItemsElement) {
     EXPECT_FALSE(history.DloadOnBeam(2));
     EXPECT_TRUE(history.DloadOnBeam(3));
     bool onBeam = true;
-    EXPECT_EQ(ListingLines(deck.listing, [&] { onBeam = history.DloadOnBeam(4); }),
-              " Warning: Element Set - MISSING cannot be found!\n");
+    EXPECT_EQ(ListingLines(deck.listing, [&] { onBeam = history.DloadOnBeam(4); }), "");
     EXPECT_FALSE(onBeam);
     EXPECT_FALSE(history.DloadOnBeam(5));
     EXPECT_FALSE(history.DloadOnBeam(6));

@@ -190,6 +190,7 @@ const SpellingExactRow kSpellingExactRows[] = {
     {"*TRANSFORM", KW_TRANSFORM},
     {"*PRE-TENSIONSECTION", KW_PRE_TENSION_SECTION},
     {"*CONTACTINTERFERENCE", KW_CONTACT_INTERFERENCE},
+    {"*OUTPUT", KW_OUTPUT},
 };
 
 struct SpellingPrefixRow {

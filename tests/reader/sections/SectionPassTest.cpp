@@ -81,12 +81,10 @@ TEST_F(SectionPassTest, SectionsWithoutElementsAreDroppedAndCounted) {
     Section(SECTION_SOLID, "BRICK");
 
     EXPECT_EQ(RunPasses(),
-              "      ...WARNING : ABAQUS *SOLID SECTION ,ELSET= GHOST  does not have a "
-              "corresponding *ELEMENT block\n"
-              "         Deleting physical property block...\n"
-              "      ...WARNING : ABAQUS *SHELL SECTION ,ELSET= NOWHERE  does not have a "
-              "corresponding *ELEMENT block\n"
-              "         Deleting physical property block...\n");
+              "  ...WARNING : *SOLID SECTION, ELSET=GHOST: the deck defines no element of the "
+              "set; the section is left out\n"
+              "  ...WARNING : *SHELL SECTION, ELSET=NOWHERE: the deck defines no element of the "
+              "set; the section is left out\n");
     EXPECT_EQ(removed, 2);
     ASSERT_EQ(sections.Count(), 2);
     const struct {
@@ -250,11 +248,12 @@ TEST_F(SectionPassTest, MaterialNumbersAndTheirWarnings) {
     Section(SECTION_GASKET, "GSTEEL", {{PARAM_MATERIAL, "STEEL"}, {PARAM_BEHAVIOR, "GB"}});
 
     EXPECT_EQ(RunPasses(),
-              "      ...WARNING : ABAQUS *GASKET SECTION ,ELSET= G2  does not have a *MATERIAL "
-              "reference.\n"
-              "      ...WARNING : ABAQUS *SOLID SECTION ,ELSET= S  does not have a *MATERIAL "
-              "reference.\n"
-              "      ...WARNING : ABAQUS  ,ELSET= PLY2  does not have a *MATERIAL reference.\n");
+              "  ...WARNING : *GASKET SECTION, ELSET=G2 names no material: its elements get "
+              "none\n"
+              "  ...WARNING : *SOLID SECTION, ELSET=S names the material UNKNOWN, which the deck "
+              "does not define: its elements get no material\n"
+              "  ...WARNING : *SHELL SECTION, ELSET=PLY2 names the material PLY2, which the deck "
+              "does not define: its elements get no material\n");
     const int expected[] = {2, 0, 3, 0, 0, 4, 0, 0, 1};
     ASSERT_EQ(sections.Count(), 9);
     for (int i = 0; i < 9; ++i) {

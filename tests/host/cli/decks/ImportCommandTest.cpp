@@ -295,11 +295,11 @@ TIP, 3, -20.
     EXPECT_TRUE(Contains(once.out, "  loads and constraints 3\n")) << once.out;
     EXPECT_TRUE(Contains(once.out, "  steps                 2\n")) << once.out;
     EXPECT_TRUE(Contains(once.out, "import listing:\n")) << once.out;
-    // The export writes the result-file requests as *OUTPUT, which the import passes over (and
-    // names): the second import is done with a line passed over.
+    // The import reads back what the export writes (its *OUTPUT lines too): the second import
+    // is done with nothing passed over.
     const Outcome twice = RunHost("import '" + first + "' --export '" + second + "'");
-    ASSERT_EQ(twice.exitCode, 5) << twice.out;
-    EXPECT_TRUE(Contains(twice.out, "*OUTPUT is not supported by the import")) << twice.out;
+    ASSERT_EQ(twice.exitCode, 0) << twice.out;
+    EXPECT_FALSE(Contains(twice.out, "is not supported by the import")) << twice.out;
 
     const std::string exported = ReadFile(first);
     const std::string again = ReadFile(second);

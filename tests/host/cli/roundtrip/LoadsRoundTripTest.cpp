@@ -124,8 +124,8 @@ TEST_P(LoadsRoundTrip, SameLoadsAndSameResults) {
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    // ccx reads the original with a node set of all nodes, the export with the writer's own; a
-    // node print of every node goes into the export's step.
+    // ccx reads the original with a node set of all nodes, the export with the writer's own; the
+    // deck's node print of every node comes back in the export's step on the writer's NALL.
     const auto original = scratch.Write("original.inp", WithAllNodes(c.deck));
     std::string failure;
     const auto expected = RoundTrip::RunCcx(original, failure);
@@ -135,11 +135,8 @@ TEST_P(LoadsRoundTrip, SameLoadsAndSameResults) {
         std::ifstream in(exportedDeck);
         std::ostringstream text;
         text << in.rdbuf();
-        std::string exported = text.str();
-        const std::string end = "*END STEP";
-        EXPECT_NE(exported.find(end), std::string::npos);
-        exported.insert(exported.rfind(end),
-                        std::string("*NODE PRINT, NSET=NALL\n") + c.printed + "\n");
+        const std::string exported = text.str();
+        EXPECT_NE(exported.find(std::string("*NODE PRINT, NSET=NALL")), std::string::npos);
         std::string ran;
         const auto results = RoundTrip::RunCcx(scratch.Write(name, exported), ran);
         EXPECT_EQ(ran, "") << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 namespace {
 
 const char* const kRequestSteel =
+    "*NSET, NSET=NALL, GENERATE\n1, 12\n*ELSET, ELSET=EALL\n1, 2\n"
     "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
     "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
     "*BOUNDARY\nFIX, 1, 3\n"
@@ -48,6 +50,12 @@ TEST_P(OutputRequestsRoundTrip, ComeBackAsTheDeckAskedForThem) {
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(ModelRoundTrip::UnknownModelWrites(trip.first.unknownWrites),
               std::set<std::string>());
+    // Both imports read every keyword of their deck: the export's own lines come back.
+    for (const auto& read : {deck, trip.exportedDeck}) {
+        const std::string listing =
+            ModelRoundTrip::ReadText(std::filesystem::path(read).replace_extension(".lis"));
+        EXPECT_EQ(listing.find("WARNING"), std::string::npos) << read << "\n" << listing;
+    }
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     EXPECT_EQ(RequestLines(ModelRoundTrip::ReadText(trip.exportedDeck)), c.written);
     if (!c.printed) {
@@ -93,6 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
                     "*EL FILE\n*NODE FILE\n"
                     "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TIP\n U\n*ELEMENT OUTPUT, ELSET=BAR\n S\n",
+                    true},
+        // The deck's sets of every node and element are the writer's own: the requests on them
+        // ask for the whole model, which the data file names again (ccx prints no request
+        // without a set).
+        RequestCase{"PrintOnTheWholeModelSets",
+                    "*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n",
+                    "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"
+                    "*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        // A request without a set asks for the whole model too.
+        RequestCase{"PrintWithoutASet", "*NODE PRINT\nU\n",
+                    "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    false},
+        // TOTALS=YES and SUMMARY=NO stay (ccx prints the totals of the set's reactions).
+        RequestCase{"TotalsAndSummary", "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO\nRF\n",
+                    "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO, FREQUENCY=1\n RF\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
                     true}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.label; });
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "TestPaths.h"
+#include "reader/scanner/DeckScanner.h"
+
+using namespace PelmorOrvia;
+
+// The module reads back what it writes: every keyword the deck writer can write (each text that
+// starts a line of a deck in the writer's sources) is one the deck reader knows, or stands in the
+// table below with the reason the import leaves it to the listing, which names such a keyword's
+// first block with its file and line ("... is not supported by the import: its blocks are
+// skipped"). A keyword a writer learns to write fails here until the reader reads it or the
+// table says why it does not.
+
+namespace {
+
+// Written, and not read by the parse.
+const std::map<std::string, const char*> kNotRead = {
+    {"INCLUDE", "the include expansion reads it before the parse"},
+    {"CONTROLS", "solver controls: nothing the host keeps from a deck"},
+    {"PRINT", "the *PRINT options of a step: not read, named"},
+    {"PHYSICAL CONSTANTS", "the model's constants: not read, named"},
+    {"FILM PROPERTY", "film coefficient tables: not read, named"},
+    {"GAP", "gap element properties: not read, named"},
+    {"DISTRIBUTING COUPLING", "edge-face couplings: not read, named"},
+};
+
+// The keywords that start a line in a string literal of the writer's sources.
+std::set<std::string> WrittenKeywords() {
+    static const std::regex kLiteral(R"re("((?:[^"\\\n]|\\.)*)")re");
+    static const std::regex kKeyword(R"((?:^|\\n)\*([A-Z][A-Z0-9 \-]*))");
+    static const std::regex kComment(R"(//[^\n]*)");
+    std::set<std::string> keywords;
+    const std::filesystem::path root =
+        std::filesystem::path(orvia_test::kTestDataDir) / ".." / ".." / "src" / "export";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = std::regex_replace(text.str(), kComment, "");
+        for (std::sregex_iterator literal(source.begin(), source.end(), kLiteral), end;
+             literal != end; ++literal) {
+            const std::string content = (*literal)[1].str();
+            for (std::sregex_iterator keyword(content.begin(), content.end(), kKeyword);
+                 keyword != end; ++keyword) {
+                std::string name = (*keyword)[1].str();
+                name.erase(name.find_last_not_of(' ') + 1);
+                keywords.insert(name);
+            }
+        }
+    }
+    return keywords;
+}
+
+// Whether the scanner gives the keyword line a keyword token of its own.
+bool ScannerKnows(const std::string& keyword) {
+    DeckScanner scanner;
+    std::istringstream in("*" + keyword + "\n");
+    scanner.Restart(in);
+    return scanner.NextDeckToken() != UNKNOWNKEYWORD;
+}
+
+TEST(ExportKeywordsReadBack, EveryWrittenKeywordIsReadOrNamedWithItsReason) {
+    const std::set<std::string> written = WrittenKeywords();
+    // The writer's own staples are found, so the sweep reads the sources it means to.
+    for (const char* staple : {"NODE", "ELEMENT", "STEP", "NODE PRINT", "OUTPUT"}) {
+        EXPECT_EQ(written.count(staple), 1u) << staple;
+    }
+    std::set<std::string> unread;
+    std::set<std::string> readAfterAll;
+    for (const std::string& keyword : written) {
+        const bool known = ScannerKnows(keyword);
+        const bool listed = kNotRead.count(keyword) != 0;
+        if (!known && !listed) {
+            unread.insert(keyword);
+        }
+        if (known && listed) {
+            readAfterAll.insert(keyword);
+        }
+    }
+    EXPECT_EQ(unread, std::set<std::string>()) << "written, not read, and not in kNotRead";
+    EXPECT_EQ(readAfterAll, std::set<std::string>()) << "read now: take them out of kNotRead";
+}
+
+}  // namespace
