@@ -1,5 +1,6 @@
 #include "reader/parser/DeckParseContext.h"
 
+#include <algorithm>
 #include <bitset>
 #include <vector>
 
@@ -162,6 +163,9 @@ void DeckParseContext::GateKeywordLine() {
         if (ignored || IsSolverChoiceParameter(keyword, name)) {
             if (!ignored) {
                 passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
+            } else if (HandsOnIgnoredNames(keyword)) {
+                const char* kept = ValueAfter(parameter);
+                kept_.push_back({queue_.front().line, keyword, name, kept != nullptr ? kept : ""});
             }
             const std::size_t end =
                 parameter + 1 < queue_.size() && IsValueToken(queue_[parameter + 1].token)
@@ -188,6 +192,7 @@ void DeckParseContext::GateUnknownNames(int keyword) {
     if (!ChecksUnknownNames(keyword)) {
         return;
     }
+    std::vector<KeptName> kept;
     for (std::size_t at = 1; at < queue_.size();) {
         if (queue_[at].token != UNKNOWNPARAMETER) {
             ++at;
@@ -202,15 +207,24 @@ void DeckParseContext::GateUnknownNames(int keyword) {
             // A step is never skipped, nor a procedure for its solver choice: the block is read
             // without the name, which is named.
             passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
+        } else if (HandsOnIgnoredNames(keyword)) {
+            const char* value = ValueAfter(at);
+            kept.push_back({queue_.front().line, keyword, name, value != nullptr ? value : ""});
         }
         scanner_.Trace()("IGNOREDPARAMETER: ", name.c_str());
         const std::size_t end = ValueAfter(at) != nullptr ? at + 2 : at + 1;
         queue_.erase(queue_.begin() + static_cast<std::ptrdiff_t>(at),
                      queue_.begin() + static_cast<std::ptrdiff_t>(end));
     }
+    kept_.insert(kept_.end(), kept.begin(), kept.end());
 }
 
 void DeckParseContext::SkipLine(int keyword, const std::string& parameter) {
+    // What the gate kept of the line goes with it.
+    const int skipped = queue_.front().line;
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(),
+                               [skipped](const KeptName& name) { return name.line == skipped; }),
+                kept_.end());
     // A line skipped as part of the block before it is not announced again.
     skipPending_ = true;
     skipLine_ = queue_.front().line;
@@ -275,6 +289,11 @@ bool DeckParseContext::Guarded(Call call) {
             actions_.PassedOverParameter(passed.line, passed.keyword, passed.parameter);
         }
         passedOver_.clear();
+        std::vector<KeptName> kept;
+        kept.swap(kept_);
+        for (const KeptName& name : kept) {
+            actions_.KeptParameter(name.line, name.keyword, name.name, name.value);
+        }
         call();
         return true;
     } catch (...) {

@@ -30,6 +30,8 @@ constexpr IgnoredRow kIgnoredRows[] = {
     {KW_EL_FILE, "DIRECTIONS"}, {KW_EL_FILE, "LASTMODE"}, {KW_EL_FILE, "MODE"},
     {KW_ELEMENT_OUTPUT, "DIRECTIONS"}, {KW_ELEMENT_OUTPUT, "EXTERIOR"},
     {KW_ELEMENT_OUTPUT, "LASTMODE"}, {KW_ELEMENT_OUTPUT, "MODE"},
+    {KW_NODE_FILE, "TOTALS"}, {KW_NODE_FILE, "SUMMARY"},
+    {KW_OUTPUT, "FIELD"}, {KW_OUTPUT, "HISTORY"}, {KW_OUTPUT, "DIAGNOSTICS"},
     {KW_SOLID_SECTION, "CONTROLS"}, {KW_SHELL_SECTION, "CONTROLS"},
     {KW_MEMBRANE_SECTION, "CONTROLS"},
     // Solver controls of a step, and names that mark generated sets and surfaces.
@@ -66,6 +68,18 @@ bool IsSolverChoiceParameter(int keyword, const std::string& name) {
     }
     for (const char* choice : kChoices) {
         if (procedure && name == choice) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HandsOnIgnoredNames(int keyword) {
+    static constexpr int kOutputKeywords[] = {
+        KW_NODE_PRINT,     KW_NODE_FILE,     KW_NODE_OUTPUT,  KW_EL_PRINT,       KW_EL_FILE,
+        KW_ELEMENT_OUTPUT, KW_CONTACT_PRINT, KW_CONTACT_FILE, KW_CONTACT_OUTPUT, KW_OUTPUT};
+    for (const int k : kOutputKeywords) {
+        if (k == keyword) {
             return true;
         }
     }
