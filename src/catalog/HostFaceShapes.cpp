@@ -11,18 +11,18 @@ namespace {
 
 using F = ElementFamily;
 
-constexpr HostFaceShape kBeam{"BEM_2", 2, "", 0};
-constexpr HostFaceShape kMass{"MAS_1", 1, "", 0};
-constexpr HostFaceShape kShell8{"TNS_8", 8, "TNS_6", 6};
-constexpr HostFaceShape kShell4{"TNS_4", 4, "TNS_3", 3};
-constexpr HostFaceShape kShell6{"TNS_6", 6, "TNS_8", 8};
-constexpr HostFaceShape kShell3{"TNS_3", 3, "TNS_4", 4};
-constexpr HostFaceShape kTetra4{"SOL_4", 4, "", 0};
-constexpr HostFaceShape kTetra10{"SOL_10", 10, "", 0};
-constexpr HostFaceShape kHexa8{"SOL_8", 8, "SOL_6", 6};
-constexpr HostFaceShape kHexa20{"SOL_20", 20, "SOL_15", 15};
-constexpr HostFaceShape kWedge6{"SOL_6", 6, "", 0};
-constexpr HostFaceShape kWedge15{"SOL_15", 15, "", 0};
+constexpr HostFaceShape kBeamFaces{"BEM_2", 2, "", 0};
+constexpr HostFaceShape kMassFaces{"MAS_1", 1, "", 0};
+constexpr HostFaceShape kShell8Faces{"TNS_8", 8, "TNS_6", 6};
+constexpr HostFaceShape kShell4Faces{"TNS_4", 4, "TNS_3", 3};
+constexpr HostFaceShape kShell6Faces{"TNS_6", 6, "TNS_8", 8};
+constexpr HostFaceShape kShell3Faces{"TNS_3", 3, "TNS_4", 4};
+constexpr HostFaceShape kTetra4Faces{"SOL_4", 4, "", 0};
+constexpr HostFaceShape kTetra10Faces{"SOL_10", 10, "", 0};
+constexpr HostFaceShape kHexa8Faces{"SOL_8", 8, "SOL_6", 6};
+constexpr HostFaceShape kHexa20Faces{"SOL_20", 20, "SOL_15", 15};
+constexpr HostFaceShape kWedge6Faces{"SOL_6", 6, "", 0};
+constexpr HostFaceShape kWedge15Faces{"SOL_15", 15, "", 0};
 
 struct FamilyShape {
     ElementFamily family;
@@ -31,20 +31,20 @@ struct FamilyShape {
 
 // The catalogued families' host shapes; a family not listed has none.
 constexpr FamilyShape kFamilyShapes[] = {
-    {F::kBeam, &kBeam},
-    {F::kMass, &kMass},
-    {F::kShell8, &kShell8},
-    {F::kShell4, &kShell4},
-    {F::kShell6, &kShell6},
-    {F::kShell3, &kShell3},
-    {F::kTetra4, &kTetra4},
-    {F::kTetra10, &kTetra10},
-    {F::kHexa8, &kHexa8},
-    {F::kHexa20, &kHexa20},
-    {F::kWedge6, &kWedge6},
-    {F::kWedge15, &kWedge15},
-    {F::kContinuumShell6, &kWedge6},
-    {F::kContinuumShell8, &kHexa8},
+    {F::kBeam, &kBeamFaces},
+    {F::kMass, &kMassFaces},
+    {F::kShell8, &kShell8Faces},
+    {F::kShell4, &kShell4Faces},
+    {F::kShell6, &kShell6Faces},
+    {F::kShell3, &kShell3Faces},
+    {F::kTetra4, &kTetra4Faces},
+    {F::kTetra10, &kTetra10Faces},
+    {F::kHexa8, &kHexa8Faces},
+    {F::kHexa20, &kHexa20Faces},
+    {F::kWedge6, &kWedge6Faces},
+    {F::kWedge15, &kWedge15Faces},
+    {F::kContinuumShell6, &kWedge6Faces},
+    {F::kContinuumShell8, &kHexa8Faces},
 };
 
 struct ForeignName {

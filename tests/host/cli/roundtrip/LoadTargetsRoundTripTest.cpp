@@ -17,7 +17,7 @@ namespace {
 
 // The two-brick bar (side 1, along x, steel of density 7.8e-9) with each brick in a set of its
 // own: E1 at the held end x = 0 (FIX), E2 at the free end (TIP).
-std::string StructuralBar() {
+std::string LoadTargetBar() {
     return std::string(ModelRoundTrip::kTwoBrickBar) +
            "*ELSET, ELSET=E1\n1\n*ELSET, ELSET=E2\n2\n"
            "*MATERIAL, NAME=STEEL\n*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n"
@@ -26,19 +26,19 @@ std::string StructuralBar() {
 
 // The bar of heat-transfer bricks (copper, k = 400) with the tip face as surfaces: END lists
 // face 4 of E2 through the set, ENDS through the element.
-std::string HeatBar() {
-    std::string bar = StructuralBar();
+std::string CopperBar() {
+    std::string bar = LoadTargetBar();
     bar.replace(bar.find("TYPE=C3D8"), 9, "TYPE=DC3D8");
     bar.replace(bar.find("*ELASTIC"), bar.find("*SOLID") - bar.find("*ELASTIC"),
                 "*CONDUCTIVITY\n400.\n");
     return bar + "*SURFACE, NAME=END, TYPE=ELEMENT\nE2, S4\n";
 }
 
-std::string StaticStep(const std::string& loads) {
+std::string HeldStaticStep(const std::string& loads) {
     return "*STEP\n*STATIC\n*BOUNDARY\nFIX, 1, 3\n" + loads + "*END STEP\n";
 }
 
-std::string HeatStep(const std::string& loads) {
+std::string HeldHeatStep(const std::string& loads) {
     return "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 100.\n" + loads +
            "*END STEP\n";
 }
@@ -127,38 +127,38 @@ const char* const kTipTemperature = "*NODE PRINT, NSET=TIP\nNT\n";
 //   strain of 0.005, a stress of 1000 over the unit section: the supports take -1000.
 const TargetCase kTargetCases[] = {
     {"GravityOnTheFreeHalf",
-     StructuralBar() + StaticStep("*DLOAD\nE2, GRAV, 9810., 0., 0., -1.\n"),
+     LoadTargetBar() + HeldStaticStep("*DLOAD\nE2, GRAV, 9810., 0., 0., -1.\n"),
      true,
      kReactions,
      {0.0, 0.0, 7.6518e-5},
      "type 'componentAcceleration'"},
     {"GravityOnAnElement",
-     StructuralBar() + StaticStep("*DLOAD\n2, GRAV, 9810., 0., 0., -1.\n"),
+     LoadTargetBar() + HeldStaticStep("*DLOAD\n2, GRAV, 9810., 0., 0., -1.\n"),
      true,
      kReactions,
      {0.0, 0.0, 7.6518e-5},
      "type 'componentAcceleration'"},
     {"CentrifugalLoadsOnTwoSets",
-     StructuralBar() + StaticStep("*DLOAD\nE1, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
-                                  "E2, CENTRIF, 400., 0., 0., 0., 0., 0., 1.\n"),
+     LoadTargetBar() + HeldStaticStep("*DLOAD\nE1, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
+                                      "E2, CENTRIF, 400., 0., 0., 0., 0., 0., 1.\n"),
      true,
      kReactions,
      {-4.94e-6, -1.755e-6, 0.0},
      "angularVel: real=20"},
     {"SurfaceFilmOnASurfaceOfAnElementSet",
-     HeatBar() + HeatStep("*SFILM\nEND, F, 20., 50.\n"),
+     CopperBar() + HeldHeatStep("*SFILM\nEND, F, 20., 50.\n"),
      false,
      kTipTemperature,
      {9.0, 84.0},
      "type 'FreeConvection'"},
     {"NodeFilmsOnASolid",
-     HeatBar() + HeatStep("*CFILM\nTIP, 20., 12.5\n"),
+     CopperBar() + HeldHeatStep("*CFILM\nTIP, 20., 12.5\n"),
      false,
      "",
      {},
      "ConvCoeff: real=12.5"},
     {"BoundariesOfADeckWithoutSteps",
-     StructuralBar() + "*BOUNDARY\nFIX, 1, 1\n1, 2, 3\n4, 3, 3\nTIP, 1, 1, 0.01\n",
+     LoadTargetBar() + "*BOUNDARY\nFIX, 1, 1\n1, 2, 3\n4, 3, 3\nTIP, 1, 1, 0.01\n",
      false,
      kReactions,
      {-1000.0, 0.0, 0.0},
