@@ -428,6 +428,7 @@ const std::set<std::string> kNotHostNames = {
     "import/DirectionalMaterials.cpp: \"Reference Temperature\"",
     "import/DirectionalMaterials.cpp: \"Specific Heat\"",
     "import/DirectionalMaterials.cpp: \"Temperature\"",
+    "import/ImportLedger.h: \"amplitudes\"",
     "import/MaterialUpload.cpp: \"Reference Temperature\"",
     "import/MaterialUpload.cpp: \"Specific Heat\"",
     "import/UploadCouplings.cpp: \"Influence Radius\"",
