@@ -162,6 +162,15 @@ LoadCount WriteComponentAcceleration(const BodyLoad& b) {
         LogNoNameSet(b);
         return kLoadNotCounted;
     }
+    bool given = false;
+    for (int c = 0; c < 3; ++c) {
+        const std::string name = kComponentNames[set][c];
+        const bool timed = b.IsTimeField(name);
+        given = given || timed || !IsUnsetValue(b.HeldValue(name, timed));
+    }
+    if (!given) {
+        return NotWritable(b, " has no acceleration component");
+    }
     for (int c = 0; c < 3; ++c) {
         const std::string name = kComponentNames[set][c];
         const bool timed = b.IsTimeField(name);
@@ -349,8 +358,11 @@ LoadCount writeBodyLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager
         return NotWritable(body, " has no element in the export");
     }
     body.set = lbcSetName(step.deck, load.GetName(), 1);
+    // The set is the written load's: a load left out defines none.
     const LoadCount count = type.write(body);
-    writeLbcElementSet(body.set, elements, step.deck);
+    if (count == kLoadCounted) {
+        writeLbcElementSet(body.set, elements, step.deck);
+    }
     return count;
 }
 
