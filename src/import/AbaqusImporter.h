@@ -258,6 +258,9 @@ class AbaqusImporter : public abrModel {
     // The load lines waiting for their operation and step, by (deck step, load kind).
     std::map<std::pair<int, int>, std::int64_t> pendingLoadLines;
     std::set<int> operatedLoadKinds;
+    // The load and boundary lines (kind, deck line) already passed over one by one: a line is
+    // named and passed over once, whichever stage finds it first.
+    std::set<std::pair<int, int>> passedOverLoadLines;
     struct Step;
     struct ChainStep;
 

@@ -382,7 +382,7 @@ void AbaqusImporter::PassOverLoadLines(int kind, std::int64_t count, int line, c
 
 void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
                                            const abrLoadItem& item, const std::string& why) {
-    if (block.Carried()) {
+    if (block.Carried() || !passedOverLoadLines.insert({kind, item.Line()}).second) {
         return;
     }
     int s = 0;
@@ -468,6 +468,7 @@ void AbaqusImporter::CheckLoadTargets() {
                     ++pendingLoadLines[{s, kind}];
                     continue;
                 }
+                passedOverLoadLines.insert({kind, item.Line()});
                 ledger.PassOver(LinesOf(kind), 1);
                 const std::string target =
                     item.Name().empty() ? "id " + std::to_string(item.Id()) : item.Name();
