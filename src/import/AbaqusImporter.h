@@ -91,9 +91,6 @@ class AbaqusImporter : public abrModel {
     using OperationRunner = std::function<int(UploadOperation)>;
     void SetOperationRunner(OperationRunner runner) { runner_ = std::move(runner); }
 
-    // The value of the first *NODAL THICKNESS line of the deck; 0.0 when it has none.
-    double FirstIdValue() const;
-
     // The load operations (their Parts define them).
     int UploadConcentratedFluxes();
     int UploadDistributedFluxes();

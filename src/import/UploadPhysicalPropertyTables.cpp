@@ -29,6 +29,7 @@
 // mass or thickness: the attribute is written unset (-777777), never a made-up number.
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -144,12 +145,50 @@ void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& dra
                                section.Values().empty() ? kUnsetValue : section.MassValue());
 }
 
+// The shortest text that reads back as the value, whatever the process locale.
+std::string ThicknessText(double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+// The thickness of a shell section with NODAL THICKNESS. The host's shell property holds one
+// thickness: the deck's nodal thicknesses when they are all one value; otherwise the first
+// line's, named in the listing; unset (named) when the deck has no *NODAL THICKNESS line.
+double NodalThicknessOf(AbaqusImporter& importer, const abrSection& section) {
+    const std::vector<IdValue>& given = importer.fields.nodalThicknesses;
+    const DeckLineMap& lines = importer.fields.lineMap;
+    const std::string file = lines.File(section.Line());
+    const std::string line = std::to_string(lines.Line(section.Line()));
+    if (given.empty()) {
+        WriteListingMessage(importer.Listing(),
+                            TranslatedMessage("  ...WARNING : %s, line %s: the shell section on %s "
+                                              "takes NODAL THICKNESS, but the deck has no "
+                                              "*NODAL THICKNESS line: it has no thickness",
+                                              {file, line, section.GetElset()}));
+        return kUnsetValue;
+    }
+    const auto [least, most] =
+        std::minmax_element(given.begin(), given.end(),
+                            [](const IdValue& a, const IdValue& b) { return a.value < b.value; });
+    if (least->value != most->value) {
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage("  ...WARNING : %s, line %s: the shell section on %s takes the "
+                              "thickness %s of the first *NODAL THICKNESS line: the host holds "
+                              "one thickness a section, the deck gives %s to %s node by node",
+                              {file, line, section.GetElset(), ThicknessText(given.front().value),
+                               ThicknessText(least->value), ThicknessText(most->value)}));
+    }
+    return given.front().value;
+}
+
 void ShellProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
     draft.type = MeshCollectorNames::kShellProperty;
     draft.attributes.SetMaterial(PhysicalNames::kMaterial, section.MaterialNumber(), false);
     double thickness = kUnsetValue;
     if (section.UsesNodalThickness()) {
-        thickness = importer.FirstIdValue();
+        thickness = NodalThicknessOf(importer, section);
     } else if (!section.Values().empty()) {
         thickness = section.ShellThickness();
     }
@@ -397,10 +436,6 @@ void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {
 }
 
 }  // namespace
-
-double AbaqusImporter::FirstIdValue() const {
-    return fields.nodalThicknesses.empty() ? 0.0 : fields.nodalThicknesses.front().value;
-}
 
 int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
     PhysPropManager& manager = importer.model->GetPhysPropManager();

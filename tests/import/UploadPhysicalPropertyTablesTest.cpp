@@ -301,9 +301,36 @@ TEST_F(UploadPhysicalPropertyTablesTest, BeamSectionsReferToTheirBeamSectionNumb
     EXPECT_EQ(attributes.GetInteger("material"), 2);
 }
 
-TEST_F(UploadPhysicalPropertyTablesTest, FirstIdValueIsTheFirstNodalThickness) {
-    Parse("");
-    EXPECT_EQ(importer->FirstIdValue(), 0.0);
-    Parse("*NODAL THICKNESS\n1, 0.3\n2, 0.4\n");
-    EXPECT_EQ(importer->FirstIdValue(), 0.3);
+// NODAL THICKNESS: the host's shell property holds one thickness. One value throughout is that
+// value; differing values give the first line's, named; no *NODAL THICKNESS line leaves the
+// thickness unset, named (never an invented 0).
+TEST_F(UploadPhysicalPropertyTablesTest, ANodalThicknessTheHostCannotHoldIsNamed) {
+    const struct {
+        const char* name;
+        const char* lines;
+        double expected;
+        const char* named;  // empty: no warning
+    } cases[] = {
+        {"one value", "*NODAL THICKNESS\n1, 0.3\n2, 0.3\n", 0.3, ""},
+        {"node by node", "*NODAL THICKNESS\n1, 0.3\n2, 0.4\n", 0.3,
+         "takes the thickness 0.3 of the first *NODAL THICKNESS line: the host holds one "
+         "thickness a section, the deck gives 0.3 to 0.4 node by node"},
+        {"no lines", "", kUnsetEntry,
+         "takes NODAL THICKNESS, but the deck has no *NODAL THICKNESS line: it has no "
+         "thickness"},
+    };
+    for (const auto& c : cases) {
+        FreshModel();
+        Parse(std::string(kElements) + c.lines +
+              "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL, NODAL THICKNESS\n");
+        EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
+        ASSERT_EQ(Ids(), std::vector<int>{1}) << c.name;
+        EXPECT_EQ(Property(1).cache(0).GetDouble("element thickness"), c.expected) << c.name;
+        const std::string named = std::string(c.named);
+        EXPECT_EQ(
+            Listing().find(named.empty() ? "*NODAL THICKNESS line" : named) != std::string::npos,
+            !named.empty())
+            << c.name << "\n"
+            << Listing();
+    }
 }
