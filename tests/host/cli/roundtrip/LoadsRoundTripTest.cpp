@@ -94,8 +94,6 @@ struct LoadCase {
     std::string deck;
     // A text each host's load content holds (the kind the deck's keyword became).
     const char* heldType;
-    // The node print that goes into the export's step.
-    const char* printed = "U, RF";
 };
 
 class LoadsRoundTrip : public ::testing::TestWithParam<LoadCase> {};
@@ -176,7 +174,7 @@ const LoadCase kLoadCases[] = {
              "*BOUNDARY\nFIXED, 1, 3\n*CLOAD\n12, 2, 30.\n"),
      "type 'Multi Point Constraint'"},
     {"FixedTemperatures", HeatDeck("*BOUNDARY\nFIXED, 11, 11, 20.\nTIP, 11, 11, 100.\n"),
-     "type 'NodeIDTableFixedTemperature'", "NT"},
+     "type 'NodeIDTableFixedTemperature'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, LoadsRoundTrip, ::testing::ValuesIn(kLoadCases),
