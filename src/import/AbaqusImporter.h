@@ -24,6 +24,7 @@ class NodeIdTotals;
 class SpatialFieldBuilder;
 class Table;
 class TargetSet;
+struct BlockTargets;
 struct ImportOffsets;
 
 // The working object of one import: the parsed deck (abrModel) extended by the FeModel being
@@ -135,6 +136,9 @@ class AbaqusImporter : public abrModel {
     // edge that joins it to another listed node, at most one edge to an element; edges 1-based.
     void EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,
                         const std::vector<int>& nodeIds);
+    // Names what the n-th *CFILM block's edges leave out (FilmConditions.cpp).
+    void NameFilmEdgeLosses(int n, const BlockTargets& block,
+                            const std::unordered_set<int>& outlined, bool hasEdges);
     // Whether an element of the node has edges a *CFILM can outline (not a solid).
     bool OnEdgedElement(int nodeId);
     // Appends the 1-based edges of the element that hold the node.

@@ -48,6 +48,8 @@
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBC.h"
+#include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
 
@@ -146,6 +148,43 @@ int AbaqusImporter::UploadSurfaceFilms() {
     return 0;
 }
 
+// What a *CFILM block's edges leave out, named at the block's line: nodes of elements with
+// edges that outline no edge the film takes, and the values of later lines (every edge takes
+// the first line's sink and coefficient).
+void AbaqusImporter::NameFilmEdgeLosses(int n, const BlockTargets& block,
+                                        const std::unordered_set<int>& outlined, bool hasEdges) {
+    const abrLoadBC* read = history.LoadBlock(LOAD_CFILM, n);
+    const int line = read != nullptr && read->ItemCount() > 0 ? read->ItemAt(0).Line() : 0;
+    const std::string file = fields.lineMap.File(line);
+    const std::string at = std::to_string(fields.lineMap.Line(line));
+    int lone = 0;
+    int first = 0;
+    bool otherValues = false;
+    for (std::size_t k = 0; k < block.Size(); ++k) {
+        const int node = block.ids[k];
+        if (ModelHasNode(model->GetNodeManager(), node) && OnEdgedElement(node) &&
+            outlined.count(node) == 0) {
+            first = lone++ == 0 ? node : first;
+        }
+        otherValues = otherValues || block.Value(k, 0) != block.Value(0, 0) ||
+                      block.Value(k, 1) != block.Value(0, 1);
+    }
+    if (lone > 0) {
+        WriteListingMessage(
+            Listing(), TranslatedMessage("  ...WARNING : %s, line %s: %s *CFILM nodes (the first "
+                                         "%s) outline no element edge the film takes: they are "
+                                         "left out",
+                                         {file, at, std::to_string(lone), std::to_string(first)}));
+    }
+    if (hasEdges && otherValues) {
+        WriteListingMessage(
+            Listing(), TranslatedMessage("  ...WARNING : %s, line %s: every edge of the *CFILM "
+                                         "block takes the sink and coefficient of its first line; "
+                                         "the other values of the block are left out",
+                                         {file, at}));
+    }
+}
+
 int AbaqusImporter::UploadConcentratedFilms() {
     LbcManager& lbcs = model->GetLbcManager();
     const int count = history.CfilmCount();
@@ -158,11 +197,17 @@ int AbaqusImporter::UploadConcentratedFilms() {
         std::vector<int> elementIds;
         std::vector<int> edges;
         EdgesFromNodes(elementIds, edges, block.ids);
+        std::unordered_set<int> outlined;
+        std::vector<int> edgeNodes;
         for (std::size_t k = 0; k < elementIds.size(); ++k) {
             TargetSet target(TargetSet::kElementEdges,
                              std::vector<TargetSet::Item>{{elementIds[k], edges[k] - 1}});
             AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
+            edgeNodes.clear();
+            EdgeNodes(edgeNodes, edges[k], elementIds[k]);
+            outlined.insert(edgeNodes.begin(), edgeNodes.end());
         }
+        NameFilmEdgeLosses(n, block, outlined, !elementIds.empty());
         for (std::size_t k = 0; k < block.Size(); ++k) {
             if (!ModelHasNode(model->GetNodeManager(), block.ids[k]) ||
                 OnEdgedElement(block.ids[k])) {
