@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "LbcDeckFixture.h"
+#include "UnsetValueSweep.h"
 #include "export/lbc/wabConstraints.h"
 #include "memhost/ValueKind.h"
 #include "pelmor_api/lbc/LbcTypeTable.h"
@@ -76,26 +74,17 @@ class UnsetConstraintValuesTest : public LbcDeckTest {
                                         PelmorOrvia::kHistoryPass, 1);
         });
         model.reset();
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line[0] != '*') {
-                lines.push_back(line);
-            }
-        }
-        return lines;
+        return UnsetValueSweep::DataLines(text);
     }
 };
 
 TEST_F(UnsetConstraintValuesTest, AConstraintWithoutValuesIsLeftOutAndNamedNeverWrittenBlank) {
-    const std::regex blankField(R"(,\s*(,|$))");
     const struct {
         int type;
         int id;
         int face;
     } places[] = {{0, 1, 0}, {1, 1, 0}, {2, 1, 1}};
-    std::vector<std::string> faults;
-    int written = 0;
+    UnsetValueSweep sweep;
     const PelmorOrvia::LbcTypeRows rows = PelmorOrvia::allLbcTypes();
     for (const PelmorOrvia::LbcTypeRow* row = rows.begin; row != rows.end; ++row) {
         const LbcFamily family = row->family;
@@ -107,47 +96,22 @@ TEST_F(UnsetConstraintValuesTest, AConstraintWithoutValuesIsLeftOutAndNamedNever
             continue;
         }
         for (const auto& at : places) {
-            const std::string place = std::string(row->type) + " on location kind " +
-                                      std::to_string(at.type) + " id " + std::to_string(at.id);
-            // A location kind the type's writer does not take (it refuses the id) is no case.
-            std::vector<std::string> given;
-            try {
-                Mesh(thermal);
-                OneConstraint(*row, at.type, at.id, at.face, true);
-                given = HistoryLines(thermal);
-            } catch (const std::exception&) {
-                given.clear();
-            }
-            if (given.empty() || !skipped.empty()) {
-                continue;
-            }
-            ++written;
-            std::vector<std::string> unset;
-            try {
-                Mesh(thermal);
-                OneConstraint(*row, at.type, at.id, at.face, false);
-                unset = HistoryLines(thermal);
-            } catch (const std::exception& e) {
-                faults.push_back(place + ": the writer threw: " + e.what());
-            }
-            for (const std::string& line : unset) {
-                faults.push_back(place + ": written " +
-                                 (std::regex_search(line, blankField) ? "with a blank value"
-                                                                      : "with a value it lacks") +
-                                 ": \"" + line + "\"");
-            }
-            if (unset.empty() && skipped.empty()) {
-                faults.push_back(place + ": left out without a word in the .diag");
-            }
+            sweep.Case(
+                std::string(row->type) + " on location kind " + std::to_string(at.type) + " id " +
+                    std::to_string(at.id),
+                [&](bool given) {
+                    Mesh(thermal);
+                    OneConstraint(*row, at.type, at.id, at.face, given);
+                    const std::vector<std::string> lines = HistoryLines(thermal);
+                    // A given constraint its writer leaves out for another reason is no case.
+                    return given && !skipped.empty() ? std::vector<std::string>() : lines;
+                },
+                [&] { return !skipped.empty(); });
         }
     }
     // The sweep must have reached the writers.
-    EXPECT_GT(written, 5);
-    std::string listed;
-    for (const std::string& fault : faults) {
-        listed += fault + "\n";
-    }
-    EXPECT_TRUE(faults.empty()) << listed;
+    EXPECT_GT(sweep.Reached(), 5);
+    EXPECT_EQ(sweep.Faults(), "");
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "LoadFamilyFixture.h"
+#include "UnsetValueSweep.h"
 #include "export/lbc/LoadFamilies.h"
 #include "memhost/ValueKind.h"
 #include "pelmor_api/lbc/LbcTypeTable.h"
@@ -88,26 +86,12 @@ class UnsetLoadValuesTest : public LoadFamilyTest {
                 return nullptr;
         }
     }
-
-    // The data lines of a block (lines not starting with '*').
-    static std::vector<std::string> DataLines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line[0] != '*') {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
 };
 
 TEST_F(UnsetLoadValuesTest, ALoadWithoutValuesIsLeftOutAndNamedNeverWrittenBlank) {
-    const std::regex blankField(R"(,\s*(,|$))");
     const std::vector<At> places = {
         {0, 1, 0, {}}, {1, 1, 0, {}}, {1, 10, 0, {}}, {2, 10, 1, {}}, {3, 1, 1, {}}};
-    std::vector<std::string> faults;
-    int written = 0;
+    UnsetValueSweep sweep;
     const PelmorOrvia::LbcTypeRows rows = PelmorOrvia::allLbcTypes();
     for (const PelmorOrvia::LbcTypeRow* row = rows.begin; row != rows.end; ++row) {
         const PelmorOrvia::LoadWriters::Family family = FamilyOf(row->family);
@@ -116,50 +100,24 @@ TEST_F(UnsetLoadValuesTest, ALoadWithoutValuesIsLeftOutAndNamedNeverWrittenBlank
         }
         const bool thermal = row->family == LbcFamily::kHeatLoads;
         for (const At& at : places) {
-            const std::string place = std::string(row->type) + " on location kind " +
-                                      std::to_string(at.type) + " id " + std::to_string(at.id);
-            // A location kind the type's writer does not take (it refuses the id) is no case.
-            std::vector<std::string> given;
-            try {
-                Mesh(thermal);
-                OneLoad(*row, at, true);
-                given = DataLines(Written(family, 1, 0, thermal ? 1 : 0));
-            } catch (const std::exception&) {
-                given.clear();
-            }
-            model.reset();
-            if (given.empty()) {
-                continue;
-            }
-            ++written;
-            std::vector<std::string> unset;
-            try {
-                Mesh(thermal);
-                OneLoad(*row, at, false);
-                unset = DataLines(Written(family, 1, 0, thermal ? 1 : 0));
-            } catch (const std::exception& e) {
-                faults.push_back(place + ": the writer threw: " + e.what());
-            }
-            model.reset();
-            for (const std::string& line : unset) {
-                faults.push_back(place + ": written " +
-                                 (std::regex_search(line, blankField) ? "with a blank value"
-                                                                      : "with a value it lacks") +
-                                 ": \"" + line + "\"");
-            }
-            // A load its writer answers not written is named by the loads writer.
-            if (unset.empty() && answer == PelmorOrvia::kLoadCounted && skipped.empty()) {
-                faults.push_back(place + ": left out without a word in the .diag");
-            }
+            sweep.Case(
+                std::string(row->type) + " on location kind " + std::to_string(at.type) + " id " +
+                    std::to_string(at.id),
+                [&](bool given) {
+                    Mesh(thermal);
+                    OneLoad(*row, at, given);
+                    const std::vector<std::string> lines =
+                        UnsetValueSweep::DataLines(Written(family, 1, 0, thermal ? 1 : 0));
+                    model.reset();
+                    return lines;
+                },
+                // A load its family writer answers not written is named by the loads writer.
+                [&] { return answer != PelmorOrvia::kLoadCounted || !skipped.empty(); });
         }
     }
     // The sweep must have reached the writers.
-    EXPECT_GT(written, 20);
-    std::string listed;
-    for (const std::string& fault : faults) {
-        listed += fault + "\n";
-    }
-    EXPECT_TRUE(faults.empty()) << listed;
+    EXPECT_GT(sweep.Reached(), 20);
+    EXPECT_EQ(sweep.Faults(), "");
 }
 
 }  // namespace
