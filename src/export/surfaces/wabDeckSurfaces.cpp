@@ -164,7 +164,9 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     if (form == SurfaceForm::kNode) {
         for (const TargetSet::Item& item : surfaceSet.GetNodes()) {
             if (isInSubsetExport(fe, kSubsetNode, item.first)) {
-                writeInt(item.first).writeText(", 1\n");
+                // The node alone: its area defaults to 1 in Abaqus, and CalculiX refuses a
+                // second entry on the line.
+                writeInt(item.first).writeText("\n");
             }
         }
     } else if (form == SurfaceForm::kElement) {

@@ -129,7 +129,7 @@ TEST_F(RegionSurfacesTest, SurfaceKindsTrimAndFreeFaces) {
          [](auto& b) {
              b.Region("N", "x", 1).OnNodes({3, 1}).Set("SurfaceDefType", 1);
          },
-         "*SURFACE, TYPE=NODE, NAME=N\n" + N(1) + ", 1\n" + N(3) + ", 1\n"},
+         "*SURFACE, TYPE=NODE, NAME=N\n" + N(1) + "\n" + N(3) + "\n"},
         {"node based on element faces: nothing",
          [](auto& b) {
              b.Region("N", "x", 1).OnElementFaces({{4, 0}}).Set("SurfaceDefType", 1);
@@ -162,7 +162,7 @@ TEST_F(RegionSurfacesTest, RigidBodyTieSetLines) {
             [&] {
                 std::string lines;
                 for (int id : twelve) {
-                    lines += N(id) + ", 1\n";
+                    lines += N(id) + "\n";
                 }
                 return lines;
             }() +
@@ -275,7 +275,7 @@ class UsedRegionsTest : public RegionSurfacesTest {
         LoadModel();
     }
     static std::string NodeSurface(int r) {
-        return "*SURFACE, TYPE=NODE, NAME=R" + std::to_string(r) + "\n" + N(r) + ", 1\n";
+        return "*SURFACE, TYPE=NODE, NAME=R" + std::to_string(r) + "\n" + N(r) + "\n";
     }
 };
 
@@ -309,7 +309,7 @@ TEST_F(UsedRegionsTest, RegionNameIsDeckSafeInDefinitionAndReference) {
         .SetRef("Target Region", EntityKind::Region, "A,B\r\n*INCLUDE, INPUT=x");
     LoadModel();
     EXPECT_EQ(Surfaces(false),
-              "*SURFACE, TYPE=NODE, NAME=A_B__*INCLUDE_ INPUT_x\n" + N(1) + ", 1\n");
+              "*SURFACE, TYPE=NODE, NAME=A_B__*INCLUDE_ INPUT_x\n" + N(1) + "\n");
     std::string name;
     PelmorOrvia::wabDeck deck(model.get(), nullptr, 0, 0, nullptr);
     EXPECT_EQ(PelmorOrvia::getLbcRegionName(
