@@ -308,8 +308,7 @@ TEST_F(UsedRegionsTest, RegionNameIsDeckSafeInDefinitionAndReference) {
         .SetRef("Source Region", EntityKind::Region, "A,B\r\n*INCLUDE, INPUT=x")
         .SetRef("Target Region", EntityKind::Region, "A,B\r\n*INCLUDE, INPUT=x");
     LoadModel();
-    EXPECT_EQ(Surfaces(false),
-              "*SURFACE, TYPE=NODE, NAME=A_B__*INCLUDE_ INPUT_x\n" + N(1) + "\n");
+    EXPECT_EQ(Surfaces(false), "*SURFACE, TYPE=NODE, NAME=A_B__*INCLUDE_ INPUT_x\n" + N(1) + "\n");
     std::string name;
     PelmorOrvia::wabDeck deck(model.get(), nullptr, 0, 0, nullptr);
     EXPECT_EQ(PelmorOrvia::getLbcRegionName(
