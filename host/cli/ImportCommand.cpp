@@ -11,6 +11,7 @@
 #include "cli/ModuleLoader.h"
 #include "memhost/ElementBlock.h"
 #include "memhost/HostDb.h"
+#include "memhost/HostIntegrity.h"
 #include "memhost/MemMaster.h"
 #include "memhost/NodeBlock.h"
 
@@ -179,13 +180,22 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
         err << "orvia-host: the import of " << deck << " gave up\n";
         return kExitGaveUp;
     }
+    const std::vector<std::string> unheld = Memhost::UnheldTargets(db);
+    if (!unheld.empty()) {
+        // The module left the host a reference to nothing (a fault of the module): never a
+        // clean import.
+        err << "orvia-host: the import of " << deck << " left " << unheld.size()
+            << " target set(s) on nodes or elements the host does not hold:\n";
+        for (const std::string& line : unheld) {
+            err << "  " << line << "\n";
+        }
+    }
     if (reportedLines > 0) {
         err << "orvia-host: the import of " << deck << " passed over or refused " << reportedLines
             << (reportedLines == 1 ? " line" : " lines")
             << " of the deck (each named above and in the import listing)\n";
-        return kExitPartsLeftOut;
     }
-    return kExitDone;
+    return reportedLines > 0 || !unheld.empty() ? kExitPartsLeftOut : kExitDone;
 }
 
 int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {

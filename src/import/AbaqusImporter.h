@@ -212,6 +212,12 @@ class AbaqusImporter : public abrModel {
     // the operation that takes the kind.
     void CheckLoadTargets();
     bool LoadTargetDefined(int kind, const abrLoadItem& item) const;
+    // Why a load line's target gives the host nothing ("which the deck does not define", or
+    // "whose elements the import leaves out"), nullptr when it names something the host holds.
+    const char* LoadTargetMissing(int kind, const abrLoadItem& item) const;
+    // Whether the host holds the element: an element of a type the import does not read, or on a
+    // node the deck does not define, is not uploaded.
+    bool ElementHeld(int id) const;
     // After the steps: the lines of each step go with it when the operation of their kind ran,
     // or are passed over, named, when their step is not imported (stepImported by deck step).
     void SettleLoadLines(const std::vector<bool>& stepImported);

@@ -9,6 +9,8 @@
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
 #include "import/ImportLedger.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/model/FeModel.h"
 #include "reader/base/DeckText.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
@@ -406,27 +408,57 @@ void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
                         std::to_string(fields.lineMap.Line(item.Line())), LoadKeyword(kind), why}));
 }
 
-bool AbaqusImporter::LoadTargetDefined(int kind, const abrLoadItem& item) const {
+const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item) const {
     const LoadKindRow* row = nullptr;
     for (const LoadKindRow& r : kLoadKinds) {
         row = r.kind == kind ? &r : row;
     }
     if (row == nullptr || kind == LOAD_PRETENSION) {
-        return true;
+        return nullptr;
     }
+    static constexpr const char* kUndefined = "which the deck does not define";
+    static constexpr const char* kNotKept = "whose elements the import leaves out";
+    static constexpr const char* kElementNotKept =
+        "an element the import leaves out (a type it does not read, or on nodes the deck does "
+        "not define)";
     const std::string& name = item.Name();
+    const bool onNodes = row->targets == Targets::kNodes;
     if (name.empty()) {
         if (item.Id() <= 0) {
-            return true;  // a body load on the whole model
+            return nullptr;  // a body load on the whole model
         }
-        return row->targets == Targets::kNodes ? static_cast<bool>(nodes.FindNode(item.Id()))
-                                               : static_cast<bool>(elements.FindElement(item.Id()));
+        if (onNodes) {
+            return nodes.FindNode(item.Id()) ? nullptr : kUndefined;
+        }
+        if (!elements.FindElement(item.Id())) {
+            return kUndefined;
+        }
+        return ElementHeld(item.Id()) ? nullptr : kElementNotKept;
     }
-    if (row->targets == Targets::kNodes) {
-        return nodes.NodeSetByName(name) != nullptr;
+    if (onNodes) {
+        return nodes.NodeSetByName(name) != nullptr ? nullptr : kUndefined;
     }
-    return elements.ElementSetByName(name) != nullptr ||
-           surfaces.Find(name).Type() != abrSurface::kNotFound;
+    const abrElementSet* set = elements.ElementSetByName(name);
+    if (set == nullptr) {
+        return surfaces.Find(name).Type() != abrSurface::kNotFound ? nullptr : kUndefined;
+    }
+    const std::vector<int>& ids = set->Ids();
+    if (ids.empty() ||
+        std::any_of(ids.begin(), ids.end(), [this](int id) { return ElementHeld(id); })) {
+        return nullptr;
+    }
+    return kNotKept;
+}
+
+bool AbaqusImporter::LoadTargetDefined(int kind, const abrLoadItem& item) const {
+    return LoadTargetMissing(kind, item) == nullptr;
+}
+
+bool AbaqusImporter::ElementHeld(int id) const {
+    // Before the element upload the host holds nothing yet: the deck's own elements stand for it.
+    const ElemManager& held = model->GetElemManager();
+    return held.NumElements() == 0 ? static_cast<bool>(elements.FindElement(id))
+                                   : held.HasElement(id);
 }
 
 void AbaqusImporter::CheckLoadTargets() {
@@ -464,7 +496,8 @@ void AbaqusImporter::CheckLoadTargets() {
                 continue;
             }
             for (const abrLoadItem& item : block.Items()) {
-                if (LoadTargetDefined(kind, item)) {
+                const char* missing = LoadTargetMissing(kind, item);
+                if (missing == nullptr) {
                     ++pendingLoadLines[{s, kind}];
                     continue;
                 }
@@ -474,11 +507,11 @@ void AbaqusImporter::CheckLoadTargets() {
                     item.Name().empty() ? "id " + std::to_string(item.Id()) : item.Name();
                 WriteListingMessage(
                     Listing(),
-                    TranslatedMessage("  ...WARNING : %s, line %s: %s line on %s, which the "
-                                      "deck does not define: the line is left out",
+                    TranslatedMessage("  ...WARNING : %s, line %s: %s line on %s, %s: the line "
+                                      "is left out",
                                       {fields.lineMap.File(item.Line()),
                                        std::to_string(fields.lineMap.Line(item.Line())),
-                                       LoadKeyword(kind), target}));
+                                       LoadKeyword(kind), target, missing}));
             }
         }
     }

@@ -68,6 +68,21 @@ void SurfaceTargets::AddNodeEntries(const abrModel& deck, const abrSurface& surf
     }
 }
 
+int SurfaceTargets::KeepHeld(const std::function<bool(int id)>& held) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+        if (held(ids_[i])) {
+            ids_[kept] = ids_[i];
+            faces_[kept] = faces_[i];
+            ++kept;
+        }
+    }
+    const int removed = static_cast<int>(ids_.size() - kept);
+    ids_.resize(kept);
+    faces_.resize(kept);
+    return removed;
+}
+
 TargetSet SurfaceTargets::ElementTargets() const {
     return freeFaces_ ? TargetSet(TargetSet::kElements, ids_)
                       : TargetSet(TargetSet::kElementFaces, faces_);

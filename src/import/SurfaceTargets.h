@@ -33,6 +33,10 @@ class SurfaceTargets {
     const std::vector<int>& Ids() const { return ids_; }
     int LastEntryId() const { return lastEntryId_; }
 
+    // Takes out the entries whose element (or node) held refuses: the host holds only what was
+    // uploaded. The number taken out.
+    int KeepHeld(const std::function<bool(int id)>& held);
+
     // Element Faces, or Elements when the faces are free.
     TargetSet ElementTargets() const;
     TargetSet NodeTargets() const;
@@ -45,5 +49,12 @@ class SurfaceTargets {
     bool freeFaces_ = false;
     int lastEntryId_ = 0;
 };
+
+class AbaqusImporter;
+
+// Takes the entries the host does not hold out of targets (elements not uploaded, nodes the deck
+// does not define) and names their number in the listing with the surface's name.
+void WarnEntriesNotHeld(AbaqusImporter& importer, const abrSurface& surface,
+                        SurfaceTargets& targets);
 
 }  // namespace PelmorOrvia

@@ -9,6 +9,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/ContactGaps.h"
 #include "import/ContactPairParam.h"
+#include "import/ImportLedger.h"
 #include "import/SurfaceTargets.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -221,6 +222,11 @@ ContactSide CombineSurfaces(AbaqusImporter& importer, const std::vector<std::str
         warn(names.front());
         return {};
     }
+    // What the host does not hold (named with each surface's own region) stays out of the side.
+    targets.KeepHeld([&importer, kind](int id) {
+        return kind == TargetSet::kNodes ? importer.nodes.FindNode(id) != nullptr
+                                         : importer.ElementHeld(id);
+    });
     if (targets.Empty()) {
         return {};
     }
@@ -277,6 +283,16 @@ int UploadContactPairs(AbaqusImporter& importer) {
             ResolveSide(importer, pair.FirstSurfaces(), i, "Combined_Surface_", combined);
         const ContactSide source =
             ResolveSide(importer, pair.SecondSurfaces(), i, "Combined_surface_", combined);
+        if (!source.resolved || !target.resolved) {
+            // A pair with a side that holds nothing would reach the host half made.
+            importer.ledger.PassOver(ImportLedger::kContactPairs, 1);
+            WriteListingMessage(importer.Listing(),
+                                TranslatedMessage("  ...WARNING : contact pair %s (interaction "
+                                                  "%s) left out: a side gives no surface the "
+                                                  "model holds",
+                                                  {std::to_string(i), name}));
+            continue;
+        }
         std::string type = thermal ? kThermalContact : kSurfaceToSurfaceContact;
         if (!thermal) {
             object.SetSsmo(LbcNames::kContactPairSsmo,

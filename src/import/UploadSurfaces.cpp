@@ -54,6 +54,26 @@ bool AllCollected(const std::vector<int>& ids, const std::unordered_set<int>& co
 
 }  // namespace
 
+void WarnEntriesNotHeld(AbaqusImporter& importer, const abrSurface& surface,
+                        SurfaceTargets& targets) {
+    const bool faces = surface.IsElementBased();
+    const int removed =
+        faces ? targets.KeepHeld([&importer](int id) { return importer.ElementHeld(id); })
+              : targets.KeepHeld(
+                    [&importer](int id) { return importer.nodes.FindNode(id) != nullptr; });
+    if (removed == 0) {
+        return;
+    }
+    WriteListingMessage(
+        importer.Listing(),
+        TranslatedMessage(faces ? "  ...WARNING : surface %s: %s of its entries left out: their "
+                                  "elements are not imported (an element type the import does "
+                                  "not read, or nodes the deck does not define)"
+                                : "  ...WARNING : surface %s: %s of its entries left out: the "
+                                  "deck does not define their nodes",
+                          {surface.Name(), std::to_string(removed)}));
+}
+
 int UploadSurfaces(AbaqusImporter& importer) {
     if (importer.rigidBodies.Count() > 0) {
         importer.CollectRigidBodyNodes();
@@ -88,6 +108,7 @@ int UploadSurfaces(AbaqusImporter& importer) {
         } else {
             targets.AddNodeEntries(importer, surface, nullptr);
         }
+        WarnEntriesNotHeld(importer, surface, targets);
         if (targets.Empty()) {
             continue;
         }

@@ -217,3 +217,34 @@ TEST_F(ImportLedgerTest, ABlockTheOperationRefusesIsNamed) {
     EXPECT_NE(Row("*BOUNDARY lines").find("3, 1, 2"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
+
+// What names an element the host does not hold (one on a node the deck does not define) gives
+// the host nothing and is named: the surface's faces on it, a contact pair whose side keeps no
+// face, a *DLOAD line on the element or on a set of only such elements. The host never holds a
+// reference to an element it lacks (the export stopped on one).
+TEST_F(ImportLedgerTest, WhatNamesAnElementLeftOutIsNamed) {
+    const std::string deck =
+        Write("leftout.inp",
+              std::string(kBrick) +
+                  "*ELEMENT, TYPE=C3D8, ELSET=LOST\n2, 1, 2, 3, 4, 5, 6, 7, 99\n"           // 17-18
+                  "*SURFACE, NAME=SA\n1, S1\n2, S2\n*SURFACE, NAME=SB\nLOST, S1\n"          // 19-23
+                  "*CONTACT PAIR, INTERACTION=I1\nSB, SA\n*SURFACE INTERACTION, NAME=I1\n"  // 24-26
+                  "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*STEP\n*STATIC\n"          // 27-29
+                  "*BOUNDARY\n1, 1, 3\n*DLOAD\n2, P1, 1.\nLOST, P2, 1.\n1, P2, 1.\n"        // 30-35
+                  "*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed("surface SA: 1 of its entries left out")) << listing;
+    EXPECT_TRUE(Listed("surface SB: 1 of its entries left out")) << listing;
+    EXPECT_TRUE(
+        Listed("contact pair 1 (interaction I1) left out: a side gives no surface the "
+               "model holds"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 33: *DLOAD line on id 2, an element the import leaves out"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 34: *DLOAD line on LOST, whose elements the import leaves "
+                              "out"))
+        << listing;
+    EXPECT_NE(Row("*DLOAD lines").find("3, 1, 2"), std::string::npos) << listing;
+    EXPECT_NE(Row("contact pairs").find("1, 0, 1"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}

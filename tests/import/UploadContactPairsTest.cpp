@@ -138,7 +138,8 @@ TEST_F(UploadContactPairsTest, PressureOverclosureLawsKeepTheirValues) {
 }
 
 // Sides of several surfaces become combined regions labelled by the pair; one attribute list
-// serves both. Unlabelled faces make an Elements region; unresolved sides are reported.
+// serves both. Unlabelled faces make an Elements region; unresolved sides are reported and
+// their pairs left out.
 TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
     Upload(
         "*CONTACT PAIR, INTERACTION=I\nA, C\nB, C\n"
@@ -161,11 +162,16 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
                   "I_pair2 | " + kPlain +
                       " | 2 | contact pair ssmo=1 Source Region=Combined_surface_N Target "
                       "Region=Combined_Surface_A",
-                  "I_pair3 | " + kPlain + " | 3 | contact pair ssmo=1 Source Region=B",
-                  "I_pair4 | " + kPlain + " | 4 | contact pair ssmo=1",
-                  "I_pair5 | " + kPlain + " | 5 | contact pair ssmo=1",
               }));
+    // Pairs 3 to 5 have a side that resolves to nothing: each is left out, by number (the host
+    // never holds a pair without both sides).
     const std::string listing = Listing();
+    for (const char* pair : {"3", "4", "5"}) {
+        EXPECT_NE(listing.find(std::string("contact pair ") + pair +
+                               " (interaction I) left out: a side gives no surface"),
+                  std::string::npos)
+            << listing;
+    }
     EXPECT_NE(listing.find("     Warning: Surface - MISSING cannot be found!\n"),
               std::string::npos);
     // Pair 4 mixes element and node surfaces on both sides.
