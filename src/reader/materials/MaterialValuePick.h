@@ -2,23 +2,23 @@
 
 #include <string>
 
+#include "reader/materials/MaterialValue.h"
+
 namespace PelmorOrvia {
 
-// The host's material property labels ("Youngs Modulus2", "Mass Density", "G43", ...) as the
-// property look-ups of abrMaterial read them: which block kind a label asks for, how many
-// values one row of that block holds, and which value of a row answers it.
+// Where a material value (MaterialValue.h) lies in its block, as the property look-ups of
+// abrMaterial read it: the block kind it is read from, how many values one row of that block
+// holds, and which value of a row answers it.
 //
-// Kind of a label, tried in this order:
-//   exactly "Mass Density"                                         3002 *DENSITY
-//   begins with "Youngs Modulus", "Poissons Ratio", "Shear Modulus" 3001 *ELASTIC
-//   begins with "Thermal Expansion"                                3003 *EXPANSION
-//   begins with "Thermal Conductivity"                             3008 *CONDUCTIVITY
-//   exactly "Specific Heat"                                        3009 *SPECIFIC HEAT
-//   exactly "Reference Temperature"                                3000, which no block has
-//   exactly "Stress-Strain"                                        3007 *PLASTIC
-//   begins with "G"                                                3001 *ELASTIC
-//   exactly "Fail Stress", "Fail Strain", "Creep", "Viscoelastic"  3005, 3006, 2530, 2531
-//   anything else                                                  3000
+// Kind of a value (KindOfValue):
+//   MassDensity                                             3002 *DENSITY
+//   the elastic constants and the stiffness terms Gij       3001 *ELASTIC
+//   the ThermalExpansion values                             3003 *EXPANSION
+//   the ThermalConductivity values                          3008 *CONDUCTIVITY
+//   SpecificHeat                                            3009 *SPECIFIC HEAT
+//   StressStrain                                            3007 *PLASTIC
+//   FailStress, FailStrain, Creep, Viscoelastic             3005, 3006, 2530, 2531
+//   ReferenceTemperature                                    3000, which no block has
 //
 // Values of one row, up to and including the temperature:
 //   *ELASTIC              by its TYPE (ElasticLayoutOf): 3, 7 LAMINA, 10 ORTHO and ENGINEERING
@@ -36,23 +36,26 @@ namespace PelmorOrvia {
 //   ortho or aniso    TYPE begins with ORTHO or ANISO
 //   isotropic layout  an *ELASTIC TYPE that ElasticLayoutOf lays out as E, nu, temperature:
 //                     none, ISO..., or any text it does not know
-// The single-value picks (abrMaterial::PropertyValue) read row 1; the table picks
-// (abrMaterial::TableValue) have their own table, with "Thermal Expansion11" to "16" where the
-// single value says "Thermal Expansion4" to "6". The tables themselves are in the source.
+// A stiffness term Gij is the value at its place in the lower triangle (row 1), or every 22
+// values (a table); a value of a block read whole, or a plain coefficient, is the first value of
+// row 1, or every second value of a table. The single-value picks (abrMaterial::PropertyValue)
+// read row 1; the table picks (abrMaterial::TableValue) have their own table, with
+// ThermalExpansion11 to 16 where the single value says ThermalExpansion4 to 6. The tables
+// themselves are in the source.
 struct ValuePick {
     int stride;  // 0: the row width
     int offset;
     bool shear;
 };
 
-int MaterialKindOfLabel(const std::string& label);
+int KindOfValue(MaterialValue value);
 // The values of one *EXPANSION or *CONDUCTIVITY row by its TYPE, in any case: 4 for a TYPE
 // beginning with ORTHO, 7 ANISO, else 2 (the material pass counts them the same way).
 int DirectionalRowWidth(const std::string& type);
 // The TYPE parameter id that decides the layout of a block of the kind; -1 for none.
 int TypeParameterOfKind(int kind);
 int ValuesPerRowOf(int kind, const std::string& type);
-ValuePick SingleValuePick(const std::string& label, const std::string& type);
-ValuePick TableValuePick(const std::string& label, const std::string& type);
+ValuePick SingleValuePick(MaterialValue value, const std::string& type);
+ValuePick TableValuePick(MaterialValue value, const std::string& type);
 
 }  // namespace PelmorOrvia
