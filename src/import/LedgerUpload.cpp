@@ -180,9 +180,9 @@ const FamilyReadsRow kFamilyReads[] = {
     {kMaterialClassHyperfoam, kHyperfoamReads, std::size(kHyperfoamReads), false},
 };
 
-// How many terms of a directional *EXPANSION or *CONDUCTIVITY each family holds (the first
-// ones of the block's row), and whether it holds a temperature table of *DENSITY and *EXPANSION
-// or their first row's value only.
+// How many terms of a directional *EXPANSION or *CONDUCTIVITY each family holds (the first of
+// the block's row, or its diagonal), and whether it holds a temperature table of *DENSITY and
+// *EXPANSION or their first row's value only.
 struct FamilyHolds {
     const char* prefix;
     int directionalTerms;
@@ -228,8 +228,8 @@ std::string PartHeld(const std::string& family, const abrMaterialData& block) {
     const int terms = abrMaterialList::ValuesPerRow(kind, block) - 1;
     if (terms > holds->directionalTerms) {
         return "its " + std::to_string(terms) + " terms (TYPE=" + type + ") are more than the " +
-               "host's " + FamilyWord(family) + " material holds: only the first " +
-               std::to_string(holds->directionalTerms) + " are kept";
+               "host's " + FamilyWord(family) + " material holds: only " +
+               (holds->directionalTerms == 1 ? "the first is" : "the diagonal terms are") + " kept";
     }
     abrParameterValue flag;
     if (!holds->tables && block.Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag) == 1 &&

@@ -210,7 +210,7 @@ TEST_F(ImportLedgerTest, MaterialKeywordsTheImportDoesNotReadAreNamed) {
 }
 
 // A block the host gets in part is named at its line with what is kept: an anisotropic
-// expansion of an orthotropic material (three of its six terms), a temperature table of a
+// expansion of an orthotropic material (the diagonal of its six terms), a temperature table of a
 // hyperelastic material's density (its first row). An isotropic *ELASTIC with an orthotropic
 // conductivity makes an orthotropic material, which holds all of it.
 TEST_F(ImportLedgerTest, BlocksTheHostHoldsInPartAreNamed) {
@@ -226,8 +226,8 @@ TEST_F(ImportLedgerTest, BlocksTheHostHoldsInPartAreNamed) {
                               "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
     Import(deck);
     EXPECT_TRUE(Listed(deck + ", line 21: *EXPANSION of material O: its 6 terms (TYPE=ANISO) are "
-                              "more than the host's orthotropic material holds: only the first 3 "
-                              "are kept"))
+                              "more than the host's orthotropic material holds: only the diagonal "
+                              "terms are kept"))
         << listing;
     EXPECT_TRUE(Listed(deck + ", line 26: *DENSITY of material R: the host's hyperelastic "
                               "material holds one value, not a temperature table: only the first "

@@ -177,6 +177,30 @@ bool LaminaPick(V value, const std::string& type, ValuePick& pick) {
     return false;
 }
 
+// An anisotropic conductivity row is k11, k12, k22, k13, k23, k33: its diagonal, which an
+// orthotropic material reads as its three conductivities, lies at 0, 2 and 5 (an anisotropic
+// expansion row begins with its diagonal, which the rows above read).
+constexpr struct {
+    V value;
+    int offset;
+} kAnisotropicConductivityDiagonal[] = {
+    {V::ThermalConductivity2, 2},
+    {V::ThermalConductivity3, 5},
+};
+
+bool AnisotropicConductivityPick(V value, const std::string& type, ValuePick& pick) {
+    if (!BeginsWithUpper(type, "ANISO")) {
+        return false;
+    }
+    for (const auto& row : kAnisotropicConductivityDiagonal) {
+        if (value == row.value) {
+            pick = At(row.offset);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The place of Gij in the lower triangle of the 6x6 stiffness (its order in the enumeration is
 // the order an anisotropic *ELASTIC row stores it); -1 for any other value.
 int StiffnessOffset(V value) {
@@ -239,17 +263,17 @@ int ValuesPerRowOf(int kind, const std::string& type) {
 }
 
 ValuePick SingleValuePick(MaterialValue value, const std::string& type) {
-    ValuePick lamina{};
-    if (LaminaPick(value, type, lamina)) {
-        return lamina;
+    ValuePick special{};
+    if (LaminaPick(value, type, special) || AnisotropicConductivityPick(value, type, special)) {
+        return special;
     }
     return Pick(kSingleRows, value, type, At(StiffnessOffset(value)), At(0));
 }
 
 ValuePick TableValuePick(MaterialValue value, const std::string& type) {
-    ValuePick lamina{};
-    if (LaminaPick(value, type, lamina)) {
-        return lamina;
+    ValuePick special{};
+    if (LaminaPick(value, type, special) || AnisotropicConductivityPick(value, type, special)) {
+        return special;
     }
     return Pick(kTableRows, value, type, Every(kAnisotropicStride, StiffnessOffset(value)),
                 Every(2, 0));

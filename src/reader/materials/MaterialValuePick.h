@@ -36,12 +36,13 @@ namespace PelmorOrvia {
 //   ortho or aniso    TYPE begins with ORTHO or ANISO
 //   isotropic layout  an *ELASTIC TYPE that ElasticLayoutOf lays out as E, nu, temperature:
 //                     none, ISO..., or any text it does not know
-// A stiffness term Gij is the value at its place in the lower triangle (row 1), or every 22
-// values (a table); a value of a block read whole, or a plain coefficient, is the first value of
-// row 1, or every second value of a table. The single-value picks (abrMaterial::PropertyValue)
-// read row 1; the table picks (abrMaterial::TableValue) have their own table, with
-// ThermalExpansion11 to 16 where the single value says ThermalExpansion4 to 6. The tables
-// themselves are in the source.
+// ThermalConductivity2 and 3 of an anisotropic conductivity (k11, k12, k22, k13, k23, k33) are
+// its diagonal terms k22 and k33. A stiffness term Gij is the value at its place in the lower
+// triangle (row 1), or every 22 values (a table); a value of a block read whole, or a plain
+// coefficient, is the first value of row 1, or every second value of a table. The single-value
+// picks (abrMaterial::PropertyValue) read row 1; the table picks (abrMaterial::TableValue) have
+// their own table, with ThermalExpansion11 to 16 where the single value says ThermalExpansion4
+// to 6. The tables themselves are in the source.
 struct ValuePick {
     int stride;  // 0: the row width
     int offset;

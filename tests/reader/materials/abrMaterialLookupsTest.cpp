@@ -250,6 +250,12 @@ TEST(abrMaterialLookups, SingleValuesByType) {
          Counting(7), MaterialValue::ThermalConductivity31, 3.0},
         {"ortho conductivity 2", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ORTHO",
          Counting(4), MaterialValue::ThermalConductivity2, 1.0},
+        // An orthotropic material reads the diagonal of an anisotropic conductivity (k11, k12,
+        // k22, k13, k23, k33), not its first three terms.
+        {"aniso conductivity read as k22", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ANISO",
+         Counting(7), MaterialValue::ThermalConductivity2, 2.0},
+        {"aniso conductivity read as k33", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ANISO",
+         Counting(7), MaterialValue::ThermalConductivity3, 5.0},
         {"empty block", MATERIAL_DENSITY, -1, "", {}, MaterialValue::MassDensity, kUnsetValue},
         // TYPE texts keep the deck's case and compare in any case.
         {"engineering constants in lower case", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC,
@@ -368,6 +374,12 @@ TEST(abrMaterialLookups, ThermalAndOtherTables) {
     EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::SpecificHeat, 2, 0), 450.0);
     EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::SpecificHeat, 2, 1), 100.0);
     EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::SpecificHeat, 3, 0), 0.0);
+
+    MaterialDeck aniso;
+    aniso.Block(MATERIAL_CONDUCTIVITY, Counting(14),
+                {{PARAM_TYPE_CONDUCTIVITY, Type("ANISO")}, kTemperatureTable});
+    EXPECT_DOUBLE_EQ(aniso.Material().TableValue(MaterialValue::ThermalConductivity3, 2, 0), 12.0);
+    EXPECT_DOUBLE_EQ(aniso.Material().TableValue(MaterialValue::ThermalConductivity2, 1, 1), 6.0);
 }
 
 TEST(abrMaterialLookups, StressStrainIsAlwaysATable) {
