@@ -242,8 +242,14 @@ class AbaqusImporter : public abrModel {
     // block the material's family converts is sent, any other (a kind the family does not
     // read, a second block of a kind, every block of a material not imported) is passed over
     // by name. whyNot is empty for a material the host got, else why it did not.
+    // A sent block of which the family holds a part only (the first terms of a directional
+    // expansion or conductivity, the first row of a temperature table) is named at its line.
+    // The property keywords the reader skipped in the material (*USER MATERIAL, *DEPVAR, ...)
+    // are passed over by name, each at its line; a material imported without the stress-strain
+    // law one of them gave is named at its own line (NameMaterialWithoutItsLaw).
     void AccountMaterialTables(const abrMaterial& material, const std::string& family,
                                const std::string& whyNot);
+    void NameMaterialWithoutItsLaw(const abrMaterial& material);
     // At the end of the upload: the dispositions of the block records (amplitudes,
     // orientations, output requests, interactions, initial conditions) by what the host got.
     void SettleBlockRecords();

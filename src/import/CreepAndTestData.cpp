@@ -87,7 +87,7 @@ bool IsHyperelasticTestDataInput(const abrMaterial& material) {
 
 void UploadCreep(AbaqusImporter&, Attributes& attributes, const abrMaterial& material) {
     const std::string law = ParameterText(material.Parameters(), PARAM_LAW);
-    const std::vector<double> values = material.PropertyValues("Creep");
+    const std::vector<double> values = material.PropertyValues(MaterialValue::Creep);
     for (const CreepLaw& known : kCreepLaws) {
         if (law != known.law)
             continue;

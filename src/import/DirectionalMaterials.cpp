@@ -20,105 +20,121 @@ constexpr int kStressQuantity = 86;
 
 // A family's row without its independent column (always "Temperature<r>", quantity 3); the
 // dependent column carries the host property's name. mirror: the upper-triangle twin, or null.
+// An orthotropic table is named by the row's text, an anisotropic one by its property.
 struct DirectionalRow {
-    const char* label;
+    MaterialValue value;
     const char* property;
     int quantity;
     const char* mirror;
+    const char* tableText;
 };
 
 const DirectionalRow kOrthotropicRows[] = {
-    {"Mass Density", MaterialNames::kMassDensity, 13, nullptr},
-    {"Reference Temperature", MaterialNames::kReferenceTemperature, 3, nullptr},
-    {"Specific Heat", MaterialNames::kSpecificHeat, 7, nullptr},
-    {"Youngs Modulus1", MaterialNames::kYoungsModulus, 86, nullptr},
-    {"Youngs Modulus2", MaterialNames::kYoungsModulus2, 86, nullptr},
-    {"Youngs Modulus3", MaterialNames::kYoungsModulus3, 86, nullptr},
-    {"Poissons Ratio1", MaterialNames::kPoissonsRatio, 0, nullptr},
-    {"Poissons Ratio2", MaterialNames::kPoissonsRatio2, 0, nullptr},
-    {"Poissons Ratio3", MaterialNames::kPoissonsRatio3, 0, nullptr},
-    {"Shear Modulus1", MaterialNames::kShearModulus, 86, nullptr},
-    {"Shear Modulus2", MaterialNames::kShearModulus2, 86, nullptr},
-    {"Shear Modulus3", MaterialNames::kShearModulus3, 86, nullptr},
-    {"Thermal Conductivity1", MaterialNames::kThermalConductivity, 23, nullptr},
-    {"Thermal Conductivity2", MaterialNames::kThermalConductivity2, 23, nullptr},
-    {"Thermal Conductivity3", MaterialNames::kThermalConductivity3, 23, nullptr},
-    {"Thermal Expansion1", MaterialNames::kThermalExpansion, 35, nullptr},
-    {"Thermal Expansion2", MaterialNames::kThermalExpansion2, 35, nullptr},
-    {"Thermal Expansion3", MaterialNames::kThermalExpansion3, 35, nullptr},
+    {MaterialValue::MassDensity, MaterialNames::kMassDensity, 13, nullptr, "Mass Density"},
+    {MaterialValue::ReferenceTemperature, MaterialNames::kReferenceTemperature, 3, nullptr,
+     "Reference Temperature"},
+    {MaterialValue::SpecificHeat, MaterialNames::kSpecificHeat, 7, nullptr, "Specific Heat"},
+    {MaterialValue::YoungsModulus1, MaterialNames::kYoungsModulus, 86, nullptr, "Youngs Modulus1"},
+    {MaterialValue::YoungsModulus2, MaterialNames::kYoungsModulus2, 86, nullptr, "Youngs Modulus2"},
+    {MaterialValue::YoungsModulus3, MaterialNames::kYoungsModulus3, 86, nullptr, "Youngs Modulus3"},
+    {MaterialValue::PoissonsRatio1, MaterialNames::kPoissonsRatio, 0, nullptr, "Poissons Ratio1"},
+    {MaterialValue::PoissonsRatio2, MaterialNames::kPoissonsRatio2, 0, nullptr, "Poissons Ratio2"},
+    {MaterialValue::PoissonsRatio3, MaterialNames::kPoissonsRatio3, 0, nullptr, "Poissons Ratio3"},
+    {MaterialValue::ShearModulus1, MaterialNames::kShearModulus, 86, nullptr, "Shear Modulus1"},
+    {MaterialValue::ShearModulus2, MaterialNames::kShearModulus2, 86, nullptr, "Shear Modulus2"},
+    {MaterialValue::ShearModulus3, MaterialNames::kShearModulus3, 86, nullptr, "Shear Modulus3"},
+    {MaterialValue::ThermalConductivity1, MaterialNames::kThermalConductivity, 23, nullptr,
+     "Thermal Conductivity1"},
+    {MaterialValue::ThermalConductivity2, MaterialNames::kThermalConductivity2, 23, nullptr,
+     "Thermal Conductivity2"},
+    {MaterialValue::ThermalConductivity3, MaterialNames::kThermalConductivity3, 23, nullptr,
+     "Thermal Conductivity3"},
+    {MaterialValue::ThermalExpansion1, MaterialNames::kThermalExpansion, 35, nullptr,
+     "Thermal Expansion1"},
+    {MaterialValue::ThermalExpansion2, MaterialNames::kThermalExpansion2, 35, nullptr,
+     "Thermal Expansion2"},
+    {MaterialValue::ThermalExpansion3, MaterialNames::kThermalExpansion3, 35, nullptr,
+     "Thermal Expansion3"},
 };
 
 const DirectionalRow kAnisotropicRows[] = {
-    {"Mass Density", MaterialNames::kMassDensity, 13, nullptr},
-    {"Reference Temperature", MaterialNames::kReferenceTemperature, 3, nullptr},
-    {"Specific Heat", MaterialNames::kSpecificHeat, 7, nullptr},
-    {"G11", MaterialNames::kShearModulus, 86, nullptr},
-    {"G21", MaterialNames::kShearModulus2, 86, MaterialNames::kG12},
-    {MaterialNames::kG22, MaterialNames::kG22, 86, nullptr},
-    {"G31", MaterialNames::kShearModulus3, 86, MaterialNames::kG13},
-    {MaterialNames::kG32, MaterialNames::kG32, 86, MaterialNames::kG23},
-    {MaterialNames::kG33, MaterialNames::kG33, 86, nullptr},
-    {"G41", MaterialNames::kShearModulus4, 86, MaterialNames::kG14},
-    {MaterialNames::kG42, MaterialNames::kG42, 86, MaterialNames::kG24},
-    {MaterialNames::kG43, MaterialNames::kG43, 86, MaterialNames::kG34},
-    {MaterialNames::kG44, MaterialNames::kG44, 86, nullptr},
-    {"G51", MaterialNames::kShearModulus5, 86, MaterialNames::kG15},
-    {MaterialNames::kG52, MaterialNames::kG52, 86, MaterialNames::kG25},
-    {MaterialNames::kG53, MaterialNames::kG53, 86, MaterialNames::kG35},
-    {MaterialNames::kG54, MaterialNames::kG54, 86, MaterialNames::kG45},
-    {MaterialNames::kG55, MaterialNames::kG55, 86, nullptr},
-    {"G61", MaterialNames::kShearModulus6, 86, MaterialNames::kG16},
-    {MaterialNames::kG62, MaterialNames::kG62, 86, MaterialNames::kG26},
-    {MaterialNames::kG63, MaterialNames::kG63, 86, MaterialNames::kG36},
-    {MaterialNames::kG64, MaterialNames::kG64, 86, MaterialNames::kG46},
-    {MaterialNames::kG65, MaterialNames::kG65, 86, MaterialNames::kG56},
-    {MaterialNames::kG66, MaterialNames::kG66, 86, nullptr},
-    {"Thermal Conductivity11", MaterialNames::kThermalConductivity, 23, nullptr},
-    {"Thermal Conductivity21", MaterialNames::kThermalConductivity21, 23,
-     MaterialNames::kThermalConductivity2},
-    {"Thermal Conductivity22", MaterialNames::kThermalConductivity22, 23, nullptr},
-    {"Thermal Conductivity31", MaterialNames::kThermalConductivity31, 23,
-     MaterialNames::kThermalConductivity3},
-    {"Thermal Conductivity32", MaterialNames::kThermalConductivity32, 23,
-     MaterialNames::kThermalConductivity23},
-    {"Thermal Conductivity33", MaterialNames::kThermalConductivity33, 23, nullptr},
-    {"Thermal Expansion1", MaterialNames::kThermalExpansion, 35, nullptr},
-    {"Thermal Expansion2", MaterialNames::kThermalExpansion2, 35, nullptr},
-    {"Thermal Expansion3", MaterialNames::kThermalExpansion3, 35, nullptr},
-    {"Thermal Expansion4", MaterialNames::kThermalExpansion4, 35, nullptr},
-    {"Thermal Expansion5", MaterialNames::kThermalExpansion5, 35, nullptr},
-    {"Thermal Expansion6", MaterialNames::kThermalExpansion6, 35, nullptr},
+    {MaterialValue::MassDensity, MaterialNames::kMassDensity, 13, nullptr, nullptr},
+    {MaterialValue::ReferenceTemperature, MaterialNames::kReferenceTemperature, 3, nullptr,
+     nullptr},
+    {MaterialValue::SpecificHeat, MaterialNames::kSpecificHeat, 7, nullptr, nullptr},
+    {MaterialValue::G11, MaterialNames::kShearModulus, 86, nullptr, nullptr},
+    {MaterialValue::G21, MaterialNames::kShearModulus2, 86, MaterialNames::kG12, nullptr},
+    {MaterialValue::G22, MaterialNames::kG22, 86, nullptr, nullptr},
+    {MaterialValue::G31, MaterialNames::kShearModulus3, 86, MaterialNames::kG13, nullptr},
+    {MaterialValue::G32, MaterialNames::kG32, 86, MaterialNames::kG23, nullptr},
+    {MaterialValue::G33, MaterialNames::kG33, 86, nullptr, nullptr},
+    {MaterialValue::G41, MaterialNames::kShearModulus4, 86, MaterialNames::kG14, nullptr},
+    {MaterialValue::G42, MaterialNames::kG42, 86, MaterialNames::kG24, nullptr},
+    {MaterialValue::G43, MaterialNames::kG43, 86, MaterialNames::kG34, nullptr},
+    {MaterialValue::G44, MaterialNames::kG44, 86, nullptr, nullptr},
+    {MaterialValue::G51, MaterialNames::kShearModulus5, 86, MaterialNames::kG15, nullptr},
+    {MaterialValue::G52, MaterialNames::kG52, 86, MaterialNames::kG25, nullptr},
+    {MaterialValue::G53, MaterialNames::kG53, 86, MaterialNames::kG35, nullptr},
+    {MaterialValue::G54, MaterialNames::kG54, 86, MaterialNames::kG45, nullptr},
+    {MaterialValue::G55, MaterialNames::kG55, 86, nullptr, nullptr},
+    {MaterialValue::G61, MaterialNames::kShearModulus6, 86, MaterialNames::kG16, nullptr},
+    {MaterialValue::G62, MaterialNames::kG62, 86, MaterialNames::kG26, nullptr},
+    {MaterialValue::G63, MaterialNames::kG63, 86, MaterialNames::kG36, nullptr},
+    {MaterialValue::G64, MaterialNames::kG64, 86, MaterialNames::kG46, nullptr},
+    {MaterialValue::G65, MaterialNames::kG65, 86, MaterialNames::kG56, nullptr},
+    {MaterialValue::G66, MaterialNames::kG66, 86, nullptr, nullptr},
+    {MaterialValue::ThermalConductivity11, MaterialNames::kThermalConductivity, 23, nullptr,
+     nullptr},
+    {MaterialValue::ThermalConductivity21, MaterialNames::kThermalConductivity21, 23,
+     MaterialNames::kThermalConductivity2, nullptr},
+    {MaterialValue::ThermalConductivity22, MaterialNames::kThermalConductivity22, 23, nullptr,
+     nullptr},
+    {MaterialValue::ThermalConductivity31, MaterialNames::kThermalConductivity31, 23,
+     MaterialNames::kThermalConductivity3, nullptr},
+    {MaterialValue::ThermalConductivity32, MaterialNames::kThermalConductivity32, 23,
+     MaterialNames::kThermalConductivity23, nullptr},
+    {MaterialValue::ThermalConductivity33, MaterialNames::kThermalConductivity33, 23, nullptr,
+     nullptr},
+    {MaterialValue::ThermalExpansion1, MaterialNames::kThermalExpansion, 35, nullptr, nullptr},
+    {MaterialValue::ThermalExpansion2, MaterialNames::kThermalExpansion2, 35, nullptr, nullptr},
+    {MaterialValue::ThermalExpansion3, MaterialNames::kThermalExpansion3, 35, nullptr, nullptr},
+    {MaterialValue::ThermalExpansion4, MaterialNames::kThermalExpansion4, 35, nullptr, nullptr},
+    {MaterialValue::ThermalExpansion5, MaterialNames::kThermalExpansion5, 35, nullptr, nullptr},
+    {MaterialValue::ThermalExpansion6, MaterialNames::kThermalExpansion6, 35, nullptr, nullptr},
 };
 
-// The reader names the values of an anisotropic expansion table "Thermal Expansion11" to "16";
-// "Thermal Expansion4" to "6" answer only for a single line.
-struct TableLabel {
-    const char* label;
-    const char* tableLabel;
+// The values of an anisotropic expansion table are ThermalExpansion11 to 16; ThermalExpansion4
+// to 6 answer only for a single line.
+struct TableValueOf {
+    MaterialValue single;
+    MaterialValue table;
 };
-const TableLabel kExpansionTableLabels[] = {
-    {"Thermal Expansion1", "Thermal Expansion11"}, {"Thermal Expansion2", "Thermal Expansion12"},
-    {"Thermal Expansion3", "Thermal Expansion13"}, {"Thermal Expansion4", "Thermal Expansion14"},
-    {"Thermal Expansion5", "Thermal Expansion15"}, {"Thermal Expansion6", "Thermal Expansion16"},
+const TableValueOf kExpansionTableValues[] = {
+    {MaterialValue::ThermalExpansion1, MaterialValue::ThermalExpansion11},
+    {MaterialValue::ThermalExpansion2, MaterialValue::ThermalExpansion12},
+    {MaterialValue::ThermalExpansion3, MaterialValue::ThermalExpansion13},
+    {MaterialValue::ThermalExpansion4, MaterialValue::ThermalExpansion14},
+    {MaterialValue::ThermalExpansion5, MaterialValue::ThermalExpansion15},
+    {MaterialValue::ThermalExpansion6, MaterialValue::ThermalExpansion16},
 };
 
-// The label under which the reader gives the row's values: the table label of a
-// temperature-dependent expansion block, else the row's own.
-const char* ReadingLabel(const abrMaterial& material, const char* label) {
-    if (!material.IsTemperatureDependent(label)) {
-        return label;
+// The value the row reads: the table's of a temperature-dependent expansion block, else the
+// row's own.
+MaterialValue ReadingValue(const abrMaterial& material, MaterialValue value) {
+    if (!material.IsTemperatureDependent(value)) {
+        return value;
     }
-    for (const TableLabel& row : kExpansionTableLabels) {
-        if (std::string(row.label) == label) {
-            return row.tableLabel;
+    for (const TableValueOf& row : kExpansionTableValues) {
+        if (row.single == value) {
+            return row.table;
         }
     }
-    return label;
+    return value;
 }
 
 // Row r (1-based) as the shared row conversion takes it.
 MaterialPropertyRow PropertyRow(const DirectionalRow& row, const std::string& column) {
-    return {row.label,    row.property, column.c_str(), kTemperatureQuantity,
+    return {row.value,    row.property, column.c_str(), kTemperatureQuantity,
             row.property, row.quantity};
 }
 
@@ -138,8 +154,8 @@ const FailureLimit kOrthotropicStrainLimits[] = {
 };
 
 void OrthotropicFailureLimits(Attributes& attributes, const abrMaterial& material) {
-    if (material.HasProperty("Fail Stress")) {
-        const std::vector<double> values = material.PropertyValues("Fail Stress");
+    if (material.HasProperty(MaterialValue::FailStress)) {
+        const std::vector<double> values = material.PropertyValues(MaterialValue::FailStress);
         SetFailureLimits(attributes, values, kOrthotropicStressLimits);
         if (values.size() >= 6) {
             // A zero limit divides by zero and a negative product has no root: the interaction
@@ -151,8 +167,8 @@ void OrthotropicFailureLimits(Attributes& attributes, const abrMaterial& materia
             }
         }
     }
-    if (material.HasProperty("Fail Strain")) {
-        SetFailureLimits(attributes, material.PropertyValues("Fail Strain"),
+    if (material.HasProperty(MaterialValue::FailStrain)) {
+        SetFailureLimits(attributes, material.PropertyValues(MaterialValue::FailStrain),
                          kOrthotropicStrainLimits);
     }
 }
@@ -162,7 +178,7 @@ void OrthotropicFailureLimits(Attributes& attributes, const abrMaterial& materia
 void WriteMirror(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
                  const DirectionalRow& row, const MaterialPropertyRow& converted, int r,
                  const std::string& suffix, bool wroteConstant, double constant) {
-    if (row.mirror == nullptr || !material.HasProperty(row.label)) {
+    if (row.mirror == nullptr || !material.HasProperty(row.value)) {
         return;
     }
     const std::string mirror = row.mirror;
@@ -185,7 +201,7 @@ void UploadOrthotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
     for (const DirectionalRow& row : kOrthotropicRows) {
         const std::string column = TemperatureColumn(++r);
         ConvertPropertyRow(importer, attributes, material, PropertyRow(row, column), suffix,
-                           std::string("Table_") + row.label + "_" + suffix);
+                           std::string("Table_") + row.tableText + "_" + suffix);
     }
     ExpansionReferenceTemperature(attributes, material, MaterialNames::kReferenceTemperature);
     OrthotropicFailureLimits(attributes, material);
@@ -201,7 +217,7 @@ void UploadAnisotropicMaterial(AbaqusImporter& importer, const abrMaterial& mate
     for (const DirectionalRow& row : kAnisotropicRows) {
         const std::string column = TemperatureColumn(++r);
         MaterialPropertyRow converted = PropertyRow(row, column);
-        converted.label = ReadingLabel(material, row.label);
+        converted.value = ReadingValue(material, row.value);
         double constant = 0.0;
         const bool wroteConstant =
             ConvertPropertyRow(importer, attributes, material, converted, suffix,

@@ -249,8 +249,8 @@ const HyperelasticModel* ModelOf(const std::string& word) {
 // The property's value when the material gives one; a material without it (no block, or every
 // line of it refused) leaves the host property unset rather than take a made-up value.
 void SetGivenValue(Attributes& attributes, const char* property, const abrMaterial& material,
-                   const char* label) {
-    const double value = material.PropertyValue(label);
+                   MaterialValue read) {
+    const double value = material.PropertyValue(read);
     if (value != kUnsetValue) {
         attributes.SetDouble(property, value);
     }
@@ -269,8 +269,9 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
                                 const std::string& name, int position) {
     Conversion conversion(importer, name, position, material.HyperelasticValues());
     Attributes& attributes = conversion.attributes;
-    SetGivenValue(attributes, MaterialNames::kMassDensity, material, "Mass Density");
-    SetGivenValue(attributes, MaterialNames::kThermalExpansion, material, "Thermal Expansion");
+    SetGivenValue(attributes, MaterialNames::kMassDensity, material, MaterialValue::MassDensity);
+    SetGivenValue(attributes, MaterialNames::kThermalExpansion, material,
+                  MaterialValue::ThermalExpansion);
     const double poisson = GetHyperelasticPoisson(material);
     if (poisson >= -1.0 && poisson <= 0.5) {
         attributes.SetDouble(MaterialNames::kPoissonsRatio, poisson);
@@ -297,7 +298,7 @@ void UploadHyperfoamMaterial(AbaqusImporter& importer, const abrMaterial& materi
                              const std::string& name, int position) {
     Conversion conversion(importer, name, position, material.HyperfoamValues());
     Attributes& attributes = conversion.attributes;
-    SetGivenValue(attributes, MaterialNames::kMassDensity, material, "Mass Density");
+    SetGivenValue(attributes, MaterialNames::kMassDensity, material, MaterialValue::MassDensity);
     std::string type = MaterialTypes::kFoamMaterial;
     if (IsHyperelasticTestDataInput(material)) {
         type = MaterialTypes::kFoamMaterialTestData;

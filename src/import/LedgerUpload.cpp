@@ -2,6 +2,7 @@
 // before the load operations run, the dispositions of the operations, and the balance.
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <set>
 #include <string>
@@ -16,6 +17,9 @@
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/materials/abrMaterialKind.h"
+#include "reader/materials/abrMaterialList.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
 
@@ -126,10 +130,15 @@ constexpr int kIsotropicReads[] = {
     MATERIAL_CONDUCTIVITY, MATERIAL_SPECIFIC_HEAT, MATERIAL_FAIL_STRESS, MATERIAL_FAIL_STRAIN,
     MATERIAL_CREEP,        MATERIAL_VISCOELASTIC,
 };
-constexpr int kDirectionalReads[] = {
+constexpr int kOrthotropicReads[] = {
     MATERIAL_ELASTIC,      MATERIAL_DENSITY,       MATERIAL_EXPANSION,
     MATERIAL_CONDUCTIVITY, MATERIAL_SPECIFIC_HEAT, MATERIAL_FAIL_STRESS,
     MATERIAL_FAIL_STRAIN,  MATERIAL_CREEP,         MATERIAL_VISCOELASTIC,
+};
+// The anisotropic family writes no failure limits.
+constexpr int kAnisotropicReads[] = {
+    MATERIAL_ELASTIC,       MATERIAL_DENSITY, MATERIAL_EXPANSION,    MATERIAL_CONDUCTIVITY,
+    MATERIAL_SPECIFIC_HEAT, MATERIAL_CREEP,   MATERIAL_VISCOELASTIC,
 };
 constexpr int kGasketReads[] = {
     MATERIAL_GASKET_ELASTICITY, MATERIAL_GASKET_MEMBRANE_ELASTICITY,
@@ -143,12 +152,17 @@ constexpr int kHyperelasticReads[] = {
     MATERIAL_UNIAXIAL_TEST_DATA, MATERIAL_VOLUMETRIC_TEST_DATA,
     MATERIAL_SHEAR_TEST_DATA,    MATERIAL_COMBINED_TEST_DATA,
 };
+// The foam takes no expansion.
 constexpr int kHyperfoamReads[] = {
-    MATERIAL_HYPERFOAM,          MATERIAL_DENSITY,
-    MATERIAL_EXPANSION,          MATERIAL_VISCOELASTIC,
-    MATERIAL_BIAXIAL_TEST_DATA,  MATERIAL_PLANAR_TEST_DATA,
-    MATERIAL_UNIAXIAL_TEST_DATA, MATERIAL_VOLUMETRIC_TEST_DATA,
-    MATERIAL_SHEAR_TEST_DATA,    MATERIAL_COMBINED_TEST_DATA,
+    MATERIAL_HYPERFOAM,
+    MATERIAL_DENSITY,
+    MATERIAL_VISCOELASTIC,
+    MATERIAL_BIAXIAL_TEST_DATA,
+    MATERIAL_PLANAR_TEST_DATA,
+    MATERIAL_UNIAXIAL_TEST_DATA,
+    MATERIAL_VOLUMETRIC_TEST_DATA,
+    MATERIAL_SHEAR_TEST_DATA,
+    MATERIAL_COMBINED_TEST_DATA,
 };
 constexpr int kViscoelasticTestData[] = {MATERIAL_SHEAR_TEST_DATA, MATERIAL_COMBINED_TEST_DATA,
                                          MATERIAL_VOLUMETRIC_TEST_DATA};
@@ -161,11 +175,78 @@ struct FamilyReadsRow {
 };
 const FamilyReadsRow kFamilyReads[] = {
     {kMaterialClassIsotropic, kIsotropicReads, std::size(kIsotropicReads), false},
-    {kMaterialClassOrthotropic, kDirectionalReads, std::size(kDirectionalReads), false},
-    {kMaterialClassAnisotropic, kDirectionalReads, std::size(kDirectionalReads), false},
+    {kMaterialClassOrthotropic, kOrthotropicReads, std::size(kOrthotropicReads), false},
+    {kMaterialClassAnisotropic, kAnisotropicReads, std::size(kAnisotropicReads), false},
     {kMaterialClassGasket, kGasketReads, std::size(kGasketReads), true},
     {kMaterialClassHyperelastic, kHyperelasticReads, std::size(kHyperelasticReads), false},
     {kMaterialClassHyperfoam, kHyperfoamReads, std::size(kHyperfoamReads), false},
+};
+
+// How many terms of a directional *EXPANSION or *CONDUCTIVITY each family holds (the first of
+// the block's row, or its diagonal), and whether it holds a temperature table of *DENSITY and
+// *EXPANSION or their first row's value only.
+struct FamilyHolds {
+    const char* prefix;
+    int directionalTerms;
+    bool tables;
+};
+const FamilyHolds kFamilyHolds[] = {
+    {kMaterialClassIsotropic, 1, true},   {kMaterialClassOrthotropic, 3, true},
+    {kMaterialClassAnisotropic, 6, true}, {kMaterialClassHyperelastic, 1, false},
+    {kMaterialClassHyperfoam, 1, false},
+};
+
+// "ORTHOTROPIC" -> "orthotropic".
+std::string FamilyWord(const std::string& family) {
+    std::string word;
+    for (const char c : family) {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return word;
+}
+
+const FamilyHolds* HoldsOf(const std::string& family) {
+    for (const FamilyHolds& row : kFamilyHolds) {
+        if (family.compare(0, std::string(row.prefix).size(), row.prefix) == 0) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// What of a sent block its family does not hold, or an empty text: the terms of a directional
+// block beyond those the family holds, the rows of a temperature table beyond the first.
+std::string PartHeld(const std::string& family, const abrMaterialData& block) {
+    const FamilyHolds* holds = HoldsOf(family);
+    const int kind = block.GetKind();
+    if (holds == nullptr ||
+        (kind != MATERIAL_EXPANSION && kind != MATERIAL_CONDUCTIVITY && kind != MATERIAL_DENSITY)) {
+        return std::string();
+    }
+    const int typeId = kind == MATERIAL_EXPANSION      ? PARAM_TYPE_EXPANSION
+                       : kind == MATERIAL_CONDUCTIVITY ? PARAM_TYPE_CONDUCTIVITY
+                                                       : -1;
+    const std::string type = typeId >= 0 ? ParameterText(block.Parameters(), typeId) : "";
+    const int terms = abrMaterialList::ValuesPerRow(kind, block) - 1;
+    if (terms > holds->directionalTerms) {
+        return "its " + std::to_string(terms) + " terms (TYPE=" + type + ") are more than the " +
+               "host's " + FamilyWord(family) + " material holds: only " +
+               (holds->directionalTerms == 1 ? "the first is" : "the diagonal terms are") + " kept";
+    }
+    abrParameterValue flag;
+    if (!holds->tables && block.Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag) == 1 &&
+        flag.intValue == 1) {
+        return "the host's " + FamilyWord(family) +
+               " material holds one value, not a temperature table: only the first row's is "
+               "kept";
+    }
+    return std::string();
+}
+
+// The blocks that give a material its stress-strain law.
+constexpr int kMaterialLawKinds[] = {
+    MATERIAL_ELASTIC,           MATERIAL_HYPERELASTIC,   MATERIAL_HYPERFOAM,
+    MATERIAL_GASKET_ELASTICITY, MATERIAL_GASKET_LOADING, MATERIAL_GASKET_MEMBRANE_ELASTICITY,
 };
 
 // Whether the family converts blocks of the kind (a material with viscoelastic data reads the
@@ -201,7 +282,8 @@ void AbaqusImporter::TakeLedgerCensus() {
         }
     }
     for (const abrMaterial& material : materials.Materials()) {
-        ledger.Hold(ImportLedger::kMaterialTables, material.BlockCount());
+        ledger.Hold(ImportLedger::kMaterialTables,
+                    material.BlockCount() + static_cast<int>(material.SkippedBlocks().size()));
     }
     const KeywordActionState::LoadLineTally& tally = actionState.loadLines;
     for (const auto& [kind, count] : tally.read) {
@@ -272,7 +354,52 @@ void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const st
                            "only the first block of its kind in a material is read");
         } else {
             ledger.Send(ImportLedger::kMaterialTables, 1);
+            const std::string part = PartHeld(family, block);
+            if (!part.empty()) {
+                WriteListingMessage(
+                    Listing(), TranslatedMessage("  ...WARNING : %s, line %s: %s: %s",
+                                                 {fields.lineMap.File(block.Line()),
+                                                  std::to_string(fields.lineMap.Line(block.Line())),
+                                                  what, part}));
+            }
         }
+    }
+    for (const abrMaterial::SkippedBlock& skipped : material.SkippedBlocks()) {
+        PassOverRecord(ImportLedger::kMaterialTables, skipped.line,
+                       std::string(skipped.keyword->keyword) + of, skipped.keyword->why);
+    }
+    if (whyNot.empty()) {
+        NameMaterialWithoutItsLaw(material);
+    }
+}
+
+// A material whose stress-strain law is a keyword the import does not read, and which has no
+// elastic block of its own, reaches the host without elastic constants: a stress analysis of
+// the export stops until it is given them. Said at the material's line, with the law's.
+void AbaqusImporter::NameMaterialWithoutItsLaw(const abrMaterial& material) {
+    for (const int kind : kMaterialLawKinds) {
+        if (material.BlockIndex(kind) >= 0) {
+            return;
+        }
+    }
+    for (const abrMaterial::SkippedBlock& skipped : material.SkippedBlocks()) {
+        if (!skipped.keyword->lawOfItsOwn) {
+            continue;
+        }
+        const std::string law = std::string(skipped.keyword->keyword) + ", " +
+                                fields.lineMap.File(skipped.line) + " line " +
+                                std::to_string(fields.lineMap.Line(skipped.line));
+        const std::string at = material.Line() > 0
+                                   ? fields.lineMap.File(material.Line()) + ", line " +
+                                         std::to_string(fields.lineMap.Line(material.Line())) + ": "
+                                   : std::string();
+        WriteListingMessage(
+            Listing(), TranslatedMessage("  ...WARNING : %smaterial %s reaches the host without "
+                                         "elastic constants: its law (%s) is left out; a stress "
+                                         "analysis of the exported deck stops until the material "
+                                         "is given one",
+                                         {at, material.GetName(), law}));
+        return;
     }
 }
 

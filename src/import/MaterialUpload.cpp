@@ -38,29 +38,41 @@ double ThermalValue(int quantity, double value) {
     return thermal ? UnitsConverter::Instance().ApplyBtuFactor(quantity, value) : value;
 }
 
-const char* const kStressStrain = "Stress-Strain";
-
-// The isotropic rows, in conversion order. No block answers "Reference Temperature": "RefTemp"
-// is the expansion's ZERO= (ExpansionReferenceTemperature) or unset. The "Stress-Strain" row is
-// the plastic curve (PlasticCurve).
-const MaterialPropertyRow kIsotropicRows[] = {
-    {"Youngs Modulus", MaterialNames::kYoungsModulus, "Temperature1", 3,
-     MaterialNames::kYoungsModulus, 86},
-    {"Poissons Ratio", MaterialNames::kPoissonsRatio, "Temperature2", 3,
-     MaterialNames::kPoissonsRatio, 0},
-    {"Shear Modulus", MaterialNames::kShearModulus, "Temperature3", 3, MaterialNames::kShearModulus,
-     86},
-    {"Mass Density", MaterialNames::kMassDensity, "Temperature4", 3, MaterialNames::kMassDensity,
-     13},
-    {"Thermal Expansion", MaterialNames::kThermalExpansion, "Temperature5", 3,
-     MaterialNames::kThermalExpansion, 35},
-    {"Reference Temperature", MaterialNames::kRefTemp, "Temperature6", 3, MaterialNames::kRefTemp,
-     3},
-    {kStressStrain, MaterialNames::kStressStrainCurve, "Strain", 87, "Stress", 86},
-    {"Thermal Conductivity", MaterialNames::kThermalConductivity, "Temperature8", 3,
-     MaterialNames::kThermalConductivity, 23},
-    {"Specific Heat", MaterialNames::kSpecificHeat, "Temperature9", 3, MaterialNames::kSpecificHeat,
-     7},
+// The isotropic rows, in conversion order, with the text their tables are named by. No block
+// gives the reference temperature: "RefTemp" is the expansion's ZERO=
+// (ExpansionReferenceTemperature) or unset. The StressStrain row is the plastic curve
+// (PlasticCurve).
+struct IsotropicRow {
+    const char* tableText;
+    MaterialPropertyRow row;
+};
+const IsotropicRow kIsotropicRows[] = {
+    {"Youngs Modulus",
+     {MaterialValue::YoungsModulus, MaterialNames::kYoungsModulus, "Temperature1", 3,
+      MaterialNames::kYoungsModulus, 86}},
+    {"Poissons Ratio",
+     {MaterialValue::PoissonsRatio, MaterialNames::kPoissonsRatio, "Temperature2", 3,
+      MaterialNames::kPoissonsRatio, 0}},
+    {"Shear Modulus",
+     {MaterialValue::ShearModulus, MaterialNames::kShearModulus, "Temperature3", 3,
+      MaterialNames::kShearModulus, 86}},
+    {"Mass Density",
+     {MaterialValue::MassDensity, MaterialNames::kMassDensity, "Temperature4", 3,
+      MaterialNames::kMassDensity, 13}},
+    {"Thermal Expansion",
+     {MaterialValue::ThermalExpansion, MaterialNames::kThermalExpansion, "Temperature5", 3,
+      MaterialNames::kThermalExpansion, 35}},
+    {"Reference Temperature",
+     {MaterialValue::ReferenceTemperature, MaterialNames::kRefTemp, "Temperature6", 3,
+      MaterialNames::kRefTemp, 3}},
+    {"Stress-Strain",
+     {MaterialValue::StressStrain, MaterialNames::kStressStrainCurve, "Strain", 87, "Stress", 86}},
+    {"Thermal Conductivity",
+     {MaterialValue::ThermalConductivity, MaterialNames::kThermalConductivity, "Temperature8", 3,
+      MaterialNames::kThermalConductivity, 23}},
+    {"Specific Heat",
+     {MaterialValue::SpecificHeat, MaterialNames::kSpecificHeat, "Temperature9", 3,
+      MaterialNames::kSpecificHeat, 7}},
 };
 
 // The plastic curve. Without temperatures: total strain against stress from (0, 0), each
@@ -70,6 +82,7 @@ const MaterialPropertyRow kIsotropicRows[] = {
 void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
                   const MaterialPropertyRow& row, const std::string& suffix,
                   const std::string& tableName, double youngsModulus) {
+    constexpr MaterialValue kStressStrain = MaterialValue::StressStrain;
     if (material.IsTemperatureDependent(kStressStrain)) {
         BuildTable3(importer, attributes, material.PropertyValues(kStressStrain),
                     "Temperature_SS_data" + suffix, 3, row.column + suffix, row.columnQuantity,
@@ -100,8 +113,8 @@ const FailureLimit kFailStrainLimits[] = {{MaterialNames::kMaxStrainTension, 1},
                                           {MaterialNames::kMaxInPlaneShearStrain, 5}};
 
 void FailureLimits(Attributes& attributes, const abrMaterial& material) {
-    if (material.HasProperty("Fail Stress")) {
-        const std::vector<double> values = material.PropertyValues("Fail Stress");
+    if (material.HasProperty(MaterialValue::FailStress)) {
+        const std::vector<double> values = material.PropertyValues(MaterialValue::FailStress);
         SetFailureLimits(attributes, values, kFailStressLimits);
         if (values.size() >= 6) {
             // A zero tension or compression limit would make the interaction infinite: it is
@@ -113,8 +126,9 @@ void FailureLimits(Attributes& attributes, const abrMaterial& material) {
             }
         }
     }
-    if (material.HasProperty("Fail Strain")) {
-        SetFailureLimits(attributes, material.PropertyValues("Fail Strain"), kFailStrainLimits);
+    if (material.HasProperty(MaterialValue::FailStrain)) {
+        SetFailureLimits(attributes, material.PropertyValues(MaterialValue::FailStrain),
+                         kFailStrainLimits);
     }
 }
 
@@ -155,9 +169,9 @@ std::string MaterialSuffix(int position) {
 
 std::vector<double> PropertyRowPairs(const abrMaterial& material, const MaterialPropertyRow& row) {
     std::vector<double> pairs;
-    for (int k = 1; k <= material.RowCount(row.label); ++k) {
-        pairs.push_back(material.TableValue(row.label, k, 1));
-        pairs.push_back(ThermalValue(row.dependentQuantity, material.TableValue(row.label, k, 0)));
+    for (int k = 1; k <= material.RowCount(row.value); ++k) {
+        pairs.push_back(material.TableValue(row.value, k, 1));
+        pairs.push_back(ThermalValue(row.dependentQuantity, material.TableValue(row.value, k, 0)));
     }
     return pairs;
 }
@@ -174,12 +188,12 @@ void SetFailureLimits(Attributes& attributes, const std::vector<double>& values,
 bool ConvertPropertyRow(AbaqusImporter& importer, Attributes& attributes,
                         const abrMaterial& material, const MaterialPropertyRow& row,
                         const std::string& suffix, const std::string& tableName, double* constant) {
-    if (!material.HasProperty(row.label)) {
+    if (!material.HasProperty(row.value)) {
         attributes.SetDouble(row.property, kUnsetValue);
         return false;
     }
-    if (!material.IsTemperatureDependent(row.label)) {
-        const double read = material.PropertyValue(row.label);
+    if (!material.IsTemperatureDependent(row.value)) {
+        const double read = material.PropertyValue(row.value);
         if (read == kUnsetValue) {
             attributes.SetDouble(row.property, kUnsetValue);
             return false;
@@ -208,7 +222,7 @@ void ExpansionReferenceTemperature(Attributes& attributes, const abrMaterial& ma
 
 void AddHostMaterial(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
                      const char* type, int number, const std::string& name) {
-    if (material.HasProperty("Creep")) {
+    if (material.HasProperty(MaterialValue::Creep)) {
         UploadCreep(importer, attributes, material);
     }
     AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
@@ -226,16 +240,17 @@ void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& materi
     const std::string suffix = MaterialSuffix(position);
     Attributes attributes;
     double youngsModulus = 0.0;
-    for (const MaterialPropertyRow& row : kIsotropicRows) {
-        const std::string tableName = std::string("Table_") + row.label + "_" + suffix;
-        const bool plastic = std::string(row.label) == kStressStrain;
-        if (plastic && material.HasProperty(kStressStrain)) {
+    for (const IsotropicRow& isotropic : kIsotropicRows) {
+        const MaterialPropertyRow& row = isotropic.row;
+        const std::string tableName = std::string("Table_") + isotropic.tableText + "_" + suffix;
+        const bool plastic = row.value == MaterialValue::StressStrain;
+        if (plastic && material.HasProperty(row.value)) {
             PlasticCurve(importer, attributes, material, row, suffix, tableName, youngsModulus);
             continue;
         }
         double constant = 0.0;
         if (ConvertPropertyRow(importer, attributes, material, row, suffix, tableName, &constant) &&
-            &row == &kIsotropicRows[0]) {
+            row.value == MaterialValue::YoungsModulus) {
             youngsModulus = constant;
         }
     }

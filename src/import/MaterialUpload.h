@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/materials/MaterialValue.h"
+
 namespace PelmorOrvia {
 
 class AbaqusImporter;
@@ -12,14 +14,14 @@ class abrMaterial;
 
 // What every material family of UploadMaterials shares.
 //
-// A property row names a reader label, the host property it fills, and the independent and
-// dependent columns (name and quantity id) of its table. ConvertPropertyRow fills the property
-// from the material: -777777.0 without a block for the label, the block's value when it is not
-// temperature-dependent, else a table of (temperature, value) rows built by BuildTable2 in
-// context 0 whose column names carry the material suffix. Conductivity (23) and specific-heat (7)
-// values, never temperatures, pass through the BTU factor.
+// A property row names the material value it reads (MaterialValue.h), the host property it
+// fills, and the independent and dependent columns (name and quantity id) of its table.
+// ConvertPropertyRow fills the property from the material: -777777.0 without a block for the value,
+// the block's value when it is not temperature-dependent, else a table of (temperature, value) rows
+// built by BuildTable2 in context 0 whose column names carry the material suffix. Conductivity (23)
+// and specific-heat (7) values, never temperatures, pass through the BTU factor.
 struct MaterialPropertyRow {
-    const char* label;
+    MaterialValue value;
     const char* property;
     const char* column;
     int columnQuantity;

@@ -122,7 +122,9 @@ struct Viscoelastic {
         return Get(id, value) ? value.intValue : absent;
     }
     std::string Text(int id) const { return ParameterText(material.Parameters(), id); }
-    std::vector<double> Data() const { return material.PropertyValues("Viscoelastic"); }
+    std::vector<double> Data() const {
+        return material.PropertyValues(MaterialValue::Viscoelastic);
+    }
 
     void Table(const TableLayout& layout, const char* property, std::vector<double> values) {
         BuildTableN(importer, attributes, std::move(values),

@@ -172,6 +172,72 @@ TEST_F(ImportLedgerTest, BlockRecordsAreSentOrNamed) {
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
 
+// A material property keyword the import does not read is named at its own line with its
+// material, every one (not only the first of its keyword in the deck), and counted as a
+// property table passed over. A material whose stress-strain law was such a keyword reaches the
+// host without elastic constants, which is said at the material's line; M keeps its *ELASTIC
+// and is not named for the *DAMPING it loses.
+TEST_F(ImportLedgerTest, MaterialKeywordsTheImportDoesNotReadAreNamed) {
+    const std::string deck = Write(
+        "unread.inp", std::string(kBrick) +
+                          "*DAMPING, STRUCTURAL=0.02\n"                                 // 17
+                          "*MATERIAL, NAME=U1\n*USER MATERIAL, CONSTANTS=2\n1., 0.3\n"  // 18-20
+                          "*DEPVAR\n4\n"                                                // 21-22
+                          "*MATERIAL, NAME=U2\n*user material, constants=2\n1., 0.3\n"  // 23-25
+                          "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    Import(deck);
+    const struct {
+        int line;
+        std::string text;
+    } kNamed[] = {
+        {17, "*DAMPING of material M left out: the host's materials hold no damping"},
+        {19, "*USER MATERIAL of material U1 left out: the host holds no user-defined material"},
+        {21, "*DEPVAR of material U1 left out: the host holds no state variables"},
+        {24, "*USER MATERIAL of material U2 left out"},
+        {18, "material U1 reaches the host without elastic constants: its law (*USER MATERIAL, " +
+                 deck + " line 19) is left out"},
+        {23, "material U2 reaches the host without elastic constants"},
+    };
+    for (const auto& named : kNamed) {
+        EXPECT_TRUE(Listed(deck + ", line " + std::to_string(named.line) + ": " + named.text))
+            << named.line << "\n"
+            << listing;
+    }
+    EXPECT_FALSE(Listed("material M reaches the host")) << listing;
+    EXPECT_NE(Row("materials").find("3, 3, 0"), std::string::npos) << listing;
+    EXPECT_NE(Row("material property tables").find("5, 1, 4"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// A block the host gets in part is named at its line with what is kept: an anisotropic
+// expansion of an orthotropic material (the diagonal of its six terms), a temperature table of a
+// hyperelastic material's density (its first row). An isotropic *ELASTIC with an orthotropic
+// conductivity makes an orthotropic material, which holds all of it.
+TEST_F(ImportLedgerTest, BlocksTheHostHoldsInPartAreNamed) {
+    const std::string deck =
+        Write("part.inp", std::string(kBrick) +
+                              "*MATERIAL, NAME=O\n*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"  // 17-18
+                              "1000., 1000., 1000., 0.3, 0.3, 0.3, 400., 400.,\n400.\n"    // 19-20
+                              "*EXPANSION, TYPE=ANISO\n1.E-5, 2.E-5, 3.E-5, 0., 0., 0.\n"  // 21-22
+                              "*MATERIAL, NAME=R\n*HYPERELASTIC, NEO HOOKE\n0.5, 0.001\n"  // 23-25
+                              "*DENSITY\n1.E-9, 20.\n2.E-9, 100.\n"                        // 26-28
+                              "*MATERIAL, NAME=T\n*ELASTIC\n1000., 0.3\n"                  // 29-31
+                              "*CONDUCTIVITY, TYPE=ORTHO\n1., 2., 3.\n"                    // 32-33
+                              "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 21: *EXPANSION of material O: its 6 terms (TYPE=ANISO) are "
+                              "more than the host's orthotropic material holds: only the diagonal "
+                              "terms are kept"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 26: *DENSITY of material R: the host's hyperelastic "
+                              "material holds one value, not a temperature table: only the first "
+                              "row's is kept"))
+        << listing;
+    EXPECT_FALSE(Listed("line 32:")) << listing;
+    EXPECT_NE(Row("material property tables").find("7, 7, 0"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
 // A surface interaction and its behaviour and friction blocks go with the contact pairs that
 // use them: an interaction no pair uses is named at each of its blocks.
 TEST_F(ImportLedgerTest, InteractionsNoPairUsesAreNamed) {

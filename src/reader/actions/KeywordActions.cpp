@@ -25,6 +25,7 @@
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
+#include "reader/materials/MaterialKeywordsNotRead.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/records/abrParameterId.h"
@@ -239,13 +240,20 @@ void KeywordActions::Title(const char* text) {
 }
 
 // The first block of each unsupported keyword is named with its file and line; the summary
-// counts each block once (a name without a value on its line repeats the keyword's text).
+// counts each block once (a name without a value on its line repeats the keyword's text). A
+// material property keyword the reader does not read joins the pending material as a skipped
+// block, which the import names, every one, with its material.
 void KeywordActions::UnknownKeyword(const char* text) {
     if (text != nullptr && text[0] == '*' && UnknownStartsLine()) {
         const std::size_t known = context_.deck.fields.UnsupportedKeywords().size();
         context_.deck.fields.CountUnsupportedKeyword(text);
         ++context_.state.counters.unsupported;
-        if (context_.deck.fields.UnsupportedKeywords().size() > known) {
+        abrMaterialList& materials = context_.deck.materials;
+        const UnreadMaterialKeyword* unread = UnreadMaterialKeywordOf(text);
+        if (unread != nullptr && materials.MaterialParameterCount() > 0 &&
+            !context_.state.materials.skipMaterial) {
+            materials.CurrentMaterial().AddSkippedBlock(*unread, KeywordLineNumber());
+        } else if (context_.deck.fields.UnsupportedKeywords().size() > known) {
             context_.WarnLine(KeywordLineNumber(),
                               "%s is not supported by the import: its blocks are skipped",
                               {std::string(text)});

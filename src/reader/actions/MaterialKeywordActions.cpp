@@ -132,13 +132,17 @@ void HyperelasticModelName(Context& c, DeckBlock, int id, const abrParameterValu
     }
 }
 
-// A *HYPERELASTIC or *HYPERFOAM parameter the reader does not know drops the material.
-void UnsupportedHyperParameter(Context& c, DeckBlock, int id, const char*) {
-    if (id != PARAM_UNKNOWN) {
+// A *HYPERELASTIC or *HYPERFOAM parameter the reader does not know drops the material, which is
+// named at the keyword's line (once, however many such parameters the line has).
+void UnsupportedHyperParameter(Context& c, DeckBlock block, int id, const char*) {
+    if (id != PARAM_UNKNOWN || c.state.materials.skipMaterial) {
         return;
     }
     c.state.materials.skipMaterial = true;
-    c.WriteLine("  ......Skipping material which is not supported.");
+    c.WarnLine(c.dataLine,
+               "material %s left out: its %s line has a parameter the import does not read",
+               {c.deck.materials.CurrentMaterial().GetName(),
+                block == DeckBlock::Hyperfoam ? "*HYPERFOAM" : "*HYPERELASTIC"});
 }
 
 const ParameterRow kMaterialParameterRows[] = {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "pelmor_api/base/Tolerance.h"
-#include "reader/materials/MaterialLabel.h"
+#include "reader/materials/MaterialValuePick.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
@@ -12,7 +12,6 @@
 namespace PelmorOrvia {
 namespace {
 
-constexpr char kStressStrain[] = "Stress-Strain";
 // A property the material lacks (no block of the kind, or a block whose every line was refused)
 // stays unset; a field a present row leaves blank or out reads 0, as the solver reads it.
 constexpr double kNoProperty = kUnsetValue;
@@ -52,13 +51,10 @@ void abrMaterial::Clear() {
     defined_ = 0;
     line_ = 0;
     blocks_.clear();
+    skipped_.clear();
 }
 
 // ---- Property look-ups -------------------------------------------------------------------
-
-int abrMaterial::KindOfLabel(const std::string& label) {
-    return MaterialKindOfLabel(label);
-}
 
 int abrMaterial::BlockIndex(int kind) const {
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
@@ -74,40 +70,41 @@ const abrMaterialData* abrMaterial::FirstBlock(int kind) const {
     return index >= 0 ? &blocks_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-bool abrMaterial::HasProperty(const std::string& label) const {
-    return BlockIndex(KindOfLabel(label)) >= 0;
+bool abrMaterial::HasProperty(MaterialValue value) const {
+    return BlockIndex(KindOfValue(value)) >= 0;
 }
 
-int abrMaterial::ValuesPerRow(const std::string& label, const abrMaterialData& block) {
-    const int kind = KindOfLabel(label);
+int abrMaterial::ValuesPerRow(MaterialValue value, const abrMaterialData& block) {
+    const int kind = KindOfValue(value);
     return ValuesPerRowOf(kind, LayoutType(block, kind));
 }
 
-bool abrMaterial::IsTemperatureDependent(const std::string& label) const {
-    if (label == kStressStrain) {
+bool abrMaterial::IsTemperatureDependent(MaterialValue value) const {
+    if (value == MaterialValue::StressStrain) {
         return FlagIsSet(parameters_);
     }
-    const abrMaterialData* block = FirstBlock(KindOfLabel(label));
+    const abrMaterialData* block = FirstBlock(KindOfValue(value));
     return block != nullptr && FlagIsSet(block->Parameters());
 }
 
-int abrMaterial::RowCount(const std::string& label) const {
-    const abrMaterialData* block = FirstBlock(KindOfLabel(label));
-    if (block == nullptr || (label != kStressStrain && !IsTemperatureDependent(label))) {
+int abrMaterial::RowCount(MaterialValue value) const {
+    const abrMaterialData* block = FirstBlock(KindOfValue(value));
+    if (block == nullptr ||
+        (value != MaterialValue::StressStrain && !IsTemperatureDependent(value))) {
         return 0;
     }
-    const int width = ValuesPerRow(label, *block);
+    const int width = ValuesPerRow(value, *block);
     const int count = static_cast<int>(block->Values().size());
     return width > 0 ? count / width : 0;
 }
 
-double abrMaterial::PropertyValue(const std::string& label) const {
-    const int kind = KindOfLabel(label);
+double abrMaterial::PropertyValue(MaterialValue value) const {
+    const int kind = KindOfValue(value);
     const abrMaterialData* block = FirstBlock(kind);
     if (block == nullptr || block->Values().empty()) {
         return kNoProperty;
     }
-    const ValuePick pick = SingleValuePick(label, LayoutType(*block, kind));
+    const ValuePick pick = SingleValuePick(value, LayoutType(*block, kind));
     if (pick.offset < 0) {
         return kNoProperty;
     }
@@ -119,23 +116,23 @@ double abrMaterial::PropertyValue(const std::string& label) const {
     return Picked(row, pick.offset, pick.shear, kNoProperty);
 }
 
-double abrMaterial::TableValue(const std::string& label, int n, int what) const {
+double abrMaterial::TableValue(MaterialValue value, int n, int what) const {
     constexpr int kValue = 0;
     constexpr int kTemperature = 1;
-    if ((what != kValue && what != kTemperature) || n < 1 || n > RowCount(label)) {
+    if ((what != kValue && what != kTemperature) || n < 1 || n > RowCount(value)) {
         return kNoTableValue;
     }
-    const int kind = KindOfLabel(label);
+    const int kind = KindOfValue(value);
     const abrMaterialData& block = *FirstBlock(kind);
-    const ValuePick pick = TableValuePick(label, LayoutType(block, kind));
-    const long stride = pick.stride > 0 ? pick.stride : ValuesPerRow(label, block);
+    const ValuePick pick = TableValuePick(value, LayoutType(block, kind));
+    const long stride = pick.stride > 0 ? pick.stride : ValuesPerRow(value, block);
     return what == kTemperature
                ? Picked(block.Values(), stride * n - 1, false, kNoTableValue)
                : Picked(block.Values(), stride * (n - 1) + pick.offset, pick.shear, kNoTableValue);
 }
 
-std::vector<double> abrMaterial::PropertyValues(const std::string& label) const {
-    return KindValues(KindOfLabel(label));
+std::vector<double> abrMaterial::PropertyValues(MaterialValue value) const {
+    return KindValues(KindOfValue(value));
 }
 
 std::vector<double> abrMaterial::KindValues(int kind) const {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "reader/materials/MaterialKeywordsNotRead.h"
+#include "reader/materials/MaterialValue.h"
 #include "reader/materials/abrMaterialData.h"
 #include "reader/records/abrParameterList.h"
 
@@ -40,25 +42,25 @@ namespace PelmorOrvia {
 // source is a work record that is reset anyway.
 //
 // Property look-ups (after the material pass, whose block temperature flags and collapsed rows
-// they read). The converters ask by the host's property label; MaterialLabel.h maps a label to
-// a block kind, a row width and the value that answers. Only the first block of a kind is
-// ever read. V[k] below is the k-th value of that block, N their number.
+// they read). The converters ask for a typed value (MaterialValue.h); MaterialValuePick.h maps
+// it to a block kind, a row width and the value of a row that answers. Only the first block of
+// a kind is ever read. V[k] below is the k-th value of that block, N their number.
 //   PropertyValue        one value of row 1 (a derived shear modulus needs two values); a
 //                        position at or beyond N is a field the row leaves blank and reads 0
 //                        (E without Poisson's ratio: nu = 0, G = E / 2); kUnsetValue without a
 //                        block of the kind or with a block of no values (its lines refused):
 //                        the material lacks the property, never takes a made-up value
 //   TableValue (n, what) row n of a temperature table, what 0 the value, 1 the temperature
-//                        (the row's last value unless the label's table says otherwise);
+//                        (the row's last value unless the value's table says otherwise);
 //                        0.0 for another what, a row outside 1 .. RowCount, a position at or
 //                        beyond N
 //   RowCount             N / row width, rounded down, for a temperature-dependent block (or
-//                        "Stress-Strain", always read as a table of yield stress and strain);
+//                        StressStrain, always read as a table of yield stress and strain);
 //                        else 0
 //   IsTemperatureDependent  the block temperature flag of the first block of the kind is 1;
-//                        for "Stress-Strain" the material's plastic temperature flag
-// An *ELASTIC block reads its numbered labels ("Youngs Modulus2", "Poissons Ratio3", ...) by
-// its layout: a block without TYPE is isotropic in the table as in the single value.
+//                        for StressStrain the material's plastic temperature flag
+// An *ELASTIC block reads its numbered values (YoungsModulus2, PoissonsRatio3, ...) by its
+// layout: a block without TYPE is isotropic in the table as in the single value.
 // The copies (PropertyValues, KindValues and the fixed-kind forms) are empty without a block.
 // SwappedPairValues is the one look-up that changes the material: it exchanges the values of
 // every pair of the stored block, so a second call exchanges them back.
@@ -89,21 +91,32 @@ class abrMaterial {
     std::vector<abrMaterialData>& Blocks() { return blocks_; }
     const std::vector<abrMaterialData>& Blocks() const { return blocks_; }
 
-    // Parameters and blocks emptied, defined flag 0.
+    // A property keyword of the material that the reader does not read (*USER MATERIAL,
+    // *DEPVAR, ...; MaterialKeywordsNotRead.h), at its deck line (of the expanded deck): its
+    // block is skipped, and the import names it with the material.
+    struct SkippedBlock {
+        const UnreadMaterialKeyword* keyword;
+        int line;
+    };
+    void AddSkippedBlock(const UnreadMaterialKeyword& keyword, int line) {
+        skipped_.push_back({&keyword, line});
+    }
+    const std::vector<SkippedBlock>& SkippedBlocks() const { return skipped_; }
+
+    // Parameters, blocks and skipped blocks emptied, defined flag 0.
     void Clear();
 
-    // Property look-ups by host label.
-    static int KindOfLabel(const std::string& label);
+    // Property look-ups by typed value.
     // The 0-based index of the first block of the kind; -1 when none.
     int BlockIndex(int kind) const;
-    bool HasProperty(const std::string& label) const;
-    // Values of one row of the block when it answers the label; 0 for a kind without rows.
-    static int ValuesPerRow(const std::string& label, const abrMaterialData& block);
-    bool IsTemperatureDependent(const std::string& label) const;
-    int RowCount(const std::string& label) const;
-    double PropertyValue(const std::string& label) const;
-    double TableValue(const std::string& label, int n, int what) const;
-    std::vector<double> PropertyValues(const std::string& label) const;
+    bool HasProperty(MaterialValue value) const;
+    // Values of one row of the block when it answers the value; 0 for a kind without rows.
+    static int ValuesPerRow(MaterialValue value, const abrMaterialData& block);
+    bool IsTemperatureDependent(MaterialValue value) const;
+    int RowCount(MaterialValue value) const;
+    double PropertyValue(MaterialValue value) const;
+    double TableValue(MaterialValue value, int n, int what) const;
+    std::vector<double> PropertyValues(MaterialValue value) const;
     std::vector<double> KindValues(int kind) const;
     std::vector<double> GasketElasticityValues() const;
     std::vector<double> GasketMembraneElasticityValues() const;
@@ -125,6 +138,7 @@ class abrMaterial {
     int defined_ = 0;
     int line_ = 0;
     std::vector<abrMaterialData> blocks_;
+    std::vector<SkippedBlock> skipped_;
 };
 
 }  // namespace PelmorOrvia

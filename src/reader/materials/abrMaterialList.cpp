@@ -9,7 +9,7 @@
 #include "pelmor_api/errors/Invariant.h"
 #include "reader/base/DeckText.h"
 #include "reader/materials/ElasticLayout.h"
-#include "reader/materials/MaterialLabel.h"
+#include "reader/materials/MaterialValuePick.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
@@ -83,28 +83,50 @@ constexpr FixedRowWidth kFixedRowWidths[] = {
 };
 
 struct ClassRule {
+    int parameter;  // the TYPE parameter of the block kind the rule looks at
     const char* typePrefix;
     int elasticClass;
 };
 
-// 1 isotropic, 2 orthotropic, 3 anisotropic; a block raises the class, never lowers it.
-constexpr ClassRule kClassRules[] = {{"ORTHO", 2}, {"LAMIN", 2}, {"ENGIN", 2}, {"ANISO", 3}};
+// 1 isotropic, 2 orthotropic, 3 anisotropic; a block raises the class, never lowers it. A
+// directional expansion or conductivity needs a family that holds its terms: an isotropic
+// material holds one coefficient.
+constexpr ClassRule kClassRules[] = {
+    {PARAM_TYPE_ELASTIC, "ORTHO", 2},   {PARAM_TYPE_ELASTIC, "LAMIN", 2},
+    {PARAM_TYPE_ELASTIC, "ENGIN", 2},   {PARAM_TYPE_ELASTIC, "ANISO", 3},
+    {PARAM_TYPE_EXPANSION, "ORTHO", 2}, {PARAM_TYPE_CONDUCTIVITY, "ORTHO", 2},
+    {PARAM_TYPE_EXPANSION, "ANISO", 3}, {PARAM_TYPE_CONDUCTIVITY, "ANISO", 3},
+};
 constexpr const char* kClassNames[] = {kMaterialClassIsotropic, kMaterialClassOrthotropic,
                                        kMaterialClassAnisotropic};
 
+// The anisotropic family reads its stiffness from an anisotropic *ELASTIC only: a material
+// whose elastic block has another layout keeps that block's class, whatever its expansion or
+// conductivity (the import names the terms its family does not hold).
 const char* ElasticClass(const abrMaterial& material) {
     int elasticClass = 1;
+    int elasticOnly = 0;  // the class of the *ELASTIC blocks alone; 0 without one
     abrParameterValue type;
     for (const abrMaterialData& block : material.Blocks()) {
-        if (block.Parameters().Get(PARAM_TYPE_ELASTIC, type) != 1) {
-            continue;
+        const bool elastic = block.GetKind() == MATERIAL_ELASTIC;
+        if (elastic) {
+            elasticOnly = std::max(elasticOnly, 1);
         }
-        const std::string text(type.text, type.TextLength());
         for (const ClassRule& rule : kClassRules) {
+            if (block.Parameters().Get(rule.parameter, type) != 1) {
+                continue;
+            }
+            const std::string text(type.text, type.TextLength());
             if (BeginsWithUpper(text, rule.typePrefix)) {
                 elasticClass = std::max(elasticClass, rule.elasticClass);
+                if (elastic) {
+                    elasticOnly = std::max(elasticOnly, rule.elasticClass);
+                }
             }
         }
+    }
+    if (elasticClass == 3 && elasticOnly > 0 && elasticOnly < 3) {
+        elasticClass = 2;
     }
     return kClassNames[elasticClass - 1];
 }

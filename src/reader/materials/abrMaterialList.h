@@ -34,9 +34,12 @@ namespace PelmorOrvia {
 // The material pass (Update), once the deck is read; it writes nothing to the listing and
 // removes nothing. For each material, i its 1-based position:
 //   1. material number i (150);
-//   2. class (151): "ORTHOTROPIC" when an *ELASTIC TYPE begins with ORTHO, LAMIN or ENGIN,
-//      "ANISOTROPIC" when one begins with ANISO (whatever the order), else "ISOTROPIC"; refused
-//      where the material has a class (HYPERELASTIC, HYPERFOAM, GASKET);
+//   2. class (151): "ORTHOTROPIC" when an *ELASTIC TYPE begins with ORTHO, LAMIN or ENGIN, or
+//      an *EXPANSION or *CONDUCTIVITY TYPE with ORTHO; "ANISOTROPIC" when one of them begins
+//      with ANISO (whatever the order), unless the material's *ELASTIC has another layout, which
+//      makes it "ORTHOTROPIC"; else "ISOTROPIC" (an isotropic material holds one expansion and
+//      one conductivity coefficient). Refused where the material has a class (HYPERELASTIC,
+//      HYPERFOAM, GASKET);
 //   3. temperatures: in each block but *PLASTIC holding more values than one row (w values,
 //      ValuesPerRow), the temperature of every row (positions w-1, then every w + DEPENDENCIES
 //      values). The block flag (153) is 1 when its temperatures span more than 1e-6; the

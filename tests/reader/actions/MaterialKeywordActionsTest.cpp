@@ -57,7 +57,9 @@ TEST(MaterialKeywordActions, ThroughTheParser) {
                          "*GASKET BEHAVIOR, NAME=gk\n"
                          "*VISCOELASTIC, TIME=prony\n"),
               kDeckAccepted);
-    EXPECT_EQ(deck.Count("  ......Skipping material which is not supported."), 1);
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: material RUBBER left out: its "
+                         "*HYPERELASTIC line has a parameter the import does not read"),
+              1);
     EXPECT_EQ(MaterialNames(deck), (std::vector<std::string>{"STEEL", "FOAM", "GK"}));
     EXPECT_EQ(deck.state.counters.materials, 4);
     EXPECT_EQ(deck.Count("  ...Done parsing *MATERIAL Line"), 1);

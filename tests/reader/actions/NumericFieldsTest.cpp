@@ -205,9 +205,9 @@ TEST(NumericFields, FortranExponentsReadEverywhere) {
     EXPECT_EQ(node->Coordinates().At(1), 0.25);
     d.actions.EndOfDeck();
     const abrMaterial& material = d.materials.Materials().at(0);
-    EXPECT_EQ(material.PropertyValue("Youngs Modulus"), 210000.0);
-    EXPECT_EQ(material.PropertyValue("Poissons Ratio"), 0.3);
-    EXPECT_EQ(material.PropertyValue("Mass Density"), 7.85e-9);
+    EXPECT_EQ(material.PropertyValue(MaterialValue::YoungsModulus), 210000.0);
+    EXPECT_EQ(material.PropertyValue(MaterialValue::PoissonsRatio), 0.3);
+    EXPECT_EQ(material.PropertyValue(MaterialValue::MassDensity), 7.85e-9);
     const std::vector<abrLoadItem> loads = StepItems(d, 1, LOAD_CLOAD);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].Magnitude(), 1000.0);

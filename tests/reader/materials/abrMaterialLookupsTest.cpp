@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pelmor_api/base/Tolerance.h"
+#include "reader/materials/MaterialValuePick.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/records/abrParameterId.h"
@@ -64,60 +65,63 @@ std::vector<double> Counting(int count) {
     return values;
 }
 
-TEST(abrMaterialLookups, KindOfLabel) {
-    const std::pair<const char*, int> cases[] = {
-        {"Mass Density", MATERIAL_DENSITY},
-        {"Mass Density2", MATERIAL_UNKNOWN},
-        {"Youngs Modulus", MATERIAL_ELASTIC},
-        {"Poissons Ratio3", MATERIAL_ELASTIC},
-        {"Shear Modulus2", MATERIAL_ELASTIC},
-        {"Thermal Expansion16", MATERIAL_EXPANSION},
-        {"Thermal Conductivity21", MATERIAL_CONDUCTIVITY},
-        {"Specific Heat", MATERIAL_SPECIFIC_HEAT},
-        {"Reference Temperature", MATERIAL_UNKNOWN},
-        {"Stress-Strain", MATERIAL_PLASTIC},
-        {"G43", MATERIAL_ELASTIC},
-        {"Gasket", MATERIAL_ELASTIC},
-        {"Fail Stress", MATERIAL_FAIL_STRESS},
-        {"Fail Strain", MATERIAL_FAIL_STRAIN},
-        {"Creep", MATERIAL_CREEP},
-        {"Viscoelastic", MATERIAL_VISCOELASTIC},
-        {"youngs modulus", MATERIAL_UNKNOWN},
-        {"", MATERIAL_UNKNOWN},
+// Each value is read from blocks of one kind; the reference temperature from none.
+TEST(abrMaterialLookups, KindOfValue) {
+    const std::pair<MaterialValue, int> cases[] = {
+        {MaterialValue::MassDensity, MATERIAL_DENSITY},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC},
+        {MaterialValue::PoissonsRatio3, MATERIAL_ELASTIC},
+        {MaterialValue::ShearModulus2, MATERIAL_ELASTIC},
+        {MaterialValue::G11, MATERIAL_ELASTIC},
+        {MaterialValue::G66, MATERIAL_ELASTIC},
+        {MaterialValue::ThermalExpansion, MATERIAL_EXPANSION},
+        {MaterialValue::ThermalExpansion16, MATERIAL_EXPANSION},
+        {MaterialValue::ThermalConductivity, MATERIAL_CONDUCTIVITY},
+        {MaterialValue::ThermalConductivity33, MATERIAL_CONDUCTIVITY},
+        {MaterialValue::SpecificHeat, MATERIAL_SPECIFIC_HEAT},
+        {MaterialValue::ReferenceTemperature, MATERIAL_UNKNOWN},
+        {MaterialValue::StressStrain, MATERIAL_PLASTIC},
+        {MaterialValue::FailStress, MATERIAL_FAIL_STRESS},
+        {MaterialValue::FailStrain, MATERIAL_FAIL_STRAIN},
+        {MaterialValue::Creep, MATERIAL_CREEP},
+        {MaterialValue::Viscoelastic, MATERIAL_VISCOELASTIC},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(abrMaterial::KindOfLabel(c.first), c.second) << c.first;
+        EXPECT_EQ(KindOfValue(c.first), c.second) << static_cast<int>(c.first);
     }
 }
 
 TEST(abrMaterialLookups, ValuesPerRowByKindAndType) {
     const struct {
-        const char* label;
+        MaterialValue value;
         int kind;
         int typeId;
         const char* type;
         int width;
     } cases[] = {
-        {"Youngs Modulus", MATERIAL_ELASTIC, -1, "", 3},
-        {"Youngs Modulus", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ISOTROPIC", 3},
-        {"Youngs Modulus", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ORTHOTROPIC", 10},
-        {"Youngs Modulus", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ENGINEERINGCONSTANTS", 10},
-        {"Youngs Modulus", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", 7},
-        {"G21", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ANISOTROPIC", 22},
-        {"Mass Density", MATERIAL_DENSITY, -1, "", 2},
-        {"Stress-Strain", MATERIAL_PLASTIC, -1, "", 2},
-        {"Specific Heat", MATERIAL_SPECIFIC_HEAT, -1, "", 2},
-        {"Thermal Expansion", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ORTHO", 4},
-        {"Thermal Expansion", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ANISO", 7},
-        {"Thermal Expansion", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ISO", 2},
-        {"Thermal Conductivity", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ORTHO", 4},
-        {"Thermal Conductivity", MATERIAL_CONDUCTIVITY, -1, "", 2},
-        {"Thermal Conductivity", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "aniso", 7},
-        {"Youngs Modulus", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "Orthotropic", 10},
-        {"Fail Stress", MATERIAL_FAIL_STRESS, -1, "", 8},
-        {"Fail Strain", MATERIAL_FAIL_STRAIN, -1, "", 8},
-        {"Creep", MATERIAL_CREEP, -1, "", 0},
-        {"Reference Temperature", MATERIAL_UNKNOWN, -1, "", 0},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC, -1, "", 3},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ISOTROPIC", 3},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ORTHOTROPIC", 10},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ENGINEERINGCONSTANTS",
+         10},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", 7},
+        {MaterialValue::G21, MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ANISOTROPIC", 22},
+        {MaterialValue::MassDensity, MATERIAL_DENSITY, -1, "", 2},
+        {MaterialValue::StressStrain, MATERIAL_PLASTIC, -1, "", 2},
+        {MaterialValue::SpecificHeat, MATERIAL_SPECIFIC_HEAT, -1, "", 2},
+        {MaterialValue::ThermalExpansion, MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ORTHO", 4},
+        {MaterialValue::ThermalExpansion, MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ANISO", 7},
+        {MaterialValue::ThermalExpansion, MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ISO", 2},
+        {MaterialValue::ThermalConductivity, MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY,
+         "ORTHO", 4},
+        {MaterialValue::ThermalConductivity, MATERIAL_CONDUCTIVITY, -1, "", 2},
+        {MaterialValue::ThermalConductivity, MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY,
+         "aniso", 7},
+        {MaterialValue::YoungsModulus, MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "Orthotropic", 10},
+        {MaterialValue::FailStress, MATERIAL_FAIL_STRESS, -1, "", 8},
+        {MaterialValue::FailStrain, MATERIAL_FAIL_STRAIN, -1, "", 8},
+        {MaterialValue::Creep, MATERIAL_CREEP, -1, "", 0},
+        {MaterialValue::ReferenceTemperature, MATERIAL_UNKNOWN, -1, "", 0},
     };
     for (const auto& c : cases) {
         MaterialDeck deck;
@@ -126,42 +130,39 @@ TEST(abrMaterialLookups, ValuesPerRowByKindAndType) {
             parameters.push_back({c.typeId, Type(c.type)});
         }
         deck.Block(c.kind, {1.0}, parameters);
-        EXPECT_EQ(abrMaterial::ValuesPerRow(c.label, deck.Material().Blocks()[0]), c.width)
-            << c.label << " " << c.type;
+        EXPECT_EQ(abrMaterial::ValuesPerRow(c.value, deck.Material().Blocks()[0]), c.width)
+            << static_cast<int>(c.value) << " " << c.type;
     }
 }
 
-TEST(abrMaterialLookups, IsotropicElasticAnswersEveryNumberedLabel) {
+TEST(abrMaterialLookups, IsotropicElasticAnswersEveryNumberedValue) {
     MaterialDeck deck;
     deck.Block(MATERIAL_ELASTIC, {200000.0, 0.3});
     const abrMaterial& steel = deck.Material();
 
-    const std::pair<const char*, double> cases[] = {
-        {"Youngs Modulus", 200000.0},
-        {"Youngs Modulus1", 200000.0},
-        {"Youngs Modulus2", 200000.0},
-        {"Youngs Modulus3", 200000.0},
-        {"Poissons Ratio", 0.3},
-        {"Poissons Ratio1", 0.3},
-        {"Poissons Ratio3", 0.3},
-        {"Shear Modulus", 200000.0 / 2.6},
-        {"Shear Modulus1", 200000.0 / 2.6},
-        {"Shear Modulus3", 200000.0 / 2.6},
-        {"G11", 200000.0},
-        {"G21", 0.3},
-        {"G22", 0.0},  // past the values: a blank field
-        {"G", 200000.0},
-        {"G71", 200000.0},
-        {"G12", 200000.0},              // not a lower-triangle term: any other label
-        {"Mass Density", kUnsetValue},  // no block: the material lacks it
-        {"Reference Temperature", kUnsetValue},
+    const std::pair<MaterialValue, double> cases[] = {
+        {MaterialValue::YoungsModulus, 200000.0},
+        {MaterialValue::YoungsModulus1, 200000.0},
+        {MaterialValue::YoungsModulus2, 200000.0},
+        {MaterialValue::YoungsModulus3, 200000.0},
+        {MaterialValue::PoissonsRatio, 0.3},
+        {MaterialValue::PoissonsRatio1, 0.3},
+        {MaterialValue::PoissonsRatio3, 0.3},
+        {MaterialValue::ShearModulus, 200000.0 / 2.6},
+        {MaterialValue::ShearModulus1, 200000.0 / 2.6},
+        {MaterialValue::ShearModulus3, 200000.0 / 2.6},
+        {MaterialValue::G11, 200000.0},
+        {MaterialValue::G21, 0.3},
+        {MaterialValue::G22, 0.0},                  // past the values: a blank field
+        {MaterialValue::MassDensity, kUnsetValue},  // no block: the material lacks it
+        {MaterialValue::ReferenceTemperature, kUnsetValue},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(steel.PropertyValue(c.first), c.second) << c.first;
+        EXPECT_DOUBLE_EQ(steel.PropertyValue(c.first), c.second) << static_cast<int>(c.first);
     }
-    EXPECT_TRUE(steel.HasProperty("G66"));
-    EXPECT_FALSE(steel.HasProperty("Reference Temperature"));
-    EXPECT_FALSE(steel.HasProperty("Mass Density"));
+    EXPECT_TRUE(steel.HasProperty(MaterialValue::G66));
+    EXPECT_FALSE(steel.HasProperty(MaterialValue::ReferenceTemperature));
+    EXPECT_FALSE(steel.HasProperty(MaterialValue::MassDensity));
     EXPECT_EQ(steel.BlockIndex(MATERIAL_ELASTIC), 0);
     EXPECT_EQ(steel.BlockIndex(MATERIAL_UNKNOWN), -1);
 }
@@ -173,69 +174,94 @@ TEST(abrMaterialLookups, SingleValuesByType) {
         int typeId;
         const char* type;
         std::vector<double> values;
-        const char* label;
+        MaterialValue value;
         double expected;
     } cases[] = {
         {"engineering constants G23", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ENGINEERINGCONSTANTS",
-         Counting(10), "Shear Modulus3", 8.0},
+         Counting(10), MaterialValue::ShearModulus3, 8.0},
         {"orthotropic E2", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ORTHOTROPIC", Counting(10),
-         "Youngs Modulus2", 1.0},
+         MaterialValue::YoungsModulus2, 1.0},
         {"orthotropic nu13", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ORTHOTROPIC", Counting(10),
-         "Poissons Ratio2", 4.0},
+         MaterialValue::PoissonsRatio2, 4.0},
         {"anisotropic G43", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ANISOTROPIC", Counting(22),
-         "G43", 8.0},
+         MaterialValue::G43, 8.0},
         {"anisotropic G61", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ANISOTROPIC", Counting(22),
-         "G61", 15.0},
+         MaterialValue::G61, 15.0},
         {"anisotropic G66", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "ANISOTROPIC", Counting(22),
-         "G66", 20.0},
+         MaterialValue::G66, 20.0},
         // A lamina row is E1, E2, nu12, G12, G13, G23: the out-of-plane E3, nu13 and nu23
         // take E2 and nu12.
         {"lamina E2", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
-         "Youngs Modulus2", 1.0},
+         MaterialValue::YoungsModulus2, 1.0},
         {"lamina E3", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
-         "Youngs Modulus3", 1.0},
+         MaterialValue::YoungsModulus3, 1.0},
         {"lamina nu12", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
-         "Poissons Ratio1", 2.0},
+         MaterialValue::PoissonsRatio1, 2.0},
         {"lamina nu23", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
-         "Poissons Ratio3", 2.0},
+         MaterialValue::PoissonsRatio3, 2.0},
         {"lamina G12", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
-         "Shear Modulus1", 3.0},
+         MaterialValue::ShearModulus1, 3.0},
         {"lamina G23", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC, "LAMINA", Counting(7),
-         "Shear Modulus3", 5.0},
+         MaterialValue::ShearModulus3, 5.0},
         // E alone: the blank Poisson's ratio reads 0, as the solver reads it, never 1.
-        {"shear from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Shear Modulus1", 2.5},
-        {"plain shear from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Shear Modulus", 2.5},
-        {"poisson from one value", MATERIAL_ELASTIC, -1, "", {5.0}, "Poissons Ratio", 0.0},
+        {"shear from one value",
+         MATERIAL_ELASTIC,
+         -1,
+         "",
+         {5.0},
+         MaterialValue::ShearModulus1,
+         2.5},
+        {"plain shear from one value",
+         MATERIAL_ELASTIC,
+         -1,
+         "",
+         {5.0},
+         MaterialValue::ShearModulus,
+         2.5},
+        {"poisson from one value",
+         MATERIAL_ELASTIC,
+         -1,
+         "",
+         {5.0},
+         MaterialValue::PoissonsRatio,
+         0.0},
         {"ortho expansion with one value",
          MATERIAL_EXPANSION,
          PARAM_TYPE_EXPANSION,
          "ORTHO",
          {1e-5},
-         "Thermal Expansion2",
+         MaterialValue::ThermalExpansion2,
          0.0},
         {"ortho expansion 3", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ORTHO", Counting(4),
-         "Thermal Expansion3", 2.0},
+         MaterialValue::ThermalExpansion3, 2.0},
         {"isotropic expansion 3",
          MATERIAL_EXPANSION,
          PARAM_TYPE_EXPANSION,
          "ISO",
          {7.0, 20.0},
-         "Thermal Expansion3",
+         MaterialValue::ThermalExpansion3,
          7.0},
         {"engineering constants are not ortho for expansion", MATERIAL_EXPANSION,
-         PARAM_TYPE_EXPANSION, "ENGINEERINGCONSTANTS", Counting(4), "Thermal Expansion2", 0.0},
+         PARAM_TYPE_EXPANSION, "ENGINEERINGCONSTANTS", Counting(4),
+         MaterialValue::ThermalExpansion2, 0.0},
         {"aniso expansion 5", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ANISO", Counting(7),
-         "Thermal Expansion5", 4.0},
+         MaterialValue::ThermalExpansion5, 4.0},
         {"aniso conductivity 31", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ANISO",
-         Counting(7), "Thermal Conductivity31", 3.0},
+         Counting(7), MaterialValue::ThermalConductivity31, 3.0},
         {"ortho conductivity 2", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ORTHO",
-         Counting(4), "Thermal Conductivity2", 1.0},
-        {"empty block", MATERIAL_DENSITY, -1, "", {}, "Mass Density", kUnsetValue},
+         Counting(4), MaterialValue::ThermalConductivity2, 1.0},
+        // An orthotropic material reads the diagonal of an anisotropic conductivity (k11, k12,
+        // k22, k13, k23, k33), not its first three terms.
+        {"aniso conductivity read as k22", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ANISO",
+         Counting(7), MaterialValue::ThermalConductivity2, 2.0},
+        {"aniso conductivity read as k33", MATERIAL_CONDUCTIVITY, PARAM_TYPE_CONDUCTIVITY, "ANISO",
+         Counting(7), MaterialValue::ThermalConductivity3, 5.0},
+        {"empty block", MATERIAL_DENSITY, -1, "", {}, MaterialValue::MassDensity, kUnsetValue},
         // TYPE texts keep the deck's case and compare in any case.
         {"engineering constants in lower case", MATERIAL_ELASTIC, PARAM_TYPE_ELASTIC,
-         "engineeringconstants", Counting(10), "Shear Modulus3", 8.0},
+         "engineeringconstants", Counting(10), MaterialValue::ShearModulus3, 8.0},
         {"ortho expansion in lower case", MATERIAL_EXPANSION, PARAM_TYPE_EXPANSION, "ortho",
-         Counting(4), "Thermal Expansion3", 2.0},
+         Counting(4), MaterialValue::ThermalExpansion3, 2.0},
     };
     for (const auto& c : cases) {
         MaterialDeck deck;
@@ -244,7 +270,7 @@ TEST(abrMaterialLookups, SingleValuesByType) {
             parameters.push_back({c.typeId, Type(c.type)});
         }
         deck.Block(c.kind, c.values, parameters);
-        EXPECT_DOUBLE_EQ(deck.Material().PropertyValue(c.label), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(deck.Material().PropertyValue(c.value), c.expected) << c.name;
     }
 }
 
@@ -256,12 +282,13 @@ TEST(abrMaterialLookups, TheFirstBlockOfAKindAnswers) {
     const abrMaterial& material = deck.Material();
 
     EXPECT_EQ(material.BlockIndex(MATERIAL_DENSITY), 1);
-    EXPECT_DOUBLE_EQ(material.PropertyValue("Mass Density"), 7.85e-9);
-    EXPECT_EQ(material.PropertyValues("Mass Density"), (std::vector<double>{7.85e-9, 20.0}));
+    EXPECT_DOUBLE_EQ(material.PropertyValue(MaterialValue::MassDensity), 7.85e-9);
+    EXPECT_EQ(material.PropertyValues(MaterialValue::MassDensity),
+              (std::vector<double>{7.85e-9, 20.0}));
     EXPECT_EQ(material.KindValues(MATERIAL_DENSITY), (std::vector<double>{7.85e-9, 20.0}));
-    EXPECT_FALSE(material.IsTemperatureDependent("Mass Density"));
-    EXPECT_EQ(material.RowCount("Mass Density"), 0);
-    EXPECT_EQ(material.PropertyValues("Creep"), std::vector<double>{});
+    EXPECT_FALSE(material.IsTemperatureDependent(MaterialValue::MassDensity));
+    EXPECT_EQ(material.RowCount(MaterialValue::MassDensity), 0);
+    EXPECT_EQ(material.PropertyValues(MaterialValue::Creep), std::vector<double>{});
 }
 
 TEST(abrMaterialLookups, AnisotropicTableRows) {
@@ -271,15 +298,16 @@ TEST(abrMaterialLookups, AnisotropicTableRows) {
                {{PARAM_TYPE_ELASTIC, Type("ANISOTROPIC")}, kTemperatureTable});
     const abrMaterial& material = deck.Material();
 
-    EXPECT_TRUE(material.IsTemperatureDependent("G43"));
-    EXPECT_EQ(material.RowCount("G43"), 2);
-    EXPECT_DOUBLE_EQ(material.PropertyValue("G43"), 8.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("G43", 2, 0), 30.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("G43", 2, 1), 43.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("G11", 1, 0), 0.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("G66", 1, 1), 21.0);
+    EXPECT_TRUE(material.IsTemperatureDependent(MaterialValue::G43));
+    EXPECT_EQ(material.RowCount(MaterialValue::G43), 2);
+    EXPECT_DOUBLE_EQ(material.PropertyValue(MaterialValue::G43), 8.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::G43, 2, 0), 30.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::G43, 2, 1), 43.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::G11, 1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::G66, 1, 1), 21.0);
     for (const auto& outside : {std::pair<int, int>{0, 0}, {3, 0}, {1, 2}, {1, -1}}) {
-        EXPECT_DOUBLE_EQ(material.TableValue("G43", outside.first, outside.second), 0.0)
+        EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::G43, outside.first, outside.second),
+                         0.0)
             << outside.first << " " << outside.second;
     }
 }
@@ -289,33 +317,39 @@ TEST(abrMaterialLookups, ElasticTableWithoutTypeIsIsotropic) {
     deck.Block(MATERIAL_ELASTIC, {200000.0, 0.3, 20.0, 190000.0, 0.31, 100.0}, {kTemperatureTable});
     const abrMaterial& material = deck.Material();
 
-    ASSERT_EQ(material.RowCount("Youngs Modulus2"), 2);
+    ASSERT_EQ(material.RowCount(MaterialValue::YoungsModulus2), 2);
     const struct {
-        const char* label;
+        MaterialValue value;
         int row;
         int what;
         double expected;
     } cases[] = {
-        {"Youngs Modulus2", 2, 0, 190000.0}, {"Youngs Modulus3", 1, 0, 200000.0},
-        {"Youngs Modulus2", 2, 1, 100.0},    {"Poissons Ratio3", 1, 0, 0.3},
-        {"Poissons Ratio1", 2, 0, 0.31},     {"Shear Modulus1", 2, 0, 190000.0 / 2.62},
-        {"Shear Modulus2", 1, 1, 20.0},      {"Youngs Modulus", 2, 0, 190000.0},
-        {"Poissons Ratio", 2, 0, 0.31},      {"Shear Modulus", 1, 0, 200000.0 / 2.6},
-        {"Shear Modulus", 2, 1, 100.0},      {"Youngs Modulus1", 1, 1, 20.0},
+        {MaterialValue::YoungsModulus2, 2, 0, 190000.0},
+        {MaterialValue::YoungsModulus3, 1, 0, 200000.0},
+        {MaterialValue::YoungsModulus2, 2, 1, 100.0},
+        {MaterialValue::PoissonsRatio3, 1, 0, 0.3},
+        {MaterialValue::PoissonsRatio1, 2, 0, 0.31},
+        {MaterialValue::ShearModulus1, 2, 0, 190000.0 / 2.62},
+        {MaterialValue::ShearModulus2, 1, 1, 20.0},
+        {MaterialValue::YoungsModulus, 2, 0, 190000.0},
+        {MaterialValue::PoissonsRatio, 2, 0, 0.31},
+        {MaterialValue::ShearModulus, 1, 0, 200000.0 / 2.6},
+        {MaterialValue::ShearModulus, 2, 1, 100.0},
+        {MaterialValue::YoungsModulus1, 1, 1, 20.0},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(material.TableValue(c.label, c.row, c.what), c.expected)
-            << c.label << " row " << c.row << " what " << c.what;
+        EXPECT_DOUBLE_EQ(material.TableValue(c.value, c.row, c.what), c.expected)
+            << static_cast<int>(c.value) << " row " << c.row << " what " << c.what;
     }
 
     // The orthotropic layout reads its own columns.
     MaterialDeck ortho;
     ortho.Block(MATERIAL_ELASTIC, Counting(20),
                 {{PARAM_TYPE_ELASTIC, Type("ORTHOTROPIC")}, kTemperatureTable});
-    EXPECT_DOUBLE_EQ(ortho.Material().TableValue("Youngs Modulus2", 2, 0), 11.0);
-    EXPECT_DOUBLE_EQ(ortho.Material().TableValue("Poissons Ratio3", 1, 0), 5.0);
-    EXPECT_DOUBLE_EQ(ortho.Material().TableValue("Shear Modulus1", 2, 0), 16.0);
-    EXPECT_DOUBLE_EQ(ortho.Material().TableValue("Shear Modulus1", 2, 1), 19.0);
+    EXPECT_DOUBLE_EQ(ortho.Material().TableValue(MaterialValue::YoungsModulus2, 2, 0), 11.0);
+    EXPECT_DOUBLE_EQ(ortho.Material().TableValue(MaterialValue::PoissonsRatio3, 1, 0), 5.0);
+    EXPECT_DOUBLE_EQ(ortho.Material().TableValue(MaterialValue::ShearModulus1, 2, 0), 16.0);
+    EXPECT_DOUBLE_EQ(ortho.Material().TableValue(MaterialValue::ShearModulus1, 2, 1), 19.0);
 }
 
 TEST(abrMaterialLookups, ThermalAndOtherTables) {
@@ -327,18 +361,25 @@ TEST(abrMaterialLookups, ThermalAndOtherTables) {
         .Block(MATERIAL_SPECIFIC_HEAT, {400.0, 20.0, 450.0, 100.0, 9.0}, {kTemperatureTable});
     const abrMaterial& material = deck.Material();
 
-    EXPECT_EQ(material.RowCount("Thermal Expansion"), 2);
-    EXPECT_DOUBLE_EQ(material.TableValue("Thermal Expansion13", 2, 0), 9.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Thermal Expansion16", 2, 1), 13.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Thermal Expansion2", 1, 0), 1.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Thermal Expansion4", 2, 0), 2.0);  // any other label
-    EXPECT_DOUBLE_EQ(material.TableValue("Thermal Conductivity3", 2, 0), 6.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Thermal Conductivity1", 2, 1), 7.0);
+    EXPECT_EQ(material.RowCount(MaterialValue::ThermalExpansion), 2);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::ThermalExpansion13, 2, 0), 9.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::ThermalExpansion16, 2, 1), 13.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::ThermalExpansion2, 1, 0), 1.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::ThermalExpansion4, 2, 0),
+                     2.0);  // not a value of a table
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::ThermalConductivity3, 2, 0), 6.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::ThermalConductivity1, 2, 1), 7.0);
     // A trailing partial row is not a row.
-    EXPECT_EQ(material.RowCount("Specific Heat"), 2);
-    EXPECT_DOUBLE_EQ(material.TableValue("Specific Heat", 2, 0), 450.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Specific Heat", 2, 1), 100.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Specific Heat", 3, 0), 0.0);
+    EXPECT_EQ(material.RowCount(MaterialValue::SpecificHeat), 2);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::SpecificHeat, 2, 0), 450.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::SpecificHeat, 2, 1), 100.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::SpecificHeat, 3, 0), 0.0);
+
+    MaterialDeck aniso;
+    aniso.Block(MATERIAL_CONDUCTIVITY, Counting(14),
+                {{PARAM_TYPE_CONDUCTIVITY, Type("ANISO")}, kTemperatureTable});
+    EXPECT_DOUBLE_EQ(aniso.Material().TableValue(MaterialValue::ThermalConductivity3, 2, 0), 12.0);
+    EXPECT_DOUBLE_EQ(aniso.Material().TableValue(MaterialValue::ThermalConductivity2, 1, 1), 6.0);
 }
 
 TEST(abrMaterialLookups, StressStrainIsAlwaysATable) {
@@ -355,16 +396,17 @@ TEST(abrMaterialLookups, StressStrainIsAlwaysATable) {
         }
         deck.Block(MATERIAL_PLASTIC, {250.0, 0.0, 300.0, 0.1, 320.0});
         const abrMaterial& material = deck.Material();
-        EXPECT_EQ(material.IsTemperatureDependent("Stress-Strain"), c.dependent) << c.name;
-        EXPECT_EQ(material.RowCount("Stress-Strain"), 2) << c.name;
-        EXPECT_DOUBLE_EQ(material.TableValue("Stress-Strain", 2, 0), 300.0) << c.name;
-        EXPECT_DOUBLE_EQ(material.TableValue("Stress-Strain", 2, 1), 0.1) << c.name;
-        EXPECT_DOUBLE_EQ(material.PropertyValue("Stress-Strain"), 250.0) << c.name;
+        EXPECT_EQ(material.IsTemperatureDependent(MaterialValue::StressStrain), c.dependent)
+            << c.name;
+        EXPECT_EQ(material.RowCount(MaterialValue::StressStrain), 2) << c.name;
+        EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::StressStrain, 2, 0), 300.0) << c.name;
+        EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::StressStrain, 2, 1), 0.1) << c.name;
+        EXPECT_DOUBLE_EQ(material.PropertyValue(MaterialValue::StressStrain), 250.0) << c.name;
     }
     MaterialDeck none;
     none.Block(MATERIAL_DENSITY, {1.0});
-    EXPECT_EQ(none.Material().RowCount("Stress-Strain"), 0);
-    EXPECT_DOUBLE_EQ(none.Material().TableValue("Stress-Strain", 1, 0), 0.0);
+    EXPECT_EQ(none.Material().RowCount(MaterialValue::StressStrain), 0);
+    EXPECT_DOUBLE_EQ(none.Material().TableValue(MaterialValue::StressStrain, 1, 0), 0.0);
 }
 
 TEST(abrMaterialLookups, SwappedPairValuesSwapTheStoredBlockEachCall) {
@@ -451,14 +493,14 @@ TEST(abrMaterialLookups, TablesReadWhatTheMaterialPassLeaves) {
     deck.list.Update();
     const abrMaterial& material = deck.list.MaterialAt(0);
 
-    EXPECT_TRUE(material.IsTemperatureDependent("Youngs Modulus"));
-    EXPECT_EQ(material.RowCount("Youngs Modulus2"), 2);
-    EXPECT_DOUBLE_EQ(material.TableValue("Youngs Modulus2", 2, 0), 190000.0);
-    EXPECT_DOUBLE_EQ(material.TableValue("Poissons Ratio3", 2, 0), 0.31);
-    EXPECT_DOUBLE_EQ(material.TableValue("Youngs Modulus1", 2, 1), 100.0);
-    EXPECT_FALSE(material.IsTemperatureDependent("Mass Density"));
-    EXPECT_EQ(material.RowCount("Mass Density"), 0);
-    EXPECT_DOUBLE_EQ(material.PropertyValue("Mass Density"), 7.85e-9);
+    EXPECT_TRUE(material.IsTemperatureDependent(MaterialValue::YoungsModulus));
+    EXPECT_EQ(material.RowCount(MaterialValue::YoungsModulus2), 2);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::YoungsModulus2, 2, 0), 190000.0);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::PoissonsRatio3, 2, 0), 0.31);
+    EXPECT_DOUBLE_EQ(material.TableValue(MaterialValue::YoungsModulus1, 2, 1), 100.0);
+    EXPECT_FALSE(material.IsTemperatureDependent(MaterialValue::MassDensity));
+    EXPECT_EQ(material.RowCount(MaterialValue::MassDensity), 0);
+    EXPECT_DOUBLE_EQ(material.PropertyValue(MaterialValue::MassDensity), 7.85e-9);
 }
 
 }  // namespace

@@ -119,6 +119,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*EXPANSION, TYPE=ISO, ZERO= 20.\n 2.3E-05, 20.\n"},
                      {},
                      true},
+        // An isotropic *ELASTIC with a directional expansion or conductivity: the host's
+        // isotropic material holds one coefficient, so the material comes as an orthotropic one
+        // (E, nu and G in every direction). Heated from 0 to 100, the bar grows by a different
+        // strain along each axis.
+        MaterialCase{"IsotropicElasticOrthotropicExpansion",
+                     "*MATERIAL, NAME=AL\n*ELASTIC\n70000., 0.3\n*DENSITY\n2.7E-9\n"
+                     "*EXPANSION, TYPE=ORTHO\n1.E-5, 2.E-5, 4.E-5\n"
+                     "*NSET, NSET=ALL, GENERATE\n1, 12, 1\n"
+                     "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 0.\n"
+                     "*SOLID SECTION, ELSET=BAR, MATERIAL=AL\n*BOUNDARY\nFIX, 1, 3\n"
+                     "*STEP\n*STATIC\n*TEMPERATURE\nALL, 100.\n*NODE PRINT, NSET=TIP\nU\n"
+                     "*END STEP\n",
+                     {"*EXPANSION, TYPE=ORTHO"},
+                     {},
+                     true},
+        MaterialCase{"OrthotropicConductivityAlone",
+                     "*MATERIAL, NAME=K\n*CONDUCTIVITY, TYPE=ORTHO\n400., 200., 100.\n"
+                     "*SOLID SECTION, ELSET=BAR, MATERIAL=K\n"
+                     "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 100.\n"
+                     "TIP, 11, 11, 20.\n*NODE PRINT, NSET=TIP\nRFL\n*END STEP\n",
+                     {"*CONDUCTIVITY, TYPE=ORTHO"},
+                     {},
+                     true},
         MaterialCase{
             "Orthotropic",
             MaterialWithSection("*MATERIAL, NAME=ORTHO\n*ELASTIC, TYPE=ORTHOTROPIC\n"

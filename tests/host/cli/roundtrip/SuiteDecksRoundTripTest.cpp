@@ -9,12 +9,13 @@
 #include "TestPaths.h"
 
 // Decks of the CalculiX test suite (tests/data/roundtrip/ccx-suite, with their origin) that try
-// what a step or a contact law means to the solver: a frequency step about a preload
-// (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED, named), the
-// EXPONENTIAL and TIED pressure-overclosure laws, and reals with D exponents. Each is imported,
-// exported and imported again; ccx runs the deck and its export and prints the same numbers, or
-// the import's listing names what the host cannot hold. The contact decks are judged by the
-// export's text: CalculiX does not read the writer's contact-pair layout.
+// what a step, a contact law or a material means to the solver: a frequency step about a
+// preload (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED,
+// named), the EXPONENTIAL and TIED pressure-overclosure laws, reals with D exponents, a
+// user-defined material law. Each is imported, exported and imported again; ccx runs the deck
+// and its export and prints the same numbers, or the import's listing names what the host
+// cannot hold. The contact decks are judged by the export's text: CalculiX does not read the
+// writer's contact-pair layout.
 
 namespace {
 
@@ -81,7 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"line 71: *CHANGESURFACEBEHAVIOR is not supported by the import"},
                   false},
         // The beam's direction given with D exponents.
-        SuiteDeck{"b31.inp", {}, {}, true}),
+        SuiteDeck{"b31.inp", {}, {}, true},
+        // The material's law is a user routine the host cannot hold: its blocks are named, and
+        // so is the material, which the host gets without elastic constants.
+        SuiteDeck{"sc123creep.inp",
+                  {"*MATERIAL, NAME=SINGLE_CRYSTAL_CREEP"},
+                  {"line 47: *USER MATERIAL of material SINGLE_CRYSTAL_CREEP left out: the host "
+                   "holds no user-defined material law",
+                   "line 49: *DEPVAR of material SINGLE_CRYSTAL_CREEP left out",
+                   "line 46: material SINGLE_CRYSTAL_CREEP reaches the host without elastic "
+                   "constants: its law (*USER MATERIAL"},
+                  false}),
     [](const ::testing::TestParamInfo<SuiteDeck>& info) {
         const std::string name = info.param.deck;
         return name.substr(0, name.find('.'));
