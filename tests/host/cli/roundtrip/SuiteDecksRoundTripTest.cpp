@@ -11,10 +11,11 @@
 // Decks of the CalculiX test suite (tests/data/roundtrip/ccx-suite, with their origin) that try
 // what a step or a contact law means to the solver: a frequency step about a preload
 // (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED, named), the
-// EXPONENTIAL and TIED pressure-overclosure laws, and reals with D exponents. Each is imported,
-// exported and imported again; ccx runs the deck and its export and prints the same numbers, or
-// the import's listing names what the host cannot hold. The contact decks are judged by the
-// export's text: CalculiX does not read the writer's contact-pair layout.
+// EXPONENTIAL and TIED pressure-overclosure laws, reals with D exponents, a later step that holds
+// the constraints of shell-node rotations, and a shell type decks carry as another. Each is
+// imported, exported and imported again; ccx runs the deck and its export and prints the same
+// numbers, or the import's listing names what the host cannot hold. The contact decks are judged by
+// the export's text: CalculiX does not read the writer's contact-pair layout.
 
 namespace {
 
@@ -81,7 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"line 71: *CHANGESURFACEBEHAVIOR is not supported by the import"},
                   false},
         // The beam's direction given with D exponents.
-        SuiteDeck{"b31.inp", {}, {}, true}),
+        SuiteDeck{"b31.inp", {}, {}, true},
+        // The second step holds the first step's constraint on the shell nodes' rotations
+        // (the same host record): written without OP=NEW, which would drop what CalculiX builds
+        // for those rotations in the first step only.
+        SuiteDeck{"rot4.inp",
+                  {"*STEP, NAME=STATIC_2\nSTATIC_2\n*STATIC\n**%\n**%Comment Fixed "
+                   "constraint_4 (fixedConstraint)\n**%\n*BOUNDARY\n"},
+                  {},
+                  true},
+        // S8 (full integration) comes back as S8R, another element: the listing says so.
+        SuiteDeck{"shell2.inp",
+                  {"TYPE=S8R"},
+                  {"line 23: element type S8 is written back as S8R, another formulation"},
+                  false}),
     [](const ::testing::TestParamInfo<SuiteDeck>& info) {
         const std::string name = info.param.deck;
         return name.substr(0, name.find('.'));
