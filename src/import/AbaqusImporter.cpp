@@ -300,6 +300,7 @@ int AbaqusImporter::ParseInputFile() {
             Line(listing, "ABAQUS Input File parsing failed...");
             listing.WriteText(std::to_string(parseResult_));
         }
+        elementTypeLines = actionState.readers.element.typeLines;
         WriteInputFileSummary(listing, fields, actionState);
     }
     return parseResult_;

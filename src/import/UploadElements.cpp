@@ -224,18 +224,20 @@ class ElementUpload {
 
     void WriteLine(const std::string& text) { WriteListingLine(importer_.Listing(), text); }
 
-    // A type the host holds as another: named once, with the file and line of its first block.
-    void NoteRevision(const std::string& deckType, const std::string& hostType) {
+    // A type the host holds as another (or that decks carry as another): named once, with the
+    // file and line of its first block.
+    void NoteRevision(const std::string& deckType, const std::string& hostType,
+                      const char* what = "element type %s is imported as %s") {
         int line = 0;
-        for (const auto& [type, first] : importer_.actionState.readers.element.typeLines) {
+        for (const auto& [type, first] : importer_.elementTypeLines) {
             line = line == 0 && type == deckType ? first : line;
         }
         const DeckLineMap& lines = importer_.fields.lineMap;
-        WriteListingMessage(importer_.Listing(),
-                            TranslatedMessage("  ...WARNING : %s, line %s: element type %s is "
-                                              "imported as %s",
-                                              {lines.File(line), std::to_string(lines.Line(line)),
-                                               deckType, hostType}));
+        WriteListingMessage(
+            importer_.Listing(),
+            TranslatedMessage(
+                ("  ...WARNING : %s, line %s: " + std::string(what)).c_str(),
+                {lines.File(line), std::to_string(lines.Line(line)), deckType, hostType}));
     }
 
     // Per block.
@@ -268,6 +270,13 @@ class ElementUpload {
         }
         if (revision == 1 && revisedTypes_.insert(deckType).second) {
             NoteRevision(deckType, block.type);
+        }
+        // The host's type that decks carry as another formulation (S8 as S8R).
+        const std::string writtenAs = DeckTypeName(block.type);
+        if (writtenAs != block.type && revisedTypes_.insert(deckType).second) {
+            NoteRevision(deckType, writtenAs,
+                         "element type %s is written back as %s, another formulation: an "
+                         "exported deck computes with that element");
         }
         block.family = FamilyOfType(block.type);
         ClassifyBlock(deckBlock, block);

@@ -105,8 +105,11 @@ class abrModel {
     abrRigidBodyList rigidBodies;
     // The nodes of the rigid bodies' node sets, collected for the surface upload.
     std::vector<int> collectedNodeIds;
-    // The keyword actions' per-parse state.
+    // The keyword actions' per-parse state (emptied once the input file summary is written).
     KeywordActionState actionState;
+    // Each element type the deck names, with the deck line of its first *ELEMENT block: kept from
+    // the parse for the messages of the element upload.
+    std::vector<std::pair<std::string, int>> elementTypeLines;
 
   private:
     std::string inputFileName_;

@@ -36,7 +36,7 @@ LoadCount writeDofGroupConstraint(const ConstraintStep& step, const ConstraintBl
 
 LoadCount writeDofGroupConstraintOpNew(const ConstraintStep& step, const ConstraintBlock& block) {
     writeConstraintKeywordLine(step, block.constraint.GetCard());
-    if (step.stepNumber == 1) {
+    if (!constraintsStartOver(step)) {
         writeDofGroups(step.model, block.constraint, block.number, step.stepNumber, step.deck);
     } else {
         writeDofGroupsOpNew(step.model, block.constraint, block.number, step.stepNumber, step.deck);

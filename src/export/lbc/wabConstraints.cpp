@@ -1,5 +1,6 @@
 #include "export/lbc/wabConstraints.h"
 
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcCategory.h"
 #include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -247,6 +249,54 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     return 1;
 }
 
+// What each constraint of the step before holds, and whether the current step holds all of it.
+struct ConstraintRecordsBook {
+    std::vector<std::string> previous;
+    bool keepsPrevious = false;
+};
+
+// What a constraint holds: its type and, per location, its place and values. With OP=NEW left
+// out, a later step that holds the same keeps every constrained DOF of the step before (the
+// values it gives override those of the step before either way). Empty, so that it matches
+// nothing, for a location whose values come from tables or cannot be read.
+std::string ConstraintContent(const AttAccessProxy<LbcManager>& constraint) {
+    std::ostringstream text;
+    text.precision(17);
+    try {
+        DistributedLbc locations = constraint.GetDistributedLbc();
+        const int properties = locations.NumProperties();
+        text << constraint.GetNeutralName();
+        locations.Rewind();
+        for (int i = 0; i < locations.NumLocations(); ++i) {
+            const LbcLocation location = locations.GetNextLocation();
+            if (location.HasTables()) {
+                return std::string();
+            }
+            text << '|' << location.GetLocationType() << ',' << location.GetId() << ','
+                 << location.GetFaceOrEdge();
+            for (int p = 0; p < properties; ++p) {
+                text << ',' << location.GetValueAt(p, 0.0);
+            }
+        }
+    } catch (const Exception&) {
+        return std::string();
+    }
+    return text.str();
+}
+
+// What the step's constraints with locations (those the step writes) hold.
+std::vector<std::string> StepConstraintContents(LbcManager& lbcs) {
+    std::vector<std::string> contents;
+    for (int index = 0; index < lbcs.NumLbcs(); ++index) {
+        const AttAccessProxy<LbcManager> constraint(&lbcs, index);
+        if (constraint.GetCategory() == eCONSTRAINT &&
+            constraint.GetDistributedLbc().NumLocations() != 0) {
+            contents.push_back(ConstraintContent(constraint));
+        }
+    }
+    return contents;
+}
+
 // A later step ends each keyword of the steps before it that it writes no block of: a keyword
 // it does write starts over with ", OP=NEW" already.
 void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before) {
@@ -268,10 +318,19 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
     const ConstraintStep call{analysisType, model, step, deck, stepNumber, writers};
     const bool history = mode == kHistoryPass;
     const ConstraintKeywords before = constraintKeywords(deck);
+    LbcManager& lbcs = step.GetLbcManager();
     if (history) {
         constraintKeywords(deck) = ConstraintKeywords();
+        ConstraintRecordsBook& records = deck.book<ConstraintRecordsBook>();
+        std::vector<std::string> current = StepConstraintContents(lbcs);
+        const std::unordered_set<std::string> held(current.begin(), current.end());
+        records.keepsPrevious = stepNumber > 1 && !records.previous.empty();
+        for (const std::string& content : records.previous) {
+            records.keepsPrevious =
+                records.keepsPrevious && !content.empty() && held.count(content) != 0;
+        }
+        records.previous = std::move(current);
     }
-    LbcManager& lbcs = step.GetLbcManager();
     int count = 0;
     for (int index = 0; index < lbcs.NumLbcs(); ++index) {
         const AttAccessProxy<LbcManager> constraint(&lbcs, index);
@@ -317,6 +376,10 @@ ConstraintKeywords& constraintKeywords(wabDeck& deck) {
     return deck.book<ConstraintKeywords>();
 }
 
+bool constraintsStartOver(const ConstraintStep& step) {
+    return step.stepNumber != 1 && !step.deck.book<ConstraintRecordsBook>().keepsPrevious;
+}
+
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card) {
     writeConstraintKeywordLine(step, card, std::string(), kAmplitudeBeforeOpNew);
 }
@@ -328,7 +391,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
     if (!amplitudeName.empty()) {
         amplitude = parameter + amplitudeDeckName(step.deck, amplitudeName);
     }
-    const char* opNew = step.stepNumber != 1 ? ", OP=NEW" : "";
+    const char* opNew = constraintsStartOver(step) ? ", OP=NEW" : "";
     RememberConstraintKeyword(step.deck, card);
     step.deck.writeString(OneLine(card));
     if (place == kAmplitudeBeforeOpNew) {
@@ -342,7 +405,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
                                 const std::vector<KeywordAmplitude>& amplitudes) {
     RememberConstraintKeyword(step.deck, card);
-    step.deck.writeString(OneLine(card)).writeText(step.stepNumber != 1 ? ", OP=NEW" : "");
+    step.deck.writeString(OneLine(card)).writeText(constraintsStartOver(step) ? ", OP=NEW" : "");
     for (const KeywordAmplitude& amplitude : amplitudes) {
         if (amplitude.name.empty()) {
             continue;

@@ -40,7 +40,9 @@ class wabDeck;
 // step", "**%"; a later step then ends each of those keywords written by the steps before it
 // and not by itself with "*<KEYWORD>, OP=NEW" (in the order above), whether or not it holds
 // constraints of other keywords, and the keywords remembered become the step's own. Step
-// number 1 forgets them in either pass.
+// number 1 forgets them in either pass. A later step that holds every constraint of the step
+// before it (the same type, locations and values) writes its blocks without ", OP=NEW"
+// (constraintsStartOver).
 int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
                    wabDeck& deck, int mode, int stepNumber,
                    const ConstraintWriters& writers = ConstraintWriters::Standard());
@@ -54,6 +56,13 @@ struct ConstraintKeywords {
     bool film = false;
 };
 ConstraintKeywords& constraintKeywords(wabDeck& deck);
+
+// Whether a block of the step starts its keyword over (", OP=NEW"): in every step after the
+// first, but not in a step that holds every constraint of the step before it (the same type,
+// locations and values): then nothing is to be removed, and a solver that builds what it
+// derives from a constraint only in the first step (CalculiX's shell-node rotations) computes
+// the same.
+bool constraintsStartOver(const ConstraintStep& step);
 
 // The keyword line of a constraint block: the card, ", OP=NEW" after the first step, a line
 // break. CR and LF of the card become blanks.

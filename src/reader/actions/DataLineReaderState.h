@@ -48,6 +48,7 @@ struct DataLineReaderState {
     bool bodyLoadWarned = false;
     bool trvecWarned = false;
     bool dsloadWarned = false;
+    bool labelMeaningWarned = false;
     // The deck line of the first heat load (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) data line
     // in a step (0: none).
     int firstHeatLoadLine = 0;

@@ -1,5 +1,6 @@
 #include "reader/actions/HistoryDataLineReaders.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -171,6 +172,49 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     history.AddLoadItem(c.dataLine);
 }
 
+// ---- Labels whose letters change what the numbers mean ------------------------------------
+
+// Letters after a face label's number ("P2NP", "F1FC", "R3CR") and a user subroutine's "NU"
+// ("S1NU", "BFNU", "PENU") change what the line's numbers mean: a node whose pressure or
+// temperature the load takes, a cavity's radiation, a subroutine's load. A plain load of the same
+// numbers computes something else, so the line is left out and named.
+bool LabelChangesItsNumbers(std::string_view label) {
+    std::size_t end = 1;
+    while (end < label.size() && std::isdigit(static_cast<unsigned char>(label[end])) != 0) {
+        ++end;
+    }
+    const bool faceSuffix = end > 1 && end < label.size();
+    const std::string upper = UpperCaseCopy(std::string(label));
+    const bool subroutine = upper.size() > 2 && upper.compare(upper.size() - 2, 2, "NU") == 0;
+    return faceSuffix || subroutine;
+}
+
+// Skips the line (and marks a *DLOAD or *DSLOAD block) with the warning once a parse, and names
+// the line.
+void SkipLine(Context& c, bool& warned, const char* warning, bool marksBlock = true) {
+    c.state.history.skippedLine = c.state.history.skippedLine || marksBlock;
+    if (!warned) {
+        warned = true;
+        c.WriteMessage(warning);
+    }
+    c.WarnLine(c.dataLine, "the load type '%s' is not imported: the line is left out",
+               {std::string(c.fields[1])});
+    ++c.state.counters.passedOver;
+}
+
+// Whether the line's label changes what its numbers mean: then it is skipped and named
+// (marksBlock: the line is one of a *DLOAD block).
+bool SkippedLabelMeaning(Context& c, int count, bool marksBlock = false) {
+    if (count < 2 || !LabelChangesItsNumbers(c.fields[1])) {
+        return false;
+    }
+    SkipLine(c, c.state.readers.labelMeaningWarned,
+             "   WARNING : a load label that takes its values from a node, a cavity or a user "
+             "subroutine (PnNP, FnFC, RnCR, ...NU) is not imported. Skipping this line. ",
+             marksBlock);
+    return true;
+}
+
 // ---- Sinks: *CFILM, *FILM, *RADIATE --------------------------------------------------------
 
 void AddSinkItem(Context& c, const LoadTarget& target, double sink, double coefficient,
@@ -212,7 +256,7 @@ void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
         NoteHeatLoadLine(c);
     }
     const int count = c.Split(text, noComma, "IIIF", 4);
-    if (c.LeftOutNonNumber(count, 2, 3)) {
+    if (SkippedLabelMeaning(c, count) || c.LeftOutNonNumber(count, 2, 3)) {
         return;
     }
     const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
@@ -278,18 +322,6 @@ const UnsupportedLabel kUnsupportedDloadLabels[] = {
      "   WARNING : DLOAD keyword with TRVECn label is not supported. Skipping this load. "},
 };
 
-// Skips the line (and marks the block) with the warning once a parse, and names the line.
-void SkipLine(Context& c, bool& warned, const char* warning) {
-    c.state.history.skippedLine = true;
-    if (!warned) {
-        warned = true;
-        c.WriteMessage(warning);
-    }
-    c.WarnLine(c.dataLine, "the load type '%s' is not imported: the line is left out",
-               {std::string(c.fields[1])});
-    ++c.state.counters.passedOver;
-}
-
 void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
@@ -301,6 +333,9 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
             SkipLine(c, c.state.readers.*unsupported.warned, unsupported.warning);
             return;
         }
+    }
+    if (SkippedLabelMeaning(c, count, true)) {
+        return;
     }
     const std::string upperLabel = UpperCaseCopy(label);
     // The magnitude, and the point, axis or direction of a body force, or the numbers of a pipe
@@ -362,6 +397,9 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+    if (SkippedLabelMeaning(c, count)) {
+        return;
+    }
     std::string label(c.fields[1]);
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));

@@ -313,6 +313,13 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
             double second = 0.0;
             ReadReal(fields[2], first);
             ReadReal(fields[3], second);
+            // The host holds a node's temperature alone: a gradient through a shell or beam
+            // changes what the solver computes, so it is named.
+            if (first != 0.0 || second != 0.0) {
+                c.NoteLine(c.dataLine,
+                           "the temperature gradients through the thickness are not imported: "
+                           "the node keeps its temperature alone");
+            }
             onNode ? history.SetItemGradientsOnNode(node, temperature, first, second)
                    : history.SetItemGradientsOnSet(set, temperature, first, second);
         }

@@ -71,6 +71,12 @@ void KeywordActionContext::WarnLine(int deckLine, const char* what,
                         PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
 }
 
+void KeywordActionContext::NoteLine(int deckLine, const char* what,
+                                    const std::vector<std::string>& values) {
+    WriteListingMessage(deck.listing,
+                        PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+}
+
 bool KeywordActionContext::WithinGenerationBound(std::int64_t count, Generated kind,
                                                  const char* what) {
     struct Bound {

@@ -54,6 +54,8 @@ enum class Generated { kRecords, kSetIds };
 //                    import goes on without the line.
 //   WarnLine         "  ...WARNING : <file>, line <n>: <what>" for a deck line whose content
 //                    the import passes over, counted in the state's warnedLines.
+//   NoteLine         the same message for a line the import takes, but holds in another form
+//                    or without a part the solver would read: not counted as passed over.
 // Every one of these messages is also shown on the host's status line.
 // The file and line are the user's own: the file the line was written in (the deck or one of
 // its include files) and its line there, comment and blank lines counted (DeckLineMap.h).
@@ -84,6 +86,7 @@ class KeywordActionContext {
     bool LeftOutNonNumber(int count, std::size_t first, std::size_t last);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // False, with the line refused, when a generating line would make more records or set ids
     // than one line may (kMostGeneratedRecords, kMostGeneratedSetIds), or bring what the deck
     // generated in all past its bound (kMostGeneratedRecordsInDeck, kMostGeneratedSetIdsInDeck);

@@ -1,6 +1,9 @@
 #include "reader/actions/MaterialKeywordActions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -219,6 +222,45 @@ const PropertyEnd kPropertyEnds[] = {
     {B::Viscoelastic, MATERIAL_VISCOELASTIC},
 };
 
+// An ORTHO block with a row whose stiffness has no engineering constants keeps the deck's
+// stiffness as it is: laid out as ANISO, the terms an orthotropic matrix does not have 0. Each
+// row's temperature and field variables follow its D2323 as they do in the deck.
+void LayOrthoAsAnisotropic(Context& c) {
+    MaterialActionState& state = c.state.materials;
+    // Where D1111, D1122, D2222, D1133, D2233, D3333, D1212, D1313, D2323 stand in an ANISO row.
+    constexpr std::size_t kAnisoAt[] = {0, 1, 2, 3, 4, 5, 9, 14, 20};
+    constexpr std::size_t kOrthoTerms = std::size(kAnisoAt);
+    constexpr std::size_t kAnisoTerms = 21;
+    const std::size_t width = kOrthoTerms + 1 + std::max(state.elasticDependencies, 0);
+    abrMaterialData& data = c.deck.materials.CurrentProperty();
+    const abrParameterList parameters = data.Parameters();
+    const int kind = data.GetKind();
+    const int line = data.Line();
+    data.Reset();
+    data.Parameters() = parameters;
+    data.Parameters().Set(PARAM_TYPE_ELASTIC, abrParameterValue::OfText("ANISO"));
+    data.SetKind(kind);
+    data.SetLine(line);
+    const std::vector<double>& numbers = state.orthoStiffness;
+    const std::vector<int>& given = state.orthoStiffnessGiven;
+    // A short last row stays as short, up to its last number, as the material pass reads it.
+    for (std::size_t row = 0; row < numbers.size(); row += width) {
+        const std::size_t count = std::min(width, numbers.size() - row);
+        std::size_t term = 0;
+        for (std::size_t at = 0; at < kAnisoTerms && term < count; ++at) {
+            const bool held = term < kOrthoTerms && kAnisoAt[term] == at;
+            data.AddValue(held ? numbers[row + term] : 0.0, held ? given[row + term] : 1);
+            term += held ? 1 : 0;
+        }
+        for (std::size_t rest = kOrthoTerms; rest < count; ++rest) {
+            data.AddValue(numbers[row + rest], given[row + rest]);
+        }
+    }
+    c.NoteLine(state.orthoSingularLine,
+               "the orthotropic stiffness has no engineering constants (a singular matrix): "
+               "the *ELASTIC block is imported as anisotropic");
+}
+
 void EndProperty(Context& c, DeckBlock block) {
     abrMaterialList& materials = c.deck.materials;
     for (const PropertyEnd& end : kPropertyEnds) {
@@ -228,6 +270,12 @@ void EndProperty(Context& c, DeckBlock block) {
     }
     MaterialActionState& state = c.state.materials;
     if (block == B::Elastic) {
+        if (state.orthoSingularLine != 0) {
+            LayOrthoAsAnisotropic(c);
+        }
+        state.orthoStiffness.clear();
+        state.orthoStiffnessGiven.clear();
+        state.orthoSingularLine = 0;
         state.lastElasticType.clear();
         state.elasticLines = 0;
         state.elasticDependencies = 0;

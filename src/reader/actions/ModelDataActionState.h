@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace PelmorOrvia {
 
@@ -21,6 +22,11 @@ namespace PelmorOrvia {
 //   elasticDependencies  DEPENDENCIES of the current *ELASTIC block (0 when not given); with
 //                      lastElasticType and elasticLines it tells which line starts a row.
 //                      All three are emptied at the end of every *ELASTIC block.
+//   orthoStiffness     the numbers of the current TYPE=ORTHO block as the deck gives them,
+//                      with their given flags, and orthoSingularLine: the deck line of its
+//                      first row whose stiffness has no engineering constants (a singular
+//                      matrix; 0: none); the block then ends laid out as ANISO. Emptied with
+//                      the three above.
 //   membraneGasket     the last *GASKET ELASTICITY line had COMPONENT=MEMBRANE.
 //   loadingDirection   the current *GASKET THICKNESS BEHAVIOR block is a loading block:
 //                      DIRECTION=LOADING, or no DIRECTION (set again at every block end).
@@ -76,6 +82,9 @@ struct MaterialActionState {
     std::string lastElasticType;
     int elasticLines = 0;
     int elasticDependencies = 0;
+    std::vector<double> orthoStiffness;
+    std::vector<int> orthoStiffnessGiven;
+    int orthoSingularLine = 0;
     bool membraneGasket = false;
     bool loadingDirection = true;
     int unloadingCount = 0;

@@ -257,7 +257,7 @@ void MaterialDataLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // Stiffness terms D1111, D1122, D2222, D1133, D2233, D3333 as engineering constants E1, E2,
 // E3, nu12, nu13, nu23. A value that comes out infinite or not a number (a singular matrix)
-// is stored as not given.
+// is stored as not given and marks the block singular: it ends laid out as ANISO.
 void AddEngineeringConstants(Context& c) {
     double d[6] = {};
     for (int i = 0; i < 6; ++i) {
@@ -275,7 +275,21 @@ void AddEngineeringConstants(Context& c) {
                                  (a * f - dd * e) / l};
     for (const double value : constants) {
         const bool finite = std::isfinite(value);
+        if (!finite && c.state.materials.orthoSingularLine == 0) {
+            c.state.materials.orthoSingularLine = c.dataLine;
+        }
         c.deck.materials.AddPropertyValue(finite ? value : 0.0, finite ? 1 : 0);
+    }
+}
+
+// The numbers of an ORTHO line as the deck gives them, kept until the block ends.
+void KeepOrthoNumbers(Context& c, int count) {
+    MaterialActionState& state = c.state.materials;
+    for (int i = 0; i < count; ++i) {
+        double value = 0.0;
+        const bool read = ReadReal(c.fields[static_cast<std::size_t>(i)], value);
+        state.orthoStiffness.push_back(read ? value : 0.0);
+        state.orthoStiffnessGiven.push_back(read ? 1 : 0);
     }
 }
 
@@ -292,7 +306,11 @@ void ElasticLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int line = state.elasticLines++;
     // Every row's first line holds stiffness terms, at every temperature.
     const bool rowStart = line % OrthoLinesPerRow(state.elasticDependencies) == 0;
-    if (count != 8 || !rowStart || !BeginsWithUpper(state.lastElasticType, "ORTHO")) {
+    const bool ortho = BeginsWithUpper(state.lastElasticType, "ORTHO");
+    if (ortho) {
+        KeepOrthoNumbers(c, count);
+    }
+    if (count != 8 || !rowStart || !ortho) {
         AddFieldValues(c, 0, count);
         return;
     }

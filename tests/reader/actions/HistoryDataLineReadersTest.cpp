@@ -129,9 +129,9 @@ TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
 
 TEST(HistoryDataLineReaders, SinksAndFluxes) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*FILM\n3, F1NU, 20., 0.5\n" +
+    ASSERT_EQ(deck.Parse("*FILM\n3, F1, 20., 0.5\n" +
                          InStep("*CFILM\n5, , 300\n6, 1, x, y\n*CFLUX\nNS, 11, 2.5\n"
-                                "*DFLUX\n7, BFNU\n8, S2, 4.\n")),
+                                "*DFLUX\n7, BF\n8, S2, 4.\n")),
               kDeckAccepted);
     const std::vector<abrLoadItem> items = StepItems(deck);
     // The *CFILM line whose sink and coefficient are words is left out, not read with stand-ins.
@@ -152,6 +152,54 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
     EXPECT_EQ(items[2].Magnitude(), 2.5);
     EXPECT_EQ(items[3].Label(), "BF");
     EXPECT_EQ(items[4].Magnitude(), 4.0);
+}
+
+// A label whose letters say where its numbers come from (a node, a cavity, a user subroutine) is
+// no plain face load: its line is left out and named, the block's other lines stay.
+TEST(HistoryDataLineReaders, LabelsThatChangeWhatTheNumbersMeanAreNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(InStep("*DLOAD\n25, P2NP, 262\n26, P2, -1.\n27, P6NU, 3.\n"
+                                "*FILM\n5, F1FC, 3, 25.\n6, F1, 20., 25.\n"
+                                "*RADIATE\n7, R3CR, 20., 0.8\n"
+                                "*DFLUX\n8, S1NU, 4.\n9, BFNU\n")),
+              kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 2u) << deck.out;
+    EXPECT_EQ(items[0].Id(), 26);
+    EXPECT_EQ(items[0].Label(), "P2");
+    EXPECT_EQ(items[0].Magnitude(), -1.0);
+    EXPECT_EQ(items[1].Id(), 6);
+    EXPECT_EQ(items[1].Temperature(), 20.0);
+    const struct {
+        int line;
+        const char* label;
+    } kNamed[] = {{4, "P2NP"}, {6, "P6NU"}, {8, "F1FC"}, {11, "R3CR"}, {13, "S1NU"}, {14, "BFNU"}};
+    for (const auto& named : kNamed) {
+        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line " + std::to_string(named.line) +
+                             ": the load type '" + named.label +
+                             "' is not imported: the line is left out"),
+                  1)
+            << named.label << "\n"
+            << deck.out;
+    }
+}
+
+// The host holds a node's temperature alone: a line whose gradients through a shell or beam are
+// not zero keeps its temperature and is named; zero gradients say nothing more.
+TEST(HistoryDataLineReaders, TemperatureGradientsAreNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(InStep("*TEMPERATURE\nNALL, 373., 1000.\n5, 20., 0., 0.\n"
+                                "6, 30., 0., -4.\n")),
+              kDeckAccepted);
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 3u) << deck.out;
+    EXPECT_EQ(items[0].Temperature(), 373.0);
+    const std::string named =
+        ": the temperature gradients through the thickness are not imported: the node keeps its "
+        "temperature alone";
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4" + named), 1) << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 5" + named), 0) << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 6" + named), 1) << deck.out;
 }
 
 TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {

@@ -59,9 +59,17 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
     deck.actions.EndOfDeck();
     const std::vector<abrMaterialData>& blocks = Blocks(deck);
     ASSERT_EQ(blocks.size(), 3u);
-    // A singular stiffness gives no constants (not given), never infinities.
-    EXPECT_EQ(blocks[0].Values(), (std::vector<double>{0, 0, 0, 0, 0, 0, 5, 0}));
-    EXPECT_EQ(Given(blocks[0]), (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1}));
+    // A singular stiffness has no constants: the block keeps the deck's terms, laid out as
+    // ANISO (the terms an orthotropic matrix has not are 0), and the listing says so.
+    EXPECT_EQ(ParameterText(blocks[0].Parameters(), PARAM_TYPE_ELASTIC), "ANISO");
+    EXPECT_EQ(blocks[0].Values(),
+              (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Given(blocks[0]), std::vector<int>(15, 1));
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: the orthotropic stiffness has no "
+                         "engineering constants (a singular matrix): the *ELASTIC block is "
+                         "imported as anisotropic"),
+              1)
+        << deck.out;
     // One trailing empty field more than the splitter drops; an empty field is 0, not given.
     EXPECT_EQ(blocks[1].Values(), (std::vector<double>{7.8e-9, 0.0}));
     EXPECT_EQ(Given(blocks[1]), (std::vector<int>{1, 0}));
@@ -70,6 +78,31 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
     ASSERT_EQ(deck.materials.Materials()[0].Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag),
               1);
     EXPECT_EQ(flag.intValue, 1);
+}
+
+// One singular row makes the whole block anisotropic: each row keeps its terms, its temperature
+// and its field variables, in the deck's order; a block of invertible rows stays engineering
+// constants.
+TEST(ModelDataLineReaders, OrthotropicBlockWithASingularRowIsLaidOutAsAniso) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=AIR\n*ELASTIC, TYPE=ORTHO, DEPENDENCIES=1\n"
+                         "1., 2., 4., 3., 6., 9., 7., 8.,\n10., 20., 0.5\n"
+                         "11., 0., 12., 0., 0., 13., 17., 18.,\n19., 100., 0.5\n"
+                         "*MATERIAL, NAME=BLOCK\n*ELASTIC, TYPE=ORTHO\n"
+                         "10., 0., 10., 0., 0., 10., 3., 4.,\n5., 20.\n"),
+              kDeckAccepted);
+    deck.actions.EndOfDeck();
+    const std::vector<abrMaterialData>& air = deck.materials.Materials()[0].Blocks();
+    ASSERT_EQ(air.size(), 1u);
+    EXPECT_EQ(ParameterText(air[0].Parameters(), PARAM_TYPE_ELASTIC), "ANISO");
+    EXPECT_EQ(air[0].Values(),
+              (std::vector<double>{
+                  1,  2, 4,  3, 6, 9,  0, 0, 0, 7,  0, 0, 0, 0, 8,  0, 0, 0, 0, 0, 10, 20,  0.5,  //
+                  11, 0, 12, 0, 0, 13, 0, 0, 0, 17, 0, 0, 0, 0, 18, 0, 0, 0, 0, 0, 19, 100, 0.5}));
+    const std::vector<abrMaterialData>& block = deck.materials.Materials()[1].Blocks();
+    ASSERT_EQ(block.size(), 1u);
+    EXPECT_EQ(ParameterText(block[0].Parameters(), PARAM_TYPE_ELASTIC), "ORTHO");
+    EXPECT_EQ(block[0].Values(), (std::vector<double>{10, 10, 10, 0, 0, 0, 3, 4, 5, 20}));
 }
 
 TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {

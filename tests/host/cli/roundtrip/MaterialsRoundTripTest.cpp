@@ -167,6 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*ELASTIC, TYPE=ENGINEERING CONSTANTS", "*DENSITY"},
                      {"*EXPANSION"},
                      true},
+        // Normal terms with no engineering constants (a singular matrix, as an air column's
+        // equal terms are; here a a^T with a = (1, 1.5, 2), so no two directions are alike):
+        // the stiffness comes back as the anisotropic matrix the deck gives, at each
+        // temperature, never as constants of 0 that ccx refuses.
+        MaterialCase{"OrthotropicSingular",
+                     MaterialWithSection("*MATERIAL, NAME=AIR\n*ELASTIC, TYPE=ORTHO\n"
+                                         "0., 0., 0., 0., 0., 0., 0., 0.,\n0., 0.\n"
+                                         "100000., 150000., 225000., 200000., 300000., 400000.,"
+                                         " 20000., 30000.,\n40000., 1000.\n*DENSITY\n1.E-9\n"
+                                         "*NSET, NSET=ALL, GENERATE\n1, 12, 1\n"
+                                         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 273.\n",
+                                         "AIR"),
+                     {"*ELASTIC, TYPE=ANISO", "*DENSITY"},
+                     {"ENGINEERING CONSTANTS"},
+                     true},
         MaterialCase{"EngineeringConstants",
                      MaterialWithSection("*MATERIAL, NAME=LAMINA\n"
                                          "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n"

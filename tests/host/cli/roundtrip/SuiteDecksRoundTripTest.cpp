@@ -12,10 +12,11 @@
 // what a step, a contact law or a material means to the solver: a frequency step about a
 // preload (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED,
 // named), the EXPONENTIAL and TIED pressure-overclosure laws, reals with D exponents, a
-// user-defined material law. Each is imported, exported and imported again; ccx runs the deck
-// and its export and prints the same numbers, or the import's listing names what the host
-// cannot hold. The contact decks are judged by the export's text: CalculiX does not read the
-// writer's contact-pair layout.
+// user-defined material law, a later step that holds the constraints of shell-node rotations,
+// and a shell type decks carry as another. Each is imported, exported and imported again; ccx
+// runs the deck and its export and prints the same numbers, or the import's listing names what
+// the host cannot hold. The contact decks are judged by the export's text: CalculiX does not
+// read the writer's contact-pair layout.
 
 namespace {
 
@@ -92,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 49: *DEPVAR of material SINGLE_CRYSTAL_CREEP left out",
                    "line 46: material SINGLE_CRYSTAL_CREEP reaches the host without elastic "
                    "constants: its law (*USER MATERIAL"},
+                  false},
+        // The second step holds the first step's constraint on the shell nodes' rotations
+        // (the same host record): written without OP=NEW, which would drop what CalculiX builds
+        // for those rotations in the first step only.
+        SuiteDeck{"rot4.inp",
+                  {"*STEP, NAME=STATIC_2\nSTATIC_2\n*STATIC\n**%\n**%Comment Fixed "
+                   "constraint_4 (fixedConstraint)\n**%\n*BOUNDARY\n"},
+                  {},
+                  true},
+        // S8 (full integration) comes back as S8R, another element: the listing says so.
+        SuiteDeck{"shell2.inp",
+                  {"TYPE=S8R"},
+                  {"line 23: element type S8 is written back as S8R, another formulation"},
                   false}),
     [](const ::testing::TestParamInfo<SuiteDeck>& info) {
         const std::string name = info.param.deck;

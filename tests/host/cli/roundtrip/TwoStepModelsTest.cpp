@@ -9,13 +9,15 @@
 
 namespace {
 
-// Two models as a user builds them, each in two steps: the steel bracket (an arm of bricks held
-// at its root, a tip force, then a second force and a pressure on the top of its outer bricks)
-// and the heated rail (an initial temperature, the hot end heated in the first step, a push on
-// the free end in the second). Each comes back with the same model in the host, and ccx computes
+// Models as a user builds them, each in two steps: the steel bracket (an arm of bricks held at
+// its root, a tip force, then a second force and a pressure on the top of its outer bricks), the
+// heated rail (an initial temperature, the hot end heated in the first step, a push on the free
+// end in the second), the bracket restated (its loads and supports given again in the second
+// step) and released (a tip support of the first step that the second step's OP=NEW takes away,
+// so the tip moves only then). Each comes back with the same model in the host, and ccx computes
 // the same displacements and reactions from the deck and from its export. The loads and
-// constraints are judged by ccx's numbers: a record active in both steps comes back as one
-// record per step, and the writer's sets for them as groups.
+// constraints are judged by ccx's numbers: a record active in both steps comes back as one record
+// per step, and the writer's sets for them as groups.
 class TwoStepModels : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
@@ -37,6 +39,7 @@ TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, TwoStepModels,
-                         ::testing::Values("bracket.inp", "rail.inp", "restated.inp"));
+                         ::testing::Values("bracket.inp", "rail.inp", "restated.inp",
+                                           "released.inp"));
 
 }  // namespace
