@@ -419,9 +419,19 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // nodes other temperatures are named once, so a model that starts unevenly never starts evenly
 // unsaid.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
-    const int count = SplitCommaFields(text, ',', 3, c.fields);
+    const int count = SplitCommaFields(text, ',', 4, c.fields);
     if (count < 2 || c.deck.fields.skipInitialConditions != 0 || c.LeftOutNonNumber(count, 1, 1)) {
         return;
+    }
+    // The host holds a node's temperature alone: a gradient through a shell or beam is named.
+    for (std::size_t gradient = 2; gradient < static_cast<std::size_t>(count); ++gradient) {
+        double value = 0.0;
+        if (ReadReal(c.fields[gradient], value) && value != 0.0) {
+            c.NoteLine(c.dataLine,
+                       "the initial temperature gradients through the thickness are not "
+                       "imported: the node keeps its temperature alone");
+            break;
+        }
     }
     double& kept = c.deck.fields.initialTemperature;
     const double earlier = kept;

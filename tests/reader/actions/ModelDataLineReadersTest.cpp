@@ -223,6 +223,17 @@ TEST(ModelDataLineReaders, InitialTemperature) {
     ParsedDeck other;
     ASSERT_EQ(other.Parse("*INITIAL CONDITIONS, TYPE=STRESS\nALL, 293.\n"), kDeckAccepted);
     EXPECT_EQ(other.fields.initialTemperature, -777777.0);  // still unset
+    // A gradient through a shell or beam (the third or fourth field) is named; 0 says nothing.
+    ParsedDeck graded;
+    ASSERT_EQ(graded.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 293., 0.\n"
+                           "TOP, 293., 0., 5.\n"),
+              kDeckAccepted);
+    EXPECT_EQ(graded.fields.initialTemperature, 293.0);
+    const std::string named =
+        ": the initial temperature gradients through the thickness are not imported: the node "
+        "keeps its temperature alone";
+    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 2" + named), 0) << graded.out;
+    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 3" + named), 1) << graded.out;
 }
 
 }  // namespace
