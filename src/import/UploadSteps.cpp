@@ -2,7 +2,7 @@
 // the analysis type and "Default Temperature" from *INITIAL CONDITIONS, TYPE=TEMPERATURE; every
 // *STEP becomes a step of the solution with the attributes of its procedure and one output
 // request (a simulation object "Output_request_<n>", n the deck step number) that the step
-// refers to. A step without NAME whose procedure is not supported is skipped with a warning;
+// refers to. A step whose procedure is not supported is skipped with a warning, named or not;
 // later steps keep their deck numbers. When loads were imported, the loads, constraints and
 // simulation objects then go into the steps (StepPlacement.h); a deck without steps gets the
 // "default step", which holds the deck's model-data boundaries when it has some (the history's
@@ -516,24 +516,48 @@ void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
     solution.SetName(structural ? "General Analysis" : "Heat Transfer");
 }
 
+// *STEP, AMPLITUDE= says how a step's loads rise over its time. The host's step holds no such
+// choice and the deck it writes leaves it to the solver, whose default is the ramp: another
+// choice, on a step that has a time, is named at the step's line.
+void NameAStepAmplitude(AbaqusImporter& importer, StepUpload& step, int s) {
+    std::string amplitude;
+    const bool timed = step.Procedure() == "STATIC" || step.Procedure() == "HEAT TRANSFER";
+    if (!timed || !step.TextParameter(PARAM_AMPLITUDE, amplitude) ||
+        SameWithoutBlanks(amplitude, "RAMP")) {
+        return;
+    }
+    ++importer.actionState.counters.passedOver;
+    const int line = importer.history.StepLine(s);
+    const DeckLineMap& lines = importer.fields.lineMap;
+    WriteListingMessage(importer.Listing(),
+                        TranslatedMessage("  ...WARNING : %s, line %s: *STEP parameter "
+                                          "AMPLITUDE=%s is not held by the host: the step's "
+                                          "loads come back ramped over the step",
+                                          {lines.File(line), std::to_string(lines.Line(line)),
+                                           UpperCaseCopy(amplitude)}));
+}
+
 // Converts deck step s into a step of the solution; false when it is skipped.
 bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedStep& imported) {
     abrHistory& history = importer.history;
     StepUpload step(importer, s);
+    // A step whose procedure the import does not read is left out whether or not it has a name:
+    // taken as a general step it would apply its loads statically.
+    if (step.Procedure() == "UNKNOWN") {
+        const int line = history.StepLine(s);
+        const DeckLineMap& lines = importer.fields.lineMap;
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: step %s has no procedure the "
+                "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
+                "the step is left out with its loads",
+                {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
+        return false;
+    }
+    NameAStepAmplitude(importer, step, s);
     std::string name;
     if (!step.TextParameter(PARAM_NAME, name) || name.empty()) {
-        if (step.Procedure() == "UNKNOWN") {
-            const int line = history.StepLine(s);
-            const DeckLineMap& lines = importer.fields.lineMap;
-            WriteListingMessage(
-                importer.Listing(),
-                TranslatedMessage(
-                    "  ...WARNING : %s, line %s: step %s has no procedure the "
-                    "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
-                    "the step is left out with its loads",
-                    {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
-            return false;
-        }
         // A blank would not survive the deck's NAME parameter: "HEAT TRANSFER" gives
         // "HEAT_TRANSFER_<s>".
         name = step.Procedure() + "_" + std::to_string(s);

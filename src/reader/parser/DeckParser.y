@@ -1199,7 +1199,10 @@ pre_tension_section_param
 
 /* ---- History: steps, procedures, loads, output requests ---------------------------------- */
 
-step_block: KW_STEP step_params EOL ignored_loose_lines { ON_END(Step); } ;
+/* step_start runs as soon as KW_STEP is read (its state has no other move), so that the step
+   knows its keyword's line even when the line gives no parameter. */
+step_block: KW_STEP step_start step_params EOL ignored_loose_lines { ON_END(Step); } ;
+step_start: %empty                     { ORVIA_ACT(KeywordStarts()); } ;
 step_params: %empty | step_params step_param ;
 step_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Step, PARAM_AMPLITUDE, $2); }

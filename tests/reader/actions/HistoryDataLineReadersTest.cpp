@@ -129,7 +129,7 @@ TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
 
 TEST(HistoryDataLineReaders, SinksAndFluxes) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*FILM\n3, F1NU, 20., 0.5\n" +
+    ASSERT_EQ(deck.Parse("*FILM\n3, F1, 20., 0.5\n" +
                          InStep("*CFILM\n5, , 300\n6, 1, x, y\n*CFLUX\nNS, 11, 2.5\n"
                                 "*DFLUX\n7, BFNU\n8, S2, 4.\n")),
               kDeckAccepted);
@@ -152,6 +152,27 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
     EXPECT_EQ(items[2].Magnitude(), 2.5);
     EXPECT_EQ(items[3].Label(), "BF");
     EXPECT_EQ(items[4].Magnitude(), 4.0);
+}
+
+// A film or radiation label's user-subroutine, forced-convection or cavity-radiation form is no
+// plain film or radiation: its line is named and left out (never read as the plain face), and
+// the plain labels beside it are kept.
+TEST(HistoryDataLineReaders, SinkLabelVariantsAreNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse(InStep("*FILM\n3, F1NU, 20., 0.5\n4, fneg fc, 20., 0.5\n3, F2, 20., 1.\n"
+                                "*RADIATE\n5, R1CR, , 1.\n6, RPOS, 0., 1.\n")),
+              kDeckAccepted);
+    for (const char* named : {"line 4: the label 'F1NU' is not imported: its NU form",
+                              "line 5: the label 'FNEGFC' is not imported: its FC form",
+                              "line 8: the label 'R1CR' is not imported: its CR form"}) {
+        EXPECT_NE(deck.out.find(std::string("deck.inp, ") + named), std::string::npos)
+            << named << "\n"
+            << deck.out;
+    }
+    const std::vector<abrLoadItem> items = StepItems(deck);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Label(), "F2");
+    EXPECT_EQ(items[1].Label(), "RP");
 }
 
 TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {
