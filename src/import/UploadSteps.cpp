@@ -516,25 +516,40 @@ void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
     solution.SetName(structural ? "General Analysis" : "Heat Transfer");
 }
 
-// *STEP, AMPLITUDE= says how a step's loads rise over its time. The host's step holds no such
-// choice and the deck it writes leaves it to the solver, whose default is the ramp: another
-// choice, on a step that has a time, is named at the step's line.
+// How a step's loads rise over its time when the *STEP line does not say (AMPLITUDE=), by
+// procedure, as the solver takes it: ramped in a static step, applied at once in a heat
+// transfer step. A frequency or buckling step has no time.
+struct StepAmplitudeDefault {
+    const char* procedure;
+    const char* amplitude;
+};
+constexpr StepAmplitudeDefault kStepAmplitudeDefaults[] = {
+    {"STATIC", "RAMP"},
+    {"HEAT TRANSFER", "STEP"},
+};
+
+// The host's step holds no AMPLITUDE= and the deck it writes leaves it to the solver: a choice
+// other than the procedure's default is named at the step's line.
 void NameAStepAmplitude(AbaqusImporter& importer, StepUpload& step, int s) {
     std::string amplitude;
-    const bool timed = step.Procedure() == "STATIC" || step.Procedure() == "HEAT TRANSFER";
-    if (!timed || !step.TextParameter(PARAM_AMPLITUDE, amplitude) ||
-        SameWithoutBlanks(amplitude, "RAMP")) {
+    if (!step.TextParameter(PARAM_AMPLITUDE, amplitude)) {
         return;
     }
-    ++importer.actionState.counters.passedOver;
-    const int line = importer.history.StepLine(s);
-    const DeckLineMap& lines = importer.fields.lineMap;
-    WriteListingMessage(importer.Listing(),
-                        TranslatedMessage("  ...WARNING : %s, line %s: *STEP parameter "
-                                          "AMPLITUDE=%s is not held by the host: the step's "
-                                          "loads come back ramped over the step",
-                                          {lines.File(line), std::to_string(lines.Line(line)),
-                                           UpperCaseCopy(amplitude)}));
+    for (const StepAmplitudeDefault& row : kStepAmplitudeDefaults) {
+        if (step.Procedure() != row.procedure || SameWithoutBlanks(amplitude, row.amplitude)) {
+            continue;
+        }
+        ++importer.actionState.counters.passedOver;
+        const int line = importer.history.StepLine(s);
+        const DeckLineMap& lines = importer.fields.lineMap;
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage("  ...WARNING : %s, line %s: *STEP parameter AMPLITUDE=%s is not "
+                              "held by the host: the step's loads come back as the solver "
+                              "applies them by default (%s)",
+                              {lines.File(line), std::to_string(lines.Line(line)),
+                               UpperCaseCopy(amplitude), row.amplitude}));
+    }
 }
 
 // Converts deck step s into a step of the solution; false when it is skipped.

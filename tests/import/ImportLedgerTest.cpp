@@ -123,7 +123,8 @@ TEST_F(ImportLedgerTest, ASolverChoiceKeepsTheStep) {
 // A keyword parameter that changes what its block or step means is named at its line, never
 // dropped: a cyclic-symmetry *TIE is no tie (the tie is left out; as a plain tie of node surfaces
 // the solver refuses it), a named *DYNAMIC step is no static step (left out with its loads), and
-// a step's loads applied at once (AMPLITUDE=STEP) come back ramped, and a load whose amplitude
+// a static step's loads applied at once (AMPLITUDE=STEP) come back ramped (ccx's default for a
+// static step; a heat-transfer step's is STEP, and there RAMP is named), and a load whose amplitude
 // the deck does not define comes back without it.
 TEST_F(ImportLedgerTest, ParametersThatChangeTheMeaningAreNamed) {
     const char* const kSurfaces =
@@ -144,7 +145,7 @@ TEST_F(ImportLedgerTest, ParametersThatChangeTheMeaningAreNamed) {
         {"*STEP\n*STATIC\n*END STEP\n*STEP, AMPLITUDE=STEP\n*STATIC\n*CLOAD\n7, 3, 1.\n"
          "*END STEP\n",
          "line 20: *STEP parameter AMPLITUDE=STEP is not held by the host: the step's loads "
-         "come back ramped over the step",
+         "come back as the solver applies them by default (RAMP)",
          "steps 2, 2, 0"},
         {"*STEP\n*STATIC\n*BOUNDARY, AMPLITUDE=RISE\n1, 1, 3\n*END STEP\n",
          "line 19: *BOUNDARY names the amplitude RISE, which the deck does not define or the "

@@ -254,6 +254,26 @@ TEST_F(UploadStepsTest, AHeatTransferStepKeepsItsProcedure) {
                      "initDeltaT=1 totalT=2 minDeltaT=-777777 maxDeltaT=-777777"}));
 }
 
+// *STEP, AMPLITUDE= is named only where it is not the solver's default for the procedure (a
+// heat-transfer step applies its loads at once, a static step ramps them): the host's step does
+// not hold it.
+TEST_F(UploadStepsTest, AStepAmplitudeOtherThanTheDefaultIsNamed) {
+    Import(
+        "*STEP, AMPLITUDE=RAMP\n*HEAT TRANSFER\n0.5, 4.\n*END STEP\n"  // 38-41
+        "*STEP, AMPLITUDE=STEP\n*HEAT TRANSFER\n0.5, 4.\n*END STEP\n"  // 42-45
+        "*STEP, AMPLITUDE=RAMP\n*STATIC\n*END STEP\n");                // 46-48
+    const std::string listing = Listing();
+    const std::string named =
+        ", line 38: *STEP parameter AMPLITUDE=RAMP is not held by the host: "
+        "the step's loads come back as the solver applies them by default "
+        "(STEP)";
+    const std::size_t at = listing.find(named);
+    EXPECT_NE(at, std::string::npos) << listing;
+    EXPECT_EQ(listing.find("*STEP parameter AMPLITUDE", at + named.size()), std::string::npos)
+        << listing;
+    EXPECT_EQ(StepLines().size(), 3u);
+}
+
 // A step of an unsupported procedure, named or not, is skipped with a warning at its own *STEP
 // line (a *STEP line without parameters too), the later steps keep their deck numbers, and a
 // step that asks for no output gets no request.

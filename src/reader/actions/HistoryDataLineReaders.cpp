@@ -390,6 +390,13 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
     std::string label(c.fields[1]);
+    const std::string upper = UpperCaseCopy(label);
+    if (upper.size() > 2 && upper.compare(upper.size() - 2, 2, "NU") == 0) {
+        // The flux of a user subroutine (BFNU, S2NU): no magnitude the host could hold.
+        c.LeaveOutLine("the label '%s' is not imported: its flux comes from a user subroutine",
+                       {upper});
+        return;
+    }
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
     }

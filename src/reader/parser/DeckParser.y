@@ -619,7 +619,8 @@ spring_params: %empty | spring_params spring_param ;
 spring_param
     : PAR_ELSET PARAMVALUE              { ON_PARAM(Spring, PARAM_ELSET, $2); }
     | PAR_DEPENDENCIES value
-    | PAR_NONLINEAR
+    /* No NONLINEAR: its lines are force and elongation pairs, not a stiffness. The keyword line
+       gate skips such a block, named. */
     | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
     ;
 spring_lines

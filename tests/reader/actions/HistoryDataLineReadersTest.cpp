@@ -134,8 +134,13 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
                                 "*DFLUX\n7, BFNU\n8, S2, 4.\n")),
               kDeckAccepted);
     const std::vector<abrLoadItem> items = StepItems(deck);
-    // The *CFILM line whose sink and coefficient are words is left out, not read with stand-ins.
-    ASSERT_EQ(items.size(), 5u);
+    // The *CFILM line whose sink and coefficient are words is left out, not read with stand-ins;
+    // the *DFLUX of a user subroutine is left out, named, never read as a flux of 0.
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_NE(deck.out.find("deck.inp, line 11: the label 'BFNU' is not imported: its flux comes "
+                            "from a user subroutine"),
+              std::string::npos)
+        << deck.out;
     EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 7: the number 'x' is out of range or not a "
                          "number"),
               1)
@@ -150,8 +155,8 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
     EXPECT_EQ(items[2].Name(), "NS");
     EXPECT_EQ(items[2].Dof(), 11);
     EXPECT_EQ(items[2].Magnitude(), 2.5);
-    EXPECT_EQ(items[3].Label(), "BF");
-    EXPECT_EQ(items[4].Magnitude(), 4.0);
+    EXPECT_EQ(items[3].Label(), "S2");
+    EXPECT_EQ(items[3].Magnitude(), 4.0);
 }
 
 // A film or radiation label's user-subroutine, forced-convection or cavity-radiation form is no

@@ -123,7 +123,7 @@ const KeywordRow kRows[] = {
      Lines::Text},
     {"*ROTARY INERTIA, ELSET=R1, ALPHA=0.1, COMPOSITE=0.5, ORIENTATION=OR1",
      DeckBlock::RotaryInertia, "24 R1|2 0.1|14 0.5|82 OR1", Lines::Text},
-    {"*SPRING, ELSET=SP1, DEPENDENCIES=1, NONLINEAR, ORIENTATION=OR1", DeckBlock::Spring,
+    {"*SPRING, ELSET=SP1, DEPENDENCIES=1, ORIENTATION=OR1", DeckBlock::Spring,
      "24 SP1|82 OR1", Lines::Text},
     {"*ORIENTATION, NAME=OR1, DEFINITION=NODES, SYSTEM=RECTANGULAR", DeckBlock::Orientation,
      "57 OR1|18 NODES|117 RECTANGULAR", Lines::Counted},
@@ -320,6 +320,8 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         {"*STATIC, RIKS", "*STATIC RIKS"},
         // A tie of another kind (the solver's cyclic symmetry) is no tie.
         {"*TIE, NAME=T1, CYCLIC SYMMETRY, POSITION TOLERANCE=0.1", "*TIE CYCLICSYMMETRY"},
+        // A nonlinear spring's lines are force and elongation pairs, never a stiffness.
+        {"*SPRING, ELSET=SP1, NONLINEAR", "*SPRING NONLINEAR"},
         {"*RIGID BODY, REF NODE=1, PIN NSET=P", "*RIGID BODY PINNSET"},
         {"*SURFACE, NAME=S, COMBINE=UNION", "*SURFACE COMBINE"},
         {"*NSET, NSET=N, FOO", "*NSET FOO"},
