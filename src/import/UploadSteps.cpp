@@ -2,7 +2,7 @@
 // the analysis type and "Default Temperature" from *INITIAL CONDITIONS, TYPE=TEMPERATURE; every
 // *STEP becomes a step of the solution with the attributes of its procedure and one output
 // request (a simulation object "Output_request_<n>", n the deck step number) that the step
-// refers to. A step without NAME whose procedure is not supported is skipped with a warning;
+// refers to. A step whose procedure is not supported is skipped with a warning, named or not;
 // later steps keep their deck numbers. When loads were imported, the loads, constraints and
 // simulation objects then go into the steps (StepPlacement.h); a deck without steps gets the
 // "default step", which holds the deck's model-data boundaries when it has some (the history's
@@ -516,24 +516,63 @@ void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
     solution.SetName(structural ? "General Analysis" : "Heat Transfer");
 }
 
+// How a step's loads rise over its time when the *STEP line does not say (AMPLITUDE=), by
+// procedure, as the solver takes it: ramped in a static step, applied at once in a heat
+// transfer step. A frequency or buckling step has no time.
+struct StepAmplitudeDefault {
+    const char* procedure;
+    const char* amplitude;
+};
+constexpr StepAmplitudeDefault kStepAmplitudeDefaults[] = {
+    {"STATIC", "RAMP"},
+    {"HEAT TRANSFER", "STEP"},
+};
+
+// The host's step holds no AMPLITUDE= and the deck it writes leaves it to the solver: a choice
+// other than the procedure's default is named at the step's line.
+void NameAStepAmplitude(AbaqusImporter& importer, StepUpload& step, int s) {
+    std::string amplitude;
+    if (!step.TextParameter(PARAM_AMPLITUDE, amplitude)) {
+        return;
+    }
+    for (const StepAmplitudeDefault& row : kStepAmplitudeDefaults) {
+        if (step.Procedure() != row.procedure || SameWithoutBlanks(amplitude, row.amplitude)) {
+            continue;
+        }
+        ++importer.actionState.counters.passedOver;
+        const int line = importer.history.StepLine(s);
+        const DeckLineMap& lines = importer.fields.lineMap;
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage("  ...WARNING : %s, line %s: *STEP parameter AMPLITUDE=%s is not "
+                              "held by the host: the step's loads come back as the solver "
+                              "applies them by default (%s)",
+                              {lines.File(line), std::to_string(lines.Line(line)),
+                               UpperCaseCopy(amplitude), row.amplitude}));
+    }
+}
+
 // Converts deck step s into a step of the solution; false when it is skipped.
 bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedStep& imported) {
     abrHistory& history = importer.history;
     StepUpload step(importer, s);
+    // A step whose procedure the import does not read is left out whether or not it has a name:
+    // taken as a general step it would apply its loads statically.
+    if (step.Procedure() == "UNKNOWN") {
+        const int line = history.StepLine(s);
+        const DeckLineMap& lines = importer.fields.lineMap;
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: step %s has no procedure the "
+                "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
+                "the step is left out with its loads",
+                {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
+        return false;
+    }
+    NameAStepAmplitude(importer, step, s);
     std::string name;
     if (!step.TextParameter(PARAM_NAME, name) || name.empty()) {
-        if (step.Procedure() == "UNKNOWN") {
-            const int line = history.StepLine(s);
-            const DeckLineMap& lines = importer.fields.lineMap;
-            WriteListingMessage(
-                importer.Listing(),
-                TranslatedMessage(
-                    "  ...WARNING : %s, line %s: step %s has no procedure the "
-                    "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
-                    "the step is left out with its loads",
-                    {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
-            return false;
-        }
         // A blank would not survive the deck's NAME parameter: "HEAT TRANSFER" gives
         // "HEAT_TRANSFER_<s>".
         name = step.Procedure() + "_" + std::to_string(s);

@@ -46,6 +46,39 @@ int AbaqusImporter::RigidBodyReferenceNode(int nodeId) const {
 
 namespace {
 
+// The index of the first rigid body whose tied set holds the node, or -1 (the body whose
+// reference node RigidBodyReferenceNode gives).
+int RigidBodyHolding(const AbaqusImporter& importer, int nodeId) {
+    const std::vector<abrRigidBody>& bodies = importer.rigidBodies.Records();
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        const abrNodeSet* set = importer.nodes.NodeSetByName(bodies[b].tieNodeSet);
+        if (set != nullptr && set->Contains(nodeId)) {
+            return static_cast<int>(b);
+        }
+    }
+    return -1;
+}
+
+// The host holds a rigid body only as a rigid node surface: a body no such surface uses is
+// named at its line.
+void NameUnusedRigidBodies(AbaqusImporter& importer, const std::vector<bool>& used) {
+    const std::vector<abrRigidBody>& bodies = importer.rigidBodies.Records();
+    const DeckLineMap& lines = importer.fields.lineMap;
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        if (used[b]) {
+            continue;
+        }
+        ++importer.actionState.counters.passedOver;
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: *RIGID BODY left out: the host holds a "
+                "rigid body only as a node surface whose nodes it ties, and no "
+                "surface of the deck is one",
+                {lines.File(bodies[b].line), std::to_string(lines.Line(bodies[b].line))}));
+    }
+}
+
 // A node surface is rigid when every node it gives is tied to a rigid body.
 bool AllCollected(const std::vector<int>& ids, const std::unordered_set<int>& collected) {
     return std::all_of(ids.begin(), ids.end(),
@@ -85,6 +118,7 @@ int UploadSurfaces(AbaqusImporter& importer) {
     taken.clear();
     // The names of taken, so that each check is one look-up however many surfaces there are.
     std::unordered_set<std::string> takenNames;
+    std::vector<bool> usedBodies(importer.rigidBodies.Records().size(), false);
     int duplicates = 0;
     for (int n = 1; n <= importer.surfaces.Count(); ++n) {
         const abrSurface& surface = importer.surfaces.At(n);
@@ -120,6 +154,10 @@ int UploadSurfaces(AbaqusImporter& importer) {
             targetSets.push_back(targets.NodeTargets());
             if (AllCollected(targets.Ids(), collected)) {
                 attributes.SetInteger(RegionNames::kType, 1);
+                const int body = RigidBodyHolding(importer, targets.LastEntryId());
+                if (body >= 0) {
+                    usedBodies[static_cast<std::size_t>(body)] = true;
+                }
                 const int reference = importer.RigidBodyReferenceNode(targets.LastEntryId());
                 if (reference > 0) {
                     targetSets.emplace_back(TargetSet::kNodes, std::vector<int>{reference});
@@ -137,6 +175,7 @@ int UploadSurfaces(AbaqusImporter& importer) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
                                      " surfaces with duplicated name have been skipped.\n");
     }
+    NameUnusedRigidBodies(importer, usedBodies);
     return 0;
 }
 

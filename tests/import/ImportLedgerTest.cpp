@@ -120,6 +120,55 @@ TEST_F(ImportLedgerTest, ASolverChoiceKeepsTheStep) {
     EXPECT_NE(Row("steps").find("2, 2, 0"), std::string::npos) << listing;
 }
 
+// A keyword parameter that changes what its block or step means is named at its line, never
+// dropped: a cyclic-symmetry *TIE is no tie (the tie is left out; as a plain tie of node surfaces
+// the solver refuses it), a named *DYNAMIC step is no static step (left out with its loads), and
+// a static step's loads applied at once (AMPLITUDE=STEP) come back ramped (ccx's default for a
+// static step; a heat-transfer step's is STEP, and there RAMP is named), and a load whose amplitude
+// the deck does not define comes back without it.
+TEST_F(ImportLedgerTest, ParametersThatChangeTheMeaningAreNamed) {
+    const char* const kSurfaces =
+        "*SURFACE, NAME=SA, TYPE=NODE\n1\n*SURFACE, NAME=SB, TYPE=NODE\n2\n";
+    const struct {
+        std::string body;  // from line 17 on
+        std::string named;
+        const char* row;  // a ledger row and its "held, sent, passed" figures, or null
+    } cases[] = {
+        {std::string(kSurfaces) + "*TIE, NAME=T1, CYCLIC SYMMETRY\nSA, SB\n",
+         "line 21: *TIE block skipped: its parameter CYCLICSYMMETRY is not read by the import",
+         nullptr},
+        {std::string(kSurfaces) + "*TIE, NAME=T1, POSITION TOLERANCE=0.1, MULTISTAGE\nSA, SB\n",
+         "line 21: *TIE block skipped: its parameter MULTISTAGE is not read by the import",
+         nullptr},
+        {"*STEP, NAME=MOVE\n*DYNAMIC\n0.1, 1.\n*CLOAD\n7, 3, 1.\n*END STEP\n",
+         "line 17: step 1 has no procedure the import reads", "steps 1, 0, 1"},
+        {"*STEP\n*STATIC\n*END STEP\n*STEP, AMPLITUDE=STEP\n*STATIC\n*CLOAD\n7, 3, 1.\n"
+         "*END STEP\n",
+         "line 20: *STEP parameter AMPLITUDE=STEP is not held by the host: the step's loads "
+         "come back as the solver applies them by default (RAMP)",
+         "steps 2, 2, 0"},
+        {"*STEP\n*STATIC\n*BOUNDARY, AMPLITUDE=RISE\n1, 1, 3\n*END STEP\n",
+         "line 19: *BOUNDARY names the amplitude RISE, which the deck does not define or the "
+         "import left out: its loads come back without it",
+         nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::string deck =
+            Write("meaning" + std::to_string(++n) + ".inp", std::string(kBrick) + c.body);
+        Import(deck);
+        EXPECT_TRUE(Listed(deck + ", " + c.named)) << listing;
+        if (c.row != nullptr) {
+            const std::string row = c.row;
+            const std::size_t blank = row.find(' ');
+            EXPECT_NE(Row(row.substr(0, blank)).find(row.substr(blank + 1)), std::string::npos)
+                << listing;
+        }
+        EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+    }
+}
+
 // Node set members the deck does not define as nodes are left out, counted and named, as
 // element set members are; the import goes on.
 TEST_F(ImportLedgerTest, NodeSetMembersWithoutNodesAreLeftOut) {

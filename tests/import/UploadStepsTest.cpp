@@ -181,11 +181,11 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
             "Eigen Value Extraction Method=0 Mode Generation Subspace=1 NBModes=5 UpperFreq "
             "Subspace=300",
             "BUCKLE_5 | Eigenvalue Buckling Step | Nonlinear Geometry=false Eigen Value "
-            "Extraction Method=1 Mode Generation=1 NBModes=4 LowerFreq=0.5 UpperFreq=-777777",
-            "LATER | General Analysis Step | Nonlinear Geometry=false"}));
+            "Extraction Method=1 Mode Generation=1 NBModes=4 LowerFreq=0.5 UpperFreq=-777777"}));
     // No step asks for output: none gets a request object.
     EXPECT_EQ(Requests(), Lines{});
-    // The one warning names the procedure the import does not read.
+    // The two warnings name the procedure the import does not read and the step it leaves out
+    // (a name does not make it a static step).
     const std::string listing = Listing();
     const std::size_t warning = listing.find("WARNING : ");
     ASSERT_NE(warning, std::string::npos);
@@ -193,7 +193,11 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
         listing.find(": *DYNAMIC is not supported by the import: its blocks are skipped", warning),
         std::string::npos)
         << listing;
-    EXPECT_EQ(listing.find("WARNING : ", warning + 1), std::string::npos) << listing;
+    const std::size_t second = listing.find("WARNING : ", warning + 1);
+    ASSERT_NE(second, std::string::npos) << listing;
+    EXPECT_NE(listing.find(": step 6 has no procedure the import reads", second), std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("WARNING : ", second + 1), std::string::npos) << listing;
 }
 
 // The frequency warnings: a blank upper limit alone, both limits blank under Lanczos without
@@ -250,9 +254,29 @@ TEST_F(UploadStepsTest, AHeatTransferStepKeepsItsProcedure) {
                      "initDeltaT=1 totalT=2 minDeltaT=-777777 maxDeltaT=-777777"}));
 }
 
-// An unnamed step of an unsupported procedure is skipped with a warning, the later steps keep
-// their deck numbers; after a heat transfer step a named unsupported one still gets a structural
-// request, and a step that asks for no output gets none.
+// *STEP, AMPLITUDE= is named only where it is not the solver's default for the procedure (a
+// heat-transfer step applies its loads at once, a static step ramps them): the host's step does
+// not hold it.
+TEST_F(UploadStepsTest, AStepAmplitudeOtherThanTheDefaultIsNamed) {
+    Import(
+        "*STEP, AMPLITUDE=RAMP\n*HEAT TRANSFER\n0.5, 4.\n*END STEP\n"  // 38-41
+        "*STEP, AMPLITUDE=STEP\n*HEAT TRANSFER\n0.5, 4.\n*END STEP\n"  // 42-45
+        "*STEP, AMPLITUDE=RAMP\n*STATIC\n*END STEP\n");                // 46-48
+    const std::string listing = Listing();
+    const std::string named =
+        ", line 38: *STEP parameter AMPLITUDE=RAMP is not held by the host: "
+        "the step's loads come back as the solver applies them by default "
+        "(STEP)";
+    const std::size_t at = listing.find(named);
+    EXPECT_NE(at, std::string::npos) << listing;
+    EXPECT_EQ(listing.find("*STEP parameter AMPLITUDE", at + named.size()), std::string::npos)
+        << listing;
+    EXPECT_EQ(StepLines().size(), 3u);
+}
+
+// A step of an unsupported procedure, named or not, is skipped with a warning at its own *STEP
+// line (a *STEP line without parameters too), the later steps keep their deck numbers, and a
+// step that asks for no output gets no request.
 TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
     Import(
         "*STEP\n*HEAT TRANSFER, STEADY STATE\n*NODE PRINT\nNT\n*END STEP\n"
@@ -263,21 +287,16 @@ TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
               (Lines{"HEAT_TRANSFER_1 | Steady State | Nonlinear Geometry=false Transient=false "
                      "initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 maxDeltaT=-777777 "
                      "output request in step=1",
-                     "MOVE | General Analysis Step | Nonlinear Geometry=false output request in "
-                     "step=4",
                      "QUIET | General Analysis Step | Nonlinear Geometry=false Unstable Problem "
                      "Method=0 initDeltaT=-777777 totalT=-777777 minDeltaT=-777777 "
                      "maxDeltaT=-777777"}));
-    EXPECT_EQ(Requests(),
-              (Lines{"1 Output_request_1 abaqus thermal output requests 7 | DATtoggle "
-                     "thermal var1 |",
-                     "4 Output_request_3 abaqus structural output requests 45 | DATtoggle uva "
-                     "var1 |"}));
-    EXPECT_NE(Listing().find(", line 40: step 2 has no procedure the import reads (*STATIC, "
-                             "*BUCKLE, *FREQUENCY, *HEAT TRANSFER): the step is left out with "
-                             "its loads\n"),
-              std::string::npos)
-        << Listing();
+    EXPECT_EQ(Requests(), (Lines{"1 Output_request_1 abaqus thermal output requests 7 | "
+                                 "DATtoggle thermal var1 |"}));
+    const std::string tail =
+        " has no procedure the import reads (*STATIC, *BUCKLE, *FREQUENCY, "
+        "*HEAT TRANSFER): the step is left out with its loads\n";
+    EXPECT_NE(Listing().find(", line 43: step 2" + tail), std::string::npos) << Listing();
+    EXPECT_NE(Listing().find(", line 46: step 3" + tail), std::string::npos) << Listing();
 }
 
 // Sets named by output requests refer to their groups; a set that is no group leaves its row

@@ -48,7 +48,8 @@ TEST_F(UploadSurfacesTest, ElementSurfacesBecomeRegionsByPosition) {
 }
 
 // Node surfaces tied to a rigid body carry its reference node: a number, or the lowest node of
-// a REF NODE set. A body whose TIE NSET names no set does not hide the bodies after it.
+// a REF NODE set. A body whose TIE NSET names no set does not hide the bodies after it; it
+// reaches the host in no surface and is named at its line.
 TEST_F(UploadSurfacesTest, NodeSurfacesOfRigidBodiesCarryTheReferenceNode) {
     PelmorOrvia::AbaqusImporter& importer =
         Parse(Deck(kSets + "*RIGID BODY, REF NODE=100, TIE NSET=NOSUCH\n"
@@ -66,6 +67,12 @@ TEST_F(UploadSurfacesTest, NodeSurfacesOfRigidBodiesCarryTheReferenceNode) {
                          }));
     EXPECT_EQ(importer.RigidBodyReferenceNode(2), 100);
     EXPECT_EQ(importer.RigidBodyReferenceNode(6), -1);
+    const std::string listing = Listing();
+    const std::size_t named = listing.find(
+        ": *RIGID BODY left out: the host holds a rigid body "
+        "only as a node surface whose nodes it ties");
+    ASSERT_NE(named, std::string::npos) << listing;
+    EXPECT_EQ(listing.find("*RIGID BODY left out", named + 30), std::string::npos) << listing;
 }
 
 // A rigid surface whose reference node set is empty gets no reference target and a line.

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace PelmorOrvia {
 
@@ -48,6 +49,14 @@ struct HistoryActionState {
     std::string pendingElementSet;
     std::string pendingMaster;
     std::string pendingSlave;
+    // Each stored load block that names an amplitude: its keyword line, keyword and the name
+    // (upper-cased). The deck's end names those whose amplitude the deck does not define.
+    struct AmplitudeReference {
+        int line = 0;
+        std::string keyword;
+        std::string name;
+    };
+    std::vector<AmplitudeReference> amplitudeReferences;
     // The kind of the output request being read (PARAM_OUTPUT_KIND: 1, 2 or 4).
     int pendingOutputKind = 0;
     std::bitset<kOutputGroupCount> outputGroups;

@@ -232,6 +232,12 @@ void StoreLoad(Context& c, const LoadKeyword& row) {
         history.SetLoadBCInHistory(inHistory ? 1 : 0);
     }
     history.SetLoadBCKind(row.kind);
+    const std::string amplitude =
+        ParameterText(history.CurrentLoadBC().Parameters(), PARAM_AMPLITUDE);
+    if (!amplitude.empty()) {
+        c.state.history.amplitudeReferences.push_back(
+            {c.dataLine, DeckBlockName(row.block), UpperCaseCopy(amplitude)});
+    }
     history.AddLoadBC();
     if (c.WriteDoneOnce(row.lineKey, row.doneLine) && row.block == B::Dsload) {
         for (const char* note : kDsloadNotes) {

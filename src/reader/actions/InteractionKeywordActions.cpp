@@ -427,6 +427,7 @@ void RigidBodyParameter(Context& c, DeckBlock, int id, const char* text) {
 }
 
 void EndRigidBody(Context& c, DeckBlock) {
+    c.deck.rigidBodies.Current().line = c.dataLine;
     c.deck.rigidBodies.AddCurrent();
     c.WriteDoneOnce(B::RigidBody, "  ...Done parsing *RIGID BODY line");
     ++c.state.counters.rigidBodies;

@@ -446,6 +446,18 @@ void KeywordActions::RefuseNumbers(int refusedBefore) {
 
 void KeywordActions::EndOfDeck() {
     EndMaterialData(context_);
+    // A load that names an amplitude the deck does not define (or whose block was skipped)
+    // comes back without it, applied as the solver applies a load without one.
+    for (const HistoryActionState::AmplitudeReference& reference :
+         context_.state.history.amplitudeReferences) {
+        if (!context_.deck.history.DefinesAmplitude(reference.name)) {
+            ++context_.state.counters.passedOver;
+            context_.WarnLine(reference.line,
+                              "%s names the amplitude %s, which the deck does not define or the "
+                              "import left out: its loads come back without it",
+                              {reference.keyword, reference.name});
+        }
+    }
     context_.deck.history.KeepModelDataWithoutSteps();
     std::int64_t settledZeroLoads = 0;
     context_.deck.history.BuildStepLoadStates(&settledZeroLoads);

@@ -296,6 +296,10 @@ class abrHistory {
     bool HasAmplitude(int kind, int n);
     // The numbers of the first stored amplitude of exactly that NAME; empty when none.
     std::vector<double> AmplitudeValues(const char* name) const;
+    // Whether the deck defines an amplitude of that name (upper-cased).
+    bool DefinesAmplitude(const std::string& upperName) const {
+        return amplitudeIndex_.count(upperName) != 0;
+    }
     // Whether AmplitudeValues gave the values of the amplitude of that name (upper-cased) to
     // someone: a load, boundary or friction change that made its table.
     bool AmplitudeUsed(const std::string& upperName) const {

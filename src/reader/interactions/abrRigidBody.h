@@ -16,6 +16,7 @@ struct abrRigidBody {
     std::int32_t referenceKind = 0;
     std::string tieNodeSet;
     std::string referenceNodeSet;
+    int line = 0;  // the keyword line, in the parsed deck
 };
 
 }  // namespace PelmorOrvia

@@ -336,6 +336,10 @@ bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {
     });
 }
 
+bool DeckParseContext::KeywordStarts() {
+    return Guarded([&] { actions_.SetKeywordLineNumber(tokenLine_); });
+}
+
 bool DeckParseContext::EndBlock(DeckBlock block) {
     return Guarded([&] { actions_.EndBlock(block); });
 }

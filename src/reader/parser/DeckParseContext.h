@@ -81,6 +81,9 @@ class DeckParseContext {
     // With the scanner's text buffer as it stands now.
     bool UnknownKeyword();
     bool Parameter(DeckBlock block, int id, const char* text);
+    // A keyword whose line the actions take before its parameters: KeywordLineNumber becomes the
+    // line of the token just read.
+    bool KeywordStarts();
     // The line number given is that of the last data line read: the parser reads ahead at
     // most a line end or the next keyword before a data line's action runs.
     bool DataLine(DeckBlock block, const char* text, int argument) {

@@ -619,7 +619,8 @@ spring_params: %empty | spring_params spring_param ;
 spring_param
     : PAR_ELSET PARAMVALUE              { ON_PARAM(Spring, PARAM_ELSET, $2); }
     | PAR_DEPENDENCIES value
-    | PAR_NONLINEAR
+    /* No NONLINEAR: its lines are force and elongation pairs, not a stiffness. The keyword line
+       gate skips such a block, named. */
     | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
     ;
 spring_lines
@@ -1199,7 +1200,10 @@ pre_tension_section_param
 
 /* ---- History: steps, procedures, loads, output requests ---------------------------------- */
 
-step_block: KW_STEP step_params EOL ignored_loose_lines { ON_END(Step); } ;
+/* step_start runs as soon as KW_STEP is read (its state has no other move), so that the step
+   knows its keyword's line even when the line gives no parameter. */
+step_block: KW_STEP step_start step_params EOL ignored_loose_lines { ON_END(Step); } ;
+step_start: %empty                     { ORVIA_ACT(KeywordStarts()); } ;
 step_params: %empty | step_params step_param ;
 step_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Step, PARAM_AMPLITUDE, $2); }

@@ -241,7 +241,7 @@ TEST(InteractionKeywordActions, TieWithoutNameStaysUnnamed) {
 
 TEST(InteractionKeywordActions, TiesCouplingsAndRigidBodies) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*TIE, NAME=t1, ADJUST=no, FOO=1, POSITION TOLERANCE=x, NO ROTATION\n"
+    ASSERT_EQ(deck.Parse("*TIE, NAME=t1, ADJUST=no, POSITION TOLERANCE=x, NO ROTATION\n"
                          "*COUPLING, CONSTRAINT NAME=c1, REF NODE=99999999999, SURFACE=s\n"
                          "*COUPLING, CONSTRAINT NAME=C2, REF NODE=7\n*DISTRIBUTING, COUPLING=u\n"
                          "*RIGID BODY, REF NODE=0x10, TIE NSET=tn\n"

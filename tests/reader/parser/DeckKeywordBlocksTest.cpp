@@ -123,7 +123,7 @@ const KeywordRow kRows[] = {
      Lines::Text},
     {"*ROTARY INERTIA, ELSET=R1, ALPHA=0.1, COMPOSITE=0.5, ORIENTATION=OR1",
      DeckBlock::RotaryInertia, "24 R1|2 0.1|14 0.5|82 OR1", Lines::Text},
-    {"*SPRING, ELSET=SP1, DEPENDENCIES=1, NONLINEAR, ORIENTATION=OR1", DeckBlock::Spring,
+    {"*SPRING, ELSET=SP1, DEPENDENCIES=1, ORIENTATION=OR1", DeckBlock::Spring,
      "24 SP1|82 OR1", Lines::Text},
     {"*ORIENTATION, NAME=OR1, DEFINITION=NODES, SYSTEM=RECTANGULAR", DeckBlock::Orientation,
      "57 OR1|18 NODES|117 RECTANGULAR", Lines::Counted},
@@ -187,8 +187,8 @@ const KeywordRow kRows[] = {
     {"*CLEARANCE, VALUE=0.1, MASTER=M, SLAVE=S, BOLT, TABULAR", DeckBlock::Clearance,
      "137 0.1|49 M|106 S|11 -|118 -", Lines::Text},
     {"*TIE, NAME=T1, CONSTRAINT RATIO=0.5, TIED NSET=N1, ADJUST=YES, NO ROTATION, NO THICKNESS, "
-     "TYPE=SURFACE TO SURFACE, POSITION TOLERANCE=0.1, FOO=1",
-     DeckBlock::Tie, "57 T1|17 0.5|126 N1|3 YES|67 YES|65 YES|132 SURFACETOSURFACE|92 0.1|227 -",
+     "TYPE=SURFACE TO SURFACE, POSITION TOLERANCE=0.1",
+     DeckBlock::Tie, "57 T1|17 0.5|126 N1|3 YES|67 YES|65 YES|132 SURFACETOSURFACE|92 0.1",
      Lines::CommaLines},
     {"*COUPLING, CONSTRAINT NAME=C1, REF NODE=5, SURFACE=S1, ORIENTATION=OR1, "
      "INFLUENCE RADIUS=2.",
@@ -318,6 +318,10 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         {"*ELASTIC, MODULI=LONG TERM", "*ELASTIC MODULI"},
         {"*PLASTIC, HARDENING=KINEMATIC", "*PLASTIC HARDENING"},
         {"*STATIC, RIKS", "*STATIC RIKS"},
+        // A tie of another kind (the solver's cyclic symmetry) is no tie.
+        {"*TIE, NAME=T1, CYCLIC SYMMETRY, POSITION TOLERANCE=0.1", "*TIE CYCLICSYMMETRY"},
+        // A nonlinear spring's lines are force and elongation pairs, never a stiffness.
+        {"*SPRING, ELSET=SP1, NONLINEAR", "*SPRING NONLINEAR"},
         {"*RIGID BODY, REF NODE=1, PIN NSET=P", "*RIGID BODY PINNSET"},
         {"*SURFACE, NAME=S, COMBINE=UNION", "*SURFACE COMBINE"},
         {"*NSET, NSET=N, FOO", "*NSET FOO"},

@@ -190,3 +190,52 @@ TEST(StepsRoundTripThermalStrain, BothDecksExpandTheBarFreely) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step whose procedure the import does not read is left out with its loads, named or not: the
+// export holds the static step alone, whose numbers are those of the deck's first step (the bar
+// stretched by about P L / E A = 400 * 2 / 210000), and the dynamic step's load never turns up
+// in a static step of its own. ccx asks for the energy in the first step of a deck whose later
+// step integrates in time.
+TEST(StepsRoundTripLeftOutStep, TheStepBeforeItComputesAsInTheDeck) {
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write(
+        "model.inp", StepModel("*BOUNDARY\nFIX, 1, 3\n"
+                               "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n"
+                               "*NODE PRINT, NSET=TIP\nU\n*EL PRINT, ELSET=BAR\nENER\n"
+                               "*END STEP\n"
+                               "*STEP, NAME=SHAKE, INC=100\n*DYNAMIC\n1.E-5, 1.E-4\n"
+                               "*CLOAD\nTIP, 2, 50.\n*NODE PRINT, NSET=TIP\nU\n"
+                               "*END STEP\n"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_EQ(exported.find("*STEP"), exported.rfind("*STEP")) << exported;
+    EXPECT_EQ(exported.find("50."), std::string::npos) << exported;
+    std::filesystem::path listing = deck;
+    listing.replace_extension(".lis");
+    EXPECT_NE(ModelRoundTrip::ReadText(listing).find(
+                  ", line 38: step 2 has no procedure the import reads"),
+              std::string::npos)
+        << ModelRoundTrip::ReadText(listing);
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(deck, failure);
+    ASSERT_EQ(failure, "");
+    const std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(trip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_EQ(after.size(), 2u);
+    ASSERT_GT(before.size(), after.size());
+    before.resize(after.size());
+    EXPECT_EQ(RoundTrip::ResultDifference(before, after), "");
+    ASSERT_EQ(after[0].rows.size(), 4u);
+    for (const auto& row : after[0].rows) {
+        EXPECT_NEAR(row.at(1), 400.0 * 2.0 / 210000.0, 0.1 * 400.0 * 2.0 / 210000.0)
+            << "node " << row.at(0);
+    }
+}
+
+}  // namespace
