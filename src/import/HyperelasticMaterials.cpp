@@ -45,6 +45,10 @@ class Conversion {
     // c(i), 1-based; the unset value beyond the list (noted for the listing).
     double C(std::size_t i) {
         highestRead_ = std::max(highestRead_, i);
+        return Optional(i);
+    }
+    // The same for a field the line may leave out (its temperature): not noted.
+    double Optional(std::size_t i) const {
         return i >= 1 && i <= coefficients_.size() ? coefficients_[i - 1] : kUnsetValue;
     }
 
@@ -121,7 +125,7 @@ void Ogden(Conversion& c) {
 
 void Mooney(Conversion& c) {
     c.SetBulkModulus(c.C(3));
-    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(4));
+    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.Optional(4));
     RowColTable::Rows cells = Conversion::Cells(4, 4, 3);
     cells[1][0] = c.C(1);
     cells[0][1] = c.C(2);
@@ -132,14 +136,14 @@ void Arruda(Conversion& c) {
     c.attributes.SetDouble(MaterialNames::kStrainEnergyCoeff, c.C(1));
     c.attributes.SetDouble(MaterialNames::kLimitStretch, c.C(2));
     c.SetBulkModulus(c.C(3));
-    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(4));
+    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.Optional(4));
 }
 
 void NeoHooke(Conversion& c) {
     c.attributes.SetDouble(MaterialNames::kStrainEnergyCoeff, c.C(1));
     c.SetBulkModulus(c.C(2));
     if (c.Count() > 2) {
-        c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(3));
+        c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.Optional(3));
     }
 }
 
@@ -193,7 +197,7 @@ void Yeoh(Conversion& c) {
 
 void VanDerWaals(Conversion& c) {
     c.attributes.SetInteger(MaterialNames::kInputType, 0);
-    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.C(5));
+    c.attributes.SetDouble(MaterialNames::kReferenceTemperature, c.Optional(5));
     c.SetBulkModulus(c.C(4));
     RowColTable::Rows cells = Conversion::Zeros(kTermRows, 3);
     cells[0] = {c.C(1), c.C(2), c.C(3)};

@@ -294,9 +294,12 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     EXPECT_EQ(CellsOf(mooney, "DistortionalDeformationConstants"),
               (Cells{{0, 0.1, 0, 0}, {0.3, 0, 0, U}, {0, 0, U, U}, {0, U, U, U}}));
     EXPECT_NE(Listing().find("     Warning: material SHORT gives 2 hyperelastic coefficients "
-                             "where its model reads 4: the missing ones are left unset.\n"),
+                             "where its model reads 3: the missing ones are left unset.\n"),
               std::string::npos)
         << Listing();
+    // The temperature closing the line is not a coefficient: a line without it lacks nothing.
+    Only("*MATERIAL, NAME=FULL\n*HYPERELASTIC, MOONEY\n0.3, 0.1, 0.001\n");
+    EXPECT_EQ(Listing().find("material FULL gives"), std::string::npos) << Listing();
 
     const Attributes& waals = Only("*MATERIAL, NAME=W\n*HYPERELASTIC, VANDERWAALS\n1., 2., 3.\n");
     EXPECT_EQ(waals.GetDouble("BulkModulus"), U);

@@ -76,7 +76,9 @@ class HyperReader {
     }
     void MooneyRivlin() {
         const RowColTable d = material.GetRowColTable(kDTable);
-        material.GetRowColTable(kVTable);  // fetched, not used
+        if (material.HasProperty(kVTable)) {
+            material.GetRowColTable(kVTable);  // fetched, not used; the import sets none
+        }
         Append(Cell(d, 1, 0));
         Append(Cell(d, 0, 1));
         Append(VolumetricConstant());

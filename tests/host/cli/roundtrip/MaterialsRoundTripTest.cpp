@@ -142,6 +142,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*CONDUCTIVITY, TYPE=ORTHO"},
                      {},
                      true},
+        // Each row of the table is read whole: the bar conducts with k1 of its temperature.
+        MaterialCase{"OrthotropicConductivityTable",
+                     "*MATERIAL, NAME=K\n*CONDUCTIVITY, TYPE=ORTHO\n400., 200., 100., 20.\n"
+                     "200., 100., 50., 200.\n*SOLID SECTION, ELSET=BAR, MATERIAL=K\n"
+                     "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 200.\n"
+                     "TIP, 11, 11, 20.\n*NODE PRINT, NSET=TIP\nRFL\n*END STEP\n",
+                     {"*CONDUCTIVITY, TYPE=ORTHO\n 400., 200., 100., 20.\n 200., 100., 50., 200."},
+                     {},
+                     true},
+        // A Mooney-Rivlin material without a temperature on its line: the export wrote none
+        // (it asked the host for a volumetric table the import does not make).
+        MaterialCase{"MooneyRivlin",
+                     MaterialWithSection("*MATERIAL, NAME=RUB\n*HYPERELASTIC, MOONEY-RIVLIN\n"
+                                         "0.5, 0.2, 0.001\n*DENSITY\n1.E-9\n",
+                                         "RUB"),
+                     {"*HYPERELASTIC, MOONEY-RIVLIN"},
+                     {},
+                     true},
         MaterialCase{
             "Orthotropic",
             MaterialWithSection("*MATERIAL, NAME=ORTHO\n*ELASTIC, TYPE=ORTHOTROPIC\n"
