@@ -87,8 +87,7 @@ bool HandsOnIgnoredNames(int keyword) {
 }
 
 bool ChecksUnknownNames(int keyword) {
-    return keyword != KW_HYPERELASTIC && keyword != KW_HYPERFOAM && keyword != KW_TIE &&
-           keyword != KW_CONTACT_PAIR;
+    return keyword != KW_HYPERELASTIC && keyword != KW_HYPERFOAM && keyword != KW_CONTACT_PAIR;
 }
 
 std::string CleanParameterName(const std::string& raw) {

@@ -15,8 +15,9 @@ bool IsIgnoredParameter(int keyword, const std::string& name, const char* value 
 // True for a keyword whose grammar takes any name it does not know but whose block an unknown
 // name would change: such a name, unless ignored, skips the block (or, on *STEP, is passed over
 // with a warning). The keywords whose actions read the unknown name themselves (*HYPERELASTIC,
-// *HYPERFOAM, *TIE) and *CONTACT PAIR, whose unknown names may continue the line, keep the
-// grammar's way.
+// *HYPERFOAM) and *CONTACT PAIR, whose unknown names may continue the line, keep the grammar's
+// way. A *TIE with a name it does not know (CYCLIC SYMMETRY, MULTISTAGE ...) is another kind of
+// constraint than the surface tie the import builds: skipped whole.
 // Whether the parameter of a procedure keyword only chooses how the solver works (its equation
 // solver or matrix storage): the block is read without it, with a note.
 bool IsSolverChoiceParameter(int keyword, const std::string& name);
