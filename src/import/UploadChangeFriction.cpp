@@ -11,7 +11,8 @@
 //                                 made for the first of them (c: the change's position)
 //   "reset toggle"                RESET was given
 //   "rough contact"               the friction kind - 1
-//   then the values the kind carries (kKindValues).
+//   then the values the kind carries (kKindValues), and "stick slope" when the *FRICTION line
+//   gave a second value.
 // Id: the highest id of the model's objects + 1; empty name. A change without INTERACTION is
 // left out.
 
@@ -83,6 +84,9 @@ int UploadChangeFriction(AbaqusImporter& importer) {
         attributes.SetBool(SsmoNames::kResetToggle, change.reset != 0);
         attributes.SetInteger(SsmoNames::kRoughContact, change.frictionType - 1);
         SetKindValues(change, attributes);
+        if (change.stickSlopeGiven != 0) {
+            attributes.SetDouble(SsmoNames::kStickSlope, change.stickSlope);
+        }
         const int id = ssmos.MaxId() + 1;
         ssmos.Add(id, "", kChangeFriction, attributes);
         importer.AddStepSsmo(change.stepNumber, id);

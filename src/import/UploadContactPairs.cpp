@@ -1,6 +1,7 @@
 // Every *CONTACT PAIR block as one contact object (a simulation-object LBC naming its target and
-// source regions) and, in structural analyses, the "contact pair param" simulation object of its
-// surface interaction, shared by the pairs that name the interaction. A side listing several
+// source regions) and the "contact pair param" simulation object of its surface interaction,
+// shared by the pairs that name the interaction (a heat-transfer pair's too: its surface
+// behaviour is the contact its gap conductance acts across). A side listing several
 // surfaces becomes a combined region made here.
 
 #include <string>
@@ -82,20 +83,31 @@ void CopyReal(const abrInteraction& record, const ContactPropertyRow& row, Attri
     }
 }
 
+// The friction data line's two values: the coefficient and the stick slope.
+constexpr ContactPropertyRow kFrictionValues[] = {
+    {"FCOEFF1", SsmoNames::kStaticFrictionCoefficient},
+    {"FCOEFF2", SsmoNames::kStickSlope},
+};
+
+void CopyFrictionValues(const abrInteraction& interaction, Attributes& out) {
+    for (const ContactPropertyRow& row : kFrictionValues) {
+        CopyReal(interaction, row, out);
+    }
+}
+
 void AddFriction(const abrInteraction& interaction, Attributes& out) {
     int rough = 0;
-    const ContactPropertyRow coefficient = {"FCOEFF1", SsmoNames::kStaticFrictionCoefficient};
     double value = 0.0;
     if (!HasInt(interaction, "ROUGH", rough)) {
-        const bool given = HasReal(interaction, coefficient.deck, value);
+        const bool given = HasReal(interaction, kFrictionValues[0].deck, value);
         out.SetInteger(SsmoNames::kRoughContact, given ? kCoefficientOnly : kNoCoefficient);
-        CopyReal(interaction, coefficient, out);
+        CopyFrictionValues(interaction, out);
         return;
     }
     out.SetInteger(SsmoNames::kRoughContact, rough);
     for (const RoughRow& row : kRoughRows) {
         if (row.rough == rough) {
-            CopyReal(interaction, coefficient, out);
+            CopyFrictionValues(interaction, out);
             CopyReal(interaction, row.further, out);
         }
     }
@@ -107,15 +119,20 @@ constexpr int kLinearLaw = 1;
 struct OverclosureLaw {
     const char* deck;
     int behavior;
-    ContactPropertyRow values[2];
+    ContactPropertyRow values[3];
 };
 const OverclosureLaw kOverclosureLaws[] = {
-    {"LINEAR", kLinearLaw, {{"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, {}}},
+    {"LINEAR",
+     kLinearLaw,
+     {{"OPENSTIF", SsmoNames::kLinearPressureOverclosure},
+      {"CLOSESTIF", SsmoNames::kLinearTension},
+      {"CLEARANCE0", SsmoNames::kLinearClearance}}},
     {"EXPONENTIAL",
      3,
      {{"OPENSTIF", SsmoNames::kExponentialClearance},
-      {"CLOSESTIF", SsmoNames::kExponentialPressure}}},
-    {"TIED", 4, {{"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, {}}},
+      {"CLOSESTIF", SsmoNames::kExponentialPressure},
+      {}}},
+    {"TIED", 4, {{"OPENSTIF", SsmoNames::kLinearPressureOverclosure}, {}, {}}},
 };
 
 // The surface behaviour and friction of a surface interaction, in the order the object keeps.
@@ -148,6 +165,12 @@ void AddInteractionProperties(const abrInteraction& interaction, Attributes& out
     }
 }
 
+// The pair's "type option": 1 for TYPE=SURFACE TO SURFACE, 0 for NODE TO SURFACE or none.
+int PairTypeOption(const abrInteraction& pair) {
+    std::string type;
+    return pair.GetText("TYPE", type) == PROPERTY_FOUND && type == "SURFACETOSURFACE" ? 1 : 0;
+}
+
 // The properties of the "contact pair param" object of a pair; the interaction's only when
 // the deck defines it.
 Attributes ContactPairParameters(const abrInteraction& pair, const abrInteraction& interaction) {
@@ -164,10 +187,7 @@ Attributes ContactPairParameters(const abrInteraction& pair, const abrInteractio
     if (interaction.Valid() != 0) {
         AddInteractionProperties(interaction, out);
     }
-    std::string type;
-    const bool surfaceToSurface =
-        pair.GetText("TYPE", type) == PROPERTY_FOUND && type == "SURFACETOSURFACE";
-    out.SetInteger(SsmoNames::kTypeOption, surfaceToSurface ? 1 : 0);
+    out.SetInteger(SsmoNames::kTypeOption, PairTypeOption(pair));
     return out;
 }
 
@@ -294,11 +314,11 @@ int UploadContactPairs(AbaqusImporter& importer) {
             continue;
         }
         std::string type = thermal ? kThermalContact : kSurfaceToSurfaceContact;
-        if (!thermal) {
-            object.SetSsmo(LbcNames::kContactPairSsmo,
-                           ContactPairParamId(model.GetSsmoManager(), name,
-                                              ContactPairParameters(pair, interaction)));
-        }
+        // A heat-transfer pair keeps its interaction's surface behaviour and friction too: the
+        // contact the conductance acts across.
+        object.SetSsmo(LbcNames::kContactPairSsmo,
+                       ContactPairParamId(model.GetSsmoManager(), name,
+                                          ContactPairParameters(pair, interaction)));
         if (source.resolved) {
             object.SetRegionUid(LbcNames::kSourceRegion, source.region);
         }
@@ -306,6 +326,7 @@ int UploadContactPairs(AbaqusImporter& importer) {
             object.SetRegionUid(LbcNames::kTargetRegion, target.region);
         }
         if (thermal) {
+            object.SetInteger(SsmoNames::kTypeOption, PairTypeOption(pair));
             AddGapConductance(importer, name, i, object);
         } else if (source.resolved && target.resolved) {
             RegionManager& regions = model.GetRegionManager();

@@ -3,12 +3,13 @@
 // TIED NSET is an "Abaqus Surface Tie" whose three Nodes target sets hold the tied nodes;
 // otherwise a "Manual Abaqus Surface Tie" without target sets. The two kinds spell their region
 // properties differently ("SourceRegion" / "Source Region"). A tie whose surfaces do not both
-// name regions is left out without a message.
+// name regions, and every tie of a deck that is not structural, is left out and named.
 
 #include <string>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/ImportLedger.h"
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -83,13 +84,17 @@ Attributes TieOptions(const abrTie& tie) {
 }  // namespace
 
 int UploadTies(AbaqusImporter& importer) {
-    if (importer.GetAnalysisType() != SolutionTypes::kStructural) {
-        return 0;
-    }
+    const bool structural = importer.GetAnalysisType() == SolutionTypes::kStructural;
     RegionManager& regions = importer.model->GetRegionManager();
     LbcManager& lbcs = importer.model->GetLbcManager();
     for (int i = 1; i <= importer.ties.Count(); ++i) {
         const abrTie& tie = importer.ties.At(i);
+        const std::string what = "*TIE " + tie.Name();
+        if (!structural) {
+            importer.PassOverRecord(ImportLedger::kTies, 0, what,
+                                    "ties are imported in structural analyses only");
+            continue;
+        }
         Attributes attributes = TieOptions(tie);
         std::string tiedSetName;
         const bool tiedNodes = tie.GetText("Tied Nset", tiedSetName) == PROPERTY_FOUND;
@@ -97,6 +102,9 @@ int UploadTies(AbaqusImporter& importer) {
         Uid source;
         if (!FirstRegionNamed(regions, tie.Slave(), target) ||
             !FirstRegionNamed(regions, tie.Master(), source)) {
+            importer.PassOverRecord(ImportLedger::kTies, 0, what,
+                                    "its surfaces " + tie.Slave() + ", " + tie.Master() +
+                                        " are not both surfaces the host got");
             continue;
         }
         std::vector<TargetSet> targetSets;

@@ -273,18 +273,23 @@ TEST_F(UploadContactPairsTest, ThermalPairsTakeTheGapConductanceOfTheirInteracti
     UploadSurfaces(importer);
     UploadContactPairs(importer);
     const std::string thermal = " | Manual Surface to Surface Thermal Contact | ";
-    EXPECT_EQ(Objects(),
-              (Lines{
-                  "NOGAP_pair1" + thermal + "1 | Source Region=B Target Region=A",
-                  "INT1_pair2" + thermal +
-                      "2 | Source Region=B Target Region=A contact surface behavior=0 "
-                      "clearanceDependencyField=clearance_conductance_table_2(30->24) 0:10 "
-                      "0.1:5",
-                  "INT2_pair3" + thermal +
-                      "3 | Source Region=MASTER1 Target Region=SLAVE1 contact surface behavior=1 "
-                      "pressureDependencyField=pressure_conductance_table_3(10->24) 2.5:7 5:6",
-              }));
-    EXPECT_EQ(model->GetSsmoManager().NumSsmos(), 0);
+    EXPECT_EQ(
+        Objects(),
+        (Lines{
+            "NOGAP_pair1" + thermal +
+                "1 | contact pair ssmo=1 Source Region=B Target Region=A type option=0",
+            "INT1_pair2" + thermal +
+                "2 | contact pair ssmo=2 Source Region=B Target Region=A type option=0 "
+                "contact surface behavior=0 "
+                "clearanceDependencyField=clearance_conductance_table_2(30->24) 0:10 "
+                "0.1:5",
+            "INT2_pair3" + thermal +
+                "3 | contact pair ssmo=3 Source Region=MASTER1 Target Region=SLAVE1 type option=0 "
+                "contact surface behavior=1 "
+                "pressureDependencyField=pressure_conductance_table_3(10->24) 2.5:7 5:6",
+        }));
+    // Each interaction's parameter object: the surface behaviour the conductance acts across.
+    EXPECT_EQ(model->GetSsmoManager().NumSsmos(), 3);
 }
 
 namespace caeapi = Tarvik::Caeapi;

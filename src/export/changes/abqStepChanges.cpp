@@ -111,7 +111,11 @@ void writeFriction(SsmoManager::Proxy& change, wabDeck& deck) {
         deck.writeReal(real(form.realName)).writeText("\n");
     }
     if (form.coefficient) {
-        deck.writeReal(real(SsmoNames::kStaticFrictionCoefficient)).writeText("\n");
+        deck.writeReal(real(SsmoNames::kStaticFrictionCoefficient));
+        if (change.Has(SsmoNames::kStickSlope)) {
+            deck.writeText(",").writeReal(real(SsmoNames::kStickSlope));
+        }
+        deck.writeText("\n");
     }
 }
 
@@ -235,19 +239,23 @@ int abqStep::writeChangeFriction(wabDeck& deck) {
     SsmoManager& ssmos = model->GetSsmoManager();
     for (int id : step.GetIntegerArray(StepNames::kChangeFrictionInStep)) {
         SsmoManager::Proxy change = ssmos.Find(id, kFrictionChangeType);
-        if (change.Done() || !change.Has(SsmoNames::kSelectSurfaceInteraction)) {
-            return 0;
-        }
-        const int parameter = change.GetInteger(SsmoNames::kSelectSurfaceInteraction);
-        std::vector<std::string> names;
+        const int parameter = !change.Done() && change.Has(SsmoNames::kSelectSurfaceInteraction)
+                                  ? change.GetInteger(SsmoNames::kSelectSurfaceInteraction)
+                                  : -1;
+        std::vector<std::string> pairs;
         if (parameter >= 0) {
-            findContactInteractions(names, parameter);
+            findContactInteractions(pairs, parameter);
         }
-        if (names.empty()) {
-            return 0;
+        // The interaction as the contact writer named it (one parameter object may have been
+        // written as several interactions when its name was taken).
+        const auto written = deck.interactionsOfParameters.find(parameter);
+        if (pairs.empty() || written == deck.interactionsOfParameters.end()) {
+            deck.skipItem("friction change", name + " #" + std::to_string(id),
+                          "it names no contact interaction written in the deck");
+            continue;
         }
-        for (const std::string& name : names) {
-            writeFrictionBlock(change, name, deck);
+        for (const std::string& interaction : written->second) {
+            writeFrictionBlock(change, interaction, deck);
         }
     }
     return 0;

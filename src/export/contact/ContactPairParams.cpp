@@ -69,6 +69,8 @@ void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior
         case kBehaviorLinear:
             behavior.relation = abqSurfaceBehavior::kLinear;
             behavior.slope = realOr(params, SsmoNames::kLinearPressureOverclosure, 0.0);
+            behavior.tension = realOr(params, SsmoNames::kLinearTension, kUnsetValue);
+            behavior.linearClearance = realOr(params, SsmoNames::kLinearClearance, kUnsetValue);
             break;
         case kBehaviorNoSeparation:
             behavior.setNoSeparation(true);
@@ -98,6 +100,7 @@ void readFriction(const ParamsProxy& params, abqFriction& friction) {
         }
         friction.formulation = row.formulation;
         friction.coefficient = realOr(params, SsmoNames::kStaticFrictionCoefficient, 0.0);
+        friction.stickSlope = realOr(params, SsmoNames::kStickSlope, kUnsetValue);
         if (row.elasticSlip) {
             friction.elasticSlip = realOr(params, SsmoNames::kElasticSlip, 0.0);
         }

@@ -114,9 +114,23 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     makeDeckSafe(name);
     name = freeInteractionName(deck, name);
     deck.writtenInteractions.emplace(deckNameReading(name), 0);
-    deck.writeText("*CONTACT PAIR, INTERACTION=").writeString(name).writeText("\n");
+    // 1 is surface to surface; absent or anything else node to surface.
+    const bool surfaceToSurface =
+        entry.Has(SsmoNames::kTypeOption) && entry.GetInteger(SsmoNames::kTypeOption) == 1;
+    deck.writeText("*CONTACT PAIR").writeText(contactTypeOption(surfaceToSurface ? 1 : 0));
+    deck.writeText(", INTERACTION=").writeString(name).writeText("\n");
     deck.writeText(" ").writeString(slave).writeText(", ").writeString(master).writeText("\n");
     deck.writeText("*SURFACE INTERACTION, NAME=").writeString(name).writeText("\n");
+    // The contact the conductance acts across (CalculiX needs the surface behaviour before it).
+    if (entry.Has(LbcNames::kContactPairSsmo)) {
+        wabContact contact;
+        readContactPairParams(
+            model->GetSsmoManager().Find(entry.GetInteger(LbcNames::kContactPairSsmo),
+                                         SsmoTypes::kContactPairParam),
+            contact);
+        contact.surfaceBehavior.wabFormat(deck);
+        contact.friction.wabFormat(deck);
+    }
     const int behavior = entry.GetInteger(SsmoNames::kContactSurfaceBehavior);
     for (const auto& blocks : kGapConductanceBlocks) {
         if (blocks.behavior != behavior) {

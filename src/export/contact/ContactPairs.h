@@ -37,11 +37,12 @@ void readContactPair(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcMana
 // A structural pair: readContactPair, then the record's four blocks. 0.
 int wabSurfaceContact(FeModel* model, const AttAccessProxy<LbcManager>& entry, wabDeck& deck);
 
-// A thermal pair, without a parameter object:
+// A thermal pair:
 //
-//     *CONTACT PAIR, INTERACTION=<name>
+//     *CONTACT PAIR, TYPE=<type>, INTERACTION=<name>     (the entry's "type option")
 //      <slave>, <master>
 //     *SURFACE INTERACTION, NAME=<name>
+//     *SURFACE BEHAVIOR ..., *FRICTION ...               of its "contact pair ssmo", when given
 //
 // then by the entry's "contact surface behavior": 0 "*GAP CONDUCTANCE" with the rows of
 // "clearanceDependencyField"; 1 "*GAP CONDUCTANCE, PRESSURE" with those of

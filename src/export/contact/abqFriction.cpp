@@ -55,7 +55,11 @@ int abqFriction::wabFormat(wabDeck& deck) const {
     }
     deck.writeText("\n");
     if (form.coefficientLine) {
-        deck.writeText(" ").writeReal(coefficient).writeText(",\n");
+        deck.writeText(" ").writeReal(coefficient).writeText(",");
+        if (stickSlope != kUnsetValue) {
+            deck.writeReal(stickSlope);
+        }
+        deck.writeText("\n");
     }
     return 0;
 }

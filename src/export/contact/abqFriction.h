@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmor_api/base/Tolerance.h"
+
 namespace PelmorOrvia {
 
 class wabDeck;
@@ -17,6 +19,7 @@ class wabDeck;
 //   kCoefficientOnly (5)            *FRICTION                           " " coefficient ","
 //   kKeywordOnly (4), any other     *FRICTION                           none
 //
+// The data line ends with the stick slope after "," when it is set (not kUnsetValue).
 // Nothing at all when suppressed, nor when the formulation is not kRough and the coefficient is
 // exactly 0 (the defaults therefore write nothing). Reals are in the deck's real format.
 // Nothing is counted in the keyword summary.
@@ -38,6 +41,7 @@ class abqFriction {
     double coefficient = 0.0;
     double elasticSlip = 0.0;
     double slipTolerance = 0.0;
+    double stickSlope = kUnsetValue;
     bool suppressed = false;
 };
 

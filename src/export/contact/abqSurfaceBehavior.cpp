@@ -18,7 +18,17 @@ int abqSurfaceBehavior::wabFormat(wabDeck& deck) const {
     }
     deck.writeText(" PRESSURE-OVERCLOSURE=");
     if (relation == kLinear) {
-        deck.writeText("LINEAR\n ").writeReal(slope).writeText("\n");
+        deck.writeText("LINEAR\n ").writeReal(slope);
+        if (tension != kUnsetValue || linearClearance != kUnsetValue) {
+            deck.writeText(",");
+            if (tension != kUnsetValue) {
+                deck.writeReal(tension);
+            }
+        }
+        if (linearClearance != kUnsetValue) {
+            deck.writeText(",").writeReal(linearClearance);
+        }
+        deck.writeText("\n");
     } else if (relation == kTied) {
         deck.writeText("TIED\n ").writeReal(slope).writeText("\n");
     } else if (relation == kExponential) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmor_api/base/Tolerance.h"
+
 namespace PelmorOrvia {
 
 class wabDeck;
@@ -11,7 +13,10 @@ class wabDeck;
 //     *SURFACE BEHAVIOR, NO SEPARATION, PRESSURE-OVERCLOSURE=HARD    when noSeparation
 // or
 //     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR
-//      <slope>                               the deck's real format after one blank
+//      <slope>[, <tension>[, <clearance>]]   the deck's real format after one blank; the
+//                                            tension at large clearances and the clearance at
+//                                            which contact starts when set (a blank tension
+//                                            before a set clearance)
 // or
 //     *SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL
 //      <clearance>,<pressure>                the clearance where the pressure starts, the
@@ -40,6 +45,9 @@ class abqSurfaceBehavior {
     Relation relation = kHard;
     // LINEAR and TIED.
     double slope = 0.0;
+    // LINEAR, each kUnsetValue when not given.
+    double tension = kUnsetValue;
+    double linearClearance = kUnsetValue;
     // EXPONENTIAL.
     double clearance = 0.0;
     double pressure = 0.0;

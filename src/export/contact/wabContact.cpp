@@ -20,6 +20,10 @@ void writeDataLine(wabDeck& deck, const std::string& first, const std::string& s
 
 }  // namespace
 
+const char* contactTypeOption(int typeOption) {
+    return typeOption != 0 ? ", TYPE=SURFACE TO SURFACE" : ", TYPE=NODE TO SURFACE";
+}
+
 std::string freeInteractionName(const wabDeck& deck, const std::string& text) {
     std::string name = text;
     for (int k = 1; deck.writtenInteractions.count(deckNameReading(name)) > 0; ++k) {
@@ -40,6 +44,9 @@ int wabContact::wabFormat(wabDeck& deck) {
     }
     if (!shared) {
         deck.writtenInteractions.emplace(deckNameReading(interactionName), interactionKey);
+        if (interactionKey != 0) {
+            deck.interactionsOfParameters[interactionKey].push_back(interactionName);
+        }
     }
     deck.writeText("*CONTACT PAIR");
     if (tied && adjust == kUnsetValue) {
@@ -57,13 +64,13 @@ int wabContact::wabFormat(wabDeck& deck) {
     } flags[] = {
         {smallSliding, ", SMALL SLIDING"},
         {tied, ", TIED"},
-        {typeOption != 0, ", TYPE=SURFACE TO SURFACE"},
     };
     for (const auto& flag : flags) {
         if (flag.on) {
             deck.writeText(flag.line);
         }
     }
+    deck.writeText(contactTypeOption(typeOption));
     deck.writeText(", INTERACTION=").writeString(interactionName).writeText("\n");
     writeDataLine(deck, slaveName, masterName);
     if (symmetric) {

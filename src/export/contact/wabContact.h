@@ -14,7 +14,7 @@ class wabDeck;
 // writer, options by readContactPairParams), written once by wabFormat:
 //
 //     *CONTACT PAIR, ADJUST=<adjust>, EXTENSION ZONE=<zone>, HCRIT=<hcrit>, SMOOTH=<smooth>,
-//         SMALL SLIDING, TIED, TYPE=SURFACE TO SURFACE, INTERACTION=<interaction>
+//         SMALL SLIDING, TIED, TYPE=<type>, INTERACTION=<interaction>
 //      <slave>, <master>               (after one blank)
 //      <master>, <slave>               when symmetric
 //     *SURFACE INTERACTION, NAME=<interaction>
@@ -24,15 +24,18 @@ class wabDeck;
 // The keyword is one line (CalculiX does not join continued keyword lines; the longest, with
 // every option and an 80-character name, stays within Abaqus's 256 characters), each option
 // after ", " and only when it applies: ADJUST when set and (tied or not 0); EXTENSION ZONE,
-// HCRIT and SMOOTH when set (not -777777); SMALL SLIDING, TIED when on; TYPE when typeOption is
-// not 0. Reals are in the deck's real format. A tied pair whose adjust is unset gets adjust 0,
-// stored in the record.
+// HCRIT and SMOOTH when set (not -777777); SMALL SLIDING, TIED when on; TYPE always
+// (contactTypeOption: CalculiX refuses a pair without it; Abaqus's default is NODE TO SURFACE).
+// Reals are in the deck's real format. A tied pair whose adjust is unset gets adjust 0, stored
+// in the record.
 //
 // Pairs that share one interaction (the same interactionKey, not 0) name it and the first writes
 // it: the later ones write their *CONTACT PAIR block alone. A pair whose interaction name reads
 // (case and blanks ignored, deckNameReading) like one written before for another interaction
 // (another key, or none) takes freeInteractionName of pairName for its interaction instead. The
-// deck keeps the readings of the names written (wabDeck::writtenInteractions). The names are
+// deck keeps the readings of the names written (wabDeck::writtenInteractions) and, by parameter
+// object, the names its interactions were written under (wabDeck::interactionsOfParameters,
+// which the step's *CHANGE FRICTION blocks name). The names are
 // written as they stand; the writers fill them with deck-safe texts. Nothing is counted in the
 // keyword summary.
 class wabContact {
@@ -59,6 +62,9 @@ class wabContact {
     abqSurfaceBehavior surfaceBehavior;
     abqFriction friction;
 };
+
+// ", TYPE=SURFACE TO SURFACE" for a type option other than 0, else ", TYPE=NODE TO SURFACE".
+const char* contactTypeOption(int typeOption);
 
 // The text, or text_<k> for the first k = 1, 2, ... that reads unlike every interaction name the
 // deck has written.

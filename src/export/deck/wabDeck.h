@@ -364,6 +364,8 @@ class wabDeck {
     bool compositeWritten = false;
     // Contact interactions written: deckNameReading(name) -> their parameter object's id (0 none).
     std::map<std::string, int> writtenInteractions;
+    // The names the interactions of each parameter object (by id) were written under.
+    std::map<int, std::vector<std::string>> interactionsOfParameters;
     int sectionPointCount = 0;
     bool elementsReversed = false;
     // The elements the element writer wrote with their node order reversed (fixElementWinding);

@@ -105,7 +105,10 @@ class abqStep {
 
     // "*MODEL CHANGE" blocks of the element removals, then of the contact pairs. 0.
     int writeModelChanges(wabDeck& deck);
-    // "*CHANGE FRICTION" blocks of the step. 0.
+    // "*CHANGE FRICTION" blocks of the step, one for each interaction the contact writer wrote
+    // for the change's parameter object (wabDeck::interactionsOfParameters), under the name it
+    // wrote. A change whose parameter object serves no structural contact of the step, or was
+    // written as no interaction, is left out as a skipped item ("friction change"). 0.
     int writeChangeFriction(wabDeck& deck);
     // Appends to names the names of the step's structural contact objects whose
     // "contact pair ssmo" is the "contact pair param" object pairParameterId.

@@ -1,5 +1,6 @@
 #include "reader/actions/InteractionKeywordActions.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -135,9 +136,23 @@ void FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
     }
 }
 
-// argument: 1 for a line without a comma.
+// True when a field from index on holds anything.
+bool AnyFieldFrom(const DataFields& fields, int count, int index) {
+    for (int i = index; i < count; ++i) {
+        if (!fields.IsEmpty(static_cast<std::size_t>(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// argument: 1 for a line without a comma. The first value is the friction coefficient, the
+// second the stick slope (CalculiX; Abaqus reads it as the slip rate of the friction table).
+// Further values (the table's dependencies) and further lines are not held: named, and the
+// first line's coefficient and stick slope kept.
 void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
     InteractionActionState& state = c.state.interactions;
+    const bool furtherLine = state.frictionData;
     state.frictionData = true;
     DataFields& fields = c.fields;
     double first = 0.0;
@@ -148,14 +163,27 @@ void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
         count = SplitCommaFields(text, ',', 8, fields);
         ReadReal(fields[0], first);
     }
+    if (furtherLine || (argument != 1 && AnyFieldFrom(fields, count, 2))) {
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.dataLine,
+                   "*FRICTION values after the coefficient and the stick slope, and further "
+                   "data lines, are not held by the import: the friction comes back with its "
+                   "first line's two values");
+    }
+    if (furtherLine) {
+        return;
+    }
+    double second = 0.0;
+    const bool secondGiven =
+        argument != 1 && count >= 2 && !fields.IsEmpty(1) && ReadReal(fields[1], second);
     if (state.frictionChangeMode) {
         state.frictionCoefficient = first;
+        state.frictionStickSlopeGiven = secondGiven;
+        state.frictionStickSlope = second;
         return;
     }
     c.deck.interactions.AddInteractionReal("FCOEFF1", first);
-    if (count == 2) {
-        double second = 0.0;
-        ReadReal(fields[1], second);
+    if (secondGiven) {
         c.deck.interactions.AddInteractionReal("FCOEFF2", second);
     }
 }
@@ -167,6 +195,8 @@ void EndFriction(Context& c, DeckBlock) {
         state.frictionType = type;
         abrChangeFrictionList& changes = c.deck.frictionChanges;
         changes.SetFriction(type, state.frictionCoefficient, state.frictionSecondValue);
+        changes.Current().stickSlopeGiven = state.frictionStickSlopeGiven ? 1 : 0;
+        changes.Current().stickSlope = state.frictionStickSlope;
         if (state.frictionChangeStoredAt != 0) {
             changes.UpdateStored(state.frictionChangeStoredAt);
         } else {
@@ -190,6 +220,7 @@ void EndFriction(Context& c, DeckBlock) {
     }
     state.frictionData = false;
     state.frictionParameters = false;
+    state.frictionStickSlopeGiven = false;
 }
 
 // ---- Gap conductance -----------------------------------------------------------------------
@@ -226,6 +257,10 @@ const PairParameter kPairParameters[] = {
     {PARAM_SMOOTH, "SMOOTH", 'r'},
 };
 
+bool IsContactPairType(const std::string& type) {
+    return type == "SURFACETOSURFACE" || type == "NODETOSURFACE";
+}
+
 void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
     abrInteractionList& interactions = c.deck.interactions;
     for (const PairParameter& row : kPairParameters) {
@@ -233,19 +268,38 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
             continue;
         }
         if (row.form == 't') {
-            interactions.AddPairText(row.name, UpperOf(text));
-        } else if (row.form == 'f') {
+            // A tab is a blank of the keyword line, as the space the scanner leaves out.
+            std::string value = UpperOf(text);
+            value.erase(std::remove(value.begin(), value.end(), '\t'), value.end());
+            if (id == PARAM_TYPE && !IsContactPairType(value)) {
+                ++c.state.counters.passedOver;
+                c.WarnLine(c.dataLine,
+                           "*CONTACT PAIR TYPE=%s is not a type the import reads: the pair "
+                           "comes back NODE TO SURFACE",
+                           {value});
+            }
+            interactions.AddPairText(row.name, value);
+            if (id == PARAM_INTERACTION) {
+                interactions.CurrentPair().SetName(value);
+            }
+            continue;
+        }
+        if (row.form == 'f') {
             interactions.AddPairInt(row.name, 1);
         } else if (id == PARAM_ADJUST) {
-            // ADJUST may name a node set, which is not read (0).
+            // ADJUST may name a node set: the host holds an adjust depth only.
             double adjust = 0.0;
-            interactions.AddPairReal(row.name,
-                                     text != nullptr && ReadReal(text, adjust) ? adjust : 0.0);
+            if (text != nullptr && ReadReal(text, adjust)) {
+                interactions.AddPairReal(row.name, adjust);
+            } else {
+                ++c.state.counters.passedOver;
+                c.WarnLine(c.dataLine,
+                           "*CONTACT PAIR ADJUST=%s names a node set, which the import does "
+                           "not hold: the pair comes back without ADJUST",
+                           {UpperOf(text)});
+            }
         } else {
             interactions.AddPairReal(row.name, RealOrZero(text));
-        }
-        if (id == PARAM_INTERACTION) {
-            interactions.CurrentPair().SetName(UpperOf(text));
         }
     }
 }

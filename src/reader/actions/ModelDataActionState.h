@@ -45,6 +45,8 @@ namespace PelmorOrvia {
 //                         *FRICTION line updates (0: none; that line stores the change).
 //   frictionType, frictionSecondValue, frictionCoefficient
 //                         what the *FRICTION line of a friction change gives.
+//   frictionStickSlopeGiven, frictionStickSlope
+//                         the second value of that *FRICTION's data line.
 //   frictionData, frictionParameters
 //                         the current *FRICTION line had data lines, parameters.
 //   bolt, tabular, clearanceLines
@@ -61,6 +63,8 @@ struct InteractionActionState {
     int frictionType = 0;
     double frictionSecondValue = 0.0;
     double frictionCoefficient = 0.0;
+    bool frictionStickSlopeGiven = false;
+    double frictionStickSlope = 0.0;
     bool frictionData = false;
     bool frictionParameters = false;
     bool bolt = false;

@@ -81,14 +81,25 @@ void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
     }
 }
 
+// The values of a pressure-overclosure law's data line, by position (LINEAR: the slope, the
+// tension at large clearances, the clearance at which contact starts; EXPONENTIAL: the
+// clearance and the pressure; TIED: the slope). A blank field gives nothing.
+const char* const kSurfaceBehaviorValues[] = {"OPENSTIF", "CLOSESTIF", "CLEARANCE0"};
+constexpr int kSurfaceBehaviorValueCount = 3;
+
 void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "FF", 2);
-    if (count == 0) {
-        return;
+    const int count = c.Split(text, noComma, "FFF", 8);
+    for (int i = 0; i < count && i < kSurfaceBehaviorValueCount; ++i) {
+        const std::size_t field = static_cast<std::size_t>(i);
+        if (!c.fields.IsEmpty(field)) {
+            c.deck.interactions.AddInteractionReal(kSurfaceBehaviorValues[i],
+                                                   RealOr(c.fields, field, 0.0));
+        }
     }
-    c.deck.interactions.AddInteractionReal("OPENSTIF", RealOr(c.fields, 0, 0.0));
-    if (count == 2) {
-        c.deck.interactions.AddInteractionReal("CLOSESTIF", RealOr(c.fields, 1, 0.0));
+    if (count > kSurfaceBehaviorValueCount) {
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.dataLine,
+                   "*SURFACE BEHAVIOR values after the third are not held by the import");
     }
 }
 

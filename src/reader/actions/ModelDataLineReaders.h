@@ -11,7 +11,8 @@ class KeywordActionTable;
 //                         line gives none
 //   *TIE                  slave and master surface (upper-cased) when both are given
 //   *CONTACT INTERFERENCE second and first surface (upper-cased) and the value (0.0)
-//   *SURFACE BEHAVIOR     "OPENSTIF", and "CLOSESTIF" from a line of exactly two fields
+//   *SURFACE BEHAVIOR     "OPENSTIF", "CLOSESTIF", "CLEARANCE0" from the line's first three
+//                         fields, each when given; further values named
 //   *CENTROID             the centroid (0.0 for a field that does not read)
 //   *BEAM GENERAL SECTION, *BEAM SECTION   by the section's kind and the line's number in the
 //                         block: values, segments, direction, integers, material lines

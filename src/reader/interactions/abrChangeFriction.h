@@ -15,7 +15,8 @@ namespace PelmorOrvia {
 //   5 (initial)     none: the *FRICTION line had neither parameters nor data
 //   6               value 1: only a coefficient was given on a data line
 //
-// Values a type does not set keep what they held.
+// Values a type does not set keep what they held. The data line's second value, the stick
+// slope, is kept with stickSlopeGiven whatever the type.
 struct abrChangeFriction {
     static constexpr std::int32_t kRough = 1;
     static constexpr std::int32_t kElasticSlip = 2;
@@ -31,6 +32,8 @@ struct abrChangeFriction {
     double value1 = 0.0;
     double value2 = 0.0;
     double value3 = 0.0;
+    std::uint8_t stickSlopeGiven = 0;
+    double stickSlope = 0.0;
     std::string amplitudeName;
     std::int32_t stepNumber = 0;  // 1-based step the block belongs to
 };

@@ -6,6 +6,7 @@
 
 #include "CcxRun.h"
 #include "ChangesHostTest.h"
+#include "export/contact/ContactPairs.h"
 #include "export/history/wabSolHisData.h"
 #include "memhost/LbcDistribution.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -44,11 +45,18 @@ class CcxChangesDeckTest : public ChangesHostTest {
             .Region("slave", "Surface Region", 3);
     }
 
-    std::string Run(const std::string& stem, const std::string& modelData) {
+    // The model data as given, then (with contacts) the model's contact pairs and the further
+    // model data, then the history.
+    std::string Run(const std::string& stem, const std::string& modelData, bool contacts = false,
+                    const std::string& afterContacts = std::string()) {
         {
             wabDeck deck(model.get(), DeckPath(stem + ".inp").c_str(), 0, 0, kAllSections);
             deck.writers = writers;
             deck.writeText(modelData.c_str());
+            if (contacts) {
+                EXPECT_EQ(PelmorOrvia::wabContactPairs(model.get(), deck), 0);
+                deck.writeText(afterContacts.c_str());
+            }
             PelmorOrvia::wabSolHisData history(model.get(), model->GetActiveSolution(), 0, false);
             EXPECT_EQ(history.wabFormat(deck), 0);
         }
@@ -140,8 +148,14 @@ TEST_F(CcxChangesDeckTest, ContactAndFrictionChangesRun) {
         .push_back(builder.Db()->Entity(StepKey(0)).children["simulationObjects"].front());
     builder.Step(" ", kGeneral);
     LoadModel();
-    PelmorOrvia::Attributes nothing;
-    model->GetSsmoManager().Add(11, "param", "contact pair param", nothing);
+    PelmorOrvia::Attributes parameters;
+    parameters.SetInteger("type option", 1);
+    parameters.SetInteger("contact surface behavior", 1);
+    parameters.SetDouble("linear pressure overclosure", 1e6);
+    parameters.SetInteger("rough contact", 5);
+    parameters.SetDouble("static friction coefficient", 0.2);
+    parameters.SetDouble("stick slope", 1000.0);
+    model->GetSsmoManager().Add(11, "param", "contact pair param", parameters);
     PelmorOrvia::Attributes change;
     change.SetInteger("select surface interaction", 11);
     change.SetInteger("rough contact", 5);
@@ -152,18 +166,21 @@ TEST_F(CcxChangesDeckTest, ContactAndFrictionChangesRun) {
                             {{0.0}, {1.0}}, 1, 0);
     change.SetTable("amplitude curve", &ramp);
     model->GetSsmoManager().Add(21, "change", "abaqus change friction definition", change);
-    const std::string written =
-        Run("contact", std::string(kBricks) +
-                           "*SURFACE, NAME=master, TYPE=ELEMENT\n1, S2\n"
-                           "*SURFACE, NAME=slave, TYPE=ELEMENT\n2, S1\n"
-                           "*SURFACE INTERACTION, NAME=pair A\n"
-                           "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.E6\n"
-                           "*FRICTION\n0.2, 1000.\n"
-                           "*CONTACT PAIR, INTERACTION=pair A, TYPE=SURFACE TO SURFACE\n"
-                           "slave,master\n"
-                           "*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n"
-                           "13, 1, 3\n14, 1, 3\n15, 1, 3\n16, 1, 3\n");
-    ASSERT_NE(written.find("*CHANGE FRICTION, INTERACTION=pair A, AMPLITUDE=Ramp\n*FRICTION\n"
+    const std::string written = Run("contact",
+                                    std::string(kBricks) +
+                                        "*SURFACE, NAME=master, TYPE=ELEMENT\n1, S2\n"
+                                        "*SURFACE, NAME=slave, TYPE=ELEMENT\n2, S1\n",
+                                    true,
+                                    "*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n"
+                                    "13, 1, 3\n14, 1, 3\n15, 1, 3\n16, 1, 3\n");
+    // The change names the interaction as the contact writer named it.
+    ASSERT_NE(written.find("TYPE=SURFACE TO SURFACE, INTERACTION=param\n slave, master\n"
+                           "*SURFACE INTERACTION, NAME=param\n"
+                           "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1000000.\n"
+                           "*FRICTION\n  0.2, 1000.\n"),
+              std::string::npos)
+        << written;
+    ASSERT_NE(written.find("*CHANGE FRICTION, INTERACTION=param, AMPLITUDE=Ramp\n*FRICTION\n"
                            " 0.3\n*AMPLITUDE, NAME=Ramp\n"),
               std::string::npos)
         << written;

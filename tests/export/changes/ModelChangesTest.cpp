@@ -8,6 +8,7 @@
 #include "ChangesHostTest.h"
 #include "ThrownText.h"
 #include "export/changes/ModelChanges.h"
+#include "export/contact/ContactPairs.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
@@ -78,10 +79,19 @@ class ModelChangesTest : public ChangesHostTest {
     std::string ModelChanges(abqStep& record) {
         return Written([&record](wabDeck& deck) { EXPECT_EQ(record.writeModelChanges(deck), 0); });
     }
+    // The step's friction changes, written after the contact pairs as the deck writer does
+    // (the pairs name the interactions), without the pairs' text.
     std::string Friction(int position) {
         auto record = Record(position);
-        return Written(
-            [&record](wabDeck& deck) { EXPECT_EQ(record->writeChangeFriction(deck), 0); });
+        const auto pairs = [this](wabDeck& deck) {
+            EXPECT_EQ(PelmorOrvia::wabContactPairs(model.get(), deck), 0);
+        };
+        const std::string before = Written(pairs);
+        const std::string all = Written([&](wabDeck& deck) {
+            pairs(deck);
+            EXPECT_EQ(record->writeChangeFriction(deck), 0);
+        });
+        return all.substr(before.size());
     }
 };
 
@@ -213,6 +223,8 @@ TEST_F(ModelChangesTest, RegionNamesAreDeckSafe) {
 
 // Friction changes of step "One": the contact pair parameter 11 serves "pair A" (and
 // "pair B" when asked) and a thermal contact, 12 serves "pair C", 13 only a thermal contact.
+// The three parameter objects are named "param": the contact writer names the interaction of
+// 11 so, and that of 12 after its pair ("pair C"), the name being taken.
 class FrictionChangesTest : public ModelChangesTest {
   protected:
     void HostWithFriction(const std::vector<int>& changes, bool two = false) {
@@ -271,7 +283,7 @@ TEST_F(FrictionChangesTest, FrictionFormByRoughContact) {
         int rough;  // -1: attribute absent
         std::string expected;
     };
-    const std::string head = "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION";
+    const std::string head = "*CHANGE FRICTION, INTERACTION=param\n*FRICTION";
     const Case cases[] = {
         {0, head + ", ROUGH\n"},
         {1, head + ", Elastic Slip= 0.002\n 0.3\n"},
@@ -312,13 +324,24 @@ TEST_F(FrictionChangesTest, UnsetSlipAndReset) {
     reset.SetTable("amplitude curve", Curve(2));
     Change(22, 12, reset);
     EXPECT_EQ(Friction(0),
-              "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION, Elastic Slip= \n 0.1\n"
+              "*CHANGE FRICTION, INTERACTION=param\n*FRICTION, Elastic Slip= \n 0.1\n"
               "*CHANGE FRICTION, INTERACTION=pair C, AMPLITUDE=Ramp, RESET\n"
               "*AMPLITUDE, NAME=Ramp\n 0., 0., 0.5, 5.,\n");
 }
 
+// The data line's stick slope follows the coefficient.
+TEST_F(FrictionChangesTest, StickSlope) {
+    HostWithFriction({21});
+    Attributes change;
+    change.SetInteger("rough contact", 5);
+    change.SetDouble("static friction coefficient", 0.2);
+    change.SetDouble("stick slope", 1000.0);
+    Change(21, 11, change);
+    EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=param\n*FRICTION\n 0.2, 1000.\n");
+}
+
 // Four points to a line, every value followed by ","; a parameter shared by two structural
-// contacts gives two blocks, each with its amplitude; the thermal contact on it gives none.
+// contacts is one interaction: one block; the thermal contact on it gives none.
 TEST_F(FrictionChangesTest, SharedParameterAndFivePointCurve) {
     HostWithFriction({21}, true);
     Attributes change;
@@ -331,8 +354,7 @@ TEST_F(FrictionChangesTest, SharedParameterAndFivePointCurve) {
         " 0., 0., 0.5, 5., 1., 10.,"
         " 1.5, 15.,\n"
         " 2., 20.,\n";
-    EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=pair A" + block +
-                               "*CHANGE FRICTION, INTERACTION=pair B" + block);
+    EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=param" + block);
 
     // The toggle off, or no valid table: no AMPLITUDE anywhere.
     HostWithFriction({21});
@@ -341,11 +363,11 @@ TEST_F(FrictionChangesTest, SharedParameterAndFivePointCurve) {
     off.SetBool("amplitude toggle", false);
     off.SetTable("amplitude curve", Curve(5));
     Change(21, 11, off);
-    EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION, ROUGH\n");
+    EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=param\n*FRICTION, ROUGH\n");
 }
 
-// The first change without a usable interaction ends the step's friction changes.
-TEST_F(FrictionChangesTest, FirstUnusableChangeEndsTheStep) {
+// A change without a usable interaction is left out and named; the step's later changes stay.
+TEST_F(FrictionChangesTest, UnusableChangeIsLeftOutAndNamed) {
     struct Case {
         const char* what;
         int parameter;  // of change 22; -2: no "select surface interaction"
@@ -367,8 +389,13 @@ TEST_F(FrictionChangesTest, FirstUnusableChangeEndsTheStep) {
             Change(22, c.parameter, rough);
         }
         Change(23, 12, rough);
-        EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=pair A\n*FRICTION, ROUGH\n")
+        EXPECT_EQ(Friction(0),
+                  "*CHANGE FRICTION, INTERACTION=param\n*FRICTION, ROUGH\n"
+                  "*CHANGE FRICTION, INTERACTION=pair C\n*FRICTION, ROUGH\n")
             << c.what;
+        ASSERT_EQ(skipped.size(), 1u) << c.what;
+        EXPECT_EQ(skipped[0].kind, "friction change");
+        EXPECT_EQ(skipped[0].name, "One #22");
     }
     // A step without the attribute, or past the solution's steps, writes nothing.
     EXPECT_EQ(Friction(1), "");

@@ -77,7 +77,7 @@ class ClearanceContactsTest : public ContactHostTest {
 // The pair of every object here: its interaction is the parameter object "param" (id 1), which
 // the first pair writes and the later ones name.
 const std::string kPairLine =
-    "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, INTERACTION=param\n"
+    "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, TYPE=NODE TO SURFACE, INTERACTION=param\n"
     " slave, master\n";
 const std::string kPair = kPairLine +
                           "*SURFACE INTERACTION, NAME=param\n"

@@ -70,11 +70,33 @@ TEST_F(ContactPairsTest, ThermalPairs) {
         Thermal("heat", c.behavior);
         LoadModel();
         EXPECT_EQ(Pairs(),
-                  "*CONTACT PAIR, INTERACTION=heat\n slave, master\n"
-                  "*SURFACE INTERACTION, NAME=heat\n" +
+                  "*CONTACT PAIR, TYPE=NODE TO SURFACE, INTERACTION=heat\n slave, master\n"
+                  "*SURFACE INTERACTION, NAME=heat\n"
+                  "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n" +
                       c.blocks)
             << "behavior " << c.behavior;
     }
+}
+
+// A heat-transfer pair writes its TYPE and, before its conductance, the surface behaviour of its
+// parameter object (CalculiX reads a gap conductance only after one).
+TEST_F(ContactPairsTest, ThermalPairTypeAndBehaviour) {
+    HostWithRegions();
+    ConductanceTables();
+    Thermal("heat", 1);
+    builder.Set("type option", 1);
+    LoadModel();
+    Attributes linear;
+    linear.SetInteger("contact surface behavior", 1);
+    linear.SetDouble("linear pressure overclosure", 1e7);
+    linear.SetDouble("linear tension", 3.0);
+    linear.SetBool("define friction", false);
+    Params(1, linear);
+    EXPECT_EQ(Pairs(),
+              "*CONTACT PAIR, TYPE=SURFACE TO SURFACE, INTERACTION=heat\n slave, master\n"
+              "*SURFACE INTERACTION, NAME=heat\n"
+              "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  10000000., 3.\n"
+              "*GAP CONDUCTANCE, PRESSURE\n 500., 0.\n");
 }
 
 // Names that would add a parameter or a line are made deck-safe, the same at definition and
@@ -90,7 +112,7 @@ TEST_F(ContactPairsTest, NamesAreDeckSafe) {
     InStep(0);
     LoadModel();
     EXPECT_EQ(Pairs(),
-              "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2,"
+              "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, TYPE=NODE TO SURFACE,"
               " INTERACTION=a_ TYPE_X__*STEP\n _s_t, m__x\n"
               "*SURFACE INTERACTION, NAME=a_ TYPE_X__*STEP\n"
               "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n");
@@ -112,7 +134,8 @@ TEST_F(ContactPairsTest, InteractionsByTheirParameterObjects) {
     model->GetSsmoManager().Add(1, "SI, X", "contact pair param", linear);
     model->GetSsmoManager().Add(2, "SI, X", "contact pair param", Attributes());
     model->GetSsmoManager().Add(3, "", "contact pair param", Attributes());
-    const std::string line = "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, INTERACTION=";
+    const std::string line =
+        "*CONTACT PAIR, EXTENSION ZONE= 0.1, SMOOTH= 0.2, TYPE=NODE TO SURFACE, INTERACTION=";
     const std::string hard = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*FRICTION, ROUGH\n";
     EXPECT_EQ(Pairs(), line + "SI_ X\n slave, master\n*SURFACE INTERACTION, NAME=SI_ X\n" +
                            "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1000000.\n" +

@@ -46,7 +46,8 @@ class ContactRecordsTest : public ContactHostTest {
 };
 
 const std::string kZoneAndSmooth = ", EXTENSION ZONE= 0.1, SMOOTH= 0.2";
-const std::string kTail = ", INTERACTION=I\n S, M\n*SURFACE INTERACTION, NAME=I\n";
+const std::string kTail =
+    ", TYPE=NODE TO SURFACE, INTERACTION=I\n S, M\n*SURFACE INTERACTION, NAME=I\n";
 const std::string kHard = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n";
 
 // The *CONTACT PAIR options, the data lines and the surface behaviour by the parameter object.
@@ -113,6 +114,38 @@ TEST_F(ContactRecordsTest, PairBlocks) {
          false,
          "*CONTACT PAIR" + kZoneAndSmooth + kTail +
              "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  1000000.\n" + rough},
+        {"behaviour 1 with the tension at large clearances",
+         [](Attributes& a) {
+             a.SetInteger("contact surface behavior", 1);
+             a.SetDouble("linear pressure overclosure", 1e7);
+             a.SetDouble("linear tension", 3.0);
+         },
+         false,
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  10000000., 3.\n" + rough},
+        {"behaviour 1 with the clearance alone: the tension's field blank",
+         [](Attributes& a) {
+             a.SetInteger("contact surface behavior", 1);
+             a.SetDouble("linear pressure overclosure", 1e7);
+             a.SetDouble("linear clearance", 0.001);
+         },
+         false,
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  10000000.,, 0.001\n" + rough},
+        {"behaviour 4: TIED takes no tension",
+         [](Attributes& a) {
+             a.SetInteger("contact surface behavior", 4);
+             a.SetDouble("linear pressure overclosure", 1e9);
+             a.SetDouble("linear tension", 3.0);
+         },
+         false,
+         "*CONTACT PAIR" + kZoneAndSmooth + kTail +
+             "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED\n  1000000000.\n" + rough},
+        {"type option 1: SURFACE TO SURFACE", [](Attributes& a) { a.SetInteger("type option", 1); },
+         false,
+         "*CONTACT PAIR" + kZoneAndSmooth +
+             ", TYPE=SURFACE TO SURFACE, INTERACTION=I\n S, M\n*SURFACE INTERACTION, NAME=I\n" +
+             kHard + rough},
         {"behaviour 3: EXPONENTIAL with its clearance and pressure",
          [](Attributes& a) {
              a.SetInteger("contact surface behavior", 3);
@@ -187,6 +220,27 @@ TEST_F(ContactRecordsTest, FrictionBlock) {
         EXPECT_EQ(WriteFriction(contact), c.expected)
             << "rough " << c.rough << " coefficient " << c.coefficient << " define "
             << c.defineFriction;
+    }
+}
+
+// The stick slope ends the coefficient line of every formulation that writes one.
+TEST_F(ContactRecordsTest, FrictionStickSlope) {
+    const struct {
+        int rough;
+        std::string expected;
+    } cases[] = {
+        {5, "*FRICTION\n  0.2, 47000.\n"},
+        {1, "*FRICTION, ELASTIC SLIP= 0.002\n  0.2, 47000.\n"},
+        {0, "*FRICTION, ROUGH\n"},
+    };
+    for (const auto& c : cases) {
+        const wabContact contact = Read([&c](Attributes& a) {
+            a.SetInteger("rough contact", c.rough);
+            a.SetDouble("static friction coefficient", 0.2);
+            a.SetDouble("stick slope", 47000.0);
+            a.SetDouble("elastic slip", 0.002);
+        });
+        EXPECT_EQ(WriteFriction(contact), c.expected) << "rough " << c.rough;
     }
 }
 

@@ -58,11 +58,59 @@ TEST(InteractionKeywordActions, SurfaceInteractionWithFrictionAndBehaviour) {
     EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 4);
 }
 
+// The pair's TYPE as the solvers read it: a tab is a blank; a type the import does not read is
+// named (the pair comes back node to surface).
+TEST(InteractionKeywordActions, ContactPairTypes) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*CONTACT PAIR, INTERACTION=SI1\t, TYPE=SURFACE TO SURFACE\t\ns, m\n"
+                         "*CONTACT PAIR, INTERACTION=SI1, TYPE=EDGE TO EDGE\ns, m\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.interactions.PairCount(), 2);
+    EXPECT_EQ(Properties(deck.interactions.PairAt(1)),
+              (Strings{"INTERACTION=SI1", "TYPE=SURFACETOSURFACE"}));
+    EXPECT_EQ(deck.interactions.PairAt(1).Name(), "SI1");
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: *CONTACT PAIR TYPE=EDGETOEDGE is not a "
+                         "type the import reads: the pair comes back NODE TO SURFACE"),
+              1)
+        << deck.out;
+}
+
+// The pressure-overclosure law's three values and the friction's two are kept, each when given;
+// values past them, and a friction's further lines, are named.
+TEST(InteractionKeywordActions, BehaviourAndFrictionValues) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=A\n"
+                         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e7, 3., 0.001\n"
+                         "*FRICTION\n0.2, 47000.\n"
+                         "*SURFACE INTERACTION, NAME=B\n"
+                         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e7, , 0.002, 9.\n"
+                         "*FRICTION\n0.3, , 20.\n0.4, 1.\n"),
+              kDeckAccepted);
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("A")),
+              (Strings{"PRESOVCL=LINEAR", "OPENSTIF=1e+07", "CLOSESTIF=3", "CLEARANCE0=0.001",
+                       "FCOEFF1=0.2", "FCOEFF2=47000", "FRICTION=1"}));
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("B")),
+              (Strings{"PRESOVCL=LINEAR", "OPENSTIF=1e+07", "CLEARANCE0=0.002", "FCOEFF1=0.3",
+                       "FRICTION=1"}));
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 8: *SURFACE BEHAVIOR values after the "
+                         "third are not held by the import"),
+              1)
+        << deck.out;
+    for (const char* line : {"10", "11"}) {
+        EXPECT_EQ(deck.Count(std::string("  ...WARNING : deck.inp, line ") + line +
+                             ": *FRICTION values after the coefficient and the stick slope, and "
+                             "further data lines, are not held by the import: the friction "
+                             "comes back with its first line's two values"),
+                  1)
+            << line << deck.out;
+    }
+}
+
 TEST(InteractionKeywordActions, FrictionChanges) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n"
                          "*CHANGE FRICTION, INTERACTION=int1\n*FRICTION, ELASTIC SLIP=0.005\n0.3\n"
-                         "*CHANGE FRICTION, INTERACTION=INT2\n*FRICTION\n0.25\n"
+                         "*CHANGE FRICTION, INTERACTION=INT2\n*FRICTION\n0.25, 1000.\n"
                          "*CHANGE FRICTION, INTERACTION=INT3, RESET\n*FRICTION, ROUGH\n"
                          "*END STEP\n"),
               kDeckAccepted);
@@ -77,6 +125,9 @@ TEST(InteractionKeywordActions, FrictionChanges) {
     EXPECT_EQ(deck.frictionChanges.Records()[1].frictionType, 6);
     EXPECT_EQ(deck.frictionChanges.Records()[1].value1, 0.25);
     EXPECT_EQ(deck.frictionChanges.Records()[1].reset, 0);
+    EXPECT_EQ(deck.frictionChanges.Records()[1].stickSlopeGiven, 1);
+    EXPECT_EQ(deck.frictionChanges.Records()[1].stickSlope, 1000.0);
+    EXPECT_EQ(first.stickSlopeGiven, 0);
     EXPECT_EQ(deck.frictionChanges.Records()[2].interactionName, "INT3");
     EXPECT_EQ(deck.frictionChanges.Records()[2].reset, 1);
     EXPECT_EQ(deck.frictionChanges.Records()[2].frictionType, 1);
@@ -94,7 +145,13 @@ TEST(InteractionKeywordActions, ContactPairsAndGapConductance) {
     ASSERT_EQ(deck.interactions.PairCount(), 1);
     const abrInteraction& pair = deck.interactions.PairAt(1);
     EXPECT_EQ(pair.Name(), "INT1");
-    EXPECT_EQ(Properties(pair), (Strings{"INTERACTION=INT1", "SSLIDING=1", "ADJUST=0"}));
+    // ADJUST naming a node set is not held: named, never read as a depth of 0.
+    EXPECT_EQ(Properties(pair), (Strings{"INTERACTION=INT1", "SSLIDING=1"}));
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 5: *CONTACT PAIR ADJUST=X names a node "
+                         "set, which the import does not hold: the pair comes back without "
+                         "ADJUST"),
+              1)
+        << deck.out;
     EXPECT_EQ(pair.FirstSurfaces(), Strings{"S1"});
     EXPECT_EQ(pair.SecondSurfaces(), Strings{"M1"});
     EXPECT_EQ(deck.state.counters.contacts, 1);
@@ -141,12 +198,13 @@ TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
                                       "/export/contact/pairs_in_steps.inp")),
               kDeckAccepted)
         << deck.out;
+    const std::string type = "TYPE=NODETOSURFACE";
     const std::vector<Strings> pairs = {
-        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=PARAM"},
-        {"ADJUST=0", "EXTZONE=0.1", "SMOOTH=0.2", "TIED=1", "INTERACTION=EVERYWHERE"},
-        {"INTERACTION=HEAT"},
-        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=GAP"},
-        {"EXTZONE=0.1", "SMOOTH=0.2", "INTERACTION=AUTO"},
+        {"EXTZONE=0.1", "SMOOTH=0.2", type, "INTERACTION=PARAM"},
+        {"ADJUST=0", "EXTZONE=0.1", "SMOOTH=0.2", "TIED=1", type, "INTERACTION=EVERYWHERE"},
+        {type, "INTERACTION=HEAT"},
+        {"EXTZONE=0.1", "SMOOTH=0.2", type, "INTERACTION=GAP"},
+        {"EXTZONE=0.1", "SMOOTH=0.2", type, "INTERACTION=AUTO"},
     };
     ASSERT_EQ(deck.interactions.PairCount(), static_cast<int>(pairs.size()));
     for (int n = 1; n <= deck.interactions.PairCount(); ++n) {
@@ -155,7 +213,7 @@ TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
         EXPECT_EQ(pair.FirstSurfaces(), Strings{"SLAVE"}) << "pair " << n;
         EXPECT_EQ(pair.SecondSurfaces(), Strings{"MASTER"}) << "pair " << n;
     }
-    for (const char* name : {"PARAM", "EVERYWHERE", "GAP", "AUTO"}) {
+    for (const char* name : {"PARAM", "EVERYWHERE", "HEAT", "GAP", "AUTO"}) {
         const Strings properties = Properties(deck.interactions.FindInteraction(name));
         ASSERT_FALSE(properties.empty()) << name;
         EXPECT_EQ(properties.front(), "PRESOVCL=HARD") << name;
@@ -227,6 +285,25 @@ TEST(InteractionKeywordActions, FrictionChangesStartAfresh) {
     EXPECT_EQ(deck.interactions.InteractionCount(), 0);
 }
 
+// A *TIE with a parameter the import does not read is another kind of constraint (cyclic
+// symmetry, multistage): skipped whole and named, never read as a surface tie.
+TEST(InteractionKeywordActions, TieOfAnotherKindIsSkipped) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*TIE, CYCLIC SYMMETRY, POSITION TOLERANCE=1., NAME=T1\nleft, right\n"
+                         "*TIE, NAME=T2, FOO=1\nS2, M2\n*TIE, NAME=T3\nS3, M3\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.ties.Count(), 1);
+    EXPECT_EQ(deck.ties.At(1).Name(), "T3");
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *TIE block skipped: its parameter "
+                         "CYCLICSYMMETRY is not read by the import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: *TIE block skipped: its parameter FOO "
+                         "is not read by the import"),
+              1)
+        << deck.out;
+}
+
 // A tie without NAME is stored unnamed; it does not take the name of the tie before it.
 TEST(InteractionKeywordActions, TieWithoutNameStaysUnnamed) {
     ParsedDeck deck;
@@ -262,7 +339,7 @@ TEST(InteractionKeywordActions, TiesCouplingsAndRigidBodies) {
     EXPECT_EQ(text, "NO");
     tie.GetText("Norotation", text);
     EXPECT_EQ(text, "YES");
-    EXPECT_EQ(tie.Properties().size(), 2u);  // FOO ignored, the tolerance not a number
+    EXPECT_EQ(tie.Properties().size(), 2u);  // the tolerance not a number
     EXPECT_EQ(deck.Count("  ...Done Parsing *TIE Block "), 1);
 
     // The first *COUPLING was not stored: its properties joined the second.

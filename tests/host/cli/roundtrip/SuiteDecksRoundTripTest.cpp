@@ -11,12 +11,11 @@
 // Decks of the CalculiX test suite (tests/data/roundtrip/ccx-suite, with their origin) that try
 // what a step, a contact law or a material means to the solver: a frequency step about a
 // preload (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED,
-// named), the EXPONENTIAL and TIED pressure-overclosure laws, reals with D exponents, a
-// user-defined material law, a later step that holds the constraints of shell-node rotations,
-// and a shell type decks carry as another. Each is imported, exported and imported again; ccx
-// runs the deck and its export and prints the same numbers, or the import's listing names what
-// the host cannot hold. The contact decks are judged by the export's text: CalculiX does not
-// read the writer's contact-pair layout.
+// named), the EXPONENTIAL and TIED pressure-overclosure laws, a contact pair's type and
+// friction, a friction change, reals with D exponents, a user-defined material law, a later step
+// that holds the constraints of shell-node rotations, and a shell type decks carry as another.
+// Each is imported, exported and imported again; ccx runs the deck and its export and prints the
+// same numbers, or the import's listing names what the host cannot hold.
 
 namespace {
 
@@ -26,8 +25,7 @@ struct SuiteDeck {
     std::vector<std::string> written;
     // Texts the import's listing must hold (what it could not keep).
     std::vector<std::string> named;
-    // Whether ccx runs the deck and its export: the export's contact pairs keep their layout of
-    // one option a line, which CalculiX does not read.
+    // Whether ccx runs the deck and its export and prints the same numbers.
     bool solved;
 };
 
@@ -73,9 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
         // *BOUNDARY, FIXED is not held yet: the listing names the block it skips.
         SuiteDeck{
             "beampfix.inp", {}, {"line 362: *BOUNDARY block skipped: its parameter FIXED"}, false},
+        // The pair's TYPE comes back (CalculiX refuses a pair without it).
         SuiteDeck{"contact1.inp",
-                  {"*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL\n  1.5351E-07, 6.66666\n"},
+                  {"*CONTACT PAIR, TYPE=NODE TO SURFACE, INTERACTION=SI1\n",
+                   "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL\n  1.5351E-07, 6.66666\n"},
                   {},
+                  true},
+        // Node-to-surface contact with friction: the law's tension at large clearances and the
+        // friction's stick slope come back, and the contact stresses with them.
+        SuiteDeck{"friction1.inp",
+                  {"*CONTACT PAIR, TYPE=NODE TO SURFACE, INTERACTION=SI1\n",
+                   "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  10000000., 3.\n"
+                   "*FRICTION\n  0.2, 47000.\n"},
+                  {},
+                  true},
+        // The friction change names the interaction as the pair's block names it, with its
+        // stick slope. Not solved: the deck's *CONTROLS (named) and its second step's
+        // *STATIC, DIRECT (fixed increments, read without it) change the increments.
+        SuiteDeck{"changefric.inp",
+                  {"*CONTACT PAIR, TYPE=SURFACE TO SURFACE, INTERACTION=SI1\n",
+                   "*CHANGE FRICTION, INTERACTION=SI1\n*FRICTION\n 0.2, 1000.\n*END STEP"},
+                  {"line 57: *CONTROLS is not supported by the import"},
                   false},
         // TIED comes back; the second step's *CHANGE SURFACE BEHAVIOR is named and left out.
         SuiteDeck{"changesurfbeh.inp",

@@ -42,6 +42,10 @@ inline constexpr const char* kForcesNodeSet = "forces node set";
 inline constexpr const char* kForcesNset = "forces nset";
 inline constexpr const char* kHCRIT = "HCRIT";
 inline constexpr const char* kLinearPressureOverclosure = "linear pressure overclosure";
+// The LINEAR law's further values: the tension at large clearances and the clearance at which
+// contact starts.
+inline constexpr const char* kLinearTension = "linear tension";
+inline constexpr const char* kLinearClearance = "linear clearance";
 inline constexpr const char* kMasterSurface = "master surface";
 inline constexpr const char* kODBtoggle = "ODBtoggle";
 inline constexpr const char* kOutputFrequency = "output frequency";
@@ -69,6 +73,9 @@ inline constexpr const char* kSpecifyOutputFrequency = "specify output frequency
 inline constexpr const char* kSpecifySectionPoints = "specify section points";
 inline constexpr const char* kSpecifyThermalFrequency = "specify thermal frequency";
 inline constexpr const char* kStaticFrictionCoefficient = "static friction coefficient";
+// The friction data line's second value: the stiffness of the stick state (CalculiX's stick
+// slope; the slip rate of a one-row friction table for Abaqus, which then has no effect).
+inline constexpr const char* kStickSlope = "stick slope";
 inline constexpr const char* kStepControlParameter = "step control parameter";
 inline constexpr const char* kStrainElementSet = "strain element set";
 inline constexpr const char* kStrainElset = "strain elset";
