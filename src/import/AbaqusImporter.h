@@ -225,6 +225,12 @@ class AbaqusImporter : public abrModel {
     // step that gave it named the line).
     void PassOverConvertedLine(int kind, const abrLoadBC& block, const abrLoadItem& item,
                                const std::string& why);
+    // The bolt record of a pre-tension section took the index-th load of the history's
+    // pre-tension loads (nothing for -1).
+    void TakePretensionLoad(int index);
+    // At the end of the upload: each load on a pre-tension reference node is sent with the bolt
+    // record that took it, or passed over and named at its line.
+    void SettlePretensionLoads();
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);
@@ -262,6 +268,8 @@ class AbaqusImporter : public abrModel {
     // The load and boundary lines (kind, deck line) already passed over one by one: a line is
     // named and passed over once, whichever stage finds it first.
     std::set<std::pair<int, int>> passedOverLoadLines;
+    // The indexes of the pre-tension loads a bolt record took.
+    std::set<int> takenPretensionLoads;
     struct Step;
     struct ChainStep;
 

@@ -208,10 +208,9 @@ void AbaqusImporter::TakeLedgerCensus() {
     for (const auto& [kind, count] : tally.named) {
         ledger.PassOver(LinesOf(kind), count);
     }
-    for (const auto& [kind, count] : tally.pretension) {
-        // Handed to the pre-tension loads, which the bolt pre-load operation takes.
-        ledger.Send(LinesOf(kind), count);
-    }
+    // The lines handed to the pre-tension loads wait for the bolt records
+    // (SettlePretensionLoads).
+    takenPretensionLoads.clear();
     for (const auto& [kind, count] : tally.settled) {
         // Their work is in the steps' state the host gets (a zero load removes an earlier one).
         ledger.Send(LinesOf(kind), count);
@@ -350,16 +349,52 @@ void AbaqusImporter::RefuseLoadBlock(int kind, int n, const char* why) {
             if (block.Carried() || pending == pendingLoadLines.end()) {
                 return;
             }
-            std::int64_t count = 0;
+            // A pre-tension section is one record, named at its keyword line.
+            const bool section = kind == LOAD_PRETENSION;
+            std::int64_t count = section ? 1 : 0;
             for (const abrLoadItem& item : block.Items()) {
                 count += LoadTargetDefined(kind, item) ? 1 : 0;
             }
             count = std::min(count, pending->second);
             pending->second -= count;
-            PassOverLoadLines(kind, count, block.ItemCount() > 0 ? block.ItemAt(0).Line() : 0, why);
+            const int line = section                 ? block.Line()
+                             : block.ItemCount() > 0 ? block.ItemAt(0).Line()
+                                                     : 0;
+            PassOverLoadLines(kind, count, line, why);
             return;
         }
     }
+}
+
+void AbaqusImporter::TakePretensionLoad(int index) {
+    if (index >= 0) {
+        takenPretensionLoads.insert(index);
+    }
+}
+
+void AbaqusImporter::SettlePretensionLoads() {
+    const std::vector<abrPretensionLoad>& loads = history.PretensionLoads();
+    std::set<int> boltNodes;
+    for (const int index : takenPretensionLoads) {
+        boltNodes.insert(loads[static_cast<std::size_t>(index)].node);
+    }
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const abrPretensionLoad& load = loads[i];
+        const int kind =
+            load.sourceKind == abrPretensionLoad::kFromCload ? LOAD_CLOAD : LOAD_BOUNDARY;
+        if (takenPretensionLoads.count(static_cast<int>(i)) != 0) {
+            ledger.Send(LinesOf(kind), 1);
+            continue;
+        }
+        const std::string node = std::to_string(load.node);
+        const std::string why =
+            boltNodes.count(load.node) != 0
+                ? "the bolt of the pre-tension section of node " + node +
+                      " holds the first load on the node only"
+                : "the pre-tension section of its node " + node + " was not imported";
+        PassOverLoadLines(kind, 1, load.line, why.c_str());
+    }
+    takenPretensionLoads.clear();
 }
 
 void AbaqusImporter::PassOverLoadLines(int kind, std::int64_t count, int line, const char* why) {
@@ -504,6 +539,22 @@ void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
 }
 
 void AbaqusImporter::PassOverPendingLoadLines(const char* why, int onlyKind) {
+    // The pre-tension sections are named one by one at their keyword lines.
+    if (onlyKind == 0 || onlyKind == LOAD_PRETENSION) {
+        int s = 0;
+        for (const abrStep& step : history.Steps()) {
+            ++s;
+            const auto pending = pendingLoadLines.find({s, LOAD_PRETENSION});
+            for (const abrLoadBC& block : step.Loads()) {
+                if (pending == pendingLoadLines.end() || pending->second <= 0 ||
+                    block.GetKind() != LOAD_PRETENSION || block.Carried()) {
+                    continue;
+                }
+                --pending->second;
+                PassOverLoadLines(LOAD_PRETENSION, 1, block.Line(), why);
+            }
+        }
+    }
     std::map<int, std::int64_t> passed;
     for (auto it = pendingLoadLines.begin(); it != pendingLoadLines.end();) {
         if (onlyKind != 0 && it->first.second != onlyKind) {

@@ -500,6 +500,7 @@ void EndChangeFriction(Context& c, DeckBlock) {
 // NODE given as a node-set name keeps the set's one node as the section's node number, so the
 // section reads back like one given by number; a set of any other size gives -1.
 void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
+    c.deck.history.SetLoadBCLine(c.dataLine);
     const std::string value = UpperOf(text);
     int number = -1;
     if (!ReadIntAnyBase(value, number)) {
@@ -507,6 +508,7 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     }
     if (id == PARAM_ELEMENT || id == PARAM_SURFACE) {
         c.state.interactions.pretensionSection = true;
+        c.state.interactions.pretensionOnSurface = id == PARAM_SURFACE;
     } else if (id == PARAM_NODE) {
         int node = number;
         if (!ReadIntAnyBase(value, node)) {
@@ -526,6 +528,24 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     c.deck.history.AddLoadBCParameter(id, parameter);
 }
 
+// The data line: the section's normal, three numbers.
+void PretensionLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.deck.history.CurrentLoadBC().Values().empty()) {
+        c.LeaveOutLine("the section's normal is given on the line before", {});
+        return;
+    }
+    DataFields& fields = c.fields;
+    const int count = SplitCommaFields(text, ',', 3, fields);
+    double normal[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i >= count || !ReadReal(fields[static_cast<std::size_t>(i)], normal[i])) {
+            c.LeaveOutLine("the normal of the section needs three numbers", {});
+            return;
+        }
+    }
+    c.deck.history.AddLoadBCValues(normal, 3);
+}
+
 // Only a stored section takes its node: the *BOUNDARY and *CLOAD lines on that node are then
 // its pre-tension loads; a section dropped here leaves them the node's own loads.
 void EndPretensionSection(Context& c, DeckBlock) {
@@ -533,7 +553,7 @@ void EndPretensionSection(Context& c, DeckBlock) {
     InteractionActionState& state = c.state.interactions;
     if (state.pretensionSection) {
         if (state.pretensionNodeGiven) {
-            history.AddPretensionNode(state.pretensionNode);
+            history.AddPretensionNode(state.pretensionNode, state.pretensionOnSurface);
         }
         history.SetLoadBCKind(LOAD_PRETENSION);
         history.AddLoadBC();
@@ -544,6 +564,7 @@ void EndPretensionSection(Context& c, DeckBlock) {
         history.ResetLoadBC();
     }
     state.pretensionSection = false;
+    state.pretensionOnSurface = false;
     state.pretensionNodeGiven = false;
     state.pretensionNode = -1;
 }
@@ -599,6 +620,7 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::GapConductance, GapConductanceLine);
     table.SetDataLineAction(B::ContactPair, ContactPairLine);
     table.SetDataLineAction(B::Clearance, ClearanceLine);
+    table.SetDataLineAction(B::PreTensionSection, PretensionLine);
     table.AddEndActions(kInteractionEnds);
 }
 
