@@ -234,6 +234,9 @@ class AbaqusImporter : public abrModel {
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);
+    // A warning of the conversion stage at the record's deck line: "  ...WARNING : <file>, line
+    // <n>: <what>" (without the place when line is 0).
+    void WarnAtLine(int line, const std::string& what);
     // One record of the kind passed over with a listing line: "<file>, line <n>: <what> left
     // out: <why>" (without the place when line is 0).
     void PassOverRecord(const char* kind, int line, const std::string& what,

@@ -236,6 +236,17 @@ void AbaqusImporter::TakeLedgerCensus() {
     }
 }
 
+void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
+    if (line <= 0) {
+        WriteListingMessage(Listing(), TranslatedMessage("  ...WARNING : %s", {what}));
+        return;
+    }
+    WriteListingMessage(Listing(),
+                        TranslatedMessage("  ...WARNING : %s, line %s: %s",
+                                          {fields.lineMap.File(line),
+                                           std::to_string(fields.lineMap.Line(line)), what}));
+}
+
 void AbaqusImporter::PassOverRecord(const char* kind, int line, const std::string& what,
                                     const std::string& why) {
     ledger.PassOver(kind, 1);

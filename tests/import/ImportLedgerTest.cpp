@@ -269,3 +269,25 @@ TEST_F(ImportLedgerTest, PretensionSectionsOfAnAxisymmetricModelAreNamed) {
         << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
+
+// What the conversion stage warns about is placed at the record's own file and line: a shell
+// element on a node the deck does not define, a second surface of a name, a surface on nothing
+// the deck defines, a contact pair side that names no surface.
+TEST_F(ImportLedgerTest, ConversionWarningsNameTheirLine) {
+    const std::string deck =
+        Write("placed.inp", std::string(kBrick) +
+                                "*ELEMENT, TYPE=S3, ELSET=SKIN\n5, 1, 2, 77\n"            // 17-18
+                                "*SURFACE, NAME=TOP\n1, S2\n*SURFACE, NAME=TOP\n1, S1\n"  // 19-22
+                                "*SURFACE, NAME=NONE, TYPE=NODE\nNOSET\n"                 // 23-24
+                                "*CONTACT PAIR, INTERACTION=I\nTOP, MISS\n");             // 25-26
+    Import(deck);
+    for (const std::string& text : {
+             deck + ", line 18: NODE 77 cannot be found in the node list",
+             deck + ", line 21: *SURFACE TOP is skipped: a surface of that name is defined "
+                    "before it",
+             deck + ", line 23: *SURFACE NONE names no element or node the deck defines",
+             deck + ", line 25: *CONTACT PAIR surface 'MISS' cannot be found",
+         }) {
+        EXPECT_TRUE(Listed(text)) << text << "\n" << listing;
+    }
+}

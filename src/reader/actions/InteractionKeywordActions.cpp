@@ -46,6 +46,7 @@ int StepOfNextBlock(const Context& c) {
 // ---- Surfaces ------------------------------------------------------------------------------
 
 void ToSurface(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.surfaces.Current().SetLine(c.dataLine);
     c.deck.surfaces.AddParameter(id, TextOf(v));
 }
 
@@ -228,6 +229,7 @@ const PairParameter kPairParameters[] = {
 
 void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
     abrInteractionList& interactions = c.deck.interactions;
+    interactions.CurrentPair().SetLine(c.dataLine);
     for (const PairParameter& row : kPairParameters) {
         if (row.id != id) {
             continue;
@@ -251,6 +253,10 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
 }
 
 void ContactPairLine(Context& c, DeckBlock, const char* text, int) {
+    // A block without parameters is placed at its first line.
+    if (c.deck.interactions.CurrentPair().Line() == 0) {
+        c.deck.interactions.CurrentPair().SetLine(c.dataLine);
+    }
     const std::string line = UpperOf(text);
     DataFields& fields = c.fields;
     if (SplitCommaFields(line.c_str(), ',', 2, fields) == 2) {

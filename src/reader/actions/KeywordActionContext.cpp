@@ -1,5 +1,6 @@
 #include "reader/actions/KeywordActionContext.h"
 
+#include <string>
 #include <string_view>
 
 #include "pelmor_api/services/HostServices.h"
@@ -69,6 +70,12 @@ void KeywordActionContext::WarnLine(int deckLine, const char* what,
     ++state.warnedLines;
     WriteListingMessage(deck.listing,
                         PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+}
+
+void KeywordActionContext::WarnMissingNode(int node) {
+    if (node != 0) {
+        WarnLine(dataLine, "NODE %s cannot be found in the node list", {std::to_string(node)});
+    }
 }
 
 bool KeywordActionContext::WithinGenerationBound(std::int64_t count, Generated kind,
