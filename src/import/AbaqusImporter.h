@@ -234,6 +234,9 @@ class AbaqusImporter : public abrModel {
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);
+    // The keyword line of deck step s's first output request on the set (named as the deck
+    // names it); 0 when none is known.
+    int OutputRequestLine(int s, const std::string& set) const;
     // A warning of the conversion stage at the record's deck line: "  ...WARNING : <file>, line
     // <n>: <what>" (without the place when line is 0).
     void WarnAtLine(int line, const std::string& what);

@@ -236,6 +236,17 @@ void AbaqusImporter::TakeLedgerCensus() {
     }
 }
 
+int AbaqusImporter::OutputRequestLine(int s, const std::string& set) const {
+    for (const KeywordActionState::BlockRecord& record : blockRecords_) {
+        const BlockKindRow* row = BlockKindOf(record.block);
+        if (row != nullptr && row->kind == ImportLedger::kOutputRequests && record.step == s &&
+            record.name == UpperCaseCopy(set)) {
+            return record.line;
+        }
+    }
+    return 0;
+}
+
 void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
     if (line <= 0) {
         WriteListingMessage(Listing(), TranslatedMessage("  ...WARNING : %s", {what}));
