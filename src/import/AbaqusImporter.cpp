@@ -401,6 +401,7 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
         Listing().Close();
     } else if (ledger.Taken() && !runner_) {
         // (A test's runner in place of the operations gives no dispositions to balance.)
+        SettlePretensionLoads();
         SettleBlockRecords();
         unaccountedRecords = ledger.WriteBalance(Listing());
     }

@@ -231,9 +231,21 @@ class AbaqusImporter : public abrModel {
     // step that gave it named the line).
     void PassOverConvertedLine(int kind, const abrLoadBC& block, const abrLoadItem& item,
                                const std::string& why);
+    // The bolt record of a pre-tension section took the index-th load of the history's
+    // pre-tension loads (nothing for -1).
+    void TakePretensionLoad(int index);
+    // At the end of the upload: each load on a pre-tension reference node is sent with the bolt
+    // record that took it, or passed over and named at its line.
+    void SettlePretensionLoads();
     // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
     void PassOverSimulationObjects(const char* why);
+    // The keyword line of deck step s's first output request on the set (named as the deck
+    // names it); 0 when none is known.
+    int OutputRequestLine(int s, const std::string& set) const;
+    // A warning of the conversion stage at the record's deck line: "  ...WARNING : <file>, line
+    // <n>: <what>" (without the place when line is 0).
+    void WarnAtLine(int line, const std::string& what);
     // One record of the kind passed over with a listing line: "<file>, line <n>: <what> left
     // out: <why>" (without the place when line is 0).
     void PassOverRecord(const char* kind, int line, const std::string& what,
@@ -274,6 +286,8 @@ class AbaqusImporter : public abrModel {
     // The load and boundary lines (kind, deck line) already passed over one by one: a line is
     // named and passed over once, whichever stage finds it first.
     std::set<std::pair<int, int>> passedOverLoadLines;
+    // The indexes of the pre-tension loads a bolt record took.
+    std::set<int> takenPretensionLoads;
     struct Step;
     struct ChainStep;
 

@@ -292,10 +292,9 @@ void AbaqusImporter::TakeLedgerCensus() {
     for (const auto& [kind, count] : tally.named) {
         ledger.PassOver(LinesOf(kind), count);
     }
-    for (const auto& [kind, count] : tally.pretension) {
-        // Handed to the pre-tension loads, which the bolt pre-load operation takes.
-        ledger.Send(LinesOf(kind), count);
-    }
+    // The lines handed to the pre-tension loads wait for the bolt records
+    // (SettlePretensionLoads).
+    takenPretensionLoads.clear();
     for (const auto& [kind, count] : tally.settled) {
         // Their work is in the steps' state the host gets (a zero load removes an earlier one).
         ledger.Send(LinesOf(kind), count);
@@ -319,6 +318,28 @@ void AbaqusImporter::TakeLedgerCensus() {
                           "the block lies outside every step (after the last *END STEP, or in "
                           "a deck without one)");
     }
+}
+
+int AbaqusImporter::OutputRequestLine(int s, const std::string& set) const {
+    for (const KeywordActionState::BlockRecord& record : blockRecords_) {
+        const BlockKindRow* row = BlockKindOf(record.block);
+        if (row != nullptr && row->kind == ImportLedger::kOutputRequests && record.step == s &&
+            record.name == UpperCaseCopy(set)) {
+            return record.line;
+        }
+    }
+    return 0;
+}
+
+void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
+    if (line <= 0) {
+        WriteListingMessage(Listing(), TranslatedMessage("  ...WARNING : %s", {what}));
+        return;
+    }
+    WriteListingMessage(Listing(),
+                        TranslatedMessage("  ...WARNING : %s, line %s: %s",
+                                          {fields.lineMap.File(line),
+                                           std::to_string(fields.lineMap.Line(line)), what}));
 }
 
 void AbaqusImporter::PassOverRecord(const char* kind, int line, const std::string& what,
@@ -479,16 +500,52 @@ void AbaqusImporter::RefuseLoadBlock(int kind, int n, const char* why) {
             if (block.Carried() || pending == pendingLoadLines.end()) {
                 return;
             }
-            std::int64_t count = 0;
+            // A pre-tension section is one record, named at its keyword line.
+            const bool section = kind == LOAD_PRETENSION;
+            std::int64_t count = section ? 1 : 0;
             for (const abrLoadItem& item : block.Items()) {
                 count += LoadTargetDefined(kind, item) ? 1 : 0;
             }
             count = std::min(count, pending->second);
             pending->second -= count;
-            PassOverLoadLines(kind, count, block.ItemCount() > 0 ? block.ItemAt(0).Line() : 0, why);
+            const int line = section                 ? block.Line()
+                             : block.ItemCount() > 0 ? block.ItemAt(0).Line()
+                                                     : 0;
+            PassOverLoadLines(kind, count, line, why);
             return;
         }
     }
+}
+
+void AbaqusImporter::TakePretensionLoad(int index) {
+    if (index >= 0) {
+        takenPretensionLoads.insert(index);
+    }
+}
+
+void AbaqusImporter::SettlePretensionLoads() {
+    const std::vector<abrPretensionLoad>& loads = history.PretensionLoads();
+    std::set<int> boltNodes;
+    for (const int index : takenPretensionLoads) {
+        boltNodes.insert(loads[static_cast<std::size_t>(index)].node);
+    }
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const abrPretensionLoad& load = loads[i];
+        const int kind =
+            load.sourceKind == abrPretensionLoad::kFromCload ? LOAD_CLOAD : LOAD_BOUNDARY;
+        if (takenPretensionLoads.count(static_cast<int>(i)) != 0) {
+            ledger.Send(LinesOf(kind), 1);
+            continue;
+        }
+        const std::string node = std::to_string(load.node);
+        const std::string why =
+            boltNodes.count(load.node) != 0
+                ? "the bolt of the pre-tension section of node " + node +
+                      " holds the first load on the node only"
+                : "the pre-tension section of its node " + node + " was not imported";
+        PassOverLoadLines(kind, 1, load.line, why.c_str());
+    }
+    takenPretensionLoads.clear();
 }
 
 void AbaqusImporter::PassOverLoadLines(int kind, std::int64_t count, int line, const char* why) {
@@ -664,6 +721,22 @@ void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
 }
 
 void AbaqusImporter::PassOverPendingLoadLines(const char* why, int onlyKind) {
+    // The pre-tension sections are named one by one at their keyword lines.
+    if (onlyKind == 0 || onlyKind == LOAD_PRETENSION) {
+        int s = 0;
+        for (const abrStep& step : history.Steps()) {
+            ++s;
+            const auto pending = pendingLoadLines.find({s, LOAD_PRETENSION});
+            for (const abrLoadBC& block : step.Loads()) {
+                if (pending == pendingLoadLines.end() || pending->second <= 0 ||
+                    block.GetKind() != LOAD_PRETENSION || block.Carried()) {
+                    continue;
+                }
+                --pending->second;
+                PassOverLoadLines(LOAD_PRETENSION, 1, block.Line(), why);
+            }
+        }
+    }
     std::map<int, std::int64_t> passed;
     for (auto it = pendingLoadLines.begin(); it != pendingLoadLines.end();) {
         if (onlyKind != 0 && it->first.second != onlyKind) {

@@ -201,9 +201,10 @@ int ContactPairParamId(SsmoManager& ssmos, const std::string& name, const Attrib
     return ssmos.MaxId();
 }
 
-void WarnSurfaceNotFound(ImportListing& listing, const std::string& name) {
-    WriteListingLine(listing, TranslatedMessage("     Warning: Surface - ") + name +
-                                  TranslatedMessage(" cannot be found!"));
+// Named at the pair's *CONTACT PAIR line.
+void WarnSurfaceNotFound(AbaqusImporter& importer, int pair, const std::string& name) {
+    importer.WarnAtLine(importer.interactions.PairAt(pair).Line(),
+                        "*CONTACT PAIR surface '" + name + "' cannot be found");
 }
 
 // One side of a pair: the region it resolved to, if any.
@@ -217,8 +218,8 @@ struct ContactSide {
 ContactSide CombineSurfaces(AbaqusImporter& importer, const std::vector<std::string>& names,
                             int pair, const std::string& regionName, Attributes& combined) {
     SurfaceTargets targets;
-    const auto warn = [&importer](const std::string& name) {
-        WarnSurfaceNotFound(importer.Listing(), name);
+    const auto warn = [&importer, pair](const std::string& name) {
+        WarnSurfaceNotFound(importer, pair, name);
     };
     int kind = TargetSet::kNone;
     bool mixed = false;
@@ -266,7 +267,7 @@ ContactSide CombineSurfaces(AbaqusImporter& importer, const std::vector<std::str
 ContactSide ResolveSide(AbaqusImporter& importer, const std::vector<std::string>& names, int pair,
                         const char* combinedPrefix, Attributes& combined) {
     if (names.empty()) {
-        WarnSurfaceNotFound(importer.Listing(), "");
+        WarnSurfaceNotFound(importer, pair, "");
         return {};
     }
     if (names.size() > 1) {
@@ -274,7 +275,7 @@ ContactSide ResolveSide(AbaqusImporter& importer, const std::vector<std::string>
     }
     std::vector<Region*> found;
     if (importer.model->GetRegionManager().FindByName(names.front(), found) == 0) {
-        WarnSurfaceNotFound(importer.Listing(), names.front());
+        WarnSurfaceNotFound(importer, pair, names.front());
         return {};
     }
     return {true, found.front()->GetUid()};
@@ -293,9 +294,9 @@ int UploadContactPairs(AbaqusImporter& importer) {
         Attributes combined;
         std::string name;
         if (pair.GetText("INTERACTION", name) != PROPERTY_FOUND) {
-            WriteListingLine(importer.Listing(),
-                             TranslatedMessage("     Warning: No surface interaction is defined "
-                                               "for one contact pair. Proceed with caution."));
+            importer.WarnAtLine(pair.Line(),
+                                "*CONTACT PAIR names no surface interaction. Proceed with "
+                                "caution.");
             name = "ContactPairWithNoInteraction_" + std::to_string(i);
         }
         const abrInteraction& interaction = importer.interactions.FindInteraction(name);
@@ -305,12 +306,10 @@ int UploadContactPairs(AbaqusImporter& importer) {
             ResolveSide(importer, pair.SecondSurfaces(), i, "Combined_surface_", combined);
         if (!source.resolved || !target.resolved) {
             // A pair with a side that holds nothing would reach the host half made.
-            importer.ledger.PassOver(ImportLedger::kContactPairs, 1);
-            WriteListingMessage(importer.Listing(),
-                                TranslatedMessage("  ...WARNING : contact pair %s (interaction "
-                                                  "%s) left out: a side gives no surface the "
-                                                  "model holds",
-                                                  {std::to_string(i), name}));
+            importer.PassOverRecord(
+                ImportLedger::kContactPairs, pair.Line(),
+                "contact pair " + std::to_string(i) + " (interaction " + name + ")",
+                "a side gives no surface the model holds");
             continue;
         }
         std::string type = thermal ? kThermalContact : kSurfaceToSurfaceContact;

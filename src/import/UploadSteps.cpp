@@ -364,13 +364,12 @@ void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetR
             out.SetGroup(row.group, id);
         } catch (const Exception&) {
             ++importer.actionState.counters.passedOver;
-            WriteListingMessage(
-                importer.Listing(),
-                TranslatedMessage("  ...WARNING : step %s: an output request names the set %s, "
-                                  "which the host does not hold as a group (the deck does not "
-                                  "define it, or its members were left out): that output comes "
-                                  "back on the whole model",
-                                  {std::to_string(s), name}));
+            importer.WarnAtLine(importer.OutputRequestLine(s, name),
+                                "step " + std::to_string(s) + ": an output request names the set " +
+                                    name +
+                                    ", which the host does not hold as a group (the deck does not "
+                                    "define it, or its members were left out): that output comes "
+                                    "back on the whole model");
         }
     }
 }

@@ -124,6 +124,9 @@ int UploadSurfaces(AbaqusImporter& importer) {
         const abrSurface& surface = importer.surfaces.At(n);
         if (!takenNames.insert(surface.Name()).second) {
             ++duplicates;
+            importer.WarnAtLine(surface.Line(), "*SURFACE " + surface.Name() +
+                                                    " is skipped: a surface of that name is "
+                                                    "defined before it");
             continue;
         }
         taken.push_back(surface.Name());
@@ -131,9 +134,8 @@ int UploadSurfaces(AbaqusImporter& importer) {
         attributes.SetInteger(RegionNames::kSurfaceDefType, surface.Type() - 1);
         attributes.SetInteger(RegionNames::kTrim, surface.Trim());
         if (surface.Type() == abrSurface::kNotFound) {
-            WriteListingLine(
-                importer.Listing(),
-                TranslatedMessage("     Warning: Surface Index is out of range while searching."));
+            importer.WarnAtLine(surface.Line(),
+                                "*SURFACE " + surface.Name() + " is out of range while searching");
             continue;
         }
         SurfaceTargets targets;
@@ -144,6 +146,9 @@ int UploadSurfaces(AbaqusImporter& importer) {
         }
         WarnEntriesNotHeld(importer, surface, targets);
         if (targets.Empty()) {
+            importer.WarnAtLine(surface.Line(), "*SURFACE " + surface.Name() +
+                                                    " names no element or node the deck "
+                                                    "defines: it is not made");
             continue;
         }
         std::vector<TargetSet> targetSets;
@@ -162,10 +167,8 @@ int UploadSurfaces(AbaqusImporter& importer) {
                 if (reference > 0) {
                     targetSets.emplace_back(TargetSet::kNodes, std::vector<int>{reference});
                 } else {
-                    WriteListingLine(importer.Listing(),
-                                     TranslatedMessage("     Warning: The reference node of the "
-                                                       "rigid surface %s cannot be found.",
-                                                       surface.Name()));
+                    importer.WarnAtLine(surface.Line(), "the reference node of the rigid surface " +
+                                                            surface.Name() + " cannot be found");
                 }
             }
         }

@@ -351,7 +351,8 @@ TEST_F(ImportLedgerTest, WhatNamesAnElementLeftOutIsNamed) {
     EXPECT_TRUE(Listed("surface SA: 1 of its entries left out")) << listing;
     EXPECT_TRUE(Listed("surface SB: 1 of its entries left out")) << listing;
     EXPECT_TRUE(
-        Listed("contact pair 1 (interaction I1) left out: a side gives no surface the "
+        Listed(deck +
+               ", line 24: contact pair 1 (interaction I1) left out: a side gives no surface the "
                "model holds"))
         << listing;
     EXPECT_TRUE(Listed(deck + ", line 33: *DLOAD line on id 2, an element the import leaves out"))
@@ -362,4 +363,78 @@ TEST_F(ImportLedgerTest, WhatNamesAnElementLeftOutIsNamed) {
     EXPECT_NE(Row("*DLOAD lines").find("3, 1, 2"), std::string::npos) << listing;
     EXPECT_NE(Row("contact pairs").find("1, 0, 1"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// Each *PRE-TENSION SECTION is sent as its bolt or named at its keyword line; each load on a
+// reference node goes with the bolt that took it (the first on the node) or is named at its own
+// line. A *BOUNDARY on a surface section's node stays a boundary of the node.
+TEST_F(ImportLedgerTest, PretensionSectionsAndTheirLoadsAreSentOrNamed) {
+    const std::string deck = Write(
+        "bolts.inp",
+        std::string(kBrick) +
+            "*NODE\n9, 0., 0., 2.\n10, 0., 0., 3.\n20, 0., 0., 0.\n21, 0., 0., 0.\n"    // 17-21
+            "*ELEMENT, TYPE=B31, ELSET=BOLT\n2, 9, 10\n*SURFACE, NAME=CUT\n1, S1\n"     // 22-25
+            "*PRE-TENSION SECTION, ELEMENT=2, NODE=20\n0., 0., 1.\n"                    // 26-27
+            "*PRE-TENSION SECTION, SURFACE=CUT, NODE=21\n0., 0., 1.\n"                  // 28-29
+            "*PRE-TENSION SECTION, ELEMENT=99, NODE=20\n"                               // 30
+            "*PRE-TENSION SECTION, SURFACE=GONE, NODE=21\n"                             // 31
+            "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n21, 1, 1, 0.1\n*CLOAD\n20, 1, 100.\n"  // 32-38
+            "*END STEP\n*STEP\n*STATIC\n*CLOAD\n20, 1, 200.\n*END STEP\n");             // 39-44
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 30: 1 *PRE-TENSION SECTION lines left out: the deck does "
+                              "not define its element 99"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 31: 1 *PRE-TENSION SECTION lines left out: the deck does "
+                              "not define its surface GONE"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 43: 1 *CLOAD lines left out: the bolt of the pre-tension "
+                              "section of node 20 holds the first load on the node only"))
+        << listing;
+    EXPECT_NE(Row("*PRE-TENSION SECTION lines").find("4, 2, 2"), std::string::npos) << listing;
+    EXPECT_NE(Row("*CLOAD lines").find("2, 1, 1"), std::string::npos) << listing;
+    EXPECT_NE(Row("*BOUNDARY lines").find("2, 2, 0"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// In a model whose load chain takes no bolt (axisymmetric), the section and the load its node
+// gave are named at their own lines.
+TEST_F(ImportLedgerTest, PretensionSectionsOfAnAxisymmetricModelAreNamed) {
+    const std::string deck =
+        Write("axibolt.inp",
+              "*NODE\n1, 1., 0.\n2, 2., 0.\n3, 2., 1.\n4, 1., 1.\n5, 0., 0.\n"        // 1-6
+              "*ELEMENT, TYPE=CAX4, ELSET=A\n1, 1, 2, 3, 4\n"                         // 7-8
+              "*SOLID SECTION, ELSET=A, MATERIAL=M\n*MATERIAL, NAME=M\n*ELASTIC\n"    // 9-11
+              "1000., 0.3\n*SURFACE, NAME=CUT\n1, S1\n"                               // 12-14
+              "*PRE-TENSION SECTION, SURFACE=CUT, NODE=5\n0., 1., 0.\n"               // 15-16
+              "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 2\n*CLOAD\n5, 1, 10.\n*END STEP\n");  // 17-23
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 15: 1 *PRE-TENSION SECTION lines left out: a model of "
+                              "analysis type"))
+        << listing;
+    EXPECT_TRUE(Listed(deck + ", line 22: 1 *CLOAD lines left out: the pre-tension section of "
+                              "its node 5 was not imported"))
+        << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// What the conversion stage warns about is placed at the record's own file and line: a shell
+// element on a node the deck does not define, a second surface of a name, a surface on nothing
+// the deck defines, a contact pair side that names no surface.
+TEST_F(ImportLedgerTest, ConversionWarningsNameTheirLine) {
+    const std::string deck =
+        Write("placed.inp", std::string(kBrick) +
+                                "*ELEMENT, TYPE=S3, ELSET=SKIN\n5, 1, 2, 77\n"            // 17-18
+                                "*SURFACE, NAME=TOP\n1, S2\n*SURFACE, NAME=TOP\n1, S1\n"  // 19-22
+                                "*SURFACE, NAME=NONE, TYPE=NODE\nNOSET\n"                 // 23-24
+                                "*CONTACT PAIR, INTERACTION=I\nTOP, MISS\n");             // 25-26
+    Import(deck);
+    for (const std::string& text : {
+             deck + ", line 18: NODE 77 cannot be found in the node list",
+             deck + ", line 21: *SURFACE TOP is skipped: a surface of that name is defined "
+                    "before it",
+             deck + ", line 23: *SURFACE NONE names no element or node the deck defines",
+             deck + ", line 25: *CONTACT PAIR surface 'MISS' cannot be found",
+         }) {
+        EXPECT_TRUE(Listed(text)) << text << "\n" << listing;
+    }
 }

@@ -23,6 +23,18 @@
 
 namespace {
 
+// Whether the listing holds the text on a line that names its file and line.
+bool PairNamedAtItsLine(const std::string& listing, const std::string& text) {
+    const std::size_t at = listing.find(text);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::size_t start = listing.rfind('\n', at);
+    const std::string head =
+        listing.substr(start == std::string::npos ? 0 : start + 1, at - (start + 1));
+    return head.find("  ...WARNING : ") == 0 && head.find(", line ") != std::string::npos;
+}
+
 using Lines = std::vector<std::string>;
 
 class UploadContactPairsTest : public ContactDeckFixture {
@@ -172,22 +184,23 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
                   std::string::npos)
             << listing;
     }
-    EXPECT_NE(listing.find("     Warning: Surface - MISSING cannot be found!\n"),
-              std::string::npos);
+    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface 'MISSING' cannot be found\n"))
+        << listing;
     // Pair 4 mixes element and node surfaces on both sides.
-    EXPECT_NE(listing.find("     Warning: Surface - A cannot be found!\n"), std::string::npos);
-    EXPECT_NE(listing.find("     Warning: Surface - N cannot be found!\n"), std::string::npos);
+    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface 'A' cannot be found\n"));
+    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface 'N' cannot be found\n"));
     // Pair 5 names no surfaces.
-    EXPECT_NE(listing.find("     Warning: Surface -  cannot be found!\n"), std::string::npos);
+    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface '' cannot be found\n"));
 }
 
 TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedName) {
     Upload("*CONTACT PAIR\nA, B\n");
     EXPECT_EQ(Objects(), (Lines{"ContactPairWithNoInteraction_1_pair1 | " + kPlain +
                                 " | 1 | contact pair ssmo=1 Source Region=B Target Region=A"}));
-    EXPECT_NE(Listing().find("     Warning: No surface interaction is defined for one contact "
-                             "pair. Proceed with caution.\n"),
-              std::string::npos);
+    EXPECT_TRUE(PairNamedAtItsLine(Listing(),
+                                   "*CONTACT PAIR names no surface interaction. "
+                                   "Proceed with caution.\n"))
+        << Listing();
 }
 
 // MASTER is the source, SLAVE the target; each pair takes its own type and tables.

@@ -11,6 +11,18 @@
 
 namespace {
 
+// Whether the listing holds the text on a line that names its file and line.
+bool SurfaceNamedAtItsLine(const std::string& listing, const std::string& text) {
+    const std::size_t at = listing.find(text);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::size_t start = listing.rfind('\n', at);
+    const std::string head =
+        listing.substr(start == std::string::npos ? 0 : start + 1, at - (start + 1));
+    return head.find("  ...WARNING : ") == 0 && head.find(", line ") != std::string::npos;
+}
+
 using Lines = std::vector<std::string>;
 
 class UploadSurfacesTest : public ContactDeckFixture {};
@@ -82,9 +94,9 @@ TEST_F(UploadSurfacesTest, AnUnresolvedReferenceNodeIsLeftOutWithALine) {
                            "*SURFACE, NAME=R1, TYPE=NODE\n1\n"));
     UploadSurfaces(importer);
     EXPECT_EQ(Regions(), (Lines{"1 R1 | SurfaceDefType=1 Trim=1 Type=1 | Nodes: 1"}));
-    EXPECT_NE(Listing().find("     Warning: The reference node of the rigid surface R1 cannot be "
-                             "found.\n"),
-              std::string::npos);
+    EXPECT_TRUE(SurfaceNamedAtItsLine(
+        Listing(), "the reference node of the rigid surface R1 cannot be found\n"))
+        << Listing();
 }
 
 // Set look-ups upper-case the name; sets after an empty one are found.

@@ -31,6 +31,10 @@ constexpr TargetSetSlots kTargetSetSlots[] = {
     {LbcTypes::kAbaqusCoupling, 2},
     {LbcTypes::kMultiPointConstraint, 2},
     {LbcTypes::kAxisymmetricMultiPointConstraint, 2},
+    // A bolt: the beam element or the section's faces, then the reference node.
+    {LbcTypes::kAbaqus1DBoltPreLoadForce, 2},
+    {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, 2},
+    {LbcTypes::kAbaqus3DBoltPreLoadForce, 2},
 };
 
 // The solver card (descriptor) of each LBC type the host knows for the Abaqus solver; a type not

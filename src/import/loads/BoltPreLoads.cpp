@@ -1,18 +1,24 @@
 // Every *PRE-TENSION SECTION as one bolt pre-load record, from the load the deck puts on the
-// section's reference node (a *CLOAD force or a *BOUNDARY length adjustment).
+// section's reference node (a *CLOAD force or, on an ELEMENT section, a *BOUNDARY length
+// adjustment).
 //
 //   section   load        neutral name                     property      target sets
 //   ELEMENT=  *CLOAD      Abaqus1DBoltPreLoadForce         "Force"       {element}, {node}
 //   ELEMENT=  *BOUNDARY   Abaqus1DBoltPreLoadAdjustment    "Adjustment"  {element}, {node}
-//   ELEMENT=  none        no record
-//   SURFACE=  *CLOAD      Abaqus3DBoltPreLoadForce         "Force"       {node}, {node}
-//   SURFACE=  none        Abaqus3DBoltPreLoadForce         "Force" 0     {node}, {node}
-//   SURFACE=  *BOUNDARY   no record: a force cannot hold a length; a listing line says so
+//   ELEMENT=  none        Abaqus1DBoltPreLoadForce         "Force" 0     {element}, {node}
+//   SURFACE=  *CLOAD      Abaqus3DBoltPreLoadForce         "Force"       {faces}, {node}
+//   SURFACE=  none        Abaqus3DBoltPreLoadForce         "Force" 0     {faces}, {node}
 //
-// A surface section also names "Source Region": the first region of the surface's name, or the
-// null Uid. A surface section without a NODE (read as 0), and a loaded element section whose
-// ELEMENT is not an element id, are skipped with a listing line; a NODE the reader could not
-// resolve (-1, which it reported) gives no record.
+// A section without load is a cut that carries no force: a record of force 0 keeps the cut. A
+// *BOUNDARY line on a SURFACE section's node is no load of the section: the reader keeps it the
+// node's own displacement, which the solver computes alike. A surface section also names
+// "Source Region", the region of the surface's name; its faces are the surface's element faces.
+// The data line's normal becomes the record's "Local Axis" (CSYSOption 5).
+//
+// A section that cannot be converted (no usable NODE, an ELEMENT the deck does not define, a
+// surface it does not define or not of element faces) is passed over and named at its keyword
+// line. Each load on a reference node is sent with the record that took it (the first load on the
+// node) or named at its own line (AbaqusImporter::SettlePretensionLoads).
 //
 // Records: card kBoltPreLoadCards (no carrying into later steps), category load, the section's
 // block position as tag, the names "Imported_bolt_preload_force(i)" /
@@ -23,6 +29,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/SurfaceTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -31,7 +38,7 @@
 #include "pelmor_api/sets/Region.h"
 #include "pelmor_api/sets/RegionManager.h"
 #include "pelmor_api/values/TargetSet.h"
-#include "reader/listing/ListingMessage.h"
+#include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
@@ -40,6 +47,8 @@ namespace {
 const char* const kBoltPreLoadCards = "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION";
 constexpr int kSectionNodeMissing = 0;
 constexpr int kSectionNodeUnresolved = -1;
+// CSYSOption of a bolt whose direction is its "Local Axis".
+constexpr int kLocalAxisOption = 5;
 
 // One kind of bolt record: its type, name stem and the property carrying the load value.
 struct BoltForm {
@@ -63,66 +72,103 @@ void AddBolt(LbcManager& lbcs, const BoltForm& form, int section, int position,
              position, eLOAD, attributes, sets.data(), static_cast<int>(sets.size()));
 }
 
-void WarnSurfaceSection(ImportListing& listing, const char* first, const std::string& surface,
-                        const char* rest) {
-    WriteListingLine(listing, TranslatedMessage(first) + surface + TranslatedMessage(rest));
+// The index of the first load on the node among the history's pre-tension loads; -1 for none.
+int FirstLoadOf(const abrHistory& history, int node) {
+    const std::vector<abrPretensionLoad>& loads = history.PretensionLoads();
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        if (loads[i].node == node) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
-void UploadElementSection(AbaqusImporter& importer, int section, int position, int node) {
-    abrHistory& history = importer.history;
+// The section's normal as the record's local axis.
+void SetNormal(abrHistory& history, int section, Attributes& attributes) {
+    const std::vector<double> normal = history.PretensionNormal(section);
+    if (normal.size() == 3) {
+        attributes.SetInteger(LbcNames::kCSYSOption, kLocalAxisOption);
+        attributes.SetDoubles(LbcNames::kLocalAxis, normal, 0);
+    }
+}
+
+// Why the section's NODE gives no reference node; empty when it does.
+std::string NodeProblem(const AbaqusImporter& importer, int node) {
     if (node == kSectionNodeUnresolved) {
-        return;
+        return "its NODE names no single node";
     }
-    const abrPretensionLoad load = history.FindPretensionLoad(node);
-    if (load.node <= 0) {
-        return;
+    if (node == kSectionNodeMissing) {
+        return "it names no reference node (NODE)";
     }
+    return importer.nodes.FindNode(node)
+               ? std::string()
+               : "the deck does not define its node " + std::to_string(node);
+}
+
+// The record of an ELEMENT section; why it cannot be made, else empty.
+std::string UploadElementSection(AbaqusImporter& importer, int section, int position, int node) {
+    abrHistory& history = importer.history;
     int element = 0;
     history.PretensionElement(section, &element);
     if (element < 1) {
-        WriteListingLine(importer.Listing(),
-                         TranslatedMessage("     Warning: The pre-tension section of reference "
-                                           "node %d names no element; it is skipped.",
-                                           node));
-        return;
+        return "its ELEMENT names no element id";
     }
-    const BoltForm& form =
-        load.sourceKind == abrPretensionLoad::kFromCload ? kElementForce : kElementAdjustment;
+    if (!importer.elements.FindElement(element)) {
+        return "the deck does not define its element " + std::to_string(element);
+    }
+    const int loadIndex = FirstLoadOf(history, node);
+    const abrPretensionLoad load =
+        loadIndex >= 0 ? history.PretensionLoads()[static_cast<std::size_t>(loadIndex)]
+                       : abrPretensionLoad();
+    const BoltForm& form = load.node > 0 && load.sourceKind == abrPretensionLoad::kFromBoundary
+                               ? kElementAdjustment
+                               : kElementForce;
     Attributes attributes;
-    attributes.SetDouble(form.property, load.value);
+    attributes.SetDouble(form.property, load.node > 0 ? load.value : 0.0);
+    SetNormal(history, section, attributes);
     std::vector<TargetSet> sets = {TargetSet(TargetSet::kElements, std::vector<int>{element}),
                                    TargetSet(TargetSet::kNodes, std::vector<int>{node})};
     AddBolt(importer.model->GetLbcManager(), form, section, position, attributes, sets);
+    importer.TakePretensionLoad(loadIndex);
+    return std::string();
 }
 
-void UploadSurfaceSection(AbaqusImporter& importer, int section, int position, int node,
-                          const std::string& surface) {
-    if (node == kSectionNodeUnresolved) {
-        return;
+// The record of a SURFACE section; why it cannot be made, else empty.
+std::string UploadSurfaceSection(AbaqusImporter& importer, int section, int position, int node,
+                                 const std::string& surfaceName) {
+    const abrSurface& surface = importer.surfaces.Find(surfaceName);
+    if (surface.Type() == abrSurface::kNotFound) {
+        return "the deck does not define its surface " + surfaceName;
     }
-    if (node == kSectionNodeMissing) {
-        WarnSurfaceSection(importer.Listing(), "     Warning: The pre-tension section on surface ",
-                           surface, " names no reference node; it is skipped.");
-        return;
+    if (!surface.IsElementBased()) {
+        return "its surface " + surfaceName + " is not made of element faces";
     }
-    const abrPretensionLoad load = importer.history.FindPretensionLoad(node);
-    if (load.node > 0 && load.sourceKind == abrPretensionLoad::kFromBoundary) {
-        WarnSurfaceSection(importer.Listing(),
-                           "     Warning: The length adjustment of the pre-tension section on "
-                           "surface ",
-                           surface, " cannot be imported; the section is skipped.");
-        return;
+    SurfaceTargets faces;
+    faces.AddElementEntries(importer, surface, nullptr);
+    if (faces.Empty()) {
+        return "its surface " + surfaceName + " holds no element face";
     }
     std::vector<Region*> regions;
-    const Uid region = importer.model->GetRegionManager().FindByName(surface, regions) > 0
-                           ? regions.front()->GetUid()
-                           : Uid();
+    if (importer.model->GetRegionManager().FindByName(surfaceName, regions) <= 0) {
+        return "its surface " + surfaceName + " was not made";
+    }
+    abrHistory& history = importer.history;
+    const int loadIndex = FirstLoadOf(history, node);
+    const abrPretensionLoad load =
+        loadIndex >= 0 ? history.PretensionLoads()[static_cast<std::size_t>(loadIndex)]
+                       : abrPretensionLoad();
+    if (load.node > 0 && load.sourceKind == abrPretensionLoad::kFromBoundary) {
+        return "a surface section cannot carry a length adjustment";
+    }
     Attributes attributes;
-    attributes.SetDouble(kSurfaceForce.property, load.value);
-    attributes.SetRegionUid(LbcNames::kSourceRegion, region);
-    std::vector<TargetSet> sets = {TargetSet(TargetSet::kNodes, std::vector<int>{node}),
+    attributes.SetDouble(kSurfaceForce.property, load.node > 0 ? load.value : 0.0);
+    attributes.SetRegionUid(LbcNames::kSourceRegion, regions.front()->GetUid());
+    SetNormal(history, section, attributes);
+    std::vector<TargetSet> sets = {faces.ElementTargets(),
                                    TargetSet(TargetSet::kNodes, std::vector<int>{node})};
     AddBolt(importer.model->GetLbcManager(), kSurfaceForce, section, position, attributes, sets);
+    importer.TakePretensionLoad(loadIndex);
+    return std::string();
 }
 
 }  // namespace
@@ -134,10 +180,14 @@ int AbaqusImporter::UploadBoltPreLoads() {
         int node = kSectionNodeMissing;
         history.PretensionNode(section, &node);
         std::string surface;
-        if (history.PretensionSurface(section, surface) != 0) {
-            UploadElementSection(*this, section, position, node);
-        } else {
-            UploadSurfaceSection(*this, section, position, node, surface);
+        std::string why = NodeProblem(*this, node);
+        if (why.empty()) {
+            why = history.PretensionSurface(section, surface) != 0
+                      ? UploadElementSection(*this, section, position, node)
+                      : UploadSurfaceSection(*this, section, position, node, surface);
+        }
+        if (!why.empty()) {
+            RefuseLoadBlock(LOAD_PRETENSION, section, why.c_str());
         }
     }
     return 0;

@@ -114,7 +114,8 @@ void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& n
                     shifted[p] = static_cast<std::int32_t>(nodes[p] + offset);
                 }
                 if (fits) {
-                    c.deck.elements.AddElement(abrElement(static_cast<int>(id), shifted));
+                    c.WarnMissingNode(
+                        c.deck.elements.AddElement(abrElement(static_cast<int>(id), shifted)));
                     ++c.state.counters.elements;
                 }
             }
@@ -219,7 +220,7 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
         if (reflect) {
             std::reverse(nodes.begin(), nodes.end());
         }
-        elements.AddElement(abrElement(static_cast<int>(copy), nodes));
+        c.WarnMissingNode(elements.AddElement(abrElement(static_cast<int>(copy), nodes)));
         ++c.state.counters.elements;
     }
     elements.EndElementBlock();

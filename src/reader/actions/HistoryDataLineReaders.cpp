@@ -109,8 +109,9 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
         ReadRealField(c.fields[3], magnitude);
     }
     abrHistory& history = c.deck.history;
-    if (target.isEntity && history.IsPretensionNode(target.id)) {
-        history.AddPretensionLoad(target.id, magnitude, 0);
+    if (target.isEntity && history.TakesPretensionBoundary(target.id)) {
+        history.AddPretensionLoad(target.id, magnitude, abrPretensionLoad::kFromBoundary,
+                                  c.dataLine, history.StepCount() + 1);
         c.state.history.pretensionLoad = true;
         return;
     }
@@ -142,10 +143,8 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     // node and DOF (StepLoadState.h), and then goes.
     abrHistory& history = c.deck.history;
     if (target.isEntity && history.IsPretensionNode(target.id)) {
-        if (magnitude == 0.0) {
-            return;
-        }
-        history.AddPretensionLoad(target.id, magnitude, 1);
+        history.AddPretensionLoad(target.id, magnitude, abrPretensionLoad::kFromCload, c.dataLine,
+                                  history.StepCount() + 1);
         c.state.history.pretensionLoad = true;
         return;
     }
@@ -542,10 +541,11 @@ const OutputReader kOutputReaders[] = {
     {B::ContactOutput, 7, &OutputVariable::contact, false},
 };
 
+// The variable names are read as the solver reads them, whatever their case ("RF,u").
 void OutputLine(Context& c, const OutputReader& reader, const char* text) {
     const int count = SplitCommaFields(text, ',', reader.most, c.fields);
     for (int i = 0; i < count; ++i) {
-        const std::string_view field = c.fields[static_cast<std::size_t>(i)];
+        const std::string field = UpperCaseCopy(std::string(c.fields[static_cast<std::size_t>(i)]));
         for (const OutputVariable& variable : kOutputVariables) {
             if (!(variable.*reader.knows) || field != variable.name) {
                 continue;

@@ -47,6 +47,7 @@ int StepOfNextBlock(const Context& c) {
 // ---- Surfaces ------------------------------------------------------------------------------
 
 void ToSurface(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    c.deck.surfaces.Current().SetLine(c.dataLine);
     c.deck.surfaces.AddParameter(id, TextOf(v));
 }
 
@@ -263,6 +264,7 @@ bool IsContactPairType(const std::string& type) {
 
 void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
     abrInteractionList& interactions = c.deck.interactions;
+    interactions.CurrentPair().SetLine(c.dataLine);
     for (const PairParameter& row : kPairParameters) {
         if (row.id != id) {
             continue;
@@ -305,6 +307,10 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
 }
 
 void ContactPairLine(Context& c, DeckBlock, const char* text, int) {
+    // A block without parameters is placed at its first line.
+    if (c.deck.interactions.CurrentPair().Line() == 0) {
+        c.deck.interactions.CurrentPair().SetLine(c.dataLine);
+    }
     const std::string line = UpperOf(text);
     DataFields& fields = c.fields;
     if (SplitCommaFields(line.c_str(), ',', 2, fields) == 2) {
@@ -555,6 +561,7 @@ void EndChangeFriction(Context& c, DeckBlock) {
 // NODE given as a node-set name keeps the set's one node as the section's node number, so the
 // section reads back like one given by number; a set of any other size gives -1.
 void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
+    c.deck.history.SetLoadBCLine(c.dataLine);
     const std::string value = UpperOf(text);
     int number = -1;
     if (!ReadIntAnyBase(value, number)) {
@@ -562,6 +569,7 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     }
     if (id == PARAM_ELEMENT || id == PARAM_SURFACE) {
         c.state.interactions.pretensionSection = true;
+        c.state.interactions.pretensionOnSurface = id == PARAM_SURFACE;
     } else if (id == PARAM_NODE) {
         int node = number;
         if (!ReadIntAnyBase(value, node)) {
@@ -581,6 +589,24 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     c.deck.history.AddLoadBCParameter(id, parameter);
 }
 
+// The data line: the section's normal, three numbers.
+void PretensionLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.deck.history.CurrentLoadBC().Values().empty()) {
+        c.LeaveOutLine("the section's normal is given on the line before", {});
+        return;
+    }
+    DataFields& fields = c.fields;
+    const int count = SplitCommaFields(text, ',', 3, fields);
+    double normal[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i >= count || !ReadReal(fields[static_cast<std::size_t>(i)], normal[i])) {
+            c.LeaveOutLine("the normal of the section needs three numbers", {});
+            return;
+        }
+    }
+    c.deck.history.AddLoadBCValues(normal, 3);
+}
+
 // Only a stored section takes its node: the *BOUNDARY and *CLOAD lines on that node are then
 // its pre-tension loads; a section dropped here leaves them the node's own loads.
 void EndPretensionSection(Context& c, DeckBlock) {
@@ -588,7 +614,7 @@ void EndPretensionSection(Context& c, DeckBlock) {
     InteractionActionState& state = c.state.interactions;
     if (state.pretensionSection) {
         if (state.pretensionNodeGiven) {
-            history.AddPretensionNode(state.pretensionNode);
+            history.AddPretensionNode(state.pretensionNode, state.pretensionOnSurface);
         }
         history.SetLoadBCKind(LOAD_PRETENSION);
         history.AddLoadBC();
@@ -599,6 +625,7 @@ void EndPretensionSection(Context& c, DeckBlock) {
         history.ResetLoadBC();
     }
     state.pretensionSection = false;
+    state.pretensionOnSurface = false;
     state.pretensionNodeGiven = false;
     state.pretensionNode = -1;
 }
@@ -654,6 +681,7 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::GapConductance, GapConductanceLine);
     table.SetDataLineAction(B::ContactPair, ContactPairLine);
     table.SetDataLineAction(B::Clearance, ClearanceLine);
+    table.SetDataLineAction(B::PreTensionSection, PretensionLine);
     table.AddEndActions(kInteractionEnds);
 }
 

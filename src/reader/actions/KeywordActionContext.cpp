@@ -1,5 +1,6 @@
 #include "reader/actions/KeywordActionContext.h"
 
+#include <string>
 #include <string_view>
 
 #include "pelmor_api/services/HostServices.h"
@@ -75,6 +76,12 @@ void KeywordActionContext::NoteLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
     WriteListingMessage(deck.listing,
                         PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+}
+
+void KeywordActionContext::WarnMissingNode(int node) {
+    if (node != 0) {
+        WarnLine(dataLine, "NODE %s cannot be found in the node list", {std::to_string(node)});
+    }
 }
 
 bool KeywordActionContext::WithinGenerationBound(std::int64_t count, Generated kind,

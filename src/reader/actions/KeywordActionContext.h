@@ -87,6 +87,9 @@ class KeywordActionContext {
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    // Names, at the current data line, a node of an element the node list lacks (nothing for 0:
+    // abrElementList::AddElement's answer).
+    void WarnMissingNode(int node);
     // False, with the line refused, when a generating line would make more records or set ids
     // than one line may (kMostGeneratedRecords, kMostGeneratedSetIds), or bring what the deck
     // generated in all past its bound (kMostGeneratedRecordsInDeck, kMostGeneratedSetIdsInDeck);

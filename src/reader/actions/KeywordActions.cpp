@@ -281,7 +281,11 @@ void KeywordActions::NoteBlockParameter(DeckBlock block, int id, const char* tex
     KeywordActionState& state = context_.state;
     state.blockLastLine = KeywordLineNumber();
     const std::string value = text != nullptr ? UpperCaseCopy(text) : std::string();
-    if (id == PARAM_NAME) {
+    const bool outputSet = (id == PARAM_NSET || id == PARAM_ELSET) &&
+                           (block == DeckBlock::NodeOutput || block == DeckBlock::ElementOutput ||
+                            block == DeckBlock::ContactOutput);
+    if (id == PARAM_NAME || outputSet) {
+        // An output request is named by its set.
         state.blockName = value;
     } else if (id == PARAM_TYPE) {
         state.blockType = value;

@@ -176,7 +176,7 @@ void StoreElement(Context& c) {
     ElementLineState& state = c.state.readers.element;
     // An element whose id was refused is read to its last node and dropped.
     if (state.building.Id() > 0) {
-        c.deck.elements.AddElement(state.building);
+        c.WarnMissingNode(c.deck.elements.AddElement(state.building));
         ++c.state.counters.elements;
     }
     state.building.ClearNodes();

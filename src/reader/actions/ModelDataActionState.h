@@ -51,7 +51,8 @@ namespace PelmorOrvia {
 //                         the current *FRICTION line had data lines, parameters.
 //   bolt, tabular, clearanceLines
 //                         the current *CLEARANCE's BOLT, TABULAR and data lines read.
-//   pretensionSection     the current *PRE-TENSION SECTION named an ELEMENT or SURFACE.
+//   pretensionSection     the current *PRE-TENSION SECTION named an ELEMENT or SURFACE;
+//   pretensionOnSurface   SURFACE (the last of the two it named).
 //   pretensionNodeGiven, pretensionNode
 //                         the current *PRE-TENSION SECTION's NODE, which joins the pre-tension
 //                         nodes only when the section is stored at its end.
@@ -71,6 +72,7 @@ struct InteractionActionState {
     bool tabular = false;
     int clearanceLines = 0;
     bool pretensionSection = false;
+    bool pretensionOnSurface = false;
     bool pretensionNodeGiven = false;
     int pretensionNode = -1;
 };

@@ -54,28 +54,27 @@ int abrElementList::GetBlockParameter(int id, abrParameterValue& out) const {
     return workBlock_.Parameters().Get(id, out, 1);
 }
 
-void abrElementList::AddElement(const abrElement& element) {
+int abrElementList::AddElement(const abrElement& element) {
     if (element.Id() <= 0) {
-        return;
+        return 0;
     }
     const int marker = NodeMarker(std::as_const(workBlock_).Parameters());
-    if (marker > 0) {
-        MarkNodes(element, marker);
-    }
+    const int missing = marker > 0 ? MarkNodes(element, marker) : 0;
     workBlock_.AddElement(element);
+    return missing;
 }
 
-void abrElementList::MarkNodes(const abrElement& element, int marker) {
+int abrElementList::MarkNodes(const abrElement& element, int marker) {
+    int missing = 0;
     for (int id : element.Nodes()) {
         const abrNodeRef node = nodes_.FindNode(id);
         if (node == nullptr) {
-            WriteListingMessage(
-                listing_,
-                TranslatedMessage("***WARNING: NODE %d cannot be found in the node list!", id));
+            missing = missing == 0 ? id : missing;
         } else if (node->Usage() < marker) {
             node->SetUsage(marker);
         }
     }
+    return missing;
 }
 
 void abrElementList::EndElementBlock() {

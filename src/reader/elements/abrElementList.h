@@ -122,7 +122,9 @@ class abrElementList {
     abrElementBlock& CurrentElementBlock() { return workBlock_; }
     int AddBlockParameter(int id, const abrParameterValue& value);
     int GetBlockParameter(int id, abrParameterValue& out) const;
-    void AddElement(const abrElement& element);
+    // Adds the element to the work block; the first node of a shell or beam element the node
+    // list lacks (its caller names it at the element's line), else 0.
+    int AddElement(const abrElement& element);
     void EndElementBlock();
 
     // Work element set.
@@ -238,8 +240,8 @@ class abrElementList {
     // Moves the work set into the stored sets; the work set starts again with flag 0.
     void StoreWorkSet();
     void StoreWorkBlock();
-    // Marks nodes used by shell and beam elements, warning about missing ones.
-    void MarkNodes(const abrElement& element, int marker);
+    // Marks nodes used by shell and beam elements; the first missing one, else 0.
+    int MarkNodes(const abrElement& element, int marker);
     abrElementSet* StoredSet(const std::string& name);
     void SetsChanged();
     void RebuildSetNames();

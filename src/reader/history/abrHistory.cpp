@@ -133,6 +133,14 @@ void abrHistory::AddLoadBCParameter(int id, const abrParameterValue& value) {
     workLoad_.Parameters().Add(id, value);
 }
 
+void abrHistory::AddLoadBCValues(const double* values, int count) {
+    workLoad_.AddValues(values, count, 1);
+}
+
+void abrHistory::SetLoadBCLine(int line) {
+    workLoad_.SetLine(line);
+}
+
 void abrHistory::SetLoadBCKind(int kind) {
     workLoad_.SetKind(kind);
 }
@@ -390,8 +398,9 @@ int abrHistory::GetEquationTerms(int n, std::vector<int>& nodes, std::vector<int
 
 // ---- Pre-tension ------------------------------------------------------------------------
 
-void abrHistory::AddPretensionNode(int node) {
+void abrHistory::AddPretensionNode(int node, bool onSurface) {
     pretensionNodes_.push_back(node);
+    pretensionNodeOnSurface_.push_back(onSurface);
     pretensionNodeIndex_.Insert(
         node, IdLocation{0, static_cast<std::int32_t>(pretensionNodes_.size() - 1)});
 }
@@ -400,8 +409,13 @@ bool abrHistory::IsPretensionNode(int node) const {
     return pretensionNodeIndex_.Find(node) != nullptr;
 }
 
-void abrHistory::AddPretensionLoad(int node, double value, int sourceKind) {
-    pretensionLoads_.push_back(abrPretensionLoad{node, value, sourceKind});
+bool abrHistory::TakesPretensionBoundary(int node) const {
+    const IdLocation* found = pretensionNodeIndex_.Find(node);
+    return found != nullptr && !pretensionNodeOnSurface_[static_cast<std::size_t>(found->position)];
+}
+
+void abrHistory::AddPretensionLoad(int node, double value, int sourceKind, int line, int step) {
+    pretensionLoads_.push_back(abrPretensionLoad{node, value, sourceKind, line, step});
     pretensionLoadIndex_.Insert(
         node, IdLocation{0, static_cast<std::int32_t>(pretensionLoads_.size() - 1)});
 }
@@ -868,6 +882,16 @@ int abrHistory::PretensionSurface(int n, std::string& out) {
     }
     out = surface;
     return 0;
+}
+
+std::vector<double> abrHistory::PretensionNormal(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_PRETENSION, n);
+    return block != nullptr ? block->Values() : std::vector<double>();
+}
+
+int abrHistory::PretensionLine(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_PRETENSION, n);
+    return block != nullptr ? block->Line() : 0;
 }
 
 int abrHistory::StepGroupCount(int s, LoadBCIndex::Group group) {

@@ -125,6 +125,10 @@ class abrHistory {
 
     // Load and boundary-condition blocks.
     void AddLoadBCParameter(int id, const abrParameterValue& value);
+    // The numbers of the block's data line (the normal of a *PRE-TENSION SECTION).
+    void AddLoadBCValues(const double* values, int count);
+    // The deck line of the block's keyword.
+    void SetLoadBCLine(int line);
     void SetLoadBCKind(int kind);
     void SetLoadBCInHistory(int flag);
     // The current step's OP=NEW flag of a load kind; *PRE-TENSION SECTION (4009) and codes
@@ -187,10 +191,16 @@ class abrHistory {
     void AddEquation();
 
     // Pre-tension.
-    void AddPretensionNode(int node);
+    // onSurface: the node of a SURFACE section, whose *BOUNDARY lines stay the node's own (a
+    // displacement of the reference node: no bolt kind of the host holds a section's length
+    // adjustment, and as a plain boundary the solver computes the same).
+    void AddPretensionNode(int node, bool onSurface = false);
     bool IsPretensionNode(int node) const;
-    // sourceKind: abrPretensionLoad::kFromBoundary or kFromCload.
-    void AddPretensionLoad(int node, double value, int sourceKind);
+    // Whether the node's *BOUNDARY lines are its section's load (an ELEMENT section's node).
+    bool TakesPretensionBoundary(int node) const;
+    // sourceKind: abrPretensionLoad::kFromBoundary or kFromCload; line: the data line it came
+    // from; step: the deck step (1-based) that gave it.
+    void AddPretensionLoad(int node, double value, int sourceKind, int line = 0, int step = 0);
     abrPretensionLoad FindPretensionLoad(int node) const;
 
     // Step queries.
@@ -311,6 +321,9 @@ class abrHistory {
     void PretensionElement(int n, int* out);
     void PretensionNode(int n, int* out);
     int PretensionSurface(int n, std::string& out);
+    // The normal the block's data line gives (empty when it gives none) and its keyword line.
+    std::vector<double> PretensionNormal(int n);
+    int PretensionLine(int n);
 
     // Per step s (1-based). The loads and constraints groups (LoadBCIndex); a position is that
     // of the k-th block of the group in the step, or the group's number of blocks in the step
@@ -473,6 +486,7 @@ class abrHistory {
     std::vector<abrStep> steps_;
     std::vector<abrAmplitudeData> amplitudes_;
     std::vector<int> pretensionNodes_;
+    std::vector<bool> pretensionNodeOnSurface_;
     IdIndex pretensionNodeIndex_;
     std::vector<abrPretensionLoad> pretensionLoads_;
     // Node -> position of its first recorded load.

@@ -13,6 +13,8 @@ struct abrPretensionLoad {
     std::int32_t node = -1;
     double value = 0.0;
     std::int32_t sourceKind = kFromBoundary;
+    std::int32_t line = 0;  // the deck line of the *BOUNDARY or *CLOAD data line
+    std::int32_t step = 0;  // the deck step (1-based) whose block held it
 };
 
 }  // namespace PelmorOrvia

@@ -43,6 +43,10 @@ class abrInteraction {
     PropertyLookup GetReal(const std::string& name, double& out) const;
     PropertyLookup GetText(const std::string& name, std::string& out) const;
 
+    // The deck line of the block's keyword (of the expanded deck; 0 when not known).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
+
     std::uint8_t Valid() const { return valid_; }
     void SetValid(std::uint8_t valid) { valid_ = valid; }
 
@@ -63,6 +67,7 @@ class abrInteraction {
     abrInteractionProperty currentProperty_;
     std::vector<abrInteractionProperty> properties_;
     std::uint8_t valid_ = 1;
+    std::int32_t line_ = 0;
 };
 
 }  // namespace PelmorOrvia

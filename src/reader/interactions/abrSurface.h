@@ -32,6 +32,9 @@ class abrSurface {
     void SetTrim(std::int32_t trim) { trim_ = trim; }
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
+    // The deck line of the *SURFACE keyword (of the expanded deck; 0 when not known).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
     std::uint8_t NegativeSide() const { return negativeSide_; }
     void SetNegativeSide(std::uint8_t side) { negativeSide_ = side; }
 
@@ -50,6 +53,7 @@ class abrSurface {
     abrSurfaceFace currentFace_;
     std::vector<abrSurfaceFace> faces_;
     std::uint8_t negativeSide_ = 0;
+    std::int32_t line_ = 0;
 };
 
 }  // namespace PelmorOrvia

@@ -1189,7 +1189,13 @@ rigid_body_param
     ;
 
 pre_tension_section_block: KW_PRE_TENSION_SECTION pre_tension_section_params EOL
-                           ignored_loose_lines  { ON_END(PreTensionSection); } ;
+                           pre_tension_section_lines  { ON_END(PreTensionSection); } ;
+pre_tension_section_lines
+    : %empty
+    | pre_tension_section_lines TEXT    { ON_LINE(PreTensionSection, $2, 0); }
+    | pre_tension_section_lines TEXTLINENOCOMMA { ON_LINE(PreTensionSection, $2, 1); }
+    | pre_tension_section_lines EOL
+    ;
 pre_tension_section_params: %empty | pre_tension_section_params pre_tension_section_param ;
 pre_tension_section_param
     : PAR_NODE value                    { ON_PARAM(PreTensionSection, PARAM_NODE, $2); }

@@ -253,7 +253,11 @@ TEST(HistoryDataLineReaders, OutputVariablesByRequestKind) {
         {B::NodeOutput, "U,RF,XX", {164, 165}, {G::Displacement, G::ReactionForce}},
         {B::NodeOutput, "ENER", {}, {}},
         {B::ElementOutput, "ENER", {211}, {G::Energy}},
-        {B::ElementOutput, "S,PEEQ,TEMP,u", {166, 174, 190}, {G::Stress, G::Strain, G::Heat}},
+        // Names in any case, as the solver reads them.
+        {B::ElementOutput,
+         "S,PEEQ,TEMP,u",
+         {164, 166, 174, 190},
+         {G::Displacement, G::Stress, G::Strain, G::Heat}},
         // The contact reader marks no group, even for names the others share.
         {B::ContactOutput, "CSTRESS,CFORCE,U", {205, 208}, {}},
         {B::NodeOutput, "CSTRESS,CNAREA", {209}, {}},

@@ -400,15 +400,17 @@ TEST(InteractionKeywordActions, PretensionSections) {
 }
 
 // Loads on the node of a section that is not stored stay the node's own loads; a stored
-// section takes the *CLOAD and *BOUNDARY lines on its node as its pre-tension loads.
+// section takes the *CLOAD lines on its node as its pre-tension loads, and an ELEMENT section
+// its *BOUNDARY lines too (a SURFACE section's node keeps them as its own displacement).
 TEST(InteractionKeywordActions, OnlyAStoredPretensionSectionTakesTheLoadsOnItsNode) {
     const struct {
         const char* section;
         bool stored;
+        std::vector<std::string> own;
     } cases[] = {
-        {"*PRE-TENSION SECTION, NODE=5\n", false},
-        {"*PRE-TENSION SECTION, ELEMENT=e1, NODE=5\n", true},
-        {"*PRE-TENSION SECTION, NODE=5, SURFACE=s1\n", true},
+        {"*PRE-TENSION SECTION, NODE=5\n", false, {"4002:5/100.000000", "4001:5/0.500000"}},
+        {"*PRE-TENSION SECTION, ELEMENT=e1, NODE=5\n", true, {}},
+        {"*PRE-TENSION SECTION, NODE=5, SURFACE=s1\n", true, {"4001:5/0.500000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
@@ -429,8 +431,7 @@ TEST(InteractionKeywordActions, OnlyAStoredPretensionSectionTakesTheLoadsOnItsNo
                                 "/" + std::to_string(item.Magnitude()));
             }
         }
-        const std::vector<std::string> own = {"4002:5/100.000000", "4001:5/0.500000"};
-        EXPECT_EQ(loads, c.stored ? std::vector<std::string>{} : own);
+        EXPECT_EQ(loads, c.own);
     }
 }
 
@@ -453,6 +454,33 @@ TEST(InteractionKeywordActions, PretensionSectionNodeFromASet) {
         nodes.push_back(node);
     }
     EXPECT_EQ(nodes, (std::vector<int>{12, -1, 7}));
+}
+
+// The data line is the section's normal; a line that does not give three numbers, or a second
+// line, is left out and named (the section stays, without a normal).
+TEST(InteractionKeywordActions, PretensionSectionNormalFromItsLine) {
+    const struct {
+        const char* lines;
+        std::vector<double> normal;
+        int leftOut;
+    } cases[] = {
+        {"0., -1., 0.\n", {0.0, -1.0, 0.0}, 0},
+        {"", {}, 0},
+        {"1., 0.\n", {}, 1},
+        {"1., x, 0.\n", {}, 1},
+        {"1., 0., 0.\n0., 1., 0.\n", {1.0, 0.0, 0.0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*PRE-TENSION SECTION, SURFACE=S1, NODE=5\n") + c.lines +
+                             "*STEP\n*STATIC\n*END STEP\n"),
+                  kDeckAccepted);
+        ASSERT_EQ(deck.history.PretensionCount(), 1);
+        EXPECT_EQ(deck.history.PretensionNormal(1), c.normal);
+        EXPECT_EQ(deck.history.PretensionLine(1), 1);
+        EXPECT_EQ(deck.state.leftOutLines, c.leftOut);
+    }
 }
 
 TEST(InteractionKeywordActions, ChangeFrictionOpReachesTheFrictionChange) {

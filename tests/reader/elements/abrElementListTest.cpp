@@ -37,26 +37,27 @@ TEST_F(ElementListTest, ShellAndBeamBlocksMarkTheirNodesAndBeamsWin) {
     EXPECT_EQ(nodes.FindNode(5)->Usage(), 2);
 }
 
+// Shell and beam elements look their nodes up: the first node the list lacks is the answer (the
+// reader names it at the element's line), and the element is added all the same.
 TEST_F(ElementListTest, OnlyShellAndBeamBlocksLookTheirNodesUp) {
     Nodes({1, 2});
     const struct {
         const char* type;
-        std::string listing;
+        int missing;
     } cases[] = {
-        {"S3", "***WARNING: NODE 7 cannot be found in the node list!\n"},
-        {"B31", "***WARNING: NODE 7 cannot be found in the node list!\n"},
-        {"C3D8", ""},
-        {"SPRINGA", ""},
-        {"CAX4", ""},
+        {"S3", 7}, {"B31", 7}, {"C3D8", 0}, {"SPRINGA", 0}, {"CAX4", 0},
     };
     int id = 1;
     for (const auto& c : cases) {
+        elements.AddBlockParameter(PARAM_TYPE, abrParameterValue::OfText(c.type));
+        int missing = -1;
         const std::string written = ListingLines(listing, [&] {
-            Block(c.type, nullptr, {{id, {1, 7, 2}}});
+            missing = elements.AddElement(abrElement(id, {1, 7, 8, 2}));
         });
-        EXPECT_EQ(written, c.listing) << c.type;
-        // The element is added all the same.
-        EXPECT_EQ(NodesOf(elements.FindElement(id)), (std::vector<int>{1, 7, 2})) << c.type;
+        elements.EndElementBlock();
+        EXPECT_EQ(missing, c.missing) << c.type;
+        EXPECT_EQ(written, "") << c.type;
+        EXPECT_EQ(NodesOf(elements.FindElement(id)), (std::vector<int>{1, 7, 8, 2})) << c.type;
         ++id;
     }
     EXPECT_EQ(nodes.FindNode(1)->Usage(), 2);

@@ -202,7 +202,7 @@ const KeywordRow kRows[] = {
     {"*RIGID BODY, REF NODE=1, TIE NSET=N1, ELSET=E1", DeckBlock::RigidBody, "94 1|125 N1",
      Lines::None},
     {"*PRE-TENSION SECTION, NODE=10, ELEMENT=5, SURFACE=S1", DeckBlock::PreTensionSection,
-     "62 10|25 5|115 S1", Lines::Ignored},
+     "62 10|25 5|115 S1", Lines::Flag},
 
     // History.
     {"*STEP, AMPLITUDE=RAMP, INC=100, MONOTONIC=YES, NLGEOM, PERTURBATION, UNSYMM=YES, NAME=S1",

@@ -12,10 +12,11 @@
 // what a step, a contact law or a material means to the solver: a frequency step about a
 // preload (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED,
 // named), the EXPONENTIAL and TIED pressure-overclosure laws, a contact pair's type and
-// friction, a friction change, reals with D exponents, a user-defined material law, a later step
-// that holds the constraints of shell-node rotations, and a shell type decks carry as another.
-// Each is imported, exported and imported again; ccx runs the deck and its export and prints the
-// same numbers, or the import's listing names what the host cannot hold.
+// friction, a friction change, a bolt pre-tension section, reals with D exponents, a
+// user-defined material law, a later step that holds the constraints of shell-node rotations,
+// and a shell type decks carry as another. Each is imported, exported and imported again; ccx
+// runs the deck and its export and prints the same numbers, or the import's listing names what
+// the host cannot hold.
 
 namespace {
 
@@ -97,6 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
         SuiteDeck{"changesurfbeh.inp",
                   {"*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED\n  1000000000.\n"},
                   {"line 71: *CHANGESURFACEBEHAVIOR is not supported by the import"},
+                  false},
+        // A bolt cut along a surface, its normal and its force on the reference node.
+        SuiteDeck{"pret1.inp",
+                  {"*PRE-TENSION SECTION, SURFACE=SURF1, NODE=       161\n 1., 0., 0.\n",
+                   "*CLOAD\n       161, 1,-10.\n"},
+                  {},
+                  true},
+        // No bolt in an axisymmetric model: the section is named at its line; its reference node
+        // keeps the displacement its *BOUNDARY gives, and the lower-case "u" of its print is
+        // read. (The export prints the node's tables in the host's order, U before RF, which
+        // this table-by-table comparison does not follow.)
+        SuiteDeck{"pret2.inp",
+                  {"*BOUNDARY\n BC_Generic single point_3_Step1,          1,          1,  0.01\n",
+                   "*NODE PRINT, NSET=N1, FREQUENCY=1\n U\n"},
+                  {"line 44: 1 *PRE-TENSION SECTION lines left out: a model of analysis type"},
                   false},
         // The beam's direction given with D exponents.
         SuiteDeck{"b31.inp", {}, {}, true},
