@@ -11,7 +11,8 @@
 // Decks of the CalculiX test suite (tests/data/roundtrip/ccx-suite, with their origin) that try
 // what a step or a contact law means to the solver: a frequency step about a preload
 // (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED, named), the
-// EXPONENTIAL and TIED pressure-overclosure laws, and reals with D exponents. Each is imported,
+// EXPONENTIAL and TIED pressure-overclosure laws, reals with D exponents, and output requests
+// (a variable in lower case, a temperature in a static step, named). Each is imported,
 // exported and imported again; ccx runs the deck and its export and prints the same numbers, or
 // the import's listing names what the host cannot hold. The contact decks are judged by the
 // export's text: CalculiX does not read the writer's contact-pair layout.
@@ -81,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"line 71: *CHANGESURFACEBEHAVIOR is not supported by the import"},
                   false},
         // The beam's direction given with D exponents.
-        SuiteDeck{"b31.inp", {}, {}, true}),
+        SuiteDeck{"b31.inp", {}, {}, true},
+        // The reactions of LEFT asked for in lower case come back, and ccx prints them again.
+        SuiteDeck{"dloadlinIf.inp", {"*NODE PRINT, NSET=LEFT, FREQUENCY=1\n RF\n"}, {}, true},
+        // The temperatures of a static step are not held: the listing names them at their line.
+        SuiteDeck{"shell1lin.inp",
+                  {"*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"},
+                  {"line 80: *NODE PRINT output variable NT is held for heat-transfer steps only"},
+                  false}),
     [](const ::testing::TestParamInfo<SuiteDeck>& info) {
         const std::string name = info.param.deck;
         return name.substr(0, name.find('.'));
