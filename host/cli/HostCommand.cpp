@@ -74,9 +74,9 @@ const CommandHelp kCommandHelp[] = {
      "    --option NAME=VALUE   set an item of the import dialog (repeatable; listed below)\n"
      "    --export OUT          export the imported model again to OUT (the round trip)\n"
      "    exits 0 when the import was done and clean, 5 when it was done but passed over or\n"
-     "    refused lines of the deck (each named on stderr; with --export, also when the\n"
-     "    export left items out), 1 when it gave up or the export failed, 2 on a caught\n"
-     "    failure\n",
+     "    refused lines or records of the deck (each named on stderr; with --export, also\n"
+     "    when the export left items out), 1 when it gave up or the export failed, 2 on a\n"
+     "    caught failure\n",
      &ImportCommand::Describe},
     {"check",
      "  check (--sample NAME | --deck PATH) [--mode N] [--flags N] [--batch]\n"

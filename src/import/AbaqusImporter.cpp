@@ -402,6 +402,7 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
         // (A test's runner in place of the operations gives no dispositions to balance.)
         SettleBlockRecords();
         unaccountedRecords = ledger.WriteBalance(Listing());
+        passedOverRecords = ledger.PassedOver();
     }
     ReleaseParsedDeck();
     return result;
