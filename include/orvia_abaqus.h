@@ -63,6 +63,10 @@ constexpr const char* kImportProblemsStatus = "Problems Importing Abaqus deck";
 // listing holds the same line.
 constexpr const char* kDeckLineErrorMark = "ERROR : ";
 constexpr const char* kDeckLineWarningMark = "WARNING : ";
+// An import that passed over records of the deck shows, before kImportDoneStatus, the status
+// "WARNING : N records of the deck were passed over (each is named in the import listing)":
+// the import is done, but not whole.
+constexpr const char* kImportPassedOverStatus = "records of the deck were passed over";
 
 // ModelCheck: the verdict
 constexpr int kCheckClean = 0;

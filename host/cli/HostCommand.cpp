@@ -74,10 +74,10 @@ const CommandHelp kCommandHelp[] = {
      "    --option NAME=VALUE   set an item of the import dialog (repeatable; listed below)\n"
      "    --export OUT          export the imported model again to OUT (the round trip)\n"
      "    exits 0 when the import was done and clean, 5 when it was done but passed over or\n"
-     "    refused lines of the deck (each named on stderr; with --export, also when the\n"
-     "    export left items out) or left the host a target on a node or element it does not\n"
-     "    hold (a fault of the module, named on stderr), 1 when it gave up or the export\n"
-     "    failed, 2 on a caught failure\n",
+     "    refused lines or records of the deck (each named on stderr; with --export, also\n"
+     "    when the export left items out) or left the host a target on a node or element it\n"
+     "    does not hold (a fault of the module, named on stderr), 1 when it gave up or the\n"
+     "    export failed, 2 on a caught failure\n",
      &ImportCommand::Describe},
     {"check",
      "  check (--sample NAME | --deck PATH) [--mode N] [--flags N] [--batch]\n"

@@ -150,6 +150,8 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
     // Each status line reaches the terminal as the module shows it: a long import shows its
     // stages while it runs.
     std::size_t reportedLines = 0;
+    // The import passed over records of the deck (its status says so, named or not by line).
+    bool passedOverRecords = false;
     Memhost::ServicesState& services = db.Services();
     services.onStatus = [&](const std::string& line) {
         const bool progress = std::find(std::begin(kImportProgress), std::end(kImportProgress),
@@ -161,6 +163,9 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
         if (marked && line.find(", line ") != std::string::npos) {
             ++reportedLines;
         }
+        passedOverRecords =
+            passedOverRecords ||
+            (marked && line.find(OrviaAbaqus::kImportPassedOverStatus) != std::string::npos);
         (progress ? out : err) << line << std::endl;
     };
     int answer = 0;
@@ -194,8 +199,12 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
         err << "orvia-host: the import of " << deck << " passed over or refused " << reportedLines
             << (reportedLines == 1 ? " line" : " lines")
             << " of the deck (each named above and in the import listing)\n";
+    } else if (passedOverRecords) {
+        err << "orvia-host: the import of " << deck
+            << " passed over records of the deck (named in the import listing)\n";
     }
-    return reportedLines > 0 || !unheld.empty() ? kExitPartsLeftOut : kExitDone;
+    return reportedLines > 0 || passedOverRecords || !unheld.empty() ? kExitPartsLeftOut
+                                                                     : kExitDone;
 }
 
 int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {

@@ -404,6 +404,7 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
         SettlePretensionLoads();
         SettleBlockRecords();
         unaccountedRecords = ledger.WriteBalance(Listing());
+        passedOverRecords = ledger.PassedOver();
     }
     ReleaseParsedDeck();
     return result;

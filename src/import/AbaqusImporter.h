@@ -205,6 +205,8 @@ class AbaqusImporter : public abrModel {
     ImportLedger ledger;
     // The records the balance at the end of the upload found neither imported nor named.
     std::int64_t unaccountedRecords = 0;
+    // The records of the deck the upload passed over (each named in the listing).
+    std::int64_t passedOverRecords = 0;
     // The census into the ledger, the load lines of the reader's tally with it (LedgerUpload.cpp).
     void TakeLedgerCensus();
     // Before the load operations: every line of a stored load block whose node, element, set or

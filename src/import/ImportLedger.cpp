@@ -77,6 +77,14 @@ std::int64_t ImportLedger::Unaccounted() const {
     return total;
 }
 
+std::int64_t ImportLedger::PassedOver() const {
+    std::int64_t total = 0;
+    for (const auto& [kind, account] : accounts_) {
+        total += account.passed;
+    }
+    return total;
+}
+
 std::string UnaccountedRecordsLine(std::int64_t count) {
     return std::to_string(count) + " records of the deck were neither imported nor named";
 }

@@ -89,6 +89,8 @@ class ImportLedger {
     // The records held and neither sent nor passed over, over every kind (a kind that gave more
     // dispositions than it held counts its excess too: a record was counted twice).
     std::int64_t Unaccounted() const;
+    // The records passed over, over every kind.
+    std::int64_t PassedOver() const;
 
     // The ledger's table in the listing (held, sent, passed over per kind) and, when it does not
     // balance, one error line per kind and the total line; the number of records unaccounted.

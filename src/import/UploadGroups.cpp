@@ -29,6 +29,7 @@
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupManager.h"
+#include "reader/base/DeckText.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/records/abrElementSet.h"
@@ -54,20 +55,44 @@ bool TakeSet(AbaqusImporter& importer, const abrSet& set, std::unordered_set<std
     return true;
 }
 
+// Whether the set holds exactly every id that held answers for, count of them: under the name of
+// the writer's set of every node (NALL) or element (EALL) it comes back as that set.
+template <typename Held>
+bool HoldsEvery(const abrSet& set, int count, Held held) {
+    std::vector<int> ids = set.Ids();
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return static_cast<int>(ids.size()) == count && std::all_of(ids.begin(), ids.end(), held);
+}
+
 // A set with members that became no group (one of the deck writer's own sets, or a name a
-// group has already): its members are passed over, and the set named.
-void NotTaken(AbaqusImporter& importer, const char* kind, const abrSet& set) {
+// group has already): its members are passed over, and the set named. The writer's own sets
+// come back as the writer defines them in every deck: a deck's NALL of every node or EALL of
+// every element (wholeModel), and the sets of the writer's node blocks and transforms, which a
+// deck the writer wrote holds; their members count as sent.
+void NotTaken(AbaqusImporter& importer, const char* kind, const abrSet& set, bool wholeModel) {
     if (set.Count() == 0) {
+        return;
+    }
+    const std::string& name = set.GetName();
+    const bool whole =
+        SameWithoutBlanks(name, kAllNodesSetName) || SameWithoutBlanks(name, kAllElementsSetName);
+    if (IsWriterSetName(name) && (wholeModel || !whole)) {
+        importer.ledger.Send(kind, set.Count());
+        WriteListingLine(importer.Listing(),
+                         TranslatedMessage("     Note: set %s is not made a group: the deck "
+                                           "writer defines it again in every deck",
+                                           name));
         return;
     }
     importer.ledger.PassOver(kind, set.Count());
     WriteListingLine(importer.Listing(),
-                     TranslatedMessage(IsWriterSetName(set.GetName())
-                                           ? "     Note: set %s is not made a group: the deck "
-                                             "writer defines it again in every deck"
-                                           : "     Warning: set %s is not made a group: a group "
-                                             "of that name exists already",
-                                       set.GetName()));
+                     TranslatedMessage(whole ? "     Warning: set %s is not made a group: the deck "
+                                               "writer defines a set of that name again in every "
+                                               "deck, of every node or element"
+                                             : "     Warning: set %s is not made a group: a group "
+                                               "of that name exists already",
+                                       name));
 }
 
 // The members of the set the model holds, when some are missing: true and the kept ids in kept,
@@ -146,7 +171,11 @@ int UploadGroups(AbaqusImporter& importer) {
                 ElementGroup{missing, missing ? kept : std::vector<int>(), nullptr, 0});
             takenPositions.push_back(j);
         } else if (!missing || !kept.empty()) {
-            NotTaken(importer, ImportLedger::kElementSetMembers, set);
+            const bool whole = SameWithoutBlanks(set.GetName(), kAllElementsSetName) &&
+                               HoldsEvery(set, elements.NumElements(), [&elements](int id) {
+                                   return id > 0 && elements.HasElement(id);
+                               });
+            NotTaken(importer, ImportLedger::kElementSetMembers, set, whole);
             leftOut = before;  // the set's members are named with it
         }
     }
@@ -174,7 +203,11 @@ int UploadGroups(AbaqusImporter& importer) {
         } else if (TakeSet(importer, set, taken, duplicates)) {
             nodeGroups.push_back(j);
         } else {
-            NotTaken(importer, ImportLedger::kNodeSetMembers, set);
+            const bool whole = SameWithoutBlanks(set.GetName(), kAllNodesSetName) &&
+                               HoldsEvery(set, modelNodes.NumNodes(), [&modelNodes](int id) {
+                                   return id > 0 && modelNodes.HasNode(id);
+                               });
+            NotTaken(importer, ImportLedger::kNodeSetMembers, set, whole);
             nodesLeftOut = before;  // the set's members are named with it
         }
     }

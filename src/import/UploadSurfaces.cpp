@@ -97,14 +97,13 @@ void WarnEntriesNotHeld(AbaqusImporter& importer, const abrSurface& surface,
     if (removed == 0) {
         return;
     }
-    WriteListingMessage(
-        importer.Listing(),
-        TranslatedMessage(faces ? "  ...WARNING : surface %s: %s of its entries left out: their "
-                                  "elements are not imported (an element type the import does "
-                                  "not read, or nodes the deck does not define)"
-                                : "  ...WARNING : surface %s: %s of its entries left out: the "
-                                  "deck does not define their nodes",
-                          {surface.Name(), std::to_string(removed)}));
+    importer.WarnAtLine(surface.Line(),
+                        "*SURFACE " + surface.Name() + ": " + std::to_string(removed) +
+                            (faces ? " of its entries left out: their elements are not imported "
+                                     "(an element type the import does not read, or nodes the "
+                                     "deck does not define)"
+                                   : " of its entries left out: the deck does not define their "
+                                     "nodes"));
 }
 
 int UploadSurfaces(AbaqusImporter& importer) {
@@ -147,8 +146,8 @@ int UploadSurfaces(AbaqusImporter& importer) {
         WarnEntriesNotHeld(importer, surface, targets);
         if (targets.Empty()) {
             importer.WarnAtLine(surface.Line(), "*SURFACE " + surface.Name() +
-                                                    " names no element or node the deck "
-                                                    "defines: it is not made");
+                                                    " names no element or node the host "
+                                                    "holds: it is not made");
             continue;
         }
         std::vector<TargetSet> targetSets;

@@ -46,6 +46,9 @@ constexpr PelmorOrvia::RefCSOption kGlobalCoordinates = 0;
 
 const char* const kImportDone = "Importing Abaqus deck data is done";
 const char* const kImportProblems = "Problems Importing Abaqus deck";
+// The status of an import done without some records of the deck (orvia_abaqus.h).
+const char* const kDeckLineWarningMark = "WARNING : ";
+const char* const kImportPassedOver = "records of the deck were passed over";
 
 // The nodes and elements of the host's work FEM, and its file name; a count the host does not
 // answer is -1.
@@ -185,7 +188,8 @@ class ImportRun {
 
   private:
     // The send, and what the host holds after it. "done" only when the send answered success, the
-    // host refused nothing it was sent and it holds every node and element of the deck;
+    // host refused nothing it was sent and it holds every node and element of the deck (after a
+    // warning status when the import passed over records of the deck);
     // otherwise (a refusal the send went on past, a failed send, or one that threw) lines name
     // what the host refused and what it holds, and "Problems Importing Abaqus deck" follows.
     // What threw passes on.
@@ -205,6 +209,13 @@ class ImportRun {
             ShowStatus(PelmorOrvia::UnaccountedRecordsLine(importer.unaccountedRecords).c_str());
         } else if (sent && held.nodes == importer.nodeCount &&
                    held.elements == importer.elementCount && PelmorOrvia::SendRefusals().empty()) {
+            if (importer.passedOverRecords > 0) {
+                // Done, but not whole: the user sees that before "done".
+                ShowStatus((std::string(kDeckLineWarningMark) +
+                            std::to_string(importer.passedOverRecords) + " " + kImportPassedOver +
+                            " (each is named in the import listing)")
+                               .c_str());
+            }
             ShowStatus(kImportDone);
             return;
         }

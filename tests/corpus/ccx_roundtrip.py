@@ -38,7 +38,7 @@ def parse_dat(path):
         fields = line.split()
         if not fields:
             continue
-        if not all(is_number(f) for f in fields):
+        if not is_number(fields[0]):
             # A header: the set name and time stay in it (the re-export keeps the deck's sets).
             header = " ".join(fields).lower()
             seen[header] = seen.get(header, 0) + 1
@@ -47,7 +47,8 @@ def parse_dat(path):
         if header is None:
             continue
         ids = []
-        rest = fields
+        # A row may end in text (a shell's or beam's expanded element: "_shell_0000000006").
+        rest = [f for f in fields if is_number(f)]
         while rest and re.match(r"^\d+$", rest[0]) and len(ids) < 2:
             ids.append(rest[0])
             rest = rest[1:]

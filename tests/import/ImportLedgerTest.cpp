@@ -348,8 +348,8 @@ TEST_F(ImportLedgerTest, WhatNamesAnElementLeftOutIsNamed) {
                   "*BOUNDARY\n1, 1, 3\n*DLOAD\n2, P1, 1.\nLOST, P2, 1.\n1, P2, 1.\n"        // 30-35
                   "*END STEP\n");
     Import(deck);
-    EXPECT_TRUE(Listed("surface SA: 1 of its entries left out")) << listing;
-    EXPECT_TRUE(Listed("surface SB: 1 of its entries left out")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 19: *SURFACE SA: 1 of its entries left out")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 22: *SURFACE SB: 1 of its entries left out")) << listing;
     EXPECT_TRUE(
         Listed(deck +
                ", line 24: contact pair 1 (interaction I1) left out: a side gives no surface the "
@@ -432,7 +432,7 @@ TEST_F(ImportLedgerTest, ConversionWarningsNameTheirLine) {
              deck + ", line 18: NODE 77 cannot be found in the node list",
              deck + ", line 21: *SURFACE TOP is skipped: a surface of that name is defined "
                     "before it",
-             deck + ", line 23: *SURFACE NONE names no element or node the deck defines",
+             deck + ", line 23: *SURFACE NONE names no element or node the host holds",
              deck + ", line 25: *CONTACT PAIR surface 'MISS' cannot be found",
          }) {
         EXPECT_TRUE(Listed(text)) << text << "\n" << listing;

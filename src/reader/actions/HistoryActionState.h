@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ enum class OutputGroup : int {
     Energy,
 };
 constexpr int kOutputGroupCount = 6;
+
+// Which of the host's two output requests a step's procedure gives: the structural one (*STATIC,
+// *BUCKLE, *FREQUENCY) or the thermal one (*HEAT TRANSFER); Unknown before the procedure and for
+// the procedures the import does not read (their steps are left out whole, and named).
+enum class StepOutputDialog : int { Unknown = 0, Structural, Thermal };
 
 // Where the history part of a deck stands while it is parsed, and what a load or output-request
 // block carries from its keyword line and data lines to its end.
@@ -60,6 +66,26 @@ struct HistoryActionState {
     // The kind of the output request being read (PARAM_OUTPUT_KIND: 1, 2 or 4).
     int pendingOutputKind = 0;
     std::bitset<kOutputGroupCount> outputGroups;
+    // The keyword line of the output request being read, and its FREQUENCY (-1 when not given).
+    int pendingRequestLine = 0;
+    int pendingFrequency = -1;
+
+    // What the host keeps of the step's output requests, which hold one set per output group
+    // and one frequency for the whole step: the step's dialog, the set each group slot holds
+    // ("" the whole model) with the line of the request that gave it, and the frequency of
+    // each request that asked for output (the host keeps the first one given, else 1).
+    struct RequestFrequency {
+        int line;
+        int frequency;  // -1 when not given
+    };
+    StepOutputDialog stepDialog = StepOutputDialog::Unknown;
+    std::map<int, std::string> stepOutputSets;
+    std::vector<RequestFrequency> stepRequestFrequencies;
+    // The output kinds (PARAM_OUTPUT_KIND bits) the step's requests asked for, and those of the
+    // steps before it: the solver keeps a kind's requests into the next steps that give none of
+    // that kind.
+    int stepOutputKinds = 0;
+    int earlierOutputKinds = 0;
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }
     bool HasOutputGroup(OutputGroup group) const {

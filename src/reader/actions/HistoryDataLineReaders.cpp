@@ -7,10 +7,12 @@
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/OutputRequestActions.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrHistory.h"
+#include "reader/model/abrModelFields.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -478,82 +480,133 @@ constexpr int kStress = static_cast<int>(OutputGroup::Stress);
 constexpr int kStrain = static_cast<int>(OutputGroup::Strain);
 constexpr int kEnergy = static_cast<int>(OutputGroup::Energy);
 
+constexpr OutputSide kNode = OutputSide::StructuralNode;
+constexpr OutputSide kElement = OutputSide::StructuralElement;
+constexpr OutputSide kThermalNode = OutputSide::ThermalNode;
+constexpr OutputSide kThermalElement = OutputSide::ThermalElement;
+constexpr OutputSide kContact = OutputSide::Contact;
+constexpr OutputSide kDatabase = OutputSide::DatabaseOnly;
+
 // clang-format off
 constexpr OutputVariable kOutputVariables[] = {
-    {"U", 164, kDisplacement, true, true, false},
-    {"RF", 165, kReaction, true, true, false},
-    {"S", 166, kStress, true, true, false},
-    {"MAXMISES", 167, kStress, true, true, false},
-    {"E", 168, kStrain, true, true, false},
-    {"ELEN", 169, kEnergy, true, true, false},
-    {"NT", 172, kHeat, true, true, false},
-    {"RFL", 173, kHeat, true, true, false},
-    {"TEMP", 174, kHeat, false, true, false},
-    {"HFL", 175, kHeat, true, true, false},
-    {"TSHR", 176, kStress, true, true, false},
-    {"CTSHR", 177, kNoGroup, true, true, false},
-    {"CFAILURE", 178, kNoGroup, true, true, false},
-    {"VS", 179, kStress, true, true, false},
-    {"PS", 180, kStress, true, true, false},
-    {"VE", 181, kStrain, true, true, false},
-    {"PE", 182, kStrain, true, true, false},
-    {"EE", 183, kStrain, true, true, false},
-    {"IE", 184, kStrain, true, true, false},
-    {"THE", 185, kStrain, true, true, false},
-    {"NE", 186, kStrain, true, true, false},
-    {"LE", 187, kStrain, true, true, false},
-    {"SE", 188, kStrain, true, true, false},
-    {"VEEG", 189, kStrain, true, true, false},
-    {"PEEQ", 190, kStrain, true, true, false},
-    {"PEEQMAX", 191, kStrain, true, true, false},
-    {"PEMAG", 192, kStrain, true, true, false},
-    {"UT", 193, kDisplacement, true, true, false},
-    {"UR", 194, kDisplacement, true, true, false},
-    {"V", 195, kDisplacement, true, true, false},
-    {"VT", 196, kDisplacement, true, true, false},
-    {"VR", 197, kDisplacement, true, true, false},
-    {"RT", 198, kReaction, true, true, false},
-    {"RM", 199, kReaction, true, true, false},
-    {"SF", 200, kReaction, true, true, false},
-    {"TF", 201, kReaction, true, true, false},
-    {"TRSHR", 202, kReaction, true, true, false},
-    {"TRNOR", 203, kReaction, true, true, false},
-    {"CF", 204, kNoGroup, true, true, false},
-    {"CSTRESS", 205, kNoGroup, false, false, true},
-    {"CDISP", 206, kNoGroup, false, false, true},
-    {"CDSTRESS", 207, kNoGroup, true, true, true},
-    {"CFORCE", 208, kNoGroup, true, true, true},
-    {"CNAREA", 209, kNoGroup, true, true, true},
-    {"CSTATUS", 210, kNoGroup, true, true, true},
-    {"ENER", 211, kEnergy, false, true, false},
+    {"U", 164, kDisplacement, true, true, false, kNode},
+    {"RF", 165, kReaction, true, true, false, kNode},
+    {"S", 166, kStress, true, true, false, kElement},
+    {"MAXMISES", 167, kStress, true, true, false, kDatabase},
+    {"E", 168, kStrain, true, true, false, kElement},
+    {"ELEN", 169, kEnergy, true, true, false, kElement},
+    {"NT", 172, kHeat, true, true, false, kThermalNode},
+    {"RFL", 173, kHeat, true, true, false, kThermalNode},
+    {"TEMP", 174, kHeat, false, true, false, kThermalElement},
+    {"HFL", 175, kHeat, true, true, false, kThermalElement},
+    {"TSHR", 176, kStress, true, true, false, kElement},
+    {"CTSHR", 177, kNoGroup, true, true, false, kElement},
+    {"CFAILURE", 178, kNoGroup, true, true, false, kElement},
+    {"VS", 179, kStress, true, true, false, kElement},
+    {"PS", 180, kStress, true, true, false, kElement},
+    {"VE", 181, kStrain, true, true, false, kElement},
+    {"PE", 182, kStrain, true, true, false, kElement},
+    {"EE", 183, kStrain, true, true, false, kElement},
+    {"IE", 184, kStrain, true, true, false, kElement},
+    {"THE", 185, kStrain, true, true, false, kElement},
+    {"NE", 186, kStrain, true, true, false, kElement},
+    {"LE", 187, kStrain, true, true, false, kElement},
+    {"SE", 188, kStrain, true, true, false, kElement},
+    {"VEEG", 189, kStrain, true, true, false, kElement},
+    {"PEEQ", 190, kStrain, true, true, false, kElement},
+    {"PEEQMAX", 191, kStrain, true, true, false, kElement},
+    {"PEMAG", 192, kStrain, true, true, false, kElement},
+    {"UT", 193, kDisplacement, true, true, false, kNode},
+    {"UR", 194, kDisplacement, true, true, false, kNode},
+    {"V", 195, kDisplacement, true, true, false, kNode},
+    {"VT", 196, kDisplacement, true, true, false, kNode},
+    {"VR", 197, kDisplacement, true, true, false, kNode},
+    {"RT", 198, kReaction, true, true, false, kNode},
+    {"RM", 199, kReaction, true, true, false, kNode},
+    {"SF", 200, kReaction, true, true, false, kElement},
+    {"TF", 201, kReaction, true, true, false, kNode},
+    {"TRSHR", 202, kReaction, true, true, false, kDatabase},
+    {"TRNOR", 203, kReaction, true, true, false, kDatabase},
+    {"CF", 204, kNoGroup, true, true, false, kNode},
+    {"CSTRESS", 205, kNoGroup, false, false, true, kContact},
+    {"CDISP", 206, kNoGroup, false, false, true, kContact},
+    {"CDSTRESS", 207, kNoGroup, true, true, true, kContact},
+    {"CFORCE", 208, kNoGroup, true, true, true, kContact},
+    {"CNAREA", 209, kNoGroup, true, true, true, kContact},
+    {"CSTATUS", 210, kNoGroup, true, true, true, kContact},
+    {"ENER", 211, kEnergy, false, true, false, kElement},
 };
 // clang-format on
 
+// A data line names at most this many variables; the fields past it are named, never dropped.
+constexpr int kMostOutputFields = 64;
+
 struct OutputReader {
     DeckBlock block;
-    int most;
-    bool OutputVariable::*knows;
     bool marksGroups;
 };
 const OutputReader kOutputReaders[] = {
-    {B::NodeOutput, 16, &OutputVariable::node, true},
-    {B::ElementOutput, 7, &OutputVariable::element, true},
-    {B::ContactOutput, 7, &OutputVariable::contact, false},
+    {B::NodeOutput, true},
+    {B::ElementOutput, true},
+    {B::ContactOutput, false},
 };
 
-// The variable names are read as the solver reads them, whatever their case ("RF,u").
+// Why the host does not give the variable back under this request in this step, or null when
+// it does.
+const char* NotGivenBack(const OutputVariable& variable, DeckBlock block,
+                         const HistoryActionState& h) {
+    const OutputSide side = variable.side;
+    if (side == OutputSide::DatabaseOnly) {
+        return h.pendingOutputKind == kOutputToDatabaseKind
+                   ? nullptr
+                   : "is given back to the output database only";
+    }
+    if (side == OutputSide::Contact) {
+        return block == B::ContactOutput ? nullptr : "is given back under a contact request only";
+    }
+    const bool nodeSide = side == OutputSide::StructuralNode || side == OutputSide::ThermalNode;
+    if (block == B::ContactOutput || nodeSide != (block == B::NodeOutput)) {
+        return nodeSide ? "is given back under a node request only"
+                        : "is given back under an element request only";
+    }
+    const bool thermal = side == OutputSide::ThermalNode || side == OutputSide::ThermalElement;
+    if (h.stepDialog == StepOutputDialog::Structural && thermal) {
+        return "is held for heat-transfer steps only";
+    }
+    if (h.stepDialog == StepOutputDialog::Thermal && !thermal) {
+        return "is not held for a heat-transfer step";
+    }
+    return nullptr;
+}
+
 void OutputLine(Context& c, const OutputReader& reader, const char* text) {
-    const int count = SplitCommaFields(text, ',', reader.most, c.fields);
+    HistoryActionState& h = c.state.history;
+    if (h.pendingRequestLine == 0) {
+        h.pendingRequestLine = c.deck.fields.lineMap.KeywordLineAtOrBefore(c.dataLine);
+    }
+    const int count = SplitCommaFields(text, ',', kMostOutputFields, c.fields);
     for (int i = 0; i < count; ++i) {
         const std::string field = UpperCaseCopy(std::string(c.fields[static_cast<std::size_t>(i)]));
+        if (field.empty()) {
+            continue;
+        }
+        const OutputVariable* found = nullptr;
         for (const OutputVariable& variable : kOutputVariables) {
-            if (!(variable.*reader.knows) || field != variable.name) {
-                continue;
+            if (field == variable.name) {
+                found = &variable;
             }
-            c.deck.history.AddStepParameter(variable.key, abrParameterValue::OfInt(1));
-            if (reader.marksGroups && variable.group != kNoGroup) {
-                c.state.history.MarkOutputGroup(static_cast<OutputGroup>(variable.group));
-            }
+        }
+        const char* why = found == nullptr ? "is not one the import reads"
+                                           : NotGivenBack(*found, reader.block, h);
+        if (why != nullptr) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.dataLine, "%s output variable %s %s: the request comes back without it",
+                       {OutputRequestKeyword(reader.block, h.pendingOutputKind), field, why});
+            continue;
+        }
+        c.deck.history.AddStepParameter(found->key, abrParameterValue::OfInt(1));
+        if (reader.marksGroups && found->group != kNoGroup) {
+            h.MarkOutputGroup(static_cast<OutputGroup>(found->group));
         }
     }
 }

@@ -23,12 +23,28 @@ class KeywordActionTable;
 //   *DSLOAD    P on a surface becomes label DS; other labels are skipped with a warning once
 //   *DFLUX, *FILM, *RADIATE   label, magnitude or sink and coefficient
 // Procedures (*STATIC, *BUCKLE, *FREQUENCY): four time values, -77777.0 where missing.
-// Output requests: each field naming a variable of the request's kind adds its key (164 to
-// 211) to the step and marks its output group (contact requests mark none).
+// Output requests: each field (case ignored) naming a variable that the host gives back under
+// this kind of request in this kind of step adds its key (164 to 211) to the step and marks its
+// output group (contact requests mark none). Any other field (a variable the import does not read,
+// one the host gives back under another kind of request, in the other kind of step or to the output
+// database only) is named with its line: the request comes back without it.
 void AddHistoryDataLineReaders(KeywordActionTable& table);
 
-// One output variable: its name, step parameter key, output group (-1 none) and whether node,
-// element and contact requests know it.
+// Where the host gives an output variable back: under a node or an element request of the
+// structural or of the thermal output request, under a contact request, or to the output
+// database only (never to the data or results file).
+enum class OutputSide : int {
+    StructuralNode,
+    StructuralElement,
+    ThermalNode,
+    ThermalElement,
+    Contact,
+    DatabaseOnly,
+};
+
+// One output variable: its name, step parameter key, output group (-1 none), whether node,
+// element and contact requests of the format take it, and where the host gives it back (which
+// decides whether the import keeps it).
 struct OutputVariable {
     const char* name;
     int key;
@@ -36,6 +52,7 @@ struct OutputVariable {
     bool node;
     bool element;
     bool contact;
+    OutputSide side;
 };
 // The output variables, in key order.
 const OutputVariable* OutputVariables(int& count);

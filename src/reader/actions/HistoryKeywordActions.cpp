@@ -6,6 +6,7 @@
 
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/OutputRequestActions.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
@@ -44,12 +45,14 @@ void EndStepKeyword(Context& c, DeckBlock) {
     c.deck.history.SetStepProcedure("UNKNOWN");
     c.deck.history.SetStepLine(c.dataLine);
     h.stepOpen = true;
+    StartStepOutputs(c);
 }
 
 void EndProcedure(Context& c, DeckBlock block) {
     for (const ProcedureKeyword& row : kProcedures) {
         if (row.block == block) {
             c.deck.history.SetStepProcedure(row.procedure);
+            SetStepOutputDialog(c, block);
             c.WriteLine(row.line);
         }
     }
@@ -60,6 +63,7 @@ void EndEndStep(Context& c, DeckBlock) {
     if (!h.stepOpen) {
         return;
     }
+    EndStepOutputs(c);
     c.deck.history.EndStep();
     ++c.state.counters.steps;
     c.WriteDoneOnce(B::EndStep, "  ...Done parsing *END STEP Line");

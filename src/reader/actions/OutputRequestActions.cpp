@@ -39,6 +39,14 @@ void KeepPending(Context& c, DeckBlock, int id, const abrParameterValue& value) 
 
 void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
     c.state.history.pendingOutputKind = value.intValue;
+    c.state.history.pendingRequestLine = c.dataLine;
+}
+
+// FREQUENCY: on the step (the first one given stays) and on the request, for the check at the
+// step's end.
+void KeepFrequency(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+    c.state.history.pendingFrequency = value.intValue;
+    ToStepParameter(c, block, id, value);
 }
 
 void NotHeld(Context& c, const std::string& keyword, const std::string& name,
@@ -62,26 +70,22 @@ void ElementDirections(Context& c, DeckBlock, int, const abrParameterValue& valu
         c.deck.history.AddStepParameter(PARAM_OUTPUT_DIRECTIONS, abrParameterValue::OfInt(1));
     } else if (text != "NO") {
         const int kind = c.state.history.pendingOutputKind;
-        NotHeld(c,
-                kind == 1   ? "*EL PRINT"
-                : kind == 2 ? "*EL FILE"
-                            : "*ELEMENT OUTPUT",
-                "DIRECTIONS", text);
+        NotHeld(c, OutputRequestKeyword(B::ElementOutput, kind), "DIRECTIONS", text);
     }
 }
 
 const ParameterRow kOutputParameterRows[] = {
     {B::NodeOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
     {B::ElementOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
-    {B::NodeOutput, PARAM_FREQUENCY, F::Count, 0, ToStepParameter},
+    {B::NodeOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
     {B::NodeOutput, PARAM_NSET, F::UpperText, 0, KeepPending},
     {B::NodeOutput, PARAM_VARIABLE, F::UpperText, 0, NameVariable},
     {B::ElementOutput, PARAM_VARIABLE, F::UpperText, 0, NameVariable},
     {B::ElementOutput, PARAM_DIRECTION, F::UpperText, 0, ElementDirections},
-    {B::ElementOutput, PARAM_FREQUENCY, F::Count, 0, ToStepParameter},
+    {B::ElementOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
     {B::ElementOutput, PARAM_POSITION_OUTPUT, F::UpperText, 0, ToStepParameter},
     {B::ElementOutput, PARAM_ELSET, F::UpperText, 0, KeepPending},
-    {B::ContactOutput, PARAM_FREQUENCY, F::Count, 0, ToStepParameter},
+    {B::ContactOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
     {B::ContactOutput, PARAM_NSET, F::UpperText, 0, KeepPending},
     {B::ContactOutput, PARAM_MASTER, F::UpperText, 0, KeepPending},
     {B::ContactOutput, PARAM_SLAVE, F::UpperText, 0, KeepPending},
@@ -91,6 +95,39 @@ struct GroupKey {
     OutputGroup group;
     int key;
 };
+
+// The group slot the host keeps a set in: the group's key, but one slot for the thermal
+// request's node and element output.
+constexpr int kThermalSetSlot = 0;
+
+// The set a request names as the host keeps it: "" for the whole model (no set, NALL or EALL).
+std::string HeldSetName(const std::string& pending) {
+    return pending.empty() || SameWithoutBlanks(pending, "NALL") ||
+                   SameWithoutBlanks(pending, "EALL")
+               ? std::string()
+               : pending;
+}
+
+std::string SetText(const std::string& held) {
+    return held.empty() ? "the whole model" : "set " + held;
+}
+
+// Names the request when a group it asks for already holds another set in this step.
+void CheckHeldSet(Context& c, DeckBlock block, int key, const std::string& pending) {
+    HistoryActionState& h = c.state.history;
+    const int slot = h.stepDialog == StepOutputDialog::Thermal ? kThermalSetSlot : key;
+    const std::string wanted = HeldSetName(pending);
+    const auto [held, first] = h.stepOutputSets.emplace(slot, wanted);
+    if (first || held->second == wanted) {
+        return;
+    }
+    ++c.state.counters.passedOver;
+    c.WarnLine(h.pendingRequestLine,
+               "%s asks for output on %s, but an earlier request of the step asks for that "
+               "output on %s and the host keeps one set for both: the request comes back on %s",
+               {OutputRequestKeyword(block, h.pendingOutputKind), SetText(wanted),
+                SetText(held->second), SetText(held->second)});
+}
 
 // In the order the first match wins.
 const GroupKey kNodeSetKeys[] = {
@@ -115,12 +152,16 @@ void StoreName(Context& c, int key, std::string& pending) {
 // Stores the pending set under the key of every group asked for and adds the request's kind to
 // the step's when it asked for one, then clears the set, the kind and every group of the table.
 template <std::size_t N>
-void StoreSetByGroup(Context& c, const GroupKey (&keys)[N], std::string& pending) {
+void StoreSetByGroup(Context& c, DeckBlock block, const GroupKey (&keys)[N], std::string& pending) {
     HistoryActionState& h = c.state.history;
     bool asked = false;
     for (const GroupKey& row : keys) {
         if (h.HasOutputGroup(row.group)) {
+            if (!asked) {
+                h.stepRequestFrequencies.push_back({h.pendingRequestLine, h.pendingFrequency});
+            }
             asked = true;
+            CheckHeldSet(c, block, row.key, pending);
             if (!pending.empty()) {
                 c.deck.history.AddStepParameter(row.key,
                                                 abrParameterValue::OfText(pending.c_str()));
@@ -129,22 +170,25 @@ void StoreSetByGroup(Context& c, const GroupKey (&keys)[N], std::string& pending
     }
     if (asked && h.pendingOutputKind != 0) {
         c.deck.history.AddStepOutputKind(h.pendingOutputKind);
+        h.stepOutputKinds |= h.pendingOutputKind;
     }
     pending.clear();
     h.pendingOutputKind = 0;
+    h.pendingRequestLine = 0;
+    h.pendingFrequency = -1;
     for (const GroupKey& row : keys) {
         h.ClearOutputGroup(row.group);
     }
 }
 
-void EndNodeOutput(Context& c, DeckBlock) {
+void EndNodeOutput(Context& c, DeckBlock block) {
     c.WriteLine("  ...Done parsing *NODE FILE Line");
-    StoreSetByGroup(c, kNodeSetKeys, c.state.history.pendingNodeSet);
+    StoreSetByGroup(c, block, kNodeSetKeys, c.state.history.pendingNodeSet);
 }
 
-void EndElementOutput(Context& c, DeckBlock) {
+void EndElementOutput(Context& c, DeckBlock block) {
     c.WriteLine("  ...Done parsing *EL FILE Line");
-    StoreSetByGroup(c, kElementSetKeys, c.state.history.pendingElementSet);
+    StoreSetByGroup(c, block, kElementSetKeys, c.state.history.pendingElementSet);
 }
 
 void EndContactOutput(Context& c, DeckBlock) {
@@ -153,6 +197,8 @@ void EndContactOutput(Context& c, DeckBlock) {
     StoreName(c, PARAM_CONTACT_OUTPUT_NSET, h.pendingNodeSet);
     StoreName(c, PARAM_CONTACT_OUTPUT_MASTER, h.pendingMaster);
     StoreName(c, PARAM_CONTACT_OUTPUT_SLAVE, h.pendingSlave);
+    h.pendingRequestLine = 0;
+    h.pendingFrequency = -1;
 }
 
 const EndActionRow kOutputEnds[] = {
@@ -188,6 +234,71 @@ const HeldOption kHeldOptions[] = {
 };
 
 }  // namespace
+
+std::string OutputRequestKeyword(DeckBlock block, int kind) {
+    static const char* const kNodeKeywords[] = {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT"};
+    static const char* const kElementKeywords[] = {"*EL PRINT", "*EL FILE", "*ELEMENT OUTPUT"};
+    const int index = kind == 1 ? 0 : kind == 2 ? 1 : 2;
+    if (block == B::NodeOutput) {
+        return kNodeKeywords[index];
+    }
+    if (block == B::ElementOutput) {
+        return kElementKeywords[index];
+    }
+    return "*CONTACT PRINT/FILE/OUTPUT";
+}
+
+void StartStepOutputs(KeywordActionContext& c) {
+    HistoryActionState& h = c.state.history;
+    h.stepDialog = StepOutputDialog::Unknown;
+    h.stepOutputSets.clear();
+    h.stepRequestFrequencies.clear();
+    h.stepOutputKinds = 0;
+}
+
+void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure) {
+    c.state.history.stepDialog =
+        procedure == B::HeatTransfer ? StepOutputDialog::Thermal : StepOutputDialog::Structural;
+}
+
+void EndStepOutputs(KeywordActionContext& c) {
+    HistoryActionState& h = c.state.history;
+    int held = -1;
+    for (const HistoryActionState::RequestFrequency& request : h.stepRequestFrequencies) {
+        held = held >= 0 ? held : request.frequency;
+    }
+    held = held >= 0 ? held : 1;
+    for (const HistoryActionState::RequestFrequency& request : h.stepRequestFrequencies) {
+        const int given = request.frequency >= 0 ? request.frequency : 1;
+        if (given != held) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(request.line,
+                       "the output request's FREQUENCY=%s is not the step's: the host keeps one "
+                       "frequency for all requests of a step, and the request comes back with "
+                       "FREQUENCY=%s",
+                       {std::to_string(given), std::to_string(held)});
+        }
+    }
+    // A step that asks for output keeps it in the host, where a kind it does not ask for is
+    // written switched off; the solver would keep an earlier step's requests of that kind.
+    static const struct {
+        int kind;
+        const char* keywords;
+    } kCarriedKinds[] = {{1, "*NODE PRINT and *EL PRINT"}, {2, "*NODE FILE and *EL FILE"}};
+    for (const auto& row : kCarriedKinds) {
+        if (!h.stepRequestFrequencies.empty() && (h.stepOutputKinds & row.kind) == 0 &&
+            (h.earlierOutputKinds & row.kind) != 0) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(h.stepRequestFrequencies.front().line,
+                       "the step of this output request gives no %s request: the solver keeps an "
+                       "earlier step's, but the host keeps the step's output request whole, and "
+                       "the step comes back with that output switched off",
+                       {row.keywords});
+        }
+    }
+    h.earlierOutputKinds |= h.stepOutputKinds;
+    StartStepOutputs(c);
+}
 
 void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string& name,
                          const std::string& value) {

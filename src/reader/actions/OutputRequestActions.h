@@ -2,10 +2,19 @@
 
 #include <string>
 
+#include "reader/parser/DeckBlock.h"
+
 namespace PelmorOrvia {
 
 class KeywordActionContext;
 class KeywordActionTable;
+
+// The output kind of *NODE OUTPUT and *ELEMENT OUTPUT (PARAM_OUTPUT_KIND 4).
+constexpr int kOutputToDatabaseKind = 4;
+
+// The keyword of an output request by its block and kind ("*NODE PRINT", "*EL FILE", ...; a
+// contact request "*CONTACT PRINT/FILE/OUTPUT": its forms make no difference).
+std::string OutputRequestKeyword(DeckBlock block, int kind);
 
 // The actions of the output requests: *NODE FILE/PRINT/OUTPUT, *EL FILE/PRINT and *ELEMENT
 // OUTPUT, *CONTACT FILE/PRINT/OUTPUT. The form of a node or element request is its kind (the
@@ -28,7 +37,22 @@ class KeywordActionTable;
 //   contact request   NSET 219, MASTER 220, SLAVE 221, each when given
 // A name is stored only when the keyword line gave one, and a set only when a group matches.
 // Then the pending names and the groups the keyword uses are cleared.
+//
+// The host keeps one set per output group for a whole step (the thermal request one for its
+// node and element output together) and one frequency (the first FREQUENCY a request of the
+// step gives, else 1). A request whose set differs from the one an earlier request of the step
+// gave its group (the whole model counting as a set, under no NSET/ELSET or under NALL/EALL)
+// is named at its keyword line: it comes back on the earlier set. At the step's end each
+// request whose frequency is not the one the host keeps is named the same way, and so is, at its
+// first request, a step that asks for output but for no print (file) output after a step that
+// did: the solver would keep the earlier step's, the host's request of the step switches it off.
 void AddOutputRequestActions(KeywordActionTable& table);
+
+// The step's output bookkeeping: cleared at each *STEP; the dialog its procedure gives; the
+// frequencies checked at *END STEP.
+void StartStepOutputs(KeywordActionContext& c);
+void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure);
+void EndStepOutputs(KeywordActionContext& c);
 
 // An option of an output keyword's line that the grammar has no place for (the keyword-line
 // gate hands it on: keyword its token, name cleaned, value as given). What the host holds goes

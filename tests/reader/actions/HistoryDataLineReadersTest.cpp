@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,49 +241,149 @@ TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {
     }
 }
 
-TEST(HistoryDataLineReaders, OutputVariablesByRequestKind) {
-    using B = DeckBlock;
-    using G = OutputGroup;
+// The step's output keys that are set, in key order.
+std::vector<int> OutputKeys(ParsedDeck& deck) {
+    std::vector<int> keys;
+    int count = 0;
+    const OutputVariable* variables = OutputVariables(count);
+    for (int i = 0; i < count; ++i) {
+        abrParameterValue value;
+        if (deck.history.GetStepParameter(variables[i].key, value, 1) == 1) {
+            keys.push_back(variables[i].key);
+        }
+    }
+    return keys;
+}
+
+// The warning lines of the listing, without their leading "  ...WARNING : deck.inp, ".
+std::vector<std::string> Warnings(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    const std::string mark = "  ...WARNING : deck.inp, ";
+    for (std::string text; std::getline(in, text);) {
+        if (text.rfind(mark, 0) == 0) {
+            lines.push_back(text.substr(mark.size()));
+        }
+    }
+    return lines;
+}
+
+// Each variable of an output request is kept when the host gives it back under that kind of
+// request in that kind of step (case ignored); any other is named at its line, never dropped
+// without a word, and so is an option of the request the host does not hold. The deck's lines: 1
+// *STEP, 2 the procedure, the request from line 3.
+TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
     struct Case {
-        DeckBlock request;
-        const char* line;
+        const char* procedure;
+        const char* request;
         std::vector<int> keys;
-        std::vector<OutputGroup> groups;
+        std::vector<std::string> warnings;
     };
+    const std::string later = ": the request comes back without it";
     const Case cases[] = {
-        {B::NodeOutput, "U,RF,XX", {164, 165}, {G::Displacement, G::ReactionForce}},
-        {B::NodeOutput, "ENER", {}, {}},
-        {B::ElementOutput, "ENER", {211}, {G::Energy}},
-        // Names in any case, as the solver reads them.
-        {B::ElementOutput,
-         "S,PEEQ,TEMP,u",
-         {164, 166, 174, 190},
-         {G::Displacement, G::Stress, G::Strain, G::Heat}},
-        // The contact reader marks no group, even for names the others share.
-        {B::ContactOutput, "CSTRESS,CFORCE,U", {205, 208}, {}},
-        {B::NodeOutput, "CSTRESS,CNAREA", {209}, {}},
+        {"*STATIC",
+         "*NODE PRINT,NSET=A\nu, rf,XX\n",
+         {164, 165},
+         {"line 4: *NODE PRINT output variable XX is not one the import reads" + later}},
+        // More variables on a line than the old field limit: none is lost past it.
+        {"*STATIC",
+         "*EL PRINT,ELSET=E\nS,E,PEEQ,ENER,SDV,THE,ELSE,NT,U\n",
+         {166, 168, 185, 190, 211},
+         {"line 4: *EL PRINT output variable SDV is not one the import reads" + later,
+          "line 4: *EL PRINT output variable ELSE is not one the import reads" + later,
+          "line 4: *EL PRINT output variable NT is given back under a node request only" + later,
+          "line 4: *EL PRINT output variable U is given back under a node request only" + later}},
+        // The structural request holds no temperature, the thermal one no displacement.
+        {"*STATIC",
+         "*NODE PRINT,NSET=A\nU,NT\n",
+         {164},
+         {"line 4: *NODE PRINT output variable NT is held for heat-transfer steps only" + later}},
+        {"*HEAT TRANSFER",
+         "*NODE PRINT,NSET=A\nNT,U\n*EL PRINT,ELSET=A\nHFL,S\n",
+         {172, 175},
+         {"line 4: *NODE PRINT output variable U is not held for a heat-transfer step" + later,
+          "line 6: *EL PRINT output variable S is not held for a heat-transfer step" + later}},
+        {"*STATIC",
+         "*CONTACT PRINT\nCSTRESS,CDIS\n",
+         {205},
+         {"line 4: *CONTACT PRINT/FILE/OUTPUT output variable CDIS is not one the import reads" +
+          later}},
+        {"*STATIC",
+         "*NODE PRINT,NSET=A\nCNAREA\n",
+         {},
+         {"line 4: *NODE PRINT output variable CNAREA is given back under a contact request "
+          "only" +
+          later}},
+        // MAXMISES goes back to the output database only.
+        {"*STATIC",
+         "*EL FILE\nMAXMISES\n",
+         {},
+         {"line 4: *EL FILE output variable MAXMISES is given back to the output database only" +
+          later}},
+        {"*STATIC", "*ELEMENT OUTPUT\nMAXMISES\n", {167}, {}},
+        // An option of CalculiX's requests is named at the keyword line; the request is read.
+        {"*STATIC",
+         "*NODE FILE,OUTPUT=3D\nU\n*EL PRINT,ELSET=A,TIME POINTS=T\nS\n",
+         {164, 166},
+         {"line 3: *NODE FILE parameter OUTPUT=3D is not held by the host" + later,
+          "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later}},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
-        deck.actions.StartOfDeck();
-        deck.actions.DataLine(c.request, c.line, 0);
-        const abrParameterList& parameters = deck.history.CurrentStep().Parameters();
-        int count = 0;
-        const OutputVariable* variables = OutputVariables(count);
-        std::vector<int> keys;
-        for (int i = 0; i < count; ++i) {
-            abrParameterValue value;
-            if (parameters.Get(variables[i].key, value) == 1) {
-                EXPECT_EQ(value.intValue, 1);
-                keys.push_back(variables[i].key);
-            }
-        }
-        EXPECT_EQ(keys, c.keys) << c.line;
-        std::bitset<kOutputGroupCount> groups;
-        for (const OutputGroup group : c.groups) {
-            groups.set(static_cast<std::size_t>(group));
-        }
-        EXPECT_EQ(deck.state.history.outputGroups, groups) << c.line;
+        ASSERT_EQ(
+            deck.Parse(std::string("*STEP\n") + c.procedure + "\n" + c.request + "*END STEP\n"),
+            kDeckAccepted)
+            << c.request;
+        EXPECT_EQ(OutputKeys(deck), c.keys) << c.request;
+        EXPECT_EQ(Warnings(deck.out), c.warnings) << c.request;
+    }
+}
+
+// The host keeps one set per output group and one frequency for a step: a request that would
+// come back on another set or with another frequency is named at its keyword line.
+TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
+    struct Case {
+        const char* procedure;
+        const char* requests;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        // NALL and no set are both the whole model; the groups keep their sets apart.
+        {"*STATIC", "*NODE PRINT,NSET=NALL\nU\n*NODE FILE\nU\n*NODE PRINT,NSET=A\nRF\n", {}},
+        {"*STATIC",
+         "*NODE PRINT,NSET=A\nU\n*NODE FILE\nU\n",
+         {"line 5: *NODE FILE asks for output on the whole model, but an earlier request of the "
+          "step asks for that output on set A and the host keeps one set for both: the request "
+          "comes back on set A"}},
+        // The thermal request has one set for its node and element output.
+        {"*HEAT TRANSFER",
+         "*NODE PRINT,NSET=A\nNT\n*EL PRINT,ELSET=E\nHFL\n",
+         {"line 5: *EL PRINT asks for output on set E, but an earlier request of the step asks "
+          "for that output on set A and the host keeps one set for both: the request comes back "
+          "on set A"}},
+        {"*STATIC", "*NODE PRINT,NSET=A,FREQUENCY=2\nU\n*EL PRINT,ELSET=E,FREQUENCY=2\nS\n", {}},
+        // The solver keeps the first step's file output in a second step that asks for print
+        // output only; the host's request of that step switches it off. A step without any
+        // request keeps what came before in both.
+        {"*STATIC",
+         "*NODE FILE\nU\n*END STEP\n*STEP\n*STATIC\n*NODE PRINT,NSET=A\nU\n",
+         {"line 8: the step of this output request gives no *NODE FILE and *EL FILE request: the "
+          "solver keeps an earlier step's, but the host keeps the step's output request whole, "
+          "and the step comes back with that output switched off"}},
+        {"*STATIC", "*NODE FILE\nU\n*END STEP\n*STEP\n*STATIC\n", {}},
+        // The first frequency given is the step's, also for a request before it.
+        {"*STATIC",
+         "*EL PRINT,ELSET=E\nS\n*NODE PRINT,NSET=A,FREQUENCY=2\nU\n",
+         {"line 3: the output request's FREQUENCY=1 is not the step's: the host keeps one "
+          "frequency for all requests of a step, and the request comes back with FREQUENCY=2"}},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        ASSERT_EQ(
+            deck.Parse(std::string("*STEP\n") + c.procedure + "\n" + c.requests + "*END STEP\n"),
+            kDeckAccepted)
+            << c.requests;
+        EXPECT_EQ(Warnings(deck.out), c.warnings) << c.requests;
     }
 }
 

@@ -84,9 +84,9 @@ TEST_F(ImportCommandTest, ExitCodesFollowTheLastStatusLine) {
 }
 
 // A script sees how an import ended by its exit code alone: 0 only for a clean import, 5 for an
-// import that was done but passed over or refused lines of the deck (each named on stderr as it
-// comes, with its file and line), and the same 5 after an export of that model; the progress
-// stays on stdout.
+// import that was done but passed over or refused lines or records of the deck (each named on
+// stderr as it comes, with its file and line where it has one), and the same 5 after an export
+// of that model; the progress stays on stdout.
 TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
     const std::string clean = Write("brick.inp", BrickDeckText());
     const std::string skipped =
@@ -112,6 +112,25 @@ TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
         RunHostApart("import '" + skipped + "' --export '" + dir + "/again.inp'");
     EXPECT_EQ(exported.exitCode, 5) << exported.out << exported.err;
     EXPECT_TRUE(Contains(exported.out, "Abaqus Deck Successfully Written to")) << exported.out;
+
+    // Records passed over without a line of their own (members of a node set that the deck does
+    // not define as nodes) give the same code: the import's count comes before "done". A deck's
+    // NALL of every node is the writer's set of that name, nothing passed over.
+    const std::string members =
+        Write("members.inp", BrickDeckText() +
+                                 "*NSET, NSET=NALL\n1, 2, 3, 4, 5, 6, 7, 8\n"
+                                 "*NSET, NSET=TOP\n5, 6, 7, 8, 97, 98, 99\n");
+    const Outcome membersLeft = RunHostApart("import '" + members + "'");
+    EXPECT_EQ(membersLeft.exitCode, 5) << membersLeft.out << membersLeft.err;
+    EXPECT_TRUE(Contains(membersLeft.err, "WARNING : 3 records of the deck were passed over"))
+        << membersLeft.err;
+    EXPECT_TRUE(Contains(membersLeft.out, "Importing Abaqus deck data is done\n"))
+        << membersLeft.out;
+    const std::string whole =
+        Write("whole.inp", BrickDeckText() + "*NSET, NSET=NALL\n1, 2, 3, 4, 5, 6, 7, 8\n");
+    const Outcome wholeDone = RunHostApart("import '" + whole + "'");
+    EXPECT_EQ(wholeDone.exitCode, 0) << wholeDone.out << wholeDone.err;
+    EXPECT_EQ(wholeDone.err, "");
 
     // The other commands run over the model and keep the code.
     EXPECT_EQ(RunHostApart("mass --deck '" + skipped + "'").exitCode, 5);

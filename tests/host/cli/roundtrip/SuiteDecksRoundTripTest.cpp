@@ -9,14 +9,15 @@
 #include "TestPaths.h"
 
 // Decks of the CalculiX test suite (tests/data/roundtrip/ccx-suite, with their origin) that try
-// what a step, a contact law or a material means to the solver: a frequency step about a
-// preload (PERTURBATION), a support held where the step before left it (*BOUNDARY, FIXED,
-// named), the EXPONENTIAL and TIED pressure-overclosure laws, a contact pair's type and
+// what a step, a contact law, a material or an output request means to the solver: a frequency
+// step about a preload (PERTURBATION), a support held where the step before left it (*BOUNDARY,
+// FIXED, named), the EXPONENTIAL and TIED pressure-overclosure laws, a contact pair's type and
 // friction, a friction change, a bolt pre-tension section, reals with D exponents, a
-// user-defined material law, a later step that holds the constraints of shell-node rotations,
-// and a shell type decks carry as another. Each is imported, exported and imported again; ccx
-// runs the deck and its export and prints the same numbers, or the import's listing names what
-// the host cannot hold.
+// user-defined material law, a later step that holds the constraints of shell-node rotations, a
+// shell type decks carry as another, and output requests (a variable in lower case, a
+// temperature in a static step, named). Each is imported, exported and imported again; ccx runs
+// the deck and its export and prints the same numbers, or the import's listing names what the
+// host cannot hold.
 
 namespace {
 
@@ -138,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         SuiteDeck{"shell2.inp",
                   {"TYPE=S8R"},
                   {"line 23: element type S8 is written back as S8R, another formulation"},
+                  false},
+        // The reactions of LEFT asked for in lower case come back, and ccx prints them again.
+        SuiteDeck{"dloadlinIf.inp", {"*NODE PRINT, NSET=LEFT, FREQUENCY=1\n RF\n"}, {}, true},
+        // The temperatures of a static step are not held: the listing names them at their line.
+        SuiteDeck{"shell1lin.inp",
+                  {"*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"},
+                  {"line 80: *NODE PRINT output variable NT is held for heat-transfer steps only"},
                   false}),
     [](const ::testing::TestParamInfo<SuiteDeck>& info) {
         const std::string name = info.param.deck;
