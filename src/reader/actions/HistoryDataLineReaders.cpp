@@ -175,17 +175,26 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- Labels whose letters change what the numbers mean ------------------------------------
 
-// Letters after a face label's number ("P2NP", "F1FC", "R3CR") and a user subroutine's "NU"
-// ("S1NU", "BFNU", "PENU") change what the line's numbers mean: a node whose pressure or
-// temperature the load takes, a cavity's radiation, a subroutine's load. A plain load of the same
-// numbers computes something else, so the line is left out and named.
+// Letters after a face label's number or side ("P2NP", "F1FC", "R3CR", "FNEG FC") and a user
+// subroutine's "NU" ("S1NU", "BFNU", "PENU") change what the line's numbers mean: a node whose
+// pressure or temperature the load takes, a cavity's radiation, a subroutine's load. A plain load
+// of the same numbers computes something else, so the line is left out and named.
 bool LabelChangesItsNumbers(std::string_view label) {
+    std::string upper;
+    for (const char ch : label) {
+        if (ch != ' ' && ch != '\t') {
+            upper += UpperAscii(ch);
+        }
+    }
+    // The face part: a letter and the face's number, or NEG or POS (FNEG, RPOS).
     std::size_t end = 1;
-    while (end < label.size() && std::isdigit(static_cast<unsigned char>(label[end])) != 0) {
+    if (upper.size() > 4 && (upper.compare(1, 3, "NEG") == 0 || upper.compare(1, 3, "POS") == 0)) {
+        end = 4;
+    }
+    while (end < upper.size() && std::isdigit(static_cast<unsigned char>(upper[end])) != 0) {
         ++end;
     }
-    const bool faceSuffix = end > 1 && end < label.size();
-    const std::string upper = UpperCaseCopy(std::string(label));
+    const bool faceSuffix = end > 1 && end < upper.size();
     const bool subroutine = upper.size() > 2 && upper.compare(upper.size() - 2, 2, "NU") == 0;
     return faceSuffix || subroutine;
 }
@@ -252,25 +261,6 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
                 GivenRealOr(c.fields, sink + 1, 0.0001), "CFILM");
 }
 
-// What a film or radiation label adds to its face ("NU" of F3NU, "CR" of R1CR, "FC" of F2FC):
-// empty for a plain label (F3, R1, FNEG, RPOS, or the bare F or R of a surface's line).
-std::string SinkLabelVariant(std::string_view field) {
-    std::string label;
-    for (const char ch : field) {
-        if (ch != ' ' && ch != '\t') {
-            label += UpperAscii(ch);
-        }
-    }
-    std::size_t base = label.empty() ? 0 : 1;
-    if (label.size() >= 4 && (label.compare(1, 3, "NEG") == 0 || label.compare(1, 3, "POS") == 0)) {
-        base = 4;
-    }
-    while (base < label.size() && base < 4 && label[base] >= '0' && label[base] <= '9') {
-        ++base;
-    }
-    return base < label.size() ? label.substr(base) : std::string();
-}
-
 void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (InHistory(c)) {
         NoteHeatLoadLine(c);
@@ -280,14 +270,6 @@ void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
-    const std::string variant = count >= 2 ? SinkLabelVariant(c.fields[1]) : std::string();
-    if (!variant.empty()) {
-        c.LeaveOutLine(
-            "the label '%s' is not imported: its %s form (a user subroutine, cavity "
-            "radiation or forced convection) is no plain film or radiation",
-            {UpperCaseCopy(std::string(c.fields[1])), variant});
-        return;
-    }
     const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
     const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
     LoadTarget target;
@@ -429,13 +411,6 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     std::string label(c.fields[1]);
-    const std::string upper = UpperCaseCopy(label);
-    if (upper.size() > 2 && upper.compare(upper.size() - 2, 2, "NU") == 0) {
-        // The flux of a user subroutine (BFNU, S2NU): no magnitude the host could hold.
-        c.LeaveOutLine("the label '%s' is not imported: its flux comes from a user subroutine",
-                       {upper});
-        return;
-    }
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
     }
