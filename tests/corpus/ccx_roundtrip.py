@@ -131,10 +131,17 @@ def run_ccx(folder, job):
     return "ok"
 
 
+# What a run leaves beside a deck (the import's listing, ccx's results): never linked, so that
+# each run writes files of its own and reads no other run's.
+RUN_OUTPUTS = (".lis", ".out", ".dat", ".frd", ".sta", ".cvg", ".12d", ".diag", ".log")
+
+
 def link_folder(source, target):
     os.makedirs(target, exist_ok=True)
     for name in os.listdir(source):
         path = os.path.join(source, name)
+        if name.endswith(RUN_OUTPUTS):
+            continue
         if os.path.isfile(path) and not os.path.exists(os.path.join(target, name)):
             os.symlink(os.path.abspath(path), os.path.join(target, name))
 
