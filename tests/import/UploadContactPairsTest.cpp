@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ContactDeckFixture.h"
+#include "ListedAtItsLine.h"
 #include "caeapi/IIntegerValue.h"
 #include "caeapi/ILbc.h"
 #include "caeapi/IPointValue.h"
@@ -22,18 +23,6 @@
 #include "pelmor_api/sets/SsmoManager.h"
 
 namespace {
-
-// Whether the listing holds the text on a line that names its file and line.
-bool PairNamedAtItsLine(const std::string& listing, const std::string& text) {
-    const std::size_t at = listing.find(text);
-    if (at == std::string::npos) {
-        return false;
-    }
-    const std::size_t start = listing.rfind('\n', at);
-    const std::string head =
-        listing.substr(start == std::string::npos ? 0 : start + 1, at - (start + 1));
-    return head.find("  ...WARNING : ") == 0 && head.find(", line ") != std::string::npos;
-}
 
 using Lines = std::vector<std::string>;
 
@@ -184,22 +173,22 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
                   std::string::npos)
             << listing;
     }
-    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface 'MISSING' cannot be found\n"))
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'MISSING' cannot be found\n"))
         << listing;
     // Pair 4 mixes element and node surfaces on both sides.
-    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface 'A' cannot be found\n"));
-    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface 'N' cannot be found\n"));
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'A' cannot be found\n"));
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'N' cannot be found\n"));
     // Pair 5 names no surfaces.
-    EXPECT_TRUE(PairNamedAtItsLine(listing, "*CONTACT PAIR surface '' cannot be found\n"));
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface '' cannot be found\n"));
 }
 
 TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedName) {
     Upload("*CONTACT PAIR\nA, B\n");
     EXPECT_EQ(Objects(), (Lines{"ContactPairWithNoInteraction_1_pair1 | " + kPlain +
                                 " | 1 | contact pair ssmo=1 Source Region=B Target Region=A"}));
-    EXPECT_TRUE(PairNamedAtItsLine(Listing(),
-                                   "*CONTACT PAIR names no surface interaction. "
-                                   "Proceed with caution.\n"))
+    EXPECT_TRUE(ListedAtItsLine(Listing(),
+                                "*CONTACT PAIR names no surface interaction. "
+                                "Proceed with caution.\n"))
         << Listing();
 }
 

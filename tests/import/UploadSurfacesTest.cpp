@@ -4,24 +4,13 @@
 #include <vector>
 
 #include "ContactDeckFixture.h"
+#include "ListedAtItsLine.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "reader/records/abrElementSet.h"
 #include "reader/records/abrNodeSet.h"
 
 namespace {
-
-// Whether the listing holds the text on a line that names its file and line.
-bool SurfaceNamedAtItsLine(const std::string& listing, const std::string& text) {
-    const std::size_t at = listing.find(text);
-    if (at == std::string::npos) {
-        return false;
-    }
-    const std::size_t start = listing.rfind('\n', at);
-    const std::string head =
-        listing.substr(start == std::string::npos ? 0 : start + 1, at - (start + 1));
-    return head.find("  ...WARNING : ") == 0 && head.find(", line ") != std::string::npos;
-}
 
 using Lines = std::vector<std::string>;
 
@@ -94,8 +83,8 @@ TEST_F(UploadSurfacesTest, AnUnresolvedReferenceNodeIsLeftOutWithALine) {
                            "*SURFACE, NAME=R1, TYPE=NODE\n1\n"));
     UploadSurfaces(importer);
     EXPECT_EQ(Regions(), (Lines{"1 R1 | SurfaceDefType=1 Trim=1 Type=1 | Nodes: 1"}));
-    EXPECT_TRUE(SurfaceNamedAtItsLine(
-        Listing(), "the reference node of the rigid surface R1 cannot be found\n"))
+    EXPECT_TRUE(
+        ListedAtItsLine(Listing(), "the reference node of the rigid surface R1 cannot be found\n"))
         << Listing();
 }
 

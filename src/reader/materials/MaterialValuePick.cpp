@@ -151,6 +151,18 @@ constexpr PickRow kTableRows[] = {
     {V::ThermalConductivity33, kAlways, Every(7, 5), Every(7, 5)},
 };
 
+// The pick of the row (value, offset) of the value; false when no row has it.
+template <class Rows>
+bool PickByOffset(const Rows& rows, V value, ValuePick& pick) {
+    for (const auto& row : rows) {
+        if (value == row.value) {
+            pick = At(row.offset);
+            return true;
+        }
+    }
+    return false;
+}
+
 // A lamina's row (E1, E2, nu12, G12, G13, G23) in a single row and in each table row alike. The
 // lamina gives the plane-stress constants only; the out-of-plane E3, nu13 and nu23, which a
 // shell's plane-stress response does not use, take E2, nu12 and nu12.
@@ -165,16 +177,7 @@ constexpr struct {
 
 // The lamina's pick of an elastic value; false for any other value or type.
 bool LaminaPick(V value, const std::string& type, ValuePick& pick) {
-    if (!BeginsWithUpper(type, "LAMIN")) {
-        return false;
-    }
-    for (const auto& row : kLaminaOffsets) {
-        if (value == row.value) {
-            pick = At(row.offset);
-            return true;
-        }
-    }
-    return false;
+    return BeginsWithUpper(type, "LAMIN") && PickByOffset(kLaminaOffsets, value, pick);
 }
 
 // An anisotropic conductivity row is k11, k12, k22, k13, k23, k33: its diagonal, which an
@@ -189,16 +192,8 @@ constexpr struct {
 };
 
 bool AnisotropicConductivityPick(V value, const std::string& type, ValuePick& pick) {
-    if (!BeginsWithUpper(type, "ANISO")) {
-        return false;
-    }
-    for (const auto& row : kAnisotropicConductivityDiagonal) {
-        if (value == row.value) {
-            pick = At(row.offset);
-            return true;
-        }
-    }
-    return false;
+    return BeginsWithUpper(type, "ANISO") &&
+           PickByOffset(kAnisotropicConductivityDiagonal, value, pick);
 }
 
 // The place of Gij in the lower triangle of the 6x6 stiffness (its order in the enumeration is
