@@ -47,7 +47,6 @@ class HyperReader {
         : record(record), material(material) {}
 
     void DensityWhenConstant() { WhenConstant(MaterialNames::kMassDensity, record.hyperDensity); }
-    void DensityRead() { record.hyperDensity = material.GetConstant(MaterialNames::kMassDensity); }
     void PoissonWhenConstant() { WhenConstant(MaterialNames::kPoissonsRatio, record.hyperPoisson); }
     void ExpansionWhenConstant() {
         WhenConstant(MaterialNames::kThermalExpansion, record.hyperExpansion);
@@ -198,9 +197,11 @@ class HyperReader {
             }
         }
     }
-    // D = 2 / K; 0 for K = 0, with the warning.
+    // D = 2 / K; 0 (incompressible) for K = 0, with the warning, and for no K at all (the host
+    // holds none for a deck's D of 0).
     double VolumetricConstant() {
-        const double bulkModulus = material.GetConstant(kBulkModulus);
+        const double bulkModulus =
+            Constant(kBulkModulus) ? material.GetConstant(kBulkModulus) : 0.0;
         if (bulkModulus == 0.0) {
             logMaterialWarnings({{kZeroBulkModulus, &record.name}});
             return 0.0;
@@ -249,10 +250,10 @@ const std::vector<HyperelasticType>& HyperelasticTypes() {
          Tests::kAlways},
         {"HyperelasticMaterial", {}, Tests::kNever},
         {MaterialTypes::kFoamMaterial,
-         {&R::Foam, &R::ExpansionWhenConstant, &R::DensityRead},
+         {&R::Foam, &R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kNever},
         {MaterialTypes::kFoamMaterialTestData,
-         {&R::ExpansionWhenConstant, &R::DensityRead},
+         {&R::ExpansionWhenConstant, &R::DensityWhenConstant},
          Tests::kAlways},
         {MaterialTypes::kVanDerWaalsMaterial,
          {&R::DensityWhenConstant, &R::PoissonWhenConstant, &R::VanDerWaals},

@@ -160,6 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {"*HYPERELASTIC, MOONEY-RIVLIN"},
                      {},
                      true},
+        // An incompressible Ogden law (D = 0): the host holds no bulk modulus for it, and the
+        // export wrote D = 0 back instead of stopping on the bulk modulus it lacks.
+        MaterialCase{"OgdenIncompressible",
+                     MaterialWithSection("*MATERIAL, NAME=RUB\n*HYPERELASTIC, OGDEN, N=1\n"
+                                         "3.488, 2.163, 0.\n*DENSITY\n1.E-9\n",
+                                         "RUB"),
+                     {"*HYPERELASTIC, OGDEN\n 3.488, 2.163, 0."},
+                     {},
+                     true},
+        // A foam without a density: the export stopped on the density it lacks. (No frequency
+        // without a mass, so ccx is not asked.)
+        MaterialCase{"HyperfoamWithoutDensity",
+                     MaterialWithSection("*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=1\n"
+                                         "0.164861, 8.88413, 0.\n",
+                                         "FOAM"),
+                     {"*HYPERFOAM\n 0.164861, 8.88413, 0."},
+                     {"*DENSITY"},
+                     false},
         MaterialCase{
             "Orthotropic",
             MaterialWithSection("*MATERIAL, NAME=ORTHO\n*ELASTIC, TYPE=ORTHOTROPIC\n"
