@@ -554,6 +554,15 @@ const char* NotGivenBack(const OutputVariable& variable, DeckBlock block,
     return nullptr;
 }
 
+// CalculiX's own names of contact output that the table knows by their Abaqus names.
+constexpr struct {
+    const char* solverName;
+    const char* name;
+} kOutputVariableAliases[] = {
+    {"CDIS", "CDISP"},
+    {"CSTR", "CSTRESS"},
+};
+
 void OutputLine(Context& c, const OutputReader& reader, const char* text) {
     HistoryActionState& h = c.state.history;
     if (h.pendingRequestLine == 0) {
@@ -561,9 +570,12 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
     }
     const int count = SplitCommaFields(text, ',', kMostOutputFields, c.fields);
     for (int i = 0; i < count; ++i) {
-        const std::string field = UpperCaseCopy(std::string(c.fields[static_cast<std::size_t>(i)]));
+        std::string field = UpperCaseCopy(std::string(c.fields[static_cast<std::size_t>(i)]));
         if (field.empty()) {
             continue;
+        }
+        for (const auto& alias : kOutputVariableAliases) {
+            field = field == alias.solverName ? alias.name : field;
         }
         const OutputVariable* found = nullptr;
         for (const OutputVariable& variable : kOutputVariables) {

@@ -298,10 +298,12 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
          {172, 175},
          {"line 4: *NODE PRINT output variable U is not held for a heat-transfer step" + later,
           "line 6: *EL PRINT output variable S is not held for a heat-transfer step" + later}},
+        // CalculiX's names of the contact displacements and stresses are theirs.
+        {"*STATIC", "*CONTACT PRINT\ncdis,CSTR\n", {205, 206}, {}},
         {"*STATIC",
-         "*CONTACT PRINT\nCSTRESS,CDIS\n",
+         "*CONTACT PRINT\nCSTRESS,CELS\n",
          {205},
-         {"line 4: *CONTACT PRINT/FILE/OUTPUT output variable CDIS is not one the import reads" +
+         {"line 4: *CONTACT PRINT/FILE/OUTPUT output variable CELS is not one the import reads" +
           later}},
         {"*STATIC",
          "*NODE PRINT,NSET=A\nCNAREA\n",
