@@ -270,9 +270,7 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
             continue;
         }
         if (row.form == 't') {
-            // A tab is a blank of the keyword line, as the space the scanner leaves out.
-            std::string value = UpperOf(text);
-            value.erase(std::remove(value.begin(), value.end(), '\t'), value.end());
+            const std::string value = UpperOf(text);
             if (id == PARAM_TYPE && !IsContactPairType(value)) {
                 ++c.state.counters.passedOver;
                 c.WarnLine(c.dataLine,

@@ -1,5 +1,6 @@
 #include "reader/scanner/DeckScanner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -174,6 +175,9 @@ int DeckScanner::OnParameterName(const char* text, std::size_t length) {
 int DeckScanner::OnValue(int token, const char* text, std::size_t length) {
     trace_(token == NUMBER ? "NUMBER: " : "PARAM: ", text);
     CopyToBuffer(text, length, true);
+    // A tab is a blank of the keyword line, left out as its spaces are ("SURFACE TO SURFACE<tab>").
+    char* end = std::remove(buffer_, buffer_ + std::strlen(buffer_), '\t');
+    *end = '\0';
     value_ = buffer_;
     return token;
 }
