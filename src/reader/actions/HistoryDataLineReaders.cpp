@@ -554,13 +554,15 @@ const char* NotGivenBack(const OutputVariable& variable, DeckBlock block,
     return nullptr;
 }
 
-// CalculiX's own names of contact output that the table knows by their Abaqus names.
+// Names the table knows by another: CalculiX's own names of contact output, and the viscous
+// strain's Abaqus name (the table's row is spelt VEEG).
 constexpr struct {
     const char* solverName;
     const char* name;
 } kOutputVariableAliases[] = {
     {"CDIS", "CDISP"},
     {"CSTR", "CSTRESS"},
+    {"VEEQ", "VEEG"},
 };
 
 void OutputLine(Context& c, const OutputReader& reader, const char* text) {

@@ -298,8 +298,10 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
          {172, 175},
          {"line 4: *NODE PRINT output variable U is not held for a heat-transfer step" + later,
           "line 6: *EL PRINT output variable S is not held for a heat-transfer step" + later}},
-        // CalculiX's names of the contact displacements and stresses are theirs.
+        // CalculiX's names of the contact displacements and stresses are theirs; VEEQ is the
+        // viscous strain's row.
         {"*STATIC", "*CONTACT PRINT\ncdis,CSTR\n", {205, 206}, {}},
+        {"*STATIC", "*EL PRINT,ELSET=E\nVEEQ\n", {189}, {}},
         {"*STATIC",
          "*CONTACT PRINT\nCSTRESS,CELS\n",
          {205},
