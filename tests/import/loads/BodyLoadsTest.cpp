@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LoadRecordFixture.h"
+#include "TwoBrickBar.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 
@@ -44,25 +45,9 @@ std::string Step(const std::string& history) {
 }
 
 // Two bricks, each in a set of its own; the set GONE names an element the deck does not define.
-const std::string kTwoBricks = R"(*HEADING
-body loads on sets
-*NODE
-1, 0., 0., 0.
-2, 1., 0., 0.
-3, 1., 1., 0.
-4, 0., 1., 0.
-5, 0., 0., 1.
-6, 1., 0., 1.
-7, 1., 1., 1.
-8, 0., 1., 1.
-9, 2., 0., 0.
-10, 2., 1., 0.
-11, 2., 0., 1.
-12, 2., 1., 1.
-*ELEMENT, TYPE=C3D8, ELSET=BAR
-1, 1, 2, 3, 4, 5, 6, 7, 8
-2, 2, 9, 10, 3, 6, 11, 12, 7
-*ELSET, ELSET=E1
+const std::string kTwoBricks = std::string("*HEADING\nbody loads on sets\n") +
+                               orvia_test::kTwoBrickBarNodes + orvia_test::kTwoBrickBarElements +
+                               R"(*ELSET, ELSET=E1
 1
 *ELSET, ELSET=E2
 2

@@ -38,13 +38,9 @@ TEST_P(CompositeRoundTrip, ThePliesComeBack) {
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     EXPECT_NE(exported.find(c.written), std::string::npos) << exported;
-    if (!c.solved) {
-        return;
+    if (c.solved) {
+        ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
     }
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

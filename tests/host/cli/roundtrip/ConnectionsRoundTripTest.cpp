@@ -95,10 +95,7 @@ TEST_P(ConnectionsRoundTrip, ComesBackAndComputesAsItWent) {
     }
     EXPECT_EQ(unknown, std::set<std::string>());
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
 // A point mass on the bar's tip and a grounded spring under it: their collectors keep the

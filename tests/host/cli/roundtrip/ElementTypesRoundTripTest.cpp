@@ -40,10 +40,7 @@ TEST_P(ElementTypesRoundTrip, ComesBackAndComputesAsItWent) {
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(trip.first.unknownWrites.count("AxiXYComponentForce: Fx"), 0u);
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
 INSTANTIATE_TEST_SUITE_P(

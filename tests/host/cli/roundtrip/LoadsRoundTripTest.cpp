@@ -9,6 +9,7 @@
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "TwoBrickBar.h"
 
 // Loads, boundary conditions and equations of a deck imported into the stand-in host, exported
 // and imported again: the second host holds the same loads and constraints, and ccx computes the
@@ -17,25 +18,9 @@
 namespace {
 
 // Two C3D8 bricks along x, side 1, steel; the end x = 0 held.
-const char* const kBarMesh = R"(*HEADING
-bar of two bricks
-*NODE
-1, 0., 0., 0.
-2, 1., 0., 0.
-3, 1., 1., 0.
-4, 0., 1., 0.
-5, 0., 0., 1.
-6, 1., 0., 1.
-7, 1., 1., 1.
-8, 0., 1., 1.
-9, 2., 0., 0.
-10, 2., 1., 0.
-11, 2., 0., 1.
-12, 2., 1., 1.
-*ELEMENT, TYPE=C3D8, ELSET=BAR
-1, 1, 2, 3, 4, 5, 6, 7, 8
-2, 2, 9, 10, 3, 6, 11, 12, 7
-*MATERIAL, NAME=STEEL
+const std::string kBarMesh = std::string("*HEADING\nbar of two bricks\n") +
+                             orvia_test::kTwoBrickBarNodes + orvia_test::kTwoBrickBarElements +
+                             R"(*MATERIAL, NAME=STEEL
 *ELASTIC
 200000., 0.3
 *DENSITY

@@ -55,13 +55,9 @@ TEST_P(MaterialsRoundTripTest, TheMaterialComesBackAsTheDeckGaveIt) {
     for (const char* keyword : c.notWritten) {
         EXPECT_EQ(materials.find(keyword), std::string::npos) << keyword << "\n" << materials;
     }
-    if (!c.solved) {
-        return;
+    if (c.solved) {
+        ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
     }
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
 std::string MaterialWithSection(const std::string& material, const std::string& name) {

@@ -14,26 +14,14 @@
 #include <vector>
 
 #include "RoundTrip.h"
+#include "TwoBrickBar.h"
 
 namespace {
 
 // Two bricks of steel, one fixed face: the smallest model that walks the whole road.
-const char* const kBrickPair = R"(*HEADING
-two bricks
-*NODE
-1, 0., 0., 0.
-2, 1., 0., 0.
-3, 1., 1., 0.
-4, 0., 1., 0.
-5, 0., 0., 1.
-6, 1., 0., 1.
-7, 1., 1., 1.
-8, 0., 1., 1.
-9, 2., 0., 0.
-10, 2., 1., 0.
-11, 2., 0., 1.
-12, 2., 1., 1.
-*ELEMENT, TYPE=C3D8
+const std::string kBrickPair = std::string("*HEADING\ntwo bricks\n") +
+                               orvia_test::kTwoBrickBarNodes +
+                               R"(*ELEMENT, TYPE=C3D8
 1, 1, 2, 3, 4, 5, 6, 7, 8
 2, 2, 9, 10, 3, 6, 11, 12, 7
 *ELSET, ELSET=BRICKS

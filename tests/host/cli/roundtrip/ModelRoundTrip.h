@@ -13,21 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "RoundTrip.h"
+#include "TwoBrickBar.h"
 
 // Aids of the step and material round trips.
 namespace ModelRoundTrip {
 
 // A bar of two C3D8 bricks in the element set BAR, its end nodes in FIX and TIP.
-inline const char* const kTwoBrickBar =
-    "*NODE\n"
-    "1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
-    "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
-    "9, 2., 0., 0.\n10, 2., 1., 0.\n11, 2., 0., 1.\n12, 2., 1., 1.\n"
-    "*ELEMENT, TYPE=C3D8, ELSET=BAR\n"
-    "1, 1, 2, 3, 4, 5, 6, 7, 8\n"
-    "2, 2, 9, 10, 3, 6, 11, 12, 7\n"
-    "*NSET, NSET=FIX\n1, 4, 5, 8\n"
-    "*NSET, NSET=TIP\n9, 10, 11, 12\n";
+inline const std::string kTwoBrickBar = std::string(orvia_test::kTwoBrickBarNodes) +
+                                        orvia_test::kTwoBrickBarElements +
+                                        "*NSET, NSET=FIX\n1, 4, 5, 8\n"
+                                        "*NSET, NSET=TIP\n9, 10, 11, 12\n";
 
 // A strip of two S8R shells, 20 by 10, with its held end FIX and its free end TIP.
 inline const char* const kTwoShellStrip =
@@ -175,6 +170,16 @@ inline std::string SolverDifference(const std::filesystem::path& deck,
         *exportedResults = std::move(after);
     }
     return difference;
+}
+
+// The round-trip tests' last check: ccx computes the same on the deck and its re-export (the
+// test is skipped where ccx is not installed). Call it last: a skip returns from here only.
+inline void ExpectSolvedAlike(const std::filesystem::path& deck,
+                              const std::filesystem::path& exported) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(SolverDifference(deck, exported), "");
 }
 
 }  // namespace ModelRoundTrip

@@ -61,10 +61,7 @@ TEST_P(OutputRequestsRoundTrip, ComeBackAsTheDeckAskedForThem) {
     if (!c.printed) {
         return;
     }
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,10 +134,7 @@ TEST(OutputRequestsRoundTripSets, ASectionsSetOfSetsListsEachElementOnce) {
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
 }  // namespace

@@ -55,13 +55,9 @@ TEST_P(StepsRoundTripTest, TheSecondHostHoldsTheFirstHostsModel) {
         const std::string head = block.substr(0, block.find('\n') + 1);
         EXPECT_EQ(StepBlock(exported, head), block) << exported;
     }
-    if (!c.solved) {
-        return;
+    if (c.solved) {
+        ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
     }
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
 std::string StepModel(const std::string& history) {

@@ -56,13 +56,9 @@ TEST_P(SuiteDecksRoundTrip, ComputesAsTheDeckOrSaysWhyNot) {
     for (const std::string& text : c.named) {
         EXPECT_NE(listing.find(text), std::string::npos) << text << "\n" << listing;
     }
-    if (!c.solved) {
-        return;
+    if (c.solved) {
+        ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
     }
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,10 +32,7 @@ TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
     ASSERT_TRUE(trip.second.done) << trip.second.status.back();
     EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
 
-    if (!RoundTrip::HaveCcx()) {
-        GTEST_SKIP() << "ccx is not installed";
-    }
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, TwoStepModels,
