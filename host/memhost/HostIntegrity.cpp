@@ -1,7 +1,7 @@
 #include "memhost/HostIntegrity.h"
 
+#include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "memhost/ElementBlock.h"
@@ -30,20 +30,27 @@ constexpr IdSlot kIdSlots[] = {
 }  // namespace
 
 std::vector<std::string> UnheldTargets(const HostDb& db) {
-    std::unordered_set<int> nodes;
-    std::unordered_set<int> elements;
+    // The mesh's blocks answer through their own indexes: only the ids the target sets name are
+    // looked up, so the check costs what the targets hold, not what the mesh holds.
+    std::vector<const NodeBlock*> nodeBlocks;
+    std::vector<const ElementBlock*> elementBlocks;
     for (const auto& [key, entity] : db.Entities()) {
         if (entity.nodes != nullptr) {
-            for (std::size_t i = 0; i < entity.nodes->Size(); ++i) {
-                nodes.insert(entity.nodes->At(i).label);
-            }
+            nodeBlocks.push_back(entity.nodes.get());
         }
         if (entity.elements != nullptr) {
-            for (std::size_t i = 0; i < entity.elements->Size(); ++i) {
-                elements.insert(entity.elements->At(i).id);
-            }
+            elementBlocks.push_back(entity.elements.get());
         }
     }
+    const auto holdsNode = [&nodeBlocks](int id) {
+        return std::any_of(nodeBlocks.begin(), nodeBlocks.end(), [id](const NodeBlock* block) {
+            return block->IndexOf(id) != NodeBlock::kNone;
+        });
+    };
+    const auto holdsElement = [&elementBlocks](int id) {
+        return std::any_of(elementBlocks.begin(), elementBlocks.end(),
+                           [id](const ElementBlock* block) { return block->Holds(id); });
+    };
     std::vector<std::string> found;
     for (const auto& [key, entity] : db.Entities()) {
         if (entity.kind != EntityKind::TargetSet) {
@@ -54,11 +61,10 @@ std::vector<std::string> UnheldTargets(const HostDb& db) {
             if (ids == entity.ints.end()) {
                 continue;
             }
-            const std::unordered_set<int>& held = slot.nodes ? nodes : elements;
             int missing = 0;
             int first = 0;
             for (const int id : ids->second) {
-                if (held.count(id) == 0) {
+                if (!(slot.nodes ? holdsNode(id) : holdsElement(id))) {
                     first = missing++ == 0 ? id : first;
                 }
             }
