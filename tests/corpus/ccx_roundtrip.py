@@ -1,138 +1,715 @@
 #!/usr/bin/env python3
-"""Round trip of a deck folder through the module and CalculiX: for each deck, ccx on the
-deck as it stands, then orvia-host import with --export, then ccx on the re-export, and the
-two runs' printed (.dat) and file (.frd) results compared value by value.
+"""Round trip of a deck folder through the module and CalculiX, judged by what ccx computes.
 
 usage: ccx_roundtrip.py HOST DECKS_DIR WORK_DIR [JOBS] [DECK ...]
 
-Prints one line per deck (same, differs, lost results, re-export fails, ...) and a summary.
-Not part of CI: the suite takes minutes in ccx.
+For each deck (WORK_DIR/<deck>/ keeps every file of its runs):
+  orig/     ccx on the deck as it stands;
+  back/     orvia-host import <deck> --export back/<deck>.inp, then ccx on the re-export;
+  reduced/  only when the two differ: the deck with exactly the records the import's listing
+            names removed, then ccx on it.
+
+Every deck gets, before each *END STEP, output requests for the nodal and element fields
+(*NODE FILE U,RF,NT,RFL and *EL FILE S,HFL), so a deck that prints nothing is compared too; a
+deck that ccx refuses with them added runs without them (the line says "as given").
+
+Verdicts, one line per deck and the totals at the end:
+  same          the re-export computes what the deck computes
+  explained     it does not, but the deck without the records the listing names computes
+                what the re-export computes: the import named every loss
+  unexplained   neither: a loss or change the listing does not name (a fault)
+  refused by ccx  ccx stops on the re-export
+  no re-export  the import or the export failed, or wrote no deck
+and, outside the judgement, "original fails in ccx" for a deck that this ccx does not run.
+
+What the listing names, and what is removed for it. A listing line
+    ...WARNING : <file>, line <n>: <what>        (or ...ERROR)
+names the record at line n of file (the deck or an include, as the reader numbers lines: every
+line counted, comments and blank lines too). The record removed is:
+  - at a keyword line: the keyword block, that is the keyword line, its continuation lines (a
+    keyword line ending in ',' goes on) and its data lines up to the next keyword line; a
+    *STEP line names the whole step, through its *END STEP;
+  - at a keyword line, when <what> reads "parameter NAME" (NAME=value or a flag): only that
+    parameter, taken off the keyword line; the block stays;
+  - at a data line: that line, and the lines it continues onto (a data line ending in ',' goes
+    on, as an element's node list does).
+Comment lines ("**") inside a removed block go with it. Nothing else changes.
+
+Comparison: every value of every block of the .frd (nodal results: displacements, stresses,
+temperatures, forces, ...; one block per field and output time) and of the .dat (every table
+ccx prints), keyed by step/time, field, node or element and column. A value differs when it is
+further than 1e-5 of its field's largest value (over the whole run, both runs) from the other
+run's; a value the deck's run has and the re-export's lacks is lost. Values the re-export has
+beyond the deck's are not judged, nor is ccx's error estimate (ERROR, HERROR blocks), nor the
+zeros ccx prints for a set's ids that are no node of the mesh. Mode shapes (eigen and buckling modes, in the .frd and in
+the .dat's per-mode sections and participation factors) compare up to sign, and where
+eigenvalues repeat (within 1e-4) the modes of the group compare as spaces: each mode of one run
+must lie in the span of the other run's modes of the group; the effective modal masses of such
+a group compare as the group's sum.
+
+Not part of CI: the suite takes tens of minutes in ccx. CCX_TIMEOUT (seconds, default 300)
+bounds each ccx run; JOBS decks run at once, ccx on one thread each.
 """
 import concurrent.futures
+import math
 import os
 import re
 import shutil
 import subprocess
 import sys
 
-CCX_TIMEOUT = int(os.environ.get("CCX_TIMEOUT", "240"))
-REL_TOL = float(os.environ.get("REL_TOL", "2e-3"))
+CCX_TIMEOUT = int(os.environ.get("CCX_TIMEOUT", "300"))
+HOST_TIMEOUT = int(os.environ.get("HOST_TIMEOUT", "600"))
+REL_TOL = float(os.environ.get("REL_TOL", "1e-5"))
+# Eigenvalues closer than this (relative) are one repeated eigenvalue.
+EIGEN_GROUP = 1e-4
 
-NUMBER = re.compile(r"^[-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d+)?$")
+NODE_REQUEST = "*NODE FILE\nU,RF,NT,RFL\n"
+ELEMENT_REQUEST = "*EL FILE\nS,HFL\n"
+
+VERDICTS = ("same", "explained", "unexplained", "refused by ccx", "no re-export",
+            "original fails in ccx")
+
+# ----------------------------------------------------------------------------------------------
+# Numbers
+
+
+NUMBER = re.compile(r"^[-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d+)?$|^[-+]?(nan|inf)$", re.I)
 
 
 def is_number(text):
     return bool(NUMBER.match(text))
 
 
-def parse_dat(path):
-    """Values of the .dat tables, keyed by (table header, row ids, column)."""
-    values = {}
-    header = None
-    seen = {}
+def to_float(text):
+    return float(text.replace("D", "E").replace("d", "e"))
+
+
+# A .frd value is written "%12.5E"; a three-digit exponent takes the blank that separates the
+# values, so the fields are cut where a number ends: its exponent's digits stop before a sign, a
+# blank, the end of the line or the next number's "d." (its leading digit and point).
+FRD_VALUE = re.compile(r"[-+]?(?:\d\.\d*(?:[eE][-+]?\d+?(?=[-+ ]|\d\.|$))?|nan|inf)", re.I)
+
+
+def frd_values(body):
+    return [float(t) for t in FRD_VALUE.findall(body)]
+
+
+# ----------------------------------------------------------------------------------------------
+# Results: every value keyed, with its field (what scales it) and, for mode shapes, its mode.
+
+
+class Results:
+    """Values of one run. key -> value; field[key] names the quantity whose largest value scales
+    the tolerance; mode[key] = (source, step, mode number) for values that follow a mode's sign;
+    quadratic keys (effective modal masses) follow it squared."""
+
+    def __init__(self):
+        self.values = {}
+        self.field = {}
+        self.mode = {}
+        self.quadratic = set()
+        self.eigen = {}  # (source, step, mode number) -> eigenvalue
+        self.nodes = set()  # the node ids of the .frd's mesh
+        self.problems = []
+
+    def put(self, key, value, field, mode=None, quadratic=False):
+        self.values[key] = value
+        self.field[key] = field
+        if mode is not None:
+            self.mode[key] = mode
+            if quadratic:
+                self.quadratic.add(key)
+
+
+# ccx's estimate of its own discretisation error (a ratio of stress jumps, noise wherever the
+# stresses vanish): no result of the model.
+UNJUDGED_FRD = ("ERROR", "HERROR")
+
+
+def parse_frd(path, results):
+    """The result blocks of a .frd: '-4  NAME  ncomps' opens a block, '-5' lines name its
+    components, '-1' starts a node's record (node id in 10 columns, or 5 in the short format)
+    and '-2' continues it, '-3' closes the block. '1PSTEP', '1PMODE', '1PHID' and '1PGK' lines
+    and the '100C' line before a block say which step, mode and time it belongs to."""
     try:
-        lines = open(path, errors="replace").read().splitlines()
+        handle = open(path, errors="replace")
     except OSError:
-        return values
+        return
+    step = "?"
+    mode = None
+    hid = "0"
+    eigen = None
+    time = None
+    long_ids = True
+    block = None
+    seen = {}
+    node = None
+    values = []
+
+    def flush():
+        if block is not None and node is not None:
+            for column, value in enumerate(values):
+                results.put(block + (node, column), value, block_field, block_mode)
+
+    in_nodes = False
+    with handle:
+        for line in handle:
+            line = line.rstrip("\n")
+            code = line.split()[0] if line.strip() else ""
+            if code == "2C":
+                in_nodes = True
+            elif in_nodes and line.startswith(" -1"):
+                results.nodes.add(line[3:13].strip())
+            elif in_nodes:
+                in_nodes = False
+            if line.startswith(" -1") and block is not None:
+                flush()
+                width = 10 if long_ids else 5
+                node = line[3:3 + width].strip()
+                values = frd_values(line[3 + width:])
+            elif line.startswith(" -2") and block is not None:
+                values += frd_values(line[3 + (10 if long_ids else 5):])
+            elif line.startswith(" -3"):
+                flush()
+                block = None
+                node = None
+                values = []
+            elif line.startswith(" -4"):
+                flush()
+                node = None
+                values = []
+                parts = line.split()
+                name = parts[1] if len(parts) > 1 else "?"
+                if name in UNJUDGED_FRD:
+                    block = None
+                    continue
+                if mode is not None:
+                    tag = ("frd", step, hid, mode)
+                    results.eigen[tag] = eigen if eigen is not None else 0.0
+                    where = (tag,)
+                    block_mode = tag
+                else:
+                    where = (step, time)
+                    block_mode = None
+                occurrence = seen.get(where + (name,), 0) + 1
+                seen[where + (name,)] = occurrence
+                block = ("frd", name, occurrence) + where
+                block_field = "frd " + name
+            elif code == "1PSTEP":
+                parts = line.split()
+                step = parts[3] if len(parts) > 3 else "?"
+                mode = None
+                hid = "0"
+                eigen = None
+            elif code == "1PMODE":
+                parts = line.split()
+                mode = parts[1] if len(parts) > 1 else "?"
+            elif code == "1PHID":
+                parts = line.split()
+                hid = parts[1] if len(parts) > 1 else "0"
+            elif code == "1PGK":
+                parts = line.split()
+                try:
+                    eigen = float(parts[1])
+                except (IndexError, ValueError):
+                    eigen = None
+            elif code.startswith("100C"):
+                # 100CL, then the set counter, the time (or frequency), the node count, a text,
+                # the analysis type, the step or mode number and the format (0 short, 1 long,
+                # 2 binary).
+                parts = line[7:].split()
+                time = parts[1] if len(parts) > 1 else "?"
+                tail = line.split()[-1] if line.split() else "1"
+                if tail in ("0", "1", "2"):
+                    long_ids = tail != "0"
+                    if tail == "2":
+                        results.problems.append("%s: binary .frd not read" % path)
+                        return
+        flush()
+
+
+SPACED_TITLE = re.compile(r"^\s*([A-Z] )+[A-Z]\b")
+
+
+def squeeze(text):
+    return re.sub(r"\s+", "", text).upper()
+
+
+def parse_dat(path, results):
+    """The tables of a .dat. A table's title is the text lines before its rows (several lines
+    for the eigenvalue tables); its field is the title without set name, time and numbers; rows
+    are keyed by their leading integers (node, or element and integration point) or a leading
+    word ("TOTAL"). Mode sections ('E I G E N V A L U E   N U M B E R  k') and the
+    participation factor tables give their values a mode; effective modal masses are squares."""
+    try:
+        with open(path, errors="replace") as handle:
+            lines = handle.read().splitlines()
+    except OSError:
+        return
+    title_lines = []
+    title = None
+    field = None
+    table_mode = None  # "linear": rows keyed by mode; "quadratic"; "ssd": column 0 plain
+    occurrences = {}
+    eigen_step = 0
+    eigen_rows = False
+    section_mode = None
+    section_titles = set()
+    first_section_size = None
+    section_size = 0
     for line in lines:
         fields = line.split()
         if not fields:
             continue
-        if not is_number(fields[0]):
-            # A header: the set name and time stay in it (the re-export keeps the deck's sets).
-            header = " ".join(fields).lower()
-            seen[header] = seen.get(header, 0) + 1
-            header = "%s #%d" % (header, seen[header])
+        numeric = [f for f in fields if is_number(f)]
+        row = is_number(fields[0]) or (len(fields) > 1 and len(numeric) == len(fields) - 1
+                                       and fields[0].upper() == "TOTAL")
+        if not row:
+            title_lines.append(line)
             continue
-        if header is None:
+        if title_lines:
+            text = " ".join(" ".join(t.split()) for t in title_lines)
+            title_lines = []
+            flat = squeeze(text)
+            marker = re.search(r"(EIGENVALUE|BUCKLINGFACTOR)NUMBER(\d+)", flat)
+            if flat.startswith("EIGENVALUEOUTPUT") or flat.startswith("BUCKLINGFACTOROUTPUT"):
+                eigen_step += 1
+                section_mode = None
+                first_section_size = None
+            if marker is not None:
+                if section_mode is not None and first_section_size is None:
+                    first_section_size = section_size
+                section_mode = marker.group(2)
+                section_titles = set()
+                section_size = 0
+                text = re.sub(r".*N\s*U\s*M\s*B\s*E\s*R\s+\d+", "", text).strip()
+                flat = squeeze(text)
+            field = re.sub(r"for set \S+", "", text, flags=re.I)
+            field = re.sub(r"and time\s+\S+", "", field, flags=re.I)
+            field = re.sub(r"[-+]?\d+\.\d*E[-+]?\d+", "#", field, flags=re.I)
+            field = "dat " + " ".join(field.split()).lower()
+            eigen_rows = flat.startswith("EIGENVALUEOUTPUT") or \
+                flat.startswith("BUCKLINGFACTOROUTPUT")
+            if flat.startswith("PARTICIPATIONFACTORSFORFREQUENCY"):
+                table_mode = "ssd"
+            elif flat.startswith("PARTICIPATIONFACTORSFORMODE"):
+                table_mode = None
+            elif flat.startswith("PARTICIPATIONFACTORS"):
+                table_mode = "linear"
+            elif flat.startswith("EFFECTIVEMODALMASS"):
+                table_mode = "quadratic"
+            else:
+                table_mode = None
+            in_section = False
+            if section_mode is not None and not eigen_rows and table_mode is None:
+                # A mode's section holds each of its tables once and, after the first mode,
+                # as many as the first mode's: a table seen again, or one more, is the next
+                # step's output.
+                if field in section_titles or (first_section_size is not None
+                                               and section_size >= first_section_size):
+                    section_mode = None
+                else:
+                    section_titles.add(field)
+                    section_size += 1
+                    in_section = True
+            if in_section:
+                title = ("dat", field, eigen_step, "mode", section_mode)
+            else:
+                occurrences[text] = occurrences.get(text, 0) + 1
+                title = ("dat", text.lower(), occurrences[text])
+            block_mode = ("dat", eigen_step, section_mode) if in_section else None
+        if title is None:
             continue
         ids = []
-        # A row may end in text (a shell's or beam's expanded element: "_shell_0000000006").
-        rest = [f for f in fields if is_number(f)]
+        rest = fields
+        if not is_number(rest[0]):
+            ids.append(rest[0].upper())
+            rest = rest[1:]
+        rest = [f for f in rest if is_number(f)]
         while rest and re.match(r"^\d+$", rest[0]) and len(ids) < 2:
             ids.append(rest[0])
             rest = rest[1:]
-        for column, text in enumerate(rest):
-            values[(header, tuple(ids), column)] = float(text.replace("D", "E").replace("d", "e"))
-    return values
+        ids = tuple(ids)
+        numbers = [to_float(t) for t in rest]
+        if eigen_rows and ids and ids[0].isdigit() and numbers:
+            results.eigen[("dat", eigen_step, ids[0])] = numbers[0]
+        for column, value in enumerate(numbers):
+            key = title + (ids, column)
+            mode = block_mode
+            quadratic = False
+            if table_mode in ("linear", "quadratic", "ssd") and ids and ids[0].isdigit():
+                if not (table_mode == "ssd" and column == 0):
+                    mode = ("dat", eigen_step, ids[0])
+                    quadratic = table_mode == "quadratic"
+                    key = ("dat", field, eigen_step, "row", ids[0]) + title[2:] + (ids[1:],
+                                                                                 column)
+            results.put(key, value, field, mode, quadratic)
 
 
-def parse_frd(path):
-    """Nodal values of the .frd result blocks, keyed by (block, step time, node, column)."""
-    values = {}
-    try:
-        lines = open(path, errors="replace").read().splitlines()
-    except OSError:
-        return values
-    time = None
-    block = None
-    count = {}
-    for line in lines:
-        if line.startswith("  100C"):
-            parts = line[5:].split()
-            time = parts[1] if len(parts) > 1 else "?"
-            block = None
-        elif line.startswith(" -4"):
-            name = line.split()[1]
-            key = (name, time)
-            count[key] = count.get(key, 0) + 1
-            block = "%s@%s#%d" % (name, time, count[key])
-        elif line.startswith(" -1") and block is not None:
-            node = line[3:13].strip()
-            body = line[13:]
-            for column in range(len(body) // 12):
-                text = body[12 * column:12 * column + 12].strip()
-                try:
-                    values[(block, node, column)] = float(text)
-                except ValueError:
-                    pass
-        elif line.startswith(" -3"):
-            block = None
-    return values
+# ----------------------------------------------------------------------------------------------
+# Comparison
+
+
+class Verdict:
+    def __init__(self):
+        self.lost = 0
+        self.differ = 0
+        self.worst = 0.0
+        self.example = None
+        self.compared = 0
+
+    def same(self):
+        return self.lost == 0 and self.differ == 0
+
+    def note_lost(self, key):
+        self.lost += 1
+        if self.example is None:
+            self.example = "lost %s" % (describe(key),)
+
+    def note_differ(self, key, a, b, relative):
+        self.differ += 1
+        if relative > self.worst:
+            self.worst = relative
+            self.example = "%s: %.6g against %.6g" % (describe(key), a, b)
+
+    def text(self):
+        return "%d lost, %d differ (worst %.3g of the field's largest) e.g. %s" % (
+            self.lost, self.differ, self.worst, self.example)
+
+
+def describe(key):
+    return " ".join(str(k) for k in key if k not in ((), None))
+
+
+def mode_free(key):
+    """A mode-following key without its mode, so one mode's values line up with another's."""
+    if key[0] == "frd":
+        return key[:3] + key[4:]  # (frd, name, occurrence, node, column)
+    if len(key) > 4 and key[3] in ("mode", "row"):
+        return key[:4] + key[5:]
+    return key
+
+
+def eigen_groups(tags, eigen):
+    """Modes of one step in order, grouped where eigenvalues repeat."""
+    by_step = {}
+    for tag in tags:
+        by_step.setdefault(tag[:-1], []).append(tag)
+    groups = []
+    for step_tags in by_step.values():
+        step_tags.sort(key=lambda t: int(t[-1]) if t[-1].isdigit() else 0)
+        largest = max([abs(eigen.get(t, 0.0)) for t in step_tags] + [0.0])
+        current = []
+        for tag in step_tags:
+            value = eigen.get(tag, 0.0)
+            if current:
+                last = eigen.get(current[-1], 0.0)
+                if abs(value - last) <= EIGEN_GROUP * max(abs(value), abs(last)) + \
+                        1e-6 * largest:
+                    current.append(tag)
+                    continue
+                groups.append(current)
+            current = [tag]
+        if current:
+            groups.append(current)
+    return groups
+
+
+def residual(vectors, target):
+    """Largest entry of target less its least-squares projection on the span of vectors."""
+    basis = []
+    for v in vectors:
+        w = list(v)
+        for _ in range(2):  # twice, for orthogonality in floating point
+            for b in basis:
+                dot = sum(x * y for x, y in zip(w, b))
+                w = [x - dot * y for x, y in zip(w, b)]
+        norm = math.sqrt(sum(x * x for x in w))
+        if norm > 1e-12:
+            basis.append([x / norm for x in w])
+    r = list(target)
+    for _ in range(2):
+        for b in basis:
+            dot = sum(x * y for x, y in zip(r, b))
+            r = [x - dot * y for x, y in zip(r, b)]
+    return max([abs(x) for x in r] + [0.0])
 
 
 def compare(orig, back):
-    """(keys lost, keys differing, worst relative difference, an example key)."""
+    verdict = Verdict()
     scale = {}
-    for key, value in orig.items():
-        table = key[0]
-        scale[table] = max(scale.get(table, 0.0), abs(value))
-    lost = 0
-    differ = 0
-    worst = 0.0
-    example = None
-    for key, value in orig.items():
-        if key not in back:
-            lost += 1
-            if example is None:
-                example = ("lost", key)
+    for results in (orig, back):
+        for key, value in results.values.items():
+            field = orig.field.get(key) or results.field[key]
+            if math.isfinite(value):
+                scale[field] = max(scale.get(field, 0.0), abs(value))
+
+    def tol(field):
+        return REL_TOL * scale.get(field, 0.0) * (1 + 1e-9)
+
+    def far(a, b, field):
+        if not (math.isfinite(a) and math.isfinite(b)):
+            return not (a == b or (math.isnan(a) and math.isnan(b)))
+        return abs(a - b) > tol(field)
+
+    def relative(a, b, field):
+        s = scale.get(field, 0.0)
+        if not (math.isfinite(a) and math.isfinite(b)) or s == 0.0:
+            return float("inf")
+        return abs(a - b) / s
+
+    # Values that follow no mode: one by one.
+    for key, value in orig.values.items():
+        if key in orig.mode:
             continue
-        floor = max(scale[key[0]] * 1e-6, 1e-30)
-        diff = abs(value - back[key]) / max(abs(value), floor)
-        if diff > REL_TOL and abs(value - back[key]) > scale[key[0]] * 1e-5:
-            differ += 1
-            if diff > worst:
-                worst = diff
-                example = ("differs", key, value, back[key])
-    return lost, differ, worst, example
+        if key not in back.values:
+            if key[0] == "dat" and value == 0.0 and orig.nodes and key[-2] and \
+                    key[-2][0] not in orig.nodes:
+                continue  # a set's id that is no node of the mesh: ccx prints it as zeros
+            verdict.compared += 1
+            verdict.note_lost(key)
+            continue
+        verdict.compared += 1
+        if far(value, back.values[key], orig.field[key]):
+            verdict.note_differ(key, value, back.values[key],
+                                relative(value, back.values[key], orig.field[key]))
+
+    # Mode-following values: by mode, up to sign, and by group where eigenvalues repeat.
+    linear = {}
+    quadratic = {}
+    for key, tag in orig.mode.items():
+        (quadratic if key in orig.quadratic else linear).setdefault(tag, []).append(key)
+    back_by_tag = {}
+    for key, tag in back.mode.items():
+        if key in back.values:
+            back_by_tag.setdefault(tag, {})[mode_free(key)] = key
+    for group in eigen_groups(set(orig.mode.values()), orig.eigen):
+        keys = {}
+        for tag in group:
+            for key in linear.get(tag, []):
+                keys.setdefault(mode_free(key), orig.field[key])
+        free = sorted(keys, key=str)
+        a_vectors = []
+        b_vectors = []
+        missing = False
+        for tag in group:
+            own = {mode_free(k): k for k in linear.get(tag, [])}
+            theirs = back_by_tag.get(tag, {})
+            a, b = [], []
+            for f in free:
+                s = scale.get(keys[f], 0.0) or 1.0
+                a.append(orig.values[own[f]] / s if f in own else 0.0)
+                if f in own and f not in theirs:
+                    verdict.note_lost(own[f])
+                    missing = True
+                b.append(back.values[theirs[f]] / s if f in theirs else 0.0)
+            a_vectors.append(a)
+            b_vectors.append(b)
+            verdict.compared += len(own)
+        if missing or not free:
+            pass
+        elif len(group) == 1:
+            a, b = a_vectors[0], b_vectors[0]
+            plus = max(abs(x - y) for x, y in zip(a, b))
+            minus = max(abs(x + y) for x, y in zip(a, b))
+            worst = min(plus, minus)
+            if not worst <= REL_TOL * (1 + 1e-9):
+                sign = 1.0 if plus <= minus else -1.0
+                at = max(range(len(a)), key=lambda i: abs(a[i] - sign * b[i]))
+                tag = group[0]
+                key = {mode_free(k): k for k in linear[tag]}[free[at]]
+                verdict.note_differ(key, orig.values[key], back.values.get(
+                    back_by_tag[tag][free[at]], float("nan")), worst)
+        else:
+            # Printed values carry 5e-6 of rounding each; a rotated basis adds them up.
+            limit = REL_TOL * len(group)
+            for mine, other, label in ((b_vectors, a_vectors, "re-export"),
+                                       (a_vectors, b_vectors, "deck")):
+                for i, v in enumerate(mine):
+                    worst = residual(other, v)
+                    if worst > limit:
+                        verdict.differ += 1
+                        if worst > verdict.worst:
+                            verdict.worst = worst
+                            verdict.example = ("the %s's mode %s lies outside the other run's "
+                                               "modes %s of a repeated eigenvalue (residual %.3g)"
+                                               % (label, group[i][-1],
+                                                  ",".join(t[-1] for t in group), worst))
+        # Squares of the modes: the group's sums.
+        sums_a, sums_b = {}, {}
+        fields = {}
+        for tag in group:
+            theirs = back_by_tag.get(tag, {})
+            for key in quadratic.get(tag, []):
+                f = mode_free(key)
+                fields[f] = orig.field[key]
+                sums_a[f] = sums_a.get(f, 0.0) + orig.values[key]
+                if f in theirs:
+                    sums_b[f] = sums_b.get(f, 0.0) + back.values[theirs[f]]
+                verdict.compared += 1
+        for f, value in sums_a.items():
+            if f not in sums_b:
+                verdict.note_lost(f)
+            elif far(value, sums_b[f], fields[f]):
+                verdict.note_differ(f, value, sums_b[f], relative(value, sums_b[f], fields[f]))
+    return verdict
+
+
+def read_results(folder, name):
+    results = Results()
+    parse_frd(os.path.join(folder, name + ".frd"), results)
+    parse_dat(os.path.join(folder, name + ".dat"), results)
+    return results
+
+
+# ----------------------------------------------------------------------------------------------
+# Decks: keyword blocks, output requests, the named records removed
+
+
+def is_keyword(line):
+    s = line.lstrip()
+    return s.startswith("*") and not s.startswith("**")
+
+
+def is_comment(line):
+    return line.lstrip().startswith("**")
+
+
+def keyword_name(line):
+    return " ".join(line.lstrip()[1:].split(",")[0].split()).upper()
+
+
+def keyword_extent(lines, start):
+    """Index past the keyword line at start and its continuation lines."""
+    i = start
+    while i < len(lines) and lines[i].rstrip().endswith(",") and i + 1 < len(lines):
+        i += 1
+    return i + 1
+
+
+def block_extent(lines, start):
+    """Index past the keyword block that starts at start (keyword line, continuations, data)."""
+    i = keyword_extent(lines, start)
+    while i < len(lines) and not is_keyword(lines[i]):
+        i += 1
+    return i
+
+
+def step_extent(lines, start):
+    i = start + 1
+    while i < len(lines):
+        if is_keyword(lines[i]) and keyword_name(lines[i]) == "END STEP":
+            return i + 1
+        i += 1
+    return i
+
+
+def data_extent(lines, start):
+    i = start
+    while i + 1 < len(lines) and lines[i].rstrip().endswith(",") and \
+            not is_keyword(lines[i + 1]) and not is_comment(lines[i + 1]):
+        i += 1
+    return i + 1
+
+
+def drop_parameter(line, name):
+    """The keyword line without the parameter NAME (NAME=value or the flag NAME)."""
+    body = line.rstrip("\n")
+    parts = body.split(",")
+    wanted = squeeze(name)
+    kept = [parts[0]] + [p for p in parts[1:] if squeeze(p.split("=")[0]) != wanted]
+    return ",".join(kept) + ("\n" if line.endswith("\n") else "")
+
+
+LISTING_LINE = re.compile(r"\.\.\.(?:WARNING|ERROR)\s*:\s*(?P<file>.+?), line (?P<line>\d+):"
+                          r"(?P<what>.*)$")
+PARAMETER = re.compile(r"\bparameters? ([A-Z][A-Z0-9 _-]*?)(?:=|\s+(?:is|are|of|on|in)\b|[,:]|$)")
+
+
+def named_records(listing):
+    """(file, line, parameter or None) of each record the listing names."""
+    named = []
+    try:
+        with open(listing, errors="replace") as handle:
+            text = handle.read()
+    except OSError:
+        return named
+    for line in text.splitlines():
+        match = LISTING_LINE.search(line)
+        if not match:
+            continue
+        parameter = PARAMETER.search(match.group("what"))
+        named.append((match.group("file").strip(), int(match.group("line")),
+                      parameter.group(1).strip() if parameter else None))
+    return named
+
+
+def reduce_lines(lines, marks):
+    """lines without the records marks names: [(line number from 1, parameter or None)]."""
+    drop = [False] * len(lines)
+    lines = list(lines)
+    for number, parameter in marks:
+        i = number - 1
+        if i < 0 or i >= len(lines):
+            continue
+        if is_keyword(lines[i]):
+            if parameter is not None:
+                lines[i] = drop_parameter(lines[i], parameter)
+                continue
+            end = step_extent(lines, i) if keyword_name(lines[i]) == "STEP" else \
+                block_extent(lines, i)
+        else:
+            end = data_extent(lines, i)
+        for j in range(i, end):
+            drop[j] = True
+    return [line for line, gone in zip(lines, drop) if not gone]
+
+
+def add_requests(lines):
+    out = []
+    for line in lines:
+        if is_keyword(line) and keyword_name(line) == "END STEP":
+            out.append(NODE_REQUEST)
+            out.append(ELEMENT_REQUEST)
+        out.append(line)
+    return out
+
+
+def read_lines(path):
+    with open(path, errors="replace") as handle:
+        return handle.read().splitlines(True)
+
+
+def write_lines(path, lines):
+    with open(path, "w") as handle:
+        for line in lines:
+            handle.write(line if line.endswith("\n") else line + "\n")
+
+
+# ----------------------------------------------------------------------------------------------
+# Runs
 
 
 def run_ccx(folder, job):
-    env = dict(os.environ, OMP_NUM_THREADS="1", CCX_NPROC_EQUATION_SOLVER="1")
+    env = dict(os.environ, OMP_NUM_THREADS="1", CCX_NPROC_EQUATION_SOLVER="1",
+               CCX_NPROC_RESULTS="1", CCX_NPROC_STIFFNESS="1")
     try:
-        done = subprocess.run(["ccx", "-i", job], cwd=folder, env=env, capture_output=True,
-                              text=True, errors="replace", timeout=CCX_TIMEOUT)
+        done = subprocess.run(["ccx", "-i", job], cwd=folder, env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True, errors="replace",
+                              timeout=CCX_TIMEOUT)
     except subprocess.TimeoutExpired:
-        return "timeout"
-    text = done.stdout + done.stderr
+        return "timeout after %d s" % CCX_TIMEOUT
+    text = done.stdout
+    with open(os.path.join(folder, job + ".ccx.log"), "w") as handle:
+        handle.write(text)
     if "*ERROR" in text or done.returncode != 0:
         first = [l for l in text.splitlines() if "*ERROR" in l]
-        return "error: " + (first[0].strip() if first else "exit %d" % done.returncode)
+        return first[0].strip() if first else "exit %d" % done.returncode
     return "ok"
 
 
-# What a run leaves beside a deck (the import's listing, ccx's results): never linked, so that
-# each run writes files of its own and reads no other run's.
+# What a run leaves beside a deck: never linked, so that each run writes files of its own.
 RUN_OUTPUTS = (".lis", ".out", ".dat", ".frd", ".sta", ".cvg", ".12d", ".diag", ".log")
 
 
@@ -140,72 +717,148 @@ def link_folder(source, target):
     os.makedirs(target, exist_ok=True)
     for name in os.listdir(source):
         path = os.path.join(source, name)
-        if name.endswith(RUN_OUTPUTS):
+        if name.endswith(RUN_OUTPUTS) or not os.path.isfile(path):
             continue
-        if os.path.isfile(path) and not os.path.exists(os.path.join(target, name)):
+        if not os.path.exists(os.path.join(target, name)):
             os.symlink(os.path.abspath(path), os.path.join(target, name))
 
 
+def write_over(path, lines):
+    """Writes a file of the run's own where link_folder left a link to the deck folder's."""
+    if os.path.lexists(path):
+        os.remove(path)
+    write_lines(path, lines)
+
+
+def prepare(folder, source, name, lines, requests):
+    link_folder(source, folder)
+    write_over(os.path.join(folder, name + ".inp"), add_requests(lines) if requests else lines)
+
+
 def one_deck(host, decks, work, name):
+    """(verdict, detail) of one deck; the detail also goes to WORK/name/verdict.txt."""
     folder = os.path.join(work, name)
     shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    verdict, detail = judge(host, decks, folder, name)
+    with open(os.path.join(folder, "verdict.txt"), "w") as handle:
+        handle.write("%s: %s\n" % (verdict, detail))
+    return verdict, detail
+
+
+def judge(host, decks, folder, name):
+    source = os.path.join(decks, name + ".inp")
+    lines = read_lines(source)
     orig = os.path.join(folder, "orig")
     back = os.path.join(folder, "back")
-    link_folder(decks, orig)
-    os.makedirs(back)
+    requests = True
+    prepare(orig, decks, name, lines, requests)
     first = run_ccx(orig, name)
     if first != "ok":
-        return name, "original fails in ccx (%s)" % first, ""
-    deck = os.path.join(orig, name + ".inp")
+        requests = False
+        shutil.rmtree(orig)
+        prepare(orig, decks, name, lines, requests)
+        plain = run_ccx(orig, name)
+        if plain != "ok":
+            return "original fails in ccx", first
+    how = "" if requests else "(as given) "
+
+    # The import of the deck as it stands (its listing beside it, in orig/).
+    os.makedirs(back)
+    imported = os.path.join(orig, name + ".import.inp")
+    os.symlink(os.path.abspath(source), imported)
     out = os.path.join(back, name + ".inp")
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     try:
-        done = subprocess.run([host, "import", deck, "--export", out], env=env, capture_output=True,
-                              text=True, errors="replace", timeout=600)
+        done = subprocess.run([host, "import", imported, "--export", out], env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                              errors="replace", timeout=HOST_TIMEOUT)
     except subprocess.TimeoutExpired:
-        return name, "import/export timeout", ""
-    open(os.path.join(folder, "host.out"), "w").write(done.stdout + done.stderr)
-    named = done.returncode == 5
+        return "no re-export", how + "import/export timeout"
+    with open(os.path.join(folder, "host.out"), "w") as handle:
+        handle.write(done.stdout)
     if not os.path.exists(out) or done.returncode not in (0, 5):
-        return name, "no re-export (exit %d)" % done.returncode, ""
+        return "no re-export", how + "exit %d" % done.returncode
+    listing = os.path.join(orig, name + ".import.lis")
+    named = named_records(listing)
+    if requests:
+        write_lines(out, add_requests(read_lines(out)))
     second = run_ccx(back, name)
     if second != "ok":
-        return name, "re-export fails in ccx (%s)" % second, "named" if named else "silent"
-    dat = compare(parse_dat(os.path.join(orig, name + ".dat")),
-                  parse_dat(os.path.join(back, name + ".dat")))
-    frd = compare(parse_frd(os.path.join(orig, name + ".frd")),
-                  parse_frd(os.path.join(back, name + ".frd")))
-    lost = dat[0] + frd[0]
-    differ = dat[1] + frd[1]
-    tag = "named" if named else "silent"
-    if lost == 0 and differ == 0:
-        return name, "same", tag
-    example = dat[3] if dat[3] is not None else frd[3]
-    verdict = "lost %d results, %d differ (worst %.3g) e.g. %s" % (lost, differ,
-                                                                   max(dat[2], frd[2]), example)
-    return name, verdict, tag
+        return "refused by ccx", how + second
+    deck_results = read_results(orig, name)
+    back_results = read_results(back, name)
+    first_look = compare(deck_results, back_results)
+    if first_look.compared == 0:
+        return "unexplained", how + "the deck's run gives no result to compare"
+    if first_look.same():
+        return "same", how + "%d values" % first_look.compared
+
+    # The deck less what the listing names.
+    reduced = os.path.join(folder, "reduced")
+    os.makedirs(reduced)
+    marks = {}
+    unplaced = []
+    for file, line, parameter in named:
+        base = os.path.basename(file.replace("\\", "/"))
+        if base == name + ".import.inp":
+            base = name + ".inp"
+        if not os.path.isfile(os.path.join(decks, base)):
+            unplaced.append(file)
+            continue
+        marks.setdefault(base, []).append((line, parameter))
+    for base, file_marks in marks.items():
+        kept = reduce_lines(read_lines(os.path.join(decks, base)), file_marks)
+        if base != name + ".inp":
+            write_lines(os.path.join(reduced, base), kept)
+    link_folder(decks, reduced)
+    main_lines = reduce_lines(lines, marks.get(name + ".inp", []))
+    write_over(os.path.join(reduced, name + ".inp"),
+               add_requests(main_lines) if requests else main_lines)
+    with open(os.path.join(folder, "named.txt"), "w") as handle:
+        for file, line, parameter in named:
+            handle.write("%s:%d%s\n" % (file, line, " parameter " + parameter if parameter
+                                        else ""))
+    removed = sum(len(m) for m in marks.values())
+    what = "%s; %d named records" % (first_look.text(), removed)
+    if unplaced:
+        what += ", %d in files not found (%s)" % (len(unplaced), unplaced[0])
+    if removed == 0:
+        return "unexplained", how + what + ", none named"
+    third = run_ccx(reduced, name)
+    if third != "ok":
+        return "unexplained", how + what + "; the deck without them stops in ccx: " + third
+    reduced_look = compare(read_results(reduced, name), back_results)
+    if reduced_look.same():
+        return "explained", how + what
+    return "unexplained", how + what + "; without them: " + reduced_look.text()
 
 
 def main():
     host, decks, work = sys.argv[1:4]
+    host = os.path.abspath(host)
+    decks = os.path.abspath(decks)
+    work = os.path.abspath(work)
     jobs = int(sys.argv[4]) if len(sys.argv) > 4 else os.cpu_count()
     names = sys.argv[5:] or sorted(f[:-4] for f in os.listdir(decks) if f.endswith(".inp"))
     os.makedirs(work, exist_ok=True)
-    results = []
+    totals = dict((v, 0) for v in VERDICTS)
+
+    def job(n):
+        try:
+            return n, one_deck(host, decks, work, n)
+        except Exception as error:  # a fault of this script: never a verdict on the deck
+            return n, ("unexplained", "the round trip script failed: %r" % (error,))
+
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for name, verdict, tag in pool.map(lambda n: one_deck(host, decks, work, n), names):
-            line = "%-16s %-7s %s" % (name, tag, verdict)
-            print(line, flush=True)
-            results.append((name, verdict, tag))
-    kinds = {}
-    for _, verdict, tag in results:
-        kind = verdict.split(" (")[0].split(" e.g.")[0]
-        kind = "same" if kind == "same" else re.sub(r"\d+", "N", kind)
-        kinds[(kind, tag)] = kinds.get((kind, tag), 0) + 1
-    print("== summary")
-    for (kind, tag), n in sorted(kinds.items()):
-        print("%5d  %-7s %s" % (n, tag, kind))
+        for name, (verdict, detail) in pool.map(job, names):
+            print("%-18s %-22s %s" % (name, verdict, detail), flush=True)
+            totals[verdict] = totals.get(verdict, 0) + 1
+    print("== totals over %d decks" % len(names))
+    for verdict in VERDICTS:
+        print("%5d  %s" % (totals.get(verdict, 0), verdict))
+    return 1 if totals.get("unexplained") else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

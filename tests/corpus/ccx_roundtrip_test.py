@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""The round trip script's reader, comparison and record removal, on small texts."""
+import copy
+import math
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ccx_roundtrip as rt  # noqa: E402
+
+
+def frd_text(modes):
+    """A .frd of two nodes and, per mode (number, eigenvalue, [(ux, uy, uz) per node]), a DISP
+    block; in the layout ccx writes."""
+    out = ["    1C", "    2C                             2                                     1",
+           " -1         1 0.00000E+00 0.00000E+00 0.00000E+00",
+           " -1         2 1.00000E+00 0.00000E+00 0.00000E+00", " -3"]
+    for number, eigen, rows in modes:
+        out += ["    1PSTEP                         %d           1           1" % number,
+                "    1PGK                %.6E" % eigen,
+                "    1PHID                         -1",
+                "    1PMODE                        %d" % number,
+                "  100CL  101 %12.5f           2                     2    %dMODAL      1"
+                % (math.sqrt(eigen), number),
+                " -4  DISP        4    1",
+                " -5  D1          1    2    1    0",
+                " -5  ALL         1    2    0    0    1ALL"]
+        for node, row in enumerate(rows, 1):
+            out.append(" -1%10d" % node + "".join("%12.5E" % v for v in row))
+        out.append(" -3")
+    out.append("9999")
+    return "\n".join(out) + "\n"
+
+
+def results_of(text, suffix=".frd"):
+    with tempfile.NamedTemporaryFile("w", suffix=suffix, delete=False) as handle:
+        handle.write(text)
+    try:
+        results = rt.Results()
+        (rt.parse_frd if suffix == ".frd" else rt.parse_dat)(handle.name, results)
+        return results
+    finally:
+        os.unlink(handle.name)
+
+
+class FrdValues(unittest.TestCase):
+    def test_fields_cut_where_numbers_end(self):
+        cases = [
+            (" 1.00000E+00-2.50000E-01 3.00000E+02", [1.0, -0.25, 300.0]),
+            # A three-digit exponent takes the separating blank.
+            ("-1.00000E-100-2.00000E+00 3.00000E+00", [-1e-100, -2.0, 3.0]),
+            (" 1.00000E+001.00000E-100", [1.0, 1e-100]),
+            ("1.00000E-1001.00000E-100", [1e-100, 1e-100]),
+            (" 0.00000E+00         nan-1.00000E+00", [0.0, math.nan, -1.0]),
+        ]
+        for body, expected in cases:
+            got = rt.frd_values(body)
+            self.assertEqual(len(got), len(expected), body)
+            for a, b in zip(got, expected):
+                self.assertTrue(a == b or (math.isnan(a) and math.isnan(b)), body)
+
+    def test_a_record_continues_on_minus_two_lines(self):
+        text = ("    1PSTEP                         1           1           1\n"
+                "  100CL  101 1.000000000           1                     0    1           1\n"
+                " -4  ZZS         8    1\n"
+                " -1         7" + "".join("%12.5E" % v for v in range(1, 7)) + "\n"
+                " -2          " + "%12.5E%12.5E" % (7, 8) + "\n -3\n")
+        results = results_of(text)
+        values = sorted((k[-1], v) for k, v in results.values.items())
+        self.assertEqual([v for _, v in values], [float(i) for i in range(1, 9)])
+
+    def test_the_error_estimate_is_not_read(self):
+        text = ("    1PSTEP                         1           1           1\n"
+                "  100CL  101 1.000000000           1                     0    1           1\n"
+                " -4  ERROR       1    1\n -1         1 5.00000E+01\n -3\n")
+        self.assertEqual(results_of(text).values, {})
+
+
+class ModeComparison(unittest.TestCase):
+    shapes = [(1, 100.0, [(0.0, 1.0, 0.0), (0.0, 0.5, 0.0)]),
+              (2, 400.0, [(1.0, 0.0, 0.0), (0.0, 0.0, 1.0)]),
+              (3, 400.0, [(0.0, 0.0, 1.0), (-1.0, 0.0, 0.0)])]
+
+    def verdict(self, back_shapes):
+        return rt.compare(results_of(frd_text(self.shapes)), results_of(frd_text(back_shapes)))
+
+    def test_same_up_to_sign_and_within_a_repeated_eigenvalue(self):
+        c, s = math.cos(0.4), math.sin(0.4)
+        a, b = self.shapes[1][2], self.shapes[2][2]
+        turned = [tuple(c * x + s * y for x, y in zip(p, q)) for p, q in zip(a, b)]
+        other = [tuple(-s * x + c * y for x, y in zip(p, q)) for p, q in zip(a, b)]
+        flipped = [tuple(-v for v in row) for row in self.shapes[0][2]]
+        verdict = self.verdict([(1, 100.0, flipped), (2, 400.0, turned), (3, 400.0, other)])
+        self.assertTrue(verdict.same(), verdict.text())
+
+    def test_a_changed_or_missing_mode_differs(self):
+        bent = copy.deepcopy(self.shapes)
+        bent[0] = (1, 100.0, [(0.0, 1.0, 0.0), (0.0, 0.6, 0.0)])
+        self.assertEqual(self.verdict(bent).differ, 1)
+        # A distinct mode of the repeated pair's space, but not of the deck's.
+        swapped = copy.deepcopy(self.shapes)
+        swapped[2] = (3, 400.0, [(0.0, 1.0, 0.0), (0.0, 0.0, 0.0)])
+        self.assertGreater(self.verdict(swapped).differ, 0)
+        half = copy.deepcopy(self.shapes)
+        half[0] = (1, 100.0, [(0.0, 0.5, 0.0), (0.0, 0.25, 0.0)])  # no sign makes it the same
+        self.assertEqual(self.verdict(half).differ, 1)
+        self.assertGreater(self.verdict(self.shapes[:2]).lost, 0)
+
+    def test_the_tolerance_is_of_the_fields_largest_value(self):
+        def static(values):
+            text = ("    1PSTEP                         1           1           1\n"
+                    "  100CL  101 1.000000000           2                     0    1           1\n"
+                    " -4  DISP        4    1\n")
+            for node, v in enumerate(values, 1):
+                text += " -1%10d%12.5E%12.5E%12.5E\n" % (node, v, 0.0, 0.0)
+            return results_of(text + " -3\n")
+        deck = static([2.0, 1.0e-3])
+        self.assertTrue(rt.compare(deck, static([2.0, 1.0e-3 + 1.9e-5])).same())
+        self.assertFalse(rt.compare(deck, static([2.0, 1.0e-3 + 2.1e-5])).same())
+
+
+class DatTables(unittest.TestCase):
+    dat = """
+     E I G E N V A L U E   O U T P U T
+
+ MODE NO    EIGENVALUE                       FREQUENCY
+                                     REAL PART            IMAGINARY PART
+                           (RAD/TIME)      (CYCLES/TIME     (RAD/TIME)
+
+      1   0.1000000E+03   0.1000000E+02   0.1591549E+01   0.0000000E+00
+      2   0.4000000E+03   0.2000000E+02   0.3183099E+01   0.0000000E+00
+
+     P A R T I C I P A T I O N   F A C T O R S
+
+MODE NO.   X-COMPONENT     Y-COMPONENT     Z-COMPONENT     X-ROTATION      Y-ROTATION      Z-ROTATION
+
+      1   0.5000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00
+      2   %s   0.0000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00
+
+                    E I G E N V A L U E    N U M B E R     1
+
+ displacements (vx,vy,vz) for set NALL and time  0.1000000E+01
+
+         1  1.000000E+00  0.000000E+00  0.000000E+00
+         2  %s  0.000000E+00  0.000000E+00
+
+                    E I G E N V A L U E    N U M B E R     2
+
+ displacements (vx,vy,vz) for set NALL and time  0.1000000E+01
+
+         1  0.000000E+00  1.000000E+00  0.000000E+00
+         2  0.000000E+00  2.000000E+00  0.000000E+00
+
+ displacements (vx,vy,vz) for set NALL and time  0.2000000E+01
+
+         1  3.000000E+00  0.000000E+00  0.000000E+00
+"""
+
+    def test_modes_by_sign_and_the_next_steps_output_as_it_stands(self):
+        deck = results_of(self.dat % ("0.2500000E+00", " 5.000000E-01"), ".dat")
+        self.assertEqual(set(deck.mode.values()), {("dat", 1, "1"), ("dat", 1, "2")})
+        # Mode 1 flipped: its participation factor and its section's displacements.
+        flip = self.dat.replace("1   0.5000000E+00", "1  -0.5000000E+00")
+        flipped = results_of(flip.replace("1  1.000000E+00", "1 -1.000000E+00") %
+                             ("0.2500000E+00", "-5.000000E-01"), ".dat")
+        self.assertTrue(rt.compare(deck, flipped).same())
+        # Flipped in its section but not in its participation factor: one sign for both.
+        half = results_of(self.dat.replace("1  1.000000E+00", "1 -1.000000E+00") %
+                          ("0.2500000E+00", "-5.000000E-01"), ".dat")
+        self.assertFalse(rt.compare(deck, half).same())
+        # The static step's table after the last mode keeps its sign.
+        later = results_of(self.dat.replace("1  3.000000E+00", "1 -3.000000E+00") %
+                           ("0.2500000E+00", " 5.000000E-01"), ".dat")
+        self.assertEqual(rt.compare(deck, later).differ, 1)
+
+
+class RecordRemoval(unittest.TestCase):
+    deck = ["*NODE, NSET=ALL\n", "1, 0, 0, 0\n", "2, 1, 0, 0\n",
+            "*ELEMENT, TYPE=C3D20,\n", "ELSET=E\n", "1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,\n",
+            "11, 12, 13, 14, 15, 16, 17, 18, 19, 20\n", "** a comment\n",
+            "*STEP, NLGEOM\n", "*STATIC\n", "*CLOAD\n", "2, 1, 1.\n", "*END STEP\n",
+            "*STEP\n", "*FREQUENCY, STORAGE=YES, SOLVER=SPOOLES\n", "4\n", "*END STEP\n"]
+
+    def test_what_a_named_line_removes(self):
+        cases = [
+            ("a data line", [(2, None)], [2]),
+            ("a data line and the line it goes on to", [(6, None)], [6, 7]),
+            ("a keyword block: continuation, data, comments", [(4, None)], [4, 5, 6, 7, 8]),
+            ("a step through its *END STEP", [(14, None)], [14, 15, 16, 17]),
+            ("a parameter only", [(15, "STORAGE")], []),
+            ("a flag parameter", [(9, "NLGEOM")], []),
+            ("a line past the end", [(40, None)], []),
+        ]
+        for label, marks, gone in cases:
+            kept = rt.reduce_lines(self.deck, marks)
+            expected = [l for i, l in enumerate(self.deck, 1) if i not in gone]
+            if marks[0][1] == "STORAGE":
+                expected[14] = "*FREQUENCY, SOLVER=SPOOLES\n"
+            if marks[0][1] == "NLGEOM":
+                expected[8] = "*STEP\n"
+            self.assertEqual(kept, expected, label)
+
+    def test_listing_lines_name_file_line_and_parameter(self):
+        listing = """  ...WARNING : Normal at node 21  is not a currently supported feature
+  ...WARNING : /w/d/x.inp, line 72: *FREQUENCY parameter STORAGE is not read by the import
+  ...ERROR : /w/d/x.inp, line 75: the number '3,0.' is out of range or not a number
+  ...WARNING : /w/d/inc.nam, line 3: element type S8 is written back as S8R
+"""
+        with tempfile.NamedTemporaryFile("w", suffix=".lis", delete=False) as handle:
+            handle.write(listing)
+        try:
+            named = rt.named_records(handle.name)
+        finally:
+            os.unlink(handle.name)
+        self.assertEqual(named, [("/w/d/x.inp", 72, "STORAGE"), ("/w/d/x.inp", 75, None),
+                                 ("/w/d/inc.nam", 3, None)])
+
+    def test_requests_go_before_each_end_step(self):
+        out = "".join(rt.add_requests(self.deck))
+        self.assertEqual(out.count(rt.NODE_REQUEST + rt.ELEMENT_REQUEST + "*END STEP"), 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
