@@ -29,10 +29,13 @@ line counted, comments and blank lines too). The record removed is:
   - at a keyword line: the keyword block, that is the keyword line, its continuation lines (a
     keyword line ending in ',' goes on) and its data lines up to the next keyword line; a
     *STEP line names the whole step, through its *END STEP;
-  - at a keyword line, when <what> reads "parameter NAME" (NAME=value or a flag): only that
-    parameter, taken off the keyword line; the block stays;
+  - at a keyword line, when <what> begins "*KEYWORD parameter NAME" (NAME=value or a flag): only
+    that parameter, taken off the keyword line and its continuations; the block stays;
   - at a data line: that line, and the lines it continues onto (a data line ending in ',' goes
-    on, as an element's node list does).
+    on, as an element's node list does); a block left without data lines goes whole, unless
+    its keyword line acts by itself (OP=NEW);
+  - at a data line, when <what> reads "data line: field 3, 4 (...)": only those fields, left
+    empty (their commas stay, so later fields keep their places; empty fields at the end go).
 Comment lines ("**") inside a removed block go with it. Nothing else changes.
 
 Comparison: every value of every block of the .frd (nodal results: displacements, stresses,
@@ -41,11 +44,14 @@ ccx prints), keyed by step/time, field, node or element and column. A value diff
 further than 1e-5 of its field's largest value (over the whole run, both runs) from the other
 run's; a value the deck's run has and the re-export's lacks is lost. Values the re-export has
 beyond the deck's are not judged, nor is ccx's error estimate (ERROR, HERROR blocks), nor the
-zeros ccx prints for a set's ids that are no node of the mesh. Mode shapes (eigen and buckling modes, in the .frd and in
+zeros ccx prints for a set's ids that are no node of the mesh, nor the values of a node that
+no element uses where the re-export's .frd leaves the node out. Mode shapes (eigen and buckling modes, in the .frd and in
 the .dat's per-mode sections and participation factors) compare up to sign, and where
 eigenvalues repeat (within 1e-4) the modes of the group compare as spaces: each mode of one run
 must lie in the span of the other run's modes of the group; the effective modal masses of such
-a group compare as the group's sum.
+a group compare as the group's sum. The shapes of a step's last group (whose eigenvalue may repeat
+in modes the step did not compute) are judged only where they agree; where they do not, the line
+says "not judged" (their eigenvalues are still compared, and a lost value is still lost).
 
 Not part of CI: the suite takes tens of minutes in ccx. CCX_TIMEOUT (seconds, default 300)
 bounds each ccx run; JOBS decks run at once, ccx on one thread each.
@@ -111,6 +117,7 @@ class Results:
         self.quadratic = set()
         self.eigen = {}  # (source, step, mode number) -> eigenvalue
         self.nodes = set()  # the node ids of the .frd's mesh
+        self.connected = set()  # those of them that an element of the mesh uses
         self.problems = []
 
     def put(self, key, value, field, mode=None, quadratic=False):
@@ -152,16 +159,18 @@ def parse_frd(path, results):
             for column, value in enumerate(values):
                 results.put(block + (node, column), value, block_field, block_mode)
 
-    in_nodes = False
+    in_nodes = False  # in the mesh's node block ("2C") or element block ("3C")
     with handle:
         for line in handle:
             line = line.rstrip("\n")
             code = line.split()[0] if line.strip() else ""
-            if code == "2C":
-                in_nodes = True
-            elif in_nodes and line.startswith(" -1"):
+            if code in ("2C", "3C"):
+                in_nodes = code
+            elif in_nodes == "2C" and line.startswith(" -1"):
                 results.nodes.add(line[3:13].strip())
-            elif in_nodes:
+            elif in_nodes == "3C" and line.startswith(" -2"):
+                results.connected.update(line[3:].split())
+            elif in_nodes and not line.startswith(" -1"):
                 in_nodes = False
             if line.startswith(" -1") and block is not None:
                 flush()
@@ -358,6 +367,7 @@ class Verdict:
         self.worst = 0.0
         self.example = None
         self.compared = 0
+        self.unjudged = []  # the shapes of a step's last modes, where they differ
 
     def same(self):
         return self.lost == 0 and self.differ == 0
@@ -374,8 +384,13 @@ class Verdict:
             self.example = "%s: %.6g against %.6g" % (describe(key), a, b)
 
     def text(self):
-        return "%d lost, %d differ (worst %.3g of the field's largest) e.g. %s" % (
-            self.lost, self.differ, self.worst, self.example)
+        return "%d lost, %d differ (worst %.3g of the field's largest) e.g. %s%s" % (
+            self.lost, self.differ, self.worst, self.example, self.unjudged_text())
+
+    def unjudged_text(self):
+        if not self.unjudged:
+            return ""
+        return "; not judged: the shapes of the last modes %s" % " and ".join(self.unjudged)
 
 
 def describe(key):
@@ -413,6 +428,7 @@ def eigen_groups(tags, eigen):
             current = [tag]
         if current:
             groups.append(current)
+        groups[-1] = groups[-1] + [None]  # the step's last group: its eigenvalue may go on
     return groups
 
 
@@ -467,6 +483,8 @@ def compare(orig, back):
             if key[0] == "dat" and value == 0.0 and orig.nodes and key[-2] and \
                     key[-2][0] not in orig.nodes:
                 continue  # a set's id that is no node of the mesh: ccx prints it as zeros
+            if key[0] == "frd" and orig.connected and key[-2] not in orig.connected:
+                continue  # a node no element uses: the re-export's mesh may leave it out
             verdict.compared += 1
             verdict.note_lost(key)
             continue
@@ -484,7 +502,12 @@ def compare(orig, back):
     for key, tag in back.mode.items():
         if key in back.values:
             back_by_tag.setdefault(tag, {})[mode_free(key)] = key
+    whole = verdict
     for group in eigen_groups(set(orig.mode.values()), orig.eigen):
+        last = group[-1] is None
+        if last:
+            group = group[:-1]
+            verdict = Verdict()
         keys = {}
         for tag in group:
             for key in linear.get(tag, []):
@@ -553,6 +576,18 @@ def compare(orig, back):
                 verdict.note_lost(f)
             elif far(value, sums_b[f], fields[f]):
                 verdict.note_differ(f, value, sums_b[f], relative(value, sums_b[f], fields[f]))
+        if last:
+            # The modes the step computed last may be part of a repeated eigenvalue whose other
+            # modes it did not compute: their shapes are judged only where they agree (their
+            # eigenvalues are compared in the tables), a loss always.
+            whole.compared += verdict.compared
+            if verdict.lost:
+                whole.lost += verdict.lost
+                whole.differ += verdict.differ
+                whole.example = whole.example or verdict.example
+            elif verdict.differ:
+                whole.unjudged.append(",".join(t[-1] for t in group))
+            verdict = whole
     return verdict
 
 
@@ -613,22 +648,28 @@ def data_extent(lines, start):
     return i + 1
 
 
-def drop_parameter(line, name):
-    """The keyword line without the parameter NAME (NAME=value or the flag NAME)."""
+def drop_parameter(line, name, keyword_line=True):
+    """The keyword line (or a continuation of it) without the parameter NAME (NAME=value or
+    the flag NAME)."""
     body = line.rstrip("\n")
     parts = body.split(",")
     wanted = squeeze(name)
-    kept = [parts[0]] + [p for p in parts[1:] if squeeze(p.split("=")[0]) != wanted]
+    first = 1 if keyword_line else 0
+    kept = parts[:first] + [p for p in parts[first:] if squeeze(p.split("=")[0]) != wanted]
     return ",".join(kept) + ("\n" if line.endswith("\n") else "")
 
 
 LISTING_LINE = re.compile(r"\.\.\.(?:WARNING|ERROR)\s*:\s*(?P<file>.+?), line (?P<line>\d+):"
                           r"(?P<what>.*)$")
-PARAMETER = re.compile(r"\bparameters? ([A-Z][A-Z0-9 _-]*?)(?:=|\s+(?:is|are|of|on|in)\b|[,:]|$)")
+# "*KEYWORD parameter NAME ..." (NAME in capitals, up to a '=', a ':' or a lower-case word) and
+# "... data line: field 3, 4 ('a', 'b') ..." name less than a record.
+PARAMETER = re.compile(r"^\s*\*[A-Z][A-Z -]*? parameters? ([A-Z][A-Z0-9_-]*(?: [A-Z][A-Z0-9_-]*)*)")
+FIELDS = re.compile(r"\bdata line: fields? (\d+(?:\s*,\s*\d+)*)")
 
 
 def named_records(listing):
-    """(file, line, parameter or None) of each record the listing names."""
+    """(file, line, part) of each record the listing names; part is None (the record),
+    ("parameter", NAME) or ("fields", [field numbers from 1])."""
     named = []
     try:
         with open(listing, errors="replace") as handle:
@@ -639,30 +680,67 @@ def named_records(listing):
         match = LISTING_LINE.search(line)
         if not match:
             continue
-        parameter = PARAMETER.search(match.group("what"))
-        named.append((match.group("file").strip(), int(match.group("line")),
-                      parameter.group(1).strip() if parameter else None))
+        what = match.group("what")
+        parameter = PARAMETER.search(what)
+        fields = FIELDS.search(what)
+        part = None
+        if fields:
+            part = ("fields", [int(n) for n in re.findall(r"\d+", fields.group(1))])
+        elif parameter:
+            part = ("parameter", parameter.group(1).strip())
+        named.append((match.group("file").strip(), int(match.group("line")), part))
     return named
 
 
+def blank_fields(line, numbers):
+    """The data line with the fields numbered (from 1) left empty; empty fields at its end go."""
+    body = line.rstrip("\n")
+    parts = body.split(",")
+    for n in numbers:
+        if 1 <= n <= len(parts):
+            parts[n - 1] = ""
+    while len(parts) > 1 and parts[-1].strip() == "":
+        parts.pop()
+    return ",".join(parts) + ("\n" if line.endswith("\n") else "")
+
+
 def reduce_lines(lines, marks):
-    """lines without the records marks names: [(line number from 1, parameter or None)]."""
+    """lines without the records marks names: [(line number from 1, part)], part as
+    named_records gives it."""
     drop = [False] * len(lines)
     lines = list(lines)
-    for number, parameter in marks:
+    for number, part in marks:
         i = number - 1
         if i < 0 or i >= len(lines):
             continue
+        if part is not None and part[0] == "parameter" and is_keyword(lines[i]):
+            for j in range(i, keyword_extent(lines, i)):
+                lines[j] = drop_parameter(lines[j], part[1], j == i)
+            continue
+        if part is not None and part[0] == "fields" and not is_keyword(lines[i]):
+            lines[i] = blank_fields(lines[i], part[1])
+            continue
         if is_keyword(lines[i]):
-            if parameter is not None:
-                lines[i] = drop_parameter(lines[i], parameter)
-                continue
             end = step_extent(lines, i) if keyword_name(lines[i]) == "STEP" else \
                 block_extent(lines, i)
         else:
             end = data_extent(lines, i)
         for j in range(i, end):
             drop[j] = True
+    # A block whose data lines all went goes with them (ccx refuses some empty blocks), unless
+    # its keyword line acts by itself (OP=NEW).
+    i = 0
+    while i < len(lines):
+        if not is_keyword(lines[i]):
+            i += 1
+            continue
+        head = keyword_extent(lines, i)
+        end = block_extent(lines, i)
+        data = [j for j in range(head, end) if not is_comment(lines[j]) and lines[j].strip()]
+        if data and all(drop[j] for j in data) and "OP=" not in squeeze(lines[i]):
+            for j in range(i, end):
+                drop[j] = True
+        i = end
     return [line for line, gone in zip(lines, drop) if not gone]
 
 
@@ -792,21 +870,21 @@ def judge(host, decks, folder, name):
     if first_look.compared == 0:
         return "unexplained", how + "the deck's run gives no result to compare"
     if first_look.same():
-        return "same", how + "%d values" % first_look.compared
+        return "same", how + "%d values%s" % (first_look.compared, first_look.unjudged_text())
 
     # The deck less what the listing names.
     reduced = os.path.join(folder, "reduced")
     os.makedirs(reduced)
     marks = {}
     unplaced = []
-    for file, line, parameter in named:
+    for file, line, part in named:
         base = os.path.basename(file.replace("\\", "/"))
         if base == name + ".import.inp":
             base = name + ".inp"
         if not os.path.isfile(os.path.join(decks, base)):
             unplaced.append(file)
             continue
-        marks.setdefault(base, []).append((line, parameter))
+        marks.setdefault(base, []).append((line, part))
     for base, file_marks in marks.items():
         kept = reduce_lines(read_lines(os.path.join(decks, base)), file_marks)
         if base != name + ".inp":
@@ -816,9 +894,8 @@ def judge(host, decks, folder, name):
     write_over(os.path.join(reduced, name + ".inp"),
                add_requests(main_lines) if requests else main_lines)
     with open(os.path.join(folder, "named.txt"), "w") as handle:
-        for file, line, parameter in named:
-            handle.write("%s:%d%s\n" % (file, line, " parameter " + parameter if parameter
-                                        else ""))
+        for file, line, part in named:
+            handle.write("%s:%d%s\n" % (file, line, " %s %s" % part if part else ""))
     removed = sum(len(m) for m in marks.values())
     what = "%s; %d named records" % (first_look.text(), removed)
     if unplaced:

@@ -71,6 +71,24 @@ class FrdValues(unittest.TestCase):
         values = sorted((k[-1], v) for k, v in results.values.items())
         self.assertEqual([v for _, v in values], [float(i) for i in range(1, 9)])
 
+    def test_a_node_no_element_uses_may_go(self):
+        def run(nodes):
+            text = ("    2C                             3                                     1\n"
+                    " -1         1 0.00000E+00 0.00000E+00 0.00000E+00\n"
+                    " -1         2 1.00000E+00 0.00000E+00 0.00000E+00\n"
+                    " -1         3 2.00000E+00 0.00000E+00 0.00000E+00\n -3\n"
+                    "    3C                             1                                     1\n"
+                    " -1         1   11    0    1\n -2         1         2\n -3\n"
+                    "    1PSTEP                         1           1           1\n"
+                    "  100CL  101 1.000000000           3                     0    1           1\n"
+                    " -4  NDTEMP      1    1\n")
+            for node in nodes:
+                text += " -1%10d 2.00000E+01\n" % node
+            return results_of(text + " -3\n")
+        deck = run([1, 2, 3])
+        self.assertTrue(rt.compare(deck, run([1, 2])).same())
+        self.assertEqual(rt.compare(deck, run([1, 3])).lost, 1)
+
     def test_the_error_estimate_is_not_read(self):
         text = ("    1PSTEP                         1           1           1\n"
                 "  100CL  101 1.000000000           1                     0    1           1\n"
@@ -81,7 +99,8 @@ class FrdValues(unittest.TestCase):
 class ModeComparison(unittest.TestCase):
     shapes = [(1, 100.0, [(0.0, 1.0, 0.0), (0.0, 0.5, 0.0)]),
               (2, 400.0, [(1.0, 0.0, 0.0), (0.0, 0.0, 1.0)]),
-              (3, 400.0, [(0.0, 0.0, 1.0), (-1.0, 0.0, 0.0)])]
+              (3, 400.0, [(0.0, 0.0, 1.0), (-1.0, 0.0, 0.0)]),
+              (4, 900.0, [(0.0, 0.0, 1.0), (0.0, 0.0, 2.0)])]
 
     def verdict(self, back_shapes):
         return rt.compare(results_of(frd_text(self.shapes)), results_of(frd_text(back_shapes)))
@@ -92,8 +111,18 @@ class ModeComparison(unittest.TestCase):
         turned = [tuple(c * x + s * y for x, y in zip(p, q)) for p, q in zip(a, b)]
         other = [tuple(-s * x + c * y for x, y in zip(p, q)) for p, q in zip(a, b)]
         flipped = [tuple(-v for v in row) for row in self.shapes[0][2]]
-        verdict = self.verdict([(1, 100.0, flipped), (2, 400.0, turned), (3, 400.0, other)])
+        verdict = self.verdict([(1, 100.0, flipped), (2, 400.0, turned), (3, 400.0, other),
+                                self.shapes[3]])
         self.assertTrue(verdict.same(), verdict.text())
+
+    def test_the_last_modes_shapes_are_judged_only_where_they_agree(self):
+        # The step's last mode may have partners it did not compute: named, not judged.
+        other = self.shapes[:3] + [(4, 900.0, [(0.0, 1.0, 0.0), (0.0, 0.0, 0.0)])]
+        verdict = self.verdict(other)
+        self.assertTrue(verdict.same(), verdict.text())
+        self.assertEqual(verdict.unjudged, ["4"])
+        self.assertGreater(self.verdict(self.shapes[:3] + [(4, 900.0, [(0.0, 0.0, 1.0)])]).lost,
+                           0)
 
     def test_a_changed_or_missing_mode_differs(self):
         bent = copy.deepcopy(self.shapes)
@@ -106,7 +135,7 @@ class ModeComparison(unittest.TestCase):
         half = copy.deepcopy(self.shapes)
         half[0] = (1, 100.0, [(0.0, 0.5, 0.0), (0.0, 0.25, 0.0)])  # no sign makes it the same
         self.assertEqual(self.verdict(half).differ, 1)
-        self.assertGreater(self.verdict(self.shapes[:2]).lost, 0)
+        self.assertGreater(self.verdict(self.shapes[:2] + self.shapes[3:]).lost, 0)
 
     def test_the_tolerance_is_of_the_fields_largest_value(self):
         def static(values):
@@ -179,34 +208,47 @@ MODE NO.   X-COMPONENT     Y-COMPONENT     Z-COMPONENT     X-ROTATION      Y-ROT
 class RecordRemoval(unittest.TestCase):
     deck = ["*NODE, NSET=ALL\n", "1, 0, 0, 0\n", "2, 1, 0, 0\n",
             "*ELEMENT, TYPE=C3D20,\n", "ELSET=E\n", "1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,\n",
-            "11, 12, 13, 14, 15, 16, 17, 18, 19, 20\n", "** a comment\n",
+            "11, 12, 13, 14, 15, 16, 17, 18, 19, 20\n", "2, 21, 22\n", "** a comment\n",
             "*STEP, NLGEOM\n", "*STATIC\n", "*CLOAD\n", "2, 1, 1.\n", "*END STEP\n",
             "*STEP\n", "*FREQUENCY, STORAGE=YES, SOLVER=SPOOLES\n", "4\n", "*END STEP\n"]
 
     def test_what_a_named_line_removes(self):
         cases = [
             ("a data line", [(2, None)], [2]),
+            ("a block's last data line, with its keyword line", [(13, None)], [12, 13]),
             ("a data line and the line it goes on to", [(6, None)], [6, 7]),
-            ("a keyword block: continuation, data, comments", [(4, None)], [4, 5, 6, 7, 8]),
-            ("a step through its *END STEP", [(14, None)], [14, 15, 16, 17]),
-            ("a parameter only", [(15, "STORAGE")], []),
-            ("a flag parameter", [(9, "NLGEOM")], []),
+            ("a keyword block: continuation, data, comments", [(4, None)], [4, 5, 6, 7, 8, 9]),
+            ("a step through its *END STEP", [(15, None)], [15, 16, 17, 18]),
+            ("a parameter only", [(16, ("parameter", "STORAGE"))], []),
+            ("a flag parameter", [(10, ("parameter", "NLGEOM"))], []),
+            ("a parameter on a continuation line", [(4, ("parameter", "ELSET"))], []),
+            ("fields of a data line", [(13, ("fields", [2]))], []),
             ("a line past the end", [(40, None)], []),
         ]
+        changed = {"STORAGE": (16, "*FREQUENCY, SOLVER=SPOOLES\n"), "NLGEOM": (10, "*STEP\n"),
+                   "ELSET": (5, "\n"), 2: (13, "2,, 1.\n")}
         for label, marks, gone in cases:
             kept = rt.reduce_lines(self.deck, marks)
             expected = [l for i, l in enumerate(self.deck, 1) if i not in gone]
-            if marks[0][1] == "STORAGE":
-                expected[14] = "*FREQUENCY, SOLVER=SPOOLES\n"
-            if marks[0][1] == "NLGEOM":
-                expected[8] = "*STEP\n"
+            part = marks[0][1]
+            if part is not None:
+                number, text = changed[part[1] if part[0] == "parameter" else part[1][0]]
+                expected[number - 1] = text
             self.assertEqual(kept, expected, label)
+        self.assertEqual(rt.blank_fields("1, 2, 3, 4\n", [3, 4]), "1, 2\n")
+        # *BOUNDARY, OP=NEW acts without data lines: it stays.
+        deck = ["*BOUNDARY, OP=NEW\n", "1, 1\n", "*END STEP\n"]
+        self.assertEqual(rt.reduce_lines(deck, [(2, None)]), [deck[0], deck[2]])
 
     def test_listing_lines_name_file_line_and_parameter(self):
         listing = """  ...WARNING : Normal at node 21  is not a currently supported feature
   ...WARNING : /w/d/x.inp, line 72: *FREQUENCY parameter STORAGE is not read by the import
   ...ERROR : /w/d/x.inp, line 75: the number '3,0.' is out of range or not a number
   ...WARNING : /w/d/inc.nam, line 3: element type S8 is written back as S8R
+  ...WARNING : x.inp, line 9: *STEP parameter NLGEOM left out: the import does not read it
+  ...WARNING : x.inp, line 12: *CLOAD data line: field 4, 5 ('0.', 'a') is not read by the import
+  ...WARNING : x.inp, line 14: *STEP parameter AMPLITUDE=RAMP is not read
+  ...WARNING : x.inp, line 15: *PLASTIC block skipped: its parameter HARDENING is not read
 """
         with tempfile.NamedTemporaryFile("w", suffix=".lis", delete=False) as handle:
             handle.write(listing)
@@ -214,8 +256,12 @@ class RecordRemoval(unittest.TestCase):
             named = rt.named_records(handle.name)
         finally:
             os.unlink(handle.name)
-        self.assertEqual(named, [("/w/d/x.inp", 72, "STORAGE"), ("/w/d/x.inp", 75, None),
-                                 ("/w/d/inc.nam", 3, None)])
+        self.assertEqual(named, [("/w/d/x.inp", 72, ("parameter", "STORAGE")),
+                                 ("/w/d/x.inp", 75, None), ("/w/d/inc.nam", 3, None),
+                                 ("x.inp", 9, ("parameter", "NLGEOM")),
+                                 ("x.inp", 12, ("fields", [4, 5])),
+                                 ("x.inp", 14, ("parameter", "AMPLITUDE")),
+                                 ("x.inp", 15, None)])
 
     def test_requests_go_before_each_end_step(self):
         out = "".join(rt.add_requests(self.deck))
