@@ -824,6 +824,35 @@ def one_deck(host, decks, work, name):
     return verdict, detail
 
 
+def make_reduced(decks, folder, name, lines, named, requests):
+    """The deck less the records the listing names, in folder/reduced: (its folder, the count
+    of named records, the files named that are not in the deck folder)."""
+    reduced = os.path.join(folder, "reduced")
+    os.makedirs(reduced)
+    marks = {}
+    unplaced = []
+    for file, line, part in named:
+        base = os.path.basename(file.replace("\\", "/"))
+        if base == name + ".import.inp":
+            base = name + ".inp"
+        if not os.path.isfile(os.path.join(decks, base)):
+            unplaced.append(file)
+            continue
+        marks.setdefault(base, []).append((line, part))
+    for base, file_marks in marks.items():
+        kept = reduce_lines(read_lines(os.path.join(decks, base)), file_marks)
+        if base != name + ".inp":
+            write_lines(os.path.join(reduced, base), kept)
+    link_folder(decks, reduced)
+    main_lines = reduce_lines(lines, marks.get(name + ".inp", []))
+    write_over(os.path.join(reduced, name + ".inp"),
+               add_requests(main_lines) if requests else main_lines)
+    with open(os.path.join(folder, "named.txt"), "w") as handle:
+        for file, line, part in named:
+            handle.write("%s:%d%s\n" % (file, line, " %s %s" % part if part else ""))
+    return reduced, sum(len(m) for m in marks.values()), unplaced
+
+
 def judge(host, decks, folder, name):
     source = os.path.join(decks, name + ".inp")
     lines = read_lines(source)
@@ -863,7 +892,12 @@ def judge(host, decks, folder, name):
         write_lines(out, add_requests(read_lines(out)))
     second = run_ccx(back, name)
     if second != "ok":
-        return "refused by ccx", how + second
+        # Whether the named losses alone make a deck ccx refuses.
+        reduced, removed, _ = make_reduced(decks, folder, name, lines, named, requests)
+        third = run_ccx(reduced, name) if removed else "ok"
+        return "refused by ccx", how + second + (
+            "; the deck less its %d named records is refused too (%s)" % (removed, third)
+            if third != "ok" else "; the deck less its %d named records runs" % removed)
     deck_results = read_results(orig, name)
     back_results = read_results(back, name)
     first_look = compare(deck_results, back_results)
@@ -872,31 +906,7 @@ def judge(host, decks, folder, name):
     if first_look.same():
         return "same", how + "%d values%s" % (first_look.compared, first_look.unjudged_text())
 
-    # The deck less what the listing names.
-    reduced = os.path.join(folder, "reduced")
-    os.makedirs(reduced)
-    marks = {}
-    unplaced = []
-    for file, line, part in named:
-        base = os.path.basename(file.replace("\\", "/"))
-        if base == name + ".import.inp":
-            base = name + ".inp"
-        if not os.path.isfile(os.path.join(decks, base)):
-            unplaced.append(file)
-            continue
-        marks.setdefault(base, []).append((line, part))
-    for base, file_marks in marks.items():
-        kept = reduce_lines(read_lines(os.path.join(decks, base)), file_marks)
-        if base != name + ".inp":
-            write_lines(os.path.join(reduced, base), kept)
-    link_folder(decks, reduced)
-    main_lines = reduce_lines(lines, marks.get(name + ".inp", []))
-    write_over(os.path.join(reduced, name + ".inp"),
-               add_requests(main_lines) if requests else main_lines)
-    with open(os.path.join(folder, "named.txt"), "w") as handle:
-        for file, line, part in named:
-            handle.write("%s:%d%s\n" % (file, line, " %s %s" % part if part else ""))
-    removed = sum(len(m) for m in marks.values())
+    reduced, removed, unplaced = make_reduced(decks, folder, name, lines, named, requests)
     what = "%s; %d named records" % (first_look.text(), removed)
     if unplaced:
         what += ", %d in files not found (%s)" % (len(unplaced), unplaced[0])
