@@ -48,8 +48,10 @@ zeros ccx prints for a set's ids that are no node of the mesh, nor the values of
 no element uses where the re-export's .frd leaves the node out. Mode shapes (eigen and buckling modes, in the .frd and in
 the .dat's per-mode sections and participation factors) compare up to sign, and where
 eigenvalues repeat (within 1e-4) the modes of the group compare as spaces: each mode of one run
-must lie in the span of the other run's modes of the group; the effective modal masses of such
-a group compare as the group's sum. The shapes of a step's last group (whose eigenvalue may repeat
+must lie in the span of the other run's modes of the group, judged on the shapes (displacements
+and participation factors; the stresses and forces of a repeated eigenvalue's modes follow the
+basis the solver converged to and are not judged); the effective modal masses of such a group
+compare as the group's sum. The shapes of a step's last group (whose eigenvalue may repeat
 in modes the step did not compute) are judged only where they agree; where they do not, the line
 says "not judged" (their eigenvalues are still compared, and a lost value is still lost).
 
@@ -259,6 +261,7 @@ def parse_dat(path, results):
     title_lines = []
     title = None
     field = None
+    last_row_mode = None
     table_mode = None  # "linear": rows keyed by mode; "quadratic"; "ssd": column 0 plain
     occurrences = {}
     eigen_step = 0
@@ -353,6 +356,11 @@ def parse_dat(path, results):
                     quadratic = table_mode == "quadratic"
                     key = ("dat", field, eigen_step, "row", ids[0]) + title[2:] + (ids[1:],
                                                                                  column)
+                    last_row_mode = mode
+            elif table_mode == "quadratic" and ids == ("TOTAL",) and last_row_mode:
+                # The sum over the modes computed, the last ones too: judged with them.
+                mode = last_row_mode
+                quadratic = True
             results.put(key, value, field, mode, quadratic)
 
 
@@ -404,6 +412,13 @@ def mode_free(key):
     if len(key) > 4 and key[3] in ("mode", "row"):
         return key[:4] + key[5:]
     return key
+
+
+def is_shape(key, field):
+    """Whether a mode's value is of its shape (displacements, participation factors), not
+    derived from it (stresses, forces)."""
+    return field == "frd DISP" or field.startswith("dat displacements") or \
+        (key[0] == "dat" and key[3] == "row")
 
 
 def eigen_groups(tags, eigen):
@@ -511,13 +526,15 @@ def compare(orig, back):
         keys = {}
         for tag in group:
             for key in linear.get(tag, []):
+                if len(group) > 1 and not is_shape(key, orig.field[key]):
+                    continue
                 keys.setdefault(mode_free(key), orig.field[key])
         free = sorted(keys, key=str)
         a_vectors = []
         b_vectors = []
         missing = False
         for tag in group:
-            own = {mode_free(k): k for k in linear.get(tag, [])}
+            own = {mode_free(k): k for k in linear.get(tag, []) if mode_free(k) in keys}
             theirs = back_by_tag.get(tag, {})
             a, b = [], []
             for f in free:
