@@ -40,7 +40,8 @@ Comment lines ("**") inside a removed block go with it. Nothing else changes.
 
 Comparison: every value of every block of the .frd (nodal results: displacements, stresses,
 temperatures, forces, ...; one block per field and output time) and of the .dat (every table
-ccx prints), keyed by step/time, field, node or element and column. A value differs when it is
+ccx prints), keyed by step/time, field, node or element and column; and whether each other
+result file the deck's run writes (a substructure's .mtx, a frequency step's .eig) is written. A value differs when it is
 further than 1e-5 of its field's largest value (over the whole run, both runs) from the other
 run's; a value the deck's run has and the re-export's lacks is lost. Values the re-export has
 beyond the deck's are not judged, nor is ccx's error estimate (ERROR, HERROR blocks), nor the
@@ -608,10 +609,21 @@ def compare(orig, back):
     return verdict
 
 
+# What ccx writes beside its results that is no result (or is read above).
+NOT_RESULT_FILES = (".inp", ".lis", ".ccx.log", ".sta", ".cvg", ".12d", ".dat", ".frd", ".out")
+
+
 def read_results(folder, name):
     results = Results()
     parse_frd(os.path.join(folder, name + ".frd"), results)
     parse_dat(os.path.join(folder, name + ".dat"), results)
+    # Other result files (a substructure's .mtx, the .eig of STORAGE=YES): whether the run
+    # wrote them, as the value 1 of a key of their own.
+    for entry in os.listdir(folder):
+        path = os.path.join(folder, entry)
+        if entry.startswith(name + ".") and not entry.endswith(NOT_RESULT_FILES) and \
+                not os.path.islink(path) and os.path.isfile(path) and os.path.getsize(path):
+            results.put(("file", entry[len(name):]), 1.0, "file " + entry[len(name):])
     return results
 
 
