@@ -1,5 +1,8 @@
 #include "import/loads/BlockTargets.h"
 
+#include <map>
+#include <utility>
+
 #include "pelmor_api/base/Tolerance.h"
 #include "reader/history/abrHistory.h"
 
@@ -19,7 +22,8 @@ const BlockQueries kCfluxQueries = {&abrHistory::CfluxCount,
                                     nullptr,
                                     &abrHistory::GetCfluxValues,
                                     1,
-                                    0.0};
+                                    0.0,
+                                    true};
 const BlockQueries kTemperatureQueries = {&abrHistory::TemperatureCount,
                                           &abrHistory::TemperaturePosition,
                                           &abrHistory::TemperatureTargetCount,
@@ -27,7 +31,8 @@ const BlockQueries kTemperatureQueries = {&abrHistory::TemperatureCount,
                                           nullptr,
                                           &abrHistory::GetTemperatureValues,
                                           1,
-                                          0.0};
+                                          0.0,
+                                          false};
 const BlockQueries kCfilmQueries = {&abrHistory::CfilmCount,
                                     &abrHistory::CfilmPosition,
                                     &abrHistory::CfilmTargetCount,
@@ -35,7 +40,8 @@ const BlockQueries kCfilmQueries = {&abrHistory::CfilmCount,
                                     nullptr,
                                     &abrHistory::GetCfilmValues,
                                     kFilmPair,
-                                    0.0};
+                                    0.0,
+                                    false};
 const BlockQueries kBoundaryQueries = {&abrHistory::BoundaryCount,
                                        &abrHistory::BoundaryPosition,
                                        &abrHistory::BoundaryTargetCount,
@@ -43,7 +49,8 @@ const BlockQueries kBoundaryQueries = {&abrHistory::BoundaryCount,
                                        nullptr,
                                        &abrHistory::GetBoundaryValues,
                                        kBoundarySlots,
-                                       kUnsetValue};
+                                       kUnsetValue,
+                                       false};
 const BlockQueries kDfluxQueries = {&abrHistory::DfluxCount,
                                     &abrHistory::DfluxPosition,
                                     &abrHistory::DfluxTargetCount,
@@ -51,7 +58,8 @@ const BlockQueries kDfluxQueries = {&abrHistory::DfluxCount,
                                     &abrHistory::GetDfluxFaces,
                                     &abrHistory::GetDfluxValues,
                                     1,
-                                    0.0};
+                                    0.0,
+                                    true};
 const BlockQueries kSfilmQueries = {&abrHistory::SfilmCount,
                                     &abrHistory::SfilmPosition,
                                     &abrHistory::SfilmTargetCount,
@@ -59,7 +67,8 @@ const BlockQueries kSfilmQueries = {&abrHistory::SfilmCount,
                                     &abrHistory::GetSfilmFaces,
                                     &abrHistory::GetSfilmValues,
                                     kFilmPair,
-                                    0.0};
+                                    0.0,
+                                    false};
 const BlockQueries kRadiateQueries = {&abrHistory::RadiateCount,
                                       &abrHistory::RadiatePosition,
                                       &abrHistory::RadiateTargetCount,
@@ -67,7 +76,8 @@ const BlockQueries kRadiateQueries = {&abrHistory::RadiateCount,
                                       &abrHistory::GetRadiateFaces,
                                       &abrHistory::GetRadiateValues,
                                       kFilmPair,
-                                      0.0};
+                                      0.0,
+                                      false};
 
 BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, int n) {
     BlockTargets block;
@@ -87,7 +97,41 @@ BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, 
     }
     block.values.assign(size * queries.width, queries.fill);
     (history.*queries.values)(n, block.values.data());
+    if (queries.linesAdd) {
+        AddRepeatedTargets(block.ids, block.faces, block.values, block.width);
+    }
     return block;
+}
+
+void AddRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces, std::vector<double>& values,
+                        std::size_t width) {
+    const bool withFaces = !faces.empty();
+    std::map<std::pair<int, int>, std::size_t> places;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const std::pair<int, int> key{ids[k], withFaces ? faces[k] : 0};
+        const auto found = places.emplace(key, kept);
+        const std::size_t place = found.first->second;
+        if (found.second) {
+            ids[kept] = ids[k];
+            if (withFaces) {
+                faces[kept] = faces[k];
+            }
+            for (std::size_t c = 0; c < width; ++c) {
+                values[kept * width + c] = values[k * width + c];
+            }
+            ++kept;
+            continue;
+        }
+        for (std::size_t c = 0; c < width; ++c) {
+            values[place * width + c] += values[k * width + c];
+        }
+    }
+    ids.resize(kept);
+    if (withFaces) {
+        faces.resize(kept);
+    }
+    values.resize(kept * width);
 }
 
 }  // namespace PelmorOrvia

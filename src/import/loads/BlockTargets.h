@@ -12,14 +12,18 @@ class abrHistory;
 // face numbers) and `width` values a target, preset to `fill` before the values query (what the
 // query leaves alone keeps it). A block without targets gives empty lists.
 //
-//   kind          targets          width  fill
-//   *CFLUX        nodes            1      0
-//   *TEMPERATURE  nodes            1      0
-//   *CFILM        nodes            2      0        (sink, coefficient)
-//   *BOUNDARY     nodes            6      unset    (DOF slots 1 to 6)
-//   *DFLUX        element faces    1      0
-//   *SFILM        element faces    2      0        (sink, coefficient)
-//   *RADIATE      element faces    2      0        (sink, emissivity)
+// Where the solver adds the values that lines of one block give one target (a node, or a face of
+// an element), the block comes back with each target once, in the order of its first line, and
+// the sum of its lines' values: two lines of 10 on one node are a load of 20, never one of 10.
+//
+//   kind          targets          width  fill    lines on one target
+//   *CFLUX        nodes            1      0       added
+//   *TEMPERATURE  nodes            1      0       each kept (the converter takes the last)
+//   *CFILM        nodes            2      0       each kept       (sink, coefficient)
+//   *BOUNDARY     nodes            6      unset   each kept       (DOF slots 1 to 6)
+//   *DFLUX        element faces    1      0       added
+//   *SFILM        element faces    2      0       each kept       (sink, coefficient)
+//   *RADIATE      element faces    2      0       each kept       (sink, emissivity)
 struct BlockTargets {
     int position = 0;
     std::vector<int> ids;
@@ -44,6 +48,8 @@ struct BlockQueries {
     void (abrHistory::*values)(int n, double values[]);
     std::size_t width;
     double fill;
+    // The solver adds the values lines of one block give one target.
+    bool linesAdd;
 };
 
 extern const BlockQueries kCfluxQueries;
@@ -56,5 +62,11 @@ extern const BlockQueries kRadiateQueries;
 
 // Block n (1-based among the blocks of the kind); a target count below 1 reads nothing more.
 BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, int n);
+
+// Each target once, in the order of its first appearance, with the sum of the `width` values
+// its appearances carry. A target is an id, or an (id, face) pair when faces is not empty (it
+// is then parallel to ids); values holds width values a target.
+void AddRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces, std::vector<double>& values,
+                        std::size_t width);
 
 }  // namespace PelmorOrvia

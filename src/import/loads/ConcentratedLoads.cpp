@@ -1,9 +1,10 @@
 // The *CLOAD converters: nodal forces and moments node by node (with and without an amplitude,
 // 3-D and axisymmetric) and as node-id tables.
 //
-// A block is a force block when the DOF of its first data line is 1 to 3, else a moment block;
-// the whole block takes that type. Every target carries three values (DOF 1 or 4 in the first,
-// 2 or 5 in the second, 3 or 6 in the third); a node named on two lines is two targets.
+// The forces (DOF 1 to 3) and the moments (DOF 4 to 6) of a block are read apart. Every target
+// carries three values (DOF 1 or 4 in the first, 2 or 5 in the second, 3 or 6 in the third); a
+// node named on several lines of a block is one target with the sums of their values, as the
+// solver adds them.
 //
 // Node by node (card "*CLOAD", subtype "Components", load, tag = the block position, named by
 // the manager, per-entity policy, one node set per add):
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "import/loads/NodeIdTotals.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -137,6 +139,24 @@ CloadBlock ReadCloadBlock(abrHistory& history, int n, bool moments) {
     block.given.assign(size, 0);
     history.GetCloadNodes(n, count, block.nodes.data());
     history.GetCloadValuesOfKind(n, moments, block.values.data(), block.given.data());
+    // The targets the block gives a line of this kind, each node once with the sum of its lines'
+    // values: the solver adds the lines of one block on one node and DOF.
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < size; ++j) {
+        if (block.given[j] == 0) {
+            continue;
+        }
+        block.nodes[kept] = block.nodes[j];
+        for (std::size_t c = 0; c < kComponents; ++c) {
+            block.values[kComponents * kept + c] = block.values[kComponents * j + c];
+        }
+        ++kept;
+    }
+    block.nodes.resize(kept);
+    block.values.resize(kComponents * kept);
+    std::vector<int> noFaces;
+    AddRepeatedTargets(block.nodes, noFaces, block.values, kComponents);
+    block.given.assign(block.nodes.size(), 1);
     return block;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/loads/BlockTargets.h"
 
 namespace PelmorOrvia {
 
@@ -21,6 +22,8 @@ DloadTargets ReadDloadTargets(abrHistory& history, int n) {
     targets.magnitudes.assign(size, 0.0);
     history.GetDloadFaces(n, count, targets.elements.data(), targets.faces.data());
     history.GetDloadValues(n, targets.magnitudes.data());
+    // The solver adds the pressures lines of one block give one face (of a beam: one direction).
+    AddRepeatedTargets(targets.elements, targets.faces, targets.magnitudes, 1);
     return targets;
 }
 

@@ -10,7 +10,8 @@ class abrHistory;
 
 // The targets of *DLOAD block n (1-based among the *DLOAD blocks): the block position, element
 // ids, face numbers and magnitudes (0 where the block gives none); empty lists for a block
-// without targets.
+// without targets. A face named on several lines of the block is one target with the sum of
+// their magnitudes, as the solver adds them.
 struct DloadTargets {
     int position = 0;
     std::vector<int> elements;

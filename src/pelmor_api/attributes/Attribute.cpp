@@ -44,18 +44,27 @@ int CompareNames(const std::string* a, const std::string* b) {
     return (order > 0) - (order < 0);
 }
 
-bool ValuesAgree(const double* a, const double* b) {
+bool ValuesAgree(const double* a, const double* b,
+                 ValueMatch match = ValueMatch::kWithinTolerance) {
     if (a == nullptr || b == nullptr) {
         return a == b;
+    }
+    if (match == ValueMatch::kExact) {
+        return *a == *b;
     }
     return *a - *b < kTolerance && *b - *a < kTolerance;
 }
 
-bool VectorFieldEquals(const Attribute& a, const Attribute& b) {
+bool SameNumbers(const std::vector<double>& a, const std::vector<double>& b, ValueMatch match) {
+    return match == ValueMatch::kExact ? a == b : CompareWithTolerance(a, b) == 0;
+}
+
+bool VectorFieldEquals(const Attribute& a, const Attribute& b, ValueMatch match) {
     for (std::size_t i = 0; i < kFieldComponents; ++i) {
         const FieldComponent first = ComponentAt(a, i);
         const FieldComponent second = ComponentAt(b, i);
-        if (CompareNames(first.name, second.name) != 0 || !ValuesAgree(first.value, second.value)) {
+        if (CompareNames(first.name, second.name) != 0 ||
+            !ValuesAgree(first.value, second.value, match)) {
             return false;
         }
     }
@@ -99,7 +108,7 @@ bool SameKeys(const std::map<int, TargetSet>& a, const std::map<int, TargetSet>&
 
 }  // namespace
 
-bool Attribute::Equals(const Attribute& other) const {
+bool Attribute::Equals(const Attribute& other, ValueMatch match) const {
     if (type != other.type || name != other.name || stateFlag != other.stateFlag) {
         return false;
     }
@@ -123,11 +132,11 @@ bool Attribute::Equals(const Attribute& other) const {
         case ATT_POINT:
         case ATT_VECTOR:
         case ATT_AXIS:
-            return CompareWithTolerance(doubles, other.doubles) == 0;
+            return SameNumbers(doubles, other.doubles, match);
         case ATT_STRING:
             return stringValue == other.stringValue;
         case ATT_VECTOR_FIELD:
-            return VectorFieldEquals(*this, other);
+            return VectorFieldEquals(*this, other, match);
         case ATT_STRING_LIST:
             return strings == other.strings;
         case ATT_SECTION_REF:
@@ -140,7 +149,7 @@ bool Attribute::Equals(const Attribute& other) const {
             if (TableName(table) != TableName(other.table)) {
                 return false;
             }
-            return !sampled || CompareWithTolerance(doubles, other.doubles) == 0;
+            return !sampled || SameNumbers(doubles, other.doubles, match);
         case ATT_ROW_COL_TABLE:
             return rowColTable.Equals(other.rowColTable);
         case ATT_TARGET_SETS:

@@ -52,13 +52,18 @@ enum AttributeType : std::int32_t {
     ATT_TARGET_SETS = 29,
 };
 
+// How two attributes' real numbers are compared: as equal when they differ by less than
+// kTolerance (two attributes that say the same), or only when they are the same number (two loads
+// that may share one record: a load of 1e-8 is not one of 5e-8).
+enum class ValueMatch { kWithinTolerance, kExact };
+
 // One named, typed value of an entity. Every attribute carries all value fields; its type code
 // says which of them mean something.
 class Attribute {
   public:
     // Same code, name and state flag, and equal values for the code. Codes 0, 10 and 24 to 28
     // never compare equal, not even to a copy.
-    bool Equals(const Attribute& other) const;
+    bool Equals(const Attribute& other, ValueMatch match = ValueMatch::kWithinTolerance) const;
     // By code, name and state flag (false first), then by the values of the code.
     bool Less(const Attribute& other) const;
 

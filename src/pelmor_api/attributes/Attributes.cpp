@@ -295,12 +295,12 @@ void Attributes::SetPhysProp(const std::string& name, int id, bool flag) {
     attribute.boolValue = flag;
 }
 
-bool Attributes::Equals(const Attributes& other) const {
-    return EqualsExcept(other, {});
+bool Attributes::Equals(const Attributes& other, ValueMatch match) const {
+    return EqualsExcept(other, {}, match);
 }
 
-bool Attributes::EqualsExcept(const Attributes& other,
-                              const std::vector<std::string>& ignored) const {
+bool Attributes::EqualsExcept(const Attributes& other, const std::vector<std::string>& ignored,
+                              ValueMatch match) const {
     if (Size() != other.Size()) {
         return false;
     }
@@ -309,7 +309,8 @@ bool Attributes::EqualsExcept(const Attributes& other,
             continue;
         }
         const int index = other.IndexOf(attribute.name);
-        if (index < 0 || !attribute.Equals(other.attributes[static_cast<std::size_t>(index)])) {
+        if (index < 0 ||
+            !attribute.Equals(other.attributes[static_cast<std::size_t>(index)], match)) {
             return false;
         }
     }

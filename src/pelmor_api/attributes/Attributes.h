@@ -87,10 +87,11 @@ class Attributes {
     void SetPhysProp(const std::string& name, int id, bool flag);
 
     // Same size, and every attribute has an equal first namesake in other, in any order.
-    bool Equals(const Attributes& other) const;
+    bool Equals(const Attributes& other, ValueMatch match = ValueMatch::kWithinTolerance) const;
     // As Equals, but attributes of this list with an ignored name are not compared; they still
     // count in the size test.
-    bool EqualsExcept(const Attributes& other, const std::vector<std::string>& ignored) const;
+    bool EqualsExcept(const Attributes& other, const std::vector<std::string>& ignored,
+                      ValueMatch match = ValueMatch::kWithinTolerance) const;
     // Fewer attributes first, then position by position.
     bool Less(const Attributes& other) const;
 

@@ -51,8 +51,11 @@ bool DuplicateLbcFinder::Matches(const LbcRecord& record) const {
         record.subtype != subtype || record.tag != tag || !SameShape(record)) {
         return false;
     }
-    return exactly ? record.attributes.Equals(attributes)
-                   : record.attributes.EqualsExcept(attributes, policy.additiveNames);
+    // A record is one load with one value: only the same numbers share it (two values that
+    // merely agree within the attributes' tolerance are two loads).
+    return exactly ? record.attributes.Equals(attributes, ValueMatch::kExact)
+                   : record.attributes.EqualsExcept(attributes, policy.additiveNames,
+                                                    ValueMatch::kExact);
 }
 
 TargetSet::Item DuplicateLbcFinder::FirstDuplicate(const LbcRecord& record) const {

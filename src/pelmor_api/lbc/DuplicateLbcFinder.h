@@ -17,7 +17,8 @@ namespace PelmorOrvia {
 // sets with pairwise equal kinds, and at least one position at which the two target sets
 // intersect; card, subtype and attributes play no part. A record matches the new LBC when it is
 // module-made, has the same category, card, subtype and tag, as many target sets with pairwise
-// equal kinds, and equal attributes; under an ADDITIVE policy the additive properties are left
+// equal kinds, and attributes of the same values (numbers compared exactly, never within the
+// attributes' tolerance); under an ADDITIVE policy the additive properties are left
 // out of that comparison until CompareExactly.
 class DuplicateLbcFinder {
   public:

@@ -108,7 +108,7 @@ TEST_F(ConcentratedLoadsTest, NodesOfOneBlockShareRecordsByValueAndSystem) {
 }
 
 // A block may mix forces and moments: each line keeps its own kind (the block's forces, then its
-// moments). A node on two lines is two targets, each with its own values.
+// moments). A node with a force line and a moment line gets a record of each kind.
 TEST_F(ConcentratedLoadsTest, EachLineOfAMixedBlockKeepsItsKind) {
     LoadNodes(kLoadNodes + StepWith("*CLOAD\n1, 4, 2.\n1, 1, 3.\n")).UploadConcentratedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
@@ -117,6 +117,50 @@ TEST_F(ConcentratedLoadsTest, EachLineOfAMixedBlockKeepsItsKind) {
                              kMoment + " | 1 | distributionType=0 CSYSOption=0 "
                                        "CartesianMagnitude=2,0,0 | Nodes: 1",
                          }));
+}
+
+// The solver adds the lines of one block that load one node: the node gets one record with the
+// sums (the same DOF twice, or two DOFs), in every node-by-node form. Values apart by less than
+// the attributes' tolerance stay apart.
+TEST_F(ConcentratedLoadsTest, LinesOfOneBlockOnOneNodeAddUp) {
+    const struct {
+        const char* label;
+        std::string deck;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"one DOF twice, and once more through a set",
+         kLoadNodes + StepWith("*CLOAD\n1, 2, 10.\n1, 2, 10.\n2, 2, 10.\nT1, 2, 2.5\n13, 2, 2.5\n"),
+         {kForce + " | 1 | distributionType=0 CSYSOption=0 CartesianMagnitude=0,20,0 | Nodes: 1",
+          kForce + " | 1 | distributionType=0 CSYSOption=0 CartesianMagnitude=0,10,0 | Nodes: 2",
+          kForce + " | 1 | distributionType=0 CSYSOption=1 Local Csys=1 "
+                   "CartesianMagnitude=0,5,0 | Nodes: 13"}},
+        {"two DOFs",
+         kLoadNodes + StepWith("*CLOAD\n1, 1, 3.\n1, 2, 4.\n"),
+         {kForce + " | 1 | distributionType=0 CSYSOption=0 CartesianMagnitude=3,4,0 | Nodes: 1"}},
+        {"with an amplitude",
+         kLoadNodes + StepWith("*CLOAD, AMPLITUDE=RAMP\n1, 1, 4.\n1, 1, 4.\n2, 1, 4.\n"),
+         {kForce + " | 1 | CartesianMagnitude=RAMP*8,0,0 CSYSOption=0 | Nodes: 1",
+          kForce + " | 1 | CartesianMagnitude=RAMP*4,0,0 CSYSOption=0 | Nodes: 2"}},
+        {"axisymmetric",
+         kAxisymmetricPoints + StepWith("*CLOAD\n1, 2, 6.\n1, 2, 6.\n2, 2, 6.\n"),
+         {"AxiXYComponentForce | Components | 1 | distributionType=0 CSYSOption=0 Fx=0 Fy=12 "
+          "Fz=0 | Nodes: 1",
+          "AxiXYComponentForce | Components | 1 | distributionType=0 CSYSOption=0 Fx=0 Fy=6 "
+          "Fz=0 | Nodes: 2"}},
+        {"values within the tolerance",
+         kLoadNodes + StepWith("*CLOAD\n1, 1, 1e-8\n2, 1, 5e-8\n3, 1, 9e-8\n4, 1, 1e-8\n"),
+         {kForce + " | 1 | distributionType=0 CSYSOption=0 CartesianMagnitude=1e-08,0,0 | "
+                   "Nodes: 1 4",
+          kForce + " | 1 | distributionType=0 CSYSOption=0 CartesianMagnitude=5e-08,0,0 | "
+                   "Nodes: 2",
+          kForce + " | 1 | distributionType=0 CSYSOption=0 CartesianMagnitude=9e-08,0,0 | "
+                   "Nodes: 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        LoadNodes(c.deck).UploadConcentratedLoads();
+        EXPECT_EQ(Records(), c.records);
+    }
 }
 
 // With an amplitude the block's table ("force_1" to "force_3", rows (a, a, a)) is scaled by the

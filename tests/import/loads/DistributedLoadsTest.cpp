@@ -202,6 +202,39 @@ TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
     EXPECT_NE(lbcs.GetRecord(3).name, lbcs.GetRecord(2).name);
 }
 
+// The solver adds the lines of one block that load one face (of a beam: one direction): the
+// face gets one record with the sum, in every pressure form; another face or direction of the
+// element, and the same face in another block, stay apart.
+TEST_F(DistributedLoadsTest, LinesOfOneBlockOnOneFaceAddUp) {
+    const std::string kBeam = "1DPressure | On beams";
+    const struct {
+        const char* label;
+        const char* history;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"brick faces",
+         "*DLOAD\n4, P1, 3.\n4, P1, 3.\n5, P1, 3.\n4, P2, 3.\n*DLOAD\n4, P1, 3.\n",
+         {kFace + " | 1 | TotalPressure=6 | Element Faces: 4/0",
+          kFace + " | 1 | TotalPressure=3 | Element Faces: 4/1 5/0",
+          kFace + " | 2 | TotalPressure=3 | Element Faces: 4/0"}},
+        {"a shell on the negative side, once by its set",
+         "*DLOAD\n2, P, 5.\nFLIPPED, P, 5.\n",
+         {kFace + " | 1 | TotalPressure=-10 | Element Faces: 2/0"}},
+        {"with an amplitude",
+         "*DLOAD, AMPLITUDE=RAMP\n4, P1, 2.\n4, P1, 2.\n",
+         {kFace + " | 1 | TotalPressure=RAMP*4 | Element Faces: 4/0"}},
+        {"beam",
+         "*DLOAD\n3, P1, 7.\n3, P1, 7.\n3, P2, 7.\n",
+         {kBeam + " | 1 | loadType=0 P1=14 | Elements: 3",
+          kBeam + " | 1 | loadType=1 P1=7 | Elements: 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Load(kFaceModel, c.history).UploadDistributedLoads();
+        EXPECT_EQ(Records(), c.records);
+    }
+}
+
 // With an amplitude the pressure is the block's table scaled by the magnitude; the side rule is
 // the one without an amplitude (a shell in a plain set keeps its sign).
 TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {

@@ -94,6 +94,21 @@ TEST_F(ThermalLoadsTest, DistributedFluxesGoToElementFaces) {
                          }));
 }
 
+// The solver adds the lines of one block on one face: one record with the sum (a body flux on
+// one element alike); lines that cancel make nothing.
+TEST_F(ThermalLoadsTest, DistributedFluxLinesOnOneFaceAddUp) {
+    Import(kThermalDeck, HeatStep("*DFLUX\n10, S3, 5.\n10, S3, 5.\n12, S3, 5.\n12, S1, 2.\n"
+                                  "12, S1, -2.\n*DFLUX\n10, BF, 8.\n10, BF, 8.\n"));
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "UniformElmFlux | Elemental | 1 | HeatFlux=10 distributionType=5 | "
+                             "Element Faces: 10/2",
+                             "UniformElmFlux | Elemental | 1 | HeatFlux=5 distributionType=5 | "
+                             "Element Faces: 12/2",
+                             "VolumeHeatAdditionElements | Elemental | 2 | QVOL=16 "
+                             "distributionType=5 | Element Faces: 10/0",
+                         }));
+}
+
 // In an axisymmetric thermal deck a face label names an element edge.
 TEST_F(ThermalLoadsTest, AxisymmetricDistributedFluxesGoToElementEdges) {
     PelmorOrvia::AbaqusImporter& importer = Import(kAxisymmetric, HeatStep("*DFLUX\n10, S3, 5.\n"));

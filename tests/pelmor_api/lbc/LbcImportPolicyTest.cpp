@@ -9,6 +9,7 @@
 #include "pelmor_api/lbc/DuplicateLbcFinder.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
+#include "pelmor_api/values/Table.h"
 #include "pelmor_api/values/TargetSet.h"
 
 using PelmorOrvia::ADDITIVE;
@@ -324,3 +325,54 @@ TEST_F(LbcImportPolicyTest, TheFinderNamesTheFirstCommonItemOfTheFirstMeetingSet
 }
 
 }  // namespace
+
+// Records share a load only when their numbers are the same: values within the attributes'
+// tolerance (1e-8, 5e-8 and 9e-8 differ by less than 2^-23) are as many loads, whatever the kind
+// of value carries them and under both merging policies.
+TEST_F(LbcImportPolicyTest, OnlyTheSameNumbersShareARecord) {
+    PelmorOrvia::Table table("T", {}, {}, {}, {}, 1, 0);
+    const struct {
+        const char* label;
+        void (*set)(Attributes&, double, PelmorOrvia::Table*);
+    } kinds[] = {
+        {"double", [](Attributes& a, double v, PelmorOrvia::Table*) { a.SetDouble("M", v); }},
+        {"vector",
+         [](Attributes& a, double v, PelmorOrvia::Table*) {
+             a.SetDoubles("V", {0.0, v, 0.0}, 0);
+         }},
+        {"double array",
+         [](Attributes& a, double v, PelmorOrvia::Table*) {
+             a.SetDoubles("V", {v, 1.0}, 0);
+         }},
+        {"axis",
+         [](Attributes& a, double v, PelmorOrvia::Table*) {
+             a.SetDoubles("V", {0.0, 0.0, 0.0, 0.0, 0.0, v}, 0);
+         }},
+        {"scaled table",
+         [](Attributes& a, double v, PelmorOrvia::Table* t) { a.SetTableWithValues("S", t, {v}); }},
+    };
+    const struct {
+        const char* label;
+        int mode;
+    } policies[] = {{"same attributes", eSAME_ATTRIBUTES}, {"additive", ADDITIVE}};
+    for (const auto& policy : policies) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(policy.label) + ", " + kind.label);
+            LbcNameRegistry::Destroy();
+            manager = PelmorOrvia::MakeLbcManager();
+            manager->SetImportPolicy("force", policy.mode, eALLOW_DUPLICATES, {"Unused"});
+            const double values[] = {1e-8, 5e-8, 9e-8, 1e-8};
+            std::vector<int> ids;
+            for (int node = 1; node <= 4; ++node) {
+                Lbc lbc{"", Attributes(), {node}};
+                kind.set(lbc.attributes, values[node - 1], &table);
+                ids.push_back(Add(lbc));
+            }
+            ASSERT_EQ(manager->NumLbcs(), 3);
+            EXPECT_EQ(ids[3], ids[0]);
+            EXPECT_EQ(IdsOf(manager->GetRecord(0).targetSets[0]), (Ids{1, 4}));
+            EXPECT_EQ(IdsOf(manager->GetRecord(1).targetSets[0]), (Ids{2}));
+            EXPECT_EQ(IdsOf(manager->GetRecord(2).targetSets[0]), (Ids{3}));
+        }
+    }
+}

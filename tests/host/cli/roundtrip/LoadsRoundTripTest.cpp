@@ -158,6 +158,25 @@ const LoadCase kLoadCases[] = {
      BarDeck("*EQUATION\n2\n10, 2, 1., 12, 2, -1.\n",
              "*BOUNDARY\nFIXED, 1, 3\n*CLOAD\n12, 2, 30.\n"),
      "type 'Multi Point Constraint'"},
+    // The solver adds the lines of one block on one node or face: a pre-processor that writes
+    // one line per loaded face names each corner node of the tip face twice.
+    {"ForcesWrittenFaceByFace",
+     BarDeck("",
+             "*BOUNDARY\nFIXED, 1, 3\n*CLOAD\n9, 2, -25.\n10, 2, -25.\n10, 2, -25.\n"
+             "12, 2, -25.\n12, 2, -25.\n11, 2, -25.\n11, 2, -25.\n9, 2, -25.\n"),
+     "type 'ComponentForceField'"},
+    {"PressureLinesOnOneFace",
+     BarDeck("",
+             "*BOUNDARY\nFIXED, 1, 3\n*DLOAD\n2, P4, -20.\n2, P4, -20.\nBAR, P2, 50.\n"
+             "1, P2, 50.\n"),
+     "type '2D3DFaceNormalPressure'"},
+    // Forces apart by less than the attributes' tolerance are three forces.
+    {"TinyForces",
+     BarDeck("", "*BOUNDARY\nFIXED, 1, 3\n*CLOAD\n9, 1, 1e-8\n10, 1, 5e-8\n11, 1, 9e-8\n"),
+     "type 'ComponentForceField'"},
+    {"HeatFluxLinesOnOneFace",
+     HeatDeck("*BOUNDARY\nFIXED, 11, 11, 20.\n*DFLUX\n2, S4, 10.\n2, S4, 10.\n"),
+     "type 'UniformElmFlux'"},
     {"FixedTemperatures", HeatDeck("*BOUNDARY\nFIXED, 11, 11, 20.\nTIP, 11, 11, 100.\n"),
      "type 'NodeIDTableFixedTemperature'"},
 };
