@@ -287,7 +287,9 @@ class Placement {
         return false;
     }
 
-    // The records of one kind that earlier imported steps define, into the step.
+    // The records of one kind that earlier imported steps define, into the step: those of the
+    // general steps only (a perturbation step's loads and constraints are its own, and the base
+    // state goes on from the last general step), and no loads at all into a perturbation step.
     void Carry(const ImportedStep& step, const CarriedKind& kind) {
         const auto first = steps_.begin();
         auto at =
@@ -295,10 +297,13 @@ class Placement {
         if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
             return;
         }
+        if (kind.category == eLOAD && IsPerturbationStep(step.type)) {
+            return;
+        }
         std::unordered_set<int> positions;
         while (at != first) {
             --at;
-            if (at->entry < 0) {
+            if (at->entry < 0 || IsPerturbationStep(at->type)) {
                 continue;
             }
             const int n = at->deckNumber;

@@ -15,6 +15,14 @@ enum class ImportedStepType {
     kSteadyState = 4,
 };
 
+// Whether steps of the type are linear perturbation steps (a static perturbation, a buckling
+// and a frequency step): the loads of such a step are its own and apply in it alone, the base
+// state (the loads and constraints in force) goes on from the last general step before it.
+constexpr bool IsPerturbationStep(ImportedStepType type) {
+    return type == ImportedStepType::kPerturbation || type == ImportedStepType::kBuckling ||
+           type == ImportedStepType::kFrequency;
+}
+
 // One deck step as the step upload left it: its deck number (from 1), the index of its entry in
 // the solution's StepManager (-1 for a step that was skipped) and its type.
 struct ImportedStep {
@@ -47,9 +55,11 @@ struct ImportedStep {
 // Then the loads and constraints of earlier steps are carried, kind by kind in the order
 // *BOUNDARY, *CFILM, *SFILM, *CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX: unless step s gives
 // OP=NEW for the kind, every record of the kind's category and card (film conditions also under
-// "*FILM") whose tag is the position of a block of that kind in an earlier imported step,
-// walking back from the previous imported step and stopping after the first step or after a
-// step with OP=NEW for the kind.
+// "*FILM") whose tag is the position of a block of that kind in an earlier imported general
+// step, walking back from the previous imported step over the general steps (a perturbation
+// step's own records stay in it) and stopping after the first step or after a step with OP=NEW
+// for the kind. A perturbation step takes no loads of earlier steps (its loads are its own), only
+// their constraints.
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
 
 // The name of the step a deck without steps gets.

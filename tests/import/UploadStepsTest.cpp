@@ -389,11 +389,35 @@ TEST_F(UploadStepsTest, LoadsAreCarriedUntilOpNew) {
     EXPECT_EQ(StepLines()[2].find("OPLOAD=true") != std::string::npos, true) << StepLines()[2];
 }
 
-TEST_F(UploadStepsTest, AFrequencyStepGetsCarriedLoadsButNotItsOwn) {
-    Import(kStatic +
-           "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n*FREQUENCY\n10\n*CLOAD\nTIP, 2, 5.\n"
-           "*END STEP\n");
-    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "FREQ_2: *CLOAD#1"}));
+// A perturbation step's loads are its own: it takes the general steps' constraints (#5, the
+// base state's ROOT support beside its own TIP support) but none of their loads (a frequency
+// step no loads at all), and nothing of it goes on: the next general step takes the base state
+// from the last general step. Every perturbation procedure alike.
+TEST_F(UploadStepsTest, PerturbationStepsHoldOnlyTheirOwnLoads) {
+    const struct {
+        const char* label;
+        const char* step;
+        Lines placement;
+    } procedures[] = {
+        {"static perturbation",
+         "*STEP, PERTURBATION\n*STATIC\n",
+         {"STATIC_1: *CLOAD#2 *BOUNDARY#1", "STATIC_2: *CLOAD#4 *BOUNDARY#3 *BOUNDARY#5",
+          "STATIC_3: *BOUNDARY#1 *CLOAD#2"}},
+        {"buckle",
+         "*STEP\n*BUCKLE\n2\n",
+         {"STATIC_1: *CLOAD#2 *BOUNDARY#1", "BUCKLE_2: *CLOAD#4 *BOUNDARY#3 *BOUNDARY#5",
+          "STATIC_3: *BOUNDARY#1 *CLOAD#2"}},
+        {"frequency",
+         "*STEP\n*FREQUENCY\n2\n",
+         {"STATIC_1: *CLOAD#2 *BOUNDARY#1", "FREQ_2: *BOUNDARY#3 *BOUNDARY#5",
+          "STATIC_3: *BOUNDARY#1 *CLOAD#2"}},
+    };
+    for (const auto& c : procedures) {
+        SCOPED_TRACE(c.label);
+        Import(kStatic + "*BOUNDARY\nROOT, 1, 3\n*CLOAD\nTIP, 1, 10.\n*END STEP\n" + c.step +
+               "*BOUNDARY\nTIP, 3, 3\n*CLOAD\nTIP, 2, 5.\n*END STEP\n" + kStatic + "*END STEP\n");
+        EXPECT_EQ(Placement(), c.placement);
+    }
 }
 
 TEST_F(UploadStepsTest, BoundaryConditionsAfterOpNewComeFromThatStepOnly) {

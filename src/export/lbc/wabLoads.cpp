@@ -121,6 +121,13 @@ void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& 
     }
 }
 
+// Whether steps of the host type are perturbation steps, whose loads are their own.
+bool IsPerturbationStepType(const std::string& type) {
+    return type == StepTypes::kLinearPerturbationStaticAnalysisStep ||
+           type == StepTypes::kEigenvalueBucklingStep ||
+           type == StepTypes::kNaturalFrequencyExtractionStep;
+}
+
 }  // namespace
 
 int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,
@@ -162,9 +169,18 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
     deck.writeText("**%\n**% Number of Loads = ")
         .writeInt(count)
         .writeText(" in current step\n**%\n");
+    const bool perturbation = IsPerturbationStepType(step.GetType());
     if (stepNumber > 1) {
-        EndKindsNotRewritten(deck, before);
+        if (!perturbation) {
+            EndKindsNotRewritten(deck, before);
+        }
         writers.writeInactiveBoltRemovals(deck);
+    }
+    if (perturbation) {
+        std::array<bool, kKeywordKinds>& written = KeywordFlags(deck);
+        for (int kind = 0; kind < kKeywordKinds; ++kind) {
+            written[kind] = written[kind] || before[kind];
+        }
     }
     return count;
 }

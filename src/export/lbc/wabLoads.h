@@ -32,9 +32,17 @@ class wabDeck;
 // before it and not written by itself with "*<KEYWORD>, OP=NEW" (in the order above), whether
 // or not it holds loads of other kinds; a kind it writes again opens with ", OP=NEW" and needs
 // no ending. The kinds remembered are then the step's own, so an empty step after an empty step
-// writes none. A later step that counts no loads also writes the removal lines of adjusted
-// bolts. The kinds are forgotten by wabModelLoads. Step number 1 empties the bolt bookkeeping
-// in either pass.
+// writes none.
+//
+// Perturbation steps (a linear perturbation static, a buckling or a frequency step): their
+// loads are their own and apply in them alone; the base state, the loads in force, goes on from
+// the last general step. Such a step writes its own blocks and ends no kind of the steps before
+// it (an ending there would take loads out of the base state), and the kinds remembered after it
+// are those of the steps before it together with its own: the next general step ends the base
+// state's kinds it does not write again, and those of the perturbation step too, which a solver
+// that keeps a perturbation step's loads (ccx) would otherwise carry on. A later step that counts
+// no loads also writes the removal lines of adjusted bolts. The kinds are forgotten by
+// wabModelLoads. Step number 1 empties the bolt bookkeeping in either pass.
 //
 // A family writer may raise LbcWriterStop, which passes on.
 int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,

@@ -31,13 +31,23 @@ constexpr KindRule kKindRules[] = {
 
 constexpr int kMaskedDofs = 64;
 
-// The procedure text of a *FREQUENCY step: a frequency extraction takes no loads of its own, so
-// its load blocks neither modify the state nor take the state into the step (the placement
-// carries the loads into it as they stand).
+// The procedure text of a *FREQUENCY step, a perturbation step that takes no loads of its own.
 constexpr char kFrequencyProcedure[] = "FREQ";
 // A step without NAME whose procedure the reader does not know is not imported; its blocks still
 // change the state, as the solver reads them.
 constexpr char kUnknownStepProcedure[] = "UNKNOWN";
+
+// A linear perturbation step: a buckling or a frequency extraction, or a *STATIC step with
+// PERTURBATION. Its loads are its own, and it changes nothing of the base state the next general
+// step goes on from.
+bool IsPerturbationStep(const abrStep& step) {
+    const std::string procedure = ParameterText(step.Parameters(), PARAM_PROCEDURE);
+    abrParameterValue value;
+    const bool flagged =
+        step.Parameters().Get(PARAM_PERTURBATION, value, 1) == 1 && value.intValue == 1;
+    return procedure == "BUCKLE" || procedure == kFrequencyProcedure ||
+           (procedure == "STATIC" && flagged);
+}
 
 bool IsLoad(int kind) {
     return kind == LOAD_CLOAD || kind == LOAD_DLOAD || kind == LOAD_TEMPERATURE ||
@@ -247,7 +257,9 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
         bool leftOutChange = false;
         for (abrStep& step : steps) {
             const std::string procedure = ParameterText(step.Parameters(), PARAM_PROCEDURE);
-            if (IsLoad(rule.kind) && procedure == kFrequencyProcedure) {
+            const bool perturbation = IsPerturbationStep(step);
+            if (IsLoad(rule.kind) && perturbation) {
+                // The step's loads are its own: nothing of the base state joins them.
                 continue;
             }
             const bool imported = procedure != kUnknownStepProcedure ||
@@ -266,11 +278,12 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
                         step.AddLoadBC(copy);
                     }
                     step.SetLoadOption(rule.kind, 1);
-                    leftOutChange = false;
+                    // The next general step needs the copy too when this one is a perturbation.
+                    leftOutChange = perturbation;
                 }
                 continue;
             }
-            leftOutChange = !imported;
+            leftOutChange = leftOutChange && perturbation ? true : !imported;
             std::vector<abrLoadBC> state;
             if (step.LoadOption(rule.kind) == 0 && !active.empty()) {
                 const Restated restated(rule.kind, rule.by, own, targets);
@@ -294,7 +307,9 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
                 step.AddLoadBC(state[k]);
             }
             step.SetLoadOption(rule.kind, 1);
-            active = std::move(state);
+            if (!perturbation) {
+                active = std::move(state);
+            }
         }
     }
     std::int64_t settled = 0;

@@ -32,8 +32,11 @@ namespace PelmorOrvia {
 // line on a set replaces the earlier values of each of its members, and two sets meet on the
 // members they share. An item whose targets come from a surface, and one whose set does not
 // exist, is matched by its name.
-// The loads (*CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX) of a *FREQUENCY step are left as
-// read: the step takes none of its own, and the placement carries the earlier ones into it. A
+// A linear perturbation step (*BUCKLE, *FREQUENCY, *STATIC with PERTURBATION on *STEP) changes
+// nothing of the base state: the next general step goes on from the state the last general step
+// left. Its loads (*CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX) are left as read, its own
+// alone (a *FREQUENCY step takes none of them); its boundary conditions and films are those of
+// the base state as its own blocks modify them, for that step only. A
 // step the import leaves out (no NAME, a procedure the reader does not know: *DYNAMIC ...)
 // changes the state as any step does, since the solver carries its loads and boundary conditions
 // on: the next imported step that has no blocks of a kind it changed gets the state copied in

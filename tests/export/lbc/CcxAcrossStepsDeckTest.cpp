@@ -153,6 +153,44 @@ TEST_F(CcxAcrossStepsDeckTest, ALoadKindAbsentFromALaterStepIsGoneThere) {
     }
 }
 
+// A perturbation step's loads are its own and apply in it alone: it ends no load kind of the
+// base state (step 1 pulls and weighs, the perturbation step only weighs: no "*CLOAD, OP=NEW"
+// in it), and the general step after it ends what the base state and the perturbation step
+// wrote (step 3 holds no loads). Every perturbation step type alike.
+TEST_F(CcxAcrossStepsDeckTest, APerturbationStepEndsNoBaseStateLoadsAndIsEndedAfter) {
+    for (const char* type : {"Linear Perturbation Static Analysis Step", "Eigenvalue Buckling Step",
+                             "Natural Frequency Extraction Step"}) {
+        SCOPED_TRACE(type);
+        Bar();
+        builder.Step("Step 1", kGeneral);
+        Pull();
+        Gravity();
+        builder.Step("Step 2", type);
+        Gravity();
+        builder.Step("Step 3", kGeneral);
+        LoadModel();
+        Fragment(
+            [&](wabDeck& deck) {
+                for (int number = 1; number <= 3; ++number) {
+                    deck.writeText(("** STEP " + std::to_string(number) + "\n").c_str());
+                    PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck,
+                                          PelmorOrvia::kHistoryPass, number, false);
+                }
+            },
+            "perturbation.inp");
+        const std::string deck = Deck("perturbation.inp");
+        const std::size_t second = deck.find("** STEP 2\n");
+        const std::size_t third = deck.find("** STEP 3\n");
+        ASSERT_NE(third, std::string::npos) << deck;
+        const std::string perturbation = deck.substr(second, third - second);
+        const std::string after = deck.substr(third);
+        EXPECT_EQ(perturbation.find("*CLOAD"), std::string::npos) << deck;
+        EXPECT_NE(perturbation.find("*DLOAD, OP=NEW"), std::string::npos) << deck;
+        EXPECT_NE(after.find("*CLOAD, OP=NEW\n"), std::string::npos) << deck;
+        EXPECT_NE(after.find("*DLOAD, OP=NEW\n"), std::string::npos) << deck;
+    }
+}
+
 // A thermal row of three bricks (length 3, section 1, conductivity 200): step 1 holds the x = 0
 // face at 20 and cools the x = 3 face by a film (sink 100, h 5); step 2 keeps only the film, so
 // the whole row settles at the sink temperature; step 3 only holds the x = 0 face again, so

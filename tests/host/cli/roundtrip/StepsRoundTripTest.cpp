@@ -105,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
                            "*STEP\n*BUCKLE\n4\n*CLOAD\nTIP, 1, -100.\n*END STEP\n"),
                  {"*BUCKLE, EIGENSOLVER=SUBSPACE\n          4,\n"},
                  true},
+        // A perturbation step's loads are its own: the general step's preload is the base
+        // state, never part of the buckling load or of the perturbation.
+        StepCase{"BuckleAfterAPreload",
+                 StepModel("*BOUNDARY\nFIX, 1, 3\n"
+                           "*STEP\n*STATIC\n*CLOAD\nTIP, 1, -10000.\n*END STEP\n"
+                           "*STEP\n*BUCKLE\n2\n*CLOAD\nTIP, 2, -100.\n*END STEP\n"),
+                 {"*BUCKLE, EIGENSOLVER=SUBSPACE\n          2,\n"},
+                 true},
+        StepCase{"StaticPerturbationAfterAPreload",
+                 StepModel("*BOUNDARY\nFIX, 1, 3\n"
+                           "*STEP\n*STATIC\n*CLOAD\nTIP, 1, -1000.\n"
+                           "*NODE PRINT, NSET=TIP\nU\n*END STEP\n"
+                           "*STEP, PERTURBATION\n*STATIC\n*CLOAD\nTIP, 2, -100.\n"
+                           "*NODE PRINT, NSET=TIP\nU\n*END STEP\n"),
+                 {},
+                 true},
         StepCase{"InitialTemperature",
                  StepModel("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nFIX, 20.\n"
                            "*STEP\n*FREQUENCY\n4\n*END STEP\n"),
