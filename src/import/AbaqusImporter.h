@@ -190,6 +190,10 @@ class AbaqusImporter : public abrModel {
     // UploadElements leaves them out.
     std::unordered_set<int> elementsOnUndefinedNodes;
     int physicalPropertyCounter = 0;
+    // Written by UploadBeamSections: the beam section numbers of the sections it left out (a
+    // profile the host holds no form of, a section without values), each with the reason. The
+    // physical-property upload names those sections and makes no beam property of them.
+    std::map<int, std::string> beamProfilesLeftOut;
     // The next host coordinate-system label, shared by UploadNodes and UploadOrientations.
     int coordinateSystemLabel = 0;
     bool import3dMovAsField = false;

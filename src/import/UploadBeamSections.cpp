@@ -1,20 +1,26 @@
 // The beam cross sections of the deck (*BEAM SECTION, *BEAM GENERAL SECTION) as host sections:
-// the shape code picks the host type and the names of the data-line values; a name is set only
+// the profile picks the host type and the names of the data-line values; a name is set only
 // when its value exists. The beam section number is the section's id.
 //
 //   BOX "Box1", PIPE "Pipe", CIRC "Rod", RECT "Bar", L "L", HEX "Hexagonal", TRAPEZOID
 //   "Trapezoidal" (offset option 1), I "I" (offset option 1): an I without bottom flange
 //   (v[2] = v[4] = 0) is a "T", one without top flange (v[3] = v[5] = 0) a "T2"; both are
 //   made without stress-recovery points.
-//   Any other shape is general ("Key In"): area, moments and torsion and warping constants from
-//   the values (v[5] is not taken), or, without values, two warnings and all six set to 1.0.
+//   GENERAL (the default of *BEAM GENERAL SECTION) is "Key In": area, moments and torsion and
+//   warping constants from the values (v[5] is not taken).
+//
+// Every other profile (ARBITRARY, ELLIPSE, THICK PIPE, MESHED, NONLINEAR GENERAL, and any the
+// solver does not know) has no host form, and a section without values has nothing to convert:
+// such a section is left out, never made of values the deck did not give. Its number goes to
+// the importer's beamProfilesLeftOut with the reason, and the physical-property upload names the
+// section at its line and makes no beam property of it.
 //
 // Eccentricities come from the section's centroid, the stress-recovery points C..F from its
-// section points. Sections without a beam number, and non-general ones without values, are left
-// out.
+// section points. Sections without a beam number are not beam profiles.
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
@@ -24,13 +30,12 @@
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/SectionManager.h"
-#include "reader/listing/ListingMessage.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
 
 namespace {
-
-constexpr int kGeneralShape = 8;
 
 // A named value at a position of the data line.
 struct Dimension {
@@ -156,23 +161,27 @@ const ISectionForm* ISectionFormOf(const std::vector<double>& v) {
     return nullptr;
 }
 
-void SetGeneral(AbaqusImporter& importer, const abrSection& section, Attributes& attributes) {
-    const std::vector<double>& values = section.Values();
-    if (!values.empty()) {
-        SetDimensions(attributes, kGeneralDimensions, values);
-        return;
+// The profile text of the section: its SECTION parameter, GENERAL for a *BEAM GENERAL SECTION
+// without one.
+std::string ProfileText(const abrSection& section) {
+    abrParameterValue value;
+    if (section.Parameters().Get(PARAM_SECTION, value) != 0) {
+        return TextOf(value);
     }
-    WriteListingLine(
-        importer.Listing(),
-        TranslatedMessage(
-            "      ...WARNING : Missing Data for General ABAQUS Beam Cross Section %s.",
-            section.BeamProfile().name));
-    WriteListingLine(importer.Listing(),
-                     "      ...WARNING : ARBITRARY Cross Section is not supported yet. Proceed "
-                     "with Caution.");
-    for (const Dimension& d : kGeneralDimensions) {
-        attributes.SetDouble(d.name, 1.0);
+    return section.Kind() == SECTION_BEAM_GENERAL ? "GENERAL" : std::string();
+}
+
+// Why the section has no host form; empty when it has one.
+std::string WhyLeftOut(const abrSection& section, const Shape* shape, const std::string& profile) {
+    if (shape == nullptr && profile != "GENERAL") {
+        return profile.empty() ? "it names no profile (SECTION)"
+                               : "the host holds no beam section of the profile " + profile;
     }
+    if (section.Values().empty()) {
+        return shape == nullptr ? "it gives no area and moments of inertia"
+                                : "it gives no dimensions of its profile " + profile;
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -180,11 +189,18 @@ void SetGeneral(AbaqusImporter& importer, const abrSection& section, Attributes&
 int UploadBeamSections(AbaqusImporter& importer) {
     SectionManager& manager =
         Need(importer.model, "No model to import the beam sections into")->GetSectionManager();
+    importer.beamProfilesLeftOut.clear();
     for (int i = 0; i < importer.sections.Count(); ++i) {
         const abrSection section = importer.sections.At(i);
         const abrBeamProfile& profile = section.BeamProfile();
         const std::vector<double>& values = section.Values();
-        if (profile.number < 1 || (values.empty() && profile.shapeCode != kGeneralShape)) {
+        if (profile.number < 1) {
+            continue;
+        }
+        const Shape* shape = ShapeOf(profile.shapeCode);
+        const std::string why = WhyLeftOut(section, shape, ProfileText(section));
+        if (!why.empty()) {
+            importer.beamProfilesLeftOut[profile.number] = why;
             continue;
         }
         Attributes attributes;
@@ -195,10 +211,9 @@ int UploadBeamSections(AbaqusImporter& importer) {
             attributes.SetDouble(SectionNames::kEccentricityY, y);
             attributes.SetDouble(SectionNames::kEccentricityZ, z);
         }
-        const Shape* shape = ShapeOf(profile.shapeCode);
         const char* hostType = SectionTypes::kKeyIn;
         if (shape == nullptr) {
-            SetGeneral(importer, section, attributes);
+            SetDimensions(attributes, kGeneralDimensions, values);
         } else {
             hostType = shape->hostType;
             if (shape->offsetOption) {

@@ -7,6 +7,8 @@
 //   1001 *BEAM GENERAL SECTION    "Beam Property"     "section" (untapered, fore section = the
 //   1002 *BEAM SECTION                                beam section number), "material" (1 for a
 //                                                     general section); none without a number
+//                                                     and none for a section the beam-section
+//                                                     upload left out (named with its reason)
 //   1005 *MASS                    "Mass Property"     "mass"
 //   1008, 1009 *SHELL SECTION     "Shell Property"    "material", "element thickness", "Z0_ABQ",
 //                                                     "nonstructural mass", orientation
@@ -68,6 +70,8 @@ struct PropertyDraft {
     std::string name;
     Attributes attributes;
     std::vector<Ply> plies;
+    // Why a conversion made no property (type left empty); empty for the general reason.
+    std::string whyNot;
 };
 
 // The parameter's double, or nothing when the section lacks it.
@@ -124,9 +128,14 @@ bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section,
 
 namespace {
 
-void BeamProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& draft) {
+void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
     const int number = section.BeamProfile().number;
     if (number < 1) {
+        return;
+    }
+    const auto leftOut = importer.beamProfilesLeftOut.find(number);
+    if (leftOut != importer.beamProfilesLeftOut.end()) {
+        draft.whyNot = leftOut->second;
         return;
     }
     SectionRefValue reference;
@@ -474,7 +483,9 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         }
         if (draft.type.empty()) {
             importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
-                                    "the import makes no physical property of it");
+                                    draft.whyNot.empty()
+                                        ? "the import makes no physical property of it"
+                                        : draft.whyNot);
             continue;
         }
         if (draft.type == PhysicalTypes::kLaminate) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ImportModelFixture.h"
 #include "import/UploadOperation.h"
+#include "pelmor_api/properties/PhysPropManager.h"
 #include "pelmor_api/properties/Section.h"
 #include "pelmor_api/properties/SectionIterator.h"
 #include "pelmor_api/properties/SectionManager.h"
@@ -99,10 +101,18 @@ TEST_F(UploadBeamSectionsTest, ShapesGiveTheirHostTypesAndDimensions) {
          "*BEAM SECTION, SECTION=TRAPEZOID, ELSET=B1, MATERIAL=STEEL\n4., 3., 2., 1.\n",
          "Trapezoidal",
          {{"offset option", 1}, {"wb", 4}, {"h", 3}, {"wt", 2}, {"o", 1}}},
-        {"tee",
-         "*BEAM SECTION, SECTION=TEE, ELSET=B1, MATERIAL=STEEL\n7., 8., 9.\n",
-         "Key In",
-         {{"Area", 7}, {"Iyy", 8}, {"Izy", 9}}},
+        {"hexagon",
+         "*BEAM SECTION, SECTION=HEX, ELSET=B1, MATERIAL=STEEL\n4., 0.5\n",
+         "Hexagonal",
+         {{"ro", 4}, {"t", 0.5}}},
+        {"angle",
+         "*BEAM SECTION, SECTION=L, ELSET=B1, MATERIAL=STEEL\n5., 4., 0.5, 0.25\n",
+         "L",
+         {{"lv", 5}, {"lh", 4}, {"th", 0.5}, {"tv", 0.25}}},
+        {"elbow",
+         "*BEAM SECTION, SECTION=ELBOW, ELSET=B1, MATERIAL=STEEL\n4., 0.5\n",
+         "Pipe",
+         {{"ro", 4}, {"t", 0.5}}},
         {"general with values",
          "*BEAM GENERAL SECTION, ELSET=B1\n1., 2., 3., 4., 5., 6., 7.\n",
          "Key In",
@@ -123,26 +133,47 @@ TEST_F(UploadBeamSectionsTest, ShapesGiveTheirHostTypesAndDimensions) {
     }
 }
 
-TEST_F(UploadBeamSectionsTest, AGeneralSectionWithoutDataWarnsAndTakesUnitValues) {
-    Upload(
-        "*BEAM GENERAL SECTION, ELSET=B1\n"
-        "*BEAM SECTION, SECTION=RECT, ELSET=B2, MATERIAL=STEEL\n10., 20.\n");
-    ASSERT_EQ(Count(), 2);
-    const PelmorOrvia::Section& general = At(1);
-    EXPECT_EQ(general.type, "Key In");
-    EXPECT_EQ(All(general), (Values{{"Area", 1},
-                                    {"Iyy", 1},
-                                    {"Izy", 1},
-                                    {"Izz", 1},
-                                    {"Torsion Constant", 1},
-                                    {"Warping Constant", 1}}));
-    EXPECT_EQ(At(2).name, "RECT_2");
-    const std::string listing = Listing();
-    EXPECT_NE(listing.find("\n      ...WARNING : Missing Data for General ABAQUS Beam Cross "
-                           "Section " +
-                           general.name +
-                           ".\n      ...WARNING : ARBITRARY Cross Section is not supported yet. "
-                           "Proceed with Caution.\n"),
-              std::string::npos)
-        << listing;
+// A profile the host holds no form of, or a section without the values of its profile, is
+// left out: never a general section of values the deck did not give. The physical-property
+// upload then names the section at its line with the reason and makes no property of it; the
+// sections around it are made as usual.
+TEST_F(UploadBeamSectionsTest, ProfilesWithoutAHostFormAreLeftOutAndNamed) {
+    const struct {
+        const char* lines;
+        const char* why;
+    } cases[] = {
+        {"*BEAM SECTION, SECTION=ELLIPSE, ELSET=B1, MATERIAL=STEEL\n3., 2.\n",
+         "the host holds no beam section of the profile ELLIPSE"},
+        {"*BEAM SECTION, SECTION=THICK PIPE, ELSET=B1, MATERIAL=STEEL\n4., 1.5\n",
+         "the host holds no beam section of the profile THICKPIPE"},
+        {"*BEAM SECTION, SECTION=ARBITRARY, ELSET=B1, MATERIAL=STEEL\n2, 0., 0., 1., 0., 0.1\n"
+         "0., 1., 0.1\n",
+         "the host holds no beam section of the profile ARBITRARY"},
+        {"*BEAM SECTION, SECTION=TEE, ELSET=B1, MATERIAL=STEEL\n7., 8., 9.\n",
+         "the host holds no beam section of the profile TEE"},
+        {"*BEAM GENERAL SECTION, SECTION=MESHED, ELSET=B1\n",
+         "the host holds no beam section of the profile MESHED"},
+        {"*BEAM GENERAL SECTION, SECTION=NONLINEAR GENERAL, ELSET=B1\n1., 2., 3., 4., 5.\n",
+         "the host holds no beam section of the profile NONLINEARGENERAL"},
+        {"*BEAM GENERAL SECTION, ELSET=B1\n", "it gives no area and moments of inertia"},
+        {"*BEAM SECTION, SECTION=RECT, ELSET=B1, MATERIAL=STEEL\n",
+         "it gives no dimensions of its profile RECT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Upload(std::string(c.lines) +
+               "*BEAM SECTION, SECTION=RECT, ELSET=B2, MATERIAL=STEEL\n10., 20.\n");
+        ASSERT_EQ(Count(), 1);
+        EXPECT_EQ(At(2).name, "RECT_2");
+        EXPECT_EQ(importer->beamProfilesLeftOut, (std::map<int, std::string>{{1, c.why}}));
+        EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
+        EXPECT_EQ(model->GetPhysPropManager().NumPhysProps(), 1);
+        const std::string listing = Listing();
+        const std::string keyword = std::string(c.lines).substr(0, std::string(c.lines).find(','));
+        EXPECT_NE(listing.find("deck.inp, line 11: " + keyword +
+                               " on element set B1 left out: " + c.why + "\n"),
+                  std::string::npos)
+            << listing;
+        EXPECT_EQ(listing.find("Missing Data"), std::string::npos) << listing;
+    }
 }
