@@ -90,7 +90,8 @@ const CommandHelp kCommandHelp[] = {
      "    --flags N             bit 0 silences the normal messages\n"
      "    --batch               a batch host (the system log takes every line)\n"
      "    --customer-default NAME=true|false   a customer default the host knows\n"
-     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 6 when the check failed\n",
+     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 6 when the check failed,\n"
+     "    7 when the deck could not be imported (the check did not run)\n",
      nullptr},
     {"mass",
      "  mass (--sample NAME | --deck PATH) [--option NAME=VALUE ...]\n"
@@ -101,7 +102,7 @@ const CommandHelp kCommandHelp[] = {
      "    --deck PATH           a deck, imported first (--import-option sets its dialog items)\n"
      "    --option NAME=VALUE   Subset=0|1|2, \"Subset Element List\"=3,5, \"keyin "
      "temperature\"=T\n"
-     "    exits 0 when computed, 1 on failure\n",
+     "    exits 0 when computed, 1 on failure, 7 when the deck could not be imported\n",
      nullptr},
     {"query",
      "  query (--sample NAME | --deck PATH) [--kind N] (--ids LIST | --ids-file PATH ...)\n"
@@ -114,7 +115,8 @@ const CommandHelp kCommandHelp[] = {
      "    --ids LIST            the element ids, as 3,5,8\n"
      "    --ids-file PATH       the element ids of a file, one or many on a line (commas or\n"
      "                          blanks between them); --ids and --ids-file add up\n"
-     "    exits 0 when the module answered, 1 when it did not (said in words on stderr)\n",
+     "    exits 0 when the module answered, 1 when it did not (said in words on stderr), 7\n"
+     "    when the deck could not be imported\n",
      nullptr},
     {"export",
      "  export (--sample NAME | --from-deck PATH) [--deck OUT] [--dialog [--option NAME=VALUE]]\n"
@@ -127,7 +129,8 @@ const CommandHelp kCommandHelp[] = {
      "    --dialog              export as the export dialog does, not as a direct call\n"
      "    --option NAME=VALUE   set an item of the export dialog (with --dialog; repeatable)\n"
      "    exits 0 when the deck was written whole, 5 when it was written without items it\n"
-     "    could not write, 1 when no deck was written\n",
+     "    could not write, 1 when no deck was written, 7 when the deck of --from-deck could\n"
+     "    not be imported\n",
      &ExportCommand::Describe},
     {"solve",
      "  solve --deck PATH [--sample NAME] [--foreground] [--batch] [--param NAME=VALUE ...]\n"
@@ -174,6 +177,8 @@ const char* const kStreamsAndExitCodes =
     "       deck (also after check, mass, query and export of a --deck that succeeded), or\n"
     "       the export wrote the deck without items it could not write\n"
     "  6    check: the model check did not complete\n"
+    "  7    check, mass, query, export: the deck of --deck (--from-deck) could not be\n"
+    "       imported, and the command did not run\n"
     "  64   the command line is wrong\n";
 
 const CommandHelp* FindHelp(const std::string& name) {

@@ -33,7 +33,7 @@ std::shared_ptr<Memhost::HostDb> ModelSource::Open(const ModuleLoader& module, c
     }
     std::shared_ptr<Memhost::HostDb> db = ImportCommand::NewHost();
     importExitCode_ = ImportCommand::ImportInto(module, db, *deck, importOptions, out, err);
-    exitCode = importExitCode_;
+    exitCode = kExitDeckNotImported;
     if (importExitCode_ != 0 && importExitCode_ != kExitPartsLeftOut) {
         err << "orvia-host: the import of " << *deck << " did not bring the deck in; " << command
             << " does not run (see the listing beside the deck)\n";

@@ -28,8 +28,9 @@ class ModelSource {
     std::vector<std::pair<std::string, std::string>> importOptions;
 
     // The host holding the model, or null with exitCode set: 64 for a bad command line (neither
-    // or both sources, an unknown sample, import options without a deck), the import's own code
-    // when it did not bring the deck in. What the import shows is printed as it comes.
+    // or both sources, an unknown sample, import options without a deck), 7 when the import did
+    // not bring the deck in (a code of its own: check's 1 and 2 are its verdicts). What the
+    // import shows is printed as it comes.
     std::shared_ptr<Memhost::HostDb> Open(const ModuleLoader& module, const char* command,
                                           SampleBuilder buildSample, std::ostream& out,
                                           std::ostream& err, int& exitCode);

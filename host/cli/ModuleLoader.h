@@ -37,11 +37,13 @@ class ModuleLoader {
 // Exit codes the commands share: the command failed; the module could not be loaded or has no
 // such entry point; the module refused this host's version; the command was done but left parts
 // out (the import passed over or refused lines of the deck, the export wrote the deck without
-// items it could not write); and the command line was wrong.
+// items it could not write); the deck a command was to run over (--deck, --from-deck) could not
+// be imported, so the command did not run; and the command line was wrong.
 constexpr int kExitFailed = 1;
 constexpr int kExitNoModule = 3;
 constexpr int kExitRefused = 4;
 constexpr int kExitPartsLeftOut = 5;
+constexpr int kExitDeckNotImported = 7;
 constexpr int kExitUsage = 64;
 
 }  // namespace OrviaHost

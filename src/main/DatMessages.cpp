@@ -73,6 +73,30 @@ std::string Substitute(const std::string& format, const std::string (&values)[4]
     return text;
 }
 
+// The solver's word that a run ended as it should: Abaqus ends its data file with the first
+// line and its log with a "JOB <name> COMPLETED" line; CalculiX ends its output (the job's log,
+// as the launcher keeps it) with "Job finished". A run whose files hold none of them did not
+// complete, whatever else they hold (an empty data file is a run that stopped early).
+constexpr const char* kDataFileCompletion = "THE ANALYSIS HAS BEEN COMPLETED";
+constexpr const char* kLogCompletions[] = {"COMPLETED", "Job finished"};
+// CalculiX writes its errors to its output, not to the data file.
+constexpr const char* kLogError = "*ERROR";
+
+bool EndsWithWord(const std::string& line, const char* word) {
+    const std::size_t end = line.find_last_not_of(" \t");
+    const std::string trimmed = end == std::string::npos ? std::string() : line.substr(0, end + 1);
+    const std::string text = word;
+    return trimmed.size() >= text.size() &&
+           trimmed.compare(trimmed.size() - text.size(), text.size(), text) == 0;
+}
+
+bool IsLogCompletion(const std::string& line) {
+    const bool abaqus = line.find("JOB") != std::string::npos &&
+                        EndsWithWord(line, kLogCompletions[0]) &&
+                        line.find("NOT COMPLETED") == std::string::npos;
+    return abaqus || EndsWithWord(line, kLogCompletions[1]);
+}
+
 std::string Plural(const char* word, int count) {
     return count > 1 ? std::string(word) + "S" : std::string(word);
 }
@@ -99,10 +123,12 @@ int readDatMessages(const std::string& prefix, const std::string& stem, int /*ty
     }
     int warnings = 0;
     int errors = 0;
+    bool completed = false;
     std::string line;
     bool have = ReadLine(file, line);
     while (have) {
         const LineKind kind = KindOf(line);
+        completed = completed || line.find(kDataFileCompletion) != std::string::npos;
         if (kind == LineKind::kOther) {
             have = ReadLine(file, line);
             continue;
@@ -120,9 +146,27 @@ int readDatMessages(const std::string& prefix, const std::string& stem, int /*ty
             HostServices::Translate("Error reading from ABAQUS data file.").c_str());
         return 2;
     }
-    if (warnings + errors == 0) {
+    // The job's log: its completion line, and the errors a solver writes there only.
+    std::ifstream log(prefix + "/" + stem + ".log");
+    while (log.is_open() && ReadLine(log, line)) {
+        completed = completed || IsLogCompletion(line);
+        if (line.find(kLogError) != std::string::npos && KindOf(line) == LineKind::kOther) {
+            ++errors;
+            HostServices::WriteListing("ABAQUS Msg:");
+            HostServices::WriteListing(line.c_str());
+        }
+    }
+    if (!completed) {
         HostServices::WriteListing(
-            HostServices::Translate("ABAQUS analysis completed successfully.").c_str());
+            HostServices::Translate("ABAQUS analysis did not complete: neither the data file nor "
+                                    "the job's log holds the solver's completion line.")
+                .c_str());
+    }
+    if (warnings + errors == 0) {
+        if (completed) {
+            HostServices::WriteListing(
+                HostServices::Translate("ABAQUS analysis completed successfully.").c_str());
+        }
     } else {
         HostServices::WriteListing(DatMessageTotals(warnings, errors).c_str());
     }

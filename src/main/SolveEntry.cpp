@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "caeapi/IServices.h"
 #include "main/EntryGuard.h"
 #include "main/SolveJob.h"
 #include "pelmor_api/base/HostText.h"
@@ -26,7 +27,14 @@ int SolveWithModel(Tarvik::Caeapi::IMaster* host, const std::string& inputPath,
         return job.Launch();
     }
     const int status = job.Launch();
-    WaitForSolverJob(inputPath, job.Services(), clock, limits);
+    // The launcher waited for the foreground job: a status other than 0 says the solver has
+    // already ended, failed, and no file of it is still to come.
+    if (status == 0) {
+        WaitForSolverJob(inputPath, job.Services(), clock, limits);
+    } else {
+        job.Services().WriteSyslog(
+            ("Abaqus job ended with status " + std::to_string(status) + "; not waiting\n").c_str());
+    }
     return status;
 }
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/algorithm/string/predicate.hpp>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,8 @@
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/solution/Solution.h"
+#include "reader/input/ExpandIncludeFiles.h"
+#include "reader/listing/ImportListing.h"
 
 using PelmorOrvia::DirectoryExists;
 using PelmorOrvia::Exception;
@@ -59,6 +63,12 @@ const char* const kDeckIsBatchLog =
     "The input file is abq_local.log of the job's folder: the solver's log takes its place";
 const char* const kDeckIsResult =
     "The input file is a result file of its own job: the solver would write over it";
+const char* const kIncludeIsResult =
+    "An include file of the input deck is a result file of its own job: the solver would write "
+    "over it";
+const char* const kSolverNotRunnable =
+    "The ABAQUS executable cannot be run: it is not executable.\nPlease Verify Your Solver "
+    "Parameter Settings.\n";
 // The extension the job name drops, in any case.
 const char* const kDeckExtension = ".inp";
 
@@ -110,6 +120,15 @@ std::string AbsolutePath(const std::string& path) {
     }
     const std::string folder = PelmorOrvia::CurrentDirectory();
     return folder.empty() ? std::string() : folder + "/" + path;
+}
+
+// The file at path by device and inode (a link followed); nothing when there is none.
+std::optional<PelmorOrvia::FileIdentity> IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return PelmorOrvia::FileIdentity{status.st_dev, status.st_ino};
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -194,8 +213,9 @@ const std::string& SolveJob::JobName() {
 void SolveJob::DeleteResultFiles() {
     for (const auto& row : kResultFiles) {
         const std::string path = JobName() + row.extension;
-        // A deck named like a result file ("beam.dat") is the input of this run, never a result.
-        if (FileExists(path) && !PelmorOrvia::SameFile(path, inputPath)) {
+        // A deck named like a result file ("beam.dat") is the input of this run, never a result;
+        // so is a file the deck includes.
+        if (FileExists(path) && !PelmorOrvia::SameFile(path, inputPath) && !IsReadByDeck(path)) {
             Check(std::remove(path.c_str()) == 0, row.failure);
         }
     }
@@ -218,6 +238,9 @@ const std::string& SolveJob::Executable() {
     Check(FileExists(solver),
           "ABAQUS executable is not in the specified directory.\nPlease Verify Your Solver "
           "Parameter Settings.\n");
+    // A file the launcher cannot start fails only after the earlier results are gone: it is
+    // refused here, before anything is removed.
+    Check(access(solver.c_str(), X_OK) == 0, kSolverNotRunnable);
     executable = foreground && !HostServices::IsInteractive() ? WriteBatchScript(solver) : solver;
     return executable;
 }
@@ -299,19 +322,40 @@ int SolveJob::StartJob() {
     for (const auto& row : kResultFiles) {
         Check(!PelmorOrvia::SameFile(JobName() + row.extension, inputPath), kDeckIsResult);
     }
+    // Nor may any file the deck includes: the solver reads it, and the clean-up would remove it.
+    ReadIncludeFiles();
+    for (const auto& row : kResultFiles) {
+        Check(!IsReadByDeck(JobName() + row.extension), kIncludeIsResult);
+    }
     // Everything that can stop the job is checked before the earlier results go.
     const std::string program = Executable();
     const std::vector<std::string> arguments = Arguments();
     DeleteResultFiles();
+    // The system log shows the command as it is started: the program and its arguments.
+    std::string command = program;
     for (const std::string& argument : arguments) {
         services->AddProcessArgument(argument.c_str());
+        command += " " + argument;
     }
-    services->WriteSyslog((program + " job=" + inputPath).c_str());
+    services->WriteSyslog(command.c_str());
     services->WriteSyslog("\n");
     int status = 0;
     Check(services->SpawnProcess(program.c_str(), status, !foreground, false) == kSpawned,
           "Could not spawn Abaqus job");
     return status;
+}
+
+void SolveJob::ReadIncludeFiles() {
+    // The expansion walks the deck and every file it includes, as the import does; it writes
+    // nothing (a silent listing). A deck it cannot expand still names the files it opened.
+    PelmorOrvia::ImportListing silent;
+    const PelmorOrvia::ExpandedDeck expanded = PelmorOrvia::ExpandIncludeFiles(inputPath, silent);
+    filesRead = expanded.FilesRead();
+}
+
+bool SolveJob::IsReadByDeck(const std::string& path) const {
+    const std::optional<PelmorOrvia::FileIdentity> identity = IdentityOf(path);
+    return identity && std::find(filesRead.begin(), filesRead.end(), *identity) != filesRead.end();
 }
 
 bool SolveJob::PollFinished(const std::string& inputPath) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/DerivedFile.h"
+
 namespace Tarvik {
 namespace Caeapi {
 class IMaster;
@@ -55,9 +57,9 @@ class SolveJob {
     // JobNameOf the input path (computed once).
     const std::string& JobName();
     // Removes job name + ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta" in that
-    // order, each only when it is a regular file and not the input deck itself (a link at a
-    // result file's name that leads to the deck stays); the first that cannot be removed throws
-    // its text and nothing after it is removed.
+    // order, each only when it is a regular file and neither the input deck itself nor a file it
+    // includes (a link at a result file's name that leads to one of them stays); the first that
+    // cannot be removed throws its text and nothing after it is removed.
     void DeleteResultFiles();
     // The program to start (computed once): $KESTI_ABAQUS when "kesti_abaqus" is set, else the
     // "solver executable"; for a foreground job of a host that does not run interactively, the
@@ -73,11 +75,12 @@ class SolveJob {
     // then "interactive", "scratch=…", "memory=<n>MB" and the check mode as the parameters ask:
     // one host argument each.
     std::vector<std::string> Arguments();
-    // Checks the input (a deck that is one of its job's result files under another name is
-    // refused: the solver would write over it), the executable and the arguments; then removes the
-    // old results, hands the arguments over and starts the job (the launcher waits for a foreground
-    // job). A check that fails leaves every file as it was. Answers the status the launcher
-    // reported.
+    // Checks the input (a deck that is one of its job's result files under another name, or that
+    // includes one, is refused: the solver would write over it), the executable (a regular file
+    // the process may execute) and the arguments; then removes the old results, hands the
+    // arguments over, writes the command as started (program and arguments) to the system log and
+    // starts the job (the launcher waits for a foreground job). A check that fails leaves every
+    // file as it was. Answers the status the launcher reported.
     int Launch();
 
     // One poll of a foreground job's files (the job name's ".sta", ".cid" and ".log"): true when
@@ -89,6 +92,10 @@ class SolveJob {
 
   private:
     int StartJob();
+    // The files the deck reads: the deck and its include files, at every depth.
+    void ReadIncludeFiles();
+    // True when path is one of the files the deck reads (under any name).
+    bool IsReadByDeck(const std::string& path) const;
     std::string WriteBatchScript(const std::string& solverPath) const;
 
     PelmorOrvia::FeModel* model;
@@ -96,5 +103,6 @@ class SolveJob {
     std::string jobName;
     std::string executable;
     bool foreground = false;
+    std::vector<PelmorOrvia::FileIdentity> filesRead;
     std::unique_ptr<Tarvik::Caeapi::IServices> services;
 };

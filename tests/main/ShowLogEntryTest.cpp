@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -34,8 +35,10 @@ class ShowLogTest : public ::testing::Test {
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir + "/" + name) << text;
     }
-    int ShowData(const std::string& text) {
+    // The data file of a run that completed: its log ends with CalculiX's completion line.
+    int ShowData(const std::string& text, const std::string& log = " Job finished\n") {
         Write("run.dat", text);
+        Write("run.log", log);
         return ShowLog(&master, dir.c_str(), "run", 1);
     }
     const Lines& Listing() { return db->Services().listing; }
@@ -88,6 +91,56 @@ TEST_F(ShowLogTest, TheDataFileDigestShowsMessageBlocksAndTotals) {
     for (const Case& c : cases) {
         db->Services().listing.clear();
         EXPECT_EQ(ShowData(c.data), 0) << c.what;
+        EXPECT_EQ(Listing(), c.listing) << c.what;
+    }
+}
+
+// Success is the solver's own word: the completion line of the data file or of the job's log.
+// A run without one (an empty data file of a run that stopped, a CalculiX run that ended with an
+// error) is never called a success; CalculiX's errors, which only its log holds, are shown.
+TEST_F(ShowLogTest, OnlyARunWithItsCompletionLineIsASuccess) {
+    const std::string notCompleted =
+        "ABAQUS analysis did not complete: neither the data file nor the job's log holds the "
+        "solver's completion line.";
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string log;
+        Lines listing;
+    };
+    const Case cases[] = {
+        {"an empty data file without a log", "", "", {notCompleted}},
+        {"a CalculiX run that stopped on an error",
+         "",
+         "*ERROR reading *MATERIAL: no name\n*ERROR in ...\n",
+         {"ABAQUS Msg:", "*ERROR reading *MATERIAL: no name", "ABAQUS Msg:", "*ERROR in ...",
+          notCompleted, "\nTotal messages: 0 WARNING and 2 ERRORS"}},
+        {"a warning and no completion",
+         " ***WARNING: w\n",
+         "",
+         {"ABAQUS Msg:", " ***WARNING: w", notCompleted,
+          "\nTotal messages: 1 WARNING and 0 ERROR"}},
+        {"the data file's completion line",
+         "  STEP 1\n THE ANALYSIS HAS BEEN COMPLETED\n",
+         "",
+         {"ABAQUS analysis completed successfully."}},
+        {"Abaqus's log",
+         "",
+         "Abaqus JOB run COMPLETED\n",
+         {"ABAQUS analysis completed successfully."}},
+        {"CalculiX's log",
+         "",
+         " Job finished  \n\nTotal CalculiX Time: 0.01\n",
+         {"ABAQUS analysis completed successfully."}},
+    };
+    for (const Case& c : cases) {
+        db->Services().listing.clear();
+        std::remove((dir + "/run.log").c_str());
+        Write("run.dat", c.data);
+        if (!c.log.empty()) {
+            Write("run.log", c.log);
+        }
+        EXPECT_EQ(ShowLog(&master, dir.c_str(), "run", 1), 0) << c.what;
         EXPECT_EQ(Listing(), c.listing) << c.what;
     }
 }

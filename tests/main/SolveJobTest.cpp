@@ -169,14 +169,24 @@ TEST_F(SolveTest, TheArgumentsFollowTheParametersOneHostArgumentEach) {
         EXPECT_EQ(spawn.noWait, c.foreground == 0);
         EXPECT_FALSE(spawn.hidden);
     }
-    // The system log names the executable and the deck with its extension, then a line end.
-    EXPECT_EQ(Services().syslog.front(), solver.string() + " job=" + deck.string());
+    // The system log shows the command as started (the last case's), then a line end.
+    EXPECT_EQ(Services().syslog.front(), solver.string() + " " + job + " " + input);
     EXPECT_EQ(Services().syslog.at(1), "\n");
 }
 
 TEST_F(SolveTest, TheLauncherStatusIsTheAnswerAndAFailedStartIsAFailure) {
     Services().spawnStatus = 7;
     EXPECT_EQ(Solve(deck), 7);
+    // A foreground job the launcher waited for that ended with a status of its own has ended:
+    // nothing of it is still to come, so nothing is waited for.
+    SetInteger("Foreground", 1);
+    Services().syslog.clear();
+    EXPECT_EQ(Solve(deck), 7);
+    EXPECT_EQ(clock.pauses, 0);
+    EXPECT_NE(Services().SyslogText().find("Abaqus job ended with status 7; not waiting\n"),
+              std::string::npos)
+        << Services().SyslogText();
+    SetInteger("Foreground", 0);
     db->Aids().InjectFailure("IServices::SpawnProcess", 1, 0);
     EXPECT_EQ(Solve(deck), -999);
     EXPECT_EQ(Services().errorBoxes.at(0).message, "Could not spawn Abaqus job");
@@ -563,7 +573,12 @@ TEST_F(SolveTest, AJobThatCannotStartKeepsTheEarlierResults) {
         {"a solver executable that is not there", false, false, (folder / "none").string()},
         {"KESTI_ABAQUS unset", false, true, solver.string()},
         {"KESTI_TMP_DIR unset in batch mode", true, false, solver.string()},
+        {"a solver file without execute permission", false, false,
+         (folder / "not-executable").string()},
     };
+    WriteFile(folder / "not-executable", kStandInSolver);
+    fs::permissions(folder / "not-executable",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* extension : kResultExtensions) {
@@ -580,6 +595,59 @@ TEST_F(SolveTest, AJobThatCannotStartKeepsTheEarlierResults) {
             EXPECT_EQ(ReadBytes(folder / (std::string("beam") + extension)), "old") << extension;
         }
     }
+}
+
+// The solver reads the deck's include files as it reads the deck: an include named like one of
+// the job's result files (at any depth, by any name) is refused as the deck itself is, before any
+// earlier result is removed.
+TEST_F(SolveTest, AnIncludeNamedLikeAResultFileIsRefusedAndKept) {
+    const std::string refused =
+        "An include file of the input deck is a result file of its own job: the solver would "
+        "write over it";
+    const struct {
+        const char* what;
+        std::string deckText;
+        std::vector<std::pair<std::string, std::string>> files;  // name, text
+        std::string kept;                                        // a file that keeps its text
+    } cases[] = {
+        {"the deck includes beam.dat",
+         "*HEADING\n*INCLUDE, INPUT=beam.dat\n",
+         {{"beam.dat", "*NODE\n1, 0., 0., 0.\n"}},
+         "beam.dat"},
+        {"a second-level include is beam.msg",
+         "*INCLUDE, INPUT=mesh.inp\n",
+         {{"mesh.inp", "*INCLUDE, INPUT=beam.msg\n"}, {"beam.msg", "*NODE\n1, 0., 0., 0.\n"}},
+         "beam.msg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* extension : kResultExtensions) {
+            fs::remove(folder / (std::string("beam") + extension));
+        }
+        WriteFile(folder / "beam.sta", "old status");
+        WriteFile(deck, c.deckText);
+        for (const auto& file : c.files) {
+            WriteFile(folder / file.first, file.second);
+        }
+        Services().errorBoxes.clear();
+        Services().status.clear();
+        Services().syslog.clear();
+        Services().spawns.clear();
+        EXPECT_EQ(Solve(deck), -999);
+        ExpectShownFailure(refused);
+        EXPECT_TRUE(Services().spawns.empty());
+        EXPECT_EQ(ReadBytes(folder / "beam.sta"), "old status");
+        for (const auto& file : c.files) {
+            EXPECT_EQ(ReadBytes(folder / file.first), file.second) << file.first;
+        }
+        fs::remove(folder / c.kept);
+    }
+    // An include by another name runs, and stays through the clean-up.
+    WriteFile(folder / "mesh.inp", "*NODE\n1, 0., 0., 0.\n");
+    WriteFile(deck, "*INCLUDE, INPUT=mesh.inp\n");
+    Services().spawns.clear();
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_EQ(ReadBytes(folder / "mesh.inp"), "*NODE\n1, 0., 0., 0.\n");
 }
 
 // Every file Solve writes or removes (the earlier results, the batch script, the script's log in

@@ -176,7 +176,13 @@ int MassProp::GetDensity(int materialId, double* density) {
     MaterialIterator material = materials.Find(materialId);
     // Ask whether the property exists before its kind: a material without a density must not
     // end the whole run.
-    if (material.Done() || !material.HasProperty(kMassDensity)) {
+    // A material whose density cannot be had weighs nothing: the user is told which, once.
+    if (material.Done()) {
+        return 1;
+    }
+    if (!material.HasProperty(kMassDensity)) {
+        MassPropMessages::Instance().WarnOnce(
+            "Material %s has no density: its elements add no mass", material.GetName().c_str());
         return 1;
     }
     const int kind = material.GetPropertyKind(kMassDensity);
@@ -185,6 +191,10 @@ int MassProp::GetDensity(int materialId, double* density) {
         return 0;
     }
     if (kind != 2) {
+        MassPropMessages::Instance().WarnOnce(
+            "Material %s has a density that is neither a value nor a table: its elements add no "
+            "mass",
+            material.GetName().c_str());
         return 1;
     }
     const DensityTable table = material.GetPropertyTable(kMassDensity);
@@ -198,6 +208,10 @@ int MassProp::GetDensity(int materialId, double* density) {
         Solution* solution = model.GetActiveSolution();
         if (solution == nullptr || !solution->IsDefined() ||
             !solution->Has(SolutionNames::kDefaultTemperature)) {
+            MassPropMessages::Instance().WarnOnce(
+                "Material %s has a temperature-dependent density and no temperature to read it "
+                "at: its elements add no mass",
+                material.GetName().c_str());
             return 1;
         }
         at = solution->GetDouble(SolutionNames::kDefaultTemperature, kUnsetValue);

@@ -207,16 +207,25 @@ const EndActionRow kOutputEnds[] = {
     {B::ContactOutput, EndContactOutput},
 };
 
-// An option the host holds: the keyword, the option's name and value, and its step key.
+// An option the host holds: the keyword, the option's name and value, and its step key; a note
+// says how the request comes back when the host holds the option only in part.
 struct HeldOption {
     int keyword;
     const char* name;
     const char* value;
     int key;  // 0: the solver's default, nothing to keep
+    const char* note = nullptr;
 };
+// The host keeps a total with the node lines, never a total alone: the total the user asked for
+// stays, and the lines come back beside it.
+const char* const kTotalsOnlyNote =
+    "%s parameter TOTALS=ONLY is held as TOTALS=YES: the request comes back with its total and "
+    "each node's values";
 const HeldOption kHeldOptions[] = {
     {KW_NODE_PRINT, "TOTALS", "YES", PARAM_OUTPUT_TOTALS},
     {KW_NODE_FILE, "TOTALS", "YES", PARAM_OUTPUT_TOTALS},
+    {KW_NODE_PRINT, "TOTALS", "ONLY", PARAM_OUTPUT_TOTALS, kTotalsOnlyNote},
+    {KW_NODE_FILE, "TOTALS", "ONLY", PARAM_OUTPUT_TOTALS, kTotalsOnlyNote},
     {KW_NODE_PRINT, "TOTALS", "NO", 0},
     {KW_NODE_FILE, "TOTALS", "NO", 0},
     {KW_NODE_PRINT, "SUMMARY", "NO", PARAM_OUTPUT_NO_SUMMARY},
@@ -308,6 +317,10 @@ void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string
             (row.value == nullptr || given == row.value)) {
             if (row.key != 0) {
                 c.deck.history.AddStepParameter(row.key, abrParameterValue::OfInt(1));
+            }
+            if (row.note != nullptr) {
+                ++c.state.counters.passedOver;
+                c.WarnLine(c.dataLine, row.note, {DeckTokenName(keyword)});
             }
             return;
         }

@@ -319,7 +319,7 @@ TEST_F(MassPropBuilderTest, NodalThicknessesFollowTheElementsNodesWhateverTheirO
 }
 
 // The advanced laminate takes the host's plies: one without material is warned about and
-// skipped, one whose material has no density is skipped silently.
+// skipped, one whose material has no density is skipped with a warning naming the material.
 TEST_F(MassPropBuilderTest, AdvancedLaminatePlies) {
     builder.Physical("Layup", "Laminate", 1)
         .Ply("Steel", 1.0, 0.0, 1)
@@ -334,9 +334,10 @@ TEST_F(MassPropBuilderTest, AdvancedLaminatePlies) {
     ASSERT_NE(shell, nullptr);
     EXPECT_NEAR(shell->Volume(), 16.0, 1e-12);
     EXPECT_NEAR(shell->StructuralMass(), 16.0 * 1750.0, 1e-9);
-    EXPECT_EQ(Warnings(), std::vector<std::string>{
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "Material Bare has no density: its elements add no mass",
                               "No material specified for advanced laminate physical property "
-                              "Layup at ply #2"});
+                              "Layup at ply #2"}));
 }
 
 // Density from a constant, a table at the builder's temperature, the material's reference
@@ -389,7 +390,8 @@ TEST_F(MassPropBuilderTest, DensitySources) {
 }
 
 // Without a solution's default temperature a tabled density has no temperature to be read at;
-// a solid whose material has no density gets density 0 and the run goes on.
+// a solid whose material has no density gets density 0 and the run goes on, and the user is
+// told which material weighs nothing.
 TEST_F(MassPropBuilderTest, MissingDensityGivesAMasslessElement) {
     builder.Material("Tabled", "IsotropicMaterial", 4)
         .Property("MassDensity", {ValueKind::MaterialProp});
@@ -403,7 +405,8 @@ TEST_F(MassPropBuilderTest, MissingDensityGivesAMasslessElement) {
     ASSERT_NE(brick, nullptr);
     EXPECT_EQ(brick->TotalMass(), 0.0);
     EXPECT_NEAR(brick->Volume(), 4.0, 1e-12);
-    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{"Material Bare has no density: its elements add no mass"});
 
     PelmorOrvia::ElementIteratorColl at = At(1);
     PelmorOrvia::SolidMassProp solid(*model, at);

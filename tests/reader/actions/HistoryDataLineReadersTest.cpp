@@ -326,6 +326,13 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
          {164, 166},
          {"line 3: *NODE FILE parameter OUTPUT=3D is not held by the host" + later,
           "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later}},
+        // A total alone is held as the total with the node lines: the total stays, and the
+        // request says so.
+        {"*STATIC",
+         "*NODE PRINT,NSET=A,TOTALS=ONLY\nRF\n",
+         {163},
+         {"line 3: *NODE PRINT parameter TOTALS=ONLY is held as TOTALS=YES: the request comes "
+          "back with its total and each node's values"}},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;

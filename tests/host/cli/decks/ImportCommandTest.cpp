@@ -140,7 +140,8 @@ TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
     EXPECT_TRUE(Contains(failed.err, "orvia-host: the import of " + dir + "/missing.inp gave up"))
         << failed.err;
     const Outcome notRun = RunHostApart("check --deck '" + dir + "/missing.inp'");
-    EXPECT_EQ(notRun.exitCode, 1);
+    // A code of its own: check's 1 is "warnings".
+    EXPECT_EQ(notRun.exitCode, 7);
     EXPECT_TRUE(Contains(notRun.err, "check does not run")) << notRun.err;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,17 +69,9 @@ std::string Step(bool held, const std::string& extra = "") {
            "\n*NODE PRINT, NSET=TIP\nU\n*NODE PRINT, NSET=FIXED\nRF\n*END STEP\n";
 }
 
-// A stand-in for the Abaqus driver: runs ccx on the job the module names (job=<deck>).
-std::filesystem::path WriteCcxDriver(const RoundTrip::Scratch& scratch) {
-    const std::filesystem::path driver =
-        scratch.Write("abaqus",
-                      "#!/bin/sh\n"
-                      "for a in \"$@\"; do case \"$a\" in job=*) job=\"${a#job=}\";; "
-                      "esac; done\n"
-                      "job=\"${job%.inp}\"\n"
-                      "cd \"$(dirname \"$job\")\" && exec ccx -i \"$(basename \"$job\")\"\n");
-    std::filesystem::permissions(driver, std::filesystem::perms::owner_all);
-    return driver;
+// The launcher shipped beside orvia-host: it takes Solve's command line and runs ccx on the job.
+std::filesystem::path CcxLauncher() {
+    return std::filesystem::path(orvia_test::kHostPath).parent_path() / "ccx-launcher";
 }
 
 std::string Quoted(const std::filesystem::path& path) {
@@ -121,8 +115,11 @@ TEST(AnalystPath, ImportCheckMassQueryExportAndSolveADeckOfTheirOwn) {
     }
     const Outcome solved =
         RunHostApart("solve --foreground --deck " + Quoted(exported) +
-                     " --param 'solver executable=" + WriteCcxDriver(scratch).string() + "'");
+                     " --param 'solver executable=" + CcxLauncher().string() + "'");
     EXPECT_EQ(solved.exitCode, 0) << solved.out << solved.err;
+    const Outcome shown =
+        RunHostApart("showlog --type 1 --dir " + Quoted(scratch.Folder()) + " --base exported");
+    EXPECT_TRUE(Contains(shown.out, "ABAQUS analysis completed successfully.")) << shown.out;
     const std::vector<RoundTrip::DatBlock> results =
         RoundTrip::ReadDat(scratch.Folder() / "exported.dat");
     double reaction = 0.0;
@@ -137,6 +134,81 @@ TEST(AnalystPath, ImportCheckMassQueryExportAndSolveADeckOfTheirOwn) {
     }
     EXPECT_TRUE(found) << "no reactions of FIXED in exported.dat";
     EXPECT_NEAR(reaction, -4 * kTipLoad, 1e-6 * std::abs(kTipLoad));
+}
+
+// The command lines of the README's "Commands" section: its indented lines, without the line
+// that sets H (the test sets it to this build's folder).
+std::vector<std::string> ReadmeCommands() {
+    std::ifstream readme(std::filesystem::path(orvia_test::kTestDataDir) / ".." / ".." /
+                         "README.md");
+    std::vector<std::string> commands;
+    bool inSection = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("## ", 0) == 0) {
+            inSection = line == "## Commands";
+            continue;
+        }
+        if (inSection && line.rfind("    ", 0) == 0 &&
+            line.find_first_not_of(' ') != std::string::npos && line.find("H=", 4) != 4) {
+            commands.push_back(line.substr(4));
+        }
+    }
+    return commands;
+}
+
+// Every command the README shows runs as written, in a folder holding the analyst's beam.inp and
+// a copy of the repository's tests/ folder's data (the README copies a deck from it): each exits
+// as its comment says ("# exits N"), else 0.
+TEST(AnalystPath, EveryCommandOfTheReadmeRunsAsWritten) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    RoundTrip::Scratch scratch;
+    scratch.Write("beam.inp", CantileverModel() + Step(true));
+    const std::filesystem::path data = scratch.Folder() / "tests" / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_symlink(std::filesystem::path(orvia_test::kTestDataDir) / "import",
+                                    data / "import");
+    const std::vector<std::string> commands = ReadmeCommands();
+    ASSERT_GE(commands.size(), 8u);
+    const std::regex exits("# exits ([0-9]+)");
+    const std::string build = std::filesystem::path(orvia_test::kHostPath).parent_path().string();
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        std::smatch expected;
+        const int code = std::regex_search(command, expected, exits) ? std::stoi(expected[1]) : 0;
+        const Outcome run = RunShell("cd " + Quoted(scratch.Folder()) + " && H=" + Quoted(build) +
+                                     " && " + command);
+        EXPECT_EQ(run.exitCode, code) << run.out;
+    }
+    // The path ended with results, and showlog said so.
+    EXPECT_TRUE(std::filesystem::exists(scratch.Folder() / "beam-out.dat"));
+    const Outcome shown = RunShell("cd " + Quoted(scratch.Folder()) + " && " + Quoted(build) +
+                                   "/orvia-host showlog --type 1 --dir . --base beam-out");
+    EXPECT_TRUE(Contains(shown.out, "ABAQUS analysis completed successfully.")) << shown.out;
+}
+
+// A deck ccx refuses: the launcher hands ccx's status on, Solve answers it without waiting, and
+// showlog shows ccx's error and never calls the run a success.
+TEST(AnalystPath, ARunTheSolverRefusesIsNoSuccess) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("broken.inp", CantileverModel() +
+                                                      "*STEP\n*STATIC\n*CLOAD\n"
+                                                      "NOSUCHSET, 3, 1.\n"
+                                                      "*END STEP\n");
+    const Outcome solved =
+        RunHostApart("solve --foreground --deck " + Quoted(deck) +
+                     " --param 'solver executable=" + CcxLauncher().string() + "'");
+    EXPECT_EQ(solved.exitCode, 2) << solved.out << solved.err;
+    EXPECT_TRUE(Contains(solved.out + solved.err, "not waiting")) << solved.out << solved.err;
+    const Outcome shown =
+        RunHostApart("showlog --type 1 --dir " + Quoted(scratch.Folder()) + " --base broken");
+    EXPECT_FALSE(Contains(shown.out, "completed successfully")) << shown.out;
+    EXPECT_TRUE(Contains(shown.out, "ABAQUS analysis did not complete")) << shown.out;
+    EXPECT_TRUE(Contains(shown.out, "*ERROR")) << shown.out;
 }
 
 }  // namespace
