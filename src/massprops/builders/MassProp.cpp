@@ -180,12 +180,14 @@ int MassProp::GetDensity(int materialId, double* density) {
     if (material.Done()) {
         return 1;
     }
-    if (!material.HasProperty(kMassDensity)) {
+    // Kind 0: the density is blank, as good as none.
+    const int kind =
+        material.HasProperty(kMassDensity) ? material.GetPropertyKind(kMassDensity) : 0;
+    if (kind == 0) {
         MassPropMessages::Instance().WarnOnce(
             "Material %s has no density: its elements add no mass", material.GetName().c_str());
         return 1;
     }
-    const int kind = material.GetPropertyKind(kMassDensity);
     if (kind == 1) {
         *density = material.GetConstant(kMassDensity);
         return 0;

@@ -330,7 +330,7 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
         // request says so.
         {"*STATIC",
          "*NODE PRINT,NSET=A,TOTALS=ONLY\nRF\n",
-         {163},
+         {165},
          {"line 3: *NODE PRINT parameter TOTALS=ONLY is held as TOTALS=YES: the request comes "
           "back with its total and each node's values"}},
     };
