@@ -170,9 +170,8 @@ TEST_F(SolveTest, TheArgumentsFollowTheParametersOneHostArgumentEach) {
         EXPECT_FALSE(spawn.hidden);
     }
     // The system log shows the command as started (the first case's), then a line end.
-    EXPECT_EQ(Services().syslog.front(),
-              solver.string() + " " + job + " " + input + " interactive " + scratch +
-                  " memory=512MB datacheck");
+    EXPECT_EQ(Services().syslog.front(), solver.string() + " " + job + " " + input +
+                                             " interactive " + scratch + " memory=512MB datacheck");
     EXPECT_EQ(Services().syslog.at(1), "\n");
 }
 
