@@ -45,6 +45,7 @@ TEST_F(EntryCommandsTest, CheckPrintsTheListingTheSystemLogAndTheCountersAndExit
 
 TEST_F(EntryCommandsTest, ShowLogListsTheDataFileDigestAndExitsWithTheAnswer) {
     Write("run.dat", "head\n ***WARNING: soft\n           more\n***ERROR: bad %s%n\n");
+    Write("run.log", " Job finished\n");
     const Outcome shown = RunHost("showlog --type 1 --dir " + dir + " --base run");
     EXPECT_EQ(shown.exitCode, 0) << shown.out;
     EXPECT_EQ(shown.out,

@@ -89,7 +89,10 @@ TEST_F(SolveCommandTest, AForegroundJobOfABatchHostRunsTheStandInAndExitsZero) {
         {"solve", "--deck", deck.string(), "--foreground", "--batch", "--param",
          "solver executable=" + solver.string(), "--env", "KESTI_TMP_DIR=" + folder.string()});
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(Contains(run.out, (folder / "abq_local.bat").string() + " job=" + deck.string()))
+    // The system log shows the command as started.
+    EXPECT_TRUE(Contains(run.out, (folder / "abq_local.bat").string() +
+                                      " job=" + (folder / "beam").string() +
+                                      " input=" + deck.string() + " interactive\n"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "Abaqus job finished")) << run.out;
     // The solver ran in the deck's folder.
@@ -108,8 +111,8 @@ TEST_F(SolveCommandTest, RelativePathsAreTheFilesOfTheHostsFolder) {
         {"solve", "--deck", "jobs/beam.inp", "--foreground", "--param", "solver executable=solver"},
         folder.string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(
-        Contains(run.out, solver.string() + " job=" + (folder / "jobs" / "beam.inp").string()))
+    EXPECT_TRUE(Contains(run.out, solver.string() + " job=" + (folder / "jobs" / "beam").string() +
+                                      " input=" + (folder / "jobs" / "beam.inp").string()))
         << run.out;
     EXPECT_TRUE(fs::exists(folder / "jobs" / "beam.sta"));
     EXPECT_FALSE(fs::exists(folder / "jobs" / "planted"));
