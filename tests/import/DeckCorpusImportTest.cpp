@@ -304,9 +304,9 @@ TEST_F(DeckCorpusImport, ReaderMessagesReachTheStatusLines) {
     }
 }
 
-// A keyword outside the supported set is skipped with its block, named once with the file and
-// line of its first block, and counted each time in the summary; the deck still imports.
-TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
+// A keyword outside the supported set is skipped with its block, each block named with its file
+// and line, and counted each time in the summary; the deck still imports.
+TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
     fs::create_directories(dir + "/sub");
     Write("sub/steps.inp",
           "** solver controls\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n"
@@ -328,7 +328,8 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedWithTheirFirstLine) {
         << listing;
     EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
     EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
-    EXPECT_FALSE(Listed(deck + ", line 9: *CONTROLS")) << listing;
+    // Every block, not only the first of its keyword: each is left out.
+    EXPECT_TRUE(Listed(deck + ", line 9: *CONTROLS is not supported")) << listing;
     // *OUTPUT is read: its FIELD is the host's, its HISTORY is named, and a parameter the reader
     // has no place for (VARIABLE=) skips its block with a warning.
     EXPECT_FALSE(Listed("*OUTPUT is not supported")) << listing;

@@ -239,13 +239,13 @@ void KeywordActions::Title(const char* text) {
     context_.deck.fields.SetHeading(text);
 }
 
-// The first block of each unsupported keyword is named with its file and line; the summary
-// counts each block once (a name without a value on its line repeats the keyword's text). A
+// Every block of an unsupported keyword is named with its file and line (each is a record the
+// import leaves out); the summary counts each block once (a name without a value on its line
+// repeats the keyword's text, and only the keyword's own start counts). A
 // material property keyword the reader does not read joins the pending material as a skipped
 // block, which the import names, every one, with its material.
 void KeywordActions::UnknownKeyword(const char* text) {
     if (text != nullptr && text[0] == '*' && UnknownStartsLine()) {
-        const std::size_t known = context_.deck.fields.UnsupportedKeywords().size();
         context_.deck.fields.CountUnsupportedKeyword(text);
         ++context_.state.counters.unsupported;
         abrMaterialList& materials = context_.deck.materials;
@@ -253,7 +253,7 @@ void KeywordActions::UnknownKeyword(const char* text) {
         if (unread != nullptr && materials.MaterialParameterCount() > 0 &&
             !context_.state.materials.skipMaterial) {
             materials.CurrentMaterial().AddSkippedBlock(*unread, KeywordLineNumber());
-        } else if (context_.deck.fields.UnsupportedKeywords().size() > known) {
+        } else {
             context_.WarnLine(KeywordLineNumber(),
                               "%s is not supported by the import: its blocks are skipped",
                               {std::string(text)});

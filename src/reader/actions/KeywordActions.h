@@ -43,7 +43,7 @@ namespace PelmorOrvia {
 // Title: each *HEADING line goes to abrModelFields::SetHeading. Unknown keyword: a text that
 // begins with "*", given for the keyword that starts its line (DeckActions::UnknownStartsLine),
 // is tallied by abrModelFields::CountUnsupportedKeyword and counted once for the summary's
-// UnSupported row, and the keyword's first block is named with its file and line; any other
+// UnSupported row, and each of the keyword's blocks is named with its file and line; any other
 // text (the value after an unknown parameter name, the keyword's text again after a name
 // without a value) does nothing.
 //

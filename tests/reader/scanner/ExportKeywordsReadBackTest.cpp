@@ -15,8 +15,8 @@ using namespace PelmorOrvia;
 
 // The module reads back what it writes: every keyword the deck writer can write (each text that
 // starts a line of a deck in the writer's sources) is one the deck reader knows, or stands in the
-// table below with the reason the import leaves it to the listing, which names such a keyword's
-// first block with its file and line ("... is not supported by the import: its blocks are
+// table below with the reason the import leaves it to the listing, which names each block of
+// such a keyword with its file and line ("... is not supported by the import: its blocks are
 // skipped"). A keyword a writer learns to write fails here until the reader reads it or the
 // table says why it does not.
 
