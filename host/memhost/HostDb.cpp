@@ -1,5 +1,6 @@
 #include "memhost/HostDb.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -44,6 +45,18 @@ Key HostDb::AddChild(Key owner, const std::string& role, EntityRecord record) {
     parent.children[role].push_back(key);
     Entity(key).tables["main"] = AddSchemaTable(kind, typeName, "main", typeName);
     return key;
+}
+
+int HostDb::HighestChildLabel(Key owner, const std::string& role) const {
+    const std::vector<Key>& children = Entity(owner).Children(role);
+    ChildLabels& labels = childLabels_[{owner, role}];
+    if (labels.seen > children.size()) {
+        labels = ChildLabels{};  // (never: children are only appended)
+    }
+    for (; labels.seen < children.size(); ++labels.seen) {
+        labels.highest = std::max(labels.highest, Entity(children[labels.seen]).label);
+    }
+    return labels.highest;
 }
 
 EntityRecord& HostDb::Entity(Key key) {

@@ -61,6 +61,12 @@ class HostDb {
 
     int NextHostId() { return nextHostId_++; }
 
+    // The highest label among the children of that role of an entity (0 without any). Children
+    // are only ever appended and keep the label they were added with, so the answer is kept and
+    // only the children added since the last question are looked at: creating the n-th step or
+    // material costs the same as the first.
+    int HighestChildLabel(Key owner, const std::string& role) const;
+
     // Counts the entities added, so that indexes over the store know when to look again.
     std::uint64_t Revision() const { return revision_; }
     // The element and node indexes over the mesh of that FEM.
@@ -82,6 +88,12 @@ class HostDb {
     std::map<Key, PropertyTableRecord> tables_;
     std::vector<std::unique_ptr<Tarvik::Caeapi::IVariable>> variables_;
     std::map<Key, std::unique_ptr<MeshIndex>> meshIndexes_;
+    // HighestChildLabel's answers: the children looked at, and their highest label.
+    struct ChildLabels {
+        std::size_t seen = 0;
+        int highest = 0;
+    };
+    mutable std::map<std::pair<Key, std::string>, ChildLabels> childLabels_;
     TestAids aids_;
     ServicesState services_;
     DialogOptions dialog_;

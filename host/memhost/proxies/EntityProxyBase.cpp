@@ -26,11 +26,7 @@ int EntityProxyBase::MaxLabelOf(const char* operation, const char* role) const {
 }
 
 int EntityProxyBase::HighestLabel(const char* role) const {
-    int highest = 0;
-    for (Key child : Record().Children(role)) {
-        highest = std::max(highest, Db().Entity(child).label);
-    }
-    return highest;
+    return Db().HighestChildLabel(GetKey(), role);
 }
 
 bool EntityProxyBase::NameFree(const char* operation, const char* role, const char* name) const {
