@@ -7,6 +7,7 @@
 #include "reader/fields/FieldNumbers.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/model/abrNodePart.h"
 
 namespace PelmorOrvia {
 
@@ -84,6 +85,24 @@ void KeywordActionContext::WarnMissingNode(int node) {
     }
 }
 
+void KeywordActionContext::NoteNodeDefinedAgain(int node) {
+    if (deck.nodes.FindNode(node) == nullptr) {
+        return;
+    }
+    // The first few are named one by one; a file included twice would name every node.
+    constexpr int kNamed = 20;
+    const int count = ++state.nodesDefinedAgain;
+    if (count <= kNamed) {
+        NoteLine(dataLine,
+                 "NODE %s is defined again; this later definition is taken, as the solver "
+                 "takes it",
+                 {std::to_string(node)});
+    }
+    if (count == kNamed) {
+        NoteLine(dataLine, "further nodes defined again are taken without a line each");
+    }
+}
+
 bool KeywordActionContext::WithinGenerationBound(std::int64_t count, Generated kind,
                                                  const char* what) {
     struct Bound {
@@ -115,6 +134,27 @@ bool KeywordActionContext::WithinGenerationBound(std::int64_t count, Generated k
     }
     total += count;
     return true;
+}
+
+bool KeywordActionContext::WithinTargetBound(std::int64_t count) {
+    if (state.loadTargets + count <= loadTargetsInDeckBound) {
+        state.loadTargets += count;
+        return true;
+    }
+    RefuseLine(
+        "the line stands for %s targets and would bring what the deck's load, boundary, "
+        "equation and surface lines expand to to %s; a deck may expand to at most %s",
+        {std::to_string(count), std::to_string(state.loadTargets + count),
+         std::to_string(loadTargetsInDeckBound)});
+    return false;
+}
+
+bool KeywordActionContext::WithinLoadTargetBound(int kind, int first) {
+    if (WithinTargetBound(deck.history.ItemTargetsFrom(kind, first))) {
+        return true;
+    }
+    deck.history.DropLoadItemsFrom(first);
+    return false;
 }
 
 bool KeywordActionContext::WithinSetRangeBound(int first, int last, int step) {

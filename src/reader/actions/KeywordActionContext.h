@@ -28,6 +28,13 @@ constexpr std::int64_t kMostGeneratedSetIds = 100'000'000;
 constexpr std::int64_t kMostGeneratedRecordsInDeck = 2 * kMostGeneratedRecords;
 constexpr std::int64_t kMostGeneratedSetIdsInDeck = 2 * kMostGeneratedSetIds;
 
+// The most targets the load, boundary, equation and surface lines of a whole deck may expand
+// to, all lines of all steps together: a line naming a set or a surface stands for each of its
+// members, and the import makes a row (an equation term, a face) for each. Ten million (ten lines
+// on every node of a million-node model), a bound on the memory and time a few short lines naming a
+// large set can claim; the line that would cross it is refused and named.
+constexpr std::int64_t kMostLoadTargetsInDeck = 10'000'000;
+
 // What a generating line makes: nodes and elements, or set ids.
 enum class Generated { kRecords, kSetIds };
 
@@ -90,11 +97,22 @@ class KeywordActionContext {
     // Names, at the current data line, a node of an element the node list lacks (nothing for 0:
     // abrElementList::AddElement's answer).
     void WarnMissingNode(int node);
+    // Names, at the current data line, a node an earlier block defined already: the later
+    // definition is taken, as the solver takes it (abrNodePart::FindNode).
+    void NoteNodeDefinedAgain(int node);
     // False, with the line refused, when a generating line would make more records or set ids
     // than one line may (kMostGeneratedRecords, kMostGeneratedSetIds), or bring what the deck
     // generated in all past its bound (kMostGeneratedRecordsInDeck, kMostGeneratedSetIdsInDeck);
     // what names them ("nodes"). True adds count to the deck's total.
     bool WithinGenerationBound(std::int64_t count, Generated kind, const char* what);
+    // False, with the line refused, when the load or boundary line just read (the items of the
+    // history's work block from index first on, of the kind) would bring the targets the
+    // deck's load lines expand to past loadTargetsInDeckBound; its items are taken back. True
+    // adds its targets to the deck's total.
+    bool WithinLoadTargetBound(int kind, int first);
+    // The same for count targets a line stands for (the nodes of a set an *EQUATION term names,
+    // the members of a set a *SURFACE line names).
+    bool WithinTargetBound(std::int64_t count);
     // The same for the GENERATE range first, first + step, ... up to last.
     bool WithinSetRangeBound(int first, int last, int step);
     // The GENERATE line of a set in fields ("first, last[, step]", a blank step 1): true with
@@ -120,6 +138,7 @@ class KeywordActionContext {
     // What the whole deck may generate (tests lower these to reach them with small decks).
     std::int64_t recordsInDeckBound = kMostGeneratedRecordsInDeck;
     std::int64_t setIdsInDeckBound = kMostGeneratedSetIdsInDeck;
+    std::int64_t loadTargetsInDeckBound = kMostLoadTargetsInDeck;
     // The deck line being read: the data line of a data-line action, the keyword line of a
     // parameter action (DeckActions::DataLineNumber, KeywordLineNumber).
     int dataLine = 0;

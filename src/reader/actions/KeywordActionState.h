@@ -53,6 +53,11 @@ class KeywordActionState {
     // (KeywordActionContext::WithinGenerationBound).
     std::int64_t generatedRecords = 0;
     std::int64_t generatedSetIds = 0;
+    // The targets the load and boundary lines of this parse expand to
+    // (KeywordActionContext::WithinLoadTargetBound).
+    std::int64_t loadTargets = 0;
+    // The nodes defined again by a later block (KeywordActionContext::NoteNodeDefinedAgain).
+    int nodesDefinedAgain = 0;
 
     // The data lines of the load and boundary keywords, by load kind (abrLoadBCKind): those
     // read, those of them left out with a listing line naming them, and those taken into the

@@ -337,7 +337,11 @@ void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
     KeywordActionState& state = context_.state;
     const int named = state.NamedLines();
     const std::size_t pretension = context_.deck.history.PretensionLoads().size();
+    const int items = context_.deck.history.CurrentLoadBC().ItemCount();
     ReadDataLine(block, text, argument);
+    if (context_.deck.history.CurrentLoadBC().ItemCount() > items) {
+        context_.WithinLoadTargetBound(loadKind, items);
+    }
     KeywordActionState::LoadLineTally& tally = state.loadLines;
     ++tally.read[loadKind];
     ++tally.blockRead;
@@ -463,6 +467,11 @@ void KeywordActions::EndOfDeck() {
         }
     }
     context_.deck.history.KeepModelDataWithoutSteps();
+    if (context_.state.refusedLines > 0) {
+        // The deck is not imported: its steps' loads are not worked out (a refused deck costs
+        // the time of its reading, not of the expansions it asked for).
+        return;
+    }
     std::int64_t settledZeroLoads = 0;
     context_.deck.history.BuildStepLoadStates(&settledZeroLoads);
     context_.state.loadLines.settled[LOAD_CLOAD] += settledZeroLoads;

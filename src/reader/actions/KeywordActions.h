@@ -75,6 +75,10 @@ class KeywordActions final : public DeckActions {
         context_.setIdsInDeckBound = setIds;
     }
 
+    // Lowers what the load and boundary lines of the whole deck may expand to
+    // (kMostLoadTargetsInDeck), for the same reason.
+    void SetDeckLoadTargetBound(std::int64_t targets) { context_.loadTargetsInDeckBound = targets; }
+
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();
 

@@ -101,6 +101,7 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
         // The block's first node: room for one per data line up to the next keyword.
         block.Reserve(static_cast<std::size_t>(c.deck.fields.lineMap.DataLinesFrom(c.dataLine)));
     }
+    c.NoteNodeDefinedAgain(id);
     c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, std::move(given))));
     ++c.state.counters.nodes;
 }
@@ -386,7 +387,12 @@ void EquationTerms(Context& c, int count) {
         if (ReadInt(c.fields[at], node)) {
             c.deck.history.AddEquationTerm(node, dof, coefficient);
         } else {
-            c.deck.history.AddEquationSetTerms(UpperField(c.fields, i).c_str(), dof, coefficient);
+            const std::string name = UpperField(c.fields, i);
+            const abrNodeSet* set = c.deck.nodes.NodeSetByName(name);
+            if (set != nullptr && !c.WithinTargetBound(set->Count())) {
+                return;
+            }
+            c.deck.history.AddEquationSetTerms(name.c_str(), dof, coefficient);
         }
     }
 }

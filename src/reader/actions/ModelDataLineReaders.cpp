@@ -11,6 +11,7 @@
 #include "reader/actions/ScanLayout.h"
 #include "reader/actions/SectionKeywordActions.h"
 #include "reader/base/DeckText.h"
+#include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/interactions/abrInteractionList.h"
 #include "reader/interactions/abrInterferenceList.h"
@@ -20,6 +21,7 @@
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/model/abrNodePart.h"
 #include "reader/records/abrParameterId.h"
 #include "reader/sections/abrSectionList.h"
 
@@ -49,7 +51,17 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
         }
         c.deck.surfaces.AddElementFace(element, face);
     } else {
-        c.deck.surfaces.AddElementSetFace(UpperCaseCopy(std::string(c.fields[0])), face);
+        // A line naming a set stands for each of its members: the upload makes a face or a
+        // node of the surface for each.
+        const std::string name = UpperCaseCopy(std::string(c.fields[0]));
+        const abrSet* set = c.deck.elements.ElementSetByName(name);
+        if (set == nullptr) {
+            set = c.deck.nodes.NodeSetByName(name);
+        }
+        if (set != nullptr && !c.WithinTargetBound(set->Count())) {
+            return;
+        }
+        c.deck.surfaces.AddElementSetFace(name, face);
     }
 }
 

@@ -54,6 +54,7 @@ abr3DVector Point(const abrVector& v) {
 
 // A new node of the current block, counted for the summary.
 void MakeNode(Context& c, std::int64_t id, const abrVector& at) {
+    c.NoteNodeDefinedAgain(static_cast<int>(id));
     c.deck.nodes.AddNode(abrNode(static_cast<int>(id), Point(at)));
     ++c.state.counters.nodes;
 }

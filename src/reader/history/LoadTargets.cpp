@@ -76,7 +76,7 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item) cons
     return source;
 }
 
-int LoadTargets::Count(int kind, const abrLoadItem& item, Warnings warnings) const {
+std::int64_t LoadTargets::Count(int kind, const abrLoadItem& item, Warnings warnings) const {
     const Source source = Resolve(kind, item);
     switch (source.what) {
         case Source::kOwnId:
@@ -84,11 +84,11 @@ int LoadTargets::Count(int kind, const abrLoadItem& item, Warnings warnings) con
         case Source::kNodeSet:
             return source.set->Count();
         case Source::kElementSet:
-            return std::max(source.set->Count(), 1);
+            return std::max<std::int64_t>(source.set->Count(), 1);
         case Source::kSurfaceEntries:
             return source.surface->FaceCount();
         case Source::kDsSurface: {
-            int count = 0;
+            std::int64_t count = 0;
             for (const abrSurfaceFace& entry : source.surface->Faces()) {
                 if (entry.setName.empty()) {
                     ++count;

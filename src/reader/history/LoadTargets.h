@@ -58,7 +58,8 @@ class LoadTargets {
                 const abrSurfaceList& surfaces)
         : listing_(&listing), nodes_(&nodes), elements_(&elements), surfaces_(&surfaces) {}
 
-    int Count(int kind, const abrLoadItem& item, Warnings warnings) const;
+    // Counted in 64 bits: a surface whose entries name large element sets adds them all.
+    std::int64_t Count(int kind, const abrLoadItem& item, Warnings warnings) const;
 
     // f (const LoadTarget&) for every target of the item, in order; a missing set warned about
     // unless warnings is kSilent.

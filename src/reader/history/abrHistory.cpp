@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
+#include "pelmor_api/errors/Invariant.h"
 #include "reader/base/DeckText.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/StepLoadState.h"
@@ -585,26 +587,60 @@ int abrHistory::LoadBCPosition(int kind, int n) {
     return LoadIndex().Position(LoadIndex().OfKind(kind)[static_cast<std::size_t>(n - 1)]);
 }
 
-int abrHistory::CountTargetsOf(int kind, const abrLoadBC& block,
-                               LoadTargets::Warnings warnings) const {
-    const LoadTargets targets = Targets();
-    int count = 0;
+std::int64_t abrHistory::ItemTargets(int kind, const abrLoadItem& item,
+                                     LoadTargets::Warnings warnings) const {
+    if (HasBodyItems(kind) && BodyLoadType(item.Label()) != 0) {
+        return 1;
+    }
+    return Targets().Count(kind, item, warnings);
+}
+
+std::int64_t abrHistory::CountTargetsOf(int kind, const abrLoadBC& block,
+                                        LoadTargets::Warnings warnings) const {
+    std::int64_t count = 0;
     for (const abrLoadItem& item : block.Items()) {
         if (HasBodyItems(kind) && BodyLoadType(item.Label()) != 0) {
             return block.ItemCount();
         }
-        count += targets.Count(kind, item, warnings);
+        count += ItemTargets(kind, item, warnings);
     }
     return count;
 }
 
+std::int64_t abrHistory::ItemTargetsFrom(int kind, int first) const {
+    std::int64_t count = 0;
+    for (int i = std::max(first, 0); i < workLoad_.ItemCount(); ++i) {
+        count += ItemTargets(kind, workLoad_.ItemAt(i), LoadTargets::Warnings::kSilent);
+    }
+    return count;
+}
+
+void abrHistory::DropLoadItemsFrom(int first) {
+    while (workLoad_.ItemCount() > std::max(first, 0)) {
+        workLoad_.DropLastItem();
+    }
+}
+
+namespace {
+
+// A block's target count as the int the queries answer.
+int TargetRows(std::int64_t count) {
+    Pelmor::CheckInvariant(count <= std::numeric_limits<int>::max(),
+                           "a load block's target count within an int");
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
 int abrHistory::RowsOf(int kind, const abrLoadBC& block) const {
-    return CountTargetsOf(kind, block, LoadTargets::Warnings::kSilent);
+    return TargetRows(CountTargetsOf(kind, block, LoadTargets::Warnings::kSilent));
 }
 
 int abrHistory::CountTargets(int kind, int n) {
     const abrLoadBC* block = LocateLoadBC(kind, n);
-    return block != nullptr ? CountTargetsOf(kind, *block, LoadTargets::Warnings::kWrite) : 0;
+    return block != nullptr
+               ? TargetRows(CountTargetsOf(kind, *block, LoadTargets::Warnings::kWrite))
+               : 0;
 }
 
 template <class F, class Body>

@@ -159,6 +159,12 @@ class abrHistory {
     void SetItemAxis(const double first[3], const double second[3]);
     // line: the parsed deck's line of the item (kept with it, for the messages that name it).
     void AddLoadItem(int line = 0);
+    // The targets the work block's items from 0-based index first on expand to as a block of
+    // the kind, counted in 64 bits and without warnings (a body-load item of *DLOAD or *DFLUX
+    // is one). The reader bounds what the deck's load lines expand to with it.
+    std::int64_t ItemTargetsFrom(int kind, int first) const;
+    // Takes the work block's items from index first on back.
+    void DropLoadItemsFrom(int first);
 
     // Steps.
     void AddStepParameter(int id, const abrParameterValue& value);
@@ -456,7 +462,12 @@ class abrHistory {
     LoadTargets Targets() const { return LoadTargets(*listing_, *nodes_, *elements_, *surfaces_); }
     // The targets of a block, counted without warnings: the rows a value query may write.
     int RowsOf(int kind, const abrLoadBC& block) const;
-    int CountTargetsOf(int kind, const abrLoadBC& block, LoadTargets::Warnings warnings) const;
+    // Counted in 64 bits; the queries, which answer an int, check the count fits one (the
+    // reader's bound on the deck's load targets keeps it far below).
+    std::int64_t CountTargetsOf(int kind, const abrLoadBC& block,
+                                LoadTargets::Warnings warnings) const;
+    std::int64_t ItemTargets(int kind, const abrLoadItem& item,
+                             LoadTargets::Warnings warnings) const;
     // f (item, row) for every target row of the block below rows, item after item; placeholders
     // take their row unwritten. Body-load items of *DLOAD and *DFLUX take no row: body (item
     // index, item) sees them, in their turn.

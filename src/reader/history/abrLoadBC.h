@@ -38,6 +38,12 @@ class abrLoadBC : public abrData {
     abrLoadItem& CurrentItem() { return currentItem_; }
     const abrLoadItem& CurrentItem() const { return currentItem_; }
     void AddCurrentItem();
+    // Takes the last item back (nothing when there is none).
+    void DropLastItem() {
+        if (!items_.empty()) {
+            items_.pop_back();
+        }
+    }
 
     int ItemCount() const { return static_cast<int>(items_.size()); }
     // The item at a 0-based index, which must lie in 0 .. ItemCount () - 1.

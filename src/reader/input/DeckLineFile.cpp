@@ -45,6 +45,7 @@ void DeckLineFile::Close() {
     lineEnds_ = LineEnds::kUndecided;
     failed_ = false;
     stopped_ = false;
+    started_ = false;
 }
 
 bool DeckLineFile::Is(dev_t device, ino_t inode) const {
@@ -87,6 +88,15 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string& line) {
     line.clear();
     if (fd_ < 0 || stopped_) {
         return Line::kEnd;
+    }
+    if (!started_) {
+        started_ = true;
+        static constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+        while (end_ - begin_ < 3 && Fill()) {
+        }
+        if (end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, kByteOrderMark, 3) == 0) {
+            begin_ += 3;
+        }
     }
     // The line is a comment: its characters are let go as they come.
     bool comment = false;

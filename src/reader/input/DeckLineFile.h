@@ -74,6 +74,8 @@ class DeckLineFile {
     bool atEnd_ = false;
     bool failed_ = false;
     bool stopped_ = false;
+    // Whether the start of the file was looked at for a byte-order mark.
+    bool started_ = false;
     LineEnds lineEnds_ = LineEnds::kUndecided;
 };
 

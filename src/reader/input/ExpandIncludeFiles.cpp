@@ -51,10 +51,6 @@ bool IsPartFormKeyword(const std::string& line) {
            BeginsWith(head, "*INSTANCE");
 }
 
-bool IsPathSeparator(char c) {
-    return c == '/' || c == '\\';
-}
-
 // "<file>, line <n>" for a message; the path is never cut, however long.
 std::string Place(const std::string& path, int lineNumber) {
     return path + ", " + TranslatedMessage("line %d", lineNumber);
@@ -120,6 +116,10 @@ class Expansion {
             facts_.filesRead.end()) {
             facts_.filesRead.push_back(identity);
             distinctBytes_ += frame->file.Size();
+            if (listing_ != nullptr) {
+                // The check walk: no file the module derives may ever be this one.
+                NoteFilesRead({path});
+            }
         }
         frame->file.SetLongestLine(kLongestDeckLine);
         frame->path = path;
@@ -218,11 +218,16 @@ class Expansion {
     bool Include(const std::string& line, const std::string& place) {
         const std::optional<std::string> path = ResolveIncludeLine(line, directory_);
         if (!path) {
+            // "*INCLUDE" alone, or "*INCLUDE INPUT=mesh.inp" without its comma: the deck names a
+            // file the expansion cannot find the name of, and lacks its lines all the same.
+            ++facts_.missingFiles;
+            Note(place + ": " +
+                 TranslatedMessage("the include line names no file; it is read as "
+                                   "\"*INCLUDE, INPUT=<file>\""));
             return true;
         }
         auto included = std::make_unique<Frame>();
-        const bool absolute = IsPathSeparator((*path)[directory_.size()]);
-        if (absolute || !included->file.Open(*path)) {
+        if (!included->file.Open(*path)) {
             ++facts_.missingFiles;
             Note(HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
             return true;
@@ -394,7 +399,8 @@ std::optional<std::string> ResolveIncludeLine(const std::string& line,
     }
     std::string name = line.substr(equals + 1);
     std::replace(name.begin(), name.end(), '\\', '/');
-    return inputDirectory + name;
+    // An absolute name stands as it is; any other is taken in the deck's folder.
+    return !name.empty() && name[0] == '/' ? name : inputDirectory + name;
 }
 
 ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,

@@ -34,12 +34,13 @@ class ImportListing;
 // Include lines: a line whose first five characters, upper-cased, are "*INCL" (so *INCLUDE, but
 // also *INCLINE). ResolveIncludeLine gives its file: the line needs a comma and an '=', and the
 // name is every character after the first '=', blanks included ("INPUT= part.inp" names
-// " part.inp"). A line without them is dropped without a word.
-//   - Every name, at every depth, is taken relative to the input deck's folder (the deck's path
-//     up to its last '/' or '\'), never to the process's working folder. A '\' in a name
+// " part.inp"). A line without them ("*INCLUDE" alone, "*INCLUDE INPUT=mesh.inp") names no
+// file: "<file>, line <m>: the include line names no file; it is read as "*INCLUDE,
+// INPUT=<file>"", counted with the missing files below.
+//   - A relative name, at every depth, is taken relative to the input deck's folder (the deck's
+//     path up to its last '/' or '\'), never to the process's working folder. A '\' in a name
 //     separates folders as '/' does.
-//   - An absolute name ("/etc/x", "\x") is not opened: it is reported as missing, as it would be
-//     once appended to the deck's folder on the system the decks come from.
+//   - An absolute name ("/runs/mesh.inp", "\runs\mesh.inp") names that file as it stands.
 //   - A file that does not exist, is not a regular file or cannot be opened is reported on the
 //     listing: "Error opening ABAQUS include file. Please check the following file ", the path
 //     and, in brackets, the include line's file and line; its line is dropped and the
@@ -163,8 +164,8 @@ ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& lis
                                 std::uint64_t sizeFloor = kExpandedSizeFloor,
                                 DeckLineMap* lines = nullptr);
 
-// The path an include line names: the input folder followed by the name (see above); nothing
-// when the line holds no comma or no '='.
+// The path an include line names: the name when absolute, else the input folder followed by
+// the name (see above); nothing when the line holds no comma or no '='.
 std::optional<std::string> ResolveIncludeLine(const std::string& line,
                                               const std::string& inputDirectory);
 

@@ -49,6 +49,12 @@ void abrNodeBlock::Reserve(std::size_t count) {
 void abrNodeBlock::AddNode(const abrNode& node) {
     if (sorted_ && !ids_.empty() && node.Id() <= ids_.back()) {
         if (node.Id() == ids_.back()) {
+            // The node given again: the later definition stands, as the solver takes it.
+            const std::size_t last = ids_.size() - 1;
+            xyz_[3 * last] = node.X();
+            xyz_[3 * last + 1] = node.Y();
+            xyz_[3 * last + 2] = node.Z();
+            transforms_[last] = node.TransformNumber();
             return;
         }
         sorted_ = false;
@@ -67,15 +73,39 @@ void abrNodeBlock::SortNodes() const {
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [this](std::size_t a, std::size_t b) { return ids_[a] < ids_[b]; });
-    // Of the positions with one id the first added comes first: it stays.
-    order.erase(std::unique(order.begin(), order.end(),
-                            [this](std::size_t a, std::size_t b) { return ids_[a] == ids_[b]; }),
-                order.end());
+    // Of the positions with one id the last added comes last: it stays (the solver takes the
+    // later definition of a node).
+    std::vector<std::size_t> kept;
+    kept.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 1 == order.size() || ids_[order[i]] != ids_[order[i + 1]]) {
+            kept.push_back(order[i]);
+        }
+    }
+    order = std::move(kept);
     KeepPositions(ids_, order, 1);
     KeepPositions(xyz_, order, 3);
     KeepPositions(transforms_, order, 1);
     KeepPositions(usage_, order, 1);
     sorted_ = true;
+}
+
+void abrNodeBlock::DropPositions(const std::vector<std::size_t>& positions) {
+    SortNodes();
+    std::vector<std::size_t> kept;
+    kept.reserve(ids_.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+        if (next < positions.size() && positions[next] == i) {
+            ++next;
+        } else {
+            kept.push_back(i);
+        }
+    }
+    KeepPositions(ids_, kept, 1);
+    KeepPositions(xyz_, kept, 3);
+    KeepPositions(transforms_, kept, 1);
+    KeepPositions(usage_, kept, 1);
 }
 
 bool abrNodeBlock::GetNset(std::string& out) const {

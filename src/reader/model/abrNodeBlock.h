@@ -22,8 +22,8 @@ namespace PelmorOrvia {
 // nodes are read in place through abrNodeView and changed through abrNodeRef (NodeAt).
 //
 // Nodes: AddNode appends; a block read in ascending order stays sorted as it goes. Otherwise
-// the nodes are stable-sorted by id before the next read, and of nodes with the same id the
-// one added first stays, the others are dropped without a message.
+// the nodes are stable-sorted by id before the next read. Of nodes with the same id the one
+// added last stays (the solver takes a node's later definition), the others are dropped.
 //
 // Clear empties parameters, nodes and data but keeps the system number: the next block
 // inherits it unless its own end sets it again.
@@ -60,6 +60,9 @@ class abrNodeBlock : public abrBlock {
 
     int SystemNumber() const { return systemNumber_; }
     void SetSystemNumber(int number) { systemNumber_ = number; }
+
+    // Drops the nodes at the given 0-based positions (ascending, each in range).
+    void DropPositions(const std::vector<std::size_t>& positions);
 
     void Clear();
     // Empties the block as Clear does and hands over its coordinates, which stay where they are.

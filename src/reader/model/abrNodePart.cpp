@@ -120,6 +120,22 @@ void abrNodePart::EndNodeBlock() {
 }
 
 void abrNodePart::StoreWorkBlock() {
+    // A node an earlier block defined takes this block's definition in its place there (the
+    // solver takes the later one), and leaves this block.
+    std::vector<std::size_t> redefined;
+    for (std::size_t i = 0; i < workBlock_.NodeIds().size(); ++i) {
+        if (IdLocation* earlier = nodeIndex_.Find(workBlock_.NodeIds()[i])) {
+            const abrNodeView later = std::as_const(workBlock_).NodeAt(static_cast<int>(i));
+            const abrNodeRef target =
+                blocks_[static_cast<std::size_t>(earlier->block)].NodeAt(earlier->position);
+            target.SetCoordinates(later.Coordinates());
+            target.SetTransformNumber(later.TransformNumber());
+            redefined.push_back(i);
+        }
+    }
+    if (!redefined.empty()) {
+        workBlock_.DropPositions(redefined);
+    }
     const std::vector<std::int32_t>& ids = workBlock_.NodeIds();
     const auto block = static_cast<std::int32_t>(blocks_.size());
     nodeIndex_.Reserve(ids.size());

@@ -29,8 +29,10 @@ class ImportListing;
 // or transform found may move when the next one of its kind is stored.
 //
 // Look-ups:
-//   FindNode (id)        the stored blocks only, the earlier block winning for an id held by
-//                        several; nodes of the block being read are not found until it ends.
+//   FindNode (id)        the stored blocks only; nodes of the block being read are not found
+//                        until it ends. A node a later block defines again keeps its place in
+//                        the earlier block with the later definition's coordinates and
+//                        transform (the solver takes the later one), and leaves the later block.
 //                        An index filled at EndNodeBlock answers, never a walk of the blocks.
 //                        A found node (a view of it in its block, abrNode.h) may be changed,
 //                        its id not.

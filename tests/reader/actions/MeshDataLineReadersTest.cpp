@@ -326,3 +326,32 @@ TEST(MeshDataLineReaders, AmplitudeAndCouplingLines) {
 }
 
 }  // namespace
+
+// A node defined twice (a mesh file included twice) is taken as the solver takes it, by its
+// later definition, and the line that defines it again is named; the later block's NSET keeps
+// the node. The deck reads on: a node given again is no fault of the deck.
+TEST(NodeLines, ANodeDefinedAgainTakesTheLaterDefinitionAndNamesItsLine) {
+    ParsedDeck d;
+    const std::string deck =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n"
+        "*NODE, NSET=AGAIN\n2, 5., 0., 0.\n3, 2., 0., 0.\n"
+        "*NGEN, NSET=G\n1, 3\n";
+    EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
+    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 5: NODE 2 is defined again; this later "
+                      "definition is taken, as the solver takes it"),
+              1)
+        << d.out;
+    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 8: NODE 2 is defined again; this later "
+                      "definition is taken, as the solver takes it"),
+              1)
+        << d.out;
+    ASSERT_NE(d.nodes.FindNode(2), nullptr);
+    EXPECT_DOUBLE_EQ(d.nodes.FindNode(2)->X(), 1.0);  // *NGEN placed it between 1 and 3
+    int stored = 0;
+    for (int b = 0; b < d.nodes.NodeBlockCount(); ++b) {
+        stored += d.nodes.NodeBlockAt(b).NodeCount();
+    }
+    EXPECT_EQ(stored, 3);
+    ASSERT_NE(d.nodes.NodeSetByName("AGAIN"), nullptr);
+    EXPECT_EQ(d.nodes.NodeSetByName("AGAIN")->Ids(), (std::vector<int>{2, 3}));
+}

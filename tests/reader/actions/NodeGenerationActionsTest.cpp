@@ -59,7 +59,8 @@ TEST(NodeGeneration, NgenStraightLineFillsBetweenTheEnds) {
     ExpectNodeAt(deck, 3, 2, 0, 0);
     ExpectNodeAt(deck, 4, 3, 0, 0);
     ExpectNodeAt(deck, 7, 6, 0, 0);
-    EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 3);
+    // Nodes 3 and 5, made before and generated again between 1 and 9, keep their places.
+    EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 1);
     EXPECT_EQ(SetIds(deck, "LINE"), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(deck.state.counters.nodes, 6);
     EXPECT_EQ(Refusals(deck, kNgenError), 0);
@@ -82,8 +83,10 @@ TEST(NodeGeneration, NgenLinesThatFailAreLeftOutWithTheirLineAndMakeNothing) {
         EXPECT_EQ(Refusals(deck, kNgenError), 1) << c.why;
         EXPECT_EQ(deck.state.leftOutLines, 1) << c.why;
         EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << c.why;
-        // The parse goes on: the next block fills its line.
-        EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 3) << c.why;
+        // The parse goes on: the next block fills its line (node 2, stored before, keeps its
+        // place and takes the generated position).
+        EXPECT_EQ(deck.nodes.NodeBlockAt(2).NodeCount(), 2) << c.why;
+        ExpectNodeAt(deck, 3, 2, 0, 0);
     }
 }
 

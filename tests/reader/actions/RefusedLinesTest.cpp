@@ -452,3 +452,102 @@ TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
     EXPECT_EQ(d.state.counters.nodes, 23);
     EXPECT_EQ(d.Parse(within), kDeckAccepted) << d.out;
 }
+
+// What the load, boundary, equation and surface lines stand for is bounded over the whole deck
+// like generation: a line naming a set or a surface counts each of its targets, and the line
+// that would carry the deck's total past the bound is refused, named, and keeps nothing. Every
+// load keyword counts, in model data and in every step alike. Each set and surface below stands
+// for 3 targets: the *SURFACE line 3, the first load line 6 in all, and the second crosses a
+// bound lowered to 8.
+TEST(RefusedLines, WhatTheDecksLoadLinesExpandToIsBounded) {
+    const std::string mesh =
+        "*NODE, NSET=S\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
+        "*ELEMENT, TYPE=CPS3, ELSET=E\n1, 1, 2, 3\n2, 1, 2, 3\n3, 1, 2, 3\n"
+        "*SURFACE, TYPE=ELEMENT, NAME=F\nE, S1\n";
+    struct Case {
+        const char* keyword;
+        const char* line;  // a line on the set or surface, written twice
+    };
+    const Case cases[] = {
+        {"*BOUNDARY", "S, 1, 3, 0."},
+        {"*CLOAD", "S, 1, 1."},
+        {"*TEMPERATURE", "S, 20."},
+        {"*CFLUX", "S, 11, 1."},
+        {"*CFILM", "S, 20., 5."},
+        {"*DLOAD", "E, P1, 1."},
+        {"*DSLOAD", "F, P, 1."},
+        {"*DFLUX", "E, S1, 1."},
+        {"*SFILM", "F, F1, 20., 5."},
+        {"*RADIATE", "F, R1, 20., .5"},
+        {"*EQUATION", "2\nS, 1, 1., 3, 2, -1."},
+        {"*SURFACE, TYPE=ELEMENT, NAME=G", "E, S2"},
+    };
+    const std::string crosses =
+        "the line stands for 3 targets and would bring what the deck's "
+        "load, boundary, equation and surface lines expand to to 9; a "
+        "deck may expand to at most 8";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const std::string keyword = c.keyword;
+        const bool modelData = keyword == "*EQUATION" || keyword.rfind("*SURFACE", 0) == 0;
+        const std::string block = std::string(c.keyword) + "\n" + c.line + "\n";
+        // Once in each of two steps (model-data keywords twice before the step).
+        const std::string deck =
+            mesh + (modelData ? block + block + "*STEP\n*STATIC\n*END STEP\n"
+                              : "*STEP\n*STATIC\n" + block + "*END STEP\n*STEP\n*STATIC\n" + block +
+                                    "*END STEP\n");
+        const int crossing = keyword == "*EQUATION" ? 16 : modelData ? 14 : 19;
+        ParsedDeck d;
+        d.actions.SetDeckLoadTargetBound(8);
+        EXPECT_EQ(d.Parse(deck), kDeckRefused) << d.out;
+        EXPECT_EQ(
+            d.Count("  ...ERROR : deck.inp, line " + std::to_string(crossing) + ": " + crosses), 1)
+            << d.out;
+        EXPECT_EQ(d.out.find("...ERROR"), d.out.rfind("...ERROR")) << d.out;  // only that one
+        EXPECT_EQ(d.state.loadTargets, 6);
+        if (!modelData) {
+            // The crossing line kept nothing; the first one stays.
+            ASSERT_EQ(d.history.StepCount(), 2);
+            int firstLine = 0;
+            for (const abrStep& step : d.history.Steps()) {
+                for (const abrLoadBC& loads : step.Loads()) {
+                    for (const abrLoadItem& item : loads.Items()) {
+                        EXPECT_NE(item.Line(), crossing);
+                        firstLine += item.Line() == 14 ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_GE(firstLine, 1);
+        }
+
+        // Within the bound the deck reads whole, and the next parse counts from zero again.
+        ParsedDeck within;
+        within.actions.SetDeckLoadTargetBound(9);
+        EXPECT_EQ(within.Parse(deck), kDeckAccepted) << within.out;
+        EXPECT_EQ(within.Parse(deck), kDeckAccepted) << within.out;
+        EXPECT_EQ(within.state.loadTargets, 9);
+    }
+}
+
+// Targets are counted in 64 bits: a surface of 21,475 lines, each naming a set of 100,000
+// elements, stands for 2,147,500,000 faces, and a load on it for as many targets, past what an
+// int holds. Counted in an int the sums wrap below zero, pass the bound, and the loads vanish
+// in the import.
+TEST(RefusedLines, TargetsAreCountedPastAnInt) {
+    std::string deck = "*ELSET, ELSET=E, GENERATE\n1, 100000\n*SURFACE, TYPE=ELEMENT, NAME=F\n";
+    for (int i = 0; i < 21475; ++i) {
+        deck += "E, S1\n";
+    }
+    const int line = 21475 + 7;
+    deck += "*STEP\n*STATIC\n*DSLOAD\nF, P, 1.\n*END STEP\n";
+    ParsedDeck d;
+    d.actions.SetDeckLoadTargetBound(3'000'000'000);
+    EXPECT_EQ(d.Parse(deck), kDeckRefused);
+    EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line " + std::to_string(line) +
+                      ": the line stands for 2147500000 targets and would bring what the deck's "
+                      "load, boundary, equation and surface lines expand to to 4295000000; a "
+                      "deck may expand to at most 3000000000"),
+              1)
+        << d.out.substr(d.out.size() > 2000 ? d.out.size() - 2000 : 0);
+    EXPECT_EQ(d.state.loadTargets, 2'147'500'000);
+}

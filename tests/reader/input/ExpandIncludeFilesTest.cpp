@@ -109,12 +109,16 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
               "*NODE\n"
               "1, 0., 0., 0.\n");
     EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kExpanded);
-    EXPECT_EQ(expanded.MissingFiles(), 3);
+    EXPECT_EQ(expanded.MissingFiles(), 5);
     EXPECT_FALSE(expanded.PartForm());
     const std::string dir = folder.string() + "/";
-    EXPECT_EQ(listed, Missing(dir + " level1.inp", deck, 9) +  // "INPUT= level1.inp"
+    const std::string names =
+        ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\"\n";
+    EXPECT_EQ(listed, deck + ", line 7" + names +                  // "*INCLUDE"
+                          deck + ", line 8" + names +              // "*INCLUDE INPUT=nocomma.inp"
+                          Missing(dir + " level1.inp", deck, 9) +  // "INPUT= level1.inp"
                           Missing(dir + "missing.inp", deck, 12) +
-                          Missing(dir + "/sub/direct.inp", deck, 13));  // absolute: not opened
+                          Missing("/sub/direct.inp", deck, 13));  // absolute: as it stands
     // Every file read is known by its identity, each once, the deck first; nothing was written.
     ASSERT_FALSE(expanded.FilesRead().empty());
     struct stat status {};
@@ -172,6 +176,41 @@ TEST_F(IncludeExpansion, RefusesIncludesThatAreNoOrdinaryFile) {
     EXPECT_EQ(expanded.MissingFiles(), 2);
 }
 
+// An include line that names no file ("*INCLUDE" alone, or INPUT= without the comma before it)
+// is never dropped without a word: it is named at its line and counted with the missing files,
+// so the deck is not imported without the lines it meant to include. An absolute name that
+// exists is read as it stands.
+TEST_F(IncludeExpansion, IncludeLinesWithoutAFileAreNamedAndAbsoluteNamesRead) {
+    const std::string part = Write("part.inp", "2,1,0,0\n");
+    const std::string deck = Write("deck.inp",
+                                   "*NODE\n"
+                                   "*INCLUDE INPUT=part.inp\n"
+                                   "*INCLUDE\n"
+                                   "*INCLUDE, INPUT=" +
+                                       part +
+                                       "\n"
+                                       "1,0,0,0\n");
+    EXPECT_EQ(Expand(deck), "*NODE\n2,1,0,0\n1,0,0,0\n");
+    const std::string names =
+        ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\"\n";
+    EXPECT_EQ(listed, deck + ", line 2" + names + deck + ", line 3" + names);
+    EXPECT_EQ(expanded.MissingFiles(), 2);
+}
+
+// A UTF-8 byte-order mark at the start of a deck or an include file (Windows editors write one)
+// is no part of its first line; anywhere else it stays.
+TEST_F(IncludeExpansion, AByteOrderMarkStartsNoLine) {
+    const std::string bom = "\xEF\xBB\xBF";
+    Write("part.inp", bom + "*NSET, NSET=A\n1\n");
+    const std::string deck = Write("deck.inp", bom + "*NODE\n1,0,0,0\n*INCLUDE, INPUT=part.inp\n" +
+                                                   "*HEADING\n" + bom + "x\n");
+    EXPECT_EQ(Expand(deck), "*NODE\n1,0,0,0\n*NSET, NSET=A\n1\n*HEADING\n" + bom + "x\n");
+    EXPECT_EQ(listed, "");
+    // A file that is only the mark gives no line; two of its bytes followed by text stay.
+    EXPECT_EQ(Expand(Write("mark.inp", bom)), "");
+    EXPECT_EQ(Expand(Write("short.inp", "\xEF\xBBx\n")), "\xEF\xBBx\n");
+}
+
 TEST_F(IncludeExpansion, ADeckThatCannotBeOpenedGivesNothing) {
     for (const std::string& deck : {(folder / "absent.inp").string(), folder.string()}) {
         EXPECT_EQ(Expand(deck), "") << deck;
@@ -194,6 +233,8 @@ TEST(IncludeLines, ResolveAgainstTheInputFolder) {
         {"*INCLUDE, INPUT=a.inp  ", "/d/a.inp  "},
         {"*INCLUDE, INPUT=a=b, X=1", "/d/a=b, X=1"},
         {"*INCLUDE=a.inp, X", "/d/a.inp, X"},
+        {"*INCLUDE, INPUT=/runs/a.inp", "/runs/a.inp"},
+        {"*INCLUDE, INPUT=\\runs\\a.inp", "/runs/a.inp"},
         {"*INCLUDE INPUT=a.inp", nullptr},
         {"*INCLUDE, INPUT", nullptr},
         {"*INCLUDE", nullptr},

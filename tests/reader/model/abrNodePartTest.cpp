@@ -152,37 +152,44 @@ TEST_F(NodePartTest, CoincidentSystemPointsGiveTheIdentity) {
     ExpectNear(Values(part.SystemToGlobal(abr3DVector(1, 0, 0))), {2, 1, 1});
 }
 
-TEST_F(NodePartTest, FindNodeSeesStoredBlocksOnlyAndTheFirstOfAnId) {
+// A node defined again takes its later definition, as the solver does: within a block (in order
+// or not) the last one given stays; a later block's node replaces the coordinates and transform
+// of the stored one in its place and leaves the later block, so the host never meets the id
+// twice.
+TEST_F(NodePartTest, FindNodeSeesStoredBlocksOnlyAndTheLaterDefinitionOfAnId) {
     part.AddNode(abrNode(5, abr3DVector(5, 0, 0)));
     part.AddNode(abrNode(2, abr3DVector(2, 0, 0)));
     part.AddNode(abrNode(5, abr3DVector(-5, 0, 0)));
     part.AddNode(abrNode(1, abr3DVector(1, 0, 0)));
+    part.AddNode(abrNode(1, abr3DVector(-1, 0, 0)));  // again at once
     EXPECT_EQ(part.FindNode(5), nullptr);
     part.EndNodeBlock();
     EXPECT_EQ(IdsOf(part.NodeBlockAt(0)), (std::vector<int>{1, 2, 5}));
     ASSERT_NE(part.FindNode(5), nullptr);
-    EXPECT_EQ(part.FindNode(5)->X(), 5.0);
+    EXPECT_EQ(part.FindNode(5)->X(), -5.0);
+    EXPECT_EQ(part.FindNode(1)->X(), -1.0);
     EXPECT_EQ(part.FindNode(5)->TransformNumber(), 0);
 
     NodeBlock({{5, 50, 0, 0}, {6, 6, 0, 0}});
-    EXPECT_EQ(part.FindNode(5)->X(), 5.0);
-    EXPECT_EQ(part.NodeBlockAt(1).NodeAt(0).X(), 50.0);
+    EXPECT_EQ(part.FindNode(5)->X(), 50.0);
+    EXPECT_EQ(IdsOf(part.NodeBlockAt(0)), (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(IdsOf(part.NodeBlockAt(1)), (std::vector<int>{6}));
     EXPECT_EQ(part.FindNode(6)->X(), 6.0);
     EXPECT_EQ(part.FindNode(7), nullptr);
 
     // A found node is the stored one.
     part.FindNode(6)->SetUsage(2);
-    EXPECT_EQ(part.NodeBlockAt(1).NodeAt(1).Usage(), 2);
+    EXPECT_EQ(part.NodeBlockAt(1).NodeAt(0).Usage(), 2);
 }
 
 // A block read out of order is put in order by id with every value kept with its own node; of
-// a repeated id the node given first stays. Changes through a found node land on that node.
+// a repeated id the node given last stays. Changes through a found node land on that node.
 TEST_F(NodePartTest, AnUnorderedBlockKeepsEachNodesValues) {
-    part.AddNode(abrNode(30, abr3DVector(3, 30, 300)));
-    part.AddNode(abrNode(10, abr3DVector(1, 10, 100)));
     part.AddNode(abrNode(30, abr3DVector(-3, -30, -300)));
-    part.AddNode(abrNode(20, abr3DVector(2, 20, 200)));
     part.AddNode(abrNode(10, abr3DVector(-1, -10, -100)));
+    part.AddNode(abrNode(30, abr3DVector(3, 30, 300)));
+    part.AddNode(abrNode(20, abr3DVector(2, 20, 200)));
+    part.AddNode(abrNode(10, abr3DVector(1, 10, 100)));
     part.EndNodeBlock();
     const abrNodeBlock& block = part.NodeBlockAt(0);
     ASSERT_EQ(IdsOf(block), (std::vector<int>{10, 20, 30}));
