@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@
 #include "reader/summary/InputFileSummary.h"
 
 namespace PelmorOrvia {
+std::string OutOfMemoryLine(const char* step, const std::string& deck) {
+    std::string what = step != nullptr ? step : "";
+    const std::size_t first = what.find_first_not_of(' ');
+    what = first == std::string::npos ? std::string() : what.substr(first);
+    what.erase(what.find_last_not_of(' ') + 1);
+    return TranslatedMessage("  ...ERROR : out of memory while %s (%s); the import stops",
+                             {what, deck});
+}
+
 namespace {
 
 const char* const kDashLine =
@@ -247,9 +257,16 @@ int AbaqusImporter::ParseInputFile() {
     ExpandedDeck expanded =
         ExpandIncludeFiles(InputFileName(), listing, kExpandedSizeFloor, &fields.lineMap);
     if (expanded.DeckOpened()) {
-        listing.OpenFile(
-            ListingPathBesideFiles(ImportListingName(InputFileName()), expanded.FilesRead()),
-            InputFileName(), expanded.FilesRead());
+        const std::string listingPath =
+            ListingPathBesideFiles(ImportListingName(InputFileName()), expanded.FilesRead());
+        if (!listing.OpenFile(listingPath, InputFileName(), expanded.FilesRead())) {
+            // A folder, a link or another file that may not be replaced at the listing's path:
+            // the import goes on, and the user learns where its listing is not.
+            WriteListingMessage(listing, TranslatedMessage("  ...WARNING : the import listing %s "
+                                                           "cannot be written; the import goes "
+                                                           "on without it",
+                                                           listingPath));
+        }
     } else {
         listing.Release();
     }
@@ -498,7 +515,15 @@ int AbaqusImporter::RunSteps() {
         if (step.gate != nullptr && !step.gate(*this)) {
             continue;
         }
-        const int result = step.run(*this);
+        int result = 0;
+        try {
+            result = step.run(*this);
+        } catch (const std::bad_alloc&) {
+            // The upload keeps nothing it could not finish: the user learns which step ran out
+            // of memory on which deck, as the parse says where it ran out.
+            WriteListingMessage(listing, OutOfMemoryLine(step.line, InputFileName()));
+            result = kOutOfMemory;
+        }
         if (result != 0) {
             Line(listing, step.error);
             return result;

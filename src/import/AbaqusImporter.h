@@ -66,10 +66,17 @@ struct ImportOffsets;
 // converts the partial model but is not uploaded (Upload answers the parser's result), so a
 // failed parse is never reported as a finished import. An exception out of Upload or SendToORVIA
 // closes the listing and releases the parsed data before it passes on.
+// "  ...ERROR : out of memory while importing nodes to ORVIA (<deck>); the import stops": the
+// line of an upload step or of the send (its leading and trailing blanks dropped) and the deck.
+std::string OutOfMemoryLine(const char* step, const std::string& deck);
+
 class AbaqusImporter : public abrModel {
   public:
     // Upload's answer when the input file could not be opened.
     static constexpr int kInputUnreadable = -1;
+    // Upload's answer when memory ran out in one of its steps (the listing and the status line
+    // say "out of memory while ..." with the step and the deck).
+    static constexpr int kOutOfMemory = -3;
 
     // laminateImport is accepted and not used by the upload.
     AbaqusImporter(const char* inputFileName, FeModel* model, bool laminateImport = false);

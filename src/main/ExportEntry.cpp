@@ -72,6 +72,7 @@ constexpr struct {
     {12, "Error writing Abaqus file : Fem data label conflict is to be solved"},
     {PelmorOrvia::kDeckPathRefused,
      "Error writing Abaqus file : The deck path is not a regular file"},
+    {PelmorOrvia::kDeckReadOnly, "Error writing Abaqus file : The deck file is read-only"},
 };
 
 // The text of a code; a code the table does not know is a failure like code 10.
@@ -155,7 +156,9 @@ class ExportRun {
         }
         Trace("FeModel object deleted\n");
         ShowStatus(code);
-        return code == kCodeWritten ? kDeckWritten : kExportFailed;
+        // A deck written without some items has replaced the earlier deck all the same: the
+        // answer says a deck is there, the status line and the .diag what it lacks.
+        return code == kCodeWritten || code == kCodeItemsSkipped ? kDeckWritten : kExportFailed;
     }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "caeapi/IElementCollector.h"
@@ -199,6 +200,12 @@ class ImportRun {
         bool sent = false;
         try {
             sent = importer.SendToORVIA(offsets, debugLogger);
+        } catch (const std::bad_alloc&) {
+            ShowStatus(
+                PelmorOrvia::OutOfMemoryLine("sending the model to ORVIA", importer.InputFileName())
+                    .c_str());
+            ShowHoldings(SentToHost(before, CountHostMesh(*host), hadFem), importer);
+            return;
         } catch (...) {
             ShowHoldings(SentToHost(before, CountHostMesh(*host), hadFem), importer);
             throw;

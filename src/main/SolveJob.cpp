@@ -14,6 +14,7 @@
 
 #include "caeapi/IMaster.h"
 #include "caeapi/IServices.h"
+#include "pelmor_api/base/DerivedFile.h"
 #include "pelmor_api/base/FileStatus.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
@@ -149,8 +150,8 @@ bool ReplaceFile(const std::string& directory, const std::string& path, const st
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = directory + "/." + kBatchName + "." +
                                       std::to_string(getpid()) + "." + std::to_string(attempt);
-        const int fd =
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRWXU);
+        const int fd = PelmorOrvia::OpenDerivedFile(temporary, {}, {},
+                                                    PelmorOrvia::DerivedCreation::kNew, S_IRWXU);
         if (fd < 0) {
             if (errno == EEXIST) {
                 continue;

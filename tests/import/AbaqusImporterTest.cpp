@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -318,6 +319,30 @@ TEST_F(AbaqusImporterTest, AnExceptionClosesTheListingAndReleasesTheParsedData) 
     importer->Listing().WriteText("dropped");
     EXPECT_EQ(Listing(), listing);
     EXPECT_EQ(importer->nodes.NodeBlockCount(), 0);
+}
+
+// Memory that runs out in an upload step is never the entry guard's bare answer: the listing
+// and the status line name the step and the deck, and Upload answers kOutOfMemory, so the
+// import ends as aborted. The steps before it stay done.
+TEST_F(AbaqusImporterTest, OutOfMemoryInAnUploadStepNamesTheStepAndTheDeck) {
+    path = Write("brick.inp", BrickDeckText());
+    auto importer = ParseDeck(path);
+    importer->SetOperationRunner([](UploadOperation operation) -> int {
+        if (operation == UploadOperation::kGroups) {
+            throw std::bad_alloc();
+        }
+        return 0;
+    });
+    EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kOutOfMemory);
+    const std::string line =
+        "  ...ERROR : out of memory while importing sets to ORVIA (" + path + "); the import stops";
+    EXPECT_TRUE(Has(Listing(), line + "\n   Error occured in importing sets to ORVIA \n"))
+        << Listing();
+    const std::vector<std::string>& status = db->Services().status;
+    EXPECT_NE(std::find(status.begin(), status.end(),
+                        "ERROR : out of memory while importing sets to ORVIA (" + path +
+                            "); the import stops"),
+              status.end());
 }
 
 TEST_F(AbaqusImporterTest, TwoImportsEachStartFresh) {

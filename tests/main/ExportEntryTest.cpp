@@ -386,6 +386,7 @@ TEST_F(ExportTest, EveryWriterCodeGivesItsLineItsStatusAndItsReturn) {
         {-1, "Abaqus exporter quits with error.", -2},
         {13, "Abaqus exporter quits with error.", -2},
         {16, "Error writing Abaqus file : The deck path is not a regular file", -2},
+        {17, "Error writing Abaqus file : The deck file is read-only", -2},
     };
     for (const Case& c : cases) {
         db->Services().status.clear();
@@ -399,9 +400,10 @@ TEST_F(ExportTest, EveryWriterCodeGivesItsLineItsStatusAndItsReturn) {
     }
 }
 
-// A deck written without the items the writers skipped is a failure that counts them and names
-// the diagnostics, where each is listed.
-TEST_F(ExportTest, ADeckWithSkippedItemsIsWrittenWithErrorsAndFails) {
+// A deck written without the items the writers skipped counts them and names the diagnostics,
+// where each is listed; the answer is that a deck was written, for it has replaced the earlier
+// one (a host trusting "no deck" would believe the earlier deck still there).
+TEST_F(ExportTest, ADeckWithSkippedItemsIsWrittenWithErrorsAndSaysSo) {
     code = PelmorOrvia::kItemsSkipped;
     action = [this] {
         PelmorOrvia::SkippedItems items;
@@ -409,7 +411,7 @@ TEST_F(ExportTest, ADeckWithSkippedItemsIsWrittenWithErrorsAndFails) {
         items.skip("contact pair", "Flange");
         skippedItems = items.items().size();
     };
-    EXPECT_EQ(Export(&master, 1, Deck("skipped.inp").c_str()), -2);
+    EXPECT_EQ(Export(&master, 1, Deck("skipped.inp").c_str()), -1);
     const std::string line = "Abaqus deck written with 2 errors; see " + Deck("skipped.diag");
     EXPECT_EQ(Status(), std::vector<std::string>{line});
     EXPECT_EQ(Syslog().find("Successfully"), std::string::npos) << Syslog();
@@ -423,10 +425,10 @@ TEST_F(ExportTest, ADeckWithSkippedItemsIsWrittenWithErrorsAndFails) {
     EXPECT_EQ(Occurrences(diagnostics, "   ERROR: contact pair \"Flange\" is not written."), 1)
         << diagnostics;
 
-    // The dialog's export fails the same way.
+    // The dialog's export answers the same way.
     db->Services().status.clear();
     Dialog("dialog.inp");
-    EXPECT_EQ(Export(&master, 0, nullptr), -2);
+    EXPECT_EQ(Export(&master, 0, nullptr), -1);
     EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus deck written with 2 errors; see " +
                                                  Deck("dialog.diag")});
 }
@@ -464,10 +466,11 @@ TEST_F(ExportTest, AHostRefusalNeverGivesADeckWrittenWithPartsMissing) {
             EXPECT_EQ(ReadFile(folder / "whole.inp"), whole) << c.operation;
             continue;
         }
-        EXPECT_EQ(answer, -2) << c.operation;
+        // A failed export answers "no deck" and leaves the deck written before as it was; a
+        // deck written with its skipped items named replaces it, and the answer says a deck is
+        // there.
+        EXPECT_EQ(answer, c.status == skipped ? -1 : -2) << c.operation;
         EXPECT_EQ(Status(), std::vector<std::string>{c.status}) << c.operation;
-        // A failed export leaves the deck written before as it was; a deck written with its
-        // skipped items named replaces it.
         if (c.status == skipped) {
             EXPECT_NE(ReadFile(folder / "whole.inp"), whole) << c.operation;
         } else {

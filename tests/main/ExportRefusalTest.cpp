@@ -28,15 +28,18 @@
 #include "pelmor_api/model/FeModel.h"
 
 // Host refusals while a deck is exported: whatever call the host refuses, at its first, middle or
-// last call and whether it answers 0 or -1, the export either fails with a message or writes the
-// deck an export without the refusal writes, byte for byte. A refusal the module sees is never
-// a deck with blocks missing that reads "Successfully Written".
+// last call and whether it answers 0 or -1, the export either fails with a message (and no deck),
+// writes the deck an export without the refusal writes, byte for byte, or writes a deck with the
+// refused parts named, counted on the status line ("Abaqus deck written with N errors"). A
+// refusal the module sees is never a deck with blocks missing that reads "Successfully
+// Written", and the answer always says what is on disk.
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const char* const kWritten = "Abaqus Deck Successfully Written to ";
+const char* const kWrittenWithErrors = "Abaqus deck written with ";
 
 // Host operations whose refusal the module cannot see: they answer nothing (a refused one does
 // nothing), or their refusal looks like an answer the host also gives unrefused: a value, a flag,
@@ -212,13 +215,19 @@ TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) 
                                             std::to_string(code);
                     const std::string shown = refused.status.empty() ? "" : refused.status.back();
                     const bool written = shown.rfind(kWritten, 0) == 0;
+                    const bool counted = shown.rfind(kWrittenWithErrors, 0) == 0;
                     if (refused.liveProxies != 0) {
                         problems.push_back(run + ": proxies left alive");
                     }
-                    if (refused.answer == -1 && refused.deck != whole.deck) {
+                    if (refused.answer == -1 && written && refused.deck != whole.deck) {
                         problems.push_back(run +
                                            ": a written deck that differs from the whole one");
-                    } else if (refused.answer != -1 && (refused.answer != -2 || written)) {
+                    } else if (refused.answer == -1 && !written &&
+                               (!counted || refused.deck.empty())) {
+                        problems.push_back(run + ": answer -1 without a deck, status \"" + shown +
+                                           "\"");
+                    } else if (refused.answer != -1 &&
+                               (refused.answer != -2 || written || counted)) {
                         problems.push_back(run + ": answer " + std::to_string(refused.answer) +
                                            ", status \"" + shown + "\"");
                     }
@@ -237,8 +246,9 @@ TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) 
 }
 
 // What the user reads after a refusal the module sees: the status line gives the count and the
-// diagnostics file, which names each part of the model the host did not give.
-TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndFailsTheExport) {
+// diagnostics file, which names each part of the model the host did not give; the answer says
+// that the deck, without those parts, is on disk.
+TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndCounted) {
     const std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();
     const struct {
         const char* operation;
@@ -261,7 +271,8 @@ TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndFailsTheExport
         const Outcome refused = RunExport(db, [&](Memhost::HostDb& host) {
             host.Aids().InjectFailure(c.operation, c.occurrence, c.code);
         });
-        EXPECT_EQ(refused.answer, -2);
+        EXPECT_EQ(refused.answer, -1);
+        EXPECT_FALSE(refused.deck.empty());
         ASSERT_FALSE(refused.status.empty());
         EXPECT_EQ(refused.status.back().rfind("Abaqus deck written with ", 0), 0u)
             << refused.status.back();

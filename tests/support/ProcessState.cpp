@@ -10,6 +10,7 @@
 #include "main/DiagnosticsPath.h"
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/DerivedFile.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -25,6 +26,7 @@ void ResetProcessState() {
     PelmorOrvia::Stavel::Destroy();
     PelmorOrvia::HostServices::Release();
     PelmorOrvia::ClearSendRefusals();
+    PelmorOrvia::ClearFilesRead();
     PelmorOrvia::SetHostNameSource({});
     SetDeckWriter({});
     SetLastDiagnosticsPath("");

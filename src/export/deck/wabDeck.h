@@ -49,11 +49,13 @@ enum DeckResult {
     // A write to the deck file or its close failed (a full disk): the file was left empty.
     kDeckNotWritten = 14,
     // The deck was written whole, but without the items the writers skipped after an error
-    // (export/deck/SkippedItems.h): the export fails and names them.
+    // (export/deck/SkippedItems.h): the export names them and answers that a deck was written.
     kItemsSkipped = 15,
     // The deck path is a folder, a FIFO, a device or another file that is not a regular one; it
     // was left as it is and nothing was written.
     kDeckPathRefused = 16,
+    // The deck path names a read-only file; it was left as it is and nothing was written.
+    kDeckReadOnly = 17,
 };
 
 // The output object of the deck writer: one per export, made by runDeckWriter. The driver

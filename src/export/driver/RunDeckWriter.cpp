@@ -12,6 +12,7 @@
 #include <string>
 
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/DerivedFile.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -29,18 +30,26 @@ void LogWithPath(const char* text, const char* path) {
 }
 
 // The file the deck goes to: the path itself, or what a symbolic link there leads to, so that
-// the link stays and its target is replaced. Answers false when something that is not a regular
-// file lies there (a folder, a FIFO, a device).
-bool DeckTarget(const std::string& path, std::string& target) {
+// the link stays and its target is replaced. Answers kDeckPathRefused when something that is not
+// a regular file lies there (a folder, a FIFO, a device), kDeckReadOnly for a deck nobody may
+// write (the solver's tools refuse to replace one as well), else kDeckWritten with the earlier
+// deck's mode in mode (0 when there is none).
+int DeckTarget(const std::string& path, std::string& target, mode_t& mode) {
     target = path;
+    mode = 0;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         // Nothing there, or a link leading nowhere: the deck takes the path itself.
-        return true;
+        return kDeckWritten;
     }
     if (!S_ISREG(status.st_mode)) {
-        return false;
+        return kDeckPathRefused;
     }
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        ::access(path.c_str(), W_OK) != 0) {
+        return kDeckReadOnly;
+    }
+    mode = status.st_mode & 07777;
     struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (char* resolved = ::realpath(path.c_str(), nullptr)) {
@@ -48,23 +57,24 @@ bool DeckTarget(const std::string& path, std::string& target) {
             std::free(resolved);
         }
     }
-    return true;
+    return kDeckWritten;
 }
 
 // A new file beside the target, made by this call alone (never an existing file, never through
-// a link), mode 0666 less the umask like any deck: ".<file name>.<pid>.<n>.tmp".
-std::FILE* OpenTemporary(const std::string& target, std::string& temporary) {
+// a link), a derived file of the deck: ".<file name>.<pid>.<n>.tmp". It takes the earlier deck's
+// mode (mode, when not 0), else 0666 less the umask like any new deck, so that replacing a
+// private deck never makes it readable by all.
+std::FILE* OpenTemporary(const std::string& target, mode_t mode, std::string& temporary) {
     const std::size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         temporary = folder + "." + name + "." + std::to_string(::getpid()) + "." +
                     std::to_string(attempt) + ".tmp";
-        const int fd =
-            ::open(temporary.c_str(),
-                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        const int fd = OpenDerivedFile(temporary, {target}, {}, DerivedCreation::kNew,
+                                       mode != 0 ? (mode & 0600) : 0666);
         if (fd >= 0) {
-            std::FILE* file = ::fdopen(fd, "w");
+            std::FILE* file = mode != 0 && ::fchmod(fd, mode) != 0 ? nullptr : ::fdopen(fd, "w");
             if (file == nullptr) {
                 ::close(fd);
                 ::unlink(temporary.c_str());
@@ -125,14 +135,20 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         LogWithPath("Cannot open the deck file: ", "");
         return kDeckNotOpened;
     }
-    if (!DeckTarget(path, target)) {
+    mode_t mode = 0;
+    const int accepted = DeckTarget(path, target, mode);
+    if (accepted == kDeckPathRefused) {
         LogWithPath("The deck path is not a regular file; it is left as it is: ", path.c_str());
         return kDeckPathRefused;
+    }
+    if (accepted == kDeckReadOnly) {
+        LogWithPath("The deck file is read-only; it is left as it is: ", path.c_str());
+        return kDeckReadOnly;
     }
     std::string temporary;
     wabDeck deck(model, nullptr, continueOnError, unitSystem, sectionFlags);
     deck.deckPath = path;
-    deck.file = OpenTemporary(target, temporary);
+    deck.file = OpenTemporary(target, mode, temporary);
     if (deck.file == nullptr) {
         LogWithPath("Cannot open the deck file: ", path.c_str());
         return kDeckNotOpened;

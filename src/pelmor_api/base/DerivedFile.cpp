@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 
 #include "pelmor_api/base/PathText.h"
 
@@ -33,24 +36,105 @@ std::string DerivedFilePath(const std::string& deckPath, const char* extension) 
     return path == deckPath ? deckPath + extension : path;
 }
 
+bool DerivedFileBaseAccepted(const std::string& path) {
+    struct stat status {};
+    return path.empty() || ::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+namespace {
+
+struct FileRead {
+    std::string path;
+    FileIdentity identity;
+};
+
+std::mutex& FilesReadMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<FileRead>& FilesRead() {
+    static std::vector<FileRead> files;
+    return files;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+}  // namespace
+
+void NoteFilesRead(const std::vector<std::string>& paths) {
+    const std::lock_guard<std::mutex> lock(FilesReadMutex());
+    std::vector<FileRead>& files = FilesRead();
+    for (const std::string& given : paths) {
+        // Kept under its real path, so that the check finds it again from any working folder.
+        char* resolved = ::realpath(given.c_str(), nullptr);
+        if (resolved == nullptr) {
+            continue;
+        }
+        const std::string path = resolved;
+        std::free(resolved);
+        const std::optional<FileIdentity> identity = IdentityOf(path);
+        if (!identity) {
+            continue;
+        }
+        const bool known = std::any_of(files.begin(), files.end(), [&](const FileRead& file) {
+            return file.path == path && file.identity == *identity;
+        });
+        if (!known) {
+            files.push_back({path, *identity});
+        }
+    }
+}
+
+std::vector<FileIdentity> FilesReadInProcess() {
+    const std::lock_guard<std::mutex> lock(FilesReadMutex());
+    std::vector<FileIdentity> identities;
+    for (const FileRead& file : FilesRead()) {
+        if (IdentityOf(file.path) == std::optional<FileIdentity>(file.identity)) {
+            identities.push_back(file.identity);
+        }
+    }
+    return identities;
+}
+
+void ClearFilesRead() {
+    const std::lock_guard<std::mutex> lock(FilesReadMutex());
+    FilesRead().clear();
+}
+
 int OpenDerivedFile(const std::string& path, const std::vector<std::string>& keep,
-                    const std::vector<FileIdentity>& keepFiles) {
-    if (path.empty()) {
+                    const std::vector<FileIdentity>& keepFiles, DerivedCreation creation,
+                    mode_t mode) {
+    if (path.empty() || std::find(keep.begin(), keep.end(), path) != keep.end() ||
+        !std::all_of(keep.begin(), keep.end(), DerivedFileBaseAccepted)) {
         return -1;
     }
     // Not emptied yet: the file is examined first. O_NONBLOCK keeps a FIFO from holding the
     // open until a reader comes.
+    const int exclusive = creation == DerivedCreation::kNew ? O_EXCL : 0;
     const int fd = ::open(
-        path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+        path.c_str(),
+        O_WRONLY | O_CREAT | exclusive | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
     if (fd < 0) {
         return -1;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || IsOneOf(status, keep) ||
-        std::find(keepFiles.begin(), keepFiles.end(), FileIdentity{status.st_dev, status.st_ino}) !=
-            keepFiles.end() ||
-        ::ftruncate(fd, 0) != 0) {
+    const bool examined = ::fstat(fd, &status) == 0;
+    const FileIdentity identity{status.st_dev, status.st_ino};
+    const std::vector<FileIdentity> read = FilesReadInProcess();
+    if (!examined || !S_ISREG(status.st_mode) || IsOneOf(status, keep) ||
+        std::find(keepFiles.begin(), keepFiles.end(), identity) != keepFiles.end() ||
+        std::find(read.begin(), read.end(), identity) != read.end() || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
+        if (examined && creation == DerivedCreation::kNew) {
+            ::unlink(path.c_str());
+        }
         return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);

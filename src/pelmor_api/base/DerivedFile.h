@@ -11,14 +11,20 @@
 namespace PelmorOrvia {
 
 // Files the module derives from a deck: the import listing beside the deck read, the
-// diagnostics beside the deck written. They are the module's own, so they may replace what lies
-// at their path, but never a user's file through a back door:
-//   - a derived file never takes the path of its deck (DerivedFilePath);
+// diagnostics and the temporary deck beside the deck written, the job files of a solve. They are
+// the module's own, so they may replace what lies at their path, but never a user's file through
+// a back door. One rule, checked in OpenDerivedFile, which every such file is made through:
+//   - a derived file never takes the path of its deck (DerivedFilePath), nor is it, under any
+//     name (a hard link), one of the decks it is made beside (`keep`);
+//   - it is never made beside a path that is refused: when a deck it is made beside exists and
+//     is not a regular file (a folder, a device such as /dev/null, a FIFO), nothing is made;
+//   - it is never a file this process read as a deck or an include file (NoteFilesRead), by
+//     device and inode, whatever its name: an import's deck named "m.diag" is never the
+//     diagnostics of a later export to "m.inp";
 //   - a symbolic link planted at its path is not followed: the open fails and the link and
 //     what it points to stay as they are;
 //   - only a regular file is written: a folder, a FIFO (never waited on) or a device at the path
-//     makes the open fail;
-//   - a file that is one of the decks to keep under another name (a hard link) is not emptied.
+//     makes the open fail.
 
 // A file by its device and inode: the same file under any name.
 struct FileIdentity {
@@ -35,12 +41,30 @@ struct FileIdentity {
 // ".lis"), the extension is appended to the whole path instead: "beam.lis.lis".
 std::string DerivedFilePath(const std::string& deckPath, const char* extension);
 
-// Opens the derived file for writing by the rules above, creating it (mode 0666 less the umask)
-// or emptying it; the descriptor is close-on-exec. -1 when it cannot be, or may not be, opened.
-// `keep` are the decks it must not be (paths that do not exist are skipped), `keepFiles` more
-// files it must not be, by identity (the files an import read).
+// How a derived file is made: created or emptied (the listing, the diagnostics: the module's
+// own file of an earlier run is replaced), or made new by this call alone (O_EXCL: temporary
+// decks and job files, renamed into place afterwards).
+enum class DerivedCreation { kCreateOrEmpty, kNew };
+
+// Opens the derived file for writing by the rules above, the descriptor close-on-exec; mode is
+// the new file's mode less the umask. -1 when it cannot be, or may not be, opened.
+// `keep` are the decks it is made beside and must not be (paths that do not exist are
+// skipped), `keepFiles` more files it must not be, by identity (the files an import read).
 int OpenDerivedFile(const std::string& path, const std::vector<std::string>& keep,
-                    const std::vector<FileIdentity>& keepFiles = {});
+                    const std::vector<FileIdentity>& keepFiles = {},
+                    DerivedCreation creation = DerivedCreation::kCreateOrEmpty, mode_t mode = 0666);
+
+// Whether a derived file may be made beside the deck at path: false when something that is not
+// a regular file lies there (following a link).
+bool DerivedFileBaseAccepted(const std::string& path);
+
+// The files this process read as decks (and their include files), by identity and by the path
+// they were read under; no derived file is ever one of them. An entry whose path no longer names
+// the same file (removed, replaced) is passed over, so a later file that reuses its inode is not
+// mistaken for it.
+void NoteFilesRead(const std::vector<std::string>& paths);
+std::vector<FileIdentity> FilesReadInProcess();
+void ClearFilesRead();
 
 // The same as a C stream ("w"); null when it cannot be opened.
 std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,

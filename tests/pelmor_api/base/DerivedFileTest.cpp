@@ -127,4 +127,62 @@ TEST_F(DerivedFileTest, TheStreamWritesAndItsCloseTellsAFailedWrite) {
     }
 }
 
+// The one rule, for both ways a derived file is made (a listing or .diag created or emptied; a
+// temporary deck or job script made new): never beside a deck path that is refused, never a
+// file this process read (under any name, through a link, as a hard link), never through a
+// link. What it would have replaced stays as it was; where it may be made, it is.
+TEST_F(DerivedFileTest, EveryWayOfMakingOneKeepsTheSameRule) {
+    const fs::path read = folder / "m.diag";  // a deck the run read, named like a .diag
+    WriteFile(read, "*NODE\n");
+    PelmorOrvia::NoteFilesRead({read.string()});
+    fs::create_symlink(read, folder / "linked.diag");
+    fs::create_hard_link(read, folder / "hard.diag");
+    fs::create_directory(folder / "d.inp");
+    ASSERT_EQ(::mkfifo((folder / "fifo.inp").c_str(), 0600), 0);
+
+    struct Case {
+        const char* label;
+        std::string path;
+        std::string base;  // the deck it is made beside
+        bool made;
+    };
+    const Case cases[] = {
+        {"a file the run read", read.string(), (folder / "m.inp").string(), false},
+        {"a link to it", (folder / "linked.diag").string(), deck, false},
+        {"a hard link to it", (folder / "hard.diag").string(), deck, false},
+        {"beside a folder", (folder / "d.diag").string(), (folder / "d.inp").string(), false},
+        {"beside a FIFO", (folder / "fifo.diag").string(), (folder / "fifo.inp").string(), false},
+        {"beside a device", (folder / "null.diag").string(), "/dev/null", false},
+        {"beside a regular deck", (folder / "beam.diag").string(), deck, true},
+        {"beside a deck still to be written", (folder / "new.diag").string(),
+         (folder / "new.inp").string(), true},
+    };
+    using PelmorOrvia::DerivedCreation;
+    for (const DerivedCreation creation :
+         {DerivedCreation::kCreateOrEmpty, DerivedCreation::kNew}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            const bool existed = fs::exists(fs::symlink_status(c.path));
+            const int fd = OpenDerivedFile(c.path, {c.base}, {}, creation, 0600);
+            EXPECT_EQ(fd >= 0, c.made && (creation == DerivedCreation::kCreateOrEmpty || !existed));
+            if (fd >= 0) {
+                ::close(fd);
+                fs::remove(c.path);
+            } else if (!existed) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(c.path)));
+            }
+        }
+    }
+    EXPECT_EQ(ReadFile(read), "*NODE\n");
+
+    // A file read that is gone no longer stands in the way of a new file elsewhere that happens
+    // to take its inode.
+    fs::remove(folder / "hard.diag");
+    fs::remove(folder / "linked.diag");
+    fs::remove(read);
+    const int fd = OpenDerivedFile((folder / "other.diag").string(), {deck});
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,14 +178,41 @@ TEST_F(ExportCommandTest, AFailedExportPrintsItsReason) {
     EXPECT_TRUE(Contains(unopened.err, "orvia-host: the export failed; the system log:\n"))
         << unopened.err;
     EXPECT_TRUE(Contains(unopened.err, (folder / "none" / "x.inp").string())) << unopened.err;
+}
 
+// A deck path the export refuses gets no diagnostics beside it either: a folder "d.inp" leaves
+// no "d.diag", a device no "/dev/null.diag". A deck written over an earlier one keeps that
+// deck's mode (a private deck stays private); a read-only deck is refused and left as it is.
+TEST_F(ExportCommandTest, RefusedDeckPathsGetNothingBesideThemAndADecksModeStays) {
     fs::create_directory(folder / "folder.inp");
     const Outcome refused =
         RunHostApart("export --sample cantilever --deck " + (folder / "folder.inp").string());
     EXPECT_EQ(refused.exitCode, 1) << refused.err;
-    EXPECT_TRUE(Contains(refused.err, "orvia-host: every message of the export is in " +
-                                          (folder / "folder.diag").string()))
-        << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "The deck path is not a regular file")) << refused.err;
+    EXPECT_FALSE(fs::exists(folder / "folder.diag"));
+
+    const bool nullDiagBefore = fs::exists("/dev/null.diag");
+    const Outcome device = RunHostApart("export --sample cantilever --deck /dev/null");
+    EXPECT_EQ(device.exitCode, 1) << device.err;
+    EXPECT_EQ(fs::exists("/dev/null.diag"), nullDiagBefore);
+
+    const fs::path deck = folder / "private.inp";
+    std::ofstream(deck) << "** earlier\n";
+    fs::permissions(deck, fs::perms::owner_read | fs::perms::owner_write);
+    const Outcome written = RunHostApart("export --sample cantilever --deck " + deck.string());
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_EQ(fs::status(deck).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path readOnly = folder / "read-only.inp";
+    std::ofstream(readOnly) << "** keep\n";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const Outcome kept = RunHostApart("export --sample cantilever --deck " + readOnly.string());
+    EXPECT_EQ(kept.exitCode, 1) << kept.err;
+    EXPECT_TRUE(Contains(kept.err, "Error writing Abaqus file : The deck file is read-only"))
+        << kept.err;
+    std::ifstream in(readOnly);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "** keep\n");
 }
 
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {

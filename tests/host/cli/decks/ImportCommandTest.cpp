@@ -341,4 +341,38 @@ TIP, 3, -20.
     }
 }
 
+// No file the module derives from a run (the export's .diag, the import's listing) is ever a
+// file the run read: the deck named "m.diag" imported and exported as "m.inp", an include named
+// "out.diag" or reached through a link to one, a deck including a file named like its listing.
+TEST_F(ImportCommandTest, NoDerivedFileReplacesAFileTheRunRead) {
+    fs::create_directory(dir + "/links");
+    struct Case {
+        const char* label;
+        std::string deck;      // the deck imported
+        std::string exported;  // the deck exported
+        std::string read;      // a file the run read, which must stay as it is
+    };
+    const std::string brick = BrickDeckText();
+    Write("out.diag", brick);
+    Write("linked.diag", brick);
+    fs::create_symlink(dir + "/linked.diag", dir + "/links/mesh.inc");
+    Write("x.lis", brick);
+    const Case cases[] = {
+        {"the deck", Write("m.diag", brick), dir + "/m.inp", dir + "/m.diag"},
+        {"an include", Write("d.inp", "*INCLUDE, INPUT=out.diag\n"), dir + "/out.inp",
+         dir + "/out.diag"},
+        {"a linked include", Write("e.inp", "*INCLUDE, INPUT=links/mesh.inc\n"),
+         dir + "/linked.inp", dir + "/linked.diag"},
+        {"the listing's name", Write("x.inp", "*INCLUDE, INPUT=x.lis\n"), dir + "/x2.inp",
+         dir + "/x.lis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome outcome = RunHost("import '" + c.deck + "' --export '" + c.exported + "'");
+        EXPECT_TRUE(Contains(outcome.out, "Importing Abaqus deck data is done")) << outcome.out;
+        EXPECT_EQ(ReadFile(c.read), brick);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.read)));
+    }
+}
+
 }  // namespace
