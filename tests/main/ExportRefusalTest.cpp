@@ -219,11 +219,10 @@ TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) 
                     if (refused.liveProxies != 0) {
                         problems.push_back(run + ": proxies left alive");
                     }
-                    if (refused.answer == -1 && written && refused.deck != whole.deck) {
+                    if (refused.answer == -1 && !counted && refused.deck != whole.deck) {
                         problems.push_back(run +
                                            ": a written deck that differs from the whole one");
-                    } else if (refused.answer == -1 && !written &&
-                               (!counted || refused.deck.empty())) {
+                    } else if (refused.answer == -1 && counted && refused.deck.empty()) {
                         problems.push_back(run + ": answer -1 without a deck, status \"" + shown +
                                            "\"");
                     } else if (refused.answer != -1 &&
