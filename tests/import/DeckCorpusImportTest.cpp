@@ -258,8 +258,7 @@ TEST_F(DeckCorpusImport, ARefusedLoadLineIsLeftOutAndTheImportGoesOn) {
                                                     "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n"
                                                     "*CLOAD\n7, 3, x\n7, 2, -5.\n*END STEP\n");
     EXPECT_EQ(Import(deck), kDone) << out;
-    EXPECT_TRUE(Listed("  ...ERROR : " + deck +
-                       ", line 22: the number 'x' is out of range or not a number"))
+    EXPECT_TRUE(Listed("  ...ERROR : " + deck + ", line 22: field 3, 'x', is not a number"))
         << listing;
     EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
     EXPECT_TRUE(Listed("|     Cload           |           1 ")) << listing;
@@ -284,7 +283,7 @@ TEST_F(DeckCorpusImport, ReaderMessagesReachTheStatusLines) {
         {"refused.inp", "*NODE\nabc, 0., 0., 0.\n",
          "refused.inp, line 2: the node id 'abc' is not a number"},
         {"leftout.inp", "*NODE\n1, 0., 0., 0.\n*STEP\n*STATIC\n*CLOAD\n1, 1, 1.2.3\n*END STEP\n",
-         "leftout.inp, line 6: the number '1.2.3' is out of range"},
+         "leftout.inp, line 6: field 3, '1.2.3', is not a number"},
         {"skipped.inp",
          "*NODE\n1, 0., 0., 0.\n*STEP\n*STATIC\n*BOUNDARY, SUBMODEL\n1, 1\n*END STEP\n",
          "skipped.inp, line 5: *BOUNDARY block skipped"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "reader/fields/DataFields.h"
@@ -35,6 +36,20 @@ inline bool IsIntegerText(std::string_view text) {
         }
     }
     return true;
+}
+
+// The label in field index (a load type, a face, a boundary short form): upper-cased, since the
+// solver reads labels without regard to case ("centrif", "Centrif" and "CENTRIF" are one
+// label). Every reader takes a label field through here, so every label table downstream
+// compares one spelling.
+inline std::string LabelField(const DataFields& fields, std::size_t index) {
+    std::string label(fields[index]);
+    for (char& ch : label) {
+        if (ch >= 'a' && ch <= 'z') {
+            ch = static_cast<char>(ch - 'a' + 'A');
+        }
+    }
+    return label;
 }
 
 // The real of a field, or the substitute when the field does not read (or is missing).

@@ -82,10 +82,10 @@ void NoteHeatLoadLine(Context& c) {
 void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIIF", 4);
     LoadTarget target;
-    if (!ReadTarget(c, target)) {
+    if (!c.FieldsRead(count) || !ReadTarget(c, target)) {
         return;
     }
-    const std::string type(c.fields[1]);
+    const std::string type = LabelField(c.fields, 1);
     const bool dofGiven = !HasLetter(type);
     int first = 0;
     int last = 0;
@@ -97,15 +97,13 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
         if (count >= 3 && !c.fields.IsEmpty(2) && !ReadDof(c, 2, last)) {
             return;
         }
-    } else if (BoundaryShortFormDofs(UpperCaseCopy(type)) == 0) {
-        c.LeaveOutLine("field 2, '%s', is neither a degree of freedom nor a boundary type", {type});
+    } else if (BoundaryShortFormDofs(type) == 0) {
+        c.LeaveOutLine("field 2, '%s', is neither a degree of freedom nor a boundary type",
+                       {std::string(c.fields[1])});
         return;
     }
     // The magnitude counts in model data as in a step: a fixed temperature or a prescribed
     // displacement given there is the value the solver holds the node at.
-    if (c.LeftOutNonNumber(count, 3, 3)) {
-        return;
-    }
     double magnitude = 0.0;
     if (count == 4) {
         ReadRealField(c.fields[3], magnitude);
@@ -134,7 +132,7 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIF", 3);
     LoadTarget target;
     int dof = 0;
-    if (!ReadTarget(c, target) || !ReadDof(c, 1, dof) || c.LeftOutNonNumber(count, 2, 2)) {
+    if (!c.FieldsRead(count) || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
         return;
     }
     double magnitude = 0.0;
@@ -163,7 +161,7 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIF", 3);
     LoadTarget target;
     int dof = 0;
-    if (!ReadTarget(c, target) || !ReadDof(c, 1, dof) || c.LeftOutNonNumber(count, 2, 2)) {
+    if (!c.FieldsRead(count) || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
         return;
     }
     const double magnitude = RealOr(c.fields, 2, 0.0);
@@ -250,7 +248,7 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     NoteHeatLoadLine(c);
     const int count = c.Split(text, noComma, "IIFF", 4);
     const std::size_t sink = noComma != 0 || count >= 4 ? 2 : 1;
-    if (c.LeftOutNonNumber(count, sink, sink + 1)) {
+    if (!c.FieldsRead(count) || c.LeftOutNonNumber(count, sink, sink + 1)) {
         return;
     }
     LoadTarget target;
@@ -266,10 +264,10 @@ void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
         NoteHeatLoadLine(c);
     }
     const int count = c.Split(text, noComma, "IIIF", 4);
-    if (SkippedLabelMeaning(c, count) || c.LeftOutNonNumber(count, 2, 3)) {
+    if (SkippedLabelMeaning(c, count) || !c.FieldsRead(count)) {
         return;
     }
-    const std::string label = count >= 2 ? std::string(c.fields[1].substr(0, 2)) : std::string();
+    const std::string label = count >= 2 ? LabelField(c.fields, 1).substr(0, 2) : std::string();
     const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
     const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
     LoadTarget target;
@@ -337,7 +335,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
-    const std::string label(c.fields[1]);
+    const std::string label = LabelField(c.fields, 1);
     for (const UnsupportedLabel& unsupported : kUnsupportedDloadLabels) {
         if (BeginsWith(label, unsupported.prefix)) {
             SkipLine(c, c.state.readers.*unsupported.warned, unsupported.warning);
@@ -347,10 +345,9 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (SkippedLabelMeaning(c, count, true)) {
         return;
     }
-    const std::string upperLabel = UpperCaseCopy(label);
     // The magnitude, and the point, axis or direction of a body force, or the numbers of a pipe
     // pressure as DloadLabelData reads them (the heights, the diameter; not the end condition).
-    const bool vector = IsOneOf(upperLabel, {"CENTRIF", "CENT", "CORIO", "ROTA", "GRAV"});
+    const bool vector = IsOneOf(label, {"CENTRIF", "CENT", "CORIO", "ROTA", "GRAV"});
     std::size_t lastNumber = vector ? 8 : 2;
     if (IsOneOf(label, {"PE", "PI", "PENU", "PINU"})) {
         lastNumber = 3;
@@ -359,7 +356,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     } else if (IsOneOf(label, {"HPE", "HPI"})) {
         lastNumber = 5;
     }
-    if (c.LeftOutNonNumber(count, 2, lastNumber)) {
+    if (!c.FieldsRead(count) || c.LeftOutNonNumber(count, 3, lastNumber)) {
         return;
     }
     LoadTarget target;
@@ -367,7 +364,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     const double magnitude = RealOr(c.fields, 2, 0.0);
-    if (magnitude < 0.0 && (upperLabel == "CENTRIF" || upperLabel == "CENT")) {
+    if (magnitude < 0.0 && (label == "CENTRIF" || label == "CENT")) {
         // The magnitude is the square of the angular velocity.
         c.LeaveOutLine("the centrifugal load magnitude '%s' is negative",
                        {std::string(c.fields[2])});
@@ -385,13 +382,13 @@ void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
-    if (c.fields[1] != "P") {
+    if (LabelField(c.fields, 1) != "P") {
         SkipLine(c, c.state.readers.dsloadWarned,
                  "   WARNING : Currently DSLOAD keyword with P label is supported only. Skipping "
                  "this dsload line. ");
         return;
     }
-    if (c.LeftOutNonNumber(count, 2, 2)) {
+    if (!c.FieldsRead(count)) {
         return;
     }
     const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
@@ -410,11 +407,11 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (SkippedLabelMeaning(c, count)) {
         return;
     }
-    std::string label(c.fields[1]);
+    std::string label = LabelField(c.fields, 1);
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
     }
-    if (c.LeftOutNonNumber(count, 2, 2)) {
+    if (!c.FieldsRead(count)) {
         return;
     }
     const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
@@ -432,7 +429,7 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 void ProcedureLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "FFFF", 4);
-    if (c.LeftOutNonNumber(count, 0, 3)) {
+    if (!c.FieldsRead(count)) {
         return;
     }
     double values[4];
@@ -572,7 +569,7 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
     }
     const int count = SplitCommaFields(text, ',', kMostOutputFields, c.fields);
     for (int i = 0; i < count; ++i) {
-        std::string field = UpperCaseCopy(std::string(c.fields[static_cast<std::size_t>(i)]));
+        std::string field = LabelField(c.fields, static_cast<std::size_t>(i));
         if (field.empty()) {
             continue;
         }
@@ -608,17 +605,23 @@ void OutputVariablesLine(Context& c, DeckBlock block, const char* text, int) {
     }
 }
 
+// Each load reader and what its fields hold (KeywordActionTable.h). Field 2 of a *BOUNDARY
+// line is a DOF or a short form, of a *FILM line a face label; the numbers a *DLOAD label adds
+// after the magnitude (a gravity direction, a pipe's end condition) are the reader's to check.
 struct LoadReader {
     DeckBlock block;
     DataLineAction read;
+    const char* fields;
 };
 // clang-format off
 const LoadReader kLoadReaders[] = {
-    {B::Boundary, BoundaryLine}, {B::Cload, CloadLine},      {B::Cflux, CfluxLine},
-    {B::Cfilm, CfilmLine},       {B::Film, FilmLine},        {B::Radiate, FilmLine},
-    {B::Dload, DloadLine},       {B::Dsload, DsloadLine},    {B::Dflux, DfluxLine},
-    {B::Static, ProcedureLine},  {B::Buckle, ProcedureLine}, {B::Frequency, ProcedureLine},
-    {B::HeatTransfer, ProcedureLine},
+    {B::Boundary, BoundaryLine, "T-DR"}, {B::Cload, CloadLine, "TDR"},
+    {B::Cflux, CfluxLine, "TDR"},        {B::Cfilm, CfilmLine, "T-RR"},
+    {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
+    {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
+    {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
+    {B::Buckle, ProcedureLine, "RRRR"},  {B::Frequency, ProcedureLine, "RRRR"},
+    {B::HeatTransfer, ProcedureLine, "RRRR"},
 };
 // clang-format on
 
@@ -631,7 +634,7 @@ const OutputVariable* OutputVariables(int& count) {
 
 void AddHistoryDataLineReaders(KeywordActionTable& table) {
     for (const LoadReader& reader : kLoadReaders) {
-        table.SetDataLineAction(reader.block, reader.read);
+        table.SetDataLineAction(reader.block, reader.read, reader.fields);
     }
     for (const OutputReader& reader : kOutputReaders) {
         table.SetDataLineAction(reader.block, OutputVariablesLine);

@@ -1,5 +1,6 @@
 #include "reader/actions/KeywordActionContext.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -59,11 +60,77 @@ bool KeywordActionContext::LeftOutNonNumber(int count, std::size_t first, std::s
         if (field.find_first_not_of(" \t") != std::string_view::npos &&
             !ReadRealField(field, value)) {
             RefusedNumber::Clear();
-            LeaveOutLine("the number '%s' is out of range or not a number", {std::string(field)});
+            LeaveOutLine("field %s, '%s', is not a number",
+                         {std::to_string(i + 1), std::string(field)});
             return true;
         }
     }
     return false;
+}
+
+namespace {
+
+// The letter of a declaration for the field at index (0-based), '-' past its letters.
+char DeclaredKind(const char* declaration, std::size_t index) {
+    const std::string_view letters(declaration);
+    const std::size_t cycle = letters.find('|');
+    if (cycle == std::string_view::npos) {
+        return index < letters.size() ? letters[index] : '-';
+    }
+    if (index < cycle) {
+        return letters[index];
+    }
+    const std::size_t repeated = letters.size() - cycle - 1;
+    return repeated == 0 ? '-' : letters[cycle + 1 + (index - cycle) % repeated];
+}
+
+// Whether a non-blank field holds what its letter asks; what it must be otherwise.
+const char* FieldBreaks(char kind, std::string_view field) {
+    double real = 0.0;
+    int whole = 0;
+    switch (kind) {
+        case 'R':
+            return ReadRealField(field, real) ? nullptr : "is not a number";
+        case 'I':
+            return ReadIntField(field, whole) ? nullptr : "is not a whole number";
+        case 'D':
+            return ReadIntField(field, whole) && whole >= 1 ? nullptr
+                                                            : "is not a degree of freedom";
+        case 'T':
+            // A set name begins with a letter: a field that begins like a number is an id.
+            return ReadInt(field, whole) || !RefusedNumber::Any()
+                       ? nullptr
+                       : "is neither a node or element number nor a set name";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool KeywordActionContext::FieldsRead(int count) {
+    if (lineFields == nullptr) {
+        return true;
+    }
+    const bool refuses = lineFields[0] == '!';
+    const char* declaration = refuses ? lineFields + 1 : lineFields;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
+        const std::string_view field = fields[i];
+        if (field.find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
+        RefusedNumber::Clear();
+        const char* why = FieldBreaks(DeclaredKind(declaration, i), field);
+        RefusedNumber::Clear();
+        if (why != nullptr) {
+            const std::vector<std::string> values = {std::to_string(i + 1), std::string(field),
+                                                     why};
+            refuses ? RefuseLine("field %s, '%s', %s", values)
+                    : LeaveOutLine("field %s, '%s', %s", values);
+            return false;
+        }
+    }
+    return true;
 }
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,

@@ -91,6 +91,11 @@ class KeywordActionContext {
     // True, with the line left out, when one of fields first to last (0-based) that the line
     // gives (count of them) is not a number: a load's value is never read as 0.
     bool LeftOutNonNumber(int count, std::size_t first, std::size_t last);
+    // True when each of the line's count fields holds what the block's field declaration
+    // (lineFields, KeywordActionTable.h) asks of it. Otherwise the line is left out, or refused
+    // when the declaration begins with '!', naming the field, its text and what it must be, and
+    // the answer is false. True when the block declares nothing.
+    bool FieldsRead(int count);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
@@ -139,6 +144,8 @@ class KeywordActionContext {
     std::int64_t recordsInDeckBound = kMostGeneratedRecordsInDeck;
     std::int64_t setIdsInDeckBound = kMostGeneratedSetIdsInDeck;
     std::int64_t loadTargetsInDeckBound = kMostLoadTargetsInDeck;
+    // The field declaration of the block whose data line is being read (set by the table).
+    const char* lineFields = nullptr;
     // The deck line being read: the data line of a data-line action, the keyword line of a
     // parameter action (DeckActions::DataLineNumber, KeywordLineNumber).
     int dataLine = 0;

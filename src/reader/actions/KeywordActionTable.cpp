@@ -1,5 +1,7 @@
 #include "reader/actions/KeywordActionTable.h"
 
+#include "reader/actions/KeywordActionContext.h"
+
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -28,10 +30,21 @@ void KeywordActionTable::SetParameterAction(DeckBlock block, ParameterAction act
     slots.parameter = action;
 }
 
-void KeywordActionTable::SetDataLineAction(DeckBlock block, DataLineAction action) {
+void KeywordActionTable::SetDataLineAction(DeckBlock block, DataLineAction action,
+                                           const char* fields) {
     Slots& slots = SlotsOf(block);
     Pelmor::CheckInvariant(slots.dataLine == nullptr, "one data-line action per block");
     slots.dataLine = action;
+    slots.fields = fields;
+}
+
+void KeywordActionTable::DataLine(KeywordActionContext& context, DeckBlock block, const char* text,
+                                  int argument) const {
+    const Slots& slots = SlotsOf(block);
+    if (slots.dataLine != nullptr) {
+        context.lineFields = slots.fields;
+        slots.dataLine(context, block, text, argument);
+    }
 }
 
 void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {

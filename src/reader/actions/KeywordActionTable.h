@@ -40,6 +40,20 @@ using DataLineAction = void (*)(KeywordActionContext& context, DeckBlock block, 
                                 int argument);
 using EndAction = void (*)(KeywordActionContext& context, DeckBlock block);
 
+// What each field of a block's data lines must hold, declared beside the block's data-line
+// action and handed to it with every line (KeywordActionContext::FieldsRead checks a split
+// line against it). One letter per field, in order:
+//   R  a real (a Fortran D exponent allowed)
+//   I  a whole number
+//   D  a degree of freedom: a whole number of 1 or more
+//   T  a target: an id, or a set name (a field that begins like a number and is none is no name)
+//   -  anything the reader checks itself (a name, a label, a field whose meaning a label sets)
+// A blank field passes every letter (the reader takes its substitute). After '|' the letters
+// repeat to the end of the line: "|R" is a real in every field, "|TDR" an equation's terms.
+// A leading '!' says a line that breaks the declaration is refused (the deck is not imported:
+// nodes, material tables, equations, whose loss would change the model); without it the line
+// is left out and named (a load, an output request).
+
 struct ParameterRow {
     DeckBlock block;
     int id;
@@ -61,7 +75,8 @@ class KeywordActionTable {
     }
     void AddParameterRows(const ParameterRow* rows, std::size_t count);
     void SetParameterAction(DeckBlock block, ParameterAction action);
-    void SetDataLineAction(DeckBlock block, DataLineAction action);
+    // fields: the lines' field declaration (above), null when the action declares none.
+    void SetDataLineAction(DeckBlock block, DataLineAction action, const char* fields = nullptr);
     void SetEndAction(DeckBlock block, EndAction action);
     template <std::size_t N>
     void AddEndActions(const EndActionRow (&rows)[N]) {
@@ -73,11 +88,7 @@ class KeywordActionTable {
     // The calls of the parser, routed to the block's slots.
     void Parameter(KeywordActionContext& context, DeckBlock block, int id, const char* text) const;
     void DataLine(KeywordActionContext& context, DeckBlock block, const char* text,
-                  int argument) const {
-        if (const DataLineAction action = SlotsOf(block).dataLine) {
-            action(context, block, text, argument);
-        }
-    }
+                  int argument) const;
     void End(KeywordActionContext& context, DeckBlock block) const;
 
     // What is set for a block (the rows' count, whether each slot is filled).
@@ -86,6 +97,8 @@ class KeywordActionTable {
         return SlotsOf(block).rows;
     }
     bool HasDataLineAction(DeckBlock block) const { return SlotsOf(block).dataLine != nullptr; }
+    // The block's field declaration, null when none.
+    const char* DataLineFields(DeckBlock block) const { return SlotsOf(block).fields; }
     bool HasEndAction(DeckBlock block) const { return SlotsOf(block).end != nullptr; }
 
   private:
@@ -93,6 +106,7 @@ class KeywordActionTable {
         std::vector<ParameterRow> rows;
         ParameterAction parameter = nullptr;
         DataLineAction dataLine = nullptr;
+        const char* fields = nullptr;
         EndAction end = nullptr;
     };
     Slots& SlotsOf(DeckBlock block);

@@ -130,25 +130,14 @@ struct NumberFields {
 };
 // clang-format off
 constexpr NumberFields kNumberFields[] = {
-    {DeckBlock::Amplitude, 'f', 0, true},         {DeckBlock::Elastic, 'f', 0, true},
-    {DeckBlock::Density, 'f', 0, true},           {DeckBlock::Conductivity, 'f', 0, true},
-    {DeckBlock::Expansion, 'f', 0, true},         {DeckBlock::SpecificHeat, 'f', 0, true},
-    {DeckBlock::LatentHeat, 'f', 0, true},        {DeckBlock::Plastic, 'f', 0, true},
-    {DeckBlock::Creep, 'f', 0, true},             {DeckBlock::FailStrain, 'f', 0, true},
-    {DeckBlock::FailStress, 'f', 0, true},        {DeckBlock::Viscoelastic, 'f', 0, true},
-    {DeckBlock::SectionPoints, 'f', 0, true},     {DeckBlock::Hyperelastic, 'c', 0, true},
-    {DeckBlock::BiaxialTestData, 'c', 0, true},   {DeckBlock::PlanarTestData, 'c', 0, true},
-    {DeckBlock::UniaxialTestData, 'c', 0, true},  {DeckBlock::VolumetricTestData, 'c', 0, true},
-    {DeckBlock::ShearTestData, 'c', 0, true},     {DeckBlock::CombinedTestData, 'c', 0, true},
-    {DeckBlock::GasketElasticity, 'c', 0, true},  {DeckBlock::GasketThicknessBehavior, 'c', 0, true},
+    {DeckBlock::SectionPoints, 'f', 0, true},
     {DeckBlock::RotaryInertia, 'b', 0, true},     {DeckBlock::GasketSection, 'b', 0, true},
     {DeckBlock::Mass, 'b', 1, true},              {DeckBlock::MembraneSection, 'b', 1, true},
     {DeckBlock::ShellSection, 'b', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
     {DeckBlock::BeamSection, 'b', 0, true},       {DeckBlock::BeamGeneralSection, 'b', 0, true},
     {DeckBlock::Orientation, 'b', 0, true},       {DeckBlock::System, 'b', 0, true},
     {DeckBlock::Transform, 'b', 0, true},         {DeckBlock::Spring, 'b', 0, true},
-    {DeckBlock::Centroid, 'f', 0, true},          {DeckBlock::ShearCenter, 'f', 0, true},
-    {DeckBlock::SurfaceBehavior, 'f', 0, true},   {DeckBlock::Friction, 'b', 0, true},
+    {DeckBlock::ShearCenter, 'f', 0, true},       {DeckBlock::Friction, 'b', 0, true},
     {DeckBlock::GapConductance, 'c', 0, true},
 };
 // clang-format on
@@ -364,7 +353,9 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
         mesh ? context_.RefuseLine(what, values) : context_.LeaveOutLine(what, values);
         return;
     }
-    if (!mesh) {
+    // A block whose reader declares its fields has them checked there, field by field
+    // (KeywordActionContext::FieldsRead); the checks here are for the others.
+    if (!mesh && table_.DataLineFields(block) == nullptr) {
         const std::string number = UnholdableNumber(text);
         if (!number.empty()) {
             context_.LeaveOutLine("the number '%s' is out of range or not a number", {number});

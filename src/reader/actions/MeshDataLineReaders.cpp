@@ -64,6 +64,9 @@ std::string UpperField(const DataFields& fields, int index) {
 
 void AmplitudeLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "FFFFFFFF", 8);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     double values[8] = {};
     for (int i = 0; i < count; ++i) {
         ReadReal(c.fields[static_cast<std::size_t>(i)], values[i]);
@@ -86,9 +89,20 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
                      {std::string(c.fields[0])});
         return;
     }
+    // A coordinate that is no number refuses the line, naming its field, and so the deck; the
+    // node is still made (at 0 there), so the elements on it are not refused as well.
     abr3DVector given;
+    bool coordinatesRead = true;
     for (int i = 1; i <= 3 && i < count; ++i) {
-        ReadRealField(c.fields[static_cast<std::size_t>(i)], given.At(i - 1));
+        RefusedNumber::Clear();
+        if (!ReadRealField(c.fields[static_cast<std::size_t>(i)], given.At(i - 1)) &&
+            RefusedNumber::Any()) {
+            coordinatesRead = false;
+        }
+    }
+    RefusedNumber::Clear();
+    if (!coordinatesRead) {
+        c.FieldsRead(count);
     }
     if (count >= 5) {
         WriteListingMessage(
@@ -353,7 +367,10 @@ void MpcLine(Context& c, DeckBlock, const char* text, int noComma) {
 // ---- Couplings -----------------------------------------------------------------------------
 
 void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma) {
-    c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
+    const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {
         ReadInt(c.fields[static_cast<std::size_t>(i)], values[i]);
@@ -361,26 +378,44 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma)
     c.deck.elements.AddCouplingEntry(values[0], values[1], values[2]);
 }
 
+// The first and last DOF of a coupling, a blank last the first: a range the solver reads runs
+// upward within 1 to 6 ("3, 1", "0, 3" and "1, 7" are refused, never turned into another).
 void CouplingDofLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "II", 2);
+    if (count == 0 || !c.FieldsRead(count)) {
+        return;
+    }
     int first = 0;
     int last = 0;
-    ReadInt(c.fields[0], first);
-    ReadInt(c.fields[1], last);
-    if (count == 2) {
-        c.deck.couplings.AddDofRange(first, last);
-    } else if (count == 1) {
-        c.deck.couplings.AddDofRange(first, first);
+    if (!ReadInt(c.fields[0], first)) {
+        c.RefuseLine("field 1, '%s', is not a degree of freedom", {std::string(c.fields[0])});
+        return;
     }
+    last = first;
+    ReadInt(c.fields[1], last);
+    if (first > 6 || last > 6 || last < first) {
+        c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
+                     {std::to_string(first), std::to_string(last)});
+        return;
+    }
+    c.deck.couplings.AddDofRange(first, last);
 }
 
 // ---- *EQUATION -----------------------------------------------------------------------------
 
+// The terms of an equation line (node or node set, DOF, coefficient). Every term gives its DOF
+// and coefficient: a blank one is refused, never taken from the term before.
 void EquationTerms(Context& c, int count) {
-    int dof = 0;
-    double coefficient = 0.0;
     for (int i = 0; i + 2 < count; i += 3) {
         const auto at = static_cast<std::size_t>(i);
+        int dof = 0;
+        double coefficient = 0.0;
+        for (const std::size_t field : {at, at + 1, at + 2}) {
+            if (c.fields.IsEmpty(field)) {
+                c.RefuseLine("field %s of the equation term is blank", {std::to_string(field + 1)});
+                return;
+            }
+        }
         ReadInt(c.fields[at + 1], dof);
         ReadFortranReal(c.fields[at + 2], coefficient);
         int node = 0;
@@ -402,7 +437,11 @@ void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
         --count;
     }
-    if (count == 0) {
+    if (count == 0 || !c.FieldsRead(count)) {
+        return;
+    }
+    if (count >= 2 && count % 3 != 0) {
+        c.RefuseLine("the equation line ends in an incomplete term (node, DOF and coefficient)");
         return;
     }
     if (count >= 2) {
@@ -426,15 +465,18 @@ void EndElementLines(KeywordActionContext& c) {
 }
 
 void AddMeshDataLineReaders(KeywordActionTable& table) {
-    table.SetDataLineAction(B::Amplitude, AmplitudeLine);
-    table.SetDataLineAction(B::Node, NodeLine);
+    table.SetDataLineAction(B::Amplitude, AmplitudeLine, "|R");
+    // The node id is checked by the reader (an id from 1); a normal after the coordinates is
+    // named, not read.
+    table.SetDataLineAction(B::Node, NodeLine, "!-RRR");
     table.SetParameterAction(B::Element, ElementParameter);
     table.SetDataLineAction(B::Element, ElementLine);
     table.SetDataLineAction(B::Mpc, MpcLine);
-    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine);
-    table.SetDataLineAction(B::Kinematic, CouplingDofLine);
-    table.SetDataLineAction(B::Distributing, CouplingDofLine);
-    table.SetDataLineAction(B::Equation, EquationLine);
+    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!IDD");
+    table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD");
+    table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");
+    // A term that loses its DOF or coefficient makes another equation: its line is refused.
+    table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
 }
 
 }  // namespace PelmorOrvia

@@ -39,10 +39,10 @@ std::string_view TextOf(const char* text) {
 
 void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
-    if (count == 0) {
+    if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
-    const std::string face = count < 2 || c.fields.IsEmpty(1) ? "S-1" : std::string(c.fields[1]);
+    const std::string face = count < 2 || c.fields.IsEmpty(1) ? "S-1" : LabelField(c.fields, 1);
     int element = 0;
     if (ReadInt(c.fields[0], element)) {
         if (element < 1) {
@@ -82,7 +82,7 @@ void TieLine(Context& c, DeckBlock, const char* text, int) {
 void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
     const int count = SplitUpper(c, text, 3);
     // The interference is a load: a word is never read as 0.
-    if (c.LeftOutNonNumber(count, 2, 2)) {
+    if (!c.FieldsRead(count)) {
         return;
     }
     if (!c.fields.IsEmpty(0) && !c.fields.IsEmpty(1)) {
@@ -101,6 +101,9 @@ constexpr int kSurfaceBehaviorValueCount = 3;
 
 void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "FFF", 8);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     for (int i = 0; i < count && i < kSurfaceBehaviorValueCount; ++i) {
         const std::size_t field = static_cast<std::size_t>(i);
         if (!c.fields.IsEmpty(field)) {
@@ -116,7 +119,8 @@ void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int noComma) {
 }
 
 void CentroidLine(Context& c, DeckBlock, const char* text, int noComma) {
-    if (c.Split(text, noComma, "FF", 2) > 0) {
+    const int count = c.Split(text, noComma, "FF", 2);
+    if (count > 0 && c.FieldsRead(count)) {
         c.deck.sections.SetCentroid(RealOr(c.fields, 0, 0.0), RealOr(c.fields, 1, 0.0));
     }
 }
@@ -272,9 +276,25 @@ void AddFieldValues(Context& c, int first, int count) {
     }
 }
 
-void MaterialDataLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = SplitMaterialLine(c, text, noComma, 8);
-    AddFieldValues(c, 0, count);
+void MaterialDataLine(Context& c, DeckBlock block, const char* text, int noComma) {
+    int count = SplitMaterialLine(c, text, noComma, 8);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
+    if (block == B::Plastic && count == 1) {
+        // A row is a stress and its plastic strain: one given without its strain has the strain
+        // 0, as the solver reads a blank field, and the rows after it stay rows.
+        AddFieldValues(c, 0, count);
+        c.deck.materials.AddPropertyValue(0.0, 1);
+        count = 2;
+    } else if (block == B::Plastic) {
+        for (int i = 0; i < count; ++i) {
+            c.deck.materials.AddPropertyValue(RealOr(c.fields, static_cast<std::size_t>(i), 0.0),
+                                              1);
+        }
+    } else {
+        AddFieldValues(c, 0, count);
+    }
     c.state.materials.lastLineValueCount = count;
 }
 
@@ -325,6 +345,9 @@ int OrthoLinesPerRow(int dependencies) {
 void ElasticLine(Context& c, DeckBlock, const char* text, int noComma) {
     MaterialActionState& state = c.state.materials;
     const int count = SplitMaterialLine(c, text, noComma, 8);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     state.lastLineValueCount = count;
     const int line = state.elasticLines++;
     // Every row's first line holds stiffness terms, at every temperature.
@@ -360,7 +383,10 @@ constexpr CommaMaterialReader kCommaMaterialReaders[] = {
 void CommaMaterialLine(Context& c, DeckBlock block, const char* text, int) {
     for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
         if (reader.block == block) {
-            AddFieldValues(c, 0, SplitMaterialLine(c, text, 0, reader.most));
+            const int count = SplitMaterialLine(c, text, 0, reader.most);
+            if (c.FieldsRead(count)) {
+                AddFieldValues(c, 0, count);
+            }
         }
     }
 }
@@ -381,6 +407,9 @@ void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
         }
         const int count =
             std::min(SplitCommaFields(text, ',', reader.most + 1, c.fields), reader.most);
+        if (!c.FieldsRead(count)) {
+            return;
+        }
         for (int i = 0; i < count; ++i) {
             double value = 0.0;
             if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
@@ -443,7 +472,7 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // unsaid.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     const int count = SplitCommaFields(text, ',', 4, c.fields);
-    if (count < 2 || c.deck.fields.skipInitialConditions != 0 || c.LeftOutNonNumber(count, 1, 1)) {
+    if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
         return;
     }
     // The host holds a node's temperature alone: a gradient through a shell or beam is named.
@@ -468,31 +497,35 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     }
 }
 
+// Material values: a line with a field that is no number is left out whole (named), so the
+// rows after it stay rows.
+constexpr char kMaterialFields[] = "|R";
+
 }  // namespace
 
 void AddModelDataLineReaders(KeywordActionTable& table) {
-    table.SetDataLineAction(B::Surface, SurfaceLine);
-    table.SetDataLineAction(B::Tie, TieLine);
-    table.SetDataLineAction(B::ContactInterference, ContactInterferenceLine);
-    table.SetDataLineAction(B::SurfaceBehavior, SurfaceBehaviorLine);
-    table.SetDataLineAction(B::Centroid, CentroidLine);
+    table.SetDataLineAction(B::Surface, SurfaceLine, "T-");
+    table.SetDataLineAction(B::Tie, TieLine, "--");
+    table.SetDataLineAction(B::ContactInterference, ContactInterferenceLine, "--R");
+    table.SetDataLineAction(B::SurfaceBehavior, SurfaceBehaviorLine, "|R");
+    table.SetDataLineAction(B::Centroid, CentroidLine, "RR");
     table.SetDataLineAction(B::BeamGeneralSection, BeamGeneralSectionLine);
     table.SetDataLineAction(B::BeamSection, BeamSectionLine);
     table.SetDataLineAction(B::SolidSection, SolidSectionLine);
-    table.SetDataLineAction(B::Elastic, ElasticLine);
+    table.SetDataLineAction(B::Elastic, ElasticLine, kMaterialFields);
     for (const DeckBlock block : kMaterialDataBlocks) {
-        table.SetDataLineAction(block, MaterialDataLine);
+        table.SetDataLineAction(block, MaterialDataLine, kMaterialFields);
     }
     for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
-        table.SetDataLineAction(reader.block, CommaMaterialLine);
+        table.SetDataLineAction(reader.block, CommaMaterialLine, kMaterialFields);
     }
     for (const TestDataReader& reader : kTestDataReaders) {
-        table.SetDataLineAction(reader.block, TestDataLine);
+        table.SetDataLineAction(reader.block, TestDataLine, kMaterialFields);
     }
     table.SetEndAction(B::Creep, EndCreep);
     table.SetEndAction(B::GasketElasticity, EndGasketElasticity);
     table.SetEndAction(B::GasketThicknessBehavior, EndGasketThickness);
-    table.SetDataLineAction(B::InitialConditions, InitialConditionsLine);
+    table.SetDataLineAction(B::InitialConditions, InitialConditionsLine, "TRRR");
 }
 
 }  // namespace PelmorOrvia

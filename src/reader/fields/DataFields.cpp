@@ -26,7 +26,9 @@ bool BeginsWithTwo(const char* pattern, char upper, char lower) {
 }
 
 // The longest token the single-token rule takes as the whole line under the pattern, 0 when
-// the rule does not apply to it.
+// the rule does not apply to it. A number alone on a line under real columns is read whole,
+// whatever its length, as the solver reads it: "7.85432109876543E-09" is one density, never
+// "7.85432109" and "876543E-09".
 std::size_t SingleTokenLimit(const char* pattern) {
     if (std::strlen(pattern) < 2) {
         return 0;
@@ -34,7 +36,7 @@ std::size_t SingleTokenLimit(const char* pattern) {
     if (BeginsWithTwo(pattern, 'I', 'i')) {
         return 9;
     }
-    return BeginsWithTwo(pattern, 'F', 'f') ? 19 : 0;
+    return BeginsWithTwo(pattern, 'F', 'f') ? DataFields::kLineLimit : 0;
 }
 
 // The line's single token (leading blanks dropped) when no blank follows a non-blank character.

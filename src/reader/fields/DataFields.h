@@ -34,8 +34,9 @@ namespace PelmorOrvia {
 //                                    letter 5. Trailing blanks are dropped, leading ones occupy
 //                                    columns. A line holding a single token (no blank after a
 //                                    non-blank) that is shorter than 10 characters under a
-//                                    pattern beginning "II", or shorter than 20 under one
-//                                    beginning "FF", is that one field wherever it stands.
+//                                    pattern beginning "II", or of any length under one
+//                                    beginning "FF" (a real written with all its digits), is
+//                                    that one field wherever it stands.
 //                                    Otherwise the letters are walked until their widths reach
 //                                    the line's length, each field taking its columns; text past
 //                                    the pattern's last column is ignored, and a last counted

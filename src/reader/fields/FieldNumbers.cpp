@@ -101,8 +101,34 @@ bool Underflows(const char* from, const char* to, bool hex) {
     return false;
 }
 
-// A hexadecimal real ("0x1p3", "0x.8"); digits points at its "0x", after the sign.
+// The end of the hexadecimal real whose digits begin at p (after its "0x"): digits with one
+// optional point, then a binary exponent only when it is whole ('p', one optional sign, digits).
+// "1p+-3" ends before its 'p', so the field that holds it is no number.
+const char* HexRealEnd(const char* p, const char* end) {
+    bool point = false;
+    while (p < end && (IsHexDigit(*p) || (*p == '.' && !point))) {
+        point = point || *p == '.';
+        ++p;
+    }
+    if (p < end && (*p == 'p' || *p == 'P')) {
+        const char* exponent = p + 1;
+        if (exponent < end && (*exponent == '+' || *exponent == '-')) {
+            ++exponent;
+        }
+        if (exponent < end && *exponent >= '0' && *exponent <= '9') {
+            while (exponent < end && *exponent >= '0' && *exponent <= '9') {
+                ++exponent;
+            }
+            return exponent;
+        }
+    }
+    return p;
+}
+
+// A hexadecimal real ("0x1p3", "0x.8"); digits points at its "0x", after the sign. The number
+// is read from its own characters only, never from what follows them.
 const char* ReadHexReal(const char* digits, const char* end, bool negative, double& value) {
+    end = HexRealEnd(digits + 2, end);
     double magnitude = 0.0;
     std::from_chars_result read =
         std::from_chars(digits + 2, end, magnitude, std::chars_format::hex);

@@ -85,6 +85,36 @@ int LabelFace(int kind, const std::string& label) {
     return kDefaultFace;
 }
 
+std::vector<std::string> BodyLoadLabels() {
+    std::vector<std::string> labels;
+    for (const LabelValue& row : kBodyLoads) {
+        labels.emplace_back(row.label);
+    }
+    return labels;
+}
+
+std::vector<std::string> NamedFaceLabels(int kind) {
+    std::vector<std::string> labels;
+    if (kind == LOAD_DLOAD) {
+        for (const LabelValue& row : kDloadFaces) {
+            labels.emplace_back(row.label);
+        }
+    } else if (kind == LOAD_SFILM) {
+        for (const LabelValue& row : kSfilmFaces) {
+            labels.emplace_back(row.label);
+        }
+    }
+    return labels;
+}
+
+std::vector<std::string> BoundaryShortFormLabels() {
+    std::vector<std::string> labels;
+    for (const auto& row : kShortForms) {
+        labels.emplace_back(row.label);
+    }
+    return labels;
+}
+
 unsigned BoundaryShortFormDofs(const std::string& label) {
     for (const auto& row : kShortForms) {
         if (label == row.label) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace PelmorOrvia {
 
@@ -26,6 +27,11 @@ namespace PelmorOrvia {
 inline constexpr char kSurfaceLoadLabel[] = "DS";
 
 int BodyLoadType(const std::string& label);
+// Every label of each table above, as the tables spell them (upper case: the readers take a
+// label field upper-cased, LabelField in DataLineText.h).
+std::vector<std::string> BodyLoadLabels();
+std::vector<std::string> NamedFaceLabels(int kind);
+std::vector<std::string> BoundaryShortFormLabels();
 int LabelFace(int kind, const std::string& label);
 // Bit d - 1 set for each degree of freedom d of the short form; 0 for any other label.
 unsigned BoundaryShortFormDofs(const std::string& label);

@@ -137,9 +137,7 @@ TEST(HistoryDataLineReaders, SinksAndFluxes) {
     const std::vector<abrLoadItem> items = StepItems(deck);
     // The *CFILM line whose sink and coefficient are words is left out, not read with stand-ins.
     ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 7: the number 'x' is out of range or not a "
-                         "number"),
-              1)
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 7: field 3, 'x', is not a number"), 1)
         << deck.out;
     EXPECT_EQ(items[0].Label(), "F1");
     EXPECT_EQ(items[0].Temperature(), 20.0);

@@ -235,16 +235,15 @@ TEST(MeshDataLineReaders, NodeLines) {
     EXPECT_EQ(deck.Count("  ...WARNING : Normal at node 3  is not a currently supported feature"),
               1);
     // The line whose id does not fit makes no node, and it and the line of a coordinate that
-    // is no number (two exponents) or beyond a double are refused.
+    // is no number (two exponents) or beyond a double are refused, naming the field.
     EXPECT_EQ(deck.nodes.FindNode(0), nullptr);
     EXPECT_EQ(deck.state.counters.nodes, 5);
     EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 5: the node id '99999999999' is not a "
                          "number from 1 to 2147483647"),
               1)
         << deck.out;
-    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: the number '1D2D3' is out of range or "
-                         "not a number"),
-              1);
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: field 2, '1D2D3', is not a number"), 1)
+        << deck.out;
 }
 
 TEST(MeshDataLineReaders, IdsTooLargeForAnIdOnSetLines) {
@@ -261,19 +260,17 @@ TEST(MeshDataLineReaders, EquationCountLinesStoreTheEquationBefore) {
     EXPECT_EQ(deck.history.Equations()[0].TermCount(), 2);
 
     ParsedDeck two;
-    ASSERT_EQ(two.Parse("*EQUATION\n2\n10, 1, 1.0, 20, 1, -1.0\n2\n30, 2, 1.D0, 40, x, y,\n"
-                        "*EQUATION\n2\n50, 3, 2.0, 60\n"),
+    ASSERT_EQ(two.Parse("*EQUATION\n2\n10, 1, 1.0, 20, 1, -1.0\n2\n30, 2, 1.D0, 40, 2, -1.,\n"
+                        "*EQUATION\n2\n50, 3, 2.0, 60, 3, -2.\n"),
               kDeckAccepted);
     ASSERT_EQ(two.history.EquationCount(), 3);
-    // A DOF or coefficient that does not read keeps the one of the previous term.
     const std::vector<abrEquationTerm>& second = two.history.Equations()[1].Terms();
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[1].node, 40);
     EXPECT_EQ(second[1].dof, 2);
-    EXPECT_EQ(second[1].coefficient, 1.0);
-    // The second block starts over: its first count line stores nothing; the incomplete
-    // group is ignored.
-    EXPECT_EQ(two.history.Equations()[2].TermCount(), 1);
+    EXPECT_EQ(second[1].coefficient, -1.0);
+    // The second block starts over: its first count line stores nothing.
+    EXPECT_EQ(two.history.Equations()[2].TermCount(), 2);
 }
 
 TEST(MeshDataLineReaders, MpcLines) {
@@ -355,3 +352,52 @@ TEST(NodeLines, ANodeDefinedAgainTakesTheLaterDefinitionAndNamesItsLine) {
     ASSERT_NE(d.nodes.NodeSetByName("AGAIN"), nullptr);
     EXPECT_EQ(d.nodes.NodeSetByName("AGAIN")->Ids(), (std::vector<int>{2, 3}));
 }
+
+namespace {
+
+// Coupling DOF ranges and equation terms as the solver reads them: a range that runs downward,
+// starts at 0 or passes 6, a term whose DOF or coefficient is blank, a word or missing, refuses
+// its line with the deck's line, never becomes another range or the term before's value.
+TEST(MeshDataLineReaders, CouplingRangesAndEquationTermsTheSolverRefuses) {
+    const std::string surface =
+        "*NODE\n1,0.,0.,0.\n2,1.,0.,0.\n3,1.,1.,0.\n4,0.,1.,0.\n5,0.,0.,1.\n6,1.,0.,1.\n"
+        "7,1.,1.,1.\n8,0.,1.,1.\n*ELEMENT, TYPE=C3D8, ELSET=E1\n1,1,2,3,4,5,6,7,8\n"
+        "*SURFACE, NAME=F\nE1, S1\n*COUPLING, REF NODE=1, SURFACE=F, CONSTRAINT NAME=C\n";
+    struct Case {
+        const char* label;
+        std::string deck;
+        const char* listed;  // after "  ...ERROR : deck.inp, line "
+    };
+    const Case cases[] = {
+        {"kinematic, downward", surface + "*KINEMATIC\n3, 1\n",
+         "16: the degrees of freedom '3' to '1' are not a range from 1 to 6"},
+        {"distributing, from 0", surface + "*DISTRIBUTING\n0, 3\n",
+         "16: field 1, '0', is not a degree of freedom"},
+        {"kinematic, past 6", surface + "*KINEMATIC\n4, 7\n",
+         "16: the degrees of freedom '4' to '7' are not a range from 1 to 6"},
+        {"equation, DOF a word", "*EQUATION\n2\n1, x, 1., 2, 1, -1.\n",
+         "3: field 2, 'x', is not a degree of freedom"},
+        {"equation, coefficient a word", "*EQUATION\n2\n1, 1, 1., 2, 1, abc\n",
+         "3: field 6, 'abc', is not a number"},
+        {"equation, blank DOF", "*EQUATION\n2\n1, 1, 1., 2, , -1.\n",
+         "3: field 5 of the equation term is blank"},
+        {"equation, incomplete term", "*EQUATION\n2\n1, 1, 1., 2, 1\n",
+         "3: the equation line ends in an incomplete term (node, DOF and coefficient)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck deck;
+        deck.Parse(c.deck);
+        EXPECT_EQ(deck.Count(std::string("  ...ERROR : deck.inp, line ") + c.listed), 1)
+            << deck.out;
+        EXPECT_EQ(deck.state.refusedLines, 1) << deck.out;
+    }
+    // The ranges the solver reads, a blank last DOF the first.
+    for (const char* line : {"1, 3", "2", "4, 6", "6, 6"}) {
+        ParsedDeck deck;
+        deck.Parse(surface + "*KINEMATIC\n" + line + "\n");
+        EXPECT_EQ(deck.state.refusedLines, 0) << line << "\n" << deck.out;
+    }
+}
+
+}  // namespace

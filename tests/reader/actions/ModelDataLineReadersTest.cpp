@@ -80,6 +80,23 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
     EXPECT_EQ(flag.intValue, 1);
 }
 
+// A *PLASTIC row that gives its stress alone has the plastic strain 0, as the solver reads a
+// blank field, and the rows after it stay rows; so does a blank strain between fields.
+TEST(ModelDataLineReaders, PlasticRowWithoutItsStrainIsStrainZero) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*PLASTIC\n250.,\n300., 0.1\n350.\n400., 0.3\n"
+                         "*MATERIAL, NAME=T\n*PLASTIC\n250., , 20.\n300., 0.1, 20.\n"),
+              kDeckAccepted);
+    deck.actions.EndOfDeck();
+    EXPECT_EQ(deck.out.find("ERROR"), std::string::npos) << deck.out;
+    const abrMaterialData& plain = Blocks(deck, 0).at(0);
+    EXPECT_EQ(plain.Values(), (std::vector<double>{250., 0., 300., 0.1, 350., 0., 400., 0.3}));
+    EXPECT_EQ(Given(plain), std::vector<int>(8, 1));
+    const abrMaterialData& hot = Blocks(deck, 1).at(0);
+    EXPECT_EQ(hot.Values(), (std::vector<double>{250., 0., 20., 300., 0.1, 20.}));
+    EXPECT_EQ(Given(hot), std::vector<int>(6, 1));
+}
+
 // One singular row makes the whole block anisotropic: each row keeps its terms, its temperature
 // and its field variables, in the deck's order; a block of invertible rows stays engineering
 // constants.
@@ -123,7 +140,9 @@ TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
     // No DIRECTION: a loading block. A line of three fields reads the two the block takes.
     EXPECT_EQ(blocks[3].GetKind(), MATERIAL_GASKET_LOADING);
     EXPECT_EQ(blocks[3].Values(), (std::vector<double>{0.0, 0.0, 0.1, 50.0}));
-    // The line with a field that is no number is left out.
+    // The line with a field that is no number is left out, named.
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 12: field 2, 'x', is not a number"), 1)
+        << deck.out;
     EXPECT_EQ(blocks[4].Values(), (std::vector<double>{2.0, 0.5}));
     EXPECT_EQ(blocks[5].GetKind(), MATERIAL_HYPERELASTIC);
     EXPECT_EQ(blocks[5].Values(), (std::vector<double>{1.0, 2.0, 3.0}));

@@ -109,33 +109,31 @@ TEST(NumericFields, EveryLoadFieldLeavesOutWhatIsNoNumber) {
         {"boundary, first DOF run into letters", "*STATIC", "*BOUNDARY", "1, 1x, 3",
          "field 2, '1x', is neither a degree of freedom nor a boundary type"},
         {"boundary, value", "*STATIC", "*BOUNDARY", "1, 1, 1, 0.1x",
-         "the number '0.1x' is out of range or not a number"},
+         "field 4, '0.1x', is not a number"},
         {"boundary, node run into letters", "*STATIC", "*BOUNDARY", "7x, 1",
          "field 1, '7x', is neither a node or element number nor a set name"},
         {"cload, DOF 0", "*STATIC", "*CLOAD", "TOP, 0, -1.",
          "field 2, '0', is not a degree of freedom"},
         {"cload, DOF run into letters", "*STATIC", "*CLOAD", "2, 3x, 10.",
          "field 2, '3x', is not a degree of freedom"},
-        {"cload, value", "*STATIC", "*CLOAD", "2, 1, abc",
-         "the number 'abc' is out of range or not a number"},
+        {"cload, value", "*STATIC", "*CLOAD", "2, 1, abc", "field 3, 'abc', is not a number"},
         {"cflux, DOF", "*HEAT TRANSFER", "*CFLUX", "2, q, 1.",
          "field 2, 'q', is not a degree of freedom"},
         {"cflux, value", "*HEAT TRANSFER", "*CFLUX", "2, 11, 1.x",
-         "the number '1.x' is out of range or not a number"},
-        {"dload, value", "*STATIC", "*DLOAD", "1, P, 2..",
-         "the number '2..' is out of range or not a number"},
+         "field 3, '1.x', is not a number"},
+        {"dload, value", "*STATIC", "*DLOAD", "1, P, 2..", "field 3, '2..', is not a number"},
         {"dload, gravity direction", "*STATIC", "*DLOAD", "E1, GRAV, 9.81, 0., 1z, -1.",
-         "the number '1z' is out of range or not a number"},
+         "field 5, '1z', is not a number"},
         {"dflux, value", "*HEAT TRANSFER", "*DFLUX", "1, BF, 3.3.",
-         "the number '3.3.' is out of range or not a number"},
+         "field 3, '3.3.', is not a number"},
         {"film, sink", "*HEAT TRANSFER", "*FILM", "1, F1, warm, 5.",
-         "the number 'warm' is out of range or not a number"},
+         "field 3, 'warm', is not a number"},
         {"cfilm, coefficient", "*HEAT TRANSFER", "*CFILM", "2, 20., h",
-         "the number 'h' is out of range or not a number"},
+         "field 3, 'h', is not a number"},
         {"temperature, value", "*STATIC", "*TEMPERATURE", "2, 5O.",
-         "the number '5O.' is out of range or not a number"},
+         "field 2, '5O.', is not a number"},
         {"temperature, gradient", "*STATIC", "*TEMPERATURE", "2, 50., g, 0.",
-         "the number 'g' is out of range or not a number"},
+         "field 3, 'g', is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -157,17 +155,13 @@ TEST(NumericFields, ProcedureAndInitialTemperatureFieldsRefuseWords) {
         ParsedDeck d;
         EXPECT_EQ(d.Parse(kFieldsTruss + "*STEP\n" + procedure + "\n0.1, abc\n*END STEP\n"),
                   kDeckAccepted);
-        EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 10: the number 'abc' is out of range or "
-                          "not a number"),
-                  1)
+        EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 10: field 2, 'abc', is not a number"), 1)
             << d.out;
     }
     ParsedDeck d;
     EXPECT_EQ(d.Parse(kFieldsTruss + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nTOP, abc\n"),
               kDeckAccepted);
-    EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 9: the number 'abc' is out of range or not a "
-                      "number"),
-              1)
+    EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 9: field 2, 'abc', is not a number"), 1)
         << d.out;
 }
 

@@ -108,15 +108,40 @@ TEST(FieldNumbers, IntegersInAnyBaseReadLikePercentI) {
 TEST(FieldNumbers, RealsReadWholeWithFortranExponents) {
     CheckReals("%lg", ReadReal,
                {
-                   {"1.5", true, 1.5},        {"-.5", true, -0.5},   {"1.", true, 1.0},
-                   {"+2.5E+3", true, 2500.0}, {"  7", true, 7.0},    {"12ABC", false, 0.0},
-                   {"1.5D-3", true, 0.0015},  {"1,5", false, 0.0},   {"1e", false, 0.0},
-                   {"2.1D5", true, 210000.0}, {"1.d0", true, 1.0},   {"-3d-1", true, -0.3},
-                   {"1.5D", false, 0.0},      {"1D2D3", false, 0.0}, {"0x1d", true, 29.0},
-                   {"0x1p3", true, 8.0},      {"0x.", false, 0.0},   {"-0X1.8P1", true, -3.0},
-                   {"1e-400", true, 0.0},     {"1e400", false, 0.0}, {"-1e400", false, 0.0},
-                   {".", false, 0.0},         {"E5", false, 0.0},    {"+-1", false, 0.0},
-                   {"", false, 0.0},          {"inf", false, 0.0},   {"nan", false, 0.0},
+                   {"1.5", true, 1.5},
+                   {"-.5", true, -0.5},
+                   {"1.", true, 1.0},
+                   {"+2.5E+3", true, 2500.0},
+                   {"  7", true, 7.0},
+                   {"12ABC", false, 0.0},
+                   {"1.5D-3", true, 0.0015},
+                   {"1,5", false, 0.0},
+                   {"1e", false, 0.0},
+                   {"2.1D5", true, 210000.0},
+                   {"1.d0", true, 1.0},
+                   {"-3d-1", true, -0.3},
+                   {"1.5D", false, 0.0},
+                   {"1D2D3", false, 0.0},
+                   {"0x1d", true, 29.0},
+                   {"0x1p3", true, 8.0},
+                   {"0x.", false, 0.0},
+                   {"-0X1.8P1", true, -3.0},
+                   {"1e-400", true, 0.0},
+                   {"1e400", false, 0.0},
+                   {"-1e400", false, 0.0},
+                   {".", false, 0.0},
+                   {"E5", false, 0.0},
+                   {"+-1", false, 0.0},
+                   {"", false, 0.0},
+                   {"inf", false, 0.0},
+                   {"nan", false, 0.0},
+                   // A binary exponent is whole or the field is no number.
+                   {"0x1p-3", true, 0.125},
+                   {"0x1p+-3", false, 0.0},
+                   {"0x1p", false, 0.0},
+                   {"0x1p+", false, 0.0},
+                   {"0x1.8p+1", true, 3.0},
+                   {"0x1.8.p1", false, 0.0},
                });
     double tiny = 1.0;
     ASSERT_TRUE(ReadReal("-1e-400", tiny));
@@ -148,6 +173,7 @@ TEST(FieldNumbers, OutOfRangeAndNonFiniteNumbersAreRefused) {
         {"12ABC", true, "12ABC"},
         {"1.2.3 ", true, "1.2.3"},
         {"1.5D", true, "1.5D"},
+        {"0x1p+-3", true, "0x1p+-3"},
     };
     for (const Case& c : cases) {
         RefusedNumber::Clear();

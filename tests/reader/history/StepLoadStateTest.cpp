@@ -104,7 +104,7 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
          LOAD_DLOAD,
          "*DLOAD\nE1, P, 1.\n",
          "*DLOAD\nE1, p, 3.\n",
-         {"E1 p 3"}},
+         {"E1 P 3"}},
         {"a temperature changed",
          LOAD_TEMPERATURE,
          "*TEMPERATURE\nTOP, 50.\n",

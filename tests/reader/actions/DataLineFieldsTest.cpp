@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
+#include "reader/parser/DeckParser.h"
+
+using namespace PelmorOrvia;
+
+// Every field that a data-line reader declares a number (KeywordActionTable.h), swept from the
+// readers' own declarations: a text that is not the number the field needs refuses the line or
+// leaves it out, with the deck's file and line, the field's place and its text. A reader that
+// declares its fields later is swept without a change here, once its block has a place in a
+// deck below.
+
+namespace {
+
+// Where a block's data line stands: the deck before the line (keyword line last), a line the
+// reader takes, and the deck after it.
+struct Placement {
+    std::string before;
+    std::string good;
+    std::string after;
+};
+
+const std::string kTruss =
+    "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n"
+    "*NSET, NSET=TOP\n2\n";
+const std::string kSolid =
+    "*NODE\n1,0.,0.,0.\n2,1.,0.,0.\n3,1.,1.,0.\n4,0.,1.,0.\n5,0.,0.,1.\n6,1.,0.,1.\n"
+    "7,1.,1.,1.\n8,0.,1.,1.\n*ELEMENT, TYPE=C3D8, ELSET=E1\n1,1,2,3,4,5,6,7,8\n";
+const std::string kStep = "*STEP\n*STATIC\n";
+const std::string kHeatStep = "*STEP\n*HEAT TRANSFER\n";
+const std::string kEndStep = "*END STEP\n";
+
+Placement InMaterial(const std::string& keyword, const std::string& good) {
+    return {kTruss + "*MATERIAL, NAME=M\n" + keyword + "\n", good, ""};
+}
+Placement InStep(const std::string& step, const std::string& keyword, const std::string& good) {
+    return {kTruss + step + keyword + "\n", good, kEndStep};
+}
+
+const std::map<DeckBlock, Placement>& Placements() {
+    using B = DeckBlock;
+    static const std::map<DeckBlock, Placement> placements = {
+        {B::Amplitude, {"*AMPLITUDE, NAME=A\n", "0., 0., 1., 1.", ""}},
+        {B::Node, {"*NODE\n", "7, 1., 2., 3., 0., 0., 1.", ""}},
+        {B::KinematicCoupling, {kTruss + "*KINEMATIC COUPLING, REF NODE=1\n", "2, 1, 3", ""}},
+        {B::Kinematic,
+         {kSolid + "*SURFACE, NAME=F\nE1, S1\n*COUPLING, REF NODE=1, SURFACE=F, "
+                   "CONSTRAINT NAME=C\n*KINEMATIC\n",
+          "1, 3", ""}},
+        {B::Distributing,
+         {kSolid + "*SURFACE, NAME=F\nE1, S1\n*COUPLING, REF NODE=1, SURFACE=F, "
+                   "CONSTRAINT NAME=C\n*DISTRIBUTING\n",
+          "1, 3", ""}},
+        {B::Equation, {kTruss + "*EQUATION\n2\n", "1, 1, 1., 2, 1, -1.", ""}},
+        {B::Surface, {kSolid + "*SURFACE, NAME=F\n", "1, S1", ""}},
+        {B::Tie, {kSolid + "*TIE, NAME=T\n", "A, B", ""}},
+        {B::ContactInterference,
+         {kSolid + "*STEP\n*STATIC\n*CONTACT INTERFERENCE\n", "A, B, 0.1", kEndStep}},
+        {B::SurfaceBehavior,
+         {"*SURFACE INTERACTION, NAME=I\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n",
+          "1.E6, 0., 0.", ""}},
+        {B::Centroid,
+         {kTruss + "*BEAM GENERAL SECTION, ELSET=E1, SECTION=GENERAL\n1., 2., 3.\n\n4., 5.\n"
+                   "*CENTROID\n",
+          "0.1, 0.2", ""}},
+        {B::InitialConditions,
+         {kTruss + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\n", "TOP, 20., 0., 0.", ""}},
+        {B::Boundary, InStep(kStep, "*BOUNDARY", "1, 1, 3, 0.5")},
+        {B::Cload, InStep(kStep, "*CLOAD", "2, 1, 10.")},
+        {B::Cflux, InStep(kHeatStep, "*CFLUX", "2, 11, 10.")},
+        {B::Cfilm, InStep(kHeatStep, "*CFILM", "2, 1., 20., 5.")},
+        {B::Film, InStep(kHeatStep, "*FILM", "1, F1, 20., 5.")},
+        {B::Radiate, InStep(kHeatStep, "*RADIATE", "1, R1, 20., 0.5")},
+        {B::Dload, InStep(kStep, "*DLOAD", "1, P1, 10.")},
+        {B::Dsload, InStep(kStep, "*DSLOAD", "F, P, 10.")},
+        {B::Dflux, InStep(kHeatStep, "*DFLUX", "1, S1, 10.")},
+        {B::Static, {kTruss + "*STEP\n*STATIC\n", "0.1, 1., 1.E-5, 1.", kEndStep}},
+        {B::Buckle, {kTruss + "*STEP\n*BUCKLE\n", "2, 0., 10., 30.", kEndStep}},
+        {B::Frequency, {kTruss + "*STEP\n*FREQUENCY\n", "2, 0., 10., 30.", kEndStep}},
+        {B::HeatTransfer, {kTruss + "*STEP\n*HEAT TRANSFER\n", "0.1, 1., 1.E-5, 1.", kEndStep}},
+        {B::Elastic, InMaterial("*ELASTIC", "210000., 0.3")},
+        {B::Conductivity, InMaterial("*CONDUCTIVITY", "50., 20.")},
+        {B::Creep, InMaterial("*CREEP", "1.E-10, 3., 0.")},
+        {B::Density, InMaterial("*DENSITY", "7.85E-9, 20.")},
+        {B::Expansion, InMaterial("*EXPANSION", "1.2E-5, 20.")},
+        {B::FailStrain, InMaterial("*FAIL STRAIN", "0.01, 0.01, 0.01, 0.01, 0.01")},
+        {B::FailStress, InMaterial("*FAIL STRESS", "100., 100., 100., 100., 100.")},
+        {B::LatentHeat, InMaterial("*LATENT HEAT", "100., 20., 30.")},
+        {B::Plastic, InMaterial("*PLASTIC", "250., 0., 20.")},
+        {B::SpecificHeat, InMaterial("*SPECIFIC HEAT", "4.6E8, 20.")},
+        {B::Viscoelastic, InMaterial("*VISCOELASTIC, TIME=PRONY", "0.1, 0.1, 1.")},
+        {B::GasketElasticity, InMaterial("*GASKET ELASTICITY", "100., 0.3, 20., 0.")},
+        {B::GasketThicknessBehavior, InMaterial("*GASKET THICKNESS BEHAVIOR", "0., 0.")},
+        {B::Hyperelastic, InMaterial("*HYPERELASTIC, NEO HOOKE", "80., 0.001")},
+        {B::UniaxialTestData, InMaterial("*UNIAXIAL TEST DATA", "1., 0.1")},
+        {B::BiaxialTestData, InMaterial("*BIAXIAL TEST DATA", "1., 0.1")},
+        {B::PlanarTestData, InMaterial("*PLANAR TEST DATA", "1., 0.1")},
+        {B::VolumetricTestData, InMaterial("*VOLUMETRIC TEST DATA", "1., 0.9")},
+        {B::ShearTestData, InMaterial("*SHEAR TEST DATA", "1., 0.1, 2.")},
+        {B::CombinedTestData, InMaterial("*COMBINED TEST DATA", "1., 0.1, 2.")},
+    };
+    return placements;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t comma = line.find(',');; comma = line.find(',', from)) {
+        std::string field = line.substr(from, comma == std::string::npos ? comma : comma - from);
+        field.erase(0, field.find_first_not_of(' '));
+        fields.push_back(field);
+        if (comma == std::string::npos) {
+            return fields;
+        }
+        from = comma + 1;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        line += (i == 0 ? "" : ", ") + fields[i];
+    }
+    return line;
+}
+
+// The declared letter of field index, as the reader's declaration gives it.
+char KindOf(std::string_view declaration, std::size_t index) {
+    if (!declaration.empty() && declaration[0] == '!') {
+        declaration.remove_prefix(1);
+    }
+    const std::size_t cycle = declaration.find('|');
+    if (cycle == std::string_view::npos) {
+        return index < declaration.size() ? declaration[index] : '-';
+    }
+    if (index < cycle) {
+        return declaration[index];
+    }
+    const std::size_t repeated = declaration.size() - cycle - 1;
+    return repeated == 0 ? '-' : declaration[cycle + 1 + (index - cycle) % repeated];
+}
+
+struct Wrong {
+    const char* text;
+    const char* why;
+};
+
+// Texts a field of the letter refuses, with what the listing says of them.
+std::vector<Wrong> WrongTexts(char kind) {
+    switch (kind) {
+        case 'R':
+            return {{"abc", "is not a number"},
+                    {"1.2.3", "is not a number"},
+                    {"0x1p+-3", "is not a number"},
+                    {"1e400", "is not a number"},
+                    {"nan", "is not a number"}};
+        case 'I':
+            return {{"abc", "is not a whole number"}, {"2.5", "is not a whole number"}};
+        case 'D':
+            return {{"x", "is not a degree of freedom"},
+                    {"0", "is not a degree of freedom"},
+                    {"1.5", "is not a degree of freedom"}};
+        case 'T':
+            return {{"7x", "is neither a node or element number nor a set name"},
+                    {"1.5", "is neither a node or element number nor a set name"}};
+        default:
+            return {};
+    }
+}
+
+int LineOf(const std::string& text) {
+    int line = 1;
+    for (const char ch : text) {
+        line += ch == '\n' ? 1 : 0;
+    }
+    return line;
+}
+
+TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const char* declaration = table.DataLineFields(block);
+        if (declaration == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(DeckBlockName(block));
+        const auto placed = Placements().find(block);
+        ASSERT_NE(placed, Placements().end()) << "a declared reader needs a place in a deck here";
+        const Placement& p = placed->second;
+        const bool refuses = declaration[0] == '!';
+
+        // The good line reads without a word.
+        ParsedDeck good;
+        EXPECT_EQ(good.Parse(p.before + p.good + "\n" + p.after), kDeckAccepted) << good.out;
+        EXPECT_EQ(good.state.refusedLines + good.state.leftOutLines, 0) << good.out;
+
+        const std::vector<std::string> fields = Fields(p.good);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            for (const Wrong& wrong : WrongTexts(KindOf(declaration, i))) {
+                std::vector<std::string> bad = fields;
+                bad[i] = wrong.text;
+                SCOPED_TRACE(Joined(bad));
+                ParsedDeck d;
+                d.Parse(p.before + Joined(bad) + "\n" + p.after);
+                const std::string line =
+                    "  ...ERROR : deck.inp, line " + std::to_string(LineOf(p.before)) + ": field " +
+                    std::to_string(i + 1) + ", '" + wrong.text + "', " + wrong.why;
+                // A reader that takes its line upper-cased names the text so.
+                std::string upper = line;
+                for (std::size_t at = line.rfind(", '") + 3; at < line.rfind("', "); ++at) {
+                    upper[at] =
+                        static_cast<char>(std::toupper(static_cast<unsigned char>(upper[at])));
+                }
+                EXPECT_EQ(d.Count(line) + (upper != line ? d.Count(upper) : 0), 1) << d.out;
+                EXPECT_EQ(refuses ? d.state.refusedLines : d.state.leftOutLines, 1) << d.out;
+                ++swept;
+            }
+        }
+    }
+    EXPECT_GT(swept, 150);  // the sweep reached the declarations
+}
+
+}  // namespace

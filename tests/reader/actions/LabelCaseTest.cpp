@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "ParsedDeck.h"
+#include "reader/actions/HistoryDataLineReaders.h"
+#include "reader/history/LoadLabel.h"
+#include "reader/history/abrLoadBCKind.h"
+#include "reader/parser/DeckParser.h"
+
+using namespace PelmorOrvia;
+
+// The solver reads labels without regard to case. Every label of every label table the data-line
+// readers look labels up in (body loads, named faces, boundary short forms, output variables) is
+// read in lower and in mixed case through the real reader, and must give what its upper-case
+// spelling gives: the same load items with the same labels, the same output requests, the same
+// listing.
+
+namespace {
+
+const std::string kModel =
+    "*NODE\n1,0.,0.,0.\n2,1.,0.,0.\n3,1.,1.,0.\n4,0.,1.,0.\n5,0.,0.,1.\n6,1.,0.,1.\n"
+    "7,1.,1.,1.\n8,0.,1.,1.\n*ELEMENT, TYPE=C3D8, ELSET=E1\n1,1,2,3,4,5,6,7,8\n"
+    "*NSET, NSET=TOP\n5, 6, 7, 8\n";
+
+std::string Lower(std::string text) {
+    for (char& ch : text) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return text;
+}
+
+// "Centrif": the first letter upper, the rest lower; and "cEnTrIf".
+std::vector<std::string> OtherCases(const std::string& label) {
+    std::string mixed = Lower(label);
+    mixed[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mixed[0])));
+    std::string alternating = label;
+    for (std::size_t i = 0; i < alternating.size(); i += 2) {
+        alternating[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[i])));
+    }
+    return {Lower(label), mixed, alternating};
+}
+
+struct Read {
+    std::string out;
+    std::vector<std::string> labels;
+    std::vector<double> magnitudes;
+    int stepParameters = 0;
+};
+
+Read ReadStep(const std::string& step) {
+    ParsedDeck d;
+    Read read;
+    EXPECT_EQ(d.Parse(kModel + "*STEP\n" + step + "*END STEP\n"), kDeckAccepted) << d.out;
+    read.out = d.out;
+    if (!d.history.Steps().empty()) {
+        const abrStep& s = d.history.Steps().front();
+        read.stepParameters = s.Parameters().Count();
+        for (const abrLoadBC& block : s.Loads()) {
+            for (const abrLoadItem& item : block.Items()) {
+                read.labels.push_back(item.Label());
+                read.magnitudes.push_back(item.Magnitude());
+            }
+        }
+    }
+    return read;
+}
+
+// The step read with the label as the table spells it, and with each other case.
+void ExpectCaseBlind(const std::string& label, const std::string& before,
+                     const std::string& after) {
+    const Read upper = ReadStep(before + label + after);
+    for (const std::string& other : OtherCases(label)) {
+        SCOPED_TRACE(other);
+        const Read read = ReadStep(before + other + after);
+        EXPECT_EQ(read.out, upper.out);
+        EXPECT_EQ(read.labels, upper.labels);
+        EXPECT_EQ(read.magnitudes, upper.magnitudes);
+        EXPECT_EQ(read.stepParameters, upper.stepParameters);
+    }
+}
+
+TEST(LabelCase, BodyLoadsStayBodyLoadsInEveryCase) {
+    for (const std::string& label : BodyLoadLabels()) {
+        SCOPED_TRACE(label);
+        ExpectCaseBlind(label, "*STATIC\n*DLOAD\nE1, ", ", 9.81, 0., 0., 0., 0., 0., 1.\n");
+        // Read as the body load, not as a face pressure.
+        const Read read =
+            ReadStep("*STATIC\n*DLOAD\nE1, " + Lower(label) + ", 9.81, 0., 0., 0., 0., 0., 1.\n");
+        ASSERT_EQ(read.labels.size(), 1u) << read.out;
+        EXPECT_NE(BodyLoadType(read.labels[0]), 0) << read.labels[0];
+    }
+}
+
+TEST(LabelCase, NamedFacesAndShortFormsInEveryCase) {
+    for (const std::string& label : NamedFaceLabels(LOAD_DLOAD)) {
+        SCOPED_TRACE(label);
+        ExpectCaseBlind(label, "*STATIC\n*DLOAD\n1, ", ", 10.\n");
+    }
+    for (const std::string& label : BoundaryShortFormLabels()) {
+        SCOPED_TRACE(label);
+        ExpectCaseBlind(label, "*STATIC\n*BOUNDARY\nTOP, ", "\n");
+        const Read read = ReadStep("*STATIC\n*BOUNDARY\nTOP, " + Lower(label) + "\n");
+        ASSERT_EQ(read.labels.size(), 1u) << read.out;
+        EXPECT_NE(BoundaryShortFormDofs(read.labels[0]), 0u) << read.labels[0];
+    }
+    // The face and load labels the readers take as they stand: a face pressure, a surface
+    // pressure, a body flux, a film, a radiation.
+    ExpectCaseBlind("P2", "*STATIC\n*DLOAD\n1, ", ", 10.\n");
+    ExpectCaseBlind("P", "*STATIC\n*DSLOAD\nF, ", ", 10.\n");
+    ExpectCaseBlind("BF", "*HEAT TRANSFER\n*DFLUX\n1, ", ", 10.\n");
+    ExpectCaseBlind("S2", "*HEAT TRANSFER\n*DFLUX\n1, ", ", 10.\n");
+    ExpectCaseBlind("F3", "*HEAT TRANSFER\n*FILM\n1, ", ", 20., 5.\n");
+    ExpectCaseBlind("R4", "*HEAT TRANSFER\n*RADIATE\n1, ", ", 20., 0.5\n");
+}
+
+TEST(LabelCase, OutputVariablesInEveryCase) {
+    int count = 0;
+    const OutputVariable* variables = OutputVariables(count);
+    for (int i = 0; i < count; ++i) {
+        const OutputVariable& v = variables[i];
+        SCOPED_TRACE(v.name);
+        const std::string request = v.contact ? "*CONTACT PRINT\n"
+                                    : v.node  ? "*NODE PRINT, NSET=TOP\n"
+                                              : "*EL PRINT, ELSET=E1\n";
+        ExpectCaseBlind(v.name, "*STATIC\n" + request, "\n");
+    }
+}
+
+}  // namespace
