@@ -92,7 +92,8 @@ TEST_F(UploadTiesAndCouplingsTest, OtherAnalysisTypesImportNone) {
     }
 }
 
-// DOF ranges of the data lines (clipped to 1-6; a reversed range gives nothing), the definition,
+// DOF ranges of the data lines (a range outside 1-6 or running downward is refused by the
+// reader, as the solver refuses it), the definition,
 // weighting and coupling words, the surface's region and the orientation's system; a coupling
 // without a reference node is left out.
 TEST_F(UploadTiesAndCouplingsTest, CouplingsFlagTheirDofsAndNameTheirReferenceNode) {
@@ -102,7 +103,7 @@ TEST_F(UploadTiesAndCouplingsTest, CouplingsFlagTheirDofsAndNameTheirReferenceNo
         "*COUPLING, CONSTRAINT NAME=C2, REF NODE=9, SURFACE=S1, INFLUENCE RADIUS=2.5\n"
         "*DISTRIBUTING, WEIGHTING METHOD=QUADRATIC, COUPLING=STRUCTURAL\n1, 3\n"
         "*COUPLING, CONSTRAINT NAME=C3, REF NODE=9, SURFACE=NOWHERE, ORIENTATION=CYL\n"
-        "*DISTRIBUTING, WEIGHTING METHOD=UNIFORM, COUPLING=CONTINUUM\n4, 9\n0, 2\n5, 4\n"
+        "*DISTRIBUTING, WEIGHTING METHOD=UNIFORM, COUPLING=CONTINUUM\n4, 6\n1, 2\n5\n"
         "*COUPLING, CONSTRAINT NAME=C4, SURFACE=S1\n*KINEMATIC\n1\n");
     const std::string unset = "-777777";
     EXPECT_EQ(

@@ -299,7 +299,7 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
     const int count = hasComma ? SplitCommaFields(text, ',', 8, fields) : 0;
     abrHistory& history = c.deck.history;
     // A temperature or gradient that is no number leaves the line out: never read as 0.
-    if (c.LeftOutNonNumber(count, 1, 3)) {
+    if (!c.FieldsRead(count)) {
         return;
     }
     if (count >= 2 && count <= 4) {
@@ -491,7 +491,7 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
     for (const LoadKeyword& row : kLoadKeywords) {
         table.SetEndAction(row.block, EndLoad);
     }
-    table.SetDataLineAction(B::Temperature, TemperatureLine);
+    table.SetDataLineAction(B::Temperature, TemperatureLine, "TRRR");
     table.SetDataLineAction(B::ModelChange, ModelChangeLine);
 }
 

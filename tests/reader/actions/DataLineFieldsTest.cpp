@@ -82,6 +82,7 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::Film, InStep(kHeatStep, "*FILM", "1, F1, 20., 5.")},
         {B::Radiate, InStep(kHeatStep, "*RADIATE", "1, R1, 20., 0.5")},
         {B::Dload, InStep(kStep, "*DLOAD", "1, P1, 10.")},
+        {B::Temperature, InStep(kStep, "*TEMPERATURE", "TOP, 50., 0., 0.")},
         {B::Dsload, InStep(kStep, "*DSLOAD", "F, P, 10.")},
         {B::Dflux, InStep(kHeatStep, "*DFLUX", "1, S1, 10.")},
         {B::Static, {kTruss + "*STEP\n*STATIC\n", "0.1, 1., 1.E-5, 1.", kEndStep}},

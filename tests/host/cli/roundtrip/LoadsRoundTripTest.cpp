@@ -180,8 +180,9 @@ const LoadCase kLoadCases[] = {
     // Labels in lower and mixed case are the solver's labels: a centrifugal load and gravity,
     // never a face pressure of their magnitude.
     {"BodyLoadLabelsInLowerCase",
-     BarDeck("", "*BOUNDARY\nFIXED, 1, 3\n*DLOAD\nBAR, centrif, 1.E6, 0., 0., 0., 1., 0., 0.\n"
-                 "BAR, Grav, 9810., 0., 0., -1.\n"),
+     BarDeck("",
+             "*BOUNDARY\nFIXED, 1, 3\n*DLOAD\nBAR, centrif, 1.E6, 0., 0., 0., 1., 0., 0.\n"
+             "*DLOAD\nBAR, Grav, 9810., 0., 0., -1.\n"),
      "type 'angularAcceleration'"},
     {"FixedTemperatures", HeatDeck("*BOUNDARY\nFIXED, 11, 11, 20.\nTIP, 11, 11, 100.\n"),
      "type 'NodeIDTableFixedTemperature'"},

@@ -136,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"TYPE=S8R"},
                   {"line 23: element type S8 is written back as S8R, another formulation"},
                   false},
+        // The centrifugal load of the rotor is given in lower case ("centrif"): it comes back as
+        // the centrifugal load, never a pressure of its magnitude on every element face.
+        SuiteDeck{"rotor.inp",
+                  {" EALL, CENTRIF,  308530000.,  0.,  0.,  0.,  0.,  0.,  1.\n"},
+                  {},
+                  false},
         // The reactions of LEFT asked for in lower case come back, and ccx prints them again.
         SuiteDeck{"dloadlinIf.inp", {"*NODE PRINT, NSET=LEFT, FREQUENCY=1\n RF\n"}, {}, true},
         // The temperatures of a static step are not held: the listing names them at their line.
