@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/base/DeckText.h"
 #include "reader/fields/DataFields.h"
 #include "reader/fields/FieldNumbers.h"
 
@@ -43,13 +44,7 @@ inline bool IsIntegerText(std::string_view text) {
 // label). Every reader takes a label field through here, so every label table downstream
 // compares one spelling.
 inline std::string LabelField(const DataFields& fields, std::size_t index) {
-    std::string label(fields[index]);
-    for (char& ch : label) {
-        if (ch >= 'a' && ch <= 'z') {
-            ch = static_cast<char>(ch - 'a' + 'A');
-        }
-    }
-    return label;
+    return UpperCaseCopy(std::string(fields[index]));
 }
 
 // The real of a field, or the substitute when the field does not read (or is missing).

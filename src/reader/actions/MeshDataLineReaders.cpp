@@ -371,6 +371,12 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma)
     if (!c.FieldsRead(count)) {
         return;
     }
+    int node = 0;
+    if (!ReadInt(c.fields[0], node)) {
+        c.LeaveOutLine("field 1, '%s': a node set on a *KINEMATIC COUPLING line is not read",
+                       {std::string(c.fields[0])});
+        return;
+    }
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {
         ReadInt(c.fields[static_cast<std::size_t>(i)], values[i]);
@@ -472,7 +478,7 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetParameterAction(B::Element, ElementParameter);
     table.SetDataLineAction(B::Element, ElementLine);
     table.SetDataLineAction(B::Mpc, MpcLine);
-    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!IDD");
+    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD");
     table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD");
     table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.

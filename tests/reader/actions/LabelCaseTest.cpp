@@ -75,7 +75,8 @@ void ExpectCaseBlind(const std::string& label, const std::string& before,
     for (const std::string& other : OtherCases(label)) {
         SCOPED_TRACE(other);
         const Read read = ReadStep(before + other + after);
-        EXPECT_EQ(read.out, upper.out);
+        // The listing may name the label as the deck spells it.
+        EXPECT_EQ(Lower(read.out), Lower(upper.out));
         EXPECT_EQ(read.labels, upper.labels);
         EXPECT_EQ(read.magnitudes, upper.magnitudes);
         EXPECT_EQ(read.stepParameters, upper.stepParameters);
@@ -105,6 +106,15 @@ TEST(LabelCase, NamedFacesAndShortFormsInEveryCase) {
         const Read read = ReadStep("*STATIC\n*BOUNDARY\nTOP, " + Lower(label) + "\n");
         ASSERT_EQ(read.labels.size(), 1u) << read.out;
         EXPECT_NE(BoundaryShortFormDofs(read.labels[0]), 0u) << read.labels[0];
+    }
+    for (const std::string& label : NamedFaceLabels(LOAD_SFILM)) {
+        SCOPED_TRACE(label);
+        ExpectCaseBlind(label, "*HEAT TRANSFER\n*FILM\n1, ", ", 20., 5.\n");
+    }
+    // The labels the *DLOAD reader passes over (body and edge loads, TRVEC), named alike.
+    for (const char* label : {"BX", "EDLD1", "TRVEC1"}) {
+        SCOPED_TRACE(label);
+        ExpectCaseBlind(label, "*STATIC\n*DLOAD\n1, ", ", 10.\n");
     }
     // The face and load labels the readers take as they stand: a face pressure, a surface
     // pressure, a body flux, a film, a radiation.
