@@ -237,6 +237,9 @@ class AbaqusImporter : public abrModel {
     // A load operation that refuses the n-th block of a kind (1-based, as the history counts
     // them) passes its waiting lines over with one listing line at the block's first line.
     void RefuseLoadBlock(int kind, int n, const char* why);
+    // Whether the block names no amplitude, one the deck does not define (named by the reader,
+    // the load comes back without it) or one the host holds (AmplitudeHold.h).
+    bool AmplitudeOfBlockHeld(const abrLoadBC& block) const;
     // count lines of the kind passed over with one listing line (file and line when line > 0).
     void PassOverLoadLines(int kind, std::int64_t count, int line, const char* why);
     // One line of a block that a converter leaves out, named with its file and line and passed

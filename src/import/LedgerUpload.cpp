@@ -8,6 +8,7 @@
 #include <string>
 
 #include "import/AbaqusImporter.h"
+#include "import/AmplitudeHold.h"
 #include "import/AnalysisType.h"
 #include "import/ImportLedger.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -433,11 +434,14 @@ void AbaqusImporter::SettleBlockRecords() {
         const bool stepImported = step < importedSteps.size() && importedSteps[step];
         std::string why;
         switch (record.block) {
-            case DeckBlock::Amplitude:
-                why = history.AmplitudeUsed(record.name)
+            case DeckBlock::Amplitude: {
+                const AmplitudeHold hold = HoldOfAmplitude(history, record.name);
+                why = !hold.held ? hold.why + "; the loads naming it are left out"
+                      : history.AmplitudeUsed(record.name)
                           ? ""
                           : "no load, boundary or friction change the host got uses it";
                 break;
+            }
             case DeckBlock::Orientation: {
                 bool sent = false;
                 for (const auto& [name, label] : orientationLabels) {
@@ -624,7 +628,14 @@ const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item)
     }
     const abrElementSet* set = elements.ElementSetByName(name);
     if (set == nullptr) {
-        return surfaces.Find(name).Type() != abrSurface::kNotFound ? nullptr : kUndefined;
+        if (surfaces.Find(name).Type() == abrSurface::kNotFound) {
+            return kUndefined;
+        }
+        // A surface on element sets the deck does not define makes no face: nothing to load.
+        return history.ItemTargetCount(kind, item) > 0
+                   ? nullptr
+                   : "a surface that makes no face (its element sets or elements are not "
+                     "defined)";
     }
     const std::vector<int>& ids = set->Ids();
     if (ids.empty() ||
@@ -669,6 +680,14 @@ void AbaqusImporter::CheckLoadTargets() {
                 }
             }
             const int first = block.ItemCount() > 0 ? block.ItemAt(0).Line() : 0;
+            if (!AmplitudeOfBlockHeld(block)) {
+                const std::string why =
+                    "its amplitude is not held: " +
+                    HoldOfAmplitude(history, ParameterText(block.Parameters(), PARAM_AMPLITUDE))
+                        .why;
+                PassOverLoadLines(kind, block.ItemCount(), first, why.c_str());
+                continue;
+            }
             if (structural && heat) {
                 PassOverLoadLines(kind, block.ItemCount(), first,
                                   "heat loads are not imported into a structural model");
@@ -699,6 +718,17 @@ void AbaqusImporter::CheckLoadTargets() {
             }
         }
     }
+    // Blocks whose amplitude the host does not hold never reach a converter: sent without it
+    // they would be other physics. Their copies carried into later steps go with them.
+    history.RemoveLoadBCs([this](const abrLoadBC& block) { return !AmplitudeOfBlockHeld(block); });
+}
+
+bool AbaqusImporter::AmplitudeOfBlockHeld(const abrLoadBC& block) const {
+    // An amplitude the deck does not define is named by the reader; the load comes back
+    // without it.
+    const std::string amplitude = ParameterText(block.Parameters(), PARAM_AMPLITUDE);
+    return amplitude.empty() || history.FindAmplitude(amplitude) == nullptr ||
+           HoldOfAmplitude(history, amplitude).held;
 }
 
 void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "import/AbaqusImporter.h"
+#include "import/AmplitudeHold.h"
 #include "import/ContactPairParam.h"
 #include "import/TableBuilders.h"
 #include "import/UploadOperation.h"
@@ -28,6 +29,8 @@
 #include "pelmor_api/sets/Ssmo.h"
 #include "pelmor_api/sets/SsmoManager.h"
 #include "pelmor_api/units/Quantity.h"
+#include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
 
@@ -69,6 +72,20 @@ int UploadChangeFriction(AbaqusImporter& importer) {
         const abrChangeFriction& change = importer.frictionChanges.At(c);
         if (change.interactionName.empty()) {
             continue;
+        }
+        if (change.hasAmplitude != 0) {
+            // Sent without its amplitude the change would be other physics: left out, named.
+            const AmplitudeHold hold = HoldOfAmplitude(importer.history, change.amplitudeName);
+            const std::string why = hold.held ? std::string() : hold.why;
+            if (!why.empty()) {
+                WriteListingMessage(
+                    importer.Listing(),
+                    TranslatedMessage(
+                        "  ...WARNING : *CHANGE FRICTION of interaction %s in "
+                        "step %s left out: %s",
+                        {change.interactionName, std::to_string(change.stepNumber), why}));
+                continue;
+            }
         }
         Attributes attributes;
         attributes.SetSsmo(SsmoNames::kSelectSurfaceInteraction,

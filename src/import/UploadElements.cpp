@@ -329,6 +329,12 @@ class ElementUpload {
     // The mesh collector type and the reference by the block's section or family.
     void ClassifyBlock(const abrElementBlock& deckBlock, Block& block) {
         block.sectionNumber = deckBlock.SectionNumber(importer_.sections);
+        std::string elset;
+        deckBlock.GetElset(elset);
+        if (block.sectionNumber > 0 && importer_.elements.SectionOverridden(elset)) {
+            // A later section took some of its elements: each finds its own by its pair.
+            block.sectionNumber = 0;
+        }
         if (block.sectionNumber > 0) {
             block.section = importer_.sections.At(block.sectionNumber - 1);
             bool found = false;

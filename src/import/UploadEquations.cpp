@@ -6,8 +6,14 @@
 // equals nothing) are given once ("Unique DOF Values" false); otherwise the "Edit per Node"
 // table holds one row per independent term: the node, then the columns of DOF 1 to 6, unset
 // but in the term's own DOF, which holds its coefficient. An equation of a single term keeps its
-// dependent term only: no independent data, an empty second target set.
+// dependent term only: no independent data, an empty second target set. A term on the
+// temperature (DOF 11) widens the table to the column of DOF 11.
+//
+// An equation the reader gave a fault (a term on a node set the deck does not define, on no
+// node, on a degree of freedom the host does not hold) or with a term on a node the model lacks
+// is sent in no part: it is named at its line and passed over.
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -18,8 +24,10 @@
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
+#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/values/RowColTable.h"
+#include "reader/history/abrEquation.h"
 
 namespace PelmorOrvia {
 
@@ -49,13 +57,16 @@ bool SharedIndependentTerm(const Terms& terms) {
 }
 
 RowColTable EditPerNode(const Terms& terms) {
+    // The temperature's column (11) only when a term names it.
+    std::size_t columns = kNodeDofCount + 1;
+    for (std::size_t k = 1; k < terms.Count(); ++k) {
+        columns = std::max(columns, static_cast<std::size_t>(terms.dofs[k]) + 1);
+    }
     RowColTable::Rows rows;
     for (std::size_t k = 1; k < terms.Count(); ++k) {
-        RowColTable::Row row(kNodeDofCount + 1, kUnsetValue);
+        RowColTable::Row row(columns, kUnsetValue);
         row[0] = terms.nodes[k];
-        if (terms.dofs[k] >= 1 && terms.dofs[k] <= kNodeDofCount) {
-            row[static_cast<std::size_t>(terms.dofs[k])] = terms.coefficients[k];
-        }
+        row[static_cast<std::size_t>(terms.dofs[k])] = terms.coefficients[k];
         rows.push_back(row);
     }
     return RowColTable(kEditPerNode, rows);
@@ -99,11 +110,24 @@ int UploadEquations(AbaqusImporter& importer) {
                                  ? kAxisymmetricConstraint
                                  : kConstraint;
     LbcManager& lbcs = importer.model->GetLbcManager();
+    const NodeManager& nodes = importer.model->GetNodeManager();
     for (int j = 1; j <= importer.history.EquationCount(); ++j) {
+        const abrEquation& equation = importer.history.Equations()[static_cast<std::size_t>(j - 1)];
         Terms terms;
         if (importer.history.GetEquationTerms(j, terms.nodes, terms.dofs, terms.coefficients) !=
             0) {
             return -1;
+        }
+        std::string fault = equation.Fault();
+        for (std::size_t k = 0; k < terms.Count() && fault.empty(); ++k) {
+            if (!nodes.HasNode(terms.nodes[k])) {
+                fault = "a term names node " + std::to_string(terms.nodes[k]) +
+                        ", which the deck does not define";
+            }
+        }
+        if (!fault.empty()) {
+            importer.PassOverRecord(ImportLedger::kEquations, equation.Line(), "*EQUATION", fault);
+            continue;
         }
         if (terms.Count() == 0) {
             continue;

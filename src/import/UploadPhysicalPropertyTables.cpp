@@ -20,9 +20,11 @@
 //   1016 composite *SHELL SECTION "Laminate"          stacking, layer plies, integration
 // Any other kind makes no property (its name still counts for the duplicate test).
 //
-// A section whose ELSET an earlier section used is skipped and counted (one untranslated warning
-// at the end). An axisymmetric model takes only *MASS and *SOLID SECTION; the others are skipped
-// with two listing lines each.
+// A section whose ELSET a later section uses is skipped and counted (one untranslated warning
+// at the end): the solver lets the later section win. Elements that two sections of different
+// ELSETs take go to the later one too (SettleSectionOverrides), each losing section named. An
+// axisymmetric model takes only *MASS and *SOLID SECTION; the others are skipped with two listing
+// lines each.
 //
 // Merging: the customer default CAE_DefaultMergePptImport merges any equal properties (policy
 // 0); otherwise import3dMovAsField merges equal solid, shell and gasket properties (policy 1).
@@ -34,8 +36,11 @@
 #include <charconv>
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
@@ -48,6 +53,8 @@
 #include "pelmor_api/properties/Ply.h"
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/values/SectionRefValue.h"
+#include "reader/base/DeckLineMap.h"
+#include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -55,6 +62,7 @@
 #include "reader/records/abrParameterId.h"
 #include "reader/sections/SectionCodes.h"
 #include "reader/sections/abrSection.h"
+#include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
 
@@ -344,6 +352,9 @@ void StackDirection(const abrSection& section, Attributes& attributes) {
     }
 }
 
+// The integration points of a ply whose line leaves them blank.
+constexpr int kDefaultPlyPoints = 3;
+
 void CompositeProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
     draft.type = PhysicalTypes::kLaminate;
     Attributes& attributes = draft.attributes;
@@ -382,7 +393,27 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
         }
     }
     if (section.LayerCount() > 0) {
-        const int points = section.LayerAt(0).IntegrationPoints();
+        // A blank count is the solver's default of three points a ply. The host keeps one count
+        // for every ply: the first ply's; another count of a later ply is named.
+        const auto pointsOf = [&section](int i) {
+            const int given = section.LayerAt(i).IntegrationPoints();
+            return given > 0 ? given : kDefaultPlyPoints;
+        };
+        const int points = pointsOf(0);
+        for (int i = 1; i < section.LayerCount(); ++i) {
+            if (pointsOf(i) == points) {
+                continue;
+            }
+            const DeckLineMap& lines = importer.fields.lineMap;
+            WriteListingMessage(
+                importer.Listing(),
+                TranslatedMessage(
+                    "  ...WARNING : %s, line %s: ply %s of the composite section on %s has %s "
+                    "integration points; the host keeps the first ply's %s for every ply",
+                    {lines.File(section.Line()), std::to_string(lines.Line(section.Line())),
+                     std::to_string(i + 1), section.GetElset(), std::to_string(pointsOf(i)),
+                     std::to_string(points)}));
+        }
         if (ParameterText(section.Parameters(), PARAM_SECTIONINTEGRATION) == "GAUSS") {
             attributes.SetInteger(PhysicalNames::kSi, 1);
             attributes.SetInteger(PhysicalNames::kStp2, points - 1);
@@ -444,6 +475,111 @@ void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {
     }
 }
 
+// The elements of a section's ELSET: its set's, else its element block's.
+std::vector<int> SectionMembers(const abrElementList& elements, const std::string& elset) {
+    if (const abrElementSet* set = elements.ElementSetByName(elset)) {
+        return set->Ids();
+    }
+    std::vector<int> ids;
+    if (const abrElementBlock* block = elements.BlockByElset(elset)) {
+        for (int i = 0; i < block->ElementCount(); ++i) {
+            ids.push_back(block->ElementIdAt(i));
+        }
+    }
+    return ids;
+}
+
+// Elements two sections take: the later section wins, as in the solver. When that happens, the
+// element list's section pairs give every element of the sections' sets and of an overridden
+// block (whose ELSET's own section lost elements) its winning section, and each section that
+// lost elements is named at its line with the section that took them.
+void SettleSectionOverrides(AbaqusImporter& importer,
+                            const std::unordered_map<std::string, int>& lastOfElset) {
+    abrElementList& elements = importer.elements;
+    const abrSectionList& sections = importer.sections;
+    std::vector<std::pair<int, int>> taken;  // (element, section number), sections in order
+    for (int n = 1; n <= sections.Count(); ++n) {
+        const std::string elset = sections.ElsetAt(n - 1);
+        const auto last = lastOfElset.find(elset);
+        if (last == lastOfElset.end() || last->second != n) {
+            continue;
+        }
+        for (const int id : SectionMembers(elements, elset)) {
+            taken.emplace_back(id, n);
+        }
+    }
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::unordered_map<int, int> winner;
+    // (losing section, winning section) -> elements
+    std::map<std::pair<int, int>, int> lost;
+    for (std::size_t k = 0; k + 1 < taken.size(); ++k) {
+        if (taken[k].first != taken[k + 1].first) {
+            continue;
+        }
+        std::size_t end = k + 1;
+        while (end + 1 < taken.size() && taken[end + 1].first == taken[k].first) {
+            ++end;
+        }
+        const int won = taken[end].second;
+        winner[taken[k].first] = won;
+        for (std::size_t j = k; j < end; ++j) {
+            if (taken[j].second != won) {
+                ++lost[{taken[j].second, won}];
+            }
+        }
+        k = end;
+    }
+    if (lost.empty()) {
+        return;
+    }
+    const auto winnerOf = [&winner](int id, int own) {
+        const auto found = winner.find(id);
+        return found != winner.end() ? found->second : own;
+    };
+    std::vector<std::int32_t> pairs;
+    for (int n = 1; n <= sections.Count(); ++n) {
+        const std::string elset = sections.ElsetAt(n - 1);
+        const auto last = lastOfElset.find(elset);
+        if (last == lastOfElset.end() || last->second != n) {
+            continue;
+        }
+        const bool blockElset = elements.BlockByElset(elset) != nullptr;
+        bool overridden = false;
+        for (const auto& [which, count] : lost) {
+            overridden = overridden || which.first == n;
+        }
+        if (blockElset && !overridden) {
+            continue;  // the block keeps its own section whole
+        }
+        if (blockElset) {
+            elements.MarkSectionOverridden(elset);
+        }
+        for (const int id : SectionMembers(elements, elset)) {
+            const int won = winnerOf(id, n);
+            if (won == n || blockElset) {
+                pairs.push_back(id);
+                pairs.push_back(won);
+            }
+        }
+    }
+    elements.ReplaceSectionPairs(std::move(pairs));
+    const DeckLineMap& lines = importer.fields.lineMap;
+    for (const auto& [which, count] : lost) {
+        const abrSection loser = sections.At(which.first - 1);
+        const abrSection later = sections.At(which.second - 1);
+        WriteListingMessage(
+            importer.Listing(),
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: %s elements of %s, ELSET=%s take the later %s, "
+                "ELSET=%s (line %s), as the solver lets the later section win",
+                {lines.File(loser.Line()), std::to_string(lines.Line(loser.Line())),
+                 std::to_string(count), SectionKeywordName(loser.Kind()), loser.GetElset(),
+                 SectionKeywordName(later.Kind()), later.GetElset(),
+                 std::to_string(lines.Line(later.Line()))}));
+    }
+}
+
 }  // namespace
 
 int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
@@ -455,15 +591,21 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
     const bool axisymmetric = IsAxisymmetric(importer.GetAnalysisType());
     int duplicates = 0;
     const int count = importer.sections.Count();
+    // The solver lets the last section of an element set win.
+    std::unordered_map<std::string, int> lastOfElset;
+    for (int n = 1; n <= count; ++n) {
+        lastOfElset[importer.sections.ElsetAt(n - 1)] = n;
+    }
     for (int n = 1; n <= count; ++n) {
         const abrSection section = importer.sections.At(n - 1);
         const std::string name = section.GetElset();
         const std::string what =
             std::string(SectionKeywordName(section.Kind())) + " on element set " + name;
-        if (taken.count(name) != 0) {
+        if (taken.count(name) != 0 || lastOfElset[name] != n) {
             ++duplicates;
             importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
-                                    "a section of the same element set comes first");
+                                    "a later section of the same element set takes its "
+                                    "elements, as the solver does");
             continue;
         }
         if (axisymmetric && !AxisymmetricSupports(section.Kind())) {
@@ -497,6 +639,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         importer.ledger.Send(ImportLedger::kSections, 1);
     }
     importer.physicalPropertyCounter = count;
+    SettleSectionOverrides(importer, lastOfElset);
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +
                                      " physical property tables with duplicated name have been "

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "main/ImportEntry.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
+#include "reader/parser/DeckBlock.h"
+#include "reader/records/abrParameterId.h"
 
 namespace fs = std::filesystem;
 
@@ -304,15 +309,17 @@ TEST_F(ImportLedgerTest, InteractionsNoPairUsesAreNamed) {
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
 
-// Each section is a record: a second section on one element set is named at its line.
+// Each section is a record: of two sections on one element set the later one takes the
+// elements, as in the solver, and the earlier one is named at its line.
 TEST_F(ImportLedgerTest, SectionsAreSentOrNamed) {
     const std::string deck =
         Write("sections.inp", std::string(kBrick) +
                                   "*SOLID SECTION, ELSET=B, MATERIAL=M\n1.\n"  // 17-18
                                   "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
     Import(deck);
-    EXPECT_TRUE(Listed(deck + ", line 17: *SOLID SECTION on element set B left out: a section "
-                              "of the same element set comes first"))
+    EXPECT_TRUE(Listed(deck + ", line 12: *SOLID SECTION on element set B left out: a later "
+                              "section of the same element set takes its elements, as the "
+                              "solver does"))
         << listing;
     EXPECT_NE(Row("sections").find("2, 1, 1"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
@@ -437,4 +444,222 @@ TEST_F(ImportLedgerTest, ConversionWarningsNameTheirLine) {
          }) {
         EXPECT_TRUE(Listed(text)) << text << "\n" << listing;
     }
+}
+
+// A load whose amplitude the host cannot hold (another definition than a table of points, values
+// taken as absolute, points in a file the import does not read, a time without its value, the
+// total time of a deck of several steps) is never sent without it: its lines and the amplitude
+// are named, and nothing of them is counted as sent. Over the total time of a deck of one step
+// (the step's own time) the amplitude is held.
+TEST_F(ImportLedgerTest, LoadsOnAnAmplitudeTheHostDoesNotHoldAreNamed) {
+    const char* const kTotalTime = "*AMPLITUDE, NAME=A, TIME=TOTAL TIME\n0., 0., 1., 1.\n";
+    const struct {
+        const char* amplitude;  // the *AMPLITUDE block, lines 17-18
+        bool stepBefore;        // a step without loads before the loaded one (lines 19-21)
+        const char* why;        // what the listing says of it ("" when held)
+    } cases[] = {
+        {"*AMPLITUDE, NAME=A, DEFINITION=SMOOTH STEP\n0., 0., 1., 1.\n", false,
+         "amplitude A has DEFINITION=SMOOTHSTEP, which the host does not hold"},
+        {"*AMPLITUDE, NAME=A, DEFINITION=PERIODIC\n1, 6.28, 0., 0.\n", false,
+         "amplitude A has DEFINITION=PERIODIC, which the host does not hold"},
+        {"*AMPLITUDE, NAME=A, DEFINITION=EQUALLY SPACED, FIXED INTERVAL=1.\n0., 1.\n", false,
+         "amplitude A has DEFINITION=EQUALLYSPACED, which the host does not hold"},
+        {"*AMPLITUDE, NAME=A, VALUE=ABSOLUTE\n0., 0., 1., 1.\n", false,
+         "amplitude A has VALUE=ABSOLUTE, which the host does not hold"},
+        {"*AMPLITUDE, NAME=A\n0., 0., 1.\n", false, "amplitude A has a time without its value"},
+        {kTotalTime, true,
+         "amplitude A runs over the total time (TIME=TOTAL TIME), which the host's tables over a "
+         "step's own time hold only in a deck of one step"},
+        {kTotalTime, false, ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amplitude);
+        const std::string deck =
+            Write("amplitude" + std::to_string(++n) + ".inp",
+                  std::string(kBrick) + c.amplitude +
+                      (c.stepBefore ? "*STEP\n*STATIC\n*END STEP\n" : "") +
+                      "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*CLOAD, AMPLITUDE=A\n"  // 19-23
+                      "7, 3, 1.\n8, 3, 1.\n*END STEP\n");                          // 24-26
+        Import(deck);
+        const std::string why = c.why;
+        const std::string line = c.stepBefore ? "27" : "24";
+        if (why.empty()) {
+            EXPECT_NE(Row("*CLOAD lines").find("2, 2, 0"), std::string::npos) << listing;
+            EXPECT_NE(Row("amplitudes").find("1, 1, 0"), std::string::npos) << listing;
+        } else {
+            EXPECT_TRUE(Listed(deck + ", line " + line +
+                               ": 2 *CLOAD lines left out: its amplitude is not held: " + why))
+                << listing;
+            EXPECT_TRUE(Listed(deck + ", line 17: *AMPLITUDE A left out: " + why +
+                               "; the loads naming it are left out"))
+                << listing;
+            EXPECT_NE(Row("*CLOAD lines").find("2, 0, 2"), std::string::npos) << listing;
+            EXPECT_NE(Row("amplitudes").find("1, 0, 1"), std::string::npos) << listing;
+        }
+        EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+    }
+}
+
+// An equation is sent whole or named whole at its line: a term on a node set or a node the deck
+// does not define, or on a degree of freedom the host's equations do not hold, would leave the
+// solver another equation (or one it refuses).
+TEST_F(ImportLedgerTest, EquationsTheHostCannotHoldAreNamed) {
+    const std::string deck =
+        Write("equations.inp", std::string(kBrick) +
+                                   "*EQUATION\n2\n7, 1, 1., 8, 1, -1.\n"  // 17-19
+                                   "2\nUNDEF, 2, 1., 8, 2, -1.\n"         // 20-21
+                                   "2\n99, 3, 1., 8, 3, -1.\n"            // 22-23
+                                   "2\n7, 8, 1., 8, 8, -1.\n"             // 24-25
+                                   "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
+    Import(deck);
+    for (const std::string& text : {
+             deck + ", line 20: *EQUATION left out: a term names node set UNDEF, which the deck "
+                    "does not define",
+             deck + ", line 22: *EQUATION left out: a term names node 99, which the deck does "
+                    "not define",
+             deck + ", line 24: *EQUATION left out: a term names degree of freedom 8, which the "
+                    "host's equations do not hold (1 to 6 and 11)",
+         }) {
+        EXPECT_TRUE(Listed(text)) << text << "\n" << listing;
+    }
+    EXPECT_NE(Row("equations").find("4, 1, 3"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// A line whose targets the import never made reaches no host record: a pressure on a surface of
+// an element set the deck does not define is named at its line and not counted as sent.
+TEST_F(ImportLedgerTest, APressureOnASurfaceThatMakesNoFaceIsNamed) {
+    const std::string deck = Write(
+        "surface.inp", std::string(kBrick) +
+                           "*SURFACE, NAME=S1\nNOSUCH, S2\n"                           // 17-18
+                           "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*DSLOAD\nS1, P, 5.\n"  // 19-24
+                           "*DSLOAD\nB, P, 5.\n*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 24: *DSLOAD line on S1, a surface that makes no face (its "
+                              "element sets or elements are not defined): the line is left out"))
+        << listing;
+    EXPECT_NE(Row("*DSLOAD lines").find("2, 0, 2"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// FOLLOWER given bare never refuses the deck: a follower *CLOAD turns with its node, which the
+// host's forces do not, so its block is named and left out; a *DLOAD's FOLLOWER is read.
+TEST_F(ImportLedgerTest, ABareFollowerIsRead) {
+    const std::string deck =
+        Write("follower.inp", std::string(kBrick) +
+                                  "*STEP, NLGEOM\n*STATIC\n*BOUNDARY\n1, 1, 3\n"  // 17-20
+                                  "*CLOAD, FOLLOWER\n7, 3, 1.\n"                  // 21-22
+                                  "*DLOAD, FOLLOWER\n1, P2, 1.\n*END STEP\n");    // 23-25
+    EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out << listing;
+    EXPECT_TRUE(Listed(deck + ", line 21: *CLOAD block skipped: its parameter FOLLOWER changes "
+                              "what the block means and is not read by the import"))
+        << listing;
+    EXPECT_NE(Row("*CLOAD lines").find("1, 0, 1"), std::string::npos) << listing;
+    EXPECT_NE(Row("*DLOAD lines").find("1, 1, 0"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// In an axisymmetric model a force on a node with a local displacement system (*TRANSFORM)
+// has no host form: its line is named and passed over, the other line is sent.
+TEST_F(ImportLedgerTest, AnAxisymmetricForceOnATransformedNodeIsNamed) {
+    const std::string deck =
+        Write("axisymmetric.inp",
+              "*NODE\n1, 1., 0.\n2, 2., 0.\n3, 2., 1.\n4, 1., 1.\n"                        // 1-5
+              "*ELEMENT, TYPE=CAX4, ELSET=RING\n1, 1, 2, 3, 4\n"                           // 6-7
+              "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n"                                  // 8-10
+              "*SOLID SECTION, ELSET=RING, MATERIAL=M\n*NSET, NSET=TR\n3\n"                // 11-13
+              "*TRANSFORM, NSET=TR\n0., 1., 0., -1., 0., 0.\n"                             // 14-15
+              "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 2\n4, 1, 2\n*CLOAD\n2, 1, 1.\n3, 1, 1.\n"  // 16-23
+              "*END STEP\n");
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 23: *CLOAD line left out: the node has a local "
+                              "displacement system (*TRANSFORM), which the host's axisymmetric "
+                              "forces do not take"))
+        << listing;
+    EXPECT_NE(Row("*CLOAD lines").find("2, 1, 1"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// Every keyword whose block takes an AMPLITUDE (from the keyword table): a load or boundary
+// naming a tabular amplitude reaches the host with it, the amplitude counted as sent; none is
+// dropped so that the listing would say no load uses it. (A step's AMPLITUDE chooses ramp or
+// step; a friction change's amplitude goes with the change's own table.)
+TEST_F(ImportLedgerTest, EveryLoadKeywordKeepsItsAmplitude) {
+    const std::string heatBrick = [] {
+        std::string brick = kBrick;
+        brick.replace(brick.find("C3D8"), 4, "DC3D8");
+        brick.replace(brick.find("*ELASTIC\n1000., 0.3\n"), 19, "*CONDUCTIVITY\n50.\n");
+        return brick;
+    }();
+    const char* const kStatic = "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n";
+    const char* const kHeat = "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\n1, 11, 11, 20.\n";
+    const struct {
+        DeckBlock block;
+        bool heat;
+        const char* lines;  // the block naming A, in the step
+    } cases[] = {
+        {DeckBlock::Boundary, false, "*BOUNDARY, AMPLITUDE=A\n7, 1, 1, 0.1\n"},
+        {DeckBlock::Cload, false, "*CLOAD, AMPLITUDE=A\n7, 3, 1.\n"},
+        {DeckBlock::Dload, false, "*DLOAD, AMPLITUDE=A\n1, P2, 1.\n"},
+        {DeckBlock::Dsload, false, "*DSLOAD, AMPLITUDE=A\nS, P, 1.\n"},
+        {DeckBlock::Temperature, false, "*TEMPERATURE, AMPLITUDE=A\n7, 100.\n"},
+        {DeckBlock::Cflux, true, "*CFLUX, AMPLITUDE=A\n7, 11, 1.\n"},
+        {DeckBlock::Dflux, true, "*DFLUX, AMPLITUDE=A\n1, S2, 1.\n"},
+        {DeckBlock::Film, true, "*FILM, AMPLITUDE=A\n1, F2, 20., 5.\n"},
+        {DeckBlock::Cfilm, true, "*CFILM, AMPLITUDE=A\n7, 20., 5.\n"},
+        {DeckBlock::Radiate, true, "*RADIATE, AMPLITUDE=A\n1, R2, 20., 0.5\n"},
+        {DeckBlock::Boundary, true, "*BOUNDARY, AMPLITUDE=A\n7, 11, 11, 100.\n"},
+    };
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        bool amplitude = false;
+        for (const ParameterRow& row : table.ParameterRows(block)) {
+            amplitude = amplitude || row.id == PARAM_AMPLITUDE;
+        }
+        if (!amplitude || block == DeckBlock::Step || block == DeckBlock::ChangeFriction) {
+            continue;
+        }
+        bool found = false;
+        for (const auto& c : cases) {
+            if (c.block != block) {
+                continue;
+            }
+            found = true;
+            ++swept;
+            SCOPED_TRACE(c.lines);
+            const std::string deck =
+                Write("swept" + std::to_string(swept) + ".inp",
+                      (c.heat ? heatBrick : std::string(kBrick)) +
+                          "*SURFACE, NAME=S\n1, S2\n*AMPLITUDE, NAME=A\n0., 0., 1., 1.\n" +
+                          (c.heat ? kHeat : kStatic) + c.lines + "*END STEP\n");
+            EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out << listing;
+            EXPECT_NE(Row("amplitudes").find("1, 1, 0"), std::string::npos) << listing;
+            EXPECT_FALSE(Listed("*AMPLITUDE A left out")) << listing;
+            EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+        }
+        EXPECT_TRUE(found) << "no case for " << DeckBlockName(block);
+    }
+    EXPECT_EQ(swept, static_cast<int>(std::size(cases)));
+}
+
+// The host holds no radiation on an axisymmetric model's faces: each *RADIATE line is named and
+// none is counted as sent.
+TEST_F(ImportLedgerTest, RadiationOfAnAxisymmetricModelIsNamed) {
+    const std::string deck =
+        Write("radiate.inp",
+              "*NODE\n1, 1., 0.\n2, 2., 0.\n3, 2., 1.\n4, 1., 1.\n"               // 1-5
+              "*ELEMENT, TYPE=DCAX4, ELSET=RING\n1, 1, 2, 3, 4\n"                 // 6-7
+              "*MATERIAL, NAME=M\n*CONDUCTIVITY\n50.\n"                           // 8-10
+              "*SOLID SECTION, ELSET=RING, MATERIAL=M\n"                          // 11
+              "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\n1, 11, 11, 20.\n"  // 12-15
+              "*RADIATE\n1, R2, 100., 0.5\n*END STEP\n");                         // 16-18
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 17: 1 *RADIATE lines left out: the host holds no radiation "
+                              "on the faces of an axisymmetric model"))
+        << listing;
+    EXPECT_NE(Row("*RADIATE lines").find("1, 0, 1"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }

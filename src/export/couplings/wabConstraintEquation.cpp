@@ -23,10 +23,13 @@ bool AddsTerm(double value) {
     return value != 0.0 && value != kUnsetValue;
 }
 
-// The terms of the "Edit per Node" table: columns 1..6 of each row.
+// The temperature's degree of freedom: the table's column 11 when it has one.
+constexpr int kTemperatureDof = 11;
+
+// The terms of the "Edit per Node" table: columns 1..6 of each row, and 11.
 void AddTableTerms(const AttAccessProxy<LbcManager>& object, abqEquation& equation) {
     const RowColTable table = object.GetRowColTable(LbcNames::kEditPerNode);
-    const int lastColumn = std::min(table.NumColumns() - 1, CouplingNode::kDofCount);
+    const int lastColumn = std::min(table.NumColumns() - 1, kTemperatureDof);
     for (int row = 0; row < table.NumRows(); ++row) {
         const double nodeCell = table.GetValue(row, 0, kUnsetValue);
         if (nodeCell == kUnsetValue || !(std::fabs(nodeCell) < 2147483648.0)) {
@@ -37,6 +40,9 @@ void AddTableTerms(const AttAccessProxy<LbcManager>& object, abqEquation& equati
         }
         const int node = static_cast<int>(nodeCell);
         for (int m = 1; m <= lastColumn; ++m) {
+            if (m > CouplingNode::kDofCount && m != kTemperatureDof) {
+                continue;
+            }
             const double value = table.GetValue(row, m, kUnsetValue);
             if (AddsTerm(value)) {
                 equation.addTerm(node, m, value);

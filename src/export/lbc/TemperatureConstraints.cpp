@@ -20,7 +20,8 @@
 //       amplitude, even over a time table
 //   "NodeIDTableFixedTemperature"
 //       *BOUNDARY[, OP=NEW][,AMPLITUDE=<the constraint's own table>]
-//       "          7,         11,         11,  100." for every node of the export
+//       "          7,         11,         11,  100." for every node of the export (with an
+//       amplitude: the scale factor times the node's row of the node-id table)
 //
 // A location without a temperature leaves the constraint out, named in the .diag.
 //
@@ -88,7 +89,9 @@ LoadCount writeNodeTemperatureConstraint(const ConstraintStep& step, const Const
             .writeText(", ")
             .writeInt(kTemperatureDof)
             .writeText(", ")
-            .writeReal(locationValue(location, kTemperature, timed))
+            .writeReal(timed ? locationValue(location, kTemperature, timed) *
+                                   nodeTableFactor(constraint, id)
+                             : locationValue(location, kTemperature, timed))
             .writeText("\n");
     }
     if (timed) {

@@ -8,6 +8,7 @@
 #include "export/lbc/LbcLocations.h"
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
+#include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabLoads.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -22,7 +23,8 @@ constexpr const char* kTemperatureLoadName = LbcNames::kTempLoadTemperature;
 
 // Prescribed nodal temperatures ("tempLoad", "NodeIDTableTempLoad", "tempSpatialLoad"): the card
 // (with the amplitude of the "temperature" table when it depends on time), then per node of the
-// subset export " " + id + ", " + the temperature (its scale factor when timed). A node without a
+// subset export " " + id + ", " + the temperature (when timed its scale factor, times the node's
+// row of a node-id table). A node without a
 // temperature leaves the whole load out, named in the .diag: a blank would read as 0 degrees.
 // The keyword line stays when no node is left.
 LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcManager> load,
@@ -35,8 +37,9 @@ LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcMana
         if (!isInSubsetExport(step.model, kSubsetNode, id)) {
             return;
         }
-        const double value = timed ? location.GetScaleFactor(kTemperatureLoadName)
-                                   : location.GetValue(kTemperatureLoadName, kUnsetValue);
+        const double value =
+            timed ? location.GetScaleFactor(kTemperatureLoadName) * nodeTableFactor(load, id)
+                  : location.GetValue(kTemperatureLoadName, kUnsetValue);
         lacksValue = lacksValue || IsUnsetValue(value);
         temperatures.emplace_back(id, value);
     });

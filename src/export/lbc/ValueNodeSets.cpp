@@ -4,6 +4,7 @@
 
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcLocations.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
@@ -38,6 +39,18 @@ double locationValue(const LbcLocation& location, const std::string& property,
     }
     return fromScaleFactor ? location.GetScaleFactor(property.c_str())
                            : location.GetValue(property.c_str(), kUnsetValue);
+}
+
+double nodeTableFactor(AttAccessProxy<LbcManager> lbc, int nodeId) {
+    if (!lbc.Has(LbcNames::kDistributionField)) {
+        return 1.0;
+    }
+    const Table table = lbc.GetTable(LbcNames::kDistributionField);
+    if (table.NumIndependentVariables() != 1 || table.NumDependentVariables() < 1) {
+        return 1.0;
+    }
+    const int row = table.FindRow({static_cast<double>(nodeId)});
+    return row >= 0 ? table.GetDependentValues(row)[0] : 1.0;
 }
 
 bool someLocationLacksValue(AttAccessProxy<LbcManager> lbc, const std::string& property,

@@ -30,6 +30,13 @@ void writeValueNodeSet(wabDeck& deck, const std::string& name, const std::vector
 double locationValue(const LbcLocation& location, const std::string& property,
                      bool fromScaleFactor);
 
+// The node's factor in the LBC's node-id table ("DistributionField": node_id -> factor); 1.0 when
+// the LBC has no such table or the table no row of the node. The host scales a node's value by
+// it, but not a scale factor of a property whose table is an amplitude: a writer that writes the
+// scale factor multiplies it in (a node-id table of temperatures with an amplitude writes each
+// node's temperature, never the bare scale factor).
+double nodeTableFactor(AttAccessProxy<LbcManager> lbc, int nodeId);
+
 // Whether some location of the LBC gives the property no value (locationValue unset). A blank
 // field reads as 0 in the solver, a value the model never held: the writer leaves the LBC out.
 bool someLocationLacksValue(AttAccessProxy<LbcManager> lbc, const std::string& property,

@@ -185,7 +185,13 @@ void abqMaterial::convertSingleCurve(MaterialIterator& material, const Table& cu
     }
 
     Points plastic;
-    if (!validYield) {
+    if (yieldGiven && yield == 0 && points.front().second == 0) {
+        // A yield of 0 is a yield all the same (a curve that flows from the start, as the
+        // partner of a creep law has it): with no elastic part the total strains are the
+        // plastic ones, and the curve is written as it stands, never dropped as if no yield
+        // were given.
+        plastic = points;
+    } else if (!validYield) {
         if (points.front().second == 0) {
             logMaterialWarnings({{kW1, &warningName}});
             return;

@@ -163,7 +163,7 @@ int AbaqusImporter::UploadBodyLoads(int n) {
             AddPerEntityRecord(lbcs, type, position, attributes, target, name);
         } else if (label == kGravityLabel) {
             Table* table = AddAmplitudeTable(
-                model->GetFieldsManager(), amplitude, history.AmplitudeValues(amplitude.c_str()),
+                model->GetFieldsManager(), amplitude, history, amplitude,
                 {FieldVariable("acce_1", kAccelerationQuantity),
                  FieldVariable("acce_2", kAccelerationQuantity),
                  FieldVariable("acce_3", kAccelerationQuantity)},

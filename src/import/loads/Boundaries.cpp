@@ -204,8 +204,7 @@ int AbaqusImporter::UploadBoundaries() {
 
 int AbaqusImporter::UploadEnforcedDisplacement(int n) {
     const std::string amplitude = history.BoundaryAmplitudeName(n);
-    Table* table = AddAmplitudeTable(model->GetFieldsManager(), amplitude,
-                                     history.AmplitudeValues(amplitude.c_str()),
+    Table* table = AddAmplitudeTable(model->GetFieldsManager(), amplitude, history, amplitude,
                                      {FieldVariable("disp_constraint_1", kLengthQuantity)},
                                      [](double a) { return Table::Row{a}; });
     const BoundaryBlock block = ReadBoundaryBlock(history, n);

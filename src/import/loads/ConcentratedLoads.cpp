@@ -18,9 +18,11 @@
 //   axisymmetric         "AxiXYComponentForce" / "ComponentMomentField"; "distributionType" 0,
 //                        "CSYSOption" 0, "Fx" "Fy" "Fz" or "Mx" "My" "Mz"; a node with a local
 //                        displacement system is skipped and listed in a warning
-//   axisymmetric, ampl.  one table per component of the first target that is not 0 (the
-//                        amplitude name + "_x" / "_y" / "_z", "force" = c * a), given as "Fx" ...
-//                        to every node; a moment block makes its tables and no record
+//   axisymmetric, ampl.  one table per component that is not 0 for the nodes of equal components
+//                        (the amplitude name + "_x" / "_y" / "_z", then "_2", "_3" ... for each
+//                        further set of components; "force" = c * a), given as "Fx" ...; a
+//                        moment line is named and passed over (no axisymmetric form)
+// Axisymmetric lines on a node with a local displacement system are named and passed over.
 //
 // As node-id tables (3-D only; an axisymmetric deck goes node by node): the targets summed per
 // unique node, grouped by displacement-system label (a negative label counts as 0) in ascending
@@ -31,7 +33,9 @@
 // 1.0), the group's "CSYSOption" / "Local Csys", and for forces "distributionType" 17.
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,7 +53,10 @@
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBC.h"
+#include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
+#include "reader/model/abrNodePart.h"
 
 namespace PelmorOrvia {
 
@@ -196,13 +203,42 @@ void WriteSkippedNodes(ImportListing& listing, const std::vector<int>& skipped) 
     listing.EndLine();
 }
 
+// Passes over, each named at its line, the lines of *CLOAD block n of the kind (moments: DOF 4
+// to 6) that load one of the nodes: the host got nothing of them.
+void PassOverCloadLinesOn(AbaqusImporter& importer, int n, bool moments,
+                          const std::set<int>& loaded, const std::string& why) {
+    const abrLoadBC* block = importer.history.LoadBlock(LOAD_CLOAD, n);
+    if (block == nullptr || loaded.empty()) {
+        return;
+    }
+    for (const abrLoadItem& item : block->Items()) {
+        if ((item.Dof() >= 4) != moments) {
+            continue;
+        }
+        bool hit = false;
+        if (item.Name().empty()) {
+            hit = loaded.count(item.Id()) != 0;
+        } else if (const abrNodeSet* set = importer.nodes.NodeSetByName(item.Name())) {
+            const std::vector<int>& ids = set->Ids();
+            hit = std::any_of(ids.begin(), ids.end(),
+                              [&loaded](int id) { return loaded.count(id) != 0; });
+        }
+        if (hit) {
+            importer.PassOverConvertedLine(LOAD_CLOAD, *block, item, why);
+        }
+    }
+}
+
+constexpr const char* kLocalSystemWhy =
+    "the node has a local displacement system (*TRANSFORM), which the host's axisymmetric "
+    "forces do not take";
+
 // The block's amplitude table with one dependent variable per name, rows from the amplitude.
 Table* CloadAmplitudeTable(AbaqusImporter& importer, const std::string& name,
                            const std::string& amplitudeName, const Table::Variables& dependent,
                            const AmplitudeRow& row) {
-    return AddAmplitudeTable(importer.model->GetFieldsManager(), name,
-                             importer.history.AmplitudeValues(amplitudeName.c_str()), dependent,
-                             row);
+    return AddAmplitudeTable(importer.model->GetFieldsManager(), name, importer.history,
+                             amplitudeName, dependent, row);
 }
 
 }  // namespace
@@ -248,6 +284,9 @@ int AbaqusImporter::UploadConcentratedLoads() {
             }
             if (!skipped.empty()) {
                 WriteSkippedNodes(Listing(), skipped);
+                PassOverCloadLinesOn(*this, n, moments,
+                                     std::set<int>(skipped.begin(), skipped.end()),
+                                     kLocalSystemWhy);
             }
         }
     }
@@ -288,38 +327,61 @@ int AbaqusImporter::UploadConcentratedLoadWithAmplitude(int n) {
 
 int AbaqusImporter::UploadAxisymmetricConcentratedLoadWithAmplitude(int n) {
     const std::string amplitude = history.CloadAmplitudeName(n);
-    // A moment with an amplitude has no axisymmetric form: only the block's forces are read.
+    // A moment with an amplitude has no axisymmetric form in the host: its lines are named.
+    const CloadBlock moments = ReadCloadBlock(history, n, true);
+    std::set<int> momentNodes;
+    for (std::size_t j = 0; j < moments.nodes.size(); ++j) {
+        if (moments.given[j] != 0) {
+            momentNodes.insert(moments.nodes[j]);
+        }
+    }
+    PassOverCloadLinesOn(*this, n, true, momentNodes,
+                         "a moment with an amplitude has no axisymmetric form in the host");
     const CloadBlock block = ReadCloadBlock(history, n, false);
     const CloadKind& kind = kForce;
-    // The first force target's components make the tables every node of the block shares.
-    const auto first = std::find(block.given.begin(), block.given.end(), 1);
-    const std::size_t row = static_cast<std::size_t>(first - block.given.begin());
-    Table* tables[kComponents] = {nullptr, nullptr, nullptr};
-    for (std::size_t c = 0; c < kComponents && first != block.given.end(); ++c) {
-        const double component = block.values[kComponents * row + c];
-        if (component == 0.0) {
-            continue;
-        }
-        tables[c] =
-            CloadAmplitudeTable(*this, amplitude + kComponentSuffixes[c], amplitude,
-                                {FieldVariable("force", kForceQuantity)},
-                                [component](double a) { return Table::Row{component * a}; });
-    }
+    // One table per component that is not 0, shared by the nodes of equal components: the
+    // first such group takes the amplitude's name + "_x" / "_y" / "_z", a later one adds "_2",
+    // "_3" ... in the order the block first gives it.
+    std::map<std::vector<double>, std::array<Table*, kComponents>> groups;
     LbcManager& lbcs = model->GetLbcManager();
     NodeManager& nodes = model->GetNodeManager();
+    std::set<int> skipped;
     for (std::size_t j = 0; j < block.nodes.size(); ++j) {
         const int node = block.nodes[j];
         if (block.given[j] == 0 || !ModelHasNode(nodes, node)) {
             continue;
         }
+        if (DisplacementSystemLabel(nodes, node) >= 1) {
+            skipped.insert(node);
+            continue;
+        }
+        const std::vector<double> components = block.ValuesOf(j);
+        auto group = groups.find(components);
+        if (group == groups.end()) {
+            const std::string suffix =
+                groups.empty() ? std::string() : "_" + std::to_string(groups.size() + 1);
+            std::array<Table*, kComponents> tables = {nullptr, nullptr, nullptr};
+            for (std::size_t c = 0; c < kComponents; ++c) {
+                const double component = components[c];
+                if (component == 0.0) {
+                    continue;
+                }
+                tables[c] = CloadAmplitudeTable(
+                    *this, amplitude + kComponentSuffixes[c] + suffix, amplitude,
+                    {FieldVariable("force", kForceQuantity)},
+                    [component](double a) { return Table::Row{component * a}; });
+            }
+            group = groups.emplace(components, tables).first;
+        }
         Attributes attributes;
         for (std::size_t c = 0; c < kComponents; ++c) {
-            if (tables[c] != nullptr) {
-                attributes.SetTable(kind.components[c], tables[c]);
+            if (group->second[c] != nullptr) {
+                attributes.SetTable(kind.components[c], group->second[c]);
             }
         }
         AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
     }
+    PassOverCloadLinesOn(*this, n, false, skipped, kLocalSystemWhy);
     return 0;
 }
 

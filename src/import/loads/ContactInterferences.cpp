@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/AmplitudeHold.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -29,6 +30,7 @@
 #include "pelmor_api/sets/RegionManager.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldVariable.h"
+#include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
 
@@ -58,14 +60,25 @@ int AbaqusImporter::UploadContactInterferences() {
     LbcManager& lbcs = model->GetLbcManager();
     for (int i = 1; i <= interferences.Count(); ++i) {
         const abrContactInterference& record = interferences.At(i);
+        if (record.amplitudeMode == abrContactInterference::kNamedAmplitude) {
+            // Sent without its amplitude the interference would be other physics.
+            const AmplitudeHold hold = HoldOfAmplitude(history, record.amplitudeName);
+            if (!hold.held) {
+                WriteListingMessage(
+                    Listing(), TranslatedMessage("  ...WARNING : *CONTACT INTERFERENCE %s left "
+                                                 "out: its amplitude is not held: %s",
+                                                 {std::to_string(i), hold.why}));
+                continue;
+            }
+        }
         Attributes attributes;
         attributes.SetInteger(LbcNames::kOptions, record.amplitudeMode);
         attributes.SetDouble(LbcNames::kAllowableInterference, record.value);
         if (record.amplitudeMode == abrContactInterference::kNamedAmplitude) {
             attributes.SetTable(
                 LbcNames::kAmplitude,
-                AddAmplitudeTable(model->GetFieldsManager(), record.amplitudeName,
-                                  history.AmplitudeValues(record.amplitudeName.c_str()),
+                AddAmplitudeTable(model->GetFieldsManager(), record.amplitudeName, history,
+                                  record.amplitudeName,
                                   {FieldVariable("factor", kUnitlessQuantity)},
                                   [](double factor) { return Table::Row{factor}; }));
         }

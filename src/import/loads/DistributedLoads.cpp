@@ -126,8 +126,7 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
 // The block's amplitude table: "time" -> "pressure_1" (Pressure), one row per amplitude pair.
 Table* PressureAmplitudeTable(AbaqusImporter& importer, int n) {
     const std::string name = importer.history.DloadAmplitudeName(n);
-    return AddAmplitudeTable(importer.model->GetFieldsManager(), name,
-                             importer.history.AmplitudeValues(name.c_str()),
+    return AddAmplitudeTable(importer.model->GetFieldsManager(), name, importer.history, name,
                              {FieldVariable("pressure_1", kPressureQuantity)},
                              [](double amplitude) { return Table::Row{amplitude}; });
 }

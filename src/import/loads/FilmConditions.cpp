@@ -1,8 +1,9 @@
 // The film converters of a thermal deck: convection constraints (constraint, card "*FILM",
 // subtype "Free", tag = the block position, named by the manager, per-entity policy) with
-// "Temperature" (the sink as read), "ConvCoeff" (the film coefficient times the BTU factor of a
-// convection coefficient) and "distributionType" 5, or 19 for a film on faces of other elements
-// (solids): the export then writes it face by face, as *FILM, not as *SFILM on a set of its own.
+// "Temperature" (the sink as read; with the block's amplitude, that table scaled by the sink),
+// "ConvCoeff" (the film coefficient times the BTU factor of a convection coefficient) and
+// "distributionType" 5, or 19 for a film on faces of other elements (solids): the export then
+// writes it face by face, as *FILM, not as *SFILM on a set of its own.
 //
 //   *SFILM target on                 neutral name        targets
 //   any element, "Axisymmetric       "FreeConvection"    element edges (element, face - 1)
@@ -95,9 +96,12 @@ const EdgeLayout* EdgeLayoutOf(ElemManager& elements, int elementId) {
 constexpr int kConstantFilm = 5;
 constexpr int kFaceByFaceFilm = 19;
 
-Attributes FilmProperties(double sink, double coefficient, int distribution = kConstantFilm) {
+// The sink scales the block's amplitude table when it names one (the amplitude of a *FILM and
+// *CFILM applies to the sink temperature).
+Attributes FilmProperties(double sink, double coefficient, Table* amplitude,
+                          int distribution = kConstantFilm) {
     Attributes attributes;
-    attributes.SetDouble(LbcNames::kTemperature, sink);
+    SetValueOrScaledTable(attributes, LbcNames::kTemperature, sink, amplitude);
     attributes.SetDouble(LbcNames::kConvCoeff, UnitsConverter::Instance().ApplyBtuFactor(
                                                    kConvectionCoefficientQuantity, coefficient));
     attributes.SetInteger(LbcNames::kDistributionType, distribution);
@@ -118,6 +122,10 @@ int AbaqusImporter::UploadSurfaceFilms() {
     const int count = history.SfilmCount();
     for (int n = 1; n <= count; ++n) {
         const BlockTargets block = ReadBlockTargets(history, kSfilmQueries, n);
+        Table* amplitude = block.Size() > 0
+                               ? BlockAmplitudeTable(*this, LOAD_SFILM, n, LbcNames::kTemperature,
+                                                     kTemperatureQuantity)
+                               : nullptr;
         for (std::size_t k = 0; k < block.Size(); ++k) {
             const int element = block.ids[k];
             if (element < 1 || !elements.HasElement(element)) {
@@ -126,7 +134,7 @@ int AbaqusImporter::UploadSurfaceFilms() {
             const std::vector<TargetSet::Item> face = {{element, block.faces[k] - 1}};
             const std::string type = elements.Find(element).GetElementType();
             const bool solidFace = !axisymmetric && type != "DC1D2" && !StartsWith(type, "DS");
-            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1),
+            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
                                                    solidFace ? kFaceByFaceFilm : kConstantFilm);
             if (axisymmetric) {
                 TargetSet target(TargetSet::kElementEdges, face);
@@ -193,7 +201,10 @@ int AbaqusImporter::UploadConcentratedFilms() {
         if (block.Size() == 0) {
             continue;
         }
-        const Attributes attributes = FilmProperties(block.Value(0, 0), block.Value(0, 1));
+        Table* amplitude =
+            BlockAmplitudeTable(*this, LOAD_CFILM, n, LbcNames::kTemperature, kTemperatureQuantity);
+        const Attributes attributes =
+            FilmProperties(block.Value(0, 0), block.Value(0, 1), amplitude);
         std::vector<int> elementIds;
         std::vector<int> edges;
         EdgesFromNodes(elementIds, edges, block.ids);
@@ -213,7 +224,7 @@ int AbaqusImporter::UploadConcentratedFilms() {
                 OnEdgedElement(block.ids[k])) {
                 continue;
             }
-            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1));
+            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude);
             TargetSet target(TargetSet::kNodes, std::vector<int>{block.ids[k]});
             AddPerEntityRecord(lbcs, kFreeConvection, block.position, own, target);
         }

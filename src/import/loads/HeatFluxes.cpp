@@ -73,10 +73,10 @@ const FluxForm kBodyFlux = {{LbcTypes::kVolumeHeatAdditionElements, "*DFLUX", "E
 // The block's amplitude table of the form, made once per block.
 Table* FluxAmplitudeTable(AbaqusImporter& importer, int n, const FluxForm& form) {
     const std::string name = importer.history.DfluxAmplitudeName(n);
-    Table* table = AddAmplitudeTable(
-        importer.model->GetFieldsManager(), name, importer.history.AmplitudeValues(name.c_str()),
-        {FieldVariable(form.amplitudeVariable, form.amplitudeQuantity)},
-        [](double amplitude) { return Table::Row{amplitude}; });
+    Table* table =
+        AddAmplitudeTable(importer.model->GetFieldsManager(), name, importer.history, name,
+                          {FieldVariable(form.amplitudeVariable, form.amplitudeQuantity)},
+                          [](double amplitude) { return Table::Row{amplitude}; });
     table->ApplyHeatEnergyFactors();
     return table;
 }
@@ -121,8 +121,7 @@ int AbaqusImporter::UploadConcentratedFluxes() {
         Table* amplitude = nullptr;
         if (history.HasAmplitude(LOAD_CFLUX, n)) {
             const std::string name = history.AmplitudeName(LOAD_CFLUX, n);
-            amplitude = AddAmplitudeTable(model->GetFieldsManager(), name,
-                                          history.AmplitudeValues(name.c_str()),
+            amplitude = AddAmplitudeTable(model->GetFieldsManager(), name, history, name,
                                           {FieldVariable("heat flux", kHeatFluxQuantity)},
                                           [](double a) { return Table::Row{a}; });
         }

@@ -4,14 +4,17 @@
 #include "import/loads/NodeIdTotals.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/lbc/ImportPolicy.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrHistory.h"
 
 namespace PelmorOrvia {
 
@@ -83,18 +86,40 @@ std::vector<AmplitudePoint> AmplitudePoints(const std::vector<double>& values) {
     return points;
 }
 
-Table* AddAmplitudeTable(FieldsManager& fields, const std::string& name,
-                         const std::vector<double>& values,
+Table* AddAmplitudeTable(FieldsManager& fields, const std::string& tableName,
+                         const abrHistory& history, const std::string& amplitudeName,
                          const Table::Variables& dependentVariables,
                          const AmplitudeRow& dependentRow) {
     Table::Rows times;
     Table::Rows rows;
-    for (const AmplitudePoint& point : AmplitudePoints(values)) {
+    for (const AmplitudePoint& point :
+         AmplitudePoints(history.AmplitudeValues(amplitudeName.c_str()))) {
         times.push_back({point.time});
         rows.push_back(dependentRow(point.amplitude));
     }
-    return fields.AddField(name, {FieldVariable("time", kTimeQuantity)}, dependentVariables, times,
-                           rows, kSimulationContext, kPlainTableType, false);
+    return fields.AddField(tableName, {FieldVariable("time", kTimeQuantity)}, dependentVariables,
+                           times, rows, kSimulationContext, kPlainTableType, false);
+}
+
+Table* BlockAmplitudeTable(AbaqusImporter& importer, int kind, int n, const char* variable,
+                           int quantity) {
+    abrHistory& history = importer.history;
+    if (!history.HasAmplitude(kind, n)) {
+        return nullptr;
+    }
+    const std::string name = history.AmplitudeName(kind, n);
+    return AddAmplitudeTable(importer.model->GetFieldsManager(), name, history, name,
+                             {FieldVariable(variable, quantity)},
+                             [](double a) { return Table::Row{a}; });
+}
+
+void SetValueOrScaledTable(Attributes& attributes, const char* name, double value,
+                           Table* amplitude) {
+    if (amplitude != nullptr && !IsUnsetValue(value)) {
+        attributes.SetTableWithValues(name, amplitude, {value});
+    } else {
+        attributes.SetDouble(name, value);
+    }
 }
 
 std::vector<std::size_t> EntriesInModel(const NodeIdTotals& totals, const NodeManager& nodes) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "import/AmplitudeHold.h"
 #include "import/AnalysisType.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
@@ -15,7 +16,9 @@ namespace PelmorOrvia {
 // The context the import creates its load tables in: the simulation.
 constexpr int kSimulationContext = 1;
 
+class AbaqusImporter;
 class Attributes;
+class abrHistory;
 class CsysManager;
 class FieldsManager;
 class LbcManager;
@@ -91,14 +94,25 @@ struct AmplitudePoint {
     double amplitude = 0.0;
 };
 std::vector<AmplitudePoint> AmplitudePoints(const std::vector<double>& values);
-// The block's amplitude table, made once per block (blocks naming one amplitude each get a table
-// of that name): one independent variable "time" (Time), the dependent variables given, one row
-// per pair: (time) -> dependentRow(amplitude). Context 1, type 0, no repeated-row check.
+
+// The amplitude table of a block naming the amplitude (which HoldOfAmplitude holds), made once
+// per block (blocks naming one amplitude each get a table of the table name): one independent
+// variable "time" (Time), the dependent variables given, one row per pair: (time) ->
+// dependentRow(amplitude). Context 1, type 0, no repeated-row check.
 using AmplitudeRow = std::function<Table::Row(double amplitude)>;
-Table* AddAmplitudeTable(FieldsManager& fields, const std::string& name,
-                         const std::vector<double>& values,
+Table* AddAmplitudeTable(FieldsManager& fields, const std::string& tableName,
+                         const abrHistory& history, const std::string& amplitudeName,
                          const Table::Variables& dependentVariables,
                          const AmplitudeRow& dependentRow);
+
+// The amplitude table of the n-th block of the kind, "time" -> one dependent variable of that
+// name and quantity, when the block names an amplitude the deck defines; null otherwise.
+Table* BlockAmplitudeTable(AbaqusImporter& importer, int kind, int n, const char* variable,
+                           int quantity);
+// The property as a value, or as the amplitude table scaled by the value when there is one (a
+// blank value stays a blank value).
+void SetValueOrScaledTable(Attributes& attributes, const char* name, double value,
+                           Table* amplitude);
 
 // Node-id tables. The places of the totals' unique ids that the model has, in order.
 std::vector<std::size_t> EntriesInModel(const NodeIdTotals& totals, const NodeManager& nodes);

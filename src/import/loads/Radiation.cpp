@@ -1,8 +1,9 @@
 // The *RADIATE converter of a thermal deck: one add per target face, "SpaceRadiationElements"
 // (load, card "*RADIATE", subtype "Space", tag = the block position, named by the manager,
-// per-entity policy) with "TempAbsolute" (the sink), "SurfaceEmissivity" and "distributionType"
-// 5 as read (no unit or BTU factor) on the element face (element, face - 1). Targets on
-// elements the model lacks make nothing; an "Axisymmetric Thermal" deck makes nothing at all.
+// per-entity policy) with "TempAbsolute" (the sink; with the block's amplitude, that table scaled
+// by the sink), "SurfaceEmissivity" and "distributionType" 5 as read (no unit or BTU factor) on the
+// element face (element, face - 1). Targets on elements the model lacks make nothing; an
+// "Axisymmetric Thermal" deck makes nothing at all, each block named at its lines.
 
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
@@ -27,6 +30,11 @@ const LoadRecordType kSpaceRadiation = {LbcTypes::kSpaceRadiationElements, "*RAD
 
 int AbaqusImporter::UploadRadiation() {
     if (GetAnalysisType() == kAxisymmetricThermalAnalysis) {
+        // No host form: every block is named at its lines, never counted as sent.
+        for (int n = 1; n <= history.RadiateCount(); ++n) {
+            RefuseLoadBlock(LOAD_RADIATE, n,
+                            "the host holds no radiation on the faces of an axisymmetric model");
+        }
         return 0;
     }
     ElemManager& elements = model->GetElemManager();
@@ -35,13 +43,19 @@ int AbaqusImporter::UploadRadiation() {
     const int count = history.RadiateCount();
     for (int n = 1; n <= count; ++n) {
         const BlockTargets block = ReadBlockTargets(history, kRadiateQueries, n);
+        // The amplitude of a *RADIATE applies to the sink temperature.
+        Table* amplitude = block.Size() > 0
+                               ? BlockAmplitudeTable(*this, LOAD_RADIATE, n,
+                                                     LbcNames::kTempAbsolute, kTemperatureQuantity)
+                               : nullptr;
         for (std::size_t k = 0; k < block.Size(); ++k) {
             const int element = block.ids[k];
             if (element < 1 || !elements.HasElement(element)) {
                 continue;
             }
             Attributes attributes;
-            attributes.SetDouble(LbcNames::kTempAbsolute, block.Value(k, 0));
+            SetValueOrScaledTable(attributes, LbcNames::kTempAbsolute, block.Value(k, 0),
+                                  amplitude);
             attributes.SetDouble(LbcNames::kSurfaceEmissivity, block.Value(k, 1));
             attributes.SetInteger(LbcNames::kDistributionType, 5);
             TargetSet target(TargetSet::kElementFaces,

@@ -13,7 +13,8 @@
 //
 // Per node: one add per target node the model has; a temperature load carries
 // "distributionType" 0 and "temperature", a fixed temperature "Temperature" alone (-777777 when
-// no line of the block reaches slot 1). The block's amplitude is not looked at.
+// no line of the block reaches slot 1); with the block's amplitude the property is the
+// amplitude table ("time" -> the property's name, quantity Temperature) scaled by the value.
 //
 // Table: one record per block with targets (even when the model has none of its nodes), tag
 // and name number p = the block position, "distributionType" 17, "DistributionField" = the
@@ -90,6 +91,14 @@ int UploadPerNode(AbaqusImporter& importer, const TemperatureKind& kind) {
     const int count = (history.*kind.queries.blocks)();
     for (int n = 1; n <= count; ++n) {
         const BlockTargets block = ReadBlockTargets(history, kind.queries, n);
+        Table* amplitude = nullptr;
+        if (block.Size() > 0 && (history.*kind.hasAmplitude)(n)) {
+            const std::string name = (history.*kind.amplitudeName)(n);
+            amplitude =
+                AddAmplitudeTable(importer.model->GetFieldsManager(), name, history, name,
+                                  {FieldVariable(kind.perNodeProperty, kTemperatureQuantity)},
+                                  [](double a) { return Table::Row{a}; });
+        }
         for (std::size_t k = 0; k < block.Size(); ++k) {
             if (!ModelHasNode(nodes, block.ids[k])) {
                 continue;
@@ -98,7 +107,7 @@ int UploadPerNode(AbaqusImporter& importer, const TemperatureKind& kind) {
             if (kind.perNodeDistribution) {
                 attributes.SetInteger(LbcNames::kDistributionType, 0);
             }
-            attributes.SetDouble(kind.perNodeProperty, block.Value(k));
+            SetValueOrScaledTable(attributes, kind.perNodeProperty, block.Value(k), amplitude);
             TargetSet target(TargetSet::kNodes, std::vector<int>{block.ids[k]});
             AddPerEntityRecord(lbcs, kind.perNode, block.position, attributes, target);
         }
@@ -116,7 +125,7 @@ int UploadTables(AbaqusImporter& importer, const TemperatureKind& kind) {
         Table* amplitude = nullptr;
         if ((history.*kind.hasAmplitude)(n)) {
             const std::string name = (history.*kind.amplitudeName)(n);
-            amplitude = AddAmplitudeTable(fields, name, history.AmplitudeValues(name.c_str()),
+            amplitude = AddAmplitudeTable(fields, name, history, name,
                                           {FieldVariable(kind.scaleProperty, kTemperatureQuantity)},
                                           [](double a) { return Table::Row{a}; });
         }

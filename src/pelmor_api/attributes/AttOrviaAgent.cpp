@@ -648,12 +648,16 @@ void AttOrviaAgent::Write(const Attribute& attribute, IPropertyValue& value) con
     }
 }
 
-// A table attribute's host table, else the converted double.
-void AttOrviaAgent::Writers::Double(const AttOrviaAgent&, const Attribute& attribute,
+// A table attribute's host table, else the converted double. A sampled table keeps its sampled
+// value as the field's scale where the value takes a scaled field (a double that may also be a
+// scalar field): without it the location would read the bare table.
+void AttOrviaAgent::Writers::Double(const AttOrviaAgent& agent, const Attribute& attribute,
                                     IPropertyValue& value) {
     auto& real = The<IDoubleValue>(value);
     if (attribute.type != ATT_TABLE) {
         real.SetValue(ConvertForDimensions(real.GetDimensions(), attribute.doubleValue));
+    } else if (attribute.sampled && As<IScalarFieldValue>(value) != nullptr) {
+        ScalarField(agent, attribute, value);
     } else if (std::shared_ptr<ITable> hostTable = HostTableOf(attribute)) {
         real.SetField(hostTable.get());
     }

@@ -162,6 +162,8 @@ const UnreadMeaning kUnreadMeanings[] = {
     {B::Boundary, PARAM_FIXED, "FIXED", nullptr},
     {B::Temperature, PARAM_USER, "USER", nullptr},
     {B::Temperature, PARAM_FILE, "FILE", nullptr},
+    // A follower force turns with its node; the host's forces keep their direction.
+    {B::Cload, PARAM_FOLLOWER, "FOLLOWER", nullptr},
 };
 
 void NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
@@ -431,7 +433,7 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Cload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
     {B::Cload, PARAM_OP, F::Text, 0, LoadParameter},
     {B::Cload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
-    {B::Cload, PARAM_FOLLOWER, F::Integer, 0, LoadParameter},
+    {B::Cload, PARAM_FOLLOWER, F::Bare, 0, LoadParameter},
     {B::Dload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
     {B::Dload, PARAM_OP, F::Text, 0, LoadParameter},
     {B::Dload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},

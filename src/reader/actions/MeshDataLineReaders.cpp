@@ -458,6 +458,7 @@ void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (line > 1) {
         c.deck.history.AddEquation();
     }
+    c.deck.history.SetEquationLine(c.dataLine);
     ++line;
 }
 

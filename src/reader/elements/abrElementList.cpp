@@ -503,6 +503,7 @@ std::vector<std::vector<std::int32_t>> abrElementList::TakeNodeLists() {
 }
 
 void abrElementList::Clear() {
+    overriddenBlockElsets_.clear();
     blocks_.clear();
     sets_.clear();
     setNames_.clear();

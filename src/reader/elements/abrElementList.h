@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "catalog/ElementTypeTable.h"
@@ -216,6 +218,20 @@ class abrElementList {
     // end, then from the start up to it; -1 when none. A hit moves the search position to the
     // pair found, a miss leaves it, so elements asked in pair order cost one step each.
     int SectionOfElement(int elementId);
+    // A later section that takes some elements of a block whose ELSET has a section of its own
+    // (the solver lets the later section win): the import replaces the pairs with the winning
+    // section of every element such a block and the section sets hold, and marks the block's
+    // ELSET, whose elements then find their sections by their pairs.
+    void ReplaceSectionPairs(std::vector<std::int32_t> pairs) {
+        sectionPairs_ = std::move(pairs);
+        sectionSearch_ = 0;
+    }
+    void MarkSectionOverridden(const std::string& blockElset) {
+        overriddenBlockElsets_.insert(blockElset);
+    }
+    bool SectionOverridden(const std::string& blockElset) const {
+        return overriddenBlockElsets_.count(blockElset) != 0;
+    }
 
     // Ids of every element a DeleteBlock removed, ascending.
     const std::vector<int>& RemovedElementIds() const { return removedIds_.Ids(); }
@@ -265,6 +281,7 @@ class abrElementList {
     abrMpc workMpc_;
     std::string analysisType_;
     std::vector<std::int32_t> sectionPairs_;
+    std::set<std::string> overriddenBlockElsets_;
     std::int32_t sectionSearch_ = 0;
     std::int32_t newSetMark_ = 0;
     // Handed out for a block position out of range; emptied on every such call.

@@ -371,6 +371,9 @@ void abrHistory::AddEquationTerm(int node, int dof, double coefficient) {
 void abrHistory::AddEquationSetTerms(const char* setName, int dof, double coefficient) {
     const abrNodeSet* set = setName != nullptr ? nodes_->NodeSetByName(setName) : nullptr;
     if (set == nullptr) {
+        workEquation_.SetFault("a term names node set " +
+                               std::string(setName != nullptr ? setName : "") +
+                               ", which the deck does not define");
         return;
     }
     for (int node : set->Ids()) {
@@ -378,8 +381,14 @@ void abrHistory::AddEquationSetTerms(const char* setName, int dof, double coeffi
     }
 }
 
+void abrHistory::SetEquationLine(int line) {
+    if (workEquation_.Line() == 0) {
+        workEquation_.SetLine(line);
+    }
+}
+
 void abrHistory::AddEquation() {
-    if (workEquation_.TermCount() > 0) {
+    if (!workEquation_.IsEmpty()) {
         equations_.push_back(std::move(workEquation_));
     }
     workEquation_.Clear();
@@ -563,6 +572,20 @@ const LoadBCIndex& abrHistory::LoadIndex() {
         loadIndexCurrent_ = true;
     }
     return loadIndex_;
+}
+
+int abrHistory::RemoveLoadBCs(const std::function<bool(const abrLoadBC&)>& picked) {
+    int removed = 0;
+    for (abrStep& step : steps_) {
+        std::vector<abrLoadBC>& loads = step.MutableLoads();
+        const std::size_t before = loads.size();
+        loads.erase(std::remove_if(loads.begin(), loads.end(), picked), loads.end());
+        removed += static_cast<int>(before - loads.size());
+    }
+    if (removed > 0) {
+        loadIndexCurrent_ = false;
+    }
+    return removed;
 }
 
 const abrLoadBC* abrHistory::LocateLoadBC(int kind, int n) {
@@ -889,6 +912,12 @@ std::vector<double> abrHistory::AmplitudeValues(const char* name) const {
     return found != amplitudeIndex_.end()
                ? amplitudes_[static_cast<std::size_t>(found->second)].Values()
                : std::vector<double>();
+}
+
+const abrAmplitudeData* abrHistory::FindAmplitude(const std::string& name) const {
+    const auto found = amplitudeIndex_.find(name);
+    return found != amplitudeIndex_.end() ? &amplitudes_[static_cast<std::size_t>(found->second)]
+                                          : nullptr;
 }
 
 void abrHistory::PretensionElement(int n, int* out) {

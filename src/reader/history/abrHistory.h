@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -35,7 +36,7 @@ class ImportListing;
 //                     said (ResetLoadBC drops a block unstored, the same way)
 //   EndStep           the work step joins the steps; the next starts with no parameters,
 //                     loads, OP=NEW flags or model changes
-//   AddEquation       the work equation joins the equations when it has a term
+//   AddEquation       the work equation joins the equations when it has a term or a fault
 //
 // Which step the blocks land in. The work step collects every block stored from the start of
 // the deck up to the first *END STEP, so the model-data *BOUNDARY, *RADIATE and *SFILM blocks
@@ -68,9 +69,10 @@ class ImportListing;
 // answers the first load recorded for a node from a second index, or a record with node -1,
 // value 0 and kind 0.
 //
-// Equations: AddEquationTerm drops terms whose node is not positive or whose dof lies outside
-// 1 to 6; AddEquationSetTerms adds one term per node of the node set of exactly that name, in
-// ascending node order, and nothing (no message) for an unknown set.
+// Equations: AddEquationTerm keeps the terms abrEquation::AddTerm keeps and gives the equation
+// its fault for any other; AddEquationSetTerms adds one term per node of the node set of exactly
+// that name, in ascending node order, and for an unknown set gives the equation its fault (the
+// import names it at its line, SetEquationLine, and sends nothing of it).
 //
 // Queries answer neutral values out of range, never throw: StepProcedure 1 (output
 // untouched), GetStepParameter and GetEquationTerms -1, StepIncrements -1, empty vectors,
@@ -194,6 +196,8 @@ class abrHistory {
     // Equations (*EQUATION).
     void AddEquationTerm(int node, int dof, double coefficient);
     void AddEquationSetTerms(const char* setName, int dof, double coefficient);
+    // The deck line of the work equation's first line (the first call after AddEquation counts).
+    void SetEquationLine(int line);
     void AddEquation();
 
     // Pre-tension.
@@ -288,6 +292,11 @@ class abrHistory {
     // The n-th stored block of the kind (1-based, deck order over the steps), for a walk over its
     // typed items; null when absent.
     const abrLoadBC* LoadBlock(int kind, int n) { return LocateLoadBC(kind, n); }
+    // The targets one data line of the kind makes (nodes, or element faces of a surface), no
+    // warning written.
+    int ItemTargetCount(int kind, const abrLoadItem& item) const {
+        return Targets().Count(kind, item, LoadTargets::Warnings::kSilent);
+    }
     // By the first item's label: 2 GRAV, 3 CENTRIF or CENT, 4 ROTA, 1 any other; -1 without
     // items; 1 when absent.
     int DloadBodyType(int n);
@@ -312,6 +321,8 @@ class abrHistory {
     bool HasAmplitude(int kind, int n);
     // The numbers of the first stored amplitude of exactly that NAME; empty when none.
     std::vector<double> AmplitudeValues(const char* name) const;
+    // The first stored amplitude of exactly that NAME; null when none.
+    const abrAmplitudeData* FindAmplitude(const std::string& name) const;
     // Whether the deck defines an amplitude of that name (upper-cased).
     bool DefinesAmplitude(const std::string& upperName) const {
         return amplitudeIndex_.count(upperName) != 0;
@@ -412,6 +423,9 @@ class abrHistory {
 
     // Read access for the load queries and the upload.
     const std::vector<abrStep>& Steps() const { return steps_; }
+    // Removes from every step the load and boundary blocks the test picks, carried copies
+    // included; the block queries count without them from then on. Answers how many went.
+    int RemoveLoadBCs(const std::function<bool(const abrLoadBC&)>& picked);
     const std::vector<abrAmplitudeData>& Amplitudes() const { return amplitudes_; }
     const std::vector<abrEquation>& Equations() const { return equations_; }
     const std::vector<int>& PretensionNodes() const { return pretensionNodes_; }

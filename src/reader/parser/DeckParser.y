@@ -1303,6 +1303,7 @@ cload_block: KW_CLOAD cload_params EOL cload_lines { ON_END(Cload); } ;
 cload_params: %empty | cload_params cload_param ;
 cload_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cload, PARAM_AMPLITUDE, $2); }
+    | PAR_FOLLOWER                      { ON_PARAM(Cload, PARAM_FOLLOWER, nullptr); }
     | PAR_FOLLOWER value                { ON_PARAM(Cload, PARAM_FOLLOWER, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Cload, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Cload, PARAM_OP, $2); }
@@ -1321,6 +1322,7 @@ dload_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dload, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Dload, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dload, PARAM_OP, $2); }
+    | PAR_FOLLOWER                      { ON_PARAM(Dload, PARAM_FOLLOWER, nullptr); }
     | PAR_FOLLOWER PARAMVALUE           { ON_PARAM(Dload, PARAM_FOLLOWER, $2); }
     ;
 dload_lines
@@ -1337,6 +1339,7 @@ dsload_param
     : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dsload, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Dsload, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dsload, PARAM_OP, $2); }
+    | PAR_FOLLOWER                      { ON_PARAM(Dsload, PARAM_FOLLOWER, nullptr); }
     | PAR_FOLLOWER PARAMVALUE           { ON_PARAM(Dsload, PARAM_FOLLOWER, $2); }
     ;
 dsload_lines

@@ -102,7 +102,8 @@ void abrSectionList::AddCurrent() {
                                   static_cast<int>(orientations_.size()));
         orientations_.push_back(current_);
     } else {
-        sectionElsets_.emplace(current_.GetElset(), static_cast<int>(sections_.size()));
+        // A later section of the same ELSET takes its elements, as in the solver.
+        sectionElsets_[current_.GetElset()] = static_cast<int>(sections_.size());
         sections_.push_back(current_);
     }
     current_.Reset();
@@ -240,7 +241,7 @@ std::string abrSectionList::FirstMemberElset(const std::string& name) const {
 void abrSectionList::IndexSections() {
     sectionElsets_.clear();
     for (std::size_t i = 0; i < sections_.size(); ++i) {
-        sectionElsets_.emplace(sections_[i].GetElset(), static_cast<int>(i));
+        sectionElsets_[sections_[i].GetElset()] = static_cast<int>(i);
     }
 }
 
@@ -367,6 +368,26 @@ int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMateria
         if (kind != SECTION_GASKET) {
             return materials.MaterialNumber(elset);
         }
+    }
+    // A composite shell's materials are its plies': the first ply's is the section's, and every
+    // ply must name one the deck defines.
+    if (kind == SECTION_SHELL_COMPOSITE && !hasMaterial && section.LayerCount() > 0) {
+        int first = 0;
+        for (int i = 0; i < section.LayerCount(); ++i) {
+            const std::string ply = section.LayerAt(i).GetMaterial();
+            const int number = materials.MaterialNumber(ply);
+            first = first >= 1 ? first : number;
+            if (number < 1) {
+                WriteListingMessage(
+                    elements_.Listing(),
+                    SectionWarningHead(section, lines) +
+                        TranslatedMessage(
+                            "%s, ELSET=%s: ply %s names the material %s, which the "
+                            "deck does not define",
+                            {SectionKeywordOf(kind), elset, std::to_string(i + 1), ply}));
+            }
+        }
+        return std::max(first, 0);
     }
     // MATERIAL, COMPOSITE (the material named like the ELSET) or a gasket's BEHAVIOR must find
     // a numbered material.

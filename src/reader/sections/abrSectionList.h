@@ -32,13 +32,14 @@ class abrMaterialList;
 // (AddElsetDefinition). They let a section whose ELSET is such a set find the member sets'
 // blocks:
 //   FindByElset (name)  alias := name, or the name of the last definition that lists name;
-//                       the position of the first section whose ELSET equals alias or name;
+//                       the position of the last section whose ELSET equals alias or name
+//                       (a later section of an ELSET replaces an earlier one, as in the solver);
 //                       -1 when none.
 //   DefiningElsetName (name)  the name of the first definition listing name; empty when none.
 //   FirstMemberElset (name)   the first member of the first definition of that name that has
 //                             members; empty when none.
 // Each answers from maps kept up as definitions and sections are stored (member -> last and
-// first defining name, name -> first member, ELSET -> first section), so a look-up costs no
+// first defining name, name -> first member, ELSET -> last section), so a look-up costs no
 // walk of the definitions or the sections.
 //
 // *SECTION POINTS values go to the section stored last (AddSectionPoints); never to an
@@ -68,7 +69,10 @@ class abrMaterialList;
 //      - element class (158) and its code (159); property number (157) from a counter over the
 //        kinds that get one, with the orientation number of the first orientation named by
 //        ORIENTATION for the kinds that take one;
-//      - material number (150): of MATERIAL; else, with COMPOSITE, of the material named e;
+//      - material number (150): of MATERIAL; else a composite *SHELL SECTION with plies takes
+//        its first ply's material, naming each ply whose material the deck does not define
+//        ("...: ply %s names the material %s, which the deck does not define"); else, with
+//        COMPOSITE, of the material named e;
 //        *MASS and *ROTARY INERTIA 0; *GASKET SECTION of BEHAVIOR; any other of the material
 //        named e, 0 included. Where MATERIAL, COMPOSITE or BEHAVIOR finds no numbered material:
 //          "  ...WARNING : <file>, line <n>: %s, ELSET=%s names the material %s, which the deck

@@ -360,7 +360,6 @@ TEST_F(MaterialReaderTest, SingleCurveWarnings) {
     } cases[] = {
         {"from zero stress without yield", {{0, 0}, {0.001, 200}}, 0, false, {w1}},
         {"from zero stress with a blank yield", {{0, 0}, {0.001, 200}}, 0, true, {w1}},
-        {"from zero stress with a zero yield", {{0, 0}, {0.001, 200}}, 0.0, false, {w1}},
         {"yield above the curve", {{0, 0}, {0.001, 200}}, 300, false, {w2, w3}},
         {"yield above a curve from non-zero stress",
          {{0.001, 100}, {0.01, 150}},
@@ -392,6 +391,16 @@ TEST_F(MaterialReaderTest, SingleCurveWarnings) {
         EXPECT_EQ(Stamps(), 1) << c.what;
         EXPECT_EQ(logged.str().rfind("       \n*** ", 0), 0u) << c.what;
     }
+}
+
+// A yield of 0 given with a curve from zero stress: the curve flows from the start and is
+// written as it stands (its strains are plastic ones), never dropped as a missing yield.
+TEST_F(MaterialReaderTest, AZeroYieldKeepsTheCurve) {
+    Curve({{0, 0}, {0, 0}, {10, 0}});
+    Constant("Yield", 0.0);
+    const auto record = Read();
+    ASSERT_NE(record->slots[abqMaterial::kStressStrainSlot], nullptr);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MaterialReaderTest, WarningsNameTheFixedMaterialNameOfAnyLength) {

@@ -215,20 +215,30 @@ TEST_F(ConcentratedLoadsTest, AxisymmetricNodesWithLocalSystemsAreListedNotLoade
     EXPECT_NE(listing.find(expected), std::string::npos) << listing;
 }
 
-// Axisymmetric with an amplitude: tables only for the first node's components that are not 0,
-// shared by every node (a node with a local system included); a moment, which has no
-// axisymmetric form with an amplitude, makes neither tables nor a record.
-TEST_F(ConcentratedLoadsTest, AxisymmetricAmplitudeMakesTablesOfTheFirstNodesComponents) {
+// Axisymmetric with an amplitude: one table per component that is not 0, shared by the nodes
+// of equal components (a node of other components gets tables of its own, never the first
+// node's); a node with a local system and a moment (no axisymmetric form with an amplitude) are
+// named at their lines and make nothing.
+TEST_F(ConcentratedLoadsTest, AxisymmetricAmplitudeMakesTablesPerSetOfComponents) {
     LoadNodes(kAxisymmetricPoints +
-              StepWith("*CLOAD, AMPLITUDE=RAMP\n1, 2, 3.\n3, 1, 5.\n*CLOAD, AMPLITUDE=RAMP\n"
-                       "2, 4, 1.\n"))
+              StepWith("*CLOAD, AMPLITUDE=RAMP\n1, 2, 3.\n4, 2, 3.\n2, 1, 4.\n3, 1, 5.\n"
+                       "*CLOAD, AMPLITUDE=RAMP\n2, 4, 1.\n"))
         .UploadConcentratedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             "AxiXYComponentForce | Components | 1 | Fy=RAMP_y* | Nodes: 1 3",
+                             "AxiXYComponentForce | Components | 1 | Fy=RAMP_y* | Nodes: 1 4",
+                             "AxiXYComponentForce | Components | 1 | Fx=RAMP_x_2* | Nodes: 2",
                          }));
     EXPECT_EQ(TableLine("RAMP_y"), "RAMP_y (17 -> 65): 0->0 1->6");
-    EXPECT_EQ(TableLine("RAMP_z"), "RAMP_z: none");
+    EXPECT_EQ(TableLine("RAMP_x_2"), "RAMP_x_2 (17 -> 65): 0->0 1->8");
     EXPECT_EQ(TableLine("RAMP_x"), "RAMP_x: none");
+    EXPECT_EQ(TableLine("RAMP_z"), "RAMP_z: none");
+    const std::string listing = Listing();
+    for (const char* named :
+         {"*CLOAD line left out: the node has a local displacement system (*TRANSFORM)",
+          "*CLOAD line left out: a moment with an amplitude has no axisymmetric form in the "
+          "host"}) {
+        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    }
 }
 
 // Node-id tables: one row per unique node with the summed values; one group names its table

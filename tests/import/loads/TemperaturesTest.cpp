@@ -41,8 +41,8 @@ class TemperaturesTest : public LoadRecordFixture {
     }
 };
 
-// Node by node: equal temperatures of a block in one record; the amplitude is not looked at;
-// a node the model lacks is skipped.
+// Node by node: equal temperatures of a block in one record; with an amplitude the temperature
+// is the amplitude's table scaled by the value; a node the model lacks is skipped.
 TEST_F(TemperaturesTest, TemperatureLoadsNodeByNode) {
     Import(kStructural, StepOf("*STATIC",
                                "*TEMPERATURE\nPAIR, 20.\n99, 20.\n5, 20.\n5, 30.\n"
@@ -50,7 +50,7 @@ TEST_F(TemperaturesTest, TemperatureLoadsNodeByNode) {
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kTempLoad + "1 | distributionType=0 temperature=20 | Nodes: 1 2 5",
                              kTempLoad + "1 | distributionType=0 temperature=30 | Nodes: 5",
-                             kTempLoad + "2 | distributionType=0 temperature=40 | Nodes: 1",
+                             kTempLoad + "2 | distributionType=0 temperature=RAMP*40 | Nodes: 1",
                          }));
 }
 
@@ -93,7 +93,7 @@ TEST_F(TemperaturesTest, FixedTemperaturesNodeByNode) {
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFixed + "1 | Temperature=100 | Nodes: 7",
                              kFixed + "1 | Temperature=-777777 | Nodes: 8",
-                             kFixed + "2 | Temperature=50 | Nodes: 7",
+                             kFixed + "2 | Temperature=RAMP*50 | Nodes: 7",
                          }));
 }
 

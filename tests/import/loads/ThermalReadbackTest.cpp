@@ -114,14 +114,15 @@ class ThermalReadbackTest : public LoadRecordFixture {
 
 // Fluxes, a shell film, radiation and a fixed temperature with an amplitude: the host holds
 // their types and values, the tables with their quantities and scales (the amplitude flux sets
-// no "distributionType": the host's default).
+// no "distributionType": the host's default; the film's and the radiation's amplitude scale
+// their sinks).
 TEST_F(ThermalReadbackTest, TheHostReadsTheThermalLoadsBack) {
     EXPECT_EQ(
         ImportAndReadBack(
             "thermal.inp",
             "*STEP\n*HEAT TRANSFER\n*CFLUX\n7, 11, 7.\n*DFLUX, AMPLITUDE=RAMP\n"
-            "10, S1, 2.\n*DFLUX\n10, BF, 8.\n*SFILM\n20, F3, 300., 10.\n"
-            "*RADIATE\n10, R2, 300., 0.8\n*BOUNDARY, AMPLITUDE=RAMP\n"
+            "10, S1, 2.\n*DFLUX\n10, BF, 8.\n*SFILM, AMPLITUDE=RAMP\n20, F3, 300., 10.\n"
+            "*RADIATE, AMPLITUDE=RAMP\n10, R2, 300., 0.8\n*BOUNDARY, AMPLITUDE=RAMP\n"
             "7, 11, 11, 100.\n*END STEP\n",
             {"HeatFlux", "QVOL", "Temperature", "ConvCoeff", "FilmType", "TempAbsolute",
              "SurfaceEmissivity", "DistributionField", "distributionType"}),
@@ -129,10 +130,12 @@ TEST_F(ThermalReadbackTest, TheHostReadsTheThermalLoadsBack) {
             "GridFlux: HeatFlux=7 distributionType=0",
             "UniformElmFlux: HeatFlux=RAMP(Heat_Flux)*2 distributionType=0",
             "VolumeHeatAdditionElements: QVOL=8 distributionType=5",
-            "FreeConvection2d: Temperature=300 ConvCoeff=10 FilmType=3 distributionType=5",
+            "FreeConvection2d: Temperature=RAMP(Temperature)*300 ConvCoeff=10 FilmType=3 "
+            "distributionType=5",
             "NodeIDTableFixedTemperature: Temperature=RAMP(Temperature)*1 "
             "DistributionField=Table(6)(Unitless) distributionType=17",
-            "SpaceRadiationElements: TempAbsolute=300 SurfaceEmissivity=0.8 distributionType=5",
+            "SpaceRadiationElements: TempAbsolute=RAMP(Temperature)*300 SurfaceEmissivity=0.8 "
+            "distributionType=5",
         }));
 }
 

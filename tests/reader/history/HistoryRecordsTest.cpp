@@ -143,34 +143,43 @@ TEST(abrLoadBC, ResetKeepsKindAndInStepFlagAndDropsTheRest) {
     EXPECT_EQ(block.GetKind(), LOAD_DLOAD);
 }
 
-TEST(abrEquation, AddTermKeepsOnlyPositiveNodesWithDofOneToSix) {
+TEST(abrEquation, AddTermKeepsTermsOnNodesWithAHeldDofAndFaultsTheOthers) {
     const struct {
         int node;
         int dof;
         bool kept;
     } cases[] = {
-        {0, 1, false},  {-3, 2, false}, {5, 0, false}, {5, 7, false},
-        {5, -1, false}, {1, 1, true},   {5, 6, true},
+        {0, 1, false},  {-3, 2, false}, {5, 0, false}, {5, 7, false}, {5, -1, false},
+        {5, 12, false}, {1, 1, true},   {5, 6, true},  {5, 11, true},
     };
     for (const auto& c : cases) {
         abrEquation equation;
         equation.AddTerm(c.node, c.dof, -1.0);
         EXPECT_EQ(equation.TermCount(), c.kept ? 1 : 0) << c.node << ", " << c.dof;
+        EXPECT_EQ(equation.Fault().empty(), c.kept) << c.node << ", " << c.dof;
+        EXPECT_FALSE(equation.IsEmpty());
     }
 
     abrEquation equation;
     equation.AddTerm(5, 6, -1.0);
     equation.AddTerm(5, 7, 2.0);
     equation.AddTerm(9, 2, 0.5);
+    equation.AddTerm(0, 2, 0.5);
     ASSERT_EQ(equation.TermCount(), 2);
     EXPECT_EQ(equation.Terms()[0].node, 5);
     EXPECT_EQ(equation.Terms()[0].dof, 6);
     EXPECT_EQ(equation.Terms()[0].coefficient, -1.0);
     EXPECT_EQ(equation.Terms()[1].node, 9);
+    // The first fault stays.
+    EXPECT_EQ(equation.Fault(),
+              "a term names degree of freedom 7, which the host's equations do not hold (1 to 6 "
+              "and 11)");
     const abrEquation copy(equation);
     equation.Clear();
     EXPECT_EQ(equation.TermCount(), 0);
+    EXPECT_TRUE(equation.IsEmpty());
     EXPECT_EQ(copy.TermCount(), 2);
+    EXPECT_FALSE(copy.Fault().empty());
 }
 
 TEST(abrStep, OpNewFlagsSitInTheirSlotsAndIgnoreOtherKinds) {

@@ -359,16 +359,33 @@ TEST(abrHistory, ItemSettersWriteTheirFieldsAndLeaveTheRest) {
     }
 }
 
-TEST(abrHistory, AnEquationIsStoredOnlyWithATerm) {
+TEST(abrHistory, AnEquationIsStoredWithATermOrAFault) {
     ParsedHistory deck;
     deck.Nodes({1, 2, 3, 7});
     deck.Nset("RIGHT", {7, 3, 2});
     abrHistory& history = deck.history;
 
+    history.AddEquation();
+    EXPECT_EQ(history.EquationCount(), 0);
+
+    // Terms the host cannot hold: stored with its fault, so that the import names it.
+    history.SetEquationLine(40);
     history.AddEquationTerm(0, 1, 1.0);
     history.AddEquationTerm(5, 7, 1.0);
     history.AddEquation();
-    EXPECT_EQ(history.EquationCount(), 0);
+    ASSERT_EQ(history.EquationCount(), 1);
+    EXPECT_EQ(history.Equations()[0].TermCount(), 0);
+    EXPECT_EQ(history.Equations()[0].Line(), 40);
+    EXPECT_EQ(history.Equations()[0].Fault(), "a term names node 0, which is no node id");
+
+    history.AddEquationSetTerms("NOSUCH", 1, 1.0);
+    history.AddEquationTerm(1, 1, -1.0);
+    history.AddEquation();
+    ASSERT_EQ(history.EquationCount(), 2);
+    EXPECT_EQ(history.Equations()[1].Fault(),
+              "a term names node set NOSUCH, which the deck does not define");
+    EXPECT_EQ(history.Equations()[1].Line(), 0);
+    history.Clear();
 
     history.AddEquationTerm(1, 1, 1.0);
     history.AddEquationTerm(2, 1, -1.0);
@@ -379,12 +396,14 @@ TEST(abrHistory, AnEquationIsStoredOnlyWithATerm) {
 
     history.AddEquationTerm(1, 2, 1.0);
     history.AddEquationSetTerms("RIGHT", 2, -0.5);
-    history.AddEquationSetTerms("right", 2, 9.0);  // names are exact
+    history.AddEquationSetTerms("right", 2, 9.0);  // names are exact: a fault, no terms
     history.AddEquationSetTerms("MISSING", 2, 9.0);
     history.AddEquationSetTerms(nullptr, 2, 9.0);
     history.AddEquationSetTerms("RIGHT", 7, 9.0);  // dof out of range: no terms
     history.AddEquation();
     ASSERT_EQ(history.EquationCount(), 2);
+    EXPECT_EQ(history.Equations()[1].Fault(),
+              "a term names node set right, which the deck does not define");
 
     std::vector<int> nodes = {-1};
     std::vector<int> dofs = {-1};

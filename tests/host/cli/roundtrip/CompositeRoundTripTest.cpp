@@ -55,6 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                       " 1.,         3,CORE\n"
                       " 0.2,         3,SKIN\n",
                       true},
+        // Blank integration points: the solver's three a ply.
+        CompositeCase{"BlankIntegrationPoints",
+                      "*SHELL SECTION, ELSET=PLATE, COMPOSITE\n"
+                      "0.2,, SKIN\n1.0,, CORE\n0.2,, SKIN\n",
+                      "*SHELL SECTION, COMPOSITE, ELSET=PLATE, SECTION INTEGRATION=SIMPSON\n"
+                      " 0.2,         3,SKIN\n"
+                      " 1.,         3,CORE\n"
+                      " 0.2,         3,SKIN\n",
+                      true},
         // Turned plies and Gauss points. (ccx reads a ply's fourth field as an orientation
         // name only.)
         CompositeCase{"TurnedPliesWithGaussPoints",

@@ -39,14 +39,17 @@ std::string BarDeck(const std::string& model, const std::string& history) {
 }
 
 // The bar of heat-transfer bricks in one steady-state step, a node print of the temperatures.
-std::string HeatDeck(const std::string& history) {
+std::string HeatDeck(const std::string& history, const std::string& model = std::string()) {
     std::string mesh = kBarMesh;
     mesh.replace(mesh.find("C3D8"), 4, "DC3D8");
     mesh.replace(mesh.find("*ELASTIC"), mesh.find("*SOLID") - mesh.find("*ELASTIC"),
                  "*CONDUCTIVITY\n50.\n");
-    return mesh + "*STEP, NAME=HEAT\n*HEAT TRANSFER, STEADY STATE\n" + history +
+    return mesh + model + "*STEP, NAME=HEAT\n*HEAT TRANSFER, STEADY STATE\n" + history +
            "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
 }
+
+// An amplitude that halves what names it over the whole step.
+const char* const kHalf = "*AMPLITUDE, NAME=HALF\n0., 0.5, 1., 0.5\n";
 
 // The entries of a host description that describe loads and constraints: the LBCs, their target
 // sets, the steps that hold them, the simulation objects and regions they refer to. The name of a
@@ -186,6 +189,25 @@ const LoadCase kLoadCases[] = {
      "type 'angularAcceleration'"},
     {"FixedTemperatures", HeatDeck("*BOUNDARY\nFIXED, 11, 11, 20.\nTIP, 11, 11, 100.\n"),
      "type 'NodeIDTableFixedTemperature'"},
+    // An amplitude over the total time in a deck of one step, where it is the step's time.
+    {"TimedForceOverTheTotalTime",
+     BarDeck("*AMPLITUDE, NAME=RISE, TIME=TOTAL TIME\n0., 0., 2., 1.\n",
+             "*BOUNDARY\nFIXED, 1, 3\n*CLOAD, AMPLITUDE=RISE\nTIP, 1, 100.\n"),
+     "type 'ComponentForceField'"},
+    // The amplitude of a prescribed temperature and of a film's sink.
+    {"FixedTemperatureWithAmplitude",
+     HeatDeck("*BOUNDARY\nFIXED, 11, 11, 20.\n*BOUNDARY, AMPLITUDE=HALF\nTIP, 11, 11, 100.\n",
+              kHalf),
+     "type 'NodeIDTableFixedTemperature'"},
+    {"FilmWithAmplitude",
+     HeatDeck("*BOUNDARY\nFIXED, 11, 11, 100.\n*FILM, AMPLITUDE=HALF\n2, F4, 20., 50.\n", kHalf),
+     "type 'FreeConvection'"},
+    // Temperatures tied by equations: a pair, and three terms of other coefficients.
+    {"TemperatureEquations",
+     HeatDeck("*BOUNDARY\nFIXED, 11, 11, 100.\n*CFLUX\n9, 11, 10.\n11, 11, 20.\n",
+              "*EQUATION\n2\n9, 11, 1., 10, 11, -1.\n"
+              "3\n11, 11, 1., 12, 11, -0.5, 10, 11, -0.5\n"),
+     "type 'Multi Point Constraint'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, LoadsRoundTrip, ::testing::ValuesIn(kLoadCases),

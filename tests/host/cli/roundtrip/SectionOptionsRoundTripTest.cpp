@@ -126,4 +126,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "*SHELL SECTION, OFFSET=-0.5, ELSET=PLATE", false}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return info.param.label; });
 
+// Two sections on one element: the solver lets the later one win, so the second brick of the
+// bar comes back soft whether the later section names another set holding it or the bar's own
+// set again; the earlier section is named, and ccx computes the same stretch from both decks.
+TEST(SectionOptionsRoundTripOverride, ALaterSectionWins) {
+    const struct {
+        const char* label;
+        const char* sections;
+        const char* named;
+    } cases[] = {
+        {"AnotherSet",
+         "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*ELSET, ELSET=SECOND\n2\n"
+         "*SOLID SECTION, ELSET=SECOND, MATERIAL=SOFT\n",
+         "1 elements of *SOLID SECTION, ELSET=BAR take the later *SOLID SECTION, ELSET=SECOND"},
+        {"TheSameSet",
+         "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*SOLID SECTION, ELSET=BAR, MATERIAL=SOFT\n",
+         "*SOLID SECTION on element set BAR left out: a later section of the same element set "
+         "takes its elements"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write(
+            "override.inp", std::string(ModelRoundTrip::kTwoBrickBar) +
+                                "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n"
+                                "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                                "*MATERIAL, NAME=SOFT\n*ELASTIC\n1000., 0.3\n" +
+                                c.sections +
+                                "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n"
+                                "*NODE PRINT, NSET=ALLN\nU\n*END STEP\n");
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "override.lis");
+        EXPECT_NE(listing.find(c.named), std::string::npos) << listing;
+        const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+        EXPECT_NE(exported.find("MATERIAL=SOFT"), std::string::npos) << exported;
+        ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+    }
+}
+
 }  // namespace
