@@ -11,7 +11,7 @@ AmplitudeHold HoldOfAmplitude(const abrHistory& history, const std::string& name
     AmplitudeHold hold;
     const abrAmplitudeData* amplitude = history.FindAmplitude(name);
     if (amplitude == nullptr) {
-        hold.why = "amplitude " + name + ", which the deck does not define";
+        hold.why = "*AMPLITUDE " + name + ", which the deck does not define";
         return hold;
     }
     const abrParameterList& parameters = amplitude->Parameters();
@@ -20,7 +20,7 @@ AmplitudeHold HoldOfAmplitude(const abrHistory& history, const std::string& name
     const std::string value = UpperCaseCopy(ParameterText(parameters, PARAM_VALUE));
     const std::string input = ParameterText(parameters, PARAM_INPUT);
     const std::size_t count = amplitude->Values().size();
-    const std::string of = "amplitude " + name + " ";
+    const std::string of = "*AMPLITUDE " + name + " ";
     if (!definition.empty() && !SameWithoutBlanks(definition, "TABULAR")) {
         hold.why = of + "has DEFINITION=" + definition + ", which the host does not hold";
     } else if (!value.empty() && !SameWithoutBlanks(value, "RELATIVE")) {

@@ -76,7 +76,8 @@ int UploadChangeFriction(AbaqusImporter& importer) {
         if (change.hasAmplitude != 0) {
             // Sent without its amplitude the change would be other physics: left out, named.
             const AmplitudeHold hold = HoldOfAmplitude(importer.history, change.amplitudeName);
-            const std::string why = hold.held ? std::string() : hold.why;
+            const bool defined = importer.history.FindAmplitude(change.amplitudeName) != nullptr;
+            const std::string why = hold.held || !defined ? std::string() : hold.why;
             if (!why.empty()) {
                 WriteListingMessage(
                     importer.Listing(),

@@ -10,8 +10,8 @@
 // temperature (DOF 11) widens the table to the column of DOF 11.
 //
 // An equation the reader gave a fault (a term on a node set the deck does not define, on no
-// node, on a degree of freedom the host does not hold) or with a term on a node the model lacks
-// is sent in no part: it is named at its line and passed over.
+// node, on a degree of freedom the host does not hold) or with a term on a node the deck does
+// not define is sent in no part: it is named at its line and passed over.
 
 #include <algorithm>
 #include <string>
@@ -24,7 +24,6 @@
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
-#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/values/RowColTable.h"
 #include "reader/history/abrEquation.h"
@@ -110,7 +109,6 @@ int UploadEquations(AbaqusImporter& importer) {
                                  ? kAxisymmetricConstraint
                                  : kConstraint;
     LbcManager& lbcs = importer.model->GetLbcManager();
-    const NodeManager& nodes = importer.model->GetNodeManager();
     for (int j = 1; j <= importer.history.EquationCount(); ++j) {
         const abrEquation& equation = importer.history.Equations()[static_cast<std::size_t>(j - 1)];
         Terms terms;
@@ -120,7 +118,7 @@ int UploadEquations(AbaqusImporter& importer) {
         }
         std::string fault = equation.Fault();
         for (std::size_t k = 0; k < terms.Count() && fault.empty(); ++k) {
-            if (!nodes.HasNode(terms.nodes[k])) {
+            if (!importer.nodes.FindNode(terms.nodes[k])) {
                 fault = "a term names node " + std::to_string(terms.nodes[k]) +
                         ", which the deck does not define";
             }

@@ -33,6 +33,7 @@
 // mass or thickness: the attribute is written unset (-777777), never a made-up number.
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <iterator>
@@ -475,6 +476,25 @@ void SetMergePolicy(AbaqusImporter& importer, PhysPropManager& manager) {
     }
 }
 
+// The sections that compete for an element (the later one winning): solid sections, shell
+// sections of every form, beam sections of every form; 0 for a section that takes part in no
+// such competition (mass, spring, gasket).
+int CompetingFamily(int kind) {
+    switch (kind) {
+        case SECTION_SOLID:
+            return 1;
+        case SECTION_SHELL:
+        case SECTION_SHELL_GENERAL:
+        case SECTION_SHELL_COMPOSITE:
+            return 2;
+        case SECTION_BEAM:
+        case SECTION_BEAM_GENERAL:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
 // The elements of a section's ELSET: its set's, else its element block's.
 std::vector<int> SectionMembers(const abrElementList& elements, const std::string& elset) {
     if (const abrElementSet* set = elements.ElementSetByName(elset)) {
@@ -489,43 +509,50 @@ std::vector<int> SectionMembers(const abrElementList& elements, const std::strin
     return ids;
 }
 
-// Elements two sections take: the later section wins, as in the solver. When that happens, the
-// element list's section pairs give every element of the sections' sets and of an overridden
-// block (whose ELSET's own section lost elements) its winning section, and each section that
-// lost elements is named at its line with the section that took them.
+// Elements two sections of one family take: the later section wins, as in the solver. When that
+// happens, the element list's section pairs give every element of the sections' sets and of an
+// overridden block (whose ELSET's own section lost elements) its winning section, and each section
+// that lost elements is named at its line with the section that took them.
 void SettleSectionOverrides(AbaqusImporter& importer,
                             const std::unordered_map<std::string, int>& lastOfElset) {
     abrElementList& elements = importer.elements;
     const abrSectionList& sections = importer.sections;
-    std::vector<std::pair<int, int>> taken;  // (element, section number), sections in order
+    // (element, section family, section number), sections in order: sections of one family
+    // compete for an element; a point or spring section never takes a solid's element.
+    std::vector<std::array<int, 3>> taken;
     for (int n = 1; n <= sections.Count(); ++n) {
         const std::string elset = sections.ElsetAt(n - 1);
         const auto last = lastOfElset.find(elset);
-        if (last == lastOfElset.end() || last->second != n) {
+        const int family = CompetingFamily(sections.At(n - 1).Kind());
+        if (last == lastOfElset.end() || last->second != n || family == 0) {
             continue;
         }
         for (const int id : SectionMembers(elements, elset)) {
-            taken.emplace_back(id, n);
+            taken.push_back({id, family, n});
         }
     }
-    std::stable_sort(taken.begin(), taken.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(taken.begin(), taken.end(), [](const auto& a, const auto& b) {
+        return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
+    });
+    const auto same = [&taken](std::size_t a, std::size_t b) {
+        return taken[a][0] == taken[b][0] && taken[a][1] == taken[b][1];
+    };
     std::unordered_map<int, int> winner;
     // (losing section, winning section) -> elements
     std::map<std::pair<int, int>, int> lost;
     for (std::size_t k = 0; k + 1 < taken.size(); ++k) {
-        if (taken[k].first != taken[k + 1].first) {
+        if (!same(k, k + 1)) {
             continue;
         }
         std::size_t end = k + 1;
-        while (end + 1 < taken.size() && taken[end + 1].first == taken[k].first) {
+        while (end + 1 < taken.size() && same(k, end + 1)) {
             ++end;
         }
-        const int won = taken[end].second;
-        winner[taken[k].first] = won;
+        const int won = taken[end][2];
+        winner[taken[k][0]] = won;
         for (std::size_t j = k; j < end; ++j) {
-            if (taken[j].second != won) {
-                ++lost[{taken[j].second, won}];
+            if (taken[j][2] != won) {
+                ++lost[{taken[j][2], won}];
             }
         }
         k = end;

@@ -259,8 +259,8 @@ TEST_F(UploadElementsTest, RigidLinksFollowTheHighestElementAndTheHighestPropert
 *KINEMATIC COUPLING, REF NODE=4
 5, 5, 8
 )");
-    // The duplicate section is skipped, so two properties hold ids 1 and 3: the rigid links
-    // take 4 and 5, never the shell's 3.
+    // The earlier of the two sections of A is skipped (the later one wins), so two properties
+    // hold ids 2 and 3: the rigid links take 4 and 5, never the shell's 3.
     const std::vector<std::string> meshes = Meshes();
     ASSERT_EQ(meshes.size(), 4u);
     EXPECT_EQ(
@@ -274,7 +274,7 @@ TEST_F(UploadElementsTest, RigidLinksFollowTheHighestElementAndTheHighestPropert
         "translation=0 rigid y translation=0 rigid z translation=0 rigid x rotation=0 rigid y "
         "rotation=1 rigid z rotation=1}: 122");
     EXPECT_EQ(PropertyList(),
-              (std::vector<std::string>{"1 Solid Property A", "3 Shell Property SH",
+              (std::vector<std::string>{"2 Solid Property A", "3 Shell Property SH",
                                         "4 Rigid Link Property Kinematic Coupling_1",
                                         "5 Rigid Link Property Kinematic Coupling_2"}));
     EXPECT_EQ(importer->elementCount, 2);

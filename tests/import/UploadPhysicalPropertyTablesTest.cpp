@@ -101,12 +101,15 @@ TEST_F(UploadPhysicalPropertyTablesTest, SolidSectionsTakeTheirPositionsAsIdsAnd
     EXPECT_EQ(Listing().find("merged"), std::string::npos);
 }
 
-TEST_F(UploadPhysicalPropertyTablesTest, ADuplicateElsetIsSkippedAndItsIdStaysFree) {
+// Two sections of one element set: the later wins, as in the solver; the earlier is skipped and
+// its id stays free.
+TEST_F(UploadPhysicalPropertyTablesTest, TheLaterSectionOfAnElsetWinsAndTheEarlierIdStaysFree) {
     Upload(
         "*SOLID SECTION, ELSET=A, MATERIAL=STEEL\n*SOLID SECTION, ELSET=A, MATERIAL=GLASS\n"
         "*SOLID SECTION, ELSET=B, MATERIAL=GLASS\n");
-    EXPECT_EQ(Ids(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Property(1).cache(0).GetInteger("material"), 1);
+    EXPECT_EQ(Ids(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(Property(2).cache(0).GetInteger("material"),
+              Property(3).cache(0).GetInteger("material"));
     EXPECT_EQ(importer->physicalPropertyCounter, 3);
     EXPECT_NE(Listing().find("     Warning: total 1 physical property tables with duplicated name "
                              "have been skipped.\n"),

@@ -62,8 +62,9 @@ int AbaqusImporter::UploadContactInterferences() {
         const abrContactInterference& record = interferences.At(i);
         if (record.amplitudeMode == abrContactInterference::kNamedAmplitude) {
             // Sent without its amplitude the interference would be other physics.
+            // (One the deck does not define is named by the reader; the table stays empty.)
             const AmplitudeHold hold = HoldOfAmplitude(history, record.amplitudeName);
-            if (!hold.held) {
+            if (history.FindAmplitude(record.amplitudeName) != nullptr && !hold.held) {
                 WriteListingMessage(
                     Listing(), TranslatedMessage("  ...WARNING : *CONTACT INTERFERENCE %s left "
                                                  "out: its amplitude is not held: %s",

@@ -87,18 +87,25 @@ std::vector<AmplitudePoint> AmplitudePoints(const std::vector<double>& values) {
 }
 
 Table* AddAmplitudeTable(FieldsManager& fields, const std::string& tableName,
-                         const abrHistory& history, const std::string& amplitudeName,
+                         const std::vector<double>& values,
                          const Table::Variables& dependentVariables,
                          const AmplitudeRow& dependentRow) {
     Table::Rows times;
     Table::Rows rows;
-    for (const AmplitudePoint& point :
-         AmplitudePoints(history.AmplitudeValues(amplitudeName.c_str()))) {
+    for (const AmplitudePoint& point : AmplitudePoints(values)) {
         times.push_back({point.time});
         rows.push_back(dependentRow(point.amplitude));
     }
     return fields.AddField(tableName, {FieldVariable("time", kTimeQuantity)}, dependentVariables,
                            times, rows, kSimulationContext, kPlainTableType, false);
+}
+
+Table* AddAmplitudeTable(FieldsManager& fields, const std::string& tableName,
+                         const abrHistory& history, const std::string& amplitudeName,
+                         const Table::Variables& dependentVariables,
+                         const AmplitudeRow& dependentRow) {
+    return AddAmplitudeTable(fields, tableName, history.AmplitudeValues(amplitudeName.c_str()),
+                             dependentVariables, dependentRow);
 }
 
 Table* BlockAmplitudeTable(AbaqusImporter& importer, int kind, int n, const char* variable,

@@ -99,9 +99,15 @@ std::vector<AmplitudePoint> AmplitudePoints(const std::vector<double>& values);
 // per block (blocks naming one amplitude each get a table of the table name): one independent
 // variable "time" (Time), the dependent variables given, one row per pair: (time) ->
 // dependentRow(amplitude). Context 1, type 0, no repeated-row check.
+// The converters pass the history and the amplitude's name (the values of the amplitude, which
+// the history marks used); the table is made of the values.
 using AmplitudeRow = std::function<Table::Row(double amplitude)>;
 Table* AddAmplitudeTable(FieldsManager& fields, const std::string& tableName,
                          const abrHistory& history, const std::string& amplitudeName,
+                         const Table::Variables& dependentVariables,
+                         const AmplitudeRow& dependentRow);
+Table* AddAmplitudeTable(FieldsManager& fields, const std::string& tableName,
+                         const std::vector<double>& values,
                          const Table::Variables& dependentVariables,
                          const AmplitudeRow& dependentRow);
 

@@ -47,7 +47,13 @@ std::string HostValueText(IPropertyTable& table, const std::string& name) {
         return "absent";
     }
     std::ostringstream text;
-    if (auto* integer = dynamic_cast<Tarvik::Caeapi::IIntegerValue*>(value.get())) {
+    auto* fieldValue = dynamic_cast<Tarvik::Caeapi::IScalarFieldValue*>(value.get());
+    if (fieldValue != nullptr && fieldValue->IsField()) {
+        // A value that is a double or a scalar field holding a field.
+        double factor = 1.0;
+        const std::unique_ptr<ITable> field(fieldValue->GetScaledField(factor));
+        text << TableText(field.get()) << "*" << factor;
+    } else if (auto* integer = dynamic_cast<Tarvik::Caeapi::IIntegerValue*>(value.get())) {
         text << integer->GetValue();
     } else if (auto* real = dynamic_cast<Tarvik::Caeapi::IDoubleValue*>(value.get())) {
         if (real->IsNull()) {
@@ -139,7 +145,8 @@ TEST_F(ThermalReadbackTest, TheHostReadsTheThermalLoadsBack) {
         }));
 }
 
-// Temperature loads node by node and as node-id tables, one scaled by its amplitude.
+// Temperature loads node by node and as node-id tables, one scaled by its amplitude (node by
+// node, the amplitude's table scaled by the temperature).
 TEST_F(ThermalReadbackTest, TheHostReadsTheTemperatureLoadsBack) {
     const std::string history =
         "*STEP\n*STATIC\n*TEMPERATURE\nPAIR, 20.\n*TEMPERATURE, AMPLITUDE=RAMP\n5, 30.\n"
@@ -147,8 +154,9 @@ TEST_F(ThermalReadbackTest, TheHostReadsTheTemperatureLoadsBack) {
     const std::vector<std::string> properties = {"temperature", "DistributionField",
                                                  "distributionType"};
     EXPECT_EQ(ImportAndReadBack("structural.inp", history, properties),
-              (std::vector<std::string>{"tempLoad: temperature=20 distributionType=0",
-                                        "tempLoad: temperature=30 distributionType=0"}));
+              (std::vector<std::string>{
+                  "tempLoad: temperature=20 distributionType=0",
+                  "tempLoad: temperature=RAMP(Temperature)*30 distributionType=0"}));
     EXPECT_EQ(ImportAndReadBack("structural.inp", history, properties, true),
               (std::vector<std::string>{
                   "NodeIDTableTempLoad: temperature=1 DistributionField=Table(1)(Unitless) "

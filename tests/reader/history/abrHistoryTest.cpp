@@ -423,10 +423,12 @@ TEST(abrHistory, AnEquationIsStoredWithATermOrAFault) {
         EXPECT_TRUE(k.empty());
     }
 
-    // Set terms only: an unknown set leaves nothing to store.
+    // Set terms only: an unknown set is stored as its fault, for the import to name.
     history.AddEquationSetTerms("MISSING", 1, 1.0);
     history.AddEquation();
-    EXPECT_EQ(history.EquationCount(), 2);
+    ASSERT_EQ(history.EquationCount(), 3);
+    EXPECT_EQ(history.Equations()[2].TermCount(), 0);
+    EXPECT_FALSE(history.Equations()[2].Fault().empty());
 }
 
 TEST(abrHistory, PretensionNodesAndTheirFirstLoad) {

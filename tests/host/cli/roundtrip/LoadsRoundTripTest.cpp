@@ -200,7 +200,7 @@ const LoadCase kLoadCases[] = {
               kHalf),
      "type 'NodeIDTableFixedTemperature'"},
     {"FilmWithAmplitude",
-     HeatDeck("*BOUNDARY\nFIXED, 11, 11, 100.\n*FILM, AMPLITUDE=HALF\n2, F4, 20., 50.\n", kHalf),
+     HeatDeck("*FILM, AMPLITUDE=HALF\n2, F4, 20., 50.\n*BOUNDARY\nFIXED, 11, 11, 100.\n", kHalf),
      "type 'FreeConvection'"},
     // Temperatures tied by equations: a pair, and three terms of other coefficients.
     {"TemperatureEquations",
