@@ -230,6 +230,7 @@ AbaqusImporter::AbaqusImporter(const char* inputFileName, FeModel* feModel, bool
 AbaqusImporter::~AbaqusImporter() = default;
 
 int AbaqusImporter::ParseAndConvert() {
+    const ParameterTrace::Activation tracing(parameterTrace);
     ParseInputFile();
     if (inputOpened_) {
         ConvertModel();
@@ -406,6 +407,7 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
     nodeCount = 0;
     elementCount = 0;
     int result = 0;
+    const ParameterTrace::Activation tracing(parameterTrace);
     try {
         result = !inputOpened_       ? kInputUnreadable
                  : parseResult_ != 0 ? parseResult_
@@ -420,6 +422,7 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
         // (A test's runner in place of the operations gives no dispositions to balance.)
         SettlePretensionLoads();
         SettleBlockRecords();
+        NameUnreadParameters();
         unaccountedRecords = ledger.WriteBalance(Listing());
         passedOverRecords = ledger.PassedOver();
     }

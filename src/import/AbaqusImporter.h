@@ -12,6 +12,7 @@
 #include "import/UploadKind.h"
 #include "import/UploadOperation.h"
 #include "import/abrModel.h"
+#include "reader/records/ParameterTrace.h"
 
 namespace Pelmor {
 class Logger;
@@ -220,6 +221,12 @@ class AbaqusImporter : public abrModel {
     std::int64_t passedOverRecords = 0;
     // The census into the ledger, the load lines of the reader's tally with it (LedgerUpload.cpp).
     void TakeLedgerCensus();
+    // Which keyword parameters of the deck the import read (ParameterTrace.h): active while the
+    // deck is parsed, converted and uploaded.
+    ParameterTrace parameterTrace;
+    // At the end of the upload: each keyword parameter the deck gave and nothing read, named at
+    // its keyword line and passed over in the ledger (kind "keyword parameters").
+    void NameUnreadParameters();
     // Before the load operations: every line of a stored load block whose node, element, set or
     // surface the deck does not define is named and passed over; the others wait, per kind, for
     // the operation that takes the kind.

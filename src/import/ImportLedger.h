@@ -67,6 +67,12 @@ class ImportLedger {
     static constexpr const char* kInteractions = "interactions";
     static constexpr const char* kInitialConditions = "initial conditions";
     static constexpr const char* kMaterialTables = "material property tables";
+    // The values of the keyword lines: held when the parser handed one to its keyword's action,
+    // sent when the import read it, passed over (named at its line) when nothing did.
+    static constexpr const char* kKeywordParameters = "keyword parameters";
+    // The fields of the data lines: held when a reader split its line, sent when the reader
+    // read the field, passed over (named at its line) when it did not.
+    static constexpr const char* kDataFields = "data fields";
 
     static std::string Elements(const std::string& type) { return "elements " + type; }
     // The data lines of a load or boundary keyword ("*CLOAD" -> "*CLOAD lines").

@@ -286,6 +286,10 @@ void AbaqusImporter::TakeLedgerCensus() {
         ledger.Hold(ImportLedger::kMaterialTables,
                     material.BlockCount() + static_cast<int>(material.SkippedBlocks().size()));
     }
+    const KeywordActionState::FieldTally& fieldTally = actionState.fieldTally;
+    ledger.Hold(ImportLedger::kDataFields, fieldTally.read + fieldTally.unread);
+    ledger.Send(ImportLedger::kDataFields, fieldTally.read);
+    ledger.PassOver(ImportLedger::kDataFields, fieldTally.unread);
     const KeywordActionState::LoadLineTally& tally = actionState.loadLines;
     for (const auto& [kind, count] : tally.read) {
         ledger.Hold(LinesOf(kind), count);
@@ -330,6 +334,25 @@ int AbaqusImporter::OutputRequestLine(int s, const std::string& set) const {
         }
     }
     return 0;
+}
+
+void AbaqusImporter::NameUnreadParameters() {
+    const std::vector<ParameterTrace::Entry>& entries = parameterTrace.Entries();
+    ledger.Hold(ImportLedger::kKeywordParameters, static_cast<std::int64_t>(entries.size()));
+    for (const ParameterTrace::Entry& entry : entries) {
+        if (!ParameterTrace::Unread(entry)) {
+            ledger.Send(ImportLedger::kKeywordParameters, 1);
+            continue;
+        }
+        const std::string what =
+            std::string(entry.keyword) + " parameter " + abrParameterName(entry.id);
+        PassOverRecord(ImportLedger::kKeywordParameters, entry.line, what,
+                       (entry.marks & ParameterTrace::kRepeated) != 0
+                           ? "the keyword line gives it twice and the first value is kept"
+                       : (entry.marks & ParameterTrace::kUnheard) != 0
+                           ? "the keyword's reader does not take it"
+                           : "the import does not read it");
+    }
 }
 
 void AbaqusImporter::WarnAtLine(int line, const std::string& what) {

@@ -247,6 +247,10 @@ void ConvertStatic(StepUpload& step) {
     } else {
         step.attributes.SetInteger(StepNames::kUnstableProblemMethod, 0);
     }
+    // (A linear perturbation has no increments to fix.)
+    if (step.HasParameter(PARAM_DIRECT) && !step.perturbation) {
+        step.attributes.SetBool(StepNames::kFixedIncrements, true);
+    }
     SetTimeIncrements(step);
 }
 
@@ -320,6 +324,9 @@ void ConvertHeatTransfer(StepUpload& step) {
     double deltmx = 0.0;
     if (step.DoubleParameter(PARAM_DELTMX, deltmx)) {
         step.attributes.SetDouble(StepNames::kDeltmx, deltmx);
+    }
+    if (step.HasParameter(PARAM_DIRECT)) {
+        step.attributes.SetBool(StepNames::kFixedIncrements, true);
     }
     SetTimeIncrements(step);
 }
@@ -567,6 +574,7 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
                 "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
                 "the step is left out with its loads",
                 {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
+        history.Steps()[static_cast<std::size_t>(s - 1)].Parameters().MarkAllRead();
         return false;
     }
     NameAStepAmplitude(importer, step, s);

@@ -134,6 +134,8 @@ void abqStep::readHeatTransfer(StepProxy& step) {
     transient = step.Has(StepNames::kTransient) && step.GetBool(StepNames::kTransient);
     deltmx = step.Has(StepNames::kDeltmx) ? step.GetDouble(StepNames::kDeltmx, kUnsetValue)
                                           : kUnsetValue;
+    fixedIncrements =
+        step.Has(StepNames::kFixedIncrements) && step.GetBool(StepNames::kFixedIncrements);
     readStaticData(step, kTimeNames);
 }
 
@@ -151,6 +153,8 @@ void abqStep::readGeneral(StepProxy& step) {
     if (step.Has(StepNames::kStabilizeFactor)) {
         stabilizeFactor = step.GetDouble(StepNames::kStabilizeFactor, kUnsetValue);
     }
+    fixedIncrements =
+        step.Has(StepNames::kFixedIncrements) && step.GetBool(StepNames::kFixedIncrements);
     readStructuralOutputs(step, false);
     readStaticData(step, unstable != 0 && unstable != 2 ? kArcLengthNames : kTimeNames);
 }
@@ -357,6 +361,9 @@ int abqStep::writeProcedure(wabDeck& deck) {
         if (!IsUnsetValue(deltmx)) {
             deck.writeText(", DELTMX=").writeReal(deltmx);
         }
+        if (fixedIncrements) {
+            deck.writeText(", DIRECT");
+        }
         deck.writeText("\n");
         writeStaticDataLine(deck);
     } else if (stepType == kGeneralStep) {
@@ -365,6 +372,9 @@ int abqStep::writeProcedure(wabDeck& deck) {
             deck.writeText(", RIKS");
         } else if (unstableMethod == "STABILIZE") {
             deck.writeText(", STABILIZE=").writeReal(stabilizeFactor);
+        }
+        if (fixedIncrements && unstableMethod != "RIKS") {
+            deck.writeText(", DIRECT");
         }
         deck.writeText("\n");
         writeStaticDataLine(deck);

@@ -125,6 +125,8 @@ class abqStep {
     bool perturbation = false;
     std::string unstableMethod = "NONE";
     double stabilizeFactor = 0.0;
+    // A static or heat-transfer step of fixed increments (DIRECT).
+    bool fixedIncrements = false;
     std::string eigenSolver = kLanczos;
     // Mixed case on purpose: the constructor's value equals none of the range names.
     std::string modeGeneration = "Modes Only";

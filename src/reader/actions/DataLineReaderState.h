@@ -24,7 +24,8 @@ namespace PelmorOrvia {
 // block without TYPE reads with the last type's count.
 //
 // Equations: equationLine runs from 1 within an *EQUATION block (1: no count line read yet);
-// the block's end sets it back to 1.
+// the block's end sets it back to 1. The equation being read: the terms its count line gives
+// (equationCountLine its deck line, 0 before one) and the terms its lines gave.
 //
 // Warnings written once per parse: the *DLOAD body/edge-label and TRVEC-label warnings and
 // the *DSLOAD label warning.
@@ -45,6 +46,9 @@ struct ElementLineState {
 struct DataLineReaderState {
     ElementLineState element;
     int equationLine = 1;
+    int equationCountLine = 0;
+    int equationTermsCounted = 0;
+    int equationTermsGiven = 0;
     bool bodyLoadWarned = false;
     bool trvecWarned = false;
     bool dsloadWarned = false;

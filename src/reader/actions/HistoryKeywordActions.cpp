@@ -423,6 +423,8 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_STEADYSTATE, F::Flag, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_DELTMX, F::Real, 0, ToStepParameter},
+    {B::HeatTransfer, PARAM_DIRECT, F::Flag, 0, ToStepParameter},
+    {B::Static, PARAM_DIRECT, F::Flag, 0, ToStepParameter},
 
     {B::Boundary, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
     {B::Boundary, PARAM_OP, F::Text, 0, LoadParameter},

@@ -74,6 +74,14 @@ class KeywordActionState {
     };
     LoadLineTally loadLines;
 
+    // The fields of the data lines the keyword actions split: those that held text and were
+    // read, and those that held text and that nothing read (each named at its line).
+    struct FieldTally {
+        std::int64_t read = 0;
+        std::int64_t unread = 0;
+    };
+    FieldTally fieldTally;
+
     // The keyword blocks the import's ledger accounts one by one, in deck order (the blocks
     // KeywordActions records: amplitudes, orientations, output requests, surface interactions
     // and their behaviour, friction and gap conductance blocks, initial conditions): the block,

@@ -53,7 +53,7 @@ void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {
     slots.end = action;
 }
 
-void KeywordActionTable::Parameter(KeywordActionContext& context, DeckBlock block, int id,
+bool KeywordActionTable::Parameter(KeywordActionContext& context, DeckBlock block, int id,
                                    const char* text) const {
     const Slots& slots = SlotsOf(block);
     for (const ParameterRow& row : slots.rows) {
@@ -62,12 +62,14 @@ void KeywordActionTable::Parameter(KeywordActionContext& context, DeckBlock bloc
             if (ConvertParameterValue(row.form, row.substitute, text, value)) {
                 row.sink(context, block, id, value);
             }
-            return;
+            return true;
         }
     }
     if (slots.parameter != nullptr) {
         slots.parameter(context, block, id, text);
+        return true;
     }
+    return false;
 }
 
 void KeywordActionTable::End(KeywordActionContext& context, DeckBlock block) const {

@@ -85,8 +85,9 @@ class KeywordActionTable {
         }
     }
 
-    // The calls of the parser, routed to the block's slots.
-    void Parameter(KeywordActionContext& context, DeckBlock block, int id, const char* text) const;
+    // The calls of the parser, routed to the block's slots. Parameter: false when neither a row
+    // nor the block's parameter action takes the id (nothing heard the value).
+    bool Parameter(KeywordActionContext& context, DeckBlock block, int id, const char* text) const;
     void DataLine(KeywordActionContext& context, DeckBlock block, const char* text,
                   int argument) const;
     void End(KeywordActionContext& context, DeckBlock block) const;

@@ -28,6 +28,7 @@
 #include "reader/materials/MaterialKeywordsNotRead.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
 #include "reader/sections/abrSectionList.h"
 
@@ -261,7 +262,15 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     }
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
-    table_.Parameter(context_, block, id, text);
+    ParameterTrace* const trace = ParameterTrace::Active();
+    if (trace != nullptr) {
+        trace->Open(KeywordLineNumber(), DeckBlockName(block), id);
+    }
+    const bool heard = table_.Parameter(context_, block, id, text);
+    if (trace != nullptr) {
+        // A value whose line was refused was named there.
+        trace->Close(heard || context_.state.refusedLines + context_.state.leftOutLines != refused);
+    }
     RefuseNumbers(refused);
     NoteBlockParameter(block, id, text);
 }
@@ -375,8 +384,36 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     }
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
+    const int named = context_.state.NamedLines();
+    context_.fields.ForgetSplit();
     table_.DataLine(context_, block, text, argument);
     RefuseNumbers(refused);
+    if (context_.fields.Split() && context_.state.NamedLines() == named) {
+        NameUnreadFields(block);
+    }
+}
+
+void KeywordActions::NameUnreadFields(DeckBlock block) {
+    const DataFields& fields = context_.fields;
+    KeywordActionState::FieldTally& tally = context_.state.fieldTally;
+    tally.read += fields.ReadCount();
+    std::string numbers;
+    std::string texts;
+    int unread = 0;
+    for (int i = fields.UnreadField(); i >= 0; i = fields.UnreadField(i + 1)) {
+        const std::string_view text = fields.Text(static_cast<std::size_t>(i));
+        numbers += (unread == 0 ? "" : ", ") + std::to_string(i + 1);
+        texts += (unread == 0 ? "'" : ", '") + std::string(text) + "'";
+        ++unread;
+    }
+    if (unread == 0) {
+        return;
+    }
+    tally.unread += unread;
+    // The line itself is taken (a load line stays in its kind's account): a note, not a line
+    // passed over, that still makes the import's answer a warning.
+    context_.NoteLine(context_.dataLine, "%s data line: field %s (%s) is not read by the import",
+                      {DeckBlockName(block), numbers, texts});
 }
 
 void KeywordActions::EndBlock(DeckBlock block) {
@@ -417,9 +454,13 @@ void KeywordActions::SkippedBlock(int line, const std::string& keyword,
 void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
                                          const std::string& parameter) {
     ++context_.state.counters.passedOver;
-    context_.WarnLine(line,
-                      "%s parameter %s is not read by the import: the block is read without it",
-                      {keyword, parameter});
+    // The hyperelastic keywords leave their material out for a name they do not read.
+    const bool materialLeftOut = keyword == "*HYPERELASTIC" || keyword == "*HYPERFOAM";
+    context_.WarnLine(
+        line,
+        materialLeftOut ? "%s parameter %s is not read by the import: its material is left out"
+                        : "%s parameter %s is not read by the import: the block is read without it",
+        {keyword, parameter});
 }
 
 void KeywordActions::KeptParameter(int line, int keyword, const std::string& name,

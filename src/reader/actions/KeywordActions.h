@@ -90,6 +90,10 @@ class KeywordActions final : public DeckActions {
     void RecordBlock(DeckBlock block);
     // The data line's checks and action (DataLine adds the load-line tally).
     void ReadDataLine(DeckBlock block, const char* text, int argument);
+    // After a data line's action that split its line: the fields that hold text and that the
+    // action never read, named at the line (one note) and counted (KeywordActionState's
+    // fieldTally) with the fields it read.
+    void NameUnreadFields(DeckBlock block);
     // Refuses the line at hand when its action met a refused number and did not refuse the
     // line itself (the refused-line count still at refusedBefore).
     void RefuseNumbers(int refusedBefore);

@@ -246,6 +246,13 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     // A line without commas is read in fixed columns, whatever the count of nodes still
     // expected: "    5    7" is element 5 on node 7.
     const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
+    if (state.expectedNodeCount == 0 && !state.beam) {
+        // A type the reader knows no node count of: the block's elements are left out and
+        // named with their type, their nodes with them.
+        for (int i = 0; i < count; ++i) {
+            c.fields.MarkRead(static_cast<std::size_t>(i));
+        }
+    }
     int positions[kMostElementFields];
     int kept = 0;
     for (int i = 0; i < count && kept < kMostElementFields; ++i) {
@@ -413,6 +420,7 @@ void CouplingDofLine(Context& c, DeckBlock, const char* text, int noComma) {
 // and coefficient: a blank one is refused, never taken from the term before.
 void EquationTerms(Context& c, int count) {
     for (int i = 0; i + 2 < count; i += 3) {
+        ++c.state.readers.equationTermsGiven;
         const auto at = static_cast<std::size_t>(i);
         int dof = 0;
         double coefficient = 0.0;
@@ -454,15 +462,34 @@ void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
         EquationTerms(c, count);
         return;
     }
-    int& line = c.state.readers.equationLine;
+    DataLineReaderState& readers = c.state.readers;
+    int& line = readers.equationLine;
     if (line > 1) {
+        CheckEquationTerms(c);
         c.deck.history.AddEquation();
     }
     c.deck.history.SetEquationLine(c.dataLine);
     ++line;
+    readers.equationTermsCounted = 0;
+    ReadInt(c.fields[0], readers.equationTermsCounted);
+    readers.equationTermsGiven = 0;
+    readers.equationCountLine = c.dataLine;
 }
 
 }  // namespace
+
+void CheckEquationTerms(KeywordActionContext& c) {
+    DataLineReaderState& readers = c.state.readers;
+    if (readers.equationCountLine > 0 &&
+        readers.equationTermsCounted != readers.equationTermsGiven) {
+        c.WarnLine(readers.equationCountLine,
+                   "the equation counts %s terms and its lines give %s: it is read with the "
+                   "terms its lines give",
+                   {std::to_string(readers.equationTermsCounted),
+                    std::to_string(readers.equationTermsGiven)});
+    }
+    readers.equationCountLine = 0;
+}
 
 void EndElementLines(KeywordActionContext& c) {
     ElementLineState& state = c.state.readers.element;

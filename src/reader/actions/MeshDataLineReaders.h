@@ -42,5 +42,8 @@ void AddMeshDataLineReaders(KeywordActionTable& table);
 // ends with a comma, holds 16 fields or gave no node; otherwise it is stored the same way at
 // once.
 void EndElementLines(KeywordActionContext& c);
+// Before an equation is stored: names its count line when its lines gave another number of
+// terms than the line counts (the solver reads as many as it counts).
+void CheckEquationTerms(KeywordActionContext& c);
 
 }  // namespace PelmorOrvia

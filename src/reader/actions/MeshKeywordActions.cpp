@@ -300,6 +300,7 @@ void EndKinematicCoupling(Context& c, DeckBlock) {
 }
 
 void EndEquation(Context& c, DeckBlock) {
+    CheckEquationTerms(c);
     c.deck.history.AddEquation();
     c.state.readers.equationLine = 1;
     c.WriteDoneOnce(B::Equation, "  ...Done parsing *EQUATION Block");

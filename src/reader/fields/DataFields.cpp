@@ -65,6 +65,27 @@ void DataFields::Clear() {
     made_ = 0;
     used_ = 0;
     count_ = 0;
+    read_.reset();
+    split_ = true;
+}
+
+int DataFields::UnreadField(int from) const {
+    for (int i = from < 0 ? 0 : from; i < count_; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (!IsEmpty(index) && !read_.test(index)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int DataFields::ReadCount() const {
+    int count = 0;
+    for (int i = 0; i < count_; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        count += !IsEmpty(index) && read_.test(index) ? 1 : 0;
+    }
+    return count;
 }
 
 void DataFields::Append(const char* text, std::size_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,10 @@ namespace PelmorOrvia {
 //
 // "Blank" means a space or a tab throughout.
 //
+// Read marks: reading a field (operator[], Text) marks it read, so that once a reader is done
+// with its line, the fields it never looked at can be named (UnreadField). IsEmpty only looks
+// at the length and marks nothing; splitting a line starts with no marks and sets Split.
+//
 // Speed: a comma line without blanks (the scanner's usual comma form) is copied once and cut
 // where its separators stand; only a line holding blanks is copied character by character.
 // Reading a node line "id,x,y,z" this way and converting its fields (FieldNumbers.h) costs
@@ -58,14 +63,34 @@ class DataFields {
     int Count() const { return count_; }
     // The field at a 0-based position; empty past the fields made.
     std::string_view operator[](std::size_t index) const {
-        return index < made_ ? std::string_view(store_.data() + start_[index], length_[index])
-                             : std::string_view();
+        if (index >= made_) {
+            return std::string_view();
+        }
+        read_.set(index);
+        return std::string_view(store_.data() + start_[index], length_[index]);
     }
     // The same field, NUL-terminated.
     const char* Text(std::size_t index) const {
-        return index < made_ ? store_.data() + start_[index] : "";
+        if (index >= made_) {
+            return "";
+        }
+        read_.set(index);
+        return store_.data() + start_[index];
     }
-    bool IsEmpty(std::size_t index) const { return operator[](index).empty(); }
+    bool IsEmpty(std::size_t index) const { return index >= made_ || length_[index] == 0; }
+
+    // Whether a line was split since ForgetSplit; the first field of the counted ones that holds
+    // text and was never read (0-based), or -1; how many of them hold text and were read.
+    bool Split() const { return split_; }
+    void ForgetSplit() { split_ = false; }
+    int UnreadField(int from = 0) const;
+    int ReadCount() const;
+    // Marks a field read without reading it (a reader that takes the line's text whole).
+    void MarkRead(std::size_t index) const {
+        if (index < made_) {
+            read_.set(index);
+        }
+    }
 
     // For the splitters: forget every field, append a copy of a field, set the count.
     void Clear();
@@ -93,6 +118,8 @@ class DataFields {
     std::size_t made_ = 0;
     std::size_t used_ = 0;
     int count_ = 0;
+    mutable std::bitset<kMaxFields> read_;
+    bool split_ = false;
 };
 
 // The splitters; each returns the count it also leaves in fields. A null line is empty.

@@ -190,6 +190,14 @@ const char* DeckParseContext::ValueAfter(std::size_t parameter) const {
 
 void DeckParseContext::GateUnknownNames(int keyword) {
     if (!ChecksUnknownNames(keyword)) {
+        // The grammar takes the names and no action reads them: each is named.
+        for (std::size_t at = 1; at < queue_.size(); ++at) {
+            const std::string name = CleanParameterName(queue_[at].raw);
+            if (queue_[at].token == UNKNOWNPARAMETER && !name.empty() &&
+                !IsIgnoredParameter(keyword, name, ValueAfter(at))) {
+                passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
+            }
+        }
         return;
     }
     std::vector<KeptName> kept;

@@ -1229,6 +1229,8 @@ static_param
     : PAR_STABILIZE value               { ON_PARAM(Static, PARAM_STABILIZE, $2); }
     /* Without a value: stabilization with the default dissipated energy fraction. */
     | PAR_STABILIZE                     { ON_PARAM(Static, PARAM_STABILIZE, "2.E-4"); }
+    /* Fixed increments: the data line's initial increment throughout. */
+    | PAR_DIRECT                        { ON_PARAM(Static, PARAM_DIRECT, nullptr); }
     | unknown_name
     ;
 static_lines
@@ -1272,6 +1274,7 @@ heat_transfer_params: %empty | heat_transfer_params heat_transfer_param ;
 heat_transfer_param
     : PAR_STEADYSTATE                   { ON_PARAM(HeatTransfer, PARAM_STEADYSTATE, nullptr); }
     | PAR_DELTMX value                  { ON_PARAM(HeatTransfer, PARAM_DELTMX, $2); }
+    | PAR_DIRECT                        { ON_PARAM(HeatTransfer, PARAM_DIRECT, nullptr); }
     | UNKNOWNPARAMETER PARAMVALUE
     ;
 heat_transfer_lines

@@ -8,7 +8,7 @@ namespace PelmorOrvia {
 // derived values that the model passes and the history store keep beside the deck's own.
 //
 // Ids without a name here: 36, 38, 63, 98 (no deck name), 45, 86, 96 (grammar alternatives
-// the tokenizer never produces), 156, 163 and 222 (unused).
+// the tokenizer never produces), 156 and 222 (unused).
 enum abrParameterId : int {
     PARAM_ADD = 0,
     PARAM_ALLNODES = 1,
@@ -169,6 +169,8 @@ enum abrParameterId : int {
     // *HEAT TRANSFER: STEADY STATE given, and DELTMX.
     PARAM_STEADYSTATE = 161,
     PARAM_DELTMX = 162,
+    // *STATIC and *HEAT TRANSFER: DIRECT given (fixed time increments).
+    PARAM_DIRECT = 163,
 
     // Output-variable keys of a step (the variable was asked for).
     PARAM_OUTPUT_U = 164,

@@ -1,6 +1,7 @@
 #include "reader/records/abrParameterList.h"
 
 #include "reader/base/DeckText.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -19,15 +20,32 @@ void CopyOut(const abrParameterValue& stored, abrParameterValue& out) {
 }  // namespace
 
 int abrParameterList::Add(int id, const abrParameterValue& value) {
+    ParameterTrace* const trace = ParameterTrace::Active();
+    const int slot = trace != nullptr ? trace->OpenSlot() : -1;
     if (!allowRepeats_) {
         for (const abrParameter& entry : entries_) {
             if (entry.id == id) {
+                // A repeat that gives the value kept loses nothing.
+                if (trace != nullptr && entry.slot != slot) {
+                    abrParameterValue given = value;
+                    if (abrParameterValueKind(id) == PARAM_KIND_TEXT) {
+                        UpperCaseAscii(given.text, given.TextLength());
+                    }
+                    trace->SetMark(slot, abrParameterValuesEqual(id, entry.value, given) &&
+                                              abrParameterValueKind(id) != PARAM_KIND_NONE
+                                          ? ParameterTrace::kRead
+                                          : ParameterTrace::kRepeated);
+                }
                 return -1;
             }
         }
     }
+    if (trace != nullptr) {
+        trace->SetMark(slot, ParameterTrace::kStored);
+    }
     abrParameter entry;
     entry.id = id;
+    entry.slot = slot;
     entry.value = value;
     entry.value.text[abrParameterValue::kTextCapacity - 1] = '\0';
     if (abrParameterValueKind(id) == PARAM_KIND_TEXT) {
@@ -66,7 +84,9 @@ int abrParameterList::Get(int id, abrParameterValue& out, int occurrence) const 
     int result = 0;
     const int index = Locate(id, occurrence, result);
     if (index >= 0) {
-        CopyOut(entries_[static_cast<std::size_t>(index)].value, out);
+        const abrParameter& entry = entries_[static_cast<std::size_t>(index)];
+        ParameterTrace::MarkRead(entry.slot);
+        CopyOut(entry.value, out);
     }
     return result;
 }
@@ -82,9 +102,16 @@ int abrParameterList::Set(int id, const abrParameterValue& value, int occurrence
     return result;
 }
 
+void abrParameterList::MarkAllRead() const {
+    for (const abrParameter& entry : entries_) {
+        ParameterTrace::MarkRead(entry.slot);
+    }
+}
+
 bool abrParameterList::Matches(int id, const abrParameterValue& value) const {
     for (const abrParameter& entry : entries_) {
         if (entry.id == id) {
+            ParameterTrace::MarkRead(entry.slot);
             return abrParameterValuesEqual(id, entry.value, value);
         }
     }

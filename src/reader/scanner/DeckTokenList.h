@@ -283,6 +283,7 @@
     X(PAR_YIELDONSET, "YIELDONSET")                         \
     X(PAR_ZERO, "ZERO")                                     \
     X(PAR_DELTMX, "DELTMX")                                 \
+    X(PAR_DIRECT, "DIRECT")                                 \
     X(PAR_FREQUENCY, "FREQUENCY")                           \
     X(PAR_POSITION, "POSITION")                             \
     X(PAR_ADD, "ADD")                                       \

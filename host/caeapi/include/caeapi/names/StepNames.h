@@ -18,6 +18,9 @@ inline constexpr const char* kControlParametersInStep = "control parameters in s
 // A heat-transfer step: the largest temperature change an increment may make.
 inline constexpr const char* kDeltmx = "DELTMX";
 inline constexpr const char* kDofMonitored = "dofMonitored";
+// A static or heat-transfer step whose increments are fixed: the initial increment throughout,
+// no automatic control.
+inline constexpr const char* kFixedIncrements = "Fixed Increments";
 inline constexpr const char* kEigenValueExtractionMethod = "Eigen Value Extraction Method";
 inline constexpr const char* kForcePreLoadType = "Force Pre-Load Type";
 inline constexpr const char* kInitDeltaL = "initDeltaL";

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ImportEntryFixture.h"
+#include "reader/scanner/DeckTokenList.h"
+
+// Every value a deck gives is read by the import or named at its line: a keyword parameter no
+// reader takes, a parameter given twice, one stored and never read by the upload, and a data
+// field no reader looks at.
+
+namespace {
+
+class UnreadDeckValuesTest : public ImportEntryFixture {
+  protected:
+    UnreadDeckValuesTest() : ImportEntryFixture("unread") {}
+
+    // The listing's lines that name the deck's line n and hold part.
+    std::vector<std::string> LinesAt(const std::string& deck, int n,
+                                     const std::string& part) const {
+        std::vector<std::string> found;
+        std::istringstream lines(listing);
+        const std::string place = deck + ", line " + std::to_string(n) + ":";
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(place) != std::string::npos && line.find(part) != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+};
+
+// Eight nodes, one brick of material M, fixed at one face; 11 lines.
+const char* const kUnreadBrick =
+    "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+    "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=B\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*SOLID SECTION, ELSET=B, MATERIAL=M\n";
+const char* const kUnreadMaterial = "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n";
+const char* const kUnreadStep =
+    "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n*CLOAD\n7, 3, -1.\n"
+    "*END STEP\n";
+// The lines of kUnreadBrick, the section's data line and kUnreadMaterial: the next line is 17.
+constexpr int kNextLine = 17;
+
+// The keyword table of the reader, each keyword once.
+std::vector<std::string> Keywords() {
+    std::vector<std::string> keywords;
+#define ORVIA_TEST_KEYWORD(token, keyword, direct, lookup) keywords.push_back(keyword);
+#define ORVIA_TEST_SPELLING(token, keyword, direct, lookup)
+    ORVIA_DECK_KEYWORDS(ORVIA_TEST_KEYWORD, ORVIA_TEST_SPELLING)
+#undef ORVIA_TEST_KEYWORD
+#undef ORVIA_TEST_SPELLING
+    return keywords;
+}
+
+}  // namespace
+
+// For every keyword of the reader's table, a parameter no reader knows, planted on its keyword
+// line, is named at that line: the parameter itself, or the whole line refused where the
+// keyword has no place in the deck (a *HEADING after the mesh, a *CENTROID outside a beam
+// section), which stops the import.
+TEST_F(UnreadDeckValuesTest, APlantedParameterIsNamedOnEveryKeyword) {
+    const std::vector<std::string> keywords = Keywords();
+    ASSERT_GT(keywords.size(), 80u);
+    int n = 0;
+    for (const std::string& keyword : keywords) {
+        SCOPED_TRACE(keyword);
+        const std::string deck = Write("planted" + std::to_string(++n) + ".inp",
+                                       std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial +
+                                           keyword + ", ZZPLANTED=7\n" + kUnreadStep);
+        const std::string status = Import(deck);
+        const bool refused = !LinesAt(deck, kNextLine, "ERROR").empty();
+        EXPECT_TRUE(!LinesAt(deck, kNextLine, "ZZPLANTED").empty() || refused) << listing;
+        EXPECT_EQ(status == "Importing Abaqus deck data is done" && refused, false) << status;
+        EXPECT_FALSE(Listed("neither imported nor named")) << listing;
+    }
+}
+
+// A parameter the reader stores and the upload never reads, and one given twice, are named at
+// their keyword line and counted as passed over in the ledger; a step's DIRECT is read.
+TEST_F(UnreadDeckValuesTest, StoredButUnreadParametersAreNamed) {
+    const std::string deck = Write(
+        "stored.inp", std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial +
+                          // a second NSET, the first kept
+                          "*NSET, NSET=TOP, NSET=OTHER\n5, 6, 7, 8\n" + "*STEP\n*STATIC, DIRECT\n" +
+                          "*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n*CLOAD\n7, 3, -1.\n" +
+                          "*END STEP\n");
+    EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out;
+    EXPECT_EQ(
+        LinesAt(deck, kNextLine, "*NSET parameter NSET left out: the keyword line gives it twice")
+            .size(),
+        1u)
+        << listing;
+    EXPECT_TRUE(LinesAt(deck, kNextLine + 3, "DIRECT").empty()) << listing;
+    EXPECT_NE(listing.find("keyword parameters                9, 8, 1"), std::string::npos)
+        << listing;
+}
+
+// A data field that the keyword's reader never looks at is named at its line with its number and
+// text, and the line itself is imported.
+TEST_F(UnreadDeckValuesTest, AFieldNoReaderReadsIsNamed) {
+    struct Case {
+        const char* keyword;
+        std::string modelData;  // before the step; its first data line on kNextLine + 1
+        std::string inStep;     // else after *STEP and *STATIC: its data line on kNextLine + 3
+        const char* field;
+    };
+    const Case cases[] = {
+        {"*DLOAD", "", "*DLOAD\n1, P2, 5., 66\n", "field 4 ('66')"},
+        {"*DSLOAD", "*SURFACE, NAME=S1\n1, S2\n", "*DSLOAD\nS1, P, 5., 66\n", "field 4 ('66')"},
+        {"*SURFACE", "*SURFACE, NAME=S1\n1, S2, 55\n", "", "field 3 ('55')"},
+        {"*KINEMATIC COUPLING", "*KINEMATIC COUPLING, REFNODE=8\n5, 1, 3, 44\n", "",
+         "field 4 ('44')"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const std::string deck =
+            Write("field" + std::to_string(++n) + ".inp",
+                  std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial + c.modelData +
+                      "*STEP\n*STATIC\n" + c.inStep +
+                      "*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n*CLOAD\n8, 3, -1.\n" +
+                      "*END STEP\n");
+        Import(deck);
+        const int line =
+            c.inStep.empty() ? kNextLine + 1 : kNextLine + 3 + (c.modelData.empty() ? 0 : 2);
+        EXPECT_EQ(LinesAt(deck, line, std::string(c.keyword) + " data line: " + c.field).size(), 1u)
+            << listing;
+        EXPECT_FALSE(Listed("neither imported nor named")) << listing;
+    }
+}
