@@ -264,7 +264,7 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     ParameterTrace* const trace = ParameterTrace::Active();
     if (trace != nullptr) {
-        trace->Open(KeywordLineNumber(), DeckBlockName(block), id);
+        trace->Open(KeywordLineNumber(), KeywordOf(block), id);
     }
     const bool heard = table_.Parameter(context_, block, id, text);
     if (trace != nullptr) {
@@ -393,6 +393,13 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     }
 }
 
+std::string KeywordActions::KeywordOf(DeckBlock block) const {
+    const bool output = block == DeckBlock::NodeOutput || block == DeckBlock::ElementOutput ||
+                        block == DeckBlock::ContactOutput;
+    return output ? OutputRequestKeyword(block, context_.state.history.pendingOutputKind)
+                  : std::string(DeckBlockName(block));
+}
+
 void KeywordActions::NameUnreadFields(DeckBlock block) {
     const DataFields& fields = context_.fields;
     KeywordActionState::FieldTally& tally = context_.state.fieldTally;
@@ -413,7 +420,7 @@ void KeywordActions::NameUnreadFields(DeckBlock block) {
     // The line itself is taken (a load line stays in its kind's account): a note, not a line
     // passed over, that still makes the import's answer a warning.
     context_.NoteLine(context_.dataLine, "%s data line: field %s (%s) is not read by the import",
-                      {DeckBlockName(block), numbers, texts});
+                      {KeywordOf(block), numbers, texts});
 }
 
 void KeywordActions::EndBlock(DeckBlock block) {

@@ -94,6 +94,9 @@ class KeywordActions final : public DeckActions {
     // action never read, named at the line (one note) and counted (KeywordActionState's
     // fieldTally) with the fields it read.
     void NameUnreadFields(DeckBlock block);
+    // The keyword of the block being read as the deck names it (*NODE PRINT, not the block's
+    // display text for the three output keywords).
+    std::string KeywordOf(DeckBlock block) const;
     // Refuses the line at hand when its action met a refused number and did not refuse the
     // line itself (the refused-line count still at refusedBefore).
     void RefuseNumbers(int refusedBefore);

@@ -1,11 +1,13 @@
 #include "reader/records/ParameterTrace.h"
 
+#include <utility>
+
 namespace PelmorOrvia {
 
 ParameterTrace* ParameterTrace::active_ = nullptr;
 
-void ParameterTrace::Open(int line, const char* keyword, int id) {
-    entries_.push_back({line, keyword, id, 0});
+void ParameterTrace::Open(int line, std::string keyword, int id) {
+    entries_.push_back({line, std::move(keyword), id, 0});
     open_ = static_cast<int>(entries_.size()) - 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace PelmorOrvia {
@@ -23,7 +24,7 @@ namespace PelmorOrvia {
 // The lists reach the trace of the import being run through Active: an import activates its
 // own trace for its life (Activation). Outside an import there is none, and the lists keep no
 // marks. Marking costs a bounds check and one OR on the value's read; the trace holds a dozen
-// bytes per keyword parameter of the deck, nothing per data line.
+// bytes and the keyword's name per keyword parameter of the deck, nothing per data line.
 class ParameterTrace {
   public:
     enum Mark : std::uint8_t {
@@ -33,9 +34,9 @@ class ParameterTrace {
         kUnheard = 8,
     };
     struct Entry {
-        int line = 0;                   // the deck line of the keyword (DeckLineMap numbering)
-        const char* keyword = nullptr;  // the keyword's display text (static)
-        int id = 0;                     // the parameter's id (abrParameterId)
+        int line = 0;         // the deck line of the keyword (DeckLineMap numbering)
+        std::string keyword;  // the keyword as the deck names it
+        int id = 0;           // the parameter's id (abrParameterId)
         std::uint8_t marks = 0;
     };
 
@@ -56,7 +57,7 @@ class ParameterTrace {
     // A parameter call of the parser begins and ends; the lists' Add between them take its slot.
     // Close(heard): heard is false when no action of the keyword takes the parameter. A call
     // that stored nothing and was heard was read by its action.
-    void Open(int line, const char* keyword, int id);
+    void Open(int line, std::string keyword, int id);
     void Close(bool heard);
     // The slot of the open call, or -1.
     int OpenSlot() const { return open_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <sstream>
 #include <string>
@@ -260,6 +262,16 @@ const KeywordRow kRows[] = {
 Calls ExpectedCalls(const KeywordRow& row, const Body& body) {
     const std::string block = DeckBlockName(row.block);
     Calls calls = {"S"};
+    // The names the reader does not know on the keywords whose rule takes any (the rows spell
+    // them FOO and BAR) are named before the block's first call.
+    std::istringstream pieces(row.line);
+    for (std::string piece; std::getline(pieces, piece, ',');) {
+        std::string name = piece.substr(0, piece.find('='));
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        if (name == "FOO" || name == "BAR") {
+            calls.push_back("O " + block + " " + name + " 1");
+        }
+    }
     std::istringstream parameters(row.parameters);
     for (std::string piece; std::getline(parameters, piece, '|');) {
         calls.push_back("P " + block + " " + piece);
@@ -341,7 +353,9 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         const char* line;
         Calls calls;
     } ignoredCases[] = {
-        {"*STATIC, DIRECT", {"S", "E *STATIC", "Z"}},
+        {"*STATIC, ALLSDTOL=0.05", {"S", "E *STATIC", "Z"}},
+        // DIRECT fixes the increments: read.
+        {"*STATIC, DIRECT", {"S", "P *STATIC 163 -", "E *STATIC", "Z"}},
         {"*HEAT TRANSFER, MXDEM=0.1, STEADY STATE",
          {"S", "P *HEAT TRANSFER 161 -", "E *HEAT TRANSFER", "Z"}},
         {"*SHELL SECTION, CONTROLS=EC, ELSET=S, MATERIAL=M",

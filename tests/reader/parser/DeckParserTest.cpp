@@ -249,8 +249,14 @@ TEST(DeckParser, ContactPairLinesAndTrace) {
 
     const RecordedParse parsed =
         ParseRecorded("*CONTACT PAIR, INTERACTION=I1, FOO=1\nS1, M1\n*NODE\n");
-    const Calls expected = {
-        "S", "P *CONTACT PAIR 44 I1", "L *CONTACT PAIR S1,M1 0", "E *CONTACT PAIR", "E *NODE", "Z"};
+    // The name the reader does not know is named; the pair is read without it.
+    const Calls expected = {"S",
+                            "O *CONTACT PAIR FOO 1",
+                            "P *CONTACT PAIR 44 I1",
+                            "L *CONTACT PAIR S1,M1 0",
+                            "E *CONTACT PAIR",
+                            "E *NODE",
+                            "Z"};
     EXPECT_EQ(parsed.calls, expected);
 }
 
