@@ -22,6 +22,7 @@
 #include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/ParameterText.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/records/abrNodeSet.h"
 #include "reader/records/abrParameterId.h"
 
@@ -581,6 +582,8 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
         }
         c.state.interactions.pretensionNodeGiven = true;
         c.state.interactions.pretensionNode = node;
+        // The section's node is the bolt's: the upload reads it from the action's state.
+        ParameterTrace::MarkOpenRead();
     }
     abrParameterValue parameter = abrParameterValue::OfText(value.c_str());
     parameter.intValue = number;

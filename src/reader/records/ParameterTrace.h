@@ -74,6 +74,14 @@ class ParameterTrace {
         }
     }
 
+    // Marks the open call's value read: for an action that uses the value itself as well as
+    // storing it (nothing without an active trace).
+    static void MarkOpenRead() {
+        if (active_ != nullptr) {
+            active_->SetMark(active_->open_, kRead);
+        }
+    }
+
     static bool Unread(const Entry& entry) {
         return (entry.marks & (kRepeated | kUnheard)) != 0 ||
                (entry.marks & (kStored | kRead)) == kStored;
