@@ -90,9 +90,8 @@ struct LoadKeyword {
 };
 
 constexpr const char* kDsloadNotes[] = {
-    "  ...ONLY *DSLOAD applied on shell elements or on non-free face of solid elements would be "
-    "imported as *DLOAD in Orvia.",
-    "  ...*DSLOAD applied on free-face of solid elements would be parsed but ignored.",
+    "  ...*DSLOAD with label P is imported as a pressure on the element faces of its surface "
+    "(shell elements and solid faces alike).",
 };
 
 using S = SummaryCounters;

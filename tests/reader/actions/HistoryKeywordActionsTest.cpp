@@ -124,9 +124,8 @@ TEST(HistoryKeywordActions, BlocksWithASkippedLineKeepTheirOtherLines) {
 
 TEST(HistoryKeywordActions, DsloadAndDloadShareTheirOnceLine) {
     const std::string notes =
-        "  ...ONLY *DSLOAD applied on shell elements or on non-free face of solid elements "
-        "would be imported as *DLOAD in Orvia.\n"
-        "  ...*DSLOAD applied on free-face of solid elements would be parsed but ignored.\n";
+        "  ...*DSLOAD with label P is imported as a pressure on the element faces of its surface "
+        "(shell elements and solid faces alike).\n";
     ParsedDeck dsloadFirst;
     ASSERT_EQ(dsloadFirst.Parse("*STEP\n*DSLOAD\n*DLOAD\n*DSLOAD\n*END STEP\n"), kDeckAccepted);
     EXPECT_NE(dsloadFirst.out.find("  ...Done parsing *DSLOAD Block\n" + notes), std::string::npos);
