@@ -348,7 +348,7 @@ void AbaqusImporter::NameUnreadParameters() {
             std::string(entry.keyword) + " parameter " + abrParameterName(entry.id);
         PassOverRecord(ImportLedger::kKeywordParameters, entry.line, what,
                        (entry.marks & ParameterTrace::kRepeated) != 0
-                           ? "the keyword line gives it twice and the first value is kept"
+                           ? "its record holds another value of it, given first, which is kept"
                        : (entry.marks & ParameterTrace::kUnheard) != 0
                            ? "the keyword's reader does not take it"
                            : "the import does not read it");

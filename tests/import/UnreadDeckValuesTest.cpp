@@ -89,10 +89,10 @@ TEST_F(UnreadDeckValuesTest, StoredButUnreadParametersAreNamed) {
                           "*BOUNDARY\n1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3\n*CLOAD\n7, 3, -1.\n" +
                           "*END STEP\n");
     EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out;
-    EXPECT_EQ(
-        LinesAt(deck, kNextLine, "*NSET parameter NSET left out: the keyword line gives it twice")
-            .size(),
-        1u)
+    EXPECT_EQ(LinesAt(deck, kNextLine,
+                      "*NSET parameter NSET left out: its record holds another value of it")
+                  .size(),
+              1u)
         << listing;
     EXPECT_TRUE(LinesAt(deck, kNextLine + 3, "DIRECT").empty()) << listing;
     EXPECT_NE(listing.find("keyword parameters                9, 8, 1"), std::string::npos)

@@ -17,7 +17,7 @@ namespace PelmorOrvia {
 //              entry remembers the trace's slot, and so does every copy of the record)
 //   kRead      a parameter list gave the value back (Get, Matches, ParameterText), or the
 //              action read it itself while the line was parsed (a call that stored nothing)
-//   kRepeated  the list held the name already: the keyword line's first value is kept
+//   kRepeated  the list held the id already, with another value: the first one is kept
 //   kUnheard   no action of the keyword takes the parameter
 // A parameter stored and never read, repeated, or unheard is unread (Unread).
 //
