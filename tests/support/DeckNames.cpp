@@ -60,9 +60,8 @@ constexpr Definition kDefinitions[] = {
     {"*GAP", "ELSET", "section", Kind::kAdds},
 };
 
-bool IsQuoted(const std::string& name) {
-    return name.size() >= 2 && name.front() == '"' && name.back() == '"';
-}
+// The longest name the solvers read.
+constexpr std::size_t kLongestName = 80;
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -72,15 +71,13 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Upper case without blanks: a keyword, a parameter, an unquoted name.
+// Upper case without blanks and quotes, as the strictest solver reads a keyword, a parameter
+// or a name.
 std::string Reading(const std::string& text) {
     const std::string trimmed = Trimmed(text);
-    if (IsQuoted(trimmed)) {
-        return trimmed;
-    }
     std::string reading;
     for (char c : trimmed) {
-        if (c != ' ' && c != '\t') {
+        if (c != ' ' && c != '\t' && c != '"') {
             reading += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
     }
@@ -140,6 +137,10 @@ std::string Meetings(const std::string& deckText) {
                 if (spelling.empty()) {
                     meetings << where << " has no name\n";
                     continue;
+                }
+                if (spelling.size() > kLongestName) {
+                    meetings << where << spelling << " is longer than " << kLongestName
+                             << " characters\n";
                 }
                 const auto key = std::make_pair(std::string(definition.space), Reading(spelling));
                 const auto [first, added] = seen.emplace(key, Seen{spelling, at, definition.kind});

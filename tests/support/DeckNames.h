@@ -2,10 +2,11 @@
 
 #include <string>
 
-// The names a deck defines, read as the solvers read them: without regard to case and without
-// blanks (a quoted name as it stands). A deck keeps its definitions apart when
+// The names a deck defines, read as the strictest solver reads them: without regard to case,
+// without blanks and without quotes. A deck keeps its definitions apart when
 //
-//   - no definition goes without a name ("*ELSET, ELSET=" alone, a section on no set);
+//   - no definition goes without a name ("*ELSET, ELSET=" alone, a section on no set), and no
+//     name is longer than the 80 characters the solvers read;
 //   - no two definitions of one namespace that are spelt differently read alike ("Steel" and
 //     "STEEL", "Ramp Up" and "RampUp"): the solver would take them for one;
 //   - a name that defines one thing (a material, an amplitude, a surface, a *NSET block, a step

@@ -53,6 +53,8 @@ bool ReadCoupling(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager
                   SurfaceCoupling& coupling) {
     coupling.name = object.GetName();
     makeDeckSafe(coupling.name);
+    coupling.name = deckNameBook(deck, DeckNameSpace::kConstraints)
+                        .claim("object:" + std::to_string(object.GetId()), coupling.name, false);
     const TargetSet references = object.GetTargetSet(1);
     if (references.GetNodes().empty()) {
         logDeckText(("      Surface coupling " + coupling.name +

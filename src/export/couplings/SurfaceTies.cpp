@@ -63,6 +63,8 @@ SurfaceTie ReadTie(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManage
     SurfaceTie tie;
     tie.name = object.GetName();
     makeDeckSafe(tie.name);
+    tie.name = deckNameBook(deck, DeckNameSpace::kConstraints)
+                   .claim("object:" + std::to_string(object.GetId()), tie.name, false);
     RegionName(model, deck, object, manual ? nullptr : LbcNames::kSourceRegionUnspaced,
                LbcNames::kSourceRegion, tie.source);
     RegionName(model, deck, object, manual ? nullptr : LbcNames::kTargetRegionUnspaced,

@@ -10,6 +10,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "export/deck/DeckNumbers.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -19,9 +21,6 @@
 namespace PelmorOrvia {
 
 namespace {
-
-// The C library's form of the values FormatReal does not write (infinities and NaN).
-constexpr const char* kRealFormat = "%10.6E";
 
 // The bytes into the deck file. One writer owns its file and the module creates no threads, so
 // the stream's lock is not needed. A short write is remembered in failed.
@@ -127,7 +126,12 @@ void wabDeck::startExport() {
 
 bool wabDeck::open(const char* path) {
     close();
-    used_ = 0;
+    buffer_.clear();
+    handed_ = 0;
+    handedLines_ = 0;
+    lineStart_ = 0;
+    dropping_ = Dropping::kNone;
+    openItems_.clear();
     writeFailed = false;
     file = path != nullptr ? std::fopen(path, "w") : nullptr;
     return file != nullptr;
@@ -151,11 +155,18 @@ bool wabDeck::close() {
     return !writeFailed;
 }
 
-bool wabDeck::flush() {
-    if (file != nullptr && used_ > 0) {
-        Put(buffer_.get(), used_, file, writeFailed);
+void wabDeck::handOver(std::size_t count) {
+    if (file != nullptr && count > 0) {
+        Put(buffer_.data(), count, file, writeFailed);
+        handedLines_ += static_cast<std::size_t>(std::count(
+            buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count), '\n'));
+        handed_ += count;
+        buffer_.erase(0, count);
     }
-    used_ = 0;
+}
+
+bool wabDeck::flush() {
+    handOver(buffer_.size());
     return !writeFailed;
 }
 
@@ -163,19 +174,124 @@ wabDeck& wabDeck::writeBytes(const char* bytes, std::size_t count) {
     if (file == nullptr || count == 0) {
         return *this;
     }
-    if (used_ + count > kBufferSize) {
-        flush();
-        if (count > kBufferSize) {
+    if (dropping_ != Dropping::kNone) {
+        dropBytes(bytes, count);
+        return *this;
+    }
+    if (buffer_.size() + count > kBufferSize) {
+        // The open line and the open items stay, so a value that is not finite can still take
+        // them out.
+        std::size_t keep = lineStart_;
+        if (!openItems_.empty()) {
+            keep = std::min(keep, openItems_.front().start);
+        }
+        handOver(keep > handed_ ? keep - handed_ : 0);
+        if (buffer_.empty() && count > kBufferSize && openItems_.empty()) {
             Put(bytes, count, file, writeFailed);
+            handedLines_ += static_cast<std::size_t>(std::count(bytes, bytes + count, '\n'));
+            handed_ += count;
+            noteLineStart(bytes, count, handed_ - count);
             return *this;
         }
     }
-    if (buffer_ == nullptr) {
-        buffer_.reset(new char[kBufferSize]);
+    if (buffer_.capacity() < kBufferSize) {
+        buffer_.reserve(kBufferSize);
     }
-    std::memcpy(buffer_.get() + used_, bytes, count);
-    used_ += count;
+    const std::size_t at = handed_ + buffer_.size();
+    buffer_.append(bytes, count);
+    noteLineStart(bytes, count, at);
     return *this;
+}
+
+void wabDeck::noteLineStart(const char* bytes, std::size_t count, std::size_t at) {
+    const void* last = memrchr(bytes, '\n', count);
+    if (last != nullptr) {
+        lineStart_ = at + static_cast<std::size_t>(static_cast<const char*>(last) - bytes) + 1;
+    }
+}
+
+void wabDeck::dropBytes(const char* bytes, std::size_t count) {
+    while (count > 0 && dropping_ != Dropping::kNone) {
+        if (dropping_ == Dropping::kBlockLineStart) {
+            if (bytes[0] == '*') {
+                dropping_ = Dropping::kNone;
+                break;
+            }
+            dropping_ = Dropping::kBlock;
+        }
+        const void* end = std::memchr(bytes, '\n', count);
+        if (end == nullptr) {
+            return;
+        }
+        const std::size_t past =
+            static_cast<std::size_t>(static_cast<const char*>(end) - bytes) + 1;
+        bytes += past;
+        count -= past;
+        dropping_ = dropping_ == Dropping::kLine ? Dropping::kNone : Dropping::kBlockLineStart;
+    }
+    if (count > 0) {
+        writeBytes(bytes, count);
+    }
+}
+
+void wabDeck::leaveOutNonFinite() {
+    if (!openItems_.empty()) {
+        // The item's end takes it out whole.
+        openItems_.back().spoiled = true;
+        return;
+    }
+    if (dropping_ != Dropping::kNone) {
+        return;
+    }
+    // No item is open: the line goes, and with a keyword line its whole block (the data lines
+    // read under it), up to the next line that begins with '*'.
+    const std::size_t line =
+        handedLines_ + static_cast<std::size_t>(std::count(buffer_.begin(), buffer_.end(), '\n')) +
+        1;
+    std::string text;
+    if (lineStart_ >= handed_) {
+        text = buffer_.substr(lineStart_ - handed_);
+        buffer_.resize(lineStart_ - handed_);
+        const bool keyword = text.size() > 1 && text[0] == '*' && text[1] != '*';
+        dropping_ = keyword ? Dropping::kBlock : Dropping::kLine;
+    }
+    skipItem("deck line", std::to_string(line) + " \"" + text + "...\"",
+             "a value in it is not a finite number");
+}
+
+void wabDeck::beginItem() {
+    openItems_.push_back({handed_ + buffer_.size(), lineStart_, false});
+}
+
+bool wabDeck::endItem(const char* kind, const std::string& name) {
+    if (openItems_.empty()) {
+        return true;
+    }
+    const OpenItem item = openItems_.back();
+    openItems_.pop_back();
+    if (!item.spoiled) {
+        return true;
+    }
+    if (item.start >= handed_) {
+        buffer_.resize(item.start - handed_);
+        dropping_ = Dropping::kNone;
+        lineStart_ = item.lineStart;
+    }
+    skipItem(kind, name, "a value in it is not a finite number");
+    // What holds an item left out cannot stand without it (a load without its amplitude).
+    if (!openItems_.empty()) {
+        openItems_.back().spoiled = true;
+    }
+    return false;
+}
+
+DeckItem::DeckItem(wabDeck& deck, const char* kind, std::string name)
+    : deck(deck), kind(kind), name(std::move(name)) {
+    deck.beginItem();
+}
+
+DeckItem::~DeckItem() {
+    deck.endItem(kind, name);
 }
 
 wabDeck& wabDeck::writeInt(int value) {
@@ -209,6 +325,12 @@ char* wabDeck::composeReal(char* out, double value) const {
 }
 
 void wabDeck::formatReal(double value, const char* format) {
+    if (!std::isfinite(value)) {
+        // Never written: the solvers read "NAN" or "INF" as a number (or stop), so the item the
+        // value belongs to is left out and named instead.
+        leaveOutNonFinite();
+        return;
+    }
     if (format == nullptr) {
         char buffer[kRealRoom];
         if (const char* end = composeReal(buffer, value)) {
@@ -223,14 +345,6 @@ void wabDeck::formatReal(double value, const char* format) {
     const double threshold = keepTinyReals ? std::min(zeroThreshold, 0.0) : zeroThreshold;
     if (zeroFilter && value >= -threshold && value <= threshold) {
         value = 0.0;
-    }
-    if (format == nullptr && std::isfinite(value)) {
-        char buffer[kRealRoom];
-        writeBytes(buffer, static_cast<std::size_t>(FormatReal(buffer, value) - buffer));
-        return;
-    }
-    if (format == nullptr) {
-        format = kRealFormat;
     }
     std::string text = FormatInCLocale(format, value);
     ShortenExponent(text);

@@ -73,10 +73,20 @@ enum DeckResult {
 //                field would pass 20 characters (FormatReal, export/deck/DeckNumbers.h). Exactly
 //                -777777 (the unset value) is one blank. With the zero filter on, values within
 //                [-zeroThreshold, zeroThreshold] are written as " 0." (under keepTinyReals only
-//                -0.0 and 0.0 are); with it off, -0.0 is "-0.". Infinities and NaN are the C
-//                library's "%10.6E" text after a blank when the value is not below 0.
+//                -0.0 and 0.0 are); with it off, -0.0 is "-0.".
 //   writeText    the text unchanged.
 // Numbers never depend on the process locale.
+//
+// Values that are no finite number (NaN, infinities) are never written, by any writer: every real
+// goes through formatReal, which leaves out what the value belongs to and names it (skipItem, so
+// the export answers "written with errors"):
+//   - inside a DeckItem (a node, a material, a load or constraint in one step, an amplitude):
+//     the whole item, from the DeckItem's start to its end, named by its kind and name;
+//   - outside any item: the line the value is on, and, when that is a keyword line, its whole
+//     block (every line up to the next one that begins with '*'), named "deck line" with the
+//     line's number in the deck as written (where it is missing) and its text up to the value.
+// The buffer keeps the open line and the open items until they end, so both can still be taken
+// back (a caller's flush hands everything over; what went to the file then stays).
 //
 // The deck file is opened ("w", replacing a file) by the constructor; a file that cannot be
 // opened leaves `file` null, writeDeck then answers kDeckNotOpened before writing anything, and
@@ -390,13 +400,55 @@ class wabDeck {
 
     static constexpr std::size_t kBufferSize = std::size_t(1) << 16;
 
+    // The item scope of DeckItem: begin marks where the item starts; end answers false (and names
+    // the item with its kind, skipItem) when a value of it was not finite and it was taken out.
+    void beginItem();
+    bool endItem(const char* kind, const std::string& name);
+
   private:
+    struct OpenItem {
+        // Where the item and the line it began in start, counted from the deck's first byte.
+        std::size_t start;
+        std::size_t lineStart;
+        bool spoiled;
+    };
+    enum class Dropping { kNone, kLine, kBlock, kBlockLineStart };
+    // Hands the first count bytes of the buffer to the file.
+    void handOver(std::size_t count);
+    void noteLineStart(const char* bytes, std::size_t count, std::size_t at);
+    // A value that is not finite: takes out what it belongs to (see the head of the class).
+    void leaveOutNonFinite();
+    // Bytes written while a line or block is being left out.
+    void dropBytes(const char* bytes, std::size_t count);
+
     KeywordSummary keywordSummary_;
     SkippedItems skippedItems_;
     std::map<std::type_index, std::shared_ptr<void>> books_;
-    // The bytes not yet handed to the file.
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
+    // The bytes not yet handed to the file, and how many bytes and lines went before them.
+    std::string buffer_;
+    std::size_t handed_ = 0;
+    std::size_t handedLines_ = 0;
+    // Where the line being written starts, counted from the deck's first byte.
+    std::size_t lineStart_ = 0;
+    Dropping dropping_ = Dropping::kNone;
+    std::vector<OpenItem> openItems_;
+};
+
+// One item of the deck (a node, a material, a load or constraint in one step, an amplitude) for
+// its lifetime: when one of its values is not a finite number, everything it wrote is taken out
+// at its end and it is named ("   ERROR: <kind> "<name>" is not written: a value in it is not a
+// finite number."). Items nest; a value belongs to the innermost.
+class DeckItem {
+  public:
+    DeckItem(wabDeck& deck, const char* kind, std::string name);
+    ~DeckItem();
+    DeckItem(const DeckItem&) = delete;
+    DeckItem& operator=(const DeckItem&) = delete;
+
+  private:
+    wabDeck& deck;
+    const char* kind;
+    std::string name;
 };
 
 // Sets the writer's keepTinyReals for its own lifetime (material data), then restores it.

@@ -13,7 +13,6 @@
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/units/UnitSystemFactors.h"
-#include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
@@ -72,12 +71,11 @@ void DeckBanner::Write(std::ostream& out) const {
     const std::string host = GetHostName();
     line("             HOSTNAME: " + (host.empty() ? std::string("Unknown") : host));
     line("");
-    // A unit system is named only when the numbers were converted into it. Written as they are
-    // held (units "none", or the model's own system), they are the numbers as the model was
-    // given them, an imported deck's included: the banner names no system it cannot vouch for.
+    // The export's unit system is named whenever there is one (converted into it, or the model's
+    // own system written as held); only units "none" leave the numbers as the model holds them,
+    // in a system the banner cannot name.
     const int target = model->GetUnitSystem();
-    const int source = UnitsConverter::Instance().GetSourceSystem();
-    if (target == kNoUnitSystem || source == kNoUnitSystem || target == source) {
+    if (target == kNoUnitSystem) {
         line("                UNITS: as given in the deck");
     } else {
         const UnitSystemFactors units = FindUnitSystem(target);

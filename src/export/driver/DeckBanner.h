@@ -26,8 +26,8 @@ class FeModel;
 // KESTI_FULL_VERSION is not defined. A solution that is not defined gives one ANALYSIS TYPE
 // line, the FEM's; a defined one gives its analysis type, name and solution type. A subset
 // export adds "SUBSET EXPORT: ON" and a blank line. Units: the converter's target system and
-// its six units when the numbers were converted into it from another system; else (units "none",
-// or the model's own system) one line "UNITS: as given in the deck". An Abaqus banner of a
+// its six units whenever the export has one (converted or the model's own); units "none" give one
+// line "UNITS: as given in the deck". An Abaqus banner of a
 // defined solution with converted units is 29 lines.
 class DeckBanner {
   public:

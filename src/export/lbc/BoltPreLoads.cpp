@@ -6,6 +6,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/OpNew.h"
 #include "export/lbc/PreTensionBook.h"
 #include "export/lbc/SubsetExport.h"
 #include "pelmor_api/base/HostNames.h"
@@ -55,6 +56,7 @@ struct BoltStep {
     std::vector<int> forceNodes;
     std::vector<int> adjustedNodes;
     std::vector<int> removalCandidates;
+    int number = 0;
 };
 
 template <class T>
@@ -126,7 +128,7 @@ struct BoltLoad {
     void KeywordLine() const {
         step.deck.writeText(type.keyword);
         if (step.stepNumber != 1) {
-            step.deck.writeText(", OP=NEW");
+            step.deck.writeText(opNewOnce(step.deck, step.stepNumber, type.keyword));
         }
         step.deck.writeText("\n");
     }
@@ -231,7 +233,8 @@ void WriteSectionBolt(const BoltLoad& bolt, DistributedLbc locations) {
 }
 
 void WriteRemovalHeading(wabDeck& deck, const char* comment) {
-    deck.writeText("**%\n").writeText(comment).writeText("**%\n*BOUNDARY, OP=NEW\n");
+    deck.writeText("**%\n").writeText(comment).writeText("**%\n*BOUNDARY");
+    deck.writeText(opNewOnce(deck, deck.book<BoltStep>().number, "*BOUNDARY")).writeText("\n");
 }
 
 }  // namespace
@@ -249,6 +252,7 @@ LoadCount writeBoltPreLoad(const LoadStep& step, int row, AttAccessProxy<LbcMana
 
 void startBoltStep(wabDeck& deck, int stepNumber) {
     deck.book<BoltStep>() = BoltStep();
+    deck.book<BoltStep>().number = stepNumber;
     if (stepNumber == 1) {
         deck.book<BoltBook>() = BoltBook();
     }

@@ -1,4 +1,5 @@
 #include "export/lbc/DofGroups.h"
+#include "export/lbc/OpNew.h"
 
 #include <map>
 #include <string>
@@ -98,7 +99,12 @@ void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int numb
             newMadeDeckName(deck, "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
                                       "_S" + std::to_string(stepNumber));
         if (g > 0) {
-            deck.writeString(OneLine(constraint.GetCard())).writeText(reopening);
+            // Reopened after the group's set: OP=NEW only when no block of the keyword had it in
+            // this step yet.
+            const bool opNew = std::string(reopening) != "\n";
+            deck.writeString(OneLine(constraint.GetCard()))
+                .writeText(opNew ? opNewOnce(deck, stepNumber, constraint.GetCard()) : "")
+                .writeText("\n");
         }
         const DofRun& run = groups[g].run;
         deck.writeText(" ")

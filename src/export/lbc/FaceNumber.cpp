@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "export/deck/wabDeck.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/services/HostServices.h"
@@ -71,6 +72,10 @@ void logNoFace(int elementId, int faceNumber) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Element ") + IntToString(elementId) +
                            HostServices::Translate(" has no face ") + IntToString(faceNumber) +
                            HostServices::Translate("; the face is skipped.\n"));
+}
+
+int deckFaceLabel(const wabDeck& deck, int elementId, ElementFamily family, int faceNumber) {
+    return abqFaceNumber(family, faceNumber, deck.isTurned(elementId));
 }
 
 }  // namespace PelmorOrvia

@@ -30,6 +30,13 @@ constexpr int kNoFace = 0;
 // the element and skip that face rather than write a label the element does not have.
 int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding);
 
+class wabDeck;
+
+// The label a writer puts in the deck for a face of one element: abqFaceNumber with that
+// element's own turn (wabDeck::isTurned), so a label always names the face of the nodes as the
+// element block wrote them. Every writer of a face or edge label asks here.
+int deckFaceLabel(const wabDeck& deck, int elementId, ElementFamily family, int faceNumber);
+
 // The callers' message for a face answered kNoFace, to the root translator logger (each fixed
 // text translated): "      Element <id>", " has no face <faceNumber>", "; the face is skipped.\n".
 void logNoFace(int elementId, int faceNumber);

@@ -444,7 +444,8 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
             return;
         }
         // Each face's own side: one film may cover both sides of a shell.
-        const int side = film.step.writers.faceNumber(family, hostFace, false);
+        const int side =
+            film.step.writers.faceNumber(family, hostFace, deck.isTurned(location.GetId()));
         if (side == kNoFace) {
             logNoFace(location.GetId(), hostFace);
             return;
@@ -454,7 +455,8 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
     }
     // Solid faces, and the faces of axisymmetric elements (their edges): F<n>.
     if (IsSolidFamily(family) || IsAxisymmetricFamily(family)) {
-        const int face = film.step.writers.faceNumber(family, hostFace, false);
+        const int face =
+            film.step.writers.faceNumber(family, hostFace, deck.isTurned(location.GetId()));
         if (face == kNoFace) {
             logNoFace(location.GetId(), hostFace);
             return;

@@ -9,6 +9,7 @@
 #include "export/lbc/LbcLocations.h"
 #include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/LoadFamilies.h"
+#include "export/lbc/OpNew.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
 #include "export/names/EntityNames.h"
@@ -233,7 +234,7 @@ void WriteNodeTableKeywordLine(const ForceLoad& f, const std::string& amplitude)
     wabDeck& deck = f.step.deck;
     deck.writeString(OneLine(f.Card()));
     if (f.step.stepNumber != 1) {
-        deck.writeText(kSpacedOpNew);
+        deck.writeText(opNewOnce(deck, f.step.stepNumber, f.Card(), kSpacedOpNew));
     }
     if (!amplitude.empty()) {
         deck.writeText(",AMPLITUDE=").writeString(amplitudeDeckName(deck, amplitude));

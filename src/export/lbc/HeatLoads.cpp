@@ -133,8 +133,8 @@ struct HeatLoad {
     // The solver's label of the location's face or edge in the family; kNoFace (logged) when
     // the family has no such face.
     int FaceLabel(const LbcLocation& location, ElementFamily family) const {
-        const int face = abqFaceNumber(family, location.GetFaceOrEdge() + 1,
-                                       step.deck.isTurned(location.GetId()));
+        const int face =
+            deckFaceLabel(step.deck, location.GetId(), family, location.GetFaceOrEdge() + 1);
         if (face == kNoFace) {
             logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
         }

@@ -10,7 +10,6 @@
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
-#include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/LbcLocation.h"
@@ -19,14 +18,28 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The deck's book of amplitudes: the names asked for during the export, the deck name of every
-// host amplitude name met, and the deck names handed out as the solver reads them
-// (deckNameReading: without regard to case or blanks).
+// The deck's book of amplitudes: the amplitudes written (by identity), the host names asked for
+// that had nothing to write, and the load or constraint being written (its id; none outside
+// one). The names come from the amplitudes' namespace of the deck's name books
+// (export/names/EntityNames.h).
 struct AmplitudeBook {
     std::unordered_set<std::string> written;
-    std::unordered_map<std::string, std::string> byHostName;
-    std::unordered_set<std::string> taken;
+    std::unordered_set<std::string> blank;
+    bool scoped = false;
+    std::string lbc;
 };
+
+// An amplitude's identity: the host name, within the load or constraint being written. Two
+// loads over tables of one name are two amplitudes, whether or not the tables hold the same.
+std::string AmplitudeIdentity(const AmplitudeBook& book, const std::string& hostName) {
+    return book.scoped ? book.lbc + "|" + hostName : "name:" + hostName;
+}
+
+std::string SafeText(const std::string& hostName) {
+    std::string safe = hostName;
+    makeDeckSafe(safe);
+    return safe;
+}
 
 // The properties whose tables carry heat energies.
 constexpr const char* kHeatEnergyProperties[] = {LbcNames::kHeatFlux, LbcNames::kQvol,
@@ -52,12 +65,14 @@ double DependentValue(const Table& table, int row, int column) {
 
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
                        std::string propertyName, wabDeck& deck, int column) {
-    if (!deck.book<AmplitudeBook>().written.insert(amplitudeName).second) {
+    AmplitudeBook& book = deck.book<AmplitudeBook>();
+    const std::string identity = AmplitudeIdentity(book, amplitudeName);
+    if (book.blank.count(identity) > 0 || book.written.count(identity) > 0) {
         return;
     }
-
     DistributedLbc locations = load.GetDistributedLbc();
     if (locations.NumLocations() == 0) {
+        book.blank.insert(identity);
         return;
     }
     locations.Rewind();
@@ -68,6 +83,7 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
         table.ApplyHeatEnergyFactors();
     }
     if (column < 1 || table.NumDependentVariables() < column) {
+        book.blank.insert(identity);
         return;
     }
 
@@ -77,9 +93,12 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
         values.insert(values.end(), independents.begin(), independents.end());
         values.push_back(DependentValue(table, row, column));
     }
-    deck.writeText("*AMPLITUDE, Name=")
-        .writeString(amplitudeDeckName(deck, amplitudeName))
-        .writeText(", DEFINITION=TABULAR\n");
+    const std::string deckName = amplitudeDeckName(deck, amplitudeName);
+    book.written.insert(identity);
+    // An amplitude with a value that is not finite is left out (and the load or constraint
+    // that asked for it with it); a later one asking again meets the same value.
+    deck.beginItem();
+    deck.writeText("*AMPLITUDE, Name=").writeString(deckName).writeText(", DEFINITION=TABULAR\n");
     for (std::size_t i = 0; i < values.size(); ++i) {
         deck.writeReal(values[i]);
         const bool last = i + 1 == values.size();
@@ -89,6 +108,9 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
         if (last || (i + 1) % kValuesPerLine == 0) {
             deck.writeText("\n");
         }
+    }
+    if (!deck.endItem("amplitude", amplitudeName)) {
+        book.written.erase(identity);
     }
 }
 
@@ -105,23 +127,26 @@ bool tableColumnHasValue(Table table, int column) {
 }
 
 std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName) {
-    AmplitudeBook& names = deck.book<AmplitudeBook>();
-    const auto known = names.byHostName.find(hostName);
-    if (known != names.byHostName.end()) {
-        return known->second;
-    }
-    std::string safe = hostName;
-    makeDeckSafe(safe);
-    const std::string name = MakeUniqueName(safe, [&names](const char* candidate) {
-        return names.taken.count(deckNameReading(candidate)) == 0;
-    });
-    names.taken.insert(deckNameReading(name));
-    names.byHostName.emplace(hostName, name);
-    return name;
+    return deckNameBook(deck, DeckNameSpace::kAmplitudes)
+        .claim(AmplitudeIdentity(deck.book<AmplitudeBook>(), hostName), SafeText(hostName), false);
 }
 
 void clearWrittenAmplitudeNames(wabDeck& deck) {
     deck.book<AmplitudeBook>() = AmplitudeBook();
+    deckNameBook(deck, DeckNameSpace::kAmplitudes).clear();
+}
+
+AmplitudeScope::AmplitudeScope(wabDeck& deck, int stepNumber, int lbcIndex)
+    : deck(deck), scoped(deck.book<AmplitudeBook>().scoped), lbc(deck.book<AmplitudeBook>().lbc) {
+    AmplitudeBook& book = deck.book<AmplitudeBook>();
+    book.scoped = true;
+    book.lbc = "step:" + std::to_string(stepNumber) + ":" + std::to_string(lbcIndex);
+}
+
+AmplitudeScope::~AmplitudeScope() {
+    AmplitudeBook& book = deck.book<AmplitudeBook>();
+    book.scoped = scoped;
+    book.lbc = lbc;
 }
 
 }  // namespace PelmorOrvia

@@ -10,13 +10,16 @@ namespace PelmorOrvia {
 class wabDeck;
 
 // The "*AMPLITUDE" block of a time-dependent load or boundary condition, at most once per
-// amplitude name and export.
+// amplitude and export.
 //
-// The names asked for are kept in the deck's book for the export (compared whole, case matters:
-// "Amp" and "amp" are two blocks, the second named "amp_1" in the deck, see amplitudeDeckName). A
-// name is kept as soon as it is asked for, before the table is looked at, so a name whose table
-// lacks the column, or a load without locations, writes no block now and none later in the same
-// export. The list is emptied when a deck starts and again by the model-data loads pass
+// An amplitude is its host name within the load or constraint being written in one step
+// (AmplitudeScope; the name alone outside one): the keyword line and the block of one load agree,
+// and two loads over tables of one name ("Ramp" of three steps, each its own) have two
+// amplitudes, named apart by the amplitudes' book of the deck's names
+// (export/names/EntityNames.h: "Ramp", "Ramp_1", ...); a load active in several steps writes its
+// table in each. A host name whose table lacks the column, or asked for by a load without
+// locations, writes no block now and none later for that load.
+// The books are emptied when a deck starts and again by the model-data loads pass
 // (clearWrittenAmplitudeNames).
 //
 // The table: the first location's table of the property when the location has that property,
@@ -39,11 +42,28 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
 bool tableColumnHasValue(Table table, int column);
 
 // The name in the deck of the host amplitude (table) name: the name through makeDeckSafe, unique
-// in the export as the solver reads names (deckNameReading: without regard to case or blanks).
-// The first host name to claim a reading keeps it; another host name that reads the same ("Grow"
-// after "GROW", "RampUp" after "Ramp Up") gets "_1", "_2", ... The same host name always gets the
-// same deck name.
+// in the export as the solvers read names (deckNameReading: without regard to case, blanks or
+// quotes; at most 80 characters). The first amplitude to claim a reading keeps it; another that
+// reads the same ("Grow" after "GROW", "RampUp" after "Ramp Up", a second table named "Ramp") gets
+// "_1", "_2", ... The same host name in the same load or constraint always answers the same name.
 std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName);
+
+// The load or constraint whose amplitudes are written for the object's lifetime (the loads and
+// constraints writers open one around each block); the one before is restored at its end.
+class AmplitudeScope {
+  public:
+    // The load or constraint at that index of the step's records (host names of loads are not
+    // unique, so the record's place is its identity).
+    AmplitudeScope(wabDeck& deck, int stepNumber, int lbcIndex);
+    ~AmplitudeScope();
+    AmplitudeScope(const AmplitudeScope&) = delete;
+    AmplitudeScope& operator=(const AmplitudeScope&) = delete;
+
+  private:
+    wabDeck& deck;
+    bool scoped;
+    std::string lbc;
+};
 
 // Forgets the amplitude names written so far and their deck names.
 void clearWrittenAmplitudeNames(wabDeck& deck);

@@ -150,8 +150,8 @@ struct PressureLoad {
 };
 
 // The label of a solid face: "P" + the face number; empty (logged) for a face the element lacks.
-std::string SolidFaceLabel(ElementFamily family, const LbcLocation& location) {
-    const int number = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
+std::string SolidFaceLabel(const wabDeck& deck, ElementFamily family, const LbcLocation& location) {
+    const int number = deckFaceLabel(deck, location.GetId(), family, location.GetFaceOrEdge() + 1);
     if (number == kNoFace) {
         logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
         return std::string();
@@ -191,7 +191,8 @@ void WriteFaceSets(const PressureLoad& p, ElementFamily family) {
     std::vector<int> faces;
     std::vector<double> values;
     p.ForEachLocation([&](const LbcLocation& location) {
-        const int number = abqFaceNumber(family, location.GetFaceOrEdge() + 1, false);
+        const int number =
+            deckFaceLabel(p.Deck(), location.GetId(), family, location.GetFaceOrEdge() + 1);
         if (number == kNoFace) {
             logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
             return;
@@ -230,8 +231,9 @@ void WriteFacePressure(const PressureLoad& p) {
 // A line per accepted element: "P" on shells, "P" + the face number on the other kinds.
 void WriteLinePerElement(const PressureLoad& p, ElementFamily family, FaceKind kind) {
     p.ForEachLocation([&](const LbcLocation& location) {
-        const std::string label =
-            kind == FaceKind::kShell ? std::string("P") : SolidFaceLabel(family, location);
+        const std::string label = kind == FaceKind::kShell
+                                      ? std::string("P")
+                                      : SolidFaceLabel(p.Deck(), family, location);
         if (!label.empty()) {
             WriteElementLine(p.Deck(), location.GetId(), label, p.Value(location));
         }
@@ -287,8 +289,7 @@ void WriteEdgePressure(const PressureLoad& p) {
                                          : previous;
         }
         previous = family;
-        const int number =
-            abqFaceNumber(family, location.GetFaceOrEdge() + 1, p.Deck().isTurned(id));
+        const int number = deckFaceLabel(p.Deck(), id, family, location.GetFaceOrEdge() + 1);
         if (number == kNoFace) {
             logNoFace(id, location.GetFaceOrEdge() + 1);
             return;

@@ -1,4 +1,5 @@
 #include "export/lbc/wabConstraints.h"
+#include "export/lbc/OpNew.h"
 
 #include <sstream>
 #include <string>
@@ -239,7 +240,14 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     }
     // A family writer that left the constraint out with its own reason has named it already.
     const std::size_t named = step.deck.skippedItems().size();
-    if (family(step, block) != kLoadCounted) {
+    // A value that is not finite takes the constraint's block out whole (named there).
+    step.deck.beginItem();
+    const AmplitudeScope amplitudes(step.deck, step.stepNumber, block.constraint.GetIndex());
+    const LoadCount written = family(step, block);
+    if (!step.deck.endItem(kConstraintItem, block.constraint.GetName())) {
+        return 0;
+    }
+    if (written != kLoadCounted) {
         if (step.deck.skippedItems().size() == named) {
             step.deck.skipItem(kConstraintItem, block.constraint.GetName(),
                                "its writer could not write it");
@@ -299,10 +307,12 @@ std::vector<std::string> StepConstraintContents(LbcManager& lbcs) {
 
 // A later step ends each keyword of the steps before it that it writes no block of: a keyword
 // it does write starts over with ", OP=NEW" already.
-void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before) {
+void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before, int stepNumber) {
     const ConstraintKeywords& written = constraintKeywords(deck);
     for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
         if (before.*row.used && !(written.*row.used)) {
+            // The step's first block of the keyword: a later one gets no second OP=NEW.
+            opNewOnce(deck, stepNumber, row.closingLine);
             deck.writeText(row.closingLine);
         }
     }
@@ -366,7 +376,7 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
             .writeInt(count)
             .writeText(" in current step\n**%\n");
         if (stepNumber > 1) {
-            EndKeywordsNotRewritten(deck, before);
+            EndKeywordsNotRewritten(deck, before, stepNumber);
         }
     }
     return count;
@@ -391,7 +401,8 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
     if (!amplitudeName.empty()) {
         amplitude = parameter + amplitudeDeckName(step.deck, amplitudeName);
     }
-    const char* opNew = constraintsStartOver(step) ? ", OP=NEW" : "";
+    const char* opNew =
+        constraintsStartOver(step) ? opNewOnce(step.deck, step.stepNumber, card) : "";
     RememberConstraintKeyword(step.deck, card);
     step.deck.writeString(OneLine(card));
     if (place == kAmplitudeBeforeOpNew) {
@@ -405,7 +416,8 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
                                 const std::vector<KeywordAmplitude>& amplitudes) {
     RememberConstraintKeyword(step.deck, card);
-    step.deck.writeString(OneLine(card)).writeText(constraintsStartOver(step) ? ", OP=NEW" : "");
+    step.deck.writeString(OneLine(card))
+        .writeText(constraintsStartOver(step) ? opNewOnce(step.deck, step.stepNumber, card) : "");
     for (const KeywordAmplitude& amplitude : amplitudes) {
         if (amplitude.name.empty()) {
             continue;

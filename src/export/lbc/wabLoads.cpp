@@ -1,4 +1,5 @@
 #include "export/lbc/wabLoads.h"
+#include "export/lbc/OpNew.h"
 
 #include <array>
 #include <vector>
@@ -95,7 +96,14 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     }
     // A family writer that left the load out with its own reason has named it already.
     const std::size_t named = step.deck.skippedItems().size();
-    if (family(step, type->row, load, locations) != kLoadCounted) {
+    // A value that is not finite takes the load's block out whole (named there).
+    step.deck.beginItem();
+    const AmplitudeScope amplitudes(step.deck, step.stepNumber, load.GetIndex());
+    const LoadCount written = family(step, type->row, load, locations);
+    if (!step.deck.endItem(kLoadItem, load.GetName())) {
+        return 0;
+    }
+    if (written != kLoadCounted) {
         if (step.deck.skippedItems().size() == named) {
             step.deck.skipItem(kLoadItem, load.GetName(), "its writer could not write it");
         }
@@ -112,10 +120,13 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
 // A later step ends each keyword kind of the steps before it that it writes no block of: a
 // kind it does write starts over with ", OP=NEW" already. The kinds remembered are then the
 // step's own.
-void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& before) {
+void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& before,
+                          int stepNumber) {
     const std::array<bool, kKeywordKinds>& written = KeywordFlags(deck);
     for (int kind = 0; kind < kKeywordKinds; ++kind) {
         if (before[kind] && !written[kind]) {
+            // The step's first block of the keyword: a later one gets no second OP=NEW.
+            opNewOnce(deck, stepNumber, kClosingLines[kind]);
             deck.writeText(kClosingLines[kind]);
         }
     }
@@ -172,7 +183,7 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
     const bool perturbation = IsPerturbationStepType(step.GetType());
     if (stepNumber > 1) {
         if (!perturbation) {
-            EndKindsNotRewritten(deck, before);
+            EndKindsNotRewritten(deck, before, stepNumber);
         }
         writers.writeInactiveBoltRemovals(deck);
     }
@@ -193,7 +204,7 @@ void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
             .writeString(amplitudeDeckName(step.deck, amplitudeName));
     }
     if (step.stepNumber != 1) {
-        step.deck.writeText(opNew);
+        step.deck.writeText(opNewOnce(step.deck, step.stepNumber, card, opNew));
     }
     step.deck.writeText("\n");
 }

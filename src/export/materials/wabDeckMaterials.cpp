@@ -97,8 +97,14 @@ int wabDeck::writeMaterials() {
         }
         abqMaterial record(number, material, unitSystem);
         record.name = name;
+        // A material with a value that is not finite is left out whole and named; it is not
+        // written, so no section counts it as written.
+        beginItem();
         record.wabFormat(*this);
         ++number;
+        if (!endItem("material", name)) {
+            continue;
+        }
         if (!abqMaterial::isWrittenType(record.typeName)) {
             const std::string subject = name + " (" + record.typeName + ")";
             logMaterialWarnings({{kNotWritten, &subject}});

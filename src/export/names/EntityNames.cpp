@@ -84,18 +84,18 @@ std::string deckForm(const std::string& text, bool hostForm) {
     return hostForm ? fixedQuietly(text) : text;
 }
 
-// The identity of a named host set spelt so (a collector's, a group's, a property's): host sets
-// spelt alike are one set, as the solvers append a set's blocks.
-std::string setIdentity(const std::string& spelling) {
-    return "set:" + fixedQuietly(spelling);
-}
-
 std::string collectorIdentity(int index) {
     return "collector:" + std::to_string(index);
 }
 
-std::string groupIdentity(int groupId, bool nodeSet) {
-    return "group:" + std::to_string(groupId) + (nodeSet ? ":n" : ":e");
+// A named group's node set and element set share its name (they never meet in the solvers); an
+// unnamed group's two sets have two generated names.
+std::string groupIdentity(int groupId, bool nodeSet, bool named) {
+    return "group:" + std::to_string(groupId) + (named ? "" : nodeSet ? ":n" : ":e");
+}
+
+std::string propertyIdentity(int propertyId) {
+    return "property:" + std::to_string(propertyId);
 }
 
 std::string materialIdentity(int index) {
@@ -109,13 +109,10 @@ DeckNameBooks& books(wabDeck& deck) {
 }  // namespace
 
 std::string deckNameReading(const std::string& name) {
-    if (isQuoted(name)) {
-        return name;
-    }
     std::string reading;
     reading.reserve(name.size());
     for (char c : name) {
-        if (c != ' ' && c != '\t') {
+        if (c != ' ' && c != '\t' && c != '"') {
             reading += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
     }
@@ -125,6 +122,31 @@ std::string deckNameReading(const std::string& name) {
 void DeckNameBook::reserve(const std::string& identity, const std::string& text, bool hostForm) {
     owners_.emplace(deckNameReading(deckForm(text, hostForm)), identity);
 }
+
+namespace {
+
+// The text with "_<k>" after it (inside the quotes of a quoted name); k 0 leaves it as it is.
+std::string withSuffix(const std::string& text, int k) {
+    if (k == 0) {
+        return text;
+    }
+    const std::string suffix = "_" + std::to_string(k);
+    if (isQuoted(text) && text.size() >= 2) {
+        return text.substr(0, text.size() - 1) + suffix + "\"";
+    }
+    return text + suffix;
+}
+
+// A deck form longer than the solvers read, cut so that "_<k>" ends it within kDeckNameLimit
+// characters (a quoted one keeps its closing quote).
+std::string shortened(const std::string& form, int k) {
+    const std::string suffix = "_" + std::to_string(k);
+    const bool quoted = isQuoted(form);
+    const std::size_t keep = kDeckNameLimit - suffix.size() - (quoted ? 1 : 0);
+    return form.substr(0, keep) + suffix + (quoted ? "\"" : "");
+}
+
+}  // namespace
 
 std::string DeckNameBook::claim(const std::string& identity, const std::string& text,
                                 bool hostForm) {
@@ -136,9 +158,26 @@ std::string DeckNameBook::claim(const std::string& identity, const std::string& 
         return owners_.emplace(deckNameReading(deckForm(candidate, hostForm)), identity)
             .first->second;
     };
-    std::string name = text;
-    for (int k = 1; owner(name) != identity; ++k) {
-        name = text + "_" + std::to_string(k);
+    // The k-th candidate: the text itself (k 0), then with "_<k>"; a deck form longer than the
+    // solvers read is cut to fit its suffix (the cut form is a deck form already, which
+    // fixEntityName leaves as it is).
+    const std::string form = deckForm(text, hostForm);
+    const auto candidate = [&](int k) {
+        if (form.size() > kDeckNameLimit) {
+            return shortened(form, k == 0 ? 1 : k);
+        }
+        const std::string plain = withSuffix(text, k);
+        return deckForm(plain, hostForm).size() > kDeckNameLimit ? shortened(form, k) : plain;
+    };
+    int k = form.size() > kDeckNameLimit ? 1 : 0;
+    std::string name = candidate(k);
+    while (owner(name) != identity) {
+        name = candidate(++k);
+    }
+    if (form.size() > kDeckNameLimit) {
+        GetAbaqusLogger()->Log(
+            HostServices::Translate("      ORVIA entity name") + " " + text + " " +
+            HostServices::Translate("is longer than 80 characters; written as") + " " + name + ".");
     }
     given_.emplace(identity, name);
     return name;
@@ -158,6 +197,10 @@ DeckNameBook& deckNameBook(wabDeck& deck, DeckNameSpace space) {
             return all.steps;
         case DeckNameSpace::kOrientations:
             return all.orientations;
+        case DeckNameSpace::kAmplitudes:
+            return all.amplitudes;
+        case DeckNameSpace::kConstraints:
+            return all.constraints;
         case DeckNameSpace::kSets:
             break;
     }
@@ -198,12 +241,12 @@ void reserveHostNames(wabDeck& deck, FeModel& model) {
     for (int i = 0; i < elements.NumCollectors(); ++i) {
         const std::string name = collectorSetName(elements.GetCollector(i).GetDisplayName());
         if (!name.empty()) {
-            sets.reserve(setIdentity(name), name, true);
+            sets.reserve(collectorIdentity(i), name, true);
         }
     }
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
         if (!group.GetName().empty()) {
-            sets.reserve(setIdentity(group.GetName()), group.GetName(), true);
+            sets.reserve(groupIdentity(group.GetId(), true, true), group.GetName(), true);
         }
     }
     for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
@@ -242,11 +285,9 @@ std::string collectorElsetName(wabDeck& deck, FeModel& model, int collectorIndex
     reserveHostNames(deck, model);
     const std::string name =
         collectorSetName(model.GetElemManager().GetCollector(collectorIndex).GetDisplayName());
-    if (!name.empty()) {
-        return books(deck).sets.claim(setIdentity(name), name, true);
-    }
-    return books(deck).sets.claim(collectorIdentity(collectorIndex),
-                                  "ORVIA_ELSET_" + std::to_string(collectorIndex + 1), true);
+    return books(deck).sets.claim(
+        collectorIdentity(collectorIndex),
+        name.empty() ? "ORVIA_ELSET_" + std::to_string(collectorIndex + 1) : name, true);
 }
 
 std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSet) {
@@ -258,10 +299,11 @@ std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSe
             continue;
         }
         if (!group.GetName().empty()) {
-            return books(deck).sets.claim(setIdentity(group.GetName()), group.GetName(), true);
+            return books(deck).sets.claim(groupIdentity(groupId, nodeSet, true), group.GetName(),
+                                          true);
         }
         return books(deck).sets.claim(
-            groupIdentity(groupId, nodeSet),
+            groupIdentity(groupId, nodeSet, false),
             (nodeSet ? "ORVIA_NSET_" : "ORVIA_ELSET_") + std::to_string(position), true);
     }
     return std::string();
@@ -278,21 +320,23 @@ std::string materialDeckName(wabDeck& deck, FeModel& model, const MaterialIterat
 std::string gapElsetName(wabDeck& deck, FeModel& model, int collectorIndex,
                          const std::string& name) {
     reserveHostNames(deck, model);
-    if (!name.empty()) {
-        return books(deck).sets.claim(setIdentity("ORVIA_" + name), "ORVIA_" + name, true);
-    }
-    return books(deck).sets.claim("gap:" + std::to_string(collectorIndex),
-                                  "ORVIA_GAP_" + std::to_string(collectorIndex + 1), true);
+    const std::string text =
+        name.empty() ? "ORVIA_GAP_" + std::to_string(collectorIndex + 1) : "ORVIA_" + name;
+    // A gap collector whose name begins with a digit has its collector's set name ("1.A":
+    // "ORVIA_1_A"): one collector, one set.
+    const std::string own = collectorSetName(name);
+    const bool collectorsOwn = !name.empty() && fixedQuietly(own) == fixedQuietly(text);
+    return books(deck).sets.claim(
+        collectorsOwn ? collectorIdentity(collectorIndex) : "gap:" + std::to_string(collectorIndex),
+        text, true);
 }
 
 std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
                             const std::string& propertyName) {
     reserveHostNames(deck, model);
-    if (!propertyName.empty()) {
-        return books(deck).sets.claim(setIdentity(propertyName), propertyName, true);
-    }
-    return books(deck).sets.claim("property:" + std::to_string(propertyId),
-                                  "ORVIA_PROPERTY_" + std::to_string(propertyId), true);
+    return books(deck).sets.claim(
+        propertyIdentity(propertyId),
+        propertyName.empty() ? "ORVIA_PROPERTY_" + std::to_string(propertyId) : propertyName, true);
 }
 
 void fixEntityName(std::string& name) {
@@ -310,6 +354,10 @@ void fixEntityName(std::string& name) {
                     " " + HostServices::Translate("is longer than 80 characters."));
     }
     name.swap(fixed);
+}
+
+std::string entityDeckForm(const std::string& name) {
+    return fixedQuietly(name);
 }
 
 void makeDeckSafe(std::string& text) {

@@ -28,6 +28,9 @@ namespace PelmorOrvia {
 // and kept whole.
 void fixEntityName(std::string& name);
 
+// The name as fixEntityName writes it, without changing or logging anything.
+std::string entityDeckForm(const std::string& name);
+
 // The minimal deck-safety replacement for host texts that keep their own form (element type
 // names, say): ',', '=', CR, LF and a leading '*' become '_'. Nothing is logged.
 void makeDeckSafe(std::string& text);
@@ -63,29 +66,35 @@ std::string collectorElsetName(wabDeck& deck, FeModel& model, int collectorIndex
 //   gapElsetName       "ORVIA_GAP_<n>", n the gap collector's index plus 1 (a named one gets
 //                      "ORVIA_<collectorName>")
 //
-// Every such name is given by the book of its namespace (DeckNameBook below): the sets' names
-// (collectors', groups', gaps', properties') in one book, where host sets spelt alike are one set
-// and sets spelt otherwise that read alike ("Face A", "FaceA") are two, the later "_<k>"; the
-// materials in theirs, where every material is its own ("Steel", "STEEL" and "Steel_1" are three
-// materials, the second written "STEEL_2"). Every writer that refers to such an entity asks here,
-// so all references agree.
+// Every such name is given by the book of its namespace (DeckNameBook below), keyed by the host
+// entity: the sets' names (collectors', groups', gaps', properties') in one book, where every host
+// set is its own (two groups named "Watch", or "Face A" and "FaceA", are two sets, the later
+// "_<k>"); the materials in theirs ("Steel", "STEEL" and "Steel_1" are three materials, the second
+// written "STEEL_2"). Every writer that refers to such an entity asks here, so all references
+// agree.
 std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSet);
 class MaterialIterator;
 std::string materialDeckName(wabDeck& deck, FeModel& model, const MaterialIterator& material);
 std::string gapElsetName(wabDeck& deck, FeModel& model, int collectorIndex,
                          const std::string& collectorName);
 
-// A name as the solvers read it: a quoted name as it stands, any other upper-cased and without
-// blanks ("Mild Steel" and "MILDSTEEL" read alike). Every name the deck defines is kept apart by
-// this reading, in its own namespace.
+// A name as the strictest solver reads it: upper-cased, without blanks and without quotes ("Mild
+// Steel", "MILDSTEEL" and "\"Mild Steel\"" read alike). Every name the deck defines is kept apart
+// by this reading, in its own namespace.
 std::string deckNameReading(const std::string& deckName);
 
 // One namespace of the names a deck defines (sets, materials, ...), kept apart as the solvers
 // read them (deckNameReading). Each definition has an identity (a host entity, a text the writer
 // made); the same identity always answers the same name, so a definition and its references
 // agree. A name's text keeps its form when no other identity has claimed or reserved its reading;
-// otherwise "_<k>" goes after it, k = 1, 2, ..., the first that reads unlike every name claimed or
-// reserved. A host name (hostForm) is read as fixEntityName will write it.
+// otherwise "_<k>" goes after it (inside the quotes of a quoted name), k = 1, 2, ..., the first
+// that reads unlike every name claimed or reserved. A host name (hostForm) is read as
+// fixEntityName will write it. A name whose deck form is longer than kDeckNameLimit characters is
+// cut so that "_<k>" ends it within the limit (the cut deck form is given, which fixEntityName
+// leaves alone), and the .diag says so.
+//
+// Identities are the host entities', never their names: two groups named "Watch" are two sets
+// ("Watch", "Watch_1"), and so are a collector and a property of one name.
 //
 // Reserving lets host names keep their own form whatever order the writers ask in: the first
 // identity to reserve a reading owns it, so a writer's made name, or a host name that reads like
@@ -106,7 +115,8 @@ class DeckNameBook {
 // The namespaces kept in books here. Element and node sets share one book: a host set and a set
 // the writer makes never read alike in either kind. (Amplitudes keep their book with their
 // writer, export/lbc/LbcAmplitude.h, by the same reading.)
-enum class DeckNameSpace { kSets, kMaterials, kSteps, kOrientations };
+// Ties and couplings share the constraints' namespace (the solvers keep them in one).
+enum class DeckNameSpace { kSets, kMaterials, kSteps, kOrientations, kAmplitudes, kConstraints };
 
 // The name books of one export: the deck's book (deck.book<DeckNameBooks>()), made on first use
 // and forgotten when the export starts.
@@ -118,6 +128,8 @@ struct DeckNameBooks {
     DeckNameBook materials;
     DeckNameBook steps;
     DeckNameBook orientations;
+    DeckNameBook amplitudes;
+    DeckNameBook constraints;
     // Counts the single definitions of newMadeDeckName.
     int single = 0;
 };

@@ -175,6 +175,8 @@ int wabDeck::writeNodes() {
                     *end++ = '\n';
                     writeBytes(line, static_cast<std::size_t>(end - line));
                 } else {
+                    // A coordinate that is not finite: the node is left out and named.
+                    const DeckItem item(*this, "node", std::to_string(node.GetId()));
                     writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
                     writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
                 }

@@ -116,7 +116,7 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
     for (const BoltLocation& location : locations(load)) {
         if (location.targetSet == 1 && isInSubsetExport(model, kSubsetElement, location.id)) {
             const ElementFamily family = FamilyOfType(elements.Find(location.id).GetElementType());
-            const int face = abqFaceNumber(family, location.faceOrEdge + 1, false);
+            const int face = deckFaceLabel(deck, location.id, family, location.faceOrEdge + 1);
             if (face == kNoFace) {
                 logNoFace(location.id, location.faceOrEdge + 1);
                 continue;

@@ -160,6 +160,10 @@ class PropertyPasses {
     bool SetMaterial(abqElemPhysProp& section, int materialId) const;
     int FirstElementId(int collector) const;
     std::string FixedCollectorName(int collector) const;
+    // The element set of a property's sections: its one collector's set when the collector is
+    // named as the property is (one set, no copy), else the property's own set.
+    std::string PropertySet(int id, const PhysPropManager::Proxy& property,
+                            const std::vector<int>& collectors) const;
 
     wabDeck& deck;
     ElemManager& elements;
@@ -174,6 +178,19 @@ int PropertyPasses::FirstElementId(int collector) const {
 
 std::string PropertyPasses::FixedCollectorName(int collector) const {
     std::string name = collectorElsetName(deck, *deck.model, collector);
+    fixEntityName(name);
+    return name;
+}
+
+std::string PropertyPasses::PropertySet(int id, const PhysPropManager::Proxy& property,
+                                        const std::vector<int>& collectors) const {
+    if (collectors.size() == 1 && !property.GetName().empty() &&
+        entityDeckForm(property.GetName()) ==
+            entityDeckForm(
+                collectorSetName(elements.GetCollector(collectors.front()).GetDisplayName()))) {
+        return FixedCollectorName(collectors.front());
+    }
+    std::string name = propertySetName(deck, *deck.model, id, property.GetName());
     fixEntityName(name);
     return name;
 }
@@ -238,8 +255,7 @@ void PropertyPasses::WriteGroupSets() {
         if (!Found(properties, property)) {
             continue;
         }
-        std::string name = propertySetName(deck, *deck.model, id, property.GetName());
-        fixEntityName(name);
+        const std::string name = PropertySet(id, property, collectors);
         if (collectors.size() == 1 && FixedCollectorName(collectors.front()) == name) {
             continue;
         }
@@ -270,8 +286,7 @@ int PropertyPasses::WriteGroupSections() {
             found.result = kMissingPropertyAssignment;
             continue;
         }
-        std::string name = propertySetName(deck, *deck.model, id, property.GetName());
-        fixEntityName(name);
+        const std::string name = PropertySet(id, property, collectors);
         if (!written.insert(name).second) {
             LogDuplicateName();
             deck.skipItem("section", property.GetName(), "another property has its deck name");

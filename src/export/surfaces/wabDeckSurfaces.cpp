@@ -113,7 +113,7 @@ std::vector<SurfaceFace> ExportedFaces(FeModel* model, const TargetSet& set, con
                          element.GetNodeIds(),
                          kNoFace};
         face.label = abqFaceNumber(face.family, face.faceNumber, false);
-        face.writtenLabel = abqFaceNumber(face.family, face.faceNumber, deck.isTurned(item.first));
+        face.writtenLabel = deckFaceLabel(deck, item.first, face.family, face.faceNumber);
         faces.push_back(std::move(face));
     }
     return faces;

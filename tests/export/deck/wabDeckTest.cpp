@@ -150,10 +150,89 @@ TEST(wabDeckFormats, MaterialDataKeepsTinyValuesThroughTheFilter) {
     }
 }
 
-TEST(wabDeckFormats, InfinitiesAndNanAreTheCLibraryTextAfterTheBlankRule) {
-    EXPECT_EQ(Real(INFINITY), "        INF");
-    EXPECT_EQ(Real(-INFINITY), "      -INF");
-    EXPECT_EQ(Real(std::nan("")), "        NAN");
+// A value that is no finite number is never written: what it belongs to is left out and named,
+// the item when one is open (nested items: the inner one, and the one that holds it), else its
+// line, and a keyword line's whole block.
+TEST(wabDeckFormats, ValuesThatAreNoFiniteNumberAreNeverWritten) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        std::function<void(wabDeck&)> write;
+        const char* expected;
+        std::vector<std::string> named;  // "kind: name" of each item left out
+    };
+    const Case cases[] = {
+        {"a data line",
+         [&](wabDeck& deck) {
+             deck.writeText("*CLOAD\n").writeInt(1).writeText(", 1,").writeReal(2.0);
+             deck.writeText("\n").writeInt(2).writeText(", 1,").writeReal(INFINITY);
+             deck.writeText("\n").writeInt(3).writeText(", 1,").writeReal(-INFINITY);
+             deck.writeText("\n").writeInt(4).writeText(", 1,").writeReal(4.0).writeText("\n");
+         },
+         "*CLOAD\n         1, 1, 2.\n         4, 1, 4.\n",
+         {"deck line: 3 \"         2, 1,...\"", "deck line: 3 \"         3, 1,...\""}},
+        {"a keyword line takes its block",
+         [&](wabDeck& deck) {
+             deck.writeText("*A\n*PHYSICAL CONSTANTS, ABSOLUTE ZERO=").writeReal(nan);
+             deck.writeText(", STEFAN BOLTZMANN=").writeReal(1.0).writeText("\n1., 2.\n3.\n");
+             deck.writeText("*B\n");
+         },
+         "*A\n*B\n",
+         {"deck line: 2 \"*PHYSICAL CONSTANTS, ABSOLUTE ZERO=...\""}},
+        {"an item goes whole",
+         [&](wabDeck& deck) {
+             deck.writeText("*NODE\n");
+             for (int id = 1; id <= 3; ++id) {
+                 const PelmorOrvia::DeckItem node(deck, "node", std::to_string(id));
+                 deck.writeInt(id).writeText(",").writeReal(id == 2 ? nan : 1.0).writeText(",");
+                 deck.writeReal(0.0).writeText("\n");
+             }
+         },
+         "*NODE\n         1, 1., 0.\n         3, 1., 0.\n",
+         {"node: 2"}},
+        {"an item left out takes the one that holds it",
+         [&](wabDeck& deck) {
+             {
+                 const PelmorOrvia::DeckItem load(deck, "load", "Pull");
+                 {
+                     const PelmorOrvia::DeckItem table(deck, "amplitude", "Ramp");
+                     deck.writeText("*AMPLITUDE, NAME=Ramp\n0., 0., 1.,").writeReal(nan);
+                     deck.writeText("\n");
+                 }
+                 deck.writeText("*CLOAD, AMPLITUDE=Ramp\n1, 1, 1.\n");
+             }
+             deck.writeText("*END STEP\n");
+         },
+         "*END STEP\n",
+         {"amplitude: Ramp", "load: Pull"}},
+    };
+    for (const Case& c : cases) {
+        DeckState state;
+        EXPECT_EQ(WrittenByDeck(c.write, &state), c.expected) << c.what;
+        std::vector<std::string> named;
+        for (const PelmorOrvia::SkippedItem& item : state.skipped) {
+            named.push_back(item.kind + ": " + item.name);
+        }
+        EXPECT_EQ(named, c.named) << c.what;
+    }
+}
+
+// An open line and an open item stay in the buffer while it fills, so either can still be taken
+// back however long it grew.
+TEST(wabDeckFormats, AnItemLongerThanTheBufferIsTakenBackWhole) {
+    const std::string text = WrittenByDeck([](wabDeck& deck) {
+        deck.writeText("*KEEP\n");
+        {
+            const PelmorOrvia::DeckItem table(deck, "amplitude", "Long");
+            deck.writeText("*AMPLITUDE, NAME=Long\n");
+            for (std::size_t i = 0; i < wabDeck::kBufferSize; ++i) {
+                deck.writeReal(1.0).writeText(",\n");
+            }
+            deck.writeReal(std::nan("")).writeText("\n");
+        }
+        deck.writeText("*END\n");
+    });
+    EXPECT_EQ(text, "*KEEP\n*END\n");
 }
 
 TEST(wabDeckFormats, OtherFormatsKeepTheRealRules) {

@@ -39,15 +39,14 @@ TEST_F(DeckBannerTest, AnAbaqusBannerIsTheGoldenDecksHead) {
     deckPath = "C:\\work\\plates/deck.inp";
     const std::string golden = Golden("banner_heading.inp");
     const std::string banner = Banner();
-    EXPECT_EQ(Lines(banner).size(), 23U);
+    EXPECT_EQ(Lines(banner).size(), 29U);
     EXPECT_EQ(banner, golden.substr(0, banner.size()));
     EXPECT_EQ(Lines(banner).front(), "**%" + std::string(65, ' '));
 }
 
-// A unit system is named only when the numbers were converted into it: units "none", or the
-// model's own system, leave them as the model was given them (an imported deck's numbers), and
-// the banner names no system for them.
-TEST_F(DeckBannerTest, AUnitSystemIsNamedOnlyWhenTheNumbersWereConvertedIntoIt) {
+// The export's unit system is named whenever it has one, the model's own included (a direct
+// export); only units "none" leave the numbers in a system the banner cannot name.
+TEST_F(DeckBannerTest, AKnownUnitSystemIsNamed) {
     HostWithSolution();
     LoadModel();
     PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
@@ -59,8 +58,8 @@ TEST_F(DeckBannerTest, AUnitSystemIsNamedOnlyWhenTheNumbersWereConvertedIntoIt) 
     } cases[] = {
         {10, -1, "**%                UNITS: as given in the deck", 23},
         {4, -1, "**%                UNITS: as given in the deck", 23},
-        {4, 4, "**%                UNITS: as given in the deck", 23},
-        {-1, 4, "**%                UNITS: as given in the deck", 23},
+        {4, 4, "**%                UNITS: mm (milli-newton)", 29},
+        {-1, 4, "**%                UNITS: mm (milli-newton)", 29},
         {10, 4, "**%                UNITS: mm (milli-newton)", 29},
         {4, 6, "**%                UNITS: Inch (pound f)", 29},
     };
@@ -158,7 +157,7 @@ TEST_F(DeckBannerTest, HostTextsCannotBreakTheCommentLines) {
     builder.Sim("plate_sim1.sim").Solution("Solution\n*END STEP", "x");
     LoadModel();
     const std::vector<std::string> lines = Lines(Banner());
-    EXPECT_EQ(lines.size(), 23U);
+    EXPECT_EQ(lines.size(), 29U);
     for (const std::string& line : lines) {
         EXPECT_EQ(line.rfind("**%", 0), 0U) << line;
     }
@@ -173,10 +172,10 @@ TEST_F(DeckBannerTest, ASubsetExportIsNamed) {
     model->SetSubset(2, &elements, nullptr);
     model->GetFromORVIA(true, nullptr);
     const std::vector<std::string> lines = Lines(Banner());
-    EXPECT_EQ(lines.size(), 25U);
-    EXPECT_EQ(lines[18], "**%        SUBSET EXPORT: ON");
-    EXPECT_EQ(lines[19], "**%");
-    EXPECT_EQ(lines[20], "**% IMPORTANT NOTE:");
+    EXPECT_EQ(lines.size(), 31U);
+    EXPECT_EQ(lines[24], "**%        SUBSET EXPORT: ON");
+    EXPECT_EQ(lines[25], "**%");
+    EXPECT_EQ(lines[26], "**% IMPORTANT NOTE:");
 }
 
 TEST_F(DeckBannerTest, SolverKindsHaveTheirPrefixesFillsAndNotes) {
@@ -188,10 +187,10 @@ TEST_F(DeckBannerTest, SolverKindsHaveTheirPrefixesFillsAndNotes) {
         const char* title;
         std::size_t count;
     } cases[] = {
-        {0, "$*$$$$$", "$*                    FOR ORVIA NASTRAN VERSION 6.9-1", 23},
-        {1, "$*$$$$$", "$*                    FOR MSC NASTRAN VERSION 6.9-1", 23},
-        {3, "/COM,  ", "/COM,                    FOR ANSYS VERSION 6.9-1", 23},
-        {4, "$      ", "$                    FOR LS-DYNA VERSION 6.9-1", 19},
+        {0, "$*$$$$$", "$*                    FOR ORVIA NASTRAN VERSION 6.9-1", 29},
+        {1, "$*$$$$$", "$*                    FOR MSC NASTRAN VERSION 6.9-1", 29},
+        {3, "/COM,  ", "/COM,                    FOR ANSYS VERSION 6.9-1", 29},
+        {4, "$      ", "$                    FOR LS-DYNA VERSION 6.9-1", 25},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> lines = Lines(Banner(c.kind));

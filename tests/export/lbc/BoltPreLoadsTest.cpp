@@ -159,7 +159,8 @@ TEST_F(BoltPreLoadsTest, LoadsUseTheNodesOfTheSectionsWritten) {
                          "      1004, 1, 3.\n"),
               std::string::npos)
         << step2;
-    EXPECT_NE(step2.find("*CLOAD, OP=NEW\n      1002, 1, 2.\n"), std::string::npos);
+    // OP=NEW once in the step: the solvers read it on the keyword's first block only.
+    EXPECT_NE(step2.find("*CLOAD\n      1002, 1, 2.\n"), std::string::npos) << step2;
 }
 
 // A load that mixes a picked node with new beams leaves the second beam without a node of its

@@ -328,6 +328,39 @@ TEST_F(CcxAcrossStepsDeckTest, AmplitudesWhoseNamesDifferOnlyInCaseStayApart) {
     EXPECT_NEAR(reactions[0][1], -2.0 * kPull, 1e-6) << deck;
 }
 
+// Three forces over three tables that are all named "Ramp" (0 to 1, 0 to 2, 0 to 3): three
+// amplitudes, each force scaled by its own. The held end reacts -10, -20 and -30.
+TEST_F(CcxAcrossStepsDeckTest, TablesOfOneNameAreAmplitudesOfTheirOwn) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    builder.Step("Step 1", kGeneral);
+    for (int component = 0; component < 3; ++component) {
+        builder.FieldTable("Ramp", {{"t", "Time"}}, {{"a", ""}},
+                           {0, 0, 1, static_cast<double>(component + 1)});
+        const Memhost::Key table = builder.Current();
+        const std::string name = "Force " + std::to_string(component);
+        std::vector<double> values = {0.0, 0.0, 0.0};
+        values[static_cast<std::size_t>(component)] = kPull;
+        builder.Load(name, "ComponentForce", "*CLOAD", "Force")
+            .Distribute({"Fx", "Fy", "Fz"})
+            .Location(0, 4 * kCells + 3, 0, values);
+        for (auto& location :
+             db->Entity(builder.Find(Memhost::EntityKind::Lbc, name)).distribution->locations) {
+            location.tables.resize(location.values.size(), 0);
+            location.tables[static_cast<std::size_t>(component)] = table;
+        }
+    }
+    LoadModel();
+    const std::vector<std::array<double, 3>> reactions = HeldBarReactions("amplitude_same");
+    const std::string deck = Deck("amplitude_same.inp");
+    ASSERT_EQ(reactions.size(), 1u) << deck;
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_NEAR(reactions[0][c], -kPull * static_cast<double>(c + 1), 1e-6) << c << deck;
+    }
+}
+
 // Step 1 pins the x = 0 end of the bar, step 2 the x = 2 end, both as the step's first
 // constraint and first DOF group. Step 2 pulls node 1 along x by 5: its set must hold the x = 2
 // end only, so node 1 is free and the x = 2 end reacts the whole pull.

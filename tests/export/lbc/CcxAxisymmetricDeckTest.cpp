@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CcxRun.h"
 #include "DistributedLoadFixture.h"
+#include "export/lbc/wabConstraints.h"
 #include "export/lbc/wabLoads.h"
 
 namespace {
@@ -93,6 +95,75 @@ TEST_F(CcxAxisymmetricDeckTest, MixedTurnsPressTheTopEdgesOfBothElements) {
     // taken from the other element's turn would press the base edge instead: no reaction.
     const double expected = kPressure * M_PI * (9.0 - 1.0) / 180.0;
     EXPECT_NEAR(TotalZReaction(ReadFile(DeckPath("ring.dat"))), expected, 1e-3 * expected) << deck;
+}
+
+// The temperature ccx gives at a node, from the first "temperatures" block of a .dat file.
+double NodeTemperature(const std::string& dat, int node) {
+    const std::size_t at = dat.find("temperatures");
+    if (at == std::string::npos) {
+        return std::nan("");
+    }
+    std::istringstream lines(dat.substr(at));
+    std::string line;
+    std::getline(lines, line);
+    int id = 0;
+    double t = 0;
+    while (std::getline(lines, line)) {
+        if (std::sscanf(line.c_str(), "%d %lf", &id, &t) == 2 && id == node) {
+            return t;
+        }
+    }
+    return std::nan("");
+}
+
+// The same ring as DCAX4 elements, held at 0 on its base, with a film (sink 100, coefficient 1)
+// on the top edge of each element, conductivity 1 over the height 1: heat flows straight up, and
+// the top is at h Ts / (k / L + h) = 50 wherever the film lies on the top edge. The film of the
+// clockwise element labelled for its stored order would lie on its base: node 6 far colder.
+TEST_F(CcxAxisymmetricDeckTest, FilmsOnTurnedElementsLieOnTheirOwnEdges) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Host("Axisymmetric Thermal");
+    builder.Node(1, 1, 0, 0).Node(2, 2, 0, 0).Node(3, 3, 0, 0);
+    builder.Node(4, 1, 1, 0).Node(5, 2, 1, 0).Node(6, 3, 1, 0);
+    builder.MeshCollector("Ring", "Axisymmetric")
+        .ElementCollector("Ring", "DCAX4")
+        .Element(1, {1, 2, 5, 4})
+        .Element(2, {5, 6, 3, 2});
+    builder.Step("Step 1", "Heat Transfer Step");
+    builder.StepConstraint("Top", "FreeConvection", "*FILM/*CFILM", "Convection")
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(3, 1, 2, {100.0, 1.0})
+        .Location(3, 2, 0, {100.0, 1.0});
+    LoadModel();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.analysisType = 3;
+            deck.writeText(
+                "*HEADING\nturned film\n*NODE, NSET=NALL\n1, 1., 0.\n2, 2., 0.\n3, 3., 0.\n"
+                "4, 1., 1.\n5, 2., 1.\n6, 3., 1.\n");
+            EXPECT_EQ(deck.writeElements(), 0);
+            deck.writeText(
+                "*MATERIAL, NAME=K1\n*CONDUCTIVITY\n1.\n"
+                "*SOLID SECTION, ELSET=Ring, MATERIAL=K1\n*NSET, NSET=BASE\n1, 2, 3\n"
+                "*BOUNDARY\nBASE, 11, 11, 0.\n*STEP\n*HEAT TRANSFER, STEADY STATE\n");
+            PelmorOrvia::wabConstraints(3, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass,
+                                        1);
+            deck.writeText("*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
+        },
+        "film.inp");
+    const std::string deck = Deck("film.inp");
+    ASSERT_NE(deck.find("         2,         2,         3,         6,         5\n"),
+              std::string::npos)
+        << deck;
+    const std::string output = CcxRun::RunCcx(folder, "film");
+    EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
+    EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
+    const std::string dat = ReadFile(DeckPath("film.dat"));
+    for (int node : {4, 5, 6}) {
+        EXPECT_NEAR(NodeTemperature(dat, node), 50.0, 1e-6) << "node " << node << "\n" << deck;
+    }
 }
 
 }  // namespace

@@ -122,8 +122,7 @@ TEST_F(CcxEnforcedDeckTest, EnforcedDisplacementsRun) {
               "*STEP\n*STATIC\n", "*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
     const std::string deck = Deck("enforced.inp");
     ASSERT_NE(deck.find("         13, 3, 3, -0.01\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("*BOUNDARY, AMPLITUDE=Pull, OP=NEW\n NSET_ENFORCED_CONSTRAINT_"),
-              std::string::npos)
+    ASSERT_NE(deck.find("*BOUNDARY, AMPLITUDE=Pull\n NSET_ENFORCED_CONSTRAINT_"), std::string::npos)
         << deck;
     ASSERT_NE(deck.find("_DOF2_1_S2\n        13,        14,        15,        16\n"),
               std::string::npos)

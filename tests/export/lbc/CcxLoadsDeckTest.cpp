@@ -58,7 +58,11 @@ TEST_F(CcxLoadsDeckTest, AStepThenAnEmptyStepRun) {
                 "*ELASTIC\n210000., 0.3\n*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n1.\n"
                 "*BOUNDARY\n1, 1, 3\n2, 2, 3\n");
             ASSERT_EQ(PelmorOrvia::wabModelLoads(0, model.get(), deck), 0);
-            PelmorOrvia::writeLbcAmplitude(LbcAt(1, 0), "A5", "TotalForce", deck, 1);
+            {
+                // The amplitude of step 1's load, as the load's own writer would give it.
+                const PelmorOrvia::AmplitudeScope scope(deck, 1, 0);
+                PelmorOrvia::writeLbcAmplitude(LbcAt(1, 0), "A5", "TotalForce", deck, 1);
+            }
             for (int number = 1; number <= 3; ++number) {
                 deck.writeText("*STEP\n*STATIC\n");
                 PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck,

@@ -320,8 +320,9 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
         if (c.text != nullptr) {
             EXPECT_EQ(text, c.text) << c.what;
         } else {
-            // A NaN equals nothing: one run and one group per NaN DOF.
-            EXPECT_NE(text.find(",          2,          2, "), std::string::npos) << text;
+            // A NaN equals nothing: one run and one group per NaN DOF; its value is never
+            // written (the line goes).
+            EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
             EXPECT_NE(text.find("*NSET, NSET=BC_NSET3_4_S1\n         5\n"), std::string::npos)
                 << text;
             EXPECT_EQ(text.find("BC_NSET3_5_S1"), std::string::npos) << text;

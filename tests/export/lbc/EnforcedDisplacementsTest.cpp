@@ -76,10 +76,8 @@ TEST_F(ConstraintHistoryTest, DofRangesMergeEqualNeighboursAndSkipFreeDofs) {
          " BC_R_Step1,          1,          1,  1.\n"
          " BC_R_Step1,          2,          3,  2.\n"},
         {{0, -0.0, 0}, " BC_R_Step1,          1,          3,  0.\n"},
-        // A NaN meets nothing, not even a NaN.
-        {{nan, nan, kUnheld},
-         " BC_R_Step1,          1,          1,         NAN\n"
-         " BC_R_Step1,          2,          2,         NAN\n"},
+        // A NaN meets nothing, not even a NaN, and is never written: its lines go.
+        {{nan, nan, kUnheld}, ""},
     };
     for (const Case& c : cases) {
         NewHost();
@@ -112,12 +110,14 @@ TEST_F(ConstraintHistoryTest, AxisymmetricKindsWriteRangesOnTheConstraintSet) {
     }
     LoadModel();
     const std::string text = History({3});
+    const char* opNew = ", OP=NEW";  // the step's first *BOUNDARY only
     for (const char* type :
          {"AxiXYUserDefinedDisplacementConstraint", "AxiComponentEnforcedDisplacementConstraintXY",
           "AxiUserDefinedDisplacementConstraintRZ"}) {
         const std::string block = std::string("**%Comment Axi ") + type + " (" + type +
-                                  ")\n**%\n*BOUNDARY, OP=NEW\n BC_Axi " + type +
+                                  ")\n**%\n*BOUNDARY" + opNew + "\n BC_Axi " + type +
                                   "_Step3,          1,          2,  0.25\n";
+        opNew = "";
         EXPECT_NE(text.find(block), std::string::npos) << type << "\n" << text;
     }
     EXPECT_EQ(counts, std::vector<int>{3});

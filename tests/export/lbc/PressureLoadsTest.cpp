@@ -315,9 +315,9 @@ TEST_F(PressureLoadsTest, AStoppingPressureFailsTheExport) {
 }
 
 // A time-dependent face pressure in step 2: the amplitude on the keyword line, scale factors in
-// the sets, the amplitude block after the data; a second load on the same table in the step
-// writes no second block.
-TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeOncePerExport) {
+// the sets, the amplitude block after the data; a second load on a table of the same name in the
+// step writes an amplitude of its own.
+TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeAfterItsData) {
     Mesh();
     Load(2, "2D3DFaceNormalPressure", {"TotalPressure"}, {{2, 3, 1, {3}}, {2, 3, 0, {3}}});
     Timed(0, "Ramp");
@@ -339,9 +339,13 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeOncePerExport)
                                         2, false),
                   2);
     });
-    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp, OP=NEW\nSecond_1,  P1,  2.\n"), std::string::npos)
+    // Each load has its amplitude (tables of one name may differ), and the step's second *DLOAD
+    // block no second OP=NEW.
+    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp_1\nSecond_1,  P1,  2.\n"), std::string::npos)
         << text;
-    EXPECT_EQ(text.find("*AMPLITUDE"), text.rfind("*AMPLITUDE")) << text;
+    EXPECT_NE(text.find("*AMPLITUDE, Name=Ramp_1, DEFINITION=TABULAR\n 0., 1., 1., 2.\n"),
+              std::string::npos)
+        << text;
 }
 
 // Load and table names cannot add lines: the sets and the amplitude name are made deck-safe.

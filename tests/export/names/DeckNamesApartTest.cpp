@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -27,7 +29,7 @@ using PelmorOrvia::DeckNameBook;
 TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
     const struct {
         const char* label;
-        const char* deck;
+        std::string deck;
         bool apart;
     } cases[] = {
         {"materials in another case", "*MATERIAL, NAME=Steel\n*MATERIAL, NAME=STEEL\n", false},
@@ -49,8 +51,12 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
          "*ELEMENT, TYPE=C3D8, ELSET=Bar\n1,1,2,3,4,5,6,7,8\n*ELSET, ELSET=Bar\n2,\n", true},
         {"a node set and an element set of one name",
          "*NSET, NSET=Top\n1,\n*ELSET, ELSET=Top\n1,\n", true},
-        {"quoted names keep their case", "*MATERIAL, NAME=\"a b\"\n*MATERIAL, NAME=\"A B\"\n",
-         true},
+        {"quoted names in another case", "*MATERIAL, NAME=\"a b\"\n*MATERIAL, NAME=\"A B\"\n",
+         false},
+        {"a quoted name and a plain one", "*MATERIAL, NAME=\"Steel\"\n*MATERIAL, NAME=Steel\n",
+         false},
+        {"a name of 81 characters", "*MATERIAL, NAME=" + std::string(81, 'M') + "\n", false},
+        {"a name of 80 characters", "*MATERIAL, NAME=" + std::string(80, 'M') + "\n", true},
         {"comments and data lines", "** *MATERIAL, NAME=Steel\n*MATERIAL, NAME=Steel\n1., 2.\n",
          true},
     };
@@ -84,13 +90,41 @@ TEST(DeckNameBook, ReadingsBelongToTheirFirstOwner) {
         {"material:5", "Mild.Steel", "Mild.Steel"},  // written "Mild_Steel"
         {"material:6", "Mild_Steel", "Mild_Steel_1"},
         {"material:1", "STEEL", "STEEL_2"},
-        {"material:7", "\"Steel\"", "\"Steel\""},  // a quoted name reads as it stands
+        {"material:7", "\"Steel\"", "\"Steel_3\""},  // quotes are read past
     };
     for (const auto& c : claims) {
         EXPECT_EQ(book.claim(c.identity, c.text, true), c.expected) << c.identity;
     }
     book.clear();
     EXPECT_EQ(book.claim("material:1", "STEEL", true), "STEEL");
+}
+
+// Names longer than the solvers read are cut to 80 characters with a suffix that keeps them
+// apart; so is a suffix that would make a name too long. A quoted name keeps its quotes.
+TEST(DeckNameBook, LongNamesAreCutToTheLimitWithASuffix) {
+    DeckNameBook book;
+    const std::string l78(78, 'L');
+    const std::string m79(79, 'M');
+    const struct {
+        const char* identity;
+        std::string text;
+        bool hostForm;
+        std::string expected;
+    } claims[] = {
+        {"a", std::string(90, 'L'), true, l78 + "_1"},
+        {"b", std::string(90, 'L') + "X", true, l78 + "_2"},
+        {"c", "\"" + std::string(85, 'Q') + "\"", false, "\"" + std::string(76, 'Q') + "_1\""},
+        {"d", std::string(80, 'E'), true, std::string(80, 'E')},
+        {"e", m79, true, m79},
+        {"f", m79, true, std::string(78, 'M') + "_1"},
+        // fixEntityName's form counts: the prefix of a leading digit makes 77 digits 83 long.
+        {"g", std::string(77, '7'), true, "ORVIA_" + std::string(72, '7') + "_1"},
+    };
+    for (const auto& c : claims) {
+        const std::string name = book.claim(c.identity, c.text, c.hostForm);
+        EXPECT_EQ(name, c.expected) << c.identity;
+        EXPECT_LE(name.size(), PelmorOrvia::kDeckNameLimit) << c.identity;
+    }
 }
 
 // A whole export of a model whose names meet in every way the solver would merge: every
@@ -103,16 +137,32 @@ class DeckNamesApartTest : public DeckHostTest {
     // the pull stretches each brick by F L / (E A) exactly.
     void TwoBricks(const std::string& first, double firstModulus, const std::string& second,
                    double secondModulus, const std::string& firstProperty = "Brick Solid") {
+        Bricks({first, second}, {firstModulus, secondModulus}, {firstProperty, "BrickSolid"},
+               {"Brick A", "BrickA"}, {"Held End", "HeldEnd"});
+    }
+
+    // The same two bricks with the names given: materials, properties, collectors, and the
+    // groups of the held and the pulled nodes.
+    void Bricks(const std::array<std::string, 2>& materials, const std::array<double, 2>& moduli,
+                const std::array<std::string, 2>& properties,
+                const std::array<std::string, 2>& collectors,
+                const std::array<std::string, 2>& groups) {
+        // Made under names of their own and named as asked at the end: the stand-in finds the
+        // entity a reference names by its name.
+        const std::string first = "#material 1";
+        const std::string second = "#material 2";
+        const std::string firstProperty = "#property 1";
+        const std::string secondProperty = "#property 2";
         HostWithSolution();
         builder.Material(first, Names::MaterialTypes::kIsotropicMaterial, 1)
-            .Set(Names::Material::kYoungsModulus, firstModulus)
+            .Set(Names::Material::kYoungsModulus, moduli[0])
             .Set(Names::Material::kPoissonsRatio, 0.0);
         builder.Material(second, Names::MaterialTypes::kIsotropicMaterial, 2)
-            .Set(Names::Material::kYoungsModulus, secondModulus)
+            .Set(Names::Material::kYoungsModulus, moduli[1])
             .Set(Names::Material::kPoissonsRatio, 0.0);
         builder.Physical(firstProperty, Names::PhysicalTypes::kSolidProperty, 1)
             .SetRef(Names::Physical::kMaterial, EntityKind::Material, first);
-        builder.Physical("BrickSolid", Names::PhysicalTypes::kSolidProperty, 2)
+        builder.Physical(secondProperty, Names::PhysicalTypes::kSolidProperty, 2)
             .SetRef(Names::Physical::kMaterial, EntityKind::Material, second);
         for (int brick = 0; brick < 2; ++brick) {
             const double y = 2.0 * brick;
@@ -121,18 +171,18 @@ class DeckNamesApartTest : public DeckHostTest {
             builder.Node(base + 4, 0, y + 1, 0).Node(base + 5, 0, y, 1).Node(base + 6, 1, y, 1);
             builder.Node(base + 7, 1, y + 1, 1).Node(base + 8, 0, y + 1, 1);
         }
-        builder.MeshCollector("Brick A", "Solid Collector")
+        builder.MeshCollector(collectors[0], "Solid Collector")
             .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, firstProperty)
-            .ElementCollector("Brick A", "C3D8")
+            .ElementCollector(collectors[0], "C3D8")
             .Element(1, {1, 2, 3, 4, 5, 6, 7, 8});
-        builder.MeshCollector("BrickA", "Solid Collector")
-            .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, "BrickSolid")
-            .ElementCollector("BrickA", "C3D8")
+        builder.MeshCollector(collectors[1], "Solid Collector")
+            .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, secondProperty)
+            .ElementCollector(collectors[1], "C3D8")
             .Element(2, {9, 10, 11, 12, 13, 14, 15, 16});
         const std::vector<int> held = {1, 4, 5, 8, 9, 12, 13, 16};
         const std::vector<int> pulled = {2, 3, 6, 7, 10, 11, 14, 15};
         // Groups that read like each other and like a set the writer makes.
-        builder.Group("Held End", 1, held, {}).Group("HeldEnd", 2, pulled, {});
+        builder.Group(groups[0], 1, held, {}).Group(groups[1], 2, pulled, {});
         builder.Group("BC_NSET1_1_S1", 3, {1}, {});
         builder.Step("Step 1", Names::StepTypes::kGeneralAnalysisStep).Set("Time Period", 1.0);
         builder.StepConstraint("Held", Names::LbcTypes::kFixedConstraint, "*BOUNDARY", "Fixed")
@@ -149,6 +199,10 @@ class DeckNamesApartTest : public DeckHostTest {
         for (int node : pulled) {
             builder.Location(0, node, 0, {250.0}, {1.0, 0.0, 0.0});
         }
+        db->Entity(builder.Find(EntityKind::Material, first)).name = materials[0];
+        db->Entity(builder.Find(EntityKind::Material, second)).name = materials[1];
+        db->Entity(builder.Find(EntityKind::Physical, firstProperty)).name = properties[0];
+        db->Entity(builder.Find(EntityKind::Physical, secondProperty)).name = properties[1];
     }
 
     // Writes the whole deck and answers ccx's x displacements by node (empty when ccx is not
@@ -245,6 +299,64 @@ TEST_F(DeckNamesApartTest, AnUnnamedPropertyGetsAGeneratedSetName) {
     for (int node : {2, 3, 6, 7}) {
         EXPECT_NEAR(ux[node], 5e-3, 1e-9) << node;
         EXPECT_NEAR(ux[node + 8], 1e-2, 1e-9) << node + 8;
+    }
+}
+
+// Names the solvers would merge in every namespace the host fills: exact duplicates (two
+// properties, two collectors and two groups of one name), a quoted name and its plain reading,
+// and a material name longer than the solvers read. Each is written under a name of its own, none
+// is left out, and ccx computes each brick with its own material.
+TEST_F(DeckNamesApartTest, ExactDuplicatesQuotesAndLongNamesStandApart) {
+    const std::string longName(90, 'L');
+    const struct {
+        const char* label;
+        std::array<std::string, 2> materials;
+        std::array<std::string, 2> properties;
+        std::array<std::string, 2> collectors;
+        std::array<std::string, 2> groups;
+    } cases[] = {
+        {"exact duplicates",
+         {"Steel", "Steel"},
+         {"Solid", "Solid"},
+         {"Brick", "Brick"},
+         {"Watch", "Watch"}},
+        {"quotes",
+         {"\"Steel A\"", "SteelA"},
+         {"\"Solid\"", "Solid"},
+         {"\"Brick\"", "BRICK"},
+         {"\"Watch\"", "Watch"}},
+        {"long names",
+         {longName, longName + "2"},
+         {longName, longName},
+         {longName, longName},
+         {longName, longName}},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        NewHost();
+        Bricks(c.materials, {2.0e5, 1.0e5}, c.properties, c.collectors, c.groups);
+        LoadModel();
+        const std::vector<double> ux = Solve("apart" + std::to_string(++run));
+        const std::string deck = Deck("apart" + std::to_string(run) + ".inp");
+        // Two materials, two sections, and the three groups' sets: none left out.
+        for (const auto& [keyword, expected] :
+             {std::make_pair("*MATERIAL,", 2U), std::make_pair("*SOLID SECTION,", 2U),
+              std::make_pair("*NSET,NSET=", 3U)}) {
+            std::size_t count = 0;
+            for (std::size_t at = deck.find(keyword); at != std::string::npos;
+                 at = deck.find(keyword, at + 1)) {
+                ++count;
+            }
+            EXPECT_EQ(count, expected) << keyword << "\n" << deck;
+        }
+        if (ux.empty()) {
+            continue;
+        }
+        for (int node : {2, 3, 6, 7}) {
+            EXPECT_NEAR(ux[node], 5e-3, 1e-9) << node;
+            EXPECT_NEAR(ux[node + 8], 1e-2, 1e-9) << node + 8;
+        }
     }
 }
 

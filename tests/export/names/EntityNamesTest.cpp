@@ -98,7 +98,7 @@ TEST(MakeDeckSafe, BreaksOnlyWhatEndsAParameterOrALine) {
     EXPECT_EQ(text, "_KINEMATIC COUPLING_ A_B__*X.1");
 }
 
-// The names the writer makes keep apart as a solver reads them (case and blanks ignored): the
+// The names the writer makes keep apart as a solver reads them (case, blanks, quotes ignored): the
 // first text keeps its name, a later one that reads the same gets the first free suffix, and a
 // text asked for again answers what it got the first time.
 TEST(MadeDeckName, TextsThatReadAlikeGetTheFirstFreeSuffix) {
@@ -117,7 +117,8 @@ TEST(MadeDeckName, TextsThatReadAlikeGetTheFirstFreeSuffix) {
         {"BC_Face\tA_Step2", "BC_Face\tA_Step2"},
         {"BC_FaceA_Step2", "BC_FaceA_Step2_1"},
         {"\"a b\"", "\"a b\""},
-        {"\"ab\"", "\"ab\""},
+        {"\"ab\"", "\"ab_1\""},  // quotes and blanks are read past; the suffix goes inside
+        {"AB", "AB_2"},
         {"Load_1", "Load_1"},
     };
     for (const auto& c : claims) {

@@ -105,21 +105,18 @@ TEST_F(PhysicalPropertiesTest, ACollectorNamedLikeItsPropertyGetsNoExtraSet) {
               "*SOLID SECTION, ELSET=Block, MATERIAL=STEEL\n");
 }
 
-TEST_F(PhysicalPropertiesTest, TwoPropertiesFixedToOneNameGetOneSection) {
+// Properties whose names are written alike are sets and sections of their own: none is left out.
+TEST_F(PhysicalPropertiesTest, PropertiesOfOneDeckNameAreNamedApart) {
     ShellProperty("Skin.1", 1, 1.0);
     ShellProperty("Skin:1", 2, 3.0);
     Collector("A", "S4R", "Shell Property", "Skin.1", 1, 1);
     Collector("B", "S4R", "Shell Property", "Skin:1", 2, 1);
     EXPECT_EQ(Write(), 0);
     EXPECT_EQ(Written(),
-              "*ELSET, ELSET=Skin_1\n A,\n*ELSET, ELSET=Skin_1\n B,\n"
-              "*SHELL SECTION, ELSET=Skin_1, MATERIAL=STEEL\n 1., \n");
-    const std::string duplicate =
-        "       Physical property with duplicated name would be skipped. \n";
-    const std::string log = logged.str();
-    const auto first = log.find(duplicate);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_NE(log.find(duplicate, first + 1), std::string::npos) << log;
+              "*ELSET, ELSET=Skin_1\n A,\n*ELSET, ELSET=Skin_1_1\n B,\n"
+              "*SHELL SECTION, ELSET=Skin_1, MATERIAL=STEEL\n 1., \n"
+              "*SHELL SECTION, ELSET=Skin_1_1, MATERIAL=STEEL\n 3., \n");
+    EXPECT_TRUE(deck->skippedItems().empty());
 }
 
 TEST_F(PhysicalPropertiesTest, MassIsTimesTheElementCountUnlessDistributed) {
