@@ -236,8 +236,8 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
     };
     const auto regionName = [this, &dialog](const char* attribute) {
         // The name the region's surface is written under.
-        return regionSurfaceName(
-            *readingFor, model->GetRegionManager().Find(dialog.GetRegionUid(attribute))->GetName());
+        return regionSurfaceName(*readingFor,
+                                 *model->GetRegionManager().Find(dialog.GetRegionUid(attribute)));
     };
 
     if (std::string(dialogTypeName) == kStructuralDialog) {

@@ -109,7 +109,7 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
             deck.writeText("\n");
         }
     }
-    if (!deck.endItem("amplitude", amplitudeName)) {
+    if (!deck.endItem("amplitude table", amplitudeName)) {
         book.written.erase(identity);
     }
 }

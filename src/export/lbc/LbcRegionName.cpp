@@ -9,14 +9,17 @@ namespace PelmorOrvia {
 int getLbcRegionName(FeModel* model, wabDeck& deck, AttAccessProxy<LbcManager> entry,
                      const std::string& attributeName, std::string& out) {
     const Uid uid = entry.GetRegionUid(attributeName);
-    out = regionSurfaceName(deck, model->GetRegionManager().Find(uid)->GetName());
+    out = regionSurfaceName(deck, *model->GetRegionManager().Find(uid));
     return 0;
 }
 
-std::string regionSurfaceName(wabDeck& deck, const std::string& regionName) {
-    std::string name = regionName;
+std::string regionSurfaceName(wabDeck& deck, const Region& region) {
+    std::string name = region.GetName();
     makeDeckSafe(name);
-    return madeDeckName(deck, name);
+    const Uid& uid = region.GetUid();
+    return deckNameBook(deck, DeckNameSpace::kSets)
+        .claim("region:" + std::to_string(uid.localId) + ":" + std::to_string(uid.hostId), name,
+               false);
 }
 
 }  // namespace PelmorOrvia

@@ -20,10 +20,11 @@ class wabDeck;
 int getLbcRegionName(FeModel* model, wabDeck& deck, AttAccessProxy<LbcManager> entry,
                      const std::string& attributeName, std::string& out);
 
-// A region name as the deck writes it: unchanged but for makeDeckSafe (',', '=', CR, LF and a
-// leading '*' become '_'), so no region name adds a parameter or a line, and madeDeckName, so
-// regions whose names differ only in case or blanks keep apart. Two regions of one name give two
-// surfaces of that name.
-std::string regionSurfaceName(wabDeck& deck, const std::string& regionName);
+// A region's surface name as the deck writes it: its name unchanged but for makeDeckSafe (',',
+// '=', CR, LF and a leading '*' become '_'), so no region name adds a parameter or a line, given
+// by the sets' book under the region's own identity (its uid), so regions whose names read alike
+// (case, blanks, quotes), or are spelt alike, give surfaces named apart ("Top", "Top_1").
+class Region;
+std::string regionSurfaceName(wabDeck& deck, const Region& region);
 
 }  // namespace PelmorOrvia

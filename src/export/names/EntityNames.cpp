@@ -106,6 +106,29 @@ DeckNameBooks& books(wabDeck& deck) {
     return deck.book<DeckNameBooks>();
 }
 
+// A named group's identity: the collector's whose set is spelt as the group is (the group adds
+// to that collector's set, as the solvers append a set's blocks: a deck read back has both),
+// else the group's own.
+std::string namedGroupIdentity(FeModel& model, int groupId, const std::string& groupName) {
+    const std::string form = fixedQuietly(groupName);
+    // Only the first group of that spelling: another is a set of its own.
+    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
+        if (group.GetId() == groupId) {
+            break;
+        }
+        if (fixedQuietly(group.GetName()) == form) {
+            return groupIdentity(groupId, true, true);
+        }
+    }
+    ElemManager& elements = model.GetElemManager();
+    for (int i = 0; i < elements.NumCollectors(); ++i) {
+        if (fixedQuietly(collectorSetName(elements.GetCollector(i).GetDisplayName())) == form) {
+            return collectorIdentity(i);
+        }
+    }
+    return groupIdentity(groupId, true, true);
+}
+
 }  // namespace
 
 std::string deckNameReading(const std::string& name) {
@@ -246,7 +269,8 @@ void reserveHostNames(wabDeck& deck, FeModel& model) {
     }
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
         if (!group.GetName().empty()) {
-            sets.reserve(groupIdentity(group.GetId(), true, true), group.GetName(), true);
+            sets.reserve(namedGroupIdentity(model, group.GetId(), group.GetName()), group.GetName(),
+                         true);
         }
     }
     for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
@@ -299,8 +323,8 @@ std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSe
             continue;
         }
         if (!group.GetName().empty()) {
-            return books(deck).sets.claim(groupIdentity(groupId, nodeSet, true), group.GetName(),
-                                          true);
+            return books(deck).sets.claim(namedGroupIdentity(model, groupId, group.GetName()),
+                                          group.GetName(), true);
         }
         return books(deck).sets.claim(
             groupIdentity(groupId, nodeSet, false),
@@ -334,8 +358,19 @@ std::string gapElsetName(wabDeck& deck, FeModel& model, int collectorIndex,
 std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
                             const std::string& propertyName) {
     reserveHostNames(deck, model);
+    // A group spelt as the property is that set read back from a deck: the group adds to it.
+    std::string identity = propertyIdentity(propertyId);
+    if (!propertyName.empty()) {
+        const std::string form = fixedQuietly(propertyName);
+        for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
+            if (!group.GetName().empty() && fixedQuietly(group.GetName()) == form) {
+                identity = namedGroupIdentity(model, group.GetId(), group.GetName());
+                break;
+            }
+        }
+    }
     return books(deck).sets.claim(
-        propertyIdentity(propertyId),
+        identity,
         propertyName.empty() ? "ORVIA_PROPERTY_" + std::to_string(propertyId) : propertyName, true);
 }
 

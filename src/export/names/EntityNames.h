@@ -94,7 +94,9 @@ std::string deckNameReading(const std::string& deckName);
 // leaves alone), and the .diag says so.
 //
 // Identities are the host entities', never their names: two groups named "Watch" are two sets
-// ("Watch", "Watch_1"), and so are a collector and a property of one name.
+// ("Watch", "Watch_1"), and so are two properties of one name. A group spelt as a collector's set
+// adds to that set (a deck read back holds both), and a property with one collector spelt as it
+// is has that collector's set.
 //
 // Reserving lets host names keep their own form whatever order the writers ask in: the first
 // identity to reserve a reading owns it, so a writer's made name, or a host name that reads like

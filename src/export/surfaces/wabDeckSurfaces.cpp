@@ -154,7 +154,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     if (form == SurfaceForm::kNone) {
         return;
     }
-    const std::string name = regionSurfaceName(*this, reader.GetName());
+    const std::string name = regionSurfaceName(*this, region);
     writeText(form == SurfaceForm::kElement ? "*SURFACE, TYPE=ELEMENT, NAME="
                                             : "*SURFACE, TYPE=NODE, NAME=")
         .writeString(name)

@@ -78,6 +78,19 @@ TEST_F(RegionSurfacesTest, FaceIdentifiersByFamily) {
     EXPECT_TRUE(Logged("      Element 1 has no face 8; the face is skipped.")) << logged.str();
 }
 
+// Regions are surfaces of their own whatever their names: two regions of one name, and one
+// whose name reads like theirs, give three surfaces named apart.
+TEST_F(RegionSurfacesTest, RegionsOfOneNameAreSurfacesOfTheirOwn) {
+    const std::string deck = OneRegion([&] {
+        builder.Region("Top", "Surface Region", 1).OnElementFaces({{4, 0}});
+        builder.Region("Top", "Surface Region", 2).OnElementFaces({{5, 0}});
+        builder.Region("\"T op\"", "Surface Region", 3).OnElementFaces({{4, 1}});
+    });
+    EXPECT_EQ(deck, "*SURFACE, TYPE=ELEMENT, NAME=Top\n" + N(4) + ", S1\n" +
+                        "*SURFACE, TYPE=ELEMENT, NAME=Top_1\n" + N(5) + ", S1\n" +
+                        "*SURFACE, TYPE=ELEMENT, NAME=\"T op_2\"\n" + N(4) + ", S2\n");
+}
+
 // An axisymmetric element written turned names its edges by its own turn, as its pressures do;
 // the tie nodes are the same edge's nodes either way.
 TEST_F(RegionSurfacesTest, EdgesOfATurnedAxisymmetricElementTakeTheTurnedLabels) {
