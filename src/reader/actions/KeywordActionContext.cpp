@@ -115,7 +115,8 @@ bool KeywordActionContext::FieldsRead(int count) {
     const bool refuses = lineFields[0] == '!';
     const char* declaration = refuses ? lineFields + 1 : lineFields;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
-        const std::string_view field = fields[i];
+        // Checking the declaration reads no field: a field no reader takes stays unread.
+        const std::string_view field = fields.Peek(i);
         if (field.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
         }

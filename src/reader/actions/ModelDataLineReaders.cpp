@@ -475,6 +475,11 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
         return;
     }
+    // The line's nodes: the host's one temperature holds for every node. NALL (the whole model,
+    // as the writer gives it) loses nothing; any other target is named as a field not read.
+    if (UpperCaseCopy(std::string(c.fields.Peek(0))) == "NALL") {
+        c.fields.MarkRead(0);
+    }
     // The host holds a node's temperature alone: a gradient through a shell or beam is named.
     for (std::size_t gradient = 2; gradient < static_cast<std::size_t>(count); ++gradient) {
         double value = 0.0;

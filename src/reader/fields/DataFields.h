@@ -78,6 +78,12 @@ class DataFields {
         return store_.data() + start_[index];
     }
     bool IsEmpty(std::size_t index) const { return index >= made_ || length_[index] == 0; }
+    // The field without marking it read: for a check of what a field holds, which is no reading
+    // of its value.
+    std::string_view Peek(std::size_t index) const {
+        return index >= made_ ? std::string_view()
+                              : std::string_view(store_.data() + start_[index], length_[index]);
+    }
 
     // Whether a line was split since ForgetSplit; the first field of the counted ones that holds
     // text and was never read (0-based), or -1; how many of them hold text and were read.

@@ -1,5 +1,7 @@
 #include "reader/records/abrParameterList.h"
 
+#include <cstring>
+
 #include "reader/base/DeckText.h"
 #include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
@@ -17,6 +19,17 @@ void CopyOut(const abrParameterValue& stored, abrParameterValue& out) {
     }
 }
 
+// Whether a repeated parameter gives the value kept: by its kind where the id has one, else every
+// member alike (a name given twice, or a count such as FREQUENCY given again with the same number).
+bool SameValue(int id, const abrParameterValue& kept, const abrParameterValue& given) {
+    if (abrParameterValueKind(id) != PARAM_KIND_NONE) {
+        return abrParameterValuesEqual(id, kept, given);
+    }
+    return kept.intValue == given.intValue && kept.floatValue == given.floatValue &&
+           kept.doubleValue == given.doubleValue && kept.TextLength() == given.TextLength() &&
+           std::memcmp(kept.text, given.text, kept.TextLength()) == 0;
+}
+
 }  // namespace
 
 int abrParameterList::Add(int id, const abrParameterValue& value) {
@@ -31,10 +44,9 @@ int abrParameterList::Add(int id, const abrParameterValue& value) {
                     if (abrParameterValueKind(id) == PARAM_KIND_TEXT) {
                         UpperCaseAscii(given.text, given.TextLength());
                     }
-                    trace->SetMark(slot, abrParameterValuesEqual(id, entry.value, given) &&
-                                              abrParameterValueKind(id) != PARAM_KIND_NONE
-                                          ? ParameterTrace::kRead
-                                          : ParameterTrace::kRepeated);
+                    trace->SetMark(slot, SameValue(id, entry.value, given)
+                                             ? ParameterTrace::kRead
+                                             : ParameterTrace::kRepeated);
                 }
                 return -1;
             }
