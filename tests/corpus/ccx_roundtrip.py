@@ -694,6 +694,8 @@ LISTING_LINE = re.compile(r"\.\.\.(?:WARNING|ERROR)\s*:\s*(?P<file>.+?), line (?
 # "... data line: field 3, 4 ('a', 'b') ..." name less than a record.
 PARAMETER = re.compile(r"^\s*\*[A-Z][A-Z -]*? parameters? ([A-Z][A-Z0-9_-]*(?: [A-Z][A-Z0-9_-]*)*)")
 FIELDS = re.compile(r"\bdata line: fields? (\d+(?:\s*,\s*\d+)*)")
+# "element type S8 is written back as S8R ..." names a change of every block of the type, not a loss.
+RETYPE = re.compile(r"\belement type (\S+) is written back as (\S+)")
 
 
 def named_records(listing):
@@ -712,8 +714,11 @@ def named_records(listing):
         what = match.group("what")
         parameter = PARAMETER.search(what)
         fields = FIELDS.search(what)
+        retype = RETYPE.search(what)
         part = None
-        if fields:
+        if retype:
+            part = ("retype", retype.group(1).upper(), retype.group(2).upper())
+        elif fields:
             part = ("fields", [int(n) for n in re.findall(r"\d+", fields.group(1))])
         elif parameter:
             part = ("parameter", parameter.group(1).strip())
@@ -733,12 +738,27 @@ def blank_fields(line, numbers):
     return ",".join(parts) + ("\n" if line.endswith("\n") else "")
 
 
+def retype_element_line(line, old, new):
+    """An *ELEMENT keyword line of TYPE=old with TYPE=new; any other line as it is."""
+    parts = line.rstrip("\n").split(",")
+    for k, piece in enumerate(parts[1:], 1):
+        key, _, value = piece.partition("=")
+        if squeeze(key) == "TYPE" and squeeze(value) == old:
+            parts[k] = "TYPE=" + new
+    return ",".join(parts) + ("\n" if line.endswith("\n") else "")
+
+
 def reduce_lines(lines, marks):
     """lines without the records marks names: [(line number from 1, part)], part as
     named_records gives it."""
     drop = [False] * len(lines)
     lines = list(lines)
     for number, part in marks:
+        if part is not None and part[0] == "retype":
+            for j, line in enumerate(lines):
+                if is_keyword(line) and keyword_name(line) == "ELEMENT":
+                    lines[j] = retype_element_line(line, part[1], part[2])
+            continue
         i = number - 1
         if i < 0 or i >= len(lines):
             continue
@@ -868,6 +888,13 @@ def make_reduced(decks, folder, name, lines, named, requests):
             unplaced.append(file)
             continue
         marks.setdefault(base, []).append((line, part))
+    # A change of an element type holds for every block of the type, in every file of the deck.
+    count = sum(len(m) for m in marks.values())
+    retypes = [(0, part) for _, _, part in named if part is not None and part[0] == "retype"]
+    for base in list(marks):
+        marks[base] += [r for r in retypes if r not in marks[base]]
+    if retypes:
+        marks.setdefault(name + ".inp", list(retypes))
     for base, file_marks in marks.items():
         kept = reduce_lines(read_lines(os.path.join(decks, base)), file_marks)
         if base != name + ".inp":
@@ -878,8 +905,8 @@ def make_reduced(decks, folder, name, lines, named, requests):
                add_requests(main_lines) if requests else main_lines)
     with open(os.path.join(folder, "named.txt"), "w") as handle:
         for file, line, part in named:
-            handle.write("%s:%d%s\n" % (file, line, " %s %s" % part if part else ""))
-    return reduced, sum(len(m) for m in marks.values()), unplaced
+            handle.write("%s:%d%s\n" % (file, line, " " + " ".join(map(str, part)) if part else ""))
+    return reduced, count, unplaced
 
 
 def judge(host, decks, folder, name):

@@ -239,6 +239,14 @@ class RecordRemoval(unittest.TestCase):
         # *BOUNDARY, OP=NEW acts without data lines: it stays.
         deck = ["*BOUNDARY, OP=NEW\n", "1, 1\n", "*END STEP\n"]
         self.assertEqual(rt.reduce_lines(deck, [(2, None)]), [deck[0], deck[2]])
+        # A change of element type holds for every block of the type, the named one or not.
+        deck = ["*ELEMENT, TYPE=S8, ELSET=A\n", "1, 1, 2, 3, 4, 5, 6, 7, 8\n",
+                "*ELEMENT,ELSET=B, type = s8\n", "2, 1, 2, 3, 4, 5, 6, 7, 8\n",
+                "*ELEMENT, TYPE=S8R5\n", "3, 1, 2, 3, 4, 5, 6, 7, 8\n"]
+        kept = rt.reduce_lines(deck, [(1, ("retype", "S8", "S8R"))])
+        self.assertEqual([kept[0], kept[2], kept[4]], ["*ELEMENT,TYPE=S8R, ELSET=A\n",
+                                                       "*ELEMENT,ELSET=B,TYPE=S8R\n",
+                                                       "*ELEMENT, TYPE=S8R5\n"])
 
     def test_listing_lines_name_file_line_and_parameter(self):
         listing = """  ...WARNING : Normal at node 21  is not a currently supported feature
@@ -257,7 +265,7 @@ class RecordRemoval(unittest.TestCase):
         finally:
             os.unlink(handle.name)
         self.assertEqual(named, [("/w/d/x.inp", 72, ("parameter", "STORAGE")),
-                                 ("/w/d/x.inp", 75, None), ("/w/d/inc.nam", 3, None),
+                                 ("/w/d/x.inp", 75, None), ("/w/d/inc.nam", 3, ("retype", "S8", "S8R")),
                                  ("x.inp", 9, ("parameter", "NLGEOM")),
                                  ("x.inp", 12, ("fields", [4, 5])),
                                  ("x.inp", 14, ("parameter", "AMPLITUDE")),
