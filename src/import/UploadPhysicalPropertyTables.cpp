@@ -29,6 +29,10 @@
 // Merging: the customer default CAE_DefaultMergePptImport merges any equal properties (policy
 // 0); otherwise import3dMovAsField merges equal solid, shell and gasket properties (policy 1).
 //
+// A section none of whose elements the import sends (each of a type it does not read, or on
+// nodes the deck does not define) is left out and named at its line: it would be a property of
+// nothing, and the deck read without those elements has no use for it.
+//
 // A *MASS without a value and a *SHELL SECTION with neither a value nor NODAL THICKNESS have no
 // mass or thickness: the attribute is written unset (-777777), never a made-up number.
 
@@ -45,6 +49,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -607,6 +612,34 @@ void SettleSectionOverrides(AbaqusImporter& importer,
     }
 }
 
+// Whether the element set holds elements and the import leaves every one of them out: of a type
+// it does not read, or on nodes the deck does not define. A set without elements answers false
+// (the model pass names a section on it).
+bool EveryElementLeftOut(const AbaqusImporter& importer, const std::string& elset) {
+    const abrElementSet* set = importer.elements.ElementSetByName(elset);
+    if (set == nullptr || set->Ids().empty()) {
+        return false;
+    }
+    std::string type;
+    std::unordered_map<const abrElementBlock*, bool> read;
+    for (const int id : set->Ids()) {
+        int index = 0;
+        const abrElementBlock* block = importer.elements.FindBlockOfElement(id, index);
+        if (block == nullptr) {
+            continue;
+        }
+        auto known = read.find(block);
+        if (known == read.end()) {
+            block->GetType(type);
+            known = read.emplace(block, ReviseElementType(type) != 2).first;
+        }
+        if (known->second && importer.elementsOnUndefinedNodes.count(id) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
@@ -638,6 +671,12 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         if (axisymmetric && !AxisymmetricSupports(section.Kind())) {
             importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
                                     "an axisymmetric model takes *MASS and *SOLID SECTION only");
+            continue;
+        }
+        if (EveryElementLeftOut(importer, name)) {
+            importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
+                                    "the import leaves every element of the set out (of a type "
+                                    "it does not read, or on nodes the deck does not define)");
             continue;
         }
         importer.propertyTableNames.push_back(name);

@@ -337,3 +337,38 @@ TEST_F(UploadPhysicalPropertyTablesTest, ANodalThicknessTheHostCannotHoldIsNamed
             << Listing();
     }
 }
+
+// A section all of whose elements the import leaves out (a type it does not read, elements on
+// undefined nodes) is left out with its line; one element the import sends keeps it.
+TEST_F(UploadPhysicalPropertyTablesTest, ASectionOfElementsAllLeftOutIsNamedNotMade) {
+    const struct {
+        const char* label;
+        const char* deck;
+        std::vector<int> ids;
+    } cases[] = {
+        {"a type the import does not read",
+         "*ELEMENT, TYPE=SPRINGA, ELSET=SA\n2, 1, 2\n*SPRING, ELSET=SA\n\n10.\n",
+         {}},
+        {"elements on undefined nodes",
+         "*ELEMENT, TYPE=C3D8, ELSET=A\n2, 1, 2, 3, 4, 5, 6, 7, 90\n"
+         "*MATERIAL, NAME=STEEL\n*DENSITY\n1.\n*SOLID SECTION, ELSET=A, MATERIAL=STEEL\n",
+         {}},
+        {"one element sent of two",
+         "*ELEMENT, TYPE=C3D8, ELSET=A\n2, 1, 2, 3, 4, 5, 6, 7, 90\n3, 1, 2, 3, 4, 5, 6, 7, 8\n"
+         "*MATERIAL, NAME=STEEL\n*DENSITY\n1.\n*SOLID SECTION, ELSET=A, MATERIAL=STEEL\n",
+         {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        FreshModel();
+        Parse(c.deck);
+        importer->elementsOnUndefinedNodes = {2};
+        EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
+        EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
+        const bool named = Listing().find(
+                               "left out: the import leaves every element of the set "
+                               "out") != std::string::npos;
+        EXPECT_EQ(named, c.ids.empty()) << Listing();
+        EXPECT_EQ(Ids().size(), c.ids.size());
+    }
+}
