@@ -228,8 +228,9 @@ class AbaqusImporter : public abrModel {
     // its keyword line and passed over in the ledger (kind "keyword parameters").
     void NameUnreadParameters();
     // Before the load operations: every line of a stored load block whose node, element, set or
-    // surface the deck does not define is named and passed over; the others wait, per kind, for
-    // the operation that takes the kind.
+    // surface gives the host nothing is named and passed over, and so is every line of a block
+    // whose amplitude the host does not hold or whose kind the analysis does not take; the others
+    // wait for their converter.
     void CheckLoadTargets();
     bool LoadTargetDefined(int kind, const abrLoadItem& item) const;
     // Why a load line's target gives the host nothing ("which the deck does not define", or
@@ -238,12 +239,20 @@ class AbaqusImporter : public abrModel {
     // Whether the host holds the element: an element of a type the import does not read, or on a
     // node the deck does not define, is not uploaded.
     bool ElementHeld(int id) const;
-    // After the steps: the lines of each step go with it when the operation of their kind ran,
-    // or are passed over, named, when their step is not imported (stepImported by deck step).
+    // After the steps, line by line: a line a converter took (abrLoadItem::Taken; a pre-tension
+    // section's block, abrLoadBC::Taken) is sent when its step became a host step and passed over,
+    // named, when it did not (stepImported by deck step); a line no converter took and nothing
+    // passed over is named as a fault at its line and left unbalanced in the ledger.
     void SettleLoadLines(const std::vector<bool>& stepImported);
     // A load operation that refuses the n-th block of a kind (1-based, as the history counts
     // them) passes its waiting lines over with one listing line at the block's first line.
     void RefuseLoadBlock(int kind, int n, const char* why);
+    // The lines of the block that have no disposition yet, passed over with one listing line at
+    // the first of them.
+    void PassOverBlockLines(int kind, const abrLoadBC& block, const char* why);
+    // The deck lines that stand for the block's records: one a data line, or the keyword line of
+    // a pre-tension section (one record without data lines).
+    static std::vector<int> RecordLines(int kind, const abrLoadBC& block);
     // Whether the block names no amplitude, one the deck does not define (named by the reader,
     // the load comes back without it) or one the host holds (AmplitudeHold.h).
     bool AmplitudeOfBlockHeld(const abrLoadBC& block) const;
@@ -260,8 +269,11 @@ class AbaqusImporter : public abrModel {
     // At the end of the upload: each load on a pre-tension reference node is sent with the bolt
     // record that took it, or passed over and named at its line.
     void SettlePretensionLoads();
-    // The lines waiting for their operation (of one kind, or of all when onlyKind is 0).
+    // The lines without a disposition yet (of one kind, or of all when onlyKind is 0), one
+    // listing line a block.
     void PassOverPendingLoadLines(const char* why, int onlyKind = 0);
+    // Every contact pair, equation, tie and coupling, each named at its line (the upload of the
+    // simulation objects did not run).
     void PassOverSimulationObjects(const char* why);
     // The keyword line of deck step s's first output request on the set (named as the deck
     // names it); 0 when none is known.
@@ -303,12 +315,12 @@ class AbaqusImporter : public abrModel {
     // The block records of the parse (KeywordActionState::blockRecords), kept for the
     // dispositions at the end of the upload.
     std::vector<KeywordActionState::BlockRecord> blockRecords_;
-    // The load lines waiting for their operation and step, by (deck step, load kind).
-    std::map<std::pair<int, int>, std::int64_t> pendingLoadLines;
+    // The load kinds whose operation ran (a kind no operation of the model's chain takes is
+    // passed over whole, with its reason).
     std::set<int> operatedLoadKinds;
-    // The load and boundary lines (kind, deck line) already passed over one by one: a line is
-    // named and passed over once, whichever stage finds it first.
-    std::set<std::pair<int, int>> passedOverLoadLines;
+    // The load and boundary lines (kind, deck line) given their disposition, sent or passed over:
+    // a line is accounted once, whichever stage comes to it first.
+    std::set<std::pair<int, int>> settledLoadLines;
     // The indexes of the pre-tension loads a bolt record took.
     std::set<int> takenPretensionLoads;
     struct Step;

@@ -57,13 +57,6 @@ void ImportLedger::PassOver(const std::string& kind, std::int64_t count) {
     }
 }
 
-void ImportLedger::SendRest(const std::string& kind) {
-    const auto found = accounts_.find(kind);
-    if (found != accounts_.end() && found->second.Unaccounted() > 0) {
-        found->second.sent += found->second.Unaccounted();
-    }
-}
-
 const ImportLedger::Account& ImportLedger::Of(const std::string& kind) const {
     const auto found = accounts_.find(kind);
     return found != accounts_.end() ? found->second : kNoAccount;

@@ -36,8 +36,14 @@ class DeckLineMap;
 //   interactions              *SURFACE INTERACTION and its behaviour, friction and gap
 //                             conductance blocks go with the contact pairs that use them
 //   initial conditions        TYPE=TEMPERATURE, sent when the solution took the temperature
-// Load and boundary lines whose targets exist wait for their kind's operation and step; a block
-// the operation refuses is passed over (AbaqusImporter::RefuseLoadBlock).
+//   contact pairs, equations, ties, couplings
+//                             by their converters, one by one as each object is made or left out
+// Load and boundary lines whose targets give the host something wait for their converter: a line
+// whose values a converter took (the history's value queries mark it) is sent with its step, a
+// line a converter leaves out or a block it refuses is passed over at its line
+// (AbaqusImporter::PassOverConvertedLine, RefuseLoadBlock), and a line no converter took stays
+// unaccounted, named as a fault at its line (AbaqusImporter::SettleLoadLines). No kind is settled
+// whole or by difference.
 class ImportLedger {
   public:
     struct Account {
@@ -82,9 +88,6 @@ class ImportLedger {
     void Hold(const std::string& kind, std::int64_t count);
     void Send(const std::string& kind, std::int64_t count);
     void PassOver(const std::string& kind, std::int64_t count);
-    // Sends every record of the kind that has no disposition yet (an upload that took the kind
-    // whole, naming what it left out).
-    void SendRest(const std::string& kind);
 
     // Whether the census ran (a parsed deck was accounted).
     bool Taken() const { return taken_; }

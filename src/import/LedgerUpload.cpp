@@ -14,6 +14,7 @@
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "reader/base/DeckText.h"
+#include "reader/history/abrEquation.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -513,35 +514,22 @@ void AbaqusImporter::SettleBlockRecords() {
 }
 
 void AbaqusImporter::RefuseLoadBlock(int kind, int n, const char* why) {
-    // The n-th stored block of the kind, counted in deck order over the steps as the history's
-    // load queries count them.
-    int s = 0;
-    int k = 0;
-    for (const abrStep& step : history.Steps()) {
-        ++s;
-        for (const abrLoadBC& block : step.Loads()) {
-            if (block.GetKind() != kind || ++k != n) {
-                continue;
-            }
-            const auto pending = pendingLoadLines.find({s, kind});
-            if (block.Carried() || pending == pendingLoadLines.end()) {
-                return;
-            }
-            // A pre-tension section is one record, named at its keyword line.
-            const bool section = kind == LOAD_PRETENSION;
-            std::int64_t count = section ? 1 : 0;
-            for (const abrLoadItem& item : block.Items()) {
-                count += LoadTargetDefined(kind, item) ? 1 : 0;
-            }
-            count = std::min(count, pending->second);
-            pending->second -= count;
-            const int line = section                 ? block.Line()
-                             : block.ItemCount() > 0 ? block.ItemAt(0).Line()
-                                                     : 0;
-            PassOverLoadLines(kind, count, line, why);
-            return;
+    const abrLoadBC* block = history.LoadBlock(kind, n);
+    if (block != nullptr && !block->Carried()) {
+        PassOverBlockLines(kind, *block, why);
+    }
+}
+
+void AbaqusImporter::PassOverBlockLines(int kind, const abrLoadBC& block, const char* why) {
+    std::int64_t count = 0;
+    int first = 0;
+    for (const int line : RecordLines(kind, block)) {
+        if (settledLoadLines.insert({kind, line}).second) {
+            ++count;
+            first = first == 0 ? line : first;
         }
     }
+    PassOverLoadLines(kind, count, first, why);
 }
 
 void AbaqusImporter::TakePretensionLoad(int index) {
@@ -595,21 +583,8 @@ void AbaqusImporter::PassOverLoadLines(int kind, std::int64_t count, int line, c
 
 void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
                                            const abrLoadItem& item, const std::string& why) {
-    if (block.Carried() || !passedOverLoadLines.insert({kind, item.Line()}).second) {
+    if (block.Carried() || !settledLoadLines.insert({kind, item.Line()}).second) {
         return;
-    }
-    int s = 0;
-    for (const abrStep& step : history.Steps()) {
-        ++s;
-        for (const abrLoadBC& stored : step.Loads()) {
-            if (&stored != &block) {
-                continue;
-            }
-            const auto pending = pendingLoadLines.find({s, kind});
-            if (pending != pendingLoadLines.end() && pending->second > 0) {
-                --pending->second;
-            }
-        }
     }
     ledger.PassOver(LinesOf(kind), 1);
     WriteListingMessage(
@@ -647,7 +622,16 @@ const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item)
         return ElementHeld(item.Id()) ? nullptr : kElementNotKept;
     }
     if (onNodes) {
-        return nodes.NodeSetByName(name) != nullptr ? nullptr : kUndefined;
+        const abrNodeSet* set = nodes.NodeSetByName(name);
+        if (set == nullptr) {
+            return kUndefined;
+        }
+        const std::vector<int>& ids = set->Ids();
+        return ids.empty() ? "a node set that holds no node"
+               : std::any_of(ids.begin(), ids.end(),
+                             [this](int id) { return nodes.FindNode(id) != nullptr; })
+                   ? nullptr
+                   : "a node set none of whose nodes the deck defines";
     }
     const abrElementSet* set = elements.ElementSetByName(name);
     if (set == nullptr) {
@@ -661,11 +645,12 @@ const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item)
                      "defined)";
     }
     const std::vector<int>& ids = set->Ids();
-    if (ids.empty() ||
-        std::any_of(ids.begin(), ids.end(), [this](int id) { return ElementHeld(id); })) {
-        return nullptr;
+    if (ids.empty()) {
+        return "an element set that holds no element";
     }
-    return kNotKept;
+    return std::any_of(ids.begin(), ids.end(), [this](int id) { return ElementHeld(id); })
+               ? nullptr
+               : kNotKept;
 }
 
 bool AbaqusImporter::LoadTargetDefined(int kind, const abrLoadItem& item) const {
@@ -680,19 +665,12 @@ bool AbaqusImporter::ElementHeld(int id) const {
 }
 
 void AbaqusImporter::CheckLoadTargets() {
-    pendingLoadLines.clear();
-    int s = 0;
     const bool structural = IsStructuralAnalysis(GetAnalysisType());
     for (const abrStep& step : history.Steps()) {
-        ++s;
         for (const abrLoadBC& block : step.Loads()) {
             const int kind = block.GetKind();
-            if (block.Carried()) {
-                continue;  // accounted in the step that gave it
-            }
-            if (kind == LOAD_PRETENSION) {
-                ++pendingLoadLines[{s, kind}];
-                continue;
+            if (block.Carried() || kind == LOAD_PRETENSION) {
+                continue;  // a copy is accounted in the step that gave it
             }
             bool heat = false;
             bool structuralOnly = false;
@@ -702,32 +680,35 @@ void AbaqusImporter::CheckLoadTargets() {
                     structuralOnly = r.structural;
                 }
             }
-            const int first = block.ItemCount() > 0 ? block.ItemAt(0).Line() : 0;
             if (!AmplitudeOfBlockHeld(block)) {
                 const std::string why =
                     "its amplitude is not held: " +
                     HoldOfAmplitude(history, ParameterText(block.Parameters(), PARAM_AMPLITUDE))
                         .why;
-                PassOverLoadLines(kind, block.ItemCount(), first, why.c_str());
+                PassOverBlockLines(kind, block, why.c_str());
                 continue;
             }
             if (structural && heat) {
-                PassOverLoadLines(kind, block.ItemCount(), first,
-                                  "heat loads are not imported into a structural model");
+                PassOverBlockLines(kind, block,
+                                   "heat loads are not imported into a structural model");
                 continue;
             }
             if (!structural && structuralOnly) {
-                PassOverLoadLines(kind, block.ItemCount(), first,
-                                  "the load is not imported into a heat-transfer model");
+                PassOverBlockLines(kind, block,
+                                   "the load is not imported into a heat-transfer model");
                 continue;
             }
             for (const abrLoadItem& item : block.Items()) {
-                const char* missing = LoadTargetMissing(kind, item);
-                if (missing == nullptr) {
-                    ++pendingLoadLines[{s, kind}];
+                // A force or moment on a degree of freedom the host's loads do not hold reaches
+                // no record.
+                const bool dofHeld = kind != LOAD_CLOAD || (item.Dof() >= 1 && item.Dof() <= 6);
+                const std::string dof = "degree of freedom " + std::to_string(item.Dof()) +
+                                        ", which the host's forces and moments do not hold (1 to "
+                                        "6)";
+                const char* missing = dofHeld ? LoadTargetMissing(kind, item) : dof.c_str();
+                if (missing == nullptr || !settledLoadLines.insert({kind, item.Line()}).second) {
                     continue;
                 }
-                passedOverLoadLines.insert({kind, item.Line()});
                 ledger.PassOver(LinesOf(kind), 1);
                 const std::string target =
                     item.Name().empty() ? "id " + std::to_string(item.Id()) : item.Name();
@@ -754,53 +735,75 @@ bool AbaqusImporter::AmplitudeOfBlockHeld(const abrLoadBC& block) const {
            HoldOfAmplitude(history, amplitude).held;
 }
 
+std::vector<int> AbaqusImporter::RecordLines(int kind, const abrLoadBC& block) {
+    // A pre-tension section is one record, named at its keyword line.
+    if (kind == LOAD_PRETENSION) {
+        return {block.Line()};
+    }
+    std::vector<int> lines;
+    lines.reserve(block.Items().size());
+    for (const abrLoadItem& item : block.Items()) {
+        lines.push_back(item.Line());
+    }
+    return lines;
+}
+
 void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
     importedSteps = stepImported;
-    for (auto it = pendingLoadLines.begin(); it != pendingLoadLines.end();) {
-        const auto [step, kind] = it->first;
-        if (operatedLoadKinds.count(kind) == 0) {
-            ++it;  // no operation took the kind: left unaccounted, a fault the balance names
-            continue;
+    int s = 0;
+    for (const abrStep& step : history.Steps()) {
+        ++s;
+        const auto index = static_cast<std::size_t>(s - 1);
+        const bool imported = index < stepImported.size() && stepImported[index];
+        const std::string notImported = "their step " + std::to_string(s) + " is not imported";
+        for (const abrLoadBC& block : step.Loads()) {
+            const int kind = block.GetKind();
+            if (block.Carried()) {
+                continue;
+            }
+            std::int64_t leftOut = 0;
+            int first = 0;
+            const auto settle = [&](int line, bool taken) {
+                if (!settledLoadLines.insert({kind, line}).second) {
+                    return;
+                }
+                if (!taken) {
+                    // A line no converter took and nothing passed over: a fault of the import,
+                    // left unbalanced in the ledger and named here at its line.
+                    WriteListingMessage(
+                        Listing(),
+                        TranslatedMessage(
+                            "  ...ERROR : %s, line %s: %s line neither imported "
+                            "nor named: no converter took it (a fault of the "
+                            "import)",
+                            {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
+                             LoadKeyword(kind)}));
+                } else if (imported) {
+                    ledger.Send(LinesOf(kind), 1);
+                } else {
+                    ++leftOut;
+                    first = first == 0 ? line : first;
+                }
+            };
+            if (kind == LOAD_PRETENSION) {
+                settle(block.Line(), block.Taken());
+            } else {
+                for (const abrLoadItem& item : block.Items()) {
+                    settle(item.Line(), item.Taken());
+                }
+            }
+            PassOverLoadLines(kind, leftOut, first, notImported.c_str());
         }
-        const auto index = static_cast<std::size_t>(step - 1);
-        if (index < stepImported.size() && stepImported[index]) {
-            ledger.Send(LinesOf(kind), it->second);
-        } else {
-            const std::string why = "their step " + std::to_string(step) + " is not imported";
-            PassOverLoadLines(kind, it->second, 0, why.c_str());
-        }
-        it = pendingLoadLines.erase(it);
     }
 }
 
 void AbaqusImporter::PassOverPendingLoadLines(const char* why, int onlyKind) {
-    // The pre-tension sections are named one by one at their keyword lines.
-    if (onlyKind == 0 || onlyKind == LOAD_PRETENSION) {
-        int s = 0;
-        for (const abrStep& step : history.Steps()) {
-            ++s;
-            const auto pending = pendingLoadLines.find({s, LOAD_PRETENSION});
-            for (const abrLoadBC& block : step.Loads()) {
-                if (pending == pendingLoadLines.end() || pending->second <= 0 ||
-                    block.GetKind() != LOAD_PRETENSION || block.Carried()) {
-                    continue;
-                }
-                --pending->second;
-                PassOverLoadLines(LOAD_PRETENSION, 1, block.Line(), why);
+    for (const abrStep& step : history.Steps()) {
+        for (const abrLoadBC& block : step.Loads()) {
+            if (!block.Carried() && (onlyKind == 0 || block.GetKind() == onlyKind)) {
+                PassOverBlockLines(block.GetKind(), block, why);
             }
         }
-    }
-    std::map<int, std::int64_t> passed;
-    for (auto it = pendingLoadLines.begin(); it != pendingLoadLines.end();) {
-        if (onlyKind != 0 && it->first.second != onlyKind) {
-            ++it;
-            continue;
-        }
-        passed[it->first.second] += it->second;
-        it = pendingLoadLines.erase(it);
-    }
-    for (const auto& [kind, count] : passed) {
-        PassOverLoadLines(kind, count, 0, why);
     }
 }
 
@@ -823,16 +826,6 @@ void AbaqusImporter::AccountOperation(UploadOperation operation) {
         {UploadOperation::kTemperatureTables, LOAD_TEMPERATURE},
         {UploadOperation::kBoltPreLoads, LOAD_PRETENSION},
     };
-    // The operations that take their kind whole, naming what they leave out.
-    static constexpr struct {
-        UploadOperation operation;
-        const char* kind;
-    } kWholeKinds[] = {
-        {UploadOperation::kContactPairs, ImportLedger::kContactPairs},
-        {UploadOperation::kEquations, ImportLedger::kEquations},
-        {UploadOperation::kTies, ImportLedger::kTies},
-        {UploadOperation::kCouplings, ImportLedger::kCouplings},
-    };
     if (!ledger.Taken()) {
         return;
     }
@@ -844,22 +837,22 @@ void AbaqusImporter::AccountOperation(UploadOperation operation) {
             operatedLoadKinds.insert(row.kind);
         }
     }
-    for (const auto& row : kWholeKinds) {
-        if (row.operation == operation) {
-            ledger.SendRest(row.kind);
-        }
-    }
 }
 
 void AbaqusImporter::PassOverSimulationObjects(const char* why) {
-    for (const char* kind : {ImportLedger::kContactPairs, ImportLedger::kEquations,
-                             ImportLedger::kTies, ImportLedger::kCouplings}) {
-        const std::int64_t count = ledger.Of(kind).Unaccounted();
-        if (count > 0) {
-            ledger.PassOver(kind, count);
-            WriteListingMessage(Listing(), TranslatedMessage("  ...WARNING : %s %s left out: %s",
-                                                             {std::to_string(count), kind, why}));
-        }
+    for (int i = 1; i <= interactions.PairCount(); ++i) {
+        PassOverRecord(ImportLedger::kContactPairs, interactions.PairAt(i).Line(),
+                       "contact pair " + std::to_string(i), why);
+    }
+    for (const abrEquation& equation : history.Equations()) {
+        PassOverRecord(ImportLedger::kEquations, equation.Line(), "*EQUATION", why);
+    }
+    for (int i = 1; i <= ties.Count(); ++i) {
+        PassOverRecord(ImportLedger::kTies, ties.At(i).Line(), "*TIE " + ties.At(i).Name(), why);
+    }
+    for (int i = 1; i <= couplings.Count(); ++i) {
+        PassOverRecord(ImportLedger::kCouplings, couplings.At(i).Line(),
+                       "*COUPLING " + couplings.At(i).Name(), why);
     }
 }
 

@@ -337,6 +337,7 @@ int UploadContactPairs(AbaqusImporter& importer) {
         lbcs.SetImportPolicy(type, kAlwaysNew, kAllowDuplicates);
         lbcs.Add(name + "_pair" + std::to_string(i), type, kContactCard, kContactSubtype, i,
                  eSIMULATION_OBJECT, object, nullptr, 0);
+        importer.ledger.Send(ImportLedger::kContactPairs, 1);
         importer.usedInteractions.insert(name);
         importer.thermalContact = importer.thermalContact || thermal;
     }

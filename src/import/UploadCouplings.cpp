@@ -1,7 +1,7 @@
 // Every *COUPLING of a structural deck (with its *KINEMATIC or *DISTRIBUTING line) as an
 // "AbaqusCoupling" object whose two Nodes target sets hold the reference node. A coupling without
-// a reference node is left out without a message; a SURFACE or ORIENTATION that names nothing
-// known leaves its property out.
+// a reference node, and every coupling of a deck that is not structural, is left out and named at
+// its keyword line; a SURFACE or ORIENTATION that names nothing known leaves its property out.
 //
 // Degrees of freedom: "DOF1" to "DOF6" are the double 1.0 for every DOF that one of the data
 // lines' ranges (first, last) covers, the unset integer otherwise. A range reaching beyond 1 to 6
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/ImportLedger.h"
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -113,21 +114,28 @@ Attributes CouplingProperties(AbaqusImporter& importer, const abrCoupling& coupl
 }  // namespace
 
 int UploadCouplings(AbaqusImporter& importer) {
-    if (importer.GetAnalysisType() != SolutionTypes::kStructural) {
-        return 0;
-    }
+    const bool structural = importer.GetAnalysisType() == SolutionTypes::kStructural;
     LbcManager& lbcs = importer.model->GetLbcManager();
     for (int i = 1; i <= importer.couplings.Count(); ++i) {
         const abrCoupling& coupling = importer.couplings.At(i);
-        const Attributes attributes = CouplingProperties(importer, coupling);
-        int referenceNode = 0;
-        if (coupling.GetInt("Ref Node", referenceNode) != PROPERTY_FOUND) {
+        const std::string what = "*COUPLING " + coupling.Name();
+        if (!structural) {
+            importer.PassOverRecord(ImportLedger::kCouplings, coupling.Line(), what,
+                                    "couplings are imported in structural analyses only");
             continue;
         }
+        int referenceNode = 0;
+        if (coupling.GetInt("Ref Node", referenceNode) != PROPERTY_FOUND) {
+            importer.PassOverRecord(ImportLedger::kCouplings, coupling.Line(), what,
+                                    "it names no reference node");
+            continue;
+        }
+        const Attributes attributes = CouplingProperties(importer, coupling);
         std::vector<TargetSet> targetSets(
             kReferenceNodeSets, TargetSet(TargetSet::kNodes, std::vector<int>{referenceNode}));
         AddSimulationObject(lbcs, {coupling.Name(), kCoupling, kCouplingCard, kCouplingSubtype, i},
                             attributes, targetSets);
+        importer.ledger.Send(ImportLedger::kCouplings, 1);
     }
     return 0;
 }

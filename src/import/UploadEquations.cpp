@@ -11,7 +11,8 @@
 //
 // An equation the reader gave a fault (a term on a node set the deck does not define, on no
 // node, on a degree of freedom the host does not hold) or with a term on a node the deck does
-// not define is sent in no part: it is named at its line and passed over.
+// not define is sent in no part: it is named at its line and passed over. Each equation sent is
+// counted sent in the ledger here, one by one.
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/ImportLedger.h"
 #include "import/SimulationObjects.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -128,6 +130,8 @@ int UploadEquations(AbaqusImporter& importer) {
             continue;
         }
         if (terms.Count() == 0) {
+            importer.PassOverRecord(ImportLedger::kEquations, equation.Line(), "*EQUATION",
+                                    "it holds no term");
             continue;
         }
         std::vector<TargetSet> targetSets = EquationTargets(terms);
@@ -135,6 +139,7 @@ int UploadEquations(AbaqusImporter& importer) {
             lbcs,
             {"Multi_Point_Constraints_" + std::to_string(j), type, kEquationCard, kEquationCard, j},
             EquationProperties(terms), targetSets);
+        importer.ledger.Send(ImportLedger::kEquations, 1);
     }
     return 0;
 }

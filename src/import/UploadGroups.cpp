@@ -109,16 +109,32 @@ bool KeptElementIds(const ElemManager& elements, const std::vector<int>& ids,
     return true;
 }
 
-// The same for the members of a node set.
-bool KeptNodeIds(const NodeManager& nodes, const std::vector<int>& ids, std::vector<int>& kept,
+// The same for the members of a node set; the set's members on nodes the deck does not define
+// are named with the set (the first few of their ids).
+bool KeptNodeIds(AbaqusImporter& importer, const abrNodeSet& set, std::vector<int>& kept,
                  long long& leftOut) {
+    const NodeManager& nodes = importer.model->GetNodeManager();
+    const std::vector<int>& ids = set.Ids();
     const auto held = [&nodes](int id) { return id > 0 && nodes.HasNode(id); };
     if (std::all_of(ids.begin(), ids.end(), held)) {
         return false;
     }
     kept.clear();
     std::copy_if(ids.begin(), ids.end(), std::back_inserter(kept), held);
-    leftOut += static_cast<long long>(ids.size() - kept.size());
+    const std::size_t missing = ids.size() - kept.size();
+    leftOut += static_cast<long long>(missing);
+    constexpr std::size_t kNamedIds = 5;
+    std::string named;
+    std::size_t count = 0;
+    for (const int id : ids) {
+        if (!held(id) && count++ < kNamedIds) {
+            named += (named.empty() ? "" : ", ") + std::to_string(id);
+        }
+    }
+    named += missing > kNamedIds ? ", ..." : "";
+    importer.WarnAtLine(set.Line(), "node set " + set.GetName() + ": " + std::to_string(missing) +
+                                        " members are nodes the deck does not define (" + named +
+                                        "); they are left out of the set");
     return true;
 }
 
@@ -134,19 +150,15 @@ int UploadGroups(AbaqusImporter& importer) {
     const std::vector<abrNodeSet>& nodeSets = importer.nodes.NodeSets();
     const int elementCount = static_cast<int>(elementSets.size());
     // Members the conversion passes took out of the sets with the blocks they removed (element
-    // types the import does not read, named at their first block): passed over with them.
-    std::int64_t present = 0;
-    for (const abrElementSet& set : elementSets) {
-        present += set.Count();
-    }
-    const std::int64_t removed =
-        importer.ledger.Of(ImportLedger::kElementSetMembers).held - present;
-    if (removed > 0) {
-        importer.ledger.PassOver(ImportLedger::kElementSetMembers, removed);
+    // types the import does not read, named at their first block): passed over with them, set by
+    // set.
+    for (const abrElementList::RemovedMembers& removed : importer.elements.RemovedSetMembers()) {
+        importer.ledger.PassOver(ImportLedger::kElementSetMembers, removed.count);
         WriteListingLine(importer.Listing(),
-                         TranslatedMessage("     Warning: %s element set members have been left "
-                                           "out with the element blocks the import does not read.",
-                                           std::to_string(removed)));
+                         TranslatedMessage("     Warning: %s members of element set %s have been "
+                                           "left out with the element blocks the import does not "
+                                           "read.",
+                                           {std::to_string(removed.count), removed.set}));
     }
     const ElemManager& elements = importer.model->GetElemManager();
     long long leftOut = 0;
@@ -189,7 +201,7 @@ int UploadGroups(AbaqusImporter& importer) {
     for (int j = 1; j <= static_cast<int>(nodeSets.size()); ++j) {
         const abrNodeSet& set = nodeSets[static_cast<std::size_t>(j - 1)];
         const long long before = nodesLeftOut;
-        if (KeptNodeIds(modelNodes, set.Ids(), kept, nodesLeftOut)) {
+        if (KeptNodeIds(importer, set, kept, nodesLeftOut)) {
             keptNodes[j] = kept;
             if (kept.empty()) {
                 continue;  // every member left out, and counted
@@ -239,12 +251,6 @@ int UploadGroups(AbaqusImporter& importer) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(leftOut) +
                                      " element set members have been left out with their "
                                      "elements.\n");
-    }
-    if (nodesLeftOut > 0) {
-        WriteListingMessage(importer.Listing(),
-                            "  ...WARNING : " + std::to_string(nodesLeftOut) +
-                                " node set members have been left out: the deck does not define "
-                                "them as nodes");
     }
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

@@ -91,7 +91,7 @@ int UploadTies(AbaqusImporter& importer) {
         const abrTie& tie = importer.ties.At(i);
         const std::string what = "*TIE " + tie.Name();
         if (!structural) {
-            importer.PassOverRecord(ImportLedger::kTies, 0, what,
+            importer.PassOverRecord(ImportLedger::kTies, tie.Line(), what,
                                     "ties are imported in structural analyses only");
             continue;
         }
@@ -102,7 +102,7 @@ int UploadTies(AbaqusImporter& importer) {
         Uid source;
         if (!FirstRegionNamed(regions, tie.Slave(), target) ||
             !FirstRegionNamed(regions, tie.Master(), source)) {
-            importer.PassOverRecord(ImportLedger::kTies, 0, what,
+            importer.PassOverRecord(ImportLedger::kTies, tie.Line(), what,
                                     "its surfaces " + tie.Slave() + ", " + tie.Master() +
                                         " are not both surfaces the host got");
             continue;
@@ -119,6 +119,7 @@ int UploadTies(AbaqusImporter& importer) {
         AddSimulationObject(lbcs,
                             {tie.Name(), tiedNodes ? kTie : kManualTie, kTieCard, kTieSubtype, i},
                             attributes, targetSets);
+        importer.ledger.Send(ImportLedger::kTies, 1);
     }
     return 0;
 }

@@ -174,13 +174,18 @@ TEST_F(ImportLedgerTest, ParametersThatChangeTheMeaningAreNamed) {
     }
 }
 
-// Node set members the deck does not define as nodes are left out, counted and named, as
-// element set members are; the import goes on.
+// Node set members the deck does not define as nodes are left out, counted and named with their
+// set at the set's keyword line (the first block that gave it members), as element set members
+// are; the import goes on.
 TEST_F(ImportLedgerTest, NodeSetMembersWithoutNodesAreLeftOut) {
-    const std::string deck =
-        Write("nset.inp", std::string(kBrick) + "*NSET, NSET=TOP\n5, 6, 7, 8, 99\n");
+    const std::string deck = Write("nset.inp", std::string(kBrick) +
+                                                   "*NSET, NSET=TOP\n5, 6, 7, 8, 99\n"  // 17-18
+                                                   "*NSET, NSET=TOP\n98\n");            // 19-20
     EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out;
-    EXPECT_TRUE(Listed("1 node set members have been left out")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 17: node set TOP: 2 members are nodes the deck does not "
+                              "define (98, 99); they are left out of the set"))
+        << listing;
+    EXPECT_NE(Row("node set members").find("14, 12, 2"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
 
@@ -369,6 +374,67 @@ TEST_F(ImportLedgerTest, WhatNamesAnElementLeftOutIsNamed) {
         << listing;
     EXPECT_NE(Row("*DLOAD lines").find("3, 1, 2"), std::string::npos) << listing;
     EXPECT_NE(Row("contact pairs").find("1, 0, 1"), std::string::npos) << listing;
+    EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// The converters of the simulation objects say each object sent or left out, one by one: in a
+// heat-transfer model a tie and a coupling are named at their lines (no kind is taken whole),
+// and in a structural model the same objects are sent.
+TEST_F(ImportLedgerTest, SimulationObjectsAreAccountedOneByOne) {
+    struct Case {
+        const char* name;
+        const char* element;
+        const char* procedure;
+        const char* ties;
+        const char* couplings;
+    };
+    const Case cases[] = {
+        {"heat", "DC3D8", "*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\n1, 11, 11, 20.\n", "1, 0, 1",
+         "1, 0, 1"},
+        {"static", "C3D8", "*STATIC\n*BOUNDARY\n1, 1, 3\n", "1, 1, 0", "1, 1, 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string model = std::string(kBrick) + "*CONDUCTIVITY\n50.\n";
+        model.replace(model.find("C3D8"), 4, c.element);
+        const std::string deck =
+            Write(std::string(c.name) + ".inp",
+                  model +
+                      "*ELSET, ELSET=B2\n1\n*SURFACE, NAME=TOP\nB, S2\n"          // 19-22
+                      "*SURFACE, NAME=BOTTOM\nB2, S1\n"                           // 23-24
+                      "*TIE, NAME=T1, ADJUST=NO\nTOP, BOTTOM\n"                   // 25-26
+                      "*COUPLING, REF NODE=1, SURFACE=TOP, CONSTRAINT NAME=C1\n"  // 27
+                      "*KINEMATIC\n1, 3\n*STEP\n" +                               // 28-30
+                      c.procedure +
+                      "*END STEP\n");
+        Import(deck);
+        if (std::string(c.ties) == "1, 0, 1") {
+            EXPECT_TRUE(Listed(deck + ", line 25: *TIE T1 left out: ties are imported in "
+                                      "structural analyses only"))
+                << listing;
+            EXPECT_TRUE(Listed(deck + ", line 27: *COUPLING C1 left out: couplings are imported "
+                                      "in structural analyses only"))
+                << listing;
+        }
+        EXPECT_NE(Row("ties").find(c.ties), std::string::npos) << listing;
+        EXPECT_NE(Row("couplings").find(c.couplings), std::string::npos) << listing;
+        EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+    }
+}
+
+// A *CLOAD line on a degree of freedom the host's forces and moments do not hold is named at its
+// line and passed over; the block's other line is sent.
+TEST_F(ImportLedgerTest, AForceOnADegreeOfFreedomTheHostLacksIsNamed) {
+    const std::string deck =
+        Write("cloaddof.inp", std::string(kBrick) +
+                                  "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n"       // 17-20
+                                  "*CLOAD\n7, 8, 1.\n7, 3, 1.\n*END STEP\n");  // 21-24
+    Import(deck);
+    EXPECT_TRUE(Listed(deck + ", line 22: *CLOAD line on id 7, degree of freedom 8, which the "
+                              "host's forces and moments do not hold (1 to 6): the line is left "
+                              "out"))
+        << listing;
+    EXPECT_NE(Row("*CLOAD lines").find("2, 1, 1"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
 

@@ -185,6 +185,7 @@ int AbaqusImporter::UploadBodyLoads(int n) {
             attributes.SetDoubles(LbcNames::kLocalAxis, AxisOf(item), 0);
             AddPerEntityRecord(lbcs, kCentrifugal, position, attributes, target, name);
         }
+        item.MarkTaken();
     }
     return 0;
 }

@@ -188,6 +188,8 @@ int AbaqusImporter::UploadBoltPreLoads() {
         }
         if (!why.empty()) {
             RefuseLoadBlock(LOAD_PRETENSION, section, why.c_str());
+        } else if (const abrLoadBC* block = history.LoadBlock(LOAD_PRETENSION, section)) {
+            block->MarkTaken();
         }
     }
     return 0;

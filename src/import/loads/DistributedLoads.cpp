@@ -40,6 +40,8 @@
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/LoadLabel.h"
+#include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
@@ -149,6 +151,20 @@ int DispatchDistributedLoads(AbaqusImporter& importer, PressureConverter facePre
     const int count = importer.history.DloadCount();
     for (int n = 1; n <= count; ++n) {
         const int bodyType = importer.history.DloadBodyType(n);
+        // A block that gives body loads and face loads together is read by the kind of its
+        // first line: each line of the other kind is named and left out.
+        if (const abrLoadBC* block = importer.history.LoadBlock(LOAD_DLOAD, n)) {
+            for (const abrLoadItem& item : block->Items()) {
+                if ((BodyLoadType(item.Label()) != 0) == (bodyType == 1)) {
+                    importer.PassOverConvertedLine(
+                        LOAD_DLOAD, *block, item,
+                        bodyType == 1 ? "a body load in a *DLOAD block whose first line loads "
+                                        "faces (only the first line's kind is read)"
+                                      : "a face load in a *DLOAD block whose first line is a "
+                                        "body load (only the first line's kind is read)");
+                }
+            }
+        }
         if (bodyType == 1) {
             (importer.*(importer.history.DloadOnBeam(n) ? &AbaqusImporter::UploadBeamPressure
                                                         : facePressure))(n);

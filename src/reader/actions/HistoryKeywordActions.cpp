@@ -243,11 +243,18 @@ void StoreLoad(Context& c, const LoadKeyword& row) {
         c.state.history.amplitudeReferences.push_back(
             {c.dataLine, DeckBlockName(row.block), UpperCaseCopy(amplitude)});
     }
+    // A block whose every line was left out (each named) is no load of the summary; a block
+    // given without lines (OP=NEW alone) still is.
+    const bool counted =
+        history.CurrentLoadBC().ItemCount() > 0 || c.state.loadLines.blockRead == 0;
     history.AddLoadBC();
     if (c.WriteDoneOnce(row.lineKey, row.doneLine) && row.block == B::Dsload) {
         for (const char* note : kDsloadNotes) {
             c.WriteLine(note);
         }
+    }
+    if (!counted) {
+        return;
     }
     ++(c.state.counters.*row.counter);
     if (row.detail != nullptr) {

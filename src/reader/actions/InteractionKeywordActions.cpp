@@ -402,6 +402,7 @@ const TieParameter kTieParameters[] = {
 
 void TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
     abrTieList& ties = c.deck.ties;
+    ties.Current().SetLine(c.dataLine);
     for (const TieParameter& row : kTieParameters) {
         if (row.id != id) {
             continue;
@@ -429,6 +430,7 @@ void CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
     abrCouplingList& couplings = c.deck.couplings;
     int node = 0;
     double radius = 0.0;
+    couplings.Current().SetLine(c.dataLine);
     switch (id) {
         case PARAM_NAME:
             couplings.Current().SetName(UpperOf(text));

@@ -29,9 +29,13 @@ void ToAmplitude(Context& c, DeckBlock, int id, const abrParameterValue& v) {
 }
 void ToNodeBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddNodeBlockParameter(id, v);
+    if (id == PARAM_NSET) {
+        c.deck.nodes.SetWorkSetLine(c.dataLine);
+    }
 }
 void ToNodeSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddNodeSetParameter(id, v);
+    c.deck.nodes.SetWorkSetLine(c.dataLine);
 }
 void ToTransform(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddTransformParameter(id, v);

@@ -473,18 +473,35 @@ void abrElementList::DeleteBlock(int i) {
             std::find_if(sets_.begin(), sets_.end(),
                          [&elset](const abrElementSet& s) { return s.GetName() == elset; });
         if (named != sets_.end()) {
+            NoteRemovedMembers(named->GetName(), named->Count());
             sets_.erase(named);
             RebuildSetNames();
         }
     }
     std::sort(ids.begin(), ids.end());
     for (abrElementSet& set : sets_) {
+        const int before = set.Count();
         set.RemoveIds(ids);
+        NoteRemovedMembers(set.GetName(), before - set.Count());
     }
     SetsChanged();
     WriteListingLine(listing_, "         Deleting element block " + elset);
     blocks_.erase(blocks_.begin() + i);
     BlocksChanged();
+}
+
+void abrElementList::NoteRemovedMembers(const std::string& set, std::int64_t count) {
+    if (count <= 0) {
+        return;
+    }
+    const auto known =
+        std::find_if(removedMembers_.begin(), removedMembers_.end(),
+                     [&set](const RemovedMembers& removed) { return removed.set == set; });
+    if (known != removedMembers_.end()) {
+        known->count += count;
+    } else {
+        removedMembers_.push_back({set, count});
+    }
 }
 
 void abrElementList::BlocksChanged() {
@@ -504,6 +521,7 @@ std::vector<std::vector<std::int32_t>> abrElementList::TakeNodeLists() {
 
 void abrElementList::Clear() {
     overriddenBlockElsets_.clear();
+    removedMembers_.clear();
     blocks_.clear();
     sets_.clear();
     setNames_.clear();

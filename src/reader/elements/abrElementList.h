@@ -235,6 +235,13 @@ class abrElementList {
 
     // Ids of every element a DeleteBlock removed, ascending.
     const std::vector<int>& RemovedElementIds() const { return removedIds_.Ids(); }
+    // The element set members the DeleteBlock calls took out with their blocks, by set name in
+    // the order the sets lost them (a set named by a removed block's ELSET goes whole).
+    struct RemovedMembers {
+        std::string set;
+        std::int64_t count = 0;
+    };
+    const std::vector<RemovedMembers>& RemovedSetMembers() const { return removedMembers_; }
 
     // The element passes.
     int UpdateInitial(const abrSectionList& sections);
@@ -261,6 +268,7 @@ class abrElementList {
     abrElementSet* StoredSet(const std::string& name);
     void SetsChanged();
     void RebuildSetNames();
+    void NoteRemovedMembers(const std::string& set, std::int64_t count);
     // Brings the element index and the ELSET map up to date with the stored blocks.
     void RefreshElementIndex() const;
     void RefreshElsetIndex() const;
@@ -270,6 +278,7 @@ class abrElementList {
     abrNodePart& nodes_;
 
     abrSet removedIds_;
+    std::vector<RemovedMembers> removedMembers_;
     abrMpcList mpcs_;
     abrElementBlock workBlock_;
     abrElementSet workSet_;

@@ -34,6 +34,19 @@ bool HasBodyItems(int kind) {
     return kind == LOAD_DLOAD || kind == LOAD_DFLUX;
 }
 
+bool IsBodyItem(int kind, const abrLoadItem& item) {
+    return HasBodyItems(kind) && BodyLoadType(item.Label()) != 0;
+}
+
+// Whether every item of the block is a body load: each is then one row of the value queries. In
+// a block that loads faces too, a body item gives no row (the face queries read the face lines
+// only, the body converter its own lines).
+bool IsBodyBlock(int kind, const abrLoadBC& block) {
+    return HasBodyItems(kind) && !block.Items().empty() &&
+           std::all_of(block.Items().begin(), block.Items().end(),
+                       [kind](const abrLoadItem& item) { return IsBodyItem(kind, item); });
+}
+
 // The slot of a *CLOAD dof in its row of three: forces and moments share them; -1 for a dof
 // with no slot.
 int CloadSlot(int dof) {
@@ -620,12 +633,12 @@ std::int64_t abrHistory::ItemTargets(int kind, const abrLoadItem& item,
 
 std::int64_t abrHistory::CountTargetsOf(int kind, const abrLoadBC& block,
                                         LoadTargets::Warnings warnings) const {
+    if (IsBodyBlock(kind, block)) {
+        return block.ItemCount();
+    }
     std::int64_t count = 0;
     for (const abrLoadItem& item : block.Items()) {
-        if (HasBodyItems(kind) && BodyLoadType(item.Label()) != 0) {
-            return block.ItemCount();
-        }
-        count += ItemTargets(kind, item, warnings);
+        count += IsBodyItem(kind, item) ? 0 : ItemTargets(kind, item, warnings);
     }
     return count;
 }
@@ -669,11 +682,14 @@ int abrHistory::CountTargets(int kind, int n) {
 template <class F, class Body>
 void abrHistory::ForEachRow(int kind, const abrLoadBC& block, int rows, F&& f, Body&& body) const {
     const LoadTargets targets = Targets();
+    const bool bodyBlock = IsBodyBlock(kind, block);
     int row = 0;
     for (int i = 0; i < block.ItemCount(); ++i) {
         const abrLoadItem& item = block.ItemAt(i);
-        if (HasBodyItems(kind) && BodyLoadType(item.Label()) != 0) {
-            body(i, item);
+        if (IsBodyItem(kind, item)) {
+            if (bodyBlock) {
+                body(i, item);
+            }
             continue;
         }
         targets.ForEach(kind, item, [&](const LoadTarget& target) {
@@ -691,8 +707,12 @@ void abrHistory::GetTargetNodes(int kind, int n, int capacity, int ids[]) {
         return;
     }
     const LoadTargets targets = Targets();
+    const bool bodyBlock = IsBodyBlock(kind, *block);
     int written = 0;
     for (const abrLoadItem& item : block->Items()) {
+        if (!bodyBlock && IsBodyItem(kind, item)) {
+            continue;
+        }
         targets.ForEach(kind, item, [&](const LoadTarget& target) {
             if (written < capacity && !target.placeholder) {
                 ids[written] = target.id;
@@ -721,6 +741,7 @@ void abrHistory::GetCloadValues(int n, double values[]) {
         const int slot = CloadSlot(item.Dof());
         if (slot >= 0) {
             values[row * kCloadWidth + slot] = item.Magnitude();
+            item.MarkTaken();
         }
     });
 }
@@ -731,18 +752,23 @@ void abrHistory::GetCloadValuesOfKind(int n, bool moments, double values[], unsi
         if (slot >= 0 && (item.Dof() >= 4) == moments) {
             values[row * kCloadWidth + slot] = item.Magnitude();
             given[row] = 1;
+            item.MarkTaken();
         }
     });
 }
 
 void abrHistory::GetCfluxValues(int n, double values[]) {
-    WriteRows(LOAD_CFLUX, n, values,
-              [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });
+    WriteRows(LOAD_CFLUX, n, values, [&](const abrLoadItem& item, int row) {
+        values[row] = item.Magnitude();
+        item.MarkTaken();
+    });
 }
 
 void abrHistory::GetTemperatureValues(int n, double values[]) {
-    WriteRows(LOAD_TEMPERATURE, n, values,
-              [&](const abrLoadItem& item, int row) { values[row] = item.Temperature(); });
+    WriteRows(LOAD_TEMPERATURE, n, values, [&](const abrLoadItem& item, int row) {
+        values[row] = item.Temperature();
+        item.MarkTaken();
+    });
 }
 
 void abrHistory::GetBoundaryValues(int n, double values[]) {
@@ -751,6 +777,7 @@ void abrHistory::GetBoundaryValues(int n, double values[]) {
         for (int column = 0; column < kBoundaryWidth; ++column) {
             if ((columns & (1u << column)) != 0) {
                 values[row * kBoundaryWidth + column] = item.Magnitude();
+                item.MarkTaken();
             }
         }
     });
@@ -763,12 +790,15 @@ void abrHistory::GetFilmValues(int kind, int n, double pairs[]) {
     WriteRows(kind, n, pairs, [&](const abrLoadItem& item, int row) {
         pairs[row * kFilmWidth] = item.Temperature();
         pairs[row * kFilmWidth + 1] = item.Coefficient();
+        item.MarkTaken();
     });
 }
 
 void abrHistory::GetElementLoadValues(int kind, int n, double values[]) {
-    WriteRows(kind, n, values,
-              [&](const abrLoadItem& item, int row) { values[row] = item.Magnitude(); });
+    WriteRows(kind, n, values, [&](const abrLoadItem& item, int row) {
+        values[row] = item.Magnitude();
+        item.MarkTaken();
+    });
 }
 
 void abrHistory::GetDloadValues(int n, double values[]) {
@@ -785,8 +815,12 @@ void abrHistory::GetFaces(int kind, int n, int capacity, int elements[], int fac
         return;
     }
     const LoadTargets targets = Targets();
+    const bool bodyBlock = IsBodyBlock(kind, *block);
     int entry = 0;
     for (const abrLoadItem& item : block->Items()) {
+        if (!bodyBlock && IsBodyItem(kind, item)) {
+            continue;
+        }
         const int labelFace = LabelFace(kind, item.Label());
         targets.ForEach(kind, item, [&](const LoadTarget& target) {
             if (entry < capacity && !target.placeholder) {

@@ -102,6 +102,9 @@ class ImportListing;
 // what no item writes keeps the caller's content. The value queries never write past
 // CountTargets rows or outside a row: a dof with no column (a *CLOAD dof outside 1 to 6, a
 // *BOUNDARY dof below 1) writes nothing. Node and face lists stop at the capacity given.
+// Each item whose value a value query writes is marked taken (abrLoadItem::Taken): the import's
+// ledger sends a line a converter took, and names one that no converter took nor any stage passed
+// over (a body-load line, which no value query writes, is marked by its converter).
 // Faces come from the item's label (LoadLabel.h) or, for surface entries, from the entry.
 //
 // Amplitudes: a block names one with AMPLITUDE (stored upper-cased); AmplitudeName gives it,

@@ -12,6 +12,7 @@ void abrLoadBC::Reset() {
     SetKind(kind);
     currentItem_.Clear();
     items_.clear();
+    taken_ = false;
 }
 
 void abrLoadBC::AddCurrentItem() {

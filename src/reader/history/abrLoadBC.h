@@ -34,6 +34,10 @@ class abrLoadBC : public abrData {
     // step that gave them.
     bool Carried() const { return carried_; }
     void SetCarried(bool carried) { carried_ = carried; }
+    // Whether a converter made the block's record (a *PRE-TENSION SECTION, whose block is its one
+    // record; the lines of other blocks are marked one by one, abrLoadItem::Taken).
+    bool Taken() const { return taken_; }
+    void MarkTaken() const { taken_ = true; }
 
     abrLoadItem& CurrentItem() { return currentItem_; }
     const abrLoadItem& CurrentItem() const { return currentItem_; }
@@ -56,6 +60,7 @@ class abrLoadBC : public abrData {
   private:
     std::int32_t inStep_ = kInStep;
     bool carried_ = false;
+    mutable bool taken_ = false;
     abrLoadItem currentItem_;
     std::vector<abrLoadItem> items_;
 };

@@ -76,6 +76,12 @@ class abrLoadItem {
     double Coefficient() const { return coefficient_; }
     void SetCoefficient(double value) { coefficient_ = value; }
 
+    // Whether a converter of the import took the line's values: the history's value queries mark
+    // each line whose values they hand over (abrHistory::GetCloadValues ...). A line no converter
+    // took and no stage of the import passed over is a fault the import's ledger names.
+    bool Taken() const { return taken_; }
+    void MarkTaken() const { taken_ = true; }
+
   private:
     std::int32_t line_ = 0;
     std::int32_t id_ = 0;
@@ -95,6 +101,7 @@ class abrLoadItem {
     double firstGradient_ = 0.0;
     double secondGradient_ = 0.0;
     double coefficient_ = 0.0;
+    mutable bool taken_ = false;
 };
 
 }  // namespace PelmorOrvia

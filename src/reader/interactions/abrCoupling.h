@@ -21,6 +21,9 @@ class abrCoupling {
   public:
     const std::string& Name() const { return name_; }
     void SetName(const std::string& name) { name_ = name; }
+    // The parsed deck's line of the *COUPLING keyword; 0 when not known.
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
 
     void AddInt(const std::string& name, int value);
     void AddReal(const std::string& name, double value);
@@ -50,6 +53,7 @@ class abrCoupling {
     std::vector<abrCouplingProperty> properties_;
     abrCouplingDofRange currentDofRange_;
     std::vector<abrCouplingDofRange> dofRanges_;
+    int line_ = 0;
     int valid_ = 1;
 };
 

@@ -26,6 +26,9 @@ class abrTie {
     void SetMaster(const std::string& name) { master_ = name; }
     const std::string& Slave() const { return slave_; }
     void SetSlave(const std::string& name) { slave_ = name; }
+    // The parsed deck's line of the block's keyword; 0 when not known.
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
 
     void AddReal(const std::string& name, double value);
     void AddText(const std::string& name, const std::string& text);
@@ -47,6 +50,7 @@ class abrTie {
     std::vector<abrTieProperty> properties_;
     std::string master_;
     std::string slave_;
+    int line_ = 0;
     std::uint8_t valid_ = 1;
 };
 

@@ -182,6 +182,7 @@ bool abrNodePart::StoreWorkSet() {
         if (workSet_.DefinedByKeyword() > 0) {
             stored->SetDefinedByKeyword(workSet_.DefinedByKeyword());
         }
+        stored->SetLine(workSet_.Line());
         stored->MergeIds(workSet_);
         for (const std::string& name : workSet_.ReferencedNames()) {
             stored->AddReferencedName(name);

@@ -89,6 +89,9 @@ class abrNodePart {
     // Work node set.
     abrNodeSet& CurrentNodeSet() { return workSet_; }
     int AddNodeSetParameter(int id, const abrParameterValue& value);
+    // The keyword line of the block that gives the set being read its members (the first given
+    // is kept; abrSet::Line).
+    void SetWorkSetLine(int line) { workSet_.SetLine(line); }
     int GetNodeSetParameter(int id, abrParameterValue& out) const;
     int NodeSetGenerate() const { return workSet_.GenerateValue(); }
     int NodeSetHasElset() const { return workSet_.HasElset(); }

@@ -20,13 +20,15 @@ abrSet::abrSet(const abrSet& other)
     : parameters_(other.parameters_),
       ids_(other.Ids()),
       sortedCount_(ids_.size()),
-      definedByKeyword_(other.definedByKeyword_) {}
+      definedByKeyword_(other.definedByKeyword_),
+      line_(other.line_) {}
 
 abrSet::abrSet(abrSet&& other) noexcept
     : parameters_(std::move(other.parameters_)),
       ids_(std::move(other.ids_)),
       sortedCount_(other.sortedCount_),
-      definedByKeyword_(other.definedByKeyword_) {
+      definedByKeyword_(other.definedByKeyword_),
+      line_(other.line_) {
     other.ids_.clear();
     other.sortedCount_ = 0;
 }
@@ -38,6 +40,7 @@ abrSet& abrSet::operator=(const abrSet& other) {
         ids_ = other.Ids();
         sortedCount_ = ids_.size();
         definedByKeyword_ = other.definedByKeyword_;
+        line_ = other.line_;
     }
     return *this;
 }
@@ -49,6 +52,7 @@ abrSet& abrSet::operator=(abrSet&& other) noexcept {
         ids_ = std::move(other.ids_);
         sortedCount_ = other.sortedCount_;
         definedByKeyword_ = other.definedByKeyword_;
+        line_ = other.line_;
         other.ids_.clear();
         other.sortedCount_ = 0;
     }
@@ -80,6 +84,7 @@ void abrSet::Clear() {
     ids_.clear();
     sortedCount_ = 0;
     referencedNames_.clear();
+    line_ = 0;
 }
 
 void abrSet::Insert(int id) {

@@ -21,8 +21,12 @@ namespace PelmorOrvia {
 // refuses a second with -1. The name lives under NSET here and in abrNodeSet, under ELSET in
 // abrElementSet.
 //
-// Copies: a copy (or a move) carries the ids, the parameters and the flag; its list of
-// referenced set names is empty. Clear empties ids, parameters and names but keeps the flag.
+// Line: the parsed deck's keyword line of the first block that gave the set members (0 when not
+// known), for the listing lines that name the set.
+//
+// Copies: a copy (or a move) carries the ids, the parameters, the flag and the line; its list of
+// referenced set names is empty. Clear empties ids, parameters, names and the line but keeps the
+// flag.
 class abrSet {
   public:
     static constexpr std::size_t kNameCapacity = 256;
@@ -59,6 +63,10 @@ class abrSet {
     const std::vector<int>& Ids() const;
     int Count() const { return static_cast<int>(Ids().size()); }
 
+    int Line() const { return line_; }
+    // Keeps the first line given.
+    void SetLine(int line) { line_ = line_ == 0 ? line : line_; }
+
     void SetDefinedByKeyword(int flag) { definedByKeyword_ = flag; }
     int DefinedByKeyword() const { return definedByKeyword_; }
 
@@ -82,6 +90,7 @@ class abrSet {
     mutable std::size_t sortedCount_ = 0;
     std::vector<std::string> referencedNames_;
     int definedByKeyword_ = 0;
+    int line_ = 0;
 };
 
 }  // namespace PelmorOrvia

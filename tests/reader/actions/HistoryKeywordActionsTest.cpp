@@ -122,6 +122,27 @@ TEST(HistoryKeywordActions, BlocksWithASkippedLineKeepTheirOtherLines) {
     EXPECT_EQ(deck.state.counters.cloads, 1);
 }
 
+// The summary counts a load block by what it holds: a *DLOAD whose only line was left out is no
+// load of the summary, one with a line kept and one given without lines (OP=NEW alone) are.
+TEST(HistoryKeywordActions, ABlockWhoseLinesAreAllLeftOutIsNoLoadOfTheSummary) {
+    struct Case {
+        const char* block;
+        int dloads;
+    };
+    const Case cases[] = {
+        {"*DLOAD\n1, P2, abc\n", 0},
+        {"*DLOAD\n1, P2, abc\n1, P2, 5.\n", 1},
+        {"*DLOAD, OP=NEW\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        ParsedDeck deck;
+        deck.Parse(std::string("*STEP\n*STATIC\n") + c.block + "*END STEP\n");
+        EXPECT_EQ(deck.state.counters.dloads, c.dloads) << deck.out;
+        EXPECT_EQ(deck.state.counters.loads, c.dloads) << deck.out;
+    }
+}
+
 TEST(HistoryKeywordActions, DsloadAndDloadShareTheirOnceLine) {
     const std::string notes =
         "  ...*DSLOAD with label P is imported as a pressure on the element faces of its surface "

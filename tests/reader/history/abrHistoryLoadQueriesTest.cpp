@@ -324,12 +324,11 @@ TEST(abrHistoryLoads, BodyTypesAndTheLastBodyItemWins) {
     std::vector<double> body(6, kUnwritten);
     history.GetDloadBodyData(1, body.data());
     EXPECT_EQ(body, (std::vector<double>{0.0, -1.0, 0.0, 4.0, 5.0, 6.0}));
-    // The body item at index 0 ends the count: one value per item, each body at its index, the
-    // P2 line at the next target row, which is row 0.
-    ASSERT_EQ(history.DloadTargetCount(1), 3);
-    std::vector<double> values = Rows(3, 1);
+    // In a block that loads a face too, the body items give no row: the P2 line alone.
+    ASSERT_EQ(history.DloadTargetCount(1), 1);
+    std::vector<double> values = Rows(1, 1);
     history.GetDloadValues(1, values.data());
-    EXPECT_EQ(values, (std::vector<double>{1.0, kUnwritten, 9.81}));
+    EXPECT_EQ(values, (std::vector<double>{1.0}));
 }
 
 TEST(abrHistoryLoads, SurfaceLoadExpandsItsSetEntriesThenAnElementLine) {
@@ -473,13 +472,16 @@ TEST(abrHistoryLoads, WritesStayInsideArraysSizedByTheTargetCount) {
     deck.history.EndStep();
     abrHistory& history = deck.history;
 
-    // The count stops at the body item: two rows, though the set has a hundred members.
-    ASSERT_EQ(history.DloadTargetCount(1), 2);
-    std::vector<double> dload = Rows(2, 1);
+    // A body item in a block that loads faces gives no row: the set's hundred faces, each with
+    // the pressure (the body converter reads the gravity line).
+    ASSERT_EQ(history.DloadTargetCount(1), 100);
+    std::vector<double> dload = Rows(100, 1);
     history.GetDloadValues(1, dload.data());
-    EXPECT_EQ(dload, (std::vector<double>{3.0, 9.81}));
+    EXPECT_EQ(dload, std::vector<double>(100, 3.0));
     const Faces faces = FacesOf(history, LOAD_DLOAD, 1, &abrHistory::GetDloadFaces);
-    EXPECT_EQ(faces.elements, (std::vector<int>{1, 2}));
+    ASSERT_EQ(faces.elements.size(), 100u);
+    EXPECT_EQ(faces.elements.front(), 1);
+    EXPECT_EQ(faces.elements.back(), 100);
 
     ASSERT_EQ(history.CloadTargetCount(1), 1);
     std::vector<double> cload = Rows(1, 3);
