@@ -309,6 +309,16 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
             step.SetLoadOption(rule.kind, 1);
             if (!perturbation) {
                 active = std::move(state);
+            } else {
+                // Model data (the blocks before the first *STEP, stored with step 1) is base
+                // state whatever the first step's procedure: the next general step goes on
+                // from it, with its own blocks or none.
+                for (const abrLoadBC* block : own) {
+                    if (block->InStep() == abrLoadBC::kInModelData) {
+                        active.push_back(*block);
+                        leftOutChange = true;
+                    }
+                }
             }
         }
     }

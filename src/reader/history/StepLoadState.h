@@ -34,20 +34,20 @@ namespace PelmorOrvia {
 // exist, is matched by its name.
 // A linear perturbation step (*BUCKLE, *FREQUENCY, *STATIC with PERTURBATION on *STEP) changes
 // nothing of the base state: the next general step goes on from the state the last general step
-// left. Its loads (*CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX) are left as read, its own
-// alone (a *FREQUENCY step takes none of them); its boundary conditions and films are those of
-// the base state as its own blocks modify them, for that step only. A
-// step the import leaves out (no NAME, a procedure the reader does not know: *DYNAMIC ...)
-// changes the state as any step does, since the solver carries its loads and boundary conditions
-// on: the next imported step that has no blocks of a kind it changed gets the state copied in
-// (marked OP=NEW for the kind), as the placement would carry only the step before.
-// A *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load
-// of its own; a block left without items goes.
-// The earlier blocks a step carries on are marked Carried(). Returns the number of earlier items
-// that a restatement replaced; settledZeroLoads, when given, receives the number of zero *CLOAD
-// lines the deck gave (their work done in the state, they are no load of their own).
-// targets, when given, answers the members of a named item (LoadTargets::ForEach, silently);
-// without it every item is matched by its id or name.
+// left, or the model data (the *BOUNDARY, *RADIATE and *SFILM blocks before the first *STEP,
+// stored with step 1) when no general step came before it. Its loads (*CLOAD, *DLOAD, *TEMPERATURE,
+// *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them); its
+// boundary conditions and films are those of the base state as its own blocks modify them, for that
+// step only. A step the import leaves out (no NAME, a procedure the reader does not know: *DYNAMIC
+// ...) changes the state as any step does, since the solver carries its loads and boundary
+// conditions on: the next imported step that has no blocks of a kind it changed gets the state
+// copied in (marked OP=NEW for the kind), as the placement would carry only the step before. A
+// *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load of
+// its own; a block left without items goes. The earlier blocks a step carries on are marked
+// Carried(). Returns the number of earlier items that a restatement replaced; settledZeroLoads,
+// when given, receives the number of zero *CLOAD lines the deck gave (their work done in the state,
+// they are no load of their own). targets, when given, answers the members of a named item
+// (LoadTargets::ForEach, silently); without it every item is matched by its id or name.
 using ItemTargets = std::function<void(int kind, const abrLoadItem& item,
                                        const std::function<void(const LoadTarget&)>& each)>;
 int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads = nullptr,

@@ -214,3 +214,22 @@ TEST(StepLoadState, ALeftOutStepChangesTheStateItsSuccessorsTake) {
     EXPECT_TRUE(d.history.StepLoadOption(3, LOAD_CLOAD));
     EXPECT_EQ(StepState(d, 3, LOAD_TEMPERATURE), (std::vector<std::string>{"2 40", "1 30"}));
 }
+
+// Model data is base state whatever the first step's procedure: after a *FREQUENCY first step
+// (a perturbation, stored with the model-data blocks), a general step goes on from the model
+// data, whether it restates a boundary of its own or has none.
+TEST(StepLoadState, ModelDataIsTheBaseStateAfterAPerturbationFirstStep) {
+    const std::string model = kTruss + "*BOUNDARY\n1, 1, 3\n";
+    const std::string frequency = "*STEP\n*FREQUENCY\n4\n*END STEP\n";
+    ParsedDeck own;
+    ASSERT_EQ(own.Parse(model + frequency + "*STEP\n*STATIC\n*BOUNDARY\n3, 2, 2, 0.5\n*END STEP\n"),
+              kDeckAccepted)
+        << own.out;
+    EXPECT_EQ(StepState(own, 2, LOAD_BOUNDARY), (std::vector<std::string>{"3 2-2 0.5", "1 1-3 0"}));
+    ParsedDeck none;
+    ASSERT_EQ(none.Parse(model + frequency + "*STEP\n*STATIC\n*CLOAD\n3, 1, 1.\n*END STEP\n"),
+              kDeckAccepted)
+        << none.out;
+    EXPECT_EQ(StepState(none, 2, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-3 0"}));
+    EXPECT_TRUE(none.history.StepLoadOption(2, LOAD_BOUNDARY));
+}
