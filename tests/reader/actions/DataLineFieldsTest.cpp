@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstddef>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -231,6 +232,105 @@ TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
         }
     }
     EXPECT_GT(swept, 150);  // the sweep reached the declarations
+}
+
+}  // namespace
+
+// Every placed block's reader, swept from the same table: a field planted past the fields the
+// line above gives is named at its line (a note that the import does not read it, or the line
+// refused or left out with the field's text), never dropped without a word. A block whose reader
+// takes every field of its line, or whose reader reads its line's text itself (so nothing marks
+// what it reads), is listed below with the reason; a block placed later that drops the field
+// fails here until its reader names it or it is listed.
+namespace {
+
+// Blocks the planted field sweep passes over, with why.
+const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
+    using B = DeckBlock;
+    static const char* const kEvery = "its reader reads every field of a line (rows of values)";
+    static const char* const kIds = "its fields are a list of ids, set names or variables";
+    static const char* const kText =
+        "its reader scans the line's text itself: no field is marked read, so one past what it "
+        "reads is not yet named";
+    static const std::map<DeckBlock, const char*> skips = {
+        {B::Amplitude, kEvery},
+        {B::SurfaceBehavior, kEvery},
+        {B::Equation, kEvery},
+        {B::Elastic, kEvery},
+        {B::Conductivity, kEvery},
+        {B::Creep, kEvery},
+        {B::Density, kEvery},
+        {B::Expansion, kEvery},
+        {B::FailStrain, kEvery},
+        {B::FailStress, kEvery},
+        {B::LatentHeat, kEvery},
+        {B::Plastic, kEvery},
+        {B::SpecificHeat, kEvery},
+        {B::Viscoelastic, kEvery},
+        {B::GasketElasticity, kEvery},
+        {B::GasketThicknessBehavior, kEvery},
+        {B::Hyperelastic, kEvery},
+        {B::UniaxialTestData, kEvery},
+        {B::BiaxialTestData, kEvery},
+        {B::PlanarTestData, kEvery},
+        {B::VolumetricTestData, kEvery},
+        {B::ShearTestData, kEvery},
+        {B::CombinedTestData, kEvery},
+        {B::SectionPoints, kEvery},
+        {B::BeamGeneralSection, kEvery},
+        {B::Nset, kIds},
+        {B::Elset, kIds},
+        {B::ModelChange, kIds},
+        {B::Mpc, kIds},
+        {B::NodeOutput, kIds},
+        {B::ElementOutput, kIds},
+        {B::ContactOutput, kIds},
+        {B::Tie, "its line is split in two fields: a third joins the second (the master's name)"},
+        {B::System, kText},
+        {B::Transform, kText},
+        {B::Elgen, kText},
+        {B::ShearCenter, kText},
+        {B::BeamSection, kText},
+        {B::ShellSection, kText},
+        {B::SolidSection, kText},
+        {B::MembraneSection, kText},
+        {B::Mass, kText},
+        {B::RotaryInertia, kText},
+        {B::Orientation, kText},
+        {B::ContactPair, kText},
+        {B::Friction, kText},
+        {B::GapConductance, kText},
+        {B::PreTensionSection, kText},
+    };
+    return skips;
+}
+
+TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const auto placed = Placements().find(block);
+        if (!table.HasDataLineAction(block) || placed == Placements().end() ||
+            PlantedFieldSkips().count(block) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(DeckBlockName(block));
+        const Placement& p = placed->second;
+        ParsedDeck d;
+        d.Parse(p.before + p.good + ", 77\n" + p.after);
+        const std::string place = "deck.inp, line " + std::to_string(LineOf(p.before)) + ":";
+        int named = 0;
+        std::istringstream lines(d.out);
+        for (std::string line; std::getline(lines, line);) {
+            named += line.find(place) != std::string::npos && line.find("77") != std::string::npos;
+        }
+        EXPECT_EQ(named, 1) << "the planted field is dropped without a word: name it, or list the "
+                               "block above with the reason\n"
+                            << d.out;
+        ++swept;
+    }
+    EXPECT_GT(swept, 15);
 }
 
 }  // namespace
