@@ -300,8 +300,15 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
                     }
                 }
             }
+            // Model data (the blocks before the first *STEP, stored with step 1) is base state
+            // whatever the first step's procedure: the next general step goes on from it, with
+            // its own blocks or none. Taken now: adding to the step moves its blocks.
+            std::vector<abrLoadBC> modelData;
             for (const abrLoadBC* block : own) {
                 state.push_back(*block);
+                if (perturbation && block->InStep() == abrLoadBC::kInModelData) {
+                    modelData.push_back(*block);
+                }
             }
             for (std::size_t k = 0; k + own.size() < state.size(); ++k) {
                 step.AddLoadBC(state[k]);
@@ -309,16 +316,11 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
             step.SetLoadOption(rule.kind, 1);
             if (!perturbation) {
                 active = std::move(state);
-            } else {
-                // Model data (the blocks before the first *STEP, stored with step 1) is base
-                // state whatever the first step's procedure: the next general step goes on
-                // from it, with its own blocks or none.
-                for (const abrLoadBC* block : own) {
-                    if (block->InStep() == abrLoadBC::kInModelData) {
-                        active.push_back(*block);
-                        leftOutChange = true;
-                    }
+            } else if (!modelData.empty()) {
+                for (abrLoadBC& block : modelData) {
+                    active.push_back(std::move(block));
                 }
+                leftOutChange = true;
             }
         }
     }
