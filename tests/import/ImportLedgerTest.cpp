@@ -153,8 +153,8 @@ TEST_F(ImportLedgerTest, ParametersThatChangeTheMeaningAreNamed) {
          "come back as the solver applies them by default (RAMP)",
          "steps 2, 2, 0"},
         {"*STEP\n*STATIC\n*BOUNDARY, AMPLITUDE=RISE\n1, 1, 3\n*END STEP\n",
-         "line 19: *BOUNDARY names the amplitude RISE, which the deck does not define or the "
-         "import left out: its loads come back without it",
+         "line 19: *BOUNDARY parameter AMPLITUDE=RISE left out: the deck does not define the "
+         "amplitude or the import left it out; its loads come back without it",
          nullptr},
     };
     int n = 0;

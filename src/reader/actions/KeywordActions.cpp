@@ -500,8 +500,9 @@ void KeywordActions::EndOfDeck() {
         if (!context_.deck.history.DefinesAmplitude(reference.name)) {
             ++context_.state.counters.passedOver;
             context_.WarnLine(reference.line,
-                              "%s names the amplitude %s, which the deck does not define or the "
-                              "import left out: its loads come back without it",
+                              "%s parameter AMPLITUDE=%s left out: the deck does not define "
+                              "the amplitude or the import left it out; its loads come back "
+                              "without it",
                               {reference.keyword, reference.name});
         }
     }
