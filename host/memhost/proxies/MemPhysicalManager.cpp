@@ -17,22 +17,39 @@ std::vector<Key> MemPhysicalManager::Visible() const {
 }
 
 int MemPhysicalManager::GetNumPhysicals() const {
-    return Answer("GetNumPhysicals", static_cast<int>(Visible().size()));
+    std::size_t count = Record().Children("physicals").size();
+    if (inherited_ != 0) {
+        count += Db().Entity(inherited_).Children("physicals").size();
+    }
+    return Answer("GetNumPhysicals", static_cast<int>(count));
 }
 
 Tarvik::Caeapi::IPhysical* MemPhysicalManager::GetPhysical(int index) const {
     if (!Proceed("GetPhysical")) {
         return NewPhysical(DbHandle(), 0);
     }
-    const std::vector<Key> keys = Visible();
-    const bool inside = index >= 0 && static_cast<std::size_t>(index) < keys.size();
-    return NewPhysical(DbHandle(), inside ? keys[static_cast<std::size_t>(index)] : 0);
+    // The own list, then the inherited one, as Visible() lists them (without copying either).
+    Key key = 0;
+    if (index >= 0) {
+        std::size_t at = static_cast<std::size_t>(index);
+        const std::vector<Key>& own = Record().Children("physicals");
+        if (at < own.size()) {
+            key = own[at];
+        } else if (inherited_ != 0) {
+            at -= own.size();
+            const std::vector<Key>& more = Db().Entity(inherited_).Children("physicals");
+            key = at < more.size() ? more[at] : 0;
+        }
+    }
+    return NewPhysical(DbHandle(), key);
 }
 
 int MemPhysicalManager::GetMaxLabel() const {
-    int highest = 0;
-    for (Key key : Visible()) {
-        highest = std::max(highest, Db().Entity(key).label);
+    // The highest label of each list is kept as the list grows: creating the n-th property does
+    // not walk the n - 1 before it.
+    int highest = std::max(0, Db().HighestChildLabel(GetKey(), "physicals"));
+    if (inherited_ != 0) {
+        highest = std::max(highest, Db().HighestChildLabel(inherited_, "physicals"));
     }
     return Answer("GetMaxLabel", highest);
 }

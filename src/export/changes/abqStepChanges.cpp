@@ -121,7 +121,7 @@ void writeFriction(SsmoManager::Proxy& change, wabDeck& deck) {
 
 // "*AMPLITUDE" with the curve's rows, four rows to a line, every value followed by ",".
 void writeAmplitude(const Table& curve, const std::string& name, wabDeck& deck) {
-    deck.writeText("*AMPLITUDE, NAME=").writeText(name.c_str()).writeText("\n");
+    deck.writeText("*AMPLITUDE, NAME=").writeString(name).writeText("\n");
     const int rows = curve.NumRows();
     for (int row = 0; row < rows; ++row) {
         for (const Table::Row* values :
@@ -136,29 +136,29 @@ void writeAmplitude(const Table& curve, const std::string& name, wabDeck& deck) 
     }
 }
 
-// One *CHANGE FRICTION block of the change for the interaction.
-void writeFrictionBlock(SsmoManager::Proxy& change, const std::string& interaction, wabDeck& deck) {
+// The change's amplitude table: valid when the change scales its friction by one.
+Table frictionAmplitude(SsmoManager::Proxy& change) {
     const bool toggled =
         change.Has(SsmoNames::kAmplitudeToggle) && change.GetBool(SsmoNames::kAmplitudeToggle);
-    Table curve;
     if (toggled && change.Has(SsmoNames::kAmplitudeCurve)) {
-        curve = change.GetTable(SsmoNames::kAmplitudeCurve);
+        return change.GetTable(SsmoNames::kAmplitudeCurve);
     }
-    const bool amplitude = toggled && curve.IsValid();
-    std::string curveName = amplitude ? curve.GetName() : std::string();
-    makeDeckSafe(curveName);
-    deck.writeText("*CHANGE FRICTION, INTERACTION=").writeText(interaction.c_str());
-    if (amplitude) {
-        deck.writeText(", AMPLITUDE=").writeText(curveName.c_str());
+    return Table();
+}
+
+// One *CHANGE FRICTION block of the change for the interaction; curveName is the deck name of
+// its amplitude, empty for none.
+void writeFrictionBlock(SsmoManager::Proxy& change, const std::string& interaction,
+                        const std::string& curveName, wabDeck& deck) {
+    deck.writeText("*CHANGE FRICTION, INTERACTION=").writeString(interaction);
+    if (!curveName.empty()) {
+        deck.writeText(", AMPLITUDE=").writeString(curveName);
     }
     if (change.Has(SsmoNames::kResetToggle) && change.GetBool(SsmoNames::kResetToggle)) {
         deck.writeText(", RESET\n");
     } else {
         deck.writeText("\n");
         writeFriction(change, deck);
-    }
-    if (amplitude) {
-        writeAmplitude(curve, curveName, deck);
     }
 }
 
@@ -254,8 +254,23 @@ int abqStep::writeChangeFriction(wabDeck& deck) {
                           "it names no contact interaction written in the deck");
             continue;
         }
+        // The amplitude is the change's in this step, named by the amplitudes' book and written
+        // once after the blocks of every interaction it scales.
+        const Table curve = frictionAmplitude(change);
+        std::string curveName;
+        if (curve.IsValid()) {
+            std::string text = curve.GetName();
+            makeDeckSafe(text);
+            curveName = deckNameBook(deck, DeckNameSpace::kAmplitudes)
+                            .claim("friction change:" + std::to_string(stepNumber) + ":" +
+                                       std::to_string(id),
+                                   text.empty() ? "ORVIA_AMPLITUDE" : text, false);
+        }
         for (const std::string& interaction : written->second) {
-            writeFrictionBlock(change, interaction, deck);
+            writeFrictionBlock(change, interaction, curveName, deck);
+        }
+        if (!curveName.empty()) {
+            writeAmplitude(curve, curveName, deck);
         }
     }
     return 0;

@@ -154,7 +154,10 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
         return 0;
     }
     const double value = entry.GetDouble(LbcNames::kValue, kUnsetValue);
-    const std::string setName = madeDeckName(deck, pair.slaveName + "_NS");
+    // The bolt's own node set: two bolts on one slave surface have a set each.
+    const std::string setName = deckNameBook(deck, DeckNameSpace::kSets)
+                                    .claim("bolt clearance:" + std::to_string(entry.GetId()),
+                                           pair.slaveName + "_NS", false);
     writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
     writeBoltLine(deck, pair);
     deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);

@@ -89,6 +89,7 @@ void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabCo
     contact.pairName = entry.GetName();
     makeDeckSafe(contact.pairName);
     contact.interactionName = contact.pairName;
+    contact.interactionIdentity = "pair:" + std::to_string(entry.GetId());
     // The interaction is the parameter object: its name, shared by the pairs that refer to it.
     if (!parameters.Done() && !parameters.GetName().empty()) {
         contact.interactionName = parameters.GetName();
@@ -112,8 +113,9 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     getLbcRegionName(model, deck, entry, LbcNames::kTargetRegion, slave);
     std::string name = entry.GetName();
     makeDeckSafe(name);
-    name = freeInteractionName(deck, name);
-    deck.writtenInteractions.emplace(deckNameReading(name), 0);
+    name = deckNameBook(deck, DeckNameSpace::kInteractions)
+               .claim("pair:" + std::to_string(entry.GetId()),
+                      name.empty() ? "ORVIA_INTERACTION" : name, false);
     // 1 is surface to surface; absent or anything else node to surface.
     const bool surfaceToSurface =
         entry.Has(SsmoNames::kTypeOption) && entry.GetInteger(SsmoNames::kTypeOption) == 1;

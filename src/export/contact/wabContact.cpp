@@ -24,26 +24,29 @@ const char* contactTypeOption(int typeOption) {
     return typeOption != 0 ? ", TYPE=SURFACE TO SURFACE" : ", TYPE=NODE TO SURFACE";
 }
 
-std::string freeInteractionName(const wabDeck& deck, const std::string& text) {
-    std::string name = text;
-    for (int k = 1; deck.writtenInteractions.count(deckNameReading(name)) > 0; ++k) {
-        name = text + "_" + std::to_string(k);
-    }
-    return name;
-}
-
 int wabContact::wabFormat(wabDeck& deck) {
-    // An interaction written before under this name: the same one is only referred to; another
-    // one leaves the name to it and this pair's interaction takes the pair's own name.
-    // Names are compared as the solver reads them (case and blanks ignored).
-    const auto written = deck.writtenInteractions.find(deckNameReading(interactionName));
-    const bool shared = written != deck.writtenInteractions.end() && interactionKey != 0 &&
-                        written->second == interactionKey;
-    if (written != deck.writtenInteractions.end() && !shared) {
-        interactionName = freeInteractionName(deck, pairName);
-    }
-    if (!shared) {
-        deck.writtenInteractions.emplace(deckNameReading(interactionName), interactionKey);
+    // The interaction's name comes from the interactions' book, by its identity: pairs of one
+    // parameter object share it, and the first writes it. A name another interaction holds
+    // leaves it to that one: this interaction takes the pair's own name (with a suffix if that is
+    // taken too).
+    DeckNameBook& book = deckNameBook(deck, DeckNameSpace::kInteractions);
+    const std::string identity = interactionKey != 0
+                                     ? "parameters:" + std::to_string(interactionKey)
+                                 : !interactionIdentity.empty() ? interactionIdentity
+                                                                : "name:" + interactionName;
+    const std::string* given = book.given(identity);
+    const bool shared = given != nullptr;
+    if (shared) {
+        interactionName = *given;
+    } else {
+        std::string text = interactionName;
+        if ((text.empty() || book.takenByOther(identity, text, false)) && !pairName.empty()) {
+            text = pairName;
+        }
+        if (text.empty()) {
+            text = "ORVIA_INTERACTION";
+        }
+        interactionName = book.claim(identity, text, false);
         if (interactionKey != 0) {
             deck.interactionsOfParameters[interactionKey].push_back(interactionName);
         }

@@ -30,14 +30,16 @@ class wabDeck;
 // in the record.
 //
 // Pairs that share one interaction (the same interactionKey, not 0) name it and the first writes
-// it: the later ones write their *CONTACT PAIR block alone. A pair whose interaction name reads
-// (case and blanks ignored, deckNameReading) like one written before for another interaction
-// (another key, or none) takes freeInteractionName of pairName for its interaction instead. The
-// deck keeps the readings of the names written (wabDeck::writtenInteractions) and, by parameter
-// object, the names its interactions were written under (wabDeck::interactionsOfParameters,
-// which the step's *CHANGE FRICTION blocks name). The names are
-// written as they stand; the writers fill them with deck-safe texts. Nothing is counted in the
-// keyword summary.
+// it: the later ones write their *CONTACT PAIR block alone. The interaction's name is given by the
+// interactions' book of the deck's names (export/names/EntityNames.h) under its identity: its
+// parameter object, else interactionIdentity (the contact object), else its name. The book keeps
+// the interactions apart as the solvers read names (case, blanks and quotes ignored, at most 80
+// characters); an interaction whose name another holds takes pairName instead, and a suffix if
+// that is taken too; with neither name it is "ORVIA_INTERACTION" (with its suffix). The deck keeps,
+// by parameter object, the name its interaction was written under
+// (wabDeck::interactionsOfParameters, which the step's *CHANGE FRICTION blocks name). The names
+// are written as they stand; the writers fill them with deck-safe texts. Nothing is counted in
+// the keyword summary.
 class wabContact {
   public:
     virtual ~wabContact() = default;
@@ -49,8 +51,10 @@ class wabContact {
     std::string interactionName;
     // The contact object's own name, the interaction's name when another took interactionName.
     std::string pairName;
-    // The interaction's identity: the id of its parameter object, 0 when it has none.
+    // The interaction's identity: the id of its parameter object, 0 when it has none; then the
+    // contact object's ("pair:<id>").
     int interactionKey = 0;
+    std::string interactionIdentity;
     double adjust = kUnsetValue;
     double extensionZone = 0.1;
     double hcrit = kUnsetValue;
@@ -65,9 +69,5 @@ class wabContact {
 
 // ", TYPE=SURFACE TO SURFACE" for a type option other than 0, else ", TYPE=NODE TO SURFACE".
 const char* contactTypeOption(int typeOption);
-
-// The text, or text_<k> for the first k = 1, 2, ... that reads unlike every interaction name the
-// deck has written.
-std::string freeInteractionName(const wabDeck& deck, const std::string& text);
 
 }  // namespace PelmorOrvia

@@ -122,6 +122,7 @@ void wabDeck::startExport() {
     keywordSummary_.reset();
     skippedItems_.clear();
     books_.clear();
+    interactionsOfParameters.clear();
 }
 
 bool wabDeck::open(const char* path) {

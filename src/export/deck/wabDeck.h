@@ -374,8 +374,6 @@ class wabDeck {
     // KESTI_NASTRAN_SMART_DIFF is defined: writers put their lists in a reproducible order.
     bool smartDiff = false;
     bool compositeWritten = false;
-    // Contact interactions written: deckNameReading(name) -> their parameter object's id (0 none).
-    std::map<std::string, int> writtenInteractions;
     // The names the interactions of each parameter object (by id) were written under.
     std::map<int, std::vector<std::string>> interactionsOfParameters;
     int sectionPointCount = 0;

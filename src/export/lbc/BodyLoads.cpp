@@ -357,7 +357,8 @@ LoadCount writeBodyLoad(const LoadStep& step, int row, AttAccessProxy<LbcManager
     if (elements.empty()) {
         return NotWritable(body, " has no element in the export");
     }
-    body.set = lbcSetName(step.deck, load.GetName(), 1);
+    body.set =
+        lbcSetName(step.deck, load.GetName(), "load:" + std::to_string(load.GetId()), 1, elements);
     // The set is the written load's: a load left out defines none.
     const LoadCount count = type.write(body);
     if (count == kLoadCounted) {

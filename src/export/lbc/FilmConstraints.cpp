@@ -558,7 +558,16 @@ LoadCount writeFilmConstraint(const ConstraintStep& step, const ConstraintBlock&
     if (!InRange(type, 0, 3)) {
         return kLoadCounted;
     }
-    const Film film{step, block, SwitchesOf(block.constraint)};
+    FilmSwitches switches = SwitchesOf(block.constraint);
+    if (switches.coefficientTable) {
+        // The film property is the condition's in this step, named by its book.
+        switches.filmProperty =
+            deckNameBook(step.deck, DeckNameSpace::kFilmProperties)
+                .claim("film:" + std::to_string(step.stepNumber) + ":" +
+                           std::to_string(block.constraint.GetId()),
+                       switches.filmProperty.empty() ? "ORVIA_FILM" : switches.filmProperty, false);
+    }
+    const Film film{step, block, switches};
     if (someLocationLacksValue(block.constraint, kFilmTemperature,
                                film.switches.timedTemperature) ||
         (!film.switches.coefficientTable &&

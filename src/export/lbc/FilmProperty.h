@@ -17,9 +17,9 @@ class wabDeck;
 //      12., 80.
 //
 // A row's values are separated by ","; a table of several independent variables (temperature,
-// then field variables) keeps one row to a line. The name passes makeDeckSafe, as the film
-// condition's data lines write it. Nothing is remembered: every call writes a block. A condition
-// without locations writes nothing.
+// then field variables) keeps one row to a line. The name is the film properties' book's
+// (export/names/EntityNames.h), as the film condition's data lines write it. Nothing is remembered:
+// every call writes a block. A condition without locations writes nothing.
 void writeFilmProperty(AttAccessProxy<LbcManager> condition, std::string name,
                        std::string propertyName, wabDeck& deck);
 

@@ -79,6 +79,8 @@ std::vector<Group> GroupByValue(const std::vector<int>& ids, const std::vector<d
 // ascending.
 struct WrittenLoadSets {
     std::map<std::string, std::vector<int>> byName;
+    // By load and group number: the member lists met (distinct, ascending) and their set names.
+    std::map<std::string, std::vector<std::pair<std::vector<int>, std::string>>> byLoad;
 };
 
 std::vector<int> DistinctAscending(std::vector<int> ids) {
@@ -107,9 +109,15 @@ void WriteRuns(std::vector<int> ids, wabDeck& deck) {
     }
 }
 
-void WriteLoadGroups(const std::string& loadName, const std::vector<Group>& groups, wabDeck& deck) {
+void WriteLoadGroups(const std::string& loadName, const std::string& loadKey,
+                     const std::vector<Group>& groups, wabDeck& deck) {
+    std::vector<std::string> names;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        deck.writeString(lbcSetName(deck, loadName, static_cast<int>(g + 1)));
+        names.push_back(
+            lbcSetName(deck, loadName, loadKey, static_cast<int>(g + 1), groups[g].ids));
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        deck.writeString(names[g]);
         if (groups[g].face == kNoFace) {
             deck.writeText(",  P,");
         } else {
@@ -118,18 +126,32 @@ void WriteLoadGroups(const std::string& loadName, const std::vector<Group>& grou
         deck.writeReal(groups[g].value).writeText("\n");
     }
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        writeLbcElementSet(lbcSetName(deck, loadName, static_cast<int>(g + 1)), groups[g].ids,
-                           deck);
+        writeLbcElementSet(names[g], groups[g].ids, deck);
     }
 }
 
 }  // namespace
 
-std::string lbcSetName(wabDeck& deck, const std::string& loadName, int number) {
-    std::string name = loadName;
-    makeDeckSafe(name);
-    const bool digitFirst = !name.empty() && name[0] >= '0' && name[0] <= '9';
-    return madeDeckName(deck, (digitFirst ? "LBC_" : "") + name + "_" + std::to_string(number));
+std::string lbcSetName(wabDeck& deck, const std::string& loadName, const std::string& loadKey,
+                       int number, const std::vector<int>& ids) {
+    const std::string key =
+        (loadKey.empty() ? "name:" + loadName : loadKey) + ":" + std::to_string(number);
+    std::vector<int> members = DistinctAscending(ids);
+    auto& variants = deck.book<WrittenLoadSets>().byLoad[key];
+    for (const auto& [elements, name] : variants) {
+        if (elements == members) {
+            return name;
+        }
+    }
+    std::string text = loadName;
+    makeDeckSafe(text);
+    const bool digitFirst = !text.empty() && text[0] >= '0' && text[0] <= '9';
+    const std::string name =
+        deckNameBook(deck, DeckNameSpace::kSets)
+            .claim("load set:" + key + ":" + std::to_string(variants.size()),
+                   (digitFirst ? "LBC_" : "") + text + "_" + std::to_string(number), false);
+    variants.emplace_back(std::move(members), name);
+    return name;
 }
 
 void writeLbcElementSet(const std::string& setName, const std::vector<int>& ids, wabDeck& deck) {
@@ -159,17 +181,18 @@ void writeLbcElementSet(const std::string& setName, const std::vector<int>& ids,
 }
 
 void writeLbcElementSets(std::string loadName, std::vector<int> elementIds,
-                         std::vector<int> faceNumbers, std::vector<double> values, wabDeck& deck) {
+                         std::vector<int> faceNumbers, std::vector<double> values, wabDeck& deck,
+                         const std::string& loadKey) {
     Pelmor::CheckInvariant(
         faceNumbers.size() == elementIds.size() && values.size() == elementIds.size(),
         "one face number and one value per element of a face load");
-    WriteLoadGroups(loadName, GroupByFaceAndValue(elementIds, faceNumbers, values), deck);
+    WriteLoadGroups(loadName, loadKey, GroupByFaceAndValue(elementIds, faceNumbers, values), deck);
 }
 
 void writeLbcValueSets(std::string loadName, std::vector<int> elementIds,
-                       std::vector<double> values, wabDeck& deck) {
+                       std::vector<double> values, wabDeck& deck, const std::string& loadKey) {
     Pelmor::CheckInvariant(values.size() == elementIds.size(), "one value per element of a load");
-    WriteLoadGroups(loadName, GroupByValue(elementIds, values), deck);
+    WriteLoadGroups(loadName, loadKey, GroupByValue(elementIds, values), deck);
 }
 
 }  // namespace PelmorOrvia

@@ -21,7 +21,11 @@ class wabDeck;
 //   writeLbcValueSets    exactly equal values share a group; groups in ascending value.
 //
 // Set names (lbcSetName): the load name made deck-safe (makeDeckSafe), "_", the group's number
-// from 1; "LBC_" in front when the name begins with a digit; the whole through madeDeckName.
+// from 1; "LBC_" in front when the name begins with a digit; given by the sets' book of the
+// deck's names (export/names/EntityNames.h) under the load's identity (loadKey, "load:<id>"; the
+// load's name when empty), the group's number and its members: two loads of one name have sets
+// of their own, and a load met again with the same members names the set it wrote before, while
+// other members make another set.
 //
 // Lines, all data lines before the first set:
 //   faces        <set>,  P<face>, <value>
@@ -37,12 +41,15 @@ class wabDeck;
 //
 // Empty lists write nothing. Lists of different lengths are an invariant failure.
 void writeLbcElementSets(std::string loadName, std::vector<int> elementIds,
-                         std::vector<int> faceNumbers, std::vector<double> values, wabDeck& deck);
+                         std::vector<int> faceNumbers, std::vector<double> values, wabDeck& deck,
+                         const std::string& loadKey = std::string());
 void writeLbcValueSets(std::string loadName, std::vector<int> elementIds,
-                       std::vector<double> values, wabDeck& deck);
+                       std::vector<double> values, wabDeck& deck,
+                       const std::string& loadKey = std::string());
 
-// The name of the group's set, by the rule above (number from 1).
-std::string lbcSetName(wabDeck& deck, const std::string& loadName, int number);
+// The name of the group's set of those elements, by the rule above (number from 1).
+std::string lbcSetName(wabDeck& deck, const std::string& loadName, const std::string& loadKey,
+                       int number, const std::vector<int>& ids);
 
 // One "*ELSET" block of the set by the rules above; nothing for no ids, and nothing for a set
 // this export already wrote under that name with the same distinct ids (the load again in a

@@ -18,8 +18,8 @@ std::string regionSurfaceName(wabDeck& deck, const Region& region) {
     makeDeckSafe(name);
     const Uid& uid = region.GetUid();
     return deckNameBook(deck, DeckNameSpace::kSets)
-        .claim("region:" + std::to_string(uid.localId) + ":" + std::to_string(uid.hostId), name,
-               false);
+        .claim("region:" + std::to_string(uid.localId) + ":" + std::to_string(uid.hostId),
+               name.empty() ? "ORVIA_SURFACE" : name, false);
 }
 
 }  // namespace PelmorOrvia

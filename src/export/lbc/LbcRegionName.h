@@ -23,7 +23,8 @@ int getLbcRegionName(FeModel* model, wabDeck& deck, AttAccessProxy<LbcManager> e
 // A region's surface name as the deck writes it: its name unchanged but for makeDeckSafe (',',
 // '=', CR, LF and a leading '*' become '_'), so no region name adds a parameter or a line, given
 // by the sets' book under the region's own identity (its uid), so regions whose names read alike
-// (case, blanks, quotes), or are spelt alike, give surfaces named apart ("Top", "Top_1").
+// (case, blanks, quotes), or are spelt alike, give surfaces named apart ("Top", "Top_1"). A region
+// without a name is "ORVIA_SURFACE" (with its suffix when another has it).
 class Region;
 std::string regionSurfaceName(wabDeck& deck, const Region& region);
 

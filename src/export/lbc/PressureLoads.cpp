@@ -182,7 +182,8 @@ void WriteValueSets(const PressureLoad& p) {
         ids.push_back(location.GetId());
         values.push_back(p.Value(location));
     });
-    writeLbcValueSets(p.load.GetName(), ids, values, p.Deck());
+    writeLbcValueSets(p.load.GetName(), ids, values, p.Deck(),
+                      "load:" + std::to_string(p.load.GetId()));
 }
 
 // Face sets of the accepted elements, the face numbers by the family given.
@@ -201,7 +202,8 @@ void WriteFaceSets(const PressureLoad& p, ElementFamily family) {
         faces.push_back(number);
         values.push_back(p.Value(location));
     });
-    writeLbcElementSets(p.load.GetName(), ids, faces, values, p.Deck());
+    writeLbcElementSets(p.load.GetName(), ids, faces, values, p.Deck(),
+                        "load:" + std::to_string(p.load.GetId()));
 }
 
 // "2DNormalPressure".
@@ -298,7 +300,8 @@ void WriteEdgePressure(const PressureLoad& p) {
         faces.push_back(number);
         values.push_back(p.Value(location));
     });
-    writeLbcElementSets(p.load.GetName(), ids, faces, values, p.Deck());
+    writeLbcElementSets(p.load.GetName(), ids, faces, values, p.Deck(),
+                        "load:" + std::to_string(p.load.GetId()));
 }
 
 // The beam load type of the location: its "loadType" value truncated, or, when the location

@@ -359,7 +359,8 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         const LbcLocation first = locations.GetNextLocation();
         const int type = first.GetLocationType();
         const std::string typeName = constraint.GetNeutralName();
-        const std::string setName = constraintSetName(deck, constraint.GetName(), stepNumber);
+        const std::string setName =
+            constraintSetName(deck, constraint.GetName(), constraint.GetId(), stepNumber);
         if (history) {
             writeLbcComment(deck, constraint);
             count +=
@@ -428,10 +429,13 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
     step.deck.writeText("\n");
 }
 
-std::string constraintSetName(wabDeck& deck, const std::string& name, int stepNumber) {
+std::string constraintSetName(wabDeck& deck, const std::string& name, int constraintId,
+                              int stepNumber) {
     std::string safe = name;
     makeDeckSafe(safe);
-    return madeDeckName(deck, "BC_" + safe + "_Step" + std::to_string(stepNumber));
+    return deckNameBook(deck, DeckNameSpace::kSets)
+        .claim("constraint set:" + std::to_string(stepNumber) + ":" + std::to_string(constraintId),
+               "BC_" + safe + "_Step" + std::to_string(stepNumber), false);
 }
 
 }  // namespace PelmorOrvia

@@ -94,7 +94,10 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
                                 const std::vector<KeywordAmplitude>& amplitudes);
 
 // The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
-// passes makeDeckSafe (a plain name stays as it is), the whole madeDeckName.
-std::string constraintSetName(wabDeck& deck, const std::string& name, int stepNumber);
+// passes makeDeckSafe (a plain name stays as it is); the whole is given by the sets' book under
+// the constraint's identity (its id and the step): two constraints of one name in a step have
+// sets of their own.
+std::string constraintSetName(wabDeck& deck, const std::string& name, int constraintId,
+                              int stepNumber);
 
 }  // namespace PelmorOrvia

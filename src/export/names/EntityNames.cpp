@@ -206,6 +206,17 @@ std::string DeckNameBook::claim(const std::string& identity, const std::string& 
     return name;
 }
 
+const std::string* DeckNameBook::given(const std::string& identity) const {
+    const auto known = given_.find(identity);
+    return known == given_.end() ? nullptr : &known->second;
+}
+
+bool DeckNameBook::takenByOther(const std::string& identity, const std::string& text,
+                                bool hostForm) const {
+    const auto owner = owners_.find(deckNameReading(deckForm(text, hostForm)));
+    return owner != owners_.end() && owner->second != identity;
+}
+
 void DeckNameBook::clear() {
     given_.clear();
     owners_.clear();
@@ -224,7 +235,12 @@ DeckNameBook& deckNameBook(wabDeck& deck, DeckNameSpace space) {
             return all.amplitudes;
         case DeckNameSpace::kConstraints:
             return all.constraints;
+        case DeckNameSpace::kInteractions:
+            return all.interactions;
+        case DeckNameSpace::kFilmProperties:
+            return all.filmProperties;
         case DeckNameSpace::kSets:
+        case DeckNameSpace::kCount:
             break;
     }
     return all.sets;

@@ -105,6 +105,10 @@ class DeckNameBook {
   public:
     void reserve(const std::string& identity, const std::string& text, bool hostForm);
     std::string claim(const std::string& identity, const std::string& text, bool hostForm);
+    // The name the identity was given; null before it claimed one.
+    const std::string* given(const std::string& identity) const;
+    // Whether another identity claimed or reserved the text's reading.
+    bool takenByOther(const std::string& identity, const std::string& text, bool hostForm) const;
     void clear();
 
   private:
@@ -117,8 +121,20 @@ class DeckNameBook {
 // The namespaces kept in books here. Element and node sets share one book: a host set and a set
 // the writer makes never read alike in either kind. (Amplitudes keep their book with their
 // writer, export/lbc/LbcAmplitude.h, by the same reading.)
-// Ties and couplings share the constraints' namespace (the solvers keep them in one).
-enum class DeckNameSpace { kSets, kMaterials, kSteps, kOrientations, kAmplitudes, kConstraints };
+// Ties and couplings share the constraints' namespace (the solvers keep them in one). Surfaces
+// share the sets' book, and gasket behaviours the materials' (a behaviour is a host material).
+// kCount ends the list; it is no namespace.
+enum class DeckNameSpace {
+    kSets,
+    kMaterials,
+    kSteps,
+    kOrientations,
+    kAmplitudes,
+    kConstraints,
+    kInteractions,
+    kFilmProperties,
+    kCount
+};
 
 // The name books of one export: the deck's book (deck.book<DeckNameBooks>()), made on first use
 // and forgotten when the export starts.
@@ -132,6 +148,8 @@ struct DeckNameBooks {
     DeckNameBook orientations;
     DeckNameBook amplitudes;
     DeckNameBook constraints;
+    DeckNameBook interactions;
+    DeckNameBook filmProperties;
     // Counts the single definitions of newMadeDeckName.
     int single = 0;
 };

@@ -9,6 +9,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
+#include "export/orientations/OrientationWriters.h"
 #include "export/properties/ShellSections.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -216,8 +217,7 @@ int wabDeck::writeCompositeShellSection(const PhysPropManager::Proxy& property,
         const Csys* csys = model->GetCsysManager().FindByLabel(csysLabel);
         ++orientationCounter;
         if (csys->IsDefined()) {
-            orientationName = csys->GetName() + std::to_string(csysLabel);
-            makeDeckSafe(orientationName);
+            orientationName = csysOrientationName(*this, *csys, csysLabel);
             writeText(", ORIENTATION=").writeString(orientationName);
         }
     }

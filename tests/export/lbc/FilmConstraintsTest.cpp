@@ -191,6 +191,26 @@ TEST_F(FilmConstraintsTest, ANodeFilmOverATemperatureTableNamesItsFilmProperty) 
               " 12., 80.\n");
 }
 
+// Film conditions over tables whose names read alike write a film property each, named apart,
+// and each condition's lines name its own.
+TEST_F(FilmConstraintsTest, FilmPropertiesOfNamesThatReadAlikeStandApart) {
+    Nodes();
+    builder.FieldTable("Coef", {{"T", "Temperature"}}, {{"h", ""}}, {20, 10, 80, 12});
+    builder.FieldTable("COEF", {{"T", "Temperature"}}, {{"h", ""}}, {20, 30, 80, 40});
+    builder.Step("Step 1", kHeat);
+    Film("Air").Location(0, 1, 0, {20.0, 5.0});
+    LocationTable("Air", 1, "Coef");
+    Film("Sea").Location(0, 2, 0, {30.0, 5.0});
+    LocationTable("Sea", 1, "COEF");
+    LoadModel();
+    const std::string history = History(1, 1);
+    for (const char* line :
+         {"          1,  20., Coef\n", "*FILM PROPERTY, NAME=Coef\n 10., 20.\n 12., 80.\n",
+          "          2,  30., COEF_1\n", "*FILM PROPERTY, NAME=COEF_1\n 30., 20.\n 40., 80.\n"}) {
+        EXPECT_NE(history.find(line), std::string::npos) << line << "\n" << history;
+    }
+}
+
 // Time tables on the constraint itself: the amplitudes after OP=NEW, the scale factors as
 // values, the amplitude blocks after the data (once per export).
 TEST_F(FilmConstraintsTest, TimedNodeFilmsNameTheConstraintsOwnAmplitudes) {

@@ -170,8 +170,9 @@ TEST_F(LbcElementSetsTest, NanValuesKeepTheIndexSound) {
 }
 
 // A load met again in a later step names the set it wrote before: a solver would gather both
-// definitions into one set and count each element twice. Other elements under the name, or
-// another deck, write the set again.
+// definitions into one set and count each element twice. Other elements of the same load, and
+// another load of the same name, make sets of their own (the solver would gather those too, and
+// load each element of one with the other's value); another deck starts over.
 TEST_F(LbcElementSetsTest, ADeckWritesASetOnceForTheSameElements) {
     const std::string once = "*ELSET, ELSET=L_1\n" + N(1) + "," + N(2) + "\n";
     EXPECT_EQ(Fragment([](wabDeck& deck) {
@@ -179,9 +180,16 @@ TEST_F(LbcElementSetsTest, ADeckWritesASetOnceForTheSameElements) {
                   PelmorOrvia::writeLbcValueSets("L", {2, 1, 2}, {1.0, 1.0, 1.0}, deck);
                   PelmorOrvia::writeLbcValueSets("L", {1, 3}, {1.0, 1.0}, deck);
               }),
-              "L_1,  P, 1.\n" + once + "L_1,  P, 1.\nL_1,  P, 1.\n" + "*ELSET, ELSET=L_1\n" + N(1) +
-                  "," + N(3) + "\n");
+              "L_1,  P, 1.\n" + once + "L_1,  P, 1.\nL_1_1,  P, 1.\n" + "*ELSET, ELSET=L_1_1\n" +
+                  N(1) + "," + N(3) + "\n");
     EXPECT_EQ(ValueSets("L", {1, 2}, {1.0, 1.0}), "L_1,  P, 1.\n" + once);
+    EXPECT_EQ(
+        Fragment([](wabDeck& deck) {
+            PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck, "load:1");
+            PelmorOrvia::writeLbcValueSets("L", {3}, {2.0}, deck, "load:2");
+            PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck, "load:1");
+        }),
+        "L_1,  P, 1.\n" + once + "L_1_1,  P, 2.\n*ELSET, ELSET=L_1_1\n" + N(3) + "\nL_1,  P, 1.\n");
 }
 
 TEST_F(LbcElementSetsTest, ListsOfDifferentLengthsAreRefused) {

@@ -11,6 +11,7 @@
 #include "CcxRun.h"
 #include "DeckHostFixture.h"
 #include "DeckNames.h"
+#include "caeapi/ITargetSet.h"
 #include "caeapi/names/LbcNames.h"
 #include "caeapi/names/MaterialNames.h"
 #include "caeapi/names/MeshCollectorNames.h"
@@ -18,6 +19,7 @@
 #include "caeapi/names/StepNames.h"
 #include "export/driver/RunDeckWriter.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/sets/SsmoManager.h"
 
 namespace {
 
@@ -215,7 +217,8 @@ class DeckNamesApartTest : public DeckHostTest {
         if (!CcxRun::HaveCcx()) {
             return {};
         }
-        const std::size_t end = deck.rfind("*END STEP");
+        // The first step's displacements: the loads are the first step's.
+        const std::size_t end = deck.find("*END STEP");
         EXPECT_NE(end, std::string::npos) << deck;
         if (end == std::string::npos) {
             return {};
@@ -225,7 +228,7 @@ class DeckNamesApartTest : public DeckHostTest {
         const std::string output = CcxRun::RunCcx(folder, stem + "_ccx");
         EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output << deck;
         const std::string results = Deck(stem + "_ccx.dat");
-        const std::size_t table = results.rfind("displacements");
+        const std::size_t table = results.find("displacements");
         EXPECT_NE(table, std::string::npos) << results;
         if (table == std::string::npos) {
             return {};
@@ -351,6 +354,249 @@ TEST_F(DeckNamesApartTest, ExactDuplicatesQuotesAndLongNamesStandApart) {
             EXPECT_EQ(count, expected) << keyword << "\n" << deck;
         }
         if (ux.empty()) {
+            continue;
+        }
+        for (int node : {2, 3, 6, 7}) {
+            EXPECT_NEAR(ux[node], 5e-3, 1e-9) << node;
+            EXPECT_NEAR(ux[node + 8], 1e-2, 1e-9) << node + 8;
+        }
+    }
+}
+
+// Every namespace of the name authority (export/names/EntityNames.h), each with names that meet
+// in every way the solvers would merge them: exact duplicates, case, blanks, quotes, commas,
+// leading digits, 81 characters and more, and names like the writer's own sets. The table is
+// indexed by the namespace enum, so a namespace added there needs a row here. Each row's model is
+// the two bricks with its collisions added; the whole deck passes the deck-name check, every
+// entity has a definition of its own (none merged, none left out), and where ccx reads the
+// keywords each brick stretches by its own load and modulus.
+class EveryNameSpaceTest : public DeckNamesApartTest {
+  public:
+    using Collide = void (EveryNameSpaceTest::*)();
+    struct Row {
+        PelmorOrvia::DeckNameSpace space;
+        Collide collide;  // null: no entity of the stand-in's samples is named in it here
+        std::vector<std::pair<std::string, std::size_t>> definitions;
+        bool ccx;
+        const char* elsewhere;  // the test that covers a namespace without a row of its own
+    };
+
+    static inline const std::string kLong = std::string(85, 'N');
+
+    // The names every row tries in its namespace.
+    static std::vector<std::string> Colliding(const std::string& base) {
+        return {base,       base,  "\"" + base + "\"", Upper(base), " " + base + " ", base + ",A",
+                "1" + base, kLong, kLong + "X"};
+    }
+    static std::string Upper(std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return text;
+    }
+
+    void Standard() {
+        Bricks({"Steel", "STEEL"}, {2.0e5, 1.0e5}, {"Solid", "SOLID"}, {"Brick", "brick"},
+               {"Held End", "HeldEnd"});
+    }
+
+    // Groups (node sets) and constraint sets of one name; a group named as the writer's own
+    // node set of all nodes.
+    void Sets() {
+        int label = 10;
+        for (const std::string& name : Colliding("Watch")) {
+            builder.Group(name, ++label, {1, 2}, {});
+        }
+        builder.Group("NALL", ++label, {3}, {});
+        builder.Group("nset_csys1", ++label, {4}, {});
+        // A second constraint named as the first, on the second brick's held nodes only.
+        builder.StepConstraint("Held", Names::LbcTypes::kFixedConstraint, "*BOUNDARY", "Fixed")
+            .OnNodes({9, 12, 13, 16})
+            .Distribute({});
+        for (int node : {9, 12, 13, 16}) {
+            builder.Location(0, node, 0, {});
+        }
+    }
+
+    void Materials() {
+        int label = 10;
+        for (const std::string& name : Colliding("Steel")) {
+            builder.Material(name, Names::MaterialTypes::kIsotropicMaterial, ++label)
+                .Set(Names::Material::kYoungsModulus, 1.0)
+                .Set(Names::Material::kPoissonsRatio, 0.0);
+        }
+    }
+
+    void Steps() {
+        for (const std::string& name : Colliding("Step 1")) {
+            builder.Step(name, Names::StepTypes::kGeneralAnalysisStep).Set("Time Period", 1.0);
+        }
+    }
+
+    // Surfaces on the bricks' facing sides (never closer than 1): ties and couplings of names
+    // that meet.
+    void Regions() {
+        builder.Region("Top", "Surface Region", 1).OnElementFaces({{1, 0}});
+        builder.Region("TOP", "Surface Region", 2).OnElementFaces({{2, 0}});
+    }
+    void Constraints() {
+        Regions();
+        for (const std::string& name : Colliding("Glue")) {
+            builder
+                .SimulationObject(name, "Manual Abaqus Surface Tie", "",
+                                  "Manual Abaqus Surface Tie")
+                .SetRef("Source Region", EntityKind::Region, "Top")
+                .SetRef("Target Region", EntityKind::Region, "TOP")
+                .Set("Adjust Option", 1)
+                .Set("PositionTolerance", 0.01);
+        }
+        builder.Node(17, 2.5, 0.5, 0.5);
+        for (const char* name : {"GLUE", "Pull"}) {
+            builder.SimulationObject(name, "AbaqusCoupling", "", "AbaqusCoupling")
+                .SetRef("Surface", EntityKind::Region, "Top")
+                .Set("Definition", 1)
+                .Set("DOF1", 1.0)
+                .OnNodes({4});
+            // The reference node is the object's second target set.
+            Memhost::EntityRecord& object = builder.Db()->Entity(builder.Current());
+            while (object.Children("targetSets").size() < 2) {
+                Memhost::EntityRecord set;
+                set.kind = EntityKind::TargetSet;
+                set.owner = builder.Current();
+                const Memhost::Key key = builder.Db()->Add(std::move(set));
+                builder.Db()->Entity(builder.Current()).children["targetSets"].push_back(key);
+            }
+            Memhost::EntityRecord& reference = builder.Db()->Entity(
+                builder.Db()->Entity(builder.Current()).Children("targetSets")[1]);
+            reference.SetInt("kind", Tarvik::Caeapi::kTargetSetNodes);
+            reference.ints["nodes"] = {17};
+            builder.Db()->Entity(builder.Current()).SetInt("targetSetSlots", 2);
+        }
+    }
+
+    // Contact pairs of names that meet, over parameter objects of names that meet (made in the
+    // loaded model: AfterLoad).
+    void Interactions() {
+        Regions();
+        // (Contact objects of one name and kind are one object to the model, so no exact
+        // duplicate here.)
+        std::vector<std::string> names = Colliding("Touch");
+        names.erase(names.begin());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            builder
+                .SimulationObject(names[i], "Manual Surface to Surface Contact", "",
+                                  "Manual Surface to Surface Contact")
+                .SetRef("Source Region", EntityKind::Region, "Top")
+                .SetRef("Target Region", EntityKind::Region, "TOP")
+                .Set("contact pair ssmo", static_cast<int>(i % 5) + 1);
+            const Memhost::Key object = builder.Current();
+            std::vector<Memhost::Key>& objects =
+                builder.Db()->Entity(solutionKey).children["simulationObjects"];
+            objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+            const Memhost::Key step = builder.Db()->Entity(solutionKey).children["steps"].at(0);
+            builder.Db()->Entity(step).children["simulationObjects"].push_back(object);
+        }
+    }
+    void InteractionParameters() {
+        // Four named parameter objects whose names meet, and one without a name (its pairs'
+        // interactions take the pairs' names).
+        const std::vector<std::string> names = {"Rough", "ROUGH", "\"Rough\"", kLong, ""};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            model->GetSsmoManager().Add(static_cast<int>(i) + 1, names[i], "contact pair param",
+                                        PelmorOrvia::Attributes());
+        }
+    }
+
+    // Counts the lines that begin with the text.
+    static std::size_t Lines(const std::string& deck, const std::string& start) {
+        std::size_t count = 0;
+        for (std::size_t at = deck.find(start); at != std::string::npos;
+             at = deck.find(start, at + 1)) {
+            count += at == 0 || deck[at - 1] == '\n' ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(EveryNameSpaceTest, EachNameSpaceKeepsEveryEntityApart) {
+    using Space = PelmorOrvia::DeckNameSpace;
+    // 9 colliding names (Colliding) in each namespace, beside the two bricks' own.
+    const Row rows[] = {
+        {Space::kSets,
+         &EveryNameSpaceTest::Sets,
+         {{"*NSET,NSET=", 3 + 11}, {"*NSET, NSET=BC_Held", 2}},
+         true,
+         nullptr},
+        {Space::kMaterials,
+         &EveryNameSpaceTest::Materials,
+         {{"*MATERIAL, NAME=", 2 + 9}},
+         true,
+         nullptr},
+        {Space::kSteps, &EveryNameSpaceTest::Steps, {{"*STEP, NAME=", 1 + 9}}, true, nullptr},
+        {Space::kOrientations,
+         nullptr,
+         {},
+         false,
+         "OrientationWritersTest (numbered and system orientations in one book)"},
+        {Space::kAmplitudes,
+         nullptr,
+         {},
+         false,
+         "CcxAcrossStepsDeckTest.TablesOfOneNameAreAmplitudesOfTheirOwn, "
+         "CcxAcrossStepsDeckTest.AmplitudesWhoseNamesDifferOnlyInCaseStayApart"},
+        {Space::kConstraints,
+         &EveryNameSpaceTest::Constraints,
+         {{"*TIE, NAME=", 9}, {"*COUPLING, CONSTRAINT NAME=", 2}},
+         false,
+         nullptr},
+        {Space::kInteractions,
+         &EveryNameSpaceTest::Interactions,
+         {{"*CONTACT PAIR", 8}, {"*SURFACE INTERACTION, NAME=", 5}},
+         false,
+         nullptr},
+        {Space::kFilmProperties,
+         nullptr,
+         {},
+         false,
+         "FilmConstraintsTest (film property tables named by their condition)"},
+    };
+    static_assert(std::size(rows) == static_cast<std::size_t>(Space::kCount),
+                  "a row for every namespace of the name authority");
+    int run = 0;
+    for (const Row& row : rows) {
+        EXPECT_EQ(static_cast<int>(row.space), run) << "rows in the order of the enum";
+        ++run;
+        if (row.collide == nullptr) {
+            EXPECT_NE(row.elsewhere, nullptr) << run;
+            continue;
+        }
+        SCOPED_TRACE("namespace " + std::to_string(run - 1));
+        NewHost();
+        Standard();
+        (this->*row.collide)();
+        LoadModel();
+        if (row.space == Space::kInteractions) {
+            InteractionParameters();
+        }
+        const std::string stem = "space" + std::to_string(run);
+        std::vector<double> ux;
+        if (row.ccx) {
+            ux = Solve(stem);
+        } else {
+            const std::string path = DeckPath(stem + ".inp");
+            EXPECT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+            DeckNames::ExpectApart(path);
+        }
+        const std::string deck = Deck(stem + ".inp");
+        for (const auto& [start, expected] : row.definitions) {
+            EXPECT_EQ(Lines(deck, start), expected) << start << "\n" << deck;
+        }
+        for (std::size_t at = deck.find("NAME="); at != std::string::npos;
+             at = deck.find("NAME=", at + 1)) {
+            const std::size_t end = deck.find_first_of(",\n", at);
+            EXPECT_LE(end - at - 5, PelmorOrvia::kDeckNameLimit) << deck.substr(at, end - at);
+        }
+        if (!row.ccx || ux.empty()) {
             continue;
         }
         for (int node : {2, 3, 6, 7}) {

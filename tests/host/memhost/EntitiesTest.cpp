@@ -261,11 +261,18 @@ TEST_F(EntitiesTest, SimShowsItsFemsPhysicalPropertiesAfterItsOwn) {
     EXPECT_STREQ(Own<IPhysical>(simPhysicals->GetPhysical(0))->GetName(), "Sleeve");
     EXPECT_STREQ(Own<IPhysical>(simPhysicals->GetPhysical(1))->GetName(), "Shaft");
     EXPECT_EQ(simPhysicals->GetPhysical(2), nullptr);
+    EXPECT_EQ(simPhysicals->GetPhysical(-1), nullptr);
     EXPECT_EQ(simPhysicals->GetMaxLabel(), 7);
     EXPECT_FALSE(simPhysicals->IsNameAvailable("Shaft"));
     EXPECT_TRUE(simPhysicals->IsNameAvailable("Bushing"));
+    // Either list may hold the highest label, and one made after an answer counts in the next.
+    builder.Physical("Hub", "Beam Property", 9);
+    EXPECT_EQ(simPhysicals->GetMaxLabel(), 9);
+    EXPECT_EQ(simPhysicals->GetNumPhysicals(), 3);
+    EXPECT_STREQ(Own<IPhysical>(simPhysicals->GetPhysical(2))->GetName(), "Hub");
 
-    // What the SIM creates stays the SIM's.
+    // What the SIM creates stays the SIM's (the FEM holds Shaft and Hub).
     Own<IPhysicalManager> femPhysicals(fem->GetPhysicalManager());
-    EXPECT_EQ(femPhysicals->GetNumPhysicals(), 1);
+    EXPECT_EQ(femPhysicals->GetNumPhysicals(), 2);
+    EXPECT_EQ(femPhysicals->GetMaxLabel(), 9);
 }
