@@ -246,8 +246,8 @@ int abqStep::writeChangeFriction(wabDeck& deck) {
         if (parameter >= 0) {
             findContactInteractions(pairs, parameter);
         }
-        // The interaction as the contact writer named it (one parameter object may have been
-        // written as several interactions when its name was taken).
+        // The interaction as the contact writer named it (the interactions' book names a
+        // parameter object's interaction once).
         const auto written = deck.interactionsOfParameters.find(parameter);
         if (pairs.empty() || written == deck.interactionsOfParameters.end()) {
             deck.skipItem("friction change", name + " #" + std::to_string(id),

@@ -9,7 +9,6 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
-#include "export/orientations/OrientationWriters.h"
 #include "export/properties/ShellSections.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -217,7 +216,13 @@ int wabDeck::writeCompositeShellSection(const PhysPropManager::Proxy& property,
         const Csys* csys = model->GetCsysManager().FindByLabel(csysLabel);
         ++orientationCounter;
         if (csys->IsDefined()) {
-            orientationName = csysOrientationName(*this, *csys, csysLabel);
+            // The system's orientation as the orientation writers name it (its identity
+            // "system:<label>" in the orientations' book), so the block written after the plies
+            // has the name the section line gives.
+            orientationName = csys->GetName() + std::to_string(csysLabel);
+            makeDeckSafe(orientationName);
+            orientationName =
+                orientationDeckName(*this, "system:" + std::to_string(csysLabel), orientationName);
             writeText(", ORIENTATION=").writeString(orientationName);
         }
     }
