@@ -59,6 +59,9 @@ constexpr int kSpawned = 1;
 const char* const kBatchName = "abq_local.bat";
 const char* const kNoBatch = "abq_local.bat is not in the KESTI_TMP_DIR directory";
 const char* const kBatchLog = "abq_local.log";
+const char* const kBatchLogRefused =
+    "abq_local.log of the job's folder is a file the job reads, or no regular file: the solver's "
+    "log may not take its place";
 const char* const kDeckIsBatch = "The input file is abq_local.bat of the KESTI_TMP_DIR directory";
 const char* const kDeckIsBatchLog =
     "The input file is abq_local.log of the job's folder: the solver's log takes its place";
@@ -263,6 +266,10 @@ std::string SolveJob::WriteBatchScript(const std::string& solverPath) const {
     for (const std::string& folder :
          {FolderOf(inputPath), hostFolder.empty() ? std::string() : hostFolder + "/"}) {
         Check(!PelmorOrvia::SameFile(folder + kBatchLog, inputPath), kDeckIsBatchLog);
+        // The log is a derived file like any other: never a file the job reads (an include
+        // file of that name) or the process read, never a folder, FIFO or device.
+        Check(PelmorOrvia::DerivedFilePathAccepted(folder + kBatchLog, {inputPath}, filesRead),
+              kBatchLogRefused);
     }
     // The log is made new (noclobber: O_EXCL), so a link planted at its name is never written
     // through; the old log goes first.

@@ -69,7 +69,10 @@ class SolveJob {
     // to a new abq_local.log in the job's folder (an old one is removed first; a link planted
     // there is never written through); a deck that is the script or that log, in the deck's
     // folder or the host's working folder, is refused: files are compared (device and inode), so
-    // a deck that is a link to one of them, or a hard link, is refused as well.
+    // a deck that is a link to one of them, or a hard link, is refused as well. The log obeys the
+    // rule of every derived file (DerivedFilePathAccepted): a file the deck includes or the
+    // process read, a folder, a FIFO or a device at its place refuses the job before anything is
+    // removed.
     const std::string& Executable();
     // "job=<job name>", "input=<deck>" (so the solver reads the user's deck whatever its name),
     // then "interactive", "scratch=…", "memory=<n>MB" and the check mode as the parameters ask:

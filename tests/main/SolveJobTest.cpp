@@ -537,6 +537,52 @@ TEST_F(SolveTest, TheScriptsLogNeverWritesThroughALinkNorTakesTheDecksPlace) {
     }
 }
 
+// The script's log obeys the rule of every derived file: an include file of the deck at its
+// place (the script would remove it before the solver reads it), or a folder there, refuses the
+// job before anything is removed.
+TEST_F(SolveTest, TheScriptsLogIsNeverAFileTheJobReadsNorAFolder) {
+    fs::create_directory(folder / "tmp");
+    Services().launcher = std::make_shared<Memhost::PosixLauncher>(folder.string());
+    Services().interactive = false;
+    Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string();
+    SetInteger("Foreground", 1);
+    const std::string refused =
+        "abq_local.log of the job's folder is a file the job reads, or no regular file: the "
+        "solver's log may not take its place";
+    const std::string mesh = "*NODE\n1, 0., 0., 0.\n";
+    for (const bool folderThere : {false, true}) {
+        SCOPED_TRACE(folderThere ? "a folder" : "an include file");
+        fs::remove_all(folder / "abq_local.log");
+        WriteFile(folder / "beam.sta", "old status");
+        if (folderThere) {
+            fs::create_directory(folder / "abq_local.log");
+            WriteFile(deck, "*HEADING\n");
+        } else {
+            WriteFile(folder / "abq_local.log", mesh);
+            WriteFile(deck, "*HEADING\n*INCLUDE, INPUT=abq_local.log\n");
+        }
+        Services().errorBoxes.clear();
+        Services().status.clear();
+        Services().syslog.clear();
+        Services().spawns.clear();
+        EXPECT_EQ(Solve(deck), -999);
+        ExpectShownFailure(refused);
+        EXPECT_TRUE(Services().spawns.empty());
+        EXPECT_EQ(ReadBytes(folder / "beam.sta"), "old status");
+        if (folderThere) {
+            EXPECT_TRUE(fs::is_directory(folder / "abq_local.log"));
+        } else {
+            EXPECT_EQ(ReadBytes(folder / "abq_local.log"), mesh);
+        }
+    }
+    // The include by another name runs.
+    fs::remove_all(folder / "abq_local.log");
+    WriteFile(folder / "mesh.inp", mesh);
+    WriteFile(deck, "*INCLUDE, INPUT=mesh.inp\n");
+    Services().spawns.clear();
+    EXPECT_EQ(Solve(deck), 0);
+}
+
 TEST_F(SolveTest, TheTemporaryFolderFailuresKeepTheirTexts) {
     Services().interactive = false;
     SetInteger("Foreground", 1);

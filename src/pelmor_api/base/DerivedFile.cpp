@@ -29,6 +29,17 @@ bool IsOneOf(const struct stat& status, const std::vector<std::string>& keep) {
     return false;
 }
 
+// Whether the file is one a derived file may not be: one of keep, of keepFiles, or a file read
+// in the process.
+bool IsKept(const struct stat& status, const std::vector<std::string>& keep,
+            const std::vector<FileIdentity>& keepFiles) {
+    const FileIdentity identity{status.st_dev, status.st_ino};
+    const std::vector<FileIdentity> read = FilesReadInProcess();
+    return IsOneOf(status, keep) ||
+           std::find(keepFiles.begin(), keepFiles.end(), identity) != keepFiles.end() ||
+           std::find(read.begin(), read.end(), identity) != read.end();
+}
+
 }  // namespace
 
 std::string DerivedFilePath(const std::string& deckPath, const char* extension) {
@@ -126,11 +137,8 @@ int OpenDerivedFile(const std::string& path, const std::vector<std::string>& kee
     }
     struct stat status {};
     const bool examined = ::fstat(fd, &status) == 0;
-    const FileIdentity identity{status.st_dev, status.st_ino};
-    const std::vector<FileIdentity> read = FilesReadInProcess();
-    if (!examined || !S_ISREG(status.st_mode) || IsOneOf(status, keep) ||
-        std::find(keepFiles.begin(), keepFiles.end(), identity) != keepFiles.end() ||
-        std::find(read.begin(), read.end(), identity) != read.end() || ::ftruncate(fd, 0) != 0) {
+    if (!examined || !S_ISREG(status.st_mode) || IsKept(status, keep, keepFiles) ||
+        ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         if (examined && creation == DerivedCreation::kNew) {
             ::unlink(path.c_str());
@@ -142,6 +150,21 @@ int OpenDerivedFile(const std::string& path, const std::vector<std::string>& kee
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
     return fd;
+}
+
+bool DerivedFilePathAccepted(const std::string& path, const std::vector<std::string>& keep,
+                             const std::vector<FileIdentity>& keepFiles) {
+    if (path.empty()) {
+        return false;
+    }
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return true;
+    }
+    return S_ISREG(status.st_mode) && !IsKept(status, keep, keepFiles);
 }
 
 std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,

@@ -58,6 +58,14 @@ int OpenDerivedFile(const std::string& path, const std::vector<std::string>& kee
 // a regular file lies there (following a link).
 bool DerivedFileBaseAccepted(const std::string& path);
 
+// The same rule for a derived file another program makes at path (the solver's log, which the
+// job's script makes new, removing what lies there first and never following a link): true when
+// nothing lies there, or a symbolic link (removed, not followed), or a regular file that is none
+// of `keep` (by identity), `keepFiles` and the files read in the process; false for anything else
+// (a folder, a FIFO, a device, a file the run reads).
+bool DerivedFilePathAccepted(const std::string& path, const std::vector<std::string>& keep,
+                             const std::vector<FileIdentity>& keepFiles = {});
+
 // The files this process read as decks (and their include files), by identity and by the path
 // they were read under; no derived file is ever one of them. An entry whose path no longer names
 // the same file (removed, replaced) is passed over, so a later file that reuses its inode is not
