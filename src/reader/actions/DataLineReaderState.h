@@ -58,6 +58,9 @@ struct DataLineReaderState {
     int firstHeatLoadLine = 0;
     // Whether the listing already said that *INITIAL CONDITIONS give nodes different temperatures.
     bool initialTemperaturesWarned = false;
+    // Whether a value line of the *NCOPY or *NMAP block being read was left out: the block then
+    // makes no nodes (its end names it), never nodes placed by values the deck did not give.
+    bool nodeBlockValuesLeftOut = false;
 };
 
 }  // namespace PelmorOrvia

@@ -130,6 +130,9 @@ int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
     } else {
         SplitCommaFields(text, ',', 10, c.fields);
     }
+    if (!c.FieldsRead(c.fields.Count())) {
+        return -1;
+    }
     int master = 0;
     ReadInt(f[0], master);
     ElgenDirection d[3];
@@ -277,6 +280,9 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         }
         return;
     }
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         if (!NsetMemberField(c, fields[static_cast<std::size_t>(i)])) {
             return;
@@ -317,9 +323,11 @@ void EndNsetBlock(Context& c, DeckBlock block) {
 }  // namespace
 
 void AddElementGenerationActions(KeywordActionTable& table) {
-    table.SetDataLineAction(B::Elgen, ElgenLineAction);
+    // Master element, then per direction: count, node step, element step.
+    table.SetDataLineAction(B::Elgen, ElgenLineAction, "|I");
     table.SetEndAction(B::Elcopy, EndElcopyBlock);
-    table.SetDataLineAction(B::Nset, ReadNsetLine);
+    // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
+    table.SetDataLineAction(B::Nset, ReadNsetLine, "!|T");
     table.SetEndAction(B::Nset, EndNsetBlock);
 }
 

@@ -637,7 +637,8 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         table.SetDataLineAction(reader.block, reader.read, reader.fields);
     }
     for (const OutputReader& reader : kOutputReaders) {
-        table.SetDataLineAction(reader.block, OutputVariablesLine);
+        // Output variables: labels, each checked against the table of variables.
+        table.SetDataLineAction(reader.block, OutputVariablesLine, "|-");
     }
 }
 

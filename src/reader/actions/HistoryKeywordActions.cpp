@@ -370,10 +370,13 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int noComma) {
                                    : SplitCommaFields(text, ',', 16, fields);
     abrHistory& history = c.deck.history;
     if (history.LastModelChangeType() == kContactPairChange) {
-        if (count >= 2) {
+        if (count >= 2 && c.FieldsRead(count, "--")) {
             history.AddModelChangeContactPair(UpperCaseCopy(std::string(fields[0])),
                                               UpperCaseCopy(std::string(fields[1])));
         }
+        return;
+    }
+    if (!c.FieldsRead(count)) {
         return;
     }
     int ids[16];
@@ -418,7 +421,7 @@ void EndInitialConditions(Context& c, DeckBlock) {
 const ParameterRow kHistoryParameterRows[] = {
     {B::Step, PARAM_AMPLITUDE, F::Text, 0, ToStepParameter},
     {B::Step, PARAM_NAME, F::Text, 0, ToStepParameter},
-    {B::Step, PARAM_NLGEOM, F::Text, 0, ToStepParameter},
+    {B::Step, PARAM_NLGEOM, F::UpperText, 0, ToStepParameter},
     {B::Step, PARAM_INC, F::PositiveCount, 1, ToStepParameter},
     {B::Step, PARAM_PERTURBATION, F::Flag, 0, ToStepParameter},
     {B::Step, PARAM_MONOTONIC, F::Bare, 0, ToStepParameter},
@@ -433,31 +436,31 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Static, PARAM_DIRECT, F::Flag, 0, ToStepParameter},
 
     {B::Boundary, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Boundary, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Boundary, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Boundary, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
     {B::Boundary, PARAM_FIXED, F::Flag, 0, LoadParameter},
     {B::Boundary, PARAM_USER, F::Flag, 0, LoadParameter},
-    {B::Boundary, PARAM_TYPE, F::Text, 0, LoadParameter},
+    {B::Boundary, PARAM_TYPE, F::UpperText, 0, LoadParameter},
     {B::Cload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Cload, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Cload, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Cload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
     {B::Cload, PARAM_FOLLOWER, F::Bare, 0, LoadParameter},
     {B::Dload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Dload, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Dload, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Dload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
     {B::Dload, PARAM_FOLLOWER, F::Bare, 0, LoadParameter},
     {B::Dsload, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Dsload, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Dsload, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Dsload, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
     {B::Dsload, PARAM_FOLLOWER, F::Bare, 0, LoadParameter},
     {B::Cflux, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Cflux, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Cflux, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Dflux, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Dflux, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Dflux, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Cfilm, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Cfilm, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Cfilm, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Temperature, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Temperature, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Temperature, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Temperature, PARAM_FILE, F::Text, 0, LoadParameter},
     {B::Temperature, PARAM_INPUT, F::Text, 0, LoadParameter},
     {B::Temperature, PARAM_BSTEP, F::Integer, 0, LoadParameter},
@@ -467,11 +470,11 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Temperature, PARAM_MIDSIDE, F::Integer, 0, LoadParameter},
     {B::Temperature, PARAM_USER, F::Flag, 0, LoadParameter},
     {B::Radiate, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Radiate, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Radiate, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Radiate, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
     {B::Radiate, PARAM_ZERO, F::Bare, 0, LoadParameter},
     {B::Film, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
-    {B::Film, PARAM_OP, F::Text, 0, LoadParameter},
+    {B::Film, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Film, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
 
     {B::ModelChange, PARAM_TYPE, F::UpperText, 0, ModelChangeType},
@@ -502,7 +505,8 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
         table.SetEndAction(row.block, EndLoad);
     }
     table.SetDataLineAction(B::Temperature, TemperatureLine, "TRRR");
-    table.SetDataLineAction(B::ModelChange, ModelChangeLine);
+    // Elements or element sets (a contact pair change names its two surfaces).
+    table.SetDataLineAction(B::ModelChange, ModelChangeLine, "|T");
 }
 
 }  // namespace PelmorOrvia

@@ -153,6 +153,9 @@ bool AnyFieldFrom(const DataFields& fields, int count, int index) {
 // Further values (the table's dependencies) and further lines are not held: named, and the
 // first line's coefficient and stick slope kept.
 void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     InteractionActionState& state = c.state.interactions;
     const bool furtherLine = state.frictionData;
     state.frictionData = true;
@@ -228,6 +231,9 @@ void EndFriction(Context& c, DeckBlock) {
 // ---- Gap conductance -----------------------------------------------------------------------
 
 void GapConductanceLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double pair[2] = {0.0, 0.0};
     ScanLayout(text != nullptr ? std::string_view(text) : std::string_view(), "r,r", pair);
     std::vector<double>& values = c.deck.fields.currentGapConductance.firstValues;
@@ -312,7 +318,8 @@ void ContactPairLine(Context& c, DeckBlock, const char* text, int) {
     }
     const std::string line = UpperOf(text);
     DataFields& fields = c.fields;
-    if (SplitCommaFields(line.c_str(), ',', 2, fields) == 2) {
+    const int count = SplitCommaFields(line.c_str(), ',', 2, fields);
+    if (count == 2 && c.FieldsRead(count)) {
         c.deck.interactions.CurrentPair().AddSurfacePair(std::string(fields[0]),
                                                          std::string(fields[1]));
     }
@@ -341,6 +348,10 @@ void ClearanceLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
     const int count = SplitCommaFields(text, ',', 8, fields);
     const int line = ++state.clearanceLines;
+    // A bolt's table lines may begin with a word, which is passed over.
+    if (!c.FieldsRead(count, state.bolt && line > 1 ? "-|R" : c.lineFields)) {
+        return;
+    }
     double reals[8] = {};
     int read = 0;
     const auto collect = [&](int from) {
@@ -600,6 +611,9 @@ void PretensionLine(Context& c, DeckBlock, const char* text, int) {
     }
     DataFields& fields = c.fields;
     const int count = SplitCommaFields(text, ',', 3, fields);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     double normal[3] = {};
     for (int i = 0; i < 3; ++i) {
         if (i >= count || !ReadReal(fields[static_cast<std::size_t>(i)], normal[i])) {
@@ -680,11 +694,12 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetParameterAction(B::ContactInterference, InterferenceParameter);
     table.SetParameterAction(B::PreTensionSection, PretensionParameter);
     table.SetParameterAction(B::ChangeFriction, OtherChangeFrictionParameter);
-    table.SetDataLineAction(B::Friction, FrictionLine);
-    table.SetDataLineAction(B::GapConductance, GapConductanceLine);
-    table.SetDataLineAction(B::ContactPair, ContactPairLine);
-    table.SetDataLineAction(B::Clearance, ClearanceLine);
-    table.SetDataLineAction(B::PreTensionSection, PretensionLine);
+    table.SetDataLineAction(B::Friction, FrictionLine, "|R");
+    table.SetDataLineAction(B::GapConductance, GapConductanceLine, "|R");
+    // The two surfaces' names.
+    table.SetDataLineAction(B::ContactPair, ContactPairLine, "--");
+    table.SetDataLineAction(B::Clearance, ClearanceLine, "|R");
+    table.SetDataLineAction(B::PreTensionSection, PretensionLine, "RRR");
     table.AddEndActions(kInteractionEnds);
 }
 

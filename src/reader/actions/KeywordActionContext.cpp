@@ -108,12 +108,12 @@ const char* FieldBreaks(char kind, std::string_view field) {
 
 }  // namespace
 
-bool KeywordActionContext::FieldsRead(int count) {
-    if (lineFields == nullptr) {
+bool KeywordActionContext::FieldsRead(int count, const char* declared) {
+    if (declared == nullptr) {
         return true;
     }
-    const bool refuses = lineFields[0] == '!';
-    const char* declaration = refuses ? lineFields + 1 : lineFields;
+    const bool refuses = declared[0] == '!';
+    const char* declaration = refuses ? declared + 1 : declared;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
         // Checking the declaration reads no field: a field no reader takes stays unread.
         const std::string_view field = fields.Peek(i);
@@ -132,6 +132,31 @@ bool KeywordActionContext::FieldsRead(int count) {
         }
     }
     return true;
+}
+
+bool KeywordActionContext::TextFieldsRead(const char* text, const char* declaration) {
+    const std::string_view line = text != nullptr ? std::string_view(text) : std::string_view();
+    int count = 0;
+    if (line.find(',') != std::string_view::npos) {
+        count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
+    } else {
+        fields.Clear();
+        std::size_t at = 0;
+        while (at < line.size() && at < DataFields::kLineLimit) {
+            const std::size_t from = line.find_first_not_of(" \t\r\n", at);
+            if (from == std::string_view::npos) {
+                break;
+            }
+            const std::size_t to = std::min(line.find_first_of(" \t\r\n", from), line.size());
+            fields.Append(line.data() + from, to - from);
+            ++count;
+            at = to;
+        }
+        fields.SetCount(count);
+    }
+    const bool read = FieldsRead(count, declaration != nullptr ? declaration : lineFields);
+    fields.ForgetSplit();
+    return read;
 }
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,

@@ -95,7 +95,14 @@ class KeywordActionContext {
     // (lineFields, KeywordActionTable.h) asks of it. Otherwise the line is left out, or refused
     // when the declaration begins with '!', naming the field, its text and what it must be, and
     // the answer is false. True when the block declares nothing.
-    bool FieldsRead(int count);
+    bool FieldsRead(int count) { return FieldsRead(count, lineFields); }
+    // The same against a declaration of the reader's own, for a line whose form another line or
+    // a parameter sets (a composite section's layers, a GENERATE range).
+    bool FieldsRead(int count, const char* declaration);
+    // For a reader that reads its line's text itself: the line cut at its commas, or at its
+    // blanks when it has none, and checked as FieldsRead checks it. The cut is forgotten after
+    // the check (the reader's reading of the text is not a reading of these fields).
+    bool TextFieldsRead(const char* text, const char* declaration = nullptr);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});

@@ -86,103 +86,6 @@ bool MakesTheMesh(DeckBlock block) {
     }
 }
 
-// The first piece of the line (between commas and blanks) that is a number the reader cannot
-// hold ("nan", "-inf", "1e999"); empty when there is none. Whatever field the piece stands in,
-// no action could take it.
-std::string UnholdableNumber(const char* text) {
-    std::string found;
-    const std::string_view line = text != nullptr ? std::string_view(text) : std::string_view();
-    std::size_t at = 0;
-    while (at < line.size() && found.empty()) {
-        const std::size_t end = line.find_first_of(", \t", at);
-        const std::string_view piece =
-            line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-        if (!piece.empty()) {
-            RefusedNumber::Clear();
-            double value = 0.0;
-            // Only the number the piece begins with: "12ABC" is its field's reader's to judge.
-            std::string_view front = piece;
-            ScanReal(front, value);
-            if (RefusedNumber::Any()) {
-                found = std::string(piece);
-            }
-        }
-        at = end == std::string_view::npos ? line.size() : end + 1;
-    }
-    RefusedNumber::Clear();
-    return found;
-}
-
-// Blocks whose data-line fields all hold numbers (blank fields aside): material tables,
-// amplitudes, section values, orientation points and rotations, systems and transforms, spring
-// DOFs and stiffness, beam centroids and shear centres, contact laws, friction and gap
-// conductance. A field that holds anything else
-// ("x", "1.2.3", "12ABC") leaves its line out, where the action would read it as 0 or as the number
-// it begins with.
-//   split  'f': fixed columns for a line without a comma (the no-comma flag), else commas;
-//          'c': commas; 'b': commas and blanks
-//   most   the leading fields that must be numbers; 0 for all
-//   whole  false where a composite section's layer lines (names among the numbers) come
-struct NumberFields {
-    DeckBlock block;
-    char split;
-    int most;
-    bool whole;
-};
-// clang-format off
-constexpr NumberFields kNumberFields[] = {
-    {DeckBlock::SectionPoints, 'f', 0, true},
-    {DeckBlock::RotaryInertia, 'b', 0, true},     {DeckBlock::GasketSection, 'b', 0, true},
-    {DeckBlock::Mass, 'b', 1, true},              {DeckBlock::MembraneSection, 'b', 1, true},
-    {DeckBlock::ShellSection, 'b', 2, false},     {DeckBlock::SolidSection, 'b', 0, false},
-    {DeckBlock::BeamSection, 'b', 0, true},       {DeckBlock::BeamGeneralSection, 'b', 0, true},
-    {DeckBlock::Orientation, 'b', 0, true},       {DeckBlock::System, 'b', 0, true},
-    {DeckBlock::Transform, 'b', 0, true},         {DeckBlock::Spring, 'b', 0, true},
-    {DeckBlock::ShearCenter, 'f', 0, true},       {DeckBlock::Friction, 'b', 0, true},
-    {DeckBlock::GapConductance, 'c', 0, true},
-};
-// clang-format on
-
-bool IsBlankField(std::string_view field) {
-    return field.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// The first field of the line (its 1-based position and text) that should hold a number and
-// does not; position 0 when every such field holds one.
-std::pair<int, std::string> FieldNotANumber(const NumberFields& rule, const char* text,
-                                            int noComma) {
-    std::string line = text != nullptr ? text : "";
-    DataFields fields;
-    if (rule.split == 'f' && noComma != 0) {
-        SplitFixedFields(line.c_str(), "FFFFFFFF", fields);
-    } else {
-        if (rule.split == 'b') {
-            for (char& c : line) {
-                c = c == ' ' || c == '\t' ? ',' : c;
-            }
-        }
-        SplitCommaFields(line.c_str(), ',', static_cast<int>(DataFields::kMaxFields), fields);
-    }
-    int position = 0;
-    for (int i = 0; i < fields.Count(); ++i) {
-        const std::string_view field = fields[static_cast<std::size_t>(i)];
-        if (rule.split == 'b' && field.empty()) {
-            continue;  // blanks and commas in a row
-        }
-        ++position;
-        if (rule.most > 0 && position > rule.most) {
-            break;
-        }
-        double value = 0.0;
-        if (!IsBlankField(field) && !ReadRealField(field, value)) {
-            RefusedNumber::Clear();
-            return {rule.split == 'b' ? position : i + 1, std::string(field)};
-        }
-    }
-    RefusedNumber::Clear();
-    return {0, std::string()};
-}
-
 // The blocks the import's ledger accounts one by one (KeywordActionState::blockRecords), each
 // recorded at its end; a *SURFACE INTERACTION, which has no end, is recorded at its NAME, and
 // a *FRICTION inside *CHANGE FRICTION belongs to the friction change, not to an interaction.
@@ -362,26 +265,8 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
         mesh ? context_.RefuseLine(what, values) : context_.LeaveOutLine(what, values);
         return;
     }
-    // A block whose reader declares its fields has them checked there, field by field
-    // (KeywordActionContext::FieldsRead); the checks here are for the others.
-    if (!mesh && table_.DataLineFields(block) == nullptr) {
-        const std::string number = UnholdableNumber(text);
-        if (!number.empty()) {
-            context_.LeaveOutLine("the number '%s' is out of range or not a number", {number});
-            return;
-        }
-        for (const NumberFields& rule : kNumberFields) {
-            if (rule.block != block || (!rule.whole && context_.deck.sections.IsComposite())) {
-                continue;
-            }
-            const std::pair<int, std::string> bad = FieldNotANumber(rule, text, argument);
-            if (bad.first > 0) {
-                context_.LeaveOutLine("field %s, '%s', is not a number",
-                                      {std::to_string(bad.first), bad.second});
-                return;
-            }
-        }
-    }
+    // Every reader checks its line's fields against its declaration (KeywordActionTable.h,
+    // KeywordActionContext::FieldsRead).
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     const int named = context_.state.NamedLines();

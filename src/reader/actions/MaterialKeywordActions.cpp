@@ -154,13 +154,13 @@ const ParameterRow kMaterialParameterRows[] = {
 
     {B::Density, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
     {B::Elastic, PARAM_DEPENDENCIES, F::Integer, -1, ElasticDependencies},
-    {B::Elastic, PARAM_TYPE_ELASTIC, F::Text, 0, ElasticType},
+    {B::Elastic, PARAM_TYPE_ELASTIC, F::UpperText, 0, ElasticType},
     {B::Conductivity, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
-    {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, F::Text, 0, ToProperty},
+    {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, F::UpperText, 0, ToProperty},
     {B::Expansion, PARAM_DEPENDENCIES, F::Integer, -1, ToProperty},
     {B::Expansion, PARAM_POREFLUID, F::Flag, 0, ToProperty},
     {B::Expansion, PARAM_USER, F::Flag, 0, ToProperty},
-    {B::Expansion, PARAM_TYPE_EXPANSION, F::Text, 0, ToProperty},
+    {B::Expansion, PARAM_TYPE_EXPANSION, F::UpperText, 0, ToProperty},
     {B::Expansion, PARAM_ZERO, F::Real, 0, ToProperty},
 
     {B::Creep, PARAM_LAW, F::UpperText, 0, CreepLaw},

@@ -246,6 +246,9 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     // A line without commas is read in fixed columns, whatever the count of nodes still
     // expected: "    5    7" is element 5 on node 7.
     const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
+    // A field that is no whole number refuses the line; the element is read to its last line
+    // and dropped, as for an id or node the reader refuses below.
+    const bool fieldsRead = c.FieldsRead(count);
     if (state.expectedNodeCount == 0 && !state.beam) {
         // A type the reader knows no node count of: the block's elements are left out and
         // named with their type, their nodes with them.
@@ -263,6 +266,9 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     abrElement& element = state.building;
     int nodesRead = 0;
     if (state.continuation) {
+        if (!fieldsRead) {
+            element.SetId(0);
+        }
         nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
         RefuseNodeField(c, positions, AppendNodes(element, c.fields, positions, 0, nodesRead, true),
                         nodesRead);
@@ -276,7 +282,9 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         int id = 0;
         const std::string_view idField =
             kept > 0 ? c.fields[static_cast<std::size_t>(positions[0])] : std::string_view();
-        if (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id) || id <= 0) {
+        if (!fieldsRead) {
+            id = 0;
+        } else if (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id) || id <= 0) {
             c.RefuseLine("the element id '%s' is not a number from 1 to 2147483647",
                          {std::string(idField)});
             id = 0;
@@ -349,7 +357,7 @@ void BeamOrLinkMpcLine(Context& c, const std::string& type, const char* text, in
 
 void MpcLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
-    if (count == 0) {
+    if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
     if (c.state.readers.element.firstMpcLine == 0) {
@@ -504,8 +512,10 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     // named, not read.
     table.SetDataLineAction(B::Node, NodeLine, "!-RRR");
     table.SetParameterAction(B::Element, ElementParameter);
-    table.SetDataLineAction(B::Element, ElementLine);
-    table.SetDataLineAction(B::Mpc, MpcLine);
+    // The element id and its nodes (a node 0 leaves a mid-side node out).
+    table.SetDataLineAction(B::Element, ElementLine, "!|I");
+    // A type label or a node, then nodes or node sets.
+    table.SetDataLineAction(B::Mpc, MpcLine, "!-|T");
     table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD");
     table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD");
     table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");

@@ -69,20 +69,20 @@ using F = ValueForm;
 
 const ParameterRow kMeshParameterRows[] = {
     {B::Amplitude, PARAM_NAME, F::Text, 0, ToAmplitude},
-    {B::Amplitude, PARAM_DEFINITION, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_DEFINITION, F::UpperText, 0, ToAmplitude},
     {B::Amplitude, PARAM_INPUT, F::Text, 0, ToAmplitude},
-    {B::Amplitude, PARAM_TIME, F::Text, 0, ToAmplitude},
-    {B::Amplitude, PARAM_VALUE, F::Text, 0, ToAmplitude},
+    {B::Amplitude, PARAM_TIME, F::UpperText, 0, ToAmplitude},
+    {B::Amplitude, PARAM_VALUE, F::UpperText, 0, ToAmplitude},
     {B::Amplitude, PARAM_FIXEDINTERVAL, F::Real, 0, ToAmplitude},
     {B::Amplitude, PARAM_BEGIN, F::Real, 0, ToAmplitude},
     {B::Amplitude, PARAM_SMOOTH, F::Real, 0, ToAmplitude},
 
     {B::Node, PARAM_INPUT, F::Text, 0, ToNodeBlock},
     {B::Node, PARAM_NSET, F::Text, 0, ToNodeBlock},
-    {B::Node, PARAM_SYSTEM, F::Text, 0, ToNodeBlock},
-    {B::Ngen, PARAM_LINE, F::Text, 0, ToNodeBlock},
+    {B::Node, PARAM_SYSTEM, F::UpperText, 0, ToNodeBlock},
+    {B::Ngen, PARAM_LINE, F::UpperText, 0, ToNodeBlock},
     {B::Ngen, PARAM_NSET, F::Text, 0, ToNodeBlock},
-    {B::Ngen, PARAM_SYSTEM, F::Text, 0, ToNodeBlock},
+    {B::Ngen, PARAM_SYSTEM, F::UpperText, 0, ToNodeBlock},
     {B::Nfill, PARAM_BIAS, F::Real, 0, ToNodeBlock},
     {B::Nfill, PARAM_NSET, F::Text, 0, ToNodeBlock},
     {B::Nfill, PARAM_SINGULAR, F::Integer, 0, ToNodeBlock},
@@ -91,11 +91,11 @@ const ParameterRow kMeshParameterRows[] = {
     {B::Ncopy, PARAM_MULTIPLE, F::Integer, -1, ToNodeBlock},
     {B::Ncopy, PARAM_OLDSET, F::Text, 0, ToNodeBlock},
     {B::Ncopy, PARAM_NEWSET, F::Text, 0, ToNodeBlock},
-    {B::Ncopy, PARAM_REFLECT, F::Text, 0, ToNodeBlock},
+    {B::Ncopy, PARAM_REFLECT, F::UpperText, 0, ToNodeBlock},
     {B::Ncopy, PARAM_POLE, F::Flag, 0, ToNodeBlock},
     {B::Ncopy, PARAM_SHIFT, F::Flag, 0, ToNodeBlock},
     {B::Nmap, PARAM_NSET, F::Text, 0, ToNodeBlock},
-    {B::Nmap, PARAM_TYPE, F::Text, 0, ToNodeBlock},
+    {B::Nmap, PARAM_TYPE, F::UpperText, 0, ToNodeBlock},
 
     {B::Nset, PARAM_ELSET, F::UpperText, 0, ToNodeSet},
     {B::Nset, PARAM_NSET, F::UpperText, 0, ToNodeSet},
@@ -103,7 +103,7 @@ const ParameterRow kMeshParameterRows[] = {
     {B::Nset, PARAM_UNSORTED, F::Flag, 0, ToNodeSet},
 
     {B::Transform, PARAM_NSET, F::Text, 0, ToTransform},
-    {B::Transform, PARAM_TYPE, F::Text, 0, ToTransform},
+    {B::Transform, PARAM_TYPE, F::UpperText, 0, ToTransform},
 
     {B::Elgen, PARAM_ELSET, F::UpperText, 0, ToElementBlock},
     {B::Elgen, PARAM_ALLNODES, F::Bare, 0, ToElementBlock},
@@ -136,6 +136,9 @@ int ScanCommaLineReals(const char* text, double values[], int most) {
 }
 
 void SystemLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double values[6] = {};
     const int count = ScanCommaLineReals(text, values, 6);
     if (count >= 3) {
@@ -147,6 +150,9 @@ void SystemLine(Context& c, DeckBlock, const char* text, int) {
 }
 
 void TransformLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double values[6] = {};
     if (ScanCommaLineReals(text, values, 6) == 6) {
         c.deck.nodes.SetTransformPoints(values, values + 3);
@@ -157,6 +163,9 @@ void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
     DataFields& fields = c.fields;
     const int count = noComma != 0 ? SplitFixedFields(text, "IF", fields)
                                    : SplitCommaFields(text, ',', 7, fields);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
     IdValue thickness;
     if (count >= 1) {
         ReadInt(fields[0], thickness.id);
@@ -208,6 +217,9 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
                             : SplitCommaFields(text, ',', 16, fields);
     if (c.deck.elements.ElementSetGenerateValue() != 0) {
         ElsetRangeLine(c);
+        return;
+    }
+    if (!c.FieldsRead(count)) {
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -330,10 +342,12 @@ const EndActionRow kMeshEnds[] = {
 
 void AddMeshKeywordActions(KeywordActionTable& table) {
     table.AddParameterRows(kMeshParameterRows);
-    table.SetDataLineAction(B::System, SystemLine);
-    table.SetDataLineAction(B::Transform, TransformLine);
-    table.SetDataLineAction(B::NodalThickness, NodalThicknessLine);
-    table.SetDataLineAction(B::Elset, ElsetLine);
+    // A system or transform that does not read would move or turn nodes: refused.
+    table.SetDataLineAction(B::System, SystemLine, "!|R");
+    table.SetDataLineAction(B::Transform, TransformLine, "!|R");
+    table.SetDataLineAction(B::NodalThickness, NodalThicknessLine, "!IR");
+    // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
+    table.SetDataLineAction(B::Elset, ElsetLine, "!|T");
     table.AddEndActions(kMeshEnds);
 }
 

@@ -158,6 +158,9 @@ void FourValueLine(Context& c, const char* text) {
 }
 
 void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     abrSectionList& sections = c.deck.sections;
     if (line == 1) {
         sections.SetDefaultDirection();
@@ -208,6 +211,9 @@ int ScanBlankReals(const char* text, double values[], int most) {
 }
 
 void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     abrSectionList& sections = c.deck.sections;
     if (line == 1) {
         sections.SetBeamDefaults();
@@ -249,6 +255,9 @@ void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
 void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
     abrSectionList& sections = c.deck.sections;
     if (!sections.IsComposite()) {
+        if (!c.TextFieldsRead(text)) {
+            return;
+        }
         double values[3] = {};
         sections.AddValues(values, ScanBlankReals(text, values, 3));
         return;
@@ -514,9 +523,12 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::ContactInterference, ContactInterferenceLine, "--R");
     table.SetDataLineAction(B::SurfaceBehavior, SurfaceBehaviorLine, "|R");
     table.SetDataLineAction(B::Centroid, CentroidLine, "RR");
-    table.SetDataLineAction(B::BeamGeneralSection, BeamGeneralSectionLine);
-    table.SetDataLineAction(B::BeamSection, BeamSectionLine);
-    table.SetDataLineAction(B::SolidSection, SolidSectionLine);
+    // Every line of a beam section holds numbers: dimensions, direction, integration points,
+    // an arbitrary profile's points, the material lines of a general section.
+    table.SetDataLineAction(B::BeamGeneralSection, BeamGeneralSectionLine, "|R");
+    table.SetDataLineAction(B::BeamSection, BeamSectionLine, "|R");
+    // A plain section's thickness (or area); a composite's layers declare their own fields.
+    table.SetDataLineAction(B::SolidSection, SolidSectionLine, "|R");
     table.SetDataLineAction(B::Elastic, ElasticLine, kMaterialFields);
     for (const DeckBlock block : kMaterialDataBlocks) {
         table.SetDataLineAction(block, MaterialDataLine, kMaterialFields);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/actions/KeywordActionContext.h"
@@ -148,6 +149,9 @@ void NgenParabola(Context& c, const NgenLine& line) {
 
 int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
     const int count = Split(c, text, noComma, "IIIIFFFFFF", 10);
+    if (!c.FieldsRead(count)) {
+        return -1;
+    }
     const DataFields& f = c.fields;
     abrNodePart& nodes = c.deck.nodes;
     NgenLine line;
@@ -310,6 +314,9 @@ void NfillPair(Context& c, const NfillRule& rule, int one, int two) {
 
 int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
     const int count = Split(c, text, noComma, "IIII", 4);
+    if (!c.FieldsRead(count)) {
+        return -1;
+    }
     const DataFields& f = c.fields;
     abrNodePart& nodes = c.deck.nodes;
     NfillRule rule = NfillRuleOf(nodes);
@@ -363,6 +370,10 @@ void NfillLineAction(Context& c, DeckBlock block, const char* text, int noComma)
 void ReadValueLine(Context& c, DeckBlock block, const char* text, int noComma, const char* pattern,
                    int most) {
     const int count = Split(c, text, noComma, pattern, most);
+    if (!c.FieldsRead(count)) {
+        c.state.readers.nodeBlockValuesLeftOut = true;
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         double value = 0.0;
         if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
@@ -467,6 +478,12 @@ class NcopyPlacement {
 
 void EndNcopyBlock(Context& c, DeckBlock block) {
     abrNodePart& nodes = c.deck.nodes;
+    if (std::exchange(c.state.readers.nodeBlockValuesLeftOut, false)) {
+        ErrorPair(c, block,
+                  "%s: a line of the block's values was left out; the block makes no "
+                  "nodes");
+        return;
+    }
     nodes.SetNodeBlockKind(abrNodeBlockData::kNcopy);
     if (nodes.CurrentNodeBlockData().GetKind() != abrNodeBlockData::kNcopy) {
         ErrorPair(c, block, "%s: the block's values do not read");
@@ -595,6 +612,12 @@ class NmapMapping {
 
 void EndNmapBlock(Context& c, DeckBlock block) {
     abrNodePart& nodes = c.deck.nodes;
+    if (std::exchange(c.state.readers.nodeBlockValuesLeftOut, false)) {
+        ErrorPair(c, block,
+                  "%s: a line of the block's values was left out; the block makes no "
+                  "nodes");
+        return;
+    }
     nodes.SetNodeBlockKind(abrNodeBlockData::kNmap);
     if (nodes.CurrentNodeBlockData().GetKind() != abrNodeBlockData::kNmap) {
         ErrorPair(c, block, "%s: the block's values do not read");
@@ -629,10 +652,12 @@ void EndNmapBlock(Context& c, DeckBlock block) {
 }  // namespace
 
 void AddNodeGenerationActions(KeywordActionTable& table) {
-    table.SetDataLineAction(B::Ngen, NgenLineAction);
-    table.SetDataLineAction(B::Nfill, NfillLineAction);
-    table.SetDataLineAction(B::Ncopy, ReadNcopyLine);
-    table.SetDataLineAction(B::Nmap, ReadNmapLine);
+    // End nodes, increment, third node, then the third point's and the normal's coordinates.
+    table.SetDataLineAction(B::Ngen, NgenLineAction, "IIIIRRRRRR");
+    // Two node sets, intervals, increment.
+    table.SetDataLineAction(B::Nfill, NfillLineAction, "--II");
+    table.SetDataLineAction(B::Ncopy, ReadNcopyLine, "|R");
+    table.SetDataLineAction(B::Nmap, ReadNmapLine, "|R");
     table.SetEndAction(B::Ncopy, EndNcopyBlock);
     table.SetEndAction(B::Nmap, EndNmapBlock);
 }

@@ -128,8 +128,8 @@ const ParameterRow kSectionParameterRows[] = {
     {B::GasketSection, PARAM_ORIENTATION, F::Bare, 0, MarkGasketSection},
 
     {B::Orientation, PARAM_NAME, F::Text, 0, ToSection},
-    {B::Orientation, PARAM_DEFINITION, F::Text, 0, ToSection},
-    {B::Orientation, PARAM_SYSTEM, F::Text, 0, ToSection},
+    {B::Orientation, PARAM_DEFINITION, F::UpperText, 0, ToSection},
+    {B::Orientation, PARAM_SYSTEM, F::UpperText, 0, ToSection},
 };
 
 // ---- Data lines ----------------------------------------------------------------------------
@@ -139,6 +139,9 @@ std::string_view LineOf(const char* text) {
 }
 
 void ShearCenterLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double xy[2] = {0.0, 0.0};
     if (ScanLayout(LineOf(text), "r,r", xy) >= 1) {
         c.deck.sections.SetShearCenter(xy[0], xy[1]);
@@ -147,6 +150,9 @@ void ShearCenterLine(Context& c, DeckBlock, const char* text, int) {
 
 // *MASS and *MEMBRANE SECTION.
 void SingleValueLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double value = 0.0;
     if (ScanLayout(LineOf(text), "r", &value) == 1) {
         c.deck.sections.AddValues(&value, 1);
@@ -154,6 +160,9 @@ void SingleValueLine(Context& c, DeckBlock, const char* text, int) {
 }
 
 void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double values[3] = {};
     if (ScanLayout(LineOf(text), "r,r,r", values) == 3) {
         c.deck.sections.AddValues(values, 3);
@@ -161,6 +170,9 @@ void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
 }
 
 void GasketSectionLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double values[7] = {0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0};
     const int read = ScanLayout(LineOf(text), "r,r,r,r,r,r,r", values);
     c.deck.sections.AddValues(values, read == 7 ? 7 : 4);
@@ -173,7 +185,7 @@ bool ReadCompositeLayer(KeywordActionContext& c, const char* text, bool sectionM
     // Each field by its position: a blank one is left out of the line, never filled from the
     // next.
     const int count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
-    if (count == 0) {
+    if (count == 0 || !c.FieldsRead(count, kCompositeLayerFields)) {
         return false;
     }
     double thickness = 0.0;
@@ -215,6 +227,9 @@ void ShellSectionLine(Context& c, DeckBlock, const char* text, int) {
         ReadCompositeLayer(c, text, true);
         return;
     }
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     double values[2] = {0.0, 3.0};
     if (ScanLayout(LineOf(text), "r,i", values) >= 1) {
         c.deck.sections.AddValues(values, 1);
@@ -231,6 +246,9 @@ void SpringLine(Context& c, DeckBlock, const char* text, int) {
     const int line = ++spring.springLines;
     if (line == 1 && IsBlankLine(LineOf(text))) {
         spring.springFirstEmpty = true;
+        return;
+    }
+    if (!c.TextFieldsRead(text)) {
         return;
     }
     const int dofLine = spring.springFirstEmpty ? 2 : 1;
@@ -292,6 +310,9 @@ void OrientationPoints(Context& c, const char* text) {
 
 // argument: the block line ordinal (1 for the first line).
 void OrientationLine(Context& c, DeckBlock, const char* text, int argument) {
+    if (!c.TextFieldsRead(text)) {
+        return;
+    }
     if (argument == 1) {
         OrientationPoints(c, text);
     } else if (argument == 2) {
@@ -308,6 +329,9 @@ void SectionPointsLine(Context& c, DeckBlock, const char* text, int argument) {
         SplitFixedFields(text, "FFFFFFFF", fields);
     } else {
         SplitCommaFields(text, ',', 8, fields);
+    }
+    if (!c.FieldsRead(fields.Count())) {
+        return;
     }
     for (int i = 0; i < fields.Count(); ++i) {
         double value = 0.0;
@@ -380,15 +404,19 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     table.AddParameterRows(kSectionParameterRows);
     table.SetParameterAction(B::ShellSection, ShellPoisson);
     table.SetParameterAction(B::SolidSection, SolidReferenceNode);
-    table.SetDataLineAction(B::ShearCenter, ShearCenterLine);
-    table.SetDataLineAction(B::Mass, SingleValueLine);
-    table.SetDataLineAction(B::MembraneSection, SingleValueLine);
-    table.SetDataLineAction(B::RotaryInertia, RotaryInertiaLine);
-    table.SetDataLineAction(B::GasketSection, GasketSectionLine);
-    table.SetDataLineAction(B::ShellSection, ShellSectionLine);
-    table.SetDataLineAction(B::Spring, SpringLine);
-    table.SetDataLineAction(B::Orientation, OrientationLine);
-    table.SetDataLineAction(B::SectionPoints, SectionPointsLine);
+    table.SetDataLineAction(B::ShearCenter, ShearCenterLine, "RR");
+    table.SetDataLineAction(B::Mass, SingleValueLine, "R");
+    table.SetDataLineAction(B::MembraneSection, SingleValueLine, "R");
+    table.SetDataLineAction(B::RotaryInertia, RotaryInertiaLine, "|R");
+    table.SetDataLineAction(B::GasketSection, GasketSectionLine, "|R");
+    // A plain shell's thickness and integration points; a composite's layers declare their own
+    // fields (kCompositeLayerFields).
+    table.SetDataLineAction(B::ShellSection, ShellSectionLine, "RI");
+    // The DOF line and the stiffness line alike hold numbers.
+    table.SetDataLineAction(B::Spring, SpringLine, "|R");
+    // Points (or node numbers) on the first line, an axis and an angle on the second.
+    table.SetDataLineAction(B::Orientation, OrientationLine, "|R");
+    table.SetDataLineAction(B::SectionPoints, SectionPointsLine, "|R");
     for (const SectionEnd& end : kSectionEnds) {
         table.SetEndAction(end.block, EndSection);
     }

@@ -39,5 +39,7 @@ void AddSectionKeywordActions(KeywordActionTable& table);
 // points that are no whole number, or no material leave the line out with its file, line and
 // field (LeaveOutLine). True when the layer was added.
 bool ReadCompositeLayer(KeywordActionContext& c, const char* text, bool sectionMaterial);
+// What a layer line's fields hold (KeywordActionTable.h): thickness, points, then names.
+constexpr const char* kCompositeLayerFields = "RI---";
 
 }  // namespace PelmorOrvia

@@ -24,11 +24,13 @@ using namespace PelmorOrvia;
 namespace {
 
 // Where a block's data line stands: the deck before the line (keyword line last), a line the
-// reader takes, and the deck after it.
+// reader takes, and the deck after it; and the lines the block's end leaves out as well when
+// that line is (a node copy or map whose values do not all read is not made).
 struct Placement {
     std::string before;
     std::string good;
     std::string after;
+    int endLeftOut = 0;
 };
 
 const std::string kTruss =
@@ -90,6 +92,62 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::Buckle, {kTruss + "*STEP\n*BUCKLE\n", "2, 0., 10., 30.", kEndStep}},
         {B::Frequency, {kTruss + "*STEP\n*FREQUENCY\n", "2, 0., 10., 30.", kEndStep}},
         {B::HeatTransfer, {kTruss + "*STEP\n*HEAT TRANSFER\n", "0.1, 1., 1.E-5, 1.", kEndStep}},
+        {B::Element, {kTruss + "*ELEMENT, TYPE=T3D2, ELSET=E2\n", "3, 1, 2", ""}},
+        {B::Mpc, {kTruss + "*MPC\n", "BEAM, 2, 1", ""}},
+        {B::Nset, {kTruss + "*NSET, NSET=N2\n", "1, 2, TOP", ""}},
+        {B::Elset, {kTruss + "*ELSET, ELSET=E2\n", "1, E1", ""}},
+        {B::System, {"*SYSTEM\n", "0., 0., 0., 1., 0., 0.", "*NODE\n9, 1., 1., 1.\n"}},
+        {B::Transform, {kTruss + "*TRANSFORM, NSET=TOP\n", "1., 0., 0., 0., 1., 0.", ""}},
+        {B::NodalThickness, {kTruss + "*NODAL THICKNESS\n", "1, 0.1", ""}},
+        {B::Ngen, {"*NODE\n1, 0., 0., 0.\n5, 4., 0., 0.\n*NGEN\n", "1, 5, 1", ""}},
+        {B::Nfill,
+         {"*NODE\n1,0.,0.,0.\n2,0.,1.,0.\n11,1.,0.,0.\n12,1.,1.,0.\n*NSET, NSET=A\n1, 2\n"
+          "*NSET, NSET=B\n11, 12\n*NFILL\n",
+          "A, B, 10, 1", ""}},
+        {B::Ncopy,
+         {kTruss + "*NCOPY, CHANGE NUMBER=100, OLD SET=TOP, SHIFT\n", "1., 0., 0.",
+          "0., 0., 0., 0., 0., 1., 0.\n", 1}},
+        {B::Nmap,
+         {kTruss + "*NMAP, NSET=TOP, TYPE=RECTANGULAR\n", "0., 0., 0., 1., 0., 0.", "0., 1., 0.\n",
+          1}},
+        {B::Elgen,
+         {"*NODE\n1,0.,0.,0.\n2,1.,0.,0.\n3,2.,0.,0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n"
+          "*ELGEN, ELSET=G\n",
+          "1, 2, 1, 1", ""}},
+        {B::ShearCenter,
+         {kTruss + "*BEAM GENERAL SECTION, ELSET=E1, SECTION=GENERAL\n1., 2., 3.\n\n4., 5.\n"
+                   "*SHEAR CENTER\n",
+          "0.1, 0.2", ""}},
+        {B::SectionPoints,
+         {kTruss + "*BEAM GENERAL SECTION, ELSET=E1, SECTION=GENERAL\n1., 2., 3.\n\n4., 5.\n"
+                   "*SECTION POINTS\n",
+          "0.1, 0.2", ""}},
+        {B::BeamGeneralSection,
+         {kTruss + "*BEAM GENERAL SECTION, ELSET=E1, SECTION=GENERAL\n", "1., 2., 0., 3., 4.", ""}},
+        {B::BeamSection,
+         {kTruss + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=RECT\n", "0.1, 0.2", ""}},
+        {B::SolidSection, {kTruss + "*SOLID SECTION, ELSET=E1, MATERIAL=M\n", "0.01", ""}},
+        {B::ShellSection, {kTruss + "*SHELL SECTION, ELSET=E1, MATERIAL=M\n", "0.1, 5", ""}},
+        {B::MembraneSection, {kTruss + "*MEMBRANE SECTION, ELSET=E1, MATERIAL=M\n", "0.1", ""}},
+        {B::Mass, {kTruss + "*MASS, ELSET=E1\n", "1.5", ""}},
+        {B::RotaryInertia, {kTruss + "*ROTARY INERTIA, ELSET=E1\n", "1., 2., 3.", ""}},
+        {B::GasketSection,
+         {kTruss + "*GASKET SECTION, ELSET=E1, MATERIAL=M\n", "1., 0., 0., 1.", ""}},
+        {B::Spring, {kTruss + "*SPRING, ELSET=E1\n", "1, 3", "10.\n"}},
+        {B::Orientation, {"*ORIENTATION, NAME=O\n", "1., 0., 0., 0., 1., 0.", "3, 0.\n"}},
+        {B::Friction, {"*SURFACE INTERACTION, NAME=I\n*FRICTION\n", "0.2, 1000.", ""}},
+        {B::GapConductance, {"*SURFACE INTERACTION, NAME=I\n*GAP CONDUCTANCE\n", "100., 0.", ""}},
+        {B::ContactPair,
+         {kSolid + "*SURFACE INTERACTION, NAME=I\n*CONTACT PAIR, INTERACTION=I\n", "A, B", ""}},
+        {B::Clearance,
+         {kSolid + "*CLEARANCE, MASTER=A, SLAVE=B, TABULAR\n", "0.1, 1., 2., 3.", ""}},
+        {B::PreTensionSection,
+         {kSolid + "*SURFACE, NAME=F\nE1, S1\n*PRE-TENSION SECTION, SURFACE=F, NODE=1\n",
+          "1., 0., 0.", ""}},
+        {B::ModelChange, InStep(kStep, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE", "1, E1")},
+        {B::NodeOutput, InStep(kStep, "*NODE PRINT, NSET=TOP", "U, RF")},
+        {B::ElementOutput, InStep(kStep, "*EL PRINT, ELSET=E1", "S")},
+        {B::ContactOutput, InStep(kStep, "*CONTACT PRINT", "CSTR")},
         {B::Elastic, InMaterial("*ELASTIC", "210000., 0.3")},
         {B::Conductivity, InMaterial("*CONDUCTIVITY", "50., 20.")},
         {B::Creep, InMaterial("*CREEP", "1.E-10, 3., 0.")},
@@ -188,6 +246,19 @@ int LineOf(const std::string& text) {
     return line;
 }
 
+// The sweep below reaches a reader through its declaration: a reader without one would escape
+// it, so every block with a data-line action declares its fields (a reader of names and labels
+// alone declares '-' fields).
+TEST(DataLineFields, EveryDataLineReaderDeclaresItsFields) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        if (table.HasDataLineAction(block)) {
+            EXPECT_NE(table.DataLineFields(block), nullptr) << DeckBlockName(block);
+        }
+    }
+}
+
 TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
     const KeywordActionTable& table = KeywordActions::Table();
     int swept = 0;
@@ -226,7 +297,8 @@ TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
                         static_cast<char>(std::toupper(static_cast<unsigned char>(upper[at])));
                 }
                 EXPECT_EQ(d.Count(line) + (upper != line ? d.Count(upper) : 0), 1) << d.out;
-                EXPECT_EQ(refuses ? d.state.refusedLines : d.state.leftOutLines, 1) << d.out;
+                EXPECT_EQ(refuses ? d.state.refusedLines : d.state.leftOutLines, 1 + p.endLeftOut)
+                    << d.out;
                 ++swept;
             }
         }
@@ -331,6 +403,37 @@ TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
         ++swept;
     }
     EXPECT_GT(swept, 15);
+}
+
+}  // namespace
+
+namespace {
+
+// A reader that reads its line's text itself checks the line cut at its blanks when it has no
+// comma: a field after the first blank is checked as well, never passed over.
+TEST(DataLineFields, ALineWithoutCommasIsCheckedAtItsBlanks) {
+    struct Case {
+        std::string before;
+        std::string line;
+        std::string message;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"*SURFACE INTERACTION, NAME=I\n*FRICTION\n", "0.2   abc",
+         "line 3: field 2, 'abc', is not a number", false},
+        {kTruss + "*MASS, ELSET=E1\n", "1.5x", "line 9: field 1, '1.5x', is not a number", false},
+        {kTruss + "*SHELL SECTION, ELSET=E1, MATERIAL=M\n", "0.1\tfive",
+         "line 9: field 2, 'five', is not a whole number", false},
+        {kTruss + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=RECT\n", "0.1 0.2 0.3.",
+         "line 9: field 3, '0.3.', is not a number", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ParsedDeck d;
+        d.Parse(c.before + c.line + "\n");
+        EXPECT_EQ(d.Count("  ...ERROR : deck.inp, " + c.message), 1) << d.out;
+        EXPECT_EQ(c.refused ? d.state.refusedLines : d.state.leftOutLines, 1) << d.out;
+    }
 }
 
 }  // namespace

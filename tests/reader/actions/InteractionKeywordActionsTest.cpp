@@ -236,7 +236,10 @@ TEST(InteractionKeywordActions, BoltAndTabularClearances) {
     EXPECT_EQ(bolt.Valid(), 1);
     const abrClearance& tabular = deck.clearances.Records()[1];
     EXPECT_TRUE(tabular.BoltData().empty());  // the bolt state did not carry over
-    EXPECT_EQ(tabular.Table(), (std::vector<double>{0.5, 1, 3}));
+    // A table line with a field that is no number is left out and named, never read around it.
+    EXPECT_EQ(tabular.Table(), (std::vector<double>{0.5}));
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: field 2, 'y', is not a number"), 1)
+        << deck.out;
     EXPECT_EQ(deck.Count("  ...Done parsing *CLEARANCE"), 1);
 }
 

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ParsedDeck.h"
 #include "reader/actions/HistoryDataLineReaders.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
+#include "reader/actions/ParameterValueForm.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/parser/DeckParser.h"
+#include "reader/records/abrParameterId.h"
 
 using namespace PelmorOrvia;
 
@@ -136,6 +141,61 @@ TEST(LabelCase, OutputVariablesInEveryCase) {
                                     : v.node  ? "*NODE PRINT, NSET=TOP\n"
                                               : "*EL PRINT, ELSET=E1\n";
         ExpectCaseBlind(v.name, "*STATIC\n" + request, "\n");
+    }
+}
+
+// A parameter's value is a name, kept as the deck spells it (a set, an amplitude, a file), or a
+// label the solver reads in any case, which the table upper-cases as it converts the value
+// (ValueForm::UpperText) so that no reader compares a label as the deck spells it. Swept over
+// every parameter row of the table: a row that keeps its text as spelt is a name's.
+TEST(LabelCase, ParameterValuesKeptAsSpeltAreNames) {
+    const std::set<int> names = {PARAM_NAME,  PARAM_AMPLITUDE, PARAM_NSET,   PARAM_ELSET,
+                                 PARAM_INPUT, PARAM_FILE,      PARAM_OLDSET, PARAM_NEWSET};
+    const KeywordActionTable& table = KeywordActions::Table();
+    int rows = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        for (const ParameterRow& row : table.ParameterRows(block)) {
+            ++rows;
+            if (row.form == ValueForm::Text) {
+                EXPECT_EQ(names.count(row.id), 1u)
+                    << DeckBlockName(block) << " parameter " << row.id
+                    << " keeps its value's case but is no name";
+            }
+        }
+    }
+    EXPECT_GT(rows, 100);
+}
+
+// The label parameters whose readers compared the value as spelt: each in lower and mixed case
+// reads as its upper-case spelling.
+TEST(LabelCase, LabelParametersReadInEveryCase) {
+    for (const std::string& yes : OtherCases("YES")) {
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kModel + "*STEP, NLGEOM=" + yes + "\n*STATIC\n*END STEP\n"),
+                  kDeckAccepted)
+            << d.out;
+        EXPECT_TRUE(d.history.StepNlgeom(1)) << yes;
+    }
+    for (const std::string& op : OtherCases("NEW")) {
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kModel + "*STEP\n*STATIC\n*CLOAD, OP=" + op + "\n5, 3, 1.\n*END STEP\n"),
+                  kDeckAccepted)
+            << d.out;
+        EXPECT_TRUE(d.history.LoadIsOpNew(1, 1)) << op;
+    }
+    for (const std::string& definition : OtherCases("COORDINATES")) {
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kModel + "*ORIENTATION, NAME=O, DEFINITION=" + definition +
+                          "\n1., 0., 0., 0., 1., 0.\n"),
+                  kDeckAccepted)
+            << d.out;
+        ASSERT_EQ(d.sections.OrientationCount(), 1) << d.out;
+        double a[3] = {};
+        double b[3] = {};
+        d.sections.OrientationAt(0).GetOrientationPoints(a, b);
+        EXPECT_EQ(a[0], 1.0) << definition;
+        EXPECT_EQ(b[1], 1.0) << definition;
     }
 }
 

@@ -248,9 +248,15 @@ TEST(MeshDataLineReaders, NodeLines) {
 
 TEST(MeshDataLineReaders, IdsTooLargeForAnIdOnSetLines) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*NSET, NSET=A\n1, 99999999999, 3\n"), kDeckRefused);
+    // A member that is neither an id nor a set name refuses its line, none of whose members the
+    // set takes.
+    ASSERT_EQ(deck.Parse("*NSET, NSET=A\n1, 99999999999, 3\n*NSET, NSET=A\n4\n"), kDeckRefused);
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: field 2, '99999999999', is neither a "
+                         "node or element number nor a set name"),
+              1)
+        << deck.out;
     ASSERT_NE(deck.nodes.NodeSetByName("A"), nullptr);
-    EXPECT_EQ(deck.nodes.NodeSetByName("A")->Ids(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(deck.nodes.NodeSetByName("A")->Ids(), (std::vector<int>{4}));
 }
 
 TEST(MeshDataLineReaders, EquationCountLinesStoreTheEquationBefore) {

@@ -33,16 +33,16 @@ TEST(MeshKeywordActions, DoneLinesOncePerParseExceptNodalThickness) {
 TEST(MeshKeywordActions, NodalThicknessFields) {
     struct Case {
         const char* line;
-        int node;
+        int node;  // 0: the line is refused, naming its field
         double thickness;
     };
     const Case cases[] = {
         {"12, 1.5D-3", 12, 0.0015},    // Fortran exponent letter
         {"13, 2.0d2", 13, 200.0},      // lower-case too
-        {"14, 1.5D-3D2", 14, 0.0},     // two letters: unreadable
+        {"14, 1.5D-3D2", 0, 0.0},      // two letters: no number
         {"15", 15, 0.0},               // no thickness field
-        {"X, 2.5", 0, 2.5},            // node not a number
-        {"99999999999, 1.0", 0, 1.0},  // node too large for an id
+        {"X, 2.5", 0, 0.0},            // node not a number
+        {"99999999999, 1.0", 0, 0.0},  // node too large for an id
         {"16, 0.1, 7, 8, 9, 10, 11", 16, 0.1},
         {"   17      0.25", 17, 0.25},  // no comma: columns "IF" (5 + 10)
     };
@@ -51,12 +51,19 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
         text += std::string(c.line) + "\n";
     }
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse(text), kDeckRefused);  // the node id beyond int refuses its line
-    ASSERT_EQ(deck.fields.nodalThicknesses.size(), std::size(cases));
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].line);
-        EXPECT_EQ(deck.fields.nodalThicknesses[i].id, cases[i].node);
-        EXPECT_DOUBLE_EQ(deck.fields.nodalThicknesses[i].value, cases[i].thickness);
+    ASSERT_EQ(deck.Parse(text), kDeckRefused);
+    std::vector<Case> kept;
+    for (const Case& c : cases) {
+        if (c.node != 0) {
+            kept.push_back(c);
+        }
+    }
+    EXPECT_EQ(deck.state.refusedLines, 3) << deck.out;
+    ASSERT_EQ(deck.fields.nodalThicknesses.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(kept[i].line);
+        EXPECT_EQ(deck.fields.nodalThicknesses[i].id, kept[i].node);
+        EXPECT_DOUBLE_EQ(deck.fields.nodalThicknesses[i].value, kept[i].thickness);
     }
 }
 
@@ -147,7 +154,11 @@ TEST(MeshKeywordActions, ElsetNumbersThatDoNotFitOrDoNotRead) {
                          "*ELSET, ELSET=TOP, GENERATE\n2147483640, 2147483647, 5\n"
                          "*ELSET, ELSET=STEP1, GENERATE\n1, 3\nX, 9\n"),
               kDeckRefused);  // the number beyond int refuses its line
-    EXPECT_EQ(ElsetIds(deck, "BIG"), (std::vector<int>{3, 4}));
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: field 1, '99999999999', is neither a "
+                         "node or element number nor a set name"),
+              1)
+        << deck.out;
+    EXPECT_EQ(ElsetIds(deck, "BIG"), (std::vector<int>{}));
     EXPECT_EQ(deck.sections.FirstMemberElset("BIG"), "");  // no set named by a number
     EXPECT_EQ(ElsetIds(deck, "TOP"), (std::vector<int>{2147483640, 2147483645}));
     EXPECT_EQ(ElsetIds(deck, "STEP1"), (std::vector<int>{1, 2, 3}));

@@ -80,7 +80,12 @@ TEST(NodeGeneration, NgenLinesThatFailAreLeftOutWithTheirLineAndMakeNothing) {
         ParsedDeck deck;
         StoreNodes(deck, {{1, 0, 0, 0}, {2, 1, 0, 0}, {5, 4, 0, 0}});
         ASSERT_EQ(deck.Parse(std::string("*NGEN\n") + c.line + "\n*NGEN\n1, 5\n"), kDeckAccepted);
-        EXPECT_EQ(Refusals(deck, kNgenError), 1) << c.why;
+        // A field that is no number is named as such; the other faults by the keyword.
+        EXPECT_EQ(Refusals(deck, kNgenError) +
+                      deck.Count("  ...ERROR : deck.inp, line 2: field 1, 'x', is not a whole "
+                                 "number"),
+                  1)
+            << c.why;
         EXPECT_EQ(deck.state.leftOutLines, 1) << c.why;
         EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << c.why;
         // The parse goes on: the next block fills its line (node 2, stored before, keeps its
@@ -118,7 +123,9 @@ TEST(NodeGeneration, NgenArcs) {
         ParsedDeck deck;
         StoreNodes(deck, {{1, 1, 0, 0}, {5, 0, 1, 0}});
         ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 0, 0, 0, 0, x, x, x\n"), kDeckAccepted);
-        EXPECT_EQ(Refusals(deck, kNgenError), 1);
+        EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: field 8, 'x', is not a number"), 1)
+            << deck.out;
+        EXPECT_EQ(deck.state.leftOutLines, 1);
         EXPECT_EQ(deck.nodes.FindNode(3), nullptr);
     }
 }
@@ -278,15 +285,22 @@ TEST(NodeGeneration, NcopyEndsThatFailLeaveTheBlockOpen) {
     }
 }
 
-TEST(NodeGeneration, ValueFieldThatDoesNotReadStandsAsZeroNotGiven) {
-    ParsedDeck deck;
-    StoreNodes(deck, {{1, 1, 1, 0}});
-    StoreNodeSet(deck, "S", {1});
-    ASSERT_EQ(deck.Parse("*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=POINT\n1, x, 1\n"),
-              kDeckAccepted);
-    EXPECT_EQ(Refusals(deck, kNcopyError), 1);
-    EXPECT_EQ(deck.nodes.NodeBlockAt(1).Data().IsGiven(1), 0);
-    ExpectNodeAt(deck, 11, 1, -1, 2);
+// A value line with a field that is no number is left out, and its block makes no nodes: never
+// nodes placed by a value the deck did not give.
+TEST(NodeGeneration, ValueLineThatDoesNotReadLeavesItsBlockOut) {
+    for (const char* keyword : {"*NCOPY, OLD SET=S, CHANGE NUMBER=10, REFLECT=POINT",
+                                "*NMAP, NSET=S, TYPE=RECTANGULAR"}) {
+        SCOPED_TRACE(keyword);
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 1, 0}});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(std::string(keyword) + "\n1, x, 1\n"), kDeckAccepted);
+        EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: field 2, 'x', is not a number"), 1)
+            << deck.out;
+        EXPECT_EQ(deck.state.leftOutLines, 2) << deck.out;  // the line, and the block at its end
+        EXPECT_EQ(deck.nodes.FindNode(11), nullptr);
+        ExpectNodeAt(deck, 1, 1, 1, 0);
+    }
 }
 
 TEST(NodeGeneration, NmapMappings) {

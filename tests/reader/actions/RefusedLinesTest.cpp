@@ -56,7 +56,7 @@ TEST(RefusedLines, NameTheFileAndLineAndFailTheParse) {
         {"a negative element id", kTruss + "*ELEMENT, TYPE=T3D2\n-5, 1, 2\n",
          "line 7: the element id '-5' is not a number from 1 to 2147483647", 2, 1},
         {"an element id beyond int", kTruss + "*ELEMENT, TYPE=T3D2\n4294967297, 1, 2\n",
-         "line 7: the element id '4294967297' is not a number from 1 to 2147483647", 2, 1},
+         "line 7: field 1, '4294967297', is not a whole number", 2, 1},
         {"a parameter value longer than the limit",
          kTruss + "*MATERIAL, NAME=" + longName + "\n*DENSITY\n1.\n",
          "line 6: a parameter value is longer than 256 characters", 2, 1},
