@@ -345,7 +345,8 @@ void AddMeshKeywordActions(KeywordActionTable& table) {
     // A system or transform that does not read would move or turn nodes: refused.
     table.SetDataLineAction(B::System, SystemLine, "!|R");
     table.SetDataLineAction(B::Transform, TransformLine, "!|R");
-    table.SetDataLineAction(B::NodalThickness, NodalThicknessLine, "!IR");
+    // A node or a node set, and its thickness.
+    table.SetDataLineAction(B::NodalThickness, NodalThicknessLine, "!TR");
     // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
     table.SetDataLineAction(B::Elset, ElsetLine, "!|T");
     table.AddEndActions(kMeshEnds);

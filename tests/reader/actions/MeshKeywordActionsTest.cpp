@@ -33,16 +33,17 @@ TEST(MeshKeywordActions, DoneLinesOncePerParseExceptNodalThickness) {
 TEST(MeshKeywordActions, NodalThicknessFields) {
     struct Case {
         const char* line;
-        int node;  // 0: the line is refused, naming its field
+        int node;  // a set's line is kept with 0; -1: the line is refused, naming its field
         double thickness;
     };
     const Case cases[] = {
-        {"12, 1.5D-3", 12, 0.0015},    // Fortran exponent letter
-        {"13, 2.0d2", 13, 200.0},      // lower-case too
-        {"14, 1.5D-3D2", 0, 0.0},      // two letters: no number
-        {"15", 15, 0.0},               // no thickness field
-        {"X, 2.5", 0, 0.0},            // node not a number
-        {"99999999999, 1.0", 0, 0.0},  // node too large for an id
+        {"12, 1.5D-3", 12, 0.0015},     // Fortran exponent letter
+        {"13, 2.0d2", 13, 200.0},       // lower-case too
+        {"14, 1.5D-3D2", -1, 0.0},      // two letters: no number
+        {"15", 15, 0.0},                // no thickness field
+        {"X, 2.5", 0, 2.5},             // a node set
+        {"99999999999, 1.0", -1, 0.0},  // node too large for an id
+        {"1X, 1.0", -1, 0.0},           // neither a node nor a set
         {"16, 0.1, 7, 8, 9, 10, 11", 16, 0.1},
         {"   17      0.25", 17, 0.25},  // no comma: columns "IF" (5 + 10)
     };
@@ -54,7 +55,7 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
     ASSERT_EQ(deck.Parse(text), kDeckRefused);
     std::vector<Case> kept;
     for (const Case& c : cases) {
-        if (c.node != 0) {
+        if (c.node >= 0) {
             kept.push_back(c);
         }
     }
