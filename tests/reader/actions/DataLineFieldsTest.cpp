@@ -350,6 +350,8 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
         {B::CombinedTestData, kEvery},
         {B::SectionPoints, kEvery},
         {B::BeamGeneralSection, kEvery},
+        {B::Ncopy, kEvery},
+        {B::Clearance, kEvery},
         {B::Nset, kIds},
         {B::Elset, kIds},
         {B::ModelChange, kIds},
@@ -373,6 +375,8 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
         {B::Friction, kText},
         {B::GapConductance, kText},
         {B::PreTensionSection, kText},
+        {B::GasketSection, kText},
+        {B::Spring, kText},
     };
     return skips;
 }
