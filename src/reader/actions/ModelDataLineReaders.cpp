@@ -489,15 +489,16 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     if (UpperCaseCopy(std::string(c.fields.Peek(0))) == "NALL") {
         c.fields.MarkRead(0);
     }
-    // The host holds a node's temperature alone: a gradient through a shell or beam is named.
+    // The host holds a node's temperature alone: a gradient through a shell or beam stays unread
+    // and is named with the line; gradients of 0 lose nothing.
+    bool graded = false;
     for (std::size_t gradient = 2; gradient < static_cast<std::size_t>(count); ++gradient) {
         double value = 0.0;
-        if (ReadReal(c.fields[gradient], value) && value != 0.0) {
-            c.NoteLine(c.dataLine,
-                       "the initial temperature gradients through the thickness are not "
-                       "imported: the node keeps its temperature alone");
-            break;
-        }
+        graded = graded || (ReadReal(c.fields.Peek(gradient), value) && value != 0.0);
+    }
+    for (std::size_t gradient = 2; !graded && gradient < static_cast<std::size_t>(count);
+         ++gradient) {
+        c.fields.MarkRead(gradient);
     }
     double& kept = c.deck.fields.initialTemperature;
     const double earlier = kept;

@@ -214,12 +214,16 @@ TEST(HistoryDataLineReaders, TemperatureGradientsAreNamed) {
     const std::vector<abrLoadItem> items = StepItems(deck);
     ASSERT_EQ(items.size(), 3u) << deck.out;
     EXPECT_EQ(items[0].Temperature(), 373.0);
-    const std::string named =
-        ": the temperature gradients through the thickness are not imported: the node keeps its "
-        "temperature alone";
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4" + named), 1) << deck.out;
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 5" + named), 0) << deck.out;
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 6" + named), 1) << deck.out;
+    const std::string named = ": *TEMPERATURE data line: field ";
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4" + named +
+                         "3 ('1000.') is not read by the import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 5"), 0) << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 6" + named +
+                         "3, 4 ('0.', '-4.') is not read by the import"),
+              1)
+        << deck.out;
 }
 
 TEST(HistoryDataLineReaders, ProcedureBlanksAreMinus77777) {

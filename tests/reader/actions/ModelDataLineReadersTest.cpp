@@ -248,11 +248,11 @@ TEST(ModelDataLineReaders, InitialTemperature) {
                            "TOP, 293., 0., 5.\n"),
               kDeckAccepted);
     EXPECT_EQ(graded.fields.initialTemperature, 293.0);
-    const std::string named =
-        ": the initial temperature gradients through the thickness are not imported: the node "
-        "keeps its temperature alone";
-    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 2" + named), 0) << graded.out;
-    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 3" + named), 1) << graded.out;
+    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 2"), 0) << graded.out;
+    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 3: *INITIAL CONDITIONS data line: "
+                           "field 1, 3, 4 ('TOP', '0.', '5.') is not read by the import"),
+              1)
+        << graded.out;
 }
 
 }  // namespace
