@@ -66,10 +66,23 @@ void SurfaceInteractionName(Context& c, DeckBlock, int, const abrParameterValue&
     c.state.interactions.lastInteractionName = name;
 }
 
-// The pressure-overclosure laws the host holds: HARD, LINEAR and TIED (with their slope) and
-// EXPONENTIAL (with its clearance and pressure).
+}  // namespace
+
+const std::vector<std::string>& HeldOverclosureLaws() {
+    static const std::vector<std::string> laws = {"HARD", "LINEAR", "EXPONENTIAL", "TIED"};
+    return laws;
+}
+
+const std::vector<std::string>& ContactPairTypes() {
+    static const std::vector<std::string> types = {"SURFACETOSURFACE", "NODETOSURFACE"};
+    return types;
+}
+
+namespace {
+
 bool IsHeldOverclosure(const std::string& law) {
-    return law == "HARD" || law == "LINEAR" || law == "EXPONENTIAL" || law == "TIED";
+    const std::vector<std::string>& laws = HeldOverclosureLaws();
+    return std::find(laws.begin(), laws.end(), law) != laws.end();
 }
 
 void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
@@ -266,7 +279,8 @@ const PairParameter kPairParameters[] = {
 };
 
 bool IsContactPairType(const std::string& type) {
-    return type == "SURFACETOSURFACE" || type == "NODETOSURFACE";
+    const std::vector<std::string>& types = ContactPairTypes();
+    return std::find(types.begin(), types.end(), type) != types.end();
 }
 
 void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace PelmorOrvia {
 
 class KeywordActionTable;
+
+// The *SURFACE BEHAVIOR PRESSURE-OVERCLOSURE laws the host holds: HARD, LINEAR and TIED (with
+// their slope) and EXPONENTIAL (with its clearance and pressure); any other is named and comes
+// back HARD.
+const std::vector<std::string>& HeldOverclosureLaws();
+// The *CONTACT PAIR TYPE values the import reads, blanks left out; any other is named and comes
+// back NODE TO SURFACE.
+const std::vector<std::string>& ContactPairTypes();
 
 // The actions of the contact and constraint keywords: surfaces, contact pairs, surface
 // interactions with their *FRICTION and *SURFACE BEHAVIOR lines, gap conductances, clearances,

@@ -137,6 +137,18 @@ const BeamProfileShape kGeneral{"GEN_", 8, nullptr};
 
 }  // namespace
 
+std::vector<std::string> BeamProfileSections() {
+    std::vector<std::string> sections;
+    for (const ShapeRow& row : kShapes) {
+        for (const char* prefix : row.prefixes) {
+            if (prefix != nullptr) {
+                sections.emplace_back(prefix);
+            }
+        }
+    }
+    return sections;
+}
+
 const BeamProfileShape& BeamProfileShapeOf(const std::string& section) {
     for (const ShapeRow& row : kShapes) {
         for (const char* prefix : row.prefixes) {

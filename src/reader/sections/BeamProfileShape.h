@@ -46,6 +46,9 @@ struct BeamProfileShape {
 };
 
 const BeamProfileShape& BeamProfileShapeOf(const std::string& section);
+// The SECTION texts the table above names, in its order (the label sweeps read each in every
+// case).
+std::vector<std::string> BeamProfileSections();
 BeamProfileGeometry DeriveBeamProfile(const BeamProfileShape& shape,
                                       const std::vector<double>& values);
 

@@ -7,6 +7,7 @@
 
 #include "ParsedDeck.h"
 #include "reader/actions/HistoryDataLineReaders.h"
+#include "reader/actions/InteractionKeywordActions.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/KeywordActions.h"
 #include "reader/actions/ParameterValueForm.h"
@@ -14,6 +15,7 @@
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/sections/BeamProfileShape.h"
 
 using namespace PelmorOrvia;
 
@@ -196,6 +198,90 @@ TEST(LabelCase, LabelParametersReadInEveryCase) {
         d.sections.OrientationAt(0).GetOrientationPoints(a, b);
         EXPECT_EQ(a[0], 1.0) << definition;
         EXPECT_EQ(b[1], 1.0) << definition;
+    }
+}
+
+// What a deck holds of its labelled records: its listing (lower-cased: it may name a label as
+// the deck spells it), its sections' SECTION texts, values and profile shapes, and its
+// interactions' and contact pairs' properties.
+struct Held {
+    std::string out;
+    std::vector<std::string> texts;
+    std::vector<double> values;
+    std::vector<int> shapes;
+};
+
+Held HeldOf(const std::string& deck) {
+    ParsedDeck d;
+    Held held;
+    EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
+    held.out = Lower(d.out);
+    for (int i = 0; i < d.sections.Count(); ++i) {
+        const abrSection section = d.sections.At(i);
+        abrParameterValue value;
+        const std::string text = section.Parameters().Get(PARAM_SECTION, value, 1) == 1
+                                     ? std::string(value.text, value.TextLength())
+                                     : std::string();
+        held.texts.push_back(text);
+        held.shapes.push_back(BeamProfileShapeOf(text).shapeCode);
+        held.values.insert(held.values.end(), section.Values().begin(), section.Values().end());
+    }
+    for (const char* name : {"I"}) {
+        for (const abrInteractionProperty& p : d.interactions.FindInteraction(name).Properties()) {
+            held.texts.push_back(p.name + "=" + p.text);
+        }
+    }
+    for (int n = 1; n <= d.interactions.PairCount(); ++n) {
+        for (const abrInteractionProperty& p : d.interactions.PairAt(n).Properties()) {
+            held.texts.push_back(p.name + "=" + p.text);
+        }
+    }
+    held.values.push_back(d.interactions.PairCount());
+    return held;
+}
+
+// The deck with the label in its table's spelling and in each other case holds the same.
+void ExpectHeldCaseBlind(const std::string& label, const std::string& before,
+                         const std::string& after) {
+    const Held upper = HeldOf(before + label + after);
+    for (const std::string& other : OtherCases(label)) {
+        SCOPED_TRACE(other);
+        const Held read = HeldOf(before + other + after);
+        EXPECT_EQ(read.out, upper.out);
+        EXPECT_EQ(read.texts, upper.texts);
+        EXPECT_EQ(read.values, upper.values);
+        EXPECT_EQ(read.shapes, upper.shapes);
+    }
+}
+
+// Every beam profile the section table knows, every pressure-overclosure law and contact pair
+// type the import holds, in every case: the same section, profile, law and type.
+TEST(LabelCase, ProfilesLawsAndPairTypesInEveryCase) {
+    const std::string beam = kModel + "*MATERIAL, NAME=M\n*ELASTIC\n210000., 0.3\n";
+    for (const std::string& profile : BeamProfileSections()) {
+        SCOPED_TRACE(profile);
+        const std::string lines = profile == "ARBITRARY" ? "\n2, 0., 0., 1., 0., 0.1\n1., 1., 0.1\n"
+                                                         : "\n1., 2., 3., 4., 5., 6., 7.\n";
+        ExpectHeldCaseBlind(profile, beam + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=", lines);
+        const Held held =
+            HeldOf(beam + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=" + Lower(profile) + lines);
+        ASSERT_EQ(held.shapes.size(), 1u) << held.out;
+        EXPECT_EQ(held.shapes[0], BeamProfileShapeOf(profile).shapeCode);
+    }
+    for (const std::string& law : HeldOverclosureLaws()) {
+        SCOPED_TRACE(law);
+        ExpectHeldCaseBlind(law,
+                            "*SURFACE INTERACTION, NAME=I\n*SURFACE BEHAVIOR, "
+                            "PRESSURE-OVERCLOSURE=",
+                            "\n1.E6, 0., 0.\n");
+    }
+    for (const std::string& type : ContactPairTypes()) {
+        SCOPED_TRACE(type);
+        ExpectHeldCaseBlind(type,
+                            kModel +
+                                "*SURFACE INTERACTION, NAME=I\n*CONTACT PAIR, "
+                                "INTERACTION=I, TYPE=",
+                            "\nA, B\n");
     }
 }
 
