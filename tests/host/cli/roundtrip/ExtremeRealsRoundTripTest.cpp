@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -88,7 +89,7 @@ std::multiset<double> NumbersOf(const std::string& content) {
     return numbers;
 }
 
-class ExtremeRealsRoundTrip : public ::testing::TestWithParam<const char*> {};
+class ExtremeRealsRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ExtremeRealsRoundTrip, EveryWrittenRealComesBackWithItsBits) {
     RoundTrip::Scratch scratch;
@@ -115,14 +116,25 @@ TEST_P(ExtremeRealsRoundTrip, EveryWrittenRealComesBackWithItsBits) {
     EXPECT_GT(held, 0) << trip.first.content;
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ExtremeRealsRoundTrip,
-                         ::testing::Values("models/bracket.inp", "models/rail.inp",
-                                           "models/restated.inp", "models/released.inp",
-                                           "ccx-suite/beamf2.inp", "ccx-suite/b31.inp",
-                                           "ccx-suite/contact1.inp", "ccx-suite/friction1.inp",
-                                           "ccx-suite/changefric.inp", "ccx-suite/pret1.inp",
-                                           "ccx-suite/shell2.inp", "ccx-suite/sc123creep.inp"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
+// Every round-trip deck the data holds (the models and the suite decks the other round trips
+// take), found on disk so that a deck added there is swept without a change here.
+std::vector<std::string> RoundTripDecks() {
+    const std::filesystem::path root =
+        std::filesystem::path(orvia_test::kTestDataDir) / "roundtrip";
+    std::vector<std::string> decks;
+    for (const char* folder : {"models", "ccx-suite"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+            if (entry.path().extension() == ".inp") {
+                decks.push_back(std::string(folder) + "/" + entry.path().filename().string());
+            }
+        }
+    }
+    std::sort(decks.begin(), decks.end());
+    return decks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ExtremeRealsRoundTrip, ::testing::ValuesIn(RoundTripDecks()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              name = name.substr(name.find('/') + 1);
                              return name.substr(0, name.find('.'));
