@@ -172,6 +172,12 @@ void KeywordActionContext::NoteLine(int deckLine, const char* what,
                         PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
 }
 
+void KeywordActionContext::RemarkLine(int deckLine, const char* what,
+                                      const std::vector<std::string>& values) {
+    WriteListingMessage(deck.listing,
+                        PlacedLine("     Note: %s, line %s: %s", deckLine, what, values));
+}
+
 void KeywordActionContext::WarnMissingNode(int node) {
     if (node != 0) {
         WarnLine(dataLine, "NODE %s cannot be found in the node list", {std::to_string(node)});

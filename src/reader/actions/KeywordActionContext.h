@@ -106,6 +106,9 @@ class KeywordActionContext {
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    // A line that says how a record is held when nothing of it is lost (an exact change of
+    // form): "     Note: <file>, line <n>: <what>", no warning.
+    void RemarkLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // Names, at the current data line, a node of an element the node list lacks (nothing for 0:
     // abrElementList::AddElement's answer).
     void WarnMissingNode(int node);

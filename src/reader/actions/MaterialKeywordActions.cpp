@@ -256,9 +256,10 @@ void LayOrthoAsAnisotropic(Context& c) {
             data.AddValue(numbers[row + rest], given[row + rest]);
         }
     }
-    c.NoteLine(state.orthoSingularLine,
-               "the orthotropic stiffness has no engineering constants (a singular matrix): "
-               "the *ELASTIC block is imported as anisotropic");
+    // The same stiffness in the anisotropic form: nothing is lost, so a remark, no warning.
+    c.RemarkLine(state.orthoSingularLine,
+                 "the orthotropic stiffness has no engineering constants (a singular matrix): "
+                 "the *ELASTIC block is imported as anisotropic, the same stiffness");
 }
 
 void EndProperty(Context& c, DeckBlock block) {

@@ -65,9 +65,10 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
     EXPECT_EQ(blocks[0].Values(),
               (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Given(blocks[0]), std::vector<int>(15, 1));
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: the orthotropic stiffness has no "
+    // The same stiffness: a remark, which is no warning and names no loss.
+    EXPECT_EQ(deck.Count("     Note: deck.inp, line 3: the orthotropic stiffness has no "
                          "engineering constants (a singular matrix): the *ELASTIC block is "
-                         "imported as anisotropic"),
+                         "imported as anisotropic, the same stiffness"),
               1)
         << deck.out;
     // One trailing empty field more than the splitter drops; an empty field is 0, not given.
