@@ -341,8 +341,9 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
     EXPECT_EQ(HostNodes(), 1u);
 }
 
-// A name the reader does not know, on a keyword that takes any: harmless ones are read past,
-// any other skips its block with a warning (a step is read without it), and the rest imports.
+// A name the reader does not know, on a keyword that takes any: harmless ones are read and
+// noted, any other skips its block with a warning (a step is read without it), and the rest
+// imports.
 TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
     const std::string deck =
         Write("open.inp",
@@ -366,9 +367,18 @@ TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
                        "block is read without it"))
         << listing;
     EXPECT_TRUE(Listed(deck + ", line 24: *STATIC block skipped: its parameter RIKS")) << listing;
-    EXPECT_FALSE(Listed("EXTRAPOLATION")) << listing;
-    EXPECT_FALSE(Listed("HARDENING")) << listing;
-    EXPECT_FALSE(Listed("INTERNAL")) << listing;
+    // The harmless ones are rows of the keyword table: read, and noted with the row's reason.
+    for (const std::string& noted : {
+             deck + ", line 12: *ELSET parameter INTERNAL is read and changes nothing the host "
+                    "could hold: it marks how a pre-processor made the set",
+             deck + ", line 21: *PLASTIC parameter HARDENING=ISOTROPIC is read and changes "
+                    "nothing the host could hold",
+             deck + ", line 23: *STEP parameter EXTRAPOLATION=NO is read and changes nothing the "
+                    "host could hold: it steers the solver's incrementation",
+         }) {
+        EXPECT_TRUE(Listed("  ...Note: " + noted)) << noted << "\n" << listing;
+    }
+    EXPECT_FALSE(Listed("HARDENING is not read")) << listing;
     EXPECT_TRUE(Listed("|   Passed over       |           3 ")) << listing;
     EXPECT_TRUE(Listed("|   Steps             |           1 ")) << listing;
     EXPECT_EQ(HostElements(), 1u);

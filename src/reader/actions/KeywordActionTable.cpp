@@ -1,6 +1,7 @@
 #include "reader/actions/KeywordActionTable.h"
 
 #include "reader/actions/KeywordActionContext.h"
+#include "reader/parser/KeywordLineGate.h"
 
 #include "pelmor_api/errors/Invariant.h"
 
@@ -45,6 +46,18 @@ void KeywordActionTable::DataLine(KeywordActionContext& context, DeckBlock block
         context.lineFields = slots.fields;
         slots.dataLine(context, block, text, argument);
     }
+}
+
+const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const std::string& name,
+                                                            const char* value) const {
+    for (const NotedParameterRow& row : notedParameters_) {
+        if (row.keyword == keyword && name == row.name &&
+            (row.value == nullptr ||
+             (value != nullptr && CleanParameterName(value) == row.value))) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "reader/actions/ParameterValueForm.h"
@@ -62,6 +63,20 @@ struct ParameterRow {
     ParameterSink sink;
 };
 
+// A parameter that changes nothing the host could hold (how the solver works, an option of
+// output the host has no place for, a mark of sets a pre-processor made): its keyword line is
+// read without it and the parameter is noted with the row's reason, counted as read. keyword is
+// the keyword's token (DeckToken.h); name the parameter's name as the deck gives it, blanks and
+// case aside; value, when not null, the one value it is harmless with. The rows of the output
+// keywords are handed to their actions, which keep what the host holds and name the rest
+// (DeckActions::KeptParameter).
+struct NotedParameterRow {
+    int keyword;
+    const char* name;
+    const char* value;
+    const char* why;
+};
+
 struct EndActionRow {
     DeckBlock block;
     EndAction end;
@@ -84,6 +99,15 @@ class KeywordActionTable {
             SetEndAction(row.block, row.end);
         }
     }
+
+    template <std::size_t N>
+    void AddNotedParameters(const NotedParameterRow (&rows)[N]) {
+        notedParameters_.insert(notedParameters_.end(), rows, rows + N);
+    }
+    // The row of the keyword's parameter (its value, for a row that names one); null for none.
+    const NotedParameterRow* NotedParameter(int keyword, const std::string& name,
+                                            const char* value) const;
+    const std::vector<NotedParameterRow>& NotedParameters() const { return notedParameters_; }
 
     // The calls of the parser, routed to the block's slots. Parameter: false when neither a row
     // nor the block's parameter action takes the id (nothing heard the value).
@@ -114,6 +138,7 @@ class KeywordActionTable {
     const Slots& SlotsOf(DeckBlock block) const { return slots_[static_cast<std::size_t>(block)]; }
 
     std::array<Slots, kDeckBlockCount> slots_{};
+    std::vector<NotedParameterRow> notedParameters_;
 };
 
 }  // namespace PelmorOrvia

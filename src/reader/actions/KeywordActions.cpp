@@ -17,6 +17,7 @@
 #include "reader/actions/MeshKeywordActions.h"
 #include "reader/actions/ModelDataLineReaders.h"
 #include "reader/actions/NodeGenerationActions.h"
+#include "reader/actions/NotedParameters.h"
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/actions/ParameterValueForm.h"
 #include "reader/actions/SectionKeywordActions.h"
@@ -28,8 +29,10 @@
 #include "reader/materials/MaterialKeywordsNotRead.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
+#include "reader/parser/KeywordLineGate.h"
 #include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/scanner/DeckToken.h"
 #include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
@@ -50,6 +53,7 @@ constexpr AddGroupActions kKeywordGroups[] = {
     AddMeshDataLineReaders,
     AddModelDataLineReaders,
     AddHistoryDataLineReaders,
+    AddNotedParameters,
 };
 // clang-format on
 
@@ -355,10 +359,29 @@ void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
         {keyword, parameter});
 }
 
+bool KeywordActions::NotesParameter(int keyword, const std::string& name, const char* value) const {
+    return table_.NotedParameter(keyword, name, value) != nullptr;
+}
+
 void KeywordActions::KeptParameter(int line, int keyword, const std::string& name,
                                    const std::string& value) {
     context_.dataLine = line;
-    OutputRequestOption(context_, keyword, name, value);
+    if (HandsOnIgnoredNames(keyword)) {
+        OutputRequestOption(context_, keyword, name, value);
+        return;
+    }
+    // Read and noted: the trace counts it read, the listing says why it changes nothing.
+    const NotedParameterRow* row = table_.NotedParameter(keyword, name, value.c_str());
+    if (ParameterTrace* trace = ParameterTrace::Active()) {
+        trace->Open(line, DeckTokenName(keyword), 0);
+        trace->Close(true);
+    }
+    const std::string shown = value.empty() ? name : name + "=" + value;
+    context_.WriteLine(("  ...Note: " + context_.deck.fields.lineMap.Place(line) + ": " +
+                        DeckTokenName(keyword) + " parameter " + shown +
+                        " is read and changes nothing the host could hold: " +
+                        (row != nullptr ? row->why : "it is noted by the keyword table"))
+                           .c_str());
 }
 
 void KeywordActions::ParseError(int line, const std::string& text) {

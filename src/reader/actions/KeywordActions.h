@@ -64,6 +64,7 @@ class KeywordActions final : public DeckActions {
     void SkippedBlock(int line, const std::string& keyword, const std::string& parameter) override;
     void PassedOverParameter(int line, const std::string& keyword,
                              const std::string& parameter) override;
+    bool NotesParameter(int keyword, const std::string& name, const char* value) const override;
     void KeptParameter(int line, int keyword, const std::string& name,
                        const std::string& value) override;
     void ParseError(int line, const std::string& text) override;

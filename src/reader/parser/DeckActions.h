@@ -93,10 +93,19 @@ class DeckActions {
         (void)keyword;
         (void)parameter;
     }
-    // A name of an output keyword's line (KeywordLineGate.h: HandsOnIgnoredNames) that the
-    // grammar has no place for and the gate took off the line: its keyword line, keyword token,
-    // the name and its value (empty for none). Called before the block's first call; not for a
-    // block that is skipped.
+    // Whether the keyword table notes the parameter of the keyword (its token) with that value:
+    // one that changes nothing the host could hold (KeywordActionTable.h, NotedParameterRow).
+    // The gate takes such a name off the line and hands it on (KeptParameter); any other name
+    // the grammar has no place for skips its block or is named.
+    virtual bool NotesParameter(int keyword, const std::string& name, const char* value) const {
+        (void)keyword;
+        (void)name;
+        (void)value;
+        return false;
+    }
+    // A noted name (NotesParameter) that the grammar has no place for and the gate took off the
+    // line: its keyword line, keyword token, the name and its value (empty for none). Called
+    // before the block's first call; not for a block that is skipped.
     virtual void KeptParameter(int line, int keyword, const std::string& name,
                                const std::string& value) {
         (void)line;

@@ -155,18 +155,14 @@ void DeckParseContext::GateKeywordLine() {
         if (name.empty() || name[0] < 'A' || name[0] > 'Z') {
             return;  // no parameter name (a data line after a trailing comma): malformed
         }
-        const bool ignored = IsIgnoredParameter(keyword, name, ValueAfter(parameter));
-        if (!ignored && queue_[parameter].token != UNKNOWNPARAMETER &&
+        const bool noted = actions_.NotesParameter(keyword, name, ValueAfter(parameter));
+        if (!noted && queue_[parameter].token != UNKNOWNPARAMETER &&
             KeywordTakesParameter(keyword, queue_[parameter].token)) {
             return;  // a parameter the keyword reads, in a form it does not: malformed
         }
-        if (ignored || IsSolverChoiceParameter(keyword, name)) {
-            if (!ignored) {
-                passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
-            } else if (HandsOnIgnoredNames(keyword)) {
-                const char* kept = ValueAfter(parameter);
-                kept_.push_back({queue_.front().line, keyword, name, kept != nullptr ? kept : ""});
-            }
+        if (noted) {
+            const char* kept = ValueAfter(parameter);
+            kept_.push_back({queue_.front().line, keyword, name, kept != nullptr ? kept : ""});
             const std::size_t end =
                 parameter + 1 < queue_.size() && IsValueToken(queue_[parameter + 1].token)
                     ? parameter + 2
@@ -193,8 +189,14 @@ void DeckParseContext::GateUnknownNames(int keyword) {
         // The grammar takes the names and no action reads them: each is named.
         for (std::size_t at = 1; at < queue_.size(); ++at) {
             const std::string name = CleanParameterName(queue_[at].raw);
-            if (queue_[at].token == UNKNOWNPARAMETER && !name.empty() &&
-                !IsIgnoredParameter(keyword, name, ValueAfter(at))) {
+            if (queue_[at].token != UNKNOWNPARAMETER || name.empty()) {
+                continue;
+            }
+            if (actions_.NotesParameter(keyword, name, ValueAfter(at))) {
+                const char* value = ValueAfter(at);
+                kept_.push_back(
+                    {queue_.front().line, keyword, name, value != nullptr ? value : ""});
+            } else {
                 passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
             }
         }
@@ -207,15 +209,14 @@ void DeckParseContext::GateUnknownNames(int keyword) {
             continue;
         }
         const std::string name = CleanParameterName(queue_[at].raw);
-        if (!IsIgnoredParameter(keyword, name, ValueAfter(at))) {
-            if (keyword != KW_STEP && !IsSolverChoiceParameter(keyword, name)) {
+        if (!actions_.NotesParameter(keyword, name, ValueAfter(at))) {
+            if (keyword != KW_STEP) {
                 SkipLine(keyword, name);
                 return;
             }
-            // A step is never skipped, nor a procedure for its solver choice: the block is read
-            // without the name, which is named.
+            // A step is never skipped: the block is read without the name, which is named.
             passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
-        } else if (HandsOnIgnoredNames(keyword)) {
+        } else {
             const char* value = ValueAfter(at);
             kept.push_back({queue_.front().line, keyword, name, value != nullptr ? value : ""});
         }

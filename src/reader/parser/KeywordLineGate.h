@@ -4,27 +4,20 @@
 
 namespace PelmorOrvia {
 
-// Parameters that the Abaqus keyword defines but that change nothing the import builds from
-// its block (increment controls, print options and the like): a keyword line that holds one
-// where the grammar has no place for it is read without it. name is the parameter's name as
-// the deck gives it, blanks and case aside; keyword the keyword's token (DeckToken.h); value
-// the parameter's value as the scanner gives it (null or empty for none). A few are harmless
-// only with one value (*PLASTIC, HARDENING=ISOTROPIC, the default).
-bool IsIgnoredParameter(int keyword, const std::string& name, const char* value = nullptr);
+// The parameters that change nothing the host could hold are rows of the keyword table
+// (KeywordActionTable.h, NotedParameterRow), which the gate asks through DeckActions::
+// NotesParameter.
 
 // True for a keyword whose grammar takes any name it does not know but whose block an unknown
-// name would change: such a name, unless ignored, skips the block (or, on *STEP, is passed over
+// name would change: such a name, unless noted, skips the block (or, on *STEP, is passed over
 // with a warning). The keywords whose actions read the unknown name themselves (*HYPERELASTIC,
 // *HYPERFOAM) and *CONTACT PAIR, whose unknown names may continue the line, keep the grammar's
 // way. A *TIE name the reader does not know (CYCLIC SYMMETRY, MULTISTAGE, FLUID CYCLIC) makes
 // another constraint than a tie: its block is skipped.
-// Whether the parameter of a procedure keyword only chooses how the solver works (its equation
-// solver or matrix storage): the block is read without it, with a note.
-bool IsSolverChoiceParameter(int keyword, const std::string& name);
 bool ChecksUnknownNames(int keyword);
 // True for the output-request keywords (*NODE/*EL/*CONTACT PRINT and FILE, *NODE, *ELEMENT and
-// *CONTACT OUTPUT, *OUTPUT): the ignored names of their lines are handed to the actions, which
-// keep what the host holds (TOTALS=YES ...) and name the rest.
+// *CONTACT OUTPUT, *OUTPUT): the noted names of their lines are options the output-request
+// actions keep where the host holds them (TOTALS=YES ...) and name otherwise.
 bool HandsOnIgnoredNames(int keyword);
 
 // A parameter-name piece of a keyword line (", TIME DELAY=") cleaned as its token is: blanks,

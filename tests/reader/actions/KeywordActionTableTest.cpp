@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ParsedDeck.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
 #include "reader/actions/ParameterValueForm.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/parser/KeywordLineGate.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/scanner/DeckToken.h"
 
 using namespace PelmorOrvia;
 
@@ -123,3 +127,74 @@ TEST(KeywordActionTable, EachSlotIsFilledOnce) {
 }
 
 }  // namespace
+
+// Every noted parameter of the keyword table, swept from its rows: on its keyword's line (in a
+// small deck that keyword has its place in) it is read and noted at that line with its row's
+// reason, and the block is read, never skipped; an output keyword's rows go to the request's
+// actions (OutputRequestActionsTest). A keyword with rows needs a place here.
+TEST(KeywordActionTable, EveryNotedParameterIsReadAndNotedAtItsLine) {
+    using PelmorOrvia::DeckTokenName;
+    const std::string mesh =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n"
+        "*MATERIAL, NAME=M\n*ELASTIC\n1., 0.3\n";
+    struct Place {
+        std::string before;
+        std::string data;  // the keyword's data line, or empty
+        std::string after;
+    };
+    const std::map<int, Place> places = {
+        {KW_STEP, {mesh, "", "*STATIC\n*END STEP\n"}},
+        {KW_STATIC, {mesh + "*STEP\n", "", "*END STEP\n"}},
+        {KW_HEAT_TRANSFER, {mesh + "*STEP\n", "", "*END STEP\n"}},
+        {KW_FREQUENCY, {mesh + "*STEP\n", "2\n", "*END STEP\n"}},
+        {KW_BUCKLE, {mesh + "*STEP\n", "2\n", "*END STEP\n"}},
+        {KW_SOLID_SECTION, {mesh, "1.\n", ""}},
+        {KW_SHELL_SECTION, {mesh, "0.1\n", ""}},
+        {KW_MEMBRANE_SECTION, {mesh, "0.1\n", ""}},
+        {KW_NSET, {mesh, "1\n", ""}},
+        {KW_ELSET, {mesh, "1\n", ""}},
+        {KW_SURFACE, {mesh, "E1, S1\n", ""}},
+        {KW_PLASTIC, {mesh, "10., 0.\n", ""}},
+    };
+    // What the keyword line needs besides the noted parameter.
+    const std::map<int, std::string> given = {{KW_SOLID_SECTION, ", ELSET=E1, MATERIAL=M"},
+                                              {KW_SHELL_SECTION, ", ELSET=E1, MATERIAL=M"},
+                                              {KW_MEMBRANE_SECTION, ", ELSET=E1, MATERIAL=M"},
+                                              {KW_NSET, ", NSET=N1"},
+                                              {KW_ELSET, ", ELSET=E2"},
+                                              {KW_SURFACE, ", NAME=S"}};
+    int swept = 0;
+    for (const PelmorOrvia::NotedParameterRow& row :
+         PelmorOrvia::KeywordActions::Table().NotedParameters()) {
+        if (PelmorOrvia::HandsOnIgnoredNames(row.keyword)) {
+            continue;
+        }
+        const std::string parameter =
+            std::string(row.name) + (row.value != nullptr ? std::string("=") + row.value : "");
+        SCOPED_TRACE(std::string(DeckTokenName(row.keyword)) + ", " + parameter);
+        const auto place = places.find(row.keyword);
+        if (place == places.end()) {
+            ADD_FAILURE() << "a keyword with noted parameters needs a place here";
+            continue;
+        }
+        const auto extra = given.find(row.keyword);
+        const std::string keywordLine = std::string(DeckTokenName(row.keyword)) +
+                                        (extra != given.end() ? extra->second : "") + ", " +
+                                        parameter + "\n";
+        ParsedDeck d;
+        d.Parse(place->second.before + keywordLine + place->second.data + place->second.after);
+        int line = 1;
+        for (const char c : place->second.before) {
+            line += c == '\n' ? 1 : 0;
+        }
+        EXPECT_EQ(d.Count("  ...Note: deck.inp, line " + std::to_string(line) + ": " +
+                          DeckTokenName(row.keyword) + " parameter " + parameter +
+                          " is read and changes nothing the host could hold: " + row.why),
+                  1)
+            << d.out;
+        EXPECT_EQ(d.out.find("skipped"), std::string::npos) << d.out;
+        EXPECT_EQ(d.out.find("not read by the import"), std::string::npos) << d.out;
+        ++swept;
+    }
+    EXPECT_GT(swept, 25);
+}
