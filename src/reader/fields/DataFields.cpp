@@ -39,6 +39,11 @@ std::size_t SingleTokenLimit(const char* pattern) {
     return BeginsWithTwo(pattern, 'F', 'f') ? DataFields::kLineLimit : 0;
 }
 
+// Whether every character of the token can stand in a number (digits, signs, point, exponent).
+bool NumberCharacters(std::string_view token) {
+    return token.find_first_not_of("0123456789+-.eEdD") == std::string_view::npos;
+}
+
 // The line's single token (leading blanks dropped) when no blank follows a non-blank character.
 bool SingleToken(std::string_view line, std::string_view& token) {
     std::size_t start = 0;
@@ -223,7 +228,10 @@ int SplitFixedFields(const char* line, const char* pattern, DataFields& fields) 
 
     std::string_view token;
     const std::size_t tokenLimit = SingleTokenLimit(pattern);
-    if (tokenLimit > 0 && SingleToken(text, token) && token.size() <= tokenLimit) {
+    const bool single = SingleToken(text, token);
+    // A lone name (a set or surface name: a token no number is made of) is one field however
+    // long, as the solver reads a line without commas; columns are for numbers.
+    if (single && (token.size() <= tokenLimit || !NumberCharacters(token))) {
         fields.Append(token.data(), token.size());
         fields.SetCount(token.empty() ? 0 : 1);
         return fields.Count();
