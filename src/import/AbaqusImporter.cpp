@@ -285,7 +285,13 @@ int AbaqusImporter::ParseInputFile() {
         Line(listing, "Begin parsing of ABAQUS Input File...");
         DeckScanner scanner(DebugTrace(fields, listing));
         KeywordActions actions(Targets(), actionState);
-        parseResult_ = ParseDeck(expanded.Stream(), scanner, actions);
+        // What the generating lines ask for is added up from the text first: a deck that would
+        // generate past its bound is refused at its line before anything is made.
+        GenerationDemand demand = actions.Demand();
+        expanded.ForEachLine([&demand](std::string_view line) { demand.Read(line); });
+        parseResult_ = actions.RefusedAhead(demand)
+                           ? kDeckRefused
+                           : ParseDeck(expanded.Stream(), scanner, actions);
         if (expanded.ChangedWhileRead()) {
             // The files gave the parser other lines than the expansion checked.
             WriteListingMessage(listing,

@@ -132,6 +132,24 @@ void KeywordActions::StartOfDeck() {
     context_.deck.materials.ClearMaterial();
 }
 
+GenerationDemand KeywordActions::Demand() const {
+    return GenerationDemand(context_.recordsInDeckBound, context_.setIdsInDeckBound,
+                            kMostGeneratedRecords, kMostGeneratedSetIds);
+}
+
+bool KeywordActions::RefusedAhead(const GenerationDemand& demand) {
+    StartOfDeck();
+    if (!demand.Crossed()) {
+        return false;
+    }
+    context_.dataLine = demand.CrossingLine();
+    context_.RefuseLine(
+        "the line would bring the %s the deck generates to %s; a deck may generate at most %s",
+        {demand.CrossingSetIds() ? "set ids" : "nodes and elements",
+         std::to_string(demand.CrossingTotal()), std::to_string(demand.Bound())});
+    return true;
+}
+
 void KeywordActions::Title(const char* text) {
     context_.deck.fields.SetHeading(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/actions/GenerationDemand.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/parser/DeckActions.h"
@@ -79,6 +80,16 @@ class KeywordActions final : public DeckActions {
     // Lowers what the load and boundary lines of the whole deck may expand to
     // (kMostLoadTargetsInDeck), for the same reason.
     void SetDeckLoadTargetBound(std::int64_t targets) { context_.loadTargetsInDeckBound = targets; }
+
+    // What the deck's generating lines ask for, counted before any of them is read
+    // (GenerationDemand.h) under this parse's bounds: the caller gives it the deck's lines.
+    GenerationDemand Demand() const;
+    // Starts the deck (StartOfDeck) and, when the demand carried the deck's total past a bound,
+    // refuses the line that crossed it with the action's own text ("the line would bring the
+    // nodes and elements the deck generates to <total>; a deck may generate at most <bound>"):
+    // true, and the deck is refused without being read, so nothing is made first. The importer
+    // asks before it parses.
+    bool RefusedAhead(const GenerationDemand& demand);
 
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();

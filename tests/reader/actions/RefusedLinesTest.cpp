@@ -376,8 +376,12 @@ TEST(RefusedLines, GenerationBeyondItsBoundMakesNothing) {
 
 // Every line within its own bound, the deck as a whole still is bounded: each generating keyword
 // adds to the deck's total of nodes and elements, or of set ids, and the line that would carry
-// the total past its bound is refused and named, making nothing. The bounds are lowered here
-// (30 nodes and elements, 50 set ids) so that small decks reach them.
+// the total past its bound is refused and named, making nothing. What a line asks for that its
+// text alone tells (*NGEN, *ELGEN, GENERATE ranges) is added up before the deck is read: such a
+// deck is refused at its crossing line with nothing made at all (0 nodes and elements). Lines
+// whose count needs the model (*NFILL, *NCOPY, *ELCOPY, sets naming sets) are counted as they
+// are read. The bounds are lowered here (30 nodes and elements, 50 set ids) so that small decks
+// reach them.
 TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
     struct Case {
         const char* label;
@@ -407,19 +411,19 @@ TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
                ", SHIFT NODES=2, OLD SET=A, NEW SET=C" + std::to_string(shift) + "\n";
     };
     const Case cases[] = {
-        {"*NGEN", ngenEnds + "*NGEN\n1, 21\n101, 121\n", 8, recordsTo(38), 23, 0},
+        {"*NGEN", ngenEnds + "*NGEN\n1, 21\n101, 121\n", 8, recordsTo(38), 0, 0},
         {"*NFILL", fillSets + "*NFILL\nA, B, 20\nA, B, 20\n", 7, recordsTo(38), 21, 0},
         {"*NCOPY", fillSets + ncopyBy(100) + ncopyBy(10000), 8, recordsTo(40), 22, 0},
         {"*ELGEN",
          kTruss + "*ELGEN\n1, 20, 0, 1\n*ELEMENT, TYPE=T3D2\n100, 1, 2\n*ELGEN\n100, 20\n", 11,
-         recordsTo(40), 2, 22},
+         recordsTo(40), 0, 0},
         {"*ELCOPY", kTruss + "*ELGEN, ELSET=A\n1, 12, 0, 1\n" + elcopyBy(1000) + elcopyBy(2000), 9,
          recordsTo(36), 2, 25},
-        {"*NSET, GENERATE", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n1, 30\n", 8, setIdsTo(60), 2,
-         1},
+        {"*NSET, GENERATE", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n1, 30\n", 8, setIdsTo(60), 0,
+         0},
         {"*ELSET, GENERATE",
          kTruss + "*ELSET, ELSET=S, GENERATE\n1, 30\n*ELSET, ELSET=T, GENERATE\n1, 30\n", 9,
-         setIdsTo(60), 2, 1},
+         setIdsTo(60), 0, 0},
         {"*NSET naming a set", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n*NSET, NSET=T\n5, S\n", 9,
          setIdsTo(60), 2, 1},
         {"*ELSET naming a set",
