@@ -25,6 +25,18 @@ bool HasComma(std::string_view line) {
     return line.find(',') != std::string_view::npos;
 }
 
+// Whether the first `count` fields that are given hold whole numbers (the actions leave out or
+// refuse a line whose whole-number field holds anything else: it makes nothing).
+bool WholeNumbers(const DataFields& fields, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        int value = 0;
+        if (!fields.Peek(i).empty() && !ReadInt(fields.Peek(i), value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GenerationDemand::GenerationDemand(std::int64_t recordsInDeck, std::int64_t setIdsInDeck,
@@ -101,6 +113,9 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         } else {
             SplitFixedFields(text.c_str(), "IIIIFFFFFF", fields_);
         }
+        if (!WholeNumbers(fields_, 4)) {
+            return 0;
+        }
         int first = 0;
         int last = 0;
         int increment = 1;
@@ -123,6 +138,9 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
             SplitCommaFields(text.c_str(), ',', 10, fields_);
         } else {
             SplitFixedFields(text.c_str(), "IIIIIIIIII", fields_);
+        }
+        if (!WholeNumbers(fields_, 10)) {
+            return 0;
         }
         double product = 1.0;
         for (std::size_t at : {1, 4, 7}) {

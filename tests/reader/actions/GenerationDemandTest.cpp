@@ -45,6 +45,8 @@ TEST(GenerationDemand, AddsUpWhatTheLinesAskAsTheActionsCountIt) {
         {"comment lines and other keywords between",
          "*NGEN\n1, 21\n** 1, 21\n*NODE\n1, 21\n*NGEN\n1, 21\n", 7, 38, false},
         {"the fixed-column form", "*NGEN\n    1   21\n  101  121\n", 3, 38, false},
+        {"a line whose whole numbers are not makes nothing",
+         "*ELGEN\n1, 20\n1, 2O\n*NGEN\n1, 2l\n1, 11\n", 0, 0, false},
         {"a line above its own bound is its action's", "*NGEN\n1, 1000\n1, 21\n", 0, 0, false},
         {"nodes and set ids add up apart",
          "*NGEN\n1, 21\n*NSET, NSET=S, GENERATE\n1, 40\n*NGEN\n1, 11\n", 0, 0, false},
