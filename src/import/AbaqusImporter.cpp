@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/ElementTypeTable.h"
@@ -727,6 +728,31 @@ bool AbaqusImporter::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* d
     }
     listing.Close();
     return result == 0;
+}
+
+bool AbaqusImporter::EveryElementLeftOut(const std::string& elset) const {
+    const abrElementSet* set = elements.ElementSetByName(elset);
+    if (set == nullptr || set->Ids().empty()) {
+        return false;
+    }
+    std::string type;
+    std::unordered_map<const abrElementBlock*, bool> read;
+    for (const int id : set->Ids()) {
+        int index = 0;
+        const abrElementBlock* block = elements.FindBlockOfElement(id, index);
+        if (block == nullptr) {
+            continue;
+        }
+        auto known = read.find(block);
+        if (known == read.end()) {
+            block->GetType(type);
+            known = read.emplace(block, ReviseElementType(type) != 2).first;
+        }
+        if (known->second && elementsOnUndefinedNodes.count(id) == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace PelmorOrvia

@@ -278,6 +278,10 @@ class AbaqusImporter : public abrModel {
     // The keyword line of deck step s's first output request on the set (named as the deck
     // names it); 0 when none is known.
     int OutputRequestLine(int s, const std::string& set) const;
+    // Whether the element set holds elements and the import leaves every one of them out: of a
+    // type it does not read, or on nodes the deck does not define. A set without elements
+    // answers false (the model pass names a section on it).
+    bool EveryElementLeftOut(const std::string& elset) const;
     // A warning of the conversion stage at the record's deck line: "  ...WARNING : <file>, line
     // <n>: <what>" (without the place when line is 0).
     void WarnAtLine(int line, const std::string& what);

@@ -245,6 +245,17 @@ int UploadGroups(AbaqusImporter& importer) {
         groups.Add(elementCount + j, set.GetName(), members, {});
         ledger.Send(ImportLedger::kNodeSetMembers, static_cast<std::int64_t>(members.size()));
     }
+    // A set named as members of another whose elements all go: the name is named where it
+    // stands, a field the host holds nothing of (its members are counted with their elements).
+    for (const abrElementList::SetReference& reference : importer.elements.SetReferences()) {
+        if (importer.EveryElementLeftOut(reference.name)) {
+            importer.WarnAtLine(reference.line,
+                                "*ELSET data line: field " + std::to_string(reference.field) +
+                                    " ('" + reference.name +
+                                    "') is not read by the import: every element of the set is "
+                                    "left out");
+        }
+    }
     ledger.PassOver(ImportLedger::kElementSetMembers, leftOut);
     ledger.PassOver(ImportLedger::kNodeSetMembers, nodesLeftOut);
     if (leftOut > 0) {

@@ -49,7 +49,6 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
-#include "import/ElementTypeRevision.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -612,34 +611,6 @@ void SettleSectionOverrides(AbaqusImporter& importer,
     }
 }
 
-// Whether the element set holds elements and the import leaves every one of them out: of a type
-// it does not read, or on nodes the deck does not define. A set without elements answers false
-// (the model pass names a section on it).
-bool EveryElementLeftOut(const AbaqusImporter& importer, const std::string& elset) {
-    const abrElementSet* set = importer.elements.ElementSetByName(elset);
-    if (set == nullptr || set->Ids().empty()) {
-        return false;
-    }
-    std::string type;
-    std::unordered_map<const abrElementBlock*, bool> read;
-    for (const int id : set->Ids()) {
-        int index = 0;
-        const abrElementBlock* block = importer.elements.FindBlockOfElement(id, index);
-        if (block == nullptr) {
-            continue;
-        }
-        auto known = read.find(block);
-        if (known == read.end()) {
-            block->GetType(type);
-            known = read.emplace(block, ReviseElementType(type) != 2).first;
-        }
-        if (known->second && importer.elementsOnUndefinedNodes.count(id) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
@@ -673,7 +644,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
                                     "an axisymmetric model takes *MASS and *SOLID SECTION only");
             continue;
         }
-        if (EveryElementLeftOut(importer, name)) {
+        if (importer.EveryElementLeftOut(name)) {
             importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
                                     "the import leaves every element of the set out (of a type "
                                     "it does not read, or on nodes the deck does not define)");

@@ -142,3 +142,18 @@ TEST_F(UploadGroupsTest, SetAtCopiesByOneBasedPositionAndRefusesOthers) {
     EXPECT_EQ(nodeSet.Ids(), (std::vector<int>{2, 4}));
     EXPECT_FALSE(importer->NodeSetAt(nodeSet, 2));
 }
+
+// A set named as members of another, whose elements the import all leaves out (a type it does
+// not read), is named at its line and field; a set with an element the import sends is not.
+TEST_F(UploadGroupsTest, ASetNamedAsMembersWhoseElementsAllGoIsNamedWhereItStands) {
+    Upload(
+        "*ELEMENT, TYPE=SPRINGA, ELSET=SA\n2, 1, 2\n"
+        "*ELSET, ELSET=BOTH\nBRICK, Sa\n*ELSET, ELSET=AGAIN\nSA\n");
+    const std::string listing = Listing();
+    EXPECT_NE(listing.find("line 17: *ELSET data line: field 2 ('SA') is not read by the import: "
+                           "every element of the set is left out"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("line 19: *ELSET data line: field 1 ('SA')"), std::string::npos);
+    EXPECT_EQ(listing.find("('BRICK')"), std::string::npos);
+}

@@ -187,7 +187,7 @@ void ElsetRangeLine(Context& c) {
 
 // False when the line is refused: a set it names would bring the deck's generated set ids past
 // their bound.
-bool ElsetMemberField(Context& c, std::string_view field) {
+bool ElsetMemberField(Context& c, std::string_view field, int position) {
     int id = 0;
     if (ReadInt(field, id)) {
         id > 0 ? c.deck.elements.AddElementToSet(id) : c.LeaveOutMember(field);
@@ -206,6 +206,7 @@ bool ElsetMemberField(Context& c, std::string_view field) {
         return false;
     }
     c.deck.elements.AddElementSetReferences(name);
+    c.deck.elements.NoteSetReference(name, c.dataLine, position);
     c.deck.sections.AddPendingElsetMember(name);
     return true;
 }
@@ -223,7 +224,7 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if (!ElsetMemberField(c, fields[static_cast<std::size_t>(i)])) {
+        if (!ElsetMemberField(c, fields[static_cast<std::size_t>(i)], i + 1)) {
             return;
         }
     }

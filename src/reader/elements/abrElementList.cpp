@@ -525,6 +525,7 @@ void abrElementList::Clear() {
     blocks_.clear();
     sets_.clear();
     setNames_.clear();
+    setReferences_.clear();
     SetsChanged();
     BlocksChanged();
 }

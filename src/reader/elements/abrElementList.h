@@ -144,6 +144,17 @@ class abrElementList {
     // Merges the ids of the stored set of that name (nothing when there is none).
     void AddElementSetReferences(const std::string& name);
     void AddElementSet();
+    // Where an *ELSET data line names another set as its members: the set's name, the deck
+    // line and the field (from 1), so that a set whose elements all go can be named there.
+    struct SetReference {
+        std::string name;
+        int line = 0;
+        int field = 0;
+    };
+    void NoteSetReference(std::string name, int line, int field) {
+        setReferences_.push_back({std::move(name), line, field});
+    }
+    const std::vector<SetReference>& SetReferences() const { return setReferences_; }
 
     // Look-ups.
     int BlockCount() const { return static_cast<int>(blocks_.size()); }
@@ -284,6 +295,7 @@ class abrElementList {
     abrElementSet workSet_;
     std::vector<abrElementBlock> blocks_;
     std::vector<abrElementSet> sets_;
+    std::vector<SetReference> setReferences_;
     std::vector<abrKinematicCoupling> couplings_;
     abrKinematicCoupling workCoupling_;
     const abrElementSet emptySet_;
