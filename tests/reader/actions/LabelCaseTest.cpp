@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ParsedDeck.h"
+#include "import/AmplitudeHold.h"
 #include "reader/actions/HistoryDataLineReaders.h"
 #include "reader/actions/InteractionKeywordActions.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -282,6 +283,29 @@ TEST(LabelCase, ProfilesLawsAndPairTypesInEveryCase) {
                                 "*SURFACE INTERACTION, NAME=I\n*CONTACT PAIR, "
                                 "INTERACTION=I, TYPE=",
                             "\nA, B\n");
+    }
+}
+
+// The amplitude labels the host holds (a table over a step's time, relative values), in every
+// case: the amplitude is held alike.
+TEST(LabelCase, AmplitudeLabelsInEveryCase) {
+    const std::string labels[][2] = {
+        {"DEFINITION", "TABULAR"},
+        {"VALUE", "RELATIVE"},
+        {"TIME", "STEP TIME"},
+        {"TIME", "TOTAL TIME"},
+    };
+    for (const auto& [parameter, label] : labels) {
+        for (const std::string& spelt : OtherCases(label)) {
+            SCOPED_TRACE(parameter + "=" + spelt);
+            ParsedDeck d;
+            ASSERT_EQ(
+                d.Parse("*AMPLITUDE, NAME=A, " + parameter + "=" + spelt + "\n0., 0., 1., 1.\n"),
+                kDeckAccepted)
+                << d.out;
+            const AmplitudeHold hold = HoldOfAmplitude(d.history, "A");
+            EXPECT_TRUE(hold.held) << hold.why;
+        }
     }
 }
 
