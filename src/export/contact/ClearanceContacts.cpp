@@ -156,7 +156,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
     const double value = entry.GetDouble(LbcNames::kValue, kUnsetValue);
     // The bolt's own node set: two bolts on one slave surface have a set each.
     const std::string setName = deckNameBook(deck, DeckNameSpace::kSets)
-                                    .claim("bolt clearance:" + std::to_string(entry.GetId()),
+                                    .claim("bolt clearance:" + contactPairIdentity(deck, entry),
                                            pair.slaveName + "_NS", false);
     writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
     writeBoltLine(deck, pair);

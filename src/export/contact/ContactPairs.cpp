@@ -1,7 +1,7 @@
 #include "export/contact/ContactPairs.h"
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "export/contact/ClearanceContacts.h"
 #include "export/contact/ContactPairParams.h"
@@ -36,6 +36,11 @@ const struct {
     {LbcTypes::kAutoAbaqusClearanceBoltContact, wabBoltClearanceContact},
 };
 
+// The place of the object being written among the objects of its id in its step.
+struct ContactOccurrence {
+    int k = 0;
+};
+
 ContactWriter writerOf(const std::string& neutralName) {
     for (const auto& kind : kContactKinds) {
         if (neutralName == kind.neutralName) {
@@ -64,21 +69,32 @@ int wabContactPairs(FeModel* model, wabDeck& deck) {
         return 0;
     }
     StepManager& steps = solution->GetStepManager();
-    // The ids met so far, over all steps.
-    std::unordered_set<int> visited;
+    // An object in several steps is written once. The model gives contact objects of one name
+    // and kind one id: objects of one id in one step are as many objects, each written (the k-th
+    // of a step is the k-th written before).
+    std::unordered_map<int, int> written;
     for (int j = 0; j < steps.NumSteps(); ++j) {
         LbcManager& entries = AttAccessProxy<StepManager>(&steps, j).GetLbcManager();
+        std::unordered_map<int, int> met;
         for (int i = 0; i < entries.NumLbcs(); ++i) {
             const LbcProxy entry(&entries, i);
-            if (!visited.insert(entry.GetId()).second) {
+            const int k = met[entry.GetId()]++;
+            if (k < written[entry.GetId()]) {
                 continue;
             }
+            written[entry.GetId()] = k + 1;
+            deck.book<ContactOccurrence>().k = k;
             if (const ContactWriter writer = writerOf(entry.GetNeutralName())) {
                 writer(model, entry, deck);
             }
         }
     }
     return 0;
+}
+
+std::string contactPairIdentity(wabDeck& deck, const LbcProxy& entry) {
+    const int k = deck.book<ContactOccurrence>().k;
+    return "pair:" + std::to_string(entry.GetId()) + (k > 0 ? ":" + std::to_string(k) : "");
 }
 
 void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabContact& contact) {
@@ -89,7 +105,7 @@ void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabCo
     contact.pairName = entry.GetName();
     makeDeckSafe(contact.pairName);
     contact.interactionName = contact.pairName;
-    contact.interactionIdentity = "pair:" + std::to_string(entry.GetId());
+    contact.interactionIdentity = contactPairIdentity(deck, entry);
     // The interaction is the parameter object: its name, shared by the pairs that refer to it.
     if (!parameters.Done() && !parameters.GetName().empty()) {
         contact.interactionName = parameters.GetName();
@@ -114,8 +130,8 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     std::string name = entry.GetName();
     makeDeckSafe(name);
     name = deckNameBook(deck, DeckNameSpace::kInteractions)
-               .claim("pair:" + std::to_string(entry.GetId()),
-                      name.empty() ? "ORVIA_INTERACTION" : name, false);
+               .claim(contactPairIdentity(deck, entry), name.empty() ? "ORVIA_INTERACTION" : name,
+                      false);
     // 1 is surface to surface; absent or anything else node to surface.
     const bool surfaceToSurface =
         entry.Has(SsmoNames::kTypeOption) && entry.GetInteger(SsmoNames::kTypeOption) == 1;

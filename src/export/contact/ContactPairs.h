@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/values/Table.h"
 
@@ -18,9 +20,11 @@ class wabDeck;
 //   "Manual AbaqusClearanceBoltContact", "Auto ..."            wabBoltClearanceContact
 //
 // Every entry's id counts as visited whatever its kind, so an id met again in a later step (as a
-// contact or not) is passed over; other entries write nothing. Objects come out in the order of
-// their first appearance. Without an active solution nothing is written. The surfaces the pairs
-// name are written by the surfaces writer before. Failures of the getters and of the region
+// contact or not) is passed over; other entries write nothing. The model gives objects of one
+// name and kind one id: the k-th entry of an id in a step is written when no step before held k
+// + 1 of them (two objects of one name are two pairs, never one left out). Objects come out in the
+// order of their first appearance. Without an active solution nothing is written. The surfaces the
+// pairs name are written by the surfaces writer before. Failures of the getters and of the region
 // look-up (a missing attribute, a region Uid no region has) pass to the caller. Nothing is
 // counted in the keyword summary. 0.
 int wabContactPairs(FeModel* model, wabDeck& deck);
@@ -31,6 +35,11 @@ int wabContactPairs(FeModel* model, wabDeck& deck);
 // made deck-safe (the pair name when there is no object or it has no name) and its key the
 // object's id, the master surface the region of "Source Region" and the slave surface the region
 // of "Target Region" (getLbcRegionName).
+// The identity of the contact object being written: "pair:<id>", and ":<k>" after it for the
+// k-th (from 0) of several objects of one id in one step (the model gives contact objects of one
+// name and kind one id), so each has an interaction and sets of its own.
+std::string contactPairIdentity(wabDeck& deck, const AttAccessProxy<LbcManager>& entry);
+
 void readContactPair(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager>& entry,
                      wabContact& contact);
 

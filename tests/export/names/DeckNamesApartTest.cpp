@@ -478,10 +478,7 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
     // loaded model: AfterLoad).
     void Interactions() {
         Regions();
-        // (Contact objects of one name and kind are one object to the model, so no exact
-        // duplicate here.)
-        std::vector<std::string> names = Colliding("Touch");
-        names.erase(names.begin());
+        const std::vector<std::string> names = Colliding("Touch");
         for (std::size_t i = 0; i < names.size(); ++i) {
             builder
                 .SimulationObject(names[i], "Manual Surface to Surface Contact", "",
@@ -551,7 +548,7 @@ TEST_F(EveryNameSpaceTest, EachNameSpaceKeepsEveryEntityApart) {
          nullptr},
         {Space::kInteractions,
          &EveryNameSpaceTest::Interactions,
-         {{"*CONTACT PAIR", 8}, {"*SURFACE INTERACTION, NAME=", 5}},
+         {{"*CONTACT PAIR", 9}, {"*SURFACE INTERACTION, NAME=", 5}},
          false,
          nullptr},
         {Space::kFilmProperties,
