@@ -228,9 +228,6 @@ std::shared_ptr<LbcDistribution> EvaluateDistribution(const HostDb& db, const En
                 break;
         }
     }
-    if (distribution->locations.empty()) {
-        return nullptr;
-    }
     ScaleByNode(*distribution, properties, factors);
     distribution->evaluated = true;
     return distribution;

@@ -24,7 +24,8 @@ struct LbcDistribution;
 //                   component names of the LBC type and the "CSYSOption" (Fx Fy Fz, Fr Ft Fz ...),
 //                   each the component's constant or, with a table, its scale factor
 // Direction: the "Direction" vector or "Local Axis" direction when the LBC has one, else the unit
-// vector of its vector field's components. Answers null when the LBC has no target items.
+// vector of its vector field's components. An LBC without target items has a distribution without
+// locations.
 std::shared_ptr<LbcDistribution> EvaluateDistribution(const HostDb& db, const EntityRecord& lbc);
 
 }  // namespace Memhost

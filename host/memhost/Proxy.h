@@ -45,8 +45,8 @@ class Proxy {
         return code ? *code != 0 : value;
     }
     double Answer(const char* operation, double value) const {
-        auto code = Hook(operation);
-        return code ? static_cast<double>(*code) : value;
+        auto injected = db_->Aids().EnterReal(interfaceName_, operation);
+        return injected ? *injected : value;
     }
     const char* Answer(const char* operation, const std::string& text) const {
         return Hook(operation) ? nullptr : text.c_str();

@@ -1,6 +1,7 @@
 #include "memhost/TestAids.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Memhost {
@@ -13,10 +14,30 @@ void TestAids::InjectFailure(const std::string& operation, int occurrence, int c
     if (occurrence < 1) {
         throw std::invalid_argument("the occurrence of an injected failure counts from 1");
     }
-    failures_.push_back(Failure{operation, occurrence, 0, code});
+    failures_.push_back(Failure{operation, occurrence, 0, code, false});
+}
+
+void TestAids::InjectNotANumber(const std::string& operation, int occurrence) {
+    InjectFailure(operation, occurrence, 0);
+    failures_.back().notANumber = true;
 }
 
 std::optional<int> TestAids::Enter(const char* interfaceName, const char* operation) {
+    const std::optional<Failure> failure = Intercept(interfaceName, operation);
+    return failure ? std::optional<int>(failure->code) : std::nullopt;
+}
+
+std::optional<double> TestAids::EnterReal(const char* interfaceName, const char* operation) {
+    const std::optional<Failure> failure = Intercept(interfaceName, operation);
+    if (!failure) {
+        return std::nullopt;
+    }
+    return failure->notANumber ? std::numeric_limits<double>::quiet_NaN()
+                               : static_cast<double>(failure->code);
+}
+
+std::optional<TestAids::Failure> TestAids::Intercept(const char* interfaceName,
+                                                     const char* operation) {
     if (!journalOn_ && failures_.empty()) {
         return std::nullopt;
     }
@@ -24,11 +45,11 @@ std::optional<int> TestAids::Enter(const char* interfaceName, const char* operat
     if (journalOn_) {
         journal_.push_back(name);
     }
-    std::optional<int> answer;
+    std::optional<Failure> answer;
     for (auto it = failures_.begin(); it != failures_.end();) {
         if (it->operation == name && ++it->calls == it->occurrence) {
             if (!answer) {
-                answer = it->code;
+                answer = *it;
             }
             it = failures_.erase(it);
         } else {

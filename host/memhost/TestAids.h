@@ -27,11 +27,16 @@ class TestAids {
     // from now on fails: an operation answering an object answers null, one answering a number
     // answers code, one answering a flag answers code != 0, and a void operation does nothing.
     void InjectFailure(const std::string& operation, int occurrence, int code = 0);
+    // The occurrence-th call of operation answers a number that is no number: an operation
+    // answering a real answers NaN, any other fails as InjectFailure(operation, occurrence, 0).
+    void InjectNotANumber(const std::string& operation, int occurrence);
     void ClearFailures() { failures_.clear(); }
     int PendingFailures() const { return static_cast<int>(failures_.size()); }
 
     // Called by every host operation: journals it and answers the injected code, if any.
     std::optional<int> Enter(const char* interfaceName, const char* operation);
+    // The same for an operation answering a real: the injected code as a real, or NaN.
+    std::optional<double> EnterReal(const char* interfaceName, const char* operation);
 
     void ReserveName(const std::string& name) { reserved_.insert(name); }
     bool IsReserved(const std::string& name) const { return reserved_.count(name) != 0; }
@@ -49,7 +54,11 @@ class TestAids {
         int occurrence = 1;
         int calls = 0;
         int code = 0;
+        bool notANumber = false;
     };
+
+    // Journals the call and answers the failure injected into it, if any.
+    std::optional<Failure> Intercept(const char* interfaceName, const char* operation);
 
     int liveProxies_ = 0;
     bool journalOn_ = false;

@@ -16,6 +16,7 @@
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/values/PropertyAccess.h"
 
 namespace {
@@ -83,9 +84,9 @@ void ShowFailure(Tarvik::Caeapi::IMaster* host) {
         return;
     }
     const std::string title =
-        PelmorOrvia::HostText(services->Translate("ABAQUS CalculateProps error"));
+        PelmorOrvia::HostServices::TranslateWith(*services, "ABAQUS CalculateProps error");
     const std::string message =
-        PelmorOrvia::HostText(services->Translate("Exception caught by CalculateProps"));
+        PelmorOrvia::HostServices::TranslateWith(*services, "Exception caught by CalculateProps");
     services->ErrorBox(title.c_str(), message.c_str());
 }
 

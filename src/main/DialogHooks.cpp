@@ -14,11 +14,13 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Need.h"
+#include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/services/Stavel.h"
 #include "pelmor_api/values/PropertyAccessRW.h"
 
 namespace {
 
+using PelmorOrvia::HostServices;
 using PelmorOrvia::HostText;
 using PelmorOrvia::Need;
 using PelmorOrvia::PropertyAccess;
@@ -132,7 +134,7 @@ void WritePlies(IServices& services, const PropertyAccess& laminate) {
     std::string titles[4];
     const char* const kTitles[] = {"Ply", "Thickness", "Angle", "Material"};
     for (int i = 0; i < 4; ++i) {
-        titles[i] = HostText(services.Translate(kTitles[i]));
+        titles[i] = HostServices::TranslateWith(services, kTitles[i]);
     }
     services.WriteListingWindow(FormatLine("%10s %10s %10s %16s", titles[0].c_str(),
                                            titles[1].c_str(), titles[2].c_str(), titles[3].c_str())
@@ -176,8 +178,9 @@ int CheckBoltAxis(const HookCall& call) {
     call.rejected = true;
     const std::unique_ptr<IServices> services = NewServices(call.host);
     const std::string message =
-        HostText(services->Translate(
-            "The bolt axis should be defined with two points along the bolt hole center axis.")) +
+        HostServices::TranslateWith(
+            *services,
+            "The bolt axis should be defined with two points along the bolt hole center axis.") +
         "\n";
     services->ErrorBox("Form Validation", message.c_str());
     return kRejected;

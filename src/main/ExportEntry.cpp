@@ -287,7 +287,7 @@ class ExportRun {
         }
         const std::string message = MessageOfCode(
             code, skippedItems, deckPath, diagnosticsPath, [&services](const char* text) {
-                return PelmorOrvia::HostText(services->Translate(text));
+                return PelmorOrvia::HostServices::TranslateWith(*services, text);
             });
         services->ShowStatus(message.c_str());
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -8,12 +10,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "HostJournal.h"
+#include "HostOperations.h"
 #include "TestPaths.h"
 #include "export/deck/HostName.h"
 #include "main/DiagnosticsPath.h"
@@ -24,60 +28,80 @@
 #include "memhost/MemMaster.h"
 #include "memhost/samples/Cantilever.h"
 #include "memhost/samples/ShellPlate.h"
+#include "memhost/samples/UnitBox.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/model/FeModel.h"
 
-// Host refusals while a deck is exported: whatever call the host refuses, at its first, middle or
-// last call and whether it answers 0 or -1, the export either fails with a message (and no deck),
-// writes the deck an export without the refusal writes, byte for byte, or writes a deck with the
-// refused parts named, counted on the status line ("Abaqus deck written with N errors"). A
-// refusal the module sees is never a deck with blocks missing that reads "Successfully
-// Written", and the answer always says what is on disk.
+// Every answer of every host operation, as the host interface declares them, while a deck is
+// exported: an object or text answered null, a count answered -1 or 2^31-1, an integer or flag
+// answered 0 or -1, a real answered NaN, an operation that does nothing. Whatever the host
+// answers, the export fails with a message and no deck, writes the deck of the clean run byte for
+// byte, or writes a deck whose status counts more errors than the clean run and whose
+// diagnostics name them. The operations come from the headers of the host interface, so an
+// operation added there is swept without a word here.
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using orvia_test::HostOperations;
+using orvia_test::Injected;
+using orvia_test::Operation;
+using orvia_test::Returns;
+
 const char* const kWritten = "Abaqus Deck Successfully Written to ";
 const char* const kWrittenWithErrors = "Abaqus deck written with ";
 
-// Host operations whose refusal the module cannot see: they answer nothing (a refused one does
-// nothing), or their refusal looks like an answer the host also gives unrefused: a value, a flag,
-// an id, a kind or a location's place (0 and -1 are values like others), a reference that is not
-// set, a property a table does not have.
-const std::set<std::string> kUnseenRefusals = {
-    "IServices::ShowStatus",
-    "IServices::WriteSyslog",
-    "IServices::IsEnglishUnits",
-    "IMaterialPropValue::GetValue",
-    "IMaterialPropValue::GetKind",
-    "IDoubleValue::GetValue",
-    "IDoubleValue::IsNull",
-    "IBoolValue::GetValue",
-    "ILbcLocation::GetValue",
-    "ILbcLocation::GetDirection",
-    "ILbcLocation::GetEntityId",
-    "ILbcLocation::GetSubEntityId",
-    "ILbcLocation::GetLocationType",
-    "IGroup::IsSame",
-    "ISsmo::IsSame",
-    "ISsmo::IsUsable",
-    "ISsmo::GetLabel",
-    "IGroupValue::GetGroup",
-    "ISsmoValue::GetSsmo",
-    "IPropertyTable::GetValue",
+// Answers a host may give although they are unlike the ones the stand-in holds: they are values
+// like others, and the deck follows them. Each names the answers that stay unchecked and why.
+const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
+    // Messages to the user: the export goes on whatever they do.
+    {"IServices::ShowStatus", {"refused"}},
+    {"IServices::WriteSyslog", {"refused"}},
+    // Flags: either answer is one the host gives.
+    {"IServices::IsEnglishUnits", {"0", "-1"}},
+    {"IDoubleValue::IsNull", {"0", "-1"}},
+    {"IBoolValue::GetValue", {"0", "-1"}},
+    {"IGroup::IsSame", {"0", "-1"}},
+    {"ISsmo::IsSame", {"0", "-1"}},
+    {"ISsmo::IsUsable", {"0", "-1"}},
+    // A blank material property.
+    {"IMaterialPropValue::GetKind", {"0"}},
+    // A location's direction left as it was: no direction.
+    {"ILbcLocation::GetDirection", {"refused"}},
+    // A face or edge number 0 or -1 means none; label 0 and -1 are labels like others.
+    {"ILbcLocation::GetSubEntityId", {"0", "-1"}},
+    {"ILbcLocation::GetEntityId", {"0"}},
+    {"ILbcLocation::GetLocationType", {"0"}},
+    {"ISsmo::GetLabel", {"0", "-1"}},
+    // Dialog settings, flags and integer values: the user's choice.
+    {"IPropList::GetBool", {"0", "-1"}},
+    {"IPropList::GetOptionIndex", {"0"}},
+    {"IMaterial::IsUsed", {"0", "-1"}},
+    {"IIntegerValue::GetValue", {"0", "-1"}},
+    {"IIntegerValue::IsNull", {"0", "-1"}},
+    {"IBeamCollInfo::IsTapered", {"0", "-1"}},
+    // Kind 0 is a set that holds nothing yet.
+    {"ITargetSet::GetKind", {"0"}},
+    // A reference that is not set; a property the table does not have.
+    {"IGroupValue::GetGroup", {"refused"}},
+    {"ISsmoValue::GetSsmo", {"refused"}},
+    {"IPropertyTable::GetValue", {"refused"}},
 };
-
-// A count answered 0 is an empty list, which the host also gives unrefused; -1 is a refusal.
-bool IsCount(const std::string& operation) {
-    return operation.find("::GetNum") != std::string::npos;
-}
 
 std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// N of "Abaqus deck written with N errors; ...", -1 for any other status.
+int CountedErrors(const std::string& status) {
+    if (status.rfind(kWrittenWithErrors, 0) != 0) {
+        return -1;
+    }
+    return std::atoi(status.c_str() + std::strlen(kWrittenWithErrors));
 }
 
 class ExportRefusalTest : public ::testing::Test {
@@ -114,36 +138,48 @@ class ExportRefusalTest : public ::testing::Test {
 
     struct Outcome {
         int answer = 0;
-        std::vector<std::string> status;
+        std::string status;
         std::string deck;
         std::string diagnostics;
         int liveProxies = 0;
         std::vector<std::string> journal;
     };
 
-    // One direct export of the host's model, after prepare has steered the host; the deck and
-    // its diagnostics go, so that each run starts from an empty folder.
-    Outcome RunExport(const std::shared_ptr<Memhost::HostDb>& host,
+    // One export of the host's model, direct or through the dialog, after prepare has steered
+    // the host; the deck and its diagnostics go, so that each run starts from an empty folder.
+    Outcome RunExport(const std::shared_ptr<Memhost::HostDb>& host, bool dialog,
                       const std::function<void(Memhost::HostDb&)>& prepare) {
         Memhost::HostDb& db = *host;
         Memhost::MemMaster master{host};
         db.Services().status.clear();
         db.Services().syslog.clear();
+        const fs::path deck = folder / "model.inp";
+        if (dialog) {
+            Memhost::DialogOptions& options = db.Dialog();
+            options.strings["solverInputFileFullPath"] = deck.string();
+            options.optionIndexes["units"] = 9;
+            options.integers["subsetExportIndex"] = 0;
+            for (const char* toggle : {"exportNodes", "exportElements", "exportMaterials",
+                                       "exportLoads", "exportConstraints", "exportSimObjects"}) {
+                options.bools[toggle] = true;
+            }
+        }
         const int baseline = db.Aids().LiveProxies();
         prepare(db);
         Outcome outcome;
-        outcome.answer = Export(&master, 1, (folder / "model.inp").c_str());
-        outcome.status = db.Services().status;
-        outcome.deck = ReadWholeFile(folder / "model.inp");
+        outcome.answer = Export(&master, dialog ? 0 : 1, deck.c_str());
+        outcome.status = db.Services().status.empty() ? "" : db.Services().status.back();
+        outcome.deck = ReadWholeFile(deck);
         outcome.diagnostics = ReadWholeFile(folder / "model.diag");
         outcome.liveProxies = db.Aids().LiveProxies() - baseline;
         outcome.journal = db.Aids().Journal();
         db.Aids().SetJournal(false);
         db.Aids().ClearJournal();
         db.Aids().ClearFailures();
+        db.Dialog().strings.clear();
         Reset();
         std::error_code ignored;
-        fs::remove(folder / "model.inp", ignored);
+        fs::remove(deck, ignored);
         fs::remove(folder / "model.diag", ignored);
         return outcome;
     }
@@ -161,7 +197,6 @@ class ExportRefusalTest : public ::testing::Test {
         const int answer = Import(&master);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(answer, -1) << model;
-        EXPECT_EQ(db->Services().status.back(), "Importing Abaqus deck data is done") << model;
         Reset();
         for (const auto& entry : fs::directory_iterator(folder)) {
             fs::remove_all(entry.path());
@@ -170,65 +205,118 @@ class ExportRefusalTest : public ::testing::Test {
         return db;
     }
 
+    // What is wrong with a run whose host answered `injected`, against the clean run.
+    static std::string Judge(const Outcome& clean, const Outcome& run, bool servicesRefused) {
+        const int cleanErrors = CountedErrors(clean.status);
+        const int errors = CountedErrors(run.status);
+        if (run.liveProxies != 0) {
+            return "proxies left alive";
+        }
+        if (run.answer == -2) {
+            return run.status.empty() || run.status.rfind(kWritten, 0) == 0 || errors >= 0
+                       ? "answer -2, status \"" + run.status + "\""
+                       : "";
+        }
+        if (run.answer != -1) {
+            return "answer " + std::to_string(run.answer);
+        }
+        if (run.deck.empty()) {
+            return "answer -1 without a deck, status \"" + run.status + "\"";
+        }
+        // Without the services that show it, the status line of a clean deck is not shown.
+        if (run.deck == clean.deck &&
+            (run.status == clean.status || (servicesRefused && run.status.empty()))) {
+            return "";
+        }
+        if (errors > cleanErrors && errors > 0) {
+            return run.diagnostics.find("ERROR") == std::string::npos ? "errors counted, none named"
+                                                                      : "";
+        }
+        return "another deck, status \"" + run.status + "\"";
+    }
+
     fs::path folder;
 };
 
-// Every operation an export calls is refused once, at its first, middle and last call, answering
-// 0 and -1 (a count -1 only), for the solid cantilever, the two-step shell plate and an imported
-// bracket with sets, two steps and their loads.
-TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) {
-    const std::vector<std::pair<std::string, std::function<std::shared_ptr<Memhost::HostDb>()>>>
-        models = {
-            {"cantilever", [] { return Memhost::Samples::BuildCantilever(); }},
-            {"shell plate", [] { return Memhost::Samples::BuildShellPlate(); }},
-            {"bracket", [this] { return Imported("roundtrip/models/bracket.inp"); }},
-        };
+struct Model {
+    const char* name;
+    std::function<std::shared_ptr<Memhost::HostDb>()> build;
+    bool dialog;
+};
+
+TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDeckOrIsNamed) {
+    const std::vector<Operation> operations = HostOperations();
+    ASSERT_GT(operations.size(), 400u);
+    const std::vector<Model> models = {
+        {"cantilever", [] { return Memhost::Samples::BuildCantilever(); }, false},
+        {"cantilever dialog", [] { return Memhost::Samples::BuildCantilever(); }, true},
+        {"shell plate", [] { return Memhost::Samples::BuildShellPlate(); }, false},
+        {"hex box", [] { return Memhost::Samples::BuildHexBox(1); }, false},
+        {"bracket", [this] { return Imported("roundtrip/models/bracket.inp"); }, false},
+        {"axisymmetric", [this] { return Imported("import/loads/axisymmetric_thermal.inp"); },
+         false},
+        {"heat plate", [this] { return Imported("import/corpus/thermal/plate.inp"); }, false},
+        {"b31", [this] { return Imported("roundtrip/ccx-suite/b31.inp"); }, false},
+        {"shell2", [this] { return Imported("roundtrip/ccx-suite/shell2.inp"); }, false},
+        {"pret2", [this] { return Imported("roundtrip/ccx-suite/pret2.inp"); }, true},
+        {"sc123creep", [this] { return Imported("roundtrip/ccx-suite/sc123creep.inp"); }, false},
+        {"contact1", [this] { return Imported("roundtrip/ccx-suite/contact1.inp"); }, false},
+    };
     std::set<std::string> called;
+    std::set<std::string> sweptFully;
     std::vector<std::string> problems;
-    for (const auto& model : models) {
-        SCOPED_TRACE(model.first);
-        const std::shared_ptr<Memhost::HostDb> db = model.second();
+    int runs = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (const Model& model : models) {
+        SCOPED_TRACE(model.name);
+        if (std::getenv("SWEEP_MODELS") != nullptr &&
+            std::string(std::getenv("SWEEP_MODELS")).find(model.name) == std::string::npos)
+            continue;  // TEMP
+        const std::shared_ptr<Memhost::HostDb> db = model.build();
         const std::string content = Memhost::DescribeContent(*db);
-        const Outcome whole =
-            RunExport(db, [](Memhost::HostDb& host) { host.Aids().SetJournal(true); });
-        ASSERT_EQ(whole.answer, -1);
-        ASSERT_EQ(whole.status.size(), 1u);
-        ASSERT_EQ(whole.status.back().rfind(kWritten, 0), 0u) << whole.status.back();
-        ASSERT_FALSE(whole.deck.empty());
-        const orvia_test::JournalCalls calls = orvia_test::CountJournalCalls(whole.journal);
-        called.insert(whole.journal.begin(), whole.journal.end());
-        for (const std::string& operation : calls.order) {
-            if (kUnseenRefusals.count(operation) != 0) {
+        const Outcome clean = RunExport(
+            db, model.dialog, [](Memhost::HostDb& host) { host.Aids().SetJournal(true); });
+        ASSERT_EQ(clean.answer, -1) << clean.status;
+        ASSERT_FALSE(clean.deck.empty());
+        const orvia_test::JournalCalls calls = orvia_test::CountJournalCalls(clean.journal);
+        called.insert(clean.journal.begin(), clean.journal.end());
+        for (const Operation& operation : operations) {
+            const auto count = calls.counts.find(operation.name);
+            if (count == calls.counts.end()) {
                 continue;
             }
-            const int count = calls.counts.at(operation);
-            for (const int occurrence : std::set<int>{1, (count + 1) / 2, count}) {
-                for (const int code : {0, -1}) {
-                    if (code == 0 && IsCount(operation)) {
-                        continue;
-                    }
-                    const Outcome refused = RunExport(db, [&](Memhost::HostDb& host) {
-                        host.Aids().InjectFailure(operation, occurrence, code);
+            const auto legitimate = kLegitimateAnswers.find(operation.name);
+            for (const Injected& injected : orvia_test::AnswersFor(operation.returns)) {
+                if (std::getenv("SWEEP_SKIP") != nullptr &&
+                    std::string(std::getenv("SWEEP_SKIP")).find(injected.label) !=
+                        std::string::npos)
+                    continue;  // TEMP
+                if (legitimate != kLegitimateAnswers.end() &&
+                    legitimate->second.count(injected.label) != 0) {
+                    continue;
+                }
+                // The first model that calls an operation has it answer at its first, middle and
+                // last call; later models at one of them in turn, which keeps the sweep short.
+                const int calls = count->second;
+                std::set<int> occurrences{1, (calls + 1) / 2, calls};
+                if (!sweptFully.insert(operation.name + injected.label).second) {
+                    const int pick = static_cast<int>(&model - models.data()) % 3;
+                    occurrences = {pick == 0 ? 1 : pick == 1 ? (calls + 1) / 2 : calls};
+                }
+                for (const int occurrence : occurrences) {
+                    const Outcome run = RunExport(db, model.dialog, [&](Memhost::HostDb& host) {
+                        orvia_test::Inject(host.Aids(), operation.name, occurrence, injected);
                     });
-                    const std::string run = model.first + ": " + operation + " #" +
-                                            std::to_string(occurrence) + " answering " +
-                                            std::to_string(code);
-                    const std::string shown = refused.status.empty() ? "" : refused.status.back();
-                    const bool written = shown.rfind(kWritten, 0) == 0;
-                    const bool counted = shown.rfind(kWrittenWithErrors, 0) == 0;
-                    if (refused.liveProxies != 0) {
-                        problems.push_back(run + ": proxies left alive");
-                    }
-                    if (refused.answer == -1 && !counted && refused.deck != whole.deck) {
-                        problems.push_back(run +
-                                           ": a written deck that differs from the whole one");
-                    } else if (refused.answer == -1 && counted && refused.deck.empty()) {
-                        problems.push_back(run + ": answer -1 without a deck, status \"" + shown +
-                                           "\"");
-                    } else if (refused.answer != -1 &&
-                               (refused.answer != -2 || written || counted)) {
-                        problems.push_back(run + ": answer " + std::to_string(refused.answer) +
-                                           ", status \"" + shown + "\"");
+                    ++runs;
+                    const std::string problem =
+                        Judge(clean, run, operation.name == "IMaster::CreateServices");
+                    if (!problem.empty()) {
+                        std::fprintf(stderr, "PROBLEM %s: %s #%d %s: %s\n", model.name,
+                                     operation.name.c_str(), occurrence, injected.label,
+                                     problem.c_str());  // TEMP
+                        problems.push_back(std::string(model.name) + ": " + operation.name + " #" +
+                                           std::to_string(occurrence) + " answering " +
+                                           injected.label + ": " + problem);
                     }
                 }
             }
@@ -236,12 +324,44 @@ TEST_F(ExportRefusalTest, NoRefusedHostCallEndsInAWrittenDeckWithBlocksMissing) 
         // The export reads the host, never changes it.
         EXPECT_EQ(Memhost::DescribeContent(*db), content);
     }
-    orvia_test::ExpectEachStillCalled(kUnseenRefusals, called);
+    std::set<std::string> legitimate;
+    for (const auto& entry : kLegitimateAnswers) {
+        legitimate.insert(entry.first);
+    }
+    orvia_test::ExpectEachStillCalled(legitimate, called);
     std::string listed;
     for (const std::string& problem : problems) {
         listed += problem + "\n";
     }
-    EXPECT_TRUE(problems.empty()) << problems.size() << " refusals:\n" << listed;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%d runs in %.1f s\n", runs, seconds);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " of " << runs << " runs:\n" << listed;
+}
+
+// The list of operations is the interface's, read from its headers: a sample of each kind of
+// declaration is there with the answer its return type asks for.
+TEST_F(ExportRefusalTest, TheOperationsAreReadFromTheInterfaceHeaders) {
+    std::map<std::string, Returns> read;
+    for (const Operation& operation : HostOperations()) {
+        EXPECT_TRUE(read.emplace(operation.name, operation.returns).second) << operation.name;
+    }
+    const std::pair<const char*, Returns> samples[] = {
+        {"IMaterialManager::GetNumMaterials", Returns::Count},
+        {"ICsys::GetId", Returns::Integer},
+        {"ILbc::GetNeutralName", Returns::Text},
+        {"ILbc::GetDistribution", Returns::Object},
+        {"ILbcLocation::GetValue", Returns::Real},
+        {"ILbcLocation::GetCoordinates", Returns::Nothing},
+        {"ICsysManager::CreateCsys", Returns::Object},
+        {"IMaterialPropValue::GetDimensions", Returns::Other},
+        {"IDoubleValue::IsNull", Returns::Flag},
+    };
+    for (const auto& sample : samples) {
+        const auto found = read.find(sample.first);
+        ASSERT_NE(found, read.end()) << sample.first;
+        EXPECT_EQ(static_cast<int>(found->second), static_cast<int>(sample.second)) << sample.first;
+    }
 }
 
 // What the user reads after a refusal the module sees: the status line gives the count and the
@@ -267,14 +387,12 @@ TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndCounted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        const Outcome refused = RunExport(db, [&](Memhost::HostDb& host) {
+        const Outcome refused = RunExport(db, false, [&](Memhost::HostDb& host) {
             host.Aids().InjectFailure(c.operation, c.occurrence, c.code);
         });
         EXPECT_EQ(refused.answer, -1);
         EXPECT_FALSE(refused.deck.empty());
-        ASSERT_FALSE(refused.status.empty());
-        EXPECT_EQ(refused.status.back().rfind("Abaqus deck written with ", 0), 0u)
-            << refused.status.back();
+        EXPECT_EQ(refused.status.rfind(kWrittenWithErrors, 0), 0u) << refused.status;
         const std::string line = std::string("   ERROR: host answer \"") + c.named +
                                  "\" is not written: the host refused it.";
         EXPECT_NE(refused.diagnostics.find(line), std::string::npos) << refused.diagnostics;

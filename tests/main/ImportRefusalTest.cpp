@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "HostJournal.h"
+#include "HostOperations.h"
 #include "TestPaths.h"
 #include "main/ImportEntry.h"
 #include "memhost/HostContent.h"
@@ -78,13 +79,25 @@ class ImportRefusalTest : public ::testing::Test {
         std::vector<std::string> journal;
     };
 
-    // One import into a new model of a fresh host, after prepare has steered the host.
-    Outcome RunImport(const std::function<void(Memhost::HostDb&)>& prepare) {
+    // One import into a new model of a fresh host, after prepare has steered the host; with
+    // existing, into the model an import of the same deck made, its items again above the
+    // offsets.
+    Outcome RunImport(const std::function<void(Memhost::HostDb&)>& prepare, bool existing = false) {
         auto db = Memhost::HostDb::Create();
         Memhost::MemMaster master{db};
         db->Dialog().strings["solverInputFileFullPath"] = deck;
         db->GetSession().workFem = 0;
         db->GetSession().workSim = 0;
+        if (existing) {
+            testing::internal::CaptureStdout();
+            Import(&master);
+            testing::internal::GetCapturedStdout();
+            db->Services().status.clear();
+            db->Dialog().bools["importToExisting"] = true;
+            for (const char* offset : {"nodeOffset", "elementOffset", "allOthersOffset"}) {
+                db->Dialog().integers[offset] = 1000;
+            }
+        }
         const int baseline = db->Aids().LiveProxies();
         prepare(*db);
         testing::internal::CaptureStdout();
@@ -150,6 +163,92 @@ TEST_F(ImportRefusalTest, NoRefusedHostCallEndsInDoneWithPartsMissing) {
         }
     }
     orvia_test::ExpectEachStillCalled(kUnseenRefusals, called);
+}
+
+// Every answer of every host operation an import calls, as the host interface declares them (an
+// object or text null, a count -1 or 2^31-1, an integer or flag 0 or -1, a real NaN), for five
+// decks of the CalculiX suite into a new model and the bracket into the model an earlier import
+// of it made: the import ends "done" only when the host holds what the clean import leaves.
+TEST_F(ImportRefusalTest, NoHostAnswerEndsInDoneWithAnotherHost) {
+    // Answers the host gives unrefused as well: dialog settings (the user's choice), a property
+    // the table does not have, a flag either way.
+    const std::map<std::string, std::set<std::string>> legitimate = {
+        {"IPropList::GetOptionIndex", {"refused", "0", "-1"}},
+        {"IPropList::GetBool", {"0", "-1"}},
+        {"IPropList::GetInteger", {"0", "-1"}},
+        {"IPropertyTable::GetEditableValue", {"refused"}},
+        {"IPropertyTable::GetValue", {"refused"}},
+        {"IServices::ShowStatus", {"refused"}},
+        {"IServices::IsInteractive", {"0", "-1"}},
+        {"IMaterial::IsUsed", {"0", "-1"}},
+        {"IFem::Update", {"refused"}},
+        {"ISim::Update", {"refused"}},
+        {"ISolution::Update", {"refused"}},
+    };
+    const struct {
+        const char* model;
+        bool existing;
+    } models[] = {
+        {"roundtrip/ccx-suite/b31.inp", false},      {"roundtrip/ccx-suite/shell2.inp", false},
+        {"roundtrip/ccx-suite/pret2.inp", false},    {"roundtrip/ccx-suite/sc123creep.inp", false},
+        {"roundtrip/ccx-suite/contact1.inp", false}, {"roundtrip/models/bracket.inp", true},
+    };
+    std::set<std::string> sweptFully;
+    std::vector<std::string> problems;
+    int turn = 0;
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.model);
+        deck = dir + "/" + fs::path(m.model).filename().string();
+        fs::copy_file(std::string(orvia_test::kTestDataDir) + "/" + m.model, deck,
+                      fs::copy_options::overwrite_existing);
+        auto run = [&](const std::function<void(Memhost::HostDb&)>& prepare) {
+            return RunImport(prepare, m.existing);
+        };
+        const Outcome whole = run([](Memhost::HostDb& db) { db.Aids().SetJournal(true); });
+        ASSERT_EQ(whole.status.back(), kDone);
+        const orvia_test::JournalCalls calls = orvia_test::CountJournalCalls(whole.journal);
+        ++turn;
+        for (const orvia_test::Operation& operation : orvia_test::HostOperations()) {
+            const auto count = calls.counts.find(operation.name);
+            if (count == calls.counts.end()) {
+                continue;
+            }
+            const auto allowed = legitimate.find(operation.name);
+            for (const orvia_test::Injected& injected : orvia_test::AnswersFor(operation.returns)) {
+                if ((allowed != legitimate.end() && allowed->second.count(injected.label) != 0) ||
+                    (kUnseenRefusals.count(operation.name) != 0 &&
+                     std::string(injected.label) == "refused")) {
+                    continue;
+                }
+                // The first deck that calls an operation has it answer at its first and last
+                // call; later decks at one of them in turn.
+                std::set<int> occurrences{1, count->second};
+                if (!sweptFully.insert(operation.name + injected.label).second) {
+                    occurrences = {turn % 2 == 0 ? 1 : count->second};
+                }
+                for (const int occurrence : occurrences) {
+                    const Outcome answered = run([&](Memhost::HostDb& db) {
+                        orvia_test::Inject(db.Aids(), operation.name, occurrence, injected);
+                    });
+                    const std::string what = fs::path(m.model).filename().string() + ": " +
+                                             operation.name + " #" + std::to_string(occurrence) +
+                                             " answering " + injected.label;
+                    if (answered.liveProxies != 0) {
+                        problems.push_back(what + ": proxies left alive");
+                    }
+                    if (!answered.status.empty() && answered.status.back() == kDone &&
+                        answered.content != whole.content) {
+                        problems.push_back(what + ": done with another host");
+                    }
+                }
+            }
+        }
+    }
+    std::string listed;
+    for (const std::string& problem : problems) {
+        listed += problem + "\n";
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size() << " runs:\n" << listed;
 }
 
 // What the user reads after a refusal during the send: what the host refused, what it holds of

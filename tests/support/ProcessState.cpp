@@ -11,6 +11,7 @@
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
 #include "pelmor_api/base/DerivedFile.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -26,6 +27,7 @@ void ResetProcessState() {
     PelmorOrvia::Stavel::Destroy();
     PelmorOrvia::HostServices::Release();
     PelmorOrvia::ClearSendRefusals();
+    PelmorOrvia::ClearReadRefusals();
     PelmorOrvia::ClearFilesRead();
     PelmorOrvia::SetHostNameSource({});
     SetDeckWriter({});

@@ -32,8 +32,7 @@ Tarvik::Caeapi::IDistributedLbc* MemLbc::GetDistribution() const {
     if (record.distribution == nullptr || record.distribution->evaluated) {
         record.distribution = EvaluateDistribution(Db(), record);
     }
-    return Proceed("GetDistribution") && Record().distribution ? Make<MemDistributedLbc>(GetKey())
-                                                               : nullptr;
+    return Proceed("GetDistribution") ? Make<MemDistributedLbc>(GetKey()) : nullptr;
 }
 
 }  // namespace Memhost

@@ -22,6 +22,8 @@ class ValueAccess {
     virtual ValueRecord& Value() const = 0;
     virtual const std::shared_ptr<HostDb>& Store() const = 0;
     virtual std::optional<int> Enter(const char* interfaceName, const char* operation) const = 0;
+    virtual std::optional<double> EnterReal(const char* interfaceName,
+                                            const char* operation) const = 0;
 
     int Answer(const char* iface, const char* operation, int value) const {
         auto code = Enter(iface, operation);
@@ -32,8 +34,8 @@ class ValueAccess {
         return code ? *code != 0 : value;
     }
     double Answer(const char* iface, const char* operation, double value) const {
-        auto code = Enter(iface, operation);
-        return code ? static_cast<double>(*code) : value;
+        auto injected = EnterReal(iface, operation);
+        return injected ? *injected : value;
     }
     const char* Answer(const char* iface, const char* operation, const std::string& text) const {
         return Enter(iface, operation) ? nullptr : text.c_str();

@@ -19,6 +19,10 @@ std::optional<int> ValueCore::Enter(const char* interfaceName, const char* opera
     return Db().Aids().Enter(interfaceName, operation);
 }
 
+std::optional<double> ValueCore::EnterReal(const char* interfaceName, const char* operation) const {
+    return Db().Aids().EnterReal(interfaceName, operation);
+}
+
 const char* ValueCore::GetName() const {
     return Proxy::Answer("GetName", Value().name);
 }

@@ -28,6 +28,8 @@ class ValueCore : public virtual Tarvik::Caeapi::IPropertyValue,
     ValueRecord& Value() const override;
     const std::shared_ptr<HostDb>& Store() const override { return DbHandle(); }
     std::optional<int> Enter(const char* interfaceName, const char* operation) const override;
+    std::optional<double> EnterReal(const char* interfaceName,
+                                    const char* operation) const override;
 
   private:
     int index_;

@@ -67,11 +67,11 @@ struct DeckSection {
 constexpr const char* kSectionKind = "deck section";
 constexpr const char* kRefusalKind = "host answer";
 
-// Every answer the host refused while the model was read or the deck written: the part of the
-// model it held is missing from the deck, so each is a skipped item.
+// Every answer the host refused or could not mean while the model was read or the deck written:
+// the part of the model it held is missing from the deck, so each is a skipped item.
 void SkipRefusedAnswers(wabDeck& deck) {
-    for (const std::string& what : ReadRefusals()) {
-        deck.skipItem(kRefusalKind, what, "the host refused it");
+    for (const ReadRefusal& refusal : ReadRefusals()) {
+        deck.skipItem(kRefusalKind, refusal.what, refusal.reason.c_str());
     }
 }
 

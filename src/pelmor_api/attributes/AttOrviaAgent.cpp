@@ -10,6 +10,7 @@
 #include "pelmor_api/base/FirstThree.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -83,15 +84,17 @@ bool AttOrviaAgent::GetInteger(Value value, int& result) const {
 }
 
 bool AttOrviaAgent::GetDouble(Value value, double& result, double blankValue) const {
+    auto what = [&value] { return "the value of property \"" + HostText(value->GetName()) + "\""; };
     if (auto* real = As<IDoubleValue>(value)) {
         result = real->IsNull() ? blankValue
-                                : ConvertForDimensions(real->GetDimensions(), real->GetValue());
+                                : ConvertForDimensions(real->GetDimensions(),
+                                                       NotedHostValue(real->GetValue(), what));
         return true;
     }
     if (auto* scalar = As<IScalarFieldValue>(value)) {
-        result = scalar->IsNull()
-                     ? blankValue
-                     : ConvertForDimensions(scalar->GetDimensions(), scalar->GetValue());
+        result = scalar->IsNull() ? blankValue
+                                  : ConvertForDimensions(scalar->GetDimensions(),
+                                                         NotedHostValue(scalar->GetValue(), what));
         return true;
     }
     return false;
@@ -305,8 +308,9 @@ bool AttOrviaAgent::GetString(Value value, std::string& result) const {
     if (stringValue == nullptr) {
         return false;
     }
-    const char* text = stringValue->GetValue();
-    result = text != nullptr ? text : "";
+    result = NotedHostText(stringValue->GetValue(), [&value] {
+        return "the value of property \"" + HostText(value->GetName()) + "\"";
+    });
     return true;
 }
 

@@ -1,23 +1,26 @@
 #include "pelmor_api/base/ReadRefusals.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace PelmorOrvia {
 namespace {
 
-std::vector<std::string>& ReadRefusalList() {
-    static std::vector<std::string> refusals;
+std::vector<ReadRefusal>& ReadRefusalList() {
+    static std::vector<ReadRefusal> refusals;
     return refusals;
 }
 
 }  // namespace
 
-void NoteReadRefusal(std::string what) {
-    ReadRefusalList().push_back(std::move(what));
+const char* const kHostRefused = "the host refused it";
+
+void NoteReadRefusal(std::string what, std::string reason) {
+    ReadRefusalList().push_back({std::move(what), std::move(reason)});
 }
 
-const std::vector<std::string>& ReadRefusals() {
+const std::vector<ReadRefusal>& ReadRefusals() {
     return ReadRefusalList();
 }
 
@@ -32,12 +35,9 @@ int NoteRefusedCount(int count, const std::string& what) {
     return count;
 }
 
-std::string NotedHostText(const char* text, const std::string& what) {
-    if (text == nullptr) {
-        NoteReadRefusal(what);
-        return std::string();
-    }
-    return std::string(text);
+std::size_t RoomAhead(long long count) {
+    constexpr long long kMostAhead = 1 << 20;
+    return static_cast<std::size_t>(std::clamp(count, 0LL, kMostAhead));
 }
 
 void NoteRefusedItem(const std::string& what, int index) {

@@ -24,4 +24,12 @@ void ClearSendRefusals() {
     RefusalList().clear();
 }
 
+int NotedMaxLabel(int label, const std::string& what) {
+    if (label < 0) {
+        NoteSendRefusal("the highest label of the host's " + what);
+        return 0;
+    }
+    return label;
+}
+
 }  // namespace PelmorOrvia

@@ -14,4 +14,8 @@ void NoteSendRefusal(std::string what);
 const std::vector<std::string>& SendRefusals();
 void ClearSendRefusals();
 
+// The highest label the host answered for what ("materials"), which new labels follow; a
+// negative answer is a refusal, noted, and new labels start after 0.
+int NotedMaxLabel(int label, const std::string& what);
+
 }  // namespace PelmorOrvia

@@ -1,5 +1,6 @@
 #include "pelmor_api/csys/Csys.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -11,6 +12,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -66,17 +68,25 @@ Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys
     if (host->IsAbsolute()) {
         uid = Uid::NewLocal();
     } else {
-        uid = Uid::FromHost(host->GetId());
-        name = HostText(host->GetName());
+        uid = Uid::FromHost(NotedHostCode(host->GetId(), 0, INT_MAX, [this] {
+            return "the id of coordinate system " + std::to_string(host->GetLabel());
+        }));
+        name = NotedHostText(host->GetName(), [this] {
+            return "the name of coordinate system " + std::to_string(host->GetLabel());
+        });
     }
-    label = host->GetLabel();
+    label = NotedHostCode(host->GetLabel(), 0, INT_MAX,
+                          [this] { return "the label of coordinate system \"" + name + "\""; });
 
     std::unique_ptr<Tarvik::Caeapi::ICsys> parent(host->GetParent());
     if (parent != nullptr) {
         // The manager holds the host's absolute system under a module Uid, so a host id would
         // name a parent that no record has.
-        parentUid = parent->IsAbsolute() && manager != nullptr ? manager->FindByLabel(0)->GetUid()
-                                                               : Uid::FromHost(parent->GetId());
+        parentUid = parent->IsAbsolute() && manager != nullptr
+                        ? manager->FindByLabel(0)->GetUid()
+                        : Uid::FromHost(NotedHostCode(parent->GetId(), 0, INT_MAX, [this] {
+                              return "the parent of coordinate system \"" + name + "\"";
+                          }));
     }
 
     origin = ReadLengths(*host, &Tarvik::Caeapi::ICsys::GetOrigin);

@@ -28,15 +28,10 @@ int CsysManager::InitializeFromORVIA(
         return -1;
     }
     host = std::move(hostManager);
-    const int count = NoteRefusedCount(host->GetNumCsys(), "coordinate systems");
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys(host->GetCsys(i));
-        if (hostCsys != nullptr) {
-            Find(hostCsys, false);
-        } else {
-            NoteRefusedItem("coordinate systems", i);
-        }
-    }
+    ReadHostList(
+        host->GetNumCsys(), "coordinate systems",
+        [this](int i) { return std::shared_ptr<Tarvik::Caeapi::ICsys>(host->GetCsys(i)); },
+        [this](const std::shared_ptr<Tarvik::Caeapi::ICsys>& hostCsys) { Find(hostCsys, false); });
     return 0;
 }
 

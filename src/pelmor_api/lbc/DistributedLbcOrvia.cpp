@@ -32,6 +32,7 @@ DistributedLbcOrvia::DistributedLbcOrvia(std::shared_ptr<Tarvik::Caeapi::ILbc> l
         if (locationCount < 0) {
             NoteReadRefusal("the number of locations of LBC \"" + HostText(this->lbc->GetName()) +
                             "\"");
+            locationCount = 0;
         }
         propertyNames = std::make_shared<const DistributedLbcPropNames>(this->lbc, *host);
         for (int i = 0; i < locationCount; ++i) {
@@ -55,6 +56,9 @@ DistributedLbcOrvia::~DistributedLbcOrvia() {
 std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> DistributedLbcOrvia::FetchDistribution() {
     if (!distribution) {
         distribution = HostDistributionCache::Instance().Fetch(*this);
+        if (!distribution) {
+            NoteReadRefusal("the distribution of LBC \"" + HostText(lbc->GetName()) + "\"");
+        }
     }
     return distribution;
 }
@@ -64,6 +68,9 @@ LbcLocation DistributedLbcOrvia::Advance(Tarvik::Caeapi::ILbcLocation* hostLocat
     if (!location && cursor < locationCount) {
         NoteReadRefusal("location " + std::to_string(cursor + 1) + " of LBC \"" +
                         HostText(lbc->GetName()) + "\"");
+        // A host that gives no location here gives none after it: the walks end here, and a
+        // count beyond what the host holds costs one call.
+        locationCount = cursor;
     }
     if (location) {
         const int before = cursor++;

@@ -49,10 +49,19 @@ DistributedLbcPropNames::DistributedLbcPropNames(
 
     const int count =
         NoteRefusedCount(distribution.GetNumProperties(), "an LBC's distributed values");
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        const std::string name =
-            NotedHostText(distribution.GetPropertyName(i),
-                          "the name of an LBC's distributed value " + std::to_string(i + 1));
+        const char* hostName = distribution.GetPropertyName(i);
+        if (hostName == nullptr && walk.EndsAtNull()) {
+            NoteRefusedItem("an LBC's distributed values", i);
+            break;
+        }
+        if (hostName != nullptr) {
+            walk.Held();
+        }
+        const std::string name = NotedHostText(hostName, [i] {
+            return "the name of an LBC's distributed value " + std::to_string(i + 1);
+        });
         names.push_back(name);
         if (name.empty() || !lbc) {
             continue;

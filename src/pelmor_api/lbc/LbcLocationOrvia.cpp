@@ -1,6 +1,7 @@
 #include "pelmor_api/lbc/LbcLocationOrvia.h"
 
 #include <any>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "caeapi/ILbcLocation.h"
 #include "caeapi/ITable.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -38,6 +40,16 @@ LbcLocationOrvia::LbcLocationOrvia(std::shared_ptr<Tarvik::Caeapi::ILbcLocation>
     }
 }
 
+std::string LbcLocationOrvia::What(const std::string& part) const {
+    return "the " + part + " of the location on entity " + std::to_string(host->GetEntityId());
+}
+
+std::string LbcLocationOrvia::What(int index) const {
+    const std::string name = propertyNames->NameAt(index);
+    return What(name.empty() ? "property " + std::to_string(index + 1)
+                             : "property \"" + name + "\"");
+}
+
 const Tarvik::Caeapi::ILbcLocation& LbcLocationOrvia::Host(const char* operation) const {
     return *Need(host, "invalid LbcLocation", operation);
 }
@@ -56,7 +68,7 @@ int LbcLocationOrvia::GetLocationType() const {
     if (!host) {
         return -1;
     }
-    const int type = host->GetLocationType();
+    const int type = NotedHostCode(host->GetLocationType(), 0, 3, [this] { return What("type"); });
     return type >= 0 && type <= 3 ? type : -1;
 }
 
@@ -71,7 +83,8 @@ std::vector<double> LbcLocationOrvia::GetCoordinates() const {
 }
 
 int LbcLocationOrvia::GetId() const {
-    return host ? host->GetEntityId() : 0;
+    return host ? NotedHostCode(host->GetEntityId(), 0, INT_MAX, [this] { return What("entity"); })
+                : 0;
 }
 
 int LbcLocationOrvia::GetFaceOrEdge() const {
@@ -91,7 +104,7 @@ double LbcLocationOrvia::GetValueAt(int index, double defaultValue) const {
         const Table table = GetTableAt(index);
         return Table::Extrapolate(table.GetColumnPairs(0, 0), 0.0) * GetScaleFactorAt(index);
     }
-    const double value = host->GetValue(index);
+    const double value = NotedHostValue(host->GetValue(index), [&] { return What(index); });
     if (IsBlankLocationValue(value)) {
         return defaultValue;
     }
@@ -107,7 +120,8 @@ bool LbcLocationOrvia::DependsOn(int quantityId) const {
         if (!table) {
             continue;
         }
-        const int variables = table->GetNumIndependentVariables();
+        const int variables =
+            NotedHostValueCount(table->GetNumIndependentVariables(), [&] { return What(i); });
         for (int v = 0; v < variables; ++v) {
             Tarvik::Caeapi::Dimensions dimensions;
             table->GetIndependentDimensions(dimensions, v);
@@ -165,7 +179,7 @@ double LbcLocationOrvia::GetScaleFactorAt(int index) const {
             "Lbc location scale factor cannot be determined for following magnitude property",
             std::any(propertyNames->NameAt(index)));
     }
-    const double factor = host->GetValue(index);
+    const double factor = NotedHostValue(host->GetValue(index), [&] { return What(index); });
     if (IsUnsetValue(factor)) {
         throw Exception("Lbc location scale factor is blank");
     }
@@ -201,7 +215,9 @@ Uid LbcLocationOrvia::GetUid() const {
         return Uid();
     }
     std::unique_ptr<Tarvik::Caeapi::ICsys> csys(host->GetCsys());
-    return csys ? Uid::FromHost(csys->GetId()) : Uid();
+    return csys ? Uid::FromHost(NotedHostCode(csys->GetId(), 0, INT_MAX,
+                                              [this] { return What("coordinate system"); }))
+                : Uid();
 }
 
 Csys LbcLocationOrvia::GetCsys() const {

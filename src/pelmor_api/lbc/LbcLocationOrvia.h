@@ -75,6 +75,9 @@ class LbcLocationOrvia : public LbcLocationBase {
 
   private:
     const Tarvik::Caeapi::ILbcLocation& Host(const char* operation) const;
+    // A part of this location, or its value index, as a noted host answer names it.
+    std::string What(const std::string& part) const;
+    std::string What(int index) const;
     int IndexOf(const char* name, const char* badNameText, const char* operation) const;
 
     std::shared_ptr<Tarvik::Caeapi::ILbcLocation> host;

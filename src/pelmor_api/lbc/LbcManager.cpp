@@ -142,17 +142,22 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
     if (count < 0) {
         NoteReadRefusal("the number of " + what.substr(what.rfind("the ", 0) == 0 ? 4 : 0));
     }
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         HostLbc lbc(group->GetLbc(i));
         if (!lbc) {
             NoteReadRefusal("LBC " + std::to_string(i + 1) + " of " + what);
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         LbcRecord record;
         record.category = category;
         const std::string which = "LBC " + std::to_string(i + 1) + " of " + what;
         record.name = NotedHostText(lbc->GetName(), "the name of " + which);
-        record.neutralName = HostText(lbc->GetNeutralName());
+        record.neutralName = NotedHostText(lbc->GetNeutralName(), "the neutral name of " + which);
         record.card = NotedHostText(lbc->GetDescriptorName(), "the keyword of " + which);
         record.subtype = NotedHostText(lbc->GetTypeName(), "the type name of " + which);
         record.id =
@@ -225,7 +230,11 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> LbcManager::orviapt(const std::s
     if (!lbc) {
         return nullptr;
     }
-    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(lbc->GetPropertyTable());
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        NotedHostObject(lbc->GetPropertyTable(), [&] {
+            return "the property table of LBC \"" + records[static_cast<std::size_t>(index)].name +
+                   "\"";
+        }));
     if (!table) {
         return nullptr;
     }

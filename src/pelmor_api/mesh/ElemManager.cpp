@@ -223,23 +223,33 @@ std::shared_ptr<IPropertyValue> ElemManager::orviapt(const std::string& name, in
         return nullptr;
     }
     const std::pair<int, int> position = HostPosition(collectorIndex);
+    if (position.first < 0) {
+        return nullptr;
+    }
     const char* text = name.c_str();
-    std::unique_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(position.first));
+    auto what = [&](const char* part) {
+        return std::string(part) + " of element collector " + std::to_string(collectorIndex);
+    };
+    std::unique_ptr<IMeshCollector> mesh(NotedHostObject(
+        meshManager->GetMeshCollector(position.first), [&] { return what("the mesh collector"); }));
     if (!mesh) {
         return nullptr;
     }
-    std::unique_ptr<IPropertyTable> meshTable(mesh->GetPropertyTable());
+    std::unique_ptr<IPropertyTable> meshTable(NotedHostObject(
+        mesh->GetPropertyTable(), [&] { return what("the mesh collector's property table"); }));
     if (!meshTable) {
         return nullptr;
     }
     if (IPropertyValue* value = meshTable->GetValue(text)) {
         return std::shared_ptr<IPropertyValue>(value);
     }
-    std::unique_ptr<IElementCollector> element(mesh->GetElementCollector(position.second));
+    std::unique_ptr<IElementCollector> element(NotedHostObject(
+        mesh->GetElementCollector(position.second), [&] { return what("the host collector"); }));
     if (!element) {
         return nullptr;
     }
-    std::unique_ptr<IPropertyTable> elementTable(element->GetMeshPropertyTable());
+    std::unique_ptr<IPropertyTable> elementTable(NotedHostObject(
+        element->GetMeshPropertyTable(), [&] { return what("the mesh property table"); }));
     if (!elementTable) {
         return nullptr;
     }
@@ -335,19 +345,31 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
     if (numMeshes < 0) {
         NoteReadRefusal("the number of mesh collectors");
     }
+    HostListWalk walk;
     for (int i = 0; i < numMeshes; ++i) {
         std::shared_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(i));
         if (!mesh) {
             NoteReadRefusal("mesh collector " + std::to_string(i + 1));
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         if (ids == nullptr) {
+            // Only counted here: what the host refuses is named when the collectors load.
             const int numCollectors = mesh->GetNumElementCollectors();
+            HostListWalk collectors;
             for (int j = 0; j < numCollectors; ++j) {
                 const std::unique_ptr<IElementCollector> collector(mesh->GetElementCollector(j));
-                if (collector) {
-                    count += std::max(collector->GetNumElements(), 0);
+                if (!collector) {
+                    if (collectors.EndsAtNull()) {
+                        break;
+                    }
+                    continue;
                 }
+                collectors.Held();
+                count += std::max(collector->GetNumElements(), 0);
             }
         }
         meshes.emplace_back(i, std::move(mesh));
@@ -395,12 +417,17 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
         }
     };
     try {
+        HostListWalk walk;
         for (int j = 0; j < numCollectors; ++j) {
             const std::shared_ptr<IElementCollector> host(hostCollector.GetElementCollector(j));
             if (!host) {
                 refused("element collector " + std::to_string(j + 1));
+                if (walk.EndsAtNull()) {
+                    break;
+                }
                 continue;
             }
+            walk.Held();
             const bool enabled = host->IsEnabled();
             if (options.skipDisabled && !enabled) {
                 collectorsSkipped = true;
@@ -894,23 +921,30 @@ SectionRefValue ElemManager::GetSec(int collectorIndex, int elementId,
         return value;
     }
     value.SetTapered(info->IsTapered());
-    const std::unique_ptr<Tarvik::Caeapi::ISectionRef> ref(info->GetSectionRef(elementId));
+    // Every beam element has a section at its start; one at its end only when tapered.
+    auto what = [elementId] { return "the beam section of element " + std::to_string(elementId); };
+    const std::unique_ptr<Tarvik::Caeapi::ISectionRef> ref(
+        NotedHostObject(info->GetSectionRef(elementId), what));
     if (!ref) {
         return value;
     }
 
-    const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> start(ref->GetStart());
+    const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> start(
+        NotedHostObject(ref->GetStart(), what));
     if (!start) {
         return value;
     }
-    const std::shared_ptr<Tarvik::Caeapi::ISection> startSection(start->GetSection());
+    const std::shared_ptr<Tarvik::Caeapi::ISection> startSection(
+        NotedHostObject(start->GetSection(), what));
     if (!startSection) {
         return value;
     }
     value.SetForeSection(SectionIdOf(startSection));
-    double first[3] = {0.0, 0.0, 0.0};
-    double second[3] = {0.0, 0.0, 0.0};
-    start->GetOrientation(first, second);
+    double axes[6];
+    ReadHostReals(
+        axes, 6, [&start](double* both) { start->GetOrientation(both, both + 3); }, what);
+    const double* first = axes;
+    const double* second = axes + 3;
     value.SetOrientation({first, first + 3}, {second, second + 3});
     double startOffset[3];
     ReadOffset(*start, startOffset);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "caeapi/IElementCollector.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/ElementCollectorOwner.h"
@@ -48,9 +49,9 @@ void ElementCollectorData::Reserve(int count) {
     if (count <= 0) {
         return;
     }
-    elementIds.reserve(count);
+    elementIds.reserve(RoomAhead(count));
     if (keepsNodes && lastingNodes == nullptr) {
-        nodeIds.reserve(static_cast<std::size_t>(count) * slotCount);
+        nodeIds.reserve(RoomAhead(count) * slotCount);
     }
 }
 
@@ -89,7 +90,7 @@ void ElementCollectorData::CopyLastingNodes() {
         return;
     }
     const std::size_t count = elementIds.size();
-    nodeIds.reserve(std::max(count + 1, static_cast<std::size_t>(std::max(expectedCount, 0))) *
+    nodeIds.reserve(std::max(count + 1, RoomAhead(expectedCount)) *
                     static_cast<std::size_t>(slotCount));
     nodeIds.assign(lastingNodes, lastingNodes + count * static_cast<std::size_t>(slotCount));
     lastingNodes = nullptr;
@@ -130,7 +131,7 @@ int ElementCollectorData::AddElement(int id, const int* first, const int* last) 
                     FetchNodes(elementIds[e], nodeIds.data() + e * slotCount);
                 }
             } else if (expectedCount > 0) {
-                nodeIds.reserve(static_cast<std::size_t>(expectedCount) * slotCount);
+                nodeIds.reserve(RoomAhead(expectedCount) * slotCount);
             }
         }
         keepsNodes = true;

@@ -3,16 +3,16 @@
 #include <cstddef>
 
 #include "caeapi/IConstraint.h"
+#include "pelmor_api/base/ReadRefusals.h"
 
 namespace PelmorOrvia {
 
 MatingConstraint::MatingConstraint(const Tarvik::Caeapi::IConstraint& host) : valid(true) {
     host.GetDependent(&dependentNode, &dependentCoefficient);
-    const int count = host.GetNumEntries();
-    if (count > 0) {
-        entryNodes.reserve(static_cast<std::size_t>(count));
-        entryCoefficients.reserve(static_cast<std::size_t>(count));
-    }
+    const int count =
+        NotedHostValueCount(host.GetNumEntries(), "the entries of a mating constraint");
+    entryNodes.reserve(static_cast<std::size_t>(count));
+    entryCoefficients.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         int node = 0;
         double coefficient = 0.0;

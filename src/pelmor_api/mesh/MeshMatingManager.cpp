@@ -19,12 +19,17 @@ int MeshMatingManager::InitializeFromORVIA(
         return -1;
     }
     const int count = NoteRefusedCount(hostMesh->GetNumMeshMatings(), "mesh matings");
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<const Tarvik::Caeapi::IMeshMating> host(hostMesh->GetMeshMating(i));
         if (!host) {
             NoteRefusedItem("mesh matings", i);
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         entries.emplace_back(std::move(host));
         const MeshMating mating = entries.back().GetMating();
         MatingCodes codes;
@@ -33,12 +38,20 @@ int MeshMatingManager::InitializeFromORVIA(
         codes.targetEntityType = mating.GetTargetEntityType();
         codes.sourceDofCount = mating.GetSourceDofCount();
         codes.targetDofCount = mating.GetTargetDofCount();
-        const int constraints = mating.NumConstraintElements();
+        const int constraints =
+            NoteRefusedCount(mating.NumConstraintElements(), "constraints of a mesh mating");
+        HostListWalk constraintWalk;
         for (int h = 0; h < constraints; ++h) {
             const MatingConstraint constraint = mating.GetConstraint(h);
-            if (constraint.IsValid()) {
-                Merge(constraint, codes);
+            if (!constraint.IsValid()) {
+                NoteRefusedItem("constraints of a mesh mating", h);
+                if (constraintWalk.EndsAtNull()) {
+                    break;
+                }
+                continue;
             }
+            constraintWalk.Held();
+            Merge(constraint, codes);
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/NodeManager.h"
@@ -23,7 +24,7 @@ void NodeCollectorData::Reserve(int count) {
     if (count <= 0) {
         return;
     }
-    const auto size = static_cast<std::size_t>(count);
+    const std::size_t size = RoomAhead(count);
     nodes.reserve(size);
     if (cached && lastingCoordinates == nullptr) {
         coordinates.reserve(3 * size);

@@ -109,12 +109,17 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
     if (numCollectors < 0) {
         NoteReadRefusal("the number of node collectors");
     }
+    HostListWalk walk;
     for (int i = 0; i < numCollectors; ++i) {
         std::shared_ptr<INodeCollector> collector(host->GetNodeCollector(i));
         if (collector == nullptr) {
             NoteReadRefusal("node collector " + std::to_string(i + 1));
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         const int count = collector->GetNumNodes();
         if (count < 0) {
             NoteReadRefusal("the number of nodes of node collector " + std::to_string(i + 1));
@@ -124,7 +129,7 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
     }
     const long long count = ids != nullptr ? static_cast<long long>(ids->size()) : total;
     if (count > 0) {
-        sequence.reserve(sequence.size() + static_cast<std::size_t>(count));
+        sequence.reserve(sequence.size() + RoomAhead(count));
         if (traceLogger != nullptr) {
             char line[128];
             Pelmor::FormatToBuffer(line, sizeof line,

@@ -461,7 +461,16 @@ int FeModel::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* traceLogg
     if (femResult != 0) {
         return femResult;
     }
-    if (m.mode == kNewFemMode || m.sim == nullptr) {
+    if (m.mode == kNewFemMode) {
+        return 0;
+    }
+    if (m.sim == nullptr) {
+        // Into the existing model, the deck's history goes to the host's work SIM; a host that
+        // answers none keeps it out.
+        if (m.mode == kImportExistingMode &&
+            (m.solutions.NumSolutions() > 0 || m.lbcs->NumLbcs() > 0 || m.ssmos.NumSsmos() > 0)) {
+            NoteSendRefusal("the deck's solutions, steps and loads: the host answered no work SIM");
+        }
         return 0;
     }
     m.sim->Update();

@@ -29,17 +29,20 @@ using Tarvik::Caeapi::IMaterialPropValue;
 using Tarvik::Caeapi::IPropertyValue;
 using Tarvik::Caeapi::IScalarFieldValue;
 
-namespace {
-
 using Tarvik::Caeapi::kConstantMaterialProp;
 using Tarvik::Caeapi::kTableMaterialProp;
 
-// A host value in model units, converted for the quantity of its dimensions.
+namespace {
+
 [[noreturn]] void Refuse(const char* text, const std::string& propertyName) {
     throw Exception(text, std::any(propertyName));
 }
 
 }  // namespace
+
+std::string Material::What(const std::string& propertyName) const {
+    return "property " + propertyName + " of material \"" + name + "\"";
+}
 
 Material::Material(std::shared_ptr<Tarvik::Caeapi::IMaterial> hostMaterial, int materialId,
                    int batchFlag)
@@ -119,7 +122,8 @@ int Material::GetPropertyKind(const std::string& propertyName) {
 
     std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
     if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
-        const int kind = property->GetKind();
+        const int kind = NotedHostCode(property->GetKind(), Tarvik::Caeapi::kBlankMaterialProp,
+                                       kTableMaterialProp, [&] { return What(propertyName); });
         return kind == kConstantMaterialProp || kind == kTableMaterialProp ? kind : 0;
     }
     if (auto* integer = dynamic_cast<IIntegerValue*>(value.get())) {
@@ -153,18 +157,24 @@ double Material::GetConstant(const std::string& propertyName) {
         if (property->GetKind() != kConstantMaterialProp) {
             Refuse("Material property is not constant", propertyName);
         }
-        constant = ConvertForDimensions(property->GetDimensions(), property->GetValue());
+        constant = ConvertForDimensions(
+            property->GetDimensions(),
+            NotedHostValue(property->GetValue(), [&] { return What(propertyName); }));
     } else if (auto* scalar = dynamic_cast<IScalarFieldValue*>(value.get())) {
         if (scalar->IsNull() || scalar->IsField()) {
             Refuse("Material property is not constant", propertyName);
         }
         // A scalar field's constant is read anew on every query.
-        return ConvertForDimensions(scalar->GetDimensions(), scalar->GetValue());
+        return ConvertForDimensions(
+            scalar->GetDimensions(),
+            NotedHostValue(scalar->GetValue(), [&] { return What(propertyName); }));
     } else if (auto* real = dynamic_cast<IDoubleValue*>(value.get())) {
         if (real->IsNull()) {
             Refuse("Material property is not constant", propertyName);
         }
-        constant = ConvertForDimensions(real->GetDimensions(), real->GetValue());
+        constant = ConvertForDimensions(
+            real->GetDimensions(),
+            NotedHostValue(real->GetValue(), [&] { return What(propertyName); }));
     } else {
         Refuse("Null material property", propertyName);
     }
@@ -189,10 +199,14 @@ Material::Points Material::GetPropertyTable(const std::string& propertyName) {
         const int quantity = FindQuantityByDimensions(property->GetDimensions());
         const UnitsConverter& converter = UnitsConverter::Instance();
         Points points;
-        const int count = property->GetNumPoints();
+        auto what = [&] { return What(propertyName); };
+        const int count = NotedHostValueCount(property->GetNumPoints(), [&] {
+            return "the number of points of " + What(propertyName);
+        });
         for (int i = 0; i < count; ++i) {
-            const double dependent = converter.Convert(quantity, property->GetPointValue(i));
-            points.emplace_back(property->GetArgument(i), dependent);
+            const double dependent =
+                converter.Convert(quantity, NotedHostValue(property->GetPointValue(i), what));
+            points.emplace_back(NotedHostValue(property->GetArgument(i), what), dependent);
         }
         tables.emplace_back(propertyName, points);
         return points;
@@ -201,7 +215,8 @@ Material::Points Material::GetPropertyTable(const std::string& propertyName) {
         if (!scalar->IsField()) {
             Refuse("Material property is not a table", propertyName);
         }
-        Table field(std::shared_ptr<Tarvik::Caeapi::ITable>(scalar->GetField()));
+        Table field(std::shared_ptr<Tarvik::Caeapi::ITable>(NotedHostObject(
+            scalar->GetField(), [&] { return "the table of " + What(propertyName); })));
         field.ConvertUnits();
         return field.GetColumnPairs(0, 0);
     }

@@ -69,6 +69,8 @@ class Material {
 
   private:
     const Points* FindTable(const std::string& propertyName) const;
+    // Property propertyName of this material, as a noted host answer names it.
+    std::string What(const std::string& propertyName) const;
     // The host value of the property for a query the cache and tables could not answer; throws
     // "Null material", "Null material property table" or "Null material property".
     std::unique_ptr<Tarvik::Caeapi::IPropertyValue> RequireHostValue(

@@ -14,6 +14,7 @@
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -68,17 +69,16 @@ int MaterialManager::InitializeFromORVIA(
         return -1;
     }
     const bool secondBatch = !materials.empty();
-    const int count = NoteRefusedCount(hostManager->GetNumMaterials(secondBatch), "materials");
     std::vector<Material> batch;
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::IMaterial> host(hostManager->GetMaterial(i));
-        if (host == nullptr) {
-            NoteRefusedItem("materials", i);
-            continue;
-        }
-        const int label = host->GetLabel();
-        batch.emplace_back(std::move(host), label, secondBatch ? 1 : 0);
-    }
+    ReadHostList(
+        hostManager->GetNumMaterials(secondBatch), "materials",
+        [&](int i) {
+            return std::shared_ptr<Tarvik::Caeapi::IMaterial>(hostManager->GetMaterial(i));
+        },
+        [&](std::shared_ptr<Tarvik::Caeapi::IMaterial> host) {
+            const int label = host->GetLabel();
+            batch.emplace_back(std::move(host), label, secondBatch ? 1 : 0);
+        });
     if (secondBatch) {
         for (Material& material : batch) {
             material.name.insert(0, kSecondBatchPrefix);
@@ -104,8 +104,8 @@ int MaterialManager::SendToORVIA(
         return 0;
     }
     const bool toExisting = offsets.importToExisting;
-    const int labelBase =
-        toExisting ? std::max(offsets.allOthersOffset, 0) : hostManager->GetMaxLabel();
+    const int labelBase = toExisting ? std::max(offsets.allOthersOffset, 0)
+                                     : NotedMaxLabel(hostManager->GetMaxLabel(), "materials");
     for (Material& material : materials) {
         const std::string hostName =
             toExisting ? MakeUniqueName(*hostManager, material.name) : material.name;

@@ -23,10 +23,18 @@ template <class Layup>
 std::vector<std::string> ErrorTexts(const Layup& layup) {
     std::vector<std::string> texts;
     const int count = layup.GetNumNamesA(0);
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        if (const char* text = layup.GetNameA(0, i)) {
-            texts.emplace_back(text);
+        const char* text = layup.GetNameA(0, i);
+        if (text == nullptr) {
+            NoteRefusedItem("the error texts of a laminate", i);
+            if (walk.EndsAtNull()) {
+                break;
+            }
+            continue;
         }
+        walk.Held();
+        texts.emplace_back(text);
     }
     return texts;
 }
@@ -35,10 +43,18 @@ template <class Layup>
 std::vector<std::string> WarningTexts(const Layup& layup) {
     std::vector<std::string> texts;
     const int count = layup.GetNumNamesB(0);
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        if (const char* text = layup.GetNameB(0, i)) {
-            texts.emplace_back(text);
+        const char* text = layup.GetNameB(0, i);
+        if (text == nullptr) {
+            NoteRefusedItem("the warning texts of a laminate", i);
+            if (walk.EndsAtNull()) {
+                break;
+            }
+            continue;
         }
+        walk.Held();
+        texts.emplace_back(text);
     }
     return texts;
 }
@@ -102,8 +118,9 @@ void PhysProp::ReadZone(const Tarvik::Caeapi::ILaminateZone& hostZone) {
     bottomFiber = hostZone.GetBottomFiberDistance();
     errors = ErrorTexts(hostZone);
     warnings = WarningTexts(hostZone);
-    const int count = hostZone.GetNumElements();
-    if (count <= 0) {
+    const int count =
+        NotedHostValueCount(hostZone.GetNumElements(), "the elements of a zone", kMostHostLabels);
+    if (count == 0) {
         return;
     }
     std::vector<int> labels(static_cast<std::size_t>(count));

@@ -19,6 +19,8 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -87,17 +89,29 @@ int PhysPropManager::InitializeFromORVIA(
     using HostPhysical = std::shared_ptr<Tarvik::Caeapi::IPhysical>;
     // New zone labels are taken above the largest label of the usable properties.
     int labelCounter = std::numeric_limits<int>::min();
+    // The first walk only finds the largest label; what the host refuses is named by the second.
     int count = hostManager->GetNumPhysicals();
+    HostListWalk labels;
     for (int i = 0; i < count; ++i) {
         HostPhysical physical(hostManager->GetPhysical(i));
-        if (physical != nullptr && physical->IsUsable()) {
+        if (physical == nullptr) {
+            if (labels.EndsAtNull()) {
+                break;
+            }
+            continue;
+        }
+        labels.Held();
+        if (physical->IsUsable()) {
             labelCounter = std::max(labelCounter, physical->GetLabel());
         }
     }
-    count = hostManager->GetNumPhysicals();
-    for (int i = 0; i < count; ++i) {
-        HostPhysical physical(hostManager->GetPhysical(i));
-        if (physical == nullptr || !physical->IsUsable()) {
+    std::vector<HostPhysical> physicals;
+    ReadHostList(
+        hostManager->GetNumPhysicals(), "physical properties",
+        [&](int i) { return HostPhysical(hostManager->GetPhysical(i)); },
+        [&](HostPhysical physical) { physicals.push_back(std::move(physical)); });
+    for (const HostPhysical& physical : physicals) {
+        if (!physical->IsUsable()) {
             continue;
         }
         const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(physical.get());
@@ -144,13 +158,19 @@ void PhysPropManager::LoadZones(const std::shared_ptr<Tarvik::Caeapi::IPhysical>
         sorted = false;
         return;
     }
+    HostListWalk walk;
     for (int i = 0; i < zones; ++i) {
         // Every zone after the first takes the next new label, even one the host does not give.
         const int id = i == 0 ? label : ++labelCounter;
         std::unique_ptr<Tarvik::Caeapi::ILaminateZone> zone(layup.GetZone(i));
         if (zone == nullptr) {
+            NoteRefusedItem("the zones of laminate \"" + physicalName + "\"", i);
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         PhysProp entry(agent, physical, id, i, zone.get());
         ReadPlies(*zone, physicalName, mode, entry);
         physProps.push_back(entry);
@@ -193,8 +213,9 @@ int PhysPropManager::SendToORVIA(
     if (physProps.empty()) {
         return 0;
     }
-    const int labelBase = offsets.importToExisting ? std::max(offsets.physicalPropertyOffset, 0)
-                                                   : hostManager->GetMaxLabel();
+    const int labelBase = offsets.importToExisting
+                              ? std::max(offsets.physicalPropertyOffset, 0)
+                              : NotedMaxLabel(hostManager->GetMaxLabel(), "physical properties");
     const UnitsConverter& converter = UnitsConverter::Instance();
     for (const PhysProp& entry : physProps) {
         std::string hostName = entry.GetName();

@@ -9,6 +9,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISection.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -41,7 +42,8 @@ Section::Section(std::shared_ptr<ISection> hostSection, int sectionId)
     if (host == nullptr) {
         return;
     }
-    type = HostText(host->GetTypeName());
+    type = NotedHostText(host->GetTypeName(),
+                         [this] { return "the type name of section " + std::to_string(id); });
     ISection* start = nullptr;
     ISection* end = nullptr;
     double fraction = 0.0;

@@ -54,15 +54,14 @@ int SectionManager::InitializeFromORVIA(
         return -1;
     }
     hostSections = std::move(hostManager);
-    const int count = NoteRefusedCount(hostSections->GetNumSections(), "sections");
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::ISection> host(hostSections->GetSection(i));
-        if (host == nullptr) {
-            NoteRefusedItem("sections", i);
-            continue;
-        }
-        sections.emplace_back(std::move(host), NumSections() + 1);
-    }
+    ReadHostList(
+        hostSections->GetNumSections(), "sections",
+        [&](int i) {
+            return std::shared_ptr<Tarvik::Caeapi::ISection>(hostSections->GetSection(i));
+        },
+        [&](std::shared_ptr<Tarvik::Caeapi::ISection> host) {
+            sections.emplace_back(std::move(host), NumSections() + 1);
+        });
     return 0;
 }
 

@@ -53,10 +53,14 @@ std::string HostServices::Translate(const char* text) {
         return std::string();
     }
     if (auto* services = Bound()) {
-        const char* translated = services->Translate(text);
-        return translated != nullptr ? translated : text;
+        return TranslateWith(*services, text);
     }
     return text;
+}
+
+std::string HostServices::TranslateWith(Tarvik::Caeapi::IServices& services, const char* text) {
+    const char* translated = services.Translate(text);
+    return translated != nullptr ? translated : HostText(text);
 }
 
 void HostServices::ShowStatus(const char* text) {

@@ -21,6 +21,8 @@ class HostServices {
     const std::shared_ptr<Tarvik::Caeapi::IServices>& GetServices() const { return services_; }
 
     static std::string Translate(const char* text);
+    // The translation services give of text; text itself when they give none (null).
+    static std::string TranslateWith(Tarvik::Caeapi::IServices& services, const char* text);
     static void ShowStatus(const char* text);
     static void WriteListing(const char* text);
     // With services, the host's answer, which is null for a variable that is not set. Without

@@ -5,6 +5,7 @@
 
 #include "caeapi/IDOFSet.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -16,10 +17,9 @@ DofSet::DofSet(std::shared_ptr<Tarvik::Caeapi::IDOFSet> hostSet) : host(std::mov
     uid = Uid::FromHost(host->GetId());
     name = HostText(host->GetName());
     label = host->GetLabel();
-    const int count = host->GetNumEntries();
-    if (count < 0) {
-        return;
-    }
+    const int count = NotedHostValueCount(
+        host->GetNumEntries(), [this] { return "the entries of DOF set \"" + name + "\""; },
+        kMostHostLabels);
     std::vector<int> nodes(static_cast<std::size_t>(count), 0);
     std::vector<int> codes(static_cast<std::size_t>(count), 0);
     if (host->GetEntries(count, nodes.data(), codes.data()) != count) {

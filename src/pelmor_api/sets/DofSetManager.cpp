@@ -26,16 +26,13 @@ int DofSetManager::InitializeFromORVIA(
     if (hostManager == nullptr) {
         return -1;
     }
-    const int count = NoteRefusedCount(hostManager->GetNumDOFSets(), "DOF sets");
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::IDOFSet> host(hostManager->GetDOFSet(i));
-        if (host == nullptr) {
-            NoteRefusedItem("DOF sets", i);
-            continue;
-        }
-        dofSets.emplace_back(host);
-        hostDofSets[dofSets.back().GetLabel()] = std::move(host);
-    }
+    ReadHostList(
+        hostManager->GetNumDOFSets(), "DOF sets",
+        [&](int i) { return std::shared_ptr<Tarvik::Caeapi::IDOFSet>(hostManager->GetDOFSet(i)); },
+        [&](std::shared_ptr<Tarvik::Caeapi::IDOFSet> host) {
+            dofSets.emplace_back(host);
+            hostDofSets[dofSets.back().GetLabel()] = std::move(host);
+        });
     loaded = true;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <any>
 #include <array>
 #include <boost/algorithm/string/predicate.hpp>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <locale>
@@ -19,6 +20,7 @@
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/Need.h"
@@ -34,11 +36,14 @@ bool Found(int answer) {
 }
 
 // Appends count labels of a host array; a null array or a count below 1 adds nothing. A negative
-// count, or a null array for a positive one, is the host's refusal: noted as `what`.
-void AppendLabels(std::vector<int>& labels, const int* array, int count, const char* what,
+// count, or a null array for a positive one, is the host's refusal, and a count above any set the
+// host holds an impossible answer: noted as `what`.
+void AppendLabels(std::vector<int>& labels, const int* array, int answered, const char* what,
                   const std::string& group) {
-    if (count < 0 || (count > 0 && array == nullptr)) {
-        NoteReadRefusal(std::string("the ") + what + " of group \"" + group + "\"");
+    auto described = [&] { return std::string("the ") + what + " of group \"" + group + "\""; };
+    const int count = NotedHostValueCount(answered, described, kMostHostLabels);
+    if (count > 0 && array == nullptr) {
+        NoteReadRefusal(described());
     }
     if (array != nullptr && count > 0) {
         labels.insert(labels.end(), array, array + count);
@@ -135,13 +140,19 @@ int GroupManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi
     std::unique_ptr<Tarvik::Caeapi::IGroupManager> hostManager(
         Need(fem->GetGroupManager(), "Null IGroupManager"));
     const int count = NoteRefusedCount(hostManager->GetNumGroups(), "groups");
-    int counter = hostManager->GetMaxLabel();
+    int counter =
+        NotedHostCode(hostManager->GetMaxLabel(), 0, INT_MAX, "the highest label of the groups");
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IGroup> host(hostManager->GetGroup(i));
         if (host == nullptr) {
             NoteRefusedItem("groups", i);
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         Group group = FromHost(std::move(host));
         if (hostGroups.count(group.id) != 0) {
             group.id = ++counter;
@@ -162,8 +173,9 @@ int GroupManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFem>& fem,
     }
     std::unique_ptr<Tarvik::Caeapi::IGroupManager> hostManager(
         Need(fem->GetEditableGroupManager(), "Null IGroupManager"));
-    const int labelBase =
-        offsets.importToExisting ? offsets.allOthersOffset : hostManager->GetMaxLabel();
+    const int labelBase = offsets.importToExisting
+                              ? offsets.allOthersOffset
+                              : NotedMaxLabel(hostManager->GetMaxLabel(), "groups");
     std::unique_ptr<Tarvik::Caeapi::IMeshManager> mesh;
     std::unique_ptr<MemberCheck> members;
     for (const Group& group : groups) {

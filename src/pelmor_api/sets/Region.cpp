@@ -12,6 +12,7 @@
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -35,9 +36,11 @@ Region::Region(std::shared_ptr<AttOrviaAgent> agent,
     : OwnAttAccess<Region>(std::move(agent)), host(std::move(hostRegion)) {
     if (host != nullptr) {
         uid = Uid::FromHost(host->GetId());
-        name = HostText(host->GetName());
         label = host->GetLabel();
-        typeName = HostText(host->GetTypeName());
+        name = NotedHostText(host->GetName(),
+                             [this] { return "the name of region " + std::to_string(label); });
+        typeName = NotedHostText(host->GetTypeName(),
+                                 [this] { return "the type name of region \"" + name + "\""; });
     }
 }
 
@@ -50,7 +53,10 @@ TargetSet Region::GetTargetSet(int index) const {
         }
         return targetSets[static_cast<std::size_t>(index)];
     }
-    std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(host->GetTargetSet(index));
+    // A region is asked only for the target sets its kind has.
+    std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(NotedHostObject(
+        host->GetTargetSet(index),
+        [&] { return "target set " + std::to_string(index + 1) + " of region \"" + name + "\""; }));
     if (hostSet == nullptr) {
         return TargetSet();
     }

@@ -56,11 +56,18 @@ int RegionManager::InitializeFromORVIA(
     if (hostManager == nullptr) {
         return 0;
     }
+    // A region the host answers null for stays in its place, empty.
     const int count = NoteRefusedCount(hostManager->GetNumRegions(), "regions");
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IRegion> host(hostManager->GetRegion(i));
         if (host == nullptr) {
             NoteRefusedItem("regions", i);
+            if (walk.EndsAtNull()) {
+                break;
+            }
+        } else {
+            walk.Held();
         }
         regions.emplace_back(agent, std::move(host));
     }

@@ -8,6 +8,7 @@
 #include "caeapi/ISsmo.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 
 namespace PelmorOrvia {
@@ -20,8 +21,12 @@ Ssmo::Ssmo(std::shared_ptr<AttOrviaAgent> agent, std::shared_ptr<Tarvik::Caeapi:
         id = host->GetLabel();
         label = id;
         uid = Uid::FromHost(host->GetId());
-        name = HostText(host->GetName());
-        typeName = HostText(host->GetTypeName());
+        name = NotedHostText(host->GetName(), [this] {
+            return "the name of simulation object " + std::to_string(id);
+        });
+        typeName = NotedHostText(host->GetTypeName(), [this] {
+            return "the type name of simulation object \"" + name + "\"";
+        });
     }
 }
 

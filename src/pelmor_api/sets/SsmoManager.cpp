@@ -12,6 +12,7 @@
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/base/SortById.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -50,18 +51,14 @@ int SsmoManager::InitializeFromORVIA(
     if (hostManager == nullptr) {
         return -1;
     }
-    const int count = NoteRefusedCount(hostManager->GetNumSsmos(), "simulation objects");
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::ISsmo> host(hostManager->GetSsmo(i));
-        if (host == nullptr) {
-            NoteRefusedItem("simulation objects", i);
-            continue;
-        }
-        if (!host->IsUsable()) {
-            continue;
-        }
-        ssmos.emplace_back(agent, std::move(host));
-    }
+    ReadHostList(
+        hostManager->GetNumSsmos(), "simulation objects",
+        [&](int i) { return std::shared_ptr<Tarvik::Caeapi::ISsmo>(hostManager->GetSsmo(i)); },
+        [&](std::shared_ptr<Tarvik::Caeapi::ISsmo> host) {
+            if (host->IsUsable()) {
+                ssmos.emplace_back(agent, std::move(host));
+            }
+        });
     sorted = false;
     Sort();
     return 0;
@@ -75,8 +72,9 @@ int SsmoManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISsmoManager>
     if (ssmos.empty()) {
         return 0;
     }
-    const int labelOffset =
-        offsets.importToExisting ? offsets.allOthersOffset : hostManager->GetMaxLabel();
+    const int labelOffset = offsets.importToExisting
+                                ? offsets.allOthersOffset
+                                : NotedMaxLabel(hostManager->GetMaxLabel(), "simulation objects");
     for (const Ssmo& ssmo : ssmos) {
         if (ssmo.location != location) {
             continue;

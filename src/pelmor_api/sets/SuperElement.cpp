@@ -4,6 +4,7 @@
 
 #include "caeapi/ISuperElement.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 
 namespace PelmorOrvia {
 
@@ -16,7 +17,9 @@ SuperElement::SuperElement(std::shared_ptr<Tarvik::Caeapi::ISuperElement> hostSu
     label = host->GetLabel();
     name = HostText(host->GetName());
     type = host->GetType();
-    const int count = host->GetNumNodes();
+    const int count = NotedHostValueCount(
+        host->GetNumNodes(), [this] { return "the nodes of superelement \"" + name + "\""; },
+        kMostHostLabels);
     for (int i = 0; i < count; ++i) {
         nodeIds.push_back(host->GetNode(i));
     }

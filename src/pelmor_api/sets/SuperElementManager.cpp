@@ -21,15 +21,14 @@ int SuperElementManager::InitializeFromORVIA(
     if (fem == nullptr) {
         return -1;
     }
-    const int count = NoteRefusedCount(fem->GetNumSuperElements(), "superelements");
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::ISuperElement> host(fem->GetSuperElement(i));
-        if (host != nullptr) {
+    ReadHostList(
+        fem->GetNumSuperElements(), "superelements",
+        [&](int i) {
+            return std::shared_ptr<Tarvik::Caeapi::ISuperElement>(fem->GetSuperElement(i));
+        },
+        [&](std::shared_ptr<Tarvik::Caeapi::ISuperElement> host) {
             superElements.emplace_back(std::move(host));
-        } else {
-            NoteRefusedItem("superelements", i);
-        }
-    }
+        });
     return 0;
 }
 

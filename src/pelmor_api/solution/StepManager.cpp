@@ -94,12 +94,15 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> StepManager::orviapt(const std::
     if (hostSolution == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IStep> step(
-        hostSolution->GetStep(steps[static_cast<std::size_t>(index)].index));
+    const Step& entry = steps[static_cast<std::size_t>(index)];
+    std::unique_ptr<Tarvik::Caeapi::IStep> step(NotedHostObject(
+        hostSolution->GetStep(entry.index), [&] { return "step \"" + entry.name + "\""; }));
     if (step == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(step->GetPropertyTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        NotedHostObject(step->GetPropertyTable(),
+                        [&] { return "the property table of step \"" + entry.name + "\""; }));
     if (table == nullptr) {
         return nullptr;
     }
@@ -140,12 +143,17 @@ int StepManager::InitializeFromORVIA(
     if (count < 0) {
         refused("the steps");
     }
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<const Tarvik::Caeapi::IStep> host(solution->GetStep(i));
         if (host == nullptr) {
             refused("step " + std::to_string(i + 1));
+            if (walk.EndsAtNull()) {
+                break;
+            }
             continue;
         }
+        walk.Held();
         const std::string which = "step " + std::to_string(i + 1);
         Step step(i, NotedHostText(host->GetName(), "the name of " + which),
                   NotedHostText(host->GetType(), "the type of " + which));

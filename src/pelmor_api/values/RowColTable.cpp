@@ -6,6 +6,7 @@
 #include "caeapi/Dimensions.h"
 #include "caeapi/IRowColTableValue.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
@@ -42,9 +43,17 @@ bool RowColTable::LoadFromHost(const Tarvik::Caeapi::IRowColTableValue* value) {
         return false;
     }
     rows_.clear();
-    const int rows = value->GetNumRows();
-    const int columns = value->GetNumColumns();
+    auto what = [value] {
+        return "the size of table \"" + HostText(value->GetDisplayName()) + "\"";
+    };
+    const int rows = NotedHostValueCount(value->GetNumRows(), what);
+    const int columns = NotedHostValueCount(value->GetNumColumns(), what);
     if (rows <= 0 || columns <= 0) {
+        return false;
+    }
+    if (static_cast<long long>(rows) * columns > kMostHostValues) {
+        NoteReadRefusal(
+            what(), "the host answered " + std::to_string(rows) + " x " + std::to_string(columns));
         return false;
     }
     name_ = HostText(value->GetDisplayName());

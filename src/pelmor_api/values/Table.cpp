@@ -116,9 +116,16 @@ void Table::LoadFromHost(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) {
     if (!hostTable_) {
         return;
     }
-    const int rows = hostTable_->GetNumRows();
-    const int independentCount = hostTable_->GetNumIndependentVariables();
-    const int dependentCount = hostTable_->GetNumDependentVariables();
+    const int rows = NotedHostValueCount(hostTable_->GetNumRows(), [this] {
+        return "the number of rows of table \"" + HostText(hostTable_->GetName()) + "\"";
+    });
+    auto variables = [this] {
+        return "the number of variables of table \"" + HostText(hostTable_->GetName()) + "\"";
+    };
+    const int independentCount =
+        NotedHostValueCount(hostTable_->GetNumIndependentVariables(), variables);
+    const int dependentCount =
+        NotedHostValueCount(hostTable_->GetNumDependentVariables(), variables);
     if (independentCount <= 0 || dependentCount <= 0) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "caeapi/ITargetSet.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -69,7 +70,8 @@ int TargetSet::GetKind() const {
         return kNone;
     }
     if (host) {
-        return MapHostKind(host->GetKind());
+        return MapHostKind(NotedHostCode(host->GetKind(), 0, Tarvik::Caeapi::kTargetSetElementEdges,
+                                         "the kind of a target set"));
     }
     return kind;
 }
@@ -130,29 +132,41 @@ void TargetSet::LoadFromHost(int hostKind) const {
     if (!host || !items.empty()) {
         return;
     }
-    if (hostKind == kTargetSetNodes || hostKind == kTargetSetElements) {
-        const int count =
-            hostKind == kTargetSetNodes ? host->GetNumNodes() : host->GetNumElements();
-        if (count <= 0) {
-            return;
-        }
-        std::vector<int> labels(static_cast<std::size_t>(count), 0);
-        if (hostKind == kTargetSetNodes) {
-            host->GetNodes(labels.data());
-        } else {
-            host->GetElements(labels.data());
-        }
+    const bool nodes = hostKind == kTargetSetNodes;
+    const char* what = nodes                            ? "the nodes of a target set"
+                       : hostKind == kTargetSetElements ? "the elements of a target set"
+                                                        : "the element faces of a target set";
+    if (nodes || hostKind == kTargetSetElements) {
+        const int count = NotedHostValueCount(nodes ? host->GetNumNodes() : host->GetNumElements(),
+                                              what, kMostHostLabels);
+        const std::vector<int> labels = ReadHostLabels(
+            count,
+            [&](int* out) {
+                if (nodes) {
+                    host->GetNodes(out);
+                } else {
+                    host->GetElements(out);
+                }
+            },
+            what);
         for (int label : labels) {
             items.emplace(label, -1);
         }
     } else {
-        const int count = host->GetNumElementFaces();
-        if (count <= 0) {
+        const int count = NotedHostValueCount(host->GetNumElementFaces(), what, kMostHostLabels);
+        if (count == 0) {
             return;
         }
-        std::vector<int> elements(static_cast<std::size_t>(count), 0);
-        std::vector<int> faces(static_cast<std::size_t>(count), 0);
-        host->GetElementFaces(elements.data(), faces.data());
+        std::vector<int> faces(static_cast<std::size_t>(count), kUnfilledLabel);
+        const std::vector<int> elements = ReadHostLabels(
+            count, [&](int* out) { host->GetElementFaces(out, faces.data()); }, what);
+        if (elements.size() != faces.size() ||
+            std::find(faces.begin(), faces.end(), kUnfilledLabel) != faces.end()) {
+            if (elements.size() == faces.size()) {
+                NoteReadRefusal(what);
+            }
+            return;
+        }
         for (std::size_t i = 0; i < elements.size(); ++i) {
             items.emplace(elements[i], faces[i]);
         }

@@ -183,7 +183,10 @@ TEST_F(EntitiesTest, SolutionsStepsAndLbcsCreatedThroughTheManagers) {
     Own<IPropertyTable> lbcTable(lbc->GetPropertyTable());
     Own<IPropertyValue> force(lbcTable->GetEditableValue("TotalForce"));
     EXPECT_NE(dynamic_cast<IScalarFieldValue*>(force.get()), nullptr);
-    EXPECT_EQ(lbc->GetDistribution(), nullptr);
+    // An LBC without target items has a distribution without locations.
+    Own<IDistributedLbc> distribution(lbc->GetDistribution());
+    ASSERT_NE(distribution, nullptr);
+    EXPECT_EQ(distribution->GetNumLocations(), 0);
 
     EXPECT_TRUE(sim->SetSolverAndAnalysisType("ABAQUS", "Thermal"));
     EXPECT_STREQ(sim->GetAnalysisType(), "Thermal");

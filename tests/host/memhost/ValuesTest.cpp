@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,29 @@ TEST_F(ValuesTest, InjectedFailuresMakeValueOperationsAnswerNullOrTheCode) {
     auto value = Get("Maximum Increments");
     EXPECT_EQ(As<IIntegerValue>(value)->GetValue(), -1);
     EXPECT_EQ(As<IIntegerValue>(value)->GetValue(), 100);
+}
+
+// A value answer the host cannot mean: a real answers NaN at the injected call only; an
+// operation answering anything else takes the injection as a refusal.
+TEST_F(ValuesTest, InjectedNotANumberIsTheAnswerOfRealOperationsOnly) {
+    ValueRecord& area = Add("Area", {ValueKind::Double});
+    area.real = 10.0;
+    area.isNull = false;
+    ValueRecord& count = Add("Maximum Increments", {ValueKind::Integer});
+    count.integer = 100;
+    count.isNull = false;
+    auto real = Get("Area");
+    auto integer = Get("Maximum Increments");
+    db->Aids().InjectNotANumber("IDoubleValue::GetValue", 2);
+    db->Aids().InjectNotANumber("IIntegerValue::GetValue", 1);
+    db->Aids().InjectNotANumber("IPropertyValue::GetName", 1);
+    EXPECT_DOUBLE_EQ(As<IDoubleValue>(real)->GetValue(), 10.0);
+    EXPECT_TRUE(std::isnan(As<IDoubleValue>(real)->GetValue()));
+    EXPECT_DOUBLE_EQ(As<IDoubleValue>(real)->GetValue(), 10.0);
+    EXPECT_EQ(As<IIntegerValue>(integer)->GetValue(), 0);
+    EXPECT_EQ(real->GetName(), nullptr);
+    EXPECT_STREQ(real->GetName(), "Area");
+    EXPECT_EQ(db->Aids().PendingFailures(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "LbcHostFixture.h"
 #include "memhost/ValueRecord.h"
 #include "memhost/proxies/MemDistributedLbc.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/lbc/DistributedLbcOrvia.h"
 #include "pelmor_api/lbc/DistributedLbcPropNames.h"
@@ -127,10 +128,25 @@ TEST_F(DistributedLbcOrviaTest, HandlesShareTheWalk) {
     EXPECT_TRUE(second.Done());
 }
 
-TEST_F(DistributedLbcOrviaTest, WithoutHostDistributionNothingIsWalked) {
+// An LBC without target items has a distribution without locations: valid, walking nothing.
+TEST_F(DistributedLbcOrviaTest, AnLbcWithoutTargetsHasNoLocations) {
     builder.Load("Bare", "2D3DFaceNormalPressure", "*DLOAD", "Pressure");
-    Journal();
     DistributedLbc lbc(Make("Bare"));
+    EXPECT_TRUE(lbc.IsValid());
+    EXPECT_EQ(lbc.NumLocations(), 0);
+    EXPECT_TRUE(lbc.Done());
+    EXPECT_FALSE(lbc.HasTables());
+    EXPECT_FALSE(lbc.GetNextLocation().IsValid());
+    EXPECT_TRUE(PelmorOrvia::ReadRefusals().empty());
+}
+
+// A distribution the host refuses is noted; the LBC is not valid and walks nothing, and each walk
+// asks the host again.
+TEST_F(DistributedLbcOrviaTest, WithoutHostDistributionNothingIsWalked) {
+    NodalLoad("Nodal", 3);
+    Journal();
+    db->Aids().InjectFailure("ILbc::GetDistribution", 1);
+    DistributedLbc lbc(Make("Nodal"));
     EXPECT_FALSE(lbc.IsValid());
     EXPECT_EQ(lbc.NumLocations(), 0);
     EXPECT_EQ(lbc.NumProperties(), 0);
@@ -139,10 +155,10 @@ TEST_F(DistributedLbcOrviaTest, WithoutHostDistributionNothingIsWalked) {
     EXPECT_FALSE(lbc.HasTables());
     EXPECT_FALSE(lbc.DependsOn(3));
     EXPECT_EQ(Calls("ILbc::GetDistribution"), 1);
+    ASSERT_EQ(PelmorOrvia::ReadRefusals().size(), 1u);
+    EXPECT_EQ(PelmorOrvia::ReadRefusals()[0].what, "the distribution of LBC \"Nodal\"");
 
-    // Each walk asks the host again.
     LbcLocation location = lbc.GetNextLocation();
-    EXPECT_FALSE(location.IsValid());
     EXPECT_EQ(location.GetLocationType(), -1);
     EXPECT_EQ(Calls("ILbc::GetDistribution"), 2);
 }

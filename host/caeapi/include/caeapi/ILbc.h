@@ -8,7 +8,8 @@ class IPropertyTable;
 class ITargetSet;
 
 // A load, constraint or simulation object. GetDescriptorName is the solver card and GetTypeName
-// the type text; GetDistribution answers null for an LBC without a distribution.
+// the type text. GetDistribution answers the LBC's distribution, one without locations for an LBC
+// without target items; null is a refusal.
 class ILbc {
   public:
     virtual ~ILbc() = default;
