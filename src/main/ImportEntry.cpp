@@ -79,18 +79,20 @@ HostMesh CountHostMesh(const IMaster& host) {
     }
     const int nodeCollectors = mesh->GetNumNodeCollectors();
     AddCount(counted.nodes, nodeCollectors < 0 ? -1 : 0);
-    for (int i = 0; i < nodeCollectors; ++i) {
+    // Once a count is refused the total is unknown: the walk ends there (also for a count of
+    // collectors beyond what the host holds).
+    for (int i = 0; i < nodeCollectors && counted.nodes >= 0; ++i) {
         const std::unique_ptr<Tarvik::Caeapi::INodeCollector> nodes(mesh->GetNodeCollector(i));
         AddCount(counted.nodes, nodes != nullptr ? nodes->GetNumNodes() : -1);
     }
     const int meshCollectors = mesh->GetNumMeshCollectors();
     AddCount(counted.elements, meshCollectors < 0 ? -1 : 0);
-    for (int i = 0; i < meshCollectors; ++i) {
+    for (int i = 0; i < meshCollectors && counted.elements >= 0; ++i) {
         const std::unique_ptr<Tarvik::Caeapi::IMeshCollector> collector(mesh->GetMeshCollector(i));
         const int elementCollectors =
             collector != nullptr ? collector->GetNumElementCollectors() : -1;
         AddCount(counted.elements, elementCollectors < 0 ? -1 : 0);
-        for (int k = 0; k < elementCollectors; ++k) {
+        for (int k = 0; k < elementCollectors && counted.elements >= 0; ++k) {
             const std::unique_ptr<Tarvik::Caeapi::IElementCollector> elements(
                 collector->GetElementCollector(k));
             AddCount(counted.elements, elements != nullptr ? elements->GetNumElements() : -1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -266,12 +265,8 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
     std::set<std::string> sweptFully;
     std::vector<std::string> problems;
     int runs = 0;
-    const auto started = std::chrono::steady_clock::now();
     for (const Model& model : models) {
         SCOPED_TRACE(model.name);
-        if (std::getenv("SWEEP_MODELS") != nullptr &&
-            std::string(std::getenv("SWEEP_MODELS")).find(model.name) == std::string::npos)
-            continue;  // TEMP
         const std::shared_ptr<Memhost::HostDb> db = model.build();
         const std::string content = Memhost::DescribeContent(*db);
         const Outcome clean = RunExport(
@@ -287,10 +282,6 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
             }
             const auto legitimate = kLegitimateAnswers.find(operation.name);
             for (const Injected& injected : orvia_test::AnswersFor(operation.returns)) {
-                if (std::getenv("SWEEP_SKIP") != nullptr &&
-                    std::string(std::getenv("SWEEP_SKIP")).find(injected.label) !=
-                        std::string::npos)
-                    continue;  // TEMP
                 if (legitimate != kLegitimateAnswers.end() &&
                     legitimate->second.count(injected.label) != 0) {
                     continue;
@@ -311,9 +302,6 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                     const std::string problem =
                         Judge(clean, run, operation.name == "IMaster::CreateServices");
                     if (!problem.empty()) {
-                        std::fprintf(stderr, "PROBLEM %s: %s #%d %s: %s\n", model.name,
-                                     operation.name.c_str(), occurrence, injected.label,
-                                     problem.c_str());  // TEMP
                         problems.push_back(std::string(model.name) + ": " + operation.name + " #" +
                                            std::to_string(occurrence) + " answering " +
                                            injected.label + ": " + problem);
@@ -333,9 +321,6 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
     for (const std::string& problem : problems) {
         listed += problem + "\n";
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%d runs in %.1f s\n", runs, seconds);
     EXPECT_TRUE(problems.empty()) << problems.size() << " of " << runs << " runs:\n" << listed;
 }
 

@@ -181,6 +181,17 @@ TEST_F(ImportRefusalTest, NoHostAnswerEndsInDoneWithAnotherHost) {
         {"IServices::ShowStatus", {"refused"}},
         {"IServices::IsInteractive", {"0", "-1"}},
         {"IMaterial::IsUsed", {"0", "-1"}},
+        // Setters answer nothing: a refused one does nothing.
+        {"ISectionValue::SetSection", {"refused"}},
+        {"ISectionOrientationValue::SetVector", {"refused"}},
+        {"ILazyPropertyTable::Commit", {"refused"}},
+        // A name the host takes or not: another name is chosen.
+        {"ISim::IsLbcNameAvailable", {"0", "-1"}},
+        {"IMeshCollector::IsNameAvailable", {"0", "-1"}},
+        {"IPhysicalManager::IsNameAvailable", {"0", "-1"}},
+        {"IMeshManager::IsNameAvailable", {"0", "-1"}},
+        {"IGroupManager::IsNameAvailable", {"0", "-1"}},
+        {"IMaterialManager::IsNameAvailable", {"0", "-1"}},
         {"IFem::Update", {"refused"}},
         {"ISim::Update", {"refused"}},
         {"ISolution::Update", {"refused"}},

@@ -13,6 +13,7 @@
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -95,10 +96,12 @@ int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const Impor
     host.reset(hostManager.CreateRegion(typeName.c_str(), hostName.c_str(),
                                         label + offsets.allOthersOffset));
     if (host == nullptr) {
+        NoteSendRefusal("region \"" + name + "\"");
         return 0;
     }
     std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
     if (table == nullptr) {
+        NoteSendRefusal("the settings of region \"" + name + "\"");
         return -1;
     }
     if (attributes.Size() > 0) {
@@ -109,9 +112,11 @@ int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const Impor
     }
     for (int i = 0; i < NumTargetSets(); ++i) {
         std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(host->GetTargetSet(i));
-        if (hostSet != nullptr) {
-            targetSets[static_cast<std::size_t>(i)].SendToORVIA(hostSet, offsets);
+        if (hostSet == nullptr) {
+            NoteSendRefusal("target set " + std::to_string(i + 1) + " of region \"" + name + "\"");
+            continue;
         }
+        targetSets[static_cast<std::size_t>(i)].SendToORVIA(hostSet, offsets);
     }
     return 0;
 }

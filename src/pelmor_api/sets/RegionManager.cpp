@@ -6,6 +6,7 @@
 #include "caeapi/IRegionManager.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 
 namespace PelmorOrvia {
@@ -76,10 +77,14 @@ int RegionManager::InitializeFromORVIA(
 
 int RegionManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IRegionManager>& hostManager,
                                const ImportOffsets& offsets) {
-    if (hostManager != nullptr) {
-        for (Region& region : regions) {
-            region.SendToORVIA(*hostManager, offsets);
+    if (hostManager == nullptr) {
+        if (!regions.empty()) {
+            NoteSendRefusal("the regions: the host answered no region manager");
         }
+        return 0;
+    }
+    for (Region& region : regions) {
+        region.SendToORVIA(*hostManager, offsets);
     }
     return 0;
 }

@@ -42,13 +42,19 @@ struct Candidate {
 std::list<Candidate> HostCandidates(const Tarvik::Caeapi::ISolution& solution) {
     std::list<Candidate> candidates;
     const int count = solution.GetNumSteps();
+    HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         HostStep step(solution.GetStep(i));
-        if (step != nullptr) {
-            std::string type = TableName(*step);
-            std::string name = HostText(step->GetName());
-            candidates.push_back({std::move(step), std::move(type), std::move(name)});
+        if (step == nullptr) {
+            if (walk.EndsAtNull()) {
+                break;
+            }
+            continue;
         }
+        walk.Held();
+        std::string type = TableName(*step);
+        std::string name = HostText(step->GetName());
+        candidates.push_back({std::move(step), std::move(type), std::move(name)});
     }
     return candidates;
 }
