@@ -79,9 +79,18 @@ std::string fixedQuietly(const std::string& name) {
     return name.empty() ? name : isQuoted(name) ? cleanQuoted(name) : cleanPlain(name);
 }
 
+// A name the writer gives as it stands, but for a plain name that begins with a digit: the
+// solvers read a name only from a letter, so it gets the prefix fixEntityName gives host names
+// ("1Glue": "ORVIA_1Glue").
+std::string letterFirst(const std::string& text) {
+    return !text.empty() && !isQuoted(text) && text.front() >= '0' && text.front() <= '9'
+               ? "ORVIA_" + text
+               : text;
+}
+
 // How a name of the host or the writer is written: a host name through fixEntityName.
 std::string deckForm(const std::string& text, bool hostForm) {
-    return hostForm ? fixedQuietly(text) : text;
+    return hostForm ? fixedQuietly(text) : letterFirst(text);
 }
 
 std::string collectorIdentity(int index) {
@@ -171,12 +180,13 @@ std::string shortened(const std::string& form, int k) {
 
 }  // namespace
 
-std::string DeckNameBook::claim(const std::string& identity, const std::string& text,
+std::string DeckNameBook::claim(const std::string& identity, const std::string& asked,
                                 bool hostForm) {
     const auto known = given_.find(identity);
     if (known != given_.end()) {
         return known->second;
     }
+    const std::string text = hostForm ? asked : letterFirst(asked);
     const auto owner = [&](const std::string& candidate) {
         return owners_.emplace(deckNameReading(deckForm(candidate, hostForm)), identity)
             .first->second;

@@ -89,8 +89,10 @@ std::string deckNameReading(const std::string& deckName);
 // agree. A name's text keeps its form when no other identity has claimed or reserved its reading;
 // otherwise "_<k>" goes after it (inside the quotes of a quoted name), k = 1, 2, ..., the first
 // that reads unlike every name claimed or reserved. A host name (hostForm) is read as
-// fixEntityName will write it. A name whose deck form is longer than kDeckNameLimit characters is
-// cut so that "_<k>" ends it within the limit (the cut deck form is given, which fixEntityName
+// fixEntityName will write it; a name the writer gives is written as it stands, but a plain one
+// that begins with a digit gets fixEntityName's prefix ("1Glue": "ORVIA_1Glue"), as the solvers
+// read a name only from a letter. A name whose deck form is longer than kDeckNameLimit characters
+// is cut so that "_<k>" ends it within the limit (the cut deck form is given, which fixEntityName
 // leaves alone), and the .diag says so.
 //
 // Identities are the host entities', never their names: two groups named "Watch" are two sets

@@ -121,6 +121,10 @@ TEST(DeckNameBook, LongNamesAreCutToTheLimitWithASuffix) {
         {"f", m79, true, std::string(78, 'M') + "_1"},
         // fixEntityName's form counts: the prefix of a leading digit makes 77 digits 83 long.
         {"g", std::string(77, '7'), true, "ORVIA_" + std::string(72, '7') + "_1"},
+        // A name the writer gives gets the prefix too, unless quoted.
+        {"h", "1Glue", false, "ORVIA_1Glue"},
+        {"i", "\"1Glue\"", false, "\"1Glue\""},
+        {"j", std::string(77, '7'), false, "ORVIA_" + std::string(72, '7') + "_2"},
     };
     for (const auto& c : claims) {
         const std::string name = book.claim(c.identity, c.text, c.hostForm);
