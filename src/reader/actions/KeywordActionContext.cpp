@@ -135,6 +135,20 @@ bool KeywordActionContext::FieldsRead(int count, const char* declared) {
 }
 
 bool KeywordActionContext::TextFieldsRead(const char* text, const char* declaration) {
+    const int count = CutText(text);
+    const bool read = FieldsRead(count, declaration != nullptr ? declaration : lineFields);
+    fields.ForgetSplit();
+    return read;
+}
+
+void KeywordActionContext::TextFieldsTaken(const char* text, int read) {
+    const int count = CutText(text);
+    for (int i = 0; i < std::min(read, count); ++i) {
+        (void)fields[static_cast<std::size_t>(i)];
+    }
+}
+
+int KeywordActionContext::CutText(const char* text) {
     const std::string_view line = text != nullptr ? std::string_view(text) : std::string_view();
     int count = 0;
     if (line.find(',') != std::string_view::npos) {
@@ -154,9 +168,7 @@ bool KeywordActionContext::TextFieldsRead(const char* text, const char* declarat
         }
         fields.SetCount(count);
     }
-    const bool read = FieldsRead(count, declaration != nullptr ? declaration : lineFields);
-    fields.ForgetSplit();
-    return read;
+    return count;
 }
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,

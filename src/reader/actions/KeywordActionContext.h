@@ -103,6 +103,10 @@ class KeywordActionContext {
     // blanks when it has none, and checked as FieldsRead checks it. The cut is forgotten after
     // the check (the reader's reading of the text is not a reading of these fields).
     bool TextFieldsRead(const char* text, const char* declaration = nullptr);
+    // For such a reader, once it has read its line: the line cut as TextFieldsRead cuts it and its
+    // first `read` fields marked read, so that each field past what the reader takes is named at
+    // its line as one the import does not read (KeywordActions::NameUnreadFields).
+    void TextFieldsTaken(const char* text, int read);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
@@ -161,6 +165,8 @@ class KeywordActionContext {
     int dataLine = 0;
 
   private:
+    // The line cut at its commas, or at its blanks when it has none, into fields; the count.
+    int CutText(const char* text);
     std::string PlacedLine(const char* format, int deckLine, const char* what,
                            const std::vector<std::string>& values) const;
     bool WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block, const char* message);

@@ -141,6 +141,7 @@ void SystemLine(Context& c, DeckBlock, const char* text, int) {
     }
     double values[6] = {};
     const int count = ScanCommaLineReals(text, values, 6);
+    c.TextFieldsTaken(text, count);
     if (count >= 3) {
         c.deck.nodes.AddSystemPoint(values);
     }
@@ -154,6 +155,7 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     double values[6] = {};
+    c.TextFieldsTaken(text, 6);
     if (ScanCommaLineReals(text, values, 6) == 6) {
         c.deck.nodes.SetTransformPoints(values, values + 3);
     }

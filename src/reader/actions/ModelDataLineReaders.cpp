@@ -260,6 +260,7 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
         }
         double values[3] = {};
         sections.AddValues(values, ScanBlankReals(text, values, 3));
+        c.TextFieldsTaken(text, 3);
         return;
     }
     ReadCompositeLayer(c, text, false);

@@ -154,6 +154,7 @@ void SingleValueLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     double value = 0.0;
+    c.TextFieldsTaken(text, 1);
     if (ScanLayout(LineOf(text), "r", &value) == 1) {
         c.deck.sections.AddValues(&value, 1);
     }
@@ -164,6 +165,7 @@ void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     double values[3] = {};
+    c.TextFieldsTaken(text, 3);
     if (ScanLayout(LineOf(text), "r,r,r", values) == 3) {
         c.deck.sections.AddValues(values, 3);
     }
@@ -231,6 +233,7 @@ void ShellSectionLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     double values[2] = {0.0, 3.0};
+    c.TextFieldsTaken(text, 2);
     if (ScanLayout(LineOf(text), "r,i", values) >= 1) {
         c.deck.sections.AddValues(values, 1);
         c.deck.sections.SetIntegerData(static_cast<int>(values[1]), 0, 0);
