@@ -349,37 +349,58 @@ TEST_F(ExportRefusalTest, TheOperationsAreReadFromTheInterfaceHeaders) {
     }
 }
 
-// What the user reads after a refusal the module sees: the status line gives the count and the
-// diagnostics file, which names each part of the model the host did not give; the answer says
-// that the deck, without those parts, is on disk.
+// What the user reads after a refusal or an impossible answer the module sees: the status line
+// gives the count and the diagnostics file, which names each part of the model the host did not
+// give and why; the answer says that the deck, without those parts, is on disk.
 TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndCounted) {
     const std::shared_ptr<Memhost::HostDb> db = Memhost::Samples::BuildCantilever();
+    const char* const refusedIt = "the host refused it";
     const struct {
         const char* operation;
         int occurrence;
-        int code;
+        Injected answer;
         const char* named;
+        const char* reason;
     } cases[] = {
-        {"IElementCollector::GetTypeName", 1, 0,
-         "the type name of element collector \"Solid(1)\" of mesh collector \"Solid(1)\""},
-        {"ISolution::GetStep", 1, 0, "step 1 of solution \"Static Bending\""},
-        {"ISolution::GetNumSteps", 1, -1, "the steps of solution \"Static Bending\""},
-        {"INodeCollector::GetNextNode", 50, 0, "the nodes of node collector 1"},
-        {"IStep::GetLbcGroup", 1, 0, "the loads of step \"Step-1\""},
-        {"ILbcGroup::GetLbc", 1, 0, "LBC 1 of the loads of step \"Step-1\""},
-        {"IGroupManager::GetGroup", 2, 0, "groups, item 2"},
-        {"IMaterial::GetPropertyTable", 1, 0, "the property table of material \"Steel S355\""},
+        {"IElementCollector::GetTypeName", 1, orvia_test::kRefused,
+         "the type name of element collector \"Solid(1)\" of mesh collector \"Solid(1)\"",
+         refusedIt},
+        {"ISolution::GetStep", 1, orvia_test::kRefused, "step 1 of solution \"Static Bending\"",
+         refusedIt},
+        {"ISolution::GetNumSteps", 1, orvia_test::kMinusOne,
+         "the steps of solution \"Static Bending\"", refusedIt},
+        {"INodeCollector::GetNextNode", 50, orvia_test::kZero, "the nodes of node collector 1",
+         refusedIt},
+        {"IStep::GetLbcGroup", 1, orvia_test::kRefused, "the loads of step \"Step-1\"", refusedIt},
+        {"ILbcGroup::GetLbc", 1, orvia_test::kRefused, "LBC 1 of the loads of step \"Step-1\"",
+         refusedIt},
+        {"IGroupManager::GetGroup", 2, orvia_test::kRefused, "groups, item 2", refusedIt},
+        {"IMaterial::GetPropertyTable", 1, orvia_test::kRefused,
+         "the property table of material \"Steel S355\"", refusedIt},
+        // A count beyond what the host holds ends at the second item the host does not give.
+        {"IMaterialManager::GetNumMaterials", 1, orvia_test::kLargest, "materials, item 3",
+         refusedIt},
+        {"ILbc::GetDistribution", 1, orvia_test::kRefused, "the distribution of LBC \"Fixed End\"",
+         refusedIt},
+        {"ILbcLocation::GetValue", 1, orvia_test::kNotANumber,
+         "the property \"TotalForce\" of the location on entity 11", "the host answered NaN"},
+        {"IDoubleValue::GetValue", 1, orvia_test::kNotANumber,
+         "the value of property \"Real Filter Value\"", "the host answered NaN"},
+        {"ILbc::GetNeutralName", 1, orvia_test::kRefused,
+         "the neutral name of LBC 1 of the loads of step \"Step-1\"", refusedIt},
+        {"ILbcLocation::GetEntityId", 1, orvia_test::kMinusOne, "the entity of an LBC location",
+         "the host answered -1"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.operation);
+        SCOPED_TRACE(std::string(c.operation) + " answering " + c.answer.label);
         const Outcome refused = RunExport(db, false, [&](Memhost::HostDb& host) {
-            host.Aids().InjectFailure(c.operation, c.occurrence, c.code);
+            orvia_test::Inject(host.Aids(), c.operation, c.occurrence, c.answer);
         });
         EXPECT_EQ(refused.answer, -1);
         EXPECT_FALSE(refused.deck.empty());
         EXPECT_EQ(refused.status.rfind(kWrittenWithErrors, 0), 0u) << refused.status;
         const std::string line = std::string("   ERROR: host answer \"") + c.named +
-                                 "\" is not written: the host refused it.";
+                                 "\" is not written: " + c.reason + ".";
         EXPECT_NE(refused.diagnostics.find(line), std::string::npos) << refused.diagnostics;
     }
 }

@@ -319,6 +319,35 @@ TEST_F(ImportRefusalTest, AFailedSendNamesWhatTheHostRefusedAndHolds) {
     }
 }
 
+// A highest label answered -1, or no work SIM for an import into the existing model, would
+// bring the deck's materials back under other labels or leave its steps out: both are named on
+// the status lines, and the import is not done.
+TEST_F(ImportRefusalTest, ARefusedHighestLabelOrWorkSimIsNamed) {
+    const struct {
+        const char* operation;
+        int code;
+        bool existing;
+        const char* named;
+    } cases[] = {
+        {"IMaterialManager::GetMaxLabel", -1, false, "the highest label of the host's materials"},
+        {"IMaster::GetWorkSim", 0, true,
+         "the deck's solutions, steps and loads: the host answered no work SIM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const Outcome refused =
+            RunImport([&](Memhost::HostDb& db) { db.Aids().InjectFailure(c.operation, 1, c.code); },
+                      c.existing);
+        ASSERT_FALSE(refused.status.empty());
+        EXPECT_EQ(refused.status.back(), kProblems);
+        const bool named = std::any_of(
+            refused.status.begin(), refused.status.end(),
+            [&](const std::string& line) { return line.find(c.named) != std::string::npos; });
+        EXPECT_TRUE(named) << ::testing::PrintToString(refused.status);
+        EXPECT_EQ(refused.liveProxies, 0);
+    }
+}
+
 // Into the existing model: what the host held before the send is not the deck's. A second deck
 // sent whole is done; one whose first node the host refuses holds none of its nodes, whatever
 // the host held before.

@@ -83,7 +83,8 @@ std::vector<double> LbcLocationOrvia::GetCoordinates() const {
 }
 
 int LbcLocationOrvia::GetId() const {
-    return host ? NotedHostCode(host->GetEntityId(), 0, INT_MAX, [this] { return What("entity"); })
+    return host ? NotedHostCode(host->GetEntityId(), 0, INT_MAX,
+                                [] { return std::string("the entity of an LBC location"); })
                 : 0;
 }
 
