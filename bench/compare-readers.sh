@@ -27,16 +27,32 @@
 #   bare writer the floor: the exporter's deck byte for byte (checked with cmp), its mesh lines
 #               formatted with to_chars and the rest copied from the exporter's own deck; its
 #               work, time and instructions, are the write alone (its main)
+# A deck as an analyst writes it (deck:N): the brick deck of N cells per side with two materials,
+# two solid sections, node sets on the bottom and the top face, the lower half of the elements
+# listed as a set (LOWER, 256,000 elements at N=80) and the upper half generated, and two steps:
+# the first fixes the bottom, pulls the top and puts gravity on LOWER; the second restates each
+# (OP=MOD on *BOUNDARY and *CLOAD, the default on *DLOAD), pulls harder and adds gravity on
+# UPPER. Beside it the same deck without its steps, so the steps' cost reads as the ratio of the
+# two imports:
+#   import      orvia-host import of the deck
+#   no steps    orvia-host import of the deck less its steps
+#   meshio      meshio.read of the deck
+#   ccx         ccx -i of the deck less its steps (with them ccx would solve)
+#   bare parse  the floor, as above, on the deck
 # Growth: mass properties and the model check of box-hex:N at the hex sizes.
 #
 # Instructions: where valgrind is installed (INSTR=0 turns it off), each module row and each
-# floor runs once more under callgrind and the instructions it executed are printed beside the
-# times; growth is then read by instructions too, which the machine's load does not move.
+# floor runs once more under callgrind and the instructions it executed (all its processes, or
+# the timed call alone where a row says so) are printed beside the times; INSTR=all counts the
+# other tools' rows too (meshio and ccx: minutes each at the large sizes). Growth is read by
+# instructions, which the machine's load does not move, with CPU time beside them.
 #
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
-# HEX_SIZES, TET_SIZES ("small large" cells per side) and RUNS change what is measured;
-# ONLY=import measures the reads alone (no export, mass or check rows), ONLY=export the export
-# rows alone.
+# HEX_SIZES, TET_SIZES, DECK_SIZES ("small large" cells per side) and RUNS change what is
+# measured; ONLY=import measures the reads alone (no export, mass or check rows), ONLY=deck the
+# analyst's deck alone, ONLY=export the export rows alone. PREBUILT=DIR measures the orvia-host,
+# liborvia_abaqus.so and host/memhost/libmemhost.a kept in DIR (copies of an earlier build, for
+# a table before a change) instead of building; the decks still go to WORKDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,13 +61,16 @@ WORK=${1:-$BUILD/compare}
 RUNS=${RUNS:-3}
 read -r HEX_SMALL HEX_LARGE <<<"${HEX_SIZES:-37 80}"
 read -r TET_SMALL TET_LARGE <<<"${TET_SIZES:-20 44}"
+read -r DECK_SMALL DECK_LARGE <<<"${DECK_SIZES:-40 80}"
 PYTHON=${PYTHON:-/usr/bin/python3}
 ONLY=${ONLY:-}
 INSTR=${INSTR:-1}
 command -v valgrind >/dev/null || INSTR=0
-READERS="hex tet" EXPORTS="tet hex" GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
+READERS="hex tet" DECKS="$DECK_SMALL $DECK_LARGE" EXPORTS="tet hex"
+GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
 [ "$ONLY" = import ] && EXPORTS="" GROWTH_HEXES=""
-[ "$ONLY" = export ] && READERS="" GROWTH_HEXES=""
+[ "$ONLY" = deck ] && READERS="" EXPORTS="" GROWTH_HEXES=""
+[ "$ONLY" = export ] && READERS="" DECKS="" GROWTH_HEXES=""
 
 for tool in gmsh ccx /usr/bin/time "$PYTHON"; do
     command -v "$tool" >/dev/null || { echo "compare-readers: $tool is missing" >&2; exit 1; }
@@ -59,14 +78,19 @@ done
 "$PYTHON" -c 'import meshio' 2>/dev/null || { echo "compare-readers: meshio is missing" >&2; exit 1; }
 
 # A build tree made before (a Release tree for profiling, say) is used as it is configured.
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIA_TESTS=OFF \
-        -DORVIA_UNITY=ON >/dev/null
+if [ -n "${PREBUILT:-}" ]; then
+    BUILD=$PREBUILT
+else
+    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+        cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIA_TESTS=OFF \
+            -DORVIA_UNITY=ON >/dev/null
+    fi
+    cmake --build "$BUILD" -j "${JOBS:-2}" --target orvia-host orvia_abaqus >/dev/null
 fi
-cmake --build "$BUILD" -j "${JOBS:-2}" --target orvia-host orvia_abaqus >/dev/null
 HOST="$PWD/$BUILD/orvia-host"
 MODULE="$PWD/$BUILD/liborvia_abaqus.so"
 [ -f "$MODULE" ] || MODULE=$(find "$PWD/$BUILD" -name 'liborvia_abaqus.so' | head -n 1)
+export ORVIA_MODULE=$MODULE
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
 c++ -O2 -std=c++17 -o "$WORK/bare-deck" bench/compare/BareDeck.cpp
@@ -87,6 +111,47 @@ Extrude {0, 0, 1} { Surface{5}; Layers{$n}; $recombine }
 Physical Volume("SOLID") = {1};
 EOF
     gmsh -3 "$WORK/$kind-$n.geo" -format inp -o "$deck" >/dev/null
+}
+
+# The labels of the nodes of a brick deck whose z is Z, sixteen to a line, under *NSET, NSET=NAME.
+face_set() {
+    awk -F', *' -v name="$1" -v z="$2" '
+        BEGIN { print "*NSET, NSET=" name }
+        /^\*/ { nodes = toupper($0) ~ /^\*NODE([ ,]|$)/; next }
+        nodes && ($4 - z) * ($4 - z) < 1e-18 {
+            line = line (count % 16 ? ", " : "") $1
+            if (++count % 16 == 0) { print line; line = "" }
+        }
+        END { if (line != "") print line }' "$3"
+}
+# The analyst's deck of n cells per side (deck-N.inp) and the same deck less its steps
+# (deck-N-nosteps.inp), made from the brick deck.
+make_analyst_deck() {
+    local n=$1 deck="$WORK/deck-$1.inp" bare="$WORK/deck-$1-nosteps.inp" half=$(($1 * $1 * $1 / 2))
+    [ -s "$deck" ] && [ -s "$bare" ] && return 0
+    make_deck hex "$n"
+    {
+        cat "$WORK/hex-$n.inp"
+        face_set BOTTOM 0 "$WORK/hex-$n.inp"
+        face_set TOP 1 "$WORK/hex-$n.inp"
+        echo "*ELSET, ELSET=LOWER"
+        awk -v last="$half" 'BEGIN { for (e = 1; e <= last; ++e)
+                                         printf "%d%s", e, (e % 16 && e < last) ? ", " : "\n" }'
+        echo "*ELSET, ELSET=UPPER, GENERATE"
+        echo "$((half + 1)), $((n * n * n)), 1"
+        printf '%s\n' "*MATERIAL, NAME=STEEL" "*ELASTIC" "210000., 0.3" "*DENSITY" "7.85E-9" \
+            "*MATERIAL, NAME=ALUMINIUM" "*ELASTIC" "70000., 0.33" "*DENSITY" "2.7E-9" \
+            "*SOLID SECTION, ELSET=LOWER, MATERIAL=STEEL" \
+            "*SOLID SECTION, ELSET=UPPER, MATERIAL=ALUMINIUM"
+    } >"$bare"
+    {
+        cat "$bare"
+        printf '%s\n' "*STEP" "*STATIC" "*BOUNDARY" "BOTTOM, 1, 3" "*CLOAD" "TOP, 3, -1." \
+            "*DLOAD" "LOWER, GRAV, 9810., 0., 0., -1." "*NODE PRINT, NSET=TOP" "U" "*END STEP" \
+            "*STEP" "*STATIC" "*BOUNDARY, OP=MOD" "BOTTOM, 1, 3" "*CLOAD, OP=MOD" "TOP, 3, -2." \
+            "*DLOAD" "LOWER, GRAV, 9810., 0., 0., -1." "UPPER, GRAV, 9810., 1., 0., 0." \
+            "*NODE PRINT, NSET=TOP" "U" "*END STEP"
+    } >"$deck"
 }
 
 # Python snippets that time their own work inside the process and print it to the file $WORKFILE.
@@ -156,9 +221,9 @@ run_tools() {
         PEAK[$key]=$(echo "${peaks[$key]}" | median)
         WORKCPU[$key]=$(echo "${works[$key]:-}" | median)
         INSN[$key]=-
-        case $key in
-            import-* | export-* | Export-* | bare-* | mass-* | check-*)
-                [ "$INSTR" = 1 ] && INSN[$key]=$(instructions "${COMMANDS[$t]}" "${TOGGLE[$key]:-}") ;;
+        case $INSTR:$key in
+            1:import-* | 1:export-* | 1:Export-* | 1:bare-* | 1:mass-* | 1:check-* | all:*)
+                INSN[$key]=$(instructions "${COMMANDS[$t]}" "${TOGGLE[$key]:-}") ;;
         esac
         printf '%-30s %9s %8s %8s %8s %9s %14s\n' "${LABELS[$t]}" "$size" "${WALL[$key]}" \
             "${CPU[$key]}" "${WORKCPU[$key]}" "${PEAK[$key]}" "${INSN[$key]}"
@@ -170,13 +235,16 @@ run_tools() {
 instructions() {
     local toggle=()
     [ -n "${2:-}" ] && toggle=("--toggle-collect=$2")
-    (cd "$WORK" && valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null \
-        "${toggle[@]}" bash -c "$1" 2>&1 >/dev/null) |
+    # (The timed runs checked the command's exit; the tools that time their own work write it to
+    # a file of their own here.)
+    (cd "$WORK" && WORKFILE="$WORK/work-counted.txt" valgrind --tool=callgrind --trace-children=yes \
+        --callgrind-out-file=/dev/null "${toggle[@]}" bash -c "$1" 2>&1 >/dev/null || true) |
         awk '/Collected :/ { n += $NF } END { printf "%.0f", n }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a != "-") printf "%.2f", a / b; else printf "-" }'; }
 elements_of() { case $1 in hex) echo $(($2 * $2 * $2)) ;; tet) echo $((6 * $2 * $2 * $2)) ;; esac; }
 sizes_of() { if [ "$1" = tet ]; then echo "$TET_SMALL $TET_LARGE"; else echo "$HEX_SMALL $HEX_LARGE"; fi; }
+megabytes_of() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 header() {
     printf '\n%-30s %9s %8s %8s %8s %9s %14s\n' "$1" elements "wall s" "cpu s" "work s" \
         "peak MB" instructions
@@ -187,13 +255,16 @@ for kind in $READERS; do
         make_deck "$kind" "$n"
     done
 done
+for n in $DECKS; do
+    make_analyst_deck "$n"
+done
 
 echo "RUNS=$RUNS rounds, tools interleaved; medians. $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
 for kind in $READERS; do
     for n in $(sizes_of "$kind"); do
         deck="$kind-$n.inp"
         count=$(elements_of "$kind" "$n")
-        megabytes=$(awk -v b="$(stat -c %s "$WORK/$deck")" 'BEGIN { printf "%.1f", b / 1048576 }')
+        megabytes=$(megabytes_of "$WORK/$deck")
         cp "$WORK/$deck" "$WORK/ccx-$kind-$n.inp"
         header "read $deck ($megabytes MB)"
         tool "import-$kind-$n" "orvia-host import" "$HOST" import "$WORK/$deck"
@@ -210,6 +281,29 @@ for kind in $READERS; do
             "$(ratio "${INSN[import-$kind-$n]}" "${INSN[bare-$kind-$n]}")" \
             "$(ratio "${PEAK[import-$kind-$n]}" "$megabytes")"
     done
+done
+
+for n in $DECKS; do
+    deck="deck-$n.inp"
+    count=$(elements_of hex "$n")
+    megabytes=$(megabytes_of "$WORK/$deck")
+    cp "$WORK/deck-$n-nosteps.inp" "$WORK/ccx-deck-$n.inp"
+    header "read $deck ($megabytes MB; LOWER $((count / 2)) elements)"
+    tool "import-deck-$n" "orvia-host import" "$HOST" import "$WORK/$deck"
+    tool "import-nosteps-$n" "import, no steps ($(megabytes_of "$WORK/deck-$n-nosteps.inp") MB)" \
+        "$HOST" import "$WORK/deck-$n-nosteps.inp"
+    tool "meshio-deck-$n" "meshio.read" "$PYTHON" -c "$MESHIO_READ" "$WORK/$deck"
+    tool "ccx-deck-$n" "ccx (no steps)" ccx -i "ccx-deck-$n"
+    tool "bare-deck-$n" "bare parse" "$WORK/bare-deck" parse "$WORK/$deck"
+    run_tools "$count"
+    printf '  import: %sx the deck without its steps by instructions (%sx by cpu); %sx faster than meshio.read alone, %sx than ccx;' \
+        "$(ratio "${INSN[import-deck-$n]}" "${INSN[import-nosteps-$n]}")" \
+        "$(ratio "${CPU[import-deck-$n]}" "${CPU[import-nosteps-$n]}")" \
+        "$(ratio "${WORKCPU[meshio-deck-$n]}" "${CPU[import-deck-$n]}")" \
+        "$(ratio "${CPU[ccx-deck-$n]}" "${CPU[import-deck-$n]}")"
+    printf ' %sx the bare parse by instructions; peak %sx the deck\n' \
+        "$(ratio "${INSN[import-deck-$n]}" "${INSN[bare-deck-$n]}")" \
+        "$(ratio "${PEAK[import-deck-$n]}" "$megabytes")"
 done
 
 # The bare writer's frame: the exporter's deck without its node and element data lines, a
@@ -269,9 +363,9 @@ growth() {
         time=$(ratio "${CPU[$large]}" "${CPU[$small]}")
     fi
     insn=$(ratio "${INSN[$large]:--}" "${INSN[$small]:--}")
-    printf '  %-18s %6sx the elements: cpu %6sx (%s of linear), instructions %6sx (%s of linear)\n' \
-        "$label" "$elements" "$time" "$(ratio "$time" "$elements")" "$insn" \
-        "$(ratio "$insn" "$elements")"
+    printf '  %-18s %6sx the elements: instructions %6sx (%s of linear), cpu %6sx (%s of linear)\n' \
+        "$label" "$elements" "$insn" "$(ratio "$insn" "$elements")" "$time" \
+        "$(ratio "$time" "$elements")"
 }
 echo
 echo "growth from the small to the large size:"
@@ -281,6 +375,12 @@ for kind in $READERS; do
         growth "$job $kind" "$job-$kind-$small" "$job-$kind-$large" \
             "$(elements_of "$kind" "$small")" "$(elements_of "$kind" "$large")"
     done
+done
+for job in import nosteps meshio bare; do
+    stem=$job-deck
+    [ "$job" = nosteps ] && stem=import-nosteps
+    growth "$job deck" "$stem-$DECK_SMALL" "$stem-$DECK_LARGE" \
+        "$(elements_of hex "$DECK_SMALL")" "$(elements_of hex "$DECK_LARGE")"
 done
 for kind in $EXPORTS; do
     read -r small large <<<"$(sizes_of "$kind")"
