@@ -116,16 +116,15 @@ TEST_F(ImportLedgerTest, ASolverChoiceKeepsTheStep) {
     const std::string deck =
         Write("solver.inp", std::string(kBrick) +
                                 "*STEP\n*STATIC, SOLVER=SPOOLES\n*BOUNDARY\n1, 1, 3\n*END STEP\n"
-                                "*STEP\n*FREQUENCY, SOLVER=SPOOLES, STORAGE=YES\n4\n*END STEP\n");
+                                "*STEP\n*FREQUENCY, SOLVER=SPOOLES\n4\n*END STEP\n");
     EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out;
     EXPECT_TRUE(Listed("  ...Note: " + deck +
                        ", line 18: *STATIC parameter SOLVER=SPOOLES is read and changes nothing "
                        "the host could hold: it chooses the equation solver or the matrix "
                        "storage"))
         << listing;
-    // The three choices are keyword parameters read.
+    // The two choices are keyword parameters read.
     EXPECT_FALSE(Listed("parameter SOLVER left out")) << listing;
-    EXPECT_FALSE(Listed("parameter STORAGE left out")) << listing;
     EXPECT_FALSE(Listed("the step is left out with its loads")) << listing;
     EXPECT_NE(Row("steps").find("2, 2, 0"), std::string::npos) << listing;
 }

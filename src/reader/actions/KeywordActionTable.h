@@ -69,7 +69,8 @@ struct ParameterRow {
 // the keyword's token (DeckToken.h); name the parameter's name as the deck gives it, blanks and
 // case aside; value, when not null, the one value it is harmless with. The rows of the output
 // keywords are handed to their actions, which keep what the host holds and name the rest
-// (DeckActions::KeptParameter).
+// (DeckActions::KeptParameter). A row without a reason (why null) is a parameter the host does
+// not hold whose block is still read: it is taken off the line and named as not read.
 struct NotedParameterRow {
     int keyword;
     const char* name;

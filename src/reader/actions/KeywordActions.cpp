@@ -388,8 +388,12 @@ void KeywordActions::KeptParameter(int line, int keyword, const std::string& nam
         OutputRequestOption(context_, keyword, name, value);
         return;
     }
-    // Read and noted: the trace counts it read, the listing says why it changes nothing.
     const NotedParameterRow* row = table_.NotedParameter(keyword, name, value.c_str());
+    if (row != nullptr && row->why == nullptr) {
+        PassedOverParameter(line, DeckTokenName(keyword), name);
+        return;
+    }
+    // Read and noted: the trace counts it read, the listing says why it changes nothing.
     if (ParameterTrace* trace = ParameterTrace::Active()) {
         trace->Open(line, DeckTokenName(keyword), 0);
         trace->Close(true);

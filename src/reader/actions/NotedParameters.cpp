@@ -30,12 +30,26 @@ constexpr NotedParameterRow kNotedParameters[] = {
     {KW_HEAT_TRANSFER, "END", nullptr, kIncrementation},
     {KW_STEP, "EXTRAPOLATION", nullptr, kIncrementation},
     {KW_STEP, "CONVERTSDI", nullptr, kIncrementation},
+    // An iterative solver computes within its own tolerance, not what the direct solver the
+    // host's deck gets computes: named (a row without a reason), the step read without it.
+    {KW_STEP, "SOLVER", "ITERATIVESCALING", nullptr},
+    {KW_STEP, "SOLVER", "ITERATIVECHOLESKY", nullptr},
+    {KW_STATIC, "SOLVER", "ITERATIVESCALING", nullptr},
+    {KW_STATIC, "SOLVER", "ITERATIVECHOLESKY", nullptr},
+    {KW_FREQUENCY, "SOLVER", "ITERATIVESCALING", nullptr},
+    {KW_FREQUENCY, "SOLVER", "ITERATIVECHOLESKY", nullptr},
+    {KW_BUCKLE, "SOLVER", "ITERATIVESCALING", nullptr},
+    {KW_BUCKLE, "SOLVER", "ITERATIVECHOLESKY", nullptr},
+    {KW_HEAT_TRANSFER, "SOLVER", "ITERATIVESCALING", nullptr},
+    {KW_HEAT_TRANSFER, "SOLVER", "ITERATIVECHOLESKY", nullptr},
+    // STORAGE=YES on *FREQUENCY is no storage choice: it asks the solver for the eigenmodes
+    // file, which the host does not hold.
+    {KW_FREQUENCY, "STORAGE", nullptr, nullptr},
     {KW_STEP, "SOLVER", nullptr, kSolverChoice},
     {KW_STATIC, "SOLVER", nullptr, kSolverChoice},
     {KW_STATIC, "STORAGE", nullptr, kSolverChoice},
     {KW_STATIC, "MATRIXSTORAGE", nullptr, kSolverChoice},
     {KW_FREQUENCY, "SOLVER", nullptr, kSolverChoice},
-    {KW_FREQUENCY, "STORAGE", nullptr, kSolverChoice},
     {KW_FREQUENCY, "MATRIXSTORAGE", nullptr, kSolverChoice},
     {KW_BUCKLE, "SOLVER", nullptr, kSolverChoice},
     {KW_BUCKLE, "STORAGE", nullptr, kSolverChoice},

@@ -130,8 +130,9 @@ TEST(KeywordActionTable, EachSlotIsFilledOnce) {
 
 // Every noted parameter of the keyword table, swept from its rows: on its keyword's line (in a
 // small deck that keyword has its place in) it is read and noted at that line with its row's
-// reason, and the block is read, never skipped; an output keyword's rows go to the request's
-// actions (OutputRequestActionsTest). A keyword with rows needs a place here.
+// reason (a row without a reason: named as not read), and the block is read, never skipped; an
+// output keyword's rows go to the request's actions (OutputRequestActionsTest). A keyword with rows
+// needs a place here.
 TEST(KeywordActionTable, EveryNotedParameterIsReadAndNotedAtItsLine) {
     using PelmorOrvia::DeckTokenName;
     const std::string mesh =
@@ -187,12 +188,22 @@ TEST(KeywordActionTable, EveryNotedParameterIsReadAndNotedAtItsLine) {
         for (const char c : place->second.before) {
             line += c == '\n' ? 1 : 0;
         }
+        EXPECT_EQ(d.out.find("skipped"), std::string::npos) << d.out;
+        if (row.why == nullptr) {
+            // Not held: named, and the block read without it.
+            EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line " + std::to_string(line) + ": " +
+                              DeckTokenName(row.keyword) + " parameter " + row.name +
+                              " is not read by the import: the block is read without it"),
+                      1)
+                << d.out;
+            ++swept;
+            continue;
+        }
         EXPECT_EQ(d.Count("  ...Note: deck.inp, line " + std::to_string(line) + ": " +
                           DeckTokenName(row.keyword) + " parameter " + parameter +
                           " is read and changes nothing the host could hold: " + row.why),
                   1)
             << d.out;
-        EXPECT_EQ(d.out.find("skipped"), std::string::npos) << d.out;
         EXPECT_EQ(d.out.find("not read by the import"), std::string::npos) << d.out;
         ++swept;
     }
