@@ -22,6 +22,22 @@ namespace PelmorOrvia {
 
 namespace {
 
+// The line feeds among count bytes, found with memchr (a byte-by-byte count cost the export
+// several instructions for every byte it wrote).
+std::size_t CountLineFeeds(const char* bytes, std::size_t count) {
+    std::size_t feeds = 0;
+    const char* const end = bytes + count;
+    for (const char* at = bytes; at < end;) {
+        const void* feed = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        if (feed == nullptr) {
+            break;
+        }
+        ++feeds;
+        at = static_cast<const char*>(feed) + 1;
+    }
+    return feeds;
+}
+
 // The bytes into the deck file. One writer owns its file and the module creates no threads, so
 // the stream's lock is not needed. A short write is remembered in failed.
 void Put(const char* bytes, std::size_t count, FILE* file, bool& failed) {
@@ -159,8 +175,7 @@ bool wabDeck::close() {
 void wabDeck::handOver(std::size_t count) {
     if (file != nullptr && count > 0) {
         Put(buffer_.data(), count, file, writeFailed);
-        handedLines_ += static_cast<std::size_t>(std::count(
-            buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(count), '\n'));
+        handedLines_ += CountLineFeeds(buffer_.data(), count);
         handed_ += count;
         buffer_.erase(0, count);
     }
@@ -189,7 +204,7 @@ wabDeck& wabDeck::writeBytes(const char* bytes, std::size_t count) {
         handOver(keep > handed_ ? keep - handed_ : 0);
         if (buffer_.empty() && count > kBufferSize && openItems_.empty()) {
             Put(bytes, count, file, writeFailed);
-            handedLines_ += static_cast<std::size_t>(std::count(bytes, bytes + count, '\n'));
+            handedLines_ += CountLineFeeds(bytes, count);
             handed_ += count;
             noteLineStart(bytes, count, handed_ - count);
             return *this;

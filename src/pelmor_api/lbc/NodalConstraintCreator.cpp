@@ -1,7 +1,13 @@
 #include "pelmor_api/lbc/NodalConstraintCreator.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "pelmor_api/base/Tolerance.h"
@@ -212,10 +218,18 @@ void NodalConstraintCreator::Emit(int setNumber, const Filed& filed) {
 }
 
 void NodalConstraintCreator::CreateLbcs() {
+    // Nodes whose DOFs read alike (the same cards, uses and values, bit for bit) are filed alike:
+    // their DOFs are filed once, for all of them (a line on a set gives thousands such nodes).
+    using DofKey = std::tuple<const std::string*, std::uint64_t, int>;
+    struct Alike {
+        NodeDof dofs[kNumDofs];
+        std::vector<int> nodes;
+    };
     auto it = recorded.begin();
     while (it != recorded.end()) {
         const int set = std::get<0>(it->first);
-        Filed filed;
+        std::vector<Alike> groups;
+        std::map<std::array<DofKey, kNumDofs>, std::size_t> groupOf;
         while (it != recorded.end() && std::get<0>(it->first) == set) {
             const int node = std::get<1>(it->first);
             NodeDof dofs[kNumDofs];
@@ -227,7 +241,27 @@ void NodalConstraintCreator::CreateLbcs() {
                 dof.value = it->second.value;
                 dof.use = Classify(dof.value);
             }
-            FileNode(node, dofs, filed);
+            std::array<DofKey, kNumDofs> key;
+            for (int d = 0; d < kNumDofs; ++d) {
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, &dofs[d].value, sizeof bits);
+                key[static_cast<std::size_t>(d)] = DofKey{dofs[d].card, bits, dofs[d].use};
+            }
+            const auto found = groupOf.emplace(key, groups.size());
+            if (found.second) {
+                groups.emplace_back();
+                std::copy(dofs, dofs + kNumDofs, groups.back().dofs);
+            }
+            groups[found.first->second].nodes.push_back(node);
+        }
+        Filed filed;
+        for (Alike& group : groups) {
+            Filed one;
+            FileNode(group.nodes.front(), group.dofs, one);
+            for (const auto& entry : one) {
+                std::vector<int>& nodes = filed[entry.first];
+                nodes.insert(nodes.end(), group.nodes.begin(), group.nodes.end());
+            }
         }
         Emit(set, filed);
     }

@@ -56,6 +56,38 @@ bool HoldsOnlyAnInteger(std::string_view field) {
            std::all_of(first, last, [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
+// The usual node or element number in one pass: blanks (spaces, tabs) around an optional sign
+// and one to nine digits. False for any other field, which is then read the long way
+// (ReadInt, HoldsOnlyAnInteger); what this reads, both would read alike.
+bool ReadPlainMeshInt(std::string_view field, int& value) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && IsMeshFieldBlank(*p)) {
+        ++p;
+    }
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) {
+        ++p;
+    }
+    const char* const digits = p;
+    int magnitude = 0;
+    while (p != end && p - digits < 9 && *p >= '0' && *p <= '9') {
+        magnitude = magnitude * 10 + (*p - '0');
+        ++p;
+    }
+    if (p == digits || (p != end && *p >= '0' && *p <= '9')) {
+        return false;
+    }
+    while (p != end && IsMeshFieldBlank(*p)) {
+        ++p;
+    }
+    if (p != end) {
+        return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 std::string UpperField(const DataFields& fields, int index) {
     return UpperCaseCopy(std::string(fields[static_cast<std::size_t>(index)]));
 }
@@ -84,7 +116,8 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     int id = 0;
-    if (!HoldsOnlyAnInteger(c.fields[0]) || !ReadInt(c.fields[0], id) || id <= 0) {
+    const bool plain = ReadPlainMeshInt(c.fields[0], id);
+    if ((!plain && (!HoldsOnlyAnInteger(c.fields[0]) || !ReadInt(c.fields[0], id))) || id <= 0) {
         c.RefuseLine("the node id '%s' is not a number from 1 to 2147483647",
                      {std::string(c.fields[0])});
         return;
@@ -162,10 +195,14 @@ int AppendNodes(abrElement& element, const DataFields& fields, const int positio
     for (int i = first; i < last; ++i) {
         const std::string_view field = fields[static_cast<std::size_t>(positions[i])];
         int id = firstOfLine && i == first ? -1 : 0;
-        const bool read = ReadInt(field, id);
-        if (refused == last && (!read || id < 0 || !HoldsOnlyAnInteger(field)) &&
-            !IsBlankMeshField(field)) {
-            refused = i;
+        if (ReadPlainMeshInt(field, id)) {
+            refused = refused == last && id < 0 ? i : refused;
+        } else {
+            const bool read = ReadInt(field, id);
+            if (refused == last && (!read || id < 0 || !HoldsOnlyAnInteger(field)) &&
+                !IsBlankMeshField(field)) {
+                refused = i;
+            }
         }
         ids[count++] = id;
     }
@@ -284,7 +321,9 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
             kept > 0 ? c.fields[static_cast<std::size_t>(positions[0])] : std::string_view();
         if (!fieldsRead) {
             id = 0;
-        } else if (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id) || id <= 0) {
+        } else if ((!ReadPlainMeshInt(idField, id) &&
+                    (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id))) ||
+                   id <= 0) {
             c.RefuseLine("the element id '%s' is not a number from 1 to 2147483647",
                          {std::string(idField)});
             id = 0;

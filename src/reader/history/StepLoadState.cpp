@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "reader/base/DeckText.h"
@@ -58,18 +57,16 @@ std::uint64_t DofBit(int dof) {
     return dof >= 1 && dof <= kMaskedDofs ? std::uint64_t{1} << (dof - 1) : 0;
 }
 
-// One member of an item's targets: its key, and the node or element id it stands for (0 when
-// the item is matched by its name as a whole).
-struct Member {
-    std::string key;
-    std::int32_t id;
-};
+// One member of an item's targets: the node or element id it stands for, or kByName when the
+// item is matched by its name as a whole.
+using Member = std::int32_t;
+constexpr Member kByName = 0;
 
 // The members of an item: its own id; each member of its node or element set; else (a surface,
 // a set that does not exist) its name.
 std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTargets& targets) {
     if (item.Id() != 0) {
-        return {{"#" + std::to_string(item.Id()), item.Id()}};
+        return {item.Id()};
     }
     std::vector<Member> members;
     bool byName = !targets;
@@ -77,22 +74,22 @@ std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTarge
         targets(kind, item, [&members, &byName](const LoadTarget& target) {
             byName = byName || target.placeholder || target.id <= 0 ||
                      target.surfaceFace != LoadTarget::kFaceFromLabel;
-            members.push_back({"#" + std::to_string(target.id), target.id});
+            members.push_back(target.id);
         });
     }
     if (byName || members.empty()) {
-        return {{item.Name(), 0}};
+        return {kByName};
     }
     return members;
 }
 
 // The item for one member: the item itself when it is matched as a whole, else a line of its
 // own on the member's id.
-abrLoadItem MemberItem(const abrLoadItem& item, const Member& member) {
+abrLoadItem MemberItem(const abrLoadItem& item, Member member) {
     abrLoadItem one = item;
-    if (member.id != 0 && item.Id() == 0) {
+    if (member != kByName && item.Id() == 0) {
         one.SetName(std::string());
-        one.SetId(member.id);
+        one.SetId(member);
     }
     return one;
 }
@@ -148,10 +145,11 @@ class Restated {
     void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced) const {
         const std::vector<Member> members = MembersOf(kind_, item, targets_);
         const std::uint64_t held = by_ == KeyBy::DofRange ? BoundaryDofs(item) : 1;
+        const int label = by_ == KeyBy::Label ? LabelIndex(item.Label()) : 0;
         std::vector<std::uint64_t> left(members.size());
         bool whole = true;
         for (std::size_t m = 0; m < members.size(); ++m) {
-            left[m] = held & ~Restates(item, members[m]);
+            left[m] = held & ~Restates(item, label, members[m]);
             whole = whole && left[m] == held;
         }
         if (whole) {
@@ -169,52 +167,74 @@ class Restated {
     }
 
   private:
+    // Members are keyed by their id (with the index of the load label for a kind keyed by
+    // label), items matched by name by their name: a set's line keys each of its members without
+    // making a text of each.
     void Add(const abrLoadItem& item) {
-        for (const Member& member : MembersOf(kind_, item, targets_)) {
-            switch (by_) {
-                case KeyBy::Target:
-                case KeyBy::Label:
-                    keys_.insert(Key(item, member));
-                    break;
-                case KeyBy::Dof:
-                    dofs_[member.key] |= DofBit(item.Dof());
-                    break;
-                case KeyBy::DofRange:
-                    dofs_[member.key] |= BoundaryDofs(item);
-                    break;
+        const std::uint64_t dofs = by_ == KeyBy::Dof        ? DofBit(item.Dof())
+                                   : by_ == KeyBy::DofRange ? BoundaryDofs(item)
+                                                            : 1;
+        int label = 0;
+        if (by_ == KeyBy::Label) {
+            label = LabelIndex(item.Label());
+            if (label < 0) {
+                label = static_cast<int>(labels_.size());
+                labels_.push_back(UpperCaseCopy(item.Label()));
+            }
+        }
+        for (const Member member : MembersOf(kind_, item, targets_)) {
+            if (member == kByName) {
+                namedDofs_[NameKey(item, label)] |= dofs;
+            } else {
+                memberDofs_[MemberKey(label, member)] |= dofs;
             }
         }
     }
 
     // What the step restates of the item's member: a mask of its DOFs for a *BOUNDARY range,
     // else 1 when restated.
-    std::uint64_t Restates(const abrLoadItem& item, const Member& member) const {
+    std::uint64_t Restates(const abrLoadItem& item, int label, Member member) const {
+        std::uint64_t dofs = 0;
+        if (label >= 0 && member == kByName) {
+            const auto found = namedDofs_.find(NameKey(item, label));
+            dofs = found != namedDofs_.end() ? found->second : 0;
+        } else if (label >= 0) {
+            const auto found = memberDofs_.find(MemberKey(label, member));
+            dofs = found != memberDofs_.end() ? found->second : 0;
+        }
         switch (by_) {
             case KeyBy::Target:
             case KeyBy::Label:
-                return keys_.count(Key(item, member)) != 0 ? 1 : 0;
+                return dofs != 0 ? 1 : 0;
             case KeyBy::Dof:
-                return (DofsOf(member.key) & DofBit(item.Dof())) != 0 ? 1 : 0;
+                return (dofs & DofBit(item.Dof())) != 0 ? 1 : 0;
             case KeyBy::DofRange:
-                return DofsOf(member.key);
+                return dofs;
         }
         return 0;
     }
 
-    std::string Key(const abrLoadItem& item, const Member& member) const {
-        return by_ == KeyBy::Label ? member.key + '\n' + UpperCaseCopy(item.Label()) : member.key;
+    // The index of the load label (in any case) among those the step restates; -1 for another.
+    int LabelIndex(const std::string& label) const {
+        const auto found = std::find(labels_.begin(), labels_.end(), UpperCaseCopy(label));
+        return found != labels_.end() ? static_cast<int>(found - labels_.begin()) : -1;
     }
 
-    std::uint64_t DofsOf(const std::string& key) const {
-        const auto found = dofs_.find(key);
-        return found != dofs_.end() ? found->second : 0;
+    static std::uint64_t MemberKey(int label, Member member) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(label)) << 32) |
+               static_cast<std::uint32_t>(member);
+    }
+    static std::string NameKey(const abrLoadItem& item, int label) {
+        return item.Name() + '\n' + std::to_string(label);
     }
 
     int kind_;
     KeyBy by_;
     const ItemTargets& targets_;
-    std::unordered_set<std::string> keys_;
-    std::unordered_map<std::string, std::uint64_t> dofs_;
+    // The load labels restated, upper-cased (kinds keyed by label).
+    std::vector<std::string> labels_;
+    std::unordered_map<std::uint64_t, std::uint64_t> memberDofs_;
+    std::unordered_map<std::string, std::uint64_t> namedDofs_;
 };
 
 // A *CLOAD of magnitude 0 is no load: once it has replaced what it restates, it goes, and so

@@ -85,7 +85,14 @@ DeckLineFile::Line DeckLineFile::Stop(Line status) {
 }
 
 DeckLineFile::Line DeckLineFile::ReadLine(std::string& line) {
-    line.clear();
+    std::string_view view;
+    const Line read = ReadLine(view);
+    line.assign(view.begin(), view.end());
+    return read;
+}
+
+DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
+    line = std::string_view();
     if (fd_ < 0 || stopped_) {
         return Line::kEnd;
     }
@@ -149,7 +156,7 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string& line) {
             if (length > longest_) {
                 return Stop(Line::kTooLong);
             }
-            line.assign(buffer_.data() + first, length);
+            line = std::string_view(buffer_.data() + first, length);
             return Line::kText;
         }
         if (comment) {
@@ -179,7 +186,7 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string& line) {
     if (length > longest_) {
         return Stop(Line::kTooLong);
     }
-    line.assign(buffer_.data() + first, length);
+    line = std::string_view(buffer_.data() + first, length);
     return Line::kText;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace PelmorOrvia {
@@ -43,6 +44,8 @@ class DeckLineFile {
 
     void SetLongestLine(std::size_t characters) { longest_ = characters; }
     Line ReadLine(std::string& line);
+    // The same, the line given in place: valid until the next call or Close.
+    Line ReadLine(std::string_view& line);
 
     // True when the open file is the file of that device and inode number.
     bool Is(dev_t device, ino_t inode) const;

@@ -34,21 +34,34 @@ bool IsLetterOrDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// Whether the line begins with the upper-case word, in any case.
+bool BeginsWithWord(std::string_view line, std::string_view word) {
+    if (line.size() < word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = line[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // *INCLUDE, and any other line that begins with *INCL in any case.
-bool IsIncludeLine(const std::string& line) {
-    return line.size() >= 5 && UpperCaseCopy(line.substr(0, 5)) == "*INCL";
+bool IsIncludeLine(std::string_view line) {
+    return BeginsWithWord(line, "*INCL");
 }
 
 // A keyword line begins with '*' (a comment line, with "**", never comes this far).
-bool IsKeywordLine(const std::string& line) {
+bool IsKeywordLine(std::string_view line) {
     return !line.empty() && line[0] == '*';
 }
 
 // A keyword line of part and assembly form: *PART, *ASSEMBLY or *INSTANCE.
-bool IsPartFormKeyword(const std::string& line) {
-    const std::string head = UpperCaseCopy(line.substr(0, 10));
-    return BeginsWith(head, "*PART") || BeginsWith(head, "*ASSEMBLY") ||
-           BeginsWith(head, "*INSTANCE");
+bool IsPartFormKeyword(std::string_view line) {
+    return BeginsWithWord(line, "*PART") || BeginsWithWord(line, "*ASSEMBLY") ||
+           BeginsWithWord(line, "*INSTANCE");
 }
 
 // "<file>, line <n>" for a message; the path is never cut, however long.
@@ -87,9 +100,10 @@ class Expansion {
         return true;
     }
 
-    // The next line to keep (without its line end); false at the end of the deck (the outcome
-    // stays kExpanded) or when the expansion stops (the outcome says why).
-    bool Next(std::string& line) {
+    // The next line to keep (without its line end), in place: valid until the next call; false
+    // at the end of the deck (the outcome stays kExpanded) or when the expansion stops (the
+    // outcome says why).
+    bool Next(std::string_view& line) {
         try {
             return NextLine(line);
         } catch (const std::bad_alloc&) {
@@ -127,7 +141,7 @@ class Expansion {
         frames_.push_back(std::move(frame));
     }
 
-    bool NextLine(std::string& line) {
+    bool NextLine(std::string_view& line) {
         while (!frames_.empty()) {
             Frame& frame = *frames_.back();
             const DeckLineFile::Line read = frame.file.ReadLine(line);
@@ -215,8 +229,8 @@ class Expansion {
         }
     }
 
-    bool Include(const std::string& line, const std::string& place) {
-        const std::optional<std::string> path = ResolveIncludeLine(line, directory_);
+    bool Include(std::string_view line, const std::string& place) {
+        const std::optional<std::string> path = ResolveIncludeLine(std::string(line), directory_);
         if (!path) {
             // "*INCLUDE" alone, or "*INCLUDE INPUT=mesh.inp" without its comma: the deck names a
             // file the expansion cannot find the name of, and lacks its lines all the same.
@@ -318,7 +332,7 @@ class ExpandedDeck::ReplayBuffer : public std::streambuf {
     ExpandedDeck& deck_;
     ExpansionFacts facts_;
     std::unique_ptr<Expansion> replay_;
-    std::string line_;
+    std::string_view line_;
     std::string text_;
 };
 
@@ -332,7 +346,7 @@ ExpandedDeck RunExpansion(const std::string& inputPath, ImportListing& listing,
     ExpansionFacts facts;
     Expansion expansion(facts, InputDirectory(inputPath), &listing, sizeFloor, &lineMap);
     if (expansion.Start(inputPath)) {
-        std::string line;
+        std::string_view line;
         while (expansion.Next(line)) {
         }
     }
@@ -366,7 +380,7 @@ void ExpandedDeck::ForEachLine(const std::function<void(std::string_view)>& visi
     }
     ExpansionFacts facts;
     const std::unique_ptr<Expansion> replay = StartReplay(facts);
-    std::string line;
+    std::string_view line;
     while (replay != nullptr && replay->Next(line)) {
         visit(line);
     }

@@ -99,6 +99,14 @@ TEST(MeshDataLineReaders, ElementLines) {
         {"*ELEMENT, TYPE=CPS4\n    1   11   12   13   14\n", {"1:11 12 13 14"}, 1, false},
         // An id that does not fit drops the element, and so does a node that does not fit.
         {"*ELEMENT, TYPE=T3D2\n99999999999, 1, 2\n2, 99999999999, 3\n", {}, 0, true},
+        // Signs, tabs, leading zeros and ten digits read as the long way reads them; a sign
+        // alone or a sign after the digits refuses the line.
+        {"*ELEMENT, TYPE=T3D2\n+1,\t+2 , 0000000003\n0000000004, 5,6\n",
+         {"1:2 3", "4:5 6"},
+         2,
+         false},
+        {"*ELEMENT, TYPE=T3D2\n1, -, 3\n2, 3-, 4\n4, 5, 6\n", {"4:5 6"}, 1, true},
+        {"*ELEMENT, TYPE=T3D2\n+, 1, 2\n-0, 1, 2\n4, 5, 6\n", {"4:5 6"}, 1, true},
         // A line ending in a comma goes on with the next line of the block.
         {"*ELEMENT, TYPE=C3D8\n1, 1, 2, 3, 4,\n 5, 6, 7, 8\n2, 8, 7, 6, 5, 4, 3, 2, 1\n",
          {"1:1 2 3 4 5 6 7 8", "2:8 7 6 5 4 3 2 1"},

@@ -177,6 +177,28 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
          "*CFILM\nTOP, F, 20., 5.\n",
          "*CFILM\n2, F, 30., 6.\n",
          {"2 CFILM 0", "3 CFILM 0"}},
+        // Labels and names: a member restated under one label keeps its others; an item whose
+        // set does not exist is matched by its name and label.
+        {"one of two labels of a set restated",
+         LOAD_DLOAD,
+         "*DLOAD\nE1, P, 1.\nE1, GRAV, 2., 0., 0., -1.\n",
+         "*DLOAD\nE1, grav, 5., 0., 0., -1.\n",
+         {"E1 GRAV 5", "E1 P 1"}},
+        {"another label on a member of an earlier set",
+         LOAD_DLOAD,
+         "*DLOAD\nE1, P, 1.\n",
+         "*DLOAD\n1, GRAV, 2., 0., 0., -1.\n",
+         {"1 GRAV 2", "E1 P 1"}},
+        {"a set that does not exist, by name and label",
+         LOAD_DLOAD,
+         "*DLOAD\nNOSET, P, 1.\nNOSET, GRAV, 2., 0., 0., -1.\n",
+         "*DLOAD\nNOSET, P, 3.\n",
+         {"NOSET P 3", "NOSET GRAV 2"}},
+        {"a force on a set that does not exist, by name and DOF",
+         LOAD_CLOAD,
+         "*CLOAD\nNOSET, 1, 1.\nNOSET, 2, 2.\n",
+         "*CLOAD\nNOSET, 2, 4.\n",
+         {"NOSET 2 4", "NOSET 1 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
