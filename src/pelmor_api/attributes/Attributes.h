@@ -18,6 +18,8 @@ class Attributes {
     Attributes() = default;
     Attributes(const Attributes&) = default;
     Attributes& operator=(const Attributes&) = default;
+    Attributes(Attributes&&) = default;
+    Attributes& operator=(Attributes&&) = default;
     ~Attributes() = default;
 
     int Size() const { return static_cast<int>(attributes.size()); }

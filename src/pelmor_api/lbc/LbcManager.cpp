@@ -175,8 +175,8 @@ void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
     }
 }
 
-void LbcManager::PushLbc(const LbcRecord& record) {
-    records.push_back(record);
+void LbcManager::PushLbc(LbcRecord record) {
+    records.push_back(std::move(record));
 }
 
 int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
@@ -204,8 +204,9 @@ int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
     record.attributes = attributes;
     record.targetSets.assign(targetSets, targetSets + count);
     record.hostBacked = false;
-    PushLbc(record);
-    return record.id;
+    const int id = record.id;
+    PushLbc(std::move(record));
+    return id;
 }
 
 void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {

@@ -95,7 +95,7 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // Appends a copy of the record and, when given, remembers the host LBC under the record's id
     // (an id already remembered keeps its first host LBC).
     void PushLbc(const LbcRecord& record, const HostLbc& lbc);
-    void PushLbc(const LbcRecord& record);
+    void PushLbc(LbcRecord record);
     // Appends a module-made record with copies of the values and of the first count target sets,
     // and answers its id. A named LBC whose name, card and subtype are registered already throws
     // Exception "Adding Lbc with existing name"; an unnamed one gets a name made from its subtype.

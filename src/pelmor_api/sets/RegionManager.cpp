@@ -46,9 +46,8 @@ void RegionManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
 
 Uid RegionManager::Add(int label, const std::string& name, const std::string& typeName,
                        const Attributes& attributes, const std::vector<TargetSet>& targetSets) {
-    Region region(label, name, typeName, attributes, targetSets);
+    Region& region = regions.emplace_back(label, name, typeName, attributes, targetSets);
     region.SetAgent(agent);
-    regions.push_back(region);
     return region.GetUid();
 }
 

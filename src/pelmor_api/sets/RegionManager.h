@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ class AttOrviaAgent;
 struct ImportOffsets;
 
 // The regions of the model: those of the host's SIM and those the importer adds for the deck's
-// surfaces and contact pairs. The regions are held by value, so a Region* answer stays valid only
-// until the next region is appended. Each region reads its own attributes; the manager has no
-// caches of its own.
+// surfaces and contact pairs. The regions are held by value, one after the other in blocks, so a
+// Region* answer stays valid while regions are appended (none is copied to make room). Each
+// region reads its own attributes; the manager has no caches of its own.
 class RegionManager : public AttAccessNthOrvia<RegionManager> {
   public:
     RegionManager();
@@ -60,7 +61,7 @@ class RegionManager : public AttAccessNthOrvia<RegionManager> {
                     const ImportOffsets& offsets);
 
   private:
-    std::vector<Region> regions;
+    std::deque<Region> regions;
     std::shared_ptr<AttOrviaAgent> agent;
 };
 

@@ -60,9 +60,12 @@ TargetSet::TargetSet(int kind, const std::vector<Item>& pairs)
     : defined(true), kind(kind), items(pairs.begin(), pairs.end()) {}
 
 TargetSet::TargetSet(int kind, const std::vector<int>& ids) : defined(true), kind(kind) {
+    std::vector<Item> pairs;
+    pairs.reserve(ids.size());
     for (int id : ids) {
-        items.emplace(id, -1);
+        pairs.emplace_back(id, -1);
     }
+    items = Items(std::move(pairs));
 }
 
 int TargetSet::GetKind() const {
@@ -149,9 +152,12 @@ void TargetSet::LoadFromHost(int hostKind) const {
                 }
             },
             what);
+        std::vector<Item> pairs;
+        pairs.reserve(labels.size());
         for (int label : labels) {
-            items.emplace(label, -1);
+            pairs.emplace_back(label, -1);
         }
+        items = Items(std::move(pairs));
     } else {
         const int count = NotedHostValueCount(host->GetNumElementFaces(), what, kMostHostLabels);
         if (count == 0) {
@@ -167,9 +173,12 @@ void TargetSet::LoadFromHost(int hostKind) const {
             }
             return;
         }
+        std::vector<Item> pairs;
+        pairs.reserve(elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            items.emplace(elements[i], faces[i]);
+            pairs.emplace_back(elements[i], faces[i]);
         }
+        items = Items(std::move(pairs));
     }
 }
 
@@ -262,9 +271,16 @@ TargetSet TargetSet::ExtractCommon(TargetSet& other) {
     std::vector<Item> common;
     std::set_intersection(items.begin(), items.end(), other.items.begin(), other.items.end(),
                           std::back_inserter(common));
-    for (const Item& item : common) {
-        items.erase(item);
-        other.items.erase(item);
+    const auto without = [&common](const Items& from) {
+        std::vector<Item> kept;
+        kept.reserve(from.size() - common.size());
+        std::set_difference(from.begin(), from.end(), common.begin(), common.end(),
+                            std::back_inserter(kept));
+        return Items(std::move(kept));
+    };
+    if (!common.empty()) {
+        items = without(items);
+        other.items = without(other.items);
     }
     Rewind();
     other.Rewind();
@@ -276,11 +292,23 @@ int TargetSet::Merge(const TargetSet& other) {
     if (&other == this) {
         return 0;
     }
-    int added = 0;
-    for (const Item& item : other.items) {
-        if (items.insert(item).second) {
-            ++added;
+    // A few items go in one by one (an item above every other one is appended: a set grown node
+    // by node in ascending order costs one pass); more, in one union of the two.
+    constexpr std::size_t kFewItems = 16;
+    if (other.items.size() <= kFewItems) {
+        int added = 0;
+        for (const Item& item : other.items) {
+            added += items.insert(item).second ? 1 : 0;
         }
+        return added;
+    }
+    std::vector<Item> merged;
+    merged.reserve(items.size() + other.items.size());
+    std::set_union(items.begin(), items.end(), other.items.begin(), other.items.end(),
+                   std::back_inserter(merged));
+    const int added = static_cast<int>(merged.size() - items.size());
+    if (added > 0) {
+        items = Items(std::move(merged));
     }
     return added;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +20,59 @@ class ITargetSet;
 
 namespace PelmorOrvia {
 
+// The items of a target set: distinct (id, number) pairs in ascending order, one after the other
+// in memory, so a set of a large element set costs eight bytes an item and one allocation. Read
+// as a std::set is read (begin, end, size, count, lower_bound); emplace and insert keep the
+// order (each moves the items after it: for a few items, not for building a large set).
+class TargetItems {
+  public:
+    using value_type = std::pair<int, int>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    using iterator = const_iterator;
+
+    TargetItems() = default;
+    TargetItems(std::initializer_list<value_type> items) : items_(items) { Normalize(); }
+    // Any order, repeats allowed.
+    template <class It>
+    TargetItems(It first, It last) : items_(first, last) {
+        Normalize();
+    }
+    explicit TargetItems(std::vector<value_type> items) : items_(std::move(items)) { Normalize(); }
+
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const_iterator lower_bound(const value_type& item) const {
+        return std::lower_bound(items_.begin(), items_.end(), item);
+    }
+    std::size_t count(const value_type& item) const {
+        const const_iterator at = lower_bound(item);
+        return at != items_.end() && *at == item ? 1 : 0;
+    }
+    std::pair<const_iterator, bool> insert(const value_type& item) {
+        const auto at = std::lower_bound(items_.begin(), items_.end(), item);
+        if (at != items_.end() && *at == item) {
+            return {at, false};
+        }
+        return {items_.insert(at, item), true};
+    }
+    std::pair<const_iterator, bool> emplace(int id, int number) { return insert({id, number}); }
+    void clear() { items_.clear(); }
+    bool operator==(const TargetItems& other) const { return items_ == other.items_; }
+    bool operator!=(const TargetItems& other) const { return items_ != other.items_; }
+
+  private:
+    void Normalize() {
+        if (!std::is_sorted(items_.begin(), items_.end())) {
+            std::sort(items_.begin(), items_.end());
+        }
+        items_.erase(std::unique(items_.begin(), items_.end()), items_.end());
+    }
+
+    std::vector<value_type> items_;
+};
+
 // Where an LBC or a region applies: a view of a host target set, read lazily, or a local set of
 // (id, number) items the module made. The number is -1 for nodes and elements and the face or
 // edge number for element faces and edges.
@@ -26,7 +82,7 @@ namespace PelmorOrvia {
 class TargetSet {
   public:
     using Item = std::pair<int, int>;
-    using Items = std::set<Item>;
+    using Items = TargetItems;
 
     enum Kind {
         kNone = 0,
@@ -47,9 +103,12 @@ class TargetSet {
     // Defined local sets; repeated items are dropped.
     TargetSet(int kind, const std::vector<Item>& items);
     TargetSet(int kind, const std::vector<int>& ids);
-    // Copies keep their cursor on the same item.
+    // Copies keep their cursor on the same item; a move takes the items over (a set of a large
+    // element set is moved into place, never copied).
     TargetSet(const TargetSet&) = default;
     TargetSet& operator=(const TargetSet&) = default;
+    TargetSet(TargetSet&&) = default;
+    TargetSet& operator=(TargetSet&&) = default;
     ~TargetSet() = default;
 
     // 0 when not defined; the host kind mapped to the module's kinds; else the local kind.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -189,6 +190,27 @@ TEST(TargetSetTest, MergeCountsNewItemsWhateverTheKind) {
     EXPECT_EQ(receiving.Merge(TargetSet()), 0);
     EXPECT_EQ(receiving.Merge(receiving), 0);
     EXPECT_EQ(receiving.NumItems(), 4);
+}
+
+// A few items are merged one by one, many in one union: both keep the items distinct and
+// ascending and count the new ones alike, whatever order and repeats the sets were made with.
+TEST(TargetSetTest, MergeOfFewAndOfManyItemsAgree) {
+    std::vector<int> many;
+    for (int id = 60; id >= 0; id -= 3) {
+        many.push_back(id);
+        many.push_back(id);
+    }
+    for (const std::size_t count : {std::size_t{1}, std::size_t{5}, many.size()}) {
+        TargetSet receiving(TargetSet::kNodes, std::vector<int>{31, 2, 17, 2});
+        const std::vector<int> given(many.begin(), many.begin() + static_cast<long>(count));
+        std::vector<int> expected = {2, 17, 31};
+        expected.insert(expected.end(), given.begin(), given.end());
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        const int added = receiving.Merge(TargetSet(TargetSet::kNodes, given));
+        EXPECT_EQ(added, static_cast<int>(expected.size()) - 3) << count;
+        EXPECT_EQ(Walk(receiving), expected) << count;
+    }
 }
 
 // Merging while walking keeps the cursor on its item.
