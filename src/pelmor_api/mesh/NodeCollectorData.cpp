@@ -7,6 +7,8 @@
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/NodeManager.h"
+#include "pelmor_api/units/Quantity.h"
+#include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
@@ -52,6 +54,22 @@ int NodeCollectorData::AddNode(int id, int displacementCsys, int referenceCsys) 
         throw "Exception: invalid call to AddNode, coords required";
     }
     return Append(id, displacementCsys, referenceCsys);
+}
+
+void NodeCollectorData::KeepWalkedCoordinates(const double xyz[3]) {
+    // Only a run from the first node on is kept: a node without them ends it.
+    if (walkedCoordinates.size() + 3 == 3 * nodes.size()) {
+        if (walkedCoordinates.capacity() == 0 && expectedCount > 0) {
+            walkedCoordinates.reserve(3 * static_cast<std::size_t>(expectedCount));
+        }
+        walkedCoordinates.insert(walkedCoordinates.end(), xyz, xyz + 3);
+    }
+}
+
+void NodeCollectorData::ConvertWalkedCoordinates() {
+    UnitsConverter::Instance().ConvertArray(kLengthQuantity,
+                                            static_cast<int>(walkedCoordinates.size()),
+                                            walkedCoordinates.data(), walkedCoordinates.data());
 }
 
 void NodeCollectorData::CopyLastingCoordinates() {

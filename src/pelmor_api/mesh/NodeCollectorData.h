@@ -48,6 +48,20 @@ class NodeCollectorData {
     // Makes the collector caching: a collector that did not cache yet fetches the coordinates
     // of the nodes it holds from the manager, once.
     void CacheCoordinates();
+    // Keeps the coordinates the host gave for the node just added by AddNode(id, ...) as it walked
+    // its nodes (in the host's units until ConvertWalkedCoordinates), so the manager need not ask
+    // the host for them again (NodeManager::GetCoordinatesOf). The collector stays as it is
+    // otherwise: not caching, its reads still go through the manager.
+    void KeepWalkedCoordinates(const double xyz[3]);
+    // Converts the kept walked coordinates to the module's units, once the walk is over.
+    void ConvertWalkedCoordinates();
+    // The walked coordinates of the node at the index, or null when none were kept for it.
+    const double* WalkedCoordinates(int nodeIndex) const {
+        const auto offset = 3 * static_cast<std::size_t>(nodeIndex);
+        return nodeIndex >= 0 && offset + 3 <= walkedCoordinates.size()
+                   ? walkedCoordinates.data() + offset
+                   : nullptr;
+    }
     // Whether the coordinates are read in place (AddLastingNode).
     bool ReadsLastingCoordinates() const { return lastingCoordinates != nullptr; }
     // The same with alternate coordinates. A collector that holds nodes without coordinates
@@ -87,6 +101,8 @@ class NodeCollectorData {
     std::vector<NodeEntry> nodes;
     std::vector<double> coordinates;
     std::vector<double> alternateCoordinates;
+    // The host's coordinates of the nodes from the first on, kept as its walk gave them.
+    std::vector<double> walkedCoordinates;
     // The coordinates of every node, one after the other, when they are read in place.
     const double* lastingCoordinates = nullptr;
     int expectedCount = 0;

@@ -184,18 +184,24 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
         }
         current.Reserve(expected);
 
-        auto add = [&](int id) {
+        // The coordinates the walk gives a node in the absolute system are its coordinates in
+        // every option: kept, they spare the host a second read of the node.
+        auto add = [&](const NodeRecord& node) {
+            const int id = node.label;
             if (ids != nullptr && !wanted.Contains(id)) {
                 return;
             }
             const int nodeIndex = current.AddNode(id, displacement, reference);
+            if (reference <= 0) {
+                current.KeepWalkedCoordinates(node.coordinates);
+            }
             if (id < maxNodeId) {
                 sorted = false;
             }
             maxNodeId = std::max(maxNodeId, id);
             sequence.push_back({static_cast<int>(collectors.size()), nodeIndex});
         };
-        add(record.label);
+        add(record);
 
         for (;;) {
             record = NodeRecord();
@@ -210,13 +216,15 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
                 displacement = resolve(systems.displacement, displacement);
                 reference = resolve(systems.reference, reference);
                 if (current.NumNodes() > 0) {
+                    current.ConvertWalkedCoordinates();
                     collectors.push_back(std::move(current));
                 }
                 current = NodeCollectorData(this, displacement, reference, Attributes(), false);
             }
-            add(record.label);
+            add(record);
         }
         if (current.NumNodes() > 0) {
+            current.ConvertWalkedCoordinates();
             collectors.push_back(std::move(current));
         }
     }
@@ -367,6 +375,9 @@ void NodeManager::GetCoordinatesOf(const int* ids, std::size_t count, bool absol
     std::vector<double> given(3 * std::min(count, kPiece));
     for (std::size_t first = 0; first < count; first += kPiece) {
         const std::size_t n = std::min(kPiece, count - first);
+        if (WalkedCoordinatesOf(ids + first, n, coordinates + 3 * first)) {
+            continue;
+        }
         if (host->GetNodesCoordinates(mode, static_cast<int>(n), ids + first, given.data()) == 1) {
             UnitsConverter::Instance().ConvertArray(kLengthQuantity, static_cast<int>(3 * n),
                                                     given.data(), coordinates + 3 * first);
@@ -374,6 +385,23 @@ void NodeManager::GetCoordinatesOf(const int* ids, std::size_t count, bool absol
             oneByOne(first, n);
         }
     }
+}
+
+bool NodeManager::WalkedCoordinatesOf(const int* ids, std::size_t count, double* coordinates) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const int position = PositionOf(ids[i]);
+        if (position >= static_cast<int>(sequence.size())) {
+            return false;
+        }
+        const NodePosition& entry = sequence[static_cast<std::size_t>(position)];
+        const double* walked =
+            collectors[static_cast<std::size_t>(entry.collector)].WalkedCoordinates(entry.node);
+        if (walked == nullptr) {
+            return false;
+        }
+        std::copy(walked, walked + 3, coordinates + 3 * i);
+    }
+    return true;
 }
 
 void NodeManager::CacheCoordinates() {

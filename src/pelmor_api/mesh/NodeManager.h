@@ -143,6 +143,9 @@ class NodeManager {
                 bool lasting);
     // The host system of a label of the CsysManager (null when it has none).
     Tarvik::Caeapi::ICsys* HostSystem(int label) const;
+    // The coordinates the host walk gave count nodes (InitializeFromORVIA keeps those of nodes
+    // in the absolute system); false when one of the nodes has none.
+    bool WalkedCoordinatesOf(const int* ids, std::size_t count, double* coordinates);
 
     std::vector<NodeCollectorData> collectors;
     std::vector<NodePosition> sequence;

@@ -283,6 +283,8 @@ TEST_F(NodeManagerTest, LoadedNodesAskTheHostOnEveryRead) {
 // coordinates, or nodes in the absolute system), one by one otherwise; reads in the primary
 // option are then answered here, others still go to the host, and a node the manager lacks is
 // still refused by the host. A host that refuses the many-node call is asked node by node.
+// Nodes in the absolute system are not asked at all: the coordinates the host's walk gave them
+// (converted alike) answer.
 TEST_F(NodeManagerTest, KeptCoordinatesAskTheHostOncePerNode) {
     ConvertToMillimetres();
     builder.Csys(5, "Axis", 1, {100.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
@@ -298,9 +300,9 @@ TEST_F(NodeManagerTest, KeptCoordinatesAskTheHostOncePerNode) {
     };
     const double r = std::sqrt(200.0) * 1000.0;
     const Case cases[] = {
-        {0, false, 3, 0, {110000.0, 10000.0, 5000.0}},
-        {2, false, 2, 1, {r, 45.0, 5000.0}},
-        {0, true, 3, 3, {110000.0, 10000.0, 5000.0}},
+        {0, false, 1, 0, {110000.0, 10000.0, 5000.0}},
+        {2, false, 0, 1, {r, 45.0, 5000.0}},
+        {0, true, 1, 1, {110000.0, 10000.0, 5000.0}},
     };
     ASSERT_EQ(systems.InitializeFromORVIA(HostCsysManager()), 0);
     for (const Case& c : cases) {
@@ -316,7 +318,7 @@ TEST_F(NodeManagerTest, KeptCoordinatesAskTheHostOncePerNode) {
         db->Aids().ClearJournal();
         Journal();
         if (c.refuseMany) {
-            for (int call = 1; call <= 3; ++call) {
+            for (int call = 1; call <= c.manyCalls; ++call) {
                 db->Aids().InjectFailure("IMeshManager::GetNodesCoordinates", call);
             }
         }
@@ -469,13 +471,13 @@ TEST_F(NodeManagerTest, ALoadedCollectorThatStartsCachingFetchesItsCoordinatesFi
     Journal();
     NodeCollectorData& collector = nodes.GetCollector(0);
     collector.AddNode(3, 7.0, 8.0, 9.0, -1, -1);
-    // The two held nodes in one call: global coordinates need no system.
-    EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), 1);
+    // The two held nodes have the coordinates the walk gave them: the host is not asked.
+    EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), 0);
     EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 0);
     EXPECT_TRUE(collector.IsCached());
     EXPECT_EQ(collector.GetCoordinates(1, 0)[1], 5.0);
     EXPECT_EQ(collector.GetCoordinates(2, 0)[2], 9.0);
-    EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), 1);
+    EXPECT_EQ(Calls("IMeshManager::GetNodesCoordinates"), 0);
     EXPECT_EQ(Calls("IMeshManager::GetNodeCoordinates"), 0);
 }
 
