@@ -60,7 +60,7 @@ void NodeCollectorData::KeepWalkedCoordinates(const double xyz[3]) {
     // Only a run from the first node on is kept: a node without them ends it.
     if (walkedCoordinates.size() + 3 == 3 * nodes.size()) {
         if (walkedCoordinates.capacity() == 0 && expectedCount > 0) {
-            walkedCoordinates.reserve(3 * static_cast<std::size_t>(expectedCount));
+            walkedCoordinates.reserve(3 * RoomAhead(expectedCount));
         }
         walkedCoordinates.insert(walkedCoordinates.end(), xyz, xyz + 3);
     }
