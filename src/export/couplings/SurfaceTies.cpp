@@ -63,12 +63,11 @@ SurfaceTie ReadTie(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManage
     SurfaceTie tie;
     tie.name = object.GetName();
     makeDeckSafe(tie.name);
-    tie.name =
-        deckNameBook(deck, DeckNameSpace::kConstraints)
-            // The object's place in the solution's list is its identity: the model gives simulation
-            // objects of one name and kind one id.
-            .claim("object:" + std::to_string(object.GetIndex()),
-                   tie.name.empty() ? "ORVIA_TIE" : tie.name, false);
+    tie.name = deckNameBook(deck, DeckNameSpace::kConstraints)
+                   // The object's place in the solution's list is its identity: the model gives
+                   // simulation objects of one name and kind one id.
+                   .claim("object:" + std::to_string(object.GetIndex()),
+                          tie.name.empty() ? "ORVIA_TIE" : tie.name, false);
     RegionName(model, deck, object, manual ? nullptr : LbcNames::kSourceRegionUnspaced,
                LbcNames::kSourceRegion, tie.source);
     RegionName(model, deck, object, manual ? nullptr : LbcNames::kTargetRegionUnspaced,
