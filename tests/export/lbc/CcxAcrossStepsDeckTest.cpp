@@ -62,6 +62,21 @@ class CcxAcrossStepsDeckTest : public DistributedLoadTest {
             .Location(0, 4 * kCells + 3, 0, {kPull, 0.0, 0.0});
     }
 
+    // A pull of kPull on the bar's far corner along one component, scaled over time by the
+    // field table `table`.
+    void TimedPull(const std::string& name, std::size_t component, Memhost::Key table) {
+        std::vector<double> values = {0.0, 0.0, 0.0};
+        values[component] = kPull;
+        builder.Load(name, "ComponentForce", "*CLOAD", "Force")
+            .Distribute({"Fx", "Fy", "Fz"})
+            .Location(0, 4 * kCells + 3, 0, values);
+        for (auto& location :
+             db->Entity(builder.Find(Memhost::EntityKind::Lbc, name)).distribution->locations) {
+            location.tables.resize(location.values.size(), 0);
+            location.tables[component] = table;
+        }
+    }
+
     void Gravity() {
         builder.Load("Gravity", "componentAcceleration", "*DLOAD", "Gravity")
             .Distribute({"Ax", "Ay", "Az"})
@@ -306,20 +321,8 @@ TEST_F(CcxAcrossStepsDeckTest, AmplitudesWhoseNamesDifferOnlyInCaseStayApart) {
     builder.FieldTable("GROW", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 1})
         .FieldTable("Grow", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 2});
     builder.Step("Step 1", kGeneral);
-    const auto timedForce = [&](const std::string& name, int component, const std::string& table) {
-        std::vector<double> values = {0.0, 0.0, 0.0};
-        values[component] = kPull;
-        builder.Load(name, "ComponentForce", "*CLOAD", "Force")
-            .Distribute({"Fx", "Fy", "Fz"})
-            .Location(0, 4 * kCells + 3, 0, values);
-        for (auto& location :
-             db->Entity(builder.Find(Memhost::EntityKind::Lbc, name)).distribution->locations) {
-            location.tables.resize(location.values.size(), 0);
-            location.tables[component] = builder.Find(Memhost::EntityKind::FieldTable, table);
-        }
-    };
-    timedForce("Along x", 0, "GROW");
-    timedForce("Along y", 1, "Grow");
+    TimedPull("Along x", 0, builder.Find(Memhost::EntityKind::FieldTable, "GROW"));
+    TimedPull("Along y", 1, builder.Find(Memhost::EntityKind::FieldTable, "Grow"));
     LoadModel();
     const std::vector<std::array<double, 3>> reactions = HeldBarReactions("amplitude_case");
     const std::string deck = Deck("amplitude_case.inp");
@@ -339,18 +342,8 @@ TEST_F(CcxAcrossStepsDeckTest, TablesOfOneNameAreAmplitudesOfTheirOwn) {
     for (int component = 0; component < 3; ++component) {
         builder.FieldTable("Ramp", {{"t", "Time"}}, {{"a", ""}},
                            {0, 0, 1, static_cast<double>(component + 1)});
-        const Memhost::Key table = builder.Current();
-        const std::string name = "Force " + std::to_string(component);
-        std::vector<double> values = {0.0, 0.0, 0.0};
-        values[static_cast<std::size_t>(component)] = kPull;
-        builder.Load(name, "ComponentForce", "*CLOAD", "Force")
-            .Distribute({"Fx", "Fy", "Fz"})
-            .Location(0, 4 * kCells + 3, 0, values);
-        for (auto& location :
-             db->Entity(builder.Find(Memhost::EntityKind::Lbc, name)).distribution->locations) {
-            location.tables.resize(location.values.size(), 0);
-            location.tables[static_cast<std::size_t>(component)] = table;
-        }
+        TimedPull("Force " + std::to_string(component), static_cast<std::size_t>(component),
+                  builder.Current());
     }
     LoadModel();
     const std::vector<std::array<double, 3>> reactions = HeldBarReactions("amplitude_same");
