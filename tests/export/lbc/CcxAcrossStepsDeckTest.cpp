@@ -9,6 +9,7 @@
 
 #include "BrickStrip.h"
 #include "CcxRun.h"
+#include "DeckNames.h"
 #include "DistributedLoadFixture.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/ModelLbcWriters.h"
@@ -352,6 +353,53 @@ TEST_F(CcxAcrossStepsDeckTest, TablesOfOneNameAreAmplitudesOfTheirOwn) {
     for (std::size_t c = 0; c < 3; ++c) {
         EXPECT_NEAR(reactions[0][c], -kPull * static_cast<double>(c + 1), 1e-6) << c << deck;
     }
+}
+
+// A constraint's table and a load's table of one name, after both model-data passes (constraints
+// first, then loads, which starts the export's amplitude names afresh): two amplitudes, never one
+// name defined twice. The far corner
+// is held along z over "Ramp" scaled to 5 and pulled along x over "Ramp" scaled to 3; the held end
+// reacts -3 kPull along x, not -5 kPull.
+TEST_F(CcxAcrossStepsDeckTest, AConstraintsAndALoadsTablesOfOneNameStayApart) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    const int corner = 4 * kCells + 3;
+    builder.Step("Step 1", kGeneral);
+    builder.FieldTable("Ramp", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 5});
+    const Memhost::Key held = builder.Current();
+    builder.FieldTable("Ramp", {{"t", "Time"}}, {{"a", ""}}, {0, 0, 1, 3});
+    const Memhost::Key pulled = builder.Current();
+    builder.StepConstraint("Corner", "ComponentEnforcedDisplacementConstraint", "*BOUNDARY", "Comp")
+        .Distribute({"DOF3"})
+        .Location(0, corner, 0, {0.0});
+    for (auto& location :
+         db->Entity(builder.Find(Memhost::EntityKind::Lbc, "Corner")).distribution->locations) {
+        location.tables = {held};
+    }
+    TimedPull("Force", 0, pulled);
+    LoadModel();
+    const std::string job = "amplitude_passes";
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(
+                (SteelBar(job) + "*NSET, NSET=FIX\n1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n").c_str());
+            ASSERT_EQ(PelmorOrvia::wabModelConstraints(0, model.get(), deck), 0);
+            ASSERT_EQ(PelmorOrvia::wabModelLoads(0, model.get(), deck), 0);
+            deck.writeText("*STEP\n*STATIC\n");
+            PelmorOrvia::wabConstraints(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass,
+                                        1);
+            PelmorOrvia::wabLoads(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass, 1,
+                                  false);
+            deck.writeText("*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*END STEP\n");
+        },
+        job + ".inp");
+    const std::string deck = Deck(job + ".inp");
+    DeckNames::ExpectApart(DeckPath(job + ".inp"));
+    const std::vector<std::array<double, 3>> reactions = ReactionsPerStep(Solve(job));
+    ASSERT_EQ(reactions.size(), 1u) << deck;
+    EXPECT_NEAR(reactions[0][0], -3.0 * kPull, 1e-6) << deck;
 }
 
 // Step 1 pins the x = 0 end of the bar, step 2 the x = 2 end, both as the step's first
