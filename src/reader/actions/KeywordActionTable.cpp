@@ -48,9 +48,12 @@ void KeywordActionTable::DataLine(KeywordActionContext& context, DeckBlock block
     }
 }
 
-const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const std::string& name,
-                                                            const char* value) const {
-    for (const NotedParameterRow& row : notedParameters_) {
+namespace {
+
+const NotedParameterRow* MatchingParameterRow(const std::vector<NotedParameterRow>& rows,
+                                              int keyword, const std::string& name,
+                                              const char* value) {
+    for (const NotedParameterRow& row : rows) {
         if (row.keyword == keyword && name == row.name &&
             (row.value == nullptr ||
              (value != nullptr && CleanParameterName(value) == row.value))) {
@@ -58,6 +61,19 @@ const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const s
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const std::string& name,
+                                                            const char* value) const {
+    return MatchingParameterRow(notedParameters_, keyword, name, value);
+}
+
+const NotedParameterRow* KeywordActionTable::BlockSkippingParameter(int keyword,
+                                                                    const std::string& name,
+                                                                    const char* value) const {
+    return MatchingParameterRow(blockSkippingParameters_, keyword, name, value);
 }
 
 void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {
