@@ -20,42 +20,13 @@ namespace {
 
 // The error (list A) or warning (list B) texts of a laminate or zone, of kind 0.
 template <class Layup>
-std::vector<std::string> ErrorTexts(const Layup& layup) {
+std::vector<std::string> LayupTexts(const Layup& layup, bool warnings) {
     std::vector<std::string> texts;
-    const int count = layup.GetNumNamesA(0);
-    HostListWalk walk;
-    for (int i = 0; i < count; ++i) {
-        const char* text = layup.GetNameA(0, i);
-        if (text == nullptr) {
-            NoteRefusedItem("the error texts of a laminate", i);
-            if (walk.EndsAtNull()) {
-                break;
-            }
-            continue;
-        }
-        walk.Held();
-        texts.emplace_back(text);
-    }
-    return texts;
-}
-
-template <class Layup>
-std::vector<std::string> WarningTexts(const Layup& layup) {
-    std::vector<std::string> texts;
-    const int count = layup.GetNumNamesB(0);
-    HostListWalk walk;
-    for (int i = 0; i < count; ++i) {
-        const char* text = layup.GetNameB(0, i);
-        if (text == nullptr) {
-            NoteRefusedItem("the warning texts of a laminate", i);
-            if (walk.EndsAtNull()) {
-                break;
-            }
-            continue;
-        }
-        walk.Held();
-        texts.emplace_back(text);
-    }
+    ReadHostList(
+        warnings ? layup.GetNumNamesB(0) : layup.GetNumNamesA(0),
+        warnings ? "the warning texts of a laminate" : "the error texts of a laminate",
+        [&](int i) { return warnings ? layup.GetNameB(0, i) : layup.GetNameA(0, i); },
+        [&](const char* text) { texts.emplace_back(text); });
     return texts;
 }
 
@@ -101,8 +72,8 @@ PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
     }
     laminate = true;
     if (!layup->HasZones()) {
-        errors = ErrorTexts(*layup);
-        warnings = WarningTexts(*layup);
+        errors = LayupTexts(*layup, false);
+        warnings = LayupTexts(*layup, true);
         return;
     }
     zone = true;
@@ -116,8 +87,8 @@ PhysProp::~PhysProp() = default;
 void PhysProp::ReadZone(const Tarvik::Caeapi::ILaminateZone& hostZone) {
     referencePlane = hostZone.GetReferencePlane();
     bottomFiber = hostZone.GetBottomFiberDistance();
-    errors = ErrorTexts(hostZone);
-    warnings = WarningTexts(hostZone);
+    errors = LayupTexts(hostZone, false);
+    warnings = LayupTexts(hostZone, true);
     const int count =
         NotedHostValueCount(hostZone.GetNumElements(), "the elements of a zone", kMostHostLabels);
     if (count == 0) {
