@@ -8,7 +8,9 @@
 // "DOF3" = the block's table ("disp_constraint_1" over "time") scaled by the DOF's value and "Local
 // Axis" = the DOF's direction.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -117,19 +119,42 @@ struct BoundaryBlock {
     }
 };
 
-BoundaryBlock ReadBoundaryBlock(abrHistory& history, int n) {
-    BoundaryBlock block;
+// Reads block n into block, whose arrays are kept from block to block (a block on a set of a
+// million nodes fills 56 MB; fresh arrays for each of ten steps cost more than the reading).
+void ReadBoundaryBlock(abrHistory& history, int n, BoundaryBlock& block) {
     block.position = history.BoundaryPosition(n);
     const int count = history.BoundaryTargetCount(n);
-    if (count <= 0) {
-        return block;
-    }
-    const auto size = static_cast<std::size_t>(count);
+    const auto size = static_cast<std::size_t>(count > 0 ? count : 0);
     block.nodes.assign(size, 0);
     block.values.assign(kNumDofs * size, kUnsetValue);
-    history.GetBoundaryNodes(n, count, block.nodes.data());
-    history.GetBoundaryValues(n, block.values.data());
+    if (size > 0) {
+        history.GetBoundaryNodes(n, count, block.nodes.data());
+        history.GetBoundaryValues(n, block.values.data());
+    }
+}
+
+BoundaryBlock ReadBoundaryBlock(abrHistory& history, int n) {
+    BoundaryBlock block;
+    ReadBoundaryBlock(history, n, block);
     return block;
+}
+
+// Keeps the targets on nodes the model holds, in order.
+void KeepTargetsOfModel(NodeManager& nodes, BoundaryBlock& block) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < block.nodes.size(); ++i) {
+        if (!ModelHasNode(nodes, block.nodes[i])) {
+            continue;
+        }
+        if (kept != i) {
+            block.nodes[kept] = block.nodes[i];
+            std::copy_n(block.values.begin() + static_cast<std::ptrdiff_t>(kNumDofs * i), kNumDofs,
+                        block.values.begin() + static_cast<std::ptrdiff_t>(kNumDofs * kept));
+        }
+        ++kept;
+    }
+    block.nodes.resize(kept);
+    block.values.resize(kNumDofs * kept);
 }
 
 }  // namespace
@@ -163,6 +188,7 @@ int AbaqusImporter::UploadBoundaries() {
     }
     NodeManager& nodes = model->GetNodeManager();
     const int count = history.BoundaryCount();
+    BoundaryBlock block;
     for (int n = 1; n <= count; ++n) {
         if (history.BoundaryNamesTemperature(n)) {
             // Its temperatures would land on DOF 1 of a displacement: left out, and said.
@@ -179,24 +205,13 @@ int AbaqusImporter::UploadBoundaries() {
             UploadEnforcedDisplacement(n);
             continue;
         }
-        const BoundaryBlock block = ReadBoundaryBlock(history, n);
-        for (std::size_t i = 0; i < block.nodes.size(); ++i) {
-            if (!ModelHasNode(nodes, block.nodes[i])) {
-                continue;
-            }
-            for (int dof = 0; dof < kNumDofs; ++dof) {
-                const double value = block.Value(i, dof);
-                if (value == kUnsetValue) {
-                    continue;
-                }
-                try {
-                    creator.AddDof(kBoundaryCard, block.position, std::to_string(dof + 1),
-                                   block.nodes[i], value);
-                } catch (const Exception&) {
-                    // A second value for the node's DOF in one block: the first one stays.
-                }
-            }
-        }
+        // The block's rows go over whole: a line on a set of a million nodes is one row a node,
+        // never one record a node and DOF. A second value for a node's DOF in the block: the
+        // first one stays.
+        ReadBoundaryBlock(history, n, block);
+        KeepTargetsOfModel(nodes, block);
+        creator.AddRows(kBoundaryCard, block.position, block.nodes.data(), block.values.data(),
+                        block.nodes.size());
     }
     creator.CreateLbcs();
     return 0;

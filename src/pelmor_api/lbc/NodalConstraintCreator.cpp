@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -76,6 +77,10 @@ DofUse Classify(double value) {
     return eENFORCED;
 }
 
+std::string BothWays(int setNumber) {
+    return "Set " + std::to_string(setNumber) + " is recorded both by rows and DOF by DOF";
+}
+
 const char* UseWord(DofUse use) {
     switch (use) {
         case eFREE:
@@ -132,6 +137,9 @@ void NodalConstraintCreator::AddRecipe(const std::string& recipeName,
 
 void NodalConstraintCreator::AddDof(const std::string& card, int setNumber, const std::string& dofs,
                                     int nodeId, double value) {
+    if (rowSets.count(setNumber) != 0) {
+        throw Exception(BothWays(setNumber).c_str());
+    }
     const std::string* interned = &*cards.insert(card).first;
     for (std::size_t p = 0; p < dofs.size(); ++p) {
         const char c = dofs[p];
@@ -217,55 +225,189 @@ void NodalConstraintCreator::Emit(int setNumber, const Filed& filed) {
     }
 }
 
-void NodalConstraintCreator::CreateLbcs() {
-    // Nodes whose DOFs read alike (the same cards, uses and values, bit for bit) are filed alike:
-    // their DOFs are filed once, for all of them (a line on a set gives thousands such nodes).
-    using DofKey = std::tuple<const std::string*, std::uint64_t, int>;
-    struct Alike {
+// One group of nodes whose DOFs read alike, and those DOFs.
+struct NodalConstraintCreator::Alike {
+    NodeDof dofs[kNumDofs];
+    std::vector<int> nodes;
+};
+
+int NodalConstraintCreator::RowSet::RowOf(const RowKey& key) {
+    const auto found = rowOf.emplace(key, static_cast<int>(rows.size()));
+    if (found.second) {
+        rows.push_back(key);
+    }
+    return found.first->second;
+}
+
+void NodalConstraintCreator::AddRows(const std::string& card, int setNumber, const int* nodes,
+                                     const double* values, std::size_t count) {
+    const auto dofs = recorded.lower_bound(DofKey(setNumber, std::numeric_limits<int>::min(), 0));
+    if (dofs != recorded.end() && std::get<0>(dofs->first) == setNumber) {
+        throw Exception(BothWays(setNumber).c_str());
+    }
+    if (count == 0) {
+        return;
+    }
+    const std::string* interned = &*cards.insert(card).first;
+    RowSet& set = rowSets[setNumber];
+    set.targets.reserve(set.targets.size() + count);
+    // The rows of a line on a set are alike: a row that reads as the one before, bit for bit,
+    // takes its row number without a look-up.
+    const double* before = nullptr;
+    int beforeRow = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double* row = values + kNumDofs * i;
+        if (before != nullptr && std::memcmp(row, before, kNumDofs * sizeof *row) == 0) {
+            set.targets.emplace_back(nodes[i], beforeRow);
+            continue;
+        }
+        RowKey key{};
+        bool names = false;
+        for (std::size_t d = 0; d < kNumDofs; ++d) {
+            if (row[d] == kUnsetValue) {
+                continue;
+            }
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &row[d], sizeof bits);
+            key[d] = {interned, bits};
+            names = true;
+        }
+        if (!names) {
+            continue;  // a row naming no DOF: before stays the last row taken
+        }
+        before = row;
+        beforeRow = set.RowOf(key);
+        set.targets.emplace_back(nodes[i], beforeRow);
+    }
+}
+
+std::int64_t NodalConstraintCreator::NumRecordedDofs() const {
+    std::int64_t count = static_cast<std::int64_t>(recorded.size());
+    for (const auto& set : rowSets) {
+        for (const auto& target : set.second.targets) {
+            const RowKey& row = set.second.rows[static_cast<std::size_t>(target.second)];
+            for (const auto& dof : row) {
+                count += dof.first != nullptr ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+std::vector<NodalConstraintCreator::Alike> NodalConstraintCreator::AlikeOfDofs(
+    Recorded::const_iterator& it) const {
+    using Key = std::tuple<const std::string*, std::uint64_t, int>;
+    const int set = std::get<0>(it->first);
+    std::vector<Alike> groups;
+    std::map<std::array<Key, kNumDofs>, std::size_t> groupOf;
+    while (it != recorded.end() && std::get<0>(it->first) == set) {
+        const int node = std::get<1>(it->first);
         NodeDof dofs[kNumDofs];
-        std::vector<int> nodes;
-    };
-    auto it = recorded.begin();
-    while (it != recorded.end()) {
-        const int set = std::get<0>(it->first);
-        std::vector<Alike> groups;
-        std::map<std::array<DofKey, kNumDofs>, std::size_t> groupOf;
-        while (it != recorded.end() && std::get<0>(it->first) == set) {
-            const int node = std::get<1>(it->first);
-            NodeDof dofs[kNumDofs];
-            for (; it != recorded.end() && std::get<0>(it->first) == set &&
-                   std::get<1>(it->first) == node;
-                 ++it) {
-                NodeDof& dof = dofs[std::get<2>(it->first) - 1];
-                dof.card = it->second.card;
-                dof.value = it->second.value;
-                dof.use = Classify(dof.value);
-            }
-            std::array<DofKey, kNumDofs> key;
-            for (int d = 0; d < kNumDofs; ++d) {
-                std::uint64_t bits = 0;
-                std::memcpy(&bits, &dofs[d].value, sizeof bits);
-                key[static_cast<std::size_t>(d)] = DofKey{dofs[d].card, bits, dofs[d].use};
-            }
-            const auto found = groupOf.emplace(key, groups.size());
-            if (found.second) {
-                groups.emplace_back();
-                std::copy(dofs, dofs + kNumDofs, groups.back().dofs);
-            }
-            groups[found.first->second].nodes.push_back(node);
+        for (; it != recorded.end() && std::get<0>(it->first) == set &&
+               std::get<1>(it->first) == node;
+             ++it) {
+            NodeDof& dof = dofs[std::get<2>(it->first) - 1];
+            dof.card = it->second.card;
+            dof.value = it->second.value;
+            dof.use = Classify(dof.value);
         }
-        Filed filed;
-        for (Alike& group : groups) {
-            Filed one;
-            FileNode(group.nodes.front(), group.dofs, one);
-            for (const auto& entry : one) {
-                std::vector<int>& nodes = filed[entry.first];
-                nodes.insert(nodes.end(), group.nodes.begin(), group.nodes.end());
-            }
+        std::array<Key, kNumDofs> key;
+        for (int d = 0; d < kNumDofs; ++d) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &dofs[d].value, sizeof bits);
+            key[static_cast<std::size_t>(d)] = Key{dofs[d].card, bits, dofs[d].use};
         }
-        Emit(set, filed);
+        const auto found = groupOf.emplace(key, groups.size());
+        if (found.second) {
+            groups.emplace_back();
+            std::copy(dofs, dofs + kNumDofs, groups.back().dofs);
+        }
+        groups[found.first->second].nodes.push_back(node);
+    }
+    return groups;
+}
+
+std::vector<NodalConstraintCreator::Alike> NodalConstraintCreator::AlikeOfRows(RowSet& set) {
+    // A node's rows, in the order recorded, next to each other; each node's union of DOFs is a
+    // row of its own (the first value of a DOF stays).
+    std::stable_sort(set.targets.begin(), set.targets.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::vector<int>> nodesOfRow(set.rows.size());
+    for (std::size_t i = 0; i < set.targets.size();) {
+        const int node = set.targets[i].first;
+        int row = set.targets[i].second;
+        std::size_t next = i + 1;
+        if (next < set.targets.size() && set.targets[next].first == node) {
+            RowKey joined = set.rows[static_cast<std::size_t>(row)];
+            for (; next < set.targets.size() && set.targets[next].first == node; ++next) {
+                const RowKey& more = set.rows[static_cast<std::size_t>(set.targets[next].second)];
+                for (std::size_t d = 0; d < joined.size(); ++d) {
+                    if (joined[d].first == nullptr) {
+                        joined[d] = more[d];
+                    }
+                }
+            }
+            row = set.RowOf(joined);
+            nodesOfRow.resize(set.rows.size());
+        }
+        nodesOfRow[static_cast<std::size_t>(row)].push_back(node);
+        i = next;
+    }
+    std::vector<Alike> groups;
+    for (std::size_t r = 0; r < nodesOfRow.size(); ++r) {
+        if (nodesOfRow[r].empty()) {
+            continue;
+        }
+        Alike group;
+        for (int d = 0; d < kNumDofs; ++d) {
+            const auto& dof = set.rows[r][static_cast<std::size_t>(d)];
+            if (dof.first == nullptr) {
+                continue;
+            }
+            NodeDof& into = group.dofs[d];
+            into.card = dof.first;
+            std::memcpy(&into.value, &dof.second, sizeof into.value);
+            into.use = Classify(into.value);
+        }
+        group.nodes = std::move(nodesOfRow[r]);
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+void NodalConstraintCreator::FileAndEmit(int setNumber, const std::vector<Alike>& groups) {
+    Filed filed;
+    for (const Alike& group : groups) {
+        NodeDof dofs[kNumDofs];
+        std::copy(group.dofs, group.dofs + kNumDofs, dofs);
+        Filed one;
+        FileNode(group.nodes.front(), dofs, one);
+        for (const auto& entry : one) {
+            std::vector<int>& nodes = filed[entry.first];
+            nodes.insert(nodes.end(), group.nodes.begin(), group.nodes.end());
+        }
+    }
+    Emit(setNumber, filed);
+}
+
+void NodalConstraintCreator::CreateLbcs() {
+    // Nodes whose DOFs read alike are filed alike: their DOFs are filed once, for all of them (a
+    // line on a set gives thousands such nodes). The sets go in order, whichever way each was
+    // recorded.
+    Recorded::const_iterator it = recorded.begin();
+    auto rows = rowSets.begin();
+    while (it != recorded.end() || rows != rowSets.end()) {
+        if (rows == rowSets.end() ||
+            (it != recorded.end() && std::get<0>(it->first) < rows->first)) {
+            const int set = std::get<0>(it->first);
+            FileAndEmit(set, AlikeOfDofs(it));
+        } else {
+            FileAndEmit(rows->first, AlikeOfRows(rows->second));
+            ++rows;
+        }
     }
     recorded.clear();
+    rowSets.clear();
     cards.clear();
 }
 

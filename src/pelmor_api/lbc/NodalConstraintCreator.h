@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +37,13 @@ class LbcManager;
 // node %d, DOF %d, set %d"; "unknown Constraint recipe, card=%s, DofUse=(...)" naming the six
 // requested uses. A failing CreateLbcs keeps the LBCs of the sets emitted before and every
 // recorded DOF.
+//
+// AddRows records a whole set at once, a row of six values per target (the DOFs a *BOUNDARY
+// line gives each node it names), kept as one node and row number per target with each distinct
+// row once: a line on a set of a million nodes costs 8 MB and no map entry per node and DOF. A
+// node named by several rows of a set takes the union of their DOFs, the first value of a DOF
+// staying. A set is recorded either by rows or DOF by DOF: the other form on it throws
+// "Set %d is recorded both by rows and DOF by DOF".
 class NodalConstraintCreator {
   public:
     explicit NodalConstraintCreator(LbcManager& owner);
@@ -48,6 +58,11 @@ class NodalConstraintCreator {
     // Records the value for every DOF digit ("1" to "6") of the text.
     void AddDof(const std::string& card, int setNumber, const std::string& dofs, int nodeId,
                 double value);
+    // Records count targets of set setNumber: nodes[i] with values[kNumDofs * i + d] for DOF
+    // d + 1, kUnsetValue where the row names no value for the DOF (a row naming none is passed
+    // over).
+    void AddRows(const std::string& card, int setNumber, const int* nodes, const double* values,
+                 std::size_t count);
     // The recipe for the card and the requested uses; out receives its defaults, adjusted as the
     // matching pass says.
     const ConstraintRecipe& FindRecipe(const std::string& card, const DofUses& requested,
@@ -55,7 +70,8 @@ class NodalConstraintCreator {
     // Makes the LBCs of all recorded DOFs, then forgets the DOFs; the recipes stay.
     void CreateLbcs();
 
-    int NumRecordedDofs() const { return static_cast<int>(recorded.size()); }
+    // The DOFs recorded and not yet made into LBCs, a row's DOFs counted once per target.
+    std::int64_t NumRecordedDofs() const;
 
   private:
     // Set number, node id, DOF (1 to 6): the order of the walk.
@@ -72,6 +88,26 @@ class NodalConstraintCreator {
     using Filed =
         std::map<std::pair<const ConstraintRecipe*, Attributes>, std::vector<int>, FiledLess>;
 
+    // The DOFs a row names: its card where it names the DOF (null elsewhere), and the bits of
+    // its value. Equal keys are rows that read alike, bit for bit.
+    using RowKey = std::array<std::pair<const std::string*, std::uint64_t>, kNumDofs>;
+    struct RowSet {
+        std::vector<RowKey> rows;
+        std::map<RowKey, int> rowOf;
+        // Node and row, in the order recorded.
+        std::vector<std::pair<int, int>> targets;
+        int RowOf(const RowKey& key);
+    };
+    // Nodes whose DOFs read alike (the same cards, uses and values, bit for bit).
+    struct Alike;
+
+    // The alike groups of a set recorded DOF by DOF, from it on; it is left past the set.
+    using Recorded = std::map<DofKey, RecordedDof>;
+    std::vector<Alike> AlikeOfDofs(Recorded::const_iterator& it) const;
+    // The alike groups of a set recorded by rows.
+    static std::vector<Alike> AlikeOfRows(RowSet& set);
+    // Files each group's nodes under its recipe and values, and adds the set's LBCs.
+    void FileAndEmit(int setNumber, const std::vector<Alike>& groups);
     // Groups one node's DOFs by card and files the node under each group's recipe and values.
     void FileNode(int nodeId, NodeDof* dofs, Filed& filed) const;
     // Adds one LBC per filed recipe and values to the owner.
@@ -80,7 +116,8 @@ class NodalConstraintCreator {
     std::map<std::string, ConstraintRecipe> recipes;
     // Each card once; recorded DOFs point at their card here.
     std::set<std::string> cards;
-    std::map<DofKey, RecordedDof> recorded;
+    Recorded recorded;
+    std::map<int, RowSet> rowSets;
     LbcManager& owner;
 };
 

@@ -184,6 +184,53 @@ TEST_F(NodalConstraintCreatorTest, NodesOfOneSetWithEqualRecipeAndValuesShareAnL
     EXPECT_EQ(manager->NumLbcs(), 5);
 }
 
+// A block handed over as rows (one row of six values a target, kFree where the row names no
+// DOF) makes the LBCs its DOFs recorded one by one make: a node of several rows takes the union
+// of their DOFs, the first value of a DOF staying (node 12's DOF 1), and a row naming no DOF is
+// passed over (node 15). Set 1 goes as rows, set 2 DOF by DOF; a set takes one form only.
+TEST_F(NodalConstraintCreatorTest, RowsOfASetMakeWhatTheirDofsMake) {
+    const double x = kFree;
+    const std::vector<int> nodes = {14, 10, 12, 11, 12, 13, 15};
+    const std::vector<double> rows = {
+        0.5, x, x, x, x, x,  // 14
+        0,   0, 0, 0, 0, 0,  // 10
+        0,   0, x, x, x, x,  // 12
+        0,   0, 0, x, x, x,  // 11
+        0.5, x, 0, x, x, x,  // 12 again: DOF 1 stays 0
+        0.5, x, x, x, x, x,  // 13
+        x,   x, x, x, x, x,  // 15
+    };
+    creator->AddRows("*BOUNDARY", 1, nodes.data(), rows.data(), nodes.size());
+    EXPECT_EQ(creator->NumRecordedDofs(), 15);
+    creator->AddDof("*BOUNDARY", 2, "1", 14, 0.5);
+    creator->AddDof("*BOUNDARY", 2, "123456", 10, 0.0);
+    creator->AddDof("*BOUNDARY", 2, "123", 12, 0.0);
+    creator->AddDof("*BOUNDARY", 2, "123", 11, 0.0);
+    creator->AddDof("*BOUNDARY", 2, "1", 13, 0.5);
+    EXPECT_EQ(CatchException([&] { creator->AddDof("*BOUNDARY", 1, "1", 16, 0.0); }).title,
+              "Set 1 is recorded both by rows and DOF by DOF");
+    EXPECT_EQ(CatchException([&] {
+                  creator->AddRows("*BOUNDARY", 2, nodes.data(), rows.data(), nodes.size());
+              }).title,
+              "Set 2 is recorded both by rows and DOF by DOF");
+    creator->CreateLbcs();
+    EXPECT_EQ(Records(), (std::vector<std::string>{
+                             "fixedConstraint 1 {10}",
+                             "fixedTranslation 1 {11,12}",
+                             "userDisplacement 1 {13,14}",
+                             "fixedConstraint 2 {10}",
+                             "fixedTranslation 2 {11,12}",
+                             "userDisplacement 2 {13,14}",
+                         }));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(manager->GetRecord(i).attributes.Less(manager->GetRecord(i + 3).attributes),
+                  false);
+        EXPECT_EQ(manager->GetRecord(i + 3).attributes.Less(manager->GetRecord(i).attributes),
+                  false);
+    }
+    EXPECT_EQ(creator->NumRecordedDofs(), 0);
+}
+
 TEST_F(NodalConstraintCreatorTest, ANodesDofsOfTwoCardsMeetTwoRecipes) {
     Recipe("Temperature", "temperatureConstraint",
            {eUNUSED, eUNUSED, eUNUSED, eUNUSED, eUNUSED, eENFORCED}, "*BOUNDARY, TYPE=TEMP");

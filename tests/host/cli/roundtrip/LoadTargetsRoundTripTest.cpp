@@ -124,7 +124,10 @@ const char* const kTipTemperature = "*NODE PRINT, NSET=TIP\nNT\n";
 //   the bar (2 / 400) and the film (1 / 50) in series, 80 / 0.025 = 3200, so the tip is at
 //   100 - 3200 * 0.005 = 84;
 // - a deck without steps holding the end x = 0 on rollers and pulling the tip 0.01: a uniform
-//   strain of 0.005, a stress of 1000 over the unit section: the supports take -1000.
+//   strain of 0.005, a stress of 1000 over the unit section: the supports take -1000;
+// - the same supports as model data, a line on a set and lines on its nodes in one block, and
+//   the tip pulled 0.01 in a first step and 0.02 in a second (OP=MOD): in the second step the
+//   supports take -2000.
 const TargetCase kTargetCases[] = {
     {"GravityOnTheFreeHalf",
      LoadTargetBar() + HeldStaticStep("*DLOAD\nE2, GRAV, 9810., 0., 0., -1.\n"),
@@ -162,6 +165,14 @@ const TargetCase kTargetCases[] = {
      false,
      kReactions,
      {-1000.0, 0.0, 0.0},
+     "type 'UserDefinedDisplacementConstraint'"},
+    {"SetWideBoundariesOverTwoSteps",
+     LoadTargetBar() + "*BOUNDARY\nFIX, 1, 1\n1, 2, 3\n4, 3, 3\n" +
+         "*STEP\n*STATIC\n*BOUNDARY\nTIP, 1, 1, 0.01\n*END STEP\n"
+         "*STEP\n*STATIC\n*BOUNDARY, OP=MOD\nTIP, 1, 1, 0.02\n*END STEP\n",
+     true,
+     kReactions,
+     {-2000.0, 0.0, 0.0},
      "type 'UserDefinedDisplacementConstraint'"},
 };
 
