@@ -1,8 +1,10 @@
 #include "reader/actions/GenerationDemand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
+#include "reader/actions/DataLineText.h"
 #include "reader/fields/FieldNumbers.h"
 
 namespace PelmorOrvia {
@@ -35,6 +37,54 @@ bool WholeNumbers(const DataFields& fields, std::size_t count) {
         }
     }
     return true;
+}
+
+// The value of the keyword line's parameter name ("" when absent or without a value); the line
+// is folded (upper case, no blanks).
+std::string Parameter(const std::string& text, std::string_view name) {
+    std::size_t start = text.find(',');
+    while (start != std::string::npos) {
+        ++start;
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string_view item(text.data() + start, end - start);
+        if (item.size() > name.size() && item.compare(0, name.size(), name) == 0 &&
+            item[name.size()] == '=') {
+            return std::string(item.substr(name.size() + 1));
+        }
+        start = end < text.size() ? end : std::string::npos;
+    }
+    return std::string();
+}
+
+// Whether the keyword line gives the parameter, with a value or without.
+bool HasParameter(const std::string& text, std::string_view name) {
+    std::size_t start = text.find(',');
+    while (start != std::string::npos) {
+        ++start;
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string_view item(text.data() + start, end - start);
+        if (item.compare(0, name.size(), name) == 0 &&
+            (item.size() == name.size() || item[name.size()] == '=')) {
+            return true;
+        }
+        start = end < text.size() ? end : std::string::npos;
+    }
+    return false;
+}
+
+// The parameter's whole-number value; fallback when absent or unread.
+int IntParameter(const std::string& text, std::string_view name, int fallback) {
+    int value = fallback;
+    const std::string given = Parameter(text, name);
+    return !given.empty() && ReadInt(given, value) ? value : fallback;
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return upper;
 }
 
 }  // namespace
@@ -75,33 +125,154 @@ void GenerationDemand::Read(std::string_view line) {
     if (block_ == Block::kNone || folded.empty()) {
         return;
     }
+    switch (block_) {
+        case Block::kNodes:
+            Holds(1);
+            return;
+        case Block::kNfill:
+            ReadNfill(line);
+            return;
+        case Block::kMembers:
+            ReadMembers(line);
+            return;
+        default:
+            break;
+    }
     const bool setIds = block_ == Block::kGenerateSet;
     const std::int64_t count = Count(line);
     if (count > (setIds ? setIdsPerLine_ : recordsPerLine_)) {
         return;  // the action refuses the line alone
     }
     Add(count, setIds);
+    // The block's set gains the ids made (an *NGEN line also its two ends).
+    if (count > 0) {
+        Holds(block_ == Block::kNgen ? count + 2 : count);
+    }
 }
 
 void GenerationDemand::ReadKeyword(const std::string& text) {
+    EndBlock();
     const std::size_t comma = text.find(',');
     const std::string keyword = text.substr(0, comma);
     block_ = Block::kNone;
-    if (keyword == "*NGEN") {
-        block_ = Block::kNgen;
+    if (keyword == "*NODE" || keyword == "*NGEN" || keyword == "*NFILL") {
+        set_ = Parameter(text, "NSET");
+        block_ = keyword == "*NODE"   ? Block::kNodes
+                 : keyword == "*NGEN" ? Block::kNgen
+                                      : Block::kNfill;
+        singular_ = HasParameter(text, "SINGULAR") && !HasParameter(text, "BIAS");
     } else if (keyword == "*ELGEN") {
         block_ = Block::kElgen;
-    } else if ((keyword == "*NSET" || keyword == "*ELSET") && comma != std::string::npos) {
-        // GENERATE as a parameter of its own, not the value of another.
-        std::size_t start = comma + 1;
-        while (start <= text.size()) {
-            const std::size_t end = std::min(text.find(',', start), text.size());
-            if (text.compare(start, end - start, "GENERATE") == 0) {
-                block_ = Block::kGenerateSet;
+        set_ = Parameter(text, "ELSET");
+        elementSet_ = true;
+    } else if (keyword == "*NSET" || keyword == "*ELSET") {
+        elementSet_ = keyword == "*ELSET";
+        set_ = Parameter(text, elementSet_ ? "ELSET" : "NSET");
+        // GENERATE as a parameter of its own, not the value of another; a node set of the
+        // nodes of an element set takes no data lines.
+        block_ = HasParameter(text, "GENERATE")                ? Block::kGenerateSet
+                 : !elementSet_ && HasParameter(text, "ELSET") ? Block::kNone
+                                                               : Block::kMembers;
+    } else if (keyword == "*NCOPY") {
+        // One of POLE, REFLECT and SHIFT alone, as the action reads them.
+        const bool pole = HasParameter(text, "POLE");
+        const bool reflect = HasParameter(text, "REFLECT");
+        const bool shift = HasParameter(text, "SHIFT");
+        const char type = Parameter(text, "REFLECT").c_str()[0];
+        const bool reflects = reflect && (type == 'P' || type == 'L' || type == 'M');
+        if (pole + reflect + shift == 1 && (!reflect || reflects) &&
+            !Parameter(text, "CHANGENUMBER").empty()) {
+            const int multiple = shift ? IntParameter(text, "MULTIPLE", 1) : 1;
+            const std::int64_t count =
+                SizeOf(Parameter(text, "OLDSET"), false) * std::max(multiple, 0);
+            if (count <= recordsPerLine_) {
+                Add(count, false);
             }
-            start = end + 1;
+        }
+    } else if (keyword == "*ELCOPY") {
+        if (IntParameter(text, "ELEMENTSHIFT", 0) > 0 && IntParameter(text, "SHIFTNODES", 0) > 0) {
+            const std::int64_t count = SizeOf(Parameter(text, "OLDSET"), true);
+            if (count <= recordsPerLine_) {
+                Add(count, false);
+            }
         }
     }
+}
+
+void GenerationDemand::EndBlock() {
+    if (!set_.empty() && held_ > 0) {
+        std::int64_t& size = (elementSet_ ? elementSets_ : nodeSets_)[set_];
+        size = std::max(size, held_);
+    }
+    set_.clear();
+    elementSet_ = false;
+    held_ = 0;
+}
+
+std::int64_t GenerationDemand::SizeOf(const std::string& name, bool elements) const {
+    const auto& sets = elements ? elementSets_ : nodeSets_;
+    const auto found = sets.find(name);
+    return found != sets.end() ? found->second : 0;
+}
+
+void GenerationDemand::ReadNfill(std::string_view line) {
+    const std::string text(line);
+    if (HasComma(line)) {
+        SplitCommaFields(text.c_str(), ',', 4, fields_);
+    } else {
+        SplitFixedFields(text.c_str(), "IIII", fields_);
+    }
+    int intervals = 1;
+    int increment = 1;
+    ReadInt(fields_.Peek(2), intervals);
+    if (!fields_.Peek(3).empty()) {
+        ReadInt(fields_.Peek(3), increment);
+    }
+    if (increment == 0 || intervals < 2 || (singular_ && intervals % 2 != 0)) {
+        return;
+    }
+    const std::int64_t pairs =
+        std::min(SizeOf(Upper(fields_.Peek(0)), false), SizeOf(Upper(fields_.Peek(1)), false));
+    const std::int64_t count = pairs * (intervals - 1);
+    if (count <= recordsPerLine_) {
+        Add(count, false);
+    }
+}
+
+void GenerationDemand::ReadMembers(std::string_view line) {
+    const std::string text(line);
+    const int count = !HasComma(line) && !HasLetter(line)
+                          ? SplitFixedFields(text.c_str(), "IIIIIIIIIIIIIIII", fields_)
+                          : SplitCommaFields(text.c_str(), ',', 16, fields_);
+    std::int64_t ids[16];
+    std::size_t given = 0;
+    for (int i = 0; i < count; ++i) {
+        std::string_view field = fields_.Peek(static_cast<std::size_t>(i));
+        if (!field.empty() && field.back() == '\r') {
+            field.remove_suffix(1);
+        }
+        int id = 0;
+        if (ReadInt(field, id)) {
+            if (id > 0) {
+                ids[given++] = id;
+            }
+            continue;
+        }
+        if (field.empty() || IsIntegerText(field)) {
+            continue;
+        }
+        const std::int64_t named = SizeOf(Upper(field), elementSet_);
+        if (named > setIdsPerLine_) {
+            return;  // the action refuses the line alone, reading no further member
+        }
+        Add(named, true);
+        if (Crossed()) {
+            return;
+        }
+        Holds(named);
+    }
+    std::sort(ids, ids + given);
+    Holds(std::unique(ids, ids + given) - ids);
 }
 
 std::int64_t GenerationDemand::Count(std::string_view line) {

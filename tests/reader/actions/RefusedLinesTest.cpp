@@ -376,10 +376,10 @@ TEST(RefusedLines, GenerationBeyondItsBoundMakesNothing) {
 
 // Every line within its own bound, the deck as a whole still is bounded: each generating keyword
 // adds to the deck's total of nodes and elements, or of set ids, and the line that would carry
-// the total past its bound is refused and named, making nothing. What a line asks for that its
-// text alone tells (*NGEN, *ELGEN, GENERATE ranges) is added up before the deck is read: such a
-// deck is refused at its crossing line with nothing made at all (0 nodes and elements). Lines
-// whose count needs the model (*NFILL, *NCOPY, *ELCOPY, sets naming sets) are counted as they
+// the total past its bound is refused and named, making nothing. What a line asks for is added up
+// from the text before the deck is read, the sets it names by what the text says they hold at
+// least: such a deck is refused at its crossing line with nothing made at all (0 nodes and
+// elements). The nodes of an element set (*NSET, ELSET=) need the model and are counted as they
 // are read. The bounds are lowered here (30 nodes and elements, 50 set ids) so that small decks
 // reach them.
 TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
@@ -412,23 +412,23 @@ TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
     };
     const Case cases[] = {
         {"*NGEN", ngenEnds + "*NGEN\n1, 21\n101, 121\n", 8, recordsTo(38), 0, 0},
-        {"*NFILL", fillSets + "*NFILL\nA, B, 20\nA, B, 20\n", 7, recordsTo(38), 21, 0},
-        {"*NCOPY", fillSets + ncopyBy(100) + ncopyBy(10000), 8, recordsTo(40), 22, 0},
+        {"*NFILL", fillSets + "*NFILL\nA, B, 20\nA, B, 20\n", 7, recordsTo(38), 0, 0},
+        {"*NCOPY", fillSets + ncopyBy(100) + ncopyBy(10000), 8, recordsTo(40), 0, 0},
         {"*ELGEN",
          kTruss + "*ELGEN\n1, 20, 0, 1\n*ELEMENT, TYPE=T3D2\n100, 1, 2\n*ELGEN\n100, 20\n", 11,
          recordsTo(40), 0, 0},
         {"*ELCOPY", kTruss + "*ELGEN, ELSET=A\n1, 12, 0, 1\n" + elcopyBy(1000) + elcopyBy(2000), 9,
-         recordsTo(36), 2, 25},
+         recordsTo(36), 0, 0},
         {"*NSET, GENERATE", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n1, 30\n", 8, setIdsTo(60), 0,
          0},
         {"*ELSET, GENERATE",
          kTruss + "*ELSET, ELSET=S, GENERATE\n1, 30\n*ELSET, ELSET=T, GENERATE\n1, 30\n", 9,
          setIdsTo(60), 0, 0},
         {"*NSET naming a set", kTruss + "*NSET, NSET=S, GENERATE\n1, 30\n*NSET, NSET=T\n5, S\n", 9,
-         setIdsTo(60), 2, 1},
+         setIdsTo(60), 0, 0},
         {"*ELSET naming a set",
-         kTruss + "*ELSET, ELSET=S, GENERATE\n1, 30\n*ELSET, ELSET=T\n5, S\n", 9, setIdsTo(60), 2,
-         1},
+         kTruss + "*ELSET, ELSET=S, GENERATE\n1, 30\n*ELSET, ELSET=T\n5, S\n", 9, setIdsTo(60), 0,
+         0},
         {"*NSET, ELSET=",
          kTruss + "*NSET, NSET=P, GENERATE\n1, 49\n*ELSET, ELSET=E\n1\n*NSET, NSET=Q, ELSET=E\n",
          10, setIdsTo(51), 2, 1},
@@ -453,6 +453,20 @@ TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
     EXPECT_EQ(d.Parse(within), kDeckAccepted) << d.out;
     EXPECT_EQ(d.state.counters.nodes, 23);
     EXPECT_EQ(d.Parse(within), kDeckAccepted) << d.out;
+
+    // A set is counted by what it holds, not by how often its ids are given: A and B hold one
+    // node each though each node is defined twice (19 nodes filled, not 38), S holds 10 ids
+    // though its range is given twice, and naming S twice and T once brings the set ids to 50.
+    const std::string named =
+        "*NODE, NSET=A\n1, 0., 0., 0.\n1, 0., 0., 0.\n*NODE, NSET=B\n21, 1., 0., 0.\n"
+        "21, 1., 0., 0.\n*NFILL\nA, B, 20\n*NSET, NSET=S, GENERATE\n1, 10\n1, 10\n"
+        "*NSET, NSET=T\nS, S\n*NSET, NSET=U\nT\n";
+    ParsedDeck sets;
+    sets.actions.SetDeckGenerationBounds(30, 50);
+    EXPECT_EQ(sets.Parse(named), kDeckAccepted) << sets.out;
+    EXPECT_EQ(sets.state.counters.nodes, 23);  // four node lines and 19 filled
+    ASSERT_NE(sets.nodes.NodeSetByName("U"), nullptr);
+    EXPECT_EQ(sets.nodes.NodeSetByName("U")->Ids().size(), 10u);
 }
 
 // What the load, boundary, equation and surface lines stand for is bounded over the whole deck
