@@ -15,6 +15,7 @@
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
 #include "export/lbc/SubsetExport.h"
+#include "export/lbc/wabLoads.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/errors/Exception.h"
@@ -257,11 +258,26 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     return 1;
 }
 
-// What each constraint of the step before holds, and whether the current step holds all of it.
+// What each constraint of the step before holds, and whether the current step holds all of it;
+// what the last general step held (the base state a perturbation step goes on from), and whether
+// the current step is a perturbation step that holds all of that.
 struct ConstraintRecordsBook {
     std::vector<std::string> previous;
     bool keepsPrevious = false;
+    std::unordered_set<std::string> base;
+    bool hasBase = false;
+    bool carriesBase = false;
 };
+
+// Whether the step holds every constraint of the base state (none of them empty).
+bool HoldsBase(const ConstraintRecordsBook& records, const std::unordered_set<std::string>& held) {
+    for (const std::string& content : records.base) {
+        if (content.empty() || held.count(content) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // What a constraint holds: its type and, per location, its place and values. With OP=NEW left
 // out, a later step that holds the same keeps every constrained DOF of the step before (the
@@ -339,8 +355,19 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
             records.keepsPrevious =
                 records.keepsPrevious && !content.empty() && held.count(content) != 0;
         }
+        if (stepNumber == 1) {
+            records.base.clear();
+            records.hasBase = false;
+        }
+        const bool perturbation = isPerturbationStepType(step.GetType());
+        records.carriesBase = perturbation && records.hasBase && HoldsBase(records, held);
+        if (!perturbation) {
+            records.base = held;
+            records.hasBase = true;
+        }
         records.previous = std::move(current);
     }
+    const ConstraintRecordsBook& records = deck.book<ConstraintRecordsBook>();
     int count = 0;
     for (int index = 0; index < lbcs.NumLbcs(); ++index) {
         const AttAccessProxy<LbcManager> constraint(&lbcs, index);
@@ -361,6 +388,16 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         const std::string typeName = constraint.GetNeutralName();
         const std::string setName =
             constraintSetName(deck, constraint.GetName(), constraint.GetId(), stepNumber);
+        if (history && records.carriesBase &&
+            records.base.count(ConstraintContent(constraint)) != 0) {
+            // The base state's own constraint: the solver keeps it in the perturbation step.
+            // Given again there, its value would be a perturbation (ccx writes it into every
+            // mode of a frequency step).
+            writeLbcComment(deck, constraint);
+            deck.writeText("**% held by the base state, which goes on in this step\n");
+            ++count;
+            continue;
+        }
         if (history) {
             writeLbcComment(deck, constraint);
             count +=
@@ -376,7 +413,13 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         deck.writeText("**%\n**% Number of Constraints = ")
             .writeInt(count)
             .writeText(" in current step\n**%\n");
-        if (stepNumber > 1) {
+        if (records.carriesBase) {
+            // The base state's keywords go on: the next step ends what it does not write again.
+            ConstraintKeywords& written = constraintKeywords(deck);
+            for (const ConstraintKeywordRow& row : kConstraintKeywordRows) {
+                written.*row.used = written.*row.used || before.*row.used;
+            }
+        } else if (stepNumber > 1) {
             EndKeywordsNotRewritten(deck, before, stepNumber);
         }
     }
@@ -388,7 +431,8 @@ ConstraintKeywords& constraintKeywords(wabDeck& deck) {
 }
 
 bool constraintsStartOver(const ConstraintStep& step) {
-    return step.stepNumber != 1 && !step.deck.book<ConstraintRecordsBook>().keepsPrevious;
+    const ConstraintRecordsBook& records = step.deck.book<ConstraintRecordsBook>();
+    return step.stepNumber != 1 && !records.keepsPrevious && !records.carriesBase;
 }
 
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card) {

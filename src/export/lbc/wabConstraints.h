@@ -43,6 +43,16 @@ class wabDeck;
 // number 1 forgets them in either pass. A later step that holds every constraint of the step
 // before it (the same type, locations and values) writes its blocks without ", OP=NEW"
 // (constraintsStartOver).
+//
+// Perturbation steps (a linear perturbation static, a buckling or a frequency step) go on from
+// the base state, the constraints of the last general step before them, which the solver keeps.
+// A perturbation step that holds every constraint of the base state writes only the others, its
+// own, without ", OP=NEW"; each base-state constraint gets its comment lines and
+//     **% held by the base state, which goes on in this step
+// and counts. Such a step ends no keyword, and the keywords remembered after it are those of the
+// steps before it together with its own. (A value given in a perturbation step is a
+// perturbation: ccx writes an enforced value of a frequency step into each mode.) A perturbation
+// step that lacks one of them, or one after no general step, writes all as any later step does.
 int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
                    wabDeck& deck, int mode, int stepNumber,
                    const ConstraintWriters& writers = ConstraintWriters::Standard());

@@ -132,14 +132,13 @@ void EndKindsNotRewritten(wabDeck& deck, const std::array<bool, kKeywordKinds>& 
     }
 }
 
-// Whether steps of the host type are perturbation steps, whose loads are their own.
-bool IsPerturbationStepType(const std::string& type) {
+}  // namespace
+
+bool isPerturbationStepType(const std::string& type) {
     return type == StepTypes::kLinearPerturbationStaticAnalysisStep ||
            type == StepTypes::kEigenvalueBucklingStep ||
            type == StepTypes::kNaturalFrequencyExtractionStep;
 }
-
-}  // namespace
 
 int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step, wabDeck& deck,
              int mode, int stepNumber, bool reversedWinding, const LoadWriters& writers) {
@@ -180,7 +179,7 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
     deck.writeText("**%\n**% Number of Loads = ")
         .writeInt(count)
         .writeText(" in current step\n**%\n");
-    const bool perturbation = IsPerturbationStepType(step.GetType());
+    const bool perturbation = isPerturbationStepType(step.GetType());
     if (stepNumber > 1) {
         if (!perturbation) {
             EndKindsNotRewritten(deck, before, stepNumber);

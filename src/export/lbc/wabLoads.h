@@ -57,6 +57,10 @@ int wabLoads(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
 void writeLoadKeywordLine(const LoadStep& step, const std::string& card,
                           const std::string& amplitudeName, const char* opNew = ", OP=NEW");
 
+// Whether steps of the host type are linear perturbation steps (a linear perturbation static, a
+// buckling or a frequency step), which go on from the base state the last general step left.
+bool isPerturbationStepType(const std::string& type);
+
 // Forgets the keyword kinds the steps wrote (the deck's book).
 void clearLoadKeywordFlags(wabDeck& deck);
 

@@ -447,6 +447,102 @@ TEST_F(CcxAcrossStepsDeckTest, EachStepsDofGroupSetHoldsItsOwnNodes) {
     EXPECT_NEAR(reactions[1][2], 0.0, 1e-6) << deck;
 }
 
+// The x displacement of each node of every "displacements" block of a ccx .dat file, in the
+// order printed (one block per step, or per mode of a frequency step).
+std::vector<std::map<int, double>> XDisplacementsPerBlock(const std::string& dat) {
+    std::vector<std::map<int, double>> blocks;
+    std::istringstream lines(dat);
+    std::string line;
+    bool inBlock = false;
+    while (std::getline(lines, line)) {
+        if (line.find("displacements") != std::string::npos) {
+            blocks.emplace_back();
+            inBlock = true;
+            continue;
+        }
+        int node = 0;
+        double ux = 0.0;
+        if (std::sscanf(line.c_str(), "%d %lf", &node, &ux) == 2) {
+            if (inBlock) {
+                blocks.back()[node] = ux;
+            }
+        } else if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) {
+            inBlock = false;
+        }
+    }
+    return blocks;
+}
+
+// The bar held at x = 0 and stretched by 0.01 at its far end in a general step; a frequency
+// step after it holds the same two constraints (the base state), and a third, general step only
+// the held end. The frequency step must not give the stretch again: ccx would read it as a
+// perturbation and write 0.01 into every mode at the far end, where each mode is held at 0. The
+// third step ends the stretch: with no load its far end comes back to 0.
+TEST_F(CcxAcrossStepsDeckTest, APerturbationStepLeavesTheBaseStatesValuesToTheSolver) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    const double free = -777777.0;
+    constexpr double kStretch = 0.01;
+    const auto held = [&] {
+        builder.StepConstraint("Held", "UserDefinedDisplacementConstraint", "*BOUNDARY", "Dofs")
+            .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+        for (int corner = 1; corner <= 4; ++corner) {
+            builder.Location(0, corner, 0, {0, 0, 0, free, free, free});
+        }
+    };
+    const auto stretched = [&] {
+        builder.StepConstraint("Stretch", "UserDefinedDisplacementConstraint", "*BOUNDARY", "Dofs")
+            .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+        for (int corner = 1; corner <= 4; ++corner) {
+            builder.Location(0, 4 * kCells + corner, 0, {kStretch, free, free, free, free, free});
+        }
+    };
+    builder.Step("Step 1", kGeneral);
+    held();
+    stretched();
+    builder.Step("Step 2", "Natural Frequency Extraction Step");
+    held();
+    stretched();
+    builder.Step("Step 3", kGeneral);
+    held();
+    LoadModel();
+    const char* procedures[] = {"*STEP\n*STATIC\n", "*STEP, PERTURBATION\n*FREQUENCY\n2\n",
+                                "*STEP\n*STATIC\n"};
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(
+                (SteelBar("base state", "*DENSITY\n7.8E-9\n") + "*NSET, NSET=FAR\n9, 10, 11, 12\n")
+                    .c_str());
+            ASSERT_EQ(PelmorOrvia::wabModelConstraints(0, model.get(), deck), 0);
+            for (int number = 1; number <= 3; ++number) {
+                deck.writeText(procedures[number - 1]);
+                deck.writeText(("** STEP " + std::to_string(number) + "\n").c_str());
+                PelmorOrvia::wabConstraints(0, model.get(), StepAt(number), deck,
+                                            PelmorOrvia::kHistoryPass, number);
+                deck.writeText("*NODE PRINT, NSET=FAR\nU\n*END STEP\n");
+            }
+        },
+        "base_state.inp");
+    const std::string deck = Deck("base_state.inp");
+    const std::size_t second = deck.find("** STEP 2\n");
+    const std::size_t third = deck.find("** STEP 3\n");
+    ASSERT_NE(third, std::string::npos) << deck;
+    EXPECT_EQ(deck.substr(second, third - second).find("*BOUNDARY"), std::string::npos) << deck;
+    EXPECT_NE(deck.substr(third).find("*BOUNDARY, OP=NEW"), std::string::npos) << deck;
+
+    const std::vector<std::map<int, double>> blocks = XDisplacementsPerBlock(Solve("base_state"));
+    // Step 1, the two modes of step 2, step 3.
+    ASSERT_EQ(blocks.size(), 4u) << deck;
+    for (int node = 9; node <= 12; ++node) {
+        EXPECT_NEAR(blocks[0].at(node), kStretch, 1e-12) << deck;
+        EXPECT_EQ(blocks[1].at(node), 0.0) << deck;
+        EXPECT_EQ(blocks[2].at(node), 0.0) << deck;
+        EXPECT_NEAR(blocks[3].at(node), 0.0, 1e-12) << deck;
+    }
+}
+
 // The deck name of a host amplitude name: stable per host name, unique without regard to case.
 TEST(AmplitudeDeckNameTest, NamesThatReadTheSameGetSuffixes) {
     constexpr char kNoSections[7] = {};
