@@ -24,8 +24,11 @@ constexpr double kTinyComponent = 1e-10;
 // Which location a walk visits next.
 enum class LineWalk { kNodeList, kNext };
 
+// The squares' sum where it neither underflows nor overflows (a force of 1e-250 has that length,
+// not 0; one of 1e300 is no infinity).
 double Length(const Vector3& v) {
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const double squares = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    return std::isnormal(squares) ? std::sqrt(squares) : std::hypot(v[0], v[1], v[2]);
 }
 
 bool IsZero(const Vector3& v) {
