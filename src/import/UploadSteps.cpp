@@ -517,6 +517,10 @@ void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
                                        importer.fields.initialTemperature != kUnsetValue
                                            ? importer.fields.initialTemperature
                                            : 0.0);
+    // The deck's numbers are the model, tiny ones too: the export writes them as read, not
+    // through the filter that writes values near zero as 0 (a coordinate of 1.7e-16 written as 0
+    // turns a pair of repeated modes; a load of 1e-16 on a soft part is the whole load).
+    solution.GetSolverParamAttributes().SetBool(SolverParamNames::kRealDataFilter, false);
     const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
     solution.SetDescription(structural ? "General Analysis" : "Uncoupled Heat Transfer Analysis");
     solution.SetName(structural ? "General Analysis" : "Heat Transfer");

@@ -22,12 +22,14 @@
 
 namespace {
 
-// Magnitudes of 13 significant digits above the writer's zero filter (1e-15), and whole numbers
-// near 1e15; each differs from the others, so a value that comes back as another one shows.
+// Magnitudes of 13 significant digits, some below the writer's zero filter (1e-15), which an
+// imported model does not use, and whole numbers near 1e15; each differs from the others, so a
+// value that comes back as another one shows.
 const char* const kExtremes[] = {
-    "1.234567890123E+300", "9.876543210987E-12", "4.567890123457E+14",  "999999999999999.",
-    "2.718281828459E+07",  "1.000000000001",     "7.777777777777E+150", "3.333333333333E-07",
-    "123456789012345.",    "6.543210987654E+22", "8.888888888889E-03",  "5.050505050505E+99",
+    "1.234567890123E+300", "9.876543210987E-12",  "4.567890123457E+14",  "999999999999999.",
+    "2.718281828459E+07",  "1.000000000001",      "7.777777777777E+150", "3.333333333333E-07",
+    "123456789012345.",    "6.543210987654E+22",  "8.888888888889E-03",  "5.050505050505E+99",
+    "4.242424242424E-17",  "1.357913579136E-250",
 };
 
 // A field that holds a real (a point or an exponent), not an id, a DOF or a name.
@@ -114,6 +116,45 @@ TEST_P(ExtremeRealsRoundTrip, EveryWrittenRealComesBackWithItsBits) {
         }
     }
     EXPECT_GT(held, 0) << trip.first.content;
+}
+
+// A soft brick (E = 1e-10) held at x = 0 and pulled at x = 1 by four forces of 2.5e-17: each value
+// lies below the host's zero filter, and the export of the imported model writes it as read. ccx
+// computes the same stretch from both decks, 1e-16 / 1e-10 = 1e-6 (a load written as 0 leaves
+// the brick where it was).
+TEST(ValuesBelowTheZeroFilter, ComeBackAsTheDeckGaveThem) {
+    RoundTrip::Scratch scratch;
+    const std::string deck =
+        "*NODE, NSET=NALL\n"
+        "1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*NSET, NSET=FAR\n2, 3, 6, 7\n"
+        "*MATERIAL, NAME=SOFT\n*ELASTIC\n1.E-10, 0.\n"
+        "*SOLID SECTION, ELSET=EALL, MATERIAL=SOFT\n"
+        "*BOUNDARY\n1, 1, 3\n4, 1, 1\n4, 3, 3\n5, 1, 2\n8, 1, 1\n"
+        "*STEP\n*STATIC\n*CLOAD\n2, 1, 2.5E-17\n3, 1, 2.5E-17\n6, 1, 2.5E-17\n7, 1, 2.5E-17\n"
+        "*NODE PRINT, NSET=FAR\nU\n*END STEP\n";
+    const std::filesystem::path original = scratch.Write("soft.inp", deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(original);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("2.5E-17"), std::string::npos) << exported;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> expected = RoundTrip::RunCcx(original, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_EQ(expected.size(), 1u);
+    for (const std::vector<double>& row : expected[0].rows) {
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_NEAR(row[1], 1e-6, 1e-12);
+    }
+    const std::vector<RoundTrip::DatBlock> actual =
+        RoundTrip::RunCcx(scratch.Write("soft_back.inp", exported), failure);
+    ASSERT_EQ(failure, "");
+    EXPECT_EQ(RoundTrip::ResultDifference(expected, actual), "") << exported;
 }
 
 // Every round-trip deck the data holds (the models and the suite decks the other round trips
