@@ -248,6 +248,10 @@ def squeeze(text):
     return re.sub(r"\s+", "", text).upper()
 
 
+# The end of a .dat table's title: "... for set NALL and time  0.1000000E+01".
+TABLE_TIME = re.compile(r"\band time\s+[-+]?\d+\.\d*E[-+]?\d+\s*$", re.I)
+
+
 def parse_dat(path, results):
     """The tables of a .dat. A table's title is the text lines before its rows (several lines
     for the eigenvalue tables); its field is the title without set name, time and numbers; rows
@@ -279,6 +283,10 @@ def parse_dat(path, results):
         row = is_number(fields[0]) or (len(fields) > 1 and len(numeric) == len(fields) - 1
                                        and fields[0].upper() == "TOTAL")
         if not row:
+            # A table printed without rows (a contact print with no contact yet) ends at its
+            # title: its title is not part of the next table's.
+            if title_lines and TABLE_TIME.search(title_lines[-1]):
+                title_lines = []
             title_lines.append(line)
             continue
         if title_lines:

@@ -205,6 +205,15 @@ MODE NO.   X-COMPONENT     Y-COMPONENT     Z-COMPONENT     X-ROTATION      Y-ROT
         self.assertEqual(rt.compare(deck, later).differ, 1)
 
 
+    def test_a_table_without_rows_keeps_its_title_to_itself(self):
+        table = (" displacements (vx,vy,vz) for set NALL and time  0.2000000E+01\n\n"
+                 "         1  1.000000E+00  0.000000E+00  0.000000E+00\n")
+        empty = (" contact stress (slave element+face,press,tang1,tang2) for all contact "
+                 "elements and time 0.1000000E+01\n\n\n")
+        deck = results_of(table, ".dat")
+        self.assertTrue(rt.compare(deck, results_of(empty + table, ".dat")).same())
+
+
 class RecordRemoval(unittest.TestCase):
     deck = ["*NODE, NSET=ALL\n", "1, 0, 0, 0\n", "2, 1, 0, 0\n",
             "*ELEMENT, TYPE=C3D20,\n", "ELSET=E\n", "1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,\n",

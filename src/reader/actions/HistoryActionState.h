@@ -73,7 +73,7 @@ struct HistoryActionState {
     // What the host keeps of the step's output requests, which hold one set per output group
     // and one frequency for the whole step: the step's dialog, the set each group slot holds
     // ("" the whole model) with the line of the request that gave it, and the frequency of
-    // each request that asked for output (the host keeps the first one given, else 1).
+    // each request that asked for output (-1 when not given).
     struct RequestFrequency {
         int line;
         int frequency;  // -1 when not given
@@ -81,6 +81,11 @@ struct HistoryActionState {
     StepOutputDialog stepDialog = StepOutputDialog::Unknown;
     std::map<int, std::string> stepOutputSets;
     std::vector<RequestFrequency> stepRequestFrequencies;
+    // The output frequency, one for every request of a step as the solver reads it: the last
+    // FREQUENCY a request of the step gives (-1 when none does), and the one in force from the
+    // steps before (1 at the deck's start), which a step whose requests give none keeps.
+    int stepFrequency = -1;
+    int carriedFrequency = 1;
     // The output kinds (PARAM_OUTPUT_KIND bits) the step's requests asked for, and those of the
     // steps before it: the solver keeps a kind's requests into the next steps that give none of
     // that kind.

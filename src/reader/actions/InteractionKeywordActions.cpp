@@ -91,7 +91,7 @@ void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
     } else if (id == PARAM_PRESSURE_OVERCLOSURE) {
         const std::string law = UpperOf(text);
         c.deck.interactions.AddInteractionText("PRESOVCL", law);
-        if (!IsHeldOverclosure(law)) {
+        if (!IsHeldOverclosure(law) && !c.state.history.inHistoryData) {
             ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
                        "*SURFACE BEHAVIOR PRESSURE-OVERCLOSURE=%s is not held by the import: "
@@ -102,8 +102,19 @@ void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
     }
 }
 
+// Inside a step a *SURFACE BEHAVIOR is the new behaviour of a *CHANGE SURFACE BEHAVIOR, which
+// the import does not read: the block is named and left out, never added to the interaction the
+// model data defined.
 void EndSurfaceBehavior(Context& c, DeckBlock) {
     c.WriteLine("  ...Done parsing *SURFACE BEHAVIOR Line");
+    if (c.state.history.inHistoryData) {
+        c.deck.interactions.DropInteractionBlock();
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.dataLine,
+                   "*SURFACE BEHAVIOR inside a step changes a surface interaction (*CHANGE SURFACE "
+                   "BEHAVIOR), which the import does not read: the block is skipped");
+        return;
+    }
     c.deck.interactions.AddInteraction();
 }
 

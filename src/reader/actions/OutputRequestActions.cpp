@@ -42,11 +42,11 @@ void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
     c.state.history.pendingRequestLine = c.dataLine;
 }
 
-// FREQUENCY: on the step (the first one given stays) and on the request, for the check at the
-// step's end.
-void KeepFrequency(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+// FREQUENCY: on the request, and on the step at once (the last one given is the step's).
+void KeepFrequency(Context& c, DeckBlock, int id, const abrParameterValue& value) {
     c.state.history.pendingFrequency = value.intValue;
-    ToStepParameter(c, block, id, value);
+    c.state.history.stepFrequency = value.intValue;
+    c.deck.history.SetStepParameter(id, value);
 }
 
 void NotHeld(Context& c, const std::string& keyword, const std::string& name,
@@ -263,6 +263,7 @@ void StartStepOutputs(KeywordActionContext& c) {
     h.stepOutputSets.clear();
     h.stepRequestFrequencies.clear();
     h.stepOutputKinds = 0;
+    h.stepFrequency = -1;
 }
 
 void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure) {
@@ -272,22 +273,26 @@ void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure) {
 
 void EndStepOutputs(KeywordActionContext& c) {
     HistoryActionState& h = c.state.history;
-    int held = -1;
-    for (const HistoryActionState::RequestFrequency& request : h.stepRequestFrequencies) {
-        held = held >= 0 ? held : request.frequency;
+    // The solver reads one output frequency for a step's requests, print and file alike: the
+    // last FREQUENCY given in the step, else the one in force from the steps before. The host
+    // keeps it on the step's request; a request that gives another is noted (it changes
+    // nothing either computes).
+    const int held = h.stepFrequency >= 0 ? h.stepFrequency : h.carriedFrequency;
+    if (h.stepFrequency < 0 && held != 1 && !h.stepRequestFrequencies.empty()) {
+        abrParameterValue carried = abrParameterValue::OfInt(held);
+        carried.doubleValue = held;
+        c.deck.history.SetStepParameter(PARAM_FREQUENCY, carried);
     }
-    held = held >= 0 ? held : 1;
     for (const HistoryActionState::RequestFrequency& request : h.stepRequestFrequencies) {
-        const int given = request.frequency >= 0 ? request.frequency : 1;
-        if (given != held) {
-            ++c.state.counters.passedOver;
-            c.WarnLine(request.line,
-                       "the output request's FREQUENCY=%s is not the step's: the host keeps one "
-                       "frequency for all requests of a step, and the request comes back with "
-                       "FREQUENCY=%s",
-                       {std::to_string(given), std::to_string(held)});
+        if (request.frequency >= 0 && request.frequency != held) {
+            c.RemarkLine(request.line,
+                         "the output request's FREQUENCY=%s is not the step's: the solver reads "
+                         "the last one a request of the step gives, FREQUENCY=%s, for every "
+                         "request of the step, as the host keeps it",
+                         {std::to_string(request.frequency), std::to_string(held)});
         }
     }
+    h.carriedFrequency = held;
     // A step that asks for output keeps it in the host, where a kind it does not ask for is
     // written switched off; the solver would keep an earlier step's requests of that kind.
     static const struct {

@@ -23,7 +23,7 @@ std::string OutputRequestKeyword(DeckBlock block, int kind);
 // Their data lines name output variables and are read by the output-variable readers, which
 // store the variables on the step and mark the output groups (HistoryActionState.h).
 //
-// Parameters: FREQUENCY is stored on the step at once when it is a number; POSITION (element
+// Parameters: FREQUENCY is kept for the step's end (below); POSITION (element
 // requests) is stored on the step at once, upper-cased; NSET, ELSET, MASTER and SLAVE are kept
 // pending, upper-cased; VARIABLE of a contact request is ignored.
 //
@@ -39,13 +39,21 @@ std::string OutputRequestKeyword(DeckBlock block, int kind);
 // Then the pending names and the groups the keyword uses are cleared.
 //
 // The host keeps one set per output group for a whole step (the thermal request one for its
-// node and element output together) and one frequency (the first FREQUENCY a request of the
-// step gives, else 1). A request whose set differs from the one an earlier request of the step
-// gave its group (the whole model counting as a set, under no NSET/ELSET or under NALL/EALL)
-// is named at its keyword line: it comes back on the earlier set. At the step's end each
-// request whose frequency is not the one the host keeps is named the same way, and so is, at its
-// first request, a step that asks for output but for no print (file) output after a step that
-// did: the solver would keep the earlier step's, the host's request of the step switches it off.
+// node and element output together). A request whose set differs from the one an earlier
+// request of the step gave its group (the whole model counting as a set, under no NSET/ELSET or
+// under NALL/EALL) is named at its keyword line: it comes back on the earlier set.
+//
+// Frequency: the solver reads one output frequency for all requests of a step, print and file
+// alike, the last FREQUENCY a request of the step gives, and keeps it into the next steps until
+// a request gives another; the host keeps one frequency on the step's request. At the step's
+// end that frequency (the step's last, else the one in force) is stored on the step, when a
+// request of the step gives one or asks for output under another than 1; a request that gives
+// another than the step's is remarked on (a note: nothing is lost).
+//
+// Across steps the solver keeps each kind's requests into the next steps that give none of that
+// kind; the host keeps the step's request whole: at its first request, a step that asks for
+// output but for no print (file) output after a step that did is named, the host's request of
+// the step switches it off.
 void AddOutputRequestActions(KeywordActionTable& table);
 
 // The step's output bookkeeping: cleared at each *STEP; the dialog its procedure gives; the

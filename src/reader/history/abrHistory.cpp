@@ -277,6 +277,13 @@ void abrHistory::AddStepParameter(int id, const abrParameterValue& value) {
     Designated().Parameters().Add(id, value);
 }
 
+void abrHistory::SetStepParameter(int id, const abrParameterValue& value) {
+    abrParameterList& parameters = Designated().Parameters();
+    if (parameters.Set(id, value) != 1) {
+        parameters.Add(id, value);
+    }
+}
+
 void abrHistory::AddStepOutputKind(int kind) {
     abrParameterList& parameters = Designated().Parameters();
     abrParameterValue kinds = abrParameterValue::OfInt(0);

@@ -173,6 +173,8 @@ class abrHistory {
 
     // Steps.
     void AddStepParameter(int id, const abrParameterValue& value);
+    // The step parameter's first occurrence set to the value (added when there is none).
+    void SetStepParameter(int id, const abrParameterValue& value);
     // Adds an output kind (PARAM_OUTPUT_KIND: 1, 2 or 4) to the step's kinds.
     void AddStepOutputKind(int kind);
     void SetStepProcedure(const std::string& name);

@@ -47,6 +47,8 @@ class abrInteractionList {
 
     void AddPair();
     void AddInteraction();
+    // Leaves out the current interaction's properties, as AddInteraction would after storing them.
+    void DropInteractionBlock() { currentInteraction_ = currentInteraction_.NextBlock(); }
     // Drops the stored contact pairs and surface interactions; the current records stay.
     void Clear();
 

@@ -379,11 +379,9 @@ TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
           "solver keeps an earlier step's, but the host keeps the step's output request whole, "
           "and the step comes back with that output switched off"}},
         {"*STATIC", "*NODE FILE\nU\n*END STEP\n*STEP\n*STATIC\n", {}},
-        // The first frequency given is the step's, also for a request before it.
-        {"*STATIC",
-         "*EL PRINT,ELSET=E\nS\n*NODE PRINT,NSET=A,FREQUENCY=2\nU\n",
-         {"line 3: the output request's FREQUENCY=1 is not the step's: the host keeps one "
-          "frequency for all requests of a step, and the request comes back with FREQUENCY=2"}},
+        // One frequency for every request of a step is what the solver reads too: nothing is
+        // named (OutputFrequencyIsTheStepsLast).
+        {"*STATIC", "*EL PRINT,ELSET=E,FREQUENCY=3\nS\n*NODE PRINT,NSET=A,FREQUENCY=2\nU\n", {}},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
@@ -392,6 +390,61 @@ TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
             kDeckAccepted)
             << c.requests;
         EXPECT_EQ(Warnings(deck.out), c.warnings) << c.requests;
+    }
+}
+
+// The solver reads one output frequency for all requests of a step, print and file alike: the
+// last FREQUENCY a request of the step gives, which stays in force in the next steps until a
+// request gives another. The step keeps that one (none where it is 1 and no request gives
+// it); a request that gives another is remarked on, never named as a loss.
+TEST(HistoryDataLineReaders, OutputFrequencyIsTheStepsLast) {
+    struct Case {
+        const char* label;
+        std::string steps;             // after the first *STEP line
+        std::vector<int> frequencies;  // each step's, -1 for none
+        int remarks;
+    };
+    const std::string next = "*END STEP\n*STEP\n*STATIC\n";
+    const Case cases[] = {
+        {"none", "*STATIC\n*NODE PRINT\nU\n*NODE FILE\nU\n", {-1}, 0},
+        {"the last given, for a request before it too",
+         "*STATIC\n*NODE FILE\nU\n*NODE PRINT,FREQUENCY=2\nU\n",
+         {2},
+         0},
+        {"a print's and then a file's",
+         "*STATIC\n*NODE PRINT,FREQUENCY=2\nU\n*NODE FILE,FREQUENCY=1\nU\n",
+         {1},
+         1},
+        {"carried into steps whose requests give none",
+         "*STATIC\n*NODE PRINT,FREQUENCY=10\nU\n" + next + "*NODE PRINT\nU\n" + next +
+             "*NODE PRINT\nRF\n",
+         {10, 10, 10},
+         0},
+        {"carried past a step without requests, changed by a later one",
+         "*STATIC\n*EL FILE,FREQUENCY=4\nS\n" + next + next + "*EL FILE\nS\n" + next +
+             "*EL FILE,FREQUENCY=1\nS\n",
+         {4, -1, 4, 1},
+         0},
+    };
+    for (const Case& c : cases) {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse("*STEP\n" + c.steps + "*END STEP\n"), kDeckAccepted) << c.label;
+        ASSERT_EQ(deck.history.StepCount(), static_cast<int>(c.frequencies.size())) << c.label;
+        for (std::size_t s = 0; s < c.frequencies.size(); ++s) {
+            abrParameterValue value;
+            const int found =
+                deck.history.GetStepParameter(PARAM_FREQUENCY, value, static_cast<int>(s) + 1);
+            EXPECT_EQ(found == 1 ? value.intValue : -1, c.frequencies[s])
+                << c.label << ", step " << s + 1;
+        }
+        EXPECT_TRUE(Warnings(deck.out).empty()) << c.label << "\n" << deck.out;
+        EXPECT_EQ(deck.Count("     Note: deck.inp, line 3: the output request's FREQUENCY=2 is "
+                             "not the step's: the solver reads the last one a request of the "
+                             "step gives, FREQUENCY=1, for every request of the step, as the "
+                             "host keeps it"),
+                  c.remarks)
+            << c.label << "\n"
+            << deck.out;
     }
 }
 

@@ -58,6 +58,27 @@ TEST(InteractionKeywordActions, SurfaceInteractionWithFrictionAndBehaviour) {
     EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 4);
 }
 
+// Inside a step a *SURFACE BEHAVIOR is the new behaviour of a *CHANGE SURFACE BEHAVIOR, which the
+// import does not read: named at its keyword line and left out, the interaction keeps the law
+// the model data gave it (never the step's, nor both).
+TEST(InteractionKeywordActions, SurfaceBehaviourInAStepIsNamedAndLeftOut) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=SI1\n"
+                         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED\n1.E9\n"
+                         "*STEP\n*STATIC\n*END STEP\n*STEP\n*STATIC\n"
+                         "*CHANGE SURFACE BEHAVIOR, INTERACTION=SI1\n"
+                         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.E9, 3.\n*END STEP\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.interactions.InteractionCount(), 1);
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("SI1")),
+              (Strings{"PRESOVCL=TIED", "OPENSTIF=1e+09"}));
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 10: *SURFACE BEHAVIOR inside a step "
+                         "changes a surface interaction (*CHANGE SURFACE BEHAVIOR), which the "
+                         "import does not read: the block is skipped"),
+              1)
+        << deck.out;
+}
+
 // The pair's TYPE as the solvers read it: a tab is a blank; a type the import does not read is
 // named (the pair comes back node to surface).
 TEST(InteractionKeywordActions, ContactPairTypes) {
