@@ -128,7 +128,8 @@ int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (noComma != 0) {
         SplitFixedFields(text, "IIIIIIIIII", c.fields);
     } else {
-        SplitCommaFields(text, ',', 10, c.fields);
+        // Every field apart: one past the ten a line holds is named as not read.
+        SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), c.fields);
     }
     if (!c.FieldsRead(c.fields.Count())) {
         return -1;

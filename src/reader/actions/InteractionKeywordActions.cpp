@@ -162,44 +162,28 @@ void FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
     }
 }
 
-// True when a field from index on holds anything.
-bool AnyFieldFrom(const DataFields& fields, int count, int index) {
-    for (int i = index; i < count; ++i) {
-        if (!fields.IsEmpty(static_cast<std::size_t>(i))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // argument: 1 for a line without a comma. The first value is the friction coefficient, the
 // second the stick slope (CalculiX; Abaqus reads it as the slip rate of the friction table).
-// Further values (the table's dependencies) and further lines are not held: named, and the
-// first line's coefficient and stick slope kept.
+// Further values (the table's dependencies) are named as fields not read, further lines as not
+// held; the first line's coefficient and stick slope are kept.
 void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
-    if (!c.TextFieldsRead(text)) {
+    const int count = c.CutFields(text);
+    if (count < 0) {
         return;
     }
     InteractionActionState& state = c.state.interactions;
     const bool furtherLine = state.frictionData;
     state.frictionData = true;
     DataFields& fields = c.fields;
-    double first = 0.0;
-    int count = 1;
-    if (argument == 1) {
-        ScanLayout(text != nullptr ? std::string_view(text) : std::string_view(), "r", &first);
-    } else {
-        count = SplitCommaFields(text, ',', 8, fields);
-        ReadReal(fields[0], first);
-    }
-    if (furtherLine || (argument != 1 && AnyFieldFrom(fields, count, 2))) {
+    // A line without commas gives the coefficient alone: a field after its blank is named as
+    // not read.
+    const double first = RealOr(fields, 0, 0.0);
+    if (furtherLine) {
         ++c.state.counters.passedOver;
         c.WarnLine(c.dataLine,
                    "*FRICTION values after the coefficient and the stick slope, and further "
                    "data lines, are not held by the import: the friction comes back with its "
                    "first line's two values");
-    }
-    if (furtherLine) {
         return;
     }
     double second = 0.0;
@@ -254,12 +238,13 @@ void EndFriction(Context& c, DeckBlock) {
 
 // ---- Gap conductance -----------------------------------------------------------------------
 
+// The conductance and the clearance; a field past them (a temperature) is named as not read.
 void GapConductanceLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    if (c.CutFields(text) < 0) {
         return;
     }
     double pair[2] = {0.0, 0.0};
-    ScanLayout(text != nullptr ? std::string_view(text) : std::string_view(), "r,r", pair);
+    ReadFieldLayout(c.fields, "rr", pair);
     std::vector<double>& values = c.deck.fields.currentGapConductance.firstValues;
     values.push_back(pair[1]);
     values.push_back(pair[0]);
@@ -341,10 +326,11 @@ void ContactPairLine(Context& c, DeckBlock, const char* text, int) {
     if (c.deck.interactions.CurrentPair().Line() == 0) {
         c.deck.interactions.CurrentPair().SetLine(c.dataLine);
     }
+    // The slave and the master surface; a field past them is named as not read.
     const std::string line = UpperOf(text);
     DataFields& fields = c.fields;
-    const int count = SplitCommaFields(line.c_str(), ',', 2, fields);
-    if (count == 2 && c.FieldsRead(count)) {
+    const int count = c.CutFields(line.c_str());
+    if (count >= 2) {
         c.deck.interactions.CurrentPair().AddSurfacePair(std::string(fields[0]),
                                                          std::string(fields[1]));
     }
@@ -371,13 +357,16 @@ void ClearanceParameter(Context& c, DeckBlock, int id, const abrParameterValue& 
 void ClearanceLine(Context& c, DeckBlock, const char* text, int) {
     InteractionActionState& state = c.state.interactions;
     DataFields& fields = c.fields;
-    const int count = SplitCommaFields(text, ',', 8, fields);
     const int line = ++state.clearanceLines;
     // A bolt's table lines may begin with a word, which is passed over.
-    if (!c.FieldsRead(count, state.bolt && line > 1 ? "-|R" : c.lineFields)) {
+    const int given = c.CutFields(text, state.bolt && line > 1 ? "-|R" : nullptr);
+    if (given < 0) {
         return;
     }
-    double reals[8] = {};
+    // A table line holds up to eight values: a field past them is named as not read.
+    constexpr int kMostTableFields = 8;
+    const int count = std::min(given, kMostTableFields);
+    double reals[kMostTableFields] = {};
     int read = 0;
     const auto collect = [&](int from) {
         for (int i = from; i < count; ++i) {
@@ -635,8 +624,8 @@ void PretensionLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     DataFields& fields = c.fields;
-    const int count = SplitCommaFields(text, ',', 3, fields);
-    if (!c.FieldsRead(count)) {
+    const int count = c.CutFields(text);
+    if (count < 0) {
         return;
     }
     double normal[3] = {};

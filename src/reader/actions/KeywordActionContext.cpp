@@ -141,6 +141,11 @@ bool KeywordActionContext::TextFieldsRead(const char* text, const char* declarat
     return read;
 }
 
+int KeywordActionContext::CutFields(const char* text, const char* declaration) {
+    const int count = CutText(text);
+    return FieldsRead(count, declaration != nullptr ? declaration : lineFields) ? count : -1;
+}
+
 void KeywordActionContext::TextFieldsTaken(const char* text, int read) {
     const int count = CutText(text);
     for (int i = 0; i < std::min(read, count); ++i) {

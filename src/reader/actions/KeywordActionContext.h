@@ -107,6 +107,13 @@ class KeywordActionContext {
     // first `read` fields marked read, so that each field past what the reader takes is named at
     // its line as one the import does not read (KeywordActions::NameUnreadFields).
     void TextFieldsTaken(const char* text, int read);
+    // For a reader that reads its fields by their place: the line cut as TextFieldsRead cuts it,
+    // into fields, and checked against the declaration (the block's when null). The count, or -1
+    // when the line breaks the declaration (it is then refused or left out, named). The cut
+    // stays: the reader reads the fields it takes through fields[], and each field that holds
+    // text and was never read is named at its line as one the import does not read
+    // (KeywordActions::NameUnreadFields).
+    int CutFields(const char* text, const char* declaration = nullptr);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});

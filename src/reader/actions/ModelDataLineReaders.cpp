@@ -23,6 +23,7 @@
 #include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/abrParameterId.h"
+#include "reader/sections/BeamProfileShape.h"
 #include "reader/sections/abrSectionList.h"
 
 namespace PelmorOrvia {
@@ -71,8 +72,12 @@ int SplitUpper(Context& c, const char* text, int most) {
     return SplitCommaFields(line.c_str(), ',', most, c.fields);
 }
 
+// The slave surface and the master surface; a field past them is named as not read.
 void TieLine(Context& c, DeckBlock, const char* text, int) {
-    SplitUpper(c, text, 2);
+    const std::string line = UpperCaseCopy(std::string(TextOf(text)));
+    if (c.CutFields(line.c_str()) < 0) {
+        return;
+    }
     if (!c.fields.IsEmpty(0) && !c.fields.IsEmpty(1)) {
         c.deck.ties.Current().SetSlave(std::string(c.fields[0]));
         c.deck.ties.Current().SetMaster(std::string(c.fields[1]));
@@ -127,54 +132,73 @@ void CentroidLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- Beam sections -------------------------------------------------------------------------
 
+// Every reader below takes the fields of its line as KeywordActionContext::CutFields cut them,
+// each by its place; a field it does not take is named at its line as not read.
+
+// An arbitrary section's first line holds its segment count first.
+constexpr char kArbitraryStartFields[] = "IRRRRR";
+// The integration points' line of a beam section.
+constexpr char kIntegrationFields[] = "|I";
+
 // "count, x1, y1, x2, y2, thickness" of an arbitrary section's first line; values not read 0.
-void StartArbitrary(Context& c, const char* text) {
+void StartArbitrary(Context& c) {
     double v[6] = {};
-    ScanLayout(TextOf(text), "i,r,r,r,r,r", v);
+    ReadFieldLayout(c.fields, "irrrrr", v);
     c.deck.sections.StartArbitrarySection(static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5]);
 }
 
 // "x, y, thickness": a segment from the end of the last; nothing when no number reads.
-void ArbitrarySegment(Context& c, const char* text) {
+void ArbitrarySegment(Context& c) {
     double v[3] = {};
-    if (ScanLayout(TextOf(text), "r,r,r", v) > 0) {
+    if (ReadFieldLayout(c.fields, "rrr", v) > 0) {
         c.deck.sections.AddSegmentFromLast(v[0], v[1], v[2]);
     }
 }
 
-// The beam direction, when the line gives all three components.
-void Direction(Context& c, std::string_view text) {
+// The beam direction, when the line gives all three components (a direction given in part is
+// not held: its fields stay unread).
+void Direction(Context& c) {
     double v[3] = {};
-    if (ScanLayout(text, "r,r,r", v) == 3) {
+    if (c.fields.Count() >= 3 && !c.fields.IsEmpty(2) && ReadFieldLayout(c.fields, "rrr", v) == 3) {
         c.deck.sections.SetDirection(v[0], v[1], v[2]);
     }
 }
 
-void FourValueLine(Context& c, const char* text) {
-    SplitCommaFields(text, ',', 4, c.fields);
+void FourValueLine(Context& c) {
     const double values[4] = {RealOr(c.fields, 0, 0.0), RealOr(c.fields, 1, 0.0),
                               RealOr(c.fields, 2, 0.0), RealOr(c.fields, 3, 0.0)};
     c.deck.sections.AddGeneralMaterialLine(values);
 }
 
+// The first most fields' reals, a blank field 0; their count (the fields the line gives, up to
+// most).
+int LeadingReals(Context& c, double values[], int most) {
+    const int count = std::min(c.fields.Count(), most);
+    for (int i = 0; i < count; ++i) {
+        values[i] = RealOr(c.fields, static_cast<std::size_t>(i), 0.0);
+    }
+    return std::max(count, 0);
+}
+
 void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
-    if (!c.TextFieldsRead(text)) {
+    abrSectionList& sections = c.deck.sections;
+    const bool arbitraryStart = line == 1 && sections.IsArbitrary();
+    if (c.CutFields(text, arbitraryStart ? kArbitraryStartFields : nullptr) < 0) {
         return;
     }
-    abrSectionList& sections = c.deck.sections;
     if (line == 1) {
         sections.SetDefaultDirection();
     }
     if (sections.IsArbitrary()) {
         const int segments = sections.SegmentCount();
         if (line == 1) {
-            StartArbitrary(c, text);
+            StartArbitrary(c);
         } else if (line <= segments) {
-            ArbitrarySegment(c, text);
+            ArbitrarySegment(c);
         } else if (line == segments + 1) {
-            Direction(c, TextOf(text));
+            Direction(c);
         } else {
-            FourValueLine(c, text);
+            FourValueLine(c);
         }
         return;
     }
@@ -184,68 +208,66 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
     if (line == 1) {
         double read[7] = {};
         if (sections.IsGeneralSection()) {
-            // Five values and the seventh, each by its position (the sixth is not kept).
-            const int count = ScanLayout(TextOf(text), "r,r,r,r,r,r,r", read);
+            // Five values and the seventh, each by its position (the sixth is not kept, so it
+            // is named as not read).
+            ReadFieldLayout(c.fields, "rrrrr", read);
             double values[7] = {
-                read[0], read[1], read[2], read[3], read[4], 0.0, count == 7 ? read[6] : 0.0};
+                read[0], read[1], read[2], read[3], read[4], 0.0, RealOr(c.fields, 6, 0.0)};
             sections.AddValues(values, 7);
         } else {
-            sections.AddValues(read, ScanLayout(TextOf(text), "r,r,r,r,r,r,r", read));
+            sections.AddValues(read, ReadFieldLayout(c.fields, "rrrrrrr", read));
         }
     } else if (line == 2) {
-        Direction(c, TextOf(text));
+        Direction(c);
     } else {
-        FourValueLine(c, text);
+        FourValueLine(c);
     }
 }
 
-// Up to most reals of the line read blank-separated after CommasToBlanks; their count.
-int ScanBlankReals(const char* text, double values[], int most) {
-    const std::string line = CommasToBlanks(text);
-    std::string_view rest(line);
-    int count = 0;
-    while (count < most && ScanReal(rest, values[count])) {
-        ++count;
-    }
-    return count;
+// How many values of a beam section's first line its profile takes (BeamProfileShape.h).
+int ProfileLineValues(const abrSectionList& sections) {
+    abrParameterValue profile;
+    const bool given = sections.GetParameter(PARAM_SECTION, profile) != 0;
+    return BeamProfileShapeOf(given ? std::string(profile.text, profile.TextLength()) : "")
+        .lineValues;
 }
 
 void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
-    if (!c.TextFieldsRead(text)) {
+    abrSectionList& sections = c.deck.sections;
+    const bool arbitrary = sections.IsArbitrary();
+    const char* declaration = arbitrary && line == 1    ? kArbitraryStartFields
+                              : !arbitrary && line == 3 ? kIntegrationFields
+                                                        : nullptr;
+    if (c.CutFields(text, declaration) < 0) {
         return;
     }
-    abrSectionList& sections = c.deck.sections;
     if (line == 1) {
         sections.SetBeamDefaults();
     }
-    if (sections.IsArbitrary()) {
+    if (arbitrary) {
         if (line == 1) {
-            StartArbitrary(c, text);
+            StartArbitrary(c);
         } else if (sections.SegmentCount() < line) {
-            Direction(c, TextOf(text));
+            Direction(c);
         } else {
-            ArbitrarySegment(c, text);
+            ArbitrarySegment(c);
         }
         return;
     }
     double values[7] = {};
     if (line == 3) {
-        const std::string blanks = CommasToBlanks(text);
-        std::string_view rest(blanks);
-        int integers[3] = {};
-        for (int& value : integers) {
-            if (!ScanInt(rest, value)) {
-                break;
-            }
-        }
-        sections.SetIntegerData(integers[0], integers[1], integers[2]);
+        double integers[3] = {};
+        ReadFieldLayout(c.fields, "iii", integers);
+        sections.SetIntegerData(static_cast<int>(integers[0]), static_cast<int>(integers[1]),
+                                static_cast<int>(integers[2]));
     } else if (line > 3) {
         return;
     } else if (sections.IsPipeOrElbow() != 0) {
-        sections.AddValues(values, ScanBlankReals(text, values, 3));
+        sections.AddValues(values, LeadingReals(c, values, 3));
     } else if (line == 1) {
-        sections.AddValues(values, ScanBlankReals(text, values, 7));
-    } else if (ScanBlankReals(text, values, 3) == 3) {
+        sections.AddValues(values, LeadingReals(c, values, ProfileLineValues(sections)));
+    } else if (c.fields.Count() >= 3) {
+        LeadingReals(c, values, 3);
         sections.SetDirection(values[0], values[1], values[2]);
     }
 }
@@ -255,12 +277,13 @@ void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
 void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
     abrSectionList& sections = c.deck.sections;
     if (!sections.IsComposite()) {
-        if (!c.TextFieldsRead(text)) {
+        // The thickness (or a truss's area): the one value the solvers read from a plain
+        // section's line, so a field after it is named as not read.
+        if (c.CutFields(text) < 0) {
             return;
         }
-        double values[3] = {};
-        sections.AddValues(values, ScanBlankReals(text, values, 3));
-        c.TextFieldsTaken(text, 3);
+        double thickness = 0.0;
+        sections.AddValues(&thickness, LeadingReals(c, &thickness, 1));
         return;
     }
     ReadCompositeLayer(c, text, false);

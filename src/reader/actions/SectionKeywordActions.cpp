@@ -139,45 +139,49 @@ std::string_view LineOf(const char* text) {
 }
 
 void ShearCenterLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    if (c.CutFields(text) < 0) {
         return;
     }
     double xy[2] = {0.0, 0.0};
-    if (ScanLayout(LineOf(text), "r,r", xy) >= 1) {
+    if (ReadFieldLayout(c.fields, "rr", xy) >= 1) {
         c.deck.sections.SetShearCenter(xy[0], xy[1]);
     }
 }
 
 // *MASS and *MEMBRANE SECTION.
 void SingleValueLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    if (c.CutFields(text) < 0) {
         return;
     }
     double value = 0.0;
-    c.TextFieldsTaken(text, 1);
-    if (ScanLayout(LineOf(text), "r", &value) == 1) {
+    if (ReadFieldLayout(c.fields, "r", &value) == 1) {
         c.deck.sections.AddValues(&value, 1);
     }
 }
 
 void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    // The three moments are held together: a line that gives fewer is named as not read.
+    const int count = c.CutFields(text);
+    if (count < 0) {
         return;
     }
     double values[3] = {};
-    c.TextFieldsTaken(text, 3);
-    if (ScanLayout(LineOf(text), "r,r,r", values) == 3) {
+    if (count >= 3 && !c.fields.IsEmpty(2) && ReadFieldLayout(c.fields, "rrr", values) == 3) {
         c.deck.sections.AddValues(values, 3);
     }
 }
 
+// The thicknesses and the area; the thickness direction only when its three components are
+// given to the last (a direction given in part is not held, so its fields are named as not read).
 void GasketSectionLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    const int count = c.CutFields(text);
+    if (count < 0) {
         return;
     }
     double values[7] = {0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0};
-    const int read = ScanLayout(LineOf(text), "r,r,r,r,r,r,r", values);
-    c.deck.sections.AddValues(values, read == 7 ? 7 : 4);
+    const bool direction = count >= 7 && !c.fields.IsEmpty(6);
+    ReadFieldLayout(c.fields, direction ? "rrrrrrr" : "rrrr", values);
+    c.deck.sections.AddValues(values, direction ? 7 : 4);
 }
 
 }  // namespace
@@ -229,12 +233,11 @@ void ShellSectionLine(Context& c, DeckBlock, const char* text, int) {
         ReadCompositeLayer(c, text, true);
         return;
     }
-    if (!c.TextFieldsRead(text)) {
+    if (c.CutFields(text) < 0) {
         return;
     }
     double values[2] = {0.0, 3.0};
-    c.TextFieldsTaken(text, 2);
-    if (ScanLayout(LineOf(text), "r,i", values) >= 1) {
+    if (ReadFieldLayout(c.fields, "ri", values) >= 1) {
         c.deck.sections.AddValues(values, 1);
         c.deck.sections.SetIntegerData(static_cast<int>(values[1]), 0, 0);
     }
@@ -251,24 +254,28 @@ void SpringLine(Context& c, DeckBlock, const char* text, int) {
         spring.springFirstEmpty = true;
         return;
     }
-    if (!c.TextFieldsRead(text)) {
+    // The DOF line holds whole numbers (the block's declaration), the lines after it numbers.
+    // SPRINGA elements have no DOF line: their first line given is the stiffness, as the solver
+    // reads it (the blank line before it does not reach the reader through the parser).
+    const int given = spring.springFirstEmpty ? line - 1 : line;
+    const int dofLine = c.deck.sections.IsAxialSpring() ? 0 : 1;
+    if (c.CutFields(text, given == dofLine ? nullptr : "|R") < 0) {
         return;
     }
-    const int dofLine = spring.springFirstEmpty ? 2 : 1;
-    if (line == dofLine) {
+    if (given == dofLine) {
         double dofs[2] = {0.0, 0.0};
-        ScanLayout(LineOf(text), "i;i", dofs);
+        ReadFieldLayout(c.fields, "ii", dofs);
         c.deck.sections.SetIntegerData(static_cast<int>(dofs[0]), static_cast<int>(dofs[1]), 0);
-    } else if (line == dofLine + 1) {
+    } else if (given == dofLine + 1) {
         double stiffness = 0.0;
-        if (ScanLayout(LineOf(text), "r", &stiffness) == 1) {
+        if (ReadFieldLayout(c.fields, "r", &stiffness) == 1) {
             c.deck.sections.AddValues(&stiffness, 1);
         }
     }
 }
 
 // The first *ORIENTATION line: points a and b, from coordinates or from two nodes.
-void OrientationPoints(Context& c, const char* text) {
+void OrientationPoints(Context& c) {
     abrSectionList& sections = c.deck.sections;
     sections.SetOrientationDefaults();
     double a[3] = {-1.0, 0.0, 0.0};
@@ -279,7 +286,7 @@ void OrientationPoints(Context& c, const char* text) {
         // A blank field is 0, a field the line does not give keeps its default.
         double values[6] = {-1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
         double read[6] = {};
-        const int count = ScanLayout(LineOf(text), "r,r,r,r,r,r", read);
+        const int count = ReadFieldLayout(c.fields, "rrrrrr", read);
         std::copy(read, read + count, values);
         for (int i = 0; i < 3; ++i) {
             a[i] = values[i];
@@ -287,7 +294,7 @@ void OrientationPoints(Context& c, const char* text) {
         }
     } else {
         double labels[2] = {-1.0, 0.0};
-        ScanLayout(LineOf(text), "i,i", labels);
+        ReadFieldLayout(c.fields, "ii", labels);
         const int ids[2] = {static_cast<int>(labels[0]), static_cast<int>(labels[1])};
         sections.AddOrientationNodes(ids, 2);
         const abrNodeView nodes[2] = {c.deck.nodes.FindNode(ids[0]), c.deck.nodes.FindNode(ids[1])};
@@ -313,14 +320,21 @@ void OrientationPoints(Context& c, const char* text) {
 
 // argument: the block line ordinal (1 for the first line).
 void OrientationLine(Context& c, DeckBlock, const char* text, int argument) {
-    if (!c.TextFieldsRead(text)) {
+    abrParameterValue definition;
+    const bool nodes = argument == 1 && !c.deck.sections.IsCoordinatesDefinition() &&
+                       c.deck.sections.GetParameter(PARAM_DEFINITION, definition) != 0;
+    // Points, or two node numbers; an axis and an angle.
+    const char* declaration = argument == 1   ? (nodes ? "II" : nullptr)
+                              : argument == 2 ? "IR"
+                                              : nullptr;
+    if (c.CutFields(text, declaration) < 0) {
         return;
     }
     if (argument == 1) {
-        OrientationPoints(c, text);
+        OrientationPoints(c);
     } else if (argument == 2) {
         double rotation[2] = {1.0, 0.0};
-        ScanLayout(LineOf(text), "i,r", rotation);
+        ReadFieldLayout(c.fields, "ir", rotation);
         c.deck.sections.SetLocalAxisRotation(static_cast<int>(rotation[0]), rotation[1]);
     }
 }
@@ -415,8 +429,8 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     // A plain shell's thickness and integration points; a composite's layers declare their own
     // fields (kCompositeLayerFields).
     table.SetDataLineAction(B::ShellSection, ShellSectionLine, "RI");
-    // The DOF line and the stiffness line alike hold numbers.
-    table.SetDataLineAction(B::Spring, SpringLine, "|R");
+    // The DOF line holds whole numbers; the stiffness line after it declares its own fields.
+    table.SetDataLineAction(B::Spring, SpringLine, "II");
     // Points (or node numbers) on the first line, an axis and an angle on the second.
     table.SetDataLineAction(B::Orientation, OrientationLine, "|R");
     table.SetDataLineAction(B::SectionPoints, SectionPointsLine, "|R");

@@ -121,19 +121,19 @@ struct ShapeRow {
 
 // Tested in this order; the first row whose prefix begins SECTION wins.
 const ShapeRow kShapes[] = {
-    {{"RECT"}, {"RECT_", 7, Rectangle}},
-    {{"BOX"}, {"BOX_", 1, Box}},
-    {{"CIRC"}, {"CIRC_", 6, Circle}},
-    {{"PIPE", "ELBOW"}, {"PIPE_", 2, Pipe}},
-    {{"I"}, {"I_", 5, IBeam}},
-    {{"HEX"}, {"HEX_", 10, Hexagon}},
-    {{"TEE"}, {"TEE_", 8, nullptr}},
-    {{"L"}, {"L_", 9, Angle}},
-    {{"TRAPEZOID"}, {"TRAPEZOID_", 11, nullptr}},
-    {{"ARBITRARY"}, {"ABR_", 8, nullptr}},
+    {{"RECT"}, {"RECT_", 7, Rectangle, 2}},
+    {{"BOX"}, {"BOX_", 1, Box, 6}},
+    {{"CIRC"}, {"CIRC_", 6, Circle, 1}},
+    {{"PIPE", "ELBOW"}, {"PIPE_", 2, Pipe, 2}},
+    {{"I"}, {"I_", 5, IBeam, 7}},
+    {{"HEX"}, {"HEX_", 10, Hexagon, 2}},
+    {{"TEE"}, {"TEE_", 8, nullptr, 7}},
+    {{"L"}, {"L_", 9, Angle, 4}},
+    {{"TRAPEZOID"}, {"TRAPEZOID_", 11, nullptr, 4}},
+    {{"ARBITRARY"}, {"ABR_", 8, nullptr, 7}},
 };
 
-const BeamProfileShape kGeneral{"GEN_", 8, nullptr};
+const BeamProfileShape kGeneral{"GEN_", 8, nullptr, 7};
 
 }  // namespace
 

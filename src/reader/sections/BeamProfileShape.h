@@ -39,10 +39,15 @@ struct BeamProfileGeometry {
 //
 // Offsets not listed are 0. The first dimension of HEX is the constant 6; V0 of I is not used.
 // A value the section does not hold counts as 0: nothing is read past its values.
+//
+// The values of the first data line a profile takes (lineValues): RECT 2, BOX 6, CIRC 1, PIPE 2,
+// I 7, HEX 2, TEE 7, L 4, TRAPEZOID 4, any other 7. A field past them (a second radius of CIRC,
+// which only an ellipse would need) is not read, and so is named at its line.
 struct BeamProfileShape {
     const char* namePrefix;
     int shapeCode;
     BeamProfileGeometry (*derive)(const std::vector<double>& values);  // null: nothing derived
+    int lineValues;
 };
 
 const BeamProfileShape& BeamProfileShapeOf(const std::string& section);

@@ -120,6 +120,16 @@ int abrSectionList::GetParameter(int id, abrParameterValue& out) const {
     return current_.Parameters().Get(id, out, 1);
 }
 
+bool abrSectionList::IsAxialSpring() const {
+    const abrElementBlock* block =
+        static_cast<const abrElementList&>(elements_).BlockByElset(current_.GetElset());
+    std::string type;
+    if (block != nullptr) {
+        block->GetType(type);
+    }
+    return BeginsWith(type, "SPRINGA");
+}
+
 int abrSectionList::IsPipeOrElbow() {
     abrElementBlock* block = elements_.BlockByElset(current_.GetElset());
     if (block == nullptr) {

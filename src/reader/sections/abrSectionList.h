@@ -138,6 +138,9 @@ class abrSectionList {
     bool IsGeneralSection() const { return current_.IsGeneralSection(); }
     bool IsNonlinearGeneralSection() const { return current_.IsNonlinearGeneralSection(); }
     int IsPipeOrElbow();
+    // Whether the current section's element set is of SPRINGA elements (its block's type), whose
+    // *SPRING block gives no DOF line.
+    bool IsAxialSpring() const;
 
     // *ELSET definitions.
     void SetPendingElset(const std::string& name);

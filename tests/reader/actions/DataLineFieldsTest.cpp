@@ -113,7 +113,7 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::Elgen,
          {"*NODE\n1,0.,0.,0.\n2,1.,0.,0.\n3,2.,0.,0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n"
           "*ELGEN, ELSET=G\n",
-          "1, 2, 1, 1", ""}},
+          "1, 2, 1, 1, 1, 1, 1, 1, 1, 1", ""}},
         {B::ShearCenter,
          {kTruss + "*BEAM GENERAL SECTION, ELSET=E1, SECTION=GENERAL\n1., 2., 3.\n\n4., 5.\n"
                    "*SHEAR CENTER\n",
@@ -140,7 +140,8 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::ContactPair,
          {kSolid + "*SURFACE INTERACTION, NAME=I\n*CONTACT PAIR, INTERACTION=I\n", "A, B", ""}},
         {B::Clearance,
-         {kSolid + "*CLEARANCE, MASTER=A, SLAVE=B, TABULAR\n", "0.1, 1., 2., 3.", ""}},
+         {kSolid + "*CLEARANCE, MASTER=A, SLAVE=B, TABULAR\n", "0.1, 1., 2., 3., 4., 5., 6., 7.",
+          ""}},
         {B::PreTensionSection,
          {kSolid + "*SURFACE, NAME=F\nE1, S1\n*PRE-TENSION SECTION, SURFACE=F, NODE=1\n",
           "1., 0., 0.", ""}},
@@ -321,9 +322,6 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
     using B = DeckBlock;
     static const char* const kEvery = "its reader reads every field of a line (rows of values)";
     static const char* const kIds = "its fields are a list of ids, set names or variables";
-    static const char* const kText =
-        "its reader scans the line's text itself: no field is marked read, so one past what it "
-        "reads is not yet named";
     static const std::map<DeckBlock, const char*> skips = {
         {B::Amplitude, kEvery},
         {B::SurfaceBehavior, kEvery},
@@ -349,9 +347,7 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
         {B::ShearTestData, kEvery},
         {B::CombinedTestData, kEvery},
         {B::SectionPoints, kEvery},
-        {B::BeamGeneralSection, kEvery},
         {B::Ncopy, kEvery},
-        {B::Clearance, kEvery},
         {B::Nset, kIds},
         {B::Elset, kIds},
         {B::ModelChange, kIds},
@@ -359,19 +355,6 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
         {B::NodeOutput, kIds},
         {B::ElementOutput, kIds},
         {B::ContactOutput, kIds},
-        {B::Tie, "its line is split in two fields: a third joins the second (the master's name)"},
-        {B::Elgen, kText},
-        {B::ShearCenter, kText},
-        {B::BeamSection, kText},
-        {B::Orientation, kText},
-        {B::ContactPair, kText},
-        {B::Friction, kText},
-        {B::GapConductance, kText},
-        {B::PreTensionSection, kText},
-        {B::SolidSection,
-         "its reader takes the first three values of a line: the planted second is one"},
-        {B::GasketSection, kText},
-        {B::Spring, kText},
     };
     return skips;
 }

@@ -117,14 +117,16 @@ TEST(InteractionKeywordActions, BehaviourAndFrictionValues) {
                          "third are not held by the import"),
               1)
         << deck.out;
-    for (const char* line : {"10", "11"}) {
-        EXPECT_EQ(deck.Count(std::string("  ...WARNING : deck.inp, line ") + line +
-                             ": *FRICTION values after the coefficient and the stick slope, and "
-                             "further data lines, are not held by the import: the friction "
-                             "comes back with its first line's two values"),
-                  1)
-            << line << deck.out;
-    }
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 10: *FRICTION data line: field 3 ('20.') "
+                         "is not read by the import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 11: *FRICTION values after the "
+                         "coefficient and the stick slope, and further data lines, are not held "
+                         "by the import: the friction comes back with its first line's two "
+                         "values"),
+              1)
+        << deck.out;
 }
 
 TEST(InteractionKeywordActions, FrictionChanges) {

@@ -195,6 +195,27 @@ TEST(ModelDataLineReaders, SurfaceTieAndInterferenceLines) {
     EXPECT_EQ(deck.interferences.At(1).value, 0.01);
 }
 
+// A tie or contact pair needs both surfaces: a line that names one sets neither, and the name
+// it gives is named at its line, as is a name past the two.
+TEST(ModelDataLineReaders, ASurfacePairLineGivenInPartOrPastItsTwoNamesIsNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*TIE, NAME=T1\nslave,\n*TIE, NAME=T2\ns2, m2, extra\n"
+                         "*SURFACE INTERACTION, NAME=I\n*CONTACT PAIR, INTERACTION=I\nonly\n"),
+              kDeckAccepted);
+    for (const char* line :
+         {"  ...WARNING : deck.inp, line 2: *TIE data line: field 1 ('SLAVE') is not read by "
+          "the import",
+          "  ...WARNING : deck.inp, line 4: *TIE data line: field 3 ('EXTRA') is not read by "
+          "the import",
+          "  ...WARNING : deck.inp, line 7: *CONTACT PAIR data line: field 1 ('ONLY') is not "
+          "read by the import"}) {
+        EXPECT_EQ(deck.Count(line), 1) << line << deck.out;
+    }
+    ASSERT_EQ(deck.ties.Count(), 2);
+    EXPECT_EQ(deck.ties.At(1).Slave(), "");
+    EXPECT_EQ(deck.ties.At(2).Master(), "M2");
+}
+
 TEST(ModelDataLineReaders, SectionLines) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*SOLID SECTION, ELSET=E1, MATERIAL=M\n1.5,\n"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,119 @@ TEST(SectionKeywordActions, SectionPointsGoToTheLastStoredSection) {
     // The line with a field that is no number is left out.
     EXPECT_EQ(deck.sections.At(0).SectionPoints(), (std::vector<double>{3}));
     EXPECT_TRUE(deck.state.sectionPointValues.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// How many lines of the listing begin with head and hold tail after it.
+int LinesWith(const ParsedDeck& deck, const std::string& head, const std::string& tail = "") {
+    int count = 0;
+    std::istringstream lines(deck.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(head);
+        count += at != std::string::npos && line.find(tail, at + head.size()) != std::string::npos;
+    }
+    return count;
+}
+
+const char kBeamMesh[] =
+    "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=B31, ELSET=B\n1, 1, 2\n";
+const char kSpringMesh[] =
+    "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=SPRINGA, ELSET=A\n1, 1, 2\n"
+    "*ELEMENT, TYPE=SPRING2, ELSET=S\n2, 1, 2\n";
+
+// A value the section keeps is read; a field the solver reads but the section does not hold is
+// named at its line with its text, and what the section keeps stays as it was.
+TEST(SectionKeywordActions, FieldsASectionDoesNotHoldAreNamedAtTheirLine) {
+    struct Case {
+        std::string deck;
+        int line;            // the line named (0: none)
+        std::string unread;  // "field 2 ('0.08')"
+        std::vector<double> values;
+    };
+    const std::string beam = kBeamMesh;
+    const std::string spring = kSpringMesh;
+    const Case cases[] = {
+        // A circle has one radius: a second (an ellipse's) is not held.
+        {beam + "*BEAM SECTION, ELSET=B, MATERIAL=M, SECTION=CIRC\n0.05, 0.08\n",
+         7,
+         "field 2 ('0.08')",
+         {0.05}},
+        {beam + "*BEAM SECTION, ELSET=B, MATERIAL=M, SECTION=RECT\n0.1, 0.2, 0.3\n",
+         7,
+         "field 3 ('0.3')",
+         {0.1, 0.2}},
+        {beam + "*BEAM SECTION, ELSET=B, MATERIAL=M, SECTION=BOX\n1., 2., .1, .1, .1, .1\n",
+         0,
+         "",
+         {1., 2., .1, .1, .1, .1}},
+        // A direction given in part sets no direction.
+        {beam + "*BEAM SECTION, ELSET=B, MATERIAL=M, SECTION=RECT\n0.1, 0.2\n0., 1.\n",
+         8,
+         "field 1, 2 ('0.', '1.')",
+         {0.1, 0.2}},
+        // The general section's sixth value is not kept.
+        {beam + "*BEAM GENERAL SECTION, ELSET=B, SECTION=GENERAL\n1., 2., 0., 3., 4., 9., 5.\n",
+         7,
+         "field 6 ('9.')",
+         {1., 2., 0., 3., 4., 0., 5.}},
+        {beam + "*SOLID SECTION, ELSET=B, MATERIAL=M\n0.01, 5.\n", 7, "field 2 ('5.')", {0.01}},
+        // A gasket's thickness direction is held whole or not at all.
+        {beam + "*GASKET SECTION, ELSET=B, MATERIAL=M\n1., 0., 0., 1., 0., 1.\n",
+         7,
+         "field 5, 6 ('0.', '1.')",
+         {1., 0., 0., 1.}},
+        {beam + "*GASKET SECTION, ELSET=B, MATERIAL=M\n1., 0., 0., 1., 0., 1., 0.\n",
+         0,
+         "",
+         {1., 0., 0., 1., 0., 1., 0.}},
+        {beam + "*ROTARY INERTIA, ELSET=B\n1., 2.\n", 7, "field 1, 2 ('1.', '2.')", {}},
+        // SPRINGA has no DOF line: the blank line before its stiffness does not reach the reader.
+        {spring + "*SPRING, ELSET=A\n\n10.\n", 0, "", {10.}},
+        {spring + "*SPRING, ELSET=S\n1, 1\n10., 0., 20.\n", 10, "field 2, 3 ('0.', '20.')", {10.}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << deck.out;
+        EXPECT_EQ(deck.state.refusedLines + deck.state.leftOutLines, 0) << deck.out;
+        EXPECT_EQ(LinesWith(deck, "is not read by the import"), c.line == 0 ? 0 : 1) << deck.out;
+        if (c.line != 0) {
+            EXPECT_EQ(
+                LinesWith(deck, "  ...WARNING : deck.inp, line " + std::to_string(c.line) + ": *",
+                          " data line: " + c.unread + " is not read by the import"),
+                1)
+                << deck.out;
+        }
+        ASSERT_GE(deck.sections.Count(), 1);
+        EXPECT_EQ(deck.sections.At(deck.sections.Count() - 1).Values(), c.values);
+    }
+}
+
+// The further lines of an orientation and the third node of one by nodes are not held.
+TEST(SectionKeywordActions, OrientationFieldsNotHeldAreNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*NODE\n1, 1., 0., 0.\n2, 0., 1., 0.\n3, 0., 0., 0.\n"
+                         "*ORIENTATION, NAME=C\n1., 0., 0., 0., 1., 0.\n3, 30.\n1., 2.\n"
+                         "*ORIENTATION, NAME=N, DEFINITION=NODES\n1, 2, 3\n"),
+              kDeckAccepted)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 8: *ORIENTATION data line: field 1, 2 "
+                         "('1.', '2.') is not read by the import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 10: *ORIENTATION data line: field 3 "
+                         "('3') is not read by the import"),
+              1)
+        << deck.out;
+    ASSERT_EQ(deck.sections.OrientationCount(), 2);
+    // A node number is a whole number: a real there is refused with its field.
+    ParsedDeck real;
+    real.Parse("*ORIENTATION, NAME=N, DEFINITION=NODES\n1.5, 2\n");
+    EXPECT_EQ(real.Count("  ...ERROR : deck.inp, line 2: field 1, '1.5', is not a whole number"), 1)
+        << real.out;
 }
 
 }  // namespace
