@@ -386,8 +386,65 @@ void ReadValueLine(Context& c, DeckBlock block, const char* text, int noComma, c
     }
 }
 
+// How many values each line of an *NCOPY block gives, by the block's form: SHIFT the shift (3),
+// then two points of the rotation axis and the angle (7); POLE the pole node, or 0 and the pole's
+// point (4); REFLECT=POINT the point (3), LINE two points of the line (6), MIRROR two points of
+// the plane and the third's X (7), then its Y and Z (2). Empty when the block names no form (its
+// end says so).
+std::vector<int> NcopyLineWidths(const abrNodePart& nodes) {
+    if (nodes.NcopyHasPole() != 0) {
+        return {4};
+    }
+    if (nodes.NcopyHasReflect() != 0) {
+        const char type = nodes.NcopyReflectType();
+        return type == 'L'   ? std::vector<int>{6}
+               : type == 'M' ? std::vector<int>{7, 2}
+                             : std::vector<int>{3};
+    }
+    return nodes.NcopyHasShift() != 0 ? std::vector<int>{3, 7} : std::vector<int>{};
+}
+
+// Each line's values take their places in the block's values: a field the line does not give
+// is 0, not given, so the next line's values keep theirs; a field past the line's values, and a
+// line past the form's, is not read (and so named at its line).
 void ReadNcopyLine(Context& c, DeckBlock block, const char* text, int noComma) {
-    ReadValueLine(c, block, text, noComma, "FFFFFFF", 7);
+    abrNodePart& nodes = c.deck.nodes;
+    const std::vector<int> widths = NcopyLineWidths(nodes);
+    if (widths.empty()) {
+        ReadValueLine(c, block, text, noComma, "FFFFFFF", 7);
+        return;
+    }
+    const int count = Split(c, text, noComma, "FFFFFFF", static_cast<int>(DataFields::kMaxFields));
+    if (!c.FieldsRead(count)) {
+        c.state.readers.nodeBlockValuesLeftOut = true;
+        return;
+    }
+    // The line's place in the form: the values held so far end the lines before it.
+    const std::size_t held = nodes.CurrentNodeBlockData().Values().size();
+    std::size_t start = 0;
+    int width = 0;
+    for (const int w : widths) {
+        if (start == held) {
+            width = w;
+            break;
+        }
+        start += static_cast<std::size_t>(w);
+    }
+    for (int i = 0; i < width; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        double value = 0.0;
+        if (i == 1 && nodes.NcopyHasPole() != 0 && nodes.CurrentNodeBlockData().RealAt(0) >= 1.0) {
+            break;  // a pole node: the point after it is not read
+        }
+        if (i >= count || c.fields.IsEmpty(at)) {
+            nodes.AddNodeBlockValue(0.0, 0);
+        } else if (ReadReal(c.fields[at], value)) {
+            nodes.AddNodeBlockValue(value, 1);
+        } else {
+            ErrorPair(c, block, "%s: the value '%s' is not a number", {std::string(c.fields[at])});
+            nodes.AddNodeBlockValue(0.0, 0);
+        }
+    }
 }
 
 void ReadNmapLine(Context& c, DeckBlock block, const char* text, int noComma) {

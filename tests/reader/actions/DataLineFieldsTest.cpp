@@ -347,7 +347,6 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
         {B::ShearTestData, kEvery},
         {B::CombinedTestData, kEvery},
         {B::SectionPoints, kEvery},
-        {B::Ncopy, kEvery},
         {B::Nset, kIds},
         {B::Elset, kIds},
         {B::ModelChange, kIds},

@@ -232,6 +232,51 @@ TEST(NodeGeneration, NcopyShiftTurnsAboutTheAxis) {
     EXPECT_EQ(deck.state.counters.nodes, 2);
 }
 
+// Each line's values keep their places: a shift line that leaves its Z out still ends where the
+// axis line begins, and a field past a line's values is named at its line, never taken as the
+// next value.
+TEST(NodeGeneration, NcopyLinesKeepTheirValuesApart) {
+    struct Case {
+        const char* lines;
+        const char* named;  // the listing line naming what is not read, or null
+    };
+    const Case cases[] = {
+        {"1, 0\n0, 0, 0, 0, 0, 1, 90\n", nullptr},
+        {"1, 0, 0, 5\n0, 0, 0, 0, 0, 1, 90\n",
+         "  ...WARNING : deck.inp, line 2: *NCOPY data line: field 4 ('5') is not read by the "
+         "import"},
+        {"1, 0, 0\n0, 0, 0, 0, 0, 1, 90, 4\n",
+         "  ...WARNING : deck.inp, line 3: *NCOPY data line: field 8 ('4') is not read by the "
+         "import"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 1, 0, 0}});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(std::string("*NCOPY, OLD SET=S, CHANGE NUMBER=100, SHIFT, "
+                                         "MULTIPLE=2\n") +
+                             c.lines),
+                  kDeckAccepted);
+        ExpectNodeAt(deck, 101, 0, 2, 0);
+        ExpectNodeAt(deck, 201, -2, 0, 0);
+        EXPECT_EQ(Refusals(deck, kNcopyError), 0) << deck.out;
+        if (c.named != nullptr) {
+            EXPECT_EQ(deck.Count(c.named), 1) << deck.out;
+        }
+    }
+    // A pole node: a point after it is not read.
+    ParsedDeck pole;
+    StoreNodes(pole, {{1, 1, 1, 0}, {7, 0, 0, 0}});
+    StoreNodeSet(pole, "S", {1});
+    ASSERT_EQ(pole.Parse("*NCOPY, OLD SET=S, CHANGE NUMBER=10, POLE\n7, 5, 5, 5\n"), kDeckAccepted);
+    ExpectNodeAt(pole, 11, 2, 2, 0);
+    EXPECT_EQ(pole.Count("  ...WARNING : deck.inp, line 2: *NCOPY data line: field 2, 3, 4 ('5', "
+                         "'5', '5') is not read by the import"),
+              1)
+        << pole.out;
+}
+
 TEST(NodeGeneration, NcopyPoleAndReflections) {
     struct Case {
         const char* deck;
