@@ -334,17 +334,20 @@ TEST_F(ImportLedgerTest, SectionsAreSentOrNamed) {
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }
 
-// A block a load operation refuses is passed over at its line, not counted as sent with its
-// kind: a temperature (DOF 11) on a *BOUNDARY of a structural model.
-TEST_F(ImportLedgerTest, ABlockTheOperationRefusesIsNamed) {
+// Lines a load operation leaves out are passed over each at its line, not counted as sent with
+// their kind: a temperature (DOF 11) on a *BOUNDARY of a structural model.
+TEST_F(ImportLedgerTest, LinesTheOperationLeavesOutAreNamed) {
     const std::string deck =
         Write("refused.inp", std::string(kBrick) +
                                  "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*BOUNDARY\n"  // 17-21
                                  "5, 11, 11, 20.\n6, 11, 11, 20.\n*END STEP\n");    // 22-24
     Import(deck);
-    EXPECT_TRUE(Listed(deck + ", line 22: 2 *BOUNDARY lines left out: the block names a "
-                              "temperature (DOF 11) in a structural model"))
-        << listing;
+    for (const char* line : {"22", "23"}) {
+        EXPECT_TRUE(Listed(deck + ", line " + line +
+                           ": *BOUNDARY line left out: it names a temperature (DOF 11), which a "
+                           "structural model does not hold"))
+            << listing;
+    }
     EXPECT_NE(Row("*BOUNDARY lines").find("3, 1, 2"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
 }

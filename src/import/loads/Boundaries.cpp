@@ -1,12 +1,13 @@
 // The *BOUNDARY converters. A thermal deck's blocks are fixed temperatures (their own
-// converters); a structural deck's block that names a temperature (DOF 11) is left out with a
-// listing line, as its value would hold DOF 1. In a structural deck every constrained DOF of every
-// node goes to the model's NodalConstraintCreator (set number = the block position), which groups
-// the nodes of a block by their pattern of constrained DOFs and values into constraint records from
-// the recipes below; a block with an amplitude becomes enforced displacements instead, one record
-// per node and DOF: "MagDirEnforcedDisplacementConstraint", subtype "Magnitude and direction",
-// "DOF3" = the block's table ("disp_constraint_1" over "time") scaled by the DOF's value and "Local
-// Axis" = the DOF's direction.
+// converters); a structural deck's line that names a temperature (DOF 11) is left out and named
+// at its line, as its value would hold DOF 1; the other lines of its block are read. In a
+// structural deck every constrained DOF of every node goes to the model's NodalConstraintCreator
+// (set number = the block position), which groups the nodes of a block by their pattern of
+// constrained DOFs and values into constraint records from the recipes below; a block with an
+// amplitude becomes enforced displacements instead, one record per node and DOF:
+// "MagDirEnforcedDisplacementConstraint", subtype "Magnitude and direction", "DOF3" = the block's
+// table ("disp_constraint_1" over "time") scaled by the DOF's value and "Local Axis" = the DOF's
+// direction.
 
 #include <algorithm>
 #include <array>
@@ -120,7 +121,9 @@ struct BoundaryBlock {
 };
 
 // Reads block n into block, whose arrays are kept from block to block (a block on a set of a
-// million nodes fills 56 MB; fresh arrays for each of ten steps cost more than the reading).
+// million nodes fills 56 MB; fresh arrays for each of ten steps cost more than the reading). In a
+// structural model: the lines that name a temperature give no value (the converter names each of
+// them).
 void ReadBoundaryBlock(abrHistory& history, int n, BoundaryBlock& block) {
     block.position = history.BoundaryPosition(n);
     const int count = history.BoundaryTargetCount(n);
@@ -129,7 +132,7 @@ void ReadBoundaryBlock(abrHistory& history, int n, BoundaryBlock& block) {
     block.values.assign(kNumDofs * size, kUnsetValue);
     if (size > 0) {
         history.GetBoundaryNodes(n, count, block.nodes.data());
-        history.GetBoundaryValues(n, block.values.data());
+        history.GetBoundaryDisplacementValues(n, block.values.data());
     }
 }
 
@@ -190,16 +193,16 @@ int AbaqusImporter::UploadBoundaries() {
     const int count = history.BoundaryCount();
     BoundaryBlock block;
     for (int n = 1; n <= count; ++n) {
-        if (history.BoundaryNamesTemperature(n)) {
-            // Its temperatures would land on DOF 1 of a displacement: left out, and said.
-            WriteListingLine(Listing(),
-                             TranslatedMessage("  ...WARNING : *BOUNDARY block %s names a "
-                                               "temperature (DOF 11) in a structural model; the "
-                                               "block is not imported.",
-                                               std::to_string(history.BoundaryPosition(n))));
-            RefuseLoadBlock(LOAD_BOUNDARY, n,
-                            "the block names a temperature (DOF 11) in a structural model");
-            continue;
+        if (const abrLoadBC* lines = history.LoadBlock(LOAD_BOUNDARY, n)) {
+            // A temperature would land on DOF 1 of a displacement: each line that names one is
+            // left out and named; the block's other lines are read.
+            for (int i = 0; i < lines->ItemCount(); ++i) {
+                if (abrHistory::BoundaryItemNamesTemperature(lines->ItemAt(i))) {
+                    PassOverConvertedLine(LOAD_BOUNDARY, *lines, lines->ItemAt(i),
+                                          "it names a temperature (DOF 11), which a structural "
+                                          "model does not hold");
+                }
+            }
         }
         if (history.BoundaryHasAmplitude(n)) {
             UploadEnforcedDisplacement(n);

@@ -20,6 +20,11 @@ namespace {
 using Context = KeywordActionContext;
 using B = DeckBlock;
 
+// A load line is cut at every comma, as the solver reads it: a field past those the reader takes
+// is named at its line as not read (KeywordActions::NameUnreadFields), never glued to the last
+// one it takes.
+constexpr int kWholeLine = static_cast<int>(DataFields::kMaxFields);
+
 // Field 1 of a load line: an entity id, or else a set name as written.
 struct LoadTarget {
     bool isEntity = false;
@@ -64,6 +69,45 @@ bool ReadDof(Context& c, std::size_t index, int& dof) {
     return true;
 }
 
+// The temperature's degree of freedom as the host and the export name it.
+constexpr int kTemperatureDof = 11;
+
+// The DOF fields of a *BOUNDARY line: the solver reads DOF 0 as the temperature, the same
+// degree of freedom as 11 (a fluid network's nodes are given theirs so), so a first DOF of 0
+// reads as 11, and a last DOF of 0 or blank after it too. A range from the temperature to a
+// displacement ("0, 3": the temperature and DOFs 1 to 3) cannot be one line of the host's and is
+// left out, named at its line.
+bool ReadBoundaryDofs(Context& c, int count, int& first, int& last) {
+    const bool zeroFirst = !c.fields.IsEmpty(1) &&
+                           c.fields.Peek(1).find_first_not_of(" \t0") == std::string_view::npos;
+    if (zeroFirst) {
+        (void)c.fields[1];
+        first = kTemperatureDof;
+    } else if (!ReadDof(c, 1, first)) {
+        return false;
+    }
+    last = first;
+    if (count < 3 || c.fields.IsEmpty(2)) {
+        return true;
+    }
+    const bool zeroLast = c.fields.Peek(2).find_first_not_of(" \t0") == std::string_view::npos;
+    if (zeroFirst && zeroLast) {
+        (void)c.fields[2];
+        return true;
+    }
+    if (!ReadDof(c, 2, last)) {
+        return false;
+    }
+    if (zeroFirst) {
+        c.LeaveOutLine(
+            "fields 2 and 3, '%s' to '%s', run from the temperature (DOF 0) to a "
+            "displacement, which one line of the import cannot hold",
+            {std::string(c.fields.Peek(1)), std::string(c.fields.Peek(2))});
+        return false;
+    }
+    return true;
+}
+
 bool InHistory(const Context& c) {
     return c.state.history.inHistoryData;
 }
@@ -80,7 +124,7 @@ void NoteHeatLoadLine(Context& c) {
 // Field 2 is the first DOF or a short form (ENCASTRE, PINNED, XSYMM ...); field 3, the last DOF,
 // is the first when blank or absent.
 void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "IIIF", 4);
+    const int count = c.Split(text, noComma, "IIIF", kWholeLine);
     LoadTarget target;
     if (!c.FieldsRead(count) || !ReadTarget(c, target)) {
         return;
@@ -90,11 +134,7 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     int first = 0;
     int last = 0;
     if (dofGiven) {
-        if (!ReadDof(c, 1, first)) {
-            return;
-        }
-        last = first;
-        if (count >= 3 && !c.fields.IsEmpty(2) && !ReadDof(c, 2, last)) {
+        if (!ReadBoundaryDofs(c, count, first, last)) {
             return;
         }
     } else if (BoundaryShortFormDofs(type) == 0) {
@@ -105,7 +145,7 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     // The magnitude counts in model data as in a step: a fixed temperature or a prescribed
     // displacement given there is the value the solver holds the node at.
     double magnitude = 0.0;
-    if (count == 4) {
+    if (count >= 4) {
         ReadRealField(c.fields[3], magnitude);
     }
     abrHistory& history = c.deck.history;
@@ -129,7 +169,7 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!InHistory(c)) {
         return;
     }
-    const int count = c.Split(text, noComma, "IIF", 3);
+    const int count = c.Split(text, noComma, "IIF", kWholeLine);
     LoadTarget target;
     int dof = 0;
     if (!c.FieldsRead(count) || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
@@ -158,7 +198,7 @@ void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     NoteHeatLoadLine(c);
-    const int count = c.Split(text, noComma, "IIF", 3);
+    const int count = c.Split(text, noComma, "IIF", kWholeLine);
     LoadTarget target;
     int dof = 0;
     if (!c.FieldsRead(count) || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
@@ -606,8 +646,9 @@ void OutputVariablesLine(Context& c, DeckBlock block, const char* text, int) {
 }
 
 // Each load reader and what its fields hold (KeywordActionTable.h). Field 2 of a *BOUNDARY
-// line is a DOF or a short form, of a *FILM line a face label; the numbers a *DLOAD label adds
-// after the magnitude (a gravity direction, a pipe's end condition) are the reader's to check.
+// line is a DOF (0 the temperature) or a short form, of a *FILM line a face label; the numbers a
+// *DLOAD label adds after the magnitude (a gravity direction, a pipe's end condition) are the
+// reader's to check.
 struct LoadReader {
     DeckBlock block;
     DataLineAction read;
@@ -615,7 +656,7 @@ struct LoadReader {
 };
 // clang-format off
 const LoadReader kLoadReaders[] = {
-    {B::Boundary, BoundaryLine, "T-DR"}, {B::Cload, CloadLine, "TDR"},
+    {B::Boundary, BoundaryLine, "T-dR"}, {B::Cload, CloadLine, "TDR"},
     {B::Cflux, CfluxLine, "TDR"},        {B::Cfilm, CfilmLine, "T-RR"},
     {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},

@@ -14,6 +14,7 @@
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/records/ParameterText.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -204,8 +205,18 @@ void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue&
         return;
     }
     c.deck.history.AddLoadBCParameter(id, value);
-    if (id == PARAM_OP && UpperCaseCopy(TextOf(value)) == "NEW") {
+    if (id != PARAM_OP) {
+        return;
+    }
+    // OP is read here, whether or not the block has lines: NEW drops the step's earlier loads of
+    // the kind (a block without lines does only that), MOD is what a block does without it.
+    // Any other value stays unread and is named.
+    const std::string op = UpperCaseCopy(TextOf(value));
+    if (op == "NEW") {
         c.deck.history.SetStepLoadOption(LoadKeywordOf(block).kind, 1);
+    }
+    if (op == "NEW" || op == "MOD") {
+        ParameterTrace::MarkOpenRead();
     }
 }
 

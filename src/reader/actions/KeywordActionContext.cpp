@@ -96,6 +96,9 @@ const char* FieldBreaks(char kind, std::string_view field) {
         case 'D':
             return ReadIntField(field, whole) && whole >= 1 ? nullptr
                                                             : "is not a degree of freedom";
+        case 'd':
+            return ReadIntField(field, whole) && whole >= 0 ? nullptr
+                                                            : "is not a degree of freedom";
         case 'T':
             // A set name begins with a letter: a field that begins like a number is an id.
             return ReadInt(field, whole) || !RefusedNumber::Any()

@@ -47,6 +47,7 @@ using EndAction = void (*)(KeywordActionContext& context, DeckBlock block);
 //   R  a real (a Fortran D exponent allowed)
 //   I  a whole number
 //   D  a degree of freedom: a whole number of 1 or more
+//   d  a degree of freedom of a support: the same, or 0 (the temperature, as the solver reads it)
 //   T  a target: an id, or a set name (a field that begins like a number and is none is no name)
 //   -  anything the reader checks itself (a name, a label, a field whose meaning a label sets)
 // A blank field passes every letter (the reader takes its substitute). After '|' the letters

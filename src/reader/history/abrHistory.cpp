@@ -790,6 +790,21 @@ void abrHistory::GetBoundaryValues(int n, double values[]) {
     });
 }
 
+void abrHistory::GetBoundaryDisplacementValues(int n, double values[]) {
+    WriteRows(LOAD_BOUNDARY, n, values, [&](const abrLoadItem& item, int row) {
+        if (BoundaryItemNamesTemperature(item)) {
+            return;
+        }
+        const unsigned columns = BoundaryColumns(item);
+        for (int column = 0; column < kBoundaryWidth; ++column) {
+            if ((columns & (1u << column)) != 0) {
+                values[row * kBoundaryWidth + column] = item.Magnitude();
+                item.MarkTaken();
+            }
+        }
+    });
+}
+
 void abrHistory::GetFilmValues(int kind, int n, double pairs[]) {
     if (kind != LOAD_SFILM && kind != LOAD_CFILM && kind != LOAD_RADIATE) {
         return;
@@ -908,15 +923,8 @@ bool abrHistory::DloadOnBeam(int n) {
     return element != 0 && elements_->ElementIsBeam(element);
 }
 
-bool abrHistory::BoundaryNamesTemperature(int n) {
-    const abrLoadBC* block = LocateLoadBC(LOAD_BOUNDARY, n);
-    for (int i = 0; block != nullptr && i < block->ItemCount(); ++i) {
-        const abrLoadItem& item = block->ItemAt(i);
-        if (item.Label().empty() && (item.FirstDof() > kMaxDof || item.LastDof() > kMaxDof)) {
-            return true;
-        }
-    }
-    return false;
+bool abrHistory::BoundaryItemNamesTemperature(const abrLoadItem& item) {
+    return item.Label().empty() && (item.FirstDof() > kMaxDof || item.LastDof() > kMaxDof);
 }
 
 bool abrHistory::DfluxIsBodyFlux(int n) {

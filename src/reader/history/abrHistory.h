@@ -283,6 +283,9 @@ class abrHistory {
     void GetCfluxValues(int n, double values[]);
     void GetTemperatureValues(int n, double values[]);
     void GetBoundaryValues(int n, double values[]);
+    // The same for a structural model: a line that names a temperature
+    // (BoundaryItemNamesTemperature) gives no value and is not taken.
+    void GetBoundaryDisplacementValues(int n, double values[]);
     // Kinds *SFILM, *CFILM and *RADIATE.
     void GetFilmValues(int kind, int n, double pairs[]);
     void GetDloadValues(int n, double values[]);
@@ -315,9 +318,9 @@ class abrHistory {
     bool DloadOnBeam(int n);
     // The first item's label is exactly "BF".
     bool DfluxIsBodyFlux(int n);
-    // Whether a line of *BOUNDARY block n names a degree of freedom above 6 (a temperature,
-    // DOF 11), which the six value slots hold in slot 1.
-    bool BoundaryNamesTemperature(int n);
+    // Whether one *BOUNDARY line names a degree of freedom above 6 (the temperature, DOF 11, or
+    // a range reaching it), which the six value slots of GetBoundaryValues hold in slot 1.
+    static bool BoundaryItemNamesTemperature(const abrLoadItem& item);
     // The dof of the first item; 0 without items or when absent.
     int CloadFirstDof(int n);
 

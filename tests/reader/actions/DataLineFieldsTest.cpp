@@ -231,6 +231,10 @@ std::vector<Wrong> WrongTexts(char kind) {
             return {{"x", "is not a degree of freedom"},
                     {"0", "is not a degree of freedom"},
                     {"1.5", "is not a degree of freedom"}};
+        case 'd':
+            return {{"x", "is not a degree of freedom"},
+                    {"-1", "is not a degree of freedom"},
+                    {"1.5", "is not a degree of freedom"}};
         case 'T':
             return {{"7x", "is neither a node or element number nor a set name"},
                     {"1.5", "is neither a node or element number nor a set name"}};

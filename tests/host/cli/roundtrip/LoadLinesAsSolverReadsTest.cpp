@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "TwoBrickBar.h"
+
+// Load lines in the forms the solver reads and a reader might not: a field past those the
+// keyword takes, a temperature given as DOF 0 or in a structural step, OP on a block without
+// lines. Each deck is imported, exported and imported again; the import names exactly the line
+// it leaves out (or nothing), and ccx computes the same from the deck and from its re-export.
+
+namespace {
+
+// Two C3D8 bricks along x (2 by 1 by 1), steel, the end x = 0 held; ALLN holds every node.
+std::string BarModel(const char* elementType, const char* material) {
+    std::string elements = orvia_test::kTwoBrickBarElements;
+    elements.replace(elements.find("C3D8"), 4, elementType);
+    return std::string("*HEADING\nbar of two bricks\n") + orvia_test::kTwoBrickBarNodes + elements +
+           "*MATERIAL, NAME=M\n" + material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n" +
+           "*NSET, NSET=FIXED\n1, 4, 5, 8\n*NSET, NSET=TIP\n9, 10, 11, 12\n" +
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*SURFACE, NAME=END, TYPE=ELEMENT\n2, S4\n";
+}
+
+std::string Static(const std::string& history) {
+    return "*STEP\n*STATIC\n" + history + "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
+}
+
+std::string Structural(const std::string& steps) {
+    return BarModel("C3D8", "*ELASTIC\n200000., 0.3\n") + "*BOUNDARY\nFIXED, 1, 3\n" + steps;
+}
+
+std::string Heat(const std::string& history) {
+    return BarModel("DC3D8", "*CONDUCTIVITY\n50.\n") + "*STEP\n*HEAT TRANSFER, STEADY STATE\n" +
+           history + "*NODE PRINT, NSET=ALLN\nNT\n*END STEP\n";
+}
+
+// The number of the deck's line that begins with the text.
+int LineOf(const std::string& deck, const std::string& text) {
+    const std::size_t at = deck.find("\n" + text);
+    return at == std::string::npos
+               ? 0
+               : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
+}
+
+struct LineCase {
+    const char* name;
+    std::string deck;
+    // What the import's listing says of the deck's line ("@" stands for the number of the line
+    // that begins with atLine), or empty when it names nothing of it.
+    std::string named;
+    const char* atLine;
+    // What the listing must not say.
+    const char* notNamed;
+};
+
+class LoadLinesAsSolverReads : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LoadLinesAsSolverReads, NamedOnlyWhereLeftOutAndSolvedAlike) {
+    const LineCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    if (!c.named.empty()) {
+        std::string named = c.named;
+        const std::size_t at = named.find('@');
+        if (at != std::string::npos) {
+            named.replace(at, 1, std::to_string(LineOf(c.deck, c.atLine)));
+        }
+        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    }
+    EXPECT_EQ(listing.find(c.notNamed), std::string::npos) << listing;
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const LineCase kLineCases[] = {
+    // The solver reads the first three fields of a *CLOAD line and no more.
+    {"CloadFourthField", Structural(Static("*CLOAD\n9, 1, 1000., 7.\n12, 2, 500.\n")),
+     "line @: *CLOAD data line: field 4 ('7.') is not read by the import", "9, 1, 1000.",
+     "is not a number"},
+    {"CfluxFourthField", Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*CFLUX\n9, 11, 30., 4.\n"),
+     "line @: *CFLUX data line: field 4 ('4.') is not read by the import", "9, 11, 30.",
+     "is not a number"},
+    {"BoundaryFifthField", Structural(Static("*BOUNDARY\n9, 2, 2, 0.001, 5.\n")),
+     "line @: *BOUNDARY data line: field 5 ('5.') is not read by the import", "9, 2, 2,",
+     "is not a number"},
+    // A temperature in a structural step: that line goes, the block's other lines stay.
+    {"BoundaryTemperatureInStructuralStep",
+     Structural(Static("*BOUNDARY\n9, 11, 11, 300.\n10, 1, 1, 0.001\n12, 2, 2, 0.002\n")),
+     "line @: *BOUNDARY line left out: it names a temperature (DOF 11)", "9, 11, 11",
+     "2 *BOUNDARY lines"},
+    // DOF 0 is the temperature, alone or as a range of its own.
+    {"BoundaryDofZeroIsTheTemperature",
+     Heat("*BOUNDARY\nFIXED, 0, 0, 100.\n9, 0, , 50.\n10, 0\n11, 0, 0, 50.\n12, 11, 11, 50.\n"), "",
+     "", "is not a degree of freedom"},
+    // OP without lines is read: NEW drops the earlier pressure, MOD changes nothing.
+    {"DsloadOpNewWithoutLines",
+     Structural(Static("*DSLOAD\nEND, P, 100.\n*CLOAD\n9, 1, 50.\n") +
+                Static("*CLOAD\n9, 1, 80.\n*DSLOAD, OP=NEW\n")),
+     "", "", "parameter OP"},
+    {"DloadOpNewWithoutLines",
+     Structural(Static("*DLOAD\n2, P4, 100.\n*CLOAD\n9, 1, 50.\n") +
+                Static("*CLOAD\n9, 1, 80.\n*DLOAD, OP=NEW\n")),
+     "", "", "parameter OP"},
+    {"DloadOpModRestates",
+     Structural(Static("*DLOAD\n2, P4, 100.\n") + Static("*DLOAD, OP=MOD\n2, P4, 40.\n")), "", "",
+     "parameter OP"},
+    {"DsloadOpModWithoutLines",
+     Structural(Static("*DSLOAD\nEND, P, 100.\n") + Static("*CLOAD\n9, 1, 80.\n*DSLOAD, OP=MOD\n")),
+     "", "", "parameter OP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LoadLinesAsSolverReads, ::testing::ValuesIn(kLineCases),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The value of a node's first column in the first block of a ccx result whose heading holds
+// the text; NaN when none.
+double NodeValue(const std::vector<RoundTrip::DatBlock>& blocks, const char* heading, int node) {
+    for (const RoundTrip::DatBlock& block : blocks) {
+        if (block.heading.find(heading) == std::string::npos) {
+            continue;
+        }
+        for (const std::vector<double>& row : block.rows) {
+            if (row.size() >= 2 && row[0] == node) {
+                return row[1];
+            }
+        }
+    }
+    return std::nan("");
+}
+
+// The end x = 0 at 100 and the end x = 2 at 50 by DOF 0: the bar's middle is at 75 in the deck
+// and in its re-export (held at 11 there).
+TEST(LoadLinesAsSolverReadsHand, TemperaturesByDofZeroGiveTheLinearProfile) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", Heat("*BOUNDARY\nFIXED, 0, 0, 100.\nTIP, 0, , 50.\n"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_TRUE(std::regex_search(ModelRoundTrip::ReadText(trip.exportedDeck),
+                                  std::regex(R"(,\s*11,\s*11,\s*100\.)")));
+    for (const std::filesystem::path& path : {deck, trip.exportedDeck}) {
+        std::string failure;
+        const auto results = RoundTrip::RunCcx(path, failure);
+        ASSERT_EQ(failure, "") << path;
+        for (const int node : {2, 3, 6, 7}) {
+            EXPECT_NEAR(NodeValue(results, "temperatures", node), 75.0, 1e-6)
+                << path << " " << node;
+        }
+    }
+}
+
+// A range from DOF 0 to a displacement cannot be one line of the host's: named at its line.
+TEST(LoadLinesAsSolverReadsHand, DofZeroToADisplacementIsNamedAtItsLine) {
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", Heat("*BOUNDARY\nFIXED, 0, 0, 100.\n9, 0, 3, 50.\n"));
+    const RoundTrip::Imported imported = RoundTrip::Import(deck);
+    ASSERT_TRUE(imported.done);
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    const std::string named = "line " +
+                              std::to_string(LineOf(ModelRoundTrip::ReadText(deck), "9, 0, 3")) +
+                              ": fields 2 and 3, '0' to '3', run from the temperature (DOF 0)";
+    EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+}
+
+}  // namespace
