@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -310,8 +311,8 @@ const TemperatureLoadCase kTemperatureLoadCases[] = {
 };
 
 // A structural deck whose *BOUNDARY names DOF 11 (a heat-transfer step after a static one):
-// its temperatures never become DOF-1 displacements; the block is left out and the listing
-// says so.
+// its temperatures never become DOF-1 displacements; the line is left out and the listing says
+// so at its line.
 TEST(HeatRoundTripStructural, ATemperatureBoundaryIsNoDisplacement) {
     RoundTrip::Scratch scratch;
     const std::string deck =
@@ -325,8 +326,11 @@ TEST(HeatRoundTripStructural, ATemperatureBoundaryIsNoDisplacement) {
     // FIX is held in x, y and z; TIP keeps every displacement free.
     EXPECT_EQ(imported.content.find("DOF1: real=100"), std::string::npos) << imported.content;
     EXPECT_NE(ModelRoundTrip::ReadText(scratch.Folder() / "mixed.lis")
-                  .find("names a temperature (DOF 11) in a structural model; the block is not "
-                        "imported"),
+                  .find("mixed.inp, line " +
+                        std::to_string(1 + std::count(deck.begin(),
+                                                      deck.begin() + deck.find("TIP, 11"), '\n')) +
+                        ": *BOUNDARY line left out: it names a temperature (DOF 11), which a "
+                        "structural model does not hold"),
               std::string::npos);
 }
 
