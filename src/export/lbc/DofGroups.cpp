@@ -9,6 +9,7 @@
 #include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
+#include "export/lbc/wabConstraints.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -114,7 +115,7 @@ void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int numb
             .writeText(", ")
             .writeInt(run.last)
             .writeText(", ")
-            .writeReal(run.value)
+            .writeReal(enforcedValue(deck, run.value))
             .writeText("\n*NSET, NSET=")
             .writeString(name)
             .writeText("\n");

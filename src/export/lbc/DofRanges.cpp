@@ -3,6 +3,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LoadComponentLines.h"
 #include "export/lbc/ValueNodeSets.h"
+#include "export/lbc/wabConstraints.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
@@ -23,7 +24,7 @@ void WriteRange(wabDeck& deck, const std::string& setName, int first, int last, 
         .writeText(", ")
         .writeInt(last)
         .writeText(", ")
-        .writeReal(value)
+        .writeReal(enforcedValue(deck, value))
         .writeText("\n");
 }
 

@@ -116,7 +116,7 @@ void WriteComponentBlock(wabDeck& deck, const NodesByValue& byValue, int number,
             .writeText(",")
             .writeInt(dof)
             .writeText(",")
-            .writeReal(entry.first)
+            .writeReal(enforcedValue(deck, entry.first))
             .writeText("\n");
     }
     position = 0;

@@ -258,6 +258,25 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     return 1;
 }
 
+// Whether the step wabConstraints writes is a frequency step (enforcedValue).
+struct EnforcedValuesBook {
+    bool frequencyStep = false;
+};
+
+// Sets the book's flag for the life of one wabConstraints call.
+class FrequencyStepScope {
+  public:
+    FrequencyStepScope(wabDeck& deck, bool frequencyStep) : book_(deck.book<EnforcedValuesBook>()) {
+        book_.frequencyStep = frequencyStep;
+    }
+    ~FrequencyStepScope() { book_.frequencyStep = false; }
+    FrequencyStepScope(const FrequencyStepScope&) = delete;
+    FrequencyStepScope& operator=(const FrequencyStepScope&) = delete;
+
+  private:
+    EnforcedValuesBook& book_;
+};
+
 // What each constraint of the step before holds, and whether the current step holds all of it;
 // what the last general step held (the base state a perturbation step goes on from), and whether
 // the current step is a perturbation step that holds all of that.
@@ -368,6 +387,8 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         records.previous = std::move(current);
     }
     const ConstraintRecordsBook& records = deck.book<ConstraintRecordsBook>();
+    const FrequencyStepScope frequency(
+        deck, history && step.GetType() == StepTypes::kNaturalFrequencyExtractionStep);
     int count = 0;
     for (int index = 0; index < lbcs.NumLbcs(); ++index) {
         const AttAccessProxy<LbcManager> constraint(&lbcs, index);
@@ -424,6 +445,10 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
         }
     }
     return count;
+}
+
+double enforcedValue(wabDeck& deck, double value) {
+    return deck.book<EnforcedValuesBook>().frequencyStep ? 0.0 : value;
 }
 
 ConstraintKeywords& constraintKeywords(wabDeck& deck) {

@@ -53,6 +53,7 @@ class wabDeck;
 // steps before it together with its own. (A value given in a perturbation step is a
 // perturbation: ccx writes an enforced value of a frequency step into each mode.) A perturbation
 // step that lacks one of them, or one after no general step, writes all as any later step does.
+// A frequency step writes the enforced values of its blocks as 0 (enforcedValue).
 int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager> step,
                    wabDeck& deck, int mode, int stepNumber,
                    const ConstraintWriters& writers = ConstraintWriters::Standard());
@@ -102,6 +103,11 @@ struct KeywordAmplitude {
 // names through makeDeckSafe, an empty name leaves its parameter out.
 void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& card,
                                 const std::vector<KeywordAmplitude>& amplitudes);
+
+// The value a block writes for an enforced degree of freedom: 0 while wabConstraints writes a
+// frequency step (the modes are held at 0 there, whatever the constraint's value; ccx writes a
+// value given in the step into every mode, where the model data's value is not), else the value.
+double enforcedValue(wabDeck& deck, double value);
 
 // The constraint set name of the model data: "BC_" + name + "_Step" + step number. The name
 // passes makeDeckSafe (a plain name stays as it is); the whole is given by the sets' book under

@@ -543,6 +543,51 @@ TEST_F(CcxAcrossStepsDeckTest, APerturbationStepLeavesTheBaseStatesValuesToTheSo
     }
 }
 
+// A first step that extracts frequencies, holding the bar at x = 0 and its far end at an enforced
+// 0.01 along x (a deck's model data gives such values, which ccx does not write into the modes).
+// The step's enforced values are written as 0: each mode is 0 at the far end, where ccx would
+// write 0.01 into every mode for a value given in the step.
+TEST_F(CcxAcrossStepsDeckTest, AFrequencyStepWritesItsEnforcedValuesAsZero) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    Bar();
+    const double free = -777777.0;
+    builder.Step("Step 1", "Natural Frequency Extraction Step");
+    builder.StepConstraint("Held", "UserDefinedDisplacementConstraint", "*BOUNDARY", "Dofs")
+        .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+    for (int corner = 1; corner <= 4; ++corner) {
+        builder.Location(0, corner, 0, {0, 0, 0, free, free, free});
+    }
+    builder.StepConstraint("Stretch", "UserDefinedDisplacementConstraint", "*BOUNDARY", "Dofs")
+        .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+    for (int corner = 1; corner <= 4; ++corner) {
+        builder.Location(0, 4 * kCells + corner, 0, {0.01, free, free, free, free, free});
+    }
+    LoadModel();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText((SteelBar("frequency step", "*DENSITY\n7.8E-9\n") +
+                            "*NSET, NSET=FAR\n9, 10, 11, 12\n*STEP\n*FREQUENCY\n2\n")
+                               .c_str());
+            ASSERT_EQ(PelmorOrvia::wabModelConstraints(0, model.get(), deck), 0);
+            PelmorOrvia::wabConstraints(0, model.get(), StepAt(1), deck, PelmorOrvia::kHistoryPass,
+                                        1);
+            deck.writeText("*NODE PRINT, NSET=FAR\nU\n*END STEP\n");
+        },
+        "frequency_first.inp");
+    const std::string deck = Deck("frequency_first.inp");
+    EXPECT_EQ(deck.find("0.01"), std::string::npos) << deck;
+    const std::vector<std::map<int, double>> modes =
+        XDisplacementsPerBlock(Solve("frequency_first"));
+    ASSERT_EQ(modes.size(), 2u) << deck;
+    for (const std::map<int, double>& mode : modes) {
+        for (int node = 9; node <= 12; ++node) {
+            EXPECT_EQ(mode.at(node), 0.0) << deck;
+        }
+    }
+}
+
 // The deck name of a host amplitude name: stable per host name, unique without regard to case.
 TEST(AmplitudeDeckNameTest, NamesThatReadTheSameGetSuffixes) {
     constexpr char kNoSections[7] = {};
