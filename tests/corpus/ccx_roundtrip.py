@@ -46,7 +46,9 @@ further than 1e-5 of its field's largest value (over the whole run, both runs) f
 run's; a value the deck's run has and the re-export's lacks is lost. Values the re-export has
 beyond the deck's are not judged, nor is ccx's error estimate (ERROR, HERROR blocks), nor the
 zeros ccx prints for a set's ids that are no node of the mesh, nor the values of a node that
-no element uses where the re-export's .frd leaves the node out. Mode shapes (eigen and buckling modes, in the .frd and in
+no element uses where the re-export's .frd leaves the node out. A step's modes pair in order of
+their eigenvalues, not by the number ccx lists them under (it may list two close eigenvalues out
+of order), the eigenvalue table's rows with them. Mode shapes (eigen and buckling modes, in the .frd and in
 the .dat's per-mode sections and participation factors) compare up to sign, and where
 eigenvalues repeat (within 1e-4) the modes of the group compare as spaces: each mode of one run
 must lie in the span of the other run's modes of the group, judged on the shapes (displacements
@@ -119,6 +121,7 @@ class Results:
         self.mode = {}
         self.quadratic = set()
         self.eigen = {}  # (source, step, mode number) -> eigenvalue
+        self.eigen_rows = {}  # key of an eigenvalue table's value -> its mode's tag
         self.nodes = set()  # the node ids of the .frd's mesh
         self.connected = set()  # those of them that an element of the mesh uses
         self.problems = []
@@ -357,6 +360,8 @@ def parse_dat(path, results):
             results.eigen[("dat", eigen_step, ids[0])] = numbers[0]
         for column, value in enumerate(numbers):
             key = title + (ids, column)
+            if eigen_rows and ids and ids[0].isdigit():
+                results.eigen_rows[key] = ("dat", eigen_step, ids[0])
             mode = block_mode
             quadratic = False
             if table_mode in ("linear", "quadratic", "ssd") and ids and ids[0].isdigit():
@@ -431,13 +436,13 @@ def is_shape(key, field):
 
 
 def eigen_groups(tags, eigen):
-    """Modes of one step in order, grouped where eigenvalues repeat."""
+    """Modes of one step by eigenvalue, grouped where eigenvalues repeat."""
     by_step = {}
     for tag in tags:
         by_step.setdefault(tag[:-1], []).append(tag)
     groups = []
     for step_tags in by_step.values():
-        step_tags.sort(key=lambda t: int(t[-1]) if t[-1].isdigit() else 0)
+        step_tags.sort(key=lambda t: (eigen.get(t, 0.0), mode_number(t)))
         largest = max([abs(eigen.get(t, 0.0)) for t in step_tags] + [0.0])
         current = []
         for tag in step_tags:
@@ -454,6 +459,30 @@ def eigen_groups(tags, eigen):
             groups.append(current)
         groups[-1] = groups[-1] + [None]  # the step's last group: its eigenvalue may go on
     return groups
+
+
+def mode_number(tag):
+    return int(tag[-1]) if tag[-1].isdigit() else 0
+
+
+def paired_modes(orig, back):
+    """The re-export's mode for each of the deck's, step by step: the modes in order of their
+    eigenvalues (ccx may list two close eigenvalues out of order; which it lists first is no
+    result). A step whose runs computed different numbers of modes pairs them by number."""
+    def by_step(eigen):
+        steps = {}
+        for tag in eigen:
+            steps.setdefault(tag[:-1], []).append(tag)
+        for tags in steps.values():
+            tags.sort(key=lambda t: (eigen[t], mode_number(t)))
+        return steps
+    pairs = {}
+    theirs = by_step(back.eigen)
+    for step, tags in by_step(orig.eigen).items():
+        other = theirs.get(step, [])
+        if len(other) == len(tags):
+            pairs.update(zip(tags, other))
+    return pairs
 
 
 def residual(vectors, target):
@@ -499,11 +528,22 @@ def compare(orig, back):
             return float("inf")
         return abs(a - b) / s
 
+    pairs = paired_modes(orig, back)
+
+    def theirs_of(key):
+        """The re-export's key of a value: an eigenvalue table's row is its paired mode's."""
+        tag = orig.eigen_rows.get(key)
+        if tag is None or tag not in pairs:
+            return key
+        ids = key[-2]
+        return key[:-2] + ((pairs[tag][-1],) + ids[1:], key[-1])
+
     # Values that follow no mode: one by one.
     for key, value in orig.values.items():
         if key in orig.mode:
             continue
-        if key not in back.values:
+        other = theirs_of(key)
+        if other not in back.values:
             if key[0] == "dat" and value == 0.0 and orig.nodes and key[-2] and \
                     key[-2][0] not in orig.nodes:
                 continue  # a set's id that is no node of the mesh: ccx prints it as zeros
@@ -513,19 +553,20 @@ def compare(orig, back):
             verdict.note_lost(key)
             continue
         verdict.compared += 1
-        if far(value, back.values[key], orig.field[key]):
-            verdict.note_differ(key, value, back.values[key],
-                                relative(value, back.values[key], orig.field[key]))
+        if far(value, back.values[other], orig.field[key]):
+            verdict.note_differ(key, value, back.values[other],
+                                relative(value, back.values[other], orig.field[key]))
 
     # Mode-following values: by mode, up to sign, and by group where eigenvalues repeat.
     linear = {}
     quadratic = {}
     for key, tag in orig.mode.items():
         (quadratic if key in orig.quadratic else linear).setdefault(tag, []).append(key)
-    back_by_tag = {}
+    back_by_tag = {}  # by the deck's mode each is paired with
+    paired_with = {theirs: mine for mine, theirs in pairs.items()}
     for key, tag in back.mode.items():
         if key in back.values:
-            back_by_tag.setdefault(tag, {})[mode_free(key)] = key
+            back_by_tag.setdefault(paired_with.get(tag, tag), {})[mode_free(key)] = key
     whole = verdict
     for group in eigen_groups(set(orig.mode.values()), orig.eigen):
         last = group[-1] is None

@@ -137,6 +137,17 @@ class ModeComparison(unittest.TestCase):
         self.assertEqual(self.verdict(half).differ, 1)
         self.assertGreater(self.verdict(self.shapes[:2] + self.shapes[3:]).lost, 0)
 
+    def test_modes_pair_by_eigenvalue_not_by_the_number_listed(self):
+        # The deck's run lists 500 before 400; the re-export's lists them in order.
+        a, b, c = self.shapes[0][2], self.shapes[1][2], self.shapes[3][2]
+        deck = results_of(frd_text([(1, 100.0, a), (2, 500.0, b), (3, 400.0, c)]))
+        in_order = results_of(frd_text([(1, 100.0, a), (2, 400.0, c), (3, 500.0, b)]))
+        verdict = rt.compare(deck, in_order)
+        self.assertTrue(verdict.same(), verdict.text())
+        # The same numbers with the shapes not swapped with them differ.
+        unswapped = results_of(frd_text([(1, 100.0, a), (2, 400.0, b), (3, 500.0, c)]))
+        self.assertGreater(rt.compare(deck, unswapped).differ, 0)
+
     def test_the_tolerance_is_of_the_fields_largest_value(self):
         def static(values):
             text = ("    1PSTEP                         1           1           1\n"
@@ -204,6 +215,26 @@ MODE NO.   X-COMPONENT     Y-COMPONENT     Z-COMPONENT     X-ROTATION      Y-ROT
                            ("0.2500000E+00", " 5.000000E-01"), ".dat")
         self.assertEqual(rt.compare(deck, later).differ, 1)
 
+
+    def test_the_eigenvalue_tables_rows_follow_their_modes_pairing(self):
+        deck = results_of(self.dat % ("0.2500000E+00", " 5.000000E-01"), ".dat")
+        # Listed the other way round: mode 1 is 400 with the other's factor and shape.
+        swapped = self.dat.replace("      1   0.1000000E+03   0.1000000E+02   0.1591549E+01",
+                                   "      1   0.4000000E+03   0.2000000E+02   0.3183099E+01", 1)
+        swapped = swapped.replace("      2   0.4000000E+03   0.2000000E+02   0.3183099E+01",
+                                  "      2   0.1000000E+03   0.1000000E+02   0.1591549E+01", 1)
+        swapped = swapped.replace("      1   0.5000000E+00", "      1   %s", 1)
+        swapped = swapped.replace("      2   %s", "      2   0.5000000E+00", 1)
+        sections = swapped.split("                    E I G E N V A L U E    N U M B E R     ")
+        first, second = sections[1], sections[2]
+        later = second[second.index(" displacements", 10):]
+        second = second[:second.index(" displacements", 10)]
+        swapped = (sections[0] + "                    E I G E N V A L U E    N U M B E R     " +
+                   "1" + second[1:] + "                    E I G E N V A L U E    N U M B E R     " +
+                   "2" + first[1:] + later)
+        back = results_of(swapped % ("0.2500000E+00", " 5.000000E-01"), ".dat")
+        verdict = rt.compare(deck, back)
+        self.assertTrue(verdict.same(), verdict.text())
 
     def test_a_table_without_rows_keeps_its_title_to_itself(self):
         table = (" displacements (vx,vy,vz) for set NALL and time  0.2000000E+01\n\n"
