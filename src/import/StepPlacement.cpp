@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -118,6 +119,7 @@ class Placement {
           solution_(*importer.model->GetActiveSolution()),
           steps_(steps) {
         IndexBlockKinds();
+        IndexRecords();
     }
 
     void Run() {
@@ -127,8 +129,11 @@ class Placement {
                 continue;
             }
             PlaceOwnRecords(step, previous);
-            for (const CarriedKind& kind : kCarriedKinds) {
-                Carry(step, kind);
+            for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
+                Carry(step, kCarriedKinds[k], carried_[k]);
+            }
+            for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
+                Remember(step, kCarriedKinds[k], carried_[k]);
             }
             previous = &step;
         }
@@ -157,6 +162,36 @@ class Placement {
             }
         }
     }
+    // The model's constraints and loads by their tag (the block position), and the rest that
+    // steps may take (interferences, simulation objects) in manager order: a step looks at its
+    // own blocks' records, not at every record of the model (ten thousand steps of a load each
+    // walked a hundred million records).
+    void IndexRecords() {
+        for (int index = 0; index < model_.NumLbcs(); ++index) {
+            const LbcRecord& record = model_.GetRecord(index);
+            if (record.neutralName == kInterference || record.category == eSIMULATION_OBJECT) {
+                others_.push_back(index);
+            } else if (record.category == eCONSTRAINT || record.category == eLOAD) {
+                ByTag(record.category)[record.tag].push_back(index);
+            }
+        }
+    }
+    std::unordered_map<int, std::vector<int>>& ByTag(LbcCategory category) {
+        return category == eCONSTRAINT ? constraintsByTag_ : loadsByTag_;
+    }
+    // The indices of the records of the category with one of the tags, in manager order.
+    void AddRecordsOf(LbcCategory category, const std::unordered_set<int>& tags,
+                      std::vector<int>& indices) {
+        const auto& byTag = ByTag(category);
+        for (const int tag : tags) {
+            const auto found = byTag.find(tag);
+            if (found != byTag.end()) {
+                indices.insert(indices.end(), found->second.begin(), found->second.end());
+            }
+        }
+        std::sort(indices.begin(), indices.end());
+    }
+
     int KindAt(int position) const {
         return position > 0 && position < static_cast<int>(kindAt_.size())
                    ? kindAt_[static_cast<std::size_t>(position)]
@@ -187,22 +222,19 @@ class Placement {
                                                   : LoadPositions(s);
         const bool modelChange = history_.SelectStep(s);
         LbcManager& target = StepLbcs(step);
-        for (int index = 0; index < model_.NumLbcs(); ++index) {
+        std::vector<int> indices = others_;
+        AddRecordsOf(eCONSTRAINT, constraints, indices);
+        AddRecordsOf(eLOAD, loads, indices);
+        for (const int index : indices) {
             const LbcRecord& record = model_.GetRecord(index);
             if (record.neutralName == kInterference) {
                 if (importer_.interferences.IsInStep(record.tag, s)) {
                     Place(target, index);
                 }
-            } else if (record.category == eCONSTRAINT) {
-                if (constraints.count(record.tag) != 0) {
-                    Place(target, index);
-                }
-            } else if (record.category == eLOAD) {
-                if (loads.count(record.tag) != 0) {
-                    Place(target, index);
-                }
             } else if (record.category == eSIMULATION_OBJECT) {
                 PlaceObject(record, index, step, previous, modelChange, target);
+            } else {
+                Place(target, index);
             }
         }
     }
@@ -290,46 +322,48 @@ class Placement {
     // The records of one kind that earlier imported steps define, into the step: those of the
     // general steps only (a perturbation step's loads and constraints are its own, and the base
     // state goes on from the last general step), and no loads at all into a perturbation step.
-    void Carry(const ImportedStep& step, const CarriedKind& kind) {
-        const auto first = steps_.begin();
-        auto at =
-            std::find_if(first, steps_.end(), [&](const ImportedStep& s) { return &s == &step; });
+    // carried holds the blocks of the kind the general steps so far define, back to the last
+    // that states the kind's whole state (Remember).
+    void Carry(const ImportedStep& step, const CarriedKind& kind,
+               const std::unordered_set<int>& carried) {
         if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
             return;
         }
         if (kind.category == eLOAD && IsPerturbationStep(step.type)) {
             return;
         }
-        std::unordered_set<int> positions;
-        while (at != first) {
-            --at;
-            if (at->entry < 0 || IsPerturbationStep(at->type)) {
-                continue;
-            }
-            const int n = at->deckNumber;
-            const bool constraints = kind.category == eCONSTRAINT;
-            const int count =
-                constraints ? history_.StepConstraintCount(n) : history_.StepLoadCount(n);
-            for (int k = 1; k <= count; ++k) {
-                const int position = constraints ? history_.StepConstraintPosition(n, k)
-                                                 : history_.StepLoadPosition(n, k);
-                if (KindAt(position) == kind.kind) {
-                    positions.insert(position);
-                }
-            }
-            if (history_.StepLoadOption(n, kind.kind)) {
-                break;
-            }
-        }
-        if (positions.empty()) {
+        if (carried.empty()) {
             return;
         }
         LbcManager& target = StepLbcs(step);
-        for (int index = 0; index < model_.NumLbcs(); ++index) {
-            const LbcRecord& record = model_.GetRecord(index);
-            if (record.category == kind.category && HasCard(kind, record.card) &&
-                positions.count(record.tag) != 0) {
+        std::vector<int> indices;
+        AddRecordsOf(kind.category, carried, indices);
+        for (const int index : indices) {
+            if (HasCard(kind, model_.GetRecord(index).card)) {
                 Place(target, index);
+            }
+        }
+    }
+
+    // Adds the blocks of the kind an imported general step defines to those carried on; a step
+    // that states the kind's whole state starts them anew. Kept step by step, so that a step's
+    // carried blocks are never found by walking back over every step before it.
+    void Remember(const ImportedStep& step, const CarriedKind& kind,
+                  std::unordered_set<int>& carried) {
+        if (IsPerturbationStep(step.type)) {
+            return;
+        }
+        const int n = step.deckNumber;
+        if (history_.StepLoadOption(n, kind.kind)) {
+            carried.clear();
+        }
+        const bool constraints = kind.category == eCONSTRAINT;
+        const int count = constraints ? history_.StepConstraintCount(n) : history_.StepLoadCount(n);
+        for (int k = 1; k <= count; ++k) {
+            const int position = constraints ? history_.StepConstraintPosition(n, k)
+                                             : history_.StepLoadPosition(n, k);
+            if (KindAt(position) == kind.kind) {
+                carried.insert(position);
             }
         }
     }
@@ -341,6 +375,11 @@ class Placement {
     Solution& solution_;
     const std::vector<ImportedStep>& steps_;
     std::vector<int> kindAt_;
+    std::unordered_map<int, std::vector<int>> constraintsByTag_;
+    std::unordered_map<int, std::vector<int>> loadsByTag_;
+    std::vector<int> others_;
+    // The blocks carried on, one set for each of kCarriedKinds.
+    std::unordered_set<int> carried_[std::size(kCarriedKinds)];
 };
 
 }  // namespace

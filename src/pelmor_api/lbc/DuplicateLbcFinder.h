@@ -35,6 +35,9 @@ class DuplicateLbcFinder {
     // From now on attributes are compared whole, whatever the policy.
     void CompareExactly() { exactly = true; }
 
+    // The tag a matching or overlapping record has.
+    int Tag() const { return tag; }
+
   private:
     bool SameShape(const LbcRecord& record) const;
 

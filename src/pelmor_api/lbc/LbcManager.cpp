@@ -170,6 +170,7 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
 
 void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
     records.push_back(record);
+    indicesByTag[record.tag].push_back(NumLbcs() - 1);
     if (lbc) {
         hostLbcs.emplace(record.id, lbc);
     }
@@ -177,6 +178,7 @@ void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
 
 void LbcManager::PushLbc(LbcRecord record) {
     records.push_back(std::move(record));
+    indicesByTag[records.back().tag].push_back(NumLbcs() - 1);
 }
 
 int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
@@ -443,12 +445,31 @@ int LbcManager::FirstRecord(int from, Test test) const {
 }
 
 int LbcManager::FindOverlap(const DuplicateLbcFinder& finder, int from) const {
-    return FirstRecord(from,
-                       [&finder](const LbcRecord& record) { return finder.Overlaps(record); });
+    const auto found = indicesByTag.find(finder.Tag());
+    if (found == indicesByTag.end()) {
+        return -1;
+    }
+    const std::vector<int>& indices = found->second;
+    for (auto at = std::lower_bound(indices.begin(), indices.end(), from); at != indices.end();
+         ++at) {
+        if (finder.Overlaps(records[static_cast<std::size_t>(*at)])) {
+            return *at;
+        }
+    }
+    return -1;
 }
 
 int LbcManager::FindMatch(const DuplicateLbcFinder& finder) const {
-    return FirstRecord(0, [&finder](const LbcRecord& record) { return finder.Matches(record); });
+    const auto found = indicesByTag.find(finder.Tag());
+    if (found == indicesByTag.end()) {
+        return -1;
+    }
+    for (const int index : found->second) {
+        if (finder.Matches(records[static_cast<std::size_t>(index)])) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 int LbcManager::IndexOfId(int id) const {
@@ -544,7 +565,7 @@ int LbcManager::AddAdditive(const NewLbc& lbc, const ImportPolicy& policy,
             overlapped.card = lbc.card;
             overlapped.subtype = lbc.subtype;
             overlapped.category = lbc.category;
-            overlapped.tag = lbc.tag;
+            overlapped.tag = lbc.tag;  // the same: a record matches only on its tag
             overlapped.targetSets[0] = common;
             overlapped.attributes = summed;
             received = overlapped.id;

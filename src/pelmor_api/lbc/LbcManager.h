@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pelmor_api/attributes/AttAccessCursor.h"
@@ -205,6 +206,10 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     std::map<std::string, ImportPolicy> importPolicies;
     // A deque keeps every record in place while records are appended.
     std::deque<LbcRecord> records;
+    // The indices of the records of each tag, ascending: a match or an overlap has the new LBC's
+    // tag, so Add looks at the records of that tag only, not at every record (ten thousand
+    // steps' loads each compared with all before them).
+    std::unordered_map<int, std::vector<int>> indicesByTag;
     std::map<int, HostLbc> hostLbcs;
     std::shared_ptr<AttOrviaAgent> agent;
     std::map<int, DistributedLbc> distributedLbcs;
