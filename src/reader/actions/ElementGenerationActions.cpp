@@ -270,8 +270,8 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     DataFields& fields = c.fields;
     const bool fixed = noComma != 0 && !HasLetter(text != nullptr ? text : "");
-    const int count = fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
-                            : SplitCommaFields(text, ',', 16, fields);
+    const int count =
+        fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields) : c.Split(text, 0, "", 16);
     if (c.deck.nodes.NodeSetGenerate() != 0) {
         int first = 0;
         int last = 0;

@@ -315,7 +315,7 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
     }
     DataFields& fields = c.fields;
     const bool hasComma = text != nullptr && std::strchr(text, ',') != nullptr;
-    const int count = hasComma ? SplitCommaFields(text, ',', 8, fields) : 0;
+    const int count = hasComma ? c.Split(text, 0, "", 8) : 0;
     abrHistory& history = c.deck.history;
     // A temperature or gradient that is no number leaves the line out: never read as 0.
     if (!c.FieldsRead(count)) {
@@ -378,7 +378,7 @@ void ModelChangeRemove(Context& c, DeckBlock, int, const abrParameterValue&) {
 void ModelChangeLine(Context& c, DeckBlock, const char* text, int noComma) {
     DataFields& fields = c.fields;
     const int count = noComma != 0 ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
-                                   : SplitCommaFields(text, ',', 16, fields);
+                                   : c.Split(text, 0, "", 16);
     abrHistory& history = c.deck.history;
     if (history.LastModelChangeType() == kContactPairChange) {
         if (count >= 2 && c.FieldsRead(count, "--")) {

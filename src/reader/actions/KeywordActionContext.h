@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <string>
@@ -152,10 +153,15 @@ class KeywordActionContext {
     void LeaveOutMember(std::string_view field);
 
     // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
-    // line without commas), else at commas into at most most fields. Returns the count.
+    // line without commas), else at every comma. Returns the count of the first most fields: a
+    // field past them stays a field of its own, never joined onto the last, and as no reader
+    // reads it, it is named at its line as not read.
     int Split(const char* text, int noComma, const char* pattern, int most) {
-        return noComma != 0 ? SplitFixedFields(text, pattern, fields)
-                            : SplitCommaFields(text, ',', most, fields);
+        return noComma != 0
+                   ? SplitFixedFields(text, pattern, fields)
+                   : std::min(SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields),
+                                               fields),
+                              most);
     }
 
     const KeywordActionTargets deck;

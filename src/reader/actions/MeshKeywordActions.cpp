@@ -163,8 +163,7 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
 
 void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
     DataFields& fields = c.fields;
-    const int count = noComma != 0 ? SplitFixedFields(text, "IF", fields)
-                                   : SplitCommaFields(text, ',', 7, fields);
+    const int count = noComma != 0 ? SplitFixedFields(text, "IF", fields) : c.Split(text, 0, "", 7);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -216,8 +215,8 @@ bool ElsetMemberField(Context& c, std::string_view field, int position) {
 void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
     DataFields& fields = c.fields;
     const bool fixed = noComma != 0 && !HasLetter(text != nullptr ? text : "");
-    const int count = fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
-                            : SplitCommaFields(text, ',', 16, fields);
+    const int count =
+        fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields) : c.Split(text, 0, "", 16);
     if (c.deck.elements.ElementSetGenerateValue() != 0) {
         ElsetRangeLine(c);
         return;

@@ -66,10 +66,11 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
 }
 
-// Splits the upper-cased line at commas into at most most fields.
+// Splits the upper-cased line at every comma; the count of its first most fields (a field past
+// them stays apart, unread, and is named at its line).
 int SplitUpper(Context& c, const char* text, int most) {
     const std::string line = UpperCaseCopy(std::string(TextOf(text)));
-    return SplitCommaFields(line.c_str(), ',', most, c.fields);
+    return c.Split(line.c_str(), 0, "", most);
 }
 
 // The slave surface and the master surface; a field past them is named as not read.
@@ -504,7 +505,7 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // nodes other temperatures are named once, so a model that starts unevenly never starts evenly
 // unsaid.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
-    const int count = SplitCommaFields(text, ',', 4, c.fields);
+    const int count = c.Split(text, 0, "", 4);
     if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
         return;
     }

@@ -345,7 +345,7 @@ void SectionPointsLine(Context& c, DeckBlock, const char* text, int argument) {
     if (argument == 1) {
         SplitFixedFields(text, "FFFFFFFF", fields);
     } else {
-        SplitCommaFields(text, ',', 8, fields);
+        SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
     }
     if (!c.FieldsRead(fields.Count())) {
         return;

@@ -385,6 +385,8 @@ TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
         EXPECT_EQ(named, 1) << "the planted field is dropped without a word: name it, or list the "
                                "block above with the reason\n"
                             << d.out;
+        // The field is named apart: the line's own values stay (never joined onto its last).
+        EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
         ++swept;
     }
     EXPECT_GT(swept, 15);
@@ -393,6 +395,38 @@ TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
 }  // namespace
 
 namespace {
+
+// A line with more fields than its reader takes keeps the ones it takes: the field past them is
+// its own, named at the line, never joined onto the last (where it would make that field no
+// number or no id, and the line refused).
+TEST(DataLineFields, AFieldPastTheReadersLastStaysApart) {
+    std::string members;
+    for (int id = 1; id <= 17; ++id) {
+        members += (id == 1 ? "" : ", ") + std::to_string(id);
+    }
+    struct Case {
+        std::string before;  // after the truss, keyword line last
+        std::string line;
+        std::string after;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"*NSET, NSET=N\n", members, "", "*NSET data line: field 17 ('17')"},
+        {kStep + "*BOUNDARY\n", "1, 1, 3, 0.5, 7.", kEndStep,
+         "*BOUNDARY data line: field 5 ('7.')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kTruss + c.before + c.line + "\n" + c.after), kDeckAccepted) << d.out;
+        EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
+        EXPECT_EQ(
+            d.Count("  ...WARNING : deck.inp, line " + std::to_string(LineOf(kTruss + c.before)) +
+                    ": " + c.named + " is not read by the import"),
+            1)
+            << d.out;
+    }
+}
 
 // A reader that reads its line's text itself checks the line cut at its blanks when it has no
 // comma: a field after the first blank is checked as well, never passed over.
