@@ -148,7 +148,9 @@ const std::string UploadStepsTest::kStatic = "*STEP\n*STATIC\n";
 // ---- Solution and steps ----------------------------------------------------------------------
 
 TEST_F(UploadStepsTest, ADeckWithoutStepsGetsTheSolutionAndADefaultStep) {
-    Import("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nROOT, 20.\n");
+    Import(
+        "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nROOT, 20.\nTIP, 20.\n3, 20.\n4, 20.\n5, 20.\n"
+        "6, 20.\n");
     EXPECT_EQ(TheSolution().GetName(), "General Analysis");
     EXPECT_EQ(TheSolution().GetDescription(), "General Analysis");
     EXPECT_EQ(DescribeAttributes(TheSolution().GetAttributes()), "Default Temperature=20");

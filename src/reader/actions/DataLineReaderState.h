@@ -8,6 +8,15 @@
 
 namespace PelmorOrvia {
 
+// A line of initial temperatures: its deck line, its target (a node number or a node set's name,
+// upper-cased) and its temperature, read and as the line gives it.
+struct InitialTemperatureLine {
+    int line = 0;
+    std::string target;
+    double temperature = 0.0;
+    std::string temperatureText;
+};
+
 // What the data-line readers carry from one line to the next while a deck is parsed (part of
 // KeywordActionState; defaults are the start of every parse).
 //
@@ -56,8 +65,8 @@ struct DataLineReaderState {
     // The deck line of the first heat load (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) data line
     // in a step (0: none).
     int firstHeatLoadLine = 0;
-    // Whether the listing already said that *INITIAL CONDITIONS give nodes different temperatures.
-    bool initialTemperaturesWarned = false;
+    // The *INITIAL CONDITIONS temperature lines, judged at the deck's end.
+    std::vector<InitialTemperatureLine> initialTemperatureLines;
     // Whether a value line of the *NCOPY or *NMAP block being read was left out: the block then
     // makes no nodes (its end names it), never nodes placed by values the deck did not give.
     bool nodeBlockValuesLeftOut = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
@@ -501,19 +503,14 @@ void EndGasketThickness(Context& c, DeckBlock) {
 
 // ---- *INITIAL CONDITIONS -------------------------------------------------------------------
 
-// The host holds one initial temperature for the whole model: the last line's. Lines that give
-// nodes other temperatures are named once, so a model that starts unevenly never starts evenly
-// unsaid.
+// The host holds one initial temperature, for every node. The lines are read here and judged at
+// the deck's end (EndInitialTemperatures): the last one's temperature is kept meanwhile.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.Split(text, 0, "", 4);
     if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
         return;
     }
-    // The line's nodes: the host's one temperature holds for every node. NALL (the whole model,
-    // as the writer gives it) loses nothing; any other target is named as a field not read.
-    if (UpperCaseCopy(std::string(c.fields.Peek(0))) == "NALL") {
-        c.fields.MarkRead(0);
-    }
+    c.fields.MarkRead(0);
     // The host holds a node's temperature alone: a gradient through a shell or beam stays unread
     // and is named with the line; gradients of 0 lose nothing.
     bool graded = false;
@@ -526,15 +523,38 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
         c.fields.MarkRead(gradient);
     }
     double& kept = c.deck.fields.initialTemperature;
-    const double earlier = kept;
     ReadReal(c.fields[1], kept);
-    if (earlier != kUnsetValue && earlier != kept && !c.state.readers.initialTemperaturesWarned) {
-        c.state.readers.initialTemperaturesWarned = true;
-        ++c.state.counters.passedOver;
-        c.WarnLine(c.dataLine,
-                   "*INITIAL CONDITIONS give nodes different temperatures; the import keeps one "
-                   "for every node, the last given");
+    std::string target;
+    for (const char ch : c.fields.Peek(0)) {
+        if (ch != ' ' && ch != '\t') {
+            target += ch;
+        }
     }
+    c.state.readers.initialTemperatureLines.push_back(
+        {c.dataLine, UpperCaseCopy(std::move(target)), kept, std::string(c.fields.Peek(1))});
+}
+
+// Whether the initial temperatures' targets (node numbers and node sets) hold every node the
+// deck defines.
+bool CoverEveryNode(const Context& c, const std::vector<InitialTemperatureLine>& lines) {
+    std::vector<int> covered;
+    for (const InitialTemperatureLine& line : lines) {
+        int id = 0;
+        if (const abrNodeSet* set = c.deck.nodes.NodeSetByName(line.target)) {
+            covered.insert(covered.end(), set->Ids().begin(), set->Ids().end());
+        } else if (ReadInt(line.target, id)) {
+            covered.push_back(id);
+        }
+    }
+    std::sort(covered.begin(), covered.end());
+    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+    for (int b = 0; b < c.deck.nodes.NodeBlockCount(); ++b) {
+        const std::vector<std::int32_t>& ids = c.deck.nodes.NodeBlockAt(b).NodeIds();
+        if (!std::includes(covered.begin(), covered.end(), ids.begin(), ids.end())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Material values: a line with a field that is no number is left out whole (named), so the
@@ -542,6 +562,38 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
 constexpr char kMaterialFields[] = "|R";
 
 }  // namespace
+
+void EndInitialTemperatures(KeywordActionContext& c) {
+    std::vector<InitialTemperatureLine>& lines = c.state.readers.initialTemperatureLines;
+    if (lines.empty()) {
+        return;
+    }
+    bool even = true;
+    for (const InitialTemperatureLine& line : lines) {
+        even = even && line.temperature == lines.front().temperature;
+    }
+    if (even && CoverEveryNode(c, lines)) {
+        return;
+    }
+    // Whatever one temperature the host kept, the model would start other than the deck does.
+    // It keeps 0, where the solver starts a node the lines leave out: each line's temperature
+    // other than 0 is named, so the deck with those fields left empty starts as the model comes
+    // back (its *INITIAL CONDITIONS stay, which a heat-transfer step needs).
+    c.deck.fields.initialTemperature = 0.0;
+    for (const InitialTemperatureLine& line : lines) {
+        if (line.temperature == 0.0) {
+            continue;
+        }
+        ++c.state.counters.passedOver;
+        c.WarnLine(line.line,
+                   "*INITIAL CONDITIONS data line: field 2 ('%s') is not read by the import: the "
+                   "host holds one initial temperature for every node, and the deck's lines %s: "
+                   "the model comes back starting at 0",
+                   {line.temperatureText,
+                    even ? "leave nodes at the solver's 0" : "give nodes different ones"});
+    }
+    lines.clear();
+}
 
 void AddModelDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Surface, SurfaceLine, "T-");

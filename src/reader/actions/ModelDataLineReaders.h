@@ -2,6 +2,7 @@
 
 namespace PelmorOrvia {
 
+class KeywordActionContext;
 class KeywordActionTable;
 
 // The data-line readers of the surfaces, constraints, sections and materials, and the ends of
@@ -32,5 +33,12 @@ class KeywordActionTable;
 // loading block (DIRECTION=LOADING or no DIRECTION), 2512 to 2521 for a material's first to
 // tenth unloading block. A further unloading block is dropped with a listing line.
 void AddModelDataLineReaders(KeywordActionTable& table);
+
+// At the deck's end: the host holds one initial temperature, for every node. It keeps the deck's
+// when its *INITIAL CONDITIONS lines give one temperature and their targets hold every node the
+// deck defines; otherwise (different temperatures, or nodes left to start at 0) it keeps 0, the
+// model comes back starting there, and each line's temperature other than 0 is named as a field
+// not read.
+void EndInitialTemperatures(KeywordActionContext& c);
 
 }  // namespace PelmorOrvia

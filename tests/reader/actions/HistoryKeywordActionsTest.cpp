@@ -235,19 +235,29 @@ TEST(HistoryKeywordActions, InitialConditionsType) {
     EXPECT_EQ(deck.fields.skipInitialConditions, 1);
 }
 
-// The host holds one initial temperature: a deck that gives nodes different ones is told so,
-// once, with the line where the second temperature appears; one temperature on many lines is not.
+// The host holds one initial temperature: a deck that gives nodes different ones (a later block's
+// as well) keeps 0 and comes back starting there, each line's temperature named as a field not
+// read, the earlier lines' too; one temperature on many lines is kept.
 TEST(HistoryKeywordActions, DifferentInitialTemperaturesAreNamed) {
     ParsedDeck uneven;
-    ASSERT_EQ(uneven.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n1, 20.\n2, 100.\n3, 50.\n"),
+    ASSERT_EQ(uneven.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n1, 20.\n2, 0.\n"
+                           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\n3, 50.\n4, 20.\n"),
               kDeckAccepted);
-    EXPECT_EQ(uneven.fields.initialTemperature, 50.0);
-    EXPECT_EQ(uneven.Count("  ...WARNING : deck.inp, line 3: *INITIAL CONDITIONS give nodes "
-                           "different temperatures; the import keeps one for every node, the "
-                           "last given"),
-              1)
-        << uneven.out;
-    EXPECT_EQ(uneven.state.counters.passedOver, 1);
+    EXPECT_EQ(uneven.fields.initialTemperature, 0.0);
+    for (const auto& [line, text] :
+         {std::pair<int, const char*>{2, "20."}, {5, "50."}, {6, "20."}}) {
+        EXPECT_EQ(uneven.Count("  ...WARNING : deck.inp, line " + std::to_string(line) +
+                               ": *INITIAL CONDITIONS data line: field 2 ('" + text +
+                               "') is not read by the import: the host holds one initial "
+                               "temperature for every node, and the deck's lines give nodes "
+                               "different ones: the model comes back starting at 0"),
+                  1)
+            << line << "\n"
+            << uneven.out;
+    }
+    // A line at 0 starts as the model does: nothing of it is lost.
+    EXPECT_EQ(uneven.out.find("deck.inp, line 3:"), std::string::npos) << uneven.out;
+    EXPECT_EQ(uneven.state.counters.passedOver, 3);
 
     ParsedDeck even;
     ASSERT_EQ(even.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n1, 20.\n2, 20.\n"), kDeckAccepted);

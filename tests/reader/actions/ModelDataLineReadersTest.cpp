@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -272,9 +273,53 @@ TEST(ModelDataLineReaders, InitialTemperature) {
     EXPECT_EQ(graded.fields.initialTemperature, 293.0);
     EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 2"), 0) << graded.out;
     EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 3: *INITIAL CONDITIONS data line: "
-                           "field 1, 3, 4 ('TOP', '0.', '5.') is not read by the import"),
+                           "field 3, 4 ('0.', '5.') is not read by the import"),
               1)
         << graded.out;
+}
+
+// The host holds one initial temperature for every node: it keeps the deck's when the lines give
+// one temperature to every node the deck defines (node numbers and sets together); lines that
+// leave nodes at the solver's 0, or give another temperature, keep 0, and each temperature
+// other than 0 is named as a field not read.
+TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
+    const std::string nodes =
+        "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n*NSET, NSET=PART\n1, 2\n"
+        "*INITIAL CONDITIONS, TYPE=TEMPERATURE\n";
+    const std::string named = ": *INITIAL CONDITIONS data line: field 2 (";
+    const struct {
+        const char* lines;
+        double kept;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"ALL, 20.\n", 20.0, {}},
+        {"PART, 20.\n3, 20.\n", 20.0, {}},
+        {"PART, 20.\n",
+         0.0,
+         {"line 8" + named +
+          "'20.') is not read by the import: the host holds one initial "
+          "temperature for every node, and the deck's lines leave nodes at "
+          "the solver's 0: the model comes back starting at 0"}},
+        {"ALL, 0.\nPART, 50.\n",
+         0.0,
+         {"line 9" + named +
+          "'50.') is not read by the import: the host holds one initial "
+          "temperature for every node, and the deck's lines give nodes "
+          "different ones: the model comes back starting at 0"}},
+    };
+    for (const auto& c : cases) {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(nodes + c.lines), kDeckAccepted) << c.lines;
+        EXPECT_EQ(deck.fields.initialTemperature, c.kept) << c.lines;
+        std::vector<std::string> warnings;
+        std::istringstream out(deck.out);
+        for (std::string line; std::getline(out, line);) {
+            if (line.rfind("  ...WARNING : deck.inp, ", 0) == 0) {
+                warnings.push_back(line.substr(25));
+            }
+        }
+        EXPECT_EQ(warnings, c.named) << c.lines;
+    }
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ std::string StepHeatModel(const std::string& type) {
     return bar +
            "*MATERIAL, NAME=CU\n*CONDUCTIVITY\n400.\n*SPECIFIC HEAT\n385.\n*DENSITY\n8900.\n"
            "*SOLID SECTION, ELSET=BAR, MATERIAL=CU\n"
-           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nFIX, 20.\nTIP, 20.\n"
-           "*BOUNDARY\nFIX, 11, 11, 20.\nTIP, 11, 11, 100.\n"
+           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nFIX, 20.\nTIP, 20.\n2, 20.\n3, 20.\n6, 20.\n"
+           "7, 20.\n*BOUNDARY\nFIX, 11, 11, 20.\nTIP, 11, 11, 100.\n"
            "*STEP\n*HEAT TRANSFER, STEADY STATE\n"
            "*NODE PRINT, NSET=TIP\nNT, RFL\n*END STEP\n";
 }
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  true},
         StepCase{"InitialTemperature",
-                 StepModel("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nFIX, 20.\n"
+                 StepModel("*NSET, NSET=BAR_NODES, GENERATE\n1, 12, 1\n"
+                           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nBAR_NODES, 20.\n"
                            "*STEP\n*FREQUENCY\n4\n*END STEP\n"),
                  {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  20.\n"},
                  true},
