@@ -54,7 +54,7 @@ class UploadStepsTest : public ContactDeckFixture {
                                           "", "ideal.prt", "fem1.fem", "sim1.sim", nullptr, -1,
                                           false, 0, false, true);
         importer.model = model.get();
-        importer.SetOperationRunner([this, &importer, beforeSteps](UploadOperation operation) {
+        importer.SetOperationRunner([&importer, beforeSteps](UploadOperation operation) {
             if (operation == UploadOperation::kSteps && beforeSteps) {
                 beforeSteps();
             }

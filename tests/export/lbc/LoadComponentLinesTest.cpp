@@ -190,7 +190,8 @@ TEST_F(LoadComponentLinesTest, AnUnknownNodeEndsTheWriterAfterTheLinesBeforeIt) 
         {Magnitude(PelmorOrvia::writeForceLines, false), "          1, 1,  2.\n"},
         {Scales(kForce, 3), ""},
     };
-    for (const auto& [writer, expected] : cases) {
+    for (const auto& [writing, expected] : cases) {
+        const Writer& writer = writing;  // a structured binding is no lambda's to capture
         OneLoad({"TotalForce", "Fx", "Fy", "Fz"},
                 {{1, {2.0, 1.0, 0.0, 0.0}, {1, 0, 0}}, {9, {2.0, 1.0, 0.0, 0.0}, {1, 0, 0}}});
         std::string caught;

@@ -115,7 +115,8 @@ TEST(SharedStorage, DestroyingOneHolderLeavesTheOthersValid) {
         Matrix temporary(1, 1);
         temporary(1, 1) = 9;
         kept = temporary;
-        kept = kept;  // self-assignment keeps the block
+        const Matrix& same = kept;
+        kept = same;  // self-assignment keeps the block
     }
     EXPECT_EQ(kept(1, 1), 9);
 }
