@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "export/deck/DeckNumbers.h"
+#include "export/deck/RealSites.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -323,12 +324,15 @@ wabDeck& wabDeck::writeString(const std::string& text) {
     return writeBytes(text.data(), text.size());
 }
 
-wabDeck& wabDeck::writeReal(double value) {
-    formatReal(value, nullptr);
+wabDeck& wabDeck::writeReal(double value, const char* file, int line) {
+    formatReal(value, nullptr, file, line);
     return *this;
 }
 
-char* wabDeck::composeReal(char* out, double value) const {
+char* wabDeck::composeReal(char* out, double value, const char* file, int line) const {
+    if (realSites != nullptr && std::isfinite(value)) {
+        realSites->Note(file, line);
+    }
     if (value == kUnsetValue) {
         *out++ = ' ';
         return out;
@@ -340,16 +344,19 @@ char* wabDeck::composeReal(char* out, double value) const {
     return std::isfinite(value) ? FormatReal(out, value) : nullptr;
 }
 
-void wabDeck::formatReal(double value, const char* format) {
+void wabDeck::formatReal(double value, const char* format, const char* file, int line) {
     if (!std::isfinite(value)) {
         // Never written: the solvers read "NAN" or "INF" as a number (or stop), so the item the
         // value belongs to is left out and named instead.
         leaveOutNonFinite();
         return;
     }
+    if (realSites != nullptr) {
+        realSites->Note(file, line);
+    }
     if (format == nullptr) {
         char buffer[kRealRoom];
-        if (const char* end = composeReal(buffer, value)) {
+        if (const char* end = composeReal(buffer, value, file, line)) {
             writeBytes(buffer, static_cast<std::size_t>(end - buffer));
             return;
         }

@@ -25,6 +25,7 @@ class MaterialIterator;
 class SectionIterator;
 class SectionRefValue;
 class PhysPropManager;
+class RealSiteLog;
 class Region;
 class abqShellSectPhysProp;
 class abqSolidPhysProp;
@@ -131,17 +132,22 @@ class wabDeck {
     wabDeck& writeInt(int value);
     wabDeck& writeText(const char* text);
     wabDeck& writeString(const std::string& text);
-    wabDeck& writeReal(double value);
+    // The place arguments name the caller for the log of formatted reals (realSites); callers
+    // never pass them.
+    wabDeck& writeReal(double value, const char* file = __builtin_FILE(),
+                       int line = __builtin_LINE());
     // Bytes a writer formatted itself (a whole data line, say; export/deck/DeckNumbers.h),
     // unchanged.
     wabDeck& writeBytes(const char* bytes, std::size_t count);
     // One real by the rules above: writeReal passes no format (null). A format is written by the C
     // library in the "C" locale, with the same unset, filter, exponent and blank rules.
-    void formatReal(double value, const char* format);
+    void formatReal(double value, const char* format, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE());
     // One real as writeReal writes it, put at out (kRealRoom bytes of room), for a line put
     // together before it is handed over whole; answers the end of the text, or null for a value
     // that is not finite (writeReal then writes it through the C library, nothing is put).
-    char* composeReal(char* out, double value) const;
+    char* composeReal(char* out, double value, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE()) const;
 
     // The analysis type code of the active solution: "Structural" 0, "Thermal" 1,
     // "Axisymmetric Structural" 2, "Axisymmetric Thermal" 3, "Thermal Structural" 4, compared
@@ -324,6 +330,9 @@ class wabDeck {
     // The path the user asked the deck at (runDeckWriter may write a temporary file beside it
     // first); the banner names its file.
     std::string deckPath;
+    // The log of the places that formatted a real, for a test that reaches every real field of
+    // every writer (RealSites.h); null in every other export.
+    RealSiteLog* realSites = nullptr;
     // A write to the file failed since it was opened.
     bool writeFailed = false;
     bool zeroFilter = true;
@@ -402,6 +411,8 @@ class wabDeck {
     // the item with its kind, skipItem) when a value of it was not finite and it was taken out.
     void beginItem();
     bool endItem(const char* kind, const std::string& name);
+    // A value that is not finite: takes out what it belongs to (see the head of the class).
+    void leaveOutNonFinite();
 
   private:
     struct OpenItem {
@@ -414,8 +425,6 @@ class wabDeck {
     // Hands the first count bytes of the buffer to the file.
     void handOver(std::size_t count);
     void noteLineStart(const char* bytes, std::size_t count, std::size_t at);
-    // A value that is not finite: takes out what it belongs to (see the head of the class).
-    void leaveOutNonFinite();
     // Bytes written while a line or block is being left out.
     void dropBytes(const char* bytes, std::size_t count);
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "export/deck/RealSites.h"
 #include "export/deck/wabDeck.h"
 #include "pelmor_api/base/DerivedFile.h"
 #include "pelmor_api/base/HostText.h"
@@ -146,8 +147,10 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         return kDeckReadOnly;
     }
     std::string temporary;
+    RealSiteFile realSites;
     wabDeck deck(model, nullptr, continueOnError, unitSystem, sectionFlags);
     deck.deckPath = path;
+    deck.realSites = realSites.Log();
     deck.file = OpenTemporary(target, mode, temporary);
     if (deck.file == nullptr) {
         LogWithPath("Cannot open the deck file: ", path.c_str());

@@ -164,7 +164,7 @@ int wabDeck::writeNodes() {
                     xyz[2] = 0.0;
                 }
                 // The line is put together whole and handed over at once; a coordinate that is
-                // not finite sends it through writeReal piece by piece.
+                // not finite leaves the node out.
                 char line[kInt10Room + 3 * (1 + kRealRoom) + 1];
                 char* end = FormatInt10(line, node.GetId());
                 for (int c = 0; c < 3 && end != nullptr; ++c) {
@@ -177,8 +177,7 @@ int wabDeck::writeNodes() {
                 } else {
                     // A coordinate that is not finite: the node is left out and named.
                     const DeckItem item(*this, "node", std::to_string(node.GetId()));
-                    writeInt(node.GetId()).writeText(",").writeReal(xyz[0]).writeText(",");
-                    writeReal(xyz[1]).writeText(",").writeReal(xyz[2]).writeText("\n");
+                    leaveOutNonFinite();
                 }
             }
         }

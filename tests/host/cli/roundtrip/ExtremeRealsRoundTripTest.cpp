@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,8 +21,8 @@
 // with large and small exponents, its sign kept, or by a whole number near 1e15. The model is
 // imported, exported and imported again, and every such value the first host holds comes back in
 // the second host with the same bits: a value the writer writes and the reader reads otherwise
-// is a fault of one side. The models are the round-trip models and suite decks the other round
-// trips take, so every writer they reach is swept.
+// is a fault of one side. The decks are the round-trip decks of the data; which places of the
+// writers their exports reach is checked against the writers' sources (RealSites.h).
 
 namespace {
 
@@ -91,16 +95,14 @@ std::multiset<double> NumbersOf(const std::string& content) {
     return numbers;
 }
 
-class ExtremeRealsRoundTrip : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(ExtremeRealsRoundTrip, EveryWrittenRealComesBackWithItsBits) {
-    RoundTrip::Scratch scratch;
-    const std::filesystem::path source =
-        std::filesystem::path(orvia_test::kTestDataDir) / "roundtrip" / GetParam();
+// The extremes of one deck there and back: every extreme the first host holds is held by the
+// second with the same bits. Answers how many the first host held.
+int SweepDeck(const std::filesystem::path& source, const RoundTrip::Scratch& scratch) {
     std::set<std::string> used;
     const std::string deck = WithExtremeReals(ModelRoundTrip::ReadText(source), used);
-    const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("extreme.inp", deck));
-    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const RoundTrip::Trip trip =
+        RoundTrip::Run(scratch.Write(source.stem().string() + ".inp", deck));
+    EXPECT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::multiset<double> before = NumbersOf(trip.first.content);
     const std::multiset<double> after = NumbersOf(trip.second.content);
     int held = 0;
@@ -115,7 +117,174 @@ TEST_P(ExtremeRealsRoundTrip, EveryWrittenRealComesBackWithItsBits) {
                 << ModelRoundTrip::ReadText(trip.exportedDeck);
         }
     }
-    EXPECT_GT(held, 0) << trip.first.content;
+    return held;
+}
+
+// The decks the sweep takes: every round-trip deck of the data (the models and suite decks the
+// other round trips take, and the decks under roundtrip/reals that reach the writers those leave),
+// found on disk so that a deck added there is swept without a change here.
+std::vector<std::filesystem::path> SweptDecks() {
+    const std::filesystem::path root =
+        std::filesystem::path(orvia_test::kTestDataDir) / "roundtrip";
+    std::vector<std::filesystem::path> decks;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() == ".inp") {
+            decks.push_back(entry.path());
+        }
+    }
+    std::sort(decks.begin(), decks.end());
+    return decks;
+}
+
+using Site = std::pair<std::string, int>;
+
+// Every place in the writers' sources (src/export) that formats a real: a call of writeReal,
+// formatReal or composeReal, by its file (from src/export/ on) and the line its name is on. Not
+// a place: their declarations and definitions (the name after a type or "wabDeck::") and the
+// deck's own calls that hand their caller's place on (", file, line)").
+std::map<Site, std::string> RealCallsInWriters() {
+    const std::filesystem::path root =
+        std::filesystem::path(orvia_test::kTestDataDir).parent_path().parent_path() / "src" /
+        "export";
+    static const std::regex kName(R"(\b(writeReal|formatReal|composeReal)\s*\()");
+    std::map<Site, std::string> calls;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") {
+            continue;
+        }
+        const std::string file = entry.path().lexically_relative(root).generic_string();
+        std::istringstream in(ModelRoundTrip::ReadText(entry.path()));
+        std::string before;  // the code before the line, its comments left out
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            const std::string code = line.substr(0, line.find("//"));
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), kName);
+                 it != std::sregex_iterator(); ++it) {
+                std::string ahead = before + code.substr(0, it->position());
+                while (!ahead.empty() && std::isspace(static_cast<unsigned char>(ahead.back()))) {
+                    ahead.pop_back();
+                }
+                const char last = ahead.empty() ? ';' : ahead.back();
+                const bool afterWord =
+                    std::isalnum(static_cast<unsigned char>(last)) || last == '_';
+                const bool returned =
+                    ahead.size() >= 6 && ahead.compare(ahead.size() - 6, 6, "return") == 0;
+                const bool declared =
+                    (afterWord && !returned) || last == ':' || last == '&' || last == '*';
+                const bool handedOn =
+                    code.find(", file, line)", it->position()) != std::string::npos;
+                if (!declared && !handedOn) {
+                    calls[{file, number}] = line;
+                }
+            }
+            before += code + "\n";
+            if (before.size() > 4096) {
+                before.erase(0, before.size() - 4096);
+            }
+        }
+    }
+    return calls;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The places the sweep does not reach yet (writers of host objects no deck of it makes), one
+// "file | call" a line; lines beginning with '#' are remarks.
+const char* const kNotReachedYet = "roundtrip/reals/not-reached-yet.txt";
+
+std::multiset<std::string> NotReachedYet() {
+    std::multiset<std::string> places;
+    std::istringstream in(
+        ModelRoundTrip::ReadText(std::filesystem::path(orvia_test::kTestDataDir) / kNotReachedYet));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            places.insert(line);
+        }
+    }
+    return places;
+}
+
+std::set<Site> ReadSites(const std::filesystem::path& path) {
+    std::set<Site> sites;
+    std::istringstream in(ModelRoundTrip::ReadText(path));
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t colon = line.rfind(':');
+        if (colon != std::string::npos) {
+            sites.emplace(line.substr(0, colon), std::stoi(line.substr(colon + 1)));
+        }
+    }
+    return sites;
+}
+
+// Sets an environment variable for the object's life.
+class EnvironmentSetting {
+  public:
+    EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentSetting() { ::unsetenv(name_); }
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+  private:
+    const char* name_;
+};
+
+// The sweep over every deck, and what it reached: every place in the writers that formats a real
+// was reached by some export of the sweep, but for those the data names as not reached yet (so a
+// writer added later fails here until a deck of the sweep takes it), and every place the exports
+// reached is one of them (so the search of the sources finds what the exports do).
+TEST(ExtremeRealsRoundTrip, EveryWriterRealIsSweptAndComesBackWithItsBits) {
+    RoundTrip::Scratch scratch;
+    const std::filesystem::path log = scratch.Folder() / "real-sites.txt";
+    {
+        const EnvironmentSetting recording("ORVIA_EXPORT_REAL_SITES", log.string());
+        for (const std::filesystem::path& deck : SweptDecks()) {
+            SCOPED_TRACE(deck.string());
+            SweepDeck(deck, scratch);
+        }
+    }
+    const std::set<Site> reached = ReadSites(log);
+    const std::map<Site, std::string> calls = RealCallsInWriters();
+    ASSERT_FALSE(calls.empty());
+    // The places not reached, each as "file | call" (the line's code without its indent), against
+    // the ones the data names as not reached yet: a place missing there is a new real field no
+    // deck of the sweep takes; a place named there that the sweep now reaches is taken off.
+    std::multiset<std::string> unreached;
+    for (const auto& [site, text] : calls) {
+        if (reached.count(site) == 0) {
+            unreached.insert(site.first + " | " + Trimmed(text));
+        }
+    }
+    const std::multiset<std::string> known = NotReachedYet();
+    // Each place as many times as it is unreached (or named) past the other side.
+    const auto excess = [](const std::multiset<std::string>& more,
+                           const std::multiset<std::string>& fewer) {
+        std::string text;
+        for (auto it = more.begin(); it != more.end(); it = more.upper_bound(*it)) {
+            for (std::size_t n = fewer.count(*it); n < more.count(*it); ++n) {
+                text += *it + "\n";
+            }
+        }
+        return text;
+    };
+    const std::string added = excess(unreached, known);
+    const std::string taken = excess(known, unreached);
+    EXPECT_EQ(added, "") << "places that format a real which no deck of the sweep reaches ("
+                         << unreached.size() << " of " << calls.size() << " unreached in all)";
+    EXPECT_EQ(taken, "") << "places named in " << kNotReachedYet
+                         << " that the sweep reaches now (take them off)";
+    for (const Site& site : reached) {
+        EXPECT_NE(calls.count(site), 0u)
+            << site.first << ":" << site.second
+            << " formatted a real but the search of the writers' sources did not find it";
+    }
 }
 
 // A soft brick (E = 1e-10) held at x = 0 and pulled at x = 1 by four forces of 2.5e-17: each value
@@ -156,29 +325,5 @@ TEST(ValuesBelowTheZeroFilter, ComeBackAsTheDeckGaveThem) {
     ASSERT_EQ(failure, "");
     EXPECT_EQ(RoundTrip::ResultDifference(expected, actual), "") << exported;
 }
-
-// Every round-trip deck the data holds (the models and the suite decks the other round trips
-// take), found on disk so that a deck added there is swept without a change here.
-std::vector<std::string> RoundTripDecks() {
-    const std::filesystem::path root =
-        std::filesystem::path(orvia_test::kTestDataDir) / "roundtrip";
-    std::vector<std::string> decks;
-    for (const char* folder : {"models", "ccx-suite"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
-            if (entry.path().extension() == ".inp") {
-                decks.push_back(std::string(folder) + "/" + entry.path().filename().string());
-            }
-        }
-    }
-    std::sort(decks.begin(), decks.end());
-    return decks;
-}
-
-INSTANTIATE_TEST_SUITE_P(Models, ExtremeRealsRoundTrip, ::testing::ValuesIn(RoundTripDecks()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             name = name.substr(name.find('/') + 1);
-                             return name.substr(0, name.find('.'));
-                         });
 
 }  // namespace
