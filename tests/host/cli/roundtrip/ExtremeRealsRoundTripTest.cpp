@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -142,12 +143,20 @@ using Site = std::pair<std::string, int>;
 // formatReal or composeReal, by its file (from src/export/ on) and the line its name is on. Not
 // a place: their declarations and definitions (the name after a type or "wabDeck::") and the
 // deck's own calls that hand their caller's place on (", file, line)").
-std::map<Site, std::string> RealCallsInWriters() {
+// A call's line text and the line its statement begins on: GCC names a call by the line of its
+// name, clang by the line its whole expression begins on (the first of a chain of writes split
+// over lines), so a place reached is found by either.
+struct Call {
+    std::string text;
+    int statementLine = 0;
+};
+
+std::map<Site, Call> RealCallsInWriters() {
     const std::filesystem::path root =
         std::filesystem::path(orvia_test::kTestDataDir).parent_path().parent_path() / "src" /
         "export";
     static const std::regex kName(R"(\b(writeReal|formatReal|composeReal)\s*\()");
-    std::map<Site, std::string> calls;
+    std::map<Site, Call> calls;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") {
@@ -157,9 +166,14 @@ std::map<Site, std::string> RealCallsInWriters() {
         std::istringstream in(ModelRoundTrip::ReadText(entry.path()));
         std::string before;  // the code before the line, its comments left out
         int number = 0;
+        int statementLine = 1;
         for (std::string line; std::getline(in, line);) {
             ++number;
             const std::string code = line.substr(0, line.find("//"));
+            const std::size_t end = before.find_last_not_of(" \t\n");
+            if (end == std::string::npos || std::strchr(";{}", before[end]) != nullptr) {
+                statementLine = number;
+            }
             for (auto it = std::sregex_iterator(code.begin(), code.end(), kName);
                  it != std::sregex_iterator(); ++it) {
                 std::string ahead = before + code.substr(0, it->position());
@@ -176,7 +190,7 @@ std::map<Site, std::string> RealCallsInWriters() {
                 const bool handedOn =
                     code.find(", file, line)", it->position()) != std::string::npos;
                 if (!declared && !handedOn) {
-                    calls[{file, number}] = line;
+                    calls[{file, number}] = {line, statementLine};
                 }
             }
             before += code + "\n";
@@ -251,14 +265,20 @@ TEST(ExtremeRealsRoundTrip, EveryWriterRealIsSweptAndComesBackWithItsBits) {
         }
     }
     const std::set<Site> reached = ReadSites(log);
-    const std::map<Site, std::string> calls = RealCallsInWriters();
+    const std::map<Site, Call> calls = RealCallsInWriters();
     ASSERT_FALSE(calls.empty());
     // The places not reached, each as "file | call" (the line's code without its indent), against
     // the ones the data names as not reached yet: a place missing there is a new real field no
     // deck of the sweep takes; a place named there that the sweep now reaches is taken off.
     std::multiset<std::string> unreached;
-    for (const auto& [site, text] : calls) {
-        if (reached.count(site) == 0) {
+    std::set<Site> callLines;
+    for (const auto& [site, call] : calls) {
+        callLines.insert(site);
+        callLines.emplace(site.first, call.statementLine);
+    }
+    for (const auto& [site, call] : calls) {
+        const std::string& text = call.text;
+        if (reached.count(site) == 0 && reached.count({site.first, call.statementLine}) == 0) {
             unreached.insert(site.first + " | " + Trimmed(text));
         }
     }
@@ -281,7 +301,7 @@ TEST(ExtremeRealsRoundTrip, EveryWriterRealIsSweptAndComesBackWithItsBits) {
     EXPECT_EQ(taken, "") << "places named in " << kNotReachedYet
                          << " that the sweep reaches now (take them off)";
     for (const Site& site : reached) {
-        EXPECT_NE(calls.count(site), 0u)
+        EXPECT_NE(callLines.count(site), 0u)
             << site.first << ":" << site.second
             << " formatted a real but the search of the writers' sources did not find it";
     }
