@@ -330,10 +330,9 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
     // Every block, not only the first of its keyword: each is left out.
     EXPECT_TRUE(Listed(deck + ", line 9: *CONTROLS is not supported")) << listing;
     // *OUTPUT is read: its FIELD is the host's, its HISTORY is named, and a parameter the reader
-    // has no place for (VARIABLE=) is named, the block read without it.
+    // has no place for (VARIABLE=) skips its block with a warning.
     EXPECT_FALSE(Listed("*OUTPUT is not supported")) << listing;
-    EXPECT_TRUE(Listed(deck + ", line 10: *OUTPUT parameter VARIABLE is not read by the import: "
-                              "the block is read without it"))
+    EXPECT_TRUE(Listed(deck + ", line 10: *OUTPUT block skipped: its parameter VARIABLE"))
         << listing;
     EXPECT_TRUE(Listed(deck + ", line 11: *OUTPUT parameter HISTORY is not held by the host"))
         << listing;

@@ -48,12 +48,9 @@ void KeywordActionTable::DataLine(KeywordActionContext& context, DeckBlock block
     }
 }
 
-namespace {
-
-const NotedParameterRow* MatchingParameterRow(const std::vector<NotedParameterRow>& rows,
-                                              int keyword, const std::string& name,
-                                              const char* value) {
-    for (const NotedParameterRow& row : rows) {
+const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const std::string& name,
+                                                            const char* value) const {
+    for (const NotedParameterRow& row : notedParameters_) {
         if (row.keyword == keyword && name == row.name &&
             (row.value == nullptr ||
              (value != nullptr && CleanParameterName(value) == row.value))) {
@@ -61,19 +58,6 @@ const NotedParameterRow* MatchingParameterRow(const std::vector<NotedParameterRo
         }
     }
     return nullptr;
-}
-
-}  // namespace
-
-const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const std::string& name,
-                                                            const char* value) const {
-    return MatchingParameterRow(notedParameters_, keyword, name, value);
-}
-
-const NotedParameterRow* KeywordActionTable::BlockSkippingParameter(int keyword,
-                                                                    const std::string& name,
-                                                                    const char* value) const {
-    return MatchingParameterRow(blockSkippingParameters_, keyword, name, value);
 }
 
 void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {

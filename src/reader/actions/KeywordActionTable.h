@@ -71,10 +71,7 @@ struct ParameterRow {
 // case aside; value, when not null, the one value it is harmless with. The rows of the output
 // keywords are handed to their actions, which keep what the host holds and name the rest
 // (DeckActions::KeptParameter). A row without a reason (why null) is a parameter the host does
-// not hold whose block is still read: it is taken off the line and named as not read, as is any
-// name that no row lists. The same rows, in the table's block-skipping list, are the names that
-// make the block another kind than the host holds (a cyclic-symmetry *TIE, a mass-flow
-// *BOUNDARY, an *EQUATION that removes): their block is skipped whole, why says what it is.
+// not hold whose block is still read: it is taken off the line and named as not read.
 struct NotedParameterRow {
     int keyword;
     const char* name;
@@ -113,16 +110,6 @@ class KeywordActionTable {
     const NotedParameterRow* NotedParameter(int keyword, const std::string& name,
                                             const char* value) const;
     const std::vector<NotedParameterRow>& NotedParameters() const { return notedParameters_; }
-    template <std::size_t N>
-    void AddBlockSkippingParameters(const NotedParameterRow (&rows)[N]) {
-        blockSkippingParameters_.insert(blockSkippingParameters_.end(), rows, rows + N);
-    }
-    // The block-skipping row of the keyword's parameter (with that value); null for none.
-    const NotedParameterRow* BlockSkippingParameter(int keyword, const std::string& name,
-                                                    const char* value) const;
-    const std::vector<NotedParameterRow>& BlockSkippingParameters() const {
-        return blockSkippingParameters_;
-    }
 
     // The calls of the parser, routed to the block's slots. Parameter: false when neither a row
     // nor the block's parameter action takes the id (nothing heard the value).
@@ -154,7 +141,6 @@ class KeywordActionTable {
 
     std::array<Slots, kDeckBlockCount> slots_{};
     std::vector<NotedParameterRow> notedParameters_;
-    std::vector<NotedParameterRow> blockSkippingParameters_;
 };
 
 }  // namespace PelmorOrvia

@@ -381,11 +381,6 @@ bool KeywordActions::NotesParameter(int keyword, const std::string& name, const 
     return table_.NotedParameter(keyword, name, value) != nullptr;
 }
 
-bool KeywordActions::ParameterSkipsBlock(int keyword, const std::string& name,
-                                         const char* value) const {
-    return table_.BlockSkippingParameter(keyword, name, value) != nullptr;
-}
-
 void KeywordActions::KeptParameter(int line, int keyword, const std::string& name,
                                    const std::string& value) {
     context_.dataLine = line;

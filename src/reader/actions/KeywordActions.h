@@ -66,8 +66,6 @@ class KeywordActions final : public DeckActions {
     void PassedOverParameter(int line, const std::string& keyword,
                              const std::string& parameter) override;
     bool NotesParameter(int keyword, const std::string& name, const char* value) const override;
-    bool ParameterSkipsBlock(int keyword, const std::string& name,
-                             const char* value) const override;
     void KeptParameter(int line, int keyword, const std::string& name,
                        const std::string& value) override;
     void ParseError(int line, const std::string& text) override;

@@ -2,10 +2,8 @@
 // (DeckParseContext) takes each off its line, and the actions note it with the row's reason and
 // count it as read (KeywordActions::NoteParameter); the rows of the output keywords are handed to
 // the output-request actions instead, which keep what the host holds (TOTALS=YES ...) and name the
-// rest. A parameter not in a row, that the keyword's grammar has no place for, is taken off its
-// line as the solver does with a name it does not know, and named at its line: the block is read
-// without it. The names that make the block another kind than the host holds are the rows of the
-// second table: their block is skipped whole and named (KeywordLineGate.h).
+// rest. A parameter not in a row, that the keyword's grammar has no place for, skips its block or
+// is named (KeywordLineGate.h).
 
 #include "reader/actions/NotedParameters.h"
 
@@ -111,55 +109,12 @@ constexpr NotedParameterRow kNotedParameters[] = {
     {KW_OUTPUT, "FIELD", nullptr, kOutputOption}, {KW_OUTPUT, "HISTORY", nullptr, kOutputOption},
     {KW_OUTPUT, "DIAGNOSTICS", nullptr, kOutputOption},
 };
-
-constexpr const char* kOtherConstraint = "it makes another constraint than a tie of two surfaces";
-constexpr const char* kOtherCondition = "it makes another condition than the plain kind the host holds";
-constexpr const char* kOtherProcedure = "it makes another procedure than the step's plain one";
-constexpr const char* kOtherGeometry = "it moves the section off its elements' reference";
-constexpr const char* kOtherTable = "it gives the block's lines another meaning";
-constexpr const char* kOtherModel = "its values come from another model's results";
-
-// The names that make the block another kind than the host holds: its block is skipped whole,
-// never read as the plain kind.
-constexpr NotedParameterRow kBlockSkippingParameters[] = {
-    {KW_TIE, "CYCLICSYMMETRY", nullptr, kOtherConstraint},
-    {KW_TIE, "MULTISTAGE", nullptr, kOtherConstraint},
-    {KW_TIE, "FLUIDCYCLIC", nullptr, kOtherConstraint},
-    {KW_TIE, "FLUIDPERIODIC", nullptr, kOtherConstraint},
-    {KW_BOUNDARY, "SUBMODEL", nullptr, kOtherModel},
-    {KW_TEMPERATURE, "SUBMODEL", nullptr, kOtherModel},
-    {KW_BOUNDARY, "MASSFLOW", nullptr, kOtherCondition},
-    {KW_BOUNDARY, "PRESSURE", nullptr, kOtherCondition},
-    {KW_BOUNDARY, "TEMPERATURE", nullptr, kOtherCondition},
-    {KW_CLOAD, "SECTOR", nullptr, kOtherCondition},
-    {KW_DLOAD, "SECTOR", nullptr, kOtherCondition},
-    {KW_CLOAD, "TIMEDELAY", nullptr, kOtherCondition},
-    {KW_RADIATE, "CAVITY", nullptr, kOtherCondition},
-    {KW_EQUATION, "REMOVE", nullptr, kOtherTable},
-    {KW_EQUATION, "REMOVEALL", nullptr, kOtherTable},
-    {KW_AMPLITUDE, "USER", nullptr, kOtherTable},
-    {KW_SPRING, "NONLINEAR", nullptr, kOtherTable},
-    {KW_ELASTIC, "MODULI", nullptr, kOtherTable},
-    {KW_PLASTIC, "HARDENING", nullptr, kOtherTable},
-    {KW_RIGID_BODY, "NSET", nullptr, kOtherTable},
-    {KW_RIGID_BODY, "PINNSET", nullptr, kOtherTable},
-    {KW_SURFACE, "COMBINE", nullptr, kOtherTable},
-    {KW_BEAM_GENERAL_SECTION, "MATERIAL", nullptr, kOtherTable},
-    {KW_SOLID_SECTION, "OFFSET", nullptr, kOtherGeometry},
-    {KW_BEAM_SECTION, "OFFSET1", nullptr, kOtherGeometry},
-    {KW_BEAM_SECTION, "OFFSET2", nullptr, kOtherGeometry},
-    {KW_STATIC, "RIKS", nullptr, kOtherProcedure},
-    {KW_HEAT_TRANSFER, "FREQUENCY", nullptr, kOtherProcedure},
-    {KW_HEAT_TRANSFER, "MODALDYNAMIC", nullptr, kOtherProcedure},
-    {KW_HEAT_TRANSFER, "TIMERESET", nullptr, kOtherProcedure},
-};
 // clang-format on
 
 }  // namespace
 
 void AddNotedParameters(KeywordActionTable& table) {
     table.AddNotedParameters(kNotedParameters);
-    table.AddBlockSkippingParameters(kBlockSkippingParameters);
 }
 
 }  // namespace PelmorOrvia

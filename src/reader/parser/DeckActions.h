@@ -85,8 +85,8 @@ class DeckActions {
         (void)keyword;
         (void)parameter;
     }
-    // A name the keyword does not read, left out of its keyword line, the block read without it
-    // (as the solver reads a name it does not know): its keyword line, keyword and the name.
+    // A name the reader does not know, left out of a keyword line whose block is read without
+    // it (*STEP): its keyword line, keyword and the name.
     virtual void PassedOverParameter(int line, const std::string& keyword,
                                      const std::string& parameter) {
         (void)line;
@@ -96,19 +96,8 @@ class DeckActions {
     // Whether the keyword table notes the parameter of the keyword (its token) with that value:
     // one that changes nothing the host could hold (KeywordActionTable.h, NotedParameterRow).
     // The gate takes such a name off the line and hands it on (KeptParameter); any other name
-    // the grammar has no place for is taken off and named (PassedOverParameter), unless it
-    // makes the block another kind (ParameterSkipsBlock).
+    // the grammar has no place for skips its block or is named.
     virtual bool NotesParameter(int keyword, const std::string& name, const char* value) const {
-        (void)keyword;
-        (void)name;
-        (void)value;
-        return false;
-    }
-    // Whether the parameter of the keyword (its token), with that value, makes the block another
-    // kind than the host holds (KeywordActionTable.h, the block-skipping rows): the gate skips
-    // the block whole (SkippedBlock) rather than read it without the name.
-    virtual bool ParameterSkipsBlock(int keyword, const std::string& name,
-                                     const char* value) const {
         (void)keyword;
         (void)name;
         (void)value;

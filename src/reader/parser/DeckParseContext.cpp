@@ -90,16 +90,12 @@ bool KeywordTakesParameter(int keyword, int parameter) {
 
 }  // namespace
 
-// *HEADING stands only first; its line is the parser's.
+// *HEADING stands only first, and *MATERIAL, *STEP and *END STEP carry the deck's structure
+// (the property blocks after a *MATERIAL are its own, the history blocks the step's): their
+// lines are never skipped. A *STEP line is read ahead all the same, for its unknown names.
 bool DeckParseContext::IsGatedKeyword(int token) {
-    return IsKeywordToken(token) && token != KW_HEADING;
-}
-
-// *MATERIAL, *STEP and *END STEP carry the deck's structure (the property blocks after a
-// *MATERIAL are its own, the history blocks the step's): their lines are read without a name
-// they do not take, never skipped.
-bool DeckParseContext::CarriesStructure(int keyword) {
-    return keyword == KW_MATERIAL || keyword == KW_STEP || keyword == KW_END_STEP;
+    return IsKeywordToken(token) && token != KW_HEADING && token != KW_MATERIAL &&
+           token != KW_END_STEP;
 }
 
 int DeckParseContext::ReadKeywordLine(int keyword, const char*& value) {
@@ -134,6 +130,9 @@ void DeckParseContext::GateKeywordLine() {
             GateUnknownNames(keyword);
             return;
         }
+        if (keyword == KW_STEP) {
+            return;  // the parser reports the line
+        }
         const auto at = static_cast<std::size_t>(failed);
         if (at == 0 && afterSkippedSection &&
             (keyword == KW_CENTROID || keyword == KW_SHEAR_CENTER)) {
@@ -161,16 +160,9 @@ void DeckParseContext::GateKeywordLine() {
             KeywordTakesParameter(keyword, queue_[parameter].token)) {
             return;  // a parameter the keyword reads, in a form it does not: malformed
         }
-        if (noted || CarriesStructure(keyword) ||
-            !actions_.ParameterSkipsBlock(keyword, name, ValueAfter(parameter))) {
-            // A noted name is kept for its note; any other is named, and the block is read
-            // without it, as the solver reads a name it does not know.
+        if (noted) {
             const char* kept = ValueAfter(parameter);
-            if (noted) {
-                kept_.push_back({queue_.front().line, keyword, name, kept != nullptr ? kept : ""});
-            } else {
-                passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
-            }
+            kept_.push_back({queue_.front().line, keyword, name, kept != nullptr ? kept : ""});
             const std::size_t end =
                 parameter + 1 < queue_.size() && IsValueToken(queue_[parameter + 1].token)
                     ? parameter + 2
@@ -211,7 +203,6 @@ void DeckParseContext::GateUnknownNames(int keyword) {
         return;
     }
     std::vector<KeptName> kept;
-    std::vector<PassedOverName> passedOver;
     for (std::size_t at = 1; at < queue_.size();) {
         if (queue_[at].token != UNKNOWNPARAMETER) {
             ++at;
@@ -219,13 +210,12 @@ void DeckParseContext::GateUnknownNames(int keyword) {
         }
         const std::string name = CleanParameterName(queue_[at].raw);
         if (!actions_.NotesParameter(keyword, name, ValueAfter(at))) {
-            if (!CarriesStructure(keyword) &&
-                actions_.ParameterSkipsBlock(keyword, name, ValueAfter(at))) {
+            if (keyword != KW_STEP) {
                 SkipLine(keyword, name);
                 return;
             }
-            // The block is read without the name, which is named (a step is never skipped).
-            passedOver.push_back({queue_.front().line, DeckTokenName(keyword), name});
+            // A step is never skipped: the block is read without the name, which is named.
+            passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
         } else {
             const char* value = ValueAfter(at);
             kept.push_back({queue_.front().line, keyword, name, value != nullptr ? value : ""});
@@ -236,7 +226,6 @@ void DeckParseContext::GateUnknownNames(int keyword) {
                      queue_.begin() + static_cast<std::ptrdiff_t>(end));
     }
     kept_.insert(kept_.end(), kept.begin(), kept.end());
-    passedOver_.insert(passedOver_.end(), passedOver.begin(), passedOver.end());
 }
 
 void DeckParseContext::SkipLine(int keyword, const std::string& parameter) {
@@ -245,10 +234,6 @@ void DeckParseContext::SkipLine(int keyword, const std::string& parameter) {
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(),
                                [skipped](const KeptName& name) { return name.line == skipped; }),
                 kept_.end());
-    passedOver_.erase(
-        std::remove_if(passedOver_.begin(), passedOver_.end(),
-                       [skipped](const PassedOverName& name) { return name.line == skipped; }),
-        passedOver_.end());
     // A line skipped as part of the block before it is not announced again.
     skipPending_ = true;
     skipLine_ = queue_.front().line;
@@ -306,23 +291,18 @@ bool DeckParseContext::ActionFailed() {
     return false;
 }
 
-void DeckParseContext::HandOnGateNames() {
-    std::vector<PassedOverName> passedOver;
-    passedOver.swap(passedOver_);
-    for (const PassedOverName& passed : passedOver) {
-        actions_.PassedOverParameter(passed.line, passed.keyword, passed.parameter);
-    }
-    std::vector<KeptName> kept;
-    kept.swap(kept_);
-    for (const KeptName& name : kept) {
-        actions_.KeptParameter(name.line, name.keyword, name.name, name.value);
-    }
-}
-
 template <typename Call>
 bool DeckParseContext::Guarded(Call call) {
     try {
-        HandOnGateNames();
+        for (const PassedOverName& passed : passedOver_) {
+            actions_.PassedOverParameter(passed.line, passed.keyword, passed.parameter);
+        }
+        passedOver_.clear();
+        std::vector<KeptName> kept;
+        kept.swap(kept_);
+        for (const KeptName& name : kept) {
+            actions_.KeptParameter(name.line, name.keyword, name.name, name.value);
+        }
         call();
         return true;
     } catch (...) {

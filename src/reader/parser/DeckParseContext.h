@@ -21,13 +21,11 @@ namespace PelmorOrvia {
 // and goes to the parser as it stands), and a name the reader does not know on a keyword whose
 // rule takes any such name (ChecksUnknownNames, KeywordLineGate.h), is
 //   - left out, with its value, when the keyword defines it but it changes nothing the import
-//     builds (a row of the keyword table, DeckActions::NotesParameter);
-//   - else, when the name makes the block another kind than the host holds (the keyword
-//     table's block-skipping rows, DeckActions::ParameterSkipsBlock), the reason the whole block
-//     is skipped: the parser gets UNKNOWNKEYWORD for the line, so its data lines reach no
-//     action, and the actions hear of it once (SkippedBlock). A *STEP is never skipped;
-//   - else left out, as the solver leaves out a name it does not know, and the block is read
-//     without it: the actions hear of it (PassedOverParameter) before their next call.
+//     builds (IsIgnoredParameter, KeywordLineGate.h);
+//   - else the reason the whole block is skipped: the parser gets UNKNOWNKEYWORD for the line,
+//     so its data lines reach no action, and the actions hear of it once (SkippedBlock). A
+//     *STEP is never skipped: the name is left out and the actions hear of it
+//     (PassedOverParameter) before their next call.
 // A line that fails the grammar for any other reason goes to the parser as it stands.
 //
 // Failures: a scanner failure (a read error, a token too long for memory) makes NextToken
@@ -90,10 +88,6 @@ class DeckParseContext {
     // most a line end or the next keyword before a data line's action runs.
     bool DataLine(DeckBlock block, const char* text, int argument) {
         try {
-            // A block whose first call is a data line hears of its line's names first.
-            if (!passedOver_.empty() || !kept_.empty()) {
-                HandOnGateNames();
-            }
             actions_.SetDataLineNumber(dataLine_);
             actions_.DataLine(block, text, argument);
             return true;
@@ -132,23 +126,19 @@ class DeckParseContext {
         std::string raw;
     };
     static bool IsGatedKeyword(int token);
-    static bool CarriesStructure(int keyword);
     int ReadKeywordLine(int keyword, const char*& value);
-    // Takes off the names the keyword does not read and turns a line whose name makes the
-    // block another kind into a skipped block.
+    // Drops ignored parameters and turns a line the keyword cannot read into a skipped block.
     void GateKeywordLine();
     int FromQueue(const char*& value);
     // Hands the line to the parser as an unknown keyword's; parameter names the reason, empty
     // for a line skipped with the block before it.
     void SkipLine(int keyword, const std::string& parameter);
-    // Leaves out the unknown names of a line that fits, each noted or named, and skips its block
-    // for a name that makes it another kind.
+    // Leaves out the ignored unknown names of a line that fits, and skips its block for any
+    // other (a *STEP: leaves it out, to be named).
     void GateUnknownNames(int keyword);
     // The value text after the queued parameter; null when none follows it.
     const char* ValueAfter(std::size_t parameter) const;
 
-    // The names the gate took off keyword lines, handed to the actions before their next call.
-    void HandOnGateNames();
     template <typename Call>
     bool Guarded(Call call);
     // Keeps the exception in flight; false.
@@ -177,8 +167,7 @@ class DeckParseContext {
     int skipLine_ = 0;
     std::string skipKeyword_;
     std::string skipParameter_;
-    // Names left out of keyword lines whose blocks are read without them, for the actions' next
-    // call.
+    // Unknown names left out of *STEP lines, for the actions' next call.
     struct PassedOverName {
         int line;
         std::string keyword;

@@ -6,15 +6,14 @@ namespace PelmorOrvia {
 
 // The parameters that change nothing the host could hold are rows of the keyword table
 // (KeywordActionTable.h, NotedParameterRow), which the gate asks through DeckActions::
-// NotesParameter; the names that make a block another kind than the host holds are its
-// block-skipping rows (DeckActions::ParameterSkipsBlock).
+// NotesParameter.
 
-// True for a keyword whose grammar takes any name it does not know but whose block the gate
-// still checks: such a name, unless noted, is taken off the line and named, the block read
-// without it, or skips the block when it makes the block another kind (a cyclic-symmetry
-// *TIE). The keywords whose actions read the unknown name themselves (*HYPERELASTIC,
+// True for a keyword whose grammar takes any name it does not know but whose block an unknown
+// name would change: such a name, unless noted, skips the block (or, on *STEP, is passed over
+// with a warning). The keywords whose actions read the unknown name themselves (*HYPERELASTIC,
 // *HYPERFOAM) and *CONTACT PAIR, whose unknown names may continue the line, keep the grammar's
-// way.
+// way. A *TIE name the reader does not know (CYCLIC SYMMETRY, MULTISTAGE, FLUID CYCLIC) makes
+// another constraint than a tie: its block is skipped.
 bool ChecksUnknownNames(int keyword);
 // True for the output-request keywords (*NODE/*EL/*CONTACT PRINT and FILE, *NODE, *ELEMENT and
 // *CONTACT OUTPUT, *OUTPUT): the noted names of their lines are options the output-request

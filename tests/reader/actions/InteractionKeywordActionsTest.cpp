@@ -311,23 +311,21 @@ TEST(InteractionKeywordActions, FrictionChangesStartAfresh) {
     EXPECT_EQ(deck.interactions.InteractionCount(), 0);
 }
 
-// A *TIE with a parameter that makes another kind of constraint (cyclic symmetry, multistage)
-// is skipped whole and named, never read as a surface tie; a name no solver reads is named and
-// the tie read without it.
+// A *TIE with a parameter the import does not read is another kind of constraint (cyclic
+// symmetry, multistage): skipped whole and named, never read as a surface tie.
 TEST(InteractionKeywordActions, TieOfAnotherKindIsSkipped) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*TIE, CYCLIC SYMMETRY, POSITION TOLERANCE=1., NAME=T1\nleft, right\n"
                          "*TIE, NAME=T2, FOO=1\nS2, M2\n*TIE, NAME=T3\nS3, M3\n"),
               kDeckAccepted);
-    ASSERT_EQ(deck.ties.Count(), 2);
-    EXPECT_EQ(deck.ties.At(1).Name(), "T2");
-    EXPECT_EQ(deck.ties.At(2).Name(), "T3");
+    ASSERT_EQ(deck.ties.Count(), 1);
+    EXPECT_EQ(deck.ties.At(1).Name(), "T3");
     EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *TIE block skipped: its parameter "
                          "CYCLICSYMMETRY is not read by the import"),
               1)
         << deck.out;
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: *TIE parameter FOO is not read by the "
-                         "import: the block is read without it"),
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: *TIE block skipped: its parameter FOO "
+                         "is not read by the import"),
               1)
         << deck.out;
 }

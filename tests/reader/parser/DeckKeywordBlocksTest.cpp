@@ -306,59 +306,25 @@ TEST(DeckKeywordBlocks, EveryKeywordWithItsParametersAndLines) {
     }
 }
 
-// A parameter the keyword has no place for, known to other keywords or to none, is taken off
-// its line and named, and the block is read without it, as the solver reads a name it does not
-// know: the actions hear of it once, with the keyword line's number, before the block's first
-// call. A name that makes the block another kind than the host holds skips it: its data lines
-// reach no action, and the deck reads on. Parameters the keyword defines without their
+// A parameter the keyword has no place for, known to other keywords or to none, makes the
+// block skipped: the actions hear of it once, with the keyword line's number, and its data
+// lines reach no action; the deck reads on. Parameters the keyword defines without their
 // changing what is built are left out and the block is read. A parameter the keyword lists but
-// in a form it never takes, a line without a name, and *HEADING stay syntax errors; the
-// keywords that carry the deck's structure (*MATERIAL, *STEP, *END STEP) are never skipped.
+// in a form it never takes, a line without a name, and the keywords that carry the deck's
+// structure (*HEADING, *MATERIAL, *STEP, *END STEP) stay syntax errors.
 TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
-    const struct {
-        const char* line;
-        const char* named;  // "<keyword> <parameter>"
-        const char* data;   // the block's data lines
-        const char* block;  // the block's name in the calls
-    } readWithoutCases[] = {
-        {"*NODE, TYPE=C3D8", "*NODE TYPE", "1, 2\n", "*NODE"},
-        {"*ELEMENT, NSET=N1", "*ELEMENT NSET", "1, 2\n", "*ELEMENT"},
-        {"*BOUNDARY, FOO=1", "*BOUNDARY FOO", "1, 2\n", "*BOUNDARY"},
-        {"*SYSTEM, TYPE=R", "*SYSTEM TYPE", "1, 2\n", "*SYSTEM"},
-        {"*ELSET, ELSET=E, NSET=N", "*ELSET NSET", "1, 2\n", "*ELSET"},
-        {"*RIGID BODY, ELSET=E, REF NODE=1, FOO", "*RIGID BODY FOO", "", "*RIGID BODY"},
-        {"*HEAT TRANSFER, FOO=1", "*HEAT TRANSFER FOO", "1, 2\n", "*HEAT TRANSFER"},
-        {"*NSET, NSET=N, FOO", "*NSET FOO", "1, 2\n", "*NSET"},
-        // The set a contact print names, with an output frequency on it.
-        {"*NSET, NSET=N, FREQUENCY=100", "*NSET FREQUENCY", "1, 2\n", "*NSET"},
-        {"*HEAT TRANSFER, FOO=BAR", "*HEAT TRANSFER FOO", "1, 2\n", "*HEAT TRANSFER"},
-        {"*EL PRINT, FOO, ELSET=E", "*EL PRINT FOO", "1, 2\n", "*EL FILE/PRINT, *ELEMENT OUTPUT"},
-    };
-    for (const auto& c : readWithoutCases) {
-        const RecordedParse parsed = ParseRecorded("** first\n" + std::string(c.line) + "\n" +
-                                                   c.data + "*NODE\n7, 0., 0., 0.\n");
-        EXPECT_EQ(parsed.result, kDeckAccepted) << c.line << parsed.out;
-        const auto named =
-            std::find(parsed.calls.begin(), parsed.calls.end(), "O " + std::string(c.named) + " 2");
-        ASSERT_NE(named, parsed.calls.end()) << c.line;
-        // Named before any call of its block, and the block read to its end.
-        EXPECT_EQ(std::find_if(parsed.calls.begin(), named,
-                               [](const std::string& call) { return call != "S"; }),
-                  named)
-            << c.line;
-        EXPECT_NE(std::find(named, parsed.calls.end(), "E " + std::string(c.block)),
-                  parsed.calls.end())
-            << c.line;
-        for (const std::string& call : parsed.calls) {
-            EXPECT_NE(call.rfind("K ", 0), 0u) << c.line;
-        }
-    }
-
     const struct {
         const char* line;
         const char* skipped;  // "<keyword> <parameter>"
     } skippedCases[] = {
+        {"*NODE, TYPE=C3D8", "*NODE TYPE"},
+        {"*ELEMENT, NSET=N1", "*ELEMENT NSET"},
+        {"*BOUNDARY, FOO=1", "*BOUNDARY FOO"},
         {"*BOUNDARY, SUBMODEL", "*BOUNDARY SUBMODEL"},
+        {"*SYSTEM, TYPE=R", "*SYSTEM TYPE"},
+        {"*ELSET, ELSET=E, NSET=N", "*ELSET NSET"},
+        {"*RIGID BODY, FOO", "*RIGID BODY FOO"},
+        {"*HEAT TRANSFER, FOO=1", "*HEAT TRANSFER FOO"},
         {"*CLOAD, OP=NEW, TIME DELAY=0.5", "*CLOAD TIMEDELAY"},
         // Keywords whose rule takes any unknown name: one that would change the block skips it.
         {"*ELASTIC, MODULI=LONG TERM", "*ELASTIC MODULI"},
@@ -370,8 +336,9 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         {"*SPRING, ELSET=SP1, NONLINEAR", "*SPRING NONLINEAR"},
         {"*RIGID BODY, REF NODE=1, PIN NSET=P", "*RIGID BODY PINNSET"},
         {"*SURFACE, NAME=S, COMBINE=UNION", "*SURFACE COMBINE"},
-        // Named after a name that is only taken off: the block still goes whole, named once.
-        {"*BOUNDARY, FOO=1, SUBMODEL", "*BOUNDARY SUBMODEL"},
+        {"*NSET, NSET=N, FOO", "*NSET FOO"},
+        {"*HEAT TRANSFER, FOO=BAR", "*HEAT TRANSFER FOO"},
+        {"*EL PRINT, FOO, ELSET=E", "*EL PRINT FOO"},
     };
     for (const auto& c : skippedCases) {
         const RecordedParse parsed =
@@ -403,10 +370,6 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         {"*STEP, NLGEOM, EXTRAPOLATION=PARABOLIC, SOLVER=ITERATIVE",
          {"S", "P *STEP 59 YES", "E *STEP", "Z"}},
         {"*STEP, FOO=1, NAME=S1", {"S", "O *STEP FOO 1", "P *STEP 57 S1", "E *STEP", "Z"}},
-        // Nor a material or a step's end: each is read without a name it does not take.
-        {"*MATERIAL, TYPE=X, NAME=M", {"S", "O *MATERIAL TYPE 1", "P *MATERIAL 57 M", "Z"}},
-        {"*STEP\n*STATIC\n*END STEP, FOO",
-         {"S", "E *STEP", "O *END STEP FOO 3", "E *STATIC", "E *END STEP", "Z"}},
         // An unknown keyword's line may hold an empty name.
         {"*PREPRINT, , ECHO=NO", {"S", "U *PREPRINT", "U NO", "Z"}},
     };
@@ -417,8 +380,14 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
     }
 
     const char* const refused[] = {
-        "*HEADING, NAME=X", "*EXPANSION, DEPENDENCIES=A",    "*STEP, , NLGEOM",
-        "*NODE, NSET",      "*ELEMENT, TYPE=C3D8, ,ELSET=A", "*ELGEN, ALL NODES",
+        "*MATERIAL, TYPE=X",
+        "*HEADING, NAME=X",
+        "*EXPANSION, DEPENDENCIES=A",
+        "*STEP, , NLGEOM",
+        "*END STEP, FOO",
+        "*NODE, NSET",
+        "*ELEMENT, TYPE=C3D8, ,ELSET=A",
+        "*ELGEN, ALL NODES",
     };
     for (const char* line : refused) {
         EXPECT_EQ(ParseRecorded(std::string(line) + "\n").result, kDeckSyntaxError) << line;

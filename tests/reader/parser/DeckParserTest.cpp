@@ -94,7 +94,7 @@ TEST(DeckParser, ActionOrder) {
         "P *ORIENTATION 57 OR1",
         "L *ORIENTATION 1.,0.,0.,0.,1.,0. 1",
         "L *ORIENTATION 3,45. 2",
-        "E *ORIENTATION @\n",
+        "E *ORIENTATION @*MATERIAL",
         "P *MATERIAL 57 STEEL",
         "L *ELASTIC 210000.,0.3 0",
         "E *ELASTIC @\n",
@@ -109,7 +109,7 @@ TEST(DeckParser, ActionOrder) {
         "P *STEP 59 YES",
         "E *STEP @\n",
         "L *STATIC 0.1,1. 0",
-        "E *STATIC @",
+        "E *STATIC @*END STEP",
         "E *END STEP @",
         "Z",
     };
