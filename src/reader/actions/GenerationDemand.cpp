@@ -101,6 +101,21 @@ void GenerationDemand::Read(std::string_view line) {
     if (Crossed()) {
         return;
     }
+    if (!continues_) {
+        // A data line is looked at as it stands: only a keyword line (its first character that
+        // is not a blank is '*') is folded. Most lines of a deck are data lines of blocks this
+        // counts nothing in.
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos) {
+            return;  // blank
+        }
+        if (line[first] != '*') {
+            if (block_ != Block::kNone) {
+                ReadData(line);
+            }
+            return;
+        }
+    }
     const std::string folded = Folded(line);
     if (continues_) {
         keyword_ += folded;
@@ -113,18 +128,16 @@ void GenerationDemand::Read(std::string_view line) {
     if (folded.rfind("**", 0) == 0) {
         return;  // a comment
     }
-    if (!folded.empty() && folded.front() == '*') {
-        keyword_ = folded;
-        continues_ = folded.back() == ',';
-        block_ = Block::kNone;
-        if (!continues_) {
-            ReadKeyword(keyword_);
-        }
-        return;
+    // A keyword line (its first character that is not a blank is '*').
+    keyword_ = folded;
+    continues_ = folded.back() == ',';
+    block_ = Block::kNone;
+    if (!continues_) {
+        ReadKeyword(keyword_);
     }
-    if (block_ == Block::kNone || folded.empty()) {
-        return;
-    }
+}
+
+void GenerationDemand::ReadData(std::string_view line) {
     switch (block_) {
         case Block::kNodes:
             Holds(1);

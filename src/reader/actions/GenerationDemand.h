@@ -67,6 +67,8 @@ class GenerationDemand {
     enum class Block { kNone, kNgen, kElgen, kGenerateSet, kNodes, kNfill, kMembers };
 
     void ReadKeyword(const std::string& text);
+    // A data line of the block being read (not blank).
+    void ReadData(std::string_view line);
     // The generating line of a kNgen, kElgen or kGenerateSet block: what it asks for.
     std::int64_t Count(std::string_view line);
     void ReadNfill(std::string_view line);

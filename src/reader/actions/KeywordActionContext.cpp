@@ -70,10 +70,9 @@ bool KeywordActionContext::LeftOutNonNumber(int count, std::size_t first, std::s
 
 namespace {
 
-// The letter of a declaration for the field at index (0-based), '-' past its letters.
-char DeclaredKind(const char* declaration, std::size_t index) {
-    const std::string_view letters(declaration);
-    const std::size_t cycle = letters.find('|');
+// The letter of a declaration (letters, its '|' at cycle) for the field at index (0-based), '-'
+// past its letters.
+char DeclaredKind(std::string_view letters, std::size_t cycle, std::size_t index) {
     if (cycle == std::string_view::npos) {
         return index < letters.size() ? letters[index] : '-';
     }
@@ -116,16 +115,27 @@ bool KeywordActionContext::FieldsRead(int count, const char* declared) {
         return true;
     }
     const bool refuses = declared[0] == '!';
-    const char* declaration = refuses ? declared + 1 : declared;
+    const std::string_view declaration(refuses ? declared + 1 : declared);
+    const std::size_t cycle = declaration.find('|');
+    bool cleared = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
         // Checking the declaration reads no field: a field no reader takes stays unread.
         const std::string_view field = fields.Peek(i);
         if (field.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
         }
-        RefusedNumber::Clear();
-        const char* why = FieldBreaks(DeclaredKind(declaration, i), field);
-        RefusedNumber::Clear();
+        // The check leaves no refused number behind. A number that reads notes nothing, so the
+        // note is cleared before the first field and again only after a field that may have
+        // noted one (a set name tried as a number, a field that breaks its letter).
+        if (!cleared) {
+            RefusedNumber::Clear();
+            cleared = true;
+        }
+        const char kind = DeclaredKind(declaration, cycle, i);
+        const char* why = FieldBreaks(kind, field);
+        if (kind == 'T' || why != nullptr) {
+            RefusedNumber::Clear();
+        }
         if (why != nullptr) {
             const std::vector<std::string> values = {std::to_string(i + 1), std::string(field),
                                                      why};

@@ -319,6 +319,19 @@ bool ReadRealField(std::string_view text, double& value) {
 }
 
 bool ReadIntField(std::string_view text, int& value) {
+    // The usual field, nine digits or fewer and nothing else, is read at once.
+    if (!text.empty() && text.size() <= 9) {
+        int number = 0;
+        std::size_t at = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            number = number * 10 + (text[at] - '0');
+            ++at;
+        }
+        if (at == text.size()) {
+            value = number;
+            return true;
+        }
+    }
     const char* end = text.data() + text.size();
     const char* begin = SkipSpace(text.data(), end);
     if (begin == end) {
@@ -371,7 +384,11 @@ bool ReadFortranReal(std::string_view text, double& value) {
 namespace RefusedNumber {
 
 void Clear() {
-    Refused() = RefusedNumbers();
+    RefusedNumbers& refused = Refused();
+    if (refused.any) {
+        refused.any = false;
+        refused.first.clear();
+    }
 }
 
 bool Any() {
