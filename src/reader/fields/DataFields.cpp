@@ -109,36 +109,38 @@ void DataFields::Append(const char* text, std::size_t length) {
 }
 
 bool DataFields::SplitInPlace(std::string_view text, char separator, std::size_t most) {
-    // The usual comma form, whose blanks the scanner removed: the separators are found in the
-    // line, the line is copied once, and the separators' places become the fields' ends. False
-    // when it holds a blank or a tab after all; one pass over the line finds both.
-    const char* const line = text.data();
+    // The usual comma form, whose blanks the scanner removed: the line is copied once and the
+    // separators found in the copy become the fields' ends. False when it holds a blank or a tab
+    // after all.
+    const std::size_t size = text.size();
+    if (size > 0 && (std::memchr(text.data(), ' ', size) != nullptr ||
+                     std::memchr(text.data(), '\t', size) != nullptr)) {
+        return false;
+    }
+    char* const store = store_.data();
+    if (size > 0) {
+        std::memcpy(store, text.data(), size);
+    }
     std::size_t made = made_;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t') {
-            return false;
+    while (made + 1 < most) {
+        void* const found = std::memchr(store + start, separator, size - start);
+        if (found == nullptr) {
+            break;
         }
-        if (c == separator && made + 1 < most) {
-            start_[made] = static_cast<std::uint16_t>(start);
-            length_[made] = static_cast<std::uint16_t>(i - start);
-            ++made;
-            start = i + 1;
-        }
+        char* const end = static_cast<char*>(found);
+        const std::size_t at = static_cast<std::size_t>(end - store);
+        *end = '\0';
+        start_[made] = static_cast<std::uint16_t>(start);
+        length_[made] = static_cast<std::uint16_t>(at - start);
+        ++made;
+        start = at + 1;
     }
     start_[made] = static_cast<std::uint16_t>(start);
-    length_[made] = static_cast<std::uint16_t>(text.size() - start);
+    length_[made] = static_cast<std::uint16_t>(size - start);
     made_ = made + 1;
-
-    char* const store = store_.data();
-    if (!text.empty()) {
-        std::memcpy(store, text.data(), text.size());
-    }
-    for (std::size_t i = 0; i < made_; ++i) {
-        store[start_[i] + length_[i]] = '\0';
-    }
-    used_ = text.size() + 1;
+    store[size] = '\0';
+    used_ = size + 1;
     return true;
 }
 
