@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <limits>
 
 #include "reader/actions/DataLineText.h"
@@ -229,12 +230,7 @@ std::int64_t GenerationDemand::SizeOf(const std::string& name, bool elements) co
 }
 
 void GenerationDemand::ReadNfill(std::string_view line) {
-    const std::string text(line);
-    if (HasComma(line)) {
-        SplitCommaFields(text.c_str(), ',', 4, fields_);
-    } else {
-        SplitFixedFields(text.c_str(), "IIII", fields_);
-    }
+    Cut(line, "IIII");
     int intervals = 1;
     int increment = 1;
     ReadInt(fields_.Peek(2), intervals);
@@ -253,10 +249,10 @@ void GenerationDemand::ReadNfill(std::string_view line) {
 }
 
 void GenerationDemand::ReadMembers(std::string_view line) {
-    const std::string text(line);
-    const int count = !HasComma(line) && !HasLetter(line)
-                          ? SplitFixedFields(text.c_str(), "IIIIIIIIIIIIIIII", fields_)
-                          : SplitCommaFields(text.c_str(), ',', 16, fields_);
+    // A line of names without commas is one name, not columns.
+    const int count = HasLetter(line) && !HasComma(line)
+                          ? SplitCommaFields(std::string(line).c_str(), ',', 16, fields_)
+                          : Cut(line, "IIIIIIIIIIIIIIII");
     std::int64_t ids[16];
     std::size_t given = 0;
     for (int i = 0; i < count; ++i) {
@@ -289,14 +285,8 @@ void GenerationDemand::ReadMembers(std::string_view line) {
 }
 
 std::int64_t GenerationDemand::Count(std::string_view line) {
-    const std::string text(line);
-    const bool comma = HasComma(line);
     if (block_ == Block::kNgen) {
-        if (comma) {
-            SplitCommaFields(text.c_str(), ',', 10, fields_);
-        } else {
-            SplitFixedFields(text.c_str(), "IIIIFFFFFF", fields_);
-        }
+        Cut(line, "IIIIFFFFFF");
         if (!WholeNumbers(fields_, 4)) {
             return 0;
         }
@@ -318,11 +308,7 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         return ((span < 0 ? -span : span) - 1) / step;
     }
     if (block_ == Block::kElgen) {
-        if (comma) {
-            SplitCommaFields(text.c_str(), ',', 10, fields_);
-        } else {
-            SplitFixedFields(text.c_str(), "IIIIIIIIII", fields_);
-        }
+        Cut(line, "IIIIIIIIII");
         if (!WholeNumbers(fields_, 10)) {
             return 0;
         }
@@ -335,7 +321,7 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         return product > 9e18 ? std::numeric_limits<std::int64_t>::max()
                               : static_cast<std::int64_t>(product);
     }
-    SplitCommaFields(text.c_str(), ',', 3, fields_);
+    SplitCommaFields(std::string(line).c_str(), ',', 3, fields_);
     int first = 0;
     int last = 0;
     int step = 1;
@@ -347,6 +333,13 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         return 0;
     }
     return (std::int64_t{last} - first) / step + 1;
+}
+
+int GenerationDemand::Cut(std::string_view line, const char* pattern) {
+    const std::string text(line);
+    return HasComma(line) ? SplitCommaFields(text.c_str(), ',',
+                                             static_cast<int>(std::strlen(pattern)), fields_)
+                          : SplitFixedFields(text.c_str(), pattern, fields_);
 }
 
 void GenerationDemand::Add(std::int64_t count, bool setIds) {
