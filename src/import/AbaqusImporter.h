@@ -275,9 +275,14 @@ class AbaqusImporter : public abrModel {
     // Every contact pair, equation, tie and coupling, each named at its line (the upload of the
     // simulation objects did not run).
     void PassOverSimulationObjects(const char* why);
-    // The keyword line of deck step s's first output request on the set (named as the deck
-    // names it); 0 when none is known.
-    int OutputRequestLine(int s, const std::string& set) const;
+    // The keyword lines of deck step s's output requests on the set (named as the deck names
+    // it), each with the keyword and parameter that name it ("*NODE PRINT parameter NSET");
+    // none when no request is known.
+    struct SetParameterPlace {
+        int line = 0;
+        std::string parameter;
+    };
+    std::vector<SetParameterPlace> OutputRequestSetPlaces(int s, const std::string& set) const;
     // Whether the element set holds elements and the import leaves every one of them out: of a
     // type it does not read, or on nodes the deck does not define. A set without elements
     // answers false (the model pass names a section on it).

@@ -326,15 +326,28 @@ void AbaqusImporter::TakeLedgerCensus() {
     }
 }
 
-int AbaqusImporter::OutputRequestLine(int s, const std::string& set) const {
+std::vector<AbaqusImporter::SetParameterPlace> AbaqusImporter::OutputRequestSetPlaces(
+    int s, const std::string& set) const {
+    std::vector<SetParameterPlace> places;
+    const std::string wanted = UpperCaseCopy(set);
     for (const KeywordActionState::BlockRecord& record : blockRecords_) {
         const BlockKindRow* row = BlockKindOf(record.block);
-        if (row != nullptr && row->kind == ImportLedger::kOutputRequests && record.step == s &&
-            record.name == UpperCaseCopy(set)) {
-            return record.line;
+        if (row == nullptr || row->kind != ImportLedger::kOutputRequests || record.step != s ||
+            record.name != wanted) {
+            continue;
         }
+        // The keyword as the deck spells it and the set parameter on its line, from the trace.
+        std::string parameter = std::string(row->keyword) + " set";
+        for (const ParameterTrace::Entry& entry : parameterTrace.Entries()) {
+            const std::string name = abrParameterName(entry.id);
+            if (entry.line == record.line && (name == "NSET" || name == "ELSET")) {
+                parameter = entry.keyword + " parameter " + name;
+                break;
+            }
+        }
+        places.push_back({record.line, std::move(parameter)});
     }
-    return 0;
+    return places;
 }
 
 void AbaqusImporter::NameUnreadParameters() {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,7 @@ template <std::size_t N>
 void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetReference (&rows)[N],
                    Attributes& out) {
     GroupManager& groups = importer.model->GetGroupManager();
+    std::set<std::string> named;  // sets already named: one request may feed several rows
     for (const SetReference& row : rows) {
         std::string name;
         if (!step.TextParameter(row.parameter, name)) {
@@ -370,13 +372,24 @@ void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetR
             out.SetInteger(row.entity, row.value);
             out.SetGroup(row.group, id);
         } catch (const Exception&) {
-            ++importer.actionState.counters.passedOver;
-            importer.WarnAtLine(importer.OutputRequestLine(s, name),
-                                "step " + std::to_string(s) + ": an output request names the set " +
-                                    name +
-                                    ", which the host does not hold as a group (the deck does not "
-                                    "define it, or its members were left out): that output comes "
-                                    "back on the whole model");
+            if (!named.insert(UpperCaseCopy(name)).second) {
+                continue;
+            }
+            // The request itself comes back; only its set is lost, named at each keyword line
+            // that gives it.
+            const std::string why = " (" + name +
+                                    "): the host does not hold the set as a group (the deck does "
+                                    "not define it, or its members were left out): step " +
+                                    std::to_string(s) + "'s output comes back on the whole model";
+            std::vector<AbaqusImporter::SetParameterPlace> places =
+                importer.OutputRequestSetPlaces(s, name);
+            if (places.empty()) {
+                places.push_back({0, "an output request's set"});
+            }
+            for (const AbaqusImporter::SetParameterPlace& place : places) {
+                ++importer.actionState.counters.passedOver;
+                importer.WarnAtLine(place.line, place.parameter + why);
+            }
         }
     }
 }

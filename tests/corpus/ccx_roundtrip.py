@@ -741,7 +741,7 @@ LISTING_LINE = re.compile(r"\.\.\.(?:WARNING|ERROR)\s*:\s*(?P<file>.+?), line (?
                           r"(?P<what>.*)$")
 # "*KEYWORD parameter NAME ..." (NAME in capitals, up to a '=', a ':' or a lower-case word) and
 # "... data line: field 3, 4 ('a', 'b') ..." name less than a record.
-PARAMETER = re.compile(r"^\s*\*[A-Z][A-Z -]*? parameters? ([A-Z][A-Z0-9_-]*(?: [A-Z][A-Z0-9_-]*)*)")
+PARAMETER = re.compile(r"^\s*\*[A-Z][A-Z /-]*? parameters? ([A-Z][A-Z0-9_-]*(?: [A-Z][A-Z0-9_-]*)*)")
 FIELDS = re.compile(r"\bdata line: fields? (\d+(?:\s*,\s*\d+)*)")
 # "element type S8 is written back as S8R ..." names a change of every block of the type, not a loss.
 RETYPE = re.compile(r"\belement type (\S+) is written back as (\S+)")

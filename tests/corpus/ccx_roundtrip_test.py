@@ -297,6 +297,7 @@ class RecordRemoval(unittest.TestCase):
   ...WARNING : x.inp, line 12: *CLOAD data line: field 4, 5 ('0.', 'a') is not read by the import
   ...WARNING : x.inp, line 14: *STEP parameter AMPLITUDE=RAMP is not read
   ...WARNING : x.inp, line 15: *PLASTIC block skipped: its parameter HARDENING is not read
+  ...WARNING : x.inp, line 17: *CONTACT PRINT/FILE/OUTPUT parameter NSET (S): the host does not
 """
         with tempfile.NamedTemporaryFile("w", suffix=".lis", delete=False) as handle:
             handle.write(listing)
@@ -309,7 +310,7 @@ class RecordRemoval(unittest.TestCase):
                                  ("x.inp", 9, ("parameter", "NLGEOM")),
                                  ("x.inp", 12, ("fields", [4, 5])),
                                  ("x.inp", 14, ("parameter", "AMPLITUDE")),
-                                 ("x.inp", 15, None)])
+                                 ("x.inp", 15, None), ("x.inp", 17, ("parameter", "NSET"))])
 
     def test_requests_go_before_each_end_step(self):
         out = "".join(rt.add_requests(self.deck))

@@ -313,13 +313,15 @@ TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
                      "element set=group 2 strain elset=1 strain element set=group 2 forces nset=1 "
                      "forces node set=group 3 output frequency=1 specify output frequency=5 elem "
                      "output position=1"}));
-    // Named at the request's own line.
-    const std::size_t at = Listing().find(
-        ": step 1: an output request names the set MISSING, which the host does not hold as a "
-        "group");
+    // Named at the request's own line, as its set parameter: the request itself comes back, on
+    // the whole model, so only NSET is lost (named once, though it feeds two rows).
+    const std::string named = " parameter NSET (MISSING): the host does not hold the set as a group";
+    const std::size_t at = Listing().find(named);
     ASSERT_NE(at, std::string::npos) << Listing();
     const std::size_t start = Listing().rfind('\n', at) + 1;
     EXPECT_NE(Listing().substr(start, at - start).find(", line "), std::string::npos) << Listing();
+    EXPECT_NE(Listing().substr(start, at - start).find(": *NODE"), std::string::npos) << Listing();
+    EXPECT_EQ(Listing().find(named, at + 1), std::string::npos) << Listing();
 }
 
 // The deck writer's sets of every node and every element (NALL, EALL) are no groups: a request

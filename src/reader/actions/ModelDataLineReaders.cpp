@@ -576,9 +576,10 @@ void EndInitialTemperatures(KeywordActionContext& c) {
         return;
     }
     // Whatever one temperature the host kept, the model would start other than the deck does.
-    // It keeps 0, where the solver starts a node the lines leave out: each line's temperature
-    // other than 0 is named, so the deck with those fields left empty starts as the model comes
-    // back (its *INITIAL CONDITIONS stay, which a heat-transfer step needs).
+    // It keeps 0, the start of a node no line gives in Abaqus, and each line's temperature other
+    // than 0 is named: what is lost is the deck's per-node start. (CalculiX starts a node no line
+    // gives at its own mark for "undefined", not at 0, so there the deck with the named fields
+    // taken out starts elsewhere still.)
     c.deck.fields.initialTemperature = 0.0;
     for (const InitialTemperatureLine& line : lines) {
         if (line.temperature == 0.0) {
