@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <iomanip>
 #include <map>
 #include <regex>
 #include <set>
@@ -13,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "HostBuiltModels.h"
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "TestPaths.h"
+#include "memhost/HostBuilder.h"
+#include "memhost/HostDb.h"
+#include "reader/fields/FieldNumbers.h"
 
 // The reals of whole models at the extremes of what the writer writes: every real of a round-trip
 // model's data lines is replaced by a value of 13 significant digits (the writer's widest form),
@@ -119,6 +124,63 @@ int SweepDeck(const std::filesystem::path& source, const RoundTrip::Scratch& scr
         }
     }
     return held;
+}
+
+// Every number of a deck as the import reads a real field: each comma-separated field of every
+// line, a keyword line's parameters by their values (after '='), comments left out.
+std::multiset<double> NumbersOfDeck(const std::string& deck) {
+    std::multiset<double> numbers;
+    std::istringstream in(deck);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("**", 0) == 0) {
+            continue;
+        }
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) {
+            const std::size_t equals = field.find('=');
+            double value = 0.0;
+            if (PelmorOrvia::ReadRealField(
+                    equals == std::string::npos ? field : field.substr(equals + 1), value)) {
+                numbers.insert(value);
+            }
+        }
+    }
+    PelmorOrvia::RefusedNumber::Clear();
+    return numbers;
+}
+
+// A host-built model there and back, judged as the model says: every value it held is held by
+// the host the export is imported into, or is among the numbers of the deck, with its bits; a
+// value the writer derives is among the deck's numbers either way.
+void SweepBuilt(const HostBuilt::Model& model, const RoundTrip::Scratch& scratch) {
+    Memhost::HostBuilder builder;
+    HostBuilt::Extremes extremes;
+    model.build(builder, extremes);
+    const RoundTrip::Trip trip =
+        RoundTrip::RunBuilt(builder.Db(), scratch.Folder() / (model.name + ".inp"));
+    ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    const std::string deck = ModelRoundTrip::ReadText(trip.exportedDeck);
+    const std::multiset<double> built = NumbersOf(trip.first.content);
+    const std::multiset<double> written = NumbersOfDeck(deck);
+    const bool reimported = model.judged == HostBuilt::Judged::kReimported;
+    if (reimported) {
+        ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status) << deck;
+    }
+    const std::multiset<double> back = reimported ? NumbersOf(trip.second.content) : written;
+    for (const double value : extremes.Held()) {
+        ASSERT_NE(built.count(value), 0u)
+            << value << " was handed to the model and the built host does not hold it";
+        EXPECT_NE(back.count(value), 0u)
+            << std::setprecision(17) << value << " is held by the built host and not by "
+            << (reimported ? "the host its deck is imported into" : "the numbers of its deck")
+            << "\n"
+            << deck;
+    }
+    for (const double value : extremes.WrittenOnly()) {
+        EXPECT_NE(written.count(value), 0u)
+            << std::setprecision(17) << value << " is not among the numbers of the deck\n"
+            << deck;
+    }
 }
 
 // The decks the sweep takes: every round-trip deck of the data (the models and suite decks the
@@ -262,6 +324,14 @@ TEST(ExtremeRealsRoundTrip, EveryWriterRealIsSweptAndComesBackWithItsBits) {
         for (const std::filesystem::path& deck : SweptDecks()) {
             SCOPED_TRACE(deck.string());
             SweepDeck(deck, scratch);
+        }
+        // Host-built models: the writers of objects no deck's import makes.
+        for (const HostBuilt::Model& model : HostBuilt::AllModels()) {
+            SCOPED_TRACE("host-built model " + model.name +
+                         (model.judged == HostBuilt::Judged::kReimported
+                              ? " (judged by the import of its deck)"
+                              : " (judged by the numbers of its deck: " + model.why + ")"));
+            SweepBuilt(model, scratch);
         }
     }
     const std::set<Site> reached = ReadSites(log);
