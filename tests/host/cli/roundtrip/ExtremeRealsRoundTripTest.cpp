@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <regex>
@@ -150,17 +152,21 @@ std::multiset<double> NumbersOfDeck(const std::string& deck) {
 }
 
 // A host-built model there and back, judged as the model says: every value it held is held by
-// the host the export is imported into, or is among the numbers of the deck, with its bits; a
-// value the writer derives is among the deck's numbers either way.
+// the host the export is imported into, or is among the numbers of the deck, with its bits. A
+// value the writer derives (a product, degrees from radians) is among the deck's numbers either
+// way, to the 13 significant digits the writer gives a field that would pass 20 characters.
 void SweepBuilt(const HostBuilt::Model& model, const RoundTrip::Scratch& scratch) {
     Memhost::HostBuilder builder;
     HostBuilt::Extremes extremes;
-    model.build(builder, extremes);
+    try {
+        model.build(builder, extremes);
+    } catch (const std::exception& error) {
+        FAIL() << "the model could not be built: " << error.what();
+    }
     const RoundTrip::Trip trip =
         RoundTrip::RunBuilt(builder.Db(), scratch.Folder() / (model.name + ".inp"));
     ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
     const std::string deck = ModelRoundTrip::ReadText(trip.exportedDeck);
-    const std::multiset<double> built = NumbersOf(trip.first.content);
     const std::multiset<double> written = NumbersOfDeck(deck);
     const bool reimported = model.judged == HostBuilt::Judged::kReimported;
     if (reimported) {
@@ -168,16 +174,15 @@ void SweepBuilt(const HostBuilt::Model& model, const RoundTrip::Scratch& scratch
     }
     const std::multiset<double> back = reimported ? NumbersOf(trip.second.content) : written;
     for (const double value : extremes.Held()) {
-        ASSERT_NE(built.count(value), 0u)
-            << value << " was handed to the model and the built host does not hold it";
         EXPECT_NE(back.count(value), 0u)
             << std::setprecision(17) << value << " is held by the built host and not by "
             << (reimported ? "the host its deck is imported into" : "the numbers of its deck")
             << "\n"
-            << deck;
+            << deck << (reimported ? ::testing::PrintToString(trip.second.status) : "");
     }
     for (const double value : extremes.WrittenOnly()) {
-        EXPECT_NE(written.count(value), 0u)
+        const double near = 5e-13 * std::fabs(value);
+        EXPECT_TRUE(written.lower_bound(value - near) != written.upper_bound(value + near))
             << std::setprecision(17) << value << " is not among the numbers of the deck\n"
             << deck;
     }

@@ -60,15 +60,24 @@ double Extremes::Positive() {
     return value;
 }
 
-double Extremes::AtMost(double limit) {
+double Extremes::SignedBetween(double low, double high) {
+    const double value = Between(low, high);
+    if (held_.size() % 2 == 0) {
+        held_.back() = -value;
+        return -value;
+    }
+    return value;
+}
+
+double Extremes::Between(double low, double high) {
     for (std::size_t tried = 0; tried < 10 * kCount; ++tried) {
         const double value = Candidate(bounded_++ % (10 * kCount));
-        if (value <= limit && !Taken(held_, value)) {
+        if (value >= low && value <= high && !Taken(held_, value)) {
             held_.push_back(value);
             return value;
         }
     }
-    throw std::logic_error("no extreme value is left at most the limit");
+    throw std::logic_error("no extreme value is left within the bounds");
 }
 
 std::vector<Model> AllModels() {

@@ -33,9 +33,13 @@ class Extremes {
     double Next();
     // The next value, positive (a field whose sign has a meaning of its own, or is refused).
     double Positive();
-    // The next value, positive and at most limit (a field whose range is bounded: a ratio, an
-    // angle); the list's values at most limit are taken in turn.
-    double AtMost(double limit);
+    // The next value, positive and within [low, high] (a field whose range is bounded: a ratio,
+    // a weight the writer filters below a size); the list's values within are taken in turn.
+    double Between(double low, double high);
+    // The next value, positive and at most limit (a ratio, an angle).
+    double AtMost(double limit) { return Between(0.0, limit); }
+    // The same of either sign: its magnitude within [low, high].
+    double SignedBetween(double low, double high);
     // A value the deck holds that the writer derives from the host's (a unit converted, a
     // product), as the writer computes it; the judge of the deck's numbers looks for it.
     void Written(double value) { written_.push_back(value); }
