@@ -186,16 +186,21 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
 // Node numbers from the fields at positions[first, last): the first of the line -1 when it
 // does not read, the others 0. Answers the position of the first field that holds anything but
 // a node number, or last when none does; a node number 0 (a mid-side node left out) and a
-// blank field are node numbers.
+// blank field are node numbers. plain, when given, holds each field's number already read
+// (PlainMeshInts): the fields are then only marked read.
 int AppendNodes(abrElement& element, const DataFields& fields, const int positions[], int first,
-                int last, bool firstOfLine) {
+                int last, bool firstOfLine, const int* plain) {
     int ids[kMostNodesPerLine];
     int count = 0;
     int refused = last;
     for (int i = first; i < last; ++i) {
-        const std::string_view field = fields[static_cast<std::size_t>(positions[i])];
+        const auto index = static_cast<std::size_t>(positions[i]);
         int id = firstOfLine && i == first ? -1 : 0;
-        if (ReadPlainMeshInt(field, id)) {
+        if (plain != nullptr) {
+            fields.MarkRead(index);
+            id = plain[index];
+            refused = refused == last && id < 0 ? i : refused;
+        } else if (const std::string_view field = fields[index]; ReadPlainMeshInt(field, id)) {
             refused = refused == last && id < 0 ? i : refused;
         } else {
             const bool read = ReadInt(field, id);
@@ -208,6 +213,21 @@ int AppendNodes(abrElement& element, const DataFields& fields, const int positio
     }
     element.AddNodes(count, ids);
     return refused;
+}
+
+// The usual element line, every field that holds text a plain number (PlainMeshInt): true with
+// each field's number in values (0 for an empty field), which answers the line's declaration
+// (whole numbers) as FieldsRead would, without a message. False for any other line, which is
+// then checked and read the long way.
+bool PlainMeshInts(const DataFields& fields, int count, int values[]) {
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        values[i] = 0;
+        if (!fields.IsEmpty(index) && !ReadPlainMeshInt(fields.Peek(index), values[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Refuses the line when AppendNodes found a node field at positions[refused] (below last) that
@@ -285,7 +305,12 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
     // A field that is no whole number refuses the line; the element is read to its last line
     // and dropped, as for an id or node the reader refuses below.
-    const bool fieldsRead = c.FieldsRead(count);
+    // Each field is read once: the usual line of plain numbers answers its declaration as it is
+    // read; any other is checked against it first and read the long way.
+    int plainValues[kMostElementFields];
+    const bool plain = count <= kMostElementFields && PlainMeshInts(c.fields, count, plainValues);
+    const int* const values = plain ? plainValues : nullptr;
+    const bool fieldsRead = plain || c.FieldsRead(count);
     if (state.expectedNodeCount == 0 && !state.beam) {
         // A type the reader knows no node count of: the block's elements are left out and
         // named with their type, their nodes with them.
@@ -307,7 +332,8 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
             element.SetId(0);
         }
         nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
-        RefuseNodeField(c, positions, AppendNodes(element, c.fields, positions, 0, nodesRead, true),
+        RefuseNodeField(c, positions,
+                        AppendNodes(element, c.fields, positions, 0, nodesRead, true, values),
                         nodesRead);
     } else {
         state.firstLine = c.dataLine;
@@ -321,6 +347,13 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
             kept > 0 ? c.fields[static_cast<std::size_t>(positions[0])] : std::string_view();
         if (!fieldsRead) {
             id = 0;
+        } else if (values != nullptr && kept > 0) {
+            id = values[positions[0]];
+            if (id <= 0) {
+                c.RefuseLine("the element id '%s' is not a number from 1 to 2147483647",
+                             {std::string(idField)});
+                id = 0;
+            }
         } else if ((!ReadPlainMeshInt(idField, id) &&
                     (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id))) ||
                    id <= 0) {
@@ -331,7 +364,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         element.SetId(id);
         nodesRead = std::min(std::max(kept - 1, 0), kMostNodesPerLine);
         RefuseNodeField(c, positions,
-                        AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true),
+                        AppendNodes(element, c.fields, positions, 1, 1 + nodesRead, true, values),
                         1 + nodesRead);
     }
     if (nodesRead >= state.nodesStillExpected) {
