@@ -256,8 +256,14 @@ int AbaqusImporter::ParseInputFile() {
     // Only the expanded deck is parsed: the deck itself lacks the lines of its includes. The
     // expansion wrote why it failed (a deck it refused: no regular file, a NUL, a line too
     // long, too large once expanded; or a file that could not be read).
+    // What the generating lines ask for is added up from the text as the expansion checks it,
+    // so that a deck that would generate past its bound is refused at its line before anything
+    // is made, and the files are walked once more only by the parse.
+    KeywordActions actions(Targets(), actionState);
+    GenerationDemand demand = actions.Demand();
     ExpandedDeck expanded =
-        ExpandIncludeFiles(InputFileName(), listing, kExpandedSizeFloor, &fields.lineMap);
+        ExpandIncludeFiles(InputFileName(), listing, kExpandedSizeFloor, &fields.lineMap,
+                           [&demand](std::string_view line) { demand.Read(line); });
     if (expanded.DeckOpened()) {
         const std::string listingPath =
             ListingPathBesideFiles(ImportListingName(InputFileName()), expanded.FilesRead());
@@ -285,11 +291,6 @@ int AbaqusImporter::ParseInputFile() {
         ParseStamp(listing);
         Line(listing, "Begin parsing of ABAQUS Input File...");
         DeckScanner scanner(DebugTrace(fields, listing));
-        KeywordActions actions(Targets(), actionState);
-        // What the generating lines ask for is added up from the text first: a deck that would
-        // generate past its bound is refused at its line before anything is made.
-        GenerationDemand demand = actions.Demand();
-        expanded.ForEachLine([&demand](std::string_view line) { demand.Read(line); });
         parseResult_ = actions.RefusedAhead(demand)
                            ? kDeckRefused
                            : ParseDeck(expanded.Stream(), scanner, actions);

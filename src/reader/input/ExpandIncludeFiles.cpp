@@ -139,6 +139,7 @@ class Expansion {
         frame->path = path;
         frame->fileIndex = lines_ != nullptr ? lines_->FileIndex(path) : 0;
         frames_.push_back(std::move(frame));
+        pathFrame_ = nullptr;
     }
 
     bool NextLine(std::string_view& line) {
@@ -146,11 +147,16 @@ class Expansion {
             Frame& frame = *frames_.back();
             const DeckLineFile::Line read = frame.file.ReadLine(line);
             const int lineNumber = ++frame.lineNumber;
-            path_ = frame.path;
+            if (&frame != pathFrame_) {
+                // The path is copied when another file is read, not for every line.
+                path_ = frame.path;
+                pathFrame_ = &frame;
+            }
             lineNumber_ = lineNumber;
             switch (read) {
                 case DeckLineFile::Line::kEnd:
                     frames_.pop_back();
+                    pathFrame_ = nullptr;
                     continue;
                 case DeckLineFile::Line::kComment:
                     continue;
@@ -276,8 +282,9 @@ class Expansion {
     std::uint64_t distinctBytes_ = 0;
     // The files being read, the deck first.
     std::vector<std::unique_ptr<Frame>> frames_;
-    // The file and line being read, for a message about memory.
+    // The file and line being read, for a message about memory; the frame path_ was copied from.
     std::string path_;
+    const Frame* pathFrame_ = nullptr;
     int lineNumber_ = 0;
 };
 
@@ -338,7 +345,8 @@ class ExpandedDeck::ReplayBuffer : public std::streambuf {
 
 // The whole expansion of the deck at inputPath: the check walk, the lines counted, not kept.
 ExpandedDeck RunExpansion(const std::string& inputPath, ImportListing& listing,
-                          std::uint64_t sizeFloor, DeckLineMap* lines) {
+                          std::uint64_t sizeFloor, DeckLineMap* lines,
+                          const ExpandedLineVisitor& visit) {
     ExpandedDeck deck;
     DeckLineMap ownLines;
     DeckLineMap& lineMap = lines != nullptr ? *lines : ownLines;
@@ -348,6 +356,9 @@ ExpandedDeck RunExpansion(const std::string& inputPath, ImportListing& listing,
     if (expansion.Start(inputPath)) {
         std::string_view line;
         while (expansion.Next(line)) {
+            if (visit) {
+                visit(line);
+            }
         }
     }
     deck.Checked(inputPath, sizeFloor, std::move(facts));
@@ -418,8 +429,9 @@ std::optional<std::string> ResolveIncludeLine(const std::string& line,
 }
 
 ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
-                                std::uint64_t sizeFloor, DeckLineMap* lines) {
-    return RunExpansion(inputPath, listing, sizeFloor, lines);
+                                std::uint64_t sizeFloor, DeckLineMap* lines,
+                                const ExpandedLineVisitor& visit) {
+    return RunExpansion(inputPath, listing, sizeFloor, lines, visit);
 }
 
 }  // namespace PelmorOrvia

@@ -98,9 +98,15 @@ constexpr std::size_t kLongestDeckLine = 1024;
 class Expansion;
 class ExpandedDeck;
 
+// What a caller may want to see of every line of the expanded deck while the expansion checks
+// it (without its line feed, in deck order): a look at the text before the parse that would
+// otherwise walk the files once more.
+using ExpandedLineVisitor = std::function<void(std::string_view)>;
+
 // The work of ExpandIncludeFiles (below), which callers use.
 ExpandedDeck RunExpansion(const std::string& inputPath, ImportListing& listing,
-                          std::uint64_t sizeFloor, DeckLineMap* lines);
+                          std::uint64_t sizeFloor, DeckLineMap* lines,
+                          const ExpandedLineVisitor& visit = {});
 
 // What one walk over the deck and its include files found.
 struct ExpansionFacts {
@@ -142,7 +148,7 @@ class ExpandedDeck {
 
   private:
     friend ExpandedDeck RunExpansion(const std::string&, ImportListing&, std::uint64_t,
-                                     DeckLineMap*);
+                                     DeckLineMap*, const ExpandedLineVisitor&);
     class ReplayBuffer;
 
     void Checked(std::string inputPath, std::uint64_t sizeFloor, ExpansionFacts facts);
@@ -159,10 +165,12 @@ class ExpandedDeck {
 };
 
 // lines, when given, receives the origin of every line of the expanded deck (its file and its
-// line there, DeckLineMap.h).
+// line there, DeckLineMap.h); visit, when given, sees each line as the check walk keeps it. When
+// the expansion fails, visit has seen the lines up to the failure only.
 ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
                                 std::uint64_t sizeFloor = kExpandedSizeFloor,
-                                DeckLineMap* lines = nullptr);
+                                DeckLineMap* lines = nullptr,
+                                const ExpandedLineVisitor& visit = {});
 
 // The path an include line names: the name when absolute, else the input folder followed by
 // the name (see above); nothing when the line holds no comma or no '='.
