@@ -1,6 +1,7 @@
 #include "reader/actions/GenerationDemand.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <limits>
@@ -23,6 +24,24 @@ std::string Folded(std::string_view text) {
     }
     return folded;
 }
+
+// The part of a line the splitters look at (its first DataFields::kLineLimit characters),
+// NUL-terminated, on the stack: most lines of a deck that reach a splitter here are set member
+// lines, and a copy on the heap for each cost more than the cut.
+class SplitText {
+  public:
+    explicit SplitText(std::string_view line) {
+        const std::size_t size = std::min(line.size(), DataFields::kLineLimit);
+        if (size > 0) {
+            std::memcpy(text_.data(), line.data(), size);
+        }
+        text_[size] = '\0';
+    }
+    const char* c_str() const { return text_.data(); }
+
+  private:
+    std::array<char, DataFields::kLineLimit + 1> text_;
+};
 
 bool HasComma(std::string_view line) {
     return line.find(',') != std::string_view::npos;
@@ -251,7 +270,7 @@ void GenerationDemand::ReadNfill(std::string_view line) {
 void GenerationDemand::ReadMembers(std::string_view line) {
     // A line of names without commas is one name, not columns.
     const int count = HasLetter(line) && !HasComma(line)
-                          ? SplitCommaFields(std::string(line).c_str(), ',', 16, fields_)
+                          ? SplitCommaFields(SplitText(line).c_str(), ',', 16, fields_)
                           : Cut(line, "IIIIIIIIIIIIIIII");
     std::int64_t ids[16];
     std::size_t given = 0;
@@ -280,7 +299,10 @@ void GenerationDemand::ReadMembers(std::string_view line) {
         }
         Holds(named);
     }
-    std::sort(ids, ids + given);
+    // Member lines usually list their ids in rising order already.
+    if (!std::is_sorted(ids, ids + given)) {
+        std::sort(ids, ids + given);
+    }
     Holds(std::unique(ids, ids + given) - ids);
 }
 
@@ -321,7 +343,7 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         return product > 9e18 ? std::numeric_limits<std::int64_t>::max()
                               : static_cast<std::int64_t>(product);
     }
-    SplitCommaFields(std::string(line).c_str(), ',', 3, fields_);
+    SplitCommaFields(SplitText(line).c_str(), ',', 3, fields_);
     int first = 0;
     int last = 0;
     int step = 1;
@@ -336,7 +358,7 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
 }
 
 int GenerationDemand::Cut(std::string_view line, const char* pattern) {
-    const std::string text(line);
+    const SplitText text(line);
     return HasComma(line) ? SplitCommaFields(text.c_str(), ',',
                                              static_cast<int>(std::strlen(pattern)), fields_)
                           : SplitFixedFields(text.c_str(), pattern, fields_);

@@ -310,11 +310,16 @@ std::string KeywordActions::KeywordOf(DeckBlock block) const {
 void KeywordActions::NameUnreadFields(DeckBlock block) {
     const DataFields& fields = context_.fields;
     KeywordActionState::FieldTally& tally = context_.state.fieldTally;
-    tally.read += fields.ReadCount();
+    int read = 0;
+    const int firstUnread = fields.TallyRead(read);
+    tally.read += read;
+    if (firstUnread < 0) {
+        return;
+    }
     std::string numbers;
     std::string texts;
     int unread = 0;
-    for (int i = fields.UnreadField(); i >= 0; i = fields.UnreadField(i + 1)) {
+    for (int i = firstUnread; i >= 0; i = fields.UnreadField(i + 1)) {
         const std::string_view text = fields.Text(static_cast<std::size_t>(i));
         numbers += (unread == 0 ? "" : ", ") + std::to_string(i + 1);
         texts += (unread == 0 ? "'" : ", '") + std::string(text) + "'";

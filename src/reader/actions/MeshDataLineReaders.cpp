@@ -124,16 +124,17 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     // A coordinate that is no number refuses the line, naming its field, and so the deck; the
     // node is still made (at 0 there), so the elements on it are not refused as well.
+    // No refused number is noted when the coordinates are reached (the line starts without one,
+    // and an id that noted one refused the line): each coordinate that does not read tells by a
+    // note of its own whether it was refused, and leaves none behind.
     abr3DVector given;
     bool coordinatesRead = true;
     for (int i = 1; i <= 3 && i < count; ++i) {
-        RefusedNumber::Clear();
-        if (!ReadRealField(c.fields[static_cast<std::size_t>(i)], given.At(i - 1)) &&
-            RefusedNumber::Any()) {
-            coordinatesRead = false;
+        if (!ReadRealField(c.fields[static_cast<std::size_t>(i)], given.At(i - 1))) {
+            coordinatesRead = coordinatesRead && !RefusedNumber::Any();
+            RefusedNumber::Clear();
         }
     }
-    RefusedNumber::Clear();
     if (!coordinatesRead) {
         c.FieldsRead(count);
     }

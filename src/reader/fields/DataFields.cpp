@@ -74,23 +74,39 @@ void DataFields::Clear() {
     split_ = true;
 }
 
+// Every counted field lies within the fields made: IsEmpty's test of the position is not
+// repeated in the loops below, which run for every data line.
 int DataFields::UnreadField(int from) const {
-    for (int i = from < 0 ? 0 : from; i < count_; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (!IsEmpty(index) && !read_.test(index)) {
-            return i;
+    const std::size_t last = std::min(static_cast<std::size_t>(std::max(count_, 0)), made_);
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < last; ++i) {
+        if (length_[i] != 0 && !read_[i]) {
+            return static_cast<int>(i);
         }
     }
     return -1;
 }
 
 int DataFields::ReadCount() const {
-    int count = 0;
-    for (int i = 0; i < count_; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        count += !IsEmpty(index) && read_.test(index) ? 1 : 0;
+    int read = 0;
+    TallyRead(read);
+    return read;
+}
+
+int DataFields::TallyRead(int& read) const {
+    const std::size_t last = std::min(static_cast<std::size_t>(std::max(count_, 0)), made_);
+    int first = -1;
+    read = 0;
+    for (std::size_t i = 0; i < last; ++i) {
+        if (length_[i] == 0) {
+            continue;
+        }
+        if (read_[i]) {
+            ++read;
+        } else if (first < 0) {
+            first = static_cast<int>(i);
+        }
     }
-    return count;
+    return first;
 }
 
 void DataFields::Append(const char* text, std::size_t length) {

@@ -91,6 +91,8 @@ class DataFields {
     void ForgetSplit() { split_ = false; }
     int UnreadField(int from = 0) const;
     int ReadCount() const;
+    // Both in one pass: the first unread field (or -1), with the count of those read in read.
+    int TallyRead(int& read) const;
     // Marks a field read without reading it (a reader that takes the line's text whole).
     void MarkRead(std::size_t index) const {
         if (index < made_) {

@@ -310,6 +310,14 @@ bool ReadRealField(std::string_view text, double& value) {
         return false;
     }
     double number = 0.0;
+    // The usual field, a finite decimal number that fills it, is read at once; from_chars takes
+    // no '+', hexadecimal digits, D exponent, infinity or number out of range, which all take
+    // the long way.
+    const std::from_chars_result plain = std::from_chars(begin, end, number);
+    if (plain.ec == std::errc() && plain.ptr == end && std::isfinite(number)) {
+        value = number;
+        return true;
+    }
     if (ReadFortranEnd(begin, end, number) != end) {
         NoteRefused(begin, end);
         return false;
