@@ -56,38 +56,6 @@ bool HoldsOnlyAnInteger(std::string_view field) {
            std::all_of(first, last, [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
-// The usual node or element number in one pass: blanks (spaces, tabs) around an optional sign
-// and one to nine digits. False for any other field, which is then read the long way
-// (ReadInt, HoldsOnlyAnInteger); what this reads, both would read alike.
-bool ReadPlainMeshInt(std::string_view field, int& value) {
-    const char* p = field.data();
-    const char* const end = p + field.size();
-    while (p != end && IsMeshFieldBlank(*p)) {
-        ++p;
-    }
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '+' || *p == '-')) {
-        ++p;
-    }
-    const char* const digits = p;
-    int magnitude = 0;
-    while (p != end && p - digits < 9 && *p >= '0' && *p <= '9') {
-        magnitude = magnitude * 10 + (*p - '0');
-        ++p;
-    }
-    if (p == digits || (p != end && *p >= '0' && *p <= '9')) {
-        return false;
-    }
-    while (p != end && IsMeshFieldBlank(*p)) {
-        ++p;
-    }
-    if (p != end) {
-        return false;
-    }
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 std::string UpperField(const DataFields& fields, int index) {
     return UpperCaseCopy(std::string(fields[static_cast<std::size_t>(index)]));
 }
@@ -116,7 +84,7 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     int id = 0;
-    const bool plain = ReadPlainMeshInt(c.fields[0], id);
+    const bool plain = ReadPlainInt(c.fields[0], id);
     if ((!plain && (!HoldsOnlyAnInteger(c.fields[0]) || !ReadInt(c.fields[0], id))) || id <= 0) {
         c.RefuseLine("the node id '%s' is not a number from 1 to 2147483647",
                      {std::string(c.fields[0])});
@@ -188,7 +156,7 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
 // does not read, the others 0. Answers the position of the first field that holds anything but
 // a node number, or last when none does; a node number 0 (a mid-side node left out) and a
 // blank field are node numbers. plain, when given, holds each field's number already read
-// (PlainMeshInts): the fields are then only marked read.
+// (PlainIntFields): the fields are then only marked read.
 int AppendNodes(abrElement& element, const DataFields& fields, const int positions[], int first,
                 int last, bool firstOfLine, const int* plain) {
     int ids[kMostNodesPerLine];
@@ -201,7 +169,7 @@ int AppendNodes(abrElement& element, const DataFields& fields, const int positio
             fields.MarkRead(index);
             id = plain[index];
             refused = refused == last && id < 0 ? i : refused;
-        } else if (const std::string_view field = fields[index]; ReadPlainMeshInt(field, id)) {
+        } else if (const std::string_view field = fields[index]; ReadPlainInt(field, id)) {
             refused = refused == last && id < 0 ? i : refused;
         } else {
             const bool read = ReadInt(field, id);
@@ -214,21 +182,6 @@ int AppendNodes(abrElement& element, const DataFields& fields, const int positio
     }
     element.AddNodes(count, ids);
     return refused;
-}
-
-// The usual element line, every field that holds text a plain number (PlainMeshInt): true with
-// each field's number in values (0 for an empty field), which answers the line's declaration
-// (whole numbers) as FieldsRead would, without a message. False for any other line, which is
-// then checked and read the long way.
-bool PlainMeshInts(const DataFields& fields, int count, int values[]) {
-    for (int i = 0; i < count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        values[i] = 0;
-        if (!fields.IsEmpty(index) && !ReadPlainMeshInt(fields.Peek(index), values[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Refuses the line when AppendNodes found a node field at positions[refused] (below last) that
@@ -309,7 +262,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     // Each field is read once: the usual line of plain numbers answers its declaration as it is
     // read; any other is checked against it first and read the long way.
     int plainValues[kMostElementFields];
-    const bool plain = count <= kMostElementFields && PlainMeshInts(c.fields, count, plainValues);
+    const bool plain = count <= kMostElementFields && PlainIntFields(c.fields, count, plainValues);
     const int* const values = plain ? plainValues : nullptr;
     const bool fieldsRead = plain || c.FieldsRead(count);
     if (state.expectedNodeCount == 0 && !state.beam) {
@@ -355,7 +308,7 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
                              {std::string(idField)});
                 id = 0;
             }
-        } else if ((!ReadPlainMeshInt(idField, id) &&
+        } else if ((!ReadPlainInt(idField, id) &&
                     (!HoldsOnlyAnInteger(idField) || !ReadInt(idField, id))) ||
                    id <= 0) {
             c.RefuseLine("the element id '%s' is not a number from 1 to 2147483647",

@@ -221,6 +221,17 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
         ElsetRangeLine(c);
         return;
     }
+    // The usual line of element numbers is read once, its declaration answered as it is read.
+    int ids[DataFields::kMaxFields];
+    if (PlainIntFields(fields, count, ids)) {
+        for (int i = 0; i < count; ++i) {
+            const std::string_view field = fields[static_cast<std::size_t>(i)];
+            if (!field.empty()) {
+                ids[i] > 0 ? c.deck.elements.AddElementToSet(ids[i]) : c.LeaveOutMember(field);
+            }
+        }
+        return;
+    }
     if (!c.FieldsRead(count)) {
         return;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "reader/fields/FieldNumbers.h"
+
 namespace PelmorOrvia {
 namespace {
 
@@ -271,6 +273,17 @@ int SplitFixedFields(const char* line, const char* pattern, DataFields& fields) 
     StripFieldBlanks(fields, static_cast<int>(made));
     fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(made)));
     return fields.Count();
+}
+
+bool PlainIntFields(const DataFields& fields, int count, int values[]) {
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        values[i] = 0;
+        if (!fields.IsEmpty(index) && !ReadPlainInt(fields.Peek(index), values[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string CommasToBlanks(const char* line) {

@@ -136,6 +136,13 @@ int SplitFixedFields(const char* line, const char* pattern, DataFields& fields);
 // Removes every blank and tab from each of the first count fields, wherever they stand.
 void StripFieldBlanks(DataFields& fields, int count);
 
+// Whether each of the first count fields that holds text is a plain whole number (ReadPlainInt,
+// FieldNumbers.h), marking none read: true with their numbers in values (0 for an empty field).
+// Such a line answers a declaration of whole numbers or ids ('I', 'T') without a message, so a
+// reader of the usual line of ids reads each field once; any other line is checked against its
+// declaration and read the long way.
+bool PlainIntFields(const DataFields& fields, int count, int values[]);
+
 // Commas to blanks for a blank-separated scan of numbers: a comma that closes an empty field
 // (at the start of the line, or with only blanks since the previous comma) becomes "0 ", any
 // other comma a blank; everything else is copied. "1.0,,3.0" gives "1.0 0 3.0", ",2" gives

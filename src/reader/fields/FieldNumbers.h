@@ -34,6 +34,42 @@ bool ReadReal(std::string_view text, double& value);
 bool ScanInt(std::string_view& text, int& value);
 bool ScanReal(std::string_view& text, double& value);
 
+// The usual id field in one pass: blanks (spaces, tabs) around an optional sign and one to nine
+// digits. False for any other field, noting nothing: such a field is read the long way (ReadInt,
+// ReadIntField), which reads every field this one reads, and alike.
+inline bool ReadPlainInt(std::string_view field, int& value) {
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) {
+        ++p;
+    }
+    const char* const digits = p;
+    const char* const most = end - p > 9 ? p + 9 : end;
+    int magnitude = 0;
+    for (; p != most; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) {
+            break;
+        }
+        magnitude = magnitude * 10 + static_cast<int>(digit);
+    }
+    if (p == digits || (p != end && *p >= '0' && *p <= '9')) {
+        return false;
+    }
+    while (p != end && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+    if (p != end) {
+        return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // "%i": like ReadInt, with the base taken from the digits: "0x" or "0X" before a hexadecimal
 // digit reads hexadecimal ("0x10" is 16), another leading "0" octal ("010" is 8), anything
 // else decimal; the digits fill the field ("08" and "12AB" are refused).
