@@ -508,6 +508,30 @@ TEST_F(AbaqusImporterTest, HostileDecksAreRefusedWithTheirPlace) {
     }
 }
 
+// What the deck's generating lines ask for is added up as the include expansion checks the text:
+// a deck whose lines, an include file's among them, would generate past the deck's bound is
+// refused at the line that crosses it, in its own file, and nothing is made or uploaded.
+TEST_F(AbaqusImporterTest, GenerationPastTheDecksBoundIsRefusedBeforeAnythingIsMade) {
+    Write("gen.inp", "*NGEN\n1, 10000001\n1, 10000001\n1, 10000001\n");
+    path = Write("d.inp",
+                 "*NODE\n1, 0., 0., 0.\n10000001, 1., 0., 0.\n** the generation\n"
+                 "*INCLUDE, INPUT=gen.inp\n*ELEMENT, TYPE=T3D2\n1, 1, 10000001\n");
+    auto importer = ParseDeck(path);
+    Record(*importer);
+    EXPECT_NE(importer->Upload(false, false, false), PelmorOrvia::kDeckAccepted);
+    PelmorOrvia::ProcessImportListing().Close();
+    const std::string listing = Read(PelmorOrvia::ImportListingName(path));
+    // Each line asks for 9999999 nodes, within one line's bound; the third brings the deck's
+    // total past 20000000.
+    EXPECT_TRUE(Has(listing, "  ...ERROR : " + dir +
+                                 "/gen.inp, line 4: the line would bring the nodes and elements "
+                                 "the deck generates to 29999997; a deck may generate at most "
+                                 "20000000\n"))
+        << listing;
+    EXPECT_EQ(importer->nodes.FindNode(1), nullptr);
+    EXPECT_EQ(calls, Calls());
+}
+
 // A deck that is no regular file, or holds a NUL character, is refused by the include expansion
 // and then read by nothing: the import does not wait on a FIFO, nor parse the deck itself.
 TEST_F(AbaqusImporterTest, ADeckTheExpansionRefusedIsNotRead) {

@@ -287,6 +287,58 @@ TEST(FieldNumbers, NumberFieldsRefuseEverythingElse) {
     EXPECT_EQ(real, 210000.0);
 }
 
+// The one-pass reads of the usual fields (a plain id, a decimal real that fills its field) give
+// what the long reads give, and leave every other field to them: a sign, a tenth digit, blanks,
+// a Fortran or hexadecimal exponent, a number out of range, an infinity, a word.
+TEST(FieldNumbers, TheOnePassReadsAgreeWithTheLongReads) {
+    const char* const ints[] = {"7",   " -12 ", "+5", "\t8\t", "123456789", "1234567890", "-0",
+                                "12a", "",      "-",  "1 2",   "0x10",      "99999999999"};
+    for (const char* text : ints) {
+        SCOPED_TRACE(text);
+        RefusedNumber::Clear();
+        int plain = kUntouched;
+        int read = kUntouched;
+        const bool readsPlain = ReadPlainInt(text, plain);
+        const bool reads = ReadInt(text, read);
+        EXPECT_FALSE(readsPlain && RefusedNumber::Any());
+        if (readsPlain) {
+            EXPECT_TRUE(reads);
+            EXPECT_EQ(plain, read);
+        } else {
+            EXPECT_EQ(plain, kUntouched);
+        }
+    }
+    struct Real {
+        const char* text;
+        bool reads;
+        bool refused;
+        double value;
+    };
+    const Real reals[] = {
+        {"1.5", true, false, 1.5},      {" -.25 ", true, false, -0.25},
+        {"+2.", true, false, 2.0},      {"1.5D3", true, false, 1500.0},
+        {"0x1p3", true, false, 8.0},    {"1e-400", true, false, 0.0},
+        {"-1e-400", true, false, -0.0}, {"1e400", false, true, 0.0},
+        {"nan", false, true, 0.0},      {"-inf", false, true, 0.0},
+        {"12ABC", false, true, 0.0},    {"1.2.3", false, true, 0.0},
+        {"", false, false, 0.0},        {"ENCASTRE", false, true, 0.0},
+    };
+    for (const Real& c : reals) {
+        SCOPED_TRACE(c.text);
+        RefusedNumber::Clear();
+        double value = 42.0;
+        EXPECT_EQ(ReadRealField(c.text, value), c.reads);
+        EXPECT_EQ(RefusedNumber::Any(), c.refused);
+        if (c.reads) {
+            EXPECT_EQ(value, c.value);
+            EXPECT_EQ(std::signbit(value), std::signbit(c.value));
+        } else {
+            EXPECT_EQ(value, 42.0);
+        }
+    }
+    RefusedNumber::Clear();
+}
+
 // A host may set a locale whose decimal point is a comma; deck numbers read the same.
 TEST(FieldNumbers, ReadTheSameUnderACommaDecimalLocale) {
     CommaDecimalLocale locale;
