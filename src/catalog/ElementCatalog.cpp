@@ -800,6 +800,34 @@ int TurnedShellFace(ElementFamily family, int face) {
     return face;
 }
 
+const std::vector<FaceLabelRow>& FaceLabelRows() {
+    static const std::vector<FaceLabelRow> kRows = {
+        {IsShellFamily, F::kNone, FaceLabelKind::kSide, false, {1, 0, 2, 3, 4, 5}},
+        {IsShellFamily, F::kNone, FaceLabelKind::kPressure, false, {0, 0, 0, 0, 0, 0}},
+        {IsContinuumShellFamily,
+         F::kContinuumShell8,
+         FaceLabelKind::kSide,
+         true,
+         {1, 0, 5, 4, 3, 2}},
+        {IsContinuumShellFamily, F::kContinuumShell6, FaceLabelKind::kSide, true, {1, 0, 4, 3, 2}},
+    };
+    return kRows;
+}
+
+int HostFaceOfSolverFace(ElementFamily family, FaceLabelKind kind, int label) {
+    for (const FaceLabelRow& row : FaceLabelRows()) {
+        const bool member = row.applies(family) && (row.family == F::kNone || row.family == family);
+        if (!member || (!row.anyKind && row.kind != kind)) {
+            continue;
+        }
+        if (label >= 1 && label <= static_cast<int>(row.hostFaces.size())) {
+            return row.hostFaces[static_cast<std::size_t>(label - 1)];
+        }
+        break;
+    }
+    return label - 1;
+}
+
 const char* RevisedTypeName(const std::string& typeName) {
     for (const Revision& row : kRevisions) {
         if (typeName.compare(0, row.compared, row.prefix, row.compared) == 0) {

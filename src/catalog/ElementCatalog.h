@@ -285,6 +285,39 @@ void abqNodeOrder(ElementFamily family, std::vector<int>& order);
 // a face outside the table, answers face unchanged.
 int TurnedShellFace(ElementFamily family, int face);
 
+// Face labels as the solver reads them, and the host face each one names.
+//
+// A face label carries the solver's face number: S2, P2, F2 and R2 give 2. The side labels of
+// shells and gaskets carry the number the solver gives that side: SNEG, FNEG and RNEG 1 (the
+// bottom, against the element's normal), SPOS, FPOS and RPOS 2 (the top); CalculiX reads a
+// shell's S1 as its SNEG and its S2 as its SPOS for surfaces, fluxes, films and radiation alike.
+// The host numbers a shell's sides the other way round: its face 0 is the positive side and face
+// 1 the negative one, the faces the writer puts down as SPOS and SNEG. A shell pressure pushes
+// the same way whatever its number (P, P1 and P2 on a shell are one load to the solver), so
+// every pressure label on a shell names the host's face 0 and the sign carries the direction.
+//
+//   families          labels                 solver face  1  2  3  4  5  6   host face (0-based)
+//   shells 4..7       sides (S, F, R, SPOS)               1  0  2  3  4  5   the sides swap; 3..6
+//                                                                             are the edges
+//   shells 4..7       pressures (P)                       0  0  0  0  0  0
+//   SC8R 24           every kind                          1  0  5  4  3  2   TurnedShellFace
+//   SC6R 23           every kind                          1  0  4  3  2      TurnedShellFace
+//   every other family, and a number outside its row: the number less one (gaskets: S1 and SNEG
+//   are face 0, S2 and SPOS face 1; axisymmetric elements: their edges S1..S4 are faces 0..3)
+//
+// FaceLabelRows lists the rows for tests; HostFaceOfSolverFace answers the table.
+enum class FaceLabelKind { kSide, kPressure };
+
+struct FaceLabelRow {
+    bool (*applies)(ElementFamily);
+    ElementFamily family;  // kNone: every family `applies` accepts
+    FaceLabelKind kind;
+    bool anyKind;
+    std::vector<int> hostFaces;  // entry n - 1: the host face of solver face n
+};
+const std::vector<FaceLabelRow>& FaceLabelRows();
+int HostFaceOfSolverFace(ElementFamily family, FaceLabelKind kind, int label);
+
 // What the importer does with type names and node lists.
 //
 // RevisedTypeName: the replacement of a type name the importer does not take as it is, by an

@@ -57,14 +57,14 @@ std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::v
     return ordered;
 }
 
-int HostFaceOfLabel(const std::string& typeName, int label) {
+int HostFaceOfLabel(const std::string& typeName, int label, FaceLabelKind kind) {
     ElementFamily family = FamilyOfType(typeName);
     if (family == ElementFamily::kNone) {
-        // A type the import revises ("SC8RT" to "SC8R") is turned as its revision is.
+        // A type the import revises ("SC8RT" to "SC8R") reads its labels as its revision does.
         const char* revised = RevisedTypeName(typeName);
         family = revised != nullptr ? FamilyOfType(revised) : family;
     }
-    return TurnedShellFace(family, label) - 1;
+    return HostFaceOfSolverFace(family, kind, label);
 }
 
 }  // namespace PelmorOrvia

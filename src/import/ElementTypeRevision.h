@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
+
 namespace PelmorOrvia {
 
 class AbaqusImporter;
@@ -35,10 +37,12 @@ std::vector<int> OrderedElementNodes(const std::string& typeName, const std::vec
 const std::vector<int>& ElementNodePermutation(const std::string& typeName);
 std::vector<int> OrderedElementNodes(const std::vector<int>& order, const std::vector<int>& nodes);
 
-// The host's 0-based face for a deck face label (S1, P1 ... as 1) on an element of that type: the
-// label less one, but a continuum shell's label turned back first (TurnedShellFace), as the
-// import turns SC6R and SC8R (and the types it revises to them) over and the writer turns them
-// back.
-int HostFaceOfLabel(const std::string& typeName, int label);
+// The host's 0-based face for the solver's face number a deck label carries (S1, F1, R1, P1 and
+// SNEG as 1, SPOS as 2) on an element of that type, by the catalogue's face-label table
+// (HostFaceOfSolverFace): a shell's sides swap (S2, the positive side, is the host's face 0), a
+// pressure on a shell names its face 0 whatever its number, a continuum shell's label is turned
+// back as the import turns SC6R and SC8R (and the types it revises to them) over and the writer
+// turns them back; every other label less one. Every reader of a face label asks here.
+int HostFaceOfLabel(const std::string& typeName, int label, FaceLabelKind kind);
 
 }  // namespace PelmorOrvia

@@ -48,7 +48,8 @@ void SurfaceTargets::AddElementEntries(const abrModel& deck, const abrSurface& s
             if (holder != nullptr && entry.faceNumber != abrSurfaceFace::kNoFaceLabel) {
                 holder->GetType(type);
             }
-            Add(id, type.empty() ? entry.faceNumber - 1 : HostFaceOfLabel(type, entry.faceNumber));
+            Add(id, type.empty() ? entry.faceNumber - 1
+                                 : HostFaceOfLabel(type, entry.faceNumber, FaceLabelKind::kSide));
         }
         lastEntryId_ = ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
     }

@@ -103,20 +103,30 @@ TEST_F(ElementNodeOrderTest, PermutationsByClass) {
 }
 
 // A deck's face label as the host's 0-based face: the label less one, but a continuum shell's
-// (and a type revised to one) turned back, bottom and top changing places.
-TEST(ElementTypeRevisionTest, FaceLabelsOfTurnedShellsAreTurnedBack) {
+// (and a type revised to one) turned back, bottom and top changing places, a shell's sides
+// swapped (S2 is its positive side, the host's face 0) and every pressure on a shell its face 0.
+TEST(ElementTypeRevisionTest, FaceLabelsAreReadAsTheSolverReadsThem) {
+    constexpr auto kSide = PelmorOrvia::FaceLabelKind::kSide;
+    constexpr auto kPressure = PelmorOrvia::FaceLabelKind::kPressure;
     struct Case {
         const char* type;
         int label;
+        PelmorOrvia::FaceLabelKind kind;
         int hostFace;
     };
     const Case cases[] = {
-        {"C3D8", 1, 0},  {"C3D6", 3, 2}, {"SC8R", 1, 1}, {"SC8R", 2, 0},  {"SC8R", 3, 5},
-        {"SC8RT", 1, 1}, {"SC6R", 1, 1}, {"SC6R", 3, 4}, {"SC6RT", 4, 3}, {"S4R", 2, 1},
+        {"C3D8", 1, kSide, 0},       {"C3D6", 3, kPressure, 2}, {"SC8R", 1, kSide, 1},
+        {"SC8R", 2, kPressure, 0},   {"SC8R", 3, kSide, 5},     {"SC8RT", 1, kSide, 1},
+        {"SC6R", 1, kSide, 1},       {"SC6R", 3, kSide, 4},     {"SC6RT", 4, kSide, 3},
+        {"S4R", 2, kSide, 0},        {"S4R", 1, kSide, 1},      {"S8R", 3, kSide, 2},
+        {"STRI65", 2, kSide, 0},     {"DS4", 1, kSide, 1},      {"S4R", 2, kPressure, 0},
+        {"S3", 1, kPressure, 0},     {"CAX4", 2, kSide, 1},     {"CAX8", 4, kPressure, 3},
+        {"GK3D8", 1, kSide, 0},      {"GK3D8", 2, kSide, 1},    {"S4R", 0, kSide, -1},
+        {"NOSUCHTYPE", 2, kSide, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PelmorOrvia::HostFaceOfLabel(c.type, c.label), c.hostFace)
-            << c.type << " S" << c.label;
+        EXPECT_EQ(PelmorOrvia::HostFaceOfLabel(c.type, c.label, c.kind), c.hostFace)
+            << c.type << " " << c.label << (c.kind == kSide ? " side" : " pressure");
     }
 }
 

@@ -34,7 +34,8 @@ TEST_F(UploadSurfacesTest, ElementSurfacesBecomeRegionsByPosition) {
     EXPECT_EQ(Regions(),
               (Lines{
                   "1 A | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 11/2",
-                  "3 B | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 11/0 12/0",
+                  // SPOS and SNEG are the solver's faces 2 and 1.
+                  "3 B | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 11/1 12/0",
                   "4 FREE | SurfaceDefType=0 Trim=1 ElemFreeFace=1 | Elements: 11 12",
                   "5 SETFACES | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 11/1 "
                   "12/1 13/1 14/1",
@@ -51,6 +52,22 @@ TEST_F(UploadSurfacesTest, ElementSurfacesBecomeRegionsByPosition) {
 // Node surfaces tied to a rigid body carry its reference node: a number, or the lowest node of
 // a REF NODE set. A body whose TIE NSET names no set does not hide the bodies after it; it
 // reaches the host in no surface and is named at its line.
+
+// A shell's sides as the solver reads them: S2 and SPOS the positive side, the host's face 0; S1
+// and SNEG the negative side, its face 1; S3 on, the edges, keep the label less one.
+TEST_F(UploadSurfacesTest, ShellSidesAreTheFacesTheSolverReads) {
+    PelmorOrvia::AbaqusImporter& importer =
+        Parse(Deck("*SURFACE, NAME=TOP\n11, S2\n12, SPOS\n"
+                   "*SURFACE, NAME=BOTTOM\n11, S1\n12, SNEG\n*SURFACE, NAME=EDGE\n13, S3\n",
+                   "S8R"));
+    EXPECT_EQ(UploadSurfaces(importer), 0);
+    EXPECT_EQ(Regions(),
+              (Lines{
+                  "1 TOP | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 11/0 12/0",
+                  "2 BOTTOM | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 11/1 12/1",
+                  "3 EDGE | SurfaceDefType=0 Trim=1 ElemFreeFace=0 | Element Faces: 13/2",
+              }));
+}
 TEST_F(UploadSurfacesTest, NodeSurfacesOfRigidBodiesCarryTheReferenceNode) {
     PelmorOrvia::AbaqusImporter& importer =
         Parse(Deck(kSets + "*RIGID BODY, REF NODE=100, TIE NSET=NOSUCH\n"

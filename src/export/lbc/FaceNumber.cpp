@@ -68,6 +68,10 @@ int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
     return row->labels[static_cast<std::size_t>(faceNumber - 1)];
 }
 
+std::string shellSideLabel(char letter, int label) {
+    return std::string(1, letter) + (label == 1 ? "POS" : "NEG");
+}
+
 void logNoFace(int elementId, int faceNumber) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Element ") + IntToString(elementId) +
                            HostServices::Translate(" has no face ") + IntToString(faceNumber) +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "catalog/ElementCatalog.h"
 
 namespace PelmorOrvia {
@@ -29,6 +31,11 @@ constexpr int kNoFace = 0;
 // A number outside its row's range (and any number below 1) has no label: kNoFace. Callers log
 // the element and skip that face rather than write a label the element does not have.
 int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding);
+
+// The label of a shell's side for a face label abqFaceNumber gave: the letter (S, F, R) and "POS"
+// for label 1, the host's face 0, else "NEG" (SPOS, FNEG ...), the sides the solver reads as S2
+// and S1.
+std::string shellSideLabel(char letter, int label);
 
 class wabDeck;
 

@@ -43,7 +43,8 @@
 //                     with "distributionType" 0 the values are the nodes' own fluxes, written
 //                     as they are
 //   volume heat       "*DFLUX" per element with the label BF; on nodes only a warning
-//   radiation         "*RADIATE": "R" on nodes, "R<face>" on element faces and edges
+//   radiation         "*RADIATE": "R" on nodes, "R<face>" on element faces and edges, on shells
+//                     RPOS / RNEG
 //
 // Values given by a time table write their scale factor and the table as an amplitude after the
 // block; untimed heat values pass through the BTU factor (scale factors never do).
@@ -176,7 +177,7 @@ std::string SurfaceFluxLabel(const HeatLoad& heat, const LbcLocation& location) 
     if (face == kNoFace) {
         return std::string();
     }
-    return !shellSides ? "S" + IntToString(face) : face == 1 ? "SPOS" : "SNEG";
+    return !shellSides ? "S" + IntToString(face) : shellSideLabel('S', face);
 }
 
 // A surface flux on element faces, or on the edges of axisymmetric elements (their faces). A
@@ -456,14 +457,18 @@ void WriteElementRadiation(const HeatLoad& heat) {
     if (firstType == kOnElement || firstType == kOnFace) {
         const ElementFamily family = heat.FirstFamily();
         if (IsShellFamily(family) || IsSolidFamily(family) || IsAxisymmetricFamily(family)) {
+            const bool shellSides =
+                !IsAxisymmetric(heat.step.analysisType) && IsShellFamily(family);
             forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
                 if (!heat.ElementIn(location.GetId())) {
                     return;
                 }
                 const int face = heat.FaceLabel(location, family);
                 if (face != kNoFace) {
-                    WriteRadiationLine(heat.Deck(), location.GetId(), "R" + IntToString(face),
-                                       heat.Value(location), location);
+                    WriteRadiationLine(
+                        heat.Deck(), location.GetId(),
+                        shellSides ? shellSideLabel('R', face) : "R" + IntToString(face),
+                        heat.Value(location), location);
                 }
             });
         }

@@ -117,10 +117,11 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
         TargetSet target =
             form.targetKind == TargetSet::kElements
                 ? TargetSet(form.targetKind, std::vector<int>{element})
-                : TargetSet(form.targetKind,
-                            std::vector<TargetSet::Item>{
-                                {element, HostFaceOfLabel(elements.Find(element).GetElementType(),
-                                                          targets.faces[i])}});
+                : TargetSet(
+                      form.targetKind,
+                      std::vector<TargetSet::Item>{
+                          {element, HostFaceOfLabel(elements.Find(element).GetElementType(),
+                                                    targets.faces[i], FaceLabelKind::kPressure)}});
         AddPerEntityRecord(lbcs, form.type, targets.position, attributes, target);
     }
 }

@@ -9,9 +9,13 @@
 //   any element, "Axisymmetric       "FreeConvection"    element edges (element, face - 1)
 //   Thermal" deck
 //   a "DC1D2" element                "FreeConvection"    the element
-//   an element type beginning "DS"   "FreeConvection2d"  the element; "FilmType" = the face
-//                                                        number as written
-//   any other element                "FreeConvection"    element faces (element, face - 1)
+//   an element type beginning "DS"   "FreeConvection2d"  the element; "FilmType" = the host
+//                                                        face of the label: 0 the positive
+//                                                        side (F2, FPOS), 1 the negative (F1,
+//                                                        FNEG), as the export reads it back
+//   any other element                "FreeConvection"    element faces (element, the host face
+//                                                        of the label, HostFaceOfLabel: a
+//                                                        shell's F2 and FPOS are its face 0)
 //   *CFILM                           "FreeConvection"    element edges (element, edge - 1) that
 //                                                        the block's nodes outline on elements
 //                                                        with edges (not solids)
@@ -37,6 +41,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -131,8 +136,12 @@ int AbaqusImporter::UploadSurfaceFilms() {
             if (element < 1 || !elements.HasElement(element)) {
                 continue;
             }
-            const std::vector<TargetSet::Item> face = {{element, block.faces[k] - 1}};
             const std::string type = elements.Find(element).GetElementType();
+            // An axisymmetric element's faces are its edges, numbered as the deck numbers them.
+            const int hostFace = axisymmetric
+                                     ? block.faces[k] - 1
+                                     : HostFaceOfLabel(type, block.faces[k], FaceLabelKind::kSide);
+            const std::vector<TargetSet::Item> face = {{element, hostFace}};
             const bool solidFace = !axisymmetric && type != "DC1D2" && !StartsWith(type, "DS");
             Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
                                                    solidFace ? kFaceByFaceFilm : kConstantFilm);
@@ -145,7 +154,7 @@ int AbaqusImporter::UploadSurfaceFilms() {
             if (type == "DC1D2") {
                 AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, own);
             } else if (StartsWith(type, "DS")) {
-                attributes.SetInteger(LbcNames::kFilmType, block.faces[k]);
+                attributes.SetInteger(LbcNames::kFilmType, hostFace);
                 AddPerEntityRecord(lbcs, kFreeConvection2d, block.position, attributes, own);
             } else {
                 TargetSet target(TargetSet::kElementFaces, face);

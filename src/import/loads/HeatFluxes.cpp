@@ -13,7 +13,8 @@
 // amplitude the flux is the block's table ("heat flux" over "time") scaled by the value. A node
 // the model lacks makes nothing. No BTU factor.
 //
-// *DFLUX: targets (element, face - 1), element edges in an "Axisymmetric Thermal" deck; a zero
+// *DFLUX: targets (element, the host face of the label, HostFaceOfLabel: a shell's S2 and SPOS
+// are its face 0, S1 and SNEG its face 1), element edges in an "Axisymmetric Thermal" deck; a zero
 // value or a missing element makes nothing. A plain value takes the BTU factor of a heat flux and
 // "distributionType" 5; with an amplitude the property is the block's table ("heat flux" or
 // "QVOL" over "time") scaled by the value. The table is asked to apply its BTU factors, which a
@@ -26,6 +27,7 @@
 
 #include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "import/loads/NodeIdTotals.h"
@@ -106,7 +108,12 @@ void ConvertFluxBlock(AbaqusImporter& importer, int n, const FluxForm& form) {
             attributes.SetDouble(form.property, converter.ApplyBtuFactor(kHeatFluxQuantity, value));
             attributes.SetInteger(LbcNames::kDistributionType, 5);
         }
-        TargetSet target(targetKind, std::vector<TargetSet::Item>{{element, block.faces[k] - 1}});
+        // A body flux names no face: its element's first.
+        const int face = &form == &kBodyFlux
+                             ? 0
+                             : HostFaceOfLabel(elements.Find(element).GetElementType(),
+                                               block.faces[k], FaceLabelKind::kSide);
+        TargetSet target(targetKind, std::vector<TargetSet::Item>{{element, face}});
         AddPerEntityRecord(lbcs, form.type, block.position, attributes, target);
     }
 }

@@ -2,18 +2,21 @@
 // (load, card "*RADIATE", subtype "Space", tag = the block position, named by the manager,
 // per-entity policy) with "TempAbsolute" (the sink; with the block's amplitude, that table scaled
 // by the sink), "SurfaceEmissivity" and "distributionType" 5 as read (no unit or BTU factor) on the
-// element face (element, face - 1). Targets on elements the model lacks make nothing; an
+// element face (element, the host face of the label by HostFaceOfLabel: a shell's R2 and RPOS are
+// its face 0, R1 and RNEG its face 1). Targets on elements the model lacks make nothing; an
 // "Axisymmetric Thermal" deck makes nothing at all, each block named at its lines.
 
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/ElementTypeRevision.h"
 #include "import/loads/BlockTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/TargetSet.h"
@@ -59,7 +62,9 @@ int AbaqusImporter::UploadRadiation() {
             attributes.SetDouble(LbcNames::kSurfaceEmissivity, block.Value(k, 1));
             attributes.SetInteger(LbcNames::kDistributionType, 5);
             TargetSet target(TargetSet::kElementFaces,
-                             std::vector<TargetSet::Item>{{element, block.faces[k] - 1}});
+                             std::vector<TargetSet::Item>{
+                                 {element, HostFaceOfLabel(elements.Find(element).GetElementType(),
+                                                           block.faces[k], FaceLabelKind::kSide)}});
             AddPerEntityRecord(lbcs, kSpaceRadiation, block.position, attributes, target);
         }
     }

@@ -68,7 +68,8 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
             continue;
         }
         const std::pair<int, int> face{
-            element, HostFaceOfLabel(elements.Find(element).GetElementType(), targets.faces[i])};
+            element, HostFaceOfLabel(elements.Find(element).GetElementType(), targets.faces[i],
+                                     FaceLabelKind::kPressure)};
         builder.GetFaceNodes(face, faceNodes);
         builder.AddFaceSample(face, faceNodes, key, {magnitude});
     }

@@ -307,7 +307,11 @@ void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (SkippedLabelMeaning(c, count) || !c.FieldsRead(count)) {
         return;
     }
-    const std::string label = count >= 2 ? LabelField(c.fields, 1).substr(0, 2) : std::string();
+    // A shell's side (FPOS, RNEG) is kept whole; any other label by its first two characters.
+    std::string label = count >= 2 ? LabelField(c.fields, 1) : std::string();
+    if (!IsSideLabel(label)) {
+        label = label.substr(0, 2);
+    }
     const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
     const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
     LoadTarget target;

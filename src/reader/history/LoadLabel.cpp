@@ -21,6 +21,8 @@ constexpr LabelValue kBodyLoads[] = {{"GRAV", 2}, {"CENTRIF", 3}, {"CENT", 3}, {
 // Faces named by the whole label, per kind, after the integer rule.
 constexpr LabelValue kDloadFaces[] = {{"PX", 1}, {"PY", 2}, {"PZ", 3}};
 constexpr LabelValue kSfilmFaces[] = {{"FP", 0}};
+// The sides of a shell (and a gasket), any first letter: the numbers the solver gives them.
+constexpr LabelValue kSides[] = {{"NEG", 1}, {"POS", 2}};
 
 constexpr unsigned Dofs(std::initializer_list<int> dofs) {
     unsigned mask = 0;
@@ -79,10 +81,17 @@ int LabelFace(int kind, const std::string& label) {
     if (named != nullptr) {
         return named->value;
     }
+    if (IsSideLabel(label)) {
+        return Named(kSides, label.substr(1))->value;
+    }
     if (kind == LOAD_DLOAD && label.size() >= 3 && ScanDigitsAfter(label, 2, face)) {
         return face;
     }
     return kDefaultFace;
+}
+
+bool IsSideLabel(const std::string& label) {
+    return label.size() == 4 && Named(kSides, label.substr(1)) != nullptr;
 }
 
 std::vector<std::string> BodyLoadLabels() {

@@ -18,6 +18,8 @@ namespace PelmorOrvia {
 //   *DLOAD              PX 1, PY 2, PZ 3; then, for a label of three characters or more, the
 //                       integer after the second character
 //   *SFILM              FP 0
+//   every kind          a shell's side, any letter and NEG 1 or POS 2 (SNEG 1, FPOS 2), the
+//                       numbers the solver gives the sides
 //   all                 otherwise 1
 //
 // Boundary short forms, the degrees of freedom they fix:
@@ -33,6 +35,8 @@ std::vector<std::string> BodyLoadLabels();
 std::vector<std::string> NamedFaceLabels(int kind);
 std::vector<std::string> BoundaryShortFormLabels();
 int LabelFace(int kind, const std::string& label);
+// Whether the label names a shell's side: one letter and NEG or POS (SNEG, FPOS, RNEG).
+bool IsSideLabel(const std::string& label);
 // Bit d - 1 set for each degree of freedom d of the short form; 0 for any other label.
 unsigned BoundaryShortFormDofs(const std::string& label);
 

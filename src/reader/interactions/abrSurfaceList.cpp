@@ -19,7 +19,7 @@ int abrSurfaceList::FaceNumber(const std::string& faceLabel, bool& negative) {
         return number;
     }
     if (faceLabel == "SPOS") {
-        return 1;
+        return 2;
     }
     if (faceLabel == "SNEG") {
         negative = true;

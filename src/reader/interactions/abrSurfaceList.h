@@ -16,9 +16,9 @@ namespace PelmorOrvia {
 // element-based, trim 1, no name, no faces, negative side clear. Nothing of one surface
 // carries over to the next.
 //
-// Face labels:
+// Face labels, as numbers the solver reads (a shell's S1 is its SNEG, its S2 its SPOS):
 //   "S3" ...    the integer after the first character (3)
-//   "SPOS"      1
+//   "SPOS"      2
 //   "SNEG"      1, and the surface's negative side becomes 1
 //   other       0
 //   (none)      -1

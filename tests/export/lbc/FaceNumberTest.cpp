@@ -4,8 +4,14 @@
 #include <set>
 #include <vector>
 
+#include <string>
+
 #include "catalog/ElementCatalog.h"
 #include "export/lbc/FaceNumber.h"
+#include "import/ElementTypeRevision.h"
+#include "reader/history/LoadLabel.h"
+#include "reader/history/abrLoadBCKind.h"
+#include "reader/interactions/abrSurfaceList.h"
 
 namespace {
 
@@ -65,6 +71,83 @@ TEST(FaceNumberTest, TableOfFamilies) {
                   c.expected)
             << c.what;
     }
+}
+
+// Every face label of every family with faces, read as the import reads it (the reader's number,
+// then the host face by the face-label table) and written as the export writes it (abqFaceNumber,
+// a shell's side as SPOS / SNEG and its kin): the written label names the same face to the
+// solver. A shell's S1 and SNEG are one side to the solver, S2 and SPOS the other; the pressure
+// labels P, P1, P2 of a shell are one load, written "P".
+struct LabelForm {
+    char letter;
+    int kind;  // the reader's block kind; 0: a *SURFACE data line
+};
+constexpr LabelForm kLabelForms[] = {{'S', 0},
+                                     {'S', PelmorOrvia::LOAD_DFLUX},
+                                     {'F', PelmorOrvia::LOAD_SFILM},
+                                     {'R', PelmorOrvia::LOAD_RADIATE},
+                                     {'P', PelmorOrvia::LOAD_DLOAD}};
+
+int ReadLabel(const LabelForm& form, const std::string& label) {
+    bool negative = false;
+    return form.kind == 0 ? PelmorOrvia::abrSurfaceList::FaceNumber(label, negative)
+                          : PelmorOrvia::LabelFace(form.kind, label);
+}
+
+TEST(FaceNumberTest, EveryFaceLabelComesBackAsTheFaceTheSolverRead) {
+    using PelmorOrvia::ElementFamily;
+    using PelmorOrvia::FaceLabelKind;
+    std::set<int> rowsMet;
+    for (ElementFamily family : PelmorOrvia::AllFamilies()) {
+        const bool shell = PelmorOrvia::IsShellFamily(family);
+        const bool faces = shell || PelmorOrvia::IsAxisymmetricFamily(family) ||
+                           PelmorOrvia::IsSolidFamily(family) ||
+                           PelmorOrvia::IsContinuumShellFamily(family) ||
+                           PelmorOrvia::IsGasketFamily(family);
+        if (!faces) {
+            continue;
+        }
+        const std::string type = PelmorOrvia::TypeNamesOf(family).front();
+        for (const LabelForm& form : kLabelForms) {
+            const FaceLabelKind kind =
+                form.letter == 'P' ? FaceLabelKind::kPressure : FaceLabelKind::kSide;
+            std::vector<std::pair<std::string, int>> labels;  // as spelled, the solver's face
+            for (int n = 1; n <= 6 && abqFaceNumber(family, n, false) != kNoFace; ++n) {
+                // A shell's edges (S3 ...) are not sides; its sides are 1 and 2.
+                if (!shell || n <= 2) {
+                    labels.emplace_back(std::string(1, form.letter) + std::to_string(n), n);
+                }
+            }
+            if ((shell || PelmorOrvia::IsGasketFamily(family)) && form.letter != 'P') {
+                labels.emplace_back(std::string(1, form.letter) + "NEG", 1);
+                labels.emplace_back(std::string(1, form.letter) + "POS", 2);
+            }
+            for (const auto& [label, solverFace] : labels) {
+                SCOPED_TRACE(type + " " + label + (form.kind == 0 ? " (surface)" : ""));
+                const int read = ReadLabel(form, label);
+                const int host = PelmorOrvia::HostFaceOfLabel(type, read, kind);
+                const int written = abqFaceNumber(family, host + 1, false);
+                ASSERT_NE(written, kNoFace);
+                if (shell && kind == FaceLabelKind::kPressure) {
+                    EXPECT_EQ(host, 0);  // written "P", the sign the direction
+                } else if (shell) {
+                    EXPECT_EQ(ReadLabel(form, PelmorOrvia::shellSideLabel(form.letter, written)),
+                              solverFace);
+                } else {
+                    EXPECT_EQ(written, solverFace);
+                }
+                for (std::size_t r = 0; r < PelmorOrvia::FaceLabelRows().size(); ++r) {
+                    const PelmorOrvia::FaceLabelRow& row = PelmorOrvia::FaceLabelRows()[r];
+                    if (row.applies(family) &&
+                        (row.family == ElementFamily::kNone || row.family == family) &&
+                        (row.anyKind || row.kind == kind)) {
+                        rowsMet.insert(static_cast<int>(r));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rowsMet.size(), PelmorOrvia::FaceLabelRows().size());
 }
 
 // The rows are keyed by the family codes the element family table gives the type names.

@@ -157,7 +157,8 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
 }
 
 // *SFILM by the element's type: faces of solids (written back face by face: "distributionType"
-// 19), the element itself for links and for shells (with the face number as "FilmType");
+// 19), the element itself for links and for shells (with the host face as "FilmType": F3, the
+// shell's first edge, is its host face 2);
 // elements the model lacks are skipped; each element keeps its own values.
 TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
     Import(kThermalDeck,
@@ -168,7 +169,7 @@ TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              "FreeConvection | Free | 1 | Temperature=300 ConvCoeff=10 "
                              "distributionType=19 | Element Faces: 12/2",
-                             "FreeConvection2d | Free | 2 |" + film + " FilmType=3 | Elements: 20",
+                             "FreeConvection2d | Free | 2 |" + film + " FilmType=2 | Elements: 20",
                              "FreeConvection | Free | 3 |" + film + " | Elements: 30 31",
                              "FreeConvection | Free | 4 |" + film + " | Elements: 30",
                              "FreeConvection | Free | 4 | Temperature=400 ConvCoeff=10 "

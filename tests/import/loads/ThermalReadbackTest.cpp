@@ -136,7 +136,7 @@ TEST_F(ThermalReadbackTest, TheHostReadsTheThermalLoadsBack) {
             "GridFlux: HeatFlux=7 distributionType=0",
             "UniformElmFlux: HeatFlux=RAMP(Heat_Flux)*2 distributionType=0",
             "VolumeHeatAdditionElements: QVOL=8 distributionType=5",
-            "FreeConvection2d: Temperature=RAMP(Temperature)*300 ConvCoeff=10 FilmType=3 "
+            "FreeConvection2d: Temperature=RAMP(Temperature)*300 ConvCoeff=10 FilmType=2 "
             "distributionType=5",
             "NodeIDTableFixedTemperature: Temperature=RAMP(Temperature)*1 "
             "DistributionField=Table(6)(Unitless) distributionType=17",

@@ -171,7 +171,7 @@ TEST(HistoryDataLineReaders, SinkLabelVariantsAreNamed) {
     const std::vector<abrLoadItem> items = StepItems(deck);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].Label(), "F2");
-    EXPECT_EQ(items[1].Label(), "RP");
+    EXPECT_EQ(items[1].Label(), "RPOS");  // a shell's side, kept whole
 }
 
 // A label whose letters say where its numbers come from (a node, a cavity, a user subroutine) is

@@ -417,7 +417,8 @@ TEST(abrHistoryLoads, FilmFacesAndPairs) {
     ASSERT_EQ(history.SfilmTargetCount(1), 10);
     const Faces sfilm = FacesOf(history, LOAD_SFILM, 1, &abrHistory::GetSfilmFaces);
     EXPECT_EQ(sfilm.elements, (std::vector<int>{8, 8, 8, 8, 31, 32, 33, 31, 32, 33}));
-    EXPECT_EQ(sfilm.faces, (std::vector<int>{0, 3, 1, 5, 1, 1, 1, 2, 2, 2}));
+    // SPOS is the solver's face 2.
+    EXPECT_EQ(sfilm.faces, (std::vector<int>{0, 3, 1, 5, 2, 2, 2, 2, 2, 2}));
     std::vector<double> pairs = Rows(10, 2);
     history.GetSfilmValues(1, pairs.data());
     EXPECT_EQ(pairs, (std::vector<double>{20, 5, 21, 6, 22, 7, 23, 8, 23, 8,
@@ -448,14 +449,36 @@ TEST(abrHistoryLoads, FaceNumbersFromLabels) {
         const char* label;
         int face;
     } cases[] = {
-        {LOAD_DLOAD, "", 1},     {LOAD_DLOAD, "P", 1},     {LOAD_DLOAD, "P4", 4},
-        {LOAD_DLOAD, "P6NU", 6}, {LOAD_DLOAD, "PX", 1},    {LOAD_DLOAD, "PY", 2},
-        {LOAD_DLOAD, "PZ", 3},   {LOAD_DLOAD, "HP5", 5},   {LOAD_DLOAD, "BX", 1},
-        {LOAD_DLOAD, "GRAV", 1}, {LOAD_DLOAD, "P+2", 2},   {LOAD_DLOAD, "P99999999999", 1},
-        {LOAD_DFLUX, "S2", 2},   {LOAD_DFLUX, "BF", 1},    {LOAD_DFLUX, "", 1},
-        {LOAD_DFLUX, "PX", 1},   {LOAD_SFILM, "FP", 0},    {LOAD_SFILM, "F3", 3},
-        {LOAD_SFILM, "", 1},     {LOAD_SFILM, "FNEG", 1},  {LOAD_RADIATE, "R4", 4},
-        {LOAD_RADIATE, "FP", 1}, {LOAD_RADIATE, "RAD", 1},
+        {LOAD_DLOAD, "", 1},
+        {LOAD_DLOAD, "P", 1},
+        {LOAD_DLOAD, "P4", 4},
+        {LOAD_DLOAD, "P6NU", 6},
+        {LOAD_DLOAD, "PX", 1},
+        {LOAD_DLOAD, "PY", 2},
+        {LOAD_DLOAD, "PZ", 3},
+        {LOAD_DLOAD, "HP5", 5},
+        {LOAD_DLOAD, "BX", 1},
+        {LOAD_DLOAD, "GRAV", 1},
+        {LOAD_DLOAD, "P+2", 2},
+        {LOAD_DLOAD, "P99999999999", 1},
+        {LOAD_DFLUX, "S2", 2},
+        {LOAD_DFLUX, "BF", 1},
+        {LOAD_DFLUX, "", 1},
+        {LOAD_DFLUX, "PX", 1},
+        {LOAD_SFILM, "FP", 0},
+        {LOAD_SFILM, "F3", 3},
+        {LOAD_SFILM, "", 1},
+        {LOAD_SFILM, "FNEG", 1},
+        {LOAD_RADIATE, "R4", 4},
+        {LOAD_RADIATE, "FP", 1},
+        {LOAD_RADIATE, "RAD", 1},
+        // A shell's sides, as the solver numbers them: NEG 1, POS 2.
+        {LOAD_SFILM, "FPOS", 2},
+        {LOAD_DFLUX, "SPOS", 2},
+        {LOAD_DFLUX, "SNEG", 1},
+        {LOAD_RADIATE, "RPOS", 2},
+        {LOAD_RADIATE, "RNEG", 1},
+        {LOAD_RADIATE, "RPOSX", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LabelFace(c.kind, c.label), c.face) << c.kind << " " << c.label;

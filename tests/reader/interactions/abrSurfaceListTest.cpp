@@ -22,7 +22,7 @@ TEST(abrSurfaceList, FaceLabelsDecode) {
         {"S+4", 4, false},
         {"S 5", 5, false},  // blanks before the integer
         {"S4X", 4, false},
-        {"SPOS", 1, false},
+        {"SPOS", 2, false},  // the solver's S2 on a shell
         {"SNEG", 1, true},
         {"sneg", 0, false},  // labels compare exactly
         {"SNEGX", 0, false},
