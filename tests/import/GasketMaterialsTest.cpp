@@ -141,9 +141,8 @@ TEST_F(GasketMaterialsTest, AnEleventhUnloadingCurveIsSkippedWithAListingLine) {
     EXPECT_EQ(Field("UnloadingCurve_1_10"), attributes.GetTable("UnloadingCurve10"));
     EXPECT_EQ(Field("UnloadingCurve_1_11"), nullptr);
     EXPECT_FALSE(attributes.Has("UnloadingCurve11"));
-    EXPECT_NE(Listing().find(
-                  "     Warning: unloading curve 11 of gasket behavior SEAL is skipped (ten are "
-                  "supported).\n"),
+    EXPECT_NE(Listing().find("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block 11 of the "
+                             "material is skipped (ten are supported)"),
               std::string::npos)
         << Listing();
 }

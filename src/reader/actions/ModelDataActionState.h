@@ -94,6 +94,12 @@ struct MaterialActionState {
     bool membraneGasket = false;
     bool loadingDirection = true;
     int unloadingCount = 0;
+    // The unloading curve being read: its pairs so far, the last line's closure and closure
+    // of unloading (whether given).
+    int unloadingPairs = 0;
+    double unloadingClosure = 0.0;
+    double unloadingStart = 0.0;
+    bool unloadingStartGiven = false;
     int lastLineValueCount = 0;
     bool creepLawGiven = false;
 };

@@ -412,7 +412,6 @@ struct CommaMaterialReader {
 // Material lines always cut at commas, into at most most fields.
 constexpr CommaMaterialReader kCommaMaterialReaders[] = {
     {B::GasketElasticity, 4},
-    {B::GasketThicknessBehavior, 2},
     {B::Hyperelastic, 8},
 };
 
@@ -481,24 +480,69 @@ void EndGasketElasticity(Context& c, DeckBlock) {
     state.membraneGasket = false;
 }
 
+// Ends the unloading curve read so far as the next unloading kind (the first ten of the
+// material), else leaves it out with a warning.
+void EndUnloadingCurve(Context& c) {
+    const int unloading = c.state.materials.unloadingCount;
+    const int kind = MATERIAL_GASKET_LOADING + unloading;
+    if (unloading >= 1 && kind <= MATERIAL_GASKET_UNLOADING_LAST) {
+        EndPropertyOfKind(c, kind);
+        return;
+    }
+    c.deck.materials.ResetProperty();
+    WriteListingMessage(
+        c.deck.listing,
+        TranslatedMessage("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block %s of the "
+                          "material is skipped (ten are supported)",
+                          std::to_string(unloading)));
+}
+
 void EndGasketThickness(Context& c, DeckBlock) {
     MaterialActionState& state = c.state.materials;
-    const int unloading = state.unloadingCount;
-    const int kind = MATERIAL_GASKET_LOADING + unloading;
     if (state.loadingDirection) {
         EndPropertyOfKind(c, MATERIAL_GASKET_LOADING);
-    } else if (unloading >= 1 && kind <= MATERIAL_GASKET_UNLOADING_LAST) {
-        EndPropertyOfKind(c, kind);
     } else {
-        c.deck.materials.ResetProperty();
-        WriteListingMessage(
-            c.deck.listing,
-            TranslatedMessage("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block %s of the "
-                              "material is skipped (ten are supported)",
-                              std::to_string(unloading)));
+        EndUnloadingCurve(c);
     }
     // The next block without DIRECTION is a loading block again.
     state.loadingDirection = true;
+    state.unloadingPairs = 0;
+}
+
+// A line of *GASKET THICKNESS BEHAVIOR: pressure and closure, and in an unloading block the
+// closure at which its curve's unloading begins. One unloading block holds several curves, each
+// its lines of one such closure: a line whose closure of unloading differs from the line
+// before it begins the next curve. Lines that leave it out begin the next curve where the
+// closure drops below the line before's (a curve's closures rise).
+void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
+    MaterialActionState& state = c.state.materials;
+    const int count = SplitMaterialLine(c, text, 0, state.loadingDirection ? 2 : 3);
+    if (!c.FieldsRead(count)) {
+        return;
+    }
+    if (state.loadingDirection) {
+        AddFieldValues(c, 0, count);
+        return;
+    }
+    double closure = 0.0;
+    const bool closureGiven = count >= 2 && ReadReal(c.fields.Peek(1), closure);
+    double start = 0.0;
+    const bool startGiven = count >= 3 && ReadReal(c.fields[2], start);
+    if (state.unloadingPairs > 0) {
+        const bool nextCurve = startGiven && state.unloadingStartGiven
+                                   ? start != state.unloadingStart
+                                   : closureGiven && closure < state.unloadingClosure;
+        if (nextCurve) {
+            EndUnloadingCurve(c);
+            ++state.unloadingCount;
+            state.unloadingPairs = 0;
+        }
+    }
+    AddFieldValues(c, 0, std::min(count, 2));
+    state.unloadingPairs += count >= 2 ? 1 : 0;
+    state.unloadingClosure = closure;
+    state.unloadingStart = start;
+    state.unloadingStartGiven = startGiven;
 }
 
 // ---- *INITIAL CONDITIONS -------------------------------------------------------------------
@@ -620,6 +664,7 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     }
     table.SetEndAction(B::Creep, EndCreep);
     table.SetEndAction(B::GasketElasticity, EndGasketElasticity);
+    table.SetDataLineAction(B::GasketThicknessBehavior, GasketThicknessLine, kMaterialFields);
     table.SetEndAction(B::GasketThicknessBehavior, EndGasketThickness);
     table.SetDataLineAction(B::InitialConditions, InitialConditionsLine, "TRRR");
 }

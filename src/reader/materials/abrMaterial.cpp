@@ -188,22 +188,9 @@ std::vector<std::vector<double>> abrMaterial::GasketUnloadingCurves() const {
             continue;
         }
         const std::vector<double>& v = block->Values();
-        const std::size_t pairs = v.size() / 2;
-        const auto second = [&](std::size_t pair) { return v[2 * pair + 1]; };
-        std::vector<double> curve;
-        const auto start = [&](std::size_t pair) { curve.assign({v[2 * pair], v[2 * pair + 1]}); };
-        if (pairs > 0) {
-            start(0);
-        }
-        for (std::size_t k = 1; k < pairs; ++k) {
-            curve.push_back(v[2 * k]);
-            curve.push_back(v[2 * k + 1]);
-            if (k + 1 == pairs) {
-                curves.push_back(std::move(curve));
-            } else if (second(k) > second(k + 1)) {
-                curves.push_back(std::move(curve));
-                start(++k);
-            }
+        if (v.size() >= 2) {
+            curves.emplace_back(v.begin(),
+                                v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2 * 2));
         }
     }
     return curves;

@@ -65,10 +65,8 @@ namespace PelmorOrvia {
 // SwappedPairValues is the one look-up that changes the material: it exchanges the values of
 // every pair of the stored block, so a second call exchanges them back.
 // GasketUnloadingCurves reads the first block of each of the kinds 2512 to 2521 the material
-// has, in that order, as pairs (the last odd value dropped): the first pair starts a curve,
-// each further pair joins it, and a curve closes at the last pair or where the next pair's
-// second value drops below this pair's, the next pair starting a new curve. Only curves of
-// two pairs or more are given.
+// has, in that order, each one curve of its pairs (the last odd value dropped; a block without
+// a whole pair gives none). The reader of the lines makes one block of each curve.
 class abrMaterial {
   public:
     abrParameterList& Parameters() { return parameters_; }

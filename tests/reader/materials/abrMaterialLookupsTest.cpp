@@ -439,23 +439,24 @@ TEST(abrMaterialLookups, SwappedPairValuesSwapTheStoredBlockEachCall) {
     EXPECT_EQ(planar.Blocks()[0].Parameters().Count(), 1);
 }
 
-TEST(abrMaterialLookups, GasketUnloadingCurvesSplitWhereTheSecondValueDrops) {
+TEST(abrMaterialLookups, GasketUnloadingCurvesAreTheBlocksOfTheUnloadingKinds) {
     MaterialDeck deck;
     deck.Block(MATERIAL_GASKET_LOADING, {0.0, 0.0, 5.0, 0.5})
         .Block(MATERIAL_GASKET_UNLOADING_FIRST + 2, {7.0, 0.7, 8.0, 0.8, 6.0, 0.6})
         .Block(MATERIAL_GASKET_UNLOADING_FIRST, {1.0, 0.1, 2.0, 0.2, 3.0, 0.15, 4.0, 0.3})
         .Block(MATERIAL_GASKET_UNLOADING_FIRST + 1, {5.0, 0.5})
         .Block(MATERIAL_GASKET_UNLOADING_FIRST, {99.0, 9.9, 98.0, 9.8})
+        .Block(MATERIAL_GASKET_UNLOADING_FIRST + 3, {9.0})
         .Block(MATERIAL_GASKET_UNLOADING_LAST, {1.0, 0.3, 2.0, 0.2, 3.0, 0.1, 4.0});
     const abrMaterial& material = deck.Material();
 
-    // Kinds in order, the first block of each; a curve of one pair is dropped, and so is an
-    // odd last value.
+    // Kinds in order, the first block of each, whole as the line reader made it (a curve of one
+    // pair too); an odd last value is dropped, and a block without a whole pair gives no curve.
     EXPECT_EQ(material.GasketUnloadingCurves(),
-              (std::vector<std::vector<double>>{{1.0, 0.1, 2.0, 0.2},
-                                                {3.0, 0.15, 4.0, 0.3},
-                                                {7.0, 0.7, 8.0, 0.8},
-                                                {1.0, 0.3, 2.0, 0.2}}));
+              (std::vector<std::vector<double>>{{1.0, 0.1, 2.0, 0.2, 3.0, 0.15, 4.0, 0.3},
+                                                {5.0, 0.5},
+                                                {7.0, 0.7, 8.0, 0.8, 6.0, 0.6},
+                                                {1.0, 0.3, 2.0, 0.2, 3.0, 0.1}}));
     EXPECT_EQ(MaterialDeck().Material().GasketUnloadingCurves(),
               (std::vector<std::vector<double>>{}));
 }
