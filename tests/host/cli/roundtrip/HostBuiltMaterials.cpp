@@ -175,12 +175,13 @@ void PlasticByTemperature(HostBuilder& b, Extremes& e) {
     Bricks(b, {"HARDENING"});
 }
 
-// Three gasket sections on behaviours: the slope drop, the yield onset and the expansion each
-// take one behaviour (the writer writes one of them); every behaviour has its loading and
-// unloading curves, tensile factor and elasticity; the sections have their stabilization
-// stiffness, thickness direction and, on the first, an orientation.
-void Gaskets(HostBuilder& b, Extremes& e) {
-    Frame(b, "gaskets");
+// Three gasket sections on behaviours: the slope drop, the yield onset and (with the parameters
+// the import leaves) the expansion each take one behaviour (the writer writes one of them);
+// every behaviour has its loading and unloading curves, tensile factor and elasticity; the
+// sections have their thickness direction and, on the first, an orientation, and with the
+// parameters the import leaves their stabilization stiffness.
+void GasketModel(HostBuilder& b, Extremes& e, const std::string& name, bool unreadParameters) {
+    Frame(b, name);
     b.Csys(7, "GASKET_AXES", 0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     CubeNodes(b);
     for (int k = 1; k <= 3; ++k) {
@@ -199,7 +200,7 @@ void Gaskets(HostBuilder& b, Extremes& e) {
             b.Set("SlopeDrop", e.Positive());
         } else if (k == 2) {
             b.Set("YieldOnset", e.Positive());
-        } else {
+        } else if (unreadParameters) {
             b.Set("ThermalExpansion", e.Next());
         }
         Tabled(b, "LoadingCurve", "loading" + n);
@@ -212,16 +213,26 @@ void Gaskets(HostBuilder& b, Extremes& e) {
             .Set("InitialGap", e.Positive())
             .Set("InitialVoid", e.Positive())
             .Set("CrossSectionalArea", e.Positive())
-            .Set("StabilizationStiffness", e.Positive())
             .Set("ThicknessDirectionOption", 0)
             .SetVector("ThicknessDirection", {e.Next(), e.Next(), e.Next()})
             .Set("material orientation toggle", k == 1);
+        if (unreadParameters) {
+            b.Set("StabilizationStiffness", e.Positive());
+        }
         if (k == 1) {
             b.SetRef("SectionOrientation", EntityKind::Csys, "GASKET_AXES");
         }
         Collector(b, "GASKET" + n, "Gasket Solid", "GasketSection", "FLANGE" + n, "GK3D8", k,
                   {1, 2, 3, 4, 5, 6, 7, 8});
     }
+}
+
+void Gaskets(HostBuilder& b, Extremes& e) {
+    GasketModel(b, e, "gaskets", true);
+}
+
+void GasketsAsImported(HostBuilder& b, Extremes& e) {
+    GasketModel(b, e, "gaskets_as_imported", false);
 }
 
 // Shells of their own material with a non-structural mass, and composite shells: one with the
@@ -339,6 +350,7 @@ std::vector<Model> MaterialsModels() {
         {"gaskets", Judged::kNumbersOfDeck,
          "the import reads no gasket orientation, stabilization stiffness or behaviour expansion",
          Gaskets},
+        {"gaskets_as_imported", Judged::kReimported, "", GasketsAsImported},
         {"shell_sections", Judged::kReimported, "", ShellSections},
         {"ply_angles", Judged::kNumbersOfDeck,
          "CalculiX reads a ply's orientation field as an orientation name, the import no angle",
