@@ -94,9 +94,10 @@ struct MaterialActionState {
     bool membraneGasket = false;
     bool loadingDirection = true;
     int unloadingCount = 0;
-    // The unloading curve being read: its pairs so far, the last line's closure and closure
-    // of unloading (whether given).
+    // The unloading curve being read: its pairs so far, its first closure, the last line's
+    // closure and closure of unloading (whether given).
     int unloadingPairs = 0;
+    double unloadingFirstClosure = 0.0;
     double unloadingClosure = 0.0;
     double unloadingStart = 0.0;
     bool unloadingStartGiven = false;

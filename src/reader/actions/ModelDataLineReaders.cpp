@@ -513,7 +513,8 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // closure at which its curve's unloading begins. One unloading block holds several curves, each
 // its lines of one such closure: a line whose closure of unloading differs from the line
 // before it begins the next curve. Lines that leave it out begin the next curve where the
-// closure drops below the line before's (a curve's closures rise).
+// closure drops below the line before's (a curve's closures rise). The host holds no closure of
+// unloading: the export writes a curve's first closure for it.
 void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
     MaterialActionState& state = c.state.materials;
     const int count = SplitMaterialLine(c, text, 0, state.loadingDirection ? 2 : 3);
@@ -527,7 +528,7 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
     double closure = 0.0;
     const bool closureGiven = count >= 2 && ReadReal(c.fields.Peek(1), closure);
     double start = 0.0;
-    const bool startGiven = count >= 3 && ReadReal(c.fields[2], start);
+    const bool startGiven = count >= 3 && ReadReal(c.fields.Peek(2), start);
     if (state.unloadingPairs > 0) {
         const bool nextCurve = startGiven && state.unloadingStartGiven
                                    ? start != state.unloadingStart
@@ -537,6 +538,14 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
             ++state.unloadingCount;
             state.unloadingPairs = 0;
         }
+    }
+    if (state.unloadingPairs == 0) {
+        state.unloadingFirstClosure = closure;
+    }
+    // The host keeps the curve alone, whose first closure the export writes as the closure of
+    // unloading: another value is named at its line as one the import does not read.
+    if (startGiven && closureGiven && start == state.unloadingFirstClosure) {
+        c.fields.MarkRead(2);
     }
     AddFieldValues(c, 0, std::min(count, 2));
     state.unloadingPairs += count >= 2 ? 1 : 0;

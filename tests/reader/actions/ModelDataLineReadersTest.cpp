@@ -175,7 +175,8 @@ TEST(ModelDataLineReaders, AnEleventhUnloadingBlockIsDroppedAlone) {
 // One unloading block holds a curve for each closure at which unloading begins (its third
 // field): a line whose third field differs begins the next curve, whatever its closure, and a
 // curve of one line is a curve. Lines without that field begin the next curve where the closure
-// drops. Each curve is a block of the next unloading kind; the third field is read.
+// drops. Each curve is a block of the next unloading kind. The third field is read where it is
+// the curve's first closure (what the export writes for it), else named as not read.
 TEST(ModelDataLineReaders, UnloadingCurvesEndWhereTheirClosureOfUnloadingChanges) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=G\n"
@@ -183,24 +184,28 @@ TEST(ModelDataLineReaders, UnloadingCurvesEndWhereTheirClosureOfUnloadingChanges
                          "10., 0.05, 0.05\n50., 0.1, 0.05\n"
                          "20., 0.2, 0.2\n"
                          "60., 0.3, 0.3\n70., 0.25, 0.3\n"
+                         "80., 0.4, 0.5\n"
                          "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING\n"
                          "1., 0.1\n2., 0.2\n3., 0.15\n"
                          "*DENSITY\n7.\n"),
               kDeckAccepted);
     deck.actions.EndOfDeck();
     const std::vector<abrMaterialData>& blocks = Blocks(deck);
-    const std::vector<std::vector<double>> curves = {{10.0, 0.05, 50.0, 0.1},
-                                                     {20.0, 0.2},
-                                                     {60.0, 0.3, 70.0, 0.25},
-                                                     {1.0, 0.1, 2.0, 0.2},
-                                                     {3.0, 0.15}};
+    const std::vector<std::vector<double>> curves = {{10.0, 0.05, 50.0, 0.1}, {20.0, 0.2},
+                                                     {60.0, 0.3, 70.0, 0.25}, {80.0, 0.4},
+                                                     {1.0, 0.1, 2.0, 0.2},    {3.0, 0.15}};
     ASSERT_EQ(blocks.size(), curves.size() + 1) << deck.out;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         EXPECT_EQ(blocks[i].GetKind(), MATERIAL_GASKET_UNLOADING_FIRST + static_cast<int>(i));
         EXPECT_EQ(blocks[i].Values(), curves[i]) << i;
     }
     EXPECT_EQ(blocks.back().GetKind(), MATERIAL_DENSITY);
-    EXPECT_EQ(deck.out.find("not read by the import"), std::string::npos) << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 8: *GASKET THICKNESS BEHAVIOR data line: "
+                         "field 3 ('0.5') is not read by the import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.out.find("not read by the import"), deck.out.rfind("not read by the import"))
+        << deck.out;
     EXPECT_EQ(deck.materials.Materials()[0].GasketUnloadingCurves(), curves);
 }
 
