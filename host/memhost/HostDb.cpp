@@ -86,7 +86,7 @@ Key HostDb::AddSchemaTable(EntityKind kind, const std::string& typeName, const s
     PropertyTableRecord table;
     table.name = tableName;
     table.typeName = typeName;
-    table.values = schema_.Properties(kind, typeName, role);
+    table.values = PropertyValues(schema_.Prototypes(kind, typeName, role));
     return AddTable(std::move(table));
 }
 

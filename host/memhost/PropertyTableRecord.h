@@ -2,29 +2,22 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "memhost/ValueRecord.h"
+#include "memhost/PropertyValues.h"
 
 namespace Memhost {
 
 // An ordered list of property values looked up by exact name. A lazy table collects writes in a
-// staged copy that its commit makes effective.
+// staged copy that its commit makes effective. A table made from the schema shares the schema's
+// values and holds only those written to (see PropertyValues).
 struct PropertyTableRecord {
     std::string name;
     std::string typeName;
-    std::vector<ValueRecord> values;
-    std::optional<std::vector<ValueRecord>> staged;
+    PropertyValues values;
+    std::optional<PropertyValues> staged;
 
     // Index of the value of that name, -1 when there is none.
-    int Find(const std::string& valueName) const {
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (values[i].name == valueName) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
+    int Find(const std::string& valueName) const { return values.Find(valueName); }
 };
 
 }  // namespace Memhost

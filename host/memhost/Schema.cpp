@@ -124,12 +124,19 @@ Schema::Schema(std::string directory) : directory_(std::move(directory)) {}
 const std::vector<ValueRecord>& Schema::Properties(EntityKind kind, const std::string& typeName,
                                                    const std::string& role) {
     static const std::vector<ValueRecord> none;
+    const auto prototypes = Prototypes(kind, typeName, role);
+    return prototypes ? prototypes->values : none;
+}
+
+std::shared_ptr<const PropertyPrototypes> Schema::Prototypes(EntityKind kind,
+                                                             const std::string& typeName,
+                                                             const std::string& role) {
     if (tables_.count(kind) == 0) {
         LoadKind(kind);
     }
     const auto& tables = tables_[kind];
     auto it = tables.find(TableKey(typeName, role));
-    return it == tables.end() ? none : it->second;
+    return it == tables.end() ? nullptr : it->second;
 }
 
 bool Schema::FindQuantity(const std::string& name, Tarvik::Caeapi::Dimensions& dimensions) {
@@ -163,7 +170,10 @@ void Schema::LoadKind(EntityKind kind) {
         }
         current->push_back(ParseProperty(line, file, lineNumber));
     });
-    tables_[kind] = std::move(tables);
+    auto& shared = tables_[kind];
+    for (auto& [key, values] : tables) {
+        shared[key] = std::make_shared<const PropertyPrototypes>(std::move(values));
+    }
 }
 
 ValueRecord Schema::ParseProperty(const std::string& line, const std::string& file,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "caeapi/Dimensions.h"
 #include "memhost/EntityKind.h"
+#include "memhost/PropertyValues.h"
 #include "memhost/ValueRecord.h"
 
 namespace Memhost {
@@ -27,6 +29,11 @@ class Schema {
     // Throws std::runtime_error for a malformed file.
     const std::vector<ValueRecord>& Properties(EntityKind kind, const std::string& typeName,
                                                const std::string& role = "main");
+    // The same prototypes, shared by every table of that type; null when the schema does not
+    // know the type.
+    std::shared_ptr<const PropertyPrototypes> Prototypes(EntityKind kind,
+                                                         const std::string& typeName,
+                                                         const std::string& role = "main");
 
     // The dimensions of a quantity name; false when the host does not know the quantity.
     bool FindQuantity(const std::string& name, Tarvik::Caeapi::Dimensions& dimensions);
@@ -39,7 +46,7 @@ class Schema {
     ValueRecord ParseProperty(const std::string& line, const std::string& file, int lineNumber);
 
     std::string directory_;
-    std::map<EntityKind, std::map<TableKey, std::vector<ValueRecord>>> tables_;
+    std::map<EntityKind, std::map<TableKey, std::shared_ptr<const PropertyPrototypes>>> tables_;
     bool quantitiesLoaded_ = false;
     std::map<std::string, Tarvik::Caeapi::Dimensions> quantities_;
 };

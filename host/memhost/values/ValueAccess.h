@@ -18,8 +18,11 @@ class ValueAccess {
     virtual ~ValueAccess() = default;
 
   protected:
-    // The record the value reads and writes (the staged copy inside an uncommitted lazy table).
-    virtual ValueRecord& Value() const = 0;
+    // The record the value reads (the staged copy inside an uncommitted lazy table). Reading
+    // leaves a value the table shares with the schema shared.
+    virtual const ValueRecord& Value() const = 0;
+    // The record the value writes; the table holds it from then on.
+    virtual ValueRecord& Value() = 0;
     virtual const std::shared_ptr<HostDb>& Store() const = 0;
     virtual std::optional<int> Enter(const char* interfaceName, const char* operation) const = 0;
     virtual std::optional<double> EnterReal(const char* interfaceName,

@@ -7,12 +7,20 @@ namespace Memhost {
 ValueCore::ValueCore(std::shared_ptr<HostDb> db, Key table, int index, bool staged)
     : Proxy(std::move(db), table, "IPropertyValue"), index_(index), staged_(staged) {}
 
-ValueRecord& ValueCore::Value() const {
+const ValueRecord& ValueCore::Value() const {
+    const PropertyTableRecord& table = static_cast<const HostDb&>(Db()).Table(GetKey());
+    if (staged_ && table.staged) {
+        return table.staged->at(static_cast<std::size_t>(index_));
+    }
+    return table.values.at(static_cast<std::size_t>(index_));
+}
+
+ValueRecord& ValueCore::Value() {
     PropertyTableRecord& table = Db().Table(GetKey());
     if (staged_ && table.staged) {
-        return table.staged->at(index_);
+        return table.staged->at(static_cast<std::size_t>(index_));
     }
-    return table.values.at(index_);
+    return table.values.at(static_cast<std::size_t>(index_));
 }
 
 std::optional<int> ValueCore::Enter(const char* interfaceName, const char* operation) const {

@@ -25,7 +25,8 @@ class ValueCore : public virtual Tarvik::Caeapi::IPropertyValue,
     int GetIndex() const { return index_; }
 
   protected:
-    ValueRecord& Value() const override;
+    const ValueRecord& Value() const override;
+    ValueRecord& Value() override;
     const std::shared_ptr<HostDb>& Store() const override { return DbHandle(); }
     std::optional<int> Enter(const char* interfaceName, const char* operation) const override;
     std::optional<double> EnterReal(const char* interfaceName,

@@ -1,6 +1,7 @@
 #include "memhost/values/ValueFactory.h"
 
 #include <map>
+#include <utility>
 
 #include "memhost/values/AxisValueMixin.h"
 #include "memhost/values/BoolValueMixin.h"
@@ -94,7 +95,7 @@ bool ValueFactory::Supports(const ValueKinds& kinds) {
 
 Tarvik::Caeapi::IPropertyValue* ValueFactory::New(const std::shared_ptr<HostDb>& db, Key table,
                                                   int index, bool staged) {
-    PropertyTableRecord& record = db->Table(table);
+    const PropertyTableRecord& record = static_cast<const HostDb&>(*db).Table(table);
     const auto& values = staged && record.staged ? *record.staged : record.values;
     if (index < 0 || static_cast<size_t>(index) >= values.size()) {
         return nullptr;
