@@ -145,7 +145,8 @@ void Hyperelastic(HostBuilder& b, Extremes& e) {
     for (const char* test : tests) {
         Table(b, std::string("mr_") + test, {"strain"}, {"stress"}, PositiveRows(e, 2, 2));
     }
-    Table(b, "marlow_uniaxial", {"strain"}, {"stress"}, PositiveRows(e, 2, 2));
+    // Tension and compression: values of either sign.
+    Table(b, "marlow_uniaxial", {"strain"}, {"stress"}, {e.Next(), e.Next(), e.Next(), e.Next()});
     b.Material("RUBBER", "MooneyRivlinMaterialTestData", 1).Set("ThermalExpansion", e.Next());
     for (const char* test : tests) {
         Tabled(b, test, std::string("mr_") + test);
