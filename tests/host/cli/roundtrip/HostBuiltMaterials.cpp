@@ -269,7 +269,9 @@ void ShellSections(HostBuilder& b, Extremes& e) {
               {3, 4, 14, 13});
 }
 
-// Composite plies at angles: the host holds radians, the deck degrees (the writer's product).
+// Composite plies at angles: the host holds radians, the deck degrees (the writer's product,
+// looked for among the deck's numbers; the import's radians of it are a product again, which
+// need not have the host's bits). The plies' thicknesses come back through the import.
 void PlyAngles(HostBuilder& b, Extremes& e) {
     Frame(b, "ply_angles");
     for (int i = 0; i < 2; ++i) {
@@ -349,13 +351,11 @@ std::vector<Model> MaterialsModels() {
         {"hyperelastic", Judged::kReimported, "", Hyperelastic},
         {"plastic_by_temperature", Judged::kReimported, "", PlasticByTemperature},
         {"gaskets", Judged::kNumbersOfDeck,
-         "the import reads no gasket orientation, stabilization stiffness or behaviour expansion",
+         "the import reads no gasket section's stabilization stiffness or behaviour's expansion",
          Gaskets},
         {"gaskets_as_imported", Judged::kReimported, "", GasketsAsImported},
         {"shell_sections", Judged::kReimported, "", ShellSections},
-        {"ply_angles", Judged::kNumbersOfDeck,
-         "CalculiX reads a ply's orientation field as an orientation name, the import no angle",
-         PlyAngles},
+        {"ply_angles", Judged::kReimported, "", PlyAngles},
         {"beam_sections", Judged::kNumbersOfDeck,
          "the import reads no DENSITY or ZERO of *BEAM GENERAL SECTION", BeamSections},
         {"rotary_inertia", Judged::kNumbersOfDeck,
