@@ -288,9 +288,10 @@ class wabDeck {
     //   any other value                           *SURFACE, TYPE=NODE, NAME=<name>  alone
     //   0 or 1 with another kind                  nothing, no rigid body either
     // The name is regionSurfaceName's; "Trim" 1 adds ", TRIM=NO". Face ids: "S" + the solver's
-    // face label; shells (families 4-7) "SPOS" for label 1, else "SNEG"; gaskets (25, 26) the
-    // other way round. "ElemFreeFace" non-zero leaves the id out ("<element>, "). A face its
-    // element does not have is logged (logNoFace) and left out.
+    // face label; shells (families 4-7) "SPOS" for label 1, "SNEG" for 2, "S<label>" for an edge
+    // (3 on); gaskets (25, 26) "SNEG" for label 1, else "SPOS". "ElemFreeFace" non-zero leaves the
+    // id out ("<element>, "). A face its element does not have is logged (logNoFace) and left
+    // out.
     // A rigid region ("Type" 1) whose target set 1 (nodes or kind 5) has nodes, and whose smallest
     // node is exported, adds "*RIGID BODY, REF NODE=<node>, TIE NSET=Tie_Nset_<name>" and that
     // node set: the surface's nodes, or the nodes of its exported faces, ascending, those in the

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "export/deck/wabDeck.h"
@@ -69,7 +70,8 @@ int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
 }
 
 std::string shellSideLabel(char letter, int label) {
-    return std::string(1, letter) + (label == 1 ? "POS" : "NEG");
+    const std::string name(1, letter);
+    return label == 1 ? name + "POS" : label == 2 ? name + "NEG" : name + std::to_string(label);
 }
 
 void logNoFace(int elementId, int faceNumber) {

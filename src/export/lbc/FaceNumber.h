@@ -32,9 +32,10 @@ constexpr int kNoFace = 0;
 // the element and skip that face rather than write a label the element does not have.
 int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding);
 
-// The label of a shell's side for a face label abqFaceNumber gave: the letter (S, F, R) and "POS"
-// for label 1, the host's face 0, else "NEG" (SPOS, FNEG ...), the sides the solver reads as S2
-// and S1.
+// The label of a shell's face for a face label abqFaceNumber gave: the letter (S, F, R) and "POS"
+// for label 1, the host's face 0, "NEG" for label 2 (SPOS, FNEG ...), the sides the solver reads
+// as S2 and S1; a higher label is an edge the import read from S3 on, written as the solver
+// numbers it (S3, F4 ...).
 std::string shellSideLabel(char letter, int label);
 
 class wabDeck;

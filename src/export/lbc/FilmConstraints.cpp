@@ -49,7 +49,7 @@
 //                                faces (edges) of axisymmetric elements,
 //                                " <element %10d>, FPOS, T, h" or FNEG on shell sides:
 //                                "FilmType" 0 FPOS, else FNEG; without it each face's
-//                                own side (face 1 FPOS)
+//                                own side (face 1 FPOS, 2 FNEG, an edge from F3 on)
 //   element face   surface film  *SFILM[, OP=NEW]; " <constraint set>, F , T, h" with the
 //                                constraint's own T and h; a time table on T or h, or
 //                                "distributionType" 19, takes the face film instead
@@ -424,10 +424,11 @@ struct FaceFilmState {
     bool first = true;
 };
 
-// " <element>, FPOS, " or ", FNEG, " + T, h of a shell side.
-void WriteSideLine(wabDeck& deck, int element, bool positive, const FilmValues& values,
+// " <element>, FPOS, " or ", FNEG, " + T, h of a shell side (label 1 the positive side, 2 the
+// negative one, from 3 on an edge: shellSideLabel).
+void WriteSideLine(wabDeck& deck, int element, int label, const FilmValues& values,
                    const FilmSwitches& switches) {
-    deck.writeText(" ").writeInt(element).writeText(positive ? ", FPOS" : ", FNEG");
+    deck.writeText(" ").writeInt(element).writeText(", ").writeString(shellSideLabel('F', label));
     WriteValues(deck, values, switches);
 }
 
@@ -439,8 +440,9 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
     const int hostFace = location.GetFaceOrEdge() + 1;
     if (IsShellFamily(family)) {
         if (constraint.Has(LbcNames::kFilmType)) {
-            WriteSideLine(deck, location.GetId(), constraint.GetInteger(LbcNames::kFilmType) == 0,
-                          values, film.switches);
+            WriteSideLine(deck, location.GetId(),
+                          constraint.GetInteger(LbcNames::kFilmType) == 0 ? 1 : 2, values,
+                          film.switches);
             return;
         }
         // Each face's own side: one film may cover both sides of a shell.
@@ -450,7 +452,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
             logNoFace(location.GetId(), hostFace);
             return;
         }
-        WriteSideLine(deck, location.GetId(), side == 1, values, film.switches);
+        WriteSideLine(deck, location.GetId(), side, values, film.switches);
         return;
     }
     // Solid faces, and the faces of axisymmetric elements (their edges): F<n>.

@@ -35,7 +35,8 @@
 
 // The thermal loads of a heat-transfer step, by host type:
 //
-//   surface flux      "*DFLUX" (the card) per element face: "S<face>", on shells SPOS / SNEG;
+//   surface flux      "*DFLUX" (the card) per element face: "S<face>", on shells SPOS / SNEG
+//                     (an edge from S3 on, shellSideLabel);
 //                     on axisymmetric elements per face or edge (their faces are the edges)
 //                     "S<face>"
 //   grid flux         "*CFLUX" on DOF 11 per node of a shell edge: flux x the node's share of
@@ -44,7 +45,7 @@
 //                     as they are
 //   volume heat       "*DFLUX" per element with the label BF; on nodes only a warning
 //   radiation         "*RADIATE": "R" on nodes, "R<face>" on element faces and edges, on shells
-//                     RPOS / RNEG
+//                     RPOS / RNEG (an edge from R3 on)
 //
 // Values given by a time table write their scale factor and the table as an amplitude after the
 // block; untimed heat values pass through the BTU factor (scale factors never do).

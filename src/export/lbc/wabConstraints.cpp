@@ -134,13 +134,13 @@ void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations,
         const ElementFamily family = FamilyOfElement(model, face.GetId());
         const int number =
             writers.faceNumber(family, face.GetFaceOrEdge() + 1, deck.isTurned(face.GetId()));
-        if (number == kNoFace && !HasSides(family)) {
+        if (number == kNoFace) {
             logNoFace(face.GetId(), face.GetFaceOrEdge() + 1);
             continue;
         }
         deck.writeInt(face.GetId()).writeText(",");
         if (HasSides(family)) {
-            deck.writeText(number == 1 ? "SPOS" : "SNEG");
+            deck.writeString(shellSideLabel('S', number));
         } else {
             deck.writeText("S").writeString(std::to_string(number));
         }

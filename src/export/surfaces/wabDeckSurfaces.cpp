@@ -58,22 +58,13 @@ int IntegerOrZero(Region& region, const char* name) {
 }
 
 // The face identifier of an element-based surface line. Shells have a positive and a negative
-// side, gaskets the other way round.
-struct SideRow {
-    bool (*applies)(ElementFamily);
-    const char* labelOfOne;
-    const char* otherLabel;
-};
-constexpr SideRow kSideRows[] = {
-    {IsShellFamily, "SPOS", "SNEG"},
-    {IsGasketFamily, "SNEG", "SPOS"},
-};
-
+// side (shellSideLabel; their edges from S3 on), gaskets the other way round.
 std::string FaceIdentifier(ElementFamily family, int label) {
-    for (const SideRow& row : kSideRows) {
-        if (row.applies(family)) {
-            return label == 1 ? row.labelOfOne : row.otherLabel;
-        }
+    if (IsShellFamily(family)) {
+        return shellSideLabel('S', label);
+    }
+    if (IsGasketFamily(family)) {
+        return label == 1 ? "SNEG" : "SPOS";
     }
     return "S" + std::to_string(label);
 }

@@ -76,8 +76,8 @@ TEST(FaceNumberTest, TableOfFamilies) {
 // Every face label of every family with faces, read as the import reads it (the reader's number,
 // then the host face by the face-label table) and written as the export writes it (abqFaceNumber,
 // a shell's side as SPOS / SNEG and its kin): the written label names the same face to the
-// solver. A shell's S1 and SNEG are one side to the solver, S2 and SPOS the other; the pressure
-// labels P, P1, P2 of a shell are one load, written "P".
+// solver. A shell's S1 and SNEG are one side to the solver, S2 and SPOS the other, S3 on its
+// edges; the pressure labels P, P1, P2 ... of a shell are one load, written "P".
 struct LabelForm {
     char letter;
     int kind;  // the reader's block kind; 0: a *SURFACE data line
@@ -113,10 +113,7 @@ TEST(FaceNumberTest, EveryFaceLabelComesBackAsTheFaceTheSolverRead) {
                 form.letter == 'P' ? FaceLabelKind::kPressure : FaceLabelKind::kSide;
             std::vector<std::pair<std::string, int>> labels;  // as spelled, the solver's face
             for (int n = 1; n <= 6 && abqFaceNumber(family, n, false) != kNoFace; ++n) {
-                // A shell's edges (S3 ...) are not sides; its sides are 1 and 2.
-                if (!shell || n <= 2) {
-                    labels.emplace_back(std::string(1, form.letter) + std::to_string(n), n);
-                }
+                labels.emplace_back(std::string(1, form.letter) + std::to_string(n), n);
             }
             if ((shell || PelmorOrvia::IsGasketFamily(family)) && form.letter != 'P') {
                 labels.emplace_back(std::string(1, form.letter) + "NEG", 1);

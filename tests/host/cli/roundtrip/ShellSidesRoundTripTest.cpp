@@ -150,10 +150,17 @@ const SideCase kSideCases[] = {
     {"FluxAndFilmOnTheBottomSide", HeatPlate("S1", Film("F1")), 1.0, 1e-6},
     {"NamedSidesApart", HeatPlate("SPOS", Film("FNEG")), 1.1, 1e-6},
     {"NamedSidesAlike", HeatPlate("SPOS", Film("FPOS")), 1.0, 1e-6},
+    // A name and a number for one side: swapping every number alike would go unseen (the plate
+    // is its own mirror image), a name read as the other number would not.
+    {"NamedFluxNumberedFilm", HeatPlate("SPOS", Film("F2")), 1.0, 1e-6},
+    {"NumberedFluxNamedRadiation", HeatPlate("S1", Radiation("RNEG")), 0.21613, 1e-5},
     {"NamedAndNumberedSidesAlike", HeatPlate("SNEG", Film("F1")), 1.0, 1e-6},
     {"RadiationFromTheSideTheFluxEnters", HeatPlate("S2", Radiation("R2")), 0.21613, 1e-5},
     {"RadiationFromTheOtherSide", HeatPlate("S2", Radiation("R1")), 0.31613, 1e-5},
     {"NamedRadiationSide", HeatPlate("SNEG", Radiation("RPOS")), 0.31613, 1e-5},
+    // A shell's edges, S3 on: the flux enters along the edge y = 0.
+    {"FluxOnAnEdge", HeatPlate("S3", Film("F2")), kNoHand, 0.0},
+    {"FilmOnAnEdge", HeatPlate("S2", Film("F4")), kNoHand, 0.0},
     {"ContactOnTheTopSideByNumber", BrickOnPlate("S4", "S2"), -1.0e-3, 1e-6},
     {"ContactOnTheTopSideByName", BrickOnPlate("S4", "SPOS"), -1.0e-3, 1e-6},
     {"ContactOnAQuadraticShellsTopSide", BrickOnPlate("S8R", "S2"), -1.0e-3, 1e-6},
