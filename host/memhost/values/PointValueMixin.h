@@ -19,6 +19,7 @@ class PointValueMixin : public virtual Tarvik::Caeapi::IPointValue, protected vi
         if (Proceed(kName, "SetValue")) {
             Value().first = {x, y, z};
             Value().defined = true;
+            Value().isNull = false;
         }
     }
 

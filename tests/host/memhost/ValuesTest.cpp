@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -78,6 +79,24 @@ TEST_F(ValuesTest, AValueAnswersExactlyTheKindsItWasGiven) {
 
     EXPECT_EQ(Get("no such property"), nullptr);
     EXPECT_FALSE(Memhost::ValueFactory::Supports({ValueKind::Bool, ValueKind::String}));
+}
+
+// A point or vector the module sets is no blank any more, as a number it sets is not: the host's
+// description shows it (a clearance's axis points, written by the import, were shown as blanks).
+TEST_F(ValuesTest, APointOrVectorSetIsNoBlank) {
+    for (ValueKind kind : {ValueKind::Point, ValueKind::Vector}) {
+        db->Table(table).values.clear();
+        Add("axis", {kind});
+        auto value = Edit("axis");
+        if (kind == ValueKind::Point) {
+            As<IPointValue>(value)->SetValue(1.5, -2.0, 3.0);
+        } else {
+            As<IVectorValue>(value)->SetValue(1.5, -2.0, 3.0);
+        }
+        const ValueRecord& record = db->Table(table).values.back();
+        EXPECT_FALSE(record.isNull) << static_cast<int>(kind);
+        EXPECT_EQ(record.first, (std::array<double, 3>{1.5, -2.0, 3.0}));
+    }
 }
 
 TEST_F(ValuesTest, BothViewsOfOneValueShareItsData) {

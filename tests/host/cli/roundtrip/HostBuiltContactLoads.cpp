@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "HostBuiltModels.h"
+#include "caeapi/ITargetSet.h"
 #include "caeapi/names/MaterialNames.h"
 #include "caeapi/names/MeshCollectorNames.h"
 #include "caeapi/names/PhysicalNames.h"
@@ -213,6 +216,137 @@ void Preloads(HostBuilder& b, Extremes& x) {
     forces.vectors[6] = {0.0, x.Next(), 0.0};
 }
 
+// Two C3D8 bricks stacked along z (1: nodes 1-8, 2: nodes 5-12) of a solid property.
+void TwoBricks(HostBuilder& b) {
+    b.Material("Steel", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kYoungsModulus, 2.1e5)
+        .Set(Names::Material::kPoissonsRatio, 0.3)
+        .Physical("Solid 1", Names::PhysicalTypes::kSolidProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel");
+    b.NodeCollector("Nodes");
+    for (int level = 0; level < 3; ++level) {
+        const int first = 1 + 4 * level;
+        b.Node(first, 0.0, 0.0, level)
+            .Node(first + 1, 1.0, 0.0, level)
+            .Node(first + 2, 1.0, 1.0, level)
+            .Node(first + 3, 0.0, 1.0, level);
+    }
+    b.MeshCollector("Solid(1)", "Solid Collector")
+        .SetRef(Names::MeshCollector::kSolidProperty, EntityKind::Physical, "Solid 1")
+        .ElementCollector("Solid(1)", "C3D8")
+        .Element(1, {1, 2, 3, 4, 5, 6, 7, 8})
+        .Element(2, {5, 6, 7, 8, 9, 10, 11, 12});
+}
+
+// Surface regions of the solution: master<n> on brick 1's face n, slave<n> on brick 2's, n from
+// 1 to count (host faces from 0 on).
+void ContactRegions(HostBuilder& b, int count = 1) {
+    for (int n = 1; n <= count; ++n) {
+        b.Region("master" + std::to_string(n), "Surface Region", 2 * n - 1)
+            .OnElementFaces({{1, n - 1}})
+            .Region("slave" + std::to_string(n), "Surface Region", 2 * n)
+            .OnElementFaces({{2, n - 1}});
+    }
+}
+
+// The current simulation object moved from the solution's objects to its first step's.
+void IntoFirstStep(HostBuilder& b) {
+    const Memhost::Key object = b.Current();
+    Memhost::EntityRecord& solution = b.Db()->Entity(b.Find(EntityKind::Solution, "Solution 1"));
+    std::vector<Memhost::Key>& objects = solution.children["simulationObjects"];
+    objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+    b.Db()
+        ->Entity(solution.Children("steps").front())
+        .children["simulationObjects"]
+        .push_back(object);
+}
+
+// A contact object of the type on master<n> and slave<n> in the first step, its pair parameters
+// those of the "contact pair param" object labelled parameters.
+void ContactObject(HostBuilder& b, const std::string& name, const char* type, int parameters,
+                   int n = 1) {
+    b.SimulationObject(name, type, "", type)
+        .SetRef("Source Region", EntityKind::Region, "master" + std::to_string(n))
+        .SetRef("Target Region", EntityKind::Region, "slave" + std::to_string(n))
+        .Set("contact pair ssmo", parameters);
+    IntoFirstStep(b);
+}
+
+// A point property of the current entity.
+void Point(HostBuilder& b, const std::string& name, const std::array<double, 3>& xyz) {
+    b.Property(name, {Memhost::ValueKind::Point});
+    b.Value(name).first = xyz;
+    b.Value(name).defined = true;
+    b.Value(name).isNull = false;
+}
+
+// A contact pair with every real of its pair parameters.
+void ContactPairs(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    StaticStep(b);
+    ContactRegions(b);
+    b.Ssmo("param", "contact pair param", 11)
+        .Set("adjust", x.Positive())
+        .Set("extension zone", x.Positive())
+        .Set("HCRIT", x.Positive())
+        .Set("smooth", x.Positive());
+    ContactObject(b, "pair", "Manual Surface to Surface Contact", 11);
+}
+
+// Clearances of three contact pairs (the import finds a pair's clearance by its surfaces): a
+// table of clearances by node, and bolt clearances, tabular and constant. A bolt's half thread
+// angle is written in degrees (derived: judged as written); its other diameter is derived from the
+// given one and the pitch.
+void Clearances(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    StaticStep(b);
+    ContactRegions(b, 3);
+    b.Ssmo("param", "contact pair param", 1);
+    b.FieldTable("Gaps", {{"node", ""}}, {{"clearance", ""}}, {9.0, x.Next(), 10.0, x.Next()});
+    ContactObject(b, "gap table", "Manual AbaqusClearanceContact", 1);
+    b.SetField("value", "Gaps");
+
+    constexpr double kThreadFactor = 0.649519;
+    constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+    const double angle = 0.5235987755983;
+    b.FieldTable("Bolt gaps", {{"node", ""}}, {{"clearance", ""}}, {11.0, x.Next()});
+    ContactObject(b, "bolt table", "Manual AbaqusClearanceBoltContact", 1, 2);
+    const double pitch = x.Positive();
+    const double major = x.Positive();
+    b.Set("half thread angle", angle)
+        .Set("pitch", pitch)
+        .Set("DiameterOption", 0)
+        .Set("DiameterValue", major)
+        .SetField("value", "Bolt gaps");
+    x.Written(angle * kDegreesPerRadian);
+    x.Written(major - kThreadFactor * pitch);
+    Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
+    Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
+
+    ContactObject(b, "bolt", "Manual AbaqusClearanceBoltContact", 1, 3);
+    b.Set("half thread angle", angle)
+        .Set("pitch", x.Positive())
+        .Set("DiameterOption", 1)
+        .Set("DiameterValue", x.Positive())
+        .Set("value", x.Next());
+    Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
+    Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
+    // The second target set holds the slave faces: slave3's.
+    b.OnElements({});
+    Memhost::EntityRecord faces;
+    faces.kind = EntityKind::TargetSet;
+    faces.owner = b.Current();
+    faces.SetInt("kind", Tarvik::Caeapi::kTargetSetElementFaces);
+    faces.ints["faceElements"] = {2};
+    faces.ints["faces"] = {2};
+    const Memhost::Key key = b.Db()->Add(std::move(faces));
+    Memhost::EntityRecord& bolt = b.Db()->Entity(b.Current());
+    bolt.children["targetSets"].push_back(key);
+    bolt.SetInt("targetSetSlots", 2);
+}
+
 }  // namespace
 
 std::vector<Model> ContactLoadsModels() {
@@ -229,6 +363,8 @@ std::vector<Model> ContactLoadsModels() {
         {"ties", Judged::kReimported, "", &Ties},
         {"eigen_steps", Judged::kReimported, "", &EigenSteps},
         {"preloads", Judged::kReimported, "", &Preloads},
+        {"contact_pairs", Judged::kReimported, "", &ContactPairs},
+        {"clearances", Judged::kReimported, "", &Clearances},
     };
 }
 
