@@ -10,6 +10,7 @@
 #include "caeapi/names/PhysicalNames.h"
 #include "caeapi/names/StepNames.h"
 #include "memhost/ElementBlock.h"
+#include "memhost/LbcDistribution.h"
 
 // Host-built models of the writers of contact, couplings, gaps, loads and constraints, steps,
 // model changes, thicknesses, user text and orientations.
@@ -280,29 +281,42 @@ void Point(HostBuilder& b, const std::string& name, const std::array<double, 3>&
     b.Value(name).isNull = false;
 }
 
-// A contact pair with every real of its pair parameters.
+// A contact pair with every real of its pair parameters, and a friction change of its
+// interaction in the step: penalty friction with its elastic slip, over an amplitude.
 void ContactPairs(HostBuilder& b, Extremes& x) {
     b.Fem("model_fem1.fem");
     TwoBricks(b);
     StaticStep(b);
+    b.Property("change friction in step", {Memhost::ValueKind::IntegerArray});
+    b.Value("change friction in step").ints = {21};
+    b.Value("change friction in step").isNull = false;
     ContactRegions(b);
     b.Ssmo("param", "contact pair param", 11)
         .Set("adjust", x.Positive())
         .Set("extension zone", x.Positive())
         .Set("HCRIT", x.Positive())
         .Set("smooth", x.Positive());
+    b.FieldTable("Ramp", {{"Time", ""}}, {{"Value", ""}},
+                 {0.0, 0.0, x.Positive(), x.Next(), x.Positive(), x.Next()});
+    b.Ssmo("change", "abaqus change friction definition", 21)
+        .SetRef("select surface interaction", EntityKind::Ssmo, "param")
+        .Set("rough contact", 1)
+        .Set("elastic slip", x.Positive())
+        .Set("static friction coefficient", x.Positive())
+        .Set("amplitude toggle", true)
+        .SetField("amplitude curve", "Ramp");
     ContactObject(b, "pair", "Manual Surface to Surface Contact", 11);
 }
 
-// Clearances of three contact pairs (the import finds a pair's clearance by its surfaces): a
-// table of clearances by node, and bolt clearances, tabular and constant. A bolt's half thread
-// angle is written in degrees (derived: judged as written); its other diameter is derived from the
-// given one and the pitch.
+// Clearances of four contact pairs (the import finds a pair's clearance by its surfaces): a
+// table of clearances by node, and bolt clearances, tabular and constant (by either diameter). A
+// bolt's half thread angle is written in degrees (derived: judged as written); its other diameter
+// is derived from the given one and the pitch.
 void Clearances(HostBuilder& b, Extremes& x) {
     b.Fem("model_fem1.fem");
     TwoBricks(b);
     StaticStep(b);
-    ContactRegions(b, 3);
+    ContactRegions(b, 4);
     b.Ssmo("param", "contact pair param", 1);
     b.FieldTable("Gaps", {{"node", ""}}, {{"clearance", ""}}, {9.0, x.Next(), 10.0, x.Next()});
     ContactObject(b, "gap table", "Manual AbaqusClearanceContact", 1);
@@ -325,26 +339,131 @@ void Clearances(HostBuilder& b, Extremes& x) {
     Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
     Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
 
-    ContactObject(b, "bolt", "Manual AbaqusClearanceBoltContact", 1, 3);
-    b.Set("half thread angle", angle)
-        .Set("pitch", x.Positive())
-        .Set("DiameterOption", 1)
-        .Set("DiameterValue", x.Positive())
-        .Set("value", x.Next());
-    Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
-    Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
-    // The second target set holds the slave faces: slave3's.
-    b.OnElements({});
-    Memhost::EntityRecord faces;
-    faces.kind = EntityKind::TargetSet;
-    faces.owner = b.Current();
-    faces.SetInt("kind", Tarvik::Caeapi::kTargetSetElementFaces);
-    faces.ints["faceElements"] = {2};
-    faces.ints["faces"] = {2};
-    const Memhost::Key key = b.Db()->Add(std::move(faces));
-    Memhost::EntityRecord& bolt = b.Db()->Entity(b.Current());
-    bolt.children["targetSets"].push_back(key);
-    bolt.SetInt("targetSetSlots", 2);
+    for (int option : {1, 0}) {
+        ContactObject(b, "bolt " + std::to_string(option), "Manual AbaqusClearanceBoltContact", 1,
+                      4 - option);
+        b.Set("half thread angle", angle)
+            .Set("pitch", x.Positive())
+            .Set("DiameterOption", option)
+            .Set("DiameterValue", x.Positive())
+            .Set("value", x.Next());
+        Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
+        Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
+        // The second target set holds the slave faces: the slave surface's.
+        b.OnElements({});
+        Memhost::EntityRecord faces;
+        faces.kind = EntityKind::TargetSet;
+        faces.owner = b.Current();
+        faces.SetInt("kind", Tarvik::Caeapi::kTargetSetElementFaces);
+        faces.ints["faceElements"] = {2};
+        faces.ints["faces"] = {3 - option};
+        const Memhost::Key key = b.Db()->Add(std::move(faces));
+        Memhost::EntityRecord& bolt = b.Db()->Entity(b.Current());
+        bolt.children["targetSets"].push_back(key);
+        bolt.SetInt("targetSetSlots", 2);
+    }
+}
+
+// A heat transfer step of a brick pair.
+void HeatStep(HostBuilder& b) {
+    b.Fem("model_fem1.fem", "Thermal");
+    TwoBricks(b);
+    b.Sim("model_sim1.sim", "ABAQUS", "Thermal")
+        .Solution("Solution 1", "Solution 1", "Thermal")
+        .Step("Step 1", "Heat Transfer Step");
+}
+
+// A surface film by the condition's own sink temperature and coefficient.
+void SurfaceFilm(HostBuilder& b, Extremes& x) {
+    HeatStep(b);
+    b.StepConstraint("Skin", "FreeConvection", "*CFILM", "Convection")
+        .Set("Temperature", x.Next())
+        .Set("ConvCoeff", x.Positive())
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(2, 1, 0, {20.0, 5.0})
+        .Location(2, 1, 1, {20.0, 5.0});
+}
+
+// A node film whose coefficient follows a temperature table: the table is its film property.
+void FilmProperty(HostBuilder& b, Extremes& x) {
+    HeatStep(b);
+    b.FieldTable("HT", {{"T", "Temperature"}}, {{"h", ""}},
+                 {x.Next(), x.Positive(), x.Next(), x.Positive()});
+    b.StepConstraint("Air", "FreeConvection", "*CFILM", "Convection")
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(0, 9, 0, {20.0, 5.0})
+        .Location(0, 10, 0, {30.0, 5.0});
+    auto& locations = b.Db()->Entity(b.Find(EntityKind::Lbc, "Air")).distribution->locations;
+    for (Memhost::LbcLocationRecord& location : locations) {
+        location.tables.resize(2);
+        location.tables[1] = b.Find(EntityKind::FieldTable, "HT");
+    }
+}
+
+// A contact interference between two surfaces with its allowable interference.
+void Interference(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    StaticStep(b);
+    ContactRegions(b);
+    b.StepConstraint("Gap", "Manual Abaqus Contact Interference", "*CONTACT INTERFERENCE",
+                     "Interference")
+        .SetRef("Source Region", EntityKind::Region, "master1")
+        .SetRef("Target Region", EntityKind::Region, "slave1")
+        .Set("Options", 0)
+        .Set("allowable interference", x.Next())
+        .Distribute({})
+        .Location(2, 2, 0, {});
+}
+
+// A pressure of its own value on each face it lies on (one data line per element face).
+void SpatialPressure(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    StaticStep(b);
+    b.Load("Spatial", "2D3DFaceNormalSpatialPressure", "*DLOAD", "Pressure")
+        .Distribute({"TotalPressure"})
+        .Location(2, 1, 0, {x.Next()})
+        .Location(2, 2, 1, {x.Next()});
+}
+
+// Enforced displacements by component: each node's own value of each DOF.
+void EnforcedComponents(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    StaticStep(b);
+    b.StepConstraint("Comp", "ComponentEnforcedDisplacementConstraint", "*BOUNDARY", "Comp")
+        .Set("DOF1", 1.0)
+        .Set("DOF3", 1.0)
+        .Distribute({"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"});
+    for (int node = 9; node <= 12; ++node) {
+        b.Location(0, node, 0, {x.Next(), 0.0, x.Next(), 0.0, 0.0, 0.0});
+    }
+}
+
+// Fixed temperatures of a heat transfer step: a value of its own at each of a few nodes.
+void FixedTemperatures(HostBuilder& b, Extremes& x) {
+    HeatStep(b);
+    b.StepConstraint("Hot", "FixedTemperature", "*BOUNDARY", "Temperature")
+        .Distribute({"Temperature"});
+    for (int node = 1; node <= 4; ++node) {
+        b.Location(0, node, 0, {x.Next()});
+    }
+}
+
+// Step controls of the field parameters: their ratios and flux.
+void StepControls(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    StaticStep(b);
+    b.Set("control parameters in step", 2)
+        .Ssmo("controls", "abaqus step control parameters", 2)
+        .Set("step control parameter", 2)
+        .Set("control parameters", 3)
+        .Set("parameter field", 10)
+        .Set("ratio1 criterion", x.Positive())
+        .Set("ratio2 criterion", x.Positive())
+        .Set("user-defined average flux", x.Next());
 }
 
 }  // namespace
@@ -365,6 +484,16 @@ std::vector<Model> ContactLoadsModels() {
         {"preloads", Judged::kReimported, "", &Preloads},
         {"contact_pairs", Judged::kReimported, "", &ContactPairs},
         {"clearances", Judged::kReimported, "", &Clearances},
+        {"surface_film", Judged::kReimported, "", &SurfaceFilm},
+        {"film_property", Judged::kNumbersOfDeck,
+         "the import names *FILM PROPERTY, and a *CFILM line that names one, as not read",
+         &FilmProperty},
+        {"interference", Judged::kReimported, "", &Interference},
+        {"spatial_pressure", Judged::kReimported, "", &SpatialPressure},
+        {"enforced_components", Judged::kReimported, "", &EnforcedComponents},
+        {"fixed_temperatures", Judged::kReimported, "", &FixedTemperatures},
+        {"step_controls", Judged::kNumbersOfDeck, "the import names *CONTROLS as not read",
+         &StepControls},
     };
 }
 
