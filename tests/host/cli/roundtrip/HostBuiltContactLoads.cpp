@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,88 @@ void StepControls(HostBuilder& b, Extremes& x) {
         .Set("user-defined average flux", x.Next());
 }
 
+// A gravity field over time: a block per component of the field's table, each scaled by the
+// component's own factor.
+void TimedGravity(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem");
+    TwoBricks(b);
+    b.Sim("model_sim1.sim")
+        .Solution("Solution 1", "Solution 1")
+        .FieldTable("F3", {{"t", "Time"}}, {{"x", ""}, {"y", ""}, {"z", ""}},
+                    {0.0, 1.0, 1.0, 1.0, 1.0, 2.0, 2.0, 2.0})
+        .Step("Step-1", Names::StepTypes::kGeneralAnalysisStep)
+        .Set("Time Period", 1.0)
+        .Load("Gravity", "ComponentGravityField", "*DLOAD", "Pressure")
+        .Distribute({"Ax", "Ay", "Az", "CartesianMagnitude"})
+        .Location(0, 1, 0, {x.Next(), x.Next(), x.Next(), 1.0})
+        .Location(0, 2, 0, {});
+    auto& locations = b.Db()->Entity(b.Find(EntityKind::Lbc, "Gravity")).distribution->locations;
+    for (Memhost::LbcLocationRecord& location : locations) {
+        location.tables.resize(4);
+        location.tables[3] = b.Find(EntityKind::FieldTable, "F3");
+    }
+}
+
+// A heat flux along a shell edge shared among its nodes by their lengths of edge times the
+// thickness: nodes a unit apart on shells 2 thick give the end nodes an area of 1 (the flux as
+// given) and the middle one 2 (twice the flux, exact).
+void EdgeFlux(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem", "Thermal")
+        .Material("Steel", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kThermalConductivity, 50.0)
+        .Physical("Plate", Names::PhysicalTypes::kShellProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel")
+        .Set(Names::Physical::kElementThickness, 2.0)
+        .Set("ignore midsurface thickness", true);
+    b.NodeCollector("Nodes");
+    for (int i = 0; i < 3; ++i) {
+        b.Node(1 + i, i, 0.0, 0.0).Node(4 + i, i, 1.0, 0.0);
+    }
+    b.MeshCollector("shells", "Shell Collector")
+        .SetRef(Names::MeshCollector::kShellProperty, EntityKind::Physical, "Plate")
+        .ElementCollector("shells", "DS4")
+        .Element(1, {1, 2, 5, 4})
+        .Element(2, {2, 3, 6, 5});
+    const double flux = x.Next();
+    b.Sim("model_sim1.sim", "ABAQUS", "Thermal")
+        .Solution("Solution 1", "Solution 1", "Thermal")
+        .Step("Step 1", "Heat Transfer Step")
+        .Load("Edge", "GridFlux", "*CFLUX", "Pressure")
+        .Distribute({"HeatFlux"})
+        .Location(0, 1, 0, {flux})
+        .Location(0, 2, 0, {99.0})
+        .Location(0, 3, 0, {99.0});
+    x.Written(2.0 * flux);
+}
+
+// A shell oriented by a rectangular system its property names: the orientation's rotation
+// about the normal is the angle between the system's x axis and the element's first edge (about
+// -30 degrees, computed by the writer from the geometry: no value of the host).
+void ShellOrientation(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem")
+        .Csys(7, "CS", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
+        .Material("Steel", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kYoungsModulus, 2.1e5)
+        .Set(Names::Material::kPoissonsRatio, 0.3)
+        .Physical("Skin", Names::PhysicalTypes::kShellProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel")
+        .Set(Names::Physical::kElementThickness, x.Positive())
+        .Set("material orientation toggle", true)
+        .Set("mov method menu", 0)
+        .SetRef("material orientation", EntityKind::Csys, "CS");
+    const double half = 0.5;
+    const double root = std::sqrt(3.0) / 2.0;
+    b.NodeCollector("Nodes")
+        .Node(1, 0.0, 0.0, 0.0)
+        .Node(2, root, half, 0.0)
+        .Node(3, -half, root, 0.0);
+    b.MeshCollector("Skin mesh", "Collector")
+        .SetRef(Names::MeshCollector::kShellProperty, EntityKind::Physical, "Skin")
+        .ElementCollector("Skin", "S3")
+        .Element(1, {1, 2, 3});
+    StaticStep(b);
+}
+
 }  // namespace
 
 std::vector<Model> ContactLoadsModels() {
@@ -492,6 +575,9 @@ std::vector<Model> ContactLoadsModels() {
         {"spatial_pressure", Judged::kReimported, "", &SpatialPressure},
         {"enforced_components", Judged::kReimported, "", &EnforcedComponents},
         {"fixed_temperatures", Judged::kReimported, "", &FixedTemperatures},
+        {"timed_gravity", Judged::kReimported, "", &TimedGravity},
+        {"shell_orientation", Judged::kReimported, "", &ShellOrientation},
+        {"edge_flux", Judged::kReimported, "", &EdgeFlux},
         {"step_controls", Judged::kNumbersOfDeck, "the import names *CONTROLS as not read",
          &StepControls},
     };
