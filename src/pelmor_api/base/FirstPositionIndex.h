@@ -27,6 +27,7 @@ class FirstPositionIndex {
                 ascending = false;
                 break;
             }
+            firstId = checked == 0 ? next : firstId;
             lastId = next;
         }
         if (ascending) {
@@ -48,17 +49,19 @@ class FirstPositionIndex {
         indexed = 0;
         checked = 0;
         ascending = true;
+        firstId = 0;
         lastId = 0;
     }
 
   private:
+    // Every entry checked (checked == size): the first and last ids are known without a read.
     template <class IdAt>
-    static int FindAscending(int id, std::size_t size, IdAt idAt) {
+    int FindAscending(int id, std::size_t size, IdAt idAt) const {
         if (size == 0) {
             return -1;
         }
-        const long long low = idAt(0);
-        const long long high = idAt(size - 1);
+        const long long low = firstId;
+        const long long high = lastId;
         if (id < low || id > high) {
             return -1;
         }
@@ -83,6 +86,7 @@ class FirstPositionIndex {
     // How many leading entries were seen to ascend strictly, and the last of them.
     mutable std::size_t checked = 0;
     mutable bool ascending = true;
+    mutable int firstId = 0;
     mutable int lastId = 0;
 };
 

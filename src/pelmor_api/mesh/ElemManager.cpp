@@ -636,7 +636,9 @@ void ElemManager::Sort() {
 
 int ElemManager::Locate(int id) const {
     Pelmor::CheckInvariant(id >= 0, "element ids looked up are not negative");
-    Materialize();
+    if (!pendingRuns.empty()) {
+        Materialize();  // asked for each member of a set: the call only when runs wait
+    }
     int at = -1;
     if (sorted && !sequence.empty() && sortedIds.size() == sequence.size()) {
         // The ids of a sequence sorted by a keyed copy side by side: a search that reads

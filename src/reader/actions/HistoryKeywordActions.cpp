@@ -1,5 +1,6 @@
 #include "reader/actions/HistoryKeywordActions.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -127,12 +128,16 @@ const LoadKeyword kLoadKeywords[] = {
 }  // namespace
 
 int LoadKindOfBlock(DeckBlock block) {
-    for (const LoadKeyword& row : kLoadKeywords) {
-        if (row.block == block) {
-            return row.kind;
+    // Asked for every data line of the deck: the rows are spread over the blocks once.
+    static const std::array<int, kDeckBlockCount> kKinds = [] {
+        std::array<int, kDeckBlockCount> kinds{};
+        for (const LoadKeyword& row : kLoadKeywords) {
+            kinds[static_cast<std::size_t>(row.block)] = row.kind;
         }
-    }
-    return 0;
+        return kinds;
+    }();
+    const auto index = static_cast<std::size_t>(block);
+    return index < kKinds.size() ? kKinds[index] : 0;
 }
 
 namespace {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "reader/fields/FieldNumbers.h"
 
 namespace PelmorOrvia {
@@ -129,18 +133,47 @@ void DataFields::Append(const char* text, std::size_t length) {
 bool DataFields::SplitInPlace(std::string_view text, char separator, std::size_t most) {
     // The usual comma form, whose blanks the scanner removed: the line is copied once and the
     // separators found in the copy become the fields' ends. False when it holds a blank or a tab
-    // after all.
+    // after all (the caller then cuts it again, stripping).
     const std::size_t size = text.size();
-    if (size > 0 && (std::memchr(text.data(), ' ', size) != nullptr ||
-                     std::memchr(text.data(), '\t', size) != nullptr)) {
-        return false;
-    }
     char* const store = store_.data();
     if (size > 0) {
         std::memcpy(store, text.data(), size);
     }
     std::size_t made = made_;
     std::size_t start = 0;
+#if defined(__SSE2__)
+    // Sixteen characters at a time: the copy is at most kLineLimit long and the store has room
+    // for a whole chunk past it, whose characters beyond the copy are masked out.
+    static_assert(kLineLimit + 16 <= kLineLimit + kMaxFields, "a chunk past the line fits");
+    const __m128i separators = _mm_set1_epi8(separator);
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i tabs = _mm_set1_epi8('\t');
+    for (std::size_t at = 0; at < size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(store + at));
+        const std::size_t valid = std::min<std::size_t>(16, size - at);
+        const unsigned inside = valid == 16 ? 0xFFFFu : (1u << valid) - 1u;
+        const unsigned blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+                                   _mm_cmpeq_epi8(chunk, blanks), _mm_cmpeq_epi8(chunk, tabs)))) &
+                               inside;
+        if (blank != 0) {
+            return false;
+        }
+        unsigned found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators))) & inside;
+        for (; found != 0 && made + 1 < most; found &= found - 1) {
+            const std::size_t end = at + static_cast<std::size_t>(__builtin_ctz(found));
+            store[end] = '\0';
+            start_[made] = static_cast<std::uint16_t>(start);
+            length_[made] = static_cast<std::uint16_t>(end - start);
+            ++made;
+            start = end + 1;
+        }
+    }
+#else
+    if (size > 0 &&
+        (std::memchr(store, ' ', size) != nullptr || std::memchr(store, '\t', size) != nullptr)) {
+        return false;
+    }
     while (made + 1 < most) {
         void* const found = std::memchr(store + start, separator, size - start);
         if (found == nullptr) {
@@ -154,6 +187,7 @@ bool DataFields::SplitInPlace(std::string_view text, char separator, std::size_t
         ++made;
         start = at + 1;
     }
+#endif
     start_[made] = static_cast<std::uint16_t>(start);
     length_[made] = static_cast<std::uint16_t>(size - start);
     made_ = made + 1;

@@ -41,6 +41,7 @@ void DeckLineFile::Close() {
     }
     fd_ = -1;
     begin_ = end_ = 0;
+    nul_ = kNoNul;
     atEnd_ = false;
     lineEnds_ = LineEnds::kUndecided;
     failed_ = false;
@@ -59,6 +60,7 @@ bool DeckLineFile::Fill() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        nul_ = nul_ != kNoNul ? nul_ - begin_ : kNoNul;
         begin_ = 0;
     }
     if (buffer_.size() - end_ < kChunk / 2) {
@@ -67,6 +69,14 @@ bool DeckLineFile::Fill() {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (got > 0) {
+            if (nul_ == kNoNul) {
+                const void* nul =
+                    std::memchr(buffer_.data() + end_, '\0', static_cast<std::size_t>(got));
+                nul_ =
+                    nul != nullptr
+                        ? static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data())
+                        : kNoNul;
+            }
             end_ += static_cast<std::size_t>(got);
             return true;
         }
@@ -121,7 +131,9 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
         }
         const std::size_t at =
             found != nullptr ? static_cast<std::size_t>(found - buffer_.data()) : end_;
-        if (std::memchr(from, '\0', at - searched) != nullptr) {
+        // Every character before searched was looked at: the buffer's first NUL is either
+        // past them or in the line up to at.
+        if (nul_ < at) {
             return Stop(Line::kNul);
         }
         comment =

@@ -74,6 +74,10 @@ class DeckLineFile {
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    // The first NUL character in the buffer (none: kNoNul), found once per chunk read rather
+    // than once per line.
+    static constexpr std::size_t kNoNul = static_cast<std::size_t>(-1);
+    std::size_t nul_ = kNoNul;
     bool atEnd_ = false;
     bool failed_ = false;
     bool stopped_ = false;

@@ -59,6 +59,27 @@ TEST(SplitCommaFields, CutsFromTheLeftCountsAndStripsBlanks) {
         {"another separator", "a;b,c;d", ';', 8, {"a", "b,c", "d"}},
         {"the tail past 256 characters is lost", x250 + ",123456789", ',', 8, {x250, "12345"}},
         {"no field asked for", "1,2", ',', 0, {}},
+        // A line is looked at sixteen characters at a time where the processor allows.
+        {"separators on either side of the sixteenth character",
+         "aaaaaaaaaaaaaaa,,bbbbbbbbbbbbbb,c",
+         ',',
+         8,
+         {"aaaaaaaaaaaaaaa", "", "bbbbbbbbbbbbbb", "c"}},
+        {"a blank past the first sixteen characters",
+         "1,2,3,4,5,6,7,8,9 ,10",
+         ',',
+         12,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        {"the last field takes the rest of a later chunk, its blanks stripped",
+         "1,22222222222222222222,333333333333,4 4",
+         ',',
+         2,
+         {"1", "22222222222222222222,333333333333,44"}},
+        {"a separator as the thirty-second character",
+         "0123456789abcdefghijklmnopqrstu,v",
+         ',',
+         8,
+         {"0123456789abcdefghijklmnopqrstu", "v"}},
     };
     DataFields fields;
     for (const Case& c : cases) {

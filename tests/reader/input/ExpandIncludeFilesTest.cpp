@@ -305,6 +305,11 @@ TEST_F(IncludeExpansion, LongLinesAndNulCharacters) {
         DeckLineFile::Line last;
     };
     const std::string longest(16, 'x');
+    std::string manyLines;
+    for (int i = 0; i < 30000; ++i) {
+        manyLines += "bb\n";
+    }
+    const std::vector<std::string> many(30000, "bb");
     const Case cases[] = {
         {"the longest line",
          "a\n" + longest + "\r\n" + longest,
@@ -329,6 +334,13 @@ TEST_F(IncludeExpansion, LongLinesAndNulCharacters) {
          "a\n" + longest + std::string(1, '\0'),
          {"a"},
          DeckLineFile::Line::kNul},
+        // Past the first chunk the file reads (its lines moved to the front of the buffer), in
+        // a line cut by the chunk's end and in a line of its own.
+        {"a NUL in a later chunk", manyLines + "c" + std::string(1, '\0') + "d\ne\n", many,
+         DeckLineFile::Line::kNul},
+        {"a NUL in a line cut by the chunk's end",
+         manyLines.substr(0, 65534) + "bbb" + std::string(1, '\0') + "\ne\n",
+         std::vector<std::string>(many.begin(), many.begin() + 21844), DeckLineFile::Line::kNul},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
