@@ -1,21 +1,41 @@
 #include "memhost/EntityRecord.h"
 
+#include <cstddef>
+
 namespace Memhost {
 
 namespace {
 
+// The value of a slot, null without one. A record holds a handful of slots of each sort, and
+// nodes and elements read theirs once each: a walk that compares lengths first beats the tree's
+// string comparisons there.
+template <class Map>
+const typename Map::mapped_type* Lookup(const Map& map, const std::string& slot) {
+    constexpr std::size_t kWalked = 8;
+    if (map.size() <= kWalked) {
+        for (const auto& [name, value] : map) {
+            if (name.size() == slot.size() && name == slot) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    auto it = map.find(slot);
+    return it == map.end() ? nullptr : &it->second;
+}
+
 template <class Map>
 const typename Map::mapped_type& FindOr(const Map& map, const std::string& slot,
                                         const typename Map::mapped_type& fallback) {
-    auto it = map.find(slot);
-    return it == map.end() ? fallback : it->second;
+    const auto* value = Lookup(map, slot);
+    return value == nullptr ? fallback : *value;
 }
 
 }  // namespace
 
 int EntityRecord::Int(const std::string& slot, int fallback) const {
-    auto it = ints.find(slot);
-    return it == ints.end() || it->second.empty() ? fallback : it->second.front();
+    const auto* values = Lookup(ints, slot);
+    return values == nullptr || values->empty() ? fallback : values->front();
 }
 
 void EntityRecord::SetInt(const std::string& slot, int value) {
@@ -60,8 +80,8 @@ const std::vector<std::string>& EntityRecord::TextList(const std::string& slot) 
 }
 
 double EntityRecord::Real(const std::string& slot, double fallback) const {
-    auto it = reals.find(slot);
-    return it == reals.end() || it->second.empty() ? fallback : it->second.front();
+    const auto* values = Lookup(reals, slot);
+    return values == nullptr || values->empty() ? fallback : values->front();
 }
 
 }  // namespace Memhost

@@ -23,7 +23,8 @@ Key HostDb::Add(EntityRecord record) {
         record.id = NextHostId();
     }
     Key key = record.key;
-    entities_.emplace(key, std::move(record));
+    EntityRecord& added = entities_.emplace(key, std::move(record)).first->second;
+    Enter(entityAt_, key, &added);
     ++revision_;
     return key;
 }
@@ -60,24 +61,21 @@ int HostDb::HighestChildLabel(Key owner, const std::string& role) const {
 }
 
 EntityRecord& HostDb::Entity(Key key) {
-    auto it = entities_.find(key);
-    if (it == entities_.end()) {
+    EntityRecord* record = Dense(entityAt_, key);
+    if (record == nullptr) {
         throw std::out_of_range("no entity of key " + std::to_string(key));
     }
-    return it->second;
+    return *record;
 }
 
 const EntityRecord& HostDb::Entity(Key key) const {
-    auto it = entities_.find(key);
-    if (it == entities_.end()) {
-        throw std::out_of_range("no entity of key " + std::to_string(key));
-    }
-    return it->second;
+    return const_cast<HostDb*>(this)->Entity(key);
 }
 
 Key HostDb::AddTable(PropertyTableRecord table) {
     Key key = NextKey();
-    tables_.emplace(key, std::move(table));
+    PropertyTableRecord& added = tables_.emplace(key, std::move(table)).first->second;
+    Enter(tableAt_, key, &added);
     return key;
 }
 
@@ -91,11 +89,11 @@ Key HostDb::AddSchemaTable(EntityKind kind, const std::string& typeName, const s
 }
 
 PropertyTableRecord& HostDb::Table(Key key) {
-    auto it = tables_.find(key);
-    if (it == tables_.end()) {
+    PropertyTableRecord* table = Dense(tableAt_, key);
+    if (table == nullptr) {
         throw std::out_of_range("no property table of key " + std::to_string(key));
     }
-    return it->second;
+    return *table;
 }
 
 const PropertyTableRecord& HostDb::Table(Key key) const {

@@ -42,7 +42,7 @@ class HostDb {
     // Adds an entity to the child list role of its owner, with its main property table (named
     // after the type, filled from the schema).
     Key AddChild(Key owner, const std::string& role, EntityRecord record);
-    bool Has(Key key) const { return entities_.count(key) != 0; }
+    bool Has(Key key) const { return Dense(entityAt_, key) != nullptr; }
     // The entity of that key; std::out_of_range for a key that is not an entity.
     EntityRecord& Entity(Key key);
     const EntityRecord& Entity(Key key) const;
@@ -80,12 +80,31 @@ class HostDb {
 
   private:
     Key NextKey() { return nextKey_++; }
+    // The record of that key in a table by key (keys are dense: one counter serves entities and
+    // property tables); null for none.
+    template <class Record>
+    static Record* Dense(const std::vector<Record*>& at, Key key) {
+        return key > 0 && static_cast<std::size_t>(key) < at.size()
+                   ? at[static_cast<std::size_t>(key)]
+                   : nullptr;
+    }
+    template <class Record>
+    static void Enter(std::vector<Record*>& at, Key key, Record* record) {
+        if (at.size() <= static_cast<std::size_t>(key)) {
+            at.resize(static_cast<std::size_t>(key) + 1, nullptr);
+        }
+        at[static_cast<std::size_t>(key)] = record;
+    }
 
     Key nextKey_ = 1;
     int nextHostId_ = 1001;
     std::uint64_t revision_ = 0;
     std::map<Key, EntityRecord> entities_;
     std::map<Key, PropertyTableRecord> tables_;
+    // The records above by key, so that a look-up by key is an index, not a tree walk (the maps
+    // keep the records' addresses).
+    std::vector<EntityRecord*> entityAt_;
+    std::vector<PropertyTableRecord*> tableAt_;
     std::vector<std::unique_ptr<Tarvik::Caeapi::IVariable>> variables_;
     std::map<Key, std::unique_ptr<MeshIndex>> meshIndexes_;
     // HighestChildLabel's answers: the children looked at, and their highest label.

@@ -1,6 +1,7 @@
 #include "memhost/MeshIndex.h"
 
 #include <algorithm>
+#include <string>
 
 #include "memhost/HostDb.h"
 
@@ -70,6 +71,20 @@ bool MeshIndex::FindElement(HostDb& db, Key fem, int id, ElementView& element) {
     }
     element = found->second.first->At(found->second.second);
     return true;
+}
+
+const std::vector<Key>& MeshIndex::NodeCollectors(HostDb& db, Key fem) {
+    static const std::vector<Key> kNone;
+    if (nodeCollectors_ == nullptr || nodeCollectorsRevision_ != db.Revision()) {
+        // The list lives in the FEM's record, whose address the store keeps; a FEM without one
+        // yet is asked again next time.
+        static const std::string kNodeCollectors = "nodeCollectors";
+        const auto& children = db.Entity(fem).children;
+        const auto found = children.find(kNodeCollectors);
+        nodeCollectors_ = found != children.end() ? &found->second : nullptr;
+        nodeCollectorsRevision_ = db.Revision();
+    }
+    return nodeCollectors_ != nullptr ? *nodeCollectors_ : kNone;
 }
 
 const std::vector<int>& MeshIndex::ElementsOfNode(HostDb& db, Key fem, int node) {

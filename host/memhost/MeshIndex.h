@@ -25,6 +25,9 @@ class MeshIndex {
     bool FindElement(HostDb& db, Key fem, int id, ElementView& element);
     // The ids of the elements that use the node, in collector order, each once.
     const std::vector<int>& ElementsOfNode(HostDb& db, Key fem, int node);
+    // The FEM's node collectors (its child list), looked up again only when entities were added
+    // since: a node look-up then costs the collectors' own indexes, not a walk of the FEM's slots.
+    const std::vector<Key>& NodeCollectors(HostDb& db, Key fem);
 
   private:
     struct Indexed {
@@ -44,6 +47,8 @@ class MeshIndex {
     bool built_ = false;
     std::vector<Indexed> blocks_;
     std::unordered_map<int, std::pair<const ElementBlock*, std::size_t>> elements_;
+    const std::vector<Key>* nodeCollectors_ = nullptr;
+    std::uint64_t nodeCollectorsRevision_ = 0;
     bool nodesCurrent_ = false;
     std::unordered_map<int, std::vector<int>> nodes_;
 };

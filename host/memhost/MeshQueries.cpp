@@ -8,14 +8,13 @@ namespace Memhost {
 namespace {
 
 // The slot names node lookups read, made once rather than on every lookup.
-const std::string kNodeCollectors = "nodeCollectors";
 const std::string kReferenceCsys = "referenceCsys";
 const std::string kDisplacementCsys = "displacementCsys";
 
 }  // namespace
 
 std::optional<NodeEntry> FindNode(HostDb& db, Key fem, int label, Key* collector) {
-    for (Key key : db.Entity(fem).Children(kNodeCollectors)) {
+    for (Key key : db.MeshIndexOf(fem).NodeCollectors(db, fem)) {
         const EntityRecord& record = db.Entity(key);
         const std::size_t position = record.nodes ? record.nodes->IndexOf(label) : NodeBlock::kNone;
         if (position != NodeBlock::kNone) {
@@ -29,7 +28,7 @@ std::optional<NodeEntry> FindNode(HostDb& db, Key fem, int label, Key* collector
 }
 
 bool HasNode(HostDb& db, Key fem, int label) {
-    for (Key key : db.Entity(fem).Children(kNodeCollectors)) {
+    for (Key key : db.MeshIndexOf(fem).NodeCollectors(db, fem)) {
         const EntityRecord& record = db.Entity(key);
         if (record.nodes && record.nodes->IndexOf(label) != NodeBlock::kNone) {
             return true;
