@@ -10,6 +10,7 @@
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
@@ -73,7 +74,8 @@ void BM_WriteGridFlux(benchmark::State& state) {
     PelmorOrvia::wabDeck deck(data.model.get(), "/dev/null", 0, 0, kNoSections);
     const PelmorOrvia::LoadStep call{1, data.model.get(), step, deck, 1, 1, false};
     for (auto _ : state) {
-        PelmorOrvia::writeHeatLoad(call, load, load.GetDistributedLbc());
+        PelmorOrvia::writeHeatLoad(call, PelmorOrvia::findLbcType(load.GetNeutralName())->row, load,
+                                   load.GetDistributedLbc());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

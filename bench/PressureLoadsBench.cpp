@@ -12,6 +12,7 @@
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "pelmor_api/lbc/LbcManager.h"
+#include "pelmor_api/lbc/LbcTypeTable.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -76,7 +77,9 @@ void WritePressure(benchmark::State& state, int index) {
     PelmorOrvia::wabDeck deck(data.model.get(), "/dev/null", 0, 0, kNoSections);
     const PelmorOrvia::LoadStep loadStep{0, data.model.get(), step, deck, 1, 1, false};
     for (auto _ : state) {
-        PelmorOrvia::writePressureLoad(loadStep, load, load.GetDistributedLbc());
+        PelmorOrvia::writePressureLoad(loadStep,
+                                       PelmorOrvia::findLbcType(load.GetNeutralName())->row, load,
+                                       load.GetDistributedLbc());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
