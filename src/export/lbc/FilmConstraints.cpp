@@ -455,8 +455,9 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
         WriteSideLine(deck, location.GetId(), side, values, film.switches);
         return;
     }
-    // Solid faces, and the faces of axisymmetric elements (their edges): F<n>.
-    if (IsSolidFamily(family) || IsAxisymmetricFamily(family)) {
+    // Solid faces, continuum shells' faces (numbered as a solid's), and the faces of
+    // axisymmetric elements (their edges): F<n>.
+    if (IsSolidFamily(family) || IsContinuumShellFamily(family) || IsAxisymmetricFamily(family)) {
         const int face =
             film.step.writers.faceNumber(family, hostFace, deck.isTurned(location.GetId()));
         if (face == kNoFace) {

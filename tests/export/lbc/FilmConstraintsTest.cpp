@@ -377,6 +377,23 @@ TEST_F(FilmConstraintsTest, ElementFilmsAndFacesOutsideTheFamily) {
     EXPECT_EQ(count, 2);
 }
 
+// Continuum shells have faces numbered as a solid's: a face-by-face film ("distributionType"
+// 19, no set of its own) writes each face's line; a line on the constraint set would name a set
+// the deck never defines.
+TEST_F(FilmConstraintsTest, AFaceFilmOnContinuumShellsWritesTheirFaces) {
+    Nodes();
+    builder.MeshCollector("Skins", "Collector")
+        .ElementCollector("Skin", "SC8R")
+        .Element(1, {1, 2, 3, 4, 9, 10, 11, 12});
+    builder.Step("Step 1", kHeat);
+    Film("Skin", "*FILM").Set("distributionType", 19).Location(2, 1, 0, {20.0, 5.0});
+    LoadModel();
+    const std::string block = Block(History(1, 1));
+    EXPECT_EQ(block.find("BC_Skin"), std::string::npos) << block;
+    EXPECT_EQ(block.rfind("*FILM\n          1, F", 0), 0u) << block;
+    EXPECT_NE(block.find(",  20.,  5.\n"), std::string::npos) << block;
+}
+
 // ---- surface films ----
 
 TEST_F(FilmConstraintsTest, AConstantFaceFilmIsASurfaceFilmWithTheConstraintsValues) {

@@ -549,6 +549,36 @@ void ShellOrientation(HostBuilder& b, Extremes& x) {
     StaticStep(b);
 }
 
+// A face film on continuum shells, face by face (their faces numbered as a solid's; the film
+// has no set of its own).
+void ContinuumShellFilm(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem", "Thermal")
+        .Material("Steel", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kThermalConductivity, 50.0)
+        .Physical("Shell 1", Names::PhysicalTypes::kShellProperty, 1)
+        .SetRef(Names::Physical::kMaterial, EntityKind::Material, "Steel")
+        .Set(Names::Physical::kElementThickness, 1.0);
+    b.NodeCollector("Nodes");
+    for (int level = 0; level < 2; ++level) {
+        const int first = 1 + 4 * level;
+        b.Node(first, 0.0, 0.0, level)
+            .Node(first + 1, 1.0, 0.0, level)
+            .Node(first + 2, 1.0, 1.0, level)
+            .Node(first + 3, 0.0, 1.0, level);
+    }
+    b.MeshCollector("Skin mesh", "Collector")
+        .SetRef(Names::MeshCollector::kShellProperty, EntityKind::Physical, "Shell 1")
+        .ElementCollector("Skin", "SC8R")
+        .Element(1, {1, 2, 3, 4, 5, 6, 7, 8});
+    b.Sim("model_sim1.sim", "ABAQUS", "Thermal")
+        .Solution("Solution 1", "Solution 1", "Thermal")
+        .Step("Step 1", "Heat Transfer Step")
+        .StepConstraint("Skin", "FreeConvection", "*FILM", "Convection")
+        .Set("distributionType", 19)
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(2, 1, 0, {x.Next(), x.Positive()});
+}
+
 }  // namespace
 
 std::vector<Model> ContactLoadsModels() {
@@ -568,6 +598,7 @@ std::vector<Model> ContactLoadsModels() {
         {"contact_pairs", Judged::kReimported, "", &ContactPairs},
         {"clearances", Judged::kReimported, "", &Clearances},
         {"surface_film", Judged::kReimported, "", &SurfaceFilm},
+        {"continuum_shell_film", Judged::kReimported, "", &ContinuumShellFilm},
         {"film_property", Judged::kNumbersOfDeck,
          "the import names *FILM PROPERTY, and a *CFILM line that names one, as not read",
          &FilmProperty},
