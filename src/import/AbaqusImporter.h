@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -180,9 +181,9 @@ class AbaqusImporter : public abrModel {
 
     // The model being filled (not owned).
     FeModel* model;
-    // Written by UploadMaterials: the names of the materials taken and their numbers.
-    std::vector<std::string> uploadedMaterialNames;
-    std::vector<int> uploadedMaterialIds;
+    // Written by UploadMaterials: the number of each material taken, by its name (the first of a
+    // name is taken; a deck of many materials finds each name at once).
+    std::unordered_map<std::string, int> uploadedMaterials;
     // Written by UploadOrientations: orientation name -> coordinate-system label and kind
     // (0 rectangular, 1 cylindrical, 2 spherical).
     std::map<std::string, int> orientationLabels;

@@ -261,24 +261,21 @@ void UploadIsotropicMaterial(AbaqusImporter& importer, const abrMaterial& materi
 }
 
 int UploadMaterials(AbaqusImporter& importer) {
-    importer.uploadedMaterialNames.clear();
-    importer.uploadedMaterialIds.clear();
+    importer.uploadedMaterials.clear();
     int duplicates = 0;
     const std::vector<abrMaterial>& materials = importer.materials.Materials();
     for (std::size_t index = 0; index < materials.size(); ++index) {
         const abrMaterial& material = materials[index];
         const std::string name = material.GetName();
         const std::string what = "material " + name;
-        if (Contains(importer.uploadedMaterialNames, name)) {
+        const int number = MaterialNumber(material);
+        if (!importer.uploadedMaterials.emplace(name, number).second) {
             ++duplicates;
             const std::string why = "a material of the same name comes first";
             importer.PassOverRecord(ImportLedger::kMaterials, material.Line(), what, why);
             importer.AccountMaterialTables(material, std::string(), "its material is left out");
             continue;
         }
-        const int number = MaterialNumber(material);
-        importer.uploadedMaterialNames.push_back(name);
-        importer.uploadedMaterialIds.push_back(number);
         const std::string materialClass =
             ParameterText(material.Parameters(), PARAM_MATERIAL_CLASS);
         const MaterialFamily* family = FamilyOf(materialClass);

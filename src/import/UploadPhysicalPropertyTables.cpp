@@ -331,12 +331,8 @@ void GasketProperty(AbaqusImporter& importer, const abrSection& section, Propert
 
 // The uploaded material id of that name; 0 when no material of the name was uploaded.
 int UploadedMaterialId(const AbaqusImporter& importer, const std::string& name) {
-    for (std::size_t at = 0; at < importer.uploadedMaterialNames.size(); ++at) {
-        if (importer.uploadedMaterialNames[at] == name) {
-            return importer.uploadedMaterialIds[at];
-        }
-    }
-    return 0;
+    const auto found = importer.uploadedMaterials.find(name);
+    return found == importer.uploadedMaterials.end() ? 0 : found->second;
 }
 
 void StackDirection(const abrSection& section, Attributes& attributes) {

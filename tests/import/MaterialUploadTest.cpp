@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "MaterialDeckFixture.h"
@@ -64,8 +65,7 @@ TEST_F(MaterialUploadTest, ADensityAloneLeavesTheOtherEightPropertiesUnset) {
           "StressStrainCurve", "ThermalConductivity", "SpecificHeat"}) {
         EXPECT_EQ(attributes.GetDouble(unset), kUnsetValueHere) << unset;
     }
-    EXPECT_EQ(importer->uploadedMaterialNames, std::vector<std::string>{"STEEL"});
-    EXPECT_EQ(importer->uploadedMaterialIds, std::vector<int>{1});
+    EXPECT_EQ(importer->uploadedMaterials, (std::unordered_map<std::string, int>{{"STEEL", 1}}));
     EXPECT_EQ(Listing().find("duplicated"), std::string::npos);
 }
 
@@ -77,8 +77,8 @@ TEST_F(MaterialUploadTest, DuplicatesAreSkippedAndLaminaeRegisteredButPositionsK
     parsed.materials.MaterialAt(1).Parameters().Set(PelmorOrvia::PARAM_MATERIAL_CLASS, lamina);
     EXPECT_EQ(PelmorOrvia::UploadMaterials(parsed), 0);
 
-    EXPECT_EQ(parsed.uploadedMaterialNames, (std::vector<std::string>{"A", "L", "C"}));
-    EXPECT_EQ(parsed.uploadedMaterialIds, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(parsed.uploadedMaterials,
+              (std::unordered_map<std::string, int>{{"A", 1}, {"L", 2}, {"C", 4}}));
     ASSERT_EQ(Manager().NumMaterials(), 2);
     EXPECT_EQ(AttributesOf(0).GetDouble("MassDensity"), 1.0);
     const Table* conductivity = AttributesOf(1).GetTable("ThermalConductivity");
@@ -215,6 +215,5 @@ TEST_F(MaterialUploadTest, FailureLimitsTakeTheirPositionsAndAFiniteInteractionO
 TEST_F(MaterialUploadTest, ADeckWithoutMaterialsUploadsNothing) {
     Upload("");
     EXPECT_EQ(Manager().NumMaterials(), 0);
-    EXPECT_TRUE(importer->uploadedMaterialNames.empty());
-    EXPECT_TRUE(importer->uploadedMaterialIds.empty());
+    EXPECT_TRUE(importer->uploadedMaterials.empty());
 }
