@@ -579,6 +579,31 @@ void ContinuumShellFilm(HostBuilder& b, Extremes& x) {
         .Location(2, 1, 0, {x.Next(), x.Positive()});
 }
 
+// A film on a beam's element (a family without faces): one line on the condition's element set,
+// by its first location's values.
+void BeamFilm(HostBuilder& b, Extremes& x) {
+    b.Fem("model_fem1.fem", "Thermal")
+        .Material("Steel", Names::MaterialTypes::kIsotropicMaterial, 1)
+        .Set(Names::Material::kThermalConductivity, 50.0);
+    b.NodeCollector("Nodes").Node(1, 0.0, 0.0, 0.0).Node(2, 1.0, 0.0, 0.0);
+    b.Section("Rod", "Rod", 1).Set("r", 1.0);
+    b.Physical("Bar", "Beam Property", 1).SetRef("material", EntityKind::Material, "Steel");
+    b.Value("section").isNull = false;
+    b.Value("section").ref = b.Find(EntityKind::Section, "Rod");
+    b.MeshCollector("Bars", "Beam Collector")
+        .SetRef("Beam Property", EntityKind::Physical, "Bar")
+        .ElementCollector("Bar", "B31")
+        .Element(1, {1, 2});
+    b.Db()->Entity(b.Current()).elements->beams[1] = {
+        b.Find(EntityKind::Section, "Rod"), 0, {0, 0, 1}, {0, 1, 0}, {}, {}};
+    b.Sim("model_sim1.sim", "ABAQUS", "Thermal")
+        .Solution("Solution 1", "Solution 1", "Thermal")
+        .Step("Step 1", "Heat Transfer Step")
+        .StepConstraint("Bars", "FreeConvection", "*FILM", "Convection")
+        .Distribute({"Temperature", "ConvCoeff"})
+        .Location(1, 1, 0, {x.Next(), x.Positive()});
+}
+
 }  // namespace
 
 std::vector<Model> ContactLoadsModels() {
@@ -599,6 +624,7 @@ std::vector<Model> ContactLoadsModels() {
         {"clearances", Judged::kReimported, "", &Clearances},
         {"surface_film", Judged::kReimported, "", &SurfaceFilm},
         {"continuum_shell_film", Judged::kReimported, "", &ContinuumShellFilm},
+        {"beam_film", Judged::kReimported, "", &BeamFilm},
         {"film_property", Judged::kNumbersOfDeck,
          "the import names *FILM PROPERTY, and a *CFILM line that names one, as not read",
          &FilmProperty},
