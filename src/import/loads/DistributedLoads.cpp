@@ -109,7 +109,7 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
         }
         double magnitude = targets.magnitudes[i];
         if (form.shellSign && IsShellTypeName(elements.Find(element).GetElementType()) &&
-            OnNegativeSide(importer, element)) {
+            OnNegativeShellSide(targets, i)) {
             magnitude = -magnitude;
         }
         const Attributes attributes =

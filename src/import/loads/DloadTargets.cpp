@@ -12,6 +12,7 @@ namespace PelmorOrvia {
 DloadTargets ReadDloadTargets(abrHistory& history, int n) {
     DloadTargets targets;
     targets.position = history.DloadPosition(n);
+    targets.onSurface = history.DloadOnSurface(n);
     const int count = history.DloadTargetCount(n);
     if (count <= 0) {
         return targets;
@@ -27,18 +28,8 @@ DloadTargets ReadDloadTargets(abrHistory& history, int n) {
     return targets;
 }
 
-bool OnNegativeSide(const AbaqusImporter& importer, int element) {
-    if (importer.surfaces.NegativeSideForElement(element) != 0) {
-        return true;
-    }
-    const int sets = importer.elements.CountSetsWithElement(element);
-    for (int j = 1; j <= sets; ++j) {
-        const std::string name = importer.elements.SetNameWithElement(element, j);
-        if (!name.empty() && importer.surfaces.NegativeSideForSet(name) != 0) {
-            return true;
-        }
-    }
-    return false;
+bool OnNegativeShellSide(const DloadTargets& targets, std::size_t i) {
+    return targets.onSurface && i < targets.faces.size() && targets.faces[i] == 1;
 }
 
 }  // namespace PelmorOrvia

@@ -61,7 +61,7 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
         }
         double magnitude = targets.magnitudes[i];
         if (IsShellTypeName(elements.Find(element).GetElementType())) {
-            if (OnNegativeSide(*this, element)) {
+            if (OnNegativeShellSide(targets, i)) {
                 magnitude = -magnitude;
             }
         } else if (targets.faces[i] < 0) {

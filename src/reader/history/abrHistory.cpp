@@ -902,6 +902,12 @@ void abrHistory::GetDloadBodyData(int n, double out[6]) {
     }
 }
 
+bool abrHistory::DloadOnSurface(int n) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_DLOAD, n);
+    return block != nullptr && block->ItemCount() > 0 &&
+           block->ItemAt(0).Label() == kSurfaceLoadLabel;
+}
+
 bool abrHistory::DloadOnBeam(int n) {
     const abrLoadBC* block = LocateLoadBC(LOAD_DLOAD, n);
     if (block == nullptr) {

@@ -316,6 +316,8 @@ class abrHistory {
     // member of its element set) lies in a beam block. An unknown set warns and gives false;
     // a *DSLOAD's item (a surface) gives false without a word.
     bool DloadOnBeam(int n);
+    // Whether *DLOAD record n came from a *DSLOAD: its targets are the faces of a surface.
+    bool DloadOnSurface(int n);
     // The first item's label is exactly "BF".
     bool DfluxIsBodyFlux(int n);
     // Whether one *BOUNDARY line names a degree of freedom above 6 (the temperature, DOF 11, or

@@ -185,17 +185,19 @@ class DistributedLoadsTest : public ImportModelFixture {
 const std::string kFace =
     "2D3DFaceNormalPressure | Normal pressure on 2D elements or 3D element faces";
 
-// Faces of one block with equal magnitudes share a record, each further magnitude makes one;
-// a shell on the negative side of a surface (through its set) takes the negated magnitude, a
-// shell in a plain set and a solid keep theirs.
+// Faces of one block with equal magnitudes share a record, each further magnitude makes one. A
+// *DLOAD line on a shell keeps its magnitude, though a surface elsewhere lists the shell's SNEG
+// side (shell 2, through FLIPPED); a *DSLOAD on that surface presses on the negative side, which
+// the host holds as the negated pressure.
 TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
-    Load(kFaceModel, "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n")
+    Load(kFaceModel,
+         "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n*DSLOAD\nBOTTOM, P, 6.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             kFace + " | 1 | TotalPressure=5 | Element Faces: 1/0",
-                             kFace + " | 1 | TotalPressure=-5 | Element Faces: 2/0",
+                             kFace + " | 1 | TotalPressure=5 | Element Faces: 1/0 2/0",
                              kFace + " | 1 | TotalPressure=3 | Element Faces: 4/0 5/0",
                              kFace + " | 1 | TotalPressure=4 | Element Faces: 5/1",
+                             kFace + " | 2 | TotalPressure=-6 | Element Faces: 2/0",
                          }));
     PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
     EXPECT_NE(lbcs.GetRecord(2).name, "");
@@ -217,9 +219,9 @@ TEST_F(DistributedLoadsTest, LinesOfOneBlockOnOneFaceAddUp) {
          {kFace + " | 1 | TotalPressure=6 | Element Faces: 4/0",
           kFace + " | 1 | TotalPressure=3 | Element Faces: 4/1 5/0",
           kFace + " | 2 | TotalPressure=3 | Element Faces: 4/0"}},
-        {"a shell on the negative side, once by its set",
+        {"a shell once by its id, once by its set",
          "*DLOAD\n2, P, 5.\nFLIPPED, P, 5.\n",
-         {kFace + " | 1 | TotalPressure=-10 | Element Faces: 2/0"}},
+         {kFace + " | 1 | TotalPressure=10 | Element Faces: 2/0"}},
         {"with an amplitude",
          "*DLOAD, AMPLITUDE=RAMP\n4, P1, 2.\n4, P1, 2.\n",
          {kFace + " | 1 | TotalPressure=RAMP*4 | Element Faces: 4/0"}},
@@ -236,14 +238,16 @@ TEST_F(DistributedLoadsTest, LinesOfOneBlockOnOneFaceAddUp) {
 }
 
 // With an amplitude the pressure is the block's table scaled by the magnitude; the side rule is
-// the one without an amplitude (a shell in a plain set keeps its sign).
+// the one without an amplitude (a *DSLOAD on a shell's negative side is negated).
 TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {
-    Load(kFaceModel, "*DLOAD, AMPLITUDE=RAMP\nPLATE, P, 5.\n*DLOAD, AMPLITUDE=ODD\n4, P1, 2.\n")
+    Load(kFaceModel,
+         "*DLOAD, AMPLITUDE=RAMP\nPLATE, P, 5.\n*DLOAD, AMPLITUDE=ODD\n4, P1, 2.\n"
+         "*DSLOAD, AMPLITUDE=RAMP\nBOTTOM, P, 5.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             kFace + " | 1 | TotalPressure=RAMP*5 | Element Faces: 1/0",
-                             kFace + " | 1 | TotalPressure=RAMP*-5 | Element Faces: 2/0",
+                             kFace + " | 1 | TotalPressure=RAMP*5 | Element Faces: 1/0 2/0",
                              kFace + " | 2 | TotalPressure=ODD*2 | Element Faces: 4/0",
+                             kFace + " | 3 | TotalPressure=RAMP*-5 | Element Faces: 2/0",
                          }));
     // Time -> Pressure; an odd last value (a time without amplitude) is dropped.
     EXPECT_EQ(Tables({"RAMP", "ODD"}), (std::vector<std::string>{"RAMP (17 -> 10): 0->0 10->1",
@@ -332,8 +336,8 @@ TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
 TEST_F(DistributedLoadsTest, TheHostReadsThePressuresBack) {
     PelmorOrvia::AbaqusImporter& importer =
         Load(kFaceModel,
-             "*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n*DLOAD, AMPLITUDE=RAMP\n"
-             "BEAMS, P1, 6.\n");
+             "*DSLOAD\nBOTTOM, P, 5.\n*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n"
+             "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n");
     ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
     importer.UploadDistributedLoads();
     ASSERT_EQ(importer.SendToORVIA(PelmorOrvia::ImportOffsets(), nullptr), true);
@@ -345,8 +349,8 @@ TEST_F(DistributedLoadsTest, TheHostReadsThePressuresBack) {
         int kind;
         bool field;
     } expected[] = {
-        {"2D3DFaceNormalPressure", "TotalPressure", 5.0, TargetSet::kElementFaces, false},
         {"2D3DFaceNormalPressure", "TotalPressure", -5.0, TargetSet::kElementFaces, false},
+        {"2D3DFaceNormalPressure", "TotalPressure", 5.0, TargetSet::kElementFaces, false},
         {"1DPressure", "P1", 2.0, TargetSet::kElements, false},
         {"1DPressure", "P1", 6.0, TargetSet::kElements, true},
     };

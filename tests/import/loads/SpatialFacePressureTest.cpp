@@ -130,12 +130,12 @@ TEST_F(SpatialFacePressureTest, TheOuterFacesOfACubeMakeOneFieldAndOneRecord) {
 
 TEST_F(SpatialFacePressureTest, CoincidentCentresSplitAndTargetsKeepTheirMagnitudes) {
     // Elements 1 and 2 share the face x = 1 (P4 of 1, P6 of 2); element 99 does not exist;
-    // shell 11 lies on the negative side of BOTTOM.
+    // shell 11 lies on the negative side of BOTTOM, which a *DLOAD line does not turn.
     Load("*DLOAD\n1, P4, 2.\n99, P1, 7.\n2, P6, 3.\n2, P2, 4.\n11, P, 5.\n10, P, 6.\n")
         .UploadSpatialFacePressure(1);
     // The first of the coinciding pair moves to the second field; the main field keeps the rest.
     EXPECT_EQ(Rows("NormalPressure_Spatial"),
-              (std::vector<std::string>{"0.5 0.5 0 -> 6", "1 0.5 0.5 -> 3", "1.5 0.5 0 -> -5",
+              (std::vector<std::string>{"0.5 0.5 0 -> 6", "1 0.5 0.5 -> 3", "1.5 0.5 0 -> 5",
                                         "1.5 0.5 1 -> 4"}));
     EXPECT_EQ(Rows("NormalPressure_Spatial(1)"), (std::vector<std::string>{"1 0.5 0.5 -> 2"}));
     EXPECT_EQ(Records(), (std::vector<std::string>{
