@@ -131,15 +131,17 @@ std::string BrickOnPlate(const char* shell, const std::string& side) {
 
 // The same plate, clamped along x = 0 and pressed by p = 1 as the label says; ccx pushes a shell
 // the same way whatever the pressure's number, and the export writes it "P".
-std::string PressedPlate(const char* label) {
+// A held plate pressed by a *DLOAD line with that label; model text (a surface) before its step.
+std::string PressedPlate(const char* label, const char* model = "") {
     return std::string("*HEADING\na pressed shell\n*NODE\n") +
            "1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
            "*ELEMENT, TYPE=S4, ELSET=PLATE\n1, 1, 2, 3, 4\n"
            "*NSET, NSET=HELD\n1, 4\n*NSET, NSET=FREE\n2, 3\n"
            "*MATERIAL, NAME=STEEL\n*ELASTIC\n200000., 0.3\n"
            "*SHELL SECTION, ELSET=PLATE, MATERIAL=STEEL\n0.2\n"
-           "*BOUNDARY\nHELD, 1, 6\n*STEP\n*STATIC\n*DLOAD\n1, " +
-           label + ", 1.\n*NODE PRINT, NSET=FREE\nU\n*END STEP\n";
+           "*BOUNDARY\nHELD, 1, 6\n" +
+           model + "*STEP\n*STATIC\n*DLOAD\n1, " + label +
+           ", 1.\n*NODE PRINT, NSET=FREE\nU\n*END STEP\n";
 }
 
 const double kNoHand = std::nan("");
@@ -166,6 +168,9 @@ const SideCase kSideCases[] = {
     {"ContactOnAQuadraticShellsTopSide", BrickOnPlate("S8R", "S2"), -1.0e-3, 1e-6},
     {"PressureByNumber", PressedPlate("P2"), kNoHand, 0.0},
     {"PressureOnTheOtherNumber", PressedPlate("P1"), kNoHand, 0.0},
+    // A surface that lists the plate's underside (for a contact, say) leaves a *DLOAD line alone.
+    {"PressureOnAPlateASurfaceListsUnderneath",
+     PressedPlate("P", "*SURFACE, NAME=UNDER\n1, SNEG\n"), kNoHand, 0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sides, ShellSidesRoundTrip, ::testing::ValuesIn(kSideCases),
