@@ -69,42 +69,12 @@ void abrSurfaceList::AddCurrent() {
 void abrSurfaceList::Clear() {
     ClearStored();
     nameIndex_.clear();
-    elementSides_.clear();
-    setSides_.clear();
-    sidesIndexed_ = 0;
 }
 
 const abrSurface& abrSurfaceList::Find(const std::string& name) const {
     const auto found = nameIndex_.find(name);
     return found != nameIndex_.end() ? stored_[static_cast<std::size_t>(found->second)]
                                      : NotFound();
-}
-
-void abrSurfaceList::IndexNegativeSides() const {
-    for (; sidesIndexed_ < Count(); ++sidesIndexed_) {
-        const abrSurface& surface = stored_[static_cast<std::size_t>(sidesIndexed_)];
-        if (!surface.IsElementBased()) {
-            continue;
-        }
-        // emplace keeps an earlier surface's entry: the first surface wins. Every entry is
-        // indexed under both fields, as a walk comparing either field would meet it.
-        for (const abrSurfaceFace& face : surface.Faces()) {
-            elementSides_.emplace(face.elementId, surface.NegativeSide());
-            setSides_.emplace(face.setName, surface.NegativeSide());
-        }
-    }
-}
-
-int abrSurfaceList::NegativeSideForElement(int elementId) const {
-    IndexNegativeSides();
-    const auto found = elementSides_.find(elementId);
-    return found != elementSides_.end() ? found->second : 0;
-}
-
-int abrSurfaceList::NegativeSideForSet(const std::string& setName) const {
-    IndexNegativeSides();
-    const auto found = setSides_.find(setName);
-    return found != setSides_.end() ? found->second : 0;
 }
 
 }  // namespace PelmorOrvia

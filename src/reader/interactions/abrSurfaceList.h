@@ -28,11 +28,6 @@ namespace PelmorOrvia {
 //   Find (name)                 the first stored surface of exactly that name (case counts),
 //                               or a surface of type -1; a name -> first position index kept
 //                               beside the list answers
-//   NegativeSideForElement (id) the negative side of the first element-based surface with a
-//                               face entry of that element id; 0 when none. Node-based
-//                               surfaces are never consulted.
-//   NegativeSideForSet (name)   the same for a face entry naming that set
-// The two negative-side indexes are built on the first question after a surface is stored.
 class abrSurfaceList : public abrRecordList<abrSurface> {
   public:
     abrSurfaceList() : abrRecordList(abrSurface(abrSurface::kNotFound)) {}
@@ -47,21 +42,14 @@ class abrSurfaceList : public abrRecordList<abrSurface> {
     void Clear();
 
     const abrSurface& Find(const std::string& name) const;
-    int NegativeSideForElement(int elementId) const;
-    int NegativeSideForSet(const std::string& setName) const;
 
     // The face number of a label, by the table above; negative is set for "SNEG".
     static int FaceNumber(const std::string& faceLabel, bool& negative);
 
   private:
     void AddFace(abrSurfaceFace face, const std::string& faceLabel);
-    void IndexNegativeSides() const;
 
     std::unordered_map<std::string, int> nameIndex_;
-    // First element-based surface per element id and per set name: its negative side.
-    mutable std::unordered_map<int, int> elementSides_;
-    mutable std::unordered_map<std::string, int> setSides_;
-    mutable int sidesIndexed_ = 0;  // surfaces the two side indexes cover
 };
 
 }  // namespace PelmorOrvia

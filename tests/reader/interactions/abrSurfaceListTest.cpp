@@ -111,44 +111,4 @@ TEST(abrSurfaceList, AtAndFindNeverFail) {
     EXPECT_EQ(list.Find(longName + "N").Type(), -1);
 }
 
-TEST(abrSurfaceList, NegativeSideComesFromTheFirstElementBasedSurface) {
-    abrSurfaceList list;
-    EXPECT_EQ(list.NegativeSideForElement(1), 0);
-
-    // A node-based surface is never consulted, whatever its faces say.
-    list.AddParameter(PARAM_TYPE, "NODE");
-    list.AddElementFace(1, "SPOS");
-    list.AddElementFace(7, "SNEG");
-    list.AddCurrent();
-    list.AddElementFace(1, "SNEG");
-    list.AddElementFace(2, "S3");
-    list.AddElementSetFace("SHELLS", "");
-    list.AddCurrent();
-    list.AddElementFace(2, "SPOS");
-    list.AddElementFace(3, "SPOS");
-    list.AddElementSetFace("SHELLS", "SPOS");
-    list.AddCurrent();
-
-    const struct {
-        int element;
-        int side;
-    } elements[] = {{1, 1}, {2, 1}, {3, 0}, {7, 0}, {99, 0}};
-    for (const auto& c : elements) {
-        EXPECT_EQ(list.NegativeSideForElement(c.element), c.side) << c.element;
-    }
-    EXPECT_EQ(list.NegativeSideForSet("SHELLS"), 1);
-    EXPECT_EQ(list.NegativeSideForSet("shells"), 0);
-    EXPECT_EQ(list.NegativeSideForSet("OTHER"), 0);
-
-    // Surfaces stored after a question are seen by the next one; earlier ones still win.
-    list.AddElementFace(3, "SNEG");
-    list.AddElementFace(8, "SNEG");
-    list.AddElementSetFace("OTHER", "");
-    list.AddCurrent();
-    EXPECT_EQ(list.NegativeSideForElement(3), 0);
-    EXPECT_EQ(list.NegativeSideForElement(8), 1);
-    EXPECT_EQ(list.NegativeSideForElement(7), 0);
-    EXPECT_EQ(list.NegativeSideForSet("OTHER"), 1);
-}
-
 }  // namespace
