@@ -608,6 +608,9 @@ class ElementUpload {
             elements_.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector",
                                  firstElement + number, nodes, rigid, collector, Attributes(),
                                  kRigidLinkMatchFlags);
+            // The host holds the link as an element: the send's count of what it should hold
+            // takes it in.
+            ++importer_.elementCount;
         }
     }
 

@@ -277,7 +277,8 @@ TEST_F(UploadElementsTest, RigidLinksFollowTheHighestElementAndTheHighestPropert
               (std::vector<std::string>{"2 Solid Property A", "3 Shell Property SH",
                                         "4 Rigid Link Property Kinematic Coupling_1",
                                         "5 Rigid Link Property Kinematic Coupling_2"}));
-    EXPECT_EQ(importer->elementCount, 2);
+    // The host holds each link as an element: the send checks it holds the deck's two and these.
+    EXPECT_EQ(importer->elementCount, 4);
     EXPECT_NE(Listing().find("*KINEMATIC COUPLING 2 names a degree of freedom outside 1 to 6"),
               std::string::npos);
 }

@@ -26,7 +26,13 @@ std::vector<std::pair<int, int>> RigidLinkRanges(const RigidLinkSettings& settin
             ++first;
         }
     }
-    ranges.emplace_back(settings[5] == 0 ? 0 : first, 6);
+    if (settings[5] != 0) {
+        ranges.emplace_back(first, 6);
+    } else if (ranges.empty()) {
+        // No DOF coupled at all: the one row with both DOF fields empty.
+        ranges.emplace_back(0, 6);
+    }
+    // Free DOFs after the coupled ones get no row: a row with empty DOF fields couples every DOF.
     return ranges;
 }
 

@@ -24,16 +24,11 @@ TEST(RigidLinkRangesTest, SettingsToDofRanges) {
         RigidLinkSettings settings;
         Ranges ranges;
     } cases[] = {
-        {{1, 1, 1, 1, 1, 1}, {{1, 6}}},
-        {{2, 1, 5, 1, 1, 1}, {{1, 6}}},
-        {{1, kUnset, 1, 1, 1, 1}, {{1, 6}}},
-        {{1, 1, 1, 0, 0, 0}, {{1, 3}, {0, 6}}},
-        {{0, 0, 0, 1, 1, 1}, {{4, 6}}},
-        {{1, 0, 1, 1, 0, 1}, {{1, 1}, {3, 4}, {6, 6}}},
-        {{0, 0, 0, 0, 0, 0}, {{0, 6}}},
-        {{1, 1, 0, 0, 0, 1}, {{1, 2}, {6, 6}}},
-        {{1, 2, 0, 0, 0, 0}, {{1, 1}, {2, 2}, {0, 6}}},
-        {{kUnset, 0, 0, 0, 0, kUnset}, {{5, 6}}},
+        {{1, 1, 1, 1, 1, 1}, {{1, 6}}},         {{2, 1, 5, 1, 1, 1}, {{1, 6}}},
+        {{1, kUnset, 1, 1, 1, 1}, {{1, 6}}},    {{1, 1, 1, 0, 0, 0}, {{1, 3}}},
+        {{0, 0, 0, 1, 1, 1}, {{4, 6}}},         {{1, 0, 1, 1, 0, 1}, {{1, 1}, {3, 4}, {6, 6}}},
+        {{0, 0, 0, 0, 0, 0}, {{0, 6}}},         {{1, 1, 0, 0, 0, 1}, {{1, 2}, {6, 6}}},
+        {{1, 2, 0, 0, 0, 0}, {{1, 1}, {2, 2}}}, {{kUnset, 0, 0, 0, 0, kUnset}, {{5, 6}}},
         {{0, 0, 0, 0, 0, 1}, {{6, 6}}},
     };
     for (const auto& c : cases) {
@@ -96,8 +91,8 @@ TEST_F(RigidLinkWriterTest, PropertySettingsCoupleEveryNodeUpToTheFirstZero) {
     LoadModel();
     EXPECT_EQ(Couplings(), RigidLinkBlock(5) + RigidLinkRow(8, 1, 6) +  //
                                RigidLinkBlock(1) + RigidLinkRow(2, 1, 6) + RigidLinkRow(3, 1, 6) +
-                               RigidLinkRow(4, 1, 6) +                                   //
-                               RigidLinkBlock(6) + RigidLinkRow(7, 1, 3) + FreeRow(7) +  //
+                               RigidLinkRow(4, 1, 6) +                      //
+                               RigidLinkBlock(6) + RigidLinkRow(7, 1, 3) +  //
                                RigidLinkBlock(11));
     EXPECT_EQ(PrintedSummary(summary),
               "+------+------------+--------+\n"
@@ -118,8 +113,10 @@ TEST_F(RigidLinkWriterTest, WithoutPropertyTheCollectorsSettingsCountAndMissingO
     Settings({kUnset, kUnset, kUnset, kUnset, kUnset, kUnset});
     Collector("Beams", "B31", 50, {{9, 10}});
     LoadModel();
-    EXPECT_EQ(Couplings(), RigidLinkBlock(1) + RigidLinkRow(2, 4, 6) +                   //
-                               RigidLinkBlock(3) + RigidLinkRow(4, 1, 1) + FreeRow(4) +  //
+    // Free DOFs after coupled ones get no row (one with empty DOF fields couples every DOF); a
+    // link that couples nothing keeps its one row with empty fields.
+    EXPECT_EQ(Couplings(), RigidLinkBlock(1) + RigidLinkRow(2, 4, 6) +      //
+                               RigidLinkBlock(3) + RigidLinkRow(4, 1, 1) +  //
                                RigidLinkBlock(5) + FreeRow(6));
 }
 

@@ -50,6 +50,32 @@ TEST_F(ImportCommandTest, ADeckOfNodesAndBricksRunsThroughEveryStep) {
     EXPECT_TRUE(fs::exists(dir + "/brick.lis"));
 }
 
+// A *KINEMATIC COUPLING comes into the host as a rigid-link element of its own: the host holds
+// one element more than the deck lists, and the import is done, not given up over the count. The
+// link keeps its DOF range there and back (the translations only: no row couples the rotations).
+TEST_F(ImportCommandTest, AKinematicCouplingsRigidLinkIsAnElementTheHostHolds) {
+    const std::string deck =
+        Write("coupled.inp",
+              "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n5, 2., 0., 0.\n"
+              "*ELEMENT, TYPE=S4, ELSET=SKIN\n1, 1, 2, 3, 4\n"
+              "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+              "*SHELL SECTION, ELSET=SKIN, MATERIAL=STEEL\n1.\n"
+              "*KINEMATIC COUPLING, REF NODE=5\n2, 1, 3\n*STEP\n*STATIC\n*END STEP\n");
+    const std::string back = dir + "/coupled_back.inp";
+    const Outcome outcome = RunHost("import '" + deck + "' --export '" + back + "'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_TRUE(Contains(outcome.out, "Importing Abaqus deck data is done\n")) << outcome.out;
+    std::ifstream in(back);
+    const std::string exported((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    const std::size_t block = exported.find("*KINEMATIC COUPLING, REF NODE=         5\n");
+    ASSERT_NE(block, std::string::npos) << exported;
+    const std::size_t end = exported.find('*', block + 1);
+    EXPECT_EQ(exported.substr(block, end - block),
+              "*KINEMATIC COUPLING, REF NODE=         5\n          2,          1,          3\n")
+        << exported;
+}
+
 TEST_F(ImportCommandTest, ASyntaxErrorAbortsTheImport) {
     const std::string deck = Write("bad.inp", BrickDeckText() + "*ELEMENT, TYPE=C3D8, ELSET\n");
     const Outcome outcome = RunHost("import '" + deck + "'");
