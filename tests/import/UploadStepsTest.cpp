@@ -315,7 +315,8 @@ TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
                      "output position=1"}));
     // Named at the request's own line, as its set parameter: the request itself comes back, on
     // the whole model, so only NSET is lost (named once, though it feeds two rows).
-    const std::string named = " parameter NSET (MISSING): the host does not hold the set as a group";
+    const std::string named =
+        " parameter NSET (MISSING): the host does not hold the set as a group";
     const std::size_t at = Listing().find(named);
     ASSERT_NE(at, std::string::npos) << Listing();
     const std::size_t start = Listing().rfind('\n', at) + 1;
