@@ -96,7 +96,8 @@ const PressureForm& FacePressureForm(const AbaqusImporter& importer) {
                                                                 : kFacePressure;
 }
 
-// One add per target the model has. A shell on the negative side takes the negated magnitude.
+// One add per target the model has. A *DSLOAD on a shell's positive side takes the negated
+// magnitude (NegatedOnShell).
 void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm& form,
                             Table* amplitude) {
     const DloadTargets targets = ReadDloadTargets(importer.history, n);
@@ -109,7 +110,7 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
         }
         double magnitude = targets.magnitudes[i];
         if (form.shellSign && IsShellTypeName(elements.Find(element).GetElementType()) &&
-            OnNegativeShellSide(targets, i)) {
+            NegatedOnShell(targets, i)) {
             magnitude = -magnitude;
         }
         const Attributes attributes =

@@ -28,8 +28,8 @@ DloadTargets ReadDloadTargets(abrHistory& history, int n) {
     return targets;
 }
 
-bool OnNegativeShellSide(const DloadTargets& targets, std::size_t i) {
-    return targets.onSurface && i < targets.faces.size() && targets.faces[i] == 1;
+bool NegatedOnShell(const DloadTargets& targets, std::size_t i) {
+    return targets.onSurface && i < targets.faces.size() && targets.faces[i] == 2;
 }
 
 }  // namespace PelmorOrvia

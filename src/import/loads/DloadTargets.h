@@ -14,7 +14,8 @@ class abrHistory;
 // their magnitudes, as the solver adds them.
 struct DloadTargets {
     int position = 0;
-    // A *DSLOAD on a surface: its faces are the surface's (a shell's 1 its negative side).
+    // A *DSLOAD on a surface: its faces are the surface's (a shell's 1 its negative side, 2 its
+    // positive side).
     bool onSurface = false;
     std::vector<int> elements;
     std::vector<int> faces;
@@ -23,10 +24,11 @@ struct DloadTargets {
 
 DloadTargets ReadDloadTargets(abrHistory& history, int n);
 
-// Whether target i presses on a shell's negative side: a *DSLOAD on a surface that gives the
-// shell's SNEG (or S1) side, which the host holds as the negated pressure on the shell. A *DLOAD
-// line on a shell is one pressure whatever its label (P, P1, P2), and no surface elsewhere in the
-// deck turns it.
-bool OnNegativeShellSide(const DloadTargets& targets, std::size_t i);
+// Whether the host holds target i's magnitude negated on a shell. The host's shell pressure is
+// the solver's element pressure (*DLOAD P), which pushes along the shell's positive normal,
+// whatever its label (P, P1, P2). A *DSLOAD pushes against its surface's normal: on the shell's
+// positive side (SPOS, S2) that is the element pressure negated, on its negative side (SNEG, S1)
+// the element pressure as given. No surface elsewhere in the deck turns a *DLOAD line.
+bool NegatedOnShell(const DloadTargets& targets, std::size_t i);
 
 }  // namespace PelmorOrvia

@@ -61,7 +61,7 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
         }
         double magnitude = targets.magnitudes[i];
         if (IsShellTypeName(elements.Find(element).GetElementType())) {
-            if (OnNegativeShellSide(targets, i)) {
+            if (NegatedOnShell(targets, i)) {
                 magnitude = -magnitude;
             }
         } else if (targets.faces[i] < 0) {

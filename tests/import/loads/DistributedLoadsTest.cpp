@@ -29,7 +29,8 @@ using PelmorOrvia::LbcRecord;
 using PelmorOrvia::Table;
 using PelmorOrvia::TargetSet;
 
-// Shells 1 and 2 (2 in the set FLIPPED, whose surface side is SNEG), beam 3, brick 4 and 5.
+// Shells 1 and 2 (2 in the set FLIPPED, whose surface side is SNEG; 1 on TOP's SPOS side), beam
+// 3, brick 4 and 5.
 const char* const kFaceModel = R"(*HEADING
 pressures
 *NODE
@@ -53,6 +54,8 @@ pressures
 2
 *SURFACE, NAME=BOTTOM
 FLIPPED, SNEG
+*SURFACE, NAME=TOP
+1, SPOS
 *AMPLITUDE, NAME=RAMP
 0., 0., 10., 1.
 *AMPLITUDE, NAME=ODD
@@ -187,17 +190,19 @@ const std::string kFace =
 
 // Faces of one block with equal magnitudes share a record, each further magnitude makes one. A
 // *DLOAD line on a shell keeps its magnitude, though a surface elsewhere lists the shell's SNEG
-// side (shell 2, through FLIPPED); a *DSLOAD on that surface presses on the negative side, which
-// the host holds as the negated pressure.
+// side (shell 2, through FLIPPED). A *DSLOAD pushes against its surface's normal: on a shell's
+// SNEG side that is the element pressure as given, on its SPOS side the element pressure negated.
 TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
     Load(kFaceModel,
-         "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n*DSLOAD\nBOTTOM, P, 6.\n")
+         "*DLOAD\nPLATE, P, 5.\n4, P1, 3.\n5, P1, 3.\n5, P2, 4.\n*DSLOAD\nBOTTOM, P, 6.\n"
+         "*DSLOAD\nTOP, P, 7.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=5 | Element Faces: 1/0 2/0",
                              kFace + " | 1 | TotalPressure=3 | Element Faces: 4/0 5/0",
                              kFace + " | 1 | TotalPressure=4 | Element Faces: 5/1",
-                             kFace + " | 2 | TotalPressure=-6 | Element Faces: 2/0",
+                             kFace + " | 2 | TotalPressure=6 | Element Faces: 2/0",
+                             kFace + " | 3 | TotalPressure=-7 | Element Faces: 1/0",
                          }));
     PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
     EXPECT_NE(lbcs.GetRecord(2).name, "");
@@ -238,16 +243,16 @@ TEST_F(DistributedLoadsTest, LinesOfOneBlockOnOneFaceAddUp) {
 }
 
 // With an amplitude the pressure is the block's table scaled by the magnitude; the side rule is
-// the one without an amplitude (a *DSLOAD on a shell's negative side is negated).
+// the one without an amplitude (a *DSLOAD on a shell's positive side is negated).
 TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {
     Load(kFaceModel,
          "*DLOAD, AMPLITUDE=RAMP\nPLATE, P, 5.\n*DLOAD, AMPLITUDE=ODD\n4, P1, 2.\n"
-         "*DSLOAD, AMPLITUDE=RAMP\nBOTTOM, P, 5.\n")
+         "*DSLOAD, AMPLITUDE=RAMP\nTOP, P, 5.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=RAMP*5 | Element Faces: 1/0 2/0",
                              kFace + " | 2 | TotalPressure=ODD*2 | Element Faces: 4/0",
-                             kFace + " | 3 | TotalPressure=RAMP*-5 | Element Faces: 2/0",
+                             kFace + " | 3 | TotalPressure=RAMP*-5 | Element Faces: 1/0",
                          }));
     // Time -> Pressure; an odd last value (a time without amplitude) is dropped.
     EXPECT_EQ(Tables({"RAMP", "ODD"}), (std::vector<std::string>{"RAMP (17 -> 10): 0->0 10->1",
@@ -336,7 +341,7 @@ TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
 TEST_F(DistributedLoadsTest, TheHostReadsThePressuresBack) {
     PelmorOrvia::AbaqusImporter& importer =
         Load(kFaceModel,
-             "*DSLOAD\nBOTTOM, P, 5.\n*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n"
+             "*DSLOAD\nTOP, P, 5.\n*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n"
              "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n");
     ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
     importer.UploadDistributedLoads();

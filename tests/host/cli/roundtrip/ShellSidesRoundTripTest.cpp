@@ -144,6 +144,17 @@ std::string PressedPlate(const char* label, const char* model = "") {
            ", 1.\n*NODE PRINT, NSET=FREE\nU\n*END STEP\n";
 }
 
+// The same plate pressed through a surface on one of its sides (*DSLOAD): the pressure pushes
+// against the side's normal, the other way from a *DLOAD P on a SPOS side.
+std::string PlatePressedOnItsSide(const char* side) {
+    std::string deck = PressedPlate("P", "");
+    const std::string dload = "*DLOAD\n1, P, 1.\n";
+    deck.replace(deck.find(dload), dload.size(), "*DSLOAD\nSIDE, P, 1.\n");
+    const std::string step = "*STEP\n";
+    deck.insert(deck.find(step), std::string("*SURFACE, NAME=SIDE\n1, ") + side + "\n");
+    return deck;
+}
+
 const double kNoHand = std::nan("");
 
 const SideCase kSideCases[] = {
@@ -171,7 +182,34 @@ const SideCase kSideCases[] = {
     // A surface that lists the plate's underside (for a contact, say) leaves a *DLOAD line alone.
     {"PressureOnAPlateASurfaceListsUnderneath",
      PressedPlate("P", "*SURFACE, NAME=UNDER\n1, SNEG\n"), kNoHand, 0.0},
+    {"SurfacePressureOnTheUnderside", PlatePressedOnItsSide("SNEG"), kNoHand, 0.0},
+    {"SurfacePressureOnTheUndersideByNumber", PlatePressedOnItsSide("S1"), kNoHand, 0.0},
 };
+
+// A *DSLOAD on a shell's top side comes back as the element pressure negated (*DLOAD P, which
+// pushes along the normal): the plate bends as the deck bends it. ccx puts every *DLOAD P on the
+// underside of the shell it expands to a brick, so the in-plane movement a load on the top face
+// adds (a thousandth of the deflection here) is not kept; the deflection is.
+TEST(ShellSidesRoundTripTest, ASurfacePressureOnTheTopSideBendsThePlateAsTheDeckDoes) {
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", PlatePressedOnItsSide("SPOS"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const std::vector<double> before = LastColumn(RoundTrip::RunCcx(deck, failure));
+    ASSERT_EQ(failure, "");
+    const std::vector<double> after = LastColumn(RoundTrip::RunCcx(trip.exportedDeck, failure));
+    ASSERT_EQ(failure, "") << ModelRoundTrip::ReadText(trip.exportedDeck);
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LT(before[i], 0.0);  // pushed against the top side's normal, +z
+        EXPECT_NEAR(after[i], before[i], 1e-6 * std::fabs(before[i])) << i;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Sides, ShellSidesRoundTrip, ::testing::ValuesIn(kSideCases),
                          [](const ::testing::TestParamInfo<SideCase>& info) {
