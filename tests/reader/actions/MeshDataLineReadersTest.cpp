@@ -51,11 +51,12 @@ TEST(ElementNodeCount, PrefixesThenTrailingDigits) {
     };
     const Case cases[] = {
         {"C3D8R", 8, false},   {"C3D20R", 20, false}, {"C3D10M", 10, false}, {"C3D27", 27, false},
-        {"SC8R", 8, false},    {"DC2D4", 4, false},   {"S9R5", 5, false},    {"S4R", 4, false},
+        {"SC8R", 8, false},    {"DC2D4", 4, false},   {"S9R5", 9, false},    {"S4R", 4, false},
         {"S3R", 3, false},     {"STRI65", 6, false},  {"CGPE10", 8, false},  {"CGPE5", 3, false},
         {"B31", 2, true},      {"B32H", 3, true},     {"B34", 2, false},     {"DC1D2", 2, true},
         {"SPRING1", 1, false}, {"SPRINGA", 2, false}, {"MASS", 1, false},    {"ROTARYI", 1, false},
         {"GK3D4L", 4, false},  {"XYZ", 0, false},     {"", 0, false},        {"PIPE31", 2, false},
+        {"DCOUP3D", 1, false}, {"DCOUP2D", 1, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ElementNodeCount(c.type), c.nodes) << c.type;
