@@ -158,7 +158,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
     const std::string setName = deckNameBook(deck, DeckNameSpace::kSets)
                                     .claim("bolt clearance:" + contactPairIdentity(deck, entry),
                                            pair.slaveName + "_NS", false);
-    writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet)));
+    writeNodeSet(deck, setName, boltSlaveNodes(model, entry.GetTargetSet(kSlaveFacesSet), deck));
     writeBoltLine(deck, pair);
     deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);
     if (thread.diameterOption == 0) {
@@ -173,7 +173,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
     return 0;
 }
 
-std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces) {
+std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces, wabDeck& deck) {
     std::vector<int> nodes;
     std::unordered_set<int> seen;
     ElemManager& elements = model->GetElemManager();
@@ -188,7 +188,7 @@ std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces) {
         const std::string& type = element.GetElementType();
         const int label = abqFaceNumber(FamilyOfType(type), face.second + 1, false);
         if (label == kNoFace) {
-            logNoFace(face.first, face.second + 1);
+            logNoFace(deck, face.first, face.second + 1);
             continue;
         }
         int count = 0;

@@ -44,6 +44,6 @@ int wabBoltClearanceContact(FeModel* model, const AttAccessProxy<LbcManager>& en
 // The nodes of the element faces of the set, in order of first appearance: faces ascending by
 // element and face, each face's nodes in the element's face order, elements outside the subset
 // export passed over. A face its element does not have is logged and skipped.
-std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces);
+std::vector<int> boltSlaveNodes(FeModel* model, const TargetSet& faces, wabDeck& deck);
 
 }  // namespace PelmorOrvia

@@ -74,10 +74,12 @@ std::string shellSideLabel(char letter, int label) {
     return label == 1 ? name + "POS" : label == 2 ? name + "NEG" : name + std::to_string(label);
 }
 
-void logNoFace(int elementId, int faceNumber) {
+void logNoFace(wabDeck& deck, int elementId, int faceNumber) {
     GetAbaqusLogger()->Log(HostServices::Translate("      Element ") + IntToString(elementId) +
                            HostServices::Translate(" has no face ") + IntToString(faceNumber) +
                            HostServices::Translate("; the face is skipped.\n"));
+    deck.skipItem("element face", IntToString(elementId) + " face " + IntToString(faceNumber),
+                  "the element has no such face");
 }
 
 int deckFaceLabel(const wabDeck& deck, int elementId, ElementFamily family, int faceNumber) {

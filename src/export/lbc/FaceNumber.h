@@ -45,8 +45,10 @@ class wabDeck;
 // element block wrote them. Every writer of a face or edge label asks here.
 int deckFaceLabel(const wabDeck& deck, int elementId, ElementFamily family, int faceNumber);
 
-// The callers' message for a face answered kNoFace, to the root translator logger (each fixed
-// text translated): "      Element <id>", " has no face <faceNumber>", "; the face is skipped.\n".
-void logNoFace(int elementId, int faceNumber);
+// A face answered kNoFace, left out: the message to the root translator logger (each fixed text
+// translated): "      Element <id>", " has no face <faceNumber>", "; the face is skipped.\n",
+// and the face counted among the items the deck leaves out (wabDeck::skipItem), so the export
+// does not answer a whole deck.
+void logNoFace(wabDeck& deck, int elementId, int faceNumber);
 
 }  // namespace PelmorOrvia

@@ -449,7 +449,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
         const int side =
             film.step.writers.faceNumber(family, hostFace, deck.isTurned(location.GetId()));
         if (side == kNoFace) {
-            logNoFace(location.GetId(), hostFace);
+            logNoFace(deck, location.GetId(), hostFace);
             return;
         }
         WriteSideLine(deck, location.GetId(), side, values, film.switches);
@@ -461,7 +461,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
         const int face =
             film.step.writers.faceNumber(family, hostFace, deck.isTurned(location.GetId()));
         if (face == kNoFace) {
-            logNoFace(location.GetId(), hostFace);
+            logNoFace(deck, location.GetId(), hostFace);
             return;
         }
         deck.writeText(" ")

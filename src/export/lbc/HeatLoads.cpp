@@ -138,7 +138,7 @@ struct HeatLoad {
         const int face =
             deckFaceLabel(step.deck, location.GetId(), family, location.GetFaceOrEdge() + 1);
         if (face == kNoFace) {
-            logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
+            logNoFace(step.deck, location.GetId(), location.GetFaceOrEdge() + 1);
         }
         return face;
     }

@@ -150,10 +150,10 @@ struct PressureLoad {
 };
 
 // The label of a solid face: "P" + the face number; empty (logged) for a face the element lacks.
-std::string SolidFaceLabel(const wabDeck& deck, ElementFamily family, const LbcLocation& location) {
+std::string SolidFaceLabel(wabDeck& deck, ElementFamily family, const LbcLocation& location) {
     const int number = deckFaceLabel(deck, location.GetId(), family, location.GetFaceOrEdge() + 1);
     if (number == kNoFace) {
-        logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
+        logNoFace(deck, location.GetId(), location.GetFaceOrEdge() + 1);
         return std::string();
     }
     return "P" + std::to_string(number);
@@ -195,7 +195,7 @@ void WriteFaceSets(const PressureLoad& p, ElementFamily family) {
         const int number =
             deckFaceLabel(p.Deck(), location.GetId(), family, location.GetFaceOrEdge() + 1);
         if (number == kNoFace) {
-            logNoFace(location.GetId(), location.GetFaceOrEdge() + 1);
+            logNoFace(p.Deck(), location.GetId(), location.GetFaceOrEdge() + 1);
             return;
         }
         ids.push_back(location.GetId());
@@ -293,7 +293,7 @@ void WriteEdgePressure(const PressureLoad& p) {
         previous = family;
         const int number = deckFaceLabel(p.Deck(), id, family, location.GetFaceOrEdge() + 1);
         if (number == kNoFace) {
-            logNoFace(id, location.GetFaceOrEdge() + 1);
+            logNoFace(p.Deck(), id, location.GetFaceOrEdge() + 1);
             return;
         }
         ids.push_back(id);

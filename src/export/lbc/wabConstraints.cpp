@@ -135,7 +135,7 @@ void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations,
         const int number =
             writers.faceNumber(family, face.GetFaceOrEdge() + 1, deck.isTurned(face.GetId()));
         if (number == kNoFace) {
-            logNoFace(face.GetId(), face.GetFaceOrEdge() + 1);
+            logNoFace(deck, face.GetId(), face.GetFaceOrEdge() + 1);
             continue;
         }
         deck.writeInt(face.GetId()).writeText(",");

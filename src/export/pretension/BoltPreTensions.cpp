@@ -118,7 +118,7 @@ void writeBolt3D(FeModel* model, const LbcProxy& load, const BoltKind& kind, int
             const ElementFamily family = FamilyOfType(elements.Find(location.id).GetElementType());
             const int face = deckFaceLabel(deck, location.id, family, location.faceOrEdge + 1);
             if (face == kNoFace) {
-                logNoFace(location.id, location.faceOrEdge + 1);
+                logNoFace(deck, location.id, location.faceOrEdge + 1);
                 continue;
             }
             record.faces.push_back(location.id);

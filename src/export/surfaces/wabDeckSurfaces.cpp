@@ -167,7 +167,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
             if (freeFaces) {
                 writeInt(face.elementId).writeText(", \n");
             } else if (face.label == kNoFace) {
-                logNoFace(face.elementId, face.faceNumber);
+                logNoFace(*this, face.elementId, face.faceNumber);
             } else {
                 writeInt(face.elementId).writeText(", ");
                 writeString(FaceIdentifier(face.family, face.writtenLabel)).writeText("\n");

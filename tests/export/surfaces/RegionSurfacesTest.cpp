@@ -76,6 +76,10 @@ TEST_F(RegionSurfacesTest, FaceIdentifiersByFamily) {
     EXPECT_EQ(deck, "*SURFACE, TYPE=ELEMENT, NAME=Faces\n" + N(1) + ", S3\n" + N(2) + ", SPOS\n" +
                         N(2) + ", SNEG\n" + N(3) + ", SNEG\n");
     EXPECT_TRUE(Logged("      Element 1 has no face 8; the face is skipped.")) << logged.str();
+    // Counted among the items the deck leaves out, so the export does not answer a whole deck.
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].kind, "element face");
+    EXPECT_EQ(skipped[0].name, "1 face 8");
 }
 
 // Regions are surfaces of their own whatever their names: two regions of one name, and one
