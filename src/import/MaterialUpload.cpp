@@ -77,8 +77,11 @@ const IsotropicRow kIsotropicRows[] = {
 
 // The plastic curve. Without temperatures: total strain against stress from (0, 0), each
 // plastic strain shifted by the elastic strain at first yield (s1 / E, 0 without a constant E),
-// and "Yield" the first stress. With temperatures: the (stress, strain, temperature) lines as
-// they stand, temperature the first independent column.
+// and "Yield" the first stress. A curve whose first plastic strain is not 0 flows at its first
+// stress up to that strain, as the solver reads a table below its first point: the elastic end
+// (s1 / E, s1) comes first, so the curve the export cuts at the yield is the deck's again. With
+// temperatures: the (stress, strain, temperature) lines as they stand, temperature the first
+// independent column.
 void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMaterial& material,
                   const MaterialPropertyRow& row, const std::string& suffix,
                   const std::string& tableName, double youngsModulus) {
@@ -97,6 +100,10 @@ void PlasticCurve(AbaqusImporter& importer, Attributes& attributes, const abrMat
         if (k == 1) {
             attributes.SetDouble(MaterialNames::kYield, stress);
             shift = youngsModulus != 0.0 ? stress / youngsModulus : 0.0;
+            if (strain != 0.0 && stress != 0.0) {
+                pairs.push_back(shift);
+                pairs.push_back(stress);
+            }
         }
         pairs.push_back(strain + shift);
         pairs.push_back(stress);

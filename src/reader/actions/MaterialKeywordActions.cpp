@@ -7,6 +7,7 @@
 
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/ModelDataLineReaders.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/records/ParameterText.h"
@@ -263,6 +264,7 @@ void LayOrthoAsAnisotropic(Context& c) {
 }
 
 void EndProperty(Context& c, DeckBlock block) {
+    FinishMaterialTable(c, block);
     abrMaterialList& materials = c.deck.materials;
     for (const PropertyEnd& end : kPropertyEnds) {
         if (end.block == block) {
@@ -278,13 +280,7 @@ void EndProperty(Context& c, DeckBlock block) {
         state.orthoStiffnessGiven.clear();
         state.orthoSingularLine = 0;
         state.lastElasticType.clear();
-        state.elasticLines = 0;
         state.elasticDependencies = 0;
-    }
-    const int valueCount = state.lastLineValueCount;
-    if (block == B::Plastic && valueCount >= 2) {
-        materials.AddMaterialParameter(PARAM_BLOCK_TEMPERATURE_FLAG,
-                                       abrParameterValue::OfInt(valueCount > 2 ? 1 : 0));
     }
     materials.AddProperty();
 }

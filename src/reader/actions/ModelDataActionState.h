@@ -18,10 +18,8 @@ namespace PelmorOrvia {
 //                      *HYPERFOAM parameter).
 //   pendingGasketName  NAME of the last *GASKET BEHAVIOR line, upper-cased.
 //   lastElasticType    TYPE of the last *ELASTIC line (the elastic data reader reads it).
-//   elasticLines       data lines read so far in the current *ELASTIC block.
-//   elasticDependencies  DEPENDENCIES of the current *ELASTIC block (0 when not given); with
-//                      lastElasticType and elasticLines it tells which line starts a row.
-//                      All three are emptied at the end of every *ELASTIC block.
+//   elasticDependencies  DEPENDENCIES of the current *ELASTIC block (0 when not given).
+//                      Both are emptied at the end of every *ELASTIC block.
 //   orthoStiffness     the numbers of the current TYPE=ORTHO block as the deck gives them,
 //                      with their given flags, and orthoSingularLine: the deck line of its
 //                      first row whose stiffness has no engineering constants (a singular
@@ -33,7 +31,11 @@ namespace PelmorOrvia {
 //   membraneGasket is likewise cleared at the end of every *GASKET ELASTICITY block.
 //   unloadingCount     *GASKET THICKNESS BEHAVIOR lines of the current material whose
 //                      DIRECTION was not LOADING; 0 again for every new material.
-//   lastLineValueCount values on the last material data line (set by the line readers).
+//   materialRow        where the current property block's table stands: the position in the
+//                      row being read (rowAt, 0 at a row's start), the rows begun so far, the
+//                      blank fields that end the last row (filled with the solver's default
+//                      when another row follows) and whether a *PLASTIC line gave a
+//                      temperature. Emptied at the end of every property block.
 //   creepLawGiven      the current *CREEP line named a LAW.
 // Interactions:
 //   lastInteractionName   NAME of the last *SURFACE INTERACTION (names the next *GAP
@@ -86,7 +88,6 @@ struct MaterialActionState {
     bool skipMaterial = false;
     std::string pendingGasketName;
     std::string lastElasticType;
-    int elasticLines = 0;
     int elasticDependencies = 0;
     std::vector<double> orthoStiffness;
     std::vector<int> orthoStiffnessGiven;
@@ -101,7 +102,12 @@ struct MaterialActionState {
     double unloadingClosure = 0.0;
     double unloadingStart = 0.0;
     bool unloadingStartGiven = false;
-    int lastLineValueCount = 0;
+    struct TableRow {
+        int rowAt = 0;
+        int rowsBegun = 0;
+        int blanksEndingRow = 0;
+        bool plasticTemperatureGiven = false;
+    } materialRow;
     bool creepLawGiven = false;
 };
 

@@ -312,36 +312,126 @@ void AddFieldValues(Context& c, int first, int count) {
     }
 }
 
-void MaterialDataLine(Context& c, DeckBlock block, const char* text, int noComma) {
-    int count = SplitMaterialLine(c, text, noComma, 8);
+// ---- Material tables -----------------------------------------------------------------------
+
+// The blocks whose rows have a declared width: the values up to and including the temperature
+// (abrMaterialList::ValuesPerRow, by the block's kind and TYPE), then DEPENDENCIES field
+// variables. A row longer than eight values goes on over the next lines, eight a line.
+struct TableBlock {
+    DeckBlock block;
+    int kind;
+};
+constexpr TableBlock kTableBlocks[] = {
+    {B::Elastic, MATERIAL_ELASTIC},
+    {B::Density, MATERIAL_DENSITY},
+    {B::Expansion, MATERIAL_EXPANSION},
+    {B::Conductivity, MATERIAL_CONDUCTIVITY},
+    {B::SpecificHeat, MATERIAL_SPECIFIC_HEAT},
+    {B::Plastic, MATERIAL_PLASTIC},
+    {B::LatentHeat, MATERIAL_LATENT_HEAT},
+    {B::FailStress, MATERIAL_FAIL_STRESS},
+    {B::FailStrain, MATERIAL_FAIL_STRAIN},
+};
+constexpr int kValuesPerLine = 8;
+
+// The values of one row of the block's table; 0 for a block read line by line as it stands.
+int RowLength(const Context& c, DeckBlock block) {
+    for (const TableBlock& table : kTableBlocks) {
+        if (table.block == block) {
+            const abrMaterialData& data = c.deck.materials.CurrentProperty();
+            return abrMaterialList::ValuesPerRow(table.kind, data) +
+                   std::max(data.Dependencies(), 0);
+        }
+    }
+    return 0;
+}
+
+// The values a material line holds, each with its given flag, before the reader stores them.
+struct LineValues {
+    std::vector<double> values;
+    std::vector<int> given;
+
+    void Add(double value, int isGiven) {
+        values.push_back(value);
+        given.push_back(isGiven);
+    }
+};
+
+// Reads a line of a block's table by the row's declared width: the line covers the next
+// positions of the row (eight at most), and a field past them is not read (it is named at its
+// line and never moves the values of the next row). A blank or missing field takes the
+// solver's default, 0; the blank fields that end a row are held back until another row follows,
+// so a table of one row keeps the values its line gives. A line that breaks the declaration is
+// left out (named) and takes no place in the table. False when the line was left out.
+bool ReadTableLine(Context& c, const char* text, int noComma, int rowLength, LineValues& line) {
+    MaterialActionState::TableRow& row = c.state.materials.materialRow;
+    const int span = std::min(kValuesPerLine, rowLength - row.rowAt);
+    const int count = c.Split(text, noComma, "FFFFFFFF", span);
     if (!c.FieldsRead(count)) {
+        return false;
+    }
+    for (int blank = 0; blank < row.blanksEndingRow; ++blank) {
+        line.Add(0.0, 0);
+    }
+    row.blanksEndingRow = 0;
+    if (row.rowAt == 0) {
+        ++row.rowsBegun;
+    }
+    int given = 0;
+    for (int i = 0; i < std::min(count, span); ++i) {
+        given = c.fields.IsEmpty(static_cast<std::size_t>(i)) ? given : i + 1;
+    }
+    const bool rowEnds = row.rowAt + span == rowLength;
+    for (int i = 0; i < (rowEnds ? given : span); ++i) {
+        double value = 0.0;
+        const bool read = !c.fields.IsEmpty(static_cast<std::size_t>(i)) &&
+                          ReadReal(c.fields[static_cast<std::size_t>(i)], value);
+        line.Add(read ? value : 0.0, read ? 1 : 0);
+    }
+    row.blanksEndingRow = rowEnds ? span - given : 0;
+    row.rowAt = rowEnds ? 0 : row.rowAt + span;
+    return true;
+}
+
+void AddLineValues(Context& c, const LineValues& line, std::size_t from = 0) {
+    for (std::size_t i = from; i < line.values.size(); ++i) {
+        c.deck.materials.AddPropertyValue(line.values[i], line.given[i]);
+    }
+}
+
+// A line of a block without a declared width: each field a value (given flag 0 for one that
+// does not read), up to eight.
+void LegacyMaterialLine(Context& c, const char* text, int noComma) {
+    const int count = SplitMaterialLine(c, text, noComma, kValuesPerLine);
+    if (c.FieldsRead(count)) {
+        AddFieldValues(c, 0, count);
+    }
+}
+
+void MaterialDataLine(Context& c, DeckBlock block, const char* text, int noComma) {
+    const int rowLength = RowLength(c, block);
+    if (rowLength <= 0) {
+        LegacyMaterialLine(c, text, noComma);
         return;
     }
-    if (block == B::Plastic && count == 1) {
-        // A row is a stress and its plastic strain: one given without its strain has the strain
-        // 0, as the solver reads a blank field, and the rows after it stay rows.
-        AddFieldValues(c, 0, count);
-        c.deck.materials.AddPropertyValue(0.0, 1);
-        count = 2;
-    } else if (block == B::Plastic) {
-        for (int i = 0; i < count; ++i) {
-            c.deck.materials.AddPropertyValue(RealOr(c.fields, static_cast<std::size_t>(i), 0.0),
-                                              1);
-        }
-    } else {
-        AddFieldValues(c, 0, count);
+    const int rowAt = c.state.materials.materialRow.rowAt;
+    LineValues line;
+    if (!ReadTableLine(c, text, noComma, rowLength, line)) {
+        return;
     }
-    c.state.materials.lastLineValueCount = count;
+    // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose
+    // lines gives the temperature is held as stress-strain pairs (FinishMaterialTable).
+    if (block == B::Plastic && rowAt <= 2 && rowAt + c.fields.Count() > 2 &&
+        !c.fields.IsEmpty(static_cast<std::size_t>(2 - rowAt))) {
+        c.state.materials.materialRow.plasticTemperatureGiven = true;
+    }
+    AddLineValues(c, line);
 }
 
 // Stiffness terms D1111, D1122, D2222, D1133, D2233, D3333 as engineering constants E1, E2,
 // E3, nu12, nu13, nu23. A value that comes out infinite or not a number (a singular matrix)
 // is stored as not given and marks the block singular: it ends laid out as ANISO.
-void AddEngineeringConstants(Context& c) {
-    double d[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        ReadReal(c.fields[static_cast<std::size_t>(i)], d[i]);
-    }
+void AddEngineeringConstants(Context& c, const double d[6]) {
     const double a = d[0], dd = d[1], b = d[2], e = d[3], f = d[4], cc = d[5];
     const double det = 2 * f * dd * e + a * b * cc - a * f * f - b * e * e - cc * dd * dd;
     const double h = b * cc - f * f;
@@ -362,46 +452,45 @@ void AddEngineeringConstants(Context& c) {
 }
 
 // The numbers of an ORTHO line as the deck gives them, kept until the block ends.
-void KeepOrthoNumbers(Context& c, int count) {
+void KeepOrthoNumbers(Context& c, const LineValues& line) {
     MaterialActionState& state = c.state.materials;
-    for (int i = 0; i < count; ++i) {
-        double value = 0.0;
-        const bool read = ReadReal(c.fields[static_cast<std::size_t>(i)], value);
-        state.orthoStiffness.push_back(read ? value : 0.0);
-        state.orthoStiffnessGiven.push_back(read ? 1 : 0);
-    }
+    state.orthoStiffness.insert(state.orthoStiffness.end(), line.values.begin(), line.values.end());
+    state.orthoStiffnessGiven.insert(state.orthoStiffnessGiven.end(), line.given.begin(),
+                                     line.given.end());
 }
 
-// Lines of one row of a TYPE=ORTHO block: the eight terms D1111 .. D1313, then D2323, the
-// temperature and the first six field variables, then eight field variables a line.
-int OrthoLinesPerRow(int dependencies) {
-    return 2 + (std::max(dependencies - 6, 0) + 7) / 8;
-}
-
-void ElasticLine(Context& c, DeckBlock, const char* text, int noComma) {
+// An *ELASTIC line, read as every table is (ReadTableLine). The first line of every row of a
+// TYPE=ORTHO block holds the stiffness terms D1111 .. D1313 (its row goes on with D2323, the
+// temperature and the field variables): it is stored as engineering constants, its two shear
+// terms after them.
+void ElasticLine(Context& c, DeckBlock block, const char* text, int noComma) {
     MaterialActionState& state = c.state.materials;
-    const int count = SplitMaterialLine(c, text, noComma, 8);
-    if (!c.FieldsRead(count)) {
+    const int rowLength = RowLength(c, block);
+    const bool rowStart = state.materialRow.rowAt == 0;
+    LineValues line;
+    if (!ReadTableLine(c, text, noComma, rowLength, line)) {
         return;
     }
-    state.lastLineValueCount = count;
-    const int line = state.elasticLines++;
-    // Every row's first line holds stiffness terms, at every temperature.
-    const bool rowStart = line % OrthoLinesPerRow(state.elasticDependencies) == 0;
     const bool ortho = BeginsWithUpper(state.lastElasticType, "ORTHO");
-    if (ortho) {
-        KeepOrthoNumbers(c, count);
-    }
-    if (count != 8 || !rowStart || !ortho) {
-        AddFieldValues(c, 0, count);
+    if (!ortho) {
+        AddLineValues(c, line);
         return;
     }
-    AddEngineeringConstants(c);
-    for (std::size_t i = 6; i < 8; ++i) {
-        double value = 0.0;
-        if (ReadReal(c.fields[i], value)) {
-            c.deck.materials.AddPropertyValue(value, 1);
-        }
+    KeepOrthoNumbers(c, line);
+    // The blanks that ended the row before come first; the stiffness terms follow them.
+    const std::size_t first = line.values.size() >= kValuesPerLine
+                                  ? line.values.size() - kValuesPerLine
+                                  : line.values.size();
+    if (!rowStart || line.values.size() - first != kValuesPerLine) {
+        AddLineValues(c, line);
+        return;
+    }
+    for (std::size_t i = 0; i < first; ++i) {
+        c.deck.materials.AddPropertyValue(line.values[i], line.given[i]);
+    }
+    AddEngineeringConstants(c, line.values.data() + first);
+    for (std::size_t i = first + 6; i < line.values.size(); ++i) {
+        c.deck.materials.AddPropertyValue(line.values[i], line.given[i]);
     }
 }
 
@@ -615,6 +704,57 @@ bool CoverEveryNode(const Context& c, const std::vector<InitialTemperatureLine>&
 constexpr char kMaterialFields[] = "|R";
 
 }  // namespace
+
+void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
+    MaterialActionState& state = c.state.materials;
+    const MaterialActionState::TableRow row = state.materialRow;
+    state.materialRow = MaterialActionState::TableRow();
+    const int rowLength = RowLength(c, block);
+    if (rowLength <= 0) {
+        return;
+    }
+    abrMaterialData& data = c.deck.materials.CurrentProperty();
+    // A table of rows: its last row takes the solver's default in the fields it leaves blank
+    // or does not reach, as every row before it did, so that it is a row of the table.
+    if (row.rowsBegun > 1) {
+        const int missing = row.blanksEndingRow + (row.rowAt > 0 ? rowLength - row.rowAt : 0);
+        const bool ortho = block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO");
+        for (int i = 0; i < missing; ++i) {
+            data.AddValue(0.0, 0);
+            if (ortho) {
+                state.orthoStiffness.push_back(0.0);
+                state.orthoStiffnessGiven.push_back(0);
+            }
+        }
+    }
+    if (block != B::Plastic || data.Values().empty()) {
+        return;
+    }
+    // A curve none of whose lines gives a temperature is held as stress-strain pairs.
+    const bool byTemperature = row.plasticTemperatureGiven || data.Dependencies() > 0;
+    if (!byTemperature) {
+        std::vector<double> pairs;
+        std::vector<int> given;
+        for (std::size_t i = 0; i < data.Values().size(); ++i) {
+            if (i % 3 != 2) {
+                pairs.push_back(data.Values()[i]);
+                given.push_back(data.IsGiven(static_cast<int>(i)));
+            }
+        }
+        const abrParameterList parameters = data.Parameters();
+        const int kind = data.GetKind();
+        const int line = data.Line();
+        data.Reset();
+        data.Parameters() = parameters;
+        data.SetKind(kind);
+        data.SetLine(line);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            data.AddValue(pairs[i], given[i]);
+        }
+    }
+    c.deck.materials.AddMaterialParameter(PARAM_BLOCK_TEMPERATURE_FLAG,
+                                          abrParameterValue::OfInt(byTemperature ? 1 : 0));
+}
 
 void EndInitialTemperatures(KeywordActionContext& c) {
     std::vector<InitialTemperatureLine>& lines = c.state.readers.initialTemperatureLines;

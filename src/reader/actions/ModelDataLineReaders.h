@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/parser/DeckBlock.h"
+
 namespace PelmorOrvia {
 
 class KeywordActionContext;
@@ -20,11 +22,13 @@ class KeywordActionTable;
 //   *SOLID SECTION        composite layers (thickness, points, material, angle or orientation;
 //                         a line of fewer than four pieces is skipped with a listing line) or
 //                         up to three values
-//   material properties   one value per field (given flag 0 for a field that does not read);
-//                         the first line of every row of an *ELASTIC TYPE=ORTHO... block, when
-//                         it has eight fields, holds stiffness terms and is stored as
-//                         engineering constants (a row is two lines, more with more than six
-//                         DEPENDENCIES)
+//   material properties   a block whose rows have a declared width (FinishMaterialTable) is
+//                         read row by row: each line covers the next eight values of its row
+//                         at most, a field past them is named as not read, a blank field is
+//                         the solver's 0; the first line of every row of an *ELASTIC
+//                         TYPE=ORTHO block holds stiffness terms and is stored as engineering
+//                         constants. Other blocks: one value per field, up to eight (given
+//                         flag 0 for a field that does not read)
 //   test data             every field that reads as a real
 //   *INITIAL CONDITIONS   the initial temperature of a TYPE=TEMPERATURE block
 //
@@ -40,5 +44,13 @@ void AddModelDataLineReaders(KeywordActionTable& table);
 // model comes back starting there, and each line's temperature other than 0 is named as a field
 // not read.
 void EndInitialTemperatures(KeywordActionContext& c);
+
+// At the end of a material property block whose rows have a declared width (*ELASTIC, *DENSITY,
+// *EXPANSION, *CONDUCTIVITY, *SPECIFIC HEAT, *PLASTIC, *LATENT HEAT, *FAIL STRESS, *FAIL
+// STRAIN): a table of more than one row gets its last row whole, the fields it leaves blank at
+// the solver's default, 0; a *PLASTIC block none of whose lines gives a temperature is held as
+// (stress, plastic strain) pairs, and the material records whether its curve goes by
+// temperature (key 153). The table's reading starts again for the next block.
+void FinishMaterialTable(KeywordActionContext& c, DeckBlock block);
 
 }  // namespace PelmorOrvia

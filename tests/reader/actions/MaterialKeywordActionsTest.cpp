@@ -89,22 +89,6 @@ TEST(MaterialKeywordActions, GasketBehaviorAfterASkippedMaterialDropsIt) {
     EXPECT_TRUE(deck.materials.Materials()[0].Blocks().empty());  // nothing of R's left
 }
 
-TEST(MaterialKeywordActions, PlasticTemperatureKeyFollowsTheLastLine) {
-    struct Case {
-        int values;
-        int key153;  // -999: absent
-    };
-    for (const Case c : {Case{3, 1}, Case{4, 1}, Case{2, 0}, Case{1, -999}, Case{0, -999}}) {
-        SCOPED_TRACE(c.values);
-        ParsedDeck deck;
-        deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "M");
-        deck.state.materials.lastLineValueCount = c.values;  // as the line reader leaves it
-        deck.actions.EndBlock(DeckBlock::Plastic);
-        EXPECT_EQ(IntParameter(deck.materials.CurrentMaterial().Parameters(), 153), c.key153);
-        EXPECT_EQ(deck.materials.CurrentMaterial().Blocks().back().GetKind(), MATERIAL_PLASTIC);
-    }
-}
-
 TEST(MaterialKeywordActions, UnloadingBlocksCountPerMaterial) {
     ParsedDeck deck;
     const auto direction = [&deck](const char* value) {

@@ -40,15 +40,24 @@ TEST(ModelDataLineReaders, OrthoStiffnessOfAnIsotropicMaterialGivesItsConstants)
                          "," + d + "," + l + "," + l + "," + d + "," + m + "," + m + "\n"),
               kDeckAccepted);
     const abrMaterialData& elastic = Blocks(deck).at(0);
-    ASSERT_EQ(elastic.Values().size(), 16u);
+    // A row is ten values: the second line gives D2323 and the temperature, and its six fields
+    // past them are named, never read as a row of their own.
+    ASSERT_EQ(elastic.Values().size(), 10u);
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4: *ELASTIC data line: field 3, 4, 5, 6, "
+                         "7, 8 ('" +
+                         d + "', '" + l + "', '" + l + "', '" + d + "', '" + m + "', '" + m +
+                         "') is not read by the import"),
+              1)
+        << deck.out;
     const double expected[] = {e, e, e, nu, nu, nu, mu, mu};
     for (int i = 0; i < 8; ++i) {
         EXPECT_NEAR(elastic.Values()[static_cast<std::size_t>(i)], expected[i],
                     1e-6 * std::abs(expected[i]))
             << i;
     }
-    // Only the first eight-field line is converted; the next is stored as read.
+    // Only the row's first line is converted; the next is stored as read.
     EXPECT_NEAR(elastic.Values()[8], lambda + 2 * mu, 1e-3);
+    EXPECT_NEAR(elastic.Values()[9], lambda, 1e-3);
     EXPECT_EQ(deck.state.materials.lastElasticType, "");
 }
 
@@ -72,10 +81,10 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
                          "imported as anisotropic, the same stiffness"),
               1)
         << deck.out;
-    // One trailing empty field more than the splitter drops; an empty field is 0, not given.
-    EXPECT_EQ(blocks[1].Values(), (std::vector<double>{7.8e-9, 0.0}));
-    EXPECT_EQ(Given(blocks[1]), (std::vector<int>{1, 0}));
-    // The last line's count (3) is what the *PLASTIC end reads.
+    // A table of one row keeps the values its line gives: the blank fields that end it stay off.
+    EXPECT_EQ(blocks[1].Values(), (std::vector<double>{7.8e-9}));
+    EXPECT_EQ(Given(blocks[1]), (std::vector<int>{1}));
+    // A line that gives a temperature makes the curve one by temperature.
     abrParameterValue flag;
     ASSERT_EQ(deck.materials.Materials()[0].Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag),
               1);
@@ -83,7 +92,8 @@ TEST(ModelDataLineReaders, MaterialValuesAndSingularStiffness) {
 }
 
 // A *PLASTIC row that gives its stress alone has the plastic strain 0, as the solver reads a
-// blank field, and the rows after it stay rows; so does a blank strain between fields.
+// blank field, and the rows after it stay rows; so does a blank strain between fields. A field
+// the solver's default fills is marked not given.
 TEST(ModelDataLineReaders, PlasticRowWithoutItsStrainIsStrainZero) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*PLASTIC\n250.,\n300., 0.1\n350.\n400., 0.3\n"
@@ -93,10 +103,10 @@ TEST(ModelDataLineReaders, PlasticRowWithoutItsStrainIsStrainZero) {
     EXPECT_EQ(deck.out.find("ERROR"), std::string::npos) << deck.out;
     const abrMaterialData& plain = Blocks(deck, 0).at(0);
     EXPECT_EQ(plain.Values(), (std::vector<double>{250., 0., 300., 0.1, 350., 0., 400., 0.3}));
-    EXPECT_EQ(Given(plain), std::vector<int>(8, 1));
+    EXPECT_EQ(Given(plain), (std::vector<int>{1, 0, 1, 1, 1, 0, 1, 1}));
     const abrMaterialData& hot = Blocks(deck, 1).at(0);
     EXPECT_EQ(hot.Values(), (std::vector<double>{250., 0., 20., 300., 0.1, 20.}));
-    EXPECT_EQ(Given(hot), std::vector<int>(6, 1));
+    EXPECT_EQ(Given(hot), (std::vector<int>{1, 0, 1, 1, 1, 1}));
 }
 
 // One singular row makes the whole block anisotropic: each row keeps its terms, its temperature
@@ -122,6 +132,70 @@ TEST(ModelDataLineReaders, OrthotropicBlockWithASingularRowIsLaidOutAsAniso) {
     ASSERT_EQ(block.size(), 1u);
     EXPECT_EQ(ParameterText(block[0].Parameters(), PARAM_TYPE_ELASTIC), "ORTHO");
     EXPECT_EQ(block[0].Values(), (std::vector<double>{10, 10, 10, 0, 0, 0, 3, 4, 5, 20}));
+}
+
+// A material table is read row by row at its declared width: a field past a row is named at
+// its line and never moves the next row; a blank field is the solver's 0, and a short row is
+// whole when another row follows it; a row longer than eight values goes on over its lines.
+TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
+    struct Case {
+        const char* name;
+        const char* block;
+        std::vector<double> values;
+        const char* named;  // the listing line's text after "line <n>: ", or empty
+    };
+    const Case cases[] = {
+        {"ExtraFieldOnTheFirstRow",
+         "*ELASTIC\n210000., 0.3, 20., 7.\n100000., 0.3, 100.\n",
+         {210000., 0.3, 20., 100000., 0.3, 100.},
+         "line 3: *ELASTIC data line: field 4 ('7.') is not read by the import"},
+        {"ExtraFieldOnAMiddleRow",
+         "*CONDUCTIVITY\n50., 0.\n60., 50., 9.\n80., 100.\n",
+         {50., 0., 60., 50., 80., 100.},
+         "line 4: *CONDUCTIVITY data line: field 3 ('9.') is not read by the import"},
+        {"ExtraFieldOnOneRow",
+         "*DENSITY\n7.8e-9, 20., 1.\n",
+         {7.8e-9, 20.},
+         "line 3: *DENSITY data line: field 3 ('1.') is not read by the import"},
+        {"FirstTemperatureBlank", "*CONDUCTIVITY\n50.,\n80., 100.\n", {50., 0., 80., 100.}, ""},
+        {"LastTemperatureBlank", "*SPECIFIC HEAT\n400., 20.\n500.\n", {400., 20., 500., 0.}, ""},
+        {"BlankBetweenFields",
+         "*ELASTIC\n210000., , 20.\n100000., 0.3, 100.\n",
+         {210000., 0., 20., 100000., 0.3, 100.},
+         ""},
+        {"OneRowKeepsWhatItGives", "*ELASTIC\n210000., 0.3\n", {210000., 0.3}, ""},
+        {"OrthotropicConductivity",
+         "*CONDUCTIVITY, TYPE=ORTHO\n1., 2., 3., 20., 5.\n4., 5., 6.\n",
+         {1., 2., 3., 20., 4., 5., 6., 0.},
+         "line 3: *CONDUCTIVITY data line: field 5 ('5.') is not read by the import"},
+        // An anisotropic row is 22 values over three lines; a short line's blanks keep the
+        // next line's values in their places.
+        {"AnisotropicRowOverThreeLines",
+         "*ELASTIC, TYPE=ANISO\n1., 2., 3., 4., 5., 6., 7., 8.\n9., 10.\n"
+         "17., 18., 19., 20., 21., 30., 99.\n",
+         {1., 2., 3., 4., 5., 6.,  7.,  8.,  9.,  10., 0.,
+          0., 0., 0., 0., 0., 17., 18., 19., 20., 21., 30.},
+         "line 5: *ELASTIC data line: field 7 ('99.') is not read by the import"},
+        // A field variable follows the temperature in every row.
+        {"Dependencies",
+         "*DENSITY, DEPENDENCIES=1\n7., 20., 1., 5.\n8., 20., 2.\n",
+         {7., 20., 1., 8., 20., 2.},
+         "line 3: *DENSITY data line: field 4 ('5.') is not read by the import"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*MATERIAL, NAME=M\n") + c.block), kDeckAccepted);
+        deck.actions.EndOfDeck();
+        ASSERT_EQ(Blocks(deck).size(), 1u);
+        EXPECT_EQ(Blocks(deck)[0].Values(), c.values);
+        const std::string named = c.named;
+        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, " + named), named.empty() ? 0 : 1)
+            << deck.out;
+        if (named.empty()) {
+            EXPECT_EQ(deck.out.find("WARNING"), std::string::npos) << deck.out;
+        }
+    }
 }
 
 TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "TwoBrickBar.h"
+
+// Data lines in shapes a deck takes and a reader might not follow: a field past a row of a
+// material table, a blank field, a table of one row, a line short of its fields. Each deck is
+// imported, exported and imported again; the import names exactly the line it does not read
+// in full (or nothing), and ccx computes the same from the deck and from its re-export.
+
+namespace {
+
+// Two C3D8 (or DC3D8) bricks along x, 2 by 1 by 1, with the material's block; FIXED the end
+// x = 0, TIP the end x = 2, ALLN every node.
+std::string Bar(const char* elementType, const std::string& material) {
+    std::string elements = orvia_test::kTwoBrickBarElements;
+    elements.replace(elements.find("C3D8"), 4, elementType);
+    return std::string("*HEADING\nbar of two bricks\n") + orvia_test::kTwoBrickBarNodes + elements +
+           "*MATERIAL, NAME=M\n" + material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n" +
+           "*NSET, NSET=FIXED\n1, 4, 5, 8\n*NSET, NSET=TIP\n9, 10, 11, 12\n" +
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n";
+}
+
+// The bar at 60 degrees, pulled at its tip.
+std::string Pulled(const std::string& material, double force = 1000.) {
+    return Bar("C3D8", material) + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 60.\n" +
+           "*BOUNDARY\nFIXED, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, " + std::to_string(force) +
+           "\n*NODE PRINT, NSET=ALLN\nU\n*END STEP\n";
+}
+
+// The bar held at 20 and 200 at its ends, steady.
+std::string Heated(const std::string& material) {
+    return Bar("DC3D8", material) + "*STEP\n*HEAT TRANSFER, STEADY STATE\n" +
+           "*BOUNDARY\nFIXED, 11, 11, 20.\nTIP, 11, 11, 200.\n*CFLUX\n3, 11, 40.\n"
+           "*NODE PRINT, NSET=ALLN\nNT\n*END STEP\n";
+}
+
+// The number of the deck's line that begins with the text.
+int LineOf(const std::string& deck, const std::string& text) {
+    const std::size_t at = deck.find("\n" + text);
+    return at == std::string::npos
+               ? 0
+               : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
+}
+
+struct ShapeCase {
+    const char* name;
+    std::string deck;
+    // What the import's listing says of the deck's line ("@" stands for the number of the line
+    // that begins with atLine), or empty when it names nothing of the deck.
+    std::string named;
+    const char* atLine;
+};
+
+class DeckShapesAsSolverReads : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(DeckShapesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
+    const ShapeCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    if (c.named.empty()) {
+        EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
+    } else {
+        std::string named = c.named;
+        const std::size_t at = named.find('@');
+        if (at != std::string::npos) {
+            named.replace(at, 1, std::to_string(LineOf(c.deck, c.atLine)));
+        }
+        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    }
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const ShapeCase kShapeCases[] = {
+    // A field past a row of a temperature table: named, and the next row stays in its place.
+    {"ElasticExtraFieldOnTheFirstRow",
+     Pulled("*ELASTIC\n210000., 0.3, 20., 7.\n100000., 0.3, 100.\n"),
+     "line @: *ELASTIC data line: field 4 ('7.') is not read by the import", "210000., 0.3, 20."},
+    {"ConductivityExtraFieldOnTheFirstRow", Heated("*CONDUCTIVITY\n50., 20., 7.\n10., 200.\n"),
+     "line @: *CONDUCTIVITY data line: field 3 ('7.') is not read by the import", "50., 20."},
+    {"ConductivityExtraFieldOnAMiddleRow",
+     Heated("*CONDUCTIVITY\n50., 20.\n30., 100., 3.\n10., 200.\n"),
+     "line @: *CONDUCTIVITY data line: field 3 ('3.') is not read by the import", "30., 100."},
+    // A table of one row: its extra field is named, never dropped silently.
+    {"ConductivityExtraFieldOnItsOneRow", Heated("*CONDUCTIVITY\n50., 20., 7.\n"),
+     "line @: *CONDUCTIVITY data line: field 3 ('7.') is not read by the import", "50., 20."},
+    // A blank temperature is the solver's 0, and the rows after it stay rows.
+    {"ConductivityFirstTemperatureBlank", Heated("*CONDUCTIVITY\n50.,\n80., 100.\n"), "", ""},
+    {"ElasticFirstTemperatureBlank", Pulled("*ELASTIC\n210000., 0.3,\n100000., 0.3, 100.\n"), "",
+     ""},
+    {"ElasticLastTemperatureBlank", Pulled("*ELASTIC\n210000., 0.3, -100.\n100000., 0.3\n"), "",
+     ""},
+    // A plastic curve whose first plastic strain is above 0 comes back as the deck gave it.
+    {"PlasticCurveStartingAboveZeroStrain",
+     Pulled("*ELASTIC\n200000., 0.3\n*PLASTIC\n800., 0.01\n1600., 0.1\n", 300.), "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DeckShapesAsSolverReads, ::testing::ValuesIn(kShapeCases),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
