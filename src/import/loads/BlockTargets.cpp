@@ -23,7 +23,7 @@ const BlockQueries kCfluxQueries = {&abrHistory::CfluxCount,
                                     &abrHistory::GetCfluxValues,
                                     1,
                                     0.0,
-                                    true};
+                                    RepeatRule::kAdded};
 const BlockQueries kTemperatureQueries = {&abrHistory::TemperatureCount,
                                           &abrHistory::TemperaturePosition,
                                           &abrHistory::TemperatureTargetCount,
@@ -32,7 +32,7 @@ const BlockQueries kTemperatureQueries = {&abrHistory::TemperatureCount,
                                           &abrHistory::GetTemperatureValues,
                                           1,
                                           0.0,
-                                          false};
+                                          RepeatRule::kLaterReplaces};
 const BlockQueries kCfilmQueries = {&abrHistory::CfilmCount,
                                     &abrHistory::CfilmPosition,
                                     &abrHistory::CfilmTargetCount,
@@ -41,7 +41,7 @@ const BlockQueries kCfilmQueries = {&abrHistory::CfilmCount,
                                     &abrHistory::GetCfilmValues,
                                     kFilmPair,
                                     0.0,
-                                    false};
+                                    RepeatRule::kLaterReplaces};
 const BlockQueries kBoundaryQueries = {&abrHistory::BoundaryCount,
                                        &abrHistory::BoundaryPosition,
                                        &abrHistory::BoundaryTargetCount,
@@ -50,7 +50,7 @@ const BlockQueries kBoundaryQueries = {&abrHistory::BoundaryCount,
                                        &abrHistory::GetBoundaryValues,
                                        kBoundarySlots,
                                        kUnsetValue,
-                                       false};
+                                       RepeatRule::kLaterReplaces};
 const BlockQueries kDfluxQueries = {&abrHistory::DfluxCount,
                                     &abrHistory::DfluxPosition,
                                     &abrHistory::DfluxTargetCount,
@@ -59,7 +59,7 @@ const BlockQueries kDfluxQueries = {&abrHistory::DfluxCount,
                                     &abrHistory::GetDfluxValues,
                                     1,
                                     0.0,
-                                    true};
+                                    RepeatRule::kAdded};
 const BlockQueries kSfilmQueries = {&abrHistory::SfilmCount,
                                     &abrHistory::SfilmPosition,
                                     &abrHistory::SfilmTargetCount,
@@ -68,7 +68,7 @@ const BlockQueries kSfilmQueries = {&abrHistory::SfilmCount,
                                     &abrHistory::GetSfilmValues,
                                     kFilmPair,
                                     0.0,
-                                    false};
+                                    RepeatRule::kLaterReplaces};
 const BlockQueries kRadiateQueries = {&abrHistory::RadiateCount,
                                       &abrHistory::RadiatePosition,
                                       &abrHistory::RadiateTargetCount,
@@ -77,7 +77,7 @@ const BlockQueries kRadiateQueries = {&abrHistory::RadiateCount,
                                       &abrHistory::GetRadiateValues,
                                       kFilmPair,
                                       0.0,
-                                      false};
+                                      RepeatRule::kLaterReplaces};
 
 BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, int n) {
     BlockTargets block;
@@ -97,41 +97,77 @@ BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, 
     }
     block.values.assign(size * queries.width, queries.fill);
     (history.*queries.values)(n, block.values.data());
-    if (queries.linesAdd) {
+    if (queries.repeats == RepeatRule::kAdded) {
         AddRepeatedTargets(block.ids, block.faces, block.values, block.width);
+    } else {
+        ReplaceRepeatedTargets(block.ids, block.faces, block.values, block.width);
     }
     return block;
 }
 
-void AddRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces, std::vector<double>& values,
-                        std::size_t width) {
+namespace {
+
+// Each target once, in the order of its first appearance; merge(place, k) folds appearance k's
+// values into those kept at place.
+template <class Merge>
+void JoinRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces,
+                         std::vector<double>& values, std::size_t width, Merge merge) {
     const bool withFaces = !faces.empty();
+    // Targets in ascending order name none twice: a line on a set costs no look-up a member.
+    bool ascending = true;
+    for (std::size_t k = 1; k < ids.size() && ascending; ++k) {
+        ascending =
+            ids[k - 1] < ids[k] || (withFaces && ids[k - 1] == ids[k] && faces[k - 1] < faces[k]);
+    }
+    if (ascending) {
+        return;
+    }
     std::map<std::pair<int, int>, std::size_t> places;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const std::pair<int, int> key{ids[k], withFaces ? faces[k] : 0};
         const auto found = places.emplace(key, kept);
-        const std::size_t place = found.first->second;
-        if (found.second) {
-            ids[kept] = ids[k];
-            if (withFaces) {
-                faces[kept] = faces[k];
-            }
-            for (std::size_t c = 0; c < width; ++c) {
-                values[kept * width + c] = values[k * width + c];
-            }
-            ++kept;
+        if (!found.second) {
+            merge(found.first->second, k);
             continue;
         }
-        for (std::size_t c = 0; c < width; ++c) {
-            values[place * width + c] += values[k * width + c];
+        ids[kept] = ids[k];
+        if (withFaces) {
+            faces[kept] = faces[k];
         }
+        for (std::size_t c = 0; c < width; ++c) {
+            values[kept * width + c] = values[k * width + c];
+        }
+        ++kept;
     }
     ids.resize(kept);
     if (withFaces) {
         faces.resize(kept);
     }
     values.resize(kept * width);
+}
+
+}  // namespace
+
+void ReplaceRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces,
+                            std::vector<double>& values, std::size_t width) {
+    JoinRepeatedTargets(ids, faces, values, width, [&](std::size_t place, std::size_t k) {
+        for (std::size_t c = 0; c < width; ++c) {
+            const double later = values[k * width + c];
+            if (later != kUnsetValue) {
+                values[place * width + c] = later;
+            }
+        }
+    });
+}
+
+void AddRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces, std::vector<double>& values,
+                        std::size_t width) {
+    JoinRepeatedTargets(ids, faces, values, width, [&](std::size_t place, std::size_t k) {
+        for (std::size_t c = 0; c < width; ++c) {
+            values[place * width + c] += values[k * width + c];
+        }
+    });
 }
 
 }  // namespace PelmorOrvia

@@ -12,18 +12,25 @@ class abrHistory;
 // face numbers) and `width` values a target, preset to `fill` before the values query (what the
 // query leaves alone keeps it). A block without targets gives empty lists.
 //
-// Where the solver adds the values that lines of one block give one target (a node, or a face of
-// an element), the block comes back with each target once, in the order of its first line, and
-// the sum of its lines' values: two lines of 10 on one node are a load of 20, never one of 10.
+// Lines of one block that name one target again (a node, or a face of an element) are read as
+// the solver reads them, by the kind's rule below, and the block comes back with each target
+// once, in the order of its first line: where the solver adds, the sum of the lines' values (two
+// lines of 10 on one node are a load of 20, never one of 10); where a later line replaces, the
+// last line's values (a node held at 0.01 by its set and at 0.02 by a later line is held at
+// 0.02). A *BOUNDARY line replaces only the DOF slots it names: the others keep the earlier
+// line's value.
 //
 //   kind          targets          width  fill    lines on one target
 //   *CFLUX        nodes            1      0       added
-//   *TEMPERATURE  nodes            1      0       each kept (the converter takes the last)
-//   *CFILM        nodes            2      0       each kept       (sink, coefficient)
-//   *BOUNDARY     nodes            6      unset   each kept       (DOF slots 1 to 6)
+//   *TEMPERATURE  nodes            1      0       the later replaces
+//   *CFILM        nodes            2      0       the later replaces  (sink, coefficient)
+//   *BOUNDARY     nodes            6      unset   the later replaces  (DOF slots 1 to 6)
 //   *DFLUX        element faces    1      0       added
-//   *SFILM        element faces    2      0       each kept       (sink, coefficient)
-//   *RADIATE      element faces    2      0       each kept       (sink, emissivity)
+//   *SFILM        element faces    2      0       the later replaces  (sink, coefficient)
+//   *RADIATE      element faces    2      0       the later replaces  (sink, emissivity)
+//   (*CLOAD and *DLOAD lines add too: ConcentratedLoads.cpp, DloadTargets.h.)
+enum class RepeatRule { kAdded, kLaterReplaces };
+
 struct BlockTargets {
     int position = 0;
     std::vector<int> ids;
@@ -48,8 +55,8 @@ struct BlockQueries {
     void (abrHistory::*values)(int n, double values[]);
     std::size_t width;
     double fill;
-    // The solver adds the values lines of one block give one target.
-    bool linesAdd;
+    // What a line naming a target again does to its values.
+    RepeatRule repeats;
 };
 
 extern const BlockQueries kCfluxQueries;
@@ -68,5 +75,10 @@ BlockTargets ReadBlockTargets(abrHistory& history, const BlockQueries& queries, 
 // is then parallel to ids); values holds width values a target.
 void AddRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces, std::vector<double>& values,
                         std::size_t width);
+// Each target once, in the order of its first appearance, with the values of its last
+// appearance; a slot that holds kUnsetValue there (a DOF the line does not name) keeps the value
+// before it.
+void ReplaceRepeatedTargets(std::vector<int>& ids, std::vector<int>& faces,
+                            std::vector<double>& values, std::size_t width);
 
 }  // namespace PelmorOrvia

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/loads/BlockTargets.h"
 #include "import/loads/BoundaryRecipes.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -120,7 +121,8 @@ struct BoundaryBlock {
     }
 };
 
-// Reads block n into block, whose arrays are kept from block to block (a block on a set of a
+// Reads block n into block, each node once with the values its lines give it last (a later line
+// replaces the DOFs it names). The arrays are kept from block to block (a block on a set of a
 // million nodes fills 56 MB; fresh arrays for each of ten steps cost more than the reading). In a
 // structural model: the lines that name a temperature give no value (the converter names each of
 // them).
@@ -134,6 +136,9 @@ void ReadBoundaryBlock(abrHistory& history, int n, BoundaryBlock& block) {
         history.GetBoundaryNodes(n, count, block.nodes.data());
         history.GetBoundaryDisplacementValues(n, block.values.data());
     }
+    // A later line for a node's DOF replaces the earlier value, as the solver reads the block.
+    std::vector<int> noFaces;
+    ReplaceRepeatedTargets(block.nodes, noFaces, block.values, kNumDofs);
 }
 
 BoundaryBlock ReadBoundaryBlock(abrHistory& history, int n) {
@@ -209,8 +214,7 @@ int AbaqusImporter::UploadBoundaries() {
             continue;
         }
         // The block's rows go over whole: a line on a set of a million nodes is one row a node,
-        // never one record a node and DOF. A second value for a node's DOF in the block: the
-        // first one stays.
+        // never one record a node and DOF.
         ReadBoundaryBlock(history, n, block);
         KeepTargetsOfModel(nodes, block);
         creator.AddRows(kBoundaryCard, block.position, block.nodes.data(), block.values.data(),

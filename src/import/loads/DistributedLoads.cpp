@@ -138,44 +138,29 @@ Table* PressureAmplitudeTable(AbaqusImporter& importer, int n) {
 // The block's converter for the pressures: face (or edge) pressure, or beam pressure.
 using PressureConverter = int (AbaqusImporter::*)(int);
 
-// Dispatch by the load kind of the block's first data line (-1: no data lines).
+// Dispatch by the kinds of the block's lines: its face (or beam) lines go to the pressure
+// converter, its body lines (GRAV, CENTRIF, CENT, ROTA) to the body-load converter; a block
+// that mixes them gives both, as the solver reads it. The beam form is chosen by the first
+// face line's element.
 int DispatchDistributedLoads(AbaqusImporter& importer, PressureConverter facePressure) {
-    struct Kind {
-        int bodyType;
-        PressureConverter convert;
-    };
-    static constexpr Kind kKinds[] = {
-        {2, &AbaqusImporter::UploadBodyLoads},
-        {3, &AbaqusImporter::UploadBodyLoads},
-        {4, &AbaqusImporter::UploadBodyLoads},
-    };
     importer.model->GetElemManager().Sort();
     const int count = importer.history.DloadCount();
     for (int n = 1; n <= count; ++n) {
-        const int bodyType = importer.history.DloadBodyType(n);
-        // A block that gives body loads and face loads together is read by the kind of its
-        // first line: each line of the other kind is named and left out.
-        if (const abrLoadBC* block = importer.history.LoadBlock(LOAD_DLOAD, n)) {
-            for (const abrLoadItem& item : block->Items()) {
-                if ((BodyLoadType(item.Label()) != 0) == (bodyType == 1)) {
-                    importer.PassOverConvertedLine(
-                        LOAD_DLOAD, *block, item,
-                        bodyType == 1 ? "a body load in a *DLOAD block whose first line loads "
-                                        "faces (only the first line's kind is read)"
-                                      : "a face load in a *DLOAD block whose first line is a "
-                                        "body load (only the first line's kind is read)");
-                }
-            }
-        }
-        if (bodyType == 1) {
-            (importer.*(importer.history.DloadOnBeam(n) ? &AbaqusImporter::UploadBeamPressure
-                                                        : facePressure))(n);
+        const abrLoadBC* block = importer.history.LoadBlock(LOAD_DLOAD, n);
+        if (block == nullptr) {
             continue;
         }
-        for (const Kind& kind : kKinds) {
-            if (kind.bodyType == bodyType) {
-                (importer.*kind.convert)(n);
-            }
+        bool bodyLines = false;
+        bool faceLines = false;
+        for (const abrLoadItem& item : block->Items()) {
+            (BodyLoadType(item.Label()) != 0 ? bodyLines : faceLines) = true;
+        }
+        if (faceLines) {
+            (importer.*(importer.history.DloadOnBeam(n) ? &AbaqusImporter::UploadBeamPressure
+                                                        : facePressure))(n);
+        }
+        if (bodyLines) {
+            importer.UploadBodyLoads(n);
         }
     }
     return 0;

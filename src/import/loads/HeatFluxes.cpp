@@ -8,6 +8,9 @@
 //   *DFLUX         "UniformElmFlux"              "*DFLUX" "Elemental"  "HeatFlux", element faces
 //   *DFLUX "BF"    "VolumeHeatAdditionElements"  "*DFLUX" "Elemental"  "QVOL", element faces
 //
+// A *DFLUX block's lines go by their own labels: a block that mixes body and face fluxes keeps
+// both, as the solver reads it.
+//
 // *CFLUX: every node keeps its own concentrated flux (the values a block gives one node add
 // up); "distributionType" 0 tells the export to write each node's value as it is. With an
 // amplitude the flux is the block's table ("heat flux" over "time") scaled by the value. A node
@@ -83,23 +86,62 @@ Table* FluxAmplitudeTable(AbaqusImporter& importer, int n, const FluxForm& form)
     return table;
 }
 
-// *DFLUX block n in the form: one add per target with a non-zero value on an element the model
-// has.
-void ConvertFluxBlock(AbaqusImporter& importer, int n, const FluxForm& form) {
-    Table* amplitude =
-        importer.history.DfluxHasAmplitude(n) ? FluxAmplitudeTable(importer, n, form) : nullptr;
-    const BlockTargets block = ReadBlockTargets(importer.history, kDfluxQueries, n);
+// The targets of *DFLUX block n with face 0 where a line is a body flux (BF), so that a body flux
+// and a face flux on one element stay apart; the values lines give one target add up.
+BlockTargets ReadFluxTargets(abrHistory& history, int n) {
+    BlockTargets block;
+    block.position = history.DfluxPosition(n);
+    const int count = history.DfluxTargetCount(n);
+    if (count < 1) {
+        return block;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    block.ids.assign(size, 0);
+    block.faces.assign(size, 1);
+    block.values.assign(size, 0.0);
+    std::vector<unsigned char> body(size, 0);
+    history.GetDfluxFaces(n, count, block.ids.data(), block.faces.data());
+    history.GetDfluxValues(n, block.values.data());
+    history.GetDfluxBodyRows(n, body.data());
+    for (std::size_t k = 0; k < size; ++k) {
+        block.faces[k] = body[k] != 0 ? 0 : block.faces[k];
+    }
+    AddRepeatedTargets(block.ids, block.faces, block.values, 1);
+    return block;
+}
+
+// *DFLUX block n: one add per target with a non-zero value on an element the model has, a body
+// flux's lines (BF) in the body form, the others in the surface form, so a block that mixes them
+// keeps both as the solver does. Only is the one form to convert, or null for both.
+void ConvertFluxBlock(AbaqusImporter& importer, int n, const FluxForm* only) {
+    const BlockTargets block = ReadFluxTargets(importer.history, n);
     ElemManager& elements = importer.model->GetElemManager();
     LbcManager& lbcs = importer.model->GetLbcManager();
     const int targetKind = importer.GetAnalysisType() == kAxisymmetricThermalAnalysis
                                ? TargetSet::kElementEdges
                                : TargetSet::kElementFaces;
     const UnitsConverter& converter = UnitsConverter::Instance();
+    const bool timed = importer.history.DfluxHasAmplitude(n);
+    // The table of the first line's form is made before the targets are looked at: a block
+    // without a target the model has still leaves it.
+    Table* amplitudes[2] = {nullptr, nullptr};
+    const bool firstBody = importer.history.DfluxIsBodyFlux(n);
+    const FluxForm& first = firstBody ? kBodyFlux : kSurfaceFlux;
+    if (timed && (only == nullptr || only == &first)) {
+        amplitudes[firstBody ? 1 : 0] = FluxAmplitudeTable(importer, n, first);
+    }
     for (std::size_t k = 0; k < block.Size(); ++k) {
         const int element = block.ids[k];
         const double value = block.Value(k);
-        if (value == 0.0 || element < 1 || !elements.HasElement(element)) {
+        const bool bodyFlux = block.faces[k] == 0;
+        const FluxForm& form = bodyFlux ? kBodyFlux : kSurfaceFlux;
+        if ((only != nullptr && only != &form) || value == 0.0 || element < 1 ||
+            !elements.HasElement(element)) {
             continue;
+        }
+        Table*& amplitude = amplitudes[bodyFlux ? 1 : 0];
+        if (timed && amplitude == nullptr) {
+            amplitude = FluxAmplitudeTable(importer, n, form);
         }
         Attributes attributes;
         if (amplitude != nullptr) {
@@ -109,10 +151,9 @@ void ConvertFluxBlock(AbaqusImporter& importer, int n, const FluxForm& form) {
             attributes.SetInteger(LbcNames::kDistributionType, 5);
         }
         // A body flux names no face: its element's first.
-        const int face = &form == &kBodyFlux
-                             ? 0
-                             : HostFaceOfLabel(elements.Find(element).GetElementType(),
-                                               block.faces[k], FaceLabelKind::kSide);
+        const int face = bodyFlux ? 0
+                                  : HostFaceOfLabel(elements.Find(element).GetElementType(),
+                                                    block.faces[k], FaceLabelKind::kSide);
         TargetSet target(targetKind, std::vector<TargetSet::Item>{{element, face}});
         AddPerEntityRecord(lbcs, form.type, block.position, attributes, target);
     }
@@ -158,18 +199,14 @@ int AbaqusImporter::UploadDistributedFluxes() {
     model->GetElemManager().Sort();
     const int count = history.DfluxCount();
     for (int n = 1; n <= count; ++n) {
-        if (history.DfluxIsBodyFlux(n)) {
-            UploadBodyFlux(n);
-            continue;
-        }
-        ConvertFluxBlock(*this, n, kSurfaceFlux);
+        ConvertFluxBlock(*this, n, nullptr);
     }
     return 0;
 }
 
 int AbaqusImporter::UploadBodyFlux(int n) {
     if (n >= 1 && n <= history.DfluxCount()) {
-        ConvertFluxBlock(*this, n, kBodyFlux);
+        ConvertFluxBlock(*this, n, &kBodyFlux);
     }
     return 0;
 }

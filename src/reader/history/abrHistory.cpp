@@ -831,6 +831,19 @@ void abrHistory::GetDfluxValues(int n, double values[]) {
     GetElementLoadValues(LOAD_DFLUX, n, values);
 }
 
+void abrHistory::GetDfluxBodyRows(int n, unsigned char bodyRows[]) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_DFLUX, n);
+    if (block == nullptr || bodyRows == nullptr) {
+        return;
+    }
+    ForEachRow(
+        LOAD_DFLUX, *block, RowsOf(LOAD_DFLUX, *block),
+        [&](const abrLoadItem& item, int row) {
+            bodyRows[row] = item.Label() == kBodyFlux ? 1 : 0;
+        },
+        [](int, const abrLoadItem&) {});
+}
+
 void abrHistory::GetFaces(int kind, int n, int capacity, int elements[], int faces[]) {
     const abrLoadBC* block = LocateLoadBC(kind, n);
     if (block == nullptr || elements == nullptr || faces == nullptr) {
@@ -916,7 +929,14 @@ bool abrHistory::DloadOnBeam(int n) {
     if (block->ItemCount() == 0) {
         return true;
     }
-    const abrLoadItem& first = block->ItemAt(0);
+    // The first line that loads faces or beams: a body line before it names no beam.
+    const auto faceLine =
+        std::find_if(block->Items().begin(), block->Items().end(),
+                     [](const abrLoadItem& item) { return !IsBodyItem(LOAD_DLOAD, item); });
+    if (faceLine == block->Items().end()) {
+        return false;
+    }
+    const abrLoadItem& first = *faceLine;
     if (first.Label() == kSurfaceLoadLabel) {
         return false;  // a *DSLOAD names a surface of faces, not an element set
     }

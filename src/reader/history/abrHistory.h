@@ -290,6 +290,9 @@ class abrHistory {
     void GetFilmValues(int kind, int n, double pairs[]);
     void GetDloadValues(int n, double values[]);
     void GetDfluxValues(int n, double values[]);
+    // One flag a target row of *DFLUX block n, 1 where the row's line is a body flux (BF), 0
+    // where it loads a face; marks nothing taken.
+    void GetDfluxBodyRows(int n, unsigned char bodyRows[]);
 
     // Element ids and face numbers, at most capacity of each.
     void GetDloadFaces(int n, int capacity, int elements[], int faces[]);
@@ -312,8 +315,9 @@ class abrHistory {
     // their axis points to out[0..2] and out[3..5]; the last such item wins. Untouched when
     // absent.
     void GetDloadBodyData(int n, double out[6]);
-    // True without items; else whether the first item's element (its id, or the smallest
-    // member of its element set) lies in a beam block. An unknown set warns and gives false;
+    // True without items; false when every item is a body load; else whether the first
+    // face or beam item's element (its id, or the smallest member of its element set) lies in a
+    // beam block. An unknown set warns and gives false;
     // a *DSLOAD's item (a surface) gives false without a word.
     bool DloadOnBeam(int n);
     // Whether *DLOAD record n came from a *DSLOAD: its targets are the faces of a surface.

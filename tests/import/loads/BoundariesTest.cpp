@@ -72,9 +72,9 @@ std::string Dofs(const std::vector<std::string>& values) {
 class BoundariesTest : public LoadRecordFixture {};
 
 // The short forms and DOF ranges by the pattern of each node in its block (records of a block in
-// recipe-name order); nodes of one pattern
-// and values share a record; the same node in two blocks is in two records; a second value for a
-// node's DOF in one block is dropped (the first stays); a missing node is skipped.
+// recipe-name order); nodes of one pattern and values share a record; the same node in two
+// blocks is in two records; a second value for a node's DOF in one block replaces the first, as
+// the solver reads it; a missing node is skipped.
 TEST_F(BoundariesTest, EachBlocksNodesBecomeConstraintsByTheirPattern) {
     LoadNodes(kNodes + StepBlock("*BOUNDARY\nBASE, ENCASTRE\n3, PINNED\n4, XSYMM\n5, 1, 3, 0.5\n"
                                  "6, 4, 6\n99, ENCASTRE\n*BOUNDARY\n1, 1, 1, 0.3\n1, 1, 1, 0.7\n"))
@@ -91,7 +91,7 @@ TEST_F(BoundariesTest, EachBlocksNodesBecomeConstraintsByTheirPattern) {
                 Dofs({kFree, kFree, kFree, "0", "0", "0"}) + " | Nodes: 6",
             "fixedTranslationConstraint | Fixed translation constraint  | 1 |" +
                 Dofs({"0", "0", "0", kFree, kFree, kFree}) + " | Nodes: 3",
-            user + " | 2 |" + Dofs({"0.3", kFree, kFree, kFree, kFree, kFree}) + " | Nodes: 1",
+            user + " | 2 |" + Dofs({"0.7", kFree, kFree, kFree, kFree, kFree}) + " | Nodes: 1",
         }));
 }
 

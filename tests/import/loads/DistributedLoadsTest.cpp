@@ -282,15 +282,17 @@ TEST_F(DistributedLoadsTest, MissingElementsAreSkippedAndABlockOfThemMakesNothin
                          }));
 }
 
-// Dispatch by the first data line only: a GRAV first line makes the block a body load (not a
-// pressure), a block without data lines is skipped, and a beam pressure, with or without an
-// amplitude, is a "1DPressure" on the beam elements whose loadType is the direction.
-TEST_F(DistributedLoadsTest, BlocksGoToTheConverterOfTheirFirstLine) {
+// Dispatch by the kind of each line: the face line of a block whose first line is a GRAV is a
+// pressure (the gravity is the body-load converter's, not run here), a block without data lines
+// is skipped, and a beam pressure, with or without an amplitude, is a "1DPressure" on the beam
+// elements whose loadType is the direction.
+TEST_F(DistributedLoadsTest, EachLineGoesToTheConverterOfItsKind) {
     Load(kFaceModel,
          "*DLOAD\nBRICKS, GRAV, 9.81, 0., 0., -1.\n4, P1, 3.\n*DLOAD\n*DLOAD\nBEAMS, P2, 2.\n"
          "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
+                             kFace + " | 1 | TotalPressure=3 | Element Faces: 4/0",
                              "1DPressure | On beams | 3 | loadType=1 P1=2 | Elements: 3",
                              "1DPressure | On beams | 4 | loadType=0 P1=RAMP*6 | Elements: 3",
                          }));

@@ -41,14 +41,15 @@ class TemperaturesTest : public LoadRecordFixture {
     }
 };
 
-// Node by node: equal temperatures of a block in one record; with an amplitude the temperature
-// is the amplitude's table scaled by the value; a node the model lacks is skipped.
+// Node by node: equal temperatures of a block in one record, a node named again taking the later
+// temperature as the solver does; with an amplitude the temperature is the amplitude's table
+// scaled by the value; a node the model lacks is skipped.
 TEST_F(TemperaturesTest, TemperatureLoadsNodeByNode) {
     Import(kStructural, StepOf("*STATIC",
                                "*TEMPERATURE\nPAIR, 20.\n99, 20.\n5, 20.\n5, 30.\n"
                                "*TEMPERATURE, AMPLITUDE=RAMP\n1, 40.\n"));
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             kTempLoad + "1 | distributionType=0 temperature=20 | Nodes: 1 2 5",
+                             kTempLoad + "1 | distributionType=0 temperature=20 | Nodes: 1 2",
                              kTempLoad + "1 | distributionType=0 temperature=30 | Nodes: 5",
                              kTempLoad + "2 | distributionType=0 temperature=RAMP*40 | Nodes: 1",
                          }));

@@ -181,36 +181,32 @@ INSTANTIATE_TEST_SUITE_P(Targets, LoadTargetsRoundTrip, ::testing::ValuesIn(kTar
                              return std::string(info.param.name);
                          });
 
-// A *DLOAD block that gives a face pressure and a gravity together is read by the kind of its
-// first line: the other line is named at its line and left out, and the re-export computes in ccx
-// what the deck computes without that line (a pressure of 3 on the unit face of E2: the supports
-// take 3). The gravity never comes back as a pressure of its magnitude on its elements.
-TEST(LoadTargetsNamed, AMixedDloadBlockKeepsItsFirstKindAndNamesTheOther) {
-    const std::string pressure = "*DLOAD\n2, P4, 3.\n";
+// A *DLOAD block that gives a face pressure and a gravity together keeps both, as ccx reads it:
+// the supports take the pressure of 3 on the unit face of E2 (along x) and E2's weight (along
+// z), in the deck and in its re-export, and the import names no line of the block.
+TEST(LoadTargetsNamed, AMixedDloadBlockKeepsBothKinds) {
+    const std::string loads = "*DLOAD\n2, P4, 3.\nE2, GRAV, 9810., 0., 0., -1.\n";
     RoundTrip::Scratch scratch;
-    const auto deck = scratch.Write(
-        "model.inp", LoadTargetBar() + HeldStaticStep(pressure + "E2, GRAV, 9810., 0., 0., -1.\n"));
+    const auto deck = scratch.Write("model.inp", LoadTargetBar() + HeldStaticStep(loads));
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-    int named = 0;
     for (const std::string& line : trip.first.status) {
-        named += line.find("line 37: *DLOAD line left out: a body load") != std::string::npos;
+        EXPECT_EQ(line.find("left out"), std::string::npos) << line;
     }
-    EXPECT_EQ(named, 1) << ::testing::PrintToString(trip.first.status);
-    std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
-    EXPECT_EQ(exported.find("9810"), std::string::npos) << exported;
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
+    std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     exported.insert(exported.rfind("*END STEP"), kReactions);
     const auto printed = scratch.Write("printed.inp", exported);
-    const auto without = scratch.Write(
-        "without.inp", LoadTargetBar() + HeldStaticStep(pressure + std::string(kReactions)));
+    const auto original =
+        scratch.Write("original.inp", LoadTargetBar() + HeldStaticStep(loads + kReactions));
     std::vector<RoundTrip::DatBlock> results;
-    EXPECT_EQ(ModelRoundTrip::SolverDifference(without, printed, &results), "");
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(original, printed, &results), "");
     const std::vector<double> row = LastRow(results);
     ASSERT_EQ(row.size(), 3u);
-    EXPECT_NEAR(std::hypot(row[0], row[1], row[2]), 3.0, 1e-6);
+    EXPECT_NEAR(row[0], 3.0, 1e-6);
+    EXPECT_NEAR(row[2], 7.6518e-5, 1e-9);
 }
 
 }  // namespace

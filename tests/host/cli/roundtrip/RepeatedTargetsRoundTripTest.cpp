@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "reader/actions/HistoryKeywordActions.h"
+#include "reader/parser/DeckBlock.h"
+
+// A load or boundary line that names a target another line of its step named already: ccx adds
+// concentrated and distributed loads and fluxes (*CLOAD, *DLOAD, *DSLOAD, gravity, *CFLUX,
+// *DFLUX) and lets the later value replace the earlier one for held values (*BOUNDARY, a
+// *TEMPERATURE, a film's or radiation's sink and coefficient), whether the lines stand in one
+// block or in two. The sweep takes every load and boundary keyword of the reader's table, puts a
+// line of it on a target and restates the target in the forms below (the element, node or face
+// again, a set then one of its members, a member then its set, the set again, a second block of
+// the step), imports and exports each deck and lets ccx compute the deck and its re-export: they
+// agree, and the import names nothing of the deck.
+//
+// ORVIA_ALL_REPEATS=1 runs every form of every keyword; otherwise the first two forms of each
+// keyword run (the target again in one block and in a second block), which is what CI runs.
+
+namespace {
+
+using PelmorOrvia::DeckBlock;
+
+// The two-brick bar of ModelRoundTrip with its sets: ALLN every node, TIP the far end's nodes, E2
+// the far brick, END and ENDS its far face (by element and by set).
+std::string Bar(const char* type, const char* material) {
+    std::string bar = ModelRoundTrip::kTwoBrickBar;
+    bar.replace(bar.find("TYPE=C3D8"), 9, std::string("TYPE=") + type);
+    return "*HEADING\nrepeated targets\n" + bar +
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*ELSET, ELSET=E2\n2\n"
+           "*SURFACE, NAME=END, TYPE=ELEMENT\n2, S4\n*SURFACE, NAME=ENDS, TYPE=ELEMENT\nE2, S4\n"
+           "*MATERIAL, NAME=M\n" +
+           material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n";
+}
+
+std::string Structural(const std::string& loads) {
+    return Bar("C3D8", "*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n*EXPANSION\n1.e-5\n") +
+           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 0.\n*BOUNDARY\nFIX, 1, 3\n"
+           "*STEP\n*STATIC\n" +
+           loads + "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
+}
+
+std::string Heat(const std::string& loads) {
+    return Bar("DC3D8", "*CONDUCTIVITY\n50.\n") +
+           "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n"
+           "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 0.\n" +
+           loads + "*NODE PRINT, NSET=ALLN\nNT, RFL\n*END STEP\n";
+}
+
+// How a keyword's line names a target and a value: the text before the target is the keyword
+// line, "@" in the line stands for the target and "#" for the value.
+struct LineForm {
+    const char* label;
+    std::string (*model)(const std::string& loads);
+    const char* line;
+    // A member target and the set it belongs to.
+    const char* member;
+    const char* set;
+    // The two values the lines give.
+    const char* first;
+    const char* second;
+    // Whether ccx reads the keyword (it reads no *CFILM); where it does not, the host holds the
+    // property with the second value (and, where both lines name the same targets, never the
+    // first).
+    bool solverReads;
+    const char* property;
+};
+
+// Every load and boundary keyword of the reader's table has its forms here (the test below
+// holds the table to it); *DLOAD has a face and a body form.
+const std::multimap<DeckBlock, LineForm>& Forms() {
+    static const std::multimap<DeckBlock, LineForm> kForms = {
+        {DeckBlock::Boundary,
+         {"Displacement", Structural, "@, 3, 3, #\n", "11", "TIP", "0.01", "0.02", true, nullptr}},
+        {DeckBlock::Boundary,
+         {"Temperature", Heat, "@, 11, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+        {DeckBlock::Cload,
+         {"Force", Structural, "@, 3, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+        {DeckBlock::Dload,
+         {"Face", Structural, "@, P4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
+        {DeckBlock::Dload,
+         {"Gravity", Structural, "@, GRAV, #, 1., 0., 0.\n", "2", "E2", "9810.", "19620.", true,
+          nullptr}},
+        {DeckBlock::Dsload,
+         {"Surface", Structural, "@, P, #\n", "END", "ENDS", "10.", "20.", true, nullptr}},
+        {DeckBlock::Cflux, {"Node", Heat, "@, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+        {DeckBlock::Dflux, {"Face", Heat, "@, S4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
+        {DeckBlock::Cfilm,
+         {"Node", Heat, "@, #, 5.\n", "11", "TIP", "100.", "200.", false, "Temperature"}},
+        {DeckBlock::Temperature,
+         {"Node", Structural, "@, #\n", "11", "ALLN", "100.", "200.", true, nullptr}},
+        {DeckBlock::Radiate,
+         {"Face", Heat, "@, R4, #, 0.5\n", "2", "E2", "100.", "200.", true, nullptr}},
+        {DeckBlock::Film,
+         {"Face", Heat, "@, F4, #, 5.\n", "2", "E2", "100.", "200.", true, nullptr}},
+    };
+    return kForms;
+}
+
+// Where the second line names the target again.
+struct Restatement {
+    const char* name;
+    // The targets of the first and the second line (M the member, S its set).
+    char firstTarget;
+    char secondTarget;
+    // The second line opens a block of its own in the step.
+    bool secondBlock;
+};
+
+bool SameTargets(const Restatement& again) {
+    return again.firstTarget == again.secondTarget;
+}
+
+const Restatement kRestatements[] = {
+    {"AgainInOneBlock", 'M', 'M', false}, {"AgainInASecondBlock", 'S', 'M', true},
+    {"SetThenMember", 'S', 'M', false},   {"MemberThenSet", 'M', 'S', false},
+    {"TheSetAgain", 'S', 'S', false},
+};
+
+struct RepeatCase {
+    std::string name;
+    std::string deck;
+    bool solverReads;
+    // Where ccx does not read the deck: what the host holds, and what it must not.
+    std::string held;
+    std::string notHeld;
+};
+
+// A value as the host's description writes it ("200." is "200").
+std::string Held(const char* property, const char* value) {
+    std::ostringstream text;
+    text << property << ": real=" << std::stod(value);
+    return text.str();
+}
+
+std::string Line(const LineForm& form, char target, const char* value) {
+    std::string line = form.line;
+    line.replace(line.find('@'), 1, target == 'M' ? form.member : form.set);
+    line.replace(line.find('#'), 1, value);
+    return line;
+}
+
+std::vector<RepeatCase> Cases() {
+    const bool all = std::getenv("ORVIA_ALL_REPEATS") != nullptr;
+    std::vector<RepeatCase> cases;
+    for (const auto& entry : Forms()) {
+        const std::string keyword = PelmorOrvia::DeckBlockName(entry.first);
+        const LineForm& form = entry.second;
+        int made = 0;
+        for (const Restatement& again : kRestatements) {
+            if (!all && made++ >= 2) {
+                break;
+            }
+            const std::string loads = keyword + "\n" + Line(form, again.firstTarget, form.first) +
+                                      (again.secondBlock ? keyword + "\n" : "") +
+                                      Line(form, again.secondTarget, form.second);
+            std::string name = keyword.substr(1) + form.label + again.name;
+            for (char& c : name) {
+                c = (c == ' ' || c == '-') ? '_' : c;
+            }
+            RepeatCase made{name, form.model(loads), form.solverReads, "", ""};
+            if (!form.solverReads) {
+                made.held = Held(form.property, form.second);
+                made.notHeld = SameTargets(again) ? Held(form.property, form.first) : "";
+            }
+            cases.push_back(made);
+        }
+    }
+    return cases;
+}
+
+// The rows of the listing's record table that do not send every record they hold.
+std::string NamedRecords(const std::string& listing) {
+    static const std::regex kRow(R"(^ +(.+?) +([0-9]+), ([0-9]+), ([0-9]+)$)");
+    std::istringstream in(listing);
+    std::string rows;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch row;
+        if (std::regex_match(line, row, kRow) && (row[2] != row[3] || row[4] != "0")) {
+            rows += line + "\n";
+        }
+    }
+    return rows;
+}
+
+class RepeatedTargetsRoundTrip : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatedTargetsRoundTrip, TheReExportComputesWhatTheDeckComputes) {
+    const RepeatCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    EXPECT_EQ(NamedRecords(listing), "") << listing;
+    if (!c.solverReads) {
+        EXPECT_NE(trip.first.content.find(c.held), std::string::npos) << trip.first.content;
+        if (!c.notHeld.empty()) {
+            EXPECT_EQ(trip.first.content.find(c.notHeld), std::string::npos) << trip.first.content;
+        }
+        return;
+    }
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLoadKeyword, RepeatedTargetsRoundTrip, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) {
+                             return info.param.name;
+                         });
+
+// The sweep covers the reader's table: every block that stores loads or boundaries has a form.
+TEST(RepeatedTargetsSweep, EveryLoadKeywordOfTheReaderHasAForm) {
+    for (int b = 0; b < PelmorOrvia::kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        if (PelmorOrvia::LoadKindOfBlock(block) != 0) {
+            EXPECT_NE(Forms().count(block), 0u) << PelmorOrvia::DeckBlockName(block);
+        }
+    }
+}
+
+}  // namespace
+
+// The displacement of a node's DOF in the first displacement table of a ccx result; NaN when
+// none.
+double Displacement(const std::vector<RoundTrip::DatBlock>& blocks, int node, int dof) {
+    for (const RoundTrip::DatBlock& block : blocks) {
+        if (block.heading.find("displacements") == std::string::npos) {
+            continue;
+        }
+        for (const std::vector<double>& row : block.rows) {
+            if (row.size() > static_cast<std::size_t>(dof) && row[0] == node) {
+                return row[static_cast<std::size_t>(dof)];
+            }
+        }
+    }
+    return std::nan("");
+}
+
+// The far end held at 0.01 through its set, then node 11 at 0.02 on the next line: ccx holds
+// node 11 at 0.02, and so does the re-export.
+TEST(RepeatedTargetsHand, ALaterLineMovesTheNodeItNames) {
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", Structural("*BOUNDARY\nTIP, 3, 3, 0.01\n11, 3, 3, 0.02\n"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    for (const auto& path : {deck, trip.exportedDeck}) {
+        std::string failure;
+        const auto results = RoundTrip::RunCcx(path, failure);
+        ASSERT_EQ(failure, "") << path;
+        EXPECT_DOUBLE_EQ(Displacement(results, 11, 3), 0.02) << path;
+        EXPECT_DOUBLE_EQ(Displacement(results, 9, 3), 0.01) << path;
+    }
+}
+
+// A *DLOAD or *DFLUX block that mixes face lines and body lines: ccx applies both, and so does
+// the re-export; the import names no line of it.
+struct MixedCase {
+    const char* name;
+    std::string deck;
+};
+
+class MixedBlocksRoundTrip : public ::testing::TestWithParam<MixedCase> {};
+
+TEST_P(MixedBlocksRoundTrip, BothKindsAreKept) {
+    const MixedCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(NamedRecords(ModelRoundTrip::ReadText(scratch.Folder() / "model.lis")), "");
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const MixedCase kMixedCases[] = {
+    {"FaceThenGravity", Structural("*DLOAD\n2, P4, 10.\nBAR, GRAV, 9810., 1., 0., 0.\n")},
+    {"GravityThenFace", Structural("*DLOAD\nBAR, GRAV, 9810., 1., 0., 0.\n2, P4, 10.\n")},
+    {"GravityThenFaceSet", Structural("*DLOAD\nE2, GRAV, 9810., 0., 1., 0.\nE2, P4, 10.\n")},
+    {"CentrifugalThenFace",
+     Structural("*DLOAD\nBAR, CENTRIF, 1.e6, 0., 0., 0., 0., 0., 1.\n2, P4, 10.\n")},
+    {"FaceFluxThenBodyFlux", Heat("*DFLUX\n2, S4, 10.\n2, BF, 5.\n")},
+    {"BodyFluxThenFaceFlux", Heat("*DFLUX\n2, BF, 5.\n2, S4, 10.\n")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blocks, MixedBlocksRoundTrip, ::testing::ValuesIn(kMixedCases),
+                         [](const ::testing::TestParamInfo<MixedCase>& info) {
+                             return std::string(info.param.name);
+                         });
