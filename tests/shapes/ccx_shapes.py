@@ -1,0 +1,561 @@
+#!/usr/bin/env python3
+"""The shape sweep: decks varied over the shapes input takes, each mutant judged by ccx.
+
+usage: ccx_shapes.py --host ORVIA_HOST --table ORVIA_DECK_TABLE --work DIR [--jobs N]
+                     [--fast K] [--known FILE] [--only KEYWORD] [--cap N --sample DECK ...]
+                     DECK ...
+
+The keyword table comes from the reader itself (orvia-deck-table prints it): every block, the
+keywords that open it, its field declaration, its parameters, and the label tables with the
+fields or parameters they label. Every block of a deck whose keyword the table knows is varied
+along a fixed set of operators:
+
+  value    one field's value changed (a real times 1.5, or 1.5 where it was 0; a whole number,
+           a degree of freedom or a node or element id plus 1), each field of the block's first
+           data line that holds a number
+  blank    one field of the first data line left blank (its comma stays)
+  drop     the first data line cut after each of its fields but the last
+  add      a field (7.) added at the end of the first data line, and of a middle row of a
+           table of three rows or more
+  repeat   the first data line given again right after it, its last number changed
+  nodata   the block's data lines removed
+  label    every label the label tables list for a field or parameter of the block, in its place
+  lower    the block (keyword line and data lines) in lower case
+  equals   blanks around every '=' of the keyword line
+
+A mutant is judged as ./dev roundtrip judges a deck (ccx_roundtrip.py: output requests added,
+every .frd and .dat value compared at 1e-5 of its field's largest value):
+
+  same      the mutant runs in ccx and its re-export (orvia-host import --export) computes what
+            it computes
+  named     the import names the changed line (the deck's file and the line, a message the
+            deck's own import does not give), whether it reads on or refuses the deck
+and anything else is a silent mutant, a fault, by what happened:
+  differs            the re-export computes something else
+  re-export refused  ccx refuses the re-export of a mutant it runs
+  ccx refuses        ccx refuses the mutant; the import reads it without a word at the line
+  no re-export       the import or the export failed without naming the line
+
+Every mutant of the DECKs is judged; of the --sample decks (the test suite's, say) at most N
+mutants of each keyword and operator over all of them (--cap, default 5), taken in the decks'
+order, spread over each deck's mutants.
+
+A deck whose own round trip is not "same" (or that ccx refuses) gives no mutants: its line says
+why. --fast K judges K mutants of each operator, spread evenly over the sweep's order (the same
+ones every run). --known FILE lists silent mutants already known (one id a line, '#' comments):
+they are reported but do not fail the run; a listed mutant that is right now is reported too.
+Prints one line per silent mutant, then the counts per operator and per keyword; exits 1 when a
+silent mutant is not listed in --known.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "corpus"))
+import ccx_roundtrip as rt  # noqa: E402
+
+# A mutant may make a deck ccx does not finish (a set that starts with a blank member): its run
+# ends sooner than a suite deck's.
+rt.CCX_TIMEOUT = int(os.environ.get("CCX_TIMEOUT", "30"))
+
+OPERATORS = ("value", "blank", "drop", "add", "repeat", "nodata", "label", "lower", "equals")
+RIGHT = ("same", "named")
+SILENT = ("differs", "re-export refused", "ccx refuses", "no re-export")
+ADDED_FIELD = "7."
+
+# ----------------------------------------------------------------------------------------------
+# The table
+
+
+class Table:
+    """The reader's keyword table, as orvia-deck-table prints it."""
+
+    def __init__(self, data):
+        self.blocks = data["blocks"]
+        self.labels = data["labels"]
+        self.by_keyword = {}
+        for block in self.blocks:
+            for keyword in block["keywords"]:
+                self.by_keyword[squeeze_keyword(keyword)] = block
+
+    def block_of(self, keyword_line):
+        """The table's block of a keyword line, None for a keyword the table does not know. The
+        longest keyword the line's name begins with wins (*NODE PRINT before *NODE)."""
+        name = squeeze_keyword(rt.keyword_name(keyword_line))
+        best = None
+        for keyword, block in self.by_keyword.items():
+            if name == keyword:
+                return block
+            if name.startswith(keyword) and (best is None or len(keyword) > len(best[0])):
+                best = (keyword, block)
+        # Only the keywords the reader finds by their first words (*CONTACT PAIR ...) take more.
+        if best is not None and best[0] in PREFIX_KEYWORDS:
+            return best[1]
+        return None
+
+    def label_places(self, block):
+        return [p for p in self.labels
+                if any(k in block["keywords"] for k in p["keywords"])]
+
+
+PREFIX_KEYWORDS = ("CONTACTPAIR", "MODELCHANGE", "NODEFILE", "NODEPRINT", "NODEOUTPUT",
+                   "ELFILE", "ELPRINT", "ELEMENTOUTPUT", "CONTACTFILE", "CONTACTPRINT",
+                   "CONTACTOUTPUT", "VISCOELASTIC", "SECTIONPOINTS")
+
+
+def squeeze_keyword(text):
+    return re.sub(r"[\s*]", "", text).upper()
+
+
+def read_table(program):
+    done = subprocess.run([program], stdout=subprocess.PIPE, check=True, text=True,
+                          env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+    return Table(json.loads(done.stdout))
+
+
+class Declaration:
+    """A field declaration (KeywordActionTable.h): letters per field, '|' before the letters
+    that repeat to the end of the line, a leading '!' for a line whose fault refuses the deck."""
+
+    def __init__(self, text):
+        text = text or ""
+        self.refuses = text.startswith("!")
+        text = text.lstrip("!")
+        fixed, _, cycle = text.partition("|")
+        self.fixed = fixed
+        self.cycle = cycle if "|" in text else ""
+
+    def kind(self, index):
+        if index < len(self.fixed):
+            return self.fixed[index]
+        if self.cycle:
+            return self.cycle[(index - len(self.fixed)) % len(self.cycle)]
+        return "-"
+
+
+# ----------------------------------------------------------------------------------------------
+# Mutants
+
+
+class Mutant:
+    def __init__(self, deck, keyword, operator, detail, lines, changed, origin):
+        self.deck = deck  # the deck's file name
+        self.keyword = keyword  # the block's first keyword in the table
+        self.operator = operator
+        self.detail = detail
+        self.lines = lines
+        self.changed = changed  # the mutant's changed lines, numbered from 1
+        self.origin = origin  # the deck's line of each mutant line (None for an added one)
+        self.id = "%s:%d:%s:%s" % (deck, min(changed), operator, detail)
+
+
+def split_fields(line):
+    body = line.rstrip("\n").rstrip("\r")
+    return body.split(",")
+
+
+def join_fields(fields, newline=True):
+    return ",".join(fields) + ("\n" if newline else "")
+
+
+def is_number(text):
+    return rt.is_number(text.strip())
+
+
+def changed_number(text, kind):
+    """The field's text with another value of the same kind."""
+    t = text.strip()
+    if kind in "IDdT" and re.match(r"^[-+]?\d+$", t):
+        value = int(t)
+        if kind in "Dd":
+            return " %d" % (value % 6 + 1 if value != 11 else 11)
+        return " %d" % (value + 1)
+    value = rt.to_float(t)
+    return " %r" % (value * 1.5 if value != 0.0 else 1.5)
+
+
+def data_lines(lines, start, end):
+    """Indexes of the block's data lines (comment and blank lines aside)."""
+    return [j for j in range(start, end)
+            if lines[j].strip() and not rt.is_comment(lines[j])]
+
+
+def mutants_of_deck(table, deck_name, lines, only=None):
+    mutants = []
+    origin = list(range(1, len(lines) + 1))
+    i = 0
+    while i < len(lines):
+        if not rt.is_keyword(lines[i]):
+            i += 1
+            continue
+        head = rt.keyword_extent(lines, i)
+        end = rt.block_extent(lines, i)
+        block = table.block_of(lines[i])
+        if block is not None and (only is None or squeeze_keyword(only) in
+                                  [squeeze_keyword(k) for k in block["keywords"]]):
+            mutants += block_mutants(table, block, deck_name, lines, origin, i, head, end)
+        i = end
+    return mutants
+
+
+def block_mutants(table, block, deck, lines, origin, start, head, end):
+    keyword = block["keywords"][0]
+    declaration = Declaration(block["fields"])
+    rows = data_lines(lines, head, end)
+    out = []
+
+    def make(operator, detail, new_lines, changed, new_origin=None):
+        if new_lines == lines:
+            return
+        out.append(Mutant(deck, keyword, operator, detail, new_lines, changed,
+                          new_origin or origin))
+
+    def replaced(index, text):
+        new = list(lines)
+        new[index] = text
+        return new
+
+    if rows:
+        first = rows[0]
+        fields = split_fields(lines[first])
+        numbered = first + 1
+        for k, field in enumerate(fields):
+            if field.strip() and is_number(field):
+                new = list(fields)
+                new[k] = changed_number(field, declaration.kind(k))
+                make("value", "f%d" % (k + 1), replaced(first, join_fields(new)), [numbered])
+        for k, field in enumerate(fields):
+            if field.strip():
+                new = list(fields)
+                new[k] = ""
+                make("blank", "f%d" % (k + 1), replaced(first, join_fields(new)), [numbered])
+        kept = [f for f in fields]
+        while kept and not kept[-1].strip():
+            kept.pop()
+        for k in range(1, len(kept)):
+            make("drop", "after f%d" % k, replaced(first, join_fields(kept[:k])), [numbered])
+        adds = [first]
+        if len(rows) >= 3:
+            adds.append(rows[len(rows) // 2])
+        for row in adds:
+            text = lines[row].rstrip("\n")
+            if text.rstrip().endswith(","):
+                continue  # a line that goes on: an added field would join the next line's
+            make("add", "row %d" % (rows.index(row) + 1),
+                 replaced(row, text + ", " + ADDED_FIELD + "\n"), [row + 1])
+        numbers = [k for k, f in enumerate(fields) if f.strip() and is_number(f)]
+        if numbers and not lines[first].rstrip().endswith(","):
+            last = numbers[-1]
+            new = list(fields)
+            new[last] = changed_number(fields[last], declaration.kind(last))
+            new_lines = lines[:first + 1] + [join_fields(new)] + lines[first + 1:]
+            new_origin = origin[:first + 1] + [None] + origin[first + 1:]
+            make("repeat", "f%d" % (last + 1), new_lines, [numbered, numbered + 1], new_origin)
+        new_lines = [line for j, line in enumerate(lines) if not (head <= j < end)]
+        new_origin = [o for j, o in enumerate(origin) if not (head <= j < end)]
+        make("nodata", "", new_lines, [start + 1], new_origin)
+
+    for place in table.label_places(block):
+        if place["parameter"]:
+            parameter = squeeze_keyword(place["parameter"])
+            parts = split_fields(lines[start])
+            for k, part in enumerate(parts[1:], 1):
+                name, eq, value = part.partition("=")
+                if eq and squeeze_keyword(name) == parameter:
+                    for label in place["labels"]:
+                        if label.upper() == value.strip().upper():
+                            continue
+                        new = list(parts)
+                        new[k] = name + eq + label
+                        make("label", "%s=%s" % (place["parameter"], label),
+                             replaced(start, join_fields(new)), [start + 1])
+            continue
+        for row in rows[:1]:
+            fields = split_fields(lines[row])
+            k = place["field"] - 1
+            if k >= len(fields) or not fields[k].strip():
+                continue
+            for label in place["labels"]:
+                if label.upper() == fields[k].strip().upper():
+                    continue
+                new = list(fields)
+                new[k] = (" " if k else "") + label
+                make("label", label, replaced(row, join_fields(new)), [row + 1])
+
+    lowered = list(lines)
+    for j in range(start, end):
+        if not rt.is_comment(lines[j]):
+            lowered[j] = lines[j].lower()
+    make("lower", "", lowered, list(range(start + 1, end + 1)))
+    spaced = list(lines)
+    for j in range(start, head):
+        spaced[j] = re.sub(r"\s*=\s*", " = ", lines[j])
+    make("equals", "", spaced, list(range(start + 1, head + 1)))
+    return out
+
+
+# ----------------------------------------------------------------------------------------------
+# Judging
+
+
+def run_host(host, deck, out):
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    try:
+        done = subprocess.run([host, "import", deck, "--export", out], env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                              errors="replace", timeout=rt.HOST_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return -1, "timeout"
+    return done.returncode, done.stdout
+
+
+def listing_messages(listing, name):
+    """(line, text) of each message of the listing at a line of the deck itself."""
+    messages = []
+    try:
+        with open(listing, errors="replace") as handle:
+            text = handle.read()
+    except OSError:
+        return messages
+    for line in text.splitlines():
+        match = rt.LISTING_LINE.search(line)
+        if match and os.path.basename(match.group("file").strip()) == name + ".inp":
+            messages.append((int(match.group("line")), match.group("what").strip()))
+    return messages
+
+
+def ccx_run(folder, source, name, lines):
+    """ccx on the lines (with output requests, else as given): (status, requests)."""
+    for requests in (True, False):
+        shutil.rmtree(folder, ignore_errors=True)
+        rt.prepare(folder, source, name, lines, requests)
+        status = rt.run_ccx(folder, name)
+        if status == "ok":
+            return "ok", requests
+    return status, False
+
+
+def round_trip(host, source, folder, name, lines):
+    """Runs the deck's lines in ccx and through the import and export and ccx again. Returns a
+    dict: ccx (the deck's status), host (exit code), messages, back (the re-export's status),
+    verdict of the comparison."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    result = {}
+    status, requests = ccx_run(os.path.join(folder, "orig"), source, name, lines)
+    result["ccx"] = status
+    deck_dir = os.path.join(folder, "deck")
+    rt.link_folder(source, deck_dir)
+    rt.write_over(os.path.join(deck_dir, name + ".inp"), lines)
+    back = os.path.join(folder, "back")
+    os.makedirs(back)
+    out = os.path.join(back, name + ".inp")
+    code, text = run_host(host, os.path.join(deck_dir, name + ".inp"), out)
+    result["host"] = code
+    with open(os.path.join(folder, "host.out"), "w") as handle:
+        handle.write(text)
+    result["messages"] = listing_messages(os.path.join(deck_dir, name + ".lis"), name)
+    result["back"] = None
+    if os.path.exists(out) and code in (0, 5):
+        if status == "ok" and requests:
+            rt.write_lines(out, rt.add_requests(rt.read_lines(out)))
+        result["back"] = rt.run_ccx(back, name)
+        if status == "ok" and result["back"] == "ok":
+            verdict = rt.compare(rt.read_results(os.path.join(folder, "orig"), name),
+                                 rt.read_results(back, name))
+            result["compared"] = verdict.compared
+            result["same"] = verdict.same() and verdict.compared > 0
+            result["difference"] = "" if verdict.same() else verdict.text()
+    return result
+
+
+def named_changes(base_messages, mutant, messages):
+    """The mutant's listing messages at a changed line that the deck's own listing does not give
+    at that line."""
+    known = set(base_messages)
+    return [(line, what) for line, what in messages
+            if line in mutant.changed and
+            (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known)]
+
+
+def judge(host, source, work, base, mutant):
+    name = os.path.splitext(mutant.deck)[0]
+    folder = os.path.join(work, "mutants", re.sub(r"[^A-Za-z0-9_.-]", "_", mutant.id))
+    result = round_trip(host, source, folder, name, mutant.lines)
+    named = named_changes(base["messages"], mutant, result["messages"])
+    if named:
+        verdict, detail = "named", "line %d: %s" % named[0]
+    elif result["ccx"] != "ok":
+        verdict, detail = "ccx refuses", result["ccx"]
+    elif result["back"] is None:
+        verdict, detail = "no re-export", "import --export exit %d" % result["host"]
+    elif result["back"] != "ok":
+        verdict, detail = "re-export refused", result["back"]
+    elif result.get("same"):
+        verdict, detail = "same", "%d values" % result["compared"]
+    else:
+        verdict, detail = "differs", result.get("difference") or "no value to compare"
+    with open(os.path.join(folder, "verdict.txt"), "w") as handle:
+        handle.write("%s: %s\n" % (verdict, detail))
+    if verdict in RIGHT:
+        shutil.rmtree(folder, ignore_errors=True)  # only the silent mutants' runs are kept
+    return verdict, detail
+
+
+def base_of(host, source, work, name, lines):
+    """The deck's own round trip: its listing's messages, and why it gives no mutants (None
+    when it gives them)."""
+    result = round_trip(host, source, os.path.join(work, "base", name), name, lines)
+    why = None
+    if result["ccx"] != "ok":
+        why = "ccx refuses the deck: " + result["ccx"]
+    elif result["back"] != "ok":
+        why = "no re-export or ccx refuses it (exit %d, %s)" % (result["host"], result["back"])
+    elif not result.get("same"):
+        why = "its round trip is not the same: " + (result.get("difference") or "no values")
+    result["why"] = why
+    return result
+
+
+def spread(items, count):
+    """count items spread evenly over the list, the same ones every run."""
+    if count >= len(items):
+        return list(items)
+    return [items[(2 * k + 1) * len(items) // (2 * count)] for k in range(count)]
+
+
+def read_known(path):
+    known = set()
+    if not path:
+        return known
+    with open(path) as handle:
+        for line in handle:
+            line = line.split("  #", 1)[0].strip()
+            if line.startswith("#"):
+                continue
+            if line:
+                known.add(line)
+    return known
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--host", required=True)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--fast", type=int, default=0)
+    parser.add_argument("--known")
+    parser.add_argument("--only")
+    parser.add_argument("--cap", type=int, default=5)
+    parser.add_argument("--sample", nargs="*", default=[])
+    parser.add_argument("decks", nargs="*")
+    args = parser.parse_args(argv)
+    host = os.path.abspath(args.host)
+    work = os.path.abspath(args.work)
+    os.makedirs(work, exist_ok=True)
+    table = read_table(os.path.abspath(args.table))
+    known = read_known(args.known)
+
+    decks = []
+    for path in args.decks + args.sample:
+        path = os.path.abspath(path)
+        decks.append((os.path.dirname(path), os.path.basename(path), path in
+                      [os.path.abspath(p) for p in args.sample]))
+
+    def base_job(deck):
+        source, file_name, _ = deck
+        name = os.path.splitext(file_name)[0]
+        lines = rt.read_lines(os.path.join(source, file_name))
+        return deck, lines, base_of(host, source, work, name, lines)
+
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        bases = list(pool.map(base_job, decks))
+    mutants = []
+    taken = {}
+    for (source, file_name, sampled), lines, base in bases:
+        if base["why"]:
+            print("%-24s gives no mutants: %s" % (file_name, base["why"]), flush=True)
+            continue
+        own = mutants_of_deck(table, file_name, lines, args.only)
+        if sampled:
+            groups = {}
+            for mutant in own:
+                groups.setdefault((mutant.keyword, mutant.operator), []).append(mutant)
+            own = []
+            for key, group in groups.items():
+                room = args.cap - taken.get(key, 0)
+                if room > 0:
+                    chosen = spread(group, room)
+                    taken[key] = taken.get(key, 0) + len(chosen)
+                    own += chosen
+        for mutant in own:
+            mutants.append((source, base, mutant))
+    if args.fast:
+        chosen = []
+        for operator in OPERATORS:
+            chosen += spread([m for m in mutants if m[2].operator == operator], args.fast)
+        mutants = chosen
+
+    def job(entry):
+        source, base, mutant = entry
+        try:
+            return entry, judge(host, source, work, base, mutant)
+        except Exception as error:  # a fault of this script: never a verdict on the reader
+            return entry, ("no re-export", "the sweep script failed: %r" % (error,))
+
+    by_operator = {}
+    by_keyword = {}
+    unknown_silent = 0
+    now_right = []
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for (source, base, mutant), (verdict, detail) in pool.map(job, mutants):
+            for counts, key in ((by_operator, mutant.operator), (by_keyword, mutant.keyword)):
+                row = counts.setdefault(key, dict((v, 0) for v in RIGHT + SILENT))
+                row[verdict] += 1
+            if verdict in SILENT:
+                listed = mutant.id in known
+                unknown_silent += not listed
+                print("SILENT %-18s %s%s: %s" % (verdict, mutant.id, " (known)" if listed else "",
+                                                 detail), flush=True)
+            elif mutant.id in known:
+                now_right.append(mutant.id)
+    for mutant_id in now_right:
+        print("listed as silent, right now: %s" % mutant_id)
+
+    def table_of(title, counts, order):
+        print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(SILENT)))
+        total = dict((v, 0) for v in RIGHT + SILENT)
+        for key in order:
+            row = counts.get(key)
+            if row is None:
+                continue
+            for v in row:
+                total[v] += row[v]
+            print_row(key, row)
+        print_row("all", total)
+
+    def print_row(key, row):
+        right = sum(row[v] for v in RIGHT)
+        silent = sum(row[v] for v in SILENT)
+        print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
+            key, right + silent, right, row["same"], row["named"], silent,
+            ", ".join(str(row[v]) for v in SILENT)))
+
+    table_of("by operator", by_operator, OPERATORS)
+    table_of("by keyword", by_keyword, sorted(by_keyword))
+    reached = set(by_keyword)
+    missed = [b["keywords"][0] for b in table.blocks
+              if (b["dataLine"] or b["parameters"]) and b["keywords"][0] not in reached]
+    if missed and not args.fast:
+        print("== keywords of the table no deck gave a mutant: %s" % ", ".join(missed))
+    return 1 if unknown_silent else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The shape sweep's mutants and its reading of a listing, on small texts and a small table."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ccx_shapes as cs  # noqa: E402
+
+TABLE = cs.Table({
+    "blocks": [
+        {"block": "*NODE", "keywords": ["*NODE"], "fields": "!-RRR", "dataLine": True,
+         "parameters": ["NSET"]},
+        {"block": "*CLOAD", "keywords": ["*CLOAD"], "fields": "TDR", "dataLine": True,
+         "parameters": ["OP"]},
+        {"block": "*ELASTIC", "keywords": ["*ELASTIC"], "fields": "!|R", "dataLine": True,
+         "parameters": ["TYPE"]},
+        {"block": "*DLOAD", "keywords": ["*DLOAD"], "fields": "T-|R", "dataLine": True,
+         "parameters": []},
+        {"block": "*BEAM SECTION", "keywords": ["*BEAM SECTION"], "fields": "|R",
+         "dataLine": True, "parameters": ["SECTION"]},
+        {"block": "*NODE FILE/PRINT/OUTPUT", "keywords": ["*NODE FILE", "*NODE PRINT"],
+         "fields": "|-", "dataLine": True, "parameters": ["NSET"]},
+    ],
+    "labels": [
+        {"table": "dload", "keywords": ["*DLOAD"], "field": 2, "parameter": None,
+         "labels": ["P1", "P2", "GRAV"]},
+        {"table": "beam section", "keywords": ["*BEAM SECTION"], "field": 0,
+         "parameter": "SECTION", "labels": ["RECT", "CIRC"]},
+    ],
+})
+
+
+def mutants(text, only=None):
+    lines = [line + "\n" for line in text.rstrip("\n").split("\n")]
+    return cs.mutants_of_deck(TABLE, "d.inp", lines, only)
+
+
+def texts(found, operator):
+    """(detail, the changed lines' text, changed line numbers) of each mutant of the operator."""
+    out = []
+    for m in found:
+        if m.operator == operator:
+            out.append((m.detail, "".join(m.lines[n - 1] for n in m.changed), m.changed))
+    return out
+
+
+class Operators(unittest.TestCase):
+    def test_a_line_of_fields(self):
+        found = mutants("*STEP\n*CLOAD\n5, 2, 10.\n*END STEP", only="*CLOAD")
+        self.assertEqual(texts(found, "value"), [
+            ("f1", " 6, 2, 10.\n", [3]), ("f2", "5, 3, 10.\n", [3]),
+            ("f3", "5, 2, 15.0\n", [3])])
+        self.assertEqual(texts(found, "blank"), [
+            ("f1", ", 2, 10.\n", [3]), ("f2", "5,, 10.\n", [3]), ("f3", "5, 2,\n", [3])])
+        self.assertEqual(texts(found, "drop"), [
+            ("after f1", "5\n", [3]), ("after f2", "5, 2\n", [3])])
+        self.assertEqual(texts(found, "add"), [("row 1", "5, 2, 10., 7.\n", [3])])
+        # The same target again, its last number changed, right after the line.
+        self.assertEqual(texts(found, "repeat"), [("f3", "5, 2, 10.\n5, 2, 15.0\n", [3, 4])])
+        repeat = [m for m in found if m.operator == "repeat"][0]
+        self.assertEqual(repeat.origin[:5], [1, 2, 3, None, 4])
+        nodata = [m for m in found if m.operator == "nodata"][0]
+        self.assertEqual("".join(nodata.lines), "*STEP\n*CLOAD\n*END STEP\n")
+        self.assertEqual(nodata.changed, [2])
+
+    def test_a_table_gets_a_field_on_its_first_and_middle_rows(self):
+        found = mutants("*ELASTIC\n1., 0.3, 0.\n2., 0.3, 50.\n3., 0.3, 100.\n")
+        self.assertEqual(texts(found, "add"), [("row 1", "1., 0.3, 0., 7.\n", [2]),
+                                               ("row 2", "2., 0.3, 50., 7.\n", [3])])
+
+    def test_a_line_that_goes_on_gets_no_field_added_nor_repeated(self):
+        found = mutants("*NODE\n1, 0., 0.,\n0.\n", only="*NODE")
+        self.assertEqual(texts(found, "add"), [])
+        self.assertEqual(texts(found, "repeat"), [])
+
+    def test_every_label_in_its_field_and_parameter(self):
+        found = mutants("*STEP\n*DLOAD\n1, P1, 10.\n*END STEP\n"
+                        "*BEAM SECTION, ELSET=E, SECTION=RECT\n1., 2.\n")
+        self.assertEqual(texts(found, "label"), [
+            ("P2", "1, P2, 10.\n", [3]), ("GRAV", "1, GRAV, 10.\n", [3]),
+            ("SECTION=CIRC", "*BEAM SECTION, ELSET=E, SECTION=CIRC\n", [5])])
+
+    def test_lower_case_and_blanks_around_equals(self):
+        found = mutants("*NODE, NSET=ALL\n1, 0., 0., 0.\n** a comment\n", only="*NODE")
+        self.assertEqual(texts(found, "lower"),
+                         [("", "*node, nset=all\n1, 0., 0., 0.\n** a comment\n", [1, 2, 3])])
+        self.assertEqual(texts(found, "equals"), [("", "*NODE, NSET = ALL\n", [1])])
+
+    def test_blocks_by_their_longest_keyword(self):
+        self.assertEqual(TABLE.block_of("*NODE PRINT, NSET=A")["block"], "*NODE FILE/PRINT/OUTPUT")
+        self.assertEqual(TABLE.block_of("*Node, nset=A")["block"], "*NODE")
+        self.assertIsNone(TABLE.block_of("*NODES"))
+        self.assertIsNone(TABLE.block_of("*HEADING"))
+
+
+class Naming(unittest.TestCase):
+    def test_a_message_at_a_changed_line_that_the_deck_does_not_give(self):
+        found = mutants("*STEP\n*CLOAD\n5, 2, 10.\n*END STEP", only="*CLOAD")
+        repeat = [m for m in found if m.operator == "repeat"][0]
+        base = [(3, "a note the deck gives")]
+        cases = [
+            ([(3, "a note the deck gives")], []),
+            ([(4, "a note the deck gives")], [(4, "a note the deck gives")]),  # the added line
+            ([(3, "*CLOAD line left out")], [(3, "*CLOAD line left out")]),
+            ([(1, "*STEP parameter X")], []),  # not a changed line
+        ]
+        for messages, named in cases:
+            self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
+
+
+class Spread(unittest.TestCase):
+    def test_the_same_items_spread_over_the_list(self):
+        self.assertEqual(cs.spread(list(range(10)), 3), [1, 5, 8])
+        self.assertEqual(cs.spread(list(range(2)), 3), [0, 1])
+
+
+class Declarations(unittest.TestCase):
+    def test_letters_and_their_cycle(self):
+        d = cs.Declaration("!T|DR")
+        self.assertTrue(d.refuses)
+        self.assertEqual([d.kind(i) for i in range(5)], ["T", "D", "R", "D", "R"])
+        self.assertEqual(cs.Declaration("RI").kind(3), "-")
+
+
+if __name__ == "__main__":
+    unittest.main()
