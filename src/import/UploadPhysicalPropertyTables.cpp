@@ -161,10 +161,13 @@ void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyD
                                  false);
 }
 
+// A deck's *MASS is each element's mass: held as distributed, which the export writes as it
+// stands (a mass not distributed is written times the group's element count).
 void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& draft) {
     draft.type = MeshCollectorNames::kMassProperty;
     draft.attributes.SetDouble(PhysicalNames::kMass,
                                section.Values().empty() ? kUnsetValue : section.MassValue());
+    draft.attributes.SetInteger(PhysicalNames::kDistributeMass, 1);
 }
 
 // The shortest text that reads back as the value, whatever the process locale.

@@ -67,6 +67,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "*ELEMENT, TYPE=SPRING2, ELSET=SPR\n"}),
     [](const ::testing::TestParamInfo<PointCase>& info) { return info.param.label; });
 
+// A *MASS on a set of several mass elements gives each element that mass: the export writes it
+// as the deck gave it, not times the set's element count. Two masses of 0.001 on ground springs
+// of 1000, pulled by their weight in 9810 along x, move 0.00981 each in both decks.
+TEST(PointElementsRoundTripMasses, AMassOnASetIsEachElementsMass) {
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write(
+        "masses.inp",
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*NSET, NSET=N\n1, 2\n"
+        "*ELEMENT, TYPE=MASS, ELSET=M\n10, 1\n11, 2\n*MASS, ELSET=M\n0.001\n"
+        "*ELEMENT, TYPE=SPRING1, ELSET=SPR\n1, 1\n2, 2\n*SPRING, ELSET=SPR\n1\n1000.\n"
+        "*BOUNDARY\n1, 2, 3\n2, 2, 3\n"
+        "*STEP\n*STATIC\n*DLOAD\nM, GRAV, 9810., 1., 0., 0.\n"
+        "*NODE PRINT, NSET=N\nU\n*END STEP\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*MASS, ELSET=M\n  0.001,\n"), std::string::npos) << exported;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::vector<RoundTrip::DatBlock> blocks;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &blocks), "");
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_EQ(blocks.back().rows.size(), 2u);
+    for (const std::vector<double>& row : blocks.back().rows) {
+        EXPECT_NEAR(row.at(1), 0.001 * 9810.0 / 1000.0, 1e-9);
+    }
+}
+
 // An element type the import does not read (SPRINGA) in a set with elements it reads: the import
 // is done, the set comes back without the elements left out (in both hosts), and the listing
 // says so.
