@@ -804,6 +804,7 @@ const std::vector<FaceLabelRow>& FaceLabelRows() {
     static const std::vector<FaceLabelRow> kRows = {
         {IsShellFamily, F::kNone, FaceLabelKind::kSide, false, {1, 0, 2, 3, 4, 5}},
         {IsShellFamily, F::kNone, FaceLabelKind::kPressure, false, {0, 0, 0, 0, 0, 0}},
+        {IsShellFamily, F::kNone, FaceLabelKind::kSurfacePressure, false, {0, 0, 2, 3, 4, 5}},
         {IsContinuumShellFamily,
          F::kContinuumShell8,
          FaceLabelKind::kSide,

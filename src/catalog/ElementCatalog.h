@@ -295,18 +295,22 @@ int TurnedShellFace(ElementFamily family, int face);
 // 1 the negative one, the faces the writer puts down as SPOS and SNEG. A shell pressure pushes
 // the same way whatever its number (P, P1 and P2 on a shell are one load to the solver), so
 // every pressure label on a shell names the host's face 0 and the sign carries the direction.
+// A pressure on a surface (*DSLOAD) takes the surface's labels: its sides S1 and S2 (SNEG, SPOS)
+// are the host's face 0 too, the sign carrying the side, while its S3 to S6 load the shell's
+// edges (the edge's face of the shell's thickness), the host's faces 2 to 5.
 //
 //   families          labels                 solver face  1  2  3  4  5  6   host face (0-based)
 //   shells 4..7       sides (S, F, R, SPOS)               1  0  2  3  4  5   the sides swap; 3..6
 //                                                                             are the edges
 //   shells 4..7       pressures (P)                       0  0  0  0  0  0
+//   shells 4..7       surface pressures (S)               0  0  2  3  4  5
 //   SC8R 24           every kind                          1  0  5  4  3  2   TurnedShellFace
 //   SC6R 23           every kind                          1  0  4  3  2      TurnedShellFace
 //   every other family, and a number outside its row: the number less one (gaskets: S1 and SNEG
 //   are face 0, S2 and SPOS face 1; axisymmetric elements: their edges S1..S4 are faces 0..3)
 //
 // FaceLabelRows lists the rows for tests; HostFaceOfSolverFace answers the table.
-enum class FaceLabelKind { kSide, kPressure };
+enum class FaceLabelKind { kSide, kPressure, kSurfacePressure };
 
 struct FaceLabelRow {
     bool (*applies)(ElementFamily);

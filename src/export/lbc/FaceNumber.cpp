@@ -32,8 +32,11 @@ const FaceRow kFaceRows[] = {
     {{F::kTetra4, F::kTetra10}, 4, false, {1, 2, 3, 4, 0, 0}},
     {{F::kContinuumShell8}, 6, false, {0, 0, 0, 0, 0, 0}},
     {{F::kContinuumShell6}, 5, false, {0, 0, 0, 0, 0, 0}},
-    {{F::kShell8, F::kShell4, F::kAxisymmetric8, F::kAxisymmetric4}, 4, true, {3, 2, 1, 4, 0, 0}},
-    {{F::kShell6, F::kShell3, F::kAxisymmetric6, F::kAxisymmetric3}, 3, true, {2, 1, 3, 0, 0, 0}},
+    // A shell's host faces are its two sides and then its edges (the solver's S3 on).
+    {{F::kShell8, F::kShell4}, 6, true, {3, 2, 1, 4, 5, 6}},
+    {{F::kShell6, F::kShell3}, 5, true, {2, 1, 3, 4, 5, 0}},
+    {{F::kAxisymmetric8, F::kAxisymmetric4}, 4, true, {3, 2, 1, 4, 0, 0}},
+    {{F::kAxisymmetric6, F::kAxisymmetric3}, 3, true, {2, 1, 3, 0, 0, 0}},
 };
 
 const FaceRow* RowOf(ElementFamily family) {

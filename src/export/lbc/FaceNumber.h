@@ -19,10 +19,11 @@ constexpr int kNoFace = 0;
 //   12, 13  tetrahedra                1..4    1, 2, 3, 4
 //   24      SC8R                      1..6    2, 1, 6, 5, 4, 3   (TurnedShellFace: the writer
 //   23      SC6R                      1..5    2, 1, 5, 4, 3       turns both over)
-//   4, 5, 8, 9    quadrilateral       1..4    reversedWinding: 3, 2, 1, 4; else unchanged
-//                 shells, CAX4/CAX8
-//   6, 7, 10, 11  triangular shells,  1..3    reversedWinding: 2, 1, 3; else unchanged
-//                 CAX3/CAX6
+//   4, 5          quadrilateral       1..6    reversedWinding: 3, 2, 1, 4, 5, 6; else unchanged
+//                 shells (two sides, then four edges)
+//   6, 7          triangular shells   1..5    reversedWinding: 2, 1, 3, 4, 5; else unchanged
+//   8, 9          CAX4/CAX8           1..4    reversedWinding: 3, 2, 1, 4; else unchanged
+//   10, 11        CAX3/CAX6           1..3    reversedWinding: 2, 1, 3; else unchanged
 //   any other family (beams, springs, gaskets, unknown -1)    unchanged
 //
 // reversedWinding is the deck writer's flag for two-dimensional elements written with their node

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
@@ -174,11 +176,28 @@ void WriteElementLine(wabDeck& deck, int elementId, const std::string& label, do
     deck.writeText("\n");
 }
 
-// Value sets of the accepted elements ("P" lines).
+// A shell's host faces 0 and 1 are its sides, 2 to 5 its edges (the solver's S3 to S6).
+constexpr int kFirstShellEdge = 2;
+
+bool OnShellEdge(FeModel* model, const LbcLocation& location) {
+    if (location.GetLocationType() != 2 || location.GetFaceOrEdge() < kFirstShellEdge) {
+        return false;
+    }
+    ElemManager& elements = model->GetElemManager();
+    const int id = location.GetId();
+    return id >= 0 && elements.HasElement(id) &&
+           IsShellFamily(FamilyOfType(elements.Find(id).GetElementType()));
+}
+
+// Value sets of the accepted elements ("P" lines); on shells, the locations on the shell's sides
+// only (its edges are WriteShellEdges').
 void WriteValueSets(const PressureLoad& p) {
     std::vector<int> ids;
     std::vector<double> values;
     p.ForEachLocation([&](const LbcLocation& location) {
+        if (OnShellEdge(p.Model(), location)) {
+            return;
+        }
         ids.push_back(location.GetId());
         values.push_back(p.Value(location));
     });
@@ -206,6 +225,69 @@ void WriteFaceSets(const PressureLoad& p, ElementFamily family) {
                         "load:" + std::to_string(p.load.GetId()));
 }
 
+// The surfaces of a shell load's edges written so far: a load met again in a later step names
+// the surface it wrote before (a solver would add the faces to the surface once more).
+struct WrittenEdgeSurfaces {
+    std::set<std::string> names;
+};
+
+// The pressure on a shell's edges (host faces 2 to 5): a solver's *DLOAD label on a shell is the
+// pressure on its side whatever its number, so an edge is loaded through a surface of the
+// edges' labels (S3 to S6), one surface a value, and a *DSLOAD on it, after the *DLOAD lines of
+// the sides:
+//   *SURFACE, NAME=<load>_EDGES_<n>, TYPE=ELEMENT
+//   <element>, S<host face + 1>
+//   *DSLOAD[, AMPLITUDE=<amplitude>]
+//   <load>_EDGES_<n>, P, <value>
+void WriteShellEdges(const PressureLoad& p) {
+    std::vector<double> values;
+    std::vector<std::vector<std::pair<int, int>>> faces;
+    p.ForEachLocation([&](const LbcLocation& location) {
+        if (!OnShellEdge(p.Model(), location)) {
+            return;
+        }
+        const double value = p.Value(location);
+        std::size_t group = 0;
+        while (group < values.size() && values[group] != value) {
+            ++group;
+        }
+        if (group == values.size()) {
+            values.push_back(value);
+            faces.emplace_back();
+        }
+        faces[group].emplace_back(location.GetId(), location.GetFaceOrEdge() + 1);
+    });
+    if (values.empty()) {
+        return;
+    }
+    wabDeck& deck = p.Deck();
+    std::vector<std::string> names;
+    for (std::size_t group = 0; group < values.size(); ++group) {
+        std::vector<int> ids;
+        for (const auto& face : faces[group]) {
+            ids.push_back(face.first);
+        }
+        names.push_back(lbcSetName(deck, p.load.GetName() + "_EDGES",
+                                   "load:" + std::to_string(p.load.GetId()) + ":edges",
+                                   static_cast<int>(group) + 1, ids));
+        if (!deck.book<WrittenEdgeSurfaces>().names.insert(names.back()).second) {
+            continue;
+        }
+        deck.writeText("*SURFACE, NAME=").writeString(names.back()).writeText(", TYPE=ELEMENT\n");
+        for (const auto& face : faces[group]) {
+            deck.writeInt(face.first).writeString(", S" + std::to_string(face.second) + "\n");
+        }
+    }
+    deck.writeText("*DSLOAD");
+    if (!p.amplitude.empty()) {
+        deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(deck, p.amplitude));
+    }
+    deck.writeText("\n");
+    for (std::size_t group = 0; group < values.size(); ++group) {
+        deck.writeString(names[group]).writeText(", P, ").writeReal(values[group]).writeText("\n");
+    }
+}
+
 // "2DNormalPressure".
 void WriteShellPressure(const PressureLoad& p) {
     WriteValueSets(p);
@@ -217,6 +299,7 @@ void WriteFacePressure(const PressureLoad& p) {
     switch (FaceKindOf(family)) {
         case FaceKind::kShell:
             WriteValueSets(p);
+            WriteShellEdges(p);
             return;
         case FaceKind::kSolid:
         case FaceKind::kContinuumShell:

@@ -15,6 +15,10 @@
 //   beam, "Structural" only  "1DPressure"              "On beams", "loadType" = face - 1 (the
 //                                                      load's direction) and "P1", elements
 //
+// Shell faces: a *DLOAD label on a shell (P, P1 ... P6) is the pressure on its side, host face
+// 0, as the solver reads it; a *DSLOAD takes its surface's labels, whose S3 to S6 are the
+// shell's edges (host faces 2 to 5), loaded over the edge's face of the shell's thickness.
+//
 // Shell sign: on an element whose collector type is one of ShellElementTypes the magnitude is
 // negated when the element lies on the negative side of a surface (the first surface listing
 // the element, else the first of its element sets that a surface lists as such). With an
@@ -121,8 +125,10 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
                 : TargetSet(
                       form.targetKind,
                       std::vector<TargetSet::Item>{
-                          {element, HostFaceOfLabel(elements.Find(element).GetElementType(),
-                                                    targets.faces[i], FaceLabelKind::kPressure)}});
+                          {element, HostFaceOfLabel(
+                                        elements.Find(element).GetElementType(), targets.faces[i],
+                                        targets.onSurface ? FaceLabelKind::kSurfacePressure
+                                                          : FaceLabelKind::kPressure)}});
         AddPerEntityRecord(lbcs, form.type, targets.position, attributes, target);
     }
 }

@@ -80,9 +80,11 @@ TEST(FaceNumberTest, TableOfFamilies) {
 // edges; the pressure labels P, P1, P2 ... of a shell are one load, written "P".
 struct LabelForm {
     char letter;
-    int kind;  // the reader's block kind; 0: a *SURFACE data line
+    int kind;  // the reader's block kind; 0: a *SURFACE data line; -1: one a *DSLOAD presses
 };
+constexpr int kPressedSurface = -1;
 constexpr LabelForm kLabelForms[] = {{'S', 0},
+                                     {'S', kPressedSurface},
                                      {'S', PelmorOrvia::LOAD_DFLUX},
                                      {'F', PelmorOrvia::LOAD_SFILM},
                                      {'R', PelmorOrvia::LOAD_RADIATE},
@@ -90,7 +92,7 @@ constexpr LabelForm kLabelForms[] = {{'S', 0},
 
 int ReadLabel(const LabelForm& form, const std::string& label) {
     bool negative = false;
-    return form.kind == 0 ? PelmorOrvia::abrSurfaceList::FaceNumber(label, negative)
+    return form.kind <= 0 ? PelmorOrvia::abrSurfaceList::FaceNumber(label, negative)
                           : PelmorOrvia::LabelFace(form.kind, label);
 }
 
@@ -109,8 +111,10 @@ TEST(FaceNumberTest, EveryFaceLabelComesBackAsTheFaceTheSolverRead) {
         }
         const std::string type = PelmorOrvia::TypeNamesOf(family).front();
         for (const LabelForm& form : kLabelForms) {
-            const FaceLabelKind kind =
-                form.letter == 'P' ? FaceLabelKind::kPressure : FaceLabelKind::kSide;
+            const FaceLabelKind kind = form.letter == 'P' ? FaceLabelKind::kPressure
+                                       : form.kind == kPressedSurface
+                                           ? FaceLabelKind::kSurfacePressure
+                                           : FaceLabelKind::kSide;
             std::vector<std::pair<std::string, int>> labels;  // as spelled, the solver's face
             for (int n = 1; n <= 6 && abqFaceNumber(family, n, false) != kNoFace; ++n) {
                 labels.emplace_back(std::string(1, form.letter) + std::to_string(n), n);
@@ -127,6 +131,10 @@ TEST(FaceNumberTest, EveryFaceLabelComesBackAsTheFaceTheSolverRead) {
                 ASSERT_NE(written, kNoFace);
                 if (shell && kind == FaceLabelKind::kPressure) {
                     EXPECT_EQ(host, 0);  // written "P", the sign the direction
+                } else if (shell && kind == FaceLabelKind::kSurfacePressure && solverFace <= 2) {
+                    EXPECT_EQ(host, 0);  // a side: written "P", the sign the side
+                } else if (shell && kind == FaceLabelKind::kSurfacePressure) {
+                    EXPECT_EQ(written, solverFace);  // an edge: written S<n> on a surface
                 } else if (shell) {
                     EXPECT_EQ(ReadLabel(form, PelmorOrvia::shellSideLabel(form.letter, written)),
                               solverFace);
