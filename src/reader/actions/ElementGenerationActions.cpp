@@ -324,6 +324,9 @@ void EndNsetBlock(Context& c, DeckBlock block) {
             }
         }
     }
+    if (nodes.NodeSetHasElset() == 0) {
+        c.WarnRepeatedMembers(nodes.CurrentNodeSet(), "*NSET", "node");
+    }
     nodes.SetNodeSetFlag(1);
     const bool added = nodes.AddNodeSet();
     c.WriteDoneOnce(block, "  ...Done parsing *NSET Block");

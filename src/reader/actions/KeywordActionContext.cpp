@@ -214,6 +214,20 @@ void KeywordActionContext::WarnMissingNode(int node) {
     }
 }
 
+void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* keyword,
+                                               const char* member) {
+    const std::size_t repeats = set.Repeats();
+    if (repeats == 0) {
+        return;
+    }
+    WarnLine(set.Line(),
+             "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
+             "solver applies a load on the set to such a member once for each listing, the "
+             "import holds it once",
+             {keyword, set.GetName(), member, std::to_string(set.FirstRepeat()),
+              std::to_string(repeats)});
+}
+
 void KeywordActionContext::NoteNodeDefinedAgain(int node) {
     if (deck.nodes.FindNode(node) == nullptr) {
         return;

@@ -11,6 +11,7 @@
 #include "reader/actions/KeywordActionTargets.h"
 #include "reader/fields/DataFields.h"
 #include "reader/parser/DeckBlock.h"
+#include "reader/records/abrSet.h"
 
 namespace PelmorOrvia {
 
@@ -124,6 +125,10 @@ class KeywordActionContext {
     // Names, at the current data line, a node of an element the node list lacks (nothing for 0:
     // abrElementList::AddElement's answer).
     void WarnMissingNode(int node);
+    // Names, at the set's keyword line, a set block that listed a member more than once (the
+    // solver applies what acts on the set to it once per listing; the host holds it once).
+    // keyword: "*NSET" or "*ELSET"; member: "node" or "element".
+    void WarnRepeatedMembers(const abrSet& set, const char* keyword, const char* member);
     // Names, at the current data line, a node an earlier block defined already: the later
     // definition is taken, as the solver takes it (abrNodePart::FindNode).
     void NoteNodeDefinedAgain(int node);

@@ -61,6 +61,7 @@ void ElsetName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
         elements.MarkElementSetNew();
     }
     elements.AddElementSetParameter(id, v);
+    elements.CurrentElementSet().SetLine(c.dataLine);
     c.deck.sections.SetPendingElset(name);
 }
 
@@ -311,6 +312,7 @@ void EndElgen(Context& c, DeckBlock) {
 }
 
 void EndElset(Context& c, DeckBlock) {
+    c.WarnRepeatedMembers(c.deck.elements.CurrentElementSet(), "*ELSET", "element");
     c.deck.elements.SetElementSetDefinedByKeyword(1);
     c.deck.elements.AddElementSet();
     c.WriteDoneOnce(B::Elset, "  ...Done parsing *ELSET Block");

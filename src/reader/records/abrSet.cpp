@@ -85,6 +85,8 @@ void abrSet::Clear() {
     sortedCount_ = 0;
     referencedNames_.clear();
     line_ = 0;
+    repeats_ = 0;
+    firstRepeat_ = 0;
 }
 
 void abrSet::Insert(int id) {
@@ -95,6 +97,7 @@ void abrSet::Insert(int id) {
             return;
         }
         if (id == ids_.back()) {
+            NoteRepeat(id);
             return;
         }
     }
@@ -120,8 +123,29 @@ void abrSet::Normalize() const {
     const auto middle = ids_.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
     std::sort(middle, ids_.end());
     std::inplace_merge(ids_.begin(), middle, ids_.end());
-    ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+    const auto end = std::unique(ids_.begin(), ids_.end(), [this](int a, int b) {
+        if (a == b) {
+            NoteRepeat(a);
+        }
+        return a == b;
+    });
+    ids_.erase(end, ids_.end());
     sortedCount_ = ids_.size();
+}
+
+void abrSet::NoteRepeat(int id) const {
+    firstRepeat_ = repeats_ == 0 ? id : std::min(firstRepeat_, id);
+    ++repeats_;
+}
+
+std::size_t abrSet::Repeats() const {
+    Normalize();
+    return repeats_;
+}
+
+int abrSet::FirstRepeat() const {
+    Normalize();
+    return firstRepeat_;
 }
 
 const std::vector<int>& abrSet::Ids() const {

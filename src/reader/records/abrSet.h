@@ -15,7 +15,10 @@ namespace PelmorOrvia {
 //
 // Ids: a sorted vector. Ascending inserts append; others wait in a tail that is sorted and
 // merged before the next read (and early, when the tail outgrows the sorted part), so sets of a
-// million members cost one int each. Inserting an id already present changes nothing.
+// million members cost one int each. Inserting an id already present changes nothing but the
+// count of repeats (Repeats, FirstRepeat): the solver applies what acts on a set to a member once
+// for each time the set lists it, so a block that lists one twice is named (merging another set
+// in, MergeIds, counts none).
 //
 // Names: SetName keeps the first name given (upper-cased, at most kNameCapacity characters) and
 // refuses a second with -1. The name lives under NSET here and in abrNodeSet, under ELSET in
@@ -25,8 +28,8 @@ namespace PelmorOrvia {
 // known), for the listing lines that name the set.
 //
 // Copies: a copy (or a move) carries the ids, the parameters, the flag and the line; its list of
-// referenced set names is empty. Clear empties ids, parameters, names and the line but keeps the
-// flag.
+// referenced set names is empty and its count of repeats 0. Clear empties ids, parameters, names,
+// the line and the repeats but keeps the flag.
 class abrSet {
   public:
     static constexpr std::size_t kNameCapacity = 256;
@@ -56,6 +59,10 @@ class abrSet {
     void MergeIds(const abrSet& other);
     // Takes out every id that ascending (sorted, repeats allowed) holds.
     void RemoveIds(const std::vector<int>& ascending);
+    // How many inserts since the last Clear gave an id the set held already, and the smallest
+    // such id (0 when none).
+    std::size_t Repeats() const;
+    int FirstRepeat() const;
     // True when the set holds the id.
     bool Contains(int id) const;
     // Appends every id, ascending, to out (which is not emptied first).
@@ -83,11 +90,14 @@ class abrSet {
   private:
     // Sorts the pending tail into the sorted part and drops repeats.
     void Normalize() const;
+    void NoteRepeat(int id) const;
 
     abrParameterList parameters_{false};
     // ids_[0, sortedCount_) ascending and distinct; the rest waits for Normalize.
     mutable std::vector<int> ids_;
     mutable std::size_t sortedCount_ = 0;
+    mutable std::size_t repeats_ = 0;
+    mutable int firstRepeat_ = 0;
     std::vector<std::string> referencedNames_;
     int definedByKeyword_ = 0;
     int line_ = 0;

@@ -139,6 +139,40 @@ TEST(MeshKeywordActions, ElsetLineAddsIdsAndTheMembersOfNamedSets) {
     EXPECT_EQ(deck.Count("  ...Done parsing *ELSET Block"), 1);
 }
 
+// ccx applies a load on a set to a member once for each time the set's block lists it; the host
+// holds a set's member once, so a block that lists one again is named at its keyword line.
+TEST(MeshKeywordActions, ASetBlockListingAMemberAgainIsNamed) {
+    struct Case {
+        const char* deck;
+        const char* named;  // null: nothing named
+    };
+    const Case cases[] = {
+        {"*NSET, NSET=T\n13, 14, 14, 16\n",
+         "line 1: *NSET T lists a member more than once (node 14 first, 1 repeated listings)"},
+        {"*NSET, NSET=T\n9, 3\n7, 9, 3\n",
+         "line 1: *NSET T lists a member more than once (node 3 first, 2 repeated listings)"},
+        {"*ELSET, ELSET=H\n2, 4\n** the same line again\n2, 4\n",
+         "line 1: *ELSET H lists a member more than once (element 2 first, 2 repeated listings)"},
+        {"*NSET, NSET=G, GENERATE\n1, 9, 2\n3, 5, 2\n",
+         "line 1: *NSET G lists a member more than once (node 3 first, 2 repeated listings)"},
+        {"*NSET, NSET=T\n13, 14, 15, 16\n*ELSET, ELSET=H, GENERATE\n1, 9, 2\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << deck.out;
+        const std::string tail =
+            ": the solver applies a load on the set to such a member once "
+            "for each listing, the import holds it once";
+        if (c.named != nullptr) {
+            EXPECT_EQ(deck.Count(std::string("  ...WARNING : deck.inp, ") + c.named + tail), 1)
+                << deck.out;
+        } else {
+            EXPECT_EQ(deck.out.find("more than once"), std::string::npos) << deck.out;
+        }
+    }
+}
+
 // An *ELSET naming a set that exists adds to it, GENERATE included; nothing is dropped.
 TEST(MeshKeywordActions, ElsetOfAnExistingSetAddsItsLines) {
     ParsedDeck deck;
