@@ -28,8 +28,9 @@ every .frd and .dat value compared at 1e-5 of its field's largest value):
 
   same      the mutant runs in ccx and its re-export (orvia-host import --export) computes what
             it computes
-  named     the import names the changed line (the deck's file and the line, a message the
-            deck's own import does not give), whether it reads on or refuses the deck
+  named     the import names the changed line or its block's keyword line (the deck's file and
+            the line, a message the deck's own import does not give), whether it reads on or
+            refuses the deck
 and anything else is a silent mutant, a fault, by what happened:
   differs            the re-export computes something else
   re-export refused  ccx refuses the re-export of a mutant it runs
@@ -143,7 +144,7 @@ class Declaration:
 
 
 class Mutant:
-    def __init__(self, deck, keyword, operator, detail, lines, changed, origin):
+    def __init__(self, deck, keyword, operator, detail, lines, changed, origin, head):
         self.deck = deck  # the deck's file name
         self.keyword = keyword  # the block's first keyword in the table
         self.operator = operator
@@ -151,6 +152,7 @@ class Mutant:
         self.lines = lines
         self.changed = changed  # the mutant's changed lines, numbered from 1
         self.origin = origin  # the deck's line of each mutant line (None for an added one)
+        self.head = head  # the changed block's keyword line, numbered from 1
         self.id = "%s:%d:%s:%s" % (deck, min(changed), operator, detail)
 
 
@@ -213,7 +215,7 @@ def block_mutants(table, block, deck, lines, origin, start, head, end):
         if new_lines == lines:
             return
         out.append(Mutant(deck, keyword, operator, detail, new_lines, changed,
-                          new_origin or origin))
+                          new_origin or origin, start + 1))
 
     def replaced(index, text):
         new = list(lines)
@@ -375,11 +377,12 @@ def round_trip(host, source, folder, name, lines):
 
 
 def named_changes(base_messages, mutant, messages):
-    """The mutant's listing messages at a changed line that the deck's own listing does not give
-    at that line."""
+    """The mutant's listing messages at a changed line, or at the keyword line of the block it
+    changed (a set that lists a member twice is named there), that the deck's own listing does
+    not give at that line."""
     known = set(base_messages)
     return [(line, what) for line, what in messages
-            if line in mutant.changed and
+            if (line in mutant.changed or line == mutant.head) and
             (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known)]
 
 

@@ -103,7 +103,8 @@ class Naming(unittest.TestCase):
             ([(3, "a note the deck gives")], []),
             ([(4, "a note the deck gives")], [(4, "a note the deck gives")]),  # the added line
             ([(3, "*CLOAD line left out")], [(3, "*CLOAD line left out")]),
-            ([(1, "*STEP parameter X")], []),  # not a changed line
+            ([(2, "*CLOAD block ...")], [(2, "*CLOAD block ...")]),  # the block's keyword line
+            ([(1, "*STEP parameter X")], []),  # neither
         ]
         for messages, named in cases:
             self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
