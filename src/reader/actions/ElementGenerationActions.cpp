@@ -243,7 +243,7 @@ void ElsetWithData(Context& c) {
 // their bound.
 bool NsetMemberField(Context& c, std::string_view field) {
     int id = 0;
-    if (ReadInt(field, id)) {
+    if (ReadTargetId(field, id)) {
         id > 0 ? c.deck.nodes.AddNodeToNodeSet(id) : c.LeaveOutMember(field);
         return true;
     }

@@ -280,7 +280,7 @@ void GenerationDemand::ReadMembers(std::string_view line) {
             field.remove_suffix(1);
         }
         int id = 0;
-        if (ReadPlainInt(field, id) || ReadInt(field, id)) {
+        if (ReadTargetId(field, id)) {
             if (id > 0) {
                 ids[given++] = id;
             }

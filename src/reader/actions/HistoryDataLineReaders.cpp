@@ -34,7 +34,7 @@ struct LoadTarget {
 
 LoadTarget TargetOf(const DataFields& fields) {
     LoadTarget target;
-    target.isEntity = ReadInt(fields[0], target.id);
+    target.isEntity = ReadTargetId(fields[0], target.id);
     if (!target.isEntity) {
         target.name = std::string(fields[0]);
     }

@@ -329,7 +329,7 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
     if (count >= 2 && count <= 4) {
         int node = 0;
         RefusedNumber::Clear();
-        const bool onNode = ReadInt(fields[0], node);
+        const bool onNode = ReadTargetId(fields[0], node);
         if (!onNode && RefusedNumber::Any()) {
             RefusedNumber::Clear();
             c.LeaveOutLine("field 1, '%s', is neither a node number nor a set name",
@@ -398,7 +398,7 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int noComma) {
     int ids[16];
     int staged = 0;
     for (int i = 0; i < count && i < 16; ++i) {
-        if (ReadInt(fields[static_cast<std::size_t>(i)], ids[staged])) {
+        if (ReadTargetId(fields[static_cast<std::size_t>(i)], ids[staged])) {
             ++staged;
         }
     }

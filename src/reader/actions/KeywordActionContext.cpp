@@ -100,7 +100,7 @@ const char* FieldBreaks(char kind, std::string_view field) {
                                                             : "is not a degree of freedom";
         case 'T':
             // A set name begins with a letter: a field that begins like a number is an id.
-            return ReadInt(field, whole) || !RefusedNumber::Any()
+            return ReadTargetId(field, whole) || !RefusedNumber::Any()
                        ? nullptr
                        : "is neither a node or element number nor a set name";
         default:

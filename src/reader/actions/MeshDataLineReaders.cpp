@@ -341,7 +341,7 @@ void AddMpcFields(Context& c, int first, int count) {
     for (int i = first; i < count; ++i) {
         const std::string_view field = c.fields[static_cast<std::size_t>(i)];
         int id = 0;
-        if (ReadInt(field, id)) {
+        if (ReadTargetId(field, id)) {
             ids[idCount++] = id;
         } else if (!field.empty()) {
             c.deck.elements.AddMpcNodesFromSet(UpperField(c.fields, i));
@@ -354,7 +354,7 @@ void AddMpcFields(Context& c, int first, int count) {
 void StartMpc(Context& c, const std::string& type, int index) {
     abrElementList& elements = c.deck.elements;
     int node = 0;
-    if (ReadInt(c.fields[static_cast<std::size_t>(index)], node)) {
+    if (ReadTargetId(c.fields[static_cast<std::size_t>(index)], node)) {
         elements.SetMpc(type, &node, 1);
     } else if (c.fields.IsEmpty(static_cast<std::size_t>(index))) {
         elements.SetMpc(type, nullptr, 0);
@@ -371,7 +371,7 @@ void BeamOrLinkMpcLine(Context& c, const std::string& type, const char* text, in
     }
     abrElementList& elements = c.deck.elements;
     int independent = 0;
-    const bool byNode = ReadInt(c.fields[2], independent);
+    const bool byNode = ReadTargetId(c.fields[2], independent);
     const int continues = byNode ? elements.MpcContinues(type, independent)
                                  : elements.MpcContinuesWithSet(type, UpperField(c.fields, 2));
     if (continues == 0) {
@@ -413,7 +413,7 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma)
         return;
     }
     int node = 0;
-    if (!ReadInt(c.fields[0], node)) {
+    if (!ReadTargetId(c.fields[0], node)) {
         c.LeaveOutLine("field 1, '%s': a node set on a *KINEMATIC COUPLING line is not read",
                        {std::string(c.fields[0])});
         return;
@@ -467,7 +467,7 @@ void EquationTerms(Context& c, int count) {
         ReadInt(c.fields[at + 1], dof);
         ReadFortranReal(c.fields[at + 2], coefficient);
         int node = 0;
-        if (ReadInt(c.fields[at], node)) {
+        if (ReadTargetId(c.fields[at], node)) {
             c.deck.history.AddEquationTerm(node, dof, coefficient);
         } else {
             const std::string name = UpperField(c.fields, i);

@@ -170,7 +170,7 @@ void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     IdValue thickness;
     if (count >= 1) {
-        ReadInt(fields[0], thickness.id);
+        ReadTargetId(fields[0], thickness.id);
     }
     if (count >= 2) {
         ReadFortranReal(fields[1], thickness.value);
@@ -191,7 +191,7 @@ void ElsetRangeLine(Context& c) {
 // their bound.
 bool ElsetMemberField(Context& c, std::string_view field, int position) {
     int id = 0;
-    if (ReadInt(field, id)) {
+    if (ReadTargetId(field, id)) {
         id > 0 ? c.deck.elements.AddElementToSet(id) : c.LeaveOutMember(field);
         return true;
     }

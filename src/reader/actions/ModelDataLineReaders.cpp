@@ -47,7 +47,7 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
     const std::string face = count < 2 || c.fields.IsEmpty(1) ? "S-1" : LabelField(c.fields, 1);
     int element = 0;
-    if (ReadInt(c.fields[0], element)) {
+    if (ReadTargetId(c.fields[0], element)) {
         if (element < 1) {
             c.LeaveOutLine("the element id '%s' is not 1 or more", {std::string(c.fields[0])});
             return;
@@ -684,7 +684,7 @@ bool CoverEveryNode(const Context& c, const std::vector<InitialTemperatureLine>&
         int id = 0;
         if (const abrNodeSet* set = c.deck.nodes.NodeSetByName(line.target)) {
             covered.insert(covered.end(), set->Ids().begin(), set->Ids().end());
-        } else if (ReadInt(line.target, id)) {
+        } else if (ReadTargetId(line.target, id)) {
             covered.push_back(id);
         }
     }

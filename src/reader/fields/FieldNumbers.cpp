@@ -284,6 +284,23 @@ bool ReadInt(std::string_view text, int& value) {
     return ReadWhole(text, value, ReadDecimalIntAt);
 }
 
+bool ReadTargetId(std::string_view text, int& value) {
+    if (ReadPlainInt(text, value)) {
+        return true;
+    }
+    const char* end = text.data() + text.size();
+    const char* p = SkipSpace(text.data(), end);
+    while (end > p && IsSpace(end[-1])) {
+        --end;
+    }
+    if (p != end && (*p == '+' || *p == '-')) {
+        ++p;
+    }
+    const bool digitsOnly =
+        p != end && std::all_of(p, end, [](char c) { return c >= '0' && c <= '9'; });
+    return digitsOnly && ReadInt(text, value);
+}
+
 bool ReadReal(std::string_view text, double& value) {
     return ReadWhole(text, value, ReadFortranEnd);
 }

@@ -91,6 +91,14 @@ bool ReadRealField(std::string_view text, double& value);
 // refused.
 bool ReadIntField(std::string_view text, int& value);
 
+// A field that holds a node or element number or a set name, told apart as the solver tells
+// them: a number when the field is one whole integer (blanks around it and one sign allowed),
+// a set name otherwise, whatever it begins with ("1BASE", "9TOP", "1E3", "1.5", "7x" and "NAN"
+// are names). True with the id for a number; false for a name, noting nothing. A field of
+// digits alone too large for an int ("99999999999") is meant as a number the reader cannot
+// hold: false, noted as refused.
+bool ReadTargetId(std::string_view text, int& value);
+
 // The refused numbers since the last Clear, as noted by the reads above (on this thread).
 namespace RefusedNumber {
 void Clear();

@@ -422,7 +422,21 @@ std::optional<std::string> ResolveIncludeLine(const std::string& line,
     if (line.find(',') == std::string::npos || equals == std::string::npos) {
         return std::nullopt;
     }
-    std::string name = line.substr(equals + 1);
+    // The name is the value as the solver reads it: the blanks around it (on either side of
+    // the '=', or at the line's end) and the double quotes around it are no part of it.
+    std::string_view value(line);
+    value.remove_prefix(equals + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!value.empty() && blank(value.front())) {
+        value.remove_prefix(1);
+    }
+    while (!value.empty() && blank(value.back())) {
+        value.remove_suffix(1);
+    }
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.substr(1, value.size() - 2);
+    }
+    std::string name(value);
     std::replace(name.begin(), name.end(), '\\', '/');
     // An absolute name stands as it is; any other is taken in the deck's folder.
     return !name.empty() && name[0] == '/' ? name : inputDirectory + name;

@@ -33,8 +33,9 @@ class ImportListing;
 //
 // Include lines: a line whose first five characters, upper-cased, are "*INCL" (so *INCLUDE, but
 // also *INCLINE). ResolveIncludeLine gives its file: the line needs a comma and an '=', and the
-// name is every character after the first '=', blanks included ("INPUT= part.inp" names
-// " part.inp"). A line without them ("*INCLUDE" alone, "*INCLUDE INPUT=mesh.inp") names no
+// name is what follows the first '=', without the blanks around it and the double quotes
+// around it ("INPUT = part.inp ", "INPUT=\"part.inp\"" name "part.inp"; blanks inside the name
+// stay). A line without them ("*INCLUDE" alone, "*INCLUDE INPUT=mesh.inp") names no
 // file: "<file>, line <m>: the include line names no file; it is read as "*INCLUDE,
 // INPUT=<file>"", counted with the missing files below.
 //   - A relative name, at every depth, is taken relative to the input deck's folder (the deck's

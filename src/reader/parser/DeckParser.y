@@ -225,7 +225,7 @@ node_block: KW_NODE node_params EOL node_lines { ON_END(Node); } ;
 node_params: %empty | node_params node_param ;
 node_param
     : PAR_INPUT PARAMVALUE              { ON_PARAM(Node, PARAM_INPUT, $2); }
-    | PAR_NSET PARAMVALUE               { ON_PARAM(Node, PARAM_NSET, $2); }
+    | PAR_NSET value               { ON_PARAM(Node, PARAM_NSET, $2); }
     | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Node, PARAM_SYSTEM, $2); }
     ;
 node_lines
@@ -243,7 +243,7 @@ transform_block: KW_TRANSFORM transform_params EOL transform_line closed { ON_EN
 transform_line: comma_line              { ON_LINE(Transform, $1, 0); } ;
 transform_params: %empty | transform_params transform_param ;
 transform_param
-    : PAR_NSET PARAMVALUE               { ON_PARAM(Transform, PARAM_NSET, $2); }
+    : PAR_NSET value               { ON_PARAM(Transform, PARAM_NSET, $2); }
     | PAR_TYPE PARAMVALUE               { ON_PARAM(Transform, PARAM_TYPE, $2); }
     ;
 
@@ -260,7 +260,7 @@ element_block: KW_ELEMENT element_params EOL element_lines { ON_END(Element); } 
 element_params: %empty | element_params element_param ;
 element_param
     : PAR_TYPE PARAMVALUE               { ON_PARAM(Element, PARAM_TYPE, $2); }
-    | PAR_ELSET PARAMVALUE              { ON_PARAM(Element, PARAM_ELSET, $2); }
+    | PAR_ELSET value              { ON_PARAM(Element, PARAM_ELSET, $2); }
     | PAR_INPUT PARAMVALUE              { ON_PARAM(Element, PARAM_INPUT, $2); }
     | PAR_OFFSET value                  { ON_PARAM(Element, PARAM_OFFSET_ELEMENT, $2); }
     | PAR_FILE PARAMVALUE
@@ -275,7 +275,7 @@ element_lines
 
 /* ELSET comes first. */
 elset_block: KW_ELSET elset_name elset_params EOL elset_lines { ON_END(Elset); } ;
-elset_name: PAR_ELSET PARAMVALUE        { ON_PARAM(Elset, PARAM_ELSET, $2); } ;
+elset_name: PAR_ELSET value        { ON_PARAM(Elset, PARAM_ELSET, $2); } ;
 elset_params: %empty | elset_params elset_param ;
 elset_param
     : PAR_GENERATE                      { ON_PARAM(Elset, PARAM_GENERATE, nullptr); }
@@ -293,8 +293,8 @@ elset_lines
 nset_block: KW_NSET nset_params EOL nset_lines { ON_END(Nset); } ;
 nset_params: %empty | nset_params nset_param ;
 nset_param
-    : PAR_NSET PARAMVALUE               { ON_PARAM(Nset, PARAM_NSET, $2); }
-    | PAR_ELSET PARAMVALUE              { ON_PARAM(Nset, PARAM_ELSET, $2); }
+    : PAR_NSET value               { ON_PARAM(Nset, PARAM_NSET, $2); }
+    | PAR_ELSET value              { ON_PARAM(Nset, PARAM_ELSET, $2); }
     | PAR_GENERATE                      { ON_PARAM(Nset, PARAM_GENERATE, nullptr); }
     | PAR_UNSORTED                      { ON_PARAM(Nset, PARAM_UNSORTED, nullptr); }
     | PAR_INSTANCE PARAMVALUE
@@ -330,7 +330,7 @@ kinematic_coupling_block
 kinematic_coupling_params: %empty | kinematic_coupling_params kinematic_coupling_param ;
 kinematic_coupling_param
     : PAR_REFNODE value                 { ON_PARAM(KinematicCoupling, PARAM_REFNODE, $2); }
-    | PAR_ORIENTATION PARAMVALUE
+    | PAR_ORIENTATION value
     ;
 kinematic_coupling_lines
     : %empty
@@ -355,7 +355,7 @@ ngen_block: KW_NGEN ngen_params EOL ngen_lines { ON_END(Ngen); } ;
 ngen_params: %empty | ngen_params ngen_param ;
 ngen_param
     : PAR_LINE PARAMVALUE               { ON_PARAM(Ngen, PARAM_LINE, $2); }
-    | PAR_NSET PARAMVALUE               { ON_PARAM(Ngen, PARAM_NSET, $2); }
+    | PAR_NSET value               { ON_PARAM(Ngen, PARAM_NSET, $2); }
     | PAR_SYSTEM PARAMVALUE             { ON_PARAM(Ngen, PARAM_SYSTEM, $2); }
     ;
 ngen_lines
@@ -370,7 +370,7 @@ nfill_block: KW_NFILL nfill_params EOL nfill_lines { ON_END(Nfill); } ;
 nfill_params: %empty | nfill_params nfill_param ;
 nfill_param
     : PAR_BIAS value                    { ON_PARAM(Nfill, PARAM_BIAS, $2); }
-    | PAR_NSET PARAMVALUE               { ON_PARAM(Nfill, PARAM_NSET, $2); }
+    | PAR_NSET value               { ON_PARAM(Nfill, PARAM_NSET, $2); }
     | PAR_SINGULAR value                { ON_PARAM(Nfill, PARAM_SINGULAR, $2); }
     | PAR_TWOSTEP                       { ON_PARAM(Nfill, PARAM_TWOSTEP, nullptr); }
     ;
@@ -386,12 +386,12 @@ ncopy_block: KW_NCOPY ncopy_params EOL ncopy_lines { ON_END(Ncopy); } ;
 ncopy_params: %empty | ncopy_params ncopy_param ;
 ncopy_param
     : PAR_CHANGENUMBER value            { ON_PARAM(Ncopy, PARAM_CHANGENUMBER, $2); }
-    | PAR_OLDSET PARAMVALUE             { ON_PARAM(Ncopy, PARAM_OLDSET, $2); }
+    | PAR_OLDSET value             { ON_PARAM(Ncopy, PARAM_OLDSET, $2); }
     | PAR_POLE                          { ON_PARAM(Ncopy, PARAM_POLE, nullptr); }
     | PAR_REFLECT PARAMVALUE            { ON_PARAM(Ncopy, PARAM_REFLECT, $2); }
     | PAR_SHIFT                         { ON_PARAM(Ncopy, PARAM_SHIFT, nullptr); }
     | PAR_MULTIPLE value                { ON_PARAM(Ncopy, PARAM_MULTIPLE, $2); }
-    | PAR_NEWSET PARAMVALUE             { ON_PARAM(Ncopy, PARAM_NEWSET, $2); }
+    | PAR_NEWSET value             { ON_PARAM(Ncopy, PARAM_NEWSET, $2); }
     ;
 ncopy_lines
     : %empty
@@ -404,7 +404,7 @@ ncopy_lines
 nmap_block: KW_NMAP nmap_params EOL nmap_lines { ON_END(Nmap); } ;
 nmap_params: %empty | nmap_params nmap_param ;
 nmap_param
-    : PAR_NSET PARAMVALUE               { ON_PARAM(Nmap, PARAM_NSET, $2); }
+    : PAR_NSET value               { ON_PARAM(Nmap, PARAM_NSET, $2); }
     | PAR_TYPE PARAMVALUE               { ON_PARAM(Nmap, PARAM_TYPE, $2); }
     ;
 nmap_lines
@@ -418,7 +418,7 @@ nmap_lines
 elgen_block: KW_ELGEN elgen_params EOL elgen_lines { ON_END(Elgen); } ;
 elgen_params: %empty | elgen_params elgen_param ;
 elgen_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(Elgen, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(Elgen, PARAM_ELSET, $2); }
     | PAR_ALLNODES PARAMVALUE           { ON_PARAM(Elgen, PARAM_ALLNODES, nullptr); }
     ;
 elgen_lines
@@ -433,9 +433,9 @@ elcopy_block: KW_ELCOPY elcopy_params EOL closed { ON_END(Elcopy); } ;
 elcopy_params: %empty | elcopy_params elcopy_param ;
 elcopy_param
     : PAR_ELEMENTSHIFT value            { ON_PARAM(Elcopy, PARAM_ELEMENTSHIFT, $2); }
-    | PAR_OLDSET PARAMVALUE             { ON_PARAM(Elcopy, PARAM_OLDSET, $2); }
+    | PAR_OLDSET value             { ON_PARAM(Elcopy, PARAM_OLDSET, $2); }
     | PAR_SHIFTNODES value              { ON_PARAM(Elcopy, PARAM_SHIFTNODES, $2); }
-    | PAR_NEWSET PARAMVALUE             { ON_PARAM(Elcopy, PARAM_NEWSET, $2); }
+    | PAR_NEWSET value             { ON_PARAM(Elcopy, PARAM_NEWSET, $2); }
     | PAR_REFLECT PARAMVALUE            { ON_PARAM(Elcopy, PARAM_REFLECT, $2); }
     | unknown_name
     ;
@@ -451,7 +451,7 @@ beam_general_section_block
     ;
 beam_general_section_params: %empty | beam_general_section_params beam_general_section_param ;
 beam_general_section_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(BeamGeneralSection, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(BeamGeneralSection, PARAM_ELSET, $2); }
     | PAR_DENSITY value                 { ON_PARAM(BeamGeneralSection, PARAM_DENSITY, $2); }
     | PAR_POISSON value                 { ON_PARAM(BeamGeneralSection, PARAM_POISSON, $2); }
     | PAR_SECTION PARAMVALUE            { ON_PARAM(BeamGeneralSection, PARAM_SECTION, $2); }
@@ -484,8 +484,8 @@ beam_section_block
     ;
 beam_section_params: %empty | beam_section_params beam_section_param ;
 beam_section_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(BeamSection, PARAM_ELSET, $2); }
-    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(BeamSection, PARAM_MATERIAL, $2); }
+    : PAR_ELSET value              { ON_PARAM(BeamSection, PARAM_ELSET, $2); }
+    | PAR_MATERIAL value           { ON_PARAM(BeamSection, PARAM_MATERIAL, $2); }
     | PAR_SECTION PARAMVALUE            { ON_PARAM(BeamSection, PARAM_SECTION, $2); }
     | PAR_POISSON value                 { ON_PARAM(BeamSection, PARAM_POISSON, $2); }
     | PAR_TEMPERATURE PARAMVALUE        { ON_PARAM(BeamSection, PARAM_TEMPERATURE_BEAM, $2); }
@@ -501,13 +501,13 @@ shell_section_block: KW_SHELL_SECTION shell_section_params EOL shell_section_lin
                                         { ON_END(ShellSection); } ;
 shell_section_params: %empty | shell_section_params shell_section_param ;
 shell_section_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(ShellSection, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(ShellSection, PARAM_ELSET, $2); }
     | PAR_COMPOSITE                     { ON_PARAM(ShellSection, PARAM_COMPOSITE, nullptr); }
-    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(ShellSection, PARAM_MATERIAL, $2); }
+    | PAR_MATERIAL value           { ON_PARAM(ShellSection, PARAM_MATERIAL, $2); }
     | PAR_NODALTHICKNESS                { ON_PARAM(ShellSection, PARAM_NODALTHICKNESS, nullptr); }
     | PAR_OFFSET NUMBER                 { ON_PARAM(ShellSection, PARAM_OFFSET_SHELL_NUMBER, $2); }
     | PAR_OFFSET PARAMVALUE             { ON_PARAM(ShellSection, PARAM_OFFSET_SHELL_NAME, $2); }
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(ShellSection, PARAM_ORIENTATION, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(ShellSection, PARAM_ORIENTATION, $2); }
     | PAR_POISSON value                 { ON_PARAM(ShellSection, PARAM_POISSON, $2); }
     | PAR_SECTIONINTEGRATION PARAMVALUE { ON_PARAM(ShellSection, PARAM_SECTIONINTEGRATION, $2); }
     | PAR_TEMPERATURE value             { ON_PARAM(ShellSection, PARAM_TEMPERATURE_SHELL, $2); }
@@ -528,10 +528,10 @@ solid_section_block: KW_SOLID_SECTION solid_section_params EOL solid_section_lin
                                         { ON_END(SolidSection); } ;
 solid_section_params: %empty | solid_section_params solid_section_param ;
 solid_section_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(SolidSection, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(SolidSection, PARAM_ELSET, $2); }
     | PAR_COMPOSITE                     { ON_PARAM(SolidSection, PARAM_COMPOSITE, nullptr); }
-    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(SolidSection, PARAM_MATERIAL, $2); }
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(SolidSection, PARAM_ORIENTATION, $2); }
+    | PAR_MATERIAL value           { ON_PARAM(SolidSection, PARAM_MATERIAL, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(SolidSection, PARAM_ORIENTATION, $2); }
     | PAR_STACKDIRECTION value          { ON_PARAM(SolidSection, PARAM_STACKDIRECTION, $2); }
     | PAR_REFNODE value                 { ON_PARAM(SolidSection, PARAM_REFNODE, $2); }
     ;
@@ -547,11 +547,11 @@ membrane_section_block: KW_MEMBRANE_SECTION membrane_section_params EOL membrane
                                         { ON_END(MembraneSection); } ;
 membrane_section_params: %empty | membrane_section_params membrane_section_param ;
 membrane_section_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(MembraneSection, PARAM_ELSET, $2); }
-    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(MembraneSection, PARAM_MATERIAL, $2); }
+    : PAR_ELSET value              { ON_PARAM(MembraneSection, PARAM_ELSET, $2); }
+    | PAR_MATERIAL value           { ON_PARAM(MembraneSection, PARAM_MATERIAL, $2); }
     | PAR_NODALTHICKNESS
                             { ON_PARAM(MembraneSection, PARAM_NODALTHICKNESS, nullptr); }
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(MembraneSection, PARAM_ORIENTATION, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(MembraneSection, PARAM_ORIENTATION, $2); }
     | PAR_POISSON value                 { ON_PARAM(MembraneSection, PARAM_POISSON, $2); }
     ;
 membrane_section_lines
@@ -566,10 +566,10 @@ gasket_section_block: KW_GASKET_SECTION gasket_section_params EOL gasket_section
                                         { ON_END(GasketSection); } ;
 gasket_section_params: %empty | gasket_section_params gasket_section_param ;
 gasket_section_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(GasketSection, PARAM_ELSET, $2); }
-    | PAR_MATERIAL PARAMVALUE           { ON_PARAM(GasketSection, PARAM_MATERIAL, $2); }
+    : PAR_ELSET value              { ON_PARAM(GasketSection, PARAM_ELSET, $2); }
+    | PAR_MATERIAL value           { ON_PARAM(GasketSection, PARAM_MATERIAL, $2); }
     | PAR_BEHAVIOR PARAMVALUE           { ON_PARAM(GasketSection, PARAM_BEHAVIOR, $2); }
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(GasketSection, PARAM_ORIENTATION, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(GasketSection, PARAM_ORIENTATION, $2); }
     | PAR_STABILIZATIONSTIFFNESS value
                             { ON_PARAM(GasketSection, PARAM_STABILIZATIONSTIFFNESS, $2); }
     ;
@@ -584,7 +584,7 @@ gasket_section_lines
 mass_block: KW_MASS mass_params EOL mass_lines { ON_END(Mass); } ;
 mass_params: %empty | mass_params mass_param ;
 mass_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(Mass, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(Mass, PARAM_ELSET, $2); }
     | PAR_ALPHA value                   { ON_PARAM(Mass, PARAM_ALPHA, $2); }
     | PAR_COMPOSITE value               { ON_PARAM(Mass, PARAM_COMPOSITE, $2); }
     ;
@@ -600,10 +600,10 @@ rotary_inertia_block: KW_ROTARY_INERTIA rotary_inertia_params EOL rotary_inertia
                                         { ON_END(RotaryInertia); } ;
 rotary_inertia_params: %empty | rotary_inertia_params rotary_inertia_param ;
 rotary_inertia_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(RotaryInertia, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(RotaryInertia, PARAM_ELSET, $2); }
     | PAR_ALPHA value                   { ON_PARAM(RotaryInertia, PARAM_ALPHA, $2); }
     | PAR_COMPOSITE value               { ON_PARAM(RotaryInertia, PARAM_COMPOSITE, $2); }
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(RotaryInertia, PARAM_ORIENTATION, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(RotaryInertia, PARAM_ORIENTATION, $2); }
     ;
 rotary_inertia_lines
     : %empty
@@ -617,11 +617,11 @@ rotary_inertia_lines
 spring_block: KW_SPRING spring_params line_end spring_lines { ON_END(Spring); } ;
 spring_params: %empty | spring_params spring_param ;
 spring_param
-    : PAR_ELSET PARAMVALUE              { ON_PARAM(Spring, PARAM_ELSET, $2); }
+    : PAR_ELSET value              { ON_PARAM(Spring, PARAM_ELSET, $2); }
     | PAR_DEPENDENCIES value
     /* No NONLINEAR: its lines are force and elongation pairs, not a stiffness. The keyword line
        gate skips such a block, named. */
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
     ;
 spring_lines
     : %empty
@@ -661,7 +661,7 @@ section_points_lines
 
 /* No end action. */
 material_block: KW_MATERIAL material_params EOL ignored_lines ;
-material_params: %empty | material_params PAR_NAME PARAMVALUE
+material_params: %empty | material_params PAR_NAME value
                                         { ON_PARAM(Material, PARAM_NAME, $3); } ;
 
 elastic_block: KW_ELASTIC elastic_params EOL elastic_lines { ON_END(Elastic); } ;
@@ -1074,7 +1074,7 @@ change_friction_block: KW_CHANGE_FRICTION change_friction_params EOL ignored_lin
                                         { ON_END(ChangeFriction); } ;
 change_friction_params: %empty | change_friction_params change_friction_param ;
 change_friction_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(ChangeFriction, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(ChangeFriction, PARAM_AMPLITUDE, $2); }
     | PAR_INTERACTION PARAMVALUE        { ON_PARAM(ChangeFriction, PARAM_INTERACTION, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(ChangeFriction, PARAM_OP, $2); }
     | PAR_RESET                         { ON_PARAM(ChangeFriction, PARAM_RESET, "true"); }
@@ -1085,8 +1085,8 @@ clearance_block: KW_CLEARANCE clearance_params EOL clearance_lines { ON_END(Clea
 clearance_params: %empty | clearance_params clearance_param ;
 clearance_param
     : PAR_VALUE value                   { ON_PARAM(Clearance, PARAM_VALUE, $2); }
-    | PAR_MASTER PARAMVALUE             { ON_PARAM(Clearance, PARAM_MASTER, $2); }
-    | PAR_SLAVE PARAMVALUE              { ON_PARAM(Clearance, PARAM_SLAVE, $2); }
+    | PAR_MASTER value             { ON_PARAM(Clearance, PARAM_MASTER, $2); }
+    | PAR_SLAVE value              { ON_PARAM(Clearance, PARAM_SLAVE, $2); }
     | PAR_BOLT                          { ON_PARAM(Clearance, PARAM_BOLT, nullptr); }
     | PAR_TABULAR                       { ON_PARAM(Clearance, PARAM_TABULAR, nullptr); }
     | unknown_name
@@ -1104,7 +1104,7 @@ tie_params: %empty | tie_params tie_param ;
 tie_param
     : PAR_NAME value                    { ON_PARAM(Tie, PARAM_NAME, $2); }
     | PAR_CONSTRAINTRATIO value         { ON_PARAM(Tie, PARAM_CONSTRAINTRATIO, $2); }
-    | PAR_TIEDNSET PARAMVALUE           { ON_PARAM(Tie, PARAM_TIEDNSET, $2); }
+    | PAR_TIEDNSET value           { ON_PARAM(Tie, PARAM_TIEDNSET, $2); }
     | PAR_ADJUST value                  { ON_PARAM(Tie, PARAM_ADJUST, $2); }
     | PAR_NOROTATION                    { ON_PARAM(Tie, PARAM_NOROTATION, "YES"); }
     | PAR_NOTHICKNESS                   { ON_PARAM(Tie, PARAM_NOTHICKNESS, "YES"); }
@@ -1120,8 +1120,8 @@ coupling_params: %empty | coupling_params coupling_param ;
 coupling_param
     : PAR_CONSTRAINTNAME value          { ON_PARAM(Coupling, PARAM_NAME, $2); }
     | PAR_REFNODE value                 { ON_PARAM(Coupling, PARAM_REFNODE, $2); }
-    | PAR_SURFACE PARAMVALUE            { ON_PARAM(Coupling, PARAM_SURFACE, $2); }
-    | PAR_ORIENTATION PARAMVALUE        { ON_PARAM(Coupling, PARAM_ORIENTATION, $2); }
+    | PAR_SURFACE value            { ON_PARAM(Coupling, PARAM_SURFACE, $2); }
+    | PAR_ORIENTATION value        { ON_PARAM(Coupling, PARAM_ORIENTATION, $2); }
     | PAR_INFLUENCERADIUS value         { ON_PARAM(Coupling, PARAM_INFLUENCERADIUS, $2); }
     | unknown_name
     ;
@@ -1167,7 +1167,7 @@ contact_interference_block
     ;
 contact_interference_params: %empty | contact_interference_params contact_interference_param ;
 contact_interference_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(ContactInterference, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(ContactInterference, PARAM_AMPLITUDE, $2); }
     | PAR_SHRINK                        { ON_PARAM(ContactInterference, PARAM_SHRINK, "YES"); }
     | PAR_TYPE PARAMVALUE
     | unknown_name
@@ -1183,8 +1183,8 @@ rigid_body_block: KW_RIGID_BODY rigid_body_params EOL closed { ON_END(RigidBody)
 rigid_body_params: %empty | rigid_body_params rigid_body_param ;
 rigid_body_param
     : PAR_REFNODE value                 { ON_PARAM(RigidBody, PARAM_REFNODE, $2); }
-    | PAR_TIENSET PARAMVALUE            { ON_PARAM(RigidBody, PARAM_TIENSET, $2); }
-    | PAR_ELSET PARAMVALUE
+    | PAR_TIENSET value            { ON_PARAM(RigidBody, PARAM_TIENSET, $2); }
+    | PAR_ELSET value
     | UNKNOWNPARAMETER value
     ;
 
@@ -1212,7 +1212,7 @@ step_block: KW_STEP step_start step_params EOL ignored_loose_lines { ON_END(Step
 step_start: %empty                     { ORVIA_ACT(KeywordStarts()); } ;
 step_params: %empty | step_params step_param ;
 step_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Step, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Step, PARAM_AMPLITUDE, $2); }
     | PAR_INC value                     { ON_PARAM(Step, PARAM_INC, $2); }
     | PAR_MONOTONIC PARAMVALUE          { ON_PARAM(Step, PARAM_MONOTONIC, $2); }
     | PAR_NLGEOM                        { ON_PARAM(Step, PARAM_NLGEOM, "YES"); }
@@ -1287,7 +1287,7 @@ heat_transfer_lines
 boundary_block: KW_BOUNDARY boundary_params EOL boundary_lines { ON_END(Boundary); } ;
 boundary_params: %empty | boundary_params boundary_param ;
 boundary_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Boundary, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Boundary, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Boundary, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Boundary, PARAM_OP, $2); }
     | PAR_FIXED                         { ON_PARAM(Boundary, PARAM_FIXED, nullptr); }
@@ -1305,7 +1305,7 @@ boundary_lines
 cload_block: KW_CLOAD cload_params EOL cload_lines { ON_END(Cload); } ;
 cload_params: %empty | cload_params cload_param ;
 cload_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cload, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Cload, PARAM_AMPLITUDE, $2); }
     | PAR_FOLLOWER                      { ON_PARAM(Cload, PARAM_FOLLOWER, nullptr); }
     | PAR_FOLLOWER value                { ON_PARAM(Cload, PARAM_FOLLOWER, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Cload, PARAM_LOADCASE, $2); }
@@ -1322,7 +1322,7 @@ cload_lines
 dload_block: KW_DLOAD dload_params EOL dload_lines { ON_END(Dload); } ;
 dload_params: %empty | dload_params dload_param ;
 dload_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dload, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Dload, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Dload, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dload, PARAM_OP, $2); }
     | PAR_FOLLOWER                      { ON_PARAM(Dload, PARAM_FOLLOWER, nullptr); }
@@ -1339,7 +1339,7 @@ dload_lines
 dsload_block: KW_DSLOAD dsload_params EOL dsload_lines { ON_END(Dsload); } ;
 dsload_params: %empty | dsload_params dsload_param ;
 dsload_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dsload, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Dsload, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Dsload, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dsload, PARAM_OP, $2); }
     | PAR_FOLLOWER                      { ON_PARAM(Dsload, PARAM_FOLLOWER, nullptr); }
@@ -1356,7 +1356,7 @@ dsload_lines
 cflux_block: KW_CFLUX cflux_params EOL cflux_lines { ON_END(Cflux); } ;
 cflux_params: %empty | cflux_params cflux_param ;
 cflux_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cflux, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Cflux, PARAM_AMPLITUDE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Cflux, PARAM_OP, $2); }
     ;
 cflux_lines
@@ -1370,7 +1370,7 @@ cflux_lines
 dflux_block: KW_DFLUX dflux_params EOL dflux_lines { ON_END(Dflux); } ;
 dflux_params: %empty | dflux_params dflux_param ;
 dflux_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Dflux, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Dflux, PARAM_AMPLITUDE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Dflux, PARAM_OP, $2); }
     ;
 dflux_lines
@@ -1384,7 +1384,7 @@ dflux_lines
 cfilm_block: KW_CFILM cfilm_params EOL cfilm_lines { ON_END(Cfilm); } ;
 cfilm_params: %empty | cfilm_params cfilm_param ;
 cfilm_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Cfilm, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Cfilm, PARAM_AMPLITUDE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Cfilm, PARAM_OP, $2); }
     ;
 cfilm_lines
@@ -1398,7 +1398,7 @@ cfilm_lines
 film_block: KW_FILM film_params EOL film_lines { ON_END(Film); } ;
 film_params: %empty | film_params film_param ;
 film_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Film, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Film, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Film, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Film, PARAM_OP, $2); }
     ;
@@ -1414,7 +1414,7 @@ radiate_block: KW_RADIATE radiate_params EOL radiate_lines { ON_END(Radiate); } 
 radiate_params: %empty | radiate_params radiate_param ;
 radiate_param
     : PAR_ZERO value                    { ON_PARAM(Radiate, PARAM_ZERO, $2); }
-    | PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Radiate, PARAM_AMPLITUDE, $2); }
+    | PAR_AMPLITUDE value          { ON_PARAM(Radiate, PARAM_AMPLITUDE, $2); }
     | PAR_LOADCASE value                { ON_PARAM(Radiate, PARAM_LOADCASE, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Radiate, PARAM_OP, $2); }
     ;
@@ -1430,7 +1430,7 @@ temperature_block: KW_TEMPERATURE temperature_params EOL temperature_lines
                                         { ON_END(Temperature); } ;
 temperature_params: %empty | temperature_params temperature_param ;
 temperature_param
-    : PAR_AMPLITUDE PARAMVALUE          { ON_PARAM(Temperature, PARAM_AMPLITUDE, $2); }
+    : PAR_AMPLITUDE value          { ON_PARAM(Temperature, PARAM_AMPLITUDE, $2); }
     | PAR_INPUT PARAMVALUE              { ON_PARAM(Temperature, PARAM_INPUT, $2); }
     | PAR_OP PARAMVALUE                 { ON_PARAM(Temperature, PARAM_OP, $2); }
     | PAR_FILE PARAMVALUE               { ON_PARAM(Temperature, PARAM_FILE, $2); }
@@ -1495,7 +1495,7 @@ node_output_params: %empty | node_output_params node_output_param ;
 node_output_param
     : PAR_FREQUENCY value               { ON_PARAM(NodeOutput, PARAM_FREQUENCY, $2); }
     | PAR_VARIABLE PARAMVALUE           { ON_PARAM(NodeOutput, PARAM_VARIABLE, $2); }
-    | PAR_NSET PARAMVALUE               { ON_PARAM(NodeOutput, PARAM_NSET, $2); }
+    | PAR_NSET value               { ON_PARAM(NodeOutput, PARAM_NSET, $2); }
     | unknown_name
     ;
 node_output_lines
@@ -1519,7 +1519,7 @@ element_output_param
     : unknown_name
     | PAR_FREQUENCY value               { ON_PARAM(ElementOutput, PARAM_FREQUENCY, $2); }
     | PAR_POSITION PARAMVALUE           { ON_PARAM(ElementOutput, PARAM_POSITION_OUTPUT, $2); }
-    | PAR_ELSET PARAMVALUE              { ON_PARAM(ElementOutput, PARAM_ELSET, $2); }
+    | PAR_ELSET value              { ON_PARAM(ElementOutput, PARAM_ELSET, $2); }
     | PAR_DIRECTION PARAMVALUE          { ON_PARAM(ElementOutput, PARAM_DIRECTION, $2); }
     | PAR_VARIABLE PARAMVALUE           { ON_PARAM(ElementOutput, PARAM_VARIABLE, $2); }
     ;
@@ -1537,9 +1537,9 @@ contact_output_keyword: KW_CONTACT_FILE | KW_CONTACT_PRINT | KW_CONTACT_OUTPUT ;
 contact_output_params: %empty | contact_output_params contact_output_param ;
 contact_output_param
     : PAR_VARIABLE PARAMVALUE           { ON_PARAM(ContactOutput, PARAM_VARIABLE, $2); }
-    | PAR_NSET PARAMVALUE               { ON_PARAM(ContactOutput, PARAM_NSET, $2); }
-    | PAR_MASTER PARAMVALUE             { ON_PARAM(ContactOutput, PARAM_MASTER, $2); }
-    | PAR_SLAVE PARAMVALUE              { ON_PARAM(ContactOutput, PARAM_SLAVE, $2); }
+    | PAR_NSET value               { ON_PARAM(ContactOutput, PARAM_NSET, $2); }
+    | PAR_MASTER value             { ON_PARAM(ContactOutput, PARAM_MASTER, $2); }
+    | PAR_SLAVE value              { ON_PARAM(ContactOutput, PARAM_SLAVE, $2); }
     | PAR_FREQUENCY value               { ON_PARAM(ContactOutput, PARAM_FREQUENCY, $2); }
     ;
 contact_output_lines

@@ -236,8 +236,9 @@ std::vector<Wrong> WrongTexts(char kind) {
                     {"-1", "is not a degree of freedom"},
                     {"1.5", "is not a degree of freedom"}};
         case 'T':
-            return {{"7x", "is neither a node or element number nor a set name"},
-                    {"1.5", "is neither a node or element number nor a set name"}};
+            // Any other text is a set name, as the solver reads it ("7x", "1.5", "1E3").
+            return {{"99999999999", "is neither a node or element number nor a set name"},
+                    {"-99999999999", "is neither a node or element number nor a set name"}};
         default:
             return {};
     }
@@ -309,6 +310,54 @@ TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
         }
     }
     EXPECT_GT(swept, 150);  // the sweep reached the declarations
+}
+
+// Every field declared a target (an id or a set name), swept from the same declarations: a set
+// whose name begins with a digit or reads partly like a number is the set, as the solver reads
+// it, in any case. The deck defines it as a node set and an element set; the line is never
+// refused or left out for its name, and the name never reaches the listing as a number.
+TEST(DataLineFields, EveryTargetFieldTakesASetNamedLikeANumber) {
+    const char* const names[] = {"1BASE", "9top", "1E3", "2e-1", "1.5", "0X1F", "7x", "1D2", "NaN"};
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const char* declaration = table.DataLineFields(block);
+        if (declaration == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(DeckBlockName(block));
+        const Placement& p = Placements().at(block);
+        const std::vector<std::string> fields = Fields(p.good);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (KindOf(declaration, i) != 'T') {
+                continue;
+            }
+            for (const char* name : names) {
+                std::vector<std::string> named = fields;
+                named[i] = name;
+                SCOPED_TRACE(Joined(named));
+                // The sets go right after the mesh, where the deck has one.
+                std::string before = p.before;
+                const std::string sets =
+                    std::string("*NSET, NSET=") + name + "\n1\n*ELSET, ELSET=" + name + "\n1\n";
+                for (const std::string& mesh : {kTruss, kSolid}) {
+                    if (before.compare(0, mesh.size(), mesh) == 0) {
+                        before.insert(mesh.size(), sets);
+                        break;
+                    }
+                }
+                ParsedDeck d;
+                EXPECT_EQ(d.Parse(before + Joined(named) + "\n" + p.after), kDeckAccepted) << d.out;
+                EXPECT_EQ(d.state.refusedLines, 0) << d.out;
+                EXPECT_EQ(d.out.find("nor a set name"), std::string::npos) << d.out;
+                EXPECT_EQ(d.out.find("is out of range or not a number"), std::string::npos)
+                    << d.out;
+                ++swept;
+            }
+        }
+    }
+    EXPECT_GT(swept, 80);  // the sweep reached the target fields
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
         {"15", 15, 0.0},                // no thickness field
         {"X, 2.5", 0, 2.5},             // a node set
         {"99999999999, 1.0", -1, 0.0},  // node too large for an id
-        {"1X, 1.0", -1, 0.0},           // neither a node nor a set
+        {"1X, 1.0", 0, 1.0},            // a set whose name begins with a digit
         {"16, 0.1, 7, 8, 9, 10, 11", 16, 0.1},
         {"   17      0.25", 17, 0.25},  // no comma: columns "IF" (5 + 10)
     };
@@ -59,7 +59,7 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
             kept.push_back(c);
         }
     }
-    EXPECT_EQ(deck.state.refusedLines, 3) << deck.out;
+    EXPECT_EQ(deck.state.refusedLines, 2) << deck.out;
     ASSERT_EQ(deck.fields.nodalThicknesses.size(), kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
         SCOPED_TRACE(kept[i].line);

@@ -92,31 +92,33 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
     CopyTree();
     const std::string deck = (folder / "deck.inp").string();
     const std::vector<std::string> before = Files();
+    const std::string tree =
+        "*NODE, NSET=L1\n"
+        "11, 1., 0., 0.\n"
+        "*NSET, NSET=L2\n2\n"
+        "*NSET, NSET=L3\n3\n"
+        "*NSET, NSET=L4\n4\n"
+        "*NSET, NSET=L5\n5\n"
+        "*NSET, NSET=L6\n6\n"  // the sixth level is read like the others
+        "*NSET, NSET=L5B\n"
+        "*ELEMENT, TYPE=C3D8\n";
     EXPECT_EQ(Expand(deck),
               "*HEADING\n"
-              "Include tree\n"
-              "*NODE, NSET=L1\n"
-              "11, 1., 0., 0.\n"
-              "*NSET, NSET=L2\n2\n"
-              "*NSET, NSET=L3\n3\n"
-              "*NSET, NSET=L4\n4\n"
-              "*NSET, NSET=L5\n5\n"
-              "*NSET, NSET=L6\n6\n"  // the sixth level is read like the others
-              "*NSET, NSET=L5B\n"
-              "*ELEMENT, TYPE=C3D8\n"
-              "*NSET, NSET=DIRECT\n7\n"  // *Incline, input=sub/direct.inp
-              "*NSET, NSET=DIRECT\n7\n"  // INPUT=sub\direct.inp
-              "*NODE\n"
-              "1, 0., 0., 0.\n");
+              "Include tree\n" +
+                  tree +  // "*include,input=level1.inp"
+                  tree +  // "INPUT= level1.inp": the blank is no part of the name
+                  "*NSET, NSET=DIRECT\n7\n"  // *Incline, input=sub/direct.inp
+                  "*NSET, NSET=DIRECT\n7\n"  // INPUT=sub\direct.inp
+                  "*NODE\n"
+                  "1, 0., 0., 0.\n");
     EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kExpanded);
-    EXPECT_EQ(expanded.MissingFiles(), 5);
+    EXPECT_EQ(expanded.MissingFiles(), 4);
     EXPECT_FALSE(expanded.PartForm());
     const std::string dir = folder.string() + "/";
     const std::string names =
         ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\"\n";
-    EXPECT_EQ(listed, deck + ", line 7" + names +                  // "*INCLUDE"
-                          deck + ", line 8" + names +              // "*INCLUDE INPUT=nocomma.inp"
-                          Missing(dir + " level1.inp", deck, 9) +  // "INPUT= level1.inp"
+    EXPECT_EQ(listed, deck + ", line 7" + names +      // "*INCLUDE"
+                          deck + ", line 8" + names +  // "*INCLUDE INPUT=nocomma.inp"
                           Missing(dir + "missing.inp", deck, 12) +
                           Missing("/sub/direct.inp", deck, 13));  // absolute: as it stands
     // Every file read is known by its identity, each once, the deck first; nothing was written.
@@ -220,6 +222,16 @@ TEST_F(IncludeExpansion, ADeckThatCannotBeOpenedGivesNothing) {
     }
 }
 
+// The file named with blanks around the '=' (and after the name) is read, at every depth.
+TEST_F(IncludeExpansion, BlanksAroundTheEqualsSignNameTheFile) {
+    Write("mesh.inc", "*INCLUDE ,INPUT =  inner.inc  \n*NODE\n1, 0., 0., 0.\n");
+    Write("inner.inc", "*NSET, NSET=A\n1\n");
+    const std::string deck = Write("deck.inp", "*HEADING\n*INCLUDE, INPUT = mesh.inc\n*END\n");
+    EXPECT_EQ(Expand(deck), "*HEADING\n*NSET, NSET=A\n1\n*NODE\n1, 0., 0., 0.\n*END\n");
+    EXPECT_EQ(expanded.MissingFiles(), 0);
+    EXPECT_EQ(listed, "");
+}
+
 TEST(IncludeLines, ResolveAgainstTheInputFolder) {
     struct Case {
         const char* line;
@@ -229,8 +241,16 @@ TEST(IncludeLines, ResolveAgainstTheInputFolder) {
         {"*INCLUDE, INPUT=a.inp", "/d/a.inp"},
         {"*include,input=sub/b.inp", "/d/sub/b.inp"},
         {"*INCLUDE, INPUT=sub\\b.inp", "/d/sub/b.inp"},
-        {"*INCLUDE, INPUT= a.inp", "/d/ a.inp"},
-        {"*INCLUDE, INPUT=a.inp  ", "/d/a.inp  "},
+        // Blanks around the '=' and after the name, and quotes around it, are no part of it;
+        // blanks inside it are.
+        {"*INCLUDE, INPUT= a.inp", "/d/a.inp"},
+        {"*INCLUDE, INPUT = a.inp", "/d/a.inp"},
+        {"*INCLUDE,INPUT\t=\ta.inp\t", "/d/a.inp"},
+        {"*INCLUDE, INPUT=a.inp  ", "/d/a.inp"},
+        {"*INCLUDE, INPUT=a.inp\r", "/d/a.inp"},
+        {"*INCLUDE, INPUT = \"my a.inp\" ", "/d/my a.inp"},
+        {"*INCLUDE, INPUT=my a.inp", "/d/my a.inp"},
+        {"*INCLUDE, INPUT = /runs/a.inp", "/runs/a.inp"},
         {"*INCLUDE, INPUT=a=b, X=1", "/d/a=b, X=1"},
         {"*INCLUDE=a.inp, X", "/d/a.inp, X"},
         {"*INCLUDE, INPUT=/runs/a.inp", "/runs/a.inp"},
