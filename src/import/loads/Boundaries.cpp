@@ -1,6 +1,8 @@
 // The *BOUNDARY converters. A thermal deck's blocks are fixed temperatures (their own
-// converters); a structural deck's line that names a temperature (DOF 11) is left out and named
-// at its line, as its value would hold DOF 1; the other lines of its block are read. In a
+// converters). A line on a degree of freedom the model does not hold (a structural deck's DOF
+// above 6, the temperature among them; a thermal deck's DOF other than the temperature, 11) is
+// left out and named at its line by the DOFs it gives, as its value would hold another DOF; the
+// other lines of its block are read. In a
 // structural deck every constrained DOF of every node goes to the model's NodalConstraintCreator
 // (set number = the block position), which groups the nodes of a block by their pattern of
 // constrained DOFs and values into constraint records from the recipes below; a block with an
@@ -183,7 +185,27 @@ bool FixedTemperaturesAsTables() {
 
 int AbaqusImporter::UploadBoundaries() {
     const std::string analysis = GetAnalysisType();
-    if (!IsStructuralAnalysis(analysis)) {
+    const bool structural = IsStructuralAnalysis(analysis);
+    // A line on a degree of freedom the model does not hold would come back on another one (a
+    // DOF 8 or a displacement as a temperature, a temperature as DOF 1): each such line is left
+    // out and named by the DOFs it gives; the block's other lines are read.
+    for (int n = 1; n <= history.BoundaryCount(); ++n) {
+        if (const abrLoadBC* lines = history.LoadBlock(LOAD_BOUNDARY, n)) {
+            for (int i = 0; i < lines->ItemCount(); ++i) {
+                const std::string dofs =
+                    abrHistory::BoundaryDofsNotHeld(lines->ItemAt(i), !structural);
+                if (!dofs.empty()) {
+                    PassOverConvertedLine(
+                        LOAD_BOUNDARY, *lines, lines->ItemAt(i),
+                        "it names " + dofs +
+                            (structural ? ", which a structural model does not hold (DOFs 1 to 6)"
+                                        : ", which a heat-transfer model does not hold (its "
+                                          "temperature is DOF 11)"));
+                }
+            }
+        }
+    }
+    if (!structural) {
         return FixedTemperaturesAsTables() ? UploadFixedTemperatureTables()
                                            : UploadFixedTemperatures();
     }
@@ -198,17 +220,6 @@ int AbaqusImporter::UploadBoundaries() {
     const int count = history.BoundaryCount();
     BoundaryBlock block;
     for (int n = 1; n <= count; ++n) {
-        if (const abrLoadBC* lines = history.LoadBlock(LOAD_BOUNDARY, n)) {
-            // A temperature would land on DOF 1 of a displacement: each line that names one is
-            // left out and named; the block's other lines are read.
-            for (int i = 0; i < lines->ItemCount(); ++i) {
-                if (abrHistory::BoundaryItemNamesTemperature(lines->ItemAt(i))) {
-                    PassOverConvertedLine(LOAD_BOUNDARY, *lines, lines->ItemAt(i),
-                                          "it names a temperature (DOF 11), which a structural "
-                                          "model does not hold");
-                }
-            }
-        }
         if (history.BoundaryHasAmplitude(n)) {
             UploadEnforcedDisplacement(n);
             continue;

@@ -780,6 +780,10 @@ void abrHistory::GetTemperatureValues(int n, double values[]) {
 
 void abrHistory::GetBoundaryValues(int n, double values[]) {
     WriteRows(LOAD_BOUNDARY, n, values, [&](const abrLoadItem& item, int row) {
+        // The temperatures: a line on another DOF holds no temperature (the import names it).
+        if (!BoundaryDofsNotHeld(item, true).empty()) {
+            return;
+        }
         const unsigned columns = BoundaryColumns(item);
         for (int column = 0; column < kBoundaryWidth; ++column) {
             if ((columns & (1u << column)) != 0) {
@@ -792,7 +796,7 @@ void abrHistory::GetBoundaryValues(int n, double values[]) {
 
 void abrHistory::GetBoundaryDisplacementValues(int n, double values[]) {
     WriteRows(LOAD_BOUNDARY, n, values, [&](const abrLoadItem& item, int row) {
-        if (BoundaryItemNamesTemperature(item)) {
+        if (!BoundaryDofsNotHeld(item, false).empty()) {
             return;
         }
         const unsigned columns = BoundaryColumns(item);
@@ -951,6 +955,41 @@ bool abrHistory::DloadOnBeam(int n) {
 
 bool abrHistory::BoundaryItemNamesTemperature(const abrLoadItem& item) {
     return item.Label().empty() && (item.FirstDof() > kMaxDof || item.LastDof() > kMaxDof);
+}
+
+std::string abrHistory::BoundaryDofsNotHeld(const abrLoadItem& item, bool heatTransfer) {
+    constexpr int kTemperature = 11;
+    if (!item.Label().empty()) {
+        // A short form (ENCASTRE, XSYMM ...) holds displacements and rotations only.
+        if (!heatTransfer) {
+            return std::string();
+        }
+        const unsigned dofs = BoundaryShortFormDofs(item.Label());
+        int first = 0;
+        int last = 0;
+        for (int dof = 1; dof <= kMaxDof; ++dof) {
+            if ((dofs & (1u << (dof - 1))) != 0) {
+                first = first == 0 ? dof : first;
+                last = dof;
+            }
+        }
+        return item.Label() + " (" +
+               (first == last ? "DOF " + std::to_string(first)
+                              : "DOFs " + std::to_string(first) + " to " + std::to_string(last)) +
+               ")";
+    }
+    const int first = item.FirstDof();
+    const int last = std::max(item.LastDof(), first);
+    const bool held = heatTransfer ? first == kTemperature && last == kTemperature
+                                   : first >= 1 && last <= kMaxDof;
+    if (held) {
+        return std::string();
+    }
+    if (first == kTemperature && last == kTemperature) {
+        return "a temperature (DOF 11)";
+    }
+    return first == last ? "DOF " + std::to_string(first)
+                         : "DOFs " + std::to_string(first) + " to " + std::to_string(last);
 }
 
 bool abrHistory::DfluxIsBodyFlux(int n) {

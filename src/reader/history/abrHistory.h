@@ -327,6 +327,11 @@ class abrHistory {
     // Whether one *BOUNDARY line names a degree of freedom above 6 (the temperature, DOF 11, or
     // a range reaching it), which the six value slots of GetBoundaryValues hold in slot 1.
     static bool BoundaryItemNamesTemperature(const abrLoadItem& item);
+    // The degrees of freedom of one *BOUNDARY line that a model of the kind does not hold, as
+    // the listing names them ("DOF 8", "DOFs 7 to 9", "a temperature (DOF 11)", "ENCASTRE
+    // (DOFs 1 to 6)"); empty when it holds them all. A structural model holds DOFs 1 to 6, a
+    // heat-transfer model the temperature alone (DOF 11, read from 0 too).
+    static std::string BoundaryDofsNotHeld(const abrLoadItem& item, bool heatTransfer);
     // The dof of the first item; 0 without items or when absent.
     int CloadFirstDof(int n);
 

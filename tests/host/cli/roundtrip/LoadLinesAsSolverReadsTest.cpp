@@ -116,6 +116,26 @@ const LineCase kLineCases[] = {
     {"DsloadOpModWithoutLines",
      Structural(Static("*DSLOAD\nEND, P, 100.\n") + Static("*CLOAD\n9, 1, 80.\n*DSLOAD, OP=MOD\n")),
      "", "", "parameter OP"},
+    // Sets whose names begin with a digit or read partly like a number, in any case, are the
+    // sets on a *BOUNDARY and a *CLOAD line, as the solver reads them.
+    {"SetsNamedLikeNumbers",
+     BarModel("C3D8", "*ELASTIC\n200000., 0.3\n") +
+         "*NSET, NSET=1BASE\n1, 4, 5, 8\n*NSET, NSET=9top\n9, 11\n*NSET, NSET=1E3\n10, 12\n" +
+         Static("*BOUNDARY\n1Base, 1, 3\n*CLOAD\n9TOP, 1, 10.\n1e3, 2, 5.\n"),
+     "", "", "nor a set name"},
+    // A DOF the model does not hold is named by its number, never as a temperature, and never
+    // held as another DOF: ccx passes over DOF 8 in a static step, and holds only DOF 11 in a
+    // heat-transfer step.
+    {"BoundaryDofEightInStructuralStep",
+     Structural(Static("*BOUNDARY\n9, 8, 8, 0.1\n10, 1, 1, 0.001\n")),
+     "line @: *BOUNDARY line left out: it names DOF 8, which a structural model does not hold",
+     "9, 8, 8", "temperature (DOF 11)"},
+    {"BoundaryDofEightInHeatStep", Heat("*BOUNDARY\nFIXED, 11, 11, 100.\n9, 8, 8, 50.\n"),
+     "line @: *BOUNDARY line left out: it names DOF 8, which a heat-transfer model does not hold",
+     "9, 8, 8", "temperature (DOF 11)"},
+    {"BoundaryDisplacementInHeatStep", Heat("*BOUNDARY\nFIXED, 11, 11, 100.\n9, 1, 1, 50.\n"),
+     "line @: *BOUNDARY line left out: it names DOF 1, which a heat-transfer model does not hold",
+     "9, 1, 1", "temperature (DOF 11)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, LoadLinesAsSolverReads, ::testing::ValuesIn(kLineCases),
