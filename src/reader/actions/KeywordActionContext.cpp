@@ -229,7 +229,7 @@ void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* ke
 }
 
 void KeywordActionContext::NoteNodeDefinedAgain(int node) {
-    if (deck.nodes.FindNode(node) == nullptr) {
+    if (deck.nodes.FindNode(node) == nullptr && !deck.nodes.WorkBlockHolds(node)) {
         return;
     }
     // The first few are named one by one; a file included twice would name every node.

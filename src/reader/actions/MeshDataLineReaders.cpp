@@ -200,6 +200,16 @@ void RefuseNodeField(Context& c, const int positions[], int refused, int last) {
 // Adds the element being built to the current block as it stands and starts the next.
 void StoreElement(Context& c) {
     ElementLineState& state = c.state.readers.element;
+    // An element defined before (in this block or an earlier one) is refused at its first
+    // line, as the solver refuses it, never taken in place of the first.
+    if (state.building.Id() > 0 && c.deck.elements.DefinesElement(state.building.Id())) {
+        const int line = c.dataLine;
+        c.dataLine = state.firstLine;
+        c.RefuseLine("element %s is defined again; the solver refuses an element defined twice",
+                     {std::to_string(state.building.Id())});
+        c.dataLine = line;
+        state.building.SetId(0);
+    }
     // An element whose id was refused is read to its last node and dropped.
     if (state.building.Id() > 0) {
         c.WarnMissingNode(c.deck.elements.AddElement(state.building));

@@ -60,6 +60,7 @@ int abrElementList::AddElement(const abrElement& element) {
     }
     const int marker = NodeMarker(std::as_const(workBlock_).Parameters());
     const int missing = marker > 0 ? MarkNodes(element, marker) : 0;
+    definedIds_.Insert(element.Id(), IdLocation{0, 0});
     workBlock_.AddElement(element);
     return missing;
 }
@@ -520,6 +521,7 @@ std::vector<std::vector<std::int32_t>> abrElementList::TakeNodeLists() {
 }
 
 void abrElementList::Clear() {
+    definedIds_.Clear();
     overriddenBlockElsets_.clear();
     removedMembers_.clear();
     blocks_.clear();

@@ -127,6 +127,9 @@ class abrElementList {
     // Adds the element to the work block; the first node of a shell or beam element the node
     // list lacks (its caller names it at the element's line), else 0.
     int AddElement(const abrElement& element);
+    // Whether an element of the id was added already, to a stored block or to the block being
+    // read (whatever made it: a data line, a generation, a copy).
+    bool DefinesElement(int id) const { return definedIds_.Find(id) != nullptr; }
     void EndElementBlock();
 
     // Work element set.
@@ -312,6 +315,8 @@ class abrElementList {
     // while the revision it was built at equals the present one.
     abrElementBlockRevisions blockRevisions_;
     mutable IdIndex elementIndex_;
+    // Every element id added since the list was last cleared.
+    IdIndex definedIds_;
     mutable std::uint64_t elementIndexRevision_ = ~std::uint64_t{0};
     mutable std::unordered_map<std::string, int> elsetBlocks_;
     mutable std::uint64_t elsetIndexRevision_ = ~std::uint64_t{0};

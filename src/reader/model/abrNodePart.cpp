@@ -102,7 +102,30 @@ int abrNodePart::NcopyHasShift() const {
 }
 
 void abrNodePart::AddNode(const abrNode& node) {
+    const std::int32_t id = node.Id();
+    if (!workIndexed_) {
+        // In ascending order the ids need no index; the first id out of order indexes them.
+        const std::vector<std::int32_t>& ids = workBlock_.NodeIds();
+        if (!ids.empty() && id < ids.back()) {
+            workIndex_.Reserve(ids.size() + 1);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                workIndex_.Insert(ids[i], IdLocation{0, static_cast<std::int32_t>(i)});
+            }
+            workIndexed_ = true;
+        }
+    }
+    if (workIndexed_) {
+        workIndex_.Insert(id, IdLocation{0, 0});
+    }
     workBlock_.AddNode(node);
+}
+
+bool abrNodePart::WorkBlockHolds(int id) const {
+    if (workIndexed_) {
+        return workIndex_.Find(id) != nullptr;
+    }
+    const std::vector<std::int32_t>& ids = workBlock_.NodeIds();
+    return std::binary_search(ids.begin(), ids.end(), id);
 }
 
 void abrNodePart::EndNodeBlock() {
@@ -142,6 +165,8 @@ void abrNodePart::StoreWorkBlock() {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         nodeIndex_.Insert(ids[i], IdLocation{block, static_cast<std::int32_t>(i)});
     }
+    workIndex_.Clear();
+    workIndexed_ = false;
     const int systemNumber = workBlock_.SystemNumber();
     blocks_.push_back(std::move(workBlock_));
     workBlock_.Clear();
@@ -405,6 +430,8 @@ void abrNodePart::ClearNodePart() {
     blocks_.clear();
     setIndex_.clear();
     nodeIndex_.Clear();
+    workIndex_.Clear();
+    workIndexed_ = false;
     workBlock_.Clear();
     workSet_.Clear();
 }

@@ -82,6 +82,9 @@ class abrNodePart {
     int NcopyHasReflect() const;
     int NcopyHasShift() const;
     void AddNode(const abrNode& node);
+    // Whether the block being read defines the node already (FindNode finds the nodes of the
+    // stored blocks only).
+    bool WorkBlockHolds(int id) const;
     // Stores the block's node set, if it names one (with the block's node ids), then the block;
     // the work block starts again empty, with the same system number.
     void EndNodeBlock();
@@ -188,6 +191,10 @@ class abrNodePart {
     abrTransform outOfRange_;
 
     IdIndex nodeIndex_;
+    // The ids of the block being read, once they come out of ascending order (before that, the
+    // block's own sorted ids answer WorkBlockHolds).
+    IdIndex workIndex_;
+    bool workIndexed_ = false;
     // Set name -> position of the first stored set of that name.
     std::unordered_map<std::string, int> setIndex_;
 };

@@ -416,3 +416,58 @@ TEST(MeshDataLineReaders, CouplingRangesAndEquationTermsTheSolverRefuses) {
 }
 
 }  // namespace
+
+// Within one *NODE block too, the line that defines a node again is named, whether it follows
+// the first definition at once or comes after other nodes (the block's ids then out of order),
+// and the later definition stands.
+TEST(NodeLines, ANodeDefinedAgainInItsOwnBlockIsNamedAtItsLine) {
+    ParsedDeck d;
+    EXPECT_EQ(d.Parse("*NODE\n1, 0., 0., 0.\n1, 7., 0., 0.\n5, 1., 0., 0.\n3, 2., 0., 0.\n"
+                      "5, 9., 0., 0.\n4, 3., 0., 0.\n"),
+              kDeckAccepted)
+        << d.out;
+    for (const char* line : {"line 3: NODE 1", "line 6: NODE 5"}) {
+        EXPECT_EQ(d.Count(std::string("  ...WARNING : deck.inp, ") + line +
+                          " is defined again; this later definition is taken, as the solver "
+                          "takes it"),
+                  1)
+            << d.out;
+    }
+    EXPECT_EQ(d.out.find("NODE 3 is defined again"), std::string::npos) << d.out;
+    EXPECT_EQ(d.out.find("NODE 4 is defined again"), std::string::npos) << d.out;
+    ASSERT_NE(d.nodes.FindNode(1), nullptr);
+    EXPECT_DOUBLE_EQ(d.nodes.FindNode(1)->X(), 7.0);
+    ASSERT_NE(d.nodes.FindNode(5), nullptr);
+    EXPECT_DOUBLE_EQ(d.nodes.FindNode(5)->X(), 9.0);
+    EXPECT_EQ(d.nodes.NodeBlockAt(0).NodeCount(), 4);
+}
+
+// An element defined twice, in one block or in two, is refused at the first line of its second
+// definition, as the solver refuses it (an element of 20 nodes on two lines too); the first
+// definition is never replaced without a word.
+TEST(ElementLines, AnElementDefinedAgainIsRefusedAtItsLine) {
+    const std::string nodes = "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n";
+    struct Case {
+        const char* label;
+        std::string elements;
+        int line;
+        int element;
+    };
+    const Case cases[] = {
+        {"same block", "*ELEMENT, TYPE=T3D2\n1, 1, 2\n2, 2, 3\n1, 2, 3\n", 8, 1},
+        {"next block", "*ELEMENT, TYPE=T3D2\n1, 1, 2\n*ELEMENT, TYPE=T3D2, ELSET=B\n1, 2, 3\n", 8,
+         1},
+        {"two lines", "*ELEMENT, TYPE=T3D2\n4, 1, 2\n*ELEMENT, TYPE=T3D2\n4,\n2, 3\n", 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck d;
+        EXPECT_EQ(d.Parse(nodes + c.elements), kDeckRefused) << d.out;
+        EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line " + std::to_string(c.line) + ": element " +
+                          std::to_string(c.element) +
+                          " is defined again; the solver refuses an element defined twice"),
+                  1)
+            << d.out;
+        EXPECT_EQ(d.state.refusedLines, 1) << d.out;
+    }
+}
