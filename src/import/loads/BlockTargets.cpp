@@ -47,7 +47,7 @@ const BlockQueries kBoundaryQueries = {&abrHistory::BoundaryCount,
                                        &abrHistory::BoundaryTargetCount,
                                        &abrHistory::GetBoundaryNodes,
                                        nullptr,
-                                       &abrHistory::GetBoundaryValues,
+                                       &abrHistory::GetBoundaryTemperatureValues,
                                        kBoundarySlots,
                                        kUnsetValue,
                                        RepeatRule::kLaterReplaces};

@@ -130,6 +130,8 @@ void KeywordActions::StartOfDeck() {
     // A material left pending by a parse that stopped early is not part of this deck.
     context_.deck.materials.ResetProperty();
     context_.deck.materials.ClearMaterial();
+    // Elements defined twice are counted within one parse.
+    context_.deck.elements.ForgetDefinedElements();
 }
 
 GenerationDemand KeywordActions::Demand() const {

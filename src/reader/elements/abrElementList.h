@@ -130,6 +130,8 @@ class abrElementList {
     // Whether an element of the id was added already, to a stored block or to the block being
     // read (whatever made it: a data line, a generation, a copy).
     bool DefinesElement(int id) const { return definedIds_.Find(id) != nullptr; }
+    // Starts the record DefinesElement reads afresh (a new parse).
+    void ForgetDefinedElements() { definedIds_.Clear(); }
     void EndElementBlock();
 
     // Work element set.

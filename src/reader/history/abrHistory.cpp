@@ -778,12 +778,18 @@ void abrHistory::GetTemperatureValues(int n, double values[]) {
     });
 }
 
+void abrHistory::GetBoundaryTemperatureValues(int n, double values[]) {
+    WriteRows(LOAD_BOUNDARY, n, values, [&](const abrLoadItem& item, int row) {
+        // A line on another DOF holds no temperature (the import names it).
+        if (BoundaryDofsNotHeld(item, true).empty()) {
+            values[row * kBoundaryWidth] = item.Magnitude();
+            item.MarkTaken();
+        }
+    });
+}
+
 void abrHistory::GetBoundaryValues(int n, double values[]) {
     WriteRows(LOAD_BOUNDARY, n, values, [&](const abrLoadItem& item, int row) {
-        // The temperatures: a line on another DOF holds no temperature (the import names it).
-        if (!BoundaryDofsNotHeld(item, true).empty()) {
-            return;
-        }
         const unsigned columns = BoundaryColumns(item);
         for (int column = 0; column < kBoundaryWidth; ++column) {
             if ((columns & (1u << column)) != 0) {

@@ -283,9 +283,12 @@ class abrHistory {
     void GetCfluxValues(int n, double values[]);
     void GetTemperatureValues(int n, double values[]);
     void GetBoundaryValues(int n, double values[]);
-    // The same for a structural model: a line that names a temperature
-    // (BoundaryItemNamesTemperature) gives no value and is not taken.
+    // The same for a structural model: a line on a DOF above 6 (BoundaryDofsNotHeld) gives no
+    // value and is not taken.
     void GetBoundaryDisplacementValues(int n, double values[]);
+    // The same for a heat-transfer model: the temperature in each row's first slot; a line on
+    // another DOF (BoundaryDofsNotHeld) gives no value and is not taken.
+    void GetBoundaryTemperatureValues(int n, double values[]);
     // Kinds *SFILM, *CFILM and *RADIATE.
     void GetFilmValues(int kind, int n, double pairs[]);
     void GetDloadValues(int n, double values[]);
