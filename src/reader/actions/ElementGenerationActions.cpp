@@ -255,6 +255,10 @@ bool NsetMemberField(Context& c, std::string_view field) {
     }
     const std::string name = UpperCaseCopy(std::string(field));
     const abrNodeSet* named = c.deck.nodes.NodeSetByName(name);
+    if (named == nullptr) {
+        c.LeaveOutUndefinedSet(field, "node");
+        return true;
+    }
     if (!c.WithinGenerationBound(named != nullptr ? named->Count() : 0, Generated::kSetIds,
                                  "set ids")) {
         return false;

@@ -343,6 +343,16 @@ void KeywordActionContext::LeaveOutMember(std::string_view field) {
                                    {std::string(field)}));
 }
 
+void KeywordActionContext::LeaveOutUndefinedSet(std::string_view field, const char* kind) {
+    ++state.warnedLines;
+    ++state.counters.passedOver;
+    WriteListingMessage(deck.listing,
+                        PlacedLine("  ...WARNING : %s, line %s: %s", dataLine,
+                                   "the set member '%s' names no %s set the deck defines before "
+                                   "this line; it is left out of the set",
+                                   {std::string(field), kind}));
+}
+
 bool KeywordActionContext::WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block,
                                      const char* message) {
     const auto index = static_cast<std::size_t>(block);

@@ -156,6 +156,10 @@ class KeywordActionContext {
     // member '<field>' is not an id of 1 or more; it is left out of the set", counted in the
     // summary's Passed over row; the line's other members stay.
     void LeaveOutMember(std::string_view field);
+    // A set member that names a set the deck has not defined (the solver refuses it):
+    // "  ...WARNING : <file>, line <n>: the set member '<field>' names no <kind> set the deck
+    // defines before this line; it is left out of the set", counted the same way.
+    void LeaveOutUndefinedSet(std::string_view field, const char* kind);
 
     // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
     // line without commas), else at every comma. Returns the count of the first most fields: a

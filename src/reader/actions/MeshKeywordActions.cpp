@@ -203,6 +203,10 @@ bool ElsetMemberField(Context& c, std::string_view field, int position) {
     }
     const std::string name = UpperCaseCopy(std::string(field));
     const abrElementSet* named = c.deck.elements.ElementSetByName(name);
+    if (named == nullptr) {
+        c.LeaveOutUndefinedSet(field, "element");
+        return true;
+    }
     if (!c.WithinGenerationBound(named != nullptr ? named->Count() : 0, Generated::kSetIds,
                                  "set ids")) {
         return false;

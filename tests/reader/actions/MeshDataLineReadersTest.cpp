@@ -471,3 +471,38 @@ TEST(ElementLines, AnElementDefinedAgainIsRefusedAtItsLine) {
         EXPECT_EQ(d.state.refusedLines, 1) << d.out;
     }
 }
+
+// A set member that is a name is a set, whatever it begins with: a set the deck defined before
+// brings its members, one it does not define is named at its line and left out (the solver
+// refuses it), never passed over without a word.
+TEST(SetLines, SetMembersThatAreNamesAreSetsOrNamed) {
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse("*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
+                      "*ELEMENT, TYPE=T3D2, ELSET=1E3\n1, 1, 2\n2, 2, 3\n"
+                      "*NSET, NSET=9top\n3\n"
+                      "*NSET, NSET=A\n1, 9TOP\n7., NOPE\n"  // lines 10-12
+                      "*ELSET, ELSET=B\n1e3\n1.5\n"),       // lines 13-15
+              kDeckAccepted)
+        << d.out;
+    ASSERT_NE(d.nodes.NodeSetByName("A"), nullptr);
+    EXPECT_EQ(d.nodes.NodeSetByName("A")->Ids(), (std::vector<int>{1, 3}));
+    ASSERT_NE(d.elements.ElementSetByName("B"), nullptr);
+    EXPECT_EQ(d.elements.ElementSetByName("B")->Ids(), (std::vector<int>{1, 2}));
+    const std::string left = "; it is left out of the set";
+    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 12: the set member '7.' names no node set "
+                      "the deck defines before this line" +
+                      left),
+              1)
+        << d.out;
+    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 12: the set member 'NOPE' names no node "
+                      "set the deck defines before this line" +
+                      left),
+              1)
+        << d.out;
+    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 15: the set member '1.5' names no element "
+                      "set the deck defines before this line" +
+                      left),
+              1)
+        << d.out;
+    EXPECT_EQ(d.state.counters.passedOver, 3) << d.out;
+}
