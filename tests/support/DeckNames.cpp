@@ -134,8 +134,8 @@ std::string Meetings(const std::string& deckText) {
                 const std::string spelling = Trimmed(fields[i].substr(equals + 1));
                 const std::string where = "line " + std::to_string(at) + ": " + definition.keyword +
                                           " " + definition.parameter + "=";
-                if (spelling.empty()) {
-                    meetings << where << " has no name\n";
+                if (Reading(spelling).empty()) {
+                    meetings << where << spelling << " has no name\n";
                     continue;
                 }
                 if (spelling.size() > kLongestName) {

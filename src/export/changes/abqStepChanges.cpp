@@ -264,7 +264,7 @@ int abqStep::writeChangeFriction(wabDeck& deck) {
             curveName = deckNameBook(deck, DeckNameSpace::kAmplitudes)
                             .claim("friction change:" + std::to_string(stepNumber) + ":" +
                                        std::to_string(id),
-                                   text.empty() ? "ORVIA_AMPLITUDE" : text, false);
+                                   readsAsName(text) ? text : "ORVIA_AMPLITUDE", false);
         }
         for (const std::string& interaction : written->second) {
             writeFrictionBlock(change, interaction, curveName, deck);

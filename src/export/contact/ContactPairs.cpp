@@ -107,7 +107,7 @@ void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabCo
     contact.interactionName = contact.pairName;
     contact.interactionIdentity = contactPairIdentity(deck, entry);
     // The interaction is the parameter object: its name, shared by the pairs that refer to it.
-    if (!parameters.Done() && !parameters.GetName().empty()) {
+    if (!parameters.Done() && readsAsName(parameters.GetName())) {
         contact.interactionName = parameters.GetName();
         makeDeckSafe(contact.interactionName);
         contact.interactionKey = parameterId;
@@ -130,8 +130,8 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     std::string name = entry.GetName();
     makeDeckSafe(name);
     name = deckNameBook(deck, DeckNameSpace::kInteractions)
-               .claim(contactPairIdentity(deck, entry), name.empty() ? "ORVIA_INTERACTION" : name,
-                      false);
+               .claim(contactPairIdentity(deck, entry),
+                      readsAsName(name) ? name : "ORVIA_INTERACTION", false);
     // 1 is surface to surface; absent or anything else node to surface.
     const bool surfaceToSurface =
         entry.Has(SsmoNames::kTypeOption) && entry.GetInteger(SsmoNames::kTypeOption) == 1;

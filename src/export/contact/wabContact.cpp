@@ -40,10 +40,11 @@ int wabContact::wabFormat(wabDeck& deck) {
         interactionName = *given;
     } else {
         std::string text = interactionName;
-        if ((text.empty() || book.takenByOther(identity, text, false)) && !pairName.empty()) {
+        if ((!readsAsName(text) || book.takenByOther(identity, text, false)) &&
+            readsAsName(pairName)) {
             text = pairName;
         }
-        if (text.empty()) {
+        if (!readsAsName(text)) {
             text = "ORVIA_INTERACTION";
         }
         interactionName = book.claim(identity, text, false);

@@ -53,11 +53,12 @@ bool ReadCoupling(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager
                   SurfaceCoupling& coupling) {
     coupling.name = object.GetName();
     makeDeckSafe(coupling.name);
-    coupling.name = deckNameBook(deck, DeckNameSpace::kConstraints)
-                        // The object's place in the solution's list is its identity: the model
-                        // gives simulation objects of one name and kind one id.
-                        .claim("object:" + std::to_string(object.GetIndex()),
-                               coupling.name.empty() ? "ORVIA_COUPLING" : coupling.name, false);
+    coupling.name =
+        deckNameBook(deck, DeckNameSpace::kConstraints)
+            // The object's place in the solution's list is its identity: the model
+            // gives simulation objects of one name and kind one id.
+            .claim("object:" + std::to_string(object.GetIndex()),
+                   readsAsName(coupling.name) ? coupling.name : "ORVIA_COUPLING", false);
     const TargetSet references = object.GetTargetSet(1);
     if (references.GetNodes().empty()) {
         logDeckText(("      Surface coupling " + coupling.name +

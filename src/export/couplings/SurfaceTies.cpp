@@ -67,7 +67,7 @@ SurfaceTie ReadTie(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManage
                    // The object's place in the solution's list is its identity: the model gives
                    // simulation objects of one name and kind one id.
                    .claim("object:" + std::to_string(object.GetIndex()),
-                          tie.name.empty() ? "ORVIA_TIE" : tie.name, false);
+                          readsAsName(tie.name) ? tie.name : "ORVIA_TIE", false);
     RegionName(model, deck, object, manual ? nullptr : LbcNames::kSourceRegionUnspaced,
                LbcNames::kSourceRegion, tie.source);
     RegionName(model, deck, object, manual ? nullptr : LbcNames::kTargetRegionUnspaced,

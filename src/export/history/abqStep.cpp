@@ -339,7 +339,7 @@ int abqStep::writeStepLine(wabDeck& deck) {
             deck.writeText(", PERTURBATION");
         }
     }
-    const bool named = !name.empty() && name != " ";
+    const bool named = readsAsName(name);
     std::string safeName = name;
     makeDeckSafe(safeName);
     if (named) {

@@ -19,7 +19,7 @@ std::string regionSurfaceName(wabDeck& deck, const Region& region) {
     const Uid& uid = region.GetUid();
     return deckNameBook(deck, DeckNameSpace::kSets)
         .claim("region:" + std::to_string(uid.localId) + ":" + std::to_string(uid.hostId),
-               name.empty() ? "ORVIA_SURFACE" : name, false);
+               readsAsName(name) ? name : "ORVIA_SURFACE", false);
 }
 
 }  // namespace PelmorOrvia

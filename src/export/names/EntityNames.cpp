@@ -151,8 +151,15 @@ std::string deckNameReading(const std::string& name) {
     return reading;
 }
 
+bool readsAsName(const std::string& name) {
+    return !deckNameReading(fixedQuietly(name)).empty();
+}
+
 void DeckNameBook::reserve(const std::string& identity, const std::string& text, bool hostForm) {
-    owners_.emplace(deckNameReading(deckForm(text, hostForm)), identity);
+    const std::string reading = deckNameReading(deckForm(text, hostForm));
+    if (!reading.empty()) {
+        owners_.emplace(reading, identity);
+    }
 }
 
 namespace {
@@ -186,7 +193,9 @@ std::string DeckNameBook::claim(const std::string& identity, const std::string& 
     if (known != given_.end()) {
         return known->second;
     }
-    const std::string text = hostForm ? asked : letterFirst(asked);
+    // A text the solvers would read as no name gets the book's made name.
+    const bool named = !deckNameReading(deckForm(asked, hostForm)).empty();
+    const std::string text = !named ? unnamed_ : hostForm ? asked : letterFirst(asked);
     const auto owner = [&](const std::string& candidate) {
         return owners_.emplace(deckNameReading(deckForm(candidate, hostForm)), identity)
             .first->second;
@@ -289,18 +298,18 @@ void reserveHostNames(wabDeck& deck, FeModel& model) {
     ElemManager& elements = model.GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
         const std::string name = collectorSetName(elements.GetCollector(i).GetDisplayName());
-        if (!name.empty()) {
+        if (readsAsName(name)) {
             sets.reserve(collectorIdentity(i), name, true);
         }
     }
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-        if (!group.GetName().empty()) {
+        if (readsAsName(group.GetName())) {
             sets.reserve(namedGroupIdentity(model, group.GetId(), group.GetName()), group.GetName(),
                          true);
         }
     }
     for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
-        if (!material.GetName().empty()) {
+        if (readsAsName(material.GetName())) {
             all.materials.reserve(materialIdentity(material.GetIndex()), material.GetName(), true);
         }
     }
@@ -337,7 +346,7 @@ std::string collectorElsetName(wabDeck& deck, FeModel& model, int collectorIndex
         collectorSetName(model.GetElemManager().GetCollector(collectorIndex).GetDisplayName());
     return books(deck).sets.claim(
         collectorIdentity(collectorIndex),
-        name.empty() ? "ORVIA_ELSET_" + std::to_string(collectorIndex + 1) : name, true);
+        readsAsName(name) ? name : "ORVIA_ELSET_" + std::to_string(collectorIndex + 1), true);
 }
 
 std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSet) {
@@ -348,7 +357,7 @@ std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSe
         if (group.GetId() != groupId) {
             continue;
         }
-        if (!group.GetName().empty()) {
+        if (readsAsName(group.GetName())) {
             return books(deck).sets.claim(namedGroupIdentity(model, groupId, group.GetName()),
                                           group.GetName(), true);
         }
@@ -364,18 +373,19 @@ std::string materialDeckName(wabDeck& deck, FeModel& model, const MaterialIterat
     const std::string name = material.GetName();
     return books(deck).materials.claim(
         materialIdentity(material.GetIndex()),
-        name.empty() ? "ORVIA_MATERIAL_" + std::to_string(material.GetIndex() + 1) : name, true);
+        readsAsName(name) ? name : "ORVIA_MATERIAL_" + std::to_string(material.GetIndex() + 1),
+        true);
 }
 
 std::string gapElsetName(wabDeck& deck, FeModel& model, int collectorIndex,
                          const std::string& name) {
     reserveHostNames(deck, model);
     const std::string text =
-        name.empty() ? "ORVIA_GAP_" + std::to_string(collectorIndex + 1) : "ORVIA_" + name;
+        readsAsName(name) ? "ORVIA_" + name : "ORVIA_GAP_" + std::to_string(collectorIndex + 1);
     // A gap collector whose name begins with a digit has its collector's set name ("1.A":
     // "ORVIA_1_A"): one collector, one set.
     const std::string own = collectorSetName(name);
-    const bool collectorsOwn = !name.empty() && fixedQuietly(own) == fixedQuietly(text);
+    const bool collectorsOwn = readsAsName(name) && fixedQuietly(own) == fixedQuietly(text);
     return books(deck).sets.claim(
         collectorsOwn ? collectorIdentity(collectorIndex) : "gap:" + std::to_string(collectorIndex),
         text, true);
@@ -386,10 +396,10 @@ std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
     reserveHostNames(deck, model);
     // A group spelt as the property is that set read back from a deck: the group adds to it.
     std::string identity = propertyIdentity(propertyId);
-    if (!propertyName.empty()) {
+    if (readsAsName(propertyName)) {
         const std::string form = fixedQuietly(propertyName);
         for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-            if (!group.GetName().empty() && fixedQuietly(group.GetName()) == form) {
+            if (readsAsName(group.GetName()) && fixedQuietly(group.GetName()) == form) {
                 identity = namedGroupIdentity(model, group.GetId(), group.GetName());
                 break;
             }
@@ -397,7 +407,8 @@ std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
     }
     return books(deck).sets.claim(
         identity,
-        propertyName.empty() ? "ORVIA_PROPERTY_" + std::to_string(propertyId) : propertyName, true);
+        readsAsName(propertyName) ? propertyName : "ORVIA_PROPERTY_" + std::to_string(propertyId),
+        true);
 }
 
 void fixEntityName(std::string& name) {

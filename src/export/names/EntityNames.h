@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace PelmorOrvia {
 
@@ -30,6 +31,12 @@ void fixEntityName(std::string& name);
 
 // The name as fixEntityName writes it, without changing or logging anything.
 std::string entityDeckForm(const std::string& name);
+
+// Whether a host name still names something once written: false for a name the solvers read as
+// no name at all (empty, blanks or tabs only, quotes only, or only characters fixEntityName
+// drops, such as "[]"). Every definition whose host name reads so is given a made name, as an
+// unnamed entity is.
+bool readsAsName(const std::string& name);
 
 // The minimal deck-safety replacement for host texts that keep their own form (element type
 // names, say): ',', '=', CR, LF and a leading '*' become '_'. Nothing is logged.
@@ -103,8 +110,12 @@ std::string deckNameReading(const std::string& deckName);
 // Reserving lets host names keep their own form whatever order the writers ask in: the first
 // identity to reserve a reading owns it, so a writer's made name, or a host name that reads like
 // an earlier one ("STEEL" after "Steel"), never takes the reading of a host name ("Steel_1").
+//
+// A text that reads as no name (readsAsName) is never written: the book gives the made name it
+// was built with instead ("ORVIA_MATERIAL", "ORVIA_STEP", ...), kept apart like any other.
 class DeckNameBook {
   public:
+    explicit DeckNameBook(std::string unnamed = "ORVIA_NAME") : unnamed_(std::move(unnamed)) {}
     void reserve(const std::string& identity, const std::string& text, bool hostForm);
     std::string claim(const std::string& identity, const std::string& text, bool hostForm);
     // The name the identity was given; null before it claimed one.
@@ -114,6 +125,8 @@ class DeckNameBook {
     void clear();
 
   private:
+    // What a text that reads as no name is given instead.
+    std::string unnamed_;
     // Identity -> the name given.
     std::map<std::string, std::string> given_;
     // Reading -> the identity that holds or reserved it.
@@ -144,14 +157,14 @@ struct DeckNameBooks {
     // The model whose own names are reserved (the functions above that take the deck reserve
     // them first when the books do not hold them yet: a writer called alone).
     const FeModel* model = nullptr;
-    DeckNameBook sets;
-    DeckNameBook materials;
-    DeckNameBook steps;
-    DeckNameBook orientations;
-    DeckNameBook amplitudes;
-    DeckNameBook constraints;
-    DeckNameBook interactions;
-    DeckNameBook filmProperties;
+    DeckNameBook sets{"ORVIA_SET"};
+    DeckNameBook materials{"ORVIA_MATERIAL"};
+    DeckNameBook steps{"ORVIA_STEP"};
+    DeckNameBook orientations{"ORVIA_ORIENTATION"};
+    DeckNameBook amplitudes{"ORVIA_AMPLITUDE"};
+    DeckNameBook constraints{"ORVIA_CONSTRAINT"};
+    DeckNameBook interactions{"ORVIA_INTERACTION"};
+    DeckNameBook filmProperties{"ORVIA_FILM"};
     // Counts the single definitions of newMadeDeckName.
     int single = 0;
 };

@@ -184,7 +184,7 @@ std::string PropertyPasses::FixedCollectorName(int collector) const {
 
 std::string PropertyPasses::PropertySet(int id, const PhysPropManager::Proxy& property,
                                         const std::vector<int>& collectors) const {
-    if (collectors.size() == 1 && !property.GetName().empty() &&
+    if (collectors.size() == 1 && readsAsName(property.GetName()) &&
         entityDeckForm(property.GetName()) ==
             entityDeckForm(
                 collectorSetName(elements.GetCollector(collectors.front()).GetDisplayName()))) {

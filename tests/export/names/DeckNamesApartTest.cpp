@@ -43,6 +43,10 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
         {"element sets apart by blanks", "*ELSET, ELSET=Face A\n1,\n*ELSET, ELSET=FaceA\n2,\n",
          false},
         {"a set without a name", "*ELSET, ELSET=\n1,\n", false},
+        {"a material of blanks", "*MATERIAL, NAME=   \n", false},
+        {"a material of a tab", "*MATERIAL, NAME=\t\n", false},
+        {"a material of quotes only", "*MATERIAL, NAME=\"\"\n", false},
+        {"a set of a quoted blank", "*NSET, NSET=\" \"\n1,\n", false},
         {"a section without a set", "*SOLID SECTION, ELSET=, MATERIAL=Steel\n", false},
         {"sections on sets spelt two ways",
          "*SOLID SECTION, ELSET=A, MATERIAL=S\n*SOLID SECTION, ELSET=a, MATERIAL=S\n", false},
@@ -337,6 +341,8 @@ TEST_F(DeckNamesApartTest, ExactDuplicatesQuotesAndLongNamesStandApart) {
          {longName, longName},
          {longName, longName},
          {longName, longName}},
+        // Names the solvers read as no name: each entity gets a made name of its own.
+        {"nameless", {"   ", "\"\""}, {"\t", "[]"}, {" ", "\" \""}, {"\"\"", "  "}},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -387,10 +393,19 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
 
     static inline const std::string kLong = std::string(85, 'N');
 
-    // The names every row tries in its namespace.
+    // The names every row tries in its namespace: names that meet, and names the solvers read as
+    // no name at all (each gets a made name, as an empty one does).
     static std::vector<std::string> Colliding(const std::string& base) {
         return {base,       base,  "\"" + base + "\"", Upper(base), " " + base + " ", base + ",A",
                 "1" + base, kLong, kLong + "X"};
+    }
+    static std::vector<std::string> Nameless() { return {"", "   ", "\t", "\"\"", "\" \"", "[]"}; }
+    static std::vector<std::string> CollidingOrNameless(const std::string& base) {
+        std::vector<std::string> names = Colliding(base);
+        for (const std::string& name : Nameless()) {
+            names.push_back(name);
+        }
+        return names;
     }
     static std::string Upper(std::string text) {
         for (char& c : text) {
@@ -408,7 +423,7 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
     // node set of all nodes.
     void Sets() {
         int label = 10;
-        for (const std::string& name : Colliding("Watch")) {
+        for (const std::string& name : CollidingOrNameless("Watch")) {
             builder.Group(name, ++label, {1, 2}, {});
         }
         builder.Group("NALL", ++label, {3}, {});
@@ -424,7 +439,7 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
 
     void Materials() {
         int label = 10;
-        for (const std::string& name : Colliding("Steel")) {
+        for (const std::string& name : CollidingOrNameless("Steel")) {
             builder.Material(name, Names::MaterialTypes::kIsotropicMaterial, ++label)
                 .Set(Names::Material::kYoungsModulus, 1.0)
                 .Set(Names::Material::kPoissonsRatio, 0.0);
@@ -432,7 +447,7 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
     }
 
     void Steps() {
-        for (const std::string& name : Colliding("Step 1")) {
+        for (const std::string& name : CollidingOrNameless("Step 1")) {
             builder.Step(name, Names::StepTypes::kGeneralAnalysisStep).Set("Time Period", 1.0);
         }
     }
@@ -445,7 +460,7 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
     }
     void Constraints() {
         Regions();
-        for (const std::string& name : Colliding("Glue")) {
+        for (const std::string& name : CollidingOrNameless("Glue")) {
             builder
                 .SimulationObject(name, "Manual Abaqus Surface Tie", "",
                                   "Manual Abaqus Surface Tie")
@@ -482,7 +497,7 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
     // loaded model: AfterLoad).
     void Interactions() {
         Regions();
-        const std::vector<std::string> names = Colliding("Touch");
+        const std::vector<std::string> names = CollidingOrNameless("Touch");
         for (std::size_t i = 0; i < names.size(); ++i) {
             builder
                 .SimulationObject(names[i], "Manual Surface to Surface Contact", "",
@@ -521,19 +536,24 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
 
 TEST_F(EveryNameSpaceTest, EachNameSpaceKeepsEveryEntityApart) {
     using Space = PelmorOrvia::DeckNameSpace;
-    // 9 colliding names (Colliding) in each namespace, beside the two bricks' own.
+    // 9 colliding names (Colliding) and 6 nameless ones (Nameless) in each namespace, beside the
+    // two bricks' own. A step without a name is written without one (its *STEP line alone).
     const Row rows[] = {
         {Space::kSets,
          &EveryNameSpaceTest::Sets,
-         {{"*NSET,NSET=", 3 + 11}, {"*NSET, NSET=BC_Held", 2}},
+         {{"*NSET,NSET=", 3 + 11 + 6}, {"*NSET, NSET=BC_Held", 2}},
          true,
          nullptr},
         {Space::kMaterials,
          &EveryNameSpaceTest::Materials,
-         {{"*MATERIAL, NAME=", 2 + 9}},
+         {{"*MATERIAL, NAME=", 2 + 9 + 6}},
          true,
          nullptr},
-        {Space::kSteps, &EveryNameSpaceTest::Steps, {{"*STEP, NAME=", 1 + 9}}, true, nullptr},
+        {Space::kSteps,
+         &EveryNameSpaceTest::Steps,
+         {{"*STEP, NAME=", 1 + 9}, {"*STEP\n", 6}},
+         true,
+         nullptr},
         {Space::kOrientations,
          nullptr,
          {},
@@ -547,12 +567,14 @@ TEST_F(EveryNameSpaceTest, EachNameSpaceKeepsEveryEntityApart) {
          "CcxAcrossStepsDeckTest.AmplitudesWhoseNamesDifferOnlyInCaseStayApart"},
         {Space::kConstraints,
          &EveryNameSpaceTest::Constraints,
-         {{"*TIE, NAME=", 9}, {"*COUPLING, CONSTRAINT NAME=", 2}},
+         {{"*TIE, NAME=", 9 + 6}, {"*COUPLING, CONSTRAINT NAME=", 2}},
          false,
          nullptr},
         {Space::kInteractions,
          &EveryNameSpaceTest::Interactions,
-         {{"*CONTACT PAIR", 9}, {"*SURFACE INTERACTION, NAME=", 5}},
+         // The four named parameter objects' interactions, and one for each pair over the
+         // unnamed one (the 5th, 10th and 15th pair, the last two nameless).
+         {{"*CONTACT PAIR", 9 + 6}, {"*SURFACE INTERACTION, NAME=", 4 + 3}},
          false,
          nullptr},
         {Space::kFilmProperties,
