@@ -1,6 +1,7 @@
 #include "export/lbc/LoadComponentLines.h"
 
 #include <cmath>
+#include <limits>
 
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
@@ -108,8 +109,22 @@ void WriteMagnitudeLines(FeModel* model, DistributedLbc locations, wabDeck& deck
                    });
 }
 
+// Whether m d gives the components back but for rounding: d is their own unit vector (each
+// product within a few ulps of the length of the value it stands for).
+bool GivesComponentsBack(const Vector3& values, double magnitude, const Vector3& direction) {
+    const double tolerance = 8.0 * std::numeric_limits<double>::epsilon() * magnitude;
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::fabs(direction[i] * magnitude - values[i]) <= tolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The length of the component values along the location's direction; with fallback, a location
-// without a direction takes the components' own.
+// without a direction takes the components' own. A direction that is the components' own unit
+// vector leaves the components as the host holds them, bit for bit: m d would only round them
+// (40 coming back as 40.00000000000001, a little further at every round trip).
 void WriteComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
                          const ComponentNames& names, const DofSeparators& dofs, bool fallback) {
     WriteNodeLines(model, std::move(locations), deck, LineWalk::kNodeList, &dofs,
@@ -120,7 +135,11 @@ void WriteComponentLines(FeModel* model, DistributedLbc locations, wabDeck& deck
                        if (fallback && IsZero(direction) && magnitude != 0.0) {
                            direction = Scaled(values, 1.0 / magnitude);
                        }
-                       return Scaled(WithoutTinyComponents(direction), magnitude);
+                       direction = WithoutTinyComponents(direction);
+                       if (magnitude != 0.0 && GivesComponentsBack(values, magnitude, direction)) {
+                           return values;
+                       }
+                       return Scaled(direction, magnitude);
                    });
 }
 

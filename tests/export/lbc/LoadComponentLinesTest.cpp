@@ -123,7 +123,9 @@ TEST_F(LoadComponentLinesTest, EachWriterTurnsLocationsIntoNodeLines) {
          Components(PelmorOrvia::writeForceComponentLines, kForce),
          {"Fx", "Fy", "Fz"},
          {{1, {3.0, -777777.0, 4.0}, {0, 0, 0}}},
-         "          1, 1,  3.0000000000000004\n          1, 3,  4.\n"},
+         // The components as held, not their length along their own direction (3 came back
+         // as 3.0000000000000004).
+         "          1, 1,  3.\n          1, 3,  4.\n"},
         {"component length along the location's direction",
          Components(PelmorOrvia::writeForceComponentLines, kForce),
          {"Fx", "Fy", "Fz"},
