@@ -87,6 +87,10 @@ struct BodyLoad {
     void Amplitude(const std::string& amplitude, const std::string& property, int column) const {
         writeLbcAmplitude(load, amplitude, property, step.deck, column);
     }
+    // Before the keyword line that names the amplitude.
+    void Declare(const std::string& amplitude, const std::string& property, int column) const {
+        declareLbcAmplitude(load, amplitude, property, step.deck, column);
+    }
     bool IsTimeField(const std::string& property) const { return isTimeField(load, property); }
     std::string TableName(const std::string& property) const {
         return first.GetTable(property.c_str()).GetName();
@@ -179,6 +183,7 @@ LoadCount WriteComponentAcceleration(const BodyLoad& b) {
             continue;
         }
         const std::string amplitude = timed ? b.TableName(name) + kFieldSuffixes[0] : "";
+        b.Declare(amplitude, name, 1);
         b.KeywordLine(amplitude);
         Vector3 direction = {0.0, 0.0, 0.0};
         direction[c] = value > 0.0 ? 1.0 : -1.0;
@@ -218,6 +223,7 @@ LoadCount WriteGravityField(const BodyLoad& b) {
             continue;
         }
         const std::string amplitude = table.GetName() + kFieldSuffixes[c];
+        b.Declare(amplitude, magnitude, c + 1);
         b.KeywordLine(amplitude);
         b.Deck()
             .writeText(" ")
@@ -239,6 +245,7 @@ LoadCount WriteAxisymmetricAcceleration(const BodyLoad& b) {
         return NotWritable(b, " has no axial acceleration (Ay)");
     }
     const std::string amplitude = timed ? b.TableName(LbcNames::kAy) : "";
+    b.Declare(amplitude, LbcNames::kAy, 1);
     b.KeywordLine(amplitude);
     WriteGravLine(b, magnitude, {0.0, ay / magnitude, 0.0});
     if (timed) {
@@ -261,6 +268,7 @@ LoadCount WriteDirectedAcceleration(const BodyLoad& b) {
         return NotWritable(b, " has no acceleration value");
     }
     const std::string amplitude = timed ? b.TableName(LbcNames::kAcceration) : "";
+    b.Declare(amplitude, LbcNames::kAcceration, 1);
     b.KeywordLine(amplitude);
     WriteGravLine(b, value, direction);
     if (timed) {
@@ -293,6 +301,7 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     // acceleration keeps its sign.
     if (w != 0.0) {
         const std::string amplitude = velocityTimed ? b.TableName(LbcNames::kAngularVel) : "";
+        b.Declare(amplitude, LbcNames::kAngularVel, 1);
         b.KeywordLine(amplitude);
         WriteAxisLine(b, "CENTRIF", w * w, axis);
         if (velocityTimed) {
@@ -302,6 +311,7 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     if (a != 0.0) {
         const std::string amplitude =
             accelerationTimed ? b.load.GetTable(LbcNames::kAngularAccel).GetName() : "";
+        b.Declare(amplitude, LbcNames::kAngularAccel, 1);
         b.KeywordLine(amplitude);
         WriteAxisLine(b, "ROTA", a, axis);
         if (accelerationTimed) {

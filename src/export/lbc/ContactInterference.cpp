@@ -39,6 +39,7 @@ LoadCount writeContactInterference(const ConstraintStep& step, const ConstraintB
     std::string amplitude;
     if (option == kInterferenceAmplitude) {
         amplitude = constraint.GetTable(LbcNames::kAmplitude).GetName();
+        declareLbcAmplitude(constraint, amplitude, LbcNames::kAmplitude, deck, 1);
         deck.writeText(", AMPLITUDE=").writeString(amplitudeDeckName(deck, amplitude));
     } else if (option == kInterferenceShrink) {
         deck.writeText(", SHRINK");

@@ -139,6 +139,7 @@ LoadCount writeEnforcedDirections(const ConstraintStep& step, const ConstraintBl
     const bool timed = isTimeField(constraint, kDirectionMagnitude);
     const std::string amplitude =
         timed ? firstLocationTableName(constraint, kDirectionMagnitude) : std::string();
+    declareLbcAmplitude(constraint, amplitude, kDirectionMagnitude, step.deck, 1);
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
     DistributedLbc locations = constraint.GetDistributedLbc();
     locations.Rewind();
@@ -171,6 +172,7 @@ LoadCount writeEnforcedComponents(const ConstraintStep& step, const ConstraintBl
                 continue;
             }
         }
+        declareLbcAmplitude(constraint, amplitude, property, step.deck, 1);
         writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
         WriteComponentBlock(step.deck, ComponentNodes(step.model, constraint, property, timed),
                             block.number, dof, step.stepNumber);

@@ -172,6 +172,8 @@ void WriteNodeFilmKeyword(const Film& film) {
         film.switches.timedTemperature ? constraint.GetTable(kFilmTemperature).GetName() : "";
     const std::string coefficient =
         film.switches.timedCoefficient ? constraint.GetTable(kConvCoeff).GetName() : "";
+    declareLbcAmplitude(constraint, temperature, kFilmTemperature, film.step.deck, 1);
+    declareLbcAmplitude(constraint, coefficient, kConvCoeff, film.step.deck, 1);
     writeConstraintKeywordLine(film.step, "*CFILM",
                                {{", AMPLITUDE=", temperature}, {", FILM AMPLITUDE=", coefficient}});
 }
@@ -487,6 +489,8 @@ void WriteFaceFilm(const Film& film, bool alwaysFilm = false) {
         film.switches.timedCoefficient ? firstLocationTableName(constraint, kConvCoeff) : "";
     const std::string card =
         alwaysFilm || constraint.GetCard() == "*FILM/*CFILM" ? "*FILM" : constraint.GetCard();
+    declareLbcAmplitude(constraint, temperature, kFilmTemperature, film.step.deck, 1);
+    declareLbcAmplitude(constraint, coefficient, kConvCoeff, film.step.deck, 1);
     writeConstraintKeywordLine(film.step, card,
                                {{", AMPLITUDE=", temperature}, {", FILM AMPLITUDE=", coefficient}});
     FeModel* model = film.step.model;
@@ -568,7 +572,8 @@ LoadCount writeFilmConstraint(const ConstraintStep& step, const ConstraintBlock&
             deckNameBook(step.deck, DeckNameSpace::kFilmProperties)
                 .claim("film:" + std::to_string(step.stepNumber) + ":" +
                            std::to_string(block.constraint.GetId()),
-                       switches.filmProperty.empty() ? "ORVIA_FILM" : switches.filmProperty, false);
+                       readsAsName(switches.filmProperty) ? switches.filmProperty : "ORVIA_FILM",
+                       false);
     }
     const Film film{step, block, switches};
     if (someLocationLacksValue(block.constraint, kFilmTemperature,

@@ -115,6 +115,10 @@ struct ForceLoad {
     void Amplitude(const std::string& amplitude, const std::string& property, int column) const {
         writeLbcAmplitude(load, amplitude, property, step.deck, column);
     }
+    // Before the keyword line that names the amplitude.
+    void Declare(const std::string& amplitude, const std::string& property, int column) const {
+        declareLbcAmplitude(load, amplitude, property, step.deck, column);
+    }
     bool IsTimeField(const std::string& property) const {
         return !property.empty() && isTimeField(load, property);
     }
@@ -148,6 +152,7 @@ void WriteMagnitudeType(const ForceLoad& f, const MagnitudeType& type) {
         return;
     }
     const std::string amplitude = f.TableName(type.property);
+    f.Declare(amplitude, type.property, 1);
     f.KeywordLine(amplitude, type.amplitudeOpNew);
     type.lines(f.step.model, f.locations, f.step.deck, true);
     f.Amplitude(amplitude, type.property, 1);
@@ -191,6 +196,7 @@ LoadCount WriteComponentType(const ForceLoad& f, const ComponentType& type) {
     for (int c = 0; c < 3; ++c) {
         const std::string& name = names.names[c];
         const std::string amplitude = timed[c] ? f.TableName(name) : std::string();
+        f.Declare(amplitude, name, 1);
         f.KeywordLine(amplitude);
         if (!type.hasZ && c == 2) {
             continue;
@@ -222,6 +228,7 @@ void WriteFieldType(const ForceLoad& f, const FieldType& type) {
             continue;
         }
         const std::string amplitude = table.GetName() + kForceFieldSuffixes[c];
+        f.Declare(amplitude, magnitude, c + 1);
         f.KeywordLine(amplitude);
         writeComponentScaleLines(f.step.model, f.locations, f.step.deck, names.Only(c),
                                  type.scaleKind);
@@ -245,6 +252,7 @@ void WriteNodeTableKeywordLine(const ForceLoad& f, const std::string& amplitude)
 void WriteNodeTableType(const ForceLoad& f, const NodeTableType& type) {
     const bool timed = f.IsTimeField(type.property);
     const std::string amplitude = timed ? f.TableName(type.property) : std::string();
+    f.Declare(amplitude, type.property, 1);
     if (type.nodeTableKeyword) {
         WriteNodeTableKeywordLine(f, amplitude);
     } else {

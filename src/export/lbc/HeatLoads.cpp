@@ -88,7 +88,12 @@ struct HeatLoad {
           amplitude(timed ? amplitudeTableName(this->locations, property) : std::string()) {}
 
     wabDeck& Deck() const { return step.deck; }
-    void KeywordLine() const { writeLoadKeywordLine(step, load.GetCard(), amplitude); }
+    void KeywordLine() const {
+        if (timed) {
+            declareLbcAmplitude(load, amplitude, property, step.deck, 1);
+        }
+        writeLoadKeywordLine(step, load.GetCard(), amplitude);
+    }
     void Amplitude() const {
         if (timed) {
             writeLbcAmplitude(load, amplitude, property, step.deck, 1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -18,20 +20,25 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The deck's book of amplitudes: the amplitudes written (by identity), the host names asked for
-// that had nothing to write, and the load or constraint being written (its id; none outside
-// one). The names come from the amplitudes' namespace of the deck's name books
-// (export/names/EntityNames.h).
+// The deck's book of amplitudes. A load's amplitude is first known by its key: the host name
+// within the load or constraint being written (AmplitudeScope; the name alone outside one). Its
+// identity is its curve, the host name and the values written, bit for bit, once the writer has
+// declared it (declareLbcAmplitude): one curve is one amplitude in the whole deck, however many
+// loads and steps use it, and two tables of one name that hold other values are two. A key
+// whose name was given before it was declared keeps the key as its identity. The names come from
+// the amplitudes' namespace of the deck's name books (export/names/EntityNames.h).
 struct AmplitudeBook {
+    // Identities written.
     std::unordered_set<std::string> written;
+    // Keys with nothing to write.
     std::unordered_set<std::string> blank;
+    // Key -> the identity of its curve.
+    std::unordered_map<std::string, std::string> declared;
     bool scoped = false;
     std::string lbc;
 };
 
-// An amplitude's identity: the host name, within the load or constraint being written. Two
-// loads over tables of one name are two amplitudes, whether or not the tables hold the same.
-std::string AmplitudeIdentity(const AmplitudeBook& book, const std::string& hostName) {
+std::string AmplitudeKey(const AmplitudeBook& book, const std::string& hostName) {
     return book.scoped ? book.lbc + "|" + hostName : "name:" + hostName;
 }
 
@@ -61,19 +68,13 @@ double DependentValue(const Table& table, int row, int column) {
     return values[column - 1];
 }
 
-}  // namespace
-
-void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
-                       std::string propertyName, wabDeck& deck, int column) {
-    AmplitudeBook& book = deck.book<AmplitudeBook>();
-    const std::string identity = AmplitudeIdentity(book, amplitudeName);
-    if (book.blank.count(identity) > 0 || book.written.count(identity) > 0) {
-        return;
-    }
+// The values of the block, row by row: the independent values, then the dependent column's;
+// false when there is nothing to write (no locations, no such column).
+bool CurveValues(const AttAccessProxy<LbcManager>& load, const std::string& propertyName,
+                 int column, std::vector<double>& values) {
     DistributedLbc locations = load.GetDistributedLbc();
     if (locations.NumLocations() == 0) {
-        book.blank.insert(identity);
-        return;
+        return false;
     }
     locations.Rewind();
     const LbcLocation first = locations.GetNextLocation();
@@ -83,15 +84,67 @@ void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeNam
         table.ApplyHeatEnergyFactors();
     }
     if (column < 1 || table.NumDependentVariables() < column) {
-        book.blank.insert(identity);
-        return;
+        return false;
     }
-
-    std::vector<double> values;
     for (int row = 0; row < table.NumRows(); ++row) {
         const Table::Row& independents = table.GetIndependentValues(row);
         values.insert(values.end(), independents.begin(), independents.end());
         values.push_back(DependentValue(table, row, column));
+    }
+    return true;
+}
+
+// A curve's identity: its host name and its values' bits.
+std::string CurveIdentity(const std::string& hostName, const std::vector<double>& values) {
+    std::string identity = "curve:" + std::to_string(hostName.size()) + ":" + hostName;
+    for (const double value : values) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        identity += ":" + std::to_string(bits);
+    }
+    return identity;
+}
+
+// The identity the key answers to now: its curve's once declared, else the key itself.
+std::string IdentityOf(const AmplitudeBook& book, const std::string& key) {
+    const auto declared = book.declared.find(key);
+    return declared != book.declared.end() ? declared->second : key;
+}
+
+}  // namespace
+
+void declareLbcAmplitude(const AttAccessProxy<LbcManager>& load, const std::string& amplitudeName,
+                         const std::string& propertyName, wabDeck& deck, int column) {
+    if (amplitudeName.empty()) {
+        return;
+    }
+    AmplitudeBook& book = deck.book<AmplitudeBook>();
+    const std::string key = AmplitudeKey(book, amplitudeName);
+    if (book.blank.count(key) > 0 || book.declared.count(key) > 0 ||
+        deckNameBook(deck, DeckNameSpace::kAmplitudes).given(key) != nullptr) {
+        return;
+    }
+    std::vector<double> values;
+    if (!CurveValues(load, propertyName, column, values)) {
+        book.blank.insert(key);
+        return;
+    }
+    book.declared.emplace(key, CurveIdentity(amplitudeName, values));
+}
+
+void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
+                       std::string propertyName, wabDeck& deck, int column) {
+    declareLbcAmplitude(load, amplitudeName, propertyName, deck, column);
+    AmplitudeBook& book = deck.book<AmplitudeBook>();
+    const std::string key = AmplitudeKey(book, amplitudeName);
+    const std::string identity = IdentityOf(book, key);
+    if (book.blank.count(key) > 0 || book.written.count(identity) > 0) {
+        return;
+    }
+    std::vector<double> values;
+    if (!CurveValues(load, propertyName, column, values)) {
+        book.blank.insert(key);
+        return;
     }
     const std::string deckName = amplitudeDeckName(deck, amplitudeName);
     book.written.insert(identity);
@@ -127,8 +180,9 @@ bool tableColumnHasValue(Table table, int column) {
 }
 
 std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName) {
+    const AmplitudeBook& book = deck.book<AmplitudeBook>();
     return deckNameBook(deck, DeckNameSpace::kAmplitudes)
-        .claim(AmplitudeIdentity(deck.book<AmplitudeBook>(), hostName), SafeText(hostName), false);
+        .claim(IdentityOf(book, AmplitudeKey(book, hostName)), SafeText(hostName), false);
 }
 
 void clearWrittenAmplitudeNames(wabDeck& deck) {

@@ -9,16 +9,19 @@ namespace PelmorOrvia {
 
 class wabDeck;
 
-// The "*AMPLITUDE" block of a time-dependent load or boundary condition, at most once per
-// amplitude and export.
+// The "*AMPLITUDE" block of a time-dependent load or boundary condition, once per curve and
+// export.
 //
-// An amplitude is its host name within the load or constraint being written in one step
-// (AmplitudeScope; the name alone outside one): the keyword line and the block of one load agree,
-// and two loads over tables of one name ("Ramp" of three steps, each its own) have two
-// amplitudes, named apart by the amplitudes' book of the deck's names
-// (export/names/EntityNames.h: "Ramp", "Ramp_1", ...); a load active in several steps writes its
-// table in each. A host name whose table lacks the column, or asked for by a load without
-// locations, writes no block now and none later for that load.
+// An amplitude is its curve: its host name and the values the block writes, bit for bit. One
+// curve used by several loads and constraints, in one step or in many, is one *AMPLITUDE under
+// one name, whatever the host holds it as (an imported deck gives every load its own copy of
+// the deck's table); two tables of one name that hold other values are two amplitudes, named
+// apart by the amplitudes' book of the deck's names (export/names/EntityNames.h: "Ramp",
+// "Ramp_1", ...). A writer declares the curve (declareLbcAmplitude) before its keyword line
+// names the amplitude, so the line and the block agree; a host name asked for without a
+// declaration is its own amplitude within the load or constraint being written (AmplitudeScope;
+// the name alone outside one). A host name whose table lacks the column, or asked for by a load
+// without locations, writes no block now and none later for that load.
 // The books are emptied when a deck starts and again by the model-data loads pass
 // (clearWrittenAmplitudeNames).
 //
@@ -37,6 +40,12 @@ class wabDeck;
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
                        std::string propertyName, wabDeck& deck, int column);
 
+// Reads the curve writeLbcAmplitude will write for the host name (the same table and column),
+// so that amplitudeDeckName names the curve from the keyword line on. A name already given
+// without a declaration stays as it was.
+void declareLbcAmplitude(const AttAccessProxy<LbcManager>& load, const std::string& amplitudeName,
+                         const std::string& propertyName, wabDeck& deck, int column);
+
 // Whether the 1-based dependent column holds a value other than 0 in some row; false for a
 // column the table does not have.
 bool tableColumnHasValue(Table table, int column);
@@ -44,8 +53,9 @@ bool tableColumnHasValue(Table table, int column);
 // The name in the deck of the host amplitude (table) name: the name through makeDeckSafe, unique
 // in the export as the solvers read names (deckNameReading: without regard to case, blanks or
 // quotes; at most 80 characters). The first amplitude to claim a reading keeps it; another that
-// reads the same ("Grow" after "GROW", "RampUp" after "Ramp Up", a second table named "Ramp") gets
-// "_1", "_2", ... The same host name in the same load or constraint always answers the same name.
+// reads the same ("Grow" after "GROW", "RampUp" after "Ramp Up", a second curve named "Ramp")
+// gets "_1", "_2", ... The same curve always answers the same name, and so does the same host
+// name in the same load or constraint.
 std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName);
 
 // The load or constraint whose amplitudes are written for the object's lifetime (the loads and

@@ -496,6 +496,7 @@ LoadCount writePressureLoad(const LoadStep& step, int row, AttAccessProxy<LbcMan
         step.deck.skipItem("load", load.GetName(), "a location has no pressure value");
         return kLoadNotCounted;
     }
+    declareLbcAmplitude(load, amplitude, type->property, step.deck, 1);
     writeLoadKeywordLine(step, load.GetCard(), amplitude);
     type->write(p);
     if (timed) {

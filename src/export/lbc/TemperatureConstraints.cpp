@@ -54,6 +54,7 @@ LoadCount writeTemperatureConstraint(const ConstraintStep& step, const Constrain
     }
     const std::string amplitude =
         timed ? firstLocationTableName(constraint, kTemperature) : std::string();
+    declareLbcAmplitude(constraint, amplitude, kTemperature, step.deck, 1);
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew);
     writeTemperatureGroups(step.model, block.setName, constraint, kTemperature, timed, block.number,
                            step.deck);
@@ -71,6 +72,7 @@ LoadCount writeNodeTemperatureConstraint(const ConstraintStep& step, const Const
     }
     const std::string amplitude =
         timed ? constraint.GetTable(kTemperature).GetName() : std::string();
+    declareLbcAmplitude(constraint, amplitude, kTemperature, step.deck, 1);
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew,
                                ",AMPLITUDE=");
     wabDeck& deck = step.deck;

@@ -48,6 +48,7 @@ LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcMana
         return kLoadNotCounted;
     }
     const std::string amplitude = timed ? amplitudeTableName(locations, kTemperatureLoadName) : "";
+    declareLbcAmplitude(load, amplitude, kTemperatureLoadName, step.deck, 1);
     writeLoadKeywordLine(step, load.GetCard(), amplitude);
     for (const auto& [id, value] : temperatures) {
         step.deck.writeText(" ").writeInt(id).writeText(", ").writeReal(value).writeText("\n");

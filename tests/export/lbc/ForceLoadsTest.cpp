@@ -315,8 +315,9 @@ TEST_F(ForceLoadsTest, CcxRunsTheForceBlocks) {
         },
         "forces.inp");
     const std::string deck = Deck("forces.inp");
-    // Step 2 starts the keyword over once; its own amplitude is the table again.
-    ASSERT_NE(deck.find("*CLOAD, OP=NEW,AMPLITUDE=Ramp_1\n"), std::string::npos) << deck;
+    // Step 2 starts the keyword over once; the table is the same curve, written once.
+    ASSERT_NE(deck.find("*CLOAD, OP=NEW,AMPLITUDE=Ramp\n"), std::string::npos) << deck;
+    ASSERT_EQ(deck.find("*AMPLITUDE"), deck.rfind("*AMPLITUDE")) << deck;
     ASSERT_EQ(deck.find("OP=NEW"), deck.rfind("OP=NEW")) << deck;
     const std::string output = CcxRun::RunCcx(folder, "forces");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;

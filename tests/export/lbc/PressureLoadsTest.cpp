@@ -339,13 +339,11 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeAfterItsData) 
                                         2, false),
                   2);
     });
-    // Each load has its amplitude (tables of one name may differ), and the step's second *DLOAD
-    // block no second OP=NEW.
-    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp_1\nSecond_1,  P1,  2.\n"), std::string::npos)
-        << text;
-    EXPECT_NE(text.find("*AMPLITUDE, Name=Ramp_1, DEFINITION=TABULAR\n 0., 1., 1., 2.\n"),
-              std::string::npos)
-        << text;
+    // Both loads scale by one curve: one *AMPLITUDE, named by both; and the step's second
+    // *DLOAD block no second OP=NEW.
+    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp\nSecond_1,  P1,  2.\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("*AMPLITUDE"), text.rfind("*AMPLITUDE")) << text;
+    EXPECT_EQ(text.find("Ramp_1"), std::string::npos) << text;
 }
 
 // Load and table names cannot add lines: the sets and the amplitude name are made deck-safe.
