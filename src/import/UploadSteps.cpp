@@ -451,8 +451,16 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     // TOTALS=YES and SUMMARY=NO of the node print and file lines, GLOBAL=NO of *NODE FILE and
     // DIRECTIONS=YES of *EL FILE.
     // (The dialog's item names as the export reads them, abqStepOutputRequests.cpp.)
-    if (step.HasParameter(PARAM_OUTPUT_TOTALS)) {
+    // TOTALS=ONLY of the node lines and TOTALS=YES or ONLY of *EL PRINT: 2 for ONLY, 1 for YES.
+    if (step.HasParameter(PARAM_OUTPUT_TOTALS_ONLY)) {
+        request.SetInteger("dat total", 2);
+    } else if (step.HasParameter(PARAM_OUTPUT_TOTALS)) {
         request.SetInteger("dat total", 1);
+    }
+    if (step.HasParameter(PARAM_OUTPUT_EL_TOTALS_ONLY)) {
+        request.SetInteger("el dat total", 2);
+    } else if (step.HasParameter(PARAM_OUTPUT_EL_TOTALS)) {
+        request.SetInteger("el dat total", 1);
     }
     if (step.HasParameter(PARAM_OUTPUT_NO_SUMMARY)) {
         request.SetInteger("dat summary", 1);

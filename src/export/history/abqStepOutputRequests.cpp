@@ -174,6 +174,7 @@ void readKinds(const Dialog& dialog, R& request) {
         if (kinds[1] || kinds[2]) {
             setIfPresent(dialog, "dat summary", request.datSummary);
             setIfPresent(dialog, "dat total", request.datTotal);
+            setIfPresent(dialog, "el dat total", request.elDatTotal);
         }
     }
 }

@@ -114,6 +114,12 @@ void writeOutputLine(const R& request, wabDeck& deck) {
     deck.writeText(request.fieldOrHistory == 0 ? "*OUTPUT, FIELD\n" : "*OUTPUT, HISTORY\n");
 }
 
+// The totals parameter of a print line: 1 asks for the totals beside the values, 2 for the totals
+// alone.
+const char* totals(int held) {
+    return held == 1 ? ", TOTALS=YES" : held == 2 ? ", TOTALS=ONLY" : "";
+}
+
 // The blocks of one output kind of one request.
 class KindWriter {
   public:
@@ -140,7 +146,7 @@ class KindWriter {
             if (kind == R::kDatabase) {
                 variable();
             } else {
-                deck.writeText(request.datTotal == 1 ? ", TOTALS=YES" : "");
+                deck.writeText(totals(request.datTotal));
                 deck.writeText(request.datSummary == 1 ? ", SUMMARY=NO" : "");
                 frequency();
                 deck.writeText("\n");
@@ -247,6 +253,9 @@ class KindWriter {
             }
             variable();
             return;
+        }
+        if (kind == R::kDataFile) {
+            deck.writeText(totals(request.elDatTotal));
         }
         frequency();
         if (position != nullptr) {

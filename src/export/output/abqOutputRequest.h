@@ -145,8 +145,11 @@ class abqOutputRequest {
     int position = kNoPosition;
     // Output frequency in increments.
     int frequency = 1;
-    // 1 adds ", TOTAL=YES" / ", SUMMARY=NO" to node print and file lines.
+    // 1 adds ", TOTALS=YES" / ", SUMMARY=NO" to node print and file lines; datTotal 2 adds
+    // ", TOTALS=ONLY".
     int datTotal = 0;
+    // The same totals of *EL PRINT lines: 1 ", TOTALS=YES", 2 ", TOTALS=ONLY".
+    int elDatTotal = 0;
     int datSummary = 0;
     // By group: stress (thermal: every line), strain, displacement, forces, contact, energy.
     std::array<int, kNumSelectors> selectors{1, 1, 1, 1, 1, 1};

@@ -216,18 +216,16 @@ struct HeldOption {
     int key;  // 0: the solver's default, nothing to keep
     const char* note = nullptr;
 };
-// The host keeps a total with the node lines, never a total alone: the total the user asked for
-// stays, and the lines come back beside it.
-const char* const kTotalsOnlyNote =
-    "%s parameter TOTALS=ONLY is held as TOTALS=YES: the request comes back with its total and "
-    "each node's values";
 const HeldOption kHeldOptions[] = {
     {KW_NODE_PRINT, "TOTALS", "YES", PARAM_OUTPUT_TOTALS},
     {KW_NODE_FILE, "TOTALS", "YES", PARAM_OUTPUT_TOTALS},
-    {KW_NODE_PRINT, "TOTALS", "ONLY", PARAM_OUTPUT_TOTALS, kTotalsOnlyNote},
-    {KW_NODE_FILE, "TOTALS", "ONLY", PARAM_OUTPUT_TOTALS, kTotalsOnlyNote},
+    {KW_NODE_PRINT, "TOTALS", "ONLY", PARAM_OUTPUT_TOTALS_ONLY},
+    {KW_NODE_FILE, "TOTALS", "ONLY", PARAM_OUTPUT_TOTALS_ONLY},
     {KW_NODE_PRINT, "TOTALS", "NO", 0},
     {KW_NODE_FILE, "TOTALS", "NO", 0},
+    {KW_EL_PRINT, "TOTALS", "YES", PARAM_OUTPUT_EL_TOTALS},
+    {KW_EL_PRINT, "TOTALS", "ONLY", PARAM_OUTPUT_EL_TOTALS_ONLY},
+    {KW_EL_PRINT, "TOTALS", "NO", 0},
     {KW_NODE_PRINT, "SUMMARY", "NO", PARAM_OUTPUT_NO_SUMMARY},
     {KW_NODE_FILE, "SUMMARY", "NO", PARAM_OUTPUT_NO_SUMMARY},
     {KW_NODE_PRINT, "SUMMARY", "YES", 0},

@@ -65,13 +65,15 @@ void EndStepOutputs(KeywordActionContext& c);
 // An option of an output keyword's line that the grammar has no place for (the keyword-line
 // gate hands it on: keyword its token, name cleaned, value as given). What the host holds goes
 // on the step at once, 1 under its key: TOTALS=YES of *NODE PRINT or *NODE FILE
-// (PARAM_OUTPUT_TOTALS), SUMMARY=NO of them (PARAM_OUTPUT_NO_SUMMARY), GLOBAL=NO of *NODE FILE
-// (PARAM_OUTPUT_DIRECTIONS, as DIRECTIONS=YES of *EL FILE is). The values that are the
-// solver's defaults (TOTALS=NO, SUMMARY=YES, GLOBAL=YES on *NODE FILE, DIRECTIONS=NO) and
-// *OUTPUT's FIELD and DIAGNOSTICS change nothing the host keeps. Any other (TOTALS=ONLY,
-// GLOBAL on a print or database line, MODE, LAST MODE, EXTERIOR, *OUTPUT, HISTORY, the contact
-// keywords' options) is named with the keyword line's file and line: the request comes back
-// without it. VARIABLE= of a node or element request is named the same way.
+// (PARAM_OUTPUT_TOTALS) and TOTALS=ONLY of them (PARAM_OUTPUT_TOTALS_ONLY), TOTALS=YES and
+// TOTALS=ONLY of *EL PRINT (PARAM_OUTPUT_EL_TOTALS, PARAM_OUTPUT_EL_TOTALS_ONLY), SUMMARY=NO of
+// the node lines (PARAM_OUTPUT_NO_SUMMARY), GLOBAL=NO of *NODE FILE (PARAM_OUTPUT_DIRECTIONS, as
+// DIRECTIONS=YES of *EL FILE is). The values that are the solver's defaults (TOTALS=NO,
+// SUMMARY=YES, GLOBAL=YES on *NODE FILE, DIRECTIONS=NO) and *OUTPUT's FIELD and DIAGNOSTICS
+// change nothing the host keeps. Any other (GLOBAL on a print or database line, MODE, LAST MODE,
+// EXTERIOR, *OUTPUT, HISTORY, the contact keywords' options) is named with the keyword line's file
+// and line: the request comes back without it. VARIABLE= of a node or element request is named the
+// same way.
 void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string& name,
                          const std::string& value);
 

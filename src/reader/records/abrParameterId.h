@@ -245,10 +245,14 @@ enum abrParameterId : int {
 
     // Options of a step's output requests that the keyword-line gate hands on (OutputRequest-
     // Actions.h), each 1 when a request of the step asked for it: TOTALS=YES on *NODE PRINT or
-    // *NODE FILE, SUMMARY=NO on them, GLOBAL=NO on *NODE FILE or DIRECTIONS=YES on *EL FILE.
+    // *NODE FILE, SUMMARY=NO on them, GLOBAL=NO on *NODE FILE or DIRECTIONS=YES on *EL FILE,
+    // TOTALS=ONLY on the node lines, TOTALS=YES and TOTALS=ONLY on *EL PRINT.
     PARAM_OUTPUT_TOTALS = 228,
     PARAM_OUTPUT_NO_SUMMARY = 229,
     PARAM_OUTPUT_DIRECTIONS = 230,
+    PARAM_OUTPUT_TOTALS_ONLY = 231,
+    PARAM_OUTPUT_EL_TOTALS = 232,
+    PARAM_OUTPUT_EL_TOTALS_ONLY = 233,
 };
 
 // Which member of a parameter value means something for an id.

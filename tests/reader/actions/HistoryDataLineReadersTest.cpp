@@ -328,13 +328,10 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
          {164, 166},
          {"line 3: *NODE FILE parameter OUTPUT=3D is not held by the host" + later,
           "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later}},
-        // A total alone is held as the total with the node lines: the total stays, and the
-        // request says so.
-        {"*STATIC",
-         "*NODE PRINT,NSET=A,TOTALS=ONLY\nRF\n",
-         {165},
-         {"line 3: *NODE PRINT parameter TOTALS=ONLY is held as TOTALS=YES: the request comes "
-          "back with its total and each node's values"}},
+        // Totals alone, of nodes and of elements, are held as they are: nothing is named.
+        {"*STATIC", "*NODE PRINT,NSET=A,TOTALS=ONLY\nRF\n", {165}, {}},
+        {"*STATIC", "*EL PRINT,ELSET=A,TOTALS=ONLY\nS\n", {166}, {}},
+        {"*STATIC", "*EL PRINT,ELSET=A,TOTALS=YES\nS\n", {166}, {}},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;

@@ -117,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"TotalsAndSummary", "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO\nRF\n",
                     "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO, FREQUENCY=1\n RF\n"
                     "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        // Totals alone, and the totals of element lines, stay as the deck asked for them (ccx
+        // prints the totals and no node's or element's own values).
+        RequestCase{"NodeTotalsOnly", "*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
+                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        RequestCase{"ElementTotals", "*EL PRINT, ELSET=BAR, TOTALS=YES\nS\n",
+                    "*EL PRINT, ELSET=BAR, TOTALS=YES, FREQUENCY=1\n S\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        RequestCase{"ElementTotalsOnly", "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n",
+                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=1\n S\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
+        RequestCase{"NodeAndElementTotalsOnly",
+                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n"
+                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n",
+                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"
+                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=1\n S\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
                     true}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.label; });
 
