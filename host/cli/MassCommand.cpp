@@ -180,9 +180,13 @@ int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream
         answer = calculateProps(&master, &dialog);
     }
     // The module converts nothing: the values are in the model's own units. A sample is built in
-    // the stand-in's units; an imported deck keeps its numbers as the deck gives them.
+    // the stand-in's units, and so is a deck imported with its units named (the import converts
+    // it); a deck imported with units "none" keeps its numbers as the deck gives them (its FEM's
+    // unit kind is 0).
     const auto& units = kHostUnits[db->Services().englishUnits ? 1 : 0];
-    if (source.FromDeck()) {
+    const Memhost::Key fem = db->GetSession().workFem;
+    const bool asGiven = fem != 0 && db->Entity(fem).Int("unitKind", 1) == 0;
+    if (asGiven) {
         out << "units: as given in the deck (lengths in its length unit, masses in its mass "
                "unit)\n";
     } else {
@@ -194,7 +198,7 @@ int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream
     const Memhost::PropertyTableRecord& result = db->Table(table);
     for (const auto& output : kOutputs) {
         const std::string unit =
-            source.FromDeck() ? "" : UnitText(output.dimension, units.length, units.mass);
+            asGiven ? "" : UnitText(output.dimension, units.length, units.mass);
         out << output.name << " = "
             << result.values[static_cast<std::size_t>(result.Find(output.name))].real
             << (unit.empty() ? "" : " ") << unit << "\n";

@@ -73,6 +73,9 @@ constexpr struct {
     {PelmorOrvia::kDeckPathRefused,
      "Error writing Abaqus file : The deck path is not a regular file"},
     {PelmorOrvia::kDeckReadOnly, "Error writing Abaqus file : The deck file is read-only"},
+    {PelmorOrvia::kDeckIsInput,
+     "Error writing Abaqus file : The deck path is a file this run read (an imported deck or one "
+     "of its include files)"},
 };
 
 // The text of a code; a code the table does not know is a failure like code 10.
@@ -204,11 +207,23 @@ class ExportRun {
             TakeDialogOptions(model, options);
             sections = options.Sections();
         }
-        units.SetTargetSystem(options.units);
         OpenDiagnostics();
+        // A model that holds an imported deck's numbers as the deck gave them has no system to
+        // convert from: its numbers are written as held, and the banner says so.
+        const bool keepNumbers =
+            model.NumbersAsGiven() && options.units != -1 && options.units != hostUnits;
+        if (model.NumbersAsGiven()) {
+            options.units = -1;
+        }
+        units.SetTargetSystem(options.units);
 
         PelmorOrvia::LogTimeStamp();
         GetAbaqusLogger()->Log(kUserLevel, Translated("Starting ABAQUS Exporter"));
+        if (keepNumbers) {
+            GetAbaqusLogger()->Log(
+                kUserLevel, Translated("The model holds an imported deck's numbers as the deck "
+                                       "gave them: they are written unconverted."));
+        }
         try {
             model.GetFromORVIA(true, debugLogger);
         } catch (const std::bad_alloc&) {

@@ -387,6 +387,10 @@ TEST_F(ExportTest, EveryWriterCodeGivesItsLineItsStatusAndItsReturn) {
         {13, "Abaqus exporter quits with error.", -2},
         {16, "Error writing Abaqus file : The deck path is not a regular file", -2},
         {17, "Error writing Abaqus file : The deck file is read-only", -2},
+        {18,
+         "Error writing Abaqus file : The deck path is a file this run read (an imported deck or "
+         "one of its include files)",
+         -2},
     };
     for (const Case& c : cases) {
         db->Services().status.clear();
@@ -580,6 +584,7 @@ class FemOutOfMemory : public Tarvik::Caeapi::IFem {
 
     bool IsUpdatePending() const override { return inner->IsUpdatePending(); }
     bool HasLabelConflict() const override { return inner->HasLabelConflict(); }
+    int GetUnitKind() const override { return inner->GetUnitKind(); }
     const char* GetFileName() const override { return inner->GetFileName(); }
     const char* GetAnalysisType() const override { return inner->GetAnalysisType(); }
     Tarvik::Caeapi::IMeshManager* GetMeshManager(int option) const override {

@@ -20,6 +20,11 @@ bool MemFem::HasLabelConflict() const {
     return Answer("HasLabelConflict", Record().Flag("labelConflict"));
 }
 
+int MemFem::GetUnitKind() const {
+    const int own = Db().Services().englishUnits ? 2 : 1;
+    return Answer("GetUnitKind", Record().Int("unitKind", own));
+}
+
 const char* MemFem::GetFileName() const {
     return Answer("GetFileName", Record().Text("fileName"));
 }

@@ -15,6 +15,9 @@ class MemFem final : public EntityProxy<Tarvik::Caeapi::IFem> {
 
     bool IsUpdatePending() const override;
     bool HasLabelConflict() const override;
+    // The unit kind the FEM was created with; a FEM the host made itself has the host's own
+    // family (2 when the services answer English units, else 1).
+    int GetUnitKind() const override;
     const char* GetFileName() const override;
     const char* GetAnalysisType() const override;
     Tarvik::Caeapi::IMeshManager* GetMeshManager(int refCsOption) const override;

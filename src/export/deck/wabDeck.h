@@ -57,6 +57,9 @@ enum DeckResult {
     kDeckPathRefused = 16,
     // The deck path names a read-only file; it was left as it is and nothing was written.
     kDeckReadOnly = 17,
+    // The deck path names a file this process read as a deck or an include file (under any
+    // name); it was left as it is and nothing was written.
+    kDeckIsInput = 18,
 };
 
 // The output object of the deck writer: one per export, made by runDeckWriter. The driver

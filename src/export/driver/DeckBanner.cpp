@@ -13,6 +13,7 @@
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/units/UnitSystemFactors.h"
+#include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
 
@@ -71,11 +72,13 @@ void DeckBanner::Write(std::ostream& out) const {
     const std::string host = GetHostName();
     line("             HOSTNAME: " + (host.empty() ? std::string("Unknown") : host));
     line("");
-    // The export's unit system is named whenever there is one (converted into it, or the model's
-    // own system written as held); only units "none" leave the numbers as the model holds them,
-    // in a system the banner cannot name.
-    const int target = model->GetUnitSystem();
-    if (target == kNoUnitSystem) {
+    // The system the deck's numbers are in: the export's when it converts into one, the model's
+    // own when it writes them as held (units "none": the host's declared system), and none the
+    // banner can name when the model holds a deck's numbers as the deck gave them.
+    const int target = model->GetUnitSystem() == kNoUnitSystem
+                           ? UnitsConverter::Instance().GetSourceSystem()
+                           : model->GetUnitSystem();
+    if (model->NumbersAsGiven() || target == kNoUnitSystem) {
         line("                UNITS: as given in the deck");
     } else {
         const UnitSystemFactors units = FindUnitSystem(target);

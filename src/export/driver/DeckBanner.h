@@ -25,10 +25,11 @@ class FeModel;
 // text: "Unknown" for file names, analysis type and host name; an empty version when
 // KESTI_FULL_VERSION is not defined. A solution that is not defined gives one ANALYSIS TYPE
 // line, the FEM's; a defined one gives its analysis type, name and solution type. A subset
-// export adds "SUBSET EXPORT: ON" and a blank line. Units: the converter's target system and
-// its six units whenever the export has one (converted or the model's own); units "none" give one
-// line "UNITS: as given in the deck". An Abaqus banner of a
-// defined solution with converted units is 29 lines.
+// export adds "SUBSET EXPORT: ON" and a blank line. Units: the system the deck's numbers are in
+// and its six units: the converter's target system, or with units "none" (no conversion) its
+// source, the host's declared system; a model whose FEM holds an imported deck's numbers as the
+// deck gave them (FeModel::NumbersAsGiven) gives one line "UNITS: as given in the deck". An
+// Abaqus banner of a defined solution with named units is 29 lines.
 class DeckBanner {
   public:
     DeckBanner(FeModel* model, int kind, std::string version, std::string deckPath);

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "export/deck/RealSites.h"
 #include "export/deck/wabDeck.h"
@@ -30,14 +32,22 @@ void LogWithPath(const char* text, const char* path) {
     GetAbaqusLogger()->Log(kUserLevel, HostServices::Translate(text) + HostText(path));
 }
 
+// The deck a new one replaces: its mode (0 when there is none), owner and group.
+struct EarlierDeck {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
 // The file the deck goes to: the path itself, or what a symbolic link there leads to, so that
 // the link stays and its target is replaced. Answers kDeckPathRefused when something that is not
-// a regular file lies there (a folder, a FIFO, a device), kDeckReadOnly for a deck nobody may
-// write (the solver's tools refuse to replace one as well), else kDeckWritten with the earlier
-// deck's mode in mode (0 when there is none).
-int DeckTarget(const std::string& path, std::string& target, mode_t& mode) {
+// a regular file lies there (a folder, a FIFO, a device), kDeckIsInput when it is a file this
+// process read as a deck or an include file (under any name: by device and inode),
+// kDeckReadOnly for a deck nobody may write (the solver's tools refuse to replace one as well),
+// else kDeckWritten with the earlier deck's mode, owner and group in earlier.
+int DeckTarget(const std::string& path, std::string& target, EarlierDeck& earlier) {
     target = path;
-    mode = 0;
+    earlier = EarlierDeck();
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         // Nothing there, or a link leading nowhere: the deck takes the path itself.
@@ -46,11 +56,18 @@ int DeckTarget(const std::string& path, std::string& target, mode_t& mode) {
     if (!S_ISREG(status.st_mode)) {
         return kDeckPathRefused;
     }
+    const std::vector<FileIdentity> read = FilesReadInProcess();
+    if (std::find(read.begin(), read.end(), FileIdentity{status.st_dev, status.st_ino}) !=
+        read.end()) {
+        return kDeckIsInput;
+    }
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
         ::access(path.c_str(), W_OK) != 0) {
         return kDeckReadOnly;
     }
-    mode = status.st_mode & 07777;
+    earlier.mode = status.st_mode & 07777;
+    earlier.owner = status.st_uid;
+    earlier.group = status.st_gid;
     struct stat link {};
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (char* resolved = ::realpath(path.c_str(), nullptr)) {
@@ -61,11 +78,33 @@ int DeckTarget(const std::string& path, std::string& target, mode_t& mode) {
     return kDeckWritten;
 }
 
+// Gives the new deck the earlier one's owner and group where the process may, as editors do, so
+// that replacing another user's deck leaves it theirs; answers the mode to give it. A group that
+// cannot be given makes the group's permissions those of all others, so no one reads the new
+// deck who could not read the earlier one.
+mode_t TakeOwnership(int fd, const EarlierDeck& earlier) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return earlier.mode & 0700;
+    }
+    if (made.st_uid != earlier.owner || made.st_gid != earlier.group) {
+        if (::fchown(fd, earlier.owner, earlier.group) != 0 && made.st_gid != earlier.group &&
+            ::fchown(fd, static_cast<uid_t>(-1), earlier.group) != 0) {
+            return (earlier.mode & 07707) | ((earlier.mode & 07) << 3);
+        }
+    }
+    return earlier.mode;
+}
+
 // A new file beside the target, made by this call alone (never an existing file, never through
 // a link), a derived file of the deck: ".<file name>.<pid>.<n>.tmp". It takes the earlier deck's
-// mode (mode, when not 0), else 0666 less the umask like any new deck, so that replacing a
-// private deck never makes it readable by all.
-std::FILE* OpenTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+// owner and group where the process may (TakeOwnership), and its mode (when there is one), else
+// 0666 less the umask like any new deck, so that replacing a private deck never makes it
+// readable by all. The owner is given before the mode, as a change of owner clears the set-id
+// bits.
+std::FILE* OpenTemporary(const std::string& target, const EarlierDeck& earlier,
+                         std::string& temporary) {
+    const mode_t mode = earlier.mode;
     const std::size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -75,7 +114,9 @@ std::FILE* OpenTemporary(const std::string& target, mode_t mode, std::string& te
         const int fd = OpenDerivedFile(temporary, {target}, {}, DerivedCreation::kNew,
                                        mode != 0 ? (mode & 0600) : 0666);
         if (fd >= 0) {
-            std::FILE* file = mode != 0 && ::fchmod(fd, mode) != 0 ? nullptr : ::fdopen(fd, "w");
+            std::FILE* file = mode != 0 && ::fchmod(fd, TakeOwnership(fd, earlier)) != 0
+                                  ? nullptr
+                                  : ::fdopen(fd, "w");
             if (file == nullptr) {
                 ::close(fd);
                 ::unlink(temporary.c_str());
@@ -136,11 +177,18 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         LogWithPath("Cannot open the deck file: ", "");
         return kDeckNotOpened;
     }
-    mode_t mode = 0;
-    const int accepted = DeckTarget(path, target, mode);
+    EarlierDeck earlier;
+    const int accepted = DeckTarget(path, target, earlier);
     if (accepted == kDeckPathRefused) {
         LogWithPath("The deck path is not a regular file; it is left as it is: ", path.c_str());
         return kDeckPathRefused;
+    }
+    if (accepted == kDeckIsInput) {
+        LogWithPath(
+            "The deck path is a file this run read (an imported deck or one of its "
+            "include files); it is left as it is: ",
+            path.c_str());
+        return kDeckIsInput;
     }
     if (accepted == kDeckReadOnly) {
         LogWithPath("The deck file is read-only; it is left as it is: ", path.c_str());
@@ -151,7 +199,7 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
     wabDeck deck(model, nullptr, continueOnError, unitSystem, sectionFlags);
     deck.deckPath = path;
     deck.realSites = realSites.Log();
-    deck.file = OpenTemporary(target, mode, temporary);
+    deck.file = OpenTemporary(target, earlier, temporary);
     if (deck.file == nullptr) {
         LogWithPath("Cannot open the deck file: ", path.c_str());
         return kDeckNotOpened;

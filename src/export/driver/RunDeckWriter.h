@@ -15,7 +15,11 @@ class FeModel;
 // The deck is written to a new file beside the path (".<file name>.<pid>.<n>.tmp", in the same
 // folder) and renamed to the path once it is complete, so that no one reads a deck being
 // written. A path that is a symbolic link keeps its link: the file it leads to is replaced. A
-// path where a folder, a FIFO or a device lies is refused and left as it is.
+// path where a folder, a FIFO or a device lies is refused and left as it is, and so is a file
+// this process read (an imported deck or its include file: an export never overwrites what the
+// run read). A deck that replaces another keeps its owner and group where the process may set
+// them (root may; an owner may give the group of the earlier deck when it is one of theirs), and
+// its mode; when the group cannot be kept, the group's permissions become those of all others.
 //
 // The deck reaches its path when the driver answers 0 or 15 (written, some items skipped).
 // After any other code, and when an exception leaves the driver, the temporary file is removed
@@ -29,7 +33,9 @@ class FeModel;
 // conflict; 13 the deck file could not be opened (logged with the path; nothing written); 14 a
 // write, the close or the rename failed (logged with the path); 15 written without the items
 // the writers skipped or the host refused (export/deck/SkippedItems.h names them); 16 the path
-// is not a regular file (logged with the path); a section writer's own code. When skippedItems is
+// is not a regular file (logged with the path); 17 the path names a read-only file; 18 the path
+// names a file this process read as a deck or an include file, under any name (logged with the
+// path); a section writer's own code. When skippedItems is
 // given it receives the number of items the writers skipped (0 when the deck was not written).
 int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int unitSystem,
                   const char* sectionFlags, std::size_t* skippedItems = nullptr);

@@ -493,7 +493,8 @@ int FeModel::PrepareSend() {
         RequireText(m.solverName, " Solver Name is not specified");
         RequireText(m.analysisType, " Analysis Type is not specified");
         Tarvik::Caeapi::IMaster& host = *Need(m.host, "Null Imaster");
-        const int unitKind = m.unitFamily == 2 ? 2 : 1;
+        // Units "none" make a FEM that holds the deck's numbers as given (unit kind 0).
+        const int unitKind = m.unitFamily == 2 ? 2 : m.unitFamily == 0 ? 0 : 1;
         Tarvik::Caeapi::IFem* createdFem = nullptr;
         Tarvik::Caeapi::ISim* createdSim = nullptr;
         int answer = 0;
@@ -661,6 +662,10 @@ bool FeModel::IsUpdatePending() const {
 
 bool FeModel::HasLabelConflict() const {
     return impl->constFem != nullptr && impl->constFem->HasLabelConflict();
+}
+
+bool FeModel::NumbersAsGiven() const {
+    return impl->constFem != nullptr && impl->constFem->GetUnitKind() == 0;
 }
 
 std::string FeModel::GetFemFileName() const {

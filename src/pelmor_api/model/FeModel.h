@@ -166,6 +166,10 @@ class FeModel {
     // The read-only work FEM's answers: false, false and "Unknown" without it.
     bool IsUpdatePending() const;
     bool HasLabelConflict() const;
+    // Whether the work FEM holds its numbers as an imported deck gave them, in no unit system
+    // (it was made by an import with units "none"); false without a work FEM, and for any unit
+    // kind but 0.
+    bool NumbersAsGiven() const;
     std::string GetFemFileName() const;
     std::string GetFemAnalysisType() const;
     // The work SIM's file name; "Unknown" without it.

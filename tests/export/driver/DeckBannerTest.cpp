@@ -44,8 +44,9 @@ TEST_F(DeckBannerTest, AnAbaqusBannerIsTheGoldenDecksHead) {
     EXPECT_EQ(Lines(banner).front(), "**%" + std::string(65, ' '));
 }
 
-// The export's unit system is named whenever it has one, the model's own included (a direct
-// export); only units "none" leave the numbers in a system the banner cannot name.
+// The banner names the system the deck's numbers are in: the export's when it converts, the
+// host's declared system when it writes the numbers as held (units left unset); only a model
+// that holds an imported deck's numbers as the deck gave them has none to name.
 TEST_F(DeckBannerTest, AKnownUnitSystemIsNamed) {
     HostWithSolution();
     LoadModel();
@@ -56,8 +57,9 @@ TEST_F(DeckBannerTest, AKnownUnitSystemIsNamed) {
         const char* line;
         std::size_t lines;
     } cases[] = {
-        {10, -1, "**%                UNITS: as given in the deck", 23},
-        {4, -1, "**%                UNITS: as given in the deck", 23},
+        {10, -1, "**%                UNITS: Inch (pound f)", 29},
+        {4, -1, "**%                UNITS: mm (milli-newton)", 29},
+        {-1, -1, "**%                UNITS: as given in the deck", 23},
         {4, 4, "**%                UNITS: mm (milli-newton)", 29},
         {-1, 4, "**%                UNITS: mm (milli-newton)", 29},
         {10, 4, "**%                UNITS: mm (milli-newton)", 29},
@@ -71,6 +73,22 @@ TEST_F(DeckBannerTest, AKnownUnitSystemIsNamed) {
         EXPECT_EQ(lines.size(), c.lines) << c.source << " to " << c.target;
         EXPECT_EQ(units.Convert(PelmorOrvia::kLengthQuantity, 2.0) == 2.0,
                   c.target == -1 || c.source == -1 || c.source == c.target);
+    }
+}
+
+// A FEM an import made with units "none" holds the deck's numbers as given: whatever the
+// converter's systems, the banner names none.
+TEST_F(DeckBannerTest, AModelOfNumbersAsGivenNamesNoSystem) {
+    HostWithSolution();
+    db->Entity(femKey).SetInt("unitKind", 0);
+    LoadModel();
+    PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
+    for (const auto& [source, target] : {std::make_pair(9, -1), std::make_pair(9, 9)}) {
+        units.SetSourceSystem(source);
+        units.SetTargetSystem(target);
+        const std::vector<std::string> lines = Lines(Banner());
+        EXPECT_EQ(lines[16], "**%                UNITS: as given in the deck") << target;
+        EXPECT_EQ(lines.size(), 23U) << target;
     }
 }
 

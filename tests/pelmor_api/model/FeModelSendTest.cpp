@@ -328,7 +328,11 @@ TEST_F(FeModelSendTest, TheHostCreatesTheFemAndSimFromTheTexts) {
     const struct {
         int unitSystem;
         int unitKind;
-    } cases[] = {{-1, 1}, {0, 1}, {6, 2}, {12, 2}};
+    } cases[] = {// Units "none": the FEM holds the deck's numbers as given, in no system.
+                 {-1, 0},
+                 {0, 1},
+                 {6, 2},
+                 {12, 2}};
     for (const auto& c : cases) {
         FeModel model(&master, &beams, FeModel::kImportNewMode, "ABAQUS", "Thermal", "extra",
                       "ideal.prt", "new_fem1.fem", "new_sim1.sim", nullptr, c.unitSystem, false, 0,

@@ -20,6 +20,10 @@ class IFem {
 
     virtual bool IsUpdatePending() const = 0;
     virtual bool HasLabelConflict() const = 0;
+    // The units the FEM's numbers are in, as it was created with them (IMaster::CreateFemAndSim):
+    // 0 none (the numbers as an imported deck gave them, in no unit system the host knows),
+    // 1 metric, 2 English (the host's own system of that family).
+    virtual int GetUnitKind() const = 0;
     virtual const char* GetFileName() const = 0;
     virtual const char* GetAnalysisType() const = 0;
     virtual IMeshManager* GetMeshManager(int refCsOption) const = 0;

@@ -145,6 +145,13 @@ TEST_F(EntryCommandsTest, MassValuesCarryTheirUnitsAndTheInertiasTheirPoint) {
     EXPECT_EQ(deck.exitCode, 0) << deck.err;
     EXPECT_TRUE(Contains(deck.out, "units: as given in the deck")) << deck.out;
     EXPECT_TRUE(Contains(deck.out, "Total Mass = 7.85e-05\n")) << deck.out;
+    // A deck imported with its units named is converted into the stand-in's, and named so
+    // (metres and kilograms here: the mass is the same number of kilograms).
+    const Outcome named = RunHostApart("mass --deck " + DataDeck("cantilever_unheld.inp", dir) +
+                                       " --import-option units=0");
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_TRUE(Contains(named.out, "units: mm and kg (the stand-in's units")) << named.out;
+    EXPECT_TRUE(Contains(named.out, "Total Mass = 7.85e-05 kg\n")) << named.out;
 }
 
 }  // namespace

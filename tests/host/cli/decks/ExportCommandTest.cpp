@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "TestPaths.h"
+#include "TwoBrickBar.h"
 #include "cli/ExportCommand.h"
 #include "cli/HostCommand.h"
 #include "host/cli/HostProcess.h"
@@ -213,6 +215,122 @@ TEST_F(ExportCommandTest, RefusedDeckPathsGetNothingBesideThemAndADecksModeStays
         << kept.err;
     std::ifstream in(readOnly);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "** keep\n");
+}
+
+// An export never writes onto a file the same run read: the imported deck, its include file, or
+// either under another name (a hard link). Each is refused with its reason and stays as it was.
+TEST_F(ExportCommandTest, AnExportNeverOverwritesTheDeckOrAnIncludeTheRunRead) {
+    const std::string mesh = std::string(orvia_test::kTwoBrickBarNodes) +
+                             orvia_test::kTwoBrickBarElements +
+                             "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
+                             "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    const std::string deck = "*HEADING\nbar\n*INCLUDE, INPUT=mesh.inp\n";
+    std::ofstream(folder / "mesh.inp") << mesh;
+    std::ofstream(folder / "d.inp") << deck;
+    fs::create_hard_link(folder / "mesh.inp", folder / "linked.inp");
+    const struct {
+        const char* label;
+        fs::path target;
+        const std::string& text;
+    } cases[] = {
+        {"the include", folder / "mesh.inp", mesh},
+        {"the deck", folder / "d.inp", deck},
+        {"the include under another name", folder / "linked.inp", mesh},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunHostApart("import " + (folder / "d.inp").string() + " --export " +
+                                         c.target.string());
+        EXPECT_EQ(run.exitCode, 1) << c.label << "\n" << run.out << run.err;
+        EXPECT_TRUE(Contains(run.out + run.err, "The deck path is a file this run read"))
+            << c.label << "\n"
+            << run.out << run.err;
+        std::ifstream in(c.target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text) << c.label;
+    }
+    // Another path is written as ever.
+    const Outcome other = RunHostApart("import " + (folder / "d.inp").string() + " --export " +
+                                       (folder / "out.inp").string());
+    EXPECT_EQ(other.exitCode, 0) << other.out << other.err;
+    EXPECT_TRUE(fs::exists(folder / "out.inp"));
+}
+
+// A deck written over another user's keeps its owner, group and mode, as an editor keeps them:
+// its owner can read it as before. (Only a process that may give files away can keep them.)
+TEST_F(ExportCommandTest, ADeckWrittenOverAnotherUsersKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 8765;
+    const fs::path deck = folder / "theirs.inp";
+    std::ofstream(deck) << "** theirs\n";
+    ASSERT_EQ(::chown(deck.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(deck.c_str(), 0640), 0);
+    const Outcome run = RunHostApart("export --sample cantilever --deck " + deck.string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    struct stat after {};
+    ASSERT_EQ(::stat(deck.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, kOwner);
+    EXPECT_EQ(after.st_gid, kGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0640U);
+    std::ifstream in(deck);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("*NODE"), std::string::npos);
+}
+
+// The banner names the system the deck's numbers are in, over every units setting of the export:
+// the chosen system, or with none chosen the host's own (the numbers as it holds them); a model
+// imported with units "none" holds the deck's numbers as given, and its banner says so whatever
+// the export's setting (its numbers are written unconverted).
+TEST_F(ExportCommandTest, TheBannerNamesTheUnitsOfTheDecksNumbers) {
+    const fs::path source = folder / "source.inp";
+    std::ofstream(source) << orvia_test::kTwoBrickBarNodes << orvia_test::kTwoBrickBarElements
+                          << "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
+                             "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    const auto unitsLine = [](const fs::path& deck) {
+        std::ifstream in(deck);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("UNITS:") != std::string::npos) {
+                return line.substr(line.find("UNITS:"));
+            }
+        }
+        return std::string("(no units line)");
+    };
+    const struct {
+        const char* options;  // the export's units setting; empty: the direct export
+        const char* sample;   // the host model's banner
+    } cases[] = {
+        {"", "UNITS: mm (milli-newton)"},
+        {"--dialog --option units=0", "UNITS: Meter (newton)"},
+        {"--dialog --option units=4", "UNITS: mm (milli-newton)"},
+        {"--dialog --option units=6", "UNITS: Inch (pound f)"},
+        {"--dialog --option units=9", "UNITS: mm (milli-newton)"},
+        {"--dialog", "UNITS: mm (milli-newton)"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        const fs::path built = folder / ("built" + std::to_string(++run) + ".inp");
+        const Outcome host =
+            RunHostApart("export --sample cantilever --deck " + built.string() + " " + c.options);
+        EXPECT_EQ(host.exitCode, 0) << c.options << "\n" << host.err;
+        EXPECT_EQ(unitsLine(built), c.sample) << c.options;
+        const fs::path imported = folder / ("imported" + std::to_string(run) + ".inp");
+        const Outcome deck = RunHostApart("export --from-deck " + source.string() + " --deck " +
+                                          imported.string() + " " + c.options);
+        EXPECT_EQ(deck.exitCode, 0) << c.options << "\n" << deck.err;
+        EXPECT_EQ(unitsLine(imported), "UNITS: as given in the deck") << c.options;
+        // Written as held: the far end's nodes stay at x = 2.
+        std::ifstream in(imported);
+        EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find(" 2., 0., 0.\n"),
+                  std::string::npos)
+            << c.options;
+    }
+    // Imported with its units named, the numbers are converted into the host's system, which the
+    // banner then names.
+    const fs::path named = folder / "named.inp";
+    const Outcome converted = RunHostApart("export --from-deck " + source.string() +
+                                           " --import-option units=0 --deck " + named.string());
+    EXPECT_EQ(converted.exitCode, 0) << converted.err;
+    EXPECT_EQ(unitsLine(named), "UNITS: mm (milli-newton)");
 }
 
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
