@@ -59,6 +59,8 @@ const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
     {"IServices::WriteSyslog", {"refused"}},
     // Flags: either answer is one the host gives.
     {"IServices::IsEnglishUnits", {"0", "-1"}},
+    // Unit kind 0: a FEM that holds an imported deck's numbers as given.
+    {"IFem::GetUnitKind", {"0"}},
     {"IDoubleValue::IsNull", {"0", "-1"}},
     {"IBoolValue::GetValue", {"0", "-1"}},
     {"IGroup::IsSame", {"0", "-1"}},

@@ -665,7 +665,16 @@ bool FeModel::HasLabelConflict() const {
 }
 
 bool FeModel::NumbersAsGiven() const {
-    return impl->constFem != nullptr && impl->constFem->GetUnitKind() == 0;
+    if (impl->constFem == nullptr) {
+        return false;
+    }
+    if (impl->unitKind == FeModelImpl::kUnitKindUnread) {
+        // 0 none, 1 metric, 2 English; any other answer is noted and read as the host's own
+        // system.
+        impl->unitKind =
+            NotedHostCode(impl->constFem->GetUnitKind(), 0, 2, "the unit kind of the FEM");
+    }
+    return impl->unitKind == 0;
 }
 
 std::string FeModel::GetFemFileName() const {

@@ -136,6 +136,9 @@ struct FeModelImpl {
 
     // 0 none, 1 metric, 2 English.
     int unitFamily = 0;
+    // The work FEM's unit kind, read once (NumbersAsGiven); kUnitKindUnread before.
+    static constexpr int kUnitKindUnread = -2;
+    int unitKind = kUnitKindUnread;
     // 0 the whole model, 1 the active mesh collectors, 2 the subset ids.
     int subsetMode = 0;
     // Ascending without repeats.
