@@ -1,5 +1,6 @@
 #include "catalog/ElementCatalog.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <numeric>
@@ -827,6 +828,23 @@ int HostFaceOfSolverFace(ElementFamily family, FaceLabelKind kind, int label) {
         break;
     }
     return label - 1;
+}
+
+int SolverFaceOfHostFace(ElementFamily family, FaceLabelKind kind, int hostFace) {
+    if (hostFace < 0) {
+        return 0;
+    }
+    // Past the longest row every label is the host face plus one, so the search ends there.
+    int last = hostFace + 1;
+    for (const FaceLabelRow& row : FaceLabelRows()) {
+        last = std::max(last, static_cast<int>(row.hostFaces.size()) + 1);
+    }
+    for (int label = 1; label <= last; ++label) {
+        if (HostFaceOfSolverFace(family, kind, label) == hostFace) {
+            return label;
+        }
+    }
+    return 0;
 }
 
 const char* RevisedTypeName(const std::string& typeName) {

@@ -322,6 +322,12 @@ struct FaceLabelRow {
 const std::vector<FaceLabelRow>& FaceLabelRows();
 int HostFaceOfSolverFace(ElementFamily family, FaceLabelKind kind, int label);
 
+// The inverse of HostFaceOfSolverFace, read off it rather than kept as a table of its own: the
+// lowest solver face label (1-based) that names the host face (0-based) for that kind, so
+// whatever the table holds, a label written from a host face is read back as that face. 0 when
+// no label names it (a negative host face).
+int SolverFaceOfHostFace(ElementFamily family, FaceLabelKind kind, int hostFace);
+
 // What the importer does with type names and node lists.
 //
 // RevisedTypeName: the replacement of a type name the importer does not take as it is, by an

@@ -14,29 +14,31 @@ namespace PelmorOrvia {
 
 namespace {
 
-// One row of families sharing a face count and a label order. An empty label list keeps the
-// number; onlyReversed rows permute only under reversedWinding. The continuum shells' labels are
-// the catalogue's (TurnedShellFace), which the importer reads back.
+// The faces of a family and, for the two-dimensional families the writer may write with their
+// node order reversed (wabDeck::isTurned), the labels of the turned element's faces. Which face a
+// label names on an element as the host holds it is the import's face-label table's
+// (SolverFaceOfHostFace), never a table kept here.
 using F = ElementFamily;
 
 struct FaceRow {
     std::vector<ElementFamily> families;
     int faceCount;
-    bool onlyReversed;
-    std::array<int, 6> labels;
+    // Entry h - 1: the label of host face h on the turned element; empty: never turned.
+    std::vector<int> turned;
 };
 
 const FaceRow kFaceRows[] = {
-    {{F::kHexa8, F::kHexa20}, 6, false, {1, 2, 3, 4, 5, 6}},
-    {{F::kWedge6, F::kWedge15}, 5, false, {1, 2, 3, 4, 5, 0}},
-    {{F::kTetra4, F::kTetra10}, 4, false, {1, 2, 3, 4, 0, 0}},
-    {{F::kContinuumShell8}, 6, false, {0, 0, 0, 0, 0, 0}},
-    {{F::kContinuumShell6}, 5, false, {0, 0, 0, 0, 0, 0}},
-    // A shell's host faces are its two sides and then its edges (the solver's S3 on).
-    {{F::kShell8, F::kShell4}, 6, true, {3, 2, 1, 4, 5, 6}},
-    {{F::kShell6, F::kShell3}, 5, true, {2, 1, 3, 4, 5, 0}},
-    {{F::kAxisymmetric8, F::kAxisymmetric4}, 4, true, {3, 2, 1, 4, 0, 0}},
-    {{F::kAxisymmetric6, F::kAxisymmetric3}, 3, true, {2, 1, 3, 0, 0, 0}},
+    {{F::kHexa8, F::kHexa20}, 6, {}},
+    {{F::kWedge6, F::kWedge15}, 5, {}},
+    {{F::kTetra4, F::kTetra10}, 4, {}},
+    {{F::kContinuumShell8}, 6, {}},
+    {{F::kContinuumShell6}, 5, {}},
+    // A shell's host faces are its two sides and then its edges (the solver's S3 on); the writer
+    // turns only axisymmetric elements.
+    {{F::kShell8, F::kShell4}, 6, {}},
+    {{F::kShell6, F::kShell3}, 5, {}},
+    {{F::kAxisymmetric8, F::kAxisymmetric4}, 4, {3, 2, 1, 4}},
+    {{F::kAxisymmetric6, F::kAxisymmetric3}, 3, {2, 1, 3}},
 };
 
 const FaceRow* RowOf(ElementFamily family) {
@@ -57,24 +59,19 @@ int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
         return kNoFace;
     }
     const FaceRow* row = RowOf(family);
-    if (row == nullptr) {
-        return faceNumber;
-    }
-    if (faceNumber > row->faceCount) {
+    if (row != nullptr && faceNumber > row->faceCount) {
         return kNoFace;
     }
-    if (row->onlyReversed && !reversedWinding) {
-        return faceNumber;
+    if (row != nullptr && reversedWinding && !row->turned.empty()) {
+        return row->turned[static_cast<std::size_t>(faceNumber - 1)];
     }
-    if (family == F::kContinuumShell6 || family == F::kContinuumShell8) {
-        return TurnedShellFace(family, faceNumber);
-    }
-    return row->labels[static_cast<std::size_t>(faceNumber - 1)];
+    const int label = SolverFaceOfHostFace(family, FaceLabelKind::kSide, faceNumber - 1);
+    return label < 1 ? kNoFace : label;
 }
 
 std::string shellSideLabel(char letter, int label) {
     const std::string name(1, letter);
-    return label == 1 ? name + "POS" : label == 2 ? name + "NEG" : name + std::to_string(label);
+    return label == 2 ? name + "POS" : label == 1 ? name + "NEG" : name + std::to_string(label);
 }
 
 void logNoFace(wabDeck& deck, int elementId, int faceNumber) {

@@ -10,33 +10,36 @@ namespace PelmorOrvia {
 constexpr int kNoFace = 0;
 
 // The solver's 1-based face (or edge) label of an element face the host numbers from 0, by the
-// element family (abqElemFamily). faceNumber is the host's number plus 1. A pure table
-// look-up:
+// element family (abqElemFamily). faceNumber is the host's number plus 1. The label is the
+// inverse of the import's face-label table (SolverFaceOfHostFace, catalog/ElementCatalog.h), read
+// off that table, so a face written and imported again is the same face, whatever rows the table
+// gains:
 //
 //   families                          faces   label for 1, 2, 3, ...
 //   14, 15  hexahedra                 1..6    1, 2, 3, 4, 5, 6
 //   16, 17  wedges                    1..5    1, 2, 3, 4, 5
 //   12, 13  tetrahedra                1..4    1, 2, 3, 4
-//   24      SC8R                      1..6    2, 1, 6, 5, 4, 3   (TurnedShellFace: the writer
-//   23      SC6R                      1..5    2, 1, 5, 4, 3       turns both over)
-//   4, 5          quadrilateral       1..6    reversedWinding: 3, 2, 1, 4, 5, 6; else unchanged
-//                 shells (two sides, then four edges)
-//   6, 7          triangular shells   1..5    reversedWinding: 2, 1, 3, 4, 5; else unchanged
-//   8, 9          CAX4/CAX8           1..4    reversedWinding: 3, 2, 1, 4; else unchanged
-//   10, 11        CAX3/CAX6           1..3    reversedWinding: 2, 1, 3; else unchanged
+//   24      SC8R                      1..6    2, 1, 6, 5, 4, 3   (the writer turns both over)
+//   23      SC6R                      1..5    2, 1, 5, 4, 3
+//   4, 5          quadrilateral       1..6    2, 1 (the sides: SPOS, SNEG), then 3, 4, 5, 6
+//                 shells                      (the edges)
+//   6, 7          triangular shells   1..5    2, 1, then 3, 4, 5
+//   8, 9          CAX4/CAX8           1..4    unchanged; reversedWinding: 3, 2, 1, 4
+//   10, 11        CAX3/CAX6           1..3    unchanged; reversedWinding: 2, 1, 3
 //   any other family (beams, springs, gaskets, unknown -1)    unchanged
 //
-// reversedWinding is the deck writer's flag for two-dimensional elements written with their node
-// order reversed; only the shell and axisymmetric rows read it.
+// reversedWinding is the deck writer's flag for axisymmetric elements written with their node
+// order reversed (wabDeck::isTurned): the labels of the turned element's edges, the writer's own
+// table, as the turn is its own.
 //
 // A number outside its row's range (and any number below 1) has no label: kNoFace. Callers log
 // the element and skip that face rather than write a label the element does not have.
 int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding);
 
-// The label of a shell's face for a face label abqFaceNumber gave: the letter (S, F, R) and "POS"
-// for label 1, the host's face 0, "NEG" for label 2 (SPOS, FNEG ...), the sides the solver reads
-// as S2 and S1; a higher label is an edge the import read from S3 on, written as the solver
-// numbers it (S3, F4 ...).
+// The label of a shell's face for a face label abqFaceNumber gave, as the solver numbers it: the
+// letter (S, F, R) and "POS" for label 2, the host's face 0, "NEG" for label 1 (SPOS, FNEG ...);
+// a higher label is an edge the import read from S3 on, written as the solver numbers it (S3,
+// F4 ...).
 std::string shellSideLabel(char letter, int label);
 
 class wabDeck;

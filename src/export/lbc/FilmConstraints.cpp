@@ -426,7 +426,7 @@ struct FaceFilmState {
     bool first = true;
 };
 
-// " <element>, FPOS, " or ", FNEG, " + T, h of a shell side (label 1 the positive side, 2 the
+// " <element>, FPOS, " or ", FNEG, " + T, h of a shell side (label 2 the positive side, 1 the
 // negative one, from 3 on an edge: shellSideLabel).
 void WriteSideLine(wabDeck& deck, int element, int label, const FilmValues& values,
                    const FilmSwitches& switches) {
@@ -443,7 +443,7 @@ void WriteFaceLine(const Film& film, const LbcLocation& location, ElementFamily 
     if (IsShellFamily(family)) {
         if (constraint.Has(LbcNames::kFilmType)) {
             WriteSideLine(deck, location.GetId(),
-                          constraint.GetInteger(LbcNames::kFilmType) == 0 ? 1 : 2, values,
+                          constraint.GetInteger(LbcNames::kFilmType) == 0 ? 2 : 1, values,
                           film.switches);
             return;
         }

@@ -369,8 +369,8 @@ void WriteEdgePressure(const PressureLoad& p) {
         }
         ElementFamily family = own;
         if (nodes.back() < 1) {
-            family = nodes.size() == 4   ? ElementFamily::kShell3
-                     : nodes.size() == 8 ? ElementFamily::kShell6
+            family = nodes.size() == 4   ? ElementFamily::kAxisymmetric3
+                     : nodes.size() == 8 ? ElementFamily::kAxisymmetric6
                                          : previous;
         }
         previous = family;

@@ -47,8 +47,13 @@ const FaceCase kFaceCases[] = {
     {"CAX4 edge 1 unreversed", 9, false, 1, 1},
     {"CAX4 edge 1 reversed -> 3", 9, true, 1, 3},
     {"CAX4 edge 3 reversed -> 1", 9, true, 3, 1},
-    {"S4R edge 2 reversed", 5, true, 2, 2},
+    // A shell's sides as the solver numbers them (host face 0 SPOS, 2; face 1 SNEG, 1): the
+    // import's face-label table read backwards; the writer never turns a shell.
+    {"S4R side 1 is the solver's 2", 5, false, 1, 2},
+    {"S4R side 2 is the solver's 1", 5, true, 2, 1},
+    {"S8R edge 3 keeps 3", 4, false, 3, 3},
     {"S8R edge 4 reversed", 4, true, 4, 4},
+    {"S8R face 7 is none", 4, false, 7, kNoFace},
     {"CAX8 edge 5 is none", 8, false, 5, kNoFace},
     {"CAX3 edge 3 unreversed", 11, false, 3, 3},
     {"CAX3 edge 3 reversed", 11, true, 3, 3},
@@ -153,6 +158,53 @@ TEST(FaceNumberTest, EveryFaceLabelComesBackAsTheFaceTheSolverRead) {
         }
     }
     EXPECT_EQ(rowsMet.size(), PelmorOrvia::FaceLabelRows().size());
+}
+
+// The export's labels are the import's face-label table read backwards, not a table of their
+// own: every face of every family, written and read again by that table, is the same face, and
+// every side label of the table's rows, read and written again, is the same label.
+TEST(FaceNumberTest, TheWrittenLabelIsTheImportTableReadBackwards) {
+    using PelmorOrvia::FaceLabelKind;
+    for (PelmorOrvia::ElementFamily family : PelmorOrvia::AllFamilies()) {
+        for (int host = 0; host < 8; ++host) {
+            const int written = abqFaceNumber(family, host + 1, false);
+            if (written == kNoFace) {
+                continue;
+            }
+            EXPECT_EQ(PelmorOrvia::HostFaceOfSolverFace(family, FaceLabelKind::kSide, written),
+                      host)
+                << static_cast<int>(family) << " host face " << host;
+            EXPECT_EQ(written,
+                      PelmorOrvia::SolverFaceOfHostFace(family, FaceLabelKind::kSide, host));
+        }
+    }
+    for (const PelmorOrvia::FaceLabelRow& row : PelmorOrvia::FaceLabelRows()) {
+        if (!row.anyKind && row.kind != FaceLabelKind::kSide) {
+            continue;
+        }
+        for (PelmorOrvia::ElementFamily family : PelmorOrvia::AllFamilies()) {
+            if (!row.applies(family) ||
+                (row.family != PelmorOrvia::ElementFamily::kNone && row.family != family)) {
+                continue;
+            }
+            for (std::size_t label = 1; label <= row.hostFaces.size(); ++label) {
+                const int host = row.hostFaces[label - 1];
+                const int written = abqFaceNumber(family, host + 1, false);
+                if (written != kNoFace) {
+                    EXPECT_EQ(written, static_cast<int>(label))
+                        << static_cast<int>(family) << " label " << label;
+                }
+            }
+        }
+    }
+    // The inverse of a many-to-one row (every pressure label of a shell presses face 0) is its
+    // lowest label; a negative face has none.
+    EXPECT_EQ(PelmorOrvia::SolverFaceOfHostFace(PelmorOrvia::ElementFamily::kShell4,
+                                                FaceLabelKind::kPressure, 0),
+              1);
+    EXPECT_EQ(PelmorOrvia::SolverFaceOfHostFace(PelmorOrvia::ElementFamily::kHexa8,
+                                                FaceLabelKind::kSide, -1),
+              0);
 }
 
 // The rows are keyed by the family codes the element family table gives the type names.

@@ -204,7 +204,7 @@ TEST_F(HeatLoadsTest, Radiation) {
               " 0., 1., 1., 2.\n");
     EXPECT_EQ(Written(writeHeatLoad, 1, 1),
               "*RADIATE\n"
-              "         1, R1,  290., 0.7\n"
+              "         1, R2,  290., 0.7\n"
               "         2, R3,  290., 0.7\n");
 }
 
