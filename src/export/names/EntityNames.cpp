@@ -193,8 +193,9 @@ std::string DeckNameBook::claim(const std::string& identity, const std::string& 
     if (known != given_.end()) {
         return known->second;
     }
-    // A text the solvers would read as no name gets the book's made name.
-    const bool named = !deckNameReading(deckForm(asked, hostForm)).empty();
+    // A text the solvers would read as no name gets the book's made name (a text the writer
+    // gives is read as strictly as a host name: brackets, blanks and quotes alone name nothing).
+    const bool named = readsAsName(asked);
     const std::string text = !named ? unnamed_ : hostForm ? asked : letterFirst(asked);
     const auto owner = [&](const std::string& candidate) {
         return owners_.emplace(deckNameReading(deckForm(candidate, hostForm)), identity)

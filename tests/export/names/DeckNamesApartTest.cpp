@@ -105,6 +105,31 @@ TEST(DeckNameBook, ReadingsBelongToTheirFirstOwner) {
     EXPECT_EQ(book.claim("material:1", "STEEL", true), "STEEL");
 }
 
+// Every namespace's book gives a text the solvers would read as no name a made name of its kind,
+// each identity its own, as the deck check reads them: none is written as given.
+TEST(DeckNameBook, NamelessTextsGetMadeNamesInEveryNameSpace) {
+    PelmorOrvia::DeckNameBooks books;
+    DeckNameBook* const all[] = {&books.sets,         &books.materials,     &books.steps,
+                                 &books.orientations, &books.amplitudes,    &books.constraints,
+                                 &books.interactions, &books.filmProperties};
+    static_assert(std::size(all) == static_cast<std::size_t>(PelmorOrvia::DeckNameSpace::kCount),
+                  "a book for every namespace");
+    const char* const nameless[] = {"", "   ", "\t", "\"\"", "\" \"", "\"", "[]", "{ }"};
+    for (DeckNameBook* book : all) {
+        std::string deck;
+        int identity = 0;
+        for (const bool hostForm : {true, false}) {
+            for (const char* text : nameless) {
+                const std::string name = book->claim(std::to_string(++identity), text, hostForm);
+                EXPECT_TRUE(PelmorOrvia::readsAsName(name)) << "'" << text << "' gave " << name;
+                EXPECT_EQ(name.rfind("ORVIA_", 0), 0U) << name;
+                deck += "*MATERIAL, NAME=" + name + "\n";
+            }
+        }
+        EXPECT_EQ(DeckNames::Meetings(deck), "") << deck;
+    }
+}
+
 // Names longer than the solvers read are cut to 80 characters with a suffix that keeps them
 // apart; so is a suffix that would make a name too long. A quoted name keeps its quotes.
 TEST(DeckNameBook, LongNamesAreCutToTheLimitWithASuffix) {
