@@ -157,10 +157,57 @@ void GenerationDemand::Read(std::string_view line) {
     }
 }
 
+void GenerationDemand::SetSize::Lists(std::int64_t first, std::int64_t last, std::int64_t step) {
+    if (step < 1 || last < first || (distinct > 0 && last <= highest)) {
+        return;
+    }
+    std::int64_t start = first;
+    if (distinct > 0 && start <= highest) {
+        start += ((highest - start) / step + 1) * step;
+    }
+    if (start > last) {
+        return;
+    }
+    const std::int64_t count = (last - start) / step + 1;
+    lowest = distinct > 0 ? lowest : start;
+    distinct += count;
+    highest = start + (count - 1) * step;
+}
+
+void GenerationDemand::SetSize::Then(const SetSize& next) {
+    if (next.distinct > 0 && (distinct == 0 || next.lowest > highest)) {
+        lowest = distinct > 0 ? lowest : next.lowest;
+        distinct += next.distinct;
+        highest = next.highest;
+    } else if (next.distinct > distinct) {
+        distinct = next.distinct;
+        lowest = next.lowest;
+        highest = next.highest;
+    }
+    other = std::max(other, next.other);
+}
+
 void GenerationDemand::ReadData(std::string_view line) {
     switch (block_) {
-        case Block::kNodes:
-            Holds(1);
+        case Block::kNodes: {
+            // The node's id, the line's first field.
+            const std::size_t comma = line.find(',');
+            std::string_view id = line.substr(0, comma);
+            if (comma == std::string_view::npos) {
+                const std::size_t start = id.find_first_not_of(" \t");
+                const std::size_t end =
+                    start == std::string_view::npos ? start : id.find_first_of(" \t\r", start);
+                id = start == std::string_view::npos ? std::string_view()
+                                                     : id.substr(start, end - start);
+            }
+            int node = 0;
+            if (ReadPlainInt(id, node) && node > 0) {
+                Lists(node, node);
+            }
+            return;
+        }
+        case Block::kElements:
+            ReadElementLine(line);
             return;
         case Block::kNfill:
             ReadNfill(line);
@@ -177,10 +224,62 @@ void GenerationDemand::ReadData(std::string_view line) {
         return;  // the action refuses the line alone
     }
     Add(count, setIds);
-    // The block's set gains the ids made (an *NGEN line also its two ends).
-    if (count > 0) {
+    // The block's set gains the ids made (an *NGEN line also its two ends); a range's ids are
+    // known.
+    if (count > 0 && setIds) {
+        int first = 0;
+        int last = 0;
+        int step = 1;
+        ReadInt(fields_.Peek(0), first);
+        ReadInt(fields_.Peek(1), last);
+        if (!fields_.Peek(2).empty()) {
+            ReadInt(fields_.Peek(2), step);
+        }
+        Lists(first, last, step);
+    } else if (count > 0) {
         Holds(block_ == Block::kNgen ? count + 2 : count);
     }
+}
+
+void GenerationDemand::ReadElementLine(std::string_view line) {
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    if (last == std::string_view::npos) {
+        return;
+    }
+    const bool goesOn = line[last] == ',';
+    std::int64_t fields = 0;
+    if (line.find(',') != std::string_view::npos) {
+        fields =
+            std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(last) + 1, ',') +
+            (goesOn ? 0 : 1);
+    } else {
+        // The fixed-column form: its numbers, blank-separated.
+        bool inNumber = false;
+        for (const char c : line) {
+            const bool blank = c == ' ' || c == '\t' || c == '\r';
+            fields += !blank && !inNumber ? 1 : 0;
+            inNumber = !blank;
+        }
+    }
+    // The reader ends an element on a line that does not end in ',' and holds fewer than 16
+    // fields, unless it is an element's first line with its id alone. Where this count takes a
+    // line for a first line or a continuation otherwise than the reader (after a line that ends
+    // in ',' or holds 16 fields but completes its element), it has missed that element's end
+    // first, so it never counts an element the reader does not make.
+    const bool ends = !goesOn && fields >= 1 && fields < 16 && (fields >= 2 || elementGoesOn_);
+    if (ends) {
+        Holds(held_.other + 1);
+    }
+    elementGoesOn_ = !ends;
+}
+
+void GenerationDemand::Names(const std::string& name, bool elements, std::int64_t count) {
+    if (name.empty() || count <= 0) {
+        return;
+    }
+    SetSize size;
+    size.other = count;
+    (elements ? elementSets_ : nodeSets_)[name].Then(size);
 }
 
 void GenerationDemand::ReadKeyword(const std::string& text) {
@@ -188,12 +287,17 @@ void GenerationDemand::ReadKeyword(const std::string& text) {
     const std::size_t comma = text.find(',');
     const std::string keyword = text.substr(0, comma);
     block_ = Block::kNone;
+    elementGoesOn_ = false;
     if (keyword == "*NODE" || keyword == "*NGEN" || keyword == "*NFILL") {
         set_ = Parameter(text, "NSET");
         block_ = keyword == "*NODE"   ? Block::kNodes
                  : keyword == "*NGEN" ? Block::kNgen
                                       : Block::kNfill;
         singular_ = HasParameter(text, "SINGULAR") && !HasParameter(text, "BIAS");
+    } else if (keyword == "*ELEMENT") {
+        set_ = Parameter(text, "ELSET");
+        elementSet_ = true;
+        block_ = set_.empty() ? Block::kNone : Block::kElements;
     } else if (keyword == "*ELGEN") {
         block_ = Block::kElgen;
         set_ = Parameter(text, "ELSET");
@@ -216,10 +320,13 @@ void GenerationDemand::ReadKeyword(const std::string& text) {
         if (pole + reflect + shift == 1 && (!reflect || reflects) &&
             !Parameter(text, "CHANGENUMBER").empty()) {
             const int multiple = shift ? IntParameter(text, "MULTIPLE", 1) : 1;
-            const std::int64_t count =
-                SizeOf(Parameter(text, "OLDSET"), false) * std::max(multiple, 0);
+            const std::int64_t old = SizeOf(Parameter(text, "OLDSET"), false);
+            const std::int64_t count = old * std::max(multiple, 0);
             if (count <= recordsPerLine_) {
                 Add(count, false);
+                if (multiple > 0) {
+                    Names(Parameter(text, "NEWSET"), false, old);
+                }
             }
         }
     } else if (keyword == "*ELCOPY") {
@@ -227,25 +334,25 @@ void GenerationDemand::ReadKeyword(const std::string& text) {
             const std::int64_t count = SizeOf(Parameter(text, "OLDSET"), true);
             if (count <= recordsPerLine_) {
                 Add(count, false);
+                Names(Parameter(text, "NEWSET"), true, count);
             }
         }
     }
 }
 
 void GenerationDemand::EndBlock() {
-    if (!set_.empty() && held_ > 0) {
-        std::int64_t& size = (elementSet_ ? elementSets_ : nodeSets_)[set_];
-        size = std::max(size, held_);
+    if (!set_.empty() && held_.Size() > 0) {
+        (elementSet_ ? elementSets_ : nodeSets_)[set_].Then(held_);
     }
     set_.clear();
     elementSet_ = false;
-    held_ = 0;
+    held_ = SetSize();
 }
 
 std::int64_t GenerationDemand::SizeOf(const std::string& name, bool elements) const {
     const auto& sets = elements ? elementSets_ : nodeSets_;
     const auto found = sets.find(name);
-    return found != sets.end() ? found->second : 0;
+    return found != sets.end() ? found->second.Size() : 0;
 }
 
 void GenerationDemand::ReadNfill(std::string_view line) {
@@ -264,6 +371,11 @@ void GenerationDemand::ReadNfill(std::string_view line) {
     const std::int64_t count = pairs * (intervals - 1);
     if (count <= recordsPerLine_) {
         Add(count, false);
+        // The set gains the pairs' ends (distinct ids of a set) and the nodes made: one pair's
+        // two ends and the nodes between them are distinct.
+        if (pairs > 0) {
+            Holds(std::max<std::int64_t>(pairs, intervals + 1));
+        }
     }
 }
 
@@ -303,7 +415,9 @@ void GenerationDemand::ReadMembers(std::string_view line) {
     if (!std::is_sorted(ids, ids + given)) {
         std::sort(ids, ids + given);
     }
-    Holds(std::unique(ids, ids + given) - ids);
+    for (std::size_t i = 0; i < given; ++i) {
+        Lists(ids[i], ids[i]);
+    }
 }
 
 std::int64_t GenerationDemand::Count(std::string_view line) {

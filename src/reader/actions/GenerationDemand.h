@@ -38,13 +38,26 @@ namespace PelmorOrvia {
 // ending in ','), without regard to case and blanks.
 //
 // The size of a set named there is what the text says it holds at least, never more than the
-// reader will hold, so what a line asks for here never passes what its action counts: the most ids
-// any one of its lines or blocks adds to it (a GENERATE range, an *NGEN line's nodes and ends under
-// NSET=, an *ELGEN line's elements under ELSET=, the distinct ids of one member line, the size of a
-// set it names, 1 for a *NODE block under NSET=), taken when its block ends, as the reader stores a
-// set. Sets made by *NFILL, *NCOPY and *ELCOPY, the nodes of *NSET, ELSET= and the elements of
-// *ELEMENT, ELSET= count 0 here; their actions still count what they make against the same bounds
-// as they read it.
+// reader will hold, so what a line asks for here never passes what its action counts. Every way
+// a set gets members counts, in every block that adds to it (a set named again in a later block
+// keeps what it held):
+//   *NODE, NSET=           each node line's id
+//   *NSET / *ELSET lines   each member id, and each set a member names (its size)
+//   *NSET / *ELSET,        each range's ids
+//   GENERATE
+//   *ELEMENT, ELSET=       each element: a line that ends one (fewer than 16 fields, no ',' at
+//                          its end, not a first line of one field, as the reader ends an element
+//                          there whatever its type)
+//   *NGEN, NSET=           a line's nodes and its two ends
+//   *ELGEN, ELSET=         a line's elements
+//   *NFILL, NSET=          a line's pairs of ends, or one pair's ends and the nodes between
+//   *NCOPY, NEW SET=       the copies: OLD SET's size (one copy of each node at least)
+//   *ELCOPY, NEW SET=      the copies: OLD SET's size
+// Ids listed in rising order (across the lines and blocks of one set) count one each: an id not
+// above the highest one counted may repeat one, and counts nothing; what names no id (a set, a
+// generating line) counts as the most one of them adds, as the ids may be the same. The nodes of
+// *NSET, ELSET= count 0 (their number is the elements' nodes, which the text does not give).
+// Include files are read in place (the caller gives the expanded lines).
 class GenerationDemand {
   public:
     // The deck's bounds: nodes and elements, and set ids, all lines together; and the bounds of
@@ -64,7 +77,21 @@ class GenerationDemand {
     std::int64_t Bound() const { return crossingSetIds_ ? setIdsInDeck_ : recordsInDeck_; }
 
   private:
-    enum class Block { kNone, kNgen, kElgen, kGenerateSet, kNodes, kNfill, kMembers };
+    enum class Block { kNone, kNgen, kElgen, kGenerateSet, kNodes, kNfill, kMembers, kElements };
+
+    // What a set holds at least: the ids counted in rising order (distinct, lowest to highest
+    // of them), and the most that one contribution without ids adds.
+    struct SetSize {
+        std::int64_t distinct = 0;
+        std::int64_t lowest = 0;
+        std::int64_t highest = 0;
+        std::int64_t other = 0;
+        std::int64_t Size() const { return distinct > other ? distinct : other; }
+        // The ids first, first + step, ... last (step 1 or more): those above the highest.
+        void Lists(std::int64_t first, std::int64_t last, std::int64_t step);
+        // What a set that held this holds after the next block's size.
+        void Then(const SetSize& next);
+    };
 
     void ReadKeyword(const std::string& text);
     // A data line of the block being read (not blank).
@@ -79,8 +106,15 @@ class GenerationDemand {
     void Add(std::int64_t count, bool setIds);
     // The least size known of a set of the block's kind (0 when none is known).
     std::int64_t SizeOf(const std::string& name, bool elements) const;
-    // What the block's set holds at least so far (taken when the block ends).
-    void Holds(std::int64_t count) { held_ = held_ > count ? held_ : count; }
+    // What the block's set holds at least so far (taken when the block ends): a contribution
+    // without ids, and ids.
+    void Holds(std::int64_t count) { held_.other = held_.other > count ? held_.other : count; }
+    void Lists(std::int64_t first, std::int64_t last, std::int64_t step = 1) {
+        held_.Lists(first, last, step);
+    }
+    void ReadElementLine(std::string_view line);
+    // Names a new set of the kind, holding at least count (a copy's NEW SET).
+    void Names(const std::string& name, bool elements, std::int64_t count);
     // Ends the block: its set holds at least what it held and what the block added.
     void EndBlock();
 
@@ -95,10 +129,12 @@ class GenerationDemand {
     // The set the block adds to ("" for none), of elements or of nodes, and the most it adds.
     std::string set_;
     bool elementSet_ = false;
-    std::int64_t held_ = 0;
+    SetSize held_;
+    // In an *ELEMENT block: whether the next line goes on with an element.
+    bool elementGoesOn_ = false;
     // The least size of each set named so far.
-    std::unordered_map<std::string, std::int64_t> nodeSets_;
-    std::unordered_map<std::string, std::int64_t> elementSets_;
+    std::unordered_map<std::string, SetSize> nodeSets_;
+    std::unordered_map<std::string, SetSize> elementSets_;
     // *NFILL, SINGULAR: an odd count of intervals makes nothing.
     bool singular_ = false;
     // The keyword line read so far while it continues (ends in ',').

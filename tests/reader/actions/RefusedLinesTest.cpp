@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -477,6 +479,80 @@ TEST(RefusedLines, TheWholeDecksGenerationIsBounded) {
     EXPECT_EQ(sets.state.counters.nodes, 23);  // four node lines and 19 filled
     ASSERT_NE(sets.nodes.NodeSetByName("U"), nullptr);
     EXPECT_EQ(sets.nodes.NodeSetByName("U")->Ids().size(), 10u);
+}
+
+// Every way a set gets members is counted before anything is made: a set of 6 members built by
+// each source, then copied, asks for what the copy makes, and a bound one below that refuses the
+// deck at the copying line with nothing made (no node or element of the deck either); at the
+// bound the deck reads. A set built over several lines or blocks counts each of its members.
+TEST(RefusedLines, EverySetSourceIsCountedBeforeAnythingIsMade) {
+    const std::string nodes =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n4, 3., 0., 0.\n"
+        "5, 4., 0., 0.\n6, 5., 0., 0.\n7, 6., 0., 0.\n8, 7., 0., 0.\n";
+    const std::string copyNodes =
+        "*NCOPY, OLD SET=S, CHANGE NUMBER=1000, SHIFT, MULTIPLE=5\n0, 0, 1\n";
+    const std::string copyElements = "*ELCOPY, ELEMENT SHIFT=1000, SHIFT NODES=1, OLD SET=S\n";
+    struct Case {
+        const char* label;
+        std::string source;  // builds S with 6 members
+        bool elements;       // S is an element set
+        int made;            // what the source itself generates
+    };
+    const Case cases[] = {
+        {"*NODE, NSET=",
+         "*NODE, NSET=S\n11, 0., 1., 0.\n12, 0., 2., 0.\n13, 0., 3., 0.\n14, 0., 4., 0.\n"
+         "15, 0., 5., 0.\n16, 0., 6., 0.\n",
+         false, 0},
+        {"*NSET over lines", "*NSET, NSET=S\n1, 2\n3, 4\n5, 6\n", false, 0},
+        {"*NSET over blocks", "*NSET, NSET=S\n1, 2, 3\n*NSET, NSET=S\n4, 5, 6\n", false, 0},
+        {"*NSET, GENERATE over lines", "*NSET, NSET=S, GENERATE\n1, 3\n4, 6\n", false, 0},
+        {"*NSET naming a set", "*NSET, NSET=A\n1, 2, 3, 4, 5, 6\n*NSET, NSET=S\nA\n", false, 0},
+        {"*NGEN, NSET=", "*NGEN, NSET=S\n1, 6\n", false, 4},
+        {"*NFILL, NSET=", "*NSET, NSET=A\n1\n*NSET, NSET=B\n6\n*NFILL, NSET=S\nA, B, 5, 1\n", false,
+         4},
+        {"*NCOPY, NEW SET=",
+         "*NSET, NSET=A\n1, 2, 3, 4, 5, 6\n"
+         "*NCOPY, OLD SET=A, NEW SET=S, CHANGE NUMBER=100, SHIFT\n0, 0, 1\n",
+         false, 6},
+        {"*ELEMENT, ELSET=",
+         "*ELEMENT, TYPE=T3D2, ELSET=S\n1, 1, 2\n2, 2, 3\n3, 3, 4\n4, 4, 5\n5, 5, 6\n6, 6, 7\n",
+         true, 0},
+        {"*ELEMENT, ELSET= on continued lines",
+         "*ELEMENT, TYPE=T3D2, ELSET=S\n1,\n1, 2\n2, 2,\n3\n3, 3, 4\n4, 4, 5\n5, 5, 6\n6, 6, 7\n",
+         true, 0},
+        {"*ELSET over lines", "*ELSET, ELSET=S\n1, 2\n3, 4\n5, 6\n", true, 0},
+        {"*ELSET over blocks", "*ELSET, ELSET=S\n1, 2, 3\n*ELSET, ELSET=S\n4, 5, 6\n", true, 0},
+        {"*ELSET, GENERATE over lines", "*ELSET, ELSET=S, GENERATE\n1, 3\n4, 6\n", true, 0},
+        {"*ELSET naming a set", "*ELSET, ELSET=A\n1, 2, 3, 4, 5, 6\n*ELSET, ELSET=S\nA\n", true, 0},
+        {"*ELGEN, ELSET=", "*ELEMENT, TYPE=T3D2\n1, 1, 2\n*ELGEN, ELSET=S\n1, 6, 1, 1\n", true, 6},
+        {"*ELCOPY, NEW SET=",
+         "*ELEMENT, TYPE=T3D2, ELSET=A\n1, 1, 2\n2, 2, 3\n3, 3, 4\n4, 4, 5\n5, 5, 6\n6, 6, 7\n"
+         "*ELCOPY, ELEMENT SHIFT=100, SHIFT NODES=1, OLD SET=A, NEW SET=S\n",
+         true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string deck = nodes + c.source + (c.elements ? copyElements : copyNodes);
+        const int copies = c.elements ? 6 : 30;
+        const int line =
+            1 + static_cast<int>(std::count(deck.begin(), deck.end(), '\n')) - (c.elements ? 1 : 2);
+        ParsedDeck d;
+        d.actions.SetDeckGenerationBounds(c.made + copies - 1, 1000);
+        EXPECT_EQ(d.Parse(deck), kDeckRefused) << d.out;
+        EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line " + std::to_string(line) +
+                          ": the line would bring the nodes and elements the deck generates to " +
+                          std::to_string(c.made + copies) + "; a deck may generate at most " +
+                          std::to_string(c.made + copies - 1)),
+                  1)
+            << d.out;
+        EXPECT_EQ(d.state.counters.nodes, 0);
+        EXPECT_EQ(d.state.counters.elements, 0);
+        EXPECT_EQ(d.nodes.NodeBlockCount(), 0);
+
+        ParsedDeck within;
+        within.actions.SetDeckGenerationBounds(c.made + copies, 1000);
+        EXPECT_EQ(within.Parse(deck), kDeckAccepted) << within.out;
+    }
 }
 
 // What the load, boundary, equation and surface lines stand for is bounded over the whole deck
