@@ -45,6 +45,8 @@ void DeckLineFile::Close() {
     atEnd_ = false;
     lineEnds_ = LineEnds::kUndecided;
     failed_ = false;
+    cutShort_ = false;
+    bytesRead_ = 0;
     stopped_ = false;
     started_ = false;
 }
@@ -78,12 +80,15 @@ bool DeckLineFile::Fill() {
                         : kNoNul;
             }
             end_ += static_cast<std::size_t>(got);
+            bytesRead_ += static_cast<std::uint64_t>(got);
             return true;
         }
         if (got < 0 && errno == EINTR) {
             continue;
         }
         failed_ = got < 0;
+        // The end came before the size seen at the open: the file was cut short meanwhile.
+        cutShort_ = got == 0 && bytesRead_ < size_;
         atEnd_ = true;
         return false;
     }
@@ -185,6 +190,9 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
     }
     if (failed_) {
         return Stop(Line::kFailed);
+    }
+    if (cutShort_) {
+        return Stop(Line::kCutShort);
     }
     if (begin_ == end_) {
         return Stop(Line::kEnd);

@@ -27,11 +27,13 @@ namespace PelmorOrvia {
 // (one beginning with "**") is passed over as it is read, whatever its length, and comes back
 // empty as kComment. Any other line longer than the longest line (SetLongestLine) ends the
 // reading with kTooLong once that many characters have come without a line end. A NUL
-// character ends it with kNul in the line that holds it, comment lines included. After kEnd,
-// kFailed (a read error), kTooLong or kNul the file gives nothing more.
+// character ends it with kNul in the line that holds it, comment lines included. A file that
+// ends before the size it had when it was opened (cut short by another process meanwhile) ends
+// the reading with kCutShort, giving none of the line it was in. After kEnd, kFailed (a read
+// error), kCutShort, kTooLong or kNul the file gives nothing more.
 class DeckLineFile {
   public:
-    enum class Line { kText, kComment, kEnd, kFailed, kTooLong, kNul };
+    enum class Line { kText, kComment, kEnd, kFailed, kCutShort, kTooLong, kNul };
 
     DeckLineFile() = default;
     ~DeckLineFile();
@@ -53,6 +55,8 @@ class DeckLineFile {
     ino_t Inode() const { return inode_; }
     // The file's size in bytes when it was opened.
     std::uint64_t Size() const { return size_; }
+    // The bytes read from it so far.
+    std::uint64_t BytesRead() const { return bytesRead_; }
 
   private:
     // Reads the next chunk, first moving the unread text to the front of the buffer; false at
@@ -70,6 +74,7 @@ class DeckLineFile {
     dev_t device_ = 0;
     ino_t inode_ = 0;
     std::uint64_t size_ = 0;
+    std::uint64_t bytesRead_ = 0;
     std::size_t longest_ = static_cast<std::size_t>(-1);
     std::vector<char> buffer_;
     std::size_t begin_ = 0;
@@ -80,6 +85,7 @@ class DeckLineFile {
     std::size_t nul_ = kNoNul;
     bool atEnd_ = false;
     bool failed_ = false;
+    bool cutShort_ = false;
     bool stopped_ = false;
     // Whether the start of the file was looked at for a byte-order mark.
     bool started_ = false;

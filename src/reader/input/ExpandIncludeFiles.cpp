@@ -163,6 +163,16 @@ class Expansion {
                 case DeckLineFile::Line::kFailed:
                     return Stop(ExpansionOutcome::kReadFailed,
                                 TranslatedMessage(kProcessingMessage));
+                case DeckLineFile::Line::kCutShort:
+                    // Part of the file is gone (another process cut it meanwhile): its lines
+                    // are never taken for the whole deck.
+                    return Stop(ExpansionOutcome::kCutShort,
+                                Place(frame.path, lineNumber) + ": " +
+                                    TranslatedMessage("the file ended after %s of the %s bytes "
+                                                      "it held when it was opened: it was cut "
+                                                      "short while it was read",
+                                                      {std::to_string(frame.file.BytesRead()),
+                                                       std::to_string(frame.file.Size())}));
                 case DeckLineFile::Line::kNul:
                     return Stop(ExpansionOutcome::kNulCharacter,
                                 Place(frame.path, lineNumber) + ": " +

@@ -85,6 +85,7 @@ enum class ExpansionOutcome {
     kIncludeCycle,    // an include file includes a file it is read into
     kTooDeep,         // include files nest deeper than the expansion reads
     kReadFailed,      // a file could not be read
+    kCutShort,        // a file ended before the size it had when it was opened
     kOutOfMemory,     // memory ran out
 };
 

@@ -562,3 +562,57 @@ TEST_F(IncludeExpansion, AFileChangedBetweenTheCheckAndTheReadIsCaught) {
         EXPECT_LE(read.size(), whole.size());
     }
 }
+
+// A file cut short by another process after it was opened (its size seen at the open, fewer
+// bytes there when read) ends the reading with kCutShort, never with kEnd as if whole; the
+// expansion stops there, naming the file and the line, whether the deck or an include was cut.
+TEST_F(IncludeExpansion, AFileCutShortWhileItIsReadIsRefused) {
+    std::string nodes = "*NODE\n";
+    for (int id = 1; nodes.size() < 300000; ++id) {
+        nodes += std::to_string(id) + ", 1., 2., 3.\n";
+    }
+    const std::string cut = Write("cut.inp", nodes);
+    {
+        DeckLineFile file;
+        ASSERT_TRUE(file.Open(cut));
+        ASSERT_EQ(::truncate(cut.c_str(), 100000), 0);
+        std::string_view line;
+        DeckLineFile::Line read = DeckLineFile::Line::kText;
+        int lines = 0;
+        while ((read = file.ReadLine(line)) == DeckLineFile::Line::kText) {
+            ++lines;
+        }
+        EXPECT_EQ(read, DeckLineFile::Line::kCutShort);
+        EXPECT_EQ(file.Size(), nodes.size());
+        EXPECT_LT(file.BytesRead(), file.Size());
+        EXPECT_GT(lines, 0);
+        EXPECT_EQ(file.ReadLine(line), DeckLineFile::Line::kEnd);
+    }
+
+    for (const bool include : {false, true}) {
+        SCOPED_TRACE(include ? "an include file" : "the deck");
+        const std::string mesh = Write("mesh.inc", nodes);
+        const std::string deck =
+            include ? Write("deck.inp", "*HEADING\n*INCLUDE, INPUT=mesh.inc\n*END\n") : mesh;
+        int seen = 0;
+        listed = ListingLines(listing, [&] {
+            expanded = ExpandIncludeFiles(deck, listing, kExpandedSizeFloor, nullptr,
+                                          [&](std::string_view line) {
+                                              // Cut once the file's first chunk was read.
+                                              if (line == "1, 1., 2., 3." && seen++ == 0) {
+                                                  ASSERT_EQ(::truncate(mesh.c_str(), 100000), 0);
+                                              }
+                                          });
+        });
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(expanded.Outcome(), ExpansionOutcome::kCutShort);
+        EXPECT_FALSE(expanded.Expanded());
+        EXPECT_NE(listed.find(mesh + ", line "), std::string::npos) << listed;
+        EXPECT_NE(listed.find(": the file ended after "), std::string::npos) << listed;
+        EXPECT_NE(listed.find(" of the " + std::to_string(nodes.size()) +
+                              " bytes it held when it was opened: it was cut short while it "
+                              "was read"),
+                  std::string::npos)
+            << listed;
+    }
+}
