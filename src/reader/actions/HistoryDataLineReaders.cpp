@@ -41,9 +41,16 @@ LoadTarget TargetOf(const DataFields& fields) {
     return target;
 }
 
-// The line's target, or false with the line left out when field 1 begins like a number and is
-// none ("7x", "1.5"): a set name begins with a letter, so no set of that name is meant.
+// The line's target, or false with the line left out when field 1 is blank or an id beyond the
+// int range ("99999999999"); any other text that is not a whole number is a set name, as the
+// solver reads it ("1BASE", "1.5").
 bool ReadTarget(Context& c, LoadTarget& target) {
+    // A blank target names nothing (the solver reads node 0, which no deck defines).
+    if (c.fields.IsEmpty(0)) {
+        (void)c.fields[0];
+        c.LeaveOutLine("field 1 is blank: it names no node, element or set");
+        return false;
+    }
     RefusedNumber::Clear();
     target = TargetOf(c.fields);
     if (!target.isEntity && RefusedNumber::Any()) {

@@ -327,6 +327,11 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     if (count >= 2 && count <= 4) {
+        if (fields.IsEmpty(0)) {
+            (void)fields[0];
+            c.LeaveOutLine("field 1 is blank: it names no node or set");
+            return;
+        }
         int node = 0;
         RefusedNumber::Clear();
         const bool onNode = ReadTargetId(fields[0], node);
