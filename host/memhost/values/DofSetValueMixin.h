@@ -2,6 +2,7 @@
 
 #include "caeapi/IDOFSet.h"
 #include "caeapi/IDOFSetValue.h"
+#include "memhost/Proxy.h"
 #include "memhost/values/ValueAccess.h"
 
 namespace Memhost {

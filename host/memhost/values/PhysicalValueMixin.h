@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caeapi/IPhysicalValue.h"
+#include "memhost/Proxy.h"
 #include "memhost/proxies/PhysicalProxies.h"
 #include "memhost/values/ValueAccess.h"
 

@@ -2,6 +2,7 @@
 
 #include "caeapi/ISection.h"
 #include "caeapi/ISectionValue.h"
+#include "memhost/Proxy.h"
 #include "memhost/values/ValueAccess.h"
 
 namespace Memhost {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/ScanLayout.h"

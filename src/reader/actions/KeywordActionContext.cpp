@@ -6,6 +6,7 @@
 
 #include "pelmor_api/services/HostServices.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/history/abrHistory.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
