@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/contact/ClearanceContacts.h"
+#include "export/deck/wabDeck.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
@@ -65,8 +67,10 @@ BrickRow& Row(int count) {
 // The bolt clearance's slave node list over the faces.
 void BM_BoltSlaveNodes(benchmark::State& state) {
     BrickRow& row = Row(static_cast<int>(state.range(0)));
+    // The deck a face the element does not have is logged against (none here).
+    PelmorOrvia::wabDeck deck(row.model.get(), "/dev/null", 0, 0, kNoSections);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PelmorOrvia::boltSlaveNodes(row.model.get(), row.faces));
+        benchmark::DoNotOptimize(PelmorOrvia::boltSlaveNodes(row.model.get(), row.faces, deck));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/ConstraintFamilies.h"
 #include "export/lbc/TemperatureGroups.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr char kNoSections[7] = {};
 // Distinct values of each constraint: every value is shared by count / kValues nodes.
 constexpr int kValues = 50;
 

@@ -4,11 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // count reals of every magnitude and sign, made once per size and kept for the process.
 const std::vector<double>& Values(int count) {

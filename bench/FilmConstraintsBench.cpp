@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/ConstraintFamilies.h"
 #include "memhost/HostBuilder.h"
@@ -17,8 +18,6 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A loaded thermal model of a strip of count S4R shells of thickness 0.1 (bottom nodes
 // 1..count+1, top nodes above them) with one edge film on the bottom edge of every shell; made

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LoadComponentLines.h"
 #include "memhost/HostBuilder.h"
@@ -18,8 +19,6 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A loaded model of count nodes with one component force on every node (Fx, Fy, Fz all set);
 // made once per size and kept for the process.

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LoadFamilies.h"
 #include "memhost/HostBuilder.h"
@@ -17,8 +18,6 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A strip of count - 1 linear shells along x (nodes 1..count on y 0, count+1..2 count on y 1)
 // with a grid flux on the count nodes of its lower edge; made once per size.

@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcElementSets.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // One face pressure over count solid faces: faces 1 to 6 in turn, and either three values or a
 // distinct value per face.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "memhost/HostBuilder.h"
@@ -17,8 +18,6 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A loaded model with one load whose "TotalForce" is a time table of count rows; made once per
 // size and kept for the process.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/materials/abqMaterial.h"
 
@@ -13,8 +14,6 @@ using PelmorOrvia::abqMaterial;
 using PelmorOrvia::abqMatSlot;
 using PelmorOrvia::abqMatTable;
 using PelmorOrvia::abqMatValue;
-
-constexpr char kNoSections[7] = {};
 
 // Three orthotropic properties (9 components) tabled at staggered temperatures, so the union
 // completes every table at the others' keys: rows temperatures in all.

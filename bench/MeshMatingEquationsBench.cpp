@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "memhost/ConstraintSet.h"
 #include "memhost/HostBuilder.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr char kNoSections[7] = {};
 constexpr int kIndependents = 4;
 
 // A loaded structural model with one mesh mating of count dependent nodes, four independent nodes

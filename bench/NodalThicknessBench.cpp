@@ -6,11 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // The gathered lists of a structured quad mesh of count elements (a strip 1000 elements wide):
 // four nodes per element, most nodes shared by four elements. Made once per size and kept.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LoadFamilies.h"
 #include "memhost/HostBuilder.h"
@@ -20,8 +21,6 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A loaded model of count C3D8 elements (all on nodes 1-8) with two pressures on face 2 of every
 // element, values in eight steps: load 0 "2D3DFaceNormalSpatialPressure" (a line per element),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NoSections.h"
 #include "export/deck/wabDeck.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
@@ -15,8 +16,6 @@
 #include "pelmor_api/sets/GroupManager.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // A loaded model with one group of count node ids and count element ids; made once per size.
 struct GroupModel {

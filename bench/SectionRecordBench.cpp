@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "NoSections.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/properties/abqMassPhysProp.h"
 #include "export/properties/abqRotaryPhysProp.h"
 
 namespace {
-
-constexpr char kNoSections[7] = {};
 
 // One *MASS and one *ROTARY INERTIA record per point mass (a model of many point masses writes
 // two records per mass), into /dev/null.
