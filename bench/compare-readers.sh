@@ -16,8 +16,8 @@
 #   meshio      meshio.read(DECK) in python3; "work" is meshio.read alone, timed inside the
 #               process (the interpreter's and meshio's start are not its work)
 #   ccx         ccx -i DECK: CalculiX reading the deck, which holds no step
-#   bare parse  the floor: the *NODE and *ELEMENT lines streamed through a fixed buffer into
-#               arrays reserved up front (bench/compare/BareDeck.cpp)
+#   bare parse  the floor: the *NODE, *ELEMENT, *NSET and *ELSET lines streamed through a fixed
+#               buffer into arrays reserved up front (bench/compare/BareDeck.cpp)
 # Export of the stand-in's box samples (box-tet:N, box-hex:N):
 #   export      orvia-host export --sample ... (whole process: the sample's build included)
 #   Export      the module's Export entry alone, timed inside one process after the sample is
@@ -45,7 +45,9 @@
 # floor runs once more under callgrind and the instructions it executed (all its processes, or
 # the timed call alone where a row says so) are printed beside the times; INSTR=all counts the
 # other tools' rows too (meshio and ccx: minutes each at the large sizes). Growth is read by
-# instructions, which the machine's load does not move, with CPU time beside them.
+# instructions, which the machine's load does not move, with CPU time beside them; each row and
+# each summary line gives instructions first, for the CPU figures of a few rounds on a shared
+# machine move by tens of percent.
 #
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
 # HEX_SIZES, TET_SIZES, DECK_SIZES ("small large" cells per side) and RUNS change what is
@@ -87,9 +89,12 @@ else
     fi
     cmake --build "$BUILD" -j "${JOBS:-2}" --target orvia-host orvia_abaqus >/dev/null
 fi
-HOST="$PWD/$BUILD/orvia-host"
-MODULE="$PWD/$BUILD/liborvia_abaqus.so"
-[ -f "$MODULE" ] || MODULE=$(find "$PWD/$BUILD" -name 'liborvia_abaqus.so' | head -n 1)
+# BUILD (and PREBUILT) may be relative to the repository or absolute.
+[ -d "$BUILD" ] || { echo "compare-readers: no build tree at $BUILD" >&2; exit 1; }
+BUILD=$(cd "$BUILD" && pwd)
+HOST="$BUILD/orvia-host"
+MODULE="$BUILD/liborvia_abaqus.so"
+[ -f "$MODULE" ] || MODULE=$(find "$BUILD" -name 'liborvia_abaqus.so' | head -n 1)
 export ORVIA_MODULE=$MODULE
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
@@ -225,8 +230,8 @@ run_tools() {
             1:import-* | 1:export-* | 1:Export-* | 1:bare-* | 1:mass-* | 1:check-* | all:*)
                 INSN[$key]=$(instructions "${COMMANDS[$t]}" "${TOGGLE[$key]:-}") ;;
         esac
-        printf '%-30s %9s %8s %8s %8s %9s %14s\n' "${LABELS[$t]}" "$size" "${WALL[$key]}" \
-            "${CPU[$key]}" "${WORKCPU[$key]}" "${PEAK[$key]}" "${INSN[$key]}"
+        printf '%-30s %9s %14s %8s %8s %8s %9s\n' "${LABELS[$t]}" "$size" "${INSN[$key]}" \
+            "${CPU[$key]}" "${WORKCPU[$key]}" "${WALL[$key]}" "${PEAK[$key]}"
     done
     KEYS=() LABELS=() COMMANDS=()
 }
@@ -246,8 +251,8 @@ elements_of() { case $1 in hex) echo $(($2 * $2 * $2)) ;; tet) echo $((6 * $2 * 
 sizes_of() { if [ "$1" = tet ]; then echo "$TET_SMALL $TET_LARGE"; else echo "$HEX_SMALL $HEX_LARGE"; fi; }
 megabytes_of() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1048576 }'; }
 header() {
-    printf '\n%-30s %9s %8s %8s %8s %9s %14s\n' "$1" elements "wall s" "cpu s" "work s" \
-        "peak MB" instructions
+    printf '\n%-30s %9s %14s %8s %8s %8s %9s\n' "$1" elements instructions "cpu s" "work s" \
+        "wall s" "peak MB"
 }
 
 for kind in $READERS; do
@@ -272,14 +277,14 @@ for kind in $READERS; do
         tool "ccx-$kind-$n" "ccx (no step)" ccx -i "ccx-$kind-$n"
         tool "bare-$kind-$n" "bare parse" "$WORK/bare-deck" parse "$WORK/$deck"
         run_tools "$count"
-        printf '  import: %sx faster than meshio.read alone (%sx its process), %sx than ccx;' \
+        printf '  import: %sx the bare parse by instructions (%sx by cpu); peak %sx the deck;' \
+            "$(ratio "${INSN[import-$kind-$n]}" "${INSN[bare-$kind-$n]}")" \
+            "$(ratio "${CPU[import-$kind-$n]}" "${CPU[bare-$kind-$n]}")" \
+            "$(ratio "${PEAK[import-$kind-$n]}" "$megabytes")"
+        printf ' by cpu (one machine, noisy): %sx faster than meshio.read alone (%sx its process), %sx than ccx\n' \
             "$(ratio "${WORKCPU[meshio-$kind-$n]}" "${CPU[import-$kind-$n]}")" \
             "$(ratio "${CPU[meshio-$kind-$n]}" "${CPU[import-$kind-$n]}")" \
             "$(ratio "${CPU[ccx-$kind-$n]}" "${CPU[import-$kind-$n]}")"
-        printf ' %sx the bare parse (%sx by instructions); peak %sx the deck\n' \
-            "$(ratio "${CPU[import-$kind-$n]}" "${CPU[bare-$kind-$n]}")" \
-            "$(ratio "${INSN[import-$kind-$n]}" "${INSN[bare-$kind-$n]}")" \
-            "$(ratio "${PEAK[import-$kind-$n]}" "$megabytes")"
     done
 done
 
@@ -296,14 +301,14 @@ for n in $DECKS; do
     tool "ccx-deck-$n" "ccx (no steps)" ccx -i "ccx-deck-$n"
     tool "bare-deck-$n" "bare parse" "$WORK/bare-deck" parse "$WORK/$deck"
     run_tools "$count"
-    printf '  import: %sx the deck without its steps by instructions (%sx by cpu); %sx faster than meshio.read alone, %sx than ccx;' \
+    printf '  import: %sx the deck without its steps by instructions (%sx by cpu); %sx the bare parse by instructions; peak %sx the deck;' \
         "$(ratio "${INSN[import-deck-$n]}" "${INSN[import-nosteps-$n]}")" \
         "$(ratio "${CPU[import-deck-$n]}" "${CPU[import-nosteps-$n]}")" \
-        "$(ratio "${WORKCPU[meshio-deck-$n]}" "${CPU[import-deck-$n]}")" \
-        "$(ratio "${CPU[ccx-deck-$n]}" "${CPU[import-deck-$n]}")"
-    printf ' %sx the bare parse by instructions; peak %sx the deck\n' \
         "$(ratio "${INSN[import-deck-$n]}" "${INSN[bare-deck-$n]}")" \
         "$(ratio "${PEAK[import-deck-$n]}" "$megabytes")"
+    printf ' by cpu (noisy): %sx faster than meshio.read alone, %sx than ccx\n' \
+        "$(ratio "${WORKCPU[meshio-deck-$n]}" "${CPU[import-deck-$n]}")" \
+        "$(ratio "${CPU[ccx-deck-$n]}" "${CPU[import-deck-$n]}")"
 done
 
 # The bare writer's frame: the exporter's deck without its node and element data lines, a
@@ -337,10 +342,10 @@ for kind in $EXPORTS; do
             "$WORK/frame-$kind-$n.txt" "box-$kind" "$n" "$WORK/bare-$kind-$n.inp"
         TOGGLE[Export-$kind-$n]=Export TOGGLE[bare-write-$kind-$n]=main
         run_tools "$count"
-        printf '  Export: %sx faster than meshio.write alone, %sx the bare writer (%sx by instructions); the bare writer wrote %s\n' \
-            "$(ratio "${WORKCPU[meshio-write-$kind-$n]}" "${WORKCPU[Export-$kind-$n]}")" \
+        printf '  Export: %sx the bare writer by instructions (%sx by cpu), %sx faster than meshio.write alone by cpu; the bare writer wrote %s\n' \
+            "$(ratio "${INSN[Export-$kind-$n]}" "${INSN[bare-write-$kind-$n]}")" \
             "$(ratio "${WORKCPU[Export-$kind-$n]}" "${WORKCPU[bare-write-$kind-$n]}")" \
-            "$(ratio "${INSN[Export-$kind-$n]}" "${INSN[bare-write-$kind-$n]}")" "$same"
+            "$(ratio "${WORKCPU[meshio-write-$kind-$n]}" "${WORKCPU[Export-$kind-$n]}")" "$same"
     done
 done
 

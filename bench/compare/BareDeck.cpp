@@ -1,9 +1,11 @@
 // The floor the reader and writer comparisons are measured against: the least work that reads a
 // deck's nodes and elements or writes a mesh, with nothing of the module in it.
 //
-//   bare-deck parse DECK       streams the deck through a fixed buffer and reads the *NODE and
-//                              *ELEMENT data lines into arrays reserved up front (ids,
-//                              coordinates, connectivity); prints the counts
+//   bare-deck parse DECK       streams the deck through a fixed buffer and reads the *NODE,
+//                              *ELEMENT, *NSET and *ELSET data lines into arrays reserved up
+//                              front (ids, coordinates, connectivity, set members: a set line's
+//                              numbers as they stand, a GENERATE line's three included); prints
+//                              the counts
 //   bare-deck write FRAME KIND N OUT
 //                              writes the exporter's deck of the box sample KIND:N (box-tet or
 //                              box-hex) byte for byte: FRAME is that deck with its node and
@@ -110,7 +112,7 @@ int Parse(const char* path) {
     std::fseek(file, 0, SEEK_END);
     const std::size_t size = static_cast<std::size_t>(std::max(0L, std::ftell(file)));
     std::fseek(file, 0, SEEK_SET);
-    enum class Block { kNone, kNodes, kElements } block = Block::kNone;
+    enum class Block { kNone, kNodes, kElements, kSet } block = Block::kNone;
     std::vector<int> nodeIds;
     std::vector<double> coordinates;
     std::vector<int> elementIds;
@@ -121,6 +123,9 @@ int Parse(const char* path) {
     elementIds.reserve(size / 12 + 1);
     elementEnds.reserve(size / 12 + 1);
     connectivity.reserve(size / 2 + 1);
+    std::vector<int> setMembers;  // a member id of a set line is at least 2 bytes
+    setMembers.reserve(size / 2 + 1);
+    std::size_t sets = 0;
     bool continued = false;
     LineStream lines(file);
     const char* p = nullptr;
@@ -128,9 +133,13 @@ int Parse(const char* path) {
     while (lines.Next(p, lineEnd)) {
         if (p < lineEnd && *p == '*') {
             continued = false;
-            block = StartsWithKeyword(p, lineEnd, "*NODE")      ? Block::kNodes
-                    : StartsWithKeyword(p, lineEnd, "*ELEMENT") ? Block::kElements
-                                                                : Block::kNone;
+            block =
+                StartsWithKeyword(p, lineEnd, "*NODE")      ? Block::kNodes
+                : StartsWithKeyword(p, lineEnd, "*ELEMENT") ? Block::kElements
+                : StartsWithKeyword(p, lineEnd, "*NSET") || StartsWithKeyword(p, lineEnd, "*ELSET")
+                    ? Block::kSet
+                    : Block::kNone;
+            sets += block == Block::kSet ? 1 : 0;
         } else if (block == Block::kNodes) {
             const char* q = SkipSeparators(p, lineEnd);
             int id = 0;
@@ -167,11 +176,26 @@ int Parse(const char* path) {
             if (!elementEnds.empty()) {
                 elementEnds.back() = connectivity.size();
             }
+        } else if (block == Block::kSet) {
+            // Member ids (a set's name among them is passed over, as a reader of numbers would).
+            for (const char* q = SkipSeparators(p, lineEnd); q < lineEnd;
+                 q = SkipSeparators(q, lineEnd)) {
+                int member = 0;
+                const auto parsed = std::from_chars(q, lineEnd, member);
+                if (parsed.ptr == q) {
+                    while (q < lineEnd && *q != ',') {
+                        ++q;
+                    }
+                    continue;
+                }
+                setMembers.push_back(member);
+                q = parsed.ptr;
+            }
         }
     }
     std::fclose(file);
-    std::printf("nodes %zu elements %zu node ids %zu\n", nodeIds.size(), elementIds.size(),
-                connectivity.size());
+    std::printf("nodes %zu elements %zu node ids %zu sets %zu set members %zu\n", nodeIds.size(),
+                elementIds.size(), connectivity.size(), sets, setMembers.size());
     return 0;
 }
 
