@@ -5,6 +5,7 @@
 #include "export/changes/ModelChanges.h"
 #include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
+#include "export/lbc/LbcAmplitude.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -258,18 +259,22 @@ int abqStep::writeChangeFriction(wabDeck& deck) {
         // once after the blocks of every interaction it scales.
         const Table curve = frictionAmplitude(change);
         std::string curveName;
+        bool toWrite = false;
         if (curve.IsValid()) {
-            std::string text = curve.GetName();
-            makeDeckSafe(text);
-            curveName = deckNameBook(deck, DeckNameSpace::kAmplitudes)
-                            .claim("friction change:" + std::to_string(stepNumber) + ":" +
-                                       std::to_string(id),
-                                   readsAsName(text) ? text : "ORVIA_AMPLITUDE", false);
+            // One curve is one amplitude in the deck, whichever writer met it first.
+            std::vector<double> values;
+            for (int row = 0; row < curve.NumRows(); ++row) {
+                for (const Table::Row* part :
+                     {&curve.GetIndependentValues(row), &curve.GetDependentValues(row)}) {
+                    values.insert(values.end(), part->begin(), part->end());
+                }
+            }
+            curveName = claimAmplitudeCurve(deck, curve.GetName(), values, toWrite);
         }
         for (const std::string& interaction : written->second) {
             writeFrictionBlock(change, interaction, curveName, deck);
         }
-        if (!curveName.empty()) {
+        if (toWrite) {
             writeAmplitude(curve, curveName, deck);
         }
     }

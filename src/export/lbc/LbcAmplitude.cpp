@@ -185,6 +185,15 @@ std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName) {
         .claim(IdentityOf(book, AmplitudeKey(book, hostName)), SafeText(hostName), false);
 }
 
+std::string claimAmplitudeCurve(wabDeck& deck, const std::string& hostName,
+                                const std::vector<double>& values, bool& toWrite) {
+    AmplitudeBook& book = deck.book<AmplitudeBook>();
+    const std::string identity = CurveIdentity(hostName, values);
+    toWrite = book.written.insert(identity).second;
+    return deckNameBook(deck, DeckNameSpace::kAmplitudes)
+        .claim(identity, SafeText(hostName), false);
+}
+
 void clearWrittenAmplitudeNames(wabDeck& deck) {
     deck.book<AmplitudeBook>() = AmplitudeBook();
     deckNameBook(deck, DeckNameSpace::kAmplitudes).clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/values/Table.h"
@@ -39,6 +40,13 @@ class wabDeck;
 // that refers to it writes it the same way.
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
                        std::string propertyName, wabDeck& deck, int column);
+
+// A curve a writer writes in a block of its own (a friction change's amplitude): its deck name,
+// by the same identity as the loads' curves (its host name and values, bit for bit), and whether
+// its block is still to be written; a later writer of the same curve, of either kind, names it
+// alike and writes no second block.
+std::string claimAmplitudeCurve(wabDeck& deck, const std::string& hostName,
+                                const std::vector<double>& values, bool& toWrite);
 
 // Reads the curve writeLbcAmplitude will write for the host name (the same table and column),
 // so that amplitudeDeckName names the curve from the keyword line on. A name already given

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,22 +367,39 @@ TEST_F(FrictionChangesTest, SharedParameterAndFivePointCurve) {
     EXPECT_EQ(Friction(0), "*CHANGE FRICTION, INTERACTION=param\n*FRICTION, ROUGH\n");
 }
 
-// Two changes over curves of one name scale by amplitudes of their own: each is named apart by
-// the amplitudes' book and written once, after its blocks.
+// Two changes over curves of one name that differ scale by amplitudes of their own: each is named
+// apart by the amplitudes' book and written once, after its blocks; over one curve they share
+// its one *AMPLITUDE.
 TEST_F(FrictionChangesTest, CurvesOfOneNameAreAmplitudesOfTheirOwn) {
-    HostWithFriction({21, 22});
-    for (const auto& [id, parameter] : {std::make_pair(21, 11), std::make_pair(22, 12)}) {
-        Attributes change;
-        change.SetInteger("rough contact", 0);
-        change.SetBool("amplitude toggle", true);
-        change.SetTable("amplitude curve", Curve(2));
-        Change(id, parameter, change);
+    const struct {
+        int secondPoints;
+        const char* expected;
+    } cases[] = {
+        {3,
+         "*CHANGE FRICTION, INTERACTION=param, AMPLITUDE=Ramp\n*FRICTION, ROUGH\n"
+         "*AMPLITUDE, NAME=Ramp\n 0., 0., 0.5, 5.,\n"
+         "*CHANGE FRICTION, INTERACTION=pair C, AMPLITUDE=Ramp_1\n*FRICTION, ROUGH\n"
+         "*AMPLITUDE, NAME=Ramp_1\n 0., 0., 0.5, 5., 1., 10.,\n"},
+        {2,
+         "*CHANGE FRICTION, INTERACTION=param, AMPLITUDE=Ramp\n*FRICTION, ROUGH\n"
+         "*AMPLITUDE, NAME=Ramp\n 0., 0., 0.5, 5.,\n"
+         "*CHANGE FRICTION, INTERACTION=pair C, AMPLITUDE=Ramp\n*FRICTION, ROUGH\n"},
+    };
+    for (const auto& c : cases) {
+        NewHost();
+        HostWithFriction({21, 22});
+        // Each change its own table (Curve answers the one it keeps).
+        std::list<PelmorOrvia::Table> curves;
+        for (const auto& [id, parameter] : {std::make_pair(21, 11), std::make_pair(22, 12)}) {
+            curves.push_back(*Curve(id == 21 ? 2 : c.secondPoints));
+            Attributes change;
+            change.SetInteger("rough contact", 0);
+            change.SetBool("amplitude toggle", true);
+            change.SetTable("amplitude curve", &curves.back());
+            Change(id, parameter, change);
+        }
+        EXPECT_EQ(Friction(0), c.expected) << c.secondPoints;
     }
-    EXPECT_EQ(Friction(0),
-              "*CHANGE FRICTION, INTERACTION=param, AMPLITUDE=Ramp\n*FRICTION, ROUGH\n"
-              "*AMPLITUDE, NAME=Ramp\n 0., 0., 0.5, 5.,\n"
-              "*CHANGE FRICTION, INTERACTION=pair C, AMPLITUDE=Ramp_1\n*FRICTION, ROUGH\n"
-              "*AMPLITUDE, NAME=Ramp_1\n 0., 0., 0.5, 5.,\n");
 }
 
 // A change without a usable interaction is left out and named; the step's later changes stay.
