@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,22 @@
 extern char** environ;
 
 namespace Memhost {
+
+namespace {
+
+// The background output is made new (O_EXCL, never through a link, never waiting on a FIFO):
+// a regular file at its path goes first, by name only, so a file hard-linked there keeps its
+// text; anything else (a link, a FIFO, a folder, a device) stays and keeps the job from
+// starting, as any file the module derives.
+bool ReplaceableOutput(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(status.st_mode) && unlink(path.c_str()) == 0;
+}
+
+}  // namespace
 
 int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
     std::vector<std::string> words;
@@ -34,8 +51,10 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
     const bool started =
         (!redirected ||
          (posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+          ReplaceableOutput(backgroundOutput_) &&
           posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, backgroundOutput_.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644) == 0 &&
+                                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK,
+                                           0644) == 0 &&
           posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0)) &&
         (workingDirectory_.empty() ||
          posix_spawn_file_actions_addchdir_np(&actions, workingDirectory_.c_str()) == 0) &&

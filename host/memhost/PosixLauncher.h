@@ -11,8 +11,10 @@ namespace Memhost {
 // argument is ever interpreted as a command). A process started without noWait is waited for.
 // With a working directory the child starts there (a solver writes its job files into its
 // working directory); without one it inherits the host's. With a background output file, a
-// process started with noWait writes its standard output and error to that file (created anew;
-// a symbolic link at its name is not followed) and reads nothing, instead of the host's terminal.
+// process started with noWait writes its standard output and error to that file and reads
+// nothing, instead of the host's terminal. The file is made new: a regular file at its name is
+// removed by name first (a file hard-linked there keeps its text); a link, a FIFO, a folder or a
+// device there stays, and the process does not start.
 class PosixLauncher : public ProcessLauncher {
   public:
     PosixLauncher() = default;

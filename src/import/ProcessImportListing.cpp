@@ -1,6 +1,7 @@
 #include "import/ProcessImportListing.h"
 
 #include "pelmor_api/base/DerivedFile.h"
+#include "pelmor_api/base/ModuleFiles.h"
 #include "reader/listing/ImportListing.h"
 
 namespace PelmorOrvia {
@@ -24,7 +25,7 @@ void ResetProcessImportListing() {
 }
 
 std::string ImportListingName(const std::string& inputFileName) {
-    return DerivedFilePath(inputFileName, ".lis");
+    return DerivedFilePath(inputFileName, kListingExtension);
 }
 
 }  // namespace PelmorOrvia

@@ -1,6 +1,7 @@
 #include "main/DiagnosticsPath.h"
 
 #include "pelmor_api/base/DerivedFile.h"
+#include "pelmor_api/base/ModuleFiles.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ std::string& Last() {
 }  // namespace
 
 std::string DiagnosticsPathFor(const std::string& deckPath) {
-    return PelmorOrvia::DerivedFilePath(deckPath, ".diag");
+    return PelmorOrvia::DerivedFilePath(deckPath, PelmorOrvia::kDiagnosticsExtension);
 }
 
 const std::string& LastDiagnosticsPath() {

@@ -15,6 +15,7 @@
 #include "caeapi/IServices.h"
 #include "import/AbaqusImporter.h"
 #include "import/ImportOptions.h"
+#include "import/ProcessImportListing.h"
 #include "main/EntryGuard.h"
 #include "main/ImportDialog.h"
 #include "pelmor_api/base/HostNames.h"
@@ -27,6 +28,7 @@
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/UnitsConverter.h"
+#include "reader/listing/ImportListing.h"
 
 using PelmorOrvia::AbaqusImporter;
 using PelmorOrvia::FeModel;
@@ -146,6 +148,11 @@ class ImportRun {
     explicit ImportRun(IMaster* master) : host(PelmorOrvia::Need(master, "Null Imaster")) {}
 
     int Run() {
+        // The listing is complete when the entry ends, whichever way: it is put in place then
+        // (it is written beside its path), for the host to show.
+        struct ListingClosed {
+            ~ListingClosed() { PelmorOrvia::ProcessImportListing().Close(); }
+        } listingClosed;
         StartLoggers();
         services.reset(host->CreateServices());
         ImportOptions options;

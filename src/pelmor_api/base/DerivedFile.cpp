@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,10 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 14;
+// The longest file name the usual file systems take, and the room a temporary name adds to the
+// name it is made for ("." in front, ".<pid>.<n>.tmp" behind).
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kTemporaryRoom = 32;
 
 bool IsOneOf(const struct stat& status, const std::vector<std::string>& keep) {
     for (const std::string& path : keep) {
@@ -167,6 +172,74 @@ bool DerivedFilePathAccepted(const std::string& path, const std::vector<std::str
     return S_ISREG(status.st_mode) && !IsKept(status, keep, keepFiles);
 }
 
+DerivedFileReplacement::~DerivedFileReplacement() {
+    Discard();
+}
+
+int DerivedFileReplacement::Open(const std::string& path, const std::vector<std::string>& keep,
+                                 const std::vector<FileIdentity>& keepFiles) {
+    Discard();
+    if (path.empty() || std::find(keep.begin(), keep.end(), path) != keep.end() ||
+        !std::all_of(keep.begin(), keep.end(), DerivedFileBaseAccepted)) {
+        return -1;
+    }
+    struct stat earlier {};
+    const bool replaces = ::lstat(path.c_str(), &earlier) == 0;
+    if (!replaces && errno != ENOENT) {
+        return -1;
+    }
+    if (replaces && (!S_ISREG(earlier.st_mode) || IsKept(earlier, keep, keepFiles))) {
+        return -1;
+    }
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // A name near the file system's limit gets a short stem, so the new file can be made.
+        const std::string stem = name.size() + kTemporaryRoom > kLongestFileName ? "orvia" : name;
+        const std::string temporary = folder + "." + stem + "." + std::to_string(::getpid()) + "." +
+                                      std::to_string(attempt) + ".tmp";
+        const int fd = OpenDerivedFile(temporary, keep, keepFiles, DerivedCreation::kNew,
+                                       replaces ? (earlier.st_mode & 0600) : 0666);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            return -1;
+        }
+        if (replaces) {
+            // Owner and group first: a change of owner may clear the set-id bits of the mode.
+            if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
+                // Another owner is the system's to give; the file stays the process's.
+            }
+            ::fchmod(fd, earlier.st_mode & 07777);
+        }
+        path_ = path;
+        temporary_ = temporary;
+        return fd;
+    }
+    return -1;
+}
+
+bool DerivedFileReplacement::Commit() {
+    if (temporary_.empty()) {
+        return false;
+    }
+    const bool placed = std::rename(temporary_.c_str(), path_.c_str()) == 0;
+    if (!placed) {
+        ::unlink(temporary_.c_str());
+    }
+    temporary_.clear();
+    return placed;
+}
+
+void DerivedFileReplacement::Discard() {
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
 std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,
                                 const std::vector<FileIdentity>& keepFiles) {
     const int fd = OpenDerivedFile(path, keep, keepFiles);
@@ -239,12 +312,12 @@ DerivedFileStream::DerivedFileStream() : std::ostream(nullptr) {
 }
 
 DerivedFileStream::~DerivedFileStream() {
-    buffer_.Detach();
+    Close();
 }
 
 bool DerivedFileStream::Open(const std::string& path, const std::vector<std::string>& keep) {
     Close();
-    const int fd = OpenDerivedFile(path, keep);
+    const int fd = replacement_.Open(path, keep);
     if (fd < 0) {
         setstate(std::ios::badbit);
         return false;
@@ -263,8 +336,9 @@ bool DerivedFileStream::Close() {
         return false;
     }
     const bool written = buffer_.Detach() && !fail();
+    const bool placed = replacement_.Commit();
     setstate(std::ios::badbit);
-    return written;
+    return written && placed;
 }
 
 }  // namespace PelmorOrvia

@@ -74,12 +74,45 @@ void NoteFilesRead(const std::vector<std::string>& paths);
 std::vector<FileIdentity> FilesReadInProcess();
 void ClearFilesRead();
 
+// A derived file written beside its path and renamed into place when it is complete (the
+// listing, the diagnostics), so what lies at the path stays as it was until then, and a file
+// hard-linked at the path keeps its content: the rename takes the name, never the file. The path
+// obeys the rules above: a symbolic link, a folder, a FIFO or a device at it refuses the file, and
+// so does a file it must not be (`keep`, `keepFiles`, a file read in the process). The new file
+// ("." + file name + "." + pid + "." + n + ".tmp" in the same folder, made by this call alone;
+// ".orvia.<pid>.<n>.tmp" for a file name too long to take the additions)
+// takes the mode, owner and group of the file it replaces where the process may.
+class DerivedFileReplacement {
+  public:
+    DerivedFileReplacement() = default;
+    // Removes the new file when it was never put in place.
+    ~DerivedFileReplacement();
+    DerivedFileReplacement(const DerivedFileReplacement&) = delete;
+    DerivedFileReplacement& operator=(const DerivedFileReplacement&) = delete;
+
+    // The new file's descriptor (the caller's to close before Commit), close-on-exec; -1 when it
+    // may not or cannot be made.
+    int Open(const std::string& path, const std::vector<std::string>& keep,
+             const std::vector<FileIdentity>& keepFiles = {});
+    // Renames the new file to the path; false (the new file removed) when it cannot be.
+    bool Commit();
+    // Removes the new file.
+    void Discard();
+    bool IsOpen() const { return !temporary_.empty(); }
+
+  private:
+    std::string path_;
+    std::string temporary_;
+};
+
 // The same as a C stream ("w"); null when it cannot be opened.
 std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,
                                 const std::vector<FileIdentity>& keepFiles = {});
 
-// An output stream over a derived file. Fails (fail() true, nothing written) when Open did not
-// open the file. Close flushes and closes, and answers whether every write reached the file.
+// An output stream over a derived file, written beside its path and renamed into place
+// (DerivedFileReplacement). Fails (fail() true, nothing written) when Open did not open the file.
+// Close flushes, closes and puts the file in place, and answers whether every write reached the
+// file and the file its path; the destructor closes an open stream the same way.
 class DerivedFileStream : public std::ostream {
   public:
     DerivedFileStream();
@@ -113,6 +146,7 @@ class DerivedFileStream : public std::ostream {
     };
 
     Buffer buffer_;
+    DerivedFileReplacement replacement_;
 };
 
 }  // namespace PelmorOrvia

@@ -5,6 +5,7 @@
 
 #include "pelmor_api/base/FileStatus.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ShownTextFile.h"
 
 namespace PelmorOrvia {
 
@@ -118,13 +119,10 @@ bool HostServices::UpdateProgress(const char* title, int low, int high, int valu
 
 bool HostServices::ListFile(const char* path) {
     auto* services = Bound();
-    std::ifstream file;
-    if (path != nullptr) {
-        file.open(path);
-    }
-    if (!file.is_open()) {
+    ShownTextFile file;
+    if (file.Open(path != nullptr ? path : "") != ShownTextFile::Opened::kYes) {
         if (services != nullptr) {
-            services->WriteListingWindow(OpenErrorText(path).c_str());
+            services->WriteListingWindow((OpenErrorText(path) + ": " + file.Reason()).c_str());
         }
         return true;
     }
@@ -132,15 +130,17 @@ bool HostServices::ListFile(const char* path) {
         services->WriteListingWindow("\n");
     }
     std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    while (file.ReadLine(line)) {
         if (services != nullptr) {
             services->WriteListingWindow(line.c_str());
         }
     }
-    return false;
+    if (file.Failed() && services != nullptr) {
+        services->WriteListingWindow(
+            (HostServices::Translate("Error reading file") + " " + path + ": a read failed")
+                .c_str());
+    }
+    return file.Failed();
 }
 
 }  // namespace PelmorOrvia

@@ -37,8 +37,10 @@ class HostServices {
     static void EndProgress();
     // False without calling the host when value lies outside [low, high] or high < low.
     static bool UpdateProgress(const char* title, int low, int high, int value);
-    // Copies a text file into the listing window, one write per line after a leading "\n".
-    // Returns true when the file could not be opened (an error flag).
+    // Copies a text file into the listing window, one write per line after a leading "\n". Only
+    // a regular file is read, and a line longer than its bound is cut (ShownTextFile): a FIFO,
+    // a device or a folder at the path is "Error opening file <path>: <why>". Returns true when
+    // the file could not be opened or a read failed (an error flag).
     static bool ListFile(const char* path);
 
   private:

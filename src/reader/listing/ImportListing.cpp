@@ -1,6 +1,7 @@
 #include "reader/listing/ImportListing.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -15,7 +16,12 @@ ImportListing::~ImportListing() {
 bool ImportListing::OpenFile(const std::string& path, const std::string& deckPath,
                              const std::vector<FileIdentity>& keepFiles) {
     CloseFile();
-    file_ = OpenDerivedStdioFile(path, {deckPath}, keepFiles);
+    const int fd = replacement_.Open(path, {deckPath}, keepFiles);
+    file_ = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+    if (fd >= 0 && file_ == nullptr) {
+        ::close(fd);
+        replacement_.Discard();
+    }
     mode_ = file_ != nullptr ? Mode::File : Mode::Silent;
     WriteHeld();
     return file_ != nullptr;
@@ -83,8 +89,10 @@ ImportListing& ImportListing::EndLine() {
 
 void ImportListing::CloseFile() {
     if (file_ != nullptr) {
+        // A listing that cannot be completed still takes its place: it names what it reached.
         std::fclose(file_);
         file_ = nullptr;
+        replacement_.Commit();
     }
 }
 

@@ -27,10 +27,11 @@ class ImportListing {
     ImportListing& operator=(const ImportListing&) = delete;
     ~ImportListing();
 
-    // Creates or empties the file and switches to file mode; false (and silent mode) when the
-    // file cannot be created. The listing is a file derived from the deck (see
-    // pelmor_api/base/DerivedFile.h): a link planted at the path is not followed, only a regular
-    // file is written, and never the deck itself (`deckPath`, when given) under another name.
+    // Makes the file and switches to file mode; false (and silent mode) when the file cannot be
+    // made. The listing is a file derived from the deck (see pelmor_api/base/DerivedFile.h),
+    // written beside its path and renamed into place when it is closed: a link planted at the
+    // path is not followed, only a regular file is replaced (a file hard-linked there keeps its
+    // content), and never the deck itself (`deckPath`, when given) under another name.
     // `keepFiles` are more files it must never be (the files the import read).
     bool OpenFile(const std::string& path, const std::string& deckPath = std::string(),
                   const std::vector<FileIdentity>& keepFiles = {});
@@ -60,6 +61,7 @@ class ImportListing {
     Mode mode_ = Mode::Silent;
     Mode beforeHold_ = Mode::Silent;
     std::FILE* file_ = nullptr;
+    DerivedFileReplacement replacement_;
     std::string held_;
 };
 

@@ -185,4 +185,53 @@ TEST_F(DerivedFileTest, EveryWayOfMakingOneKeepsTheSameRule) {
     ::close(fd);
 }
 
+// The listing and the diagnostics are written beside their path and renamed into place: a file
+// hard-linked at the path keeps its content (only the name is taken), the file replaced lends
+// its mode, nothing is left beside it, and a file name at the file system's limit still works.
+TEST_F(DerivedFileTest, AStreamTakesTheNameNeverTheFileAtItsPath) {
+    const fs::path path = folder / "beam.diag";
+    WriteFile(folder / "mine.txt", "the user's own text\n");
+    fs::create_hard_link(folder / "mine.txt", path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    {
+        DerivedFileStream stream;
+        ASSERT_TRUE(stream.Open(path.string(), {deck}));
+        stream << "diagnostics\n";
+        // Until it is closed, the path holds what it held.
+        EXPECT_EQ(ReadFile(path), "the user's own text\n");
+        EXPECT_TRUE(stream.Close());
+    }
+    EXPECT_EQ(ReadFile(path), "diagnostics\n");
+    EXPECT_EQ(ReadFile(folder / "mine.txt"), "the user's own text\n");
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+
+    // A stream that is never closed is put in place when it goes.
+    {
+        DerivedFileStream stream;
+        ASSERT_TRUE(stream.Open(path.string(), {deck}));
+        stream << "again\n";
+    }
+    EXPECT_EQ(ReadFile(path), "again\n");
+
+    // A name of 250 characters: the temporary beside it takes a short name.
+    const fs::path longName = folder / (std::string(245, 'n') + ".diag");
+    DerivedFileStream stream;
+    ASSERT_TRUE(stream.Open(longName.string(), {}));
+    stream << "long\n";
+    EXPECT_TRUE(stream.Close());
+    EXPECT_EQ(ReadFile(longName), "long\n");
+
+    // The same rules as every derived file: a FIFO, a link or a folder at the path refuses it.
+    ASSERT_EQ(::mkfifo((folder / "fifo.diag").c_str(), 0600), 0);
+    fs::create_symlink(folder / "mine.txt", folder / "link.diag");
+    fs::create_directory(folder / "dir.diag");
+    for (const char* name : {"fifo.diag", "link.diag", "dir.diag"}) {
+        EXPECT_FALSE(stream.Open((folder / name).string(), {deck})) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo.diag"));
+    EXPECT_EQ(ReadFile(folder / "mine.txt"), "the user's own text\n");
+}
+
 }  // namespace

@@ -119,14 +119,15 @@ TEST_F(HostServicesTest, ListFileReportsAMissingFileWithoutUsingTheTranslationAs
     Bind();
     const std::string missing = "/nonexistent/" + std::string(2000, 'p') + "/job.msg";
     EXPECT_TRUE(HostServices::ListFile(missing.c_str()));
-    EXPECT_EQ(Host().listing, (std::vector<std::string>{"Error opening file " + missing}));
+    EXPECT_EQ(Host().listing,
+              (std::vector<std::string>{"Error opening file " + missing + ": no such file"}));
 
     Host().listing.clear();
     Host().translations["Error opening file %s"] = "%d%n Datei %s kann nicht geoeffnet werden";
     EXPECT_TRUE(HostServices::ListFile("/nonexistent/a.dat"));
-    EXPECT_EQ(
-        Host().listing,
-        (std::vector<std::string>{"%d%n Datei /nonexistent/a.dat kann nicht geoeffnet werden"}));
+    EXPECT_EQ(Host().listing,
+              (std::vector<std::string>{
+                  "%d%n Datei /nonexistent/a.dat kann nicht geoeffnet werden: no such file"}));
 }
 
 TEST_F(HostServicesTest, ReleaseForgetsTheServices) {
