@@ -78,6 +78,9 @@ constexpr int kCheckFailed = -1;  // after an error box; "Model Check ***INCOMPL
 constexpr int kShowLogShown = 0;
 constexpr int kShowLogFileMissing = 1;
 constexpr int kShowLogUnreadable = 2;
+// Type 1: the digest was shown, and the run did not complete (no completion line of the solver,
+// or a line saying it could not complete) or reported errors.
+constexpr int kShowLogRunFailed = 3;
 
 // Solve
 constexpr int kSolveFailed = -999;  // the system log and an error box say why
@@ -149,8 +152,9 @@ ORVIA_ABAQUS_ENTRY int CalculateProps(Tarvik::Caeapi::IMaster* host,
 // Shows a file of a solver run in the listing window: with a directory, type 1 the message
 // digest of <directory>/<stem>.dat, type 2 <directory>/<stem>.diag (stem: baseName, else the last
 // export's); without one, type 3 the import listing and type 4 the export diagnostics beside the
-// dialog's deck path. Answers kShowLogShown, kShowLogFileMissing or kShowLogUnreadable (after an
-// error box).
+// dialog's deck path. Answers kShowLogShown, kShowLogFileMissing (a listing or diagnostics file
+// missing or no regular file), kShowLogUnreadable (the data file missing, no regular file or
+// unreadable; a failure, after an error box) or kShowLogRunFailed (type 1: the run failed).
 ORVIA_ABAQUS_ENTRY int ShowLog(Tarvik::Caeapi::IMaster* host, const char* directory,
                                const char* baseName, int type);
 

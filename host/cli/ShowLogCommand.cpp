@@ -9,6 +9,11 @@
 
 namespace OrviaHost {
 
+namespace {
+constexpr int kDataFileType = 1;
+constexpr int kExitRunFailed = 8;
+}  // namespace
+
 int ShowLogCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {
     if (!type) {
         err << "orvia-host: showlog needs --type N: 1 the data file's messages or 2 the export "
@@ -37,12 +42,20 @@ int ShowLogCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostr
     for (const Memhost::ErrorBoxRecord& box : db->Services().errorBoxes) {
         err << box.title << ": " << box.message << "\n";
     }
+    const std::string run = (directory ? *directory : std::string(".")) + "/" +
+                            (baseName ? *baseName : std::string("<the last export's>"));
     if (answer == OrviaAbaqus::kShowLogFileMissing) {
-        err << "orvia-host: showlog could not open a file of the run (named above)\n";
+        err << "orvia-host: showlog could not open the file it was to show (named above)\n";
+    } else if (answer == OrviaAbaqus::kShowLogUnreadable && *type == kDataFileType) {
+        err << "orvia-host: showlog could not read the data file " << run
+            << ".dat (named above, with the reason)\n";
+    } else if (answer == OrviaAbaqus::kShowLogRunFailed) {
+        err << "orvia-host: the run " << run
+            << " did not complete or reported errors (its messages are above)\n";
     } else if (answer != OrviaAbaqus::kShowLogShown) {
-        err << "orvia-host: showlog could not read the file or failed (answer " << answer << ")\n";
+        err << "orvia-host: showlog failed (answer " << answer << ")\n";
     }
-    return answer;
+    return answer == OrviaAbaqus::kShowLogRunFailed ? kExitRunFailed : answer;
 }
 
 }  // namespace OrviaHost

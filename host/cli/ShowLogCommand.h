@@ -18,7 +18,7 @@ class ShowLogCommand {
     std::optional<std::string> deck;
 
     // Exit code: ShowLog's answer (0 shown, 1 a file could not be opened, 2 the data file could
-    // not be read or the call failed).
+    // not be read or the call failed); 8 when the run of the data file failed.
     int Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const;
 };
 

@@ -1,10 +1,17 @@
 #include "main/DatMessages.h"
 
-#include <fstream>
+#include <algorithm>
+#include <boost/algorithm/string/predicate.hpp>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
+#include "pelmor_api/base/ModuleFiles.h"
+#include "pelmor_api/base/ShownTextFile.h"
 #include "pelmor_api/services/HostServices.h"
 
 using PelmorOrvia::HostServices;
+using PelmorOrvia::ShownTextFile;
 
 namespace {
 
@@ -22,18 +29,6 @@ LineKind KindOf(const std::string& line) {
 
 bool IsContinuation(const std::string& line) {
     return line.size() > kIndent && line.compare(0, kIndent, std::string(kIndent, ' ')) == 0;
-}
-
-// The next line without a trailing carriage return; false at the end of the file or on a read
-// error.
-bool ReadLine(std::ifstream& file, std::string& line) {
-    if (!std::getline(file, line)) {
-        return false;
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return true;
 }
 
 // The letters of a format's conversions in order, "%%" skipped; "" for a conversion with flags,
@@ -73,28 +68,63 @@ std::string Substitute(const std::string& format, const std::string (&values)[4]
     return text;
 }
 
-// The solver's word that a run ended as it should: Abaqus ends its data file with the first
-// line and its log with a "JOB <name> COMPLETED" line; CalculiX ends its output (the job's log,
-// as the launcher keeps it) with "Job finished". A run whose files hold none of them did not
-// complete, whatever else they hold (an empty data file is a run that stopped early).
+// The solver's word that a run ended as it should, each a whole line (blanks around it aside):
+// Abaqus ends its data file with the first and its log with "Abaqus JOB <name> COMPLETED";
+// CalculiX ends its output (the job's log, as the launcher keeps it) with "Job finished". A run
+// whose files hold none of them did not complete, whatever else they hold (an empty data file is
+// a run that stopped early).
 constexpr const char* kDataFileCompletion = "THE ANALYSIS HAS BEEN COMPLETED";
-constexpr const char* kLogCompletions[] = {"COMPLETED", "Job finished"};
+constexpr const char* kCalculixCompletion = "Job finished";
+// Lines that say the run did not complete, wherever they stand in a line of either file.
+constexpr const char* kNotCompleted[] = {"COULD NOT BE COMPLETED", "NOT ALL STEPS COMPLETED",
+                                         "HAS NOT BEEN COMPLETED"};
 // CalculiX writes its errors to its output, not to the data file.
 constexpr const char* kLogError = "*ERROR";
 
-bool EndsWithWord(const std::string& line, const char* word) {
-    const std::size_t end = line.find_last_not_of(" \t");
-    const std::string trimmed = end == std::string::npos ? std::string() : line.substr(0, end + 1);
-    const std::string text = word;
-    return trimmed.size() >= text.size() &&
-           trimmed.compare(trimmed.size() - text.size(), text.size(), text) == 0;
+std::string Trimmed(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
 }
 
 bool IsLogCompletion(const std::string& line) {
-    const bool abaqus = line.find("JOB") != std::string::npos &&
-                        EndsWithWord(line, kLogCompletions[0]) &&
-                        line.find("NOT COMPLETED") == std::string::npos;
-    return abaqus || EndsWithWord(line, kLogCompletions[1]);
+    const std::vector<std::string> words = Words(line);
+    const bool abaqus = words.size() == 4 && boost::algorithm::iequals(words[0], "Abaqus") &&
+                        words[1] == "JOB" && words[3] == "COMPLETED";
+    return abaqus || Trimmed(line) == kCalculixCompletion;
+}
+
+bool SaysNotCompleted(const std::string& line) {
+    return std::any_of(std::begin(kNotCompleted), std::end(kNotCompleted),
+                       [&](const char* text) { return line.find(text) != std::string::npos; });
+}
+
+// A line CalculiX continues its message on: indented, not blank, and no new "*" message.
+bool IsLogContinuation(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return !line.empty() && (line[0] == ' ' || line[0] == '\t') && first != std::string::npos &&
+           line[first] != '*';
+}
+
+void ShowMessage(const std::string& line) {
+    HostServices::WriteListing("ABAQUS Msg:");
+    HostServices::WriteListing(line.c_str());
+}
+
+// "<text> <path>: <why>." with the text in the host's language.
+std::string FileMessage(const char* text, const std::string& path, const std::string& why) {
+    return HostServices::Translate(text) + " " + path + ": " + why + ".";
 }
 
 std::string Plural(const char* word, int count) {
@@ -115,47 +145,72 @@ std::string DatMessageTotals(int warnings, int errors) {
 }
 
 int readDatMessages(const std::string& prefix, const std::string& stem, int /*type*/) {
-    std::ifstream file(prefix + "/" + stem + ".dat");
-    if (!file.is_open()) {
+    // The folder's separator once, whether the prefix ends in one or not.
+    const std::string folder = prefix.empty() || prefix.back() == '/' ? prefix : prefix + "/";
+    const std::string dataPath = folder + stem + PelmorOrvia::kDataFileExtension;
+    ShownTextFile file;
+    if (file.Open(dataPath) != ShownTextFile::Opened::kYes) {
         HostServices::WriteListing(
-            HostServices::Translate("Error opening ABAQUS msg file.").c_str());
-        return 2;
+            FileMessage("Error opening ABAQUS data file", dataPath, file.Reason()).c_str());
+        return kDatUnreadable;
     }
     int warnings = 0;
     int errors = 0;
     bool completed = false;
+    bool notCompleted = false;
     std::string line;
-    bool have = ReadLine(file, line);
+    bool have = file.ReadLine(line);
     while (have) {
         const LineKind kind = KindOf(line);
-        completed = completed || line.find(kDataFileCompletion) != std::string::npos;
+        completed = completed || Trimmed(line) == kDataFileCompletion;
         if (kind == LineKind::kOther) {
-            have = ReadLine(file, line);
+            if (SaysNotCompleted(line)) {
+                notCompleted = true;
+                ++errors;
+                ShowMessage(line);
+            }
+            have = file.ReadLine(line);
             continue;
         }
         (kind == LineKind::kError ? errors : warnings) += 1;
-        HostServices::WriteListing("ABAQUS Msg:");
-        HostServices::WriteListing(line.c_str());
-        while ((have = ReadLine(file, line)) && IsContinuation(line)) {
+        ShowMessage(line);
+        while ((have = file.ReadLine(line)) && IsContinuation(line)) {
             HostServices::WriteListing(line.c_str());
         }
         // The line that ended the block is examined next: it may open the next message.
     }
-    if (file.bad()) {
+    if (file.Failed()) {
         HostServices::WriteListing(
-            HostServices::Translate("Error reading from ABAQUS data file.").c_str());
-        return 2;
+            FileMessage("Error reading from ABAQUS data file", dataPath, "a read failed").c_str());
+        return kDatUnreadable;
     }
-    // The job's log: its completion line, and the errors a solver writes there only.
-    std::ifstream log(prefix + "/" + stem + ".log");
-    while (log.is_open() && ReadLine(log, line)) {
+    // The job's log: its completion line, and the errors a solver writes there only, each with
+    // the lines that continue it.
+    const std::string logPath = folder + stem + PelmorOrvia::kJobLogExtension;
+    ShownTextFile log;
+    const ShownTextFile::Opened logOpened = log.Open(logPath);
+    if (logOpened == ShownTextFile::Opened::kNotRegular ||
+        logOpened == ShownTextFile::Opened::kUnreadable) {
+        HostServices::WriteListing(
+            FileMessage("The job's log is not read:", logPath, log.Reason()).c_str());
+    }
+    have = logOpened == ShownTextFile::Opened::kYes && log.ReadLine(line);
+    while (have) {
         completed = completed || IsLogCompletion(line);
-        if (line.find(kLogError) != std::string::npos && KindOf(line) == LineKind::kOther) {
+        const bool failure = SaysNotCompleted(line);
+        notCompleted = notCompleted || failure;
+        if ((line.find(kLogError) != std::string::npos && KindOf(line) == LineKind::kOther) ||
+            failure) {
             ++errors;
-            HostServices::WriteListing("ABAQUS Msg:");
-            HostServices::WriteListing(line.c_str());
+            ShowMessage(line);
+            while ((have = log.ReadLine(line)) && IsLogContinuation(line)) {
+                HostServices::WriteListing(line.c_str());
+            }
+            continue;
         }
+        have = log.ReadLine(line);
     }
+    completed = completed && !notCompleted;
     if (!completed) {
         HostServices::WriteListing(
             HostServices::Translate("ABAQUS analysis did not complete: neither the data file nor "
@@ -170,5 +225,5 @@ int readDatMessages(const std::string& prefix, const std::string& stem, int /*ty
     } else {
         HostServices::WriteListing(DatMessageTotals(warnings, errors).c_str());
     }
-    return 0;
+    return completed && errors == 0 ? kDatShown : kDatRunFailed;
 }

@@ -10,6 +10,7 @@
 #include "main/DiagnosticsPath.h"
 #include "main/EntryGuard.h"
 #include "pelmor_api/base/DerivedFile.h"
+#include "pelmor_api/base/ModuleFiles.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
@@ -38,12 +39,12 @@ int ShowInDirectory(const std::string& directory, const std::string& stem, int t
     if (type == kDataFile) {
         return readDatMessages(prefix, stem, type);
     }
-    return type == kDiagnostics ? ListFile(prefix + stem + ".diag") : 0;
+    return type == kDiagnostics ? ListFile(prefix + stem + PelmorOrvia::kDiagnosticsExtension) : 0;
 }
 
 int ShowBesideDeck(Tarvik::Caeapi::IMaster* host, int type) {
-    const char* extension = type == kImportListing     ? ".lis"
-                            : type == kDeckDiagnostics ? ".diag"
+    const char* extension = type == kImportListing     ? PelmorOrvia::kListingExtension
+                            : type == kDeckDiagnostics ? PelmorOrvia::kDiagnosticsExtension
                                                        : nullptr;
     if (extension == nullptr) {
         return 0;

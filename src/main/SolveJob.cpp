@@ -34,6 +34,12 @@ using PelmorOrvia::FileExists;
 using PelmorOrvia::HostServices;
 using PelmorOrvia::HostText;
 
+// A file set aside while the job starts: put back when it does not.
+struct SetAside {
+    std::string path;
+    std::string aside;
+};
+
 namespace {
 
 // The result files of a run, in the order they are removed, with the text of a failed removal.
@@ -46,6 +52,20 @@ constexpr struct {
     {".msg", "Cannot delete job message file"}, {".log", "Cannot delete job log file"},
     {".prt", "Cannot delete job prt file"},     {".sta", "Cannot delete job status file"},
 };
+
+// The files each solver the job may run writes beside the job, named after it (job name plus the
+// extension). A deck, or a file it includes, that is one of them is refused before the job
+// starts: the solver would write over it or remove it. The solver that runs is the executable's
+// business (ccx-launcher runs CalculiX on Solve's command line), so every table counts.
+constexpr const char* kAbaqusJobFiles[] = {
+    ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta", ".res", ".mdl", ".stt", ".sim",
+    ".abq", ".pac", ".sel", ".023", ".ipm", ".lck", ".cid", ".psr", ".par", ".pes", ".pmg"};
+// CalculiX's, with the launcher's own log and the stand-in host's background output; the list
+// in host/cli/ccx-launcher is this one (a test holds them equal).
+constexpr const char* kCalculixJobFiles[] = {
+    ".dat", ".frd", ".sta",     ".cvg",     ".12d",     ".eig", ".fcv", ".mtx",
+    ".mas", ".sti", ".stm",     ".dof",     ".rout",    ".cel", ".con", ".sph",
+    ".urf", ".vwf", ".rfn.inp", ".rfn.frd", ".urf.frd", ".log", ".out"};
 
 // "TaskEntry" values and the check-only mode each asks for.
 constexpr struct {
@@ -70,6 +90,11 @@ const char* const kDeckIsResult =
 const char* const kIncludeIsResult =
     "An include file of the input deck is a result file of its own job: the solver would write "
     "over it";
+const char* const kIncludeMissing =
+    "An include file of the input deck is missing or cannot be read: the solver would stop on it";
+const char* const kInterpreterMissing =
+    "The ABAQUS executable cannot be run: it is a script whose interpreter is missing or not "
+    "executable.\nPlease Verify Your Solver Parameter Settings.\n";
 const char* const kSolverNotRunnable =
     "The ABAQUS executable cannot be run: it is not executable.\nPlease Verify Your Solver "
     "Parameter Settings.\n";
@@ -172,7 +197,42 @@ bool ReplaceFile(const std::string& directory, const std::string& path, const st
     return false;
 }
 
+// The interpreter a script names on its first line ("#!/bin/sh -e" names /bin/sh); empty for a
+// file that is no script.
+std::string InterpreterOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return std::string();
+    }
+    char head[256] = {};
+    const ssize_t got = ::read(fd, head, sizeof(head) - 1);
+    ::close(fd);
+    if (got < 2 || head[0] != '#' || head[1] != '!') {
+        return std::string();
+    }
+    const std::string line(head + 2, static_cast<std::size_t>(got) - 2);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return "#!";
+    }
+    return line.substr(first, line.find_first_of(" \t\r\n", first) - first);
+}
+
+void PutBack(const std::vector<SetAside>& files) {
+    for (const SetAside& file : files) {
+        std::rename(file.aside.c_str(), file.path.c_str());
+    }
+}
+
 }  // namespace
+
+const std::vector<SolverJobFiles>& SolveJob::JobFilesOfSolvers() {
+    static const std::vector<SolverJobFiles> tables = {
+        {"Abaqus", {std::begin(kAbaqusJobFiles), std::end(kAbaqusJobFiles)}},
+        {"CalculiX", {std::begin(kCalculixJobFiles), std::end(kCalculixJobFiles)}},
+    };
+    return tables;
+}
 
 SolveJob::SolveJob(Tarvik::Caeapi::IMaster* host, PelmorOrvia::FeModel* model,
                    std::string inputPath)
@@ -215,14 +275,35 @@ const std::string& SolveJob::JobName() {
 }
 
 void SolveJob::DeleteResultFiles() {
+    const std::vector<SetAside> aside = SetResultFilesAside();
+    for (const SetAside& file : aside) {
+        std::remove(file.aside.c_str());
+    }
+}
+
+std::vector<SetAside> SolveJob::SetResultFilesAside() {
+    std::vector<SetAside> aside;
     for (const auto& row : kResultFiles) {
         const std::string path = JobName() + row.extension;
         // A deck named like a result file ("beam.dat") is the input of this run, never a result;
         // so is a file the deck includes.
-        if (FileExists(path) && !PelmorOrvia::SameFile(path, inputPath) && !IsReadByDeck(path)) {
-            Check(std::remove(path.c_str()) == 0, row.failure);
+        if (!FileExists(path) || PelmorOrvia::SameFile(path, inputPath) || IsReadByDeck(path)) {
+            continue;
         }
+        // A name near the file system's limit (255 bytes) is set aside under a short one.
+        const std::string name = PelmorOrvia::FileNameOf(path);
+        const std::string moved =
+            FolderOf(path) + "." +
+            (name.size() > 200 ? "orvia" + std::string(row.extension) : name) + "." +
+            std::to_string(getpid()) + ".aside";
+        struct stat taken {};
+        if (lstat(moved.c_str(), &taken) == 0 || std::rename(path.c_str(), moved.c_str()) != 0) {
+            PutBack(aside);
+            throw Exception(row.failure);
+        }
+        aside.push_back({path, moved});
     }
+    return aside;
 }
 
 const std::string& SolveJob::Executable() {
@@ -245,6 +326,11 @@ const std::string& SolveJob::Executable() {
     // A file the launcher cannot start fails only after the earlier results are gone: it is
     // refused here, before anything is removed.
     Check(access(solver.c_str(), X_OK) == 0, kSolverNotRunnable);
+    // A script starts only when its interpreter does.
+    const std::string interpreter = InterpreterOf(solver);
+    Check(
+        interpreter.empty() || (FileExists(interpreter) && access(interpreter.c_str(), X_OK) == 0),
+        kInterpreterMissing);
     executable = foreground && !HostServices::IsInteractive() ? WriteBatchScript(solver) : solver;
     return executable;
 }
@@ -325,20 +411,27 @@ int SolveJob::StartJob() {
     Check(FileExists(inputPath), "Specified abaqus file does not exist");
     CheckForeground();
     JobName();
-    // The solver writes its result files: none of them may be the deck under another name (a
-    // link either way, or a hard link).
-    for (const auto& row : kResultFiles) {
-        Check(!PelmorOrvia::SameFile(JobName() + row.extension, inputPath), kDeckIsResult);
+    // The solver writes its job files: none of them may be the deck under another name (a link
+    // either way, or a hard link), whichever solver runs.
+    for (const SolverJobFiles& solver : JobFilesOfSolvers()) {
+        for (const std::string& extension : solver.extensions) {
+            Check(!PelmorOrvia::SameFile(JobName() + extension, inputPath), kDeckIsResult);
+        }
     }
     // Nor may any file the deck includes: the solver reads it, and the clean-up would remove it.
+    // A deck whose include cannot be read stops the solver before it computes anything.
     ReadIncludeFiles();
-    for (const auto& row : kResultFiles) {
-        Check(!IsReadByDeck(JobName() + row.extension), kIncludeIsResult);
+    Check(includesMissing == 0, kIncludeMissing);
+    for (const SolverJobFiles& solver : JobFilesOfSolvers()) {
+        for (const std::string& extension : solver.extensions) {
+            Check(!IsReadByDeck(JobName() + extension), kIncludeIsResult);
+        }
     }
-    // Everything that can stop the job is checked before the earlier results go.
+    // Everything that can stop the job is checked before the earlier results go; they are set
+    // aside while the job starts and put back when it does not.
     const std::string program = Executable();
     const std::vector<std::string> arguments = Arguments();
-    DeleteResultFiles();
+    const std::vector<SetAside> aside = SetResultFilesAside();
     // The system log shows the command as it is started: the program and its arguments.
     std::string command = program;
     for (const std::string& argument : arguments) {
@@ -348,8 +441,13 @@ int SolveJob::StartJob() {
     services->WriteSyslog(command.c_str());
     services->WriteSyslog("\n");
     int status = 0;
-    Check(services->SpawnProcess(program.c_str(), status, !foreground, false) == kSpawned,
-          "Could not spawn Abaqus job");
+    if (services->SpawnProcess(program.c_str(), status, !foreground, false) != kSpawned) {
+        PutBack(aside);
+        throw Exception("Could not spawn Abaqus job");
+    }
+    for (const SetAside& file : aside) {
+        std::remove(file.aside.c_str());
+    }
     return status;
 }
 
@@ -359,6 +457,7 @@ void SolveJob::ReadIncludeFiles() {
     PelmorOrvia::ImportListing silent;
     const PelmorOrvia::ExpandedDeck expanded = PelmorOrvia::ExpandIncludeFiles(inputPath, silent);
     filesRead = expanded.FilesRead();
+    includesMissing = expanded.MissingFiles();
 }
 
 bool SolveJob::IsReadByDeck(const std::string& path) const {

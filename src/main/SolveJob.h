@@ -17,6 +17,14 @@ namespace PelmorOrvia {
 class FeModel;
 }  // namespace PelmorOrvia
 
+// The files one solver writes beside a job, by the extension that follows the job name.
+struct SolverJobFiles {
+    const char* solver;
+    std::vector<std::string> extensions;
+};
+
+struct SetAside;
+
 // One solver run of an input deck: reads the active solution's solver parameters, finds the
 // executable (a batch script around it for a foreground job of a host that runs without a user),
 // and once nothing can stop the job any more removes the result files of an earlier run of the
@@ -59,8 +67,10 @@ class SolveJob {
     // Removes job name + ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta" in that
     // order, each only when it is a regular file and neither the input deck itself nor a file it
     // includes (a link at a result file's name that leads to one of them stays); the first that
-    // cannot be removed throws its text and nothing after it is removed.
+    // cannot be removed throws its text, and the files before it are put back.
     void DeleteResultFiles();
+    // The job files of Abaqus and of CalculiX (the solvers a job may run), one table each.
+    static const std::vector<SolverJobFiles>& JobFilesOfSolvers();
     // The program to start (computed once): $KESTI_ABAQUS when "kesti_abaqus" is set, else the
     // "solver executable"; for a foreground job of a host that does not run interactively, the
     // batch script abq_local.bat in $KESTI_TMP_DIR that runs it. A relative path is taken from
@@ -78,12 +88,14 @@ class SolveJob {
     // then "interactive", "scratch=…", "memory=<n>MB" and the check mode as the parameters ask:
     // one host argument each.
     std::vector<std::string> Arguments();
-    // Checks the input (a deck that is one of its job's result files under another name, or that
-    // includes one, is refused: the solver would write over it), the executable (a regular file
-    // the process may execute) and the arguments; then removes the old results, hands the
+    // Checks the input (a deck that is one of the job files of either solver under another name,
+    // or that includes one, is refused: the solver would write over it; so is a deck whose include
+    // file is missing), the executable (a regular file the process may execute; a script whose
+    // interpreter is one too) and the arguments; then sets the old results aside, hands the
     // arguments over, writes the command as started (program and arguments) to the system log and
-    // starts the job (the launcher waits for a foreground job). A check that fails leaves every
-    // file as it was. Answers the status the launcher reported.
+    // starts the job (the launcher waits for a foreground job). The old results are removed once
+    // the job started, and put back when the launcher could not start it. A check that fails
+    // leaves every file as it was. Answers the status the launcher reported.
     int Launch();
 
     // One poll of a foreground job's files (the job name's ".sta", ".cid" and ".log"): true when
@@ -95,6 +107,9 @@ class SolveJob {
 
   private:
     int StartJob();
+    // Renames the old results (DeleteResultFiles's list) to hidden names beside them; a rename
+    // that fails puts the ones before it back and throws the row's text.
+    std::vector<SetAside> SetResultFilesAside();
     // The files the deck reads: the deck and its include files, at every depth.
     void ReadIncludeFiles();
     // True when path is one of the files the deck reads (under any name).
@@ -107,5 +122,6 @@ class SolveJob {
     std::string executable;
     bool foreground = false;
     std::vector<PelmorOrvia::FileIdentity> filesRead;
+    int includesMissing = 0;
     std::unique_ptr<Tarvik::Caeapi::IServices> services;
 };

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "BoundedRun.h"
 #include "main/DatMessages.h"
 #include "main/DiagnosticsPath.h"
 #include "main/ShowLogEntry.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "memhost/samples/Cantilever.h"
+#include "pelmor_api/base/ShownTextFile.h"
 #include "pelmor_api/model/FeModel.h"
 
 namespace {
@@ -90,7 +94,9 @@ TEST_F(ShowLogTest, TheDataFileDigestShowsMessageBlocksAndTotals) {
     };
     for (const Case& c : cases) {
         db->Services().listing.clear();
-        EXPECT_EQ(ShowData(c.data), 0) << c.what;
+        // A run that reported an error failed, whatever its completion line.
+        const bool error = c.data.find("***ERROR:") != std::string::npos;
+        EXPECT_EQ(ShowData(c.data), error ? kDatRunFailed : kDatShown) << c.what;
         EXPECT_EQ(Listing(), c.listing) << c.what;
     }
 }
@@ -132,6 +138,26 @@ TEST_F(ShowLogTest, OnlyARunWithItsCompletionLineIsASuccess) {
          "",
          " Job finished  \n\nTotal CalculiX Time: 0.01\n",
          {"ABAQUS analysis completed successfully."}},
+        // The completion line itself, a line of its own: never a line that holds its words.
+        {"the data file says the analysis has not been completed",
+         " THE ANALYSIS HAS NOT BEEN COMPLETED\n",
+         "",
+         {"ABAQUS Msg:", " THE ANALYSIS HAS NOT BEEN COMPLETED", notCompleted,
+          "\nTotal messages: 0 WARNING and 1 ERROR"}},
+        {"the completion words inside another line",
+         " NOTE: THE ANALYSIS HAS BEEN COMPLETED IN PART\n",
+         "Abaqus JOB run COMPLETED WITH ERRORS\nnot Job finished\n",
+         {notCompleted}},
+        {"Abaqus's log: the job could not be completed",
+         "",
+         "Abaqus/Analysis exited with errors\nAbaqus JOB run COULD NOT BE COMPLETED\n",
+         {"ABAQUS Msg:", "Abaqus JOB run COULD NOT BE COMPLETED", notCompleted,
+          "\nTotal messages: 0 WARNING and 1 ERROR"}},
+        {"not all steps completed, though the job line follows",
+         " NOT ALL STEPS COMPLETED\n THE ANALYSIS HAS BEEN COMPLETED\n",
+         "Abaqus JOB run COMPLETED\n",
+         {"ABAQUS Msg:", " NOT ALL STEPS COMPLETED", notCompleted,
+          "\nTotal messages: 0 WARNING and 1 ERROR"}},
     };
     for (const Case& c : cases) {
         db->Services().listing.clear();
@@ -140,22 +166,51 @@ TEST_F(ShowLogTest, OnlyARunWithItsCompletionLineIsASuccess) {
         if (!c.log.empty()) {
             Write("run.log", c.log);
         }
-        EXPECT_EQ(ShowLog(&master, dir.c_str(), "run", 1), 0) << c.what;
+        const bool success = c.listing == Lines{"ABAQUS analysis completed successfully."};
+        EXPECT_EQ(ShowLog(&master, dir.c_str(), "run", 1), success ? kDatShown : kDatRunFailed)
+            << c.what;
         EXPECT_EQ(Listing(), c.listing) << c.what;
     }
 }
 
-TEST_F(ShowLogTest, ALongLineIsShownWhole) {
+// CalculiX continues a message on indented lines (the element of a bad Jacobian on the next
+// line): each is shown under its own message, so eighty errors are eighty elements, not one line
+// eighty times.
+TEST_F(ShowLogTest, CalculixContinuationLinesStayWithTheirMessage) {
+    Write("run.dat", "");
+    Write("run.log",
+          " *ERROR in e_c3d: nonpositive jacobian\n"
+          "         determinant in element           7\n"
+          "\n"
+          " *ERROR in e_c3d: nonpositive jacobian\n"
+          "         determinant in element           8\n"
+          " *ERROR reading *MATERIAL. Card image:\n"
+          "        *MATERIALX\n"
+          " STEP 1\n");
+    EXPECT_EQ(ShowLog(&master, dir.c_str(), "run", 1), kDatRunFailed);
+    EXPECT_EQ(Listing(), (Lines{"ABAQUS Msg:", " *ERROR in e_c3d: nonpositive jacobian",
+                                "         determinant in element           7",
+                                "ABAQUS Msg:", " *ERROR in e_c3d: nonpositive jacobian",
+                                "         determinant in element           8",
+                                "ABAQUS Msg:", " *ERROR reading *MATERIAL. Card image:",
+                                "ABAQUS analysis did not complete: neither the data file nor the "
+                                "job's log holds the solver's completion line.",
+                                "\nTotal messages: 0 WARNING and 3 ERRORS"}));
+}
+
+// A line is shown up to its bound and the cut is marked; the rest of it is passed over.
+TEST_F(ShowLogTest, ALongLineIsCutAtItsBound) {
     const std::string line = "***ERROR: " + std::string(100000, 'x');
-    EXPECT_EQ(ShowData(line + "\n"), 0);
+    EXPECT_EQ(ShowData(line + "\n"), kDatRunFailed);
     ASSERT_EQ(Listing().size(), 3u);
-    EXPECT_EQ(Listing()[1], line);
+    EXPECT_EQ(Listing()[1],
+              line.substr(0, PelmorOrvia::kLongestShownLine) + PelmorOrvia::ShownLineCutMark());
 }
 
 TEST_F(ShowLogTest, ATranslatedTotalsTextIsUsedOnlyWithTheSameConversions) {
     auto& translations = db->Services().translations;
     translations["\nTotal messages: %d %s and %d %s"] = "\nMeldungen: %d %s und %d %s (100%%)";
-    EXPECT_EQ(ShowData("***ERROR: e\n"), 0);
+    EXPECT_EQ(ShowData("***ERROR: e\n"), kDatRunFailed);
     EXPECT_EQ(Listing().back(), "\nMeldungen: 0 WARNING und 1 ERROR (100%)");
 
     for (const char* bad : {"%s %d %s", "%d %s %d %s %s", "%5d %s %d %s", "%d %s %d %", "none"}) {
@@ -166,9 +221,41 @@ TEST_F(ShowLogTest, ATranslatedTotalsTextIsUsedOnlyWithTheSameConversions) {
     }
 }
 
-TEST_F(ShowLogTest, AMissingDataFileIsReportedWithTwo) {
-    EXPECT_EQ(ShowLog(&master, dir.c_str(), "absent", 1), 2);
-    EXPECT_EQ(Listing(), Lines{"Error opening ABAQUS msg file."});
+// The data file is named with why it cannot be read: missing, or no regular file (a FIFO is
+// never opened, so nothing waits for a writer; an endless device is never read).
+TEST_F(ShowLogTest, ADataFileThatCannotBeReadIsNamedWithTwo) {
+    ASSERT_EQ(::mkfifo((dir + "/fifo.dat").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.dat").c_str()), 0);
+    const struct {
+        const char* base;
+        const char* why;
+    } cases[] = {
+        {"absent", "no such file"},
+        {"fifo", "not a regular file (a FIFO)"},
+        {"zero", "not a regular file (a device)"},
+    };
+    for (const auto& c : cases) {
+        const int answer = RunBounded([&] {
+            db->Services().listing.clear();
+            const int shown = ShowLog(&master, dir.c_str(), c.base, 1);
+            const Lines expected = {"Error opening ABAQUS data file " + dir + "/" + c.base +
+                                    ".dat: " + c.why + "."};
+            return shown == kDatUnreadable && Listing() == expected ? 0 : 1;
+        });
+        EXPECT_EQ(answer, 0) << c.base;
+    }
+    // A log that is no regular file is named and not read; the data file's digest stands.
+    Write("run.dat", " THE ANALYSIS HAS BEEN COMPLETED\n");
+    ASSERT_EQ(::mkfifo((dir + "/run.log").c_str(), 0600), 0);
+    const int answer = RunBounded([&] {
+        db->Services().listing.clear();
+        const int shown = ShowLog(&master, dir.c_str(), "run", 1);
+        const Lines expected = {
+            "The job's log is not read: " + dir + "/run.log: not a regular file (a FIFO).",
+            "ABAQUS analysis completed successfully."};
+        return shown == kDatShown && Listing() == expected ? 0 : 1;
+    });
+    EXPECT_EQ(answer, 0);
 }
 
 TEST_F(ShowLogTest, DiagnosticsComeFromTheBaseNameOrTheLastExport) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "caeapi/IServices.h"
 #include "main/SolveEntry.h"
 #include "main/SolveJob.h"
@@ -641,6 +643,193 @@ TEST_F(SolveTest, AJobThatCannotStartKeepsTheEarlierResults) {
         for (const char* extension : kResultExtensions) {
             EXPECT_EQ(ReadBytes(folder / (std::string("beam") + extension)), "old") << extension;
         }
+    }
+}
+
+// A job the launcher cannot start after every check passed (a script whose interpreter is
+// missing, a start the launcher refuses) keeps the earlier results: they are set aside while the
+// job starts and put back when it does not. A script whose interpreter is missing is refused
+// before anything is set aside, in the batch script's case too (the shell that runs the batch
+// script would start and then fail on the solver).
+TEST_F(SolveTest, AJobTheLauncherCannotStartPutsTheEarlierResultsBack) {
+    WriteFile(folder / "orphan", "#!/nonexistent/interpreter\necho never\n");
+    fs::permissions(folder / "orphan", fs::perms::owner_all);
+    fs::create_directory(folder / "tmp");
+    Services().environment["KESTI_TMP_DIR"] = (folder / "tmp").string();
+    const struct {
+        const char* what;
+        bool batch;
+        std::string executable;
+        bool injected;
+        std::string failure;
+    } cases[] = {
+        {"an interpreter that is missing", false, (folder / "orphan").string(), false,
+         "The ABAQUS executable cannot be run: it is a script whose interpreter is missing or not "
+         "executable.\nPlease Verify Your Solver Parameter Settings.\n"},
+        {"the same in a batch script", true, (folder / "orphan").string(), false,
+         "The ABAQUS executable cannot be run: it is a script whose interpreter is missing or not "
+         "executable.\nPlease Verify Your Solver Parameter Settings.\n"},
+        {"a start the launcher refuses", false, solver.string(), true,
+         "Could not spawn Abaqus job"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* extension : kResultExtensions) {
+            WriteFile(folder / (std::string("beam") + extension), "old");
+        }
+        Services().interactive = !c.batch;
+        SetInteger("Foreground", c.batch ? 1 : 0);
+        SetText("solver executable", c.executable);
+        Services().errorBoxes.clear();
+        if (c.injected) {
+            db->Aids().InjectFailure("IServices::SpawnProcess", 1, 0);
+        }
+        EXPECT_EQ(Solve(deck), -999);
+        ASSERT_FALSE(Services().errorBoxes.empty());
+        EXPECT_EQ(Services().errorBoxes.back().message, c.failure);
+        for (const char* extension : kResultExtensions) {
+            EXPECT_EQ(ReadBytes(folder / (std::string("beam") + extension)), "old") << extension;
+        }
+        // Nothing is left beside them.
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename().string().find(".aside"), std::string::npos)
+                << entry.path();
+        }
+    }
+    // A start that works removes them.
+    Services().interactive = true;
+    SetInteger("Foreground", 0);
+    SetText("solver executable", solver.string());
+    EXPECT_EQ(Solve(deck), 0);
+    EXPECT_FALSE(fs::exists(folder / "beam.odb"));
+}
+
+// The files CalculiX writes for a job are refused as includes and as the deck, as Abaqus's are
+// (the ccx launcher runs on Solve's command line): ccx would remove beam.frd that the deck
+// includes, and write its convergence table through a link named beam.cvg into the user's mesh.
+// A deck whose include is missing is refused before the solver starts.
+TEST_F(SolveTest, EverySolversJobFilesAndAMissingIncludeAreRefusedBeforeTheStart) {
+    const std::string refused =
+        "An include file of the input deck is a result file of its own job: the solver would "
+        "write over it";
+    const std::string missing =
+        "An include file of the input deck is missing or cannot be read: the solver would stop "
+        "on it";
+    const std::string mesh = "*NODE\n1, 0., 0., 0.\n";
+    const struct {
+        const char* what;
+        std::string deckText;
+        std::vector<std::pair<std::string, std::string>> files;  // name, text
+        std::vector<std::pair<std::string, std::string>> links;  // link, target
+        std::string failure;
+        std::string named = "";  // the status line naming the include, before the failure
+    } cases[] = {
+        {"an include named beam.frd",
+         "*INCLUDE, INPUT=beam.frd\n",
+         {{"beam.frd", mesh}},
+         {},
+         refused},
+        {"beam.cvg a link to the included mesh",
+         "*INCLUDE, INPUT=mesh.inp\n",
+         {{"mesh.inp", mesh}},
+         {{"beam.cvg", "mesh.inp"}},
+         refused},
+        {"an include named beam.12d, one level down",
+         "*INCLUDE, INPUT=mesh.inp\n",
+         {{"mesh.inp", "*INCLUDE, INPUT=beam.12d\n"}, {"beam.12d", mesh}},
+         {},
+         refused},
+        {"an include named beam.odb",
+         "*INCLUDE, INPUT=beam.odb\n",
+         {{"beam.odb", mesh}},
+         {},
+         refused},
+        {"a missing include",
+         "*INCLUDE, INPUT=gone.inp\n",
+         {},
+         {},
+         missing,
+         "Error opening ABAQUS include file. Please check the following file " +
+             (folder / "gone.inp").string() + " (" + deck.string() + ", line 1)"},
+        {"an include line naming no file",
+         "*INCLUDE\n",
+         {},
+         {},
+         missing,
+         deck.string() + ", line 1: the include line names no file; it is read as \"*INCLUDE, "
+                         "INPUT=<file>\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(folder / "beam.sta", "old status");
+        WriteFile(deck, c.deckText);
+        for (const auto& file : c.files) {
+            WriteFile(folder / file.first, file.second);
+        }
+        for (const auto& link : c.links) {
+            fs::create_symlink(link.second, folder / link.first);
+        }
+        Services().errorBoxes.clear();
+        Services().status.clear();
+        Services().syslog.clear();
+        Services().spawns.clear();
+        EXPECT_EQ(Solve(deck), -999);
+        if (c.named.empty()) {
+            ExpectShownFailure(c.failure);
+        } else {
+            // The include is named with its line, then the refusal.
+            ASSERT_EQ(Services().errorBoxes.size(), 1u);
+            EXPECT_EQ(Services().errorBoxes[0].message, c.failure);
+            EXPECT_EQ(Services().status, (std::vector<std::string>{c.named, c.failure}));
+        }
+        EXPECT_TRUE(Services().spawns.empty());
+        EXPECT_EQ(ReadBytes(folder / "beam.sta"), "old status");
+        for (const auto& file : c.files) {
+            EXPECT_EQ(ReadBytes(folder / file.first), file.second) << file.first;
+            fs::remove(folder / file.first);
+        }
+        for (const auto& link : c.links) {
+            fs::remove(folder / link.first);
+        }
+    }
+    // The deck itself under a CalculiX job file's name (a hard link) is refused too.
+    WriteFile(deck, "*HEADING\n");
+    fs::create_hard_link(deck, folder / "beam.frd");
+    Services().errorBoxes.clear();
+    Services().status.clear();
+    Services().syslog.clear();
+    EXPECT_EQ(Solve(deck), -999);
+    ExpectShownFailure(
+        "The input file is a result file of its own job: the solver would write over it");
+}
+
+// The ccx launcher refuses the same CalculiX job files as Solve: one list, written twice.
+TEST(SolveJobFiles, TheLaunchersListIsSolvesCalculixTable) {
+    const fs::path launcher =
+        fs::path(orvia_test::kTestDataDir).parent_path().parent_path() / "host/cli/ccx-launcher";
+    const std::string text = ReadBytes(launcher);
+    const std::size_t start = text.find("job_files=\"");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = text.find('"', start + 11);
+    std::istringstream words(text.substr(start + 11, end - start - 11));
+    std::vector<std::string> listed;
+    for (std::string word; words >> word;) {
+        listed.push_back(word);
+    }
+    std::vector<std::string> table;
+    for (const SolverJobFiles& solver : SolveJob::JobFilesOfSolvers()) {
+        if (std::string(solver.solver) == "CalculiX") {
+            table = solver.extensions;
+        }
+    }
+    EXPECT_EQ(listed, table);
+    // And Abaqus's table holds every file the clean-up removes.
+    for (const char* extension : kResultExtensions) {
+        const auto& abaqus = SolveJob::JobFilesOfSolvers().front();
+        EXPECT_EQ(std::string(abaqus.solver), "Abaqus");
+        EXPECT_NE(std::find(abaqus.extensions.begin(), abaqus.extensions.end(), extension),
+                  abaqus.extensions.end())
+            << extension;
     }
 }
 

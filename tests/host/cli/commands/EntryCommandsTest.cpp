@@ -46,16 +46,19 @@ TEST_F(EntryCommandsTest, CheckPrintsTheListingTheSystemLogAndTheCountersAndExit
 TEST_F(EntryCommandsTest, ShowLogListsTheDataFileDigestAndExitsWithTheAnswer) {
     Write("run.dat", "head\n ***WARNING: soft\n           more\n***ERROR: bad %s%n\n");
     Write("run.log", " Job finished\n");
-    const Outcome shown = RunHost("showlog --type 1 --dir " + dir + " --base run");
-    EXPECT_EQ(shown.exitCode, 0) << shown.out;
+    const Outcome shown = RunHostApart("showlog --type 1 --dir " + dir + " --base run");
+    // A run that reported an error failed.
+    EXPECT_EQ(shown.exitCode, 8) << shown.out;
     EXPECT_EQ(shown.out,
               "ABAQUS Msg:\n ***WARNING: soft\n           more\nABAQUS Msg:\n***ERROR: bad %s%n\n"
               "\nTotal messages: 1 WARNING and 1 ERROR\n");
 
     const Outcome missing = RunHostApart("showlog --type 1 --dir " + dir + " --base absent");
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.out, "Error opening ABAQUS msg file.\n");
-    EXPECT_EQ(missing.err, "orvia-host: showlog could not read the file or failed (answer 2)\n");
+    EXPECT_EQ(missing.out,
+              "Error opening ABAQUS data file " + dir + "/absent.dat: no such file.\n");
+    EXPECT_EQ(missing.err, "orvia-host: showlog could not read the data file " + dir +
+                               "/absent.dat (named above, with the reason)\n");
 
     Write("deck.lis", "imported\n");
     const Outcome listing = RunHost("showlog --type 3 --deck " + dir + "/deck.inp");
