@@ -1,6 +1,9 @@
 #include "cli/CheckCommand.h"
 
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/ExportCommand.h"
 #include "cli/ModuleLoader.h"
@@ -53,10 +56,33 @@ int CheckCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         verdict = modelCheck(&master, mode, flags, &warnings, &errors);
     }
     out << "== listing window\n";
-    for (const std::string& line : services.listing) {
+    std::vector<std::string> shown;
+    for (const std::string& entry : services.listing) {
+        out << entry << "\n";
+        std::istringstream lines(entry);
+        for (std::string line; std::getline(lines, line);) {
+            shown.push_back(line);
+        }
+    }
+    // A batch host's system log takes every line the listing window took as well: the summary is
+    // printed once, and the system log shows only its lines of its own (the times).
+    out << "== system log\n";
+    std::istringstream syslog(services.SyslogText());
+    std::size_t next = 0;
+    for (std::string line; std::getline(syslog, line);) {
+        const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+        while (next < shown.size() && shown[next].find_first_not_of(" \t") == std::string::npos) {
+            ++next;
+        }
+        if (blank) {
+            continue;
+        }
+        if (next < shown.size() && shown[next] == line) {
+            ++next;
+            continue;
+        }
         out << line << "\n";
     }
-    out << "== system log\n" << services.SyslogText();
     out << "== warnings " << warnings << ", errors " << errors << "\n";
     if (verdict == OrviaAbaqus::kCheckFailed) {
         for (const Memhost::ErrorBoxRecord& box : services.errorBoxes) {

@@ -90,8 +90,9 @@ const CommandHelp kCommandHelp[] = {
      "    --flags N             bit 0 silences the normal messages\n"
      "    --batch               a batch host (the system log takes every line)\n"
      "    --customer-default NAME=true|false   a customer default the host knows\n"
-     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 6 when the check failed,\n"
-     "    7 when the deck could not be imported (the check did not run)\n",
+     "    exits with the verdict: 0 clean, 1 warnings, 2 errors; 5 when the check of a\n"
+     "    --deck was clean but its import passed lines or records of the deck over; 6 when\n"
+     "    the check failed, 7 when the deck could not be imported (the check did not run)\n",
      nullptr},
     {"mass",
      "  mass (--sample NAME | --deck PATH) [--option NAME=VALUE ...]\n"
@@ -156,8 +157,11 @@ const CommandHelp kCommandHelp[] = {
      "    --dir D               the run's directory\n"
      "    --base B              the run's base name (default: the last export's)\n"
      "    --deck PATH           the dialog's deck path, for types 3 and 4\n"
-     "    exits with the module's answer: 0 shown, 1 a file missing, 2 the data file\n"
-     "    unreadable\n",
+     "    exits with the module's answer: 0 shown (type 1: the run completed without\n"
+     "    errors), 1 the listing or diagnostics file missing or no regular file, 2 type 1:\n"
+     "    the data file missing, no regular file or unreadable (named on stdout), or a\n"
+     "    failure, 8 type 1: the run did not complete (no completion line of the solver)\n"
+     "    or reported errors\n",
      nullptr},
 };
 
@@ -179,6 +183,7 @@ const char* const kStreamsAndExitCodes =
     "  6    check: the model check did not complete\n"
     "  7    check, mass, query, export: the deck of --deck (--from-deck) could not be\n"
     "       imported, and the command did not run\n"
+    "  8    showlog --type 1: the run did not complete or reported errors\n"
     "  64   the command line is wrong\n";
 
 const CommandHelp* FindHelp(const std::string& name) {
@@ -303,6 +308,15 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
         if (FindOption(name)->commands.count(command) == 0) {
             err << "orvia-host: " << name << " does not belong to " << command
                 << " (see orvia-host help " << command << ")\n";
+            return false;
+        }
+        // These options name files: "-" is no way to name standard input or output here, and
+        // a file named "-" is written "./-".
+        if (value == "-" && (name == "--deck" || name == "--from-deck" || name == "--export" ||
+                             name == "--ids-file")) {
+            err << "orvia-host: " << name
+                << " - : a file is named here; standard input and output are not taken (for a "
+                   "file named '-', write ./-)\n";
             return false;
         }
         bool ok = true;

@@ -30,6 +30,7 @@ struct Dimension {
 const struct {
     const char* name;
     Dimension dimension;
+    bool centreOfGravity = false;
 } kOutputs[] = {
     {"Length", {1, 0}},
     {"Area", {2, 0}},
@@ -37,9 +38,9 @@ const struct {
     {"Total Mass", {0, 1}},
     {"Structural Mass", {0, 1}},
     {"Nonstructural Mass", {0, 1}},
-    {"X CG", {1, 0}},
-    {"Y CG", {1, 0}},
-    {"Z CG", {1, 0}},
+    {"X CG", {1, 0}, true},
+    {"Y CG", {1, 0}, true},
+    {"Z CG", {1, 0}, true},
     {"Ixx", {2, 1}},
     {"Iyy", {2, 1}},
     {"Izz", {2, 1}},
@@ -196,12 +197,20 @@ int MassCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream
     out << "inertias: about the origin (0, 0, 0) of the global system, not the centre of "
            "gravity\n";
     const Memhost::PropertyTableRecord& result = db->Table(table);
+    const auto valueOf = [&result](const char* name) {
+        return result.values[static_cast<std::size_t>(result.Find(name))].real;
+    };
+    // A model without mass has no centre of gravity: the 0 the module gives is no point of it.
+    const bool massless = valueOf("Total Mass") == 0.0;
     for (const auto& output : kOutputs) {
+        if (massless && output.centreOfGravity) {
+            out << output.name << " = none (the model has no mass)\n";
+            continue;
+        }
         const std::string unit =
             asGiven ? "" : UnitText(output.dimension, units.length, units.mass);
-        out << output.name << " = "
-            << result.values[static_cast<std::size_t>(result.Find(output.name))].real
-            << (unit.empty() ? "" : " ") << unit << "\n";
+        out << output.name << " = " << valueOf(output.name) << (unit.empty() ? "" : " ") << unit
+            << "\n";
     }
     const auto& information =
         result.values[static_cast<std::size_t>(result.Find("Additional Information"))].strings;

@@ -73,6 +73,11 @@ int QueryCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         answer = queryElements(&master, kind, static_cast<int>(labels.size()), labels.data(),
                                values.data());
     }
+    if (answer != OrviaAbaqus::kQueryDone && !absent.empty()) {
+        // An element the model does not hold is the reason: one reason, not a guess beside it.
+        err << "orvia-host: no " << kKindWords[kind] << " for these elements (named above)\n";
+        return kExitFailed;
+    }
     if (answer != OrviaAbaqus::kQueryDone) {
         err << "orvia-host: no " << kKindWords[kind] << " for these elements: "
             << (answer == OrviaAbaqus::kQueryNoShellProperty

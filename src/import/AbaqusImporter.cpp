@@ -233,7 +233,10 @@ AbaqusImporter::~AbaqusImporter() = default;
 int AbaqusImporter::ParseAndConvert() {
     const ParameterTrace::Activation tracing(parameterTrace);
     ParseInputFile();
-    if (inputOpened_) {
+    // A parse stopped by a syntax error holds only part of the deck: a conversion of that part
+    // would diagnose what the deck's unread lines define (a material after the error line) as
+    // missing. The import stops at the syntax error, which the listing names.
+    if (inputOpened_ && parseResult_ != kDeckSyntaxError) {
         ConvertModel();
     }
     return 0;

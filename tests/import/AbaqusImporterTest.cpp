@@ -292,14 +292,16 @@ TEST_F(AbaqusImporterTest, AnInputFileThatCannotBeOpenedStopsTheImport) {
               status.end());
 }
 
-TEST_F(AbaqusImporterTest, AFailedParseIsConvertedButNotUploaded) {
+// A parse stopped by a syntax error holds part of the deck only: it is neither converted (a
+// conversion would call what the unread lines define missing) nor uploaded.
+TEST_F(AbaqusImporterTest, AParseStoppedByASyntaxErrorIsNeitherConvertedNorUploaded) {
     std::unique_ptr<AbaqusImporter> importer;
     const int result = UploadBrick(importer, BrickDeckText() + "*ELEMENT, TYPE=C3D8, ELSET\n");
     EXPECT_EQ(result, 1);
     EXPECT_EQ(calls, Calls());
     const std::string listing = Listing();
     EXPECT_TRUE(Has(listing, "ABAQUS Input File parsing failed...\n1\n"));
-    EXPECT_TRUE(Has(listing, "Converting ABAQUS FE Model..."));
+    EXPECT_FALSE(Has(listing, "Converting ABAQUS FE Model..."));
     EXPECT_TRUE(Has(out, path + ", line 14: syntax error"));
     EXPECT_TRUE(Has(listing, "  ...ERROR : " + path + ", line 14: syntax error"));
 }

@@ -27,6 +27,31 @@ namespace {
 constexpr int kUserLevel = 30;
 // Names tried for the temporary deck before giving up.
 constexpr int kTemporaryAttempts = 100;
+// The longest file name the usual file systems take, and the room the temporary deck's name adds
+// to the deck's ("." in front, ".<pid>.<n>.tmp" behind).
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kTemporaryRoom = 32;
+
+// Why a deck file could not be made, in words the user can act on.
+const char* OpenFailureText(int error) {
+    switch (error) {
+        case ENAMETOOLONG:
+            return "The deck's file name is too long for its file system (255 bytes at most): ";
+        case EACCES:
+        case EPERM:
+            return "The deck's folder may not be written (no permission): ";
+        case EROFS:
+            return "The deck's folder is on a read-only file system: ";
+        case ENOENT:
+        case ENOTDIR:
+            return "The deck's folder does not exist: ";
+        case ENOSPC:
+        case EDQUOT:
+            return "No space is left for the deck: ";
+        default:
+            return "Cannot open the deck file: ";
+    }
+}
 
 void LogWithPath(const char* text, const char* path) {
     GetAbaqusLogger()->Log(kUserLevel, HostServices::Translate(text) + HostText(path));
@@ -108,8 +133,11 @@ std::FILE* OpenTemporary(const std::string& target, const EarlierDeck& earlier,
     const std::size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    // A name near the file system's limit (255 bytes) gets a short stem, so the temporary deck
+    // can be made beside it.
+    const std::string stem = name.size() + kTemporaryRoom > kLongestFileName ? "orvia" : name;
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        temporary = folder + "." + name + "." + std::to_string(::getpid()) + "." +
+        temporary = folder + "." + stem + "." + std::to_string(::getpid()) + "." +
                     std::to_string(attempt) + ".tmp";
         const int fd = OpenDerivedFile(temporary, {target}, {}, DerivedCreation::kNew,
                                        mode != 0 ? (mode & 0600) : 0666);
@@ -199,9 +227,15 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
     wabDeck deck(model, nullptr, continueOnError, unitSystem, sectionFlags);
     deck.deckPath = path;
     deck.realSites = realSites.Log();
+    const std::size_t slash = target.find_last_of('/');
+    if (target.size() - (slash == std::string::npos ? 0 : slash + 1) > kLongestFileName) {
+        LogWithPath(OpenFailureText(ENAMETOOLONG), path.c_str());
+        return kDeckNotOpened;
+    }
+    errno = 0;
     deck.file = OpenTemporary(target, earlier, temporary);
     if (deck.file == nullptr) {
-        LogWithPath("Cannot open the deck file: ", path.c_str());
+        LogWithPath(OpenFailureText(errno), path.c_str());
         return kDeckNotOpened;
     }
     int result = kDeckNotWritten;
@@ -223,6 +257,7 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
     }
     // Until here the earlier deck at the path is untouched; the rename replaces it in one step.
     if (Complete(result) && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        LogWithPath(OpenFailureText(errno), path.c_str());
         result = kDeckNotWritten;
     }
     if (!Complete(result)) {

@@ -183,8 +183,15 @@ int MassPropCalculator::Run() {
 void MassPropCalculator::ElementFailed(const ElementIteratorColl& element,
                                        const std::string& reason) {
     ++failureCount;
-    MassPropLog("Element %d (%s) failed: %s", element.GetId(), element.GetElementType().c_str(),
-                reason.c_str());
+    // The first ones are named among the warnings (which the log takes as well); the rest in the
+    // log only.
+    if (failedElements.size() < kNamedFailedElements) {
+        failedElements.push_back("Element " + std::to_string(element.GetId()) + " (" +
+                                 element.GetElementType() + ") failed: " + reason);
+    } else {
+        MassPropLog("Element %d (%s) failed: %s", element.GetId(), element.GetElementType().c_str(),
+                    reason.c_str());
+    }
 }
 
 std::unique_ptr<Pelmor::FiniteElement> MassPropCalculator::CreateFiniteElement(
@@ -203,9 +210,19 @@ std::unique_ptr<Pelmor::FiniteElement> MassPropCalculator::CreateFiniteElement(
 void MassPropCalculator::WriteBack() {
     if (failureCount > 0) {
         MassPropMessages::Instance().WarnOnce(
-            "Failed elements: %d; their mass properties are missing or incomplete (each is named "
-            "in the log)",
+            "Failed elements: %d; their mass properties are missing or incomplete (each is named: "
+            "\"Element <id> (<type>) failed: <why>\")",
             failureCount);
+        // Named where the user sees the warnings, the first ones of a long list.
+        for (const std::string& failed : failedElements) {
+            MassPropMessages::Instance().WarnOnce("%s", failed.c_str());
+        }
+        if (static_cast<std::size_t>(failureCount) > failedElements.size()) {
+            MassPropMessages::Instance().WarnOnce(
+                "Failed elements beyond the first %zu: %zu more, not named one by one",
+                failedElements.size(),
+                static_cast<std::size_t>(failureCount) - failedElements.size());
+        }
     }
     if (totals.MassesCancel()) {
         MassPropMessages::Instance().WarnOnce(

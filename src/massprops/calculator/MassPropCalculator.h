@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "massprops/builders/MassPropTotals.h"
 
@@ -40,7 +41,8 @@ class FeModel;
 // VecMatException: invalid node ids or thicknesses, a laminate of zero thickness ...) or whose
 // sums fail (MassPropTotals::Add non-zero) is counted, named in the log ("Element 7 (S4R) failed:
 // Invalid thicknesses") and the run goes on; a count above 0 is added to the warnings
-// ("Failed elements: 2; ..."), as is a total mass of 0 reached by masses that cancel. Anything
+// ("Failed elements: 2; ..."), with the first 100 of those elements named there as in the log,
+// as is a total mass of 0 reached by masses that cancel. Anything
 // else thrown (managers, the dialog's property access, a builder's broken assumption) leaves Run
 // at once, before anything is written back.
 class MassPropCalculator {
@@ -74,6 +76,9 @@ class MassPropCalculator {
     FeModel& model;
     Tarvik::Caeapi::IPropertyTable* properties;
     int failureCount = 0;
+    // The texts of the first failed elements, for the warnings the user sees.
+    static constexpr std::size_t kNamedFailedElements = 100;
+    std::vector<std::string> failedElements;
     bool temperatureSet = false;
     double temperature = 0.0;
     MassPropTotals totals;

@@ -208,7 +208,8 @@ const EndActionRow kOutputEnds[] = {
 };
 
 // An option the host holds: the keyword, the option's name and value, and its step key; a note
-// says how the request comes back when the host holds the option only in part.
+// says how the request comes back when the host holds more than the option asks for (a remark:
+// nothing the deck asks for is lost).
 struct HeldOption {
     int keyword;
     const char* name;
@@ -321,9 +322,10 @@ void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string
             if (row.key != 0) {
                 c.deck.history.AddStepParameter(row.key, abrParameterValue::OfInt(1));
             }
+            // The host holds more than the deck asks for, and loses nothing of it: a note, no
+            // warning, nothing passed over.
             if (row.note != nullptr) {
-                ++c.state.counters.passedOver;
-                c.WarnLine(c.dataLine, row.note, {DeckTokenName(keyword)});
+                c.RemarkLine(c.dataLine, row.note, {DeckTokenName(keyword)});
             }
             return;
         }

@@ -545,7 +545,7 @@ TEST_F(DeckDriverTest, ADeckThatCannotBeOpenedIsReportedWithItsPath) {
     const std::string path = DeckPath("missing/deck.inp");
     EXPECT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 1, 0, kAllSections),
               PelmorOrvia::kDeckNotOpened);
-    EXPECT_TRUE(Logged("Cannot open the deck file: " + path));
+    EXPECT_TRUE(Logged("The deck's folder does not exist: " + path));
     EXPECT_FALSE(std::filesystem::exists(DeckPath("missing")));
     EXPECT_FALSE(Logged("Export Starts."));
 }

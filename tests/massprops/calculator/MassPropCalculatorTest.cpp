@@ -355,11 +355,15 @@ TEST_F(MassPropCalculatorTest, RefusedElementsAreCountedNamedAndTheRunGoesOn) {
     for (const std::string& line : failed) {
         EXPECT_EQ(std::count(logged.begin(), logged.end(), line), 1) << line;
     }
-    EXPECT_EQ(DialogValue("Additional Information").strings,
-              (std::vector<std::string>{"Failed elements: 4; their mass properties are missing or "
-                                        "incomplete (each is named in the log)",
-                                        "No material specified for basic laminate physical "
-                                        "property Flat at layer #2"}));
+    // The warnings the user sees name each failed element as the log does.
+    std::vector<std::string> information = failed;
+    information.push_back(
+        "Failed elements: 4; their mass properties are missing or incomplete "
+        "(each is named: \"Element <id> (<type>) failed: <why>\")");
+    information.push_back(
+        "No material specified for basic laminate physical property Flat at "
+        "layer #2");
+    EXPECT_EQ(DialogValue("Additional Information").strings, information);
 }
 
 // Concentrated masses of 3 and -3: the total is 0, the centre of gravity the origin, and the
