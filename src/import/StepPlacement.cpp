@@ -1,6 +1,7 @@
 #include "import/StepPlacement.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +20,7 @@
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/solution/StepManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/abrLoadBC.h"
 #include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
@@ -129,6 +131,7 @@ class Placement {
                 continue;
             }
             PlaceOwnRecords(step, previous);
+            EndRestated(step);
             for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
                 Carry(step, kCarriedKinds[k], carried_[k]);
             }
@@ -158,6 +161,29 @@ class Placement {
                 }
                 if (position > 0) {
                     kindAt_[static_cast<std::size_t>(position)] = kind;
+                }
+                const abrLoadBC* block = history_.LoadBlock(kind, n);
+                if (position > 0 && block != nullptr && block->EndStep() > 0) {
+                    endingAt_[block->EndStep()].push_back(position);
+                }
+            }
+        }
+    }
+    // The carried blocks that a restatement in a step up to this one ended (StepLoadState.h)
+    // are carried no further. Steps the import skipped are caught up with.
+    void EndRestated(const ImportedStep& step) {
+        for (; lastEnded_ < step.deckNumber; ++lastEnded_) {
+            const auto ending = endingAt_.find(lastEnded_ + 1);
+            if (ending == endingAt_.end()) {
+                continue;
+            }
+            for (const int position : ending->second) {
+                for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
+                    if (kCarriedKinds[k].kind == KindAt(position)) {
+                        std::set<int>& carried = carried_[k];
+                        ForEachCarriedRecord(kCarriedKinds[k], position,
+                                             [&carried](int index) { carried.erase(index); });
+                    }
                 }
             }
         }
@@ -322,10 +348,9 @@ class Placement {
     // The records of one kind that earlier imported steps define, into the step: those of the
     // general steps only (a perturbation step's loads and constraints are its own, and the base
     // state goes on from the last general step), and no loads at all into a perturbation step.
-    // carried holds the blocks of the kind the general steps so far define, back to the last
-    // that states the kind's whole state (Remember).
-    void Carry(const ImportedStep& step, const CarriedKind& kind,
-               const std::unordered_set<int>& carried) {
+    // carried holds the records of the kind's blocks the general steps so far define, back to the
+    // last that states the kind's whole state (Remember), less those a restatement ended.
+    void Carry(const ImportedStep& step, const CarriedKind& kind, const std::set<int>& carried) {
         if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
             return;
         }
@@ -336,20 +361,15 @@ class Placement {
             return;
         }
         LbcManager& target = StepLbcs(step);
-        std::vector<int> indices;
-        AddRecordsOf(kind.category, carried, indices);
-        for (const int index : indices) {
-            if (HasCard(kind, model_.GetRecord(index).card)) {
-                Place(target, index);
-            }
+        for (const int index : carried) {
+            Place(target, index);
         }
     }
 
     // Adds the blocks of the kind an imported general step defines to those carried on; a step
     // that states the kind's whole state starts them anew. Kept step by step, so that a step's
     // carried blocks are never found by walking back over every step before it.
-    void Remember(const ImportedStep& step, const CarriedKind& kind,
-                  std::unordered_set<int>& carried) {
+    void Remember(const ImportedStep& step, const CarriedKind& kind, std::set<int>& carried) {
         if (IsPerturbationStep(step.type)) {
             return;
         }
@@ -363,7 +383,23 @@ class Placement {
             const int position = constraints ? history_.StepConstraintPosition(n, k)
                                              : history_.StepLoadPosition(n, k);
             if (KindAt(position) == kind.kind) {
-                carried.insert(position);
+                ForEachCarriedRecord(kind, position,
+                                     [&carried](int index) { carried.insert(index); });
+            }
+        }
+    }
+
+    // The indices of the records of the block at the position that carry the kind's card.
+    template <class F>
+    void ForEachCarriedRecord(const CarriedKind& kind, int position, F&& f) {
+        const auto& byTag = ByTag(kind.category);
+        const auto found = byTag.find(position);
+        if (found == byTag.end()) {
+            return;
+        }
+        for (const int index : found->second) {
+            if (HasCard(kind, model_.GetRecord(index).card)) {
+                f(index);
             }
         }
     }
@@ -378,8 +414,13 @@ class Placement {
     std::unordered_map<int, std::vector<int>> constraintsByTag_;
     std::unordered_map<int, std::vector<int>> loadsByTag_;
     std::vector<int> others_;
-    // The blocks carried on, one set for each of kCarriedKinds.
-    std::unordered_set<int> carried_[std::size(kCarriedKinds)];
+    // The records carried on (their indices in the model's manager, in manager order), one set
+    // for each of kCarriedKinds.
+    std::set<int> carried_[std::size(kCarriedKinds)];
+    // Deck step -> the positions of the blocks whose restatement in it ends them, and the last
+    // step whose ends are done.
+    std::unordered_map<int, std::vector<int>> endingAt_;
+    int lastEnded_ = 0;
 };
 
 }  // namespace

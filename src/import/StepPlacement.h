@@ -58,8 +58,10 @@ struct ImportedStep {
 // "*FILM") whose tag is the position of a block of that kind in an earlier imported general
 // step, walking back from the previous imported step over the general steps (a perturbation
 // step's own records stay in it) and stopping after the first step or after a step with OP=NEW
-// for the kind. A perturbation step takes no loads of earlier steps (its loads are its own), only
-// their constraints.
+// for the kind, less the blocks a restatement in a step up to s ended (abrLoadBC::EndStep): a
+// block is carried by reference until a step changes it, so a load active in many steps is one
+// record placed into each. A perturbation step takes no loads of earlier steps (its loads are
+// its own), only their constraints.
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
 
 // The name of the step a deck without steps gets.

@@ -26,6 +26,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using namespace PelmorOrvia;
 
+std::vector<std::string> HostSteps(Tarvik::Caeapi::IMaster& master);
+
 // Decks of eight nodes and four bricks 11-14 (ContactDeckFixture) with the history a test gives;
 // the whole upload runs, and a test may add records of its own to the model's LbcManager just
 // before the steps are uploaded.
@@ -394,6 +396,30 @@ TEST_F(UploadStepsTest, LoadsAreCarriedUntilOpNew) {
     EXPECT_EQ(StepLines()[2].find("OPLOAD=true") != std::string::npos, true) << StepLines()[2];
 }
 
+// A load is one record, placed into every step it is active in: carried by reference until a
+// step changes it (a member restated, a zero line, OP=NEW), never copied per step. The third step
+// restates node 7 of the second step's TIP load: what is left of it (node 8) is the third step's
+// copy (#4); the fourth step's zero line takes that away (its block goes, positions close up).
+TEST_F(UploadStepsTest, ALoadIsOneRecordPlacedIntoEveryStepItIsActiveIn) {
+    Import(kStatic + "*CLOAD\n7, 1, 10.\n*END STEP\n" + kStatic +
+           "*CLOAD\nTIP, 2, 1.\n*END STEP\n" + kStatic +
+           "*CLOAD\n7, 1, 30.\n7, 2, 3.\n*END STEP\n" + kStatic + "*CLOAD\n8, 2, 0.\n*END STEP\n" +
+           kStatic + "*CLOAD, OP=NEW\n8, 1, 5.\n*END STEP\n" + kStatic + "*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_2: *CLOAD#2 *CLOAD#1",
+                                  "STATIC_3: *CLOAD#3 *CLOAD#4", "STATIC_4: *CLOAD#3",
+                                  "STATIC_5: *CLOAD#5", "STATIC_6: *CLOAD#5"}));
+    EXPECT_EQ(model->GetLbcManager().NumLbcs(), 5);
+    ASSERT_TRUE(importer->SendToORVIA(ImportOffsets(), nullptr));
+    const std::string force = "ComponentForceField";
+    EXPECT_EQ(HostSteps(master),
+              (Lines{"STATIC_1 (General Analysis Step): " + force + " | |",
+                     "STATIC_2 (General Analysis Step): " + force + " " + force + " | |",
+                     "STATIC_3 (General Analysis Step): " + force + " " + force + " | |",
+                     "STATIC_4 (General Analysis Step): " + force + " | |",
+                     "STATIC_5 (General Analysis Step): " + force + " | |",
+                     "STATIC_6 (General Analysis Step): " + force + " | |"}));
+}
+
 // A perturbation step's loads are its own: it takes the general steps' constraints (#5, the
 // base state's ROOT support beside its own TIP support) but none of their loads (a frequency
 // step no loads at all), and nothing of it goes on: the next general step takes the base state
@@ -495,6 +521,12 @@ TEST_F(UploadStepsTest, ASkippedStepDoesNotShiftThePlacement) {
            "*END STEP\n" +
            kStatic + "*CLOAD\nROOT, 3, 1.\n*END STEP\n");
     EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#4 *CLOAD#5 *CLOAD#6"}));
+    // A name does not bring a step the import leaves out back.
+    Import(kStatic +
+           "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP, NAME=SHAKE\n*DYNAMIC\n*CLOAD\nTIP, 2, 5.\n"
+           "*END STEP\n" +
+           kStatic + "*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#4 *CLOAD#5"}));
 }
 
 // Every record of a carried block goes on (two nodes with their own values are two records);

@@ -1,6 +1,8 @@
 #include "memhost/proxies/MemLbcGroup.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "memhost/proxies/MemLbc.h"
 
@@ -29,13 +31,35 @@ Tarvik::Caeapi::ILbc* MemLbcGroup::GetLbc(int index) const {
 }
 
 void MemLbcGroup::AddLbc(Tarvik::Caeapi::ILbc* lbc) {
-    Key key = KeyOf(lbc);
+    // Every LBC this host hands out is a MemLbc; the type test is cheaper than the cast.
+    Key key = lbc != nullptr && typeid(*lbc) == typeid(MemLbc) ? static_cast<MemLbc*>(lbc)->GetKey()
+                                                               : KeyOf(lbc);
     if (!Proceed("AddLbc") || key == 0) {
         return;
     }
-    auto& members = Record().children[role_];
-    if (std::find(members.begin(), members.end(), key) == members.end()) {
+    if (members_ == nullptr) {
+        members_ = &Record().children[role_];  // (a map keeps its values in place)
+    }
+    std::vector<Key>& members = *members_;
+    if (seenCount_ > members.size()) {
+        seen_.clear();
+        seenCount_ = 0;
+    }
+    const auto mark = [this](Key member) {
+        const auto at = static_cast<std::size_t>(member);
+        if (at >= seen_.size()) {
+            seen_.resize(std::max(at + 1, 2 * seen_.size()), false);
+        }
+        const bool was = seen_[at];
+        seen_[at] = true;
+        return !was;
+    };
+    for (; seenCount_ < members.size(); ++seenCount_) {
+        mark(members[seenCount_]);
+    }
+    if (mark(key)) {
         members.push_back(key);
+        ++seenCount_;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "caeapi/ILbcGroup.h"
 #include "memhost/proxies/EntityProxy.h"
@@ -25,6 +27,12 @@ class MemLbcGroup final : public EntityProxy<Tarvik::Caeapi::ILbcGroup> {
 
   private:
     const char* role_;
+    // The members this object has looked at, so that adding the n-th member costs the same as
+    // the first (a step's group of a thousand carried loads). The store stays the truth: members
+    // added through another object since are looked at on the next add.
+    std::vector<bool> seen_;
+    std::size_t seenCount_ = 0;
+    std::vector<Key>* members_ = nullptr;
 };
 
 }  // namespace Memhost

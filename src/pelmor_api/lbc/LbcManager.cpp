@@ -82,14 +82,30 @@ LbcRecord& LbcManager::RecordAt(int index, const char* text) {
     if (index < 0 || index >= NumLbcs()) {
         throw Exception(text);
     }
-    return records[static_cast<std::size_t>(index)];
+    return OwnRecord(static_cast<std::size_t>(index));
 }
 
 const LbcRecord& LbcManager::RecordAt(int index, const char* text) const {
     if (index < 0 || index >= NumLbcs()) {
         throw Exception(text);
     }
-    return records[static_cast<std::size_t>(index)];
+    return *records[static_cast<std::size_t>(index)].record;
+}
+
+LbcRecord& LbcManager::OwnRecord(std::size_t index) {
+    std::shared_ptr<LbcRecord>& record = records[index].record;
+    if (record.use_count() > 1) {
+        record = std::make_shared<LbcRecord>(*record);
+    }
+    return *record;
+}
+
+const std::unordered_map<int, std::vector<int>>& LbcManager::TagIndex() const {
+    for (; indexedRecords < records.size(); ++indexedRecords) {
+        indicesByTag[records[indexedRecords].record->tag].push_back(
+            static_cast<int>(indexedRecords));
+    }
+    return indicesByTag;
 }
 
 const LbcRecord& LbcManager::GetRecord(int index) const {
@@ -169,16 +185,14 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
 }
 
 void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
-    records.push_back(record);
-    indicesByTag[record.tag].push_back(NumLbcs() - 1);
+    records.push_back(Slot{std::make_shared<LbcRecord>(record)});
     if (lbc) {
         hostLbcs.emplace(record.id, lbc);
     }
 }
 
 void LbcManager::PushLbc(LbcRecord record) {
-    records.push_back(std::move(record));
-    indicesByTag[records.back().tag].push_back(NumLbcs() - 1);
+    records.push_back(Slot{std::make_shared<LbcRecord>(std::move(record))});
 }
 
 int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
@@ -218,25 +232,34 @@ void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {
     }
     Pelmor::CheckInvariant(source != nullptr, "cursor on a manager");
     const LbcRecord& record = source->GetRecord(cursor.GetIndex());
-    PushLbc(record, source->FindHostLbc(record.id));
+    const Slot& slot = source->records[static_cast<std::size_t>(cursor.GetIndex())];
+    if (slot.pinned) {
+        PushLbc(record, source->FindHostLbc(record.id));
+        return;
+    }
+    records.push_back(Slot{slot.record});
+    HostLbc lbc = source->FindHostLbc(record.id);
+    if (lbc) {
+        hostLbcs.emplace(record.id, lbc);
+    }
 }
 
 Attributes& LbcManager::cache(int index, int cacheNum) {
     CheckCacheAccess(kLbcManagerTexts, index, NumLbcs(), cacheNum, NumCaches());
-    return records[static_cast<std::size_t>(index)].attributes;
+    return OwnRecord(static_cast<std::size_t>(index)).attributes;
 }
 
 std::shared_ptr<Tarvik::Caeapi::IPropertyValue> LbcManager::orviapt(const std::string& name,
                                                                     int index) {
     CheckOrviaptIndex(kLbcManagerTexts, index, NumLbcs());
-    HostLbc lbc = FindHostLbc(records[static_cast<std::size_t>(index)].id);
+    HostLbc lbc = FindHostLbc(records[static_cast<std::size_t>(index)].record->id);
     if (!lbc) {
         return nullptr;
     }
     std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(
         NotedHostObject(lbc->GetPropertyTable(), [&] {
-            return "the property table of LBC \"" + records[static_cast<std::size_t>(index)].name +
-                   "\"";
+            return "the property table of LBC \"" +
+                   records[static_cast<std::size_t>(index)].record->name + "\"";
         }));
     if (!table) {
         return nullptr;
@@ -301,6 +324,7 @@ DistributedLbc& LbcManager::GetDistributedLbc(int index) {
         return cached->second;
     }
     LbcRecord& record = RecordAt(index, "LbcManager::GetDistributedLbc out of range");
+    records[static_cast<std::size_t>(index)].pinned = true;
     Need(agent, "NULL agent in LbcManager::GetDistributedLbc");
     CsysManager* csysManager = agent->GetCsysManager();
     RegionManager* regionManager = agent->GetRegionManager();
@@ -333,10 +357,11 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
     if (!sim) {
         return -1;
     }
-    for (LbcRecord& record : records) {
-        if (record.hostBacked) {
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (records[index].record->hostBacked) {
             continue;
         }
+        LbcRecord& record = OwnRecord(index);
         // The attributes are written through the agent: without one no LBC is created.
         Need(agent, "NULL agent in LbcManager::SendToORVIA");
         const std::string hostName = offsets.importToExisting
@@ -375,9 +400,11 @@ int LbcManager::AddToHost(const Owner& owner, const LbcManager& source) {
     std::shared_ptr<Tarvik::Caeapi::ILbcGroup> loads(owner.GetLbcGroup(kLoadGroup));
     std::shared_ptr<Tarvik::Caeapi::ILbcGroup> constraints(owner.GetLbcGroup(kConstraintGroup));
 
-    for (const LbcRecord& record : records) {
-        HostLbc lbc = source.FindHostLbc(record.id);
-        if (!lbc) {
+    for (const Slot& slot : records) {
+        const LbcRecord& record = *slot.record;
+        const auto found = source.hostLbcs.find(record.id);
+        Tarvik::Caeapi::ILbc* lbc = found != source.hostLbcs.end() ? found->second.get() : nullptr;
+        if (lbc == nullptr) {
             continue;
         }
         Tarvik::Caeapi::ILbcGroup* group = nullptr;
@@ -393,7 +420,7 @@ int LbcManager::AddToHost(const Owner& owner, const LbcManager& source) {
                 break;
         }
         if (group != nullptr) {
-            group->AddLbc(lbc.get());
+            group->AddLbc(lbc);
         } else {
             NoteSendRefusal("the place of \"" + record.name + "\" in its solution or step");
         }
@@ -437,7 +464,7 @@ std::shared_ptr<NodalConstraintCreator> LbcManager::GetNodalConstraintCreator() 
 template <class Test>
 int LbcManager::FirstRecord(int from, Test test) const {
     for (int i = std::max(from, 0); i < NumLbcs(); ++i) {
-        if (test(records[static_cast<std::size_t>(i)])) {
+        if (test(*records[static_cast<std::size_t>(i)].record)) {
             return i;
         }
     }
@@ -445,14 +472,15 @@ int LbcManager::FirstRecord(int from, Test test) const {
 }
 
 int LbcManager::FindOverlap(const DuplicateLbcFinder& finder, int from) const {
-    const auto found = indicesByTag.find(finder.Tag());
-    if (found == indicesByTag.end()) {
+    const auto& byTag = TagIndex();
+    const auto found = byTag.find(finder.Tag());
+    if (found == byTag.end()) {
         return -1;
     }
     const std::vector<int>& indices = found->second;
     for (auto at = std::lower_bound(indices.begin(), indices.end(), from); at != indices.end();
          ++at) {
-        if (finder.Overlaps(records[static_cast<std::size_t>(*at)])) {
+        if (finder.Overlaps(*records[static_cast<std::size_t>(*at)].record)) {
             return *at;
         }
     }
@@ -460,12 +488,13 @@ int LbcManager::FindOverlap(const DuplicateLbcFinder& finder, int from) const {
 }
 
 int LbcManager::FindMatch(const DuplicateLbcFinder& finder) const {
-    const auto found = indicesByTag.find(finder.Tag());
-    if (found == indicesByTag.end()) {
+    const auto& byTag = TagIndex();
+    const auto found = byTag.find(finder.Tag());
+    if (found == byTag.end()) {
         return -1;
     }
     for (const int index : found->second) {
-        if (finder.Matches(records[static_cast<std::size_t>(index)])) {
+        if (finder.Matches(*records[static_cast<std::size_t>(index)].record)) {
             return index;
         }
     }
@@ -500,8 +529,9 @@ int LbcManager::Add(const std::string& name, const std::string& neutralName,
     if (policy.duplicateMode == eREJECT_DUPLICATES && policy.attributeMode != ADDITIVE) {
         const int at = FindOverlap(finder, 0);
         if (at >= 0) {
-            throw Exception(("Duplicate " + card + OnWhat(targetSets[0])).c_str(),
-                            finder.FirstDuplicate(records[static_cast<std::size_t>(at)]).first);
+            throw Exception(
+                ("Duplicate " + card + OnWhat(targetSets[0])).c_str(),
+                finder.FirstDuplicate(*records[static_cast<std::size_t>(at)].record).first);
         }
     }
     const NewLbc lbc{name,     neutralName, card,       subtype, tag,
@@ -529,7 +559,7 @@ int LbcManager::AddAdditive(const NewLbc& lbc, const ImportPolicy& policy,
     TargetSet& first = lbc.targetSets[0];
     int received = 0;
     for (int at = FindOverlap(finder, 0); at >= 0; at = FindOverlap(finder, at + 1)) {
-        LbcRecord& overlapped = records[static_cast<std::size_t>(at)];
+        LbcRecord& overlapped = OwnRecord(static_cast<std::size_t>(at));
         const bool matches = finder.Matches(overlapped);
         if (!matches && policy.duplicateMode == eREJECT_DUPLICATES) {
             throw Exception(("Invalid additive " + lbc.card + OnWhat(first)).c_str(),
@@ -581,11 +611,11 @@ int LbcManager::AddToMatch(const NewLbc& lbc, const ImportPolicy& policy,
         return AddNew(lbc.name, lbc.neutralName, lbc.card, lbc.subtype, lbc.tag, lbc.category,
                       lbc.attributes, lbc.targetSets, lbc.count);
     }
-    const int matchId = records[static_cast<std::size_t>(at)].id;
+    const int matchId = records[static_cast<std::size_t>(at)].record->id;
     int result = matchId;
     if (policy.duplicateMode == eKEEP_DUPLICATES) {
         TargetSet& incoming = lbc.targetSets[0];
-        TargetSet covered = records[static_cast<std::size_t>(at)].targetSets[0];
+        TargetSet covered = records[static_cast<std::size_t>(at)].record->targetSets[0];
         if (covered.Intersects(incoming)) {
             TargetSet kept = covered.ExtractCommon(incoming);
             if (kept.NumItems() > 0) {
@@ -598,7 +628,7 @@ int LbcManager::AddToMatch(const NewLbc& lbc, const ImportPolicy& policy,
             }
         }
     }
-    LbcRecord& match = records[static_cast<std::size_t>(at)];
+    LbcRecord& match = OwnRecord(static_cast<std::size_t>(at));
     int added = 0;
     for (int i = 0; i < lbc.count; ++i) {
         added += match.targetSets[static_cast<std::size_t>(i)].Merge(lbc.targetSets[i]);

@@ -105,7 +105,8 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
                const Attributes& attributes, const TargetSet* targetSets, int count);
     // Appends a copy of the record the cursor designates in another manager, with its id and that
     // manager's host LBC for the id. A cursor on this manager throws Exception "Adopting Lbc from
-    // same manager!".
+    // same manager!". The copy shares the record's values until either manager changes them, so
+    // adopting costs the same whatever the record holds.
     void Adopt(const AttAccessProxy<LbcManager>& cursor);
 
     // Sets the import policy of the neutral name, replacing any earlier one. eKEEP_DUPLICATES
@@ -202,15 +203,32 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // The eSAME_ATTRIBUTES step of Add.
     int AddToMatch(const NewLbc& lbc, const ImportPolicy& policy, const DuplicateLbcFinder& finder);
 
+    // The record at the index, for a change: a record shared with another manager (Adopt) is
+    // copied first, so that the change is this manager's alone.
+    LbcRecord& OwnRecord(std::size_t index);
+    // The indices of the records of each tag (indicesByTag), brought up to the records held.
+    const std::unordered_map<int, std::vector<int>>& TagIndex() const;
+
     std::shared_ptr<NodalConstraintCreator> nodalConstraintCreator;
     std::map<std::string, ImportPolicy> importPolicies;
-    // A deque keeps every record in place while records are appended.
-    std::deque<LbcRecord> records;
+    // One record of the manager. An adopted record shares the adopting manager's record until
+    // either manager changes it (OwnRecord): a load active in a thousand steps is one record
+    // and a thousand references, not a thousand copies of its values and targets. A record whose
+    // address was handed out to keep (a distributed LBC reads it in place) is pinned: it is
+    // never shared again, so it never moves.
+    struct Slot {
+        std::shared_ptr<LbcRecord> record;
+        bool pinned = false;
+    };
+    // A deque keeps every slot in place while records are appended.
+    std::deque<Slot> records;
     // The indices of the records of each tag, ascending: a match or an overlap has the new LBC's
     // tag, so Add looks at the records of that tag only, not at every record (ten thousand
-    // steps' loads each compared with all before them).
-    std::unordered_map<int, std::vector<int>> indicesByTag;
-    std::map<int, HostLbc> hostLbcs;
+    // steps' loads each compared with all before them). Built when Add first asks, so that a
+    // step's manager that only adopts builds none.
+    mutable std::unordered_map<int, std::vector<int>> indicesByTag;
+    mutable std::size_t indexedRecords = 0;
+    std::unordered_map<int, HostLbc> hostLbcs;
     std::shared_ptr<AttOrviaAgent> agent;
     std::map<int, DistributedLbc> distributedLbcs;
     std::map<int, bool> notApplied;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -237,6 +238,158 @@ class Restated {
     std::unordered_map<std::string, std::uint64_t> namedDofs_;
 };
 
+// The blocks of one kind active after the steps read so far, each a reference to a block of a
+// step (the steps' vectors may grow, so a block is kept by its step and index), with their
+// targets keyed as Restated keys them: a step finds the blocks its items may restate by its own
+// targets, never by walking every active block (a deck of a thousand steps each adding a load
+// would walk half a million).
+class ActiveBlocks {
+  public:
+    ActiveBlocks(int kind, std::vector<abrStep>& steps, const ItemTargets& targets)
+        : kind_(kind), steps_(steps), targets_(targets) {}
+
+    abrLoadBC& Block(int entry) const {
+        const Entry& at = entries_[static_cast<std::size_t>(entry)];
+        return steps_[at.step].MutableLoads()[at.block];
+    }
+    bool Empty() const { return alive_ == 0; }
+
+    void Add(std::size_t step, std::size_t block) {
+        const int entry = static_cast<int>(entries_.size());
+        entries_.push_back({step, block, true});
+        ++alive_;
+        ForEachKey(Block(entry), [this, entry](const Key& key) { index_.emplace(key, entry); });
+    }
+    // The block no longer active: its keys leave the index, so that a target restated in every
+    // step finds the one block active on it, not every earlier one.
+    void End(int entry) {
+        Entry& at = entries_[static_cast<std::size_t>(entry)];
+        if (!at.alive) {
+            return;
+        }
+        at.alive = false;
+        --alive_;
+        ForEachKey(Block(entry), [this, entry](const Key& key) {
+            const auto range = index_.equal_range(key);
+            for (auto it = range.first; it != range.second; ++it) {
+                if (it->second == entry) {
+                    index_.erase(it);
+                    return;
+                }
+            }
+        });
+    }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+        alive_ = 0;
+    }
+    // The active blocks, in the order they became active.
+    std::vector<int> All() const {
+        std::vector<int> all;
+        for (std::size_t e = 0; e < entries_.size(); ++e) {
+            if (entries_[e].alive) {
+                all.push_back(static_cast<int>(e));
+            }
+        }
+        return all;
+    }
+    // The active blocks that share a target (a member, or the name of an item matched by name)
+    // with an item of the blocks, in the order they became active.
+    std::vector<int> Sharing(const std::vector<const abrLoadBC*>& blocks) const {
+        std::vector<int> found;
+        for (const abrLoadBC* block : blocks) {
+            ForEachKey(*block, [this, &found](const Key& key) {
+                const auto range = index_.equal_range(key);
+                for (auto it = range.first; it != range.second; ++it) {
+                    found.push_back(it->second);
+                }
+            });
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+  private:
+    struct Entry {
+        std::size_t step;
+        std::size_t block;
+        bool alive;
+    };
+    // A member id, or the name of an item matched as a whole (member kByName).
+    struct Key {
+        Member member;
+        std::string name;
+        bool operator==(const Key& other) const {
+            return member == other.member && name == other.name;
+        }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return key.member != kByName ? std::hash<Member>()(key.member)
+                                         : std::hash<std::string>()(key.name);
+        }
+    };
+
+    template <class F>
+    void ForEachKey(const abrLoadBC& block, F&& f) const {
+        Key key{kByName, std::string()};
+        for (const abrLoadItem& item : block.Items()) {
+            for (const Member member : MembersOf(kind_, item, targets_)) {
+                key.member = member;
+                if (member == kByName) {
+                    key.name = item.Name();
+                } else {
+                    key.name.clear();
+                }
+                f(key);
+            }
+        }
+    }
+
+    int kind_;
+    std::vector<abrStep>& steps_;
+    const ItemTargets& targets_;
+    std::vector<Entry> entries_;
+    std::unordered_multimap<Key, int, KeyHash> index_;
+    int alive_ = 0;
+};
+
+// A step the import leaves out: its procedure is one the import does not read, named or not.
+bool LeftOut(const abrStep& step) {
+    return ParameterText(step.Parameters(), PARAM_PROCEDURE) == kUnknownStepProcedure;
+}
+
+// A copy of an earlier step's block that a step holds as its own.
+abrLoadBC CarriedCopy(const abrLoadBC& block) {
+    abrLoadBC copy = block;
+    copy.SetCarried(true);
+    copy.SetEndStep(0);
+    return copy;
+}
+
+// What the step's restatement keeps of an active block: a copy of the block with the items it
+// keeps (carried, without an end), or nothing when the restatement replaces none of them.
+// Answers whether it replaced something.
+bool KeptOf(const Restated& restated, const abrLoadBC& block, std::vector<abrLoadBC>& copies,
+            int& replaced) {
+    const int before = replaced;
+    std::vector<abrLoadItem> kept;
+    for (const abrLoadItem& item : block.Items()) {
+        restated.Keep(item, kept, replaced);
+    }
+    if (replaced == before) {
+        return false;
+    }
+    if (!kept.empty()) {
+        abrLoadBC copy = CarriedCopy(block);
+        copy.SetItems(std::move(kept));
+        copies.push_back(std::move(copy));
+    }
+    return true;
+}
+
 // A *CLOAD of magnitude 0 is no load: once it has replaced what it restates, it goes, and so
 // does a block it leaves without items (a block that had none stays, as read).
 // Drops the zero *CLOAD items of the step (their work is done once the state is built); counts
@@ -271,76 +424,104 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
                         const ItemTargets& targets) {
     int replaced = 0;
     for (const KindRule& rule : kKindRules) {
-        // The blocks of the kind active after the step before.
-        std::vector<abrLoadBC> active;
+        ActiveBlocks active(rule.kind, steps, targets);
         // Whether a step the import leaves out changed the kind since the last imported step.
         bool leftOutChange = false;
-        for (abrStep& step : steps) {
-            const std::string procedure = ParameterText(step.Parameters(), PARAM_PROCEDURE);
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
             if (IsLoad(rule.kind) && perturbation) {
                 // The step's loads are its own: nothing of the base state joins them.
                 continue;
             }
-            const bool imported = procedure != kUnknownStepProcedure ||
-                                  !ParameterText(step.Parameters(), PARAM_NAME).empty();
-            std::vector<const abrLoadBC*> own;
-            for (const abrLoadBC& block : step.Loads()) {
-                if (block.GetKind() == rule.kind) {
-                    own.push_back(&block);
+            const bool imported = !LeftOut(step);
+            std::vector<std::size_t> own;
+            for (std::size_t b = 0; b < step.Loads().size(); ++b) {
+                if (step.Loads()[b].GetKind() == rule.kind) {
+                    own.push_back(b);
                 }
             }
             if (own.empty()) {
                 if (leftOutChange && imported) {
                     // The state the left-out step made, which the placement cannot carry.
-                    for (abrLoadBC copy : active) {
-                        copy.SetCarried(true);
-                        step.AddLoadBC(copy);
+                    const std::vector<int> all = active.All();
+                    const std::size_t first = step.Loads().size();
+                    for (const int entry : all) {
+                        step.AddLoadBC(CarriedCopy(active.Block(entry)));
                     }
                     step.SetLoadOption(rule.kind, 1);
+                    if (!perturbation) {
+                        // Later steps restate the copies the placement carries on.
+                        active.Clear();
+                        for (std::size_t b = first; b < step.Loads().size(); ++b) {
+                            active.Add(s, b);
+                        }
+                    }
                     // The next general step needs the copy too when this one is a perturbation.
                     leftOutChange = perturbation;
                 }
                 continue;
             }
+            // A general step the import reads, after no change the placement cannot carry,
+            // keeps the blocks it does not restate where they are: they are carried on by
+            // reference, and those it restates end at it. Any other step holds the whole state
+            // of the kind as copies (marked OP=NEW): a perturbation step's restatement is its
+            // own, and a left-out step's state reaches the next imported step only so.
+            const bool byReference = imported && !perturbation && !leftOutChange;
             leftOutChange = leftOutChange && perturbation ? true : !imported;
-            std::vector<abrLoadBC> state;
-            if (step.LoadOption(rule.kind) == 0 && !active.empty()) {
-                const Restated restated(rule.kind, rule.by, own, targets);
-                for (const abrLoadBC& block : active) {
-                    std::vector<abrLoadItem> kept;
-                    for (const abrLoadItem& item : block.Items()) {
-                        restated.Keep(item, kept, replaced);
-                    }
-                    if (!kept.empty()) {
-                        abrLoadBC copy = block;
-                        copy.SetItems(std::move(kept));
-                        copy.SetCarried(true);
-                        state.push_back(std::move(copy));
+            std::vector<const abrLoadBC*> ownBlocks;
+            for (const std::size_t b : own) {
+                ownBlocks.push_back(&step.Loads()[b]);
+            }
+            std::vector<abrLoadBC> copies;
+            std::vector<int> ended;
+            if (step.LoadOption(rule.kind) == 0 && !active.Empty()) {
+                const Restated restated(rule.kind, rule.by, ownBlocks, targets);
+                for (const int entry : byReference ? active.Sharing(ownBlocks) : active.All()) {
+                    const abrLoadBC& block = active.Block(entry);
+                    if (KeptOf(restated, block, copies, replaced)) {
+                        ended.push_back(entry);
+                    } else if (!byReference) {
+                        copies.push_back(CarriedCopy(block));
                     }
                 }
             }
             // Model data (the blocks before the first *STEP, stored with step 1) is base state
             // whatever the first step's procedure: the next general step goes on from it, with
-            // its own blocks or none. Taken now: adding to the step moves its blocks.
-            std::vector<abrLoadBC> modelData;
-            for (const abrLoadBC* block : own) {
-                state.push_back(*block);
-                if (perturbation && block->InStep() == abrLoadBC::kInModelData) {
-                    modelData.push_back(*block);
+            // its own blocks or none.
+            std::vector<std::size_t> modelData;
+            for (const std::size_t b : own) {
+                if (perturbation && step.Loads()[b].InStep() == abrLoadBC::kInModelData) {
+                    modelData.push_back(b);
                 }
             }
-            for (std::size_t k = 0; k + own.size() < state.size(); ++k) {
-                step.AddLoadBC(state[k]);
+            const std::size_t first = step.Loads().size();
+            for (abrLoadBC& copy : copies) {
+                step.AddLoadBC(std::move(copy));
             }
-            step.SetLoadOption(rule.kind, 1);
-            if (!perturbation) {
-                active = std::move(state);
-            } else if (!modelData.empty()) {
-                for (abrLoadBC& block : modelData) {
-                    active.push_back(std::move(block));
+            if (perturbation) {
+                step.SetLoadOption(rule.kind, 1);
+                for (const std::size_t b : modelData) {
+                    active.Add(s, b);
                 }
-                leftOutChange = true;
+                leftOutChange = leftOutChange || !modelData.empty();
+                continue;
+            }
+            if (byReference && step.LoadOption(rule.kind) == 0) {
+                for (const int entry : ended) {
+                    active.Block(entry).SetEndStep(static_cast<int>(s) + 1);
+                    active.End(entry);
+                }
+            } else {
+                // The step holds the whole state of the kind.
+                step.SetLoadOption(rule.kind, 1);
+                active.Clear();
+            }
+            for (const std::size_t b : own) {
+                active.Add(s, b);
+            }
+            for (std::size_t b = first; b < step.Loads().size(); ++b) {
+                active.Add(s, b);
             }
         }
     }

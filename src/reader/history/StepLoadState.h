@@ -14,12 +14,18 @@ namespace PelmorOrvia {
 //
 // A block restated in a later step without OP=NEW modifies what is active (OP=MOD, the
 // default): for the node or set and the degree of freedom (or load label) it names, its value
-// replaces the earlier one; everything else stays active. For every carried kind of a step
-// that has blocks of the kind and no OP=NEW for it, the blocks active before the step are
-// copied into the step (after its own blocks), without the items the step restates, and the
-// step is marked OP=NEW for the kind: the step then holds the whole state of the kind, and
-// nothing older is carried into it. A step without blocks of a kind leaves the kind as the
-// step before it left it (the placement carries it). Kinds and what a restatement replaces:
+// replaces the earlier one; everything else stays active. A general step the import reads keeps
+// the earlier blocks it does not restate where they are: the placement carries them on by
+// reference, as it carries a kind the step has no block of. An earlier block it restates ends
+// at the step (abrLoadBC::EndStep: it is carried into no step from this one on), and what the
+// restatement leaves of it (the members and DOFs not restated) becomes a carried copy of the
+// step's own, after its own blocks. A load active in a thousand steps is so one block, not a
+// thousand copies. Any other step with blocks of a kind and no OP=NEW for it (a perturbation
+// step's constraints, a step the import leaves out, the first imported step after such a step
+// changed the kind) gets the blocks active before it copied in, without the items it restates,
+// and is marked OP=NEW for the kind: the step then holds the whole state of the kind, and
+// nothing older is carried into it. A step without blocks of a kind leaves the kind as the step
+// before it left it (the placement carries it). Kinds and what a restatement replaces:
 //   *BOUNDARY                target and each DOF of the item's range or short form; an
 //                            earlier range that is restated in part keeps its other DOFs
 //                            (ENCASTRE restated at DOF 3 stays at 1-2 and 4-6)
@@ -38,16 +44,18 @@ namespace PelmorOrvia {
 // stored with step 1) when no general step came before it. Its loads (*CLOAD, *DLOAD, *TEMPERATURE,
 // *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them); its
 // boundary conditions and films are those of the base state as its own blocks modify them, for that
-// step only. A step the import leaves out (no NAME, a procedure the reader does not know: *DYNAMIC
-// ...) changes the state as any step does, since the solver carries its loads and boundary
+// step only. A step the import leaves out (a procedure the import does not read: *DYNAMIC ...,
+// named or not) changes the state as any step does, since the solver carries its loads and boundary
 // conditions on: the next imported step that has no blocks of a kind it changed gets the state
 // copied in (marked OP=NEW for the kind), as the placement would carry only the step before. A
 // *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load of
-// its own; a block left without items goes. The earlier blocks a step carries on are marked
-// Carried(). Returns the number of earlier items that a restatement replaced; settledZeroLoads,
-// when given, receives the number of zero *CLOAD lines the deck gave (their work done in the state,
-// they are no load of their own). targets, when given, answers the members of a named item
-// (LoadTargets::ForEach, silently); without it every item is matched by its id or name.
+// its own; a block left without items goes. The copies of earlier blocks a step holds are marked
+// Carried(). The active blocks are found by their targets (each member of a set, or the name of
+// an item matched by name), so a step costs what its own blocks and the blocks they restate hold,
+// not what is active. Returns the number of earlier items that a restatement replaced;
+// settledZeroLoads, when given, receives the number of zero *CLOAD lines the deck gave (their work
+// done in the state, they are no load of their own). targets, when given, answers the members of a
+// named item (LoadTargets::ForEach, silently); without it every item is matched by its id or name.
 using ItemTargets = std::function<void(int kind, const abrLoadItem& item,
                                        const std::function<void(const LoadTarget&)>& each)>;
 int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads = nullptr,

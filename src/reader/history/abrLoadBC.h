@@ -34,6 +34,12 @@ class abrLoadBC : public abrData {
     // step that gave them.
     bool Carried() const { return carried_; }
     void SetCarried(bool carried) { carried_ = carried; }
+    // The deck step (1-based) whose restatement ends the block: it is carried on by reference
+    // into the general steps after its own up to that step, not into that step or later ones
+    // (the step holds what it keeps of the block as a carried copy of its own); 0 while no
+    // step restates it (StepLoadState.h).
+    int EndStep() const { return endStep_; }
+    void SetEndStep(int step) { endStep_ = step; }
     // Whether a converter made the block's record (a *PRE-TENSION SECTION, whose block is its one
     // record; the lines of other blocks are marked one by one, abrLoadItem::Taken).
     bool Taken() const { return taken_; }
@@ -60,6 +66,7 @@ class abrLoadBC : public abrData {
   private:
     std::int32_t inStep_ = kInStep;
     bool carried_ = false;
+    int endStep_ = 0;
     mutable bool taken_ = false;
     abrLoadItem currentItem_;
     std::vector<abrLoadItem> items_;

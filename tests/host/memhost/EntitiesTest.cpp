@@ -180,6 +180,13 @@ TEST_F(EntitiesTest, SolutionsStepsAndLbcsCreatedThroughTheManagers) {
     loads->AddLbc(lbc.get());
     loads->AddLbc(lbc.get());
     EXPECT_EQ(loads->GetNumLbcs(), 1);
+    // The store is the truth: what another object of the group added is held once too.
+    Own<ILbc> second(sim->CreateLbc("Second Load", "magnitudeDirectionForce", 0));
+    Own<ILbcGroup> same(step->GetLbcGroup(1));
+    same->AddLbc(second.get());
+    same->AddLbc(lbc.get());
+    loads->AddLbc(second.get());
+    EXPECT_EQ(loads->GetNumLbcs(), 2);
     Own<IPropertyTable> lbcTable(lbc->GetPropertyTable());
     Own<IPropertyValue> force(lbcTable->GetEditableValue("TotalForce"));
     EXPECT_NE(dynamic_cast<IScalarFieldValue*>(force.get()), nullptr);

@@ -180,6 +180,55 @@ TEST_F(LbcManagerTest, AdoptKeepsTheIdAndTheSourcesHostLbc) {
     EXPECT_EQ(GroupNames(EntityKind::Step, "Step 2", "loads"), (Names{"A", "Made"}));
 }
 
+// An adopted record is the adopter's own: the two managers share its values only until either
+// changes them (a load active in many steps is one record), and a record a distributed LBC reads
+// in place stays where it is.
+TEST_F(LbcManagerTest, AnAdoptedRecordChangesInOneManagerOnly) {
+    AddLoad(*model, "Made", {1});
+    AddLoad(*model, "Other", {3});
+    AttAccessProxy<LbcManager> cursor(model.get());
+    step->Adopt(cursor);
+    solution->Adopt(cursor);
+
+    // The model's record takes another node (an equal LBC joins it): the copies keep one.
+    TargetSet more(TargetSet::kNodes, std::vector<int>{2});
+    Attributes attributes;
+    attributes.SetDouble("Pressure", 5.0);
+    model->SetImportPolicy("2D3DFaceNormalPressure", PelmorOrvia::eSAME_ATTRIBUTES,
+                           PelmorOrvia::eALLOW_DUPLICATES);
+    model->AddToTargetSet("", "2D3DFaceNormalPressure", "*DLOAD", "Pressure", 1, eLOAD, attributes,
+                          more);
+    EXPECT_EQ(model->GetTargetSet(0, 0).GetNodes().size(), 2u);
+    EXPECT_EQ(step->GetTargetSet(0, 0).GetNodes().size(), 1u);
+    EXPECT_EQ(solution->GetTargetSet(0, 0).GetNodes().size(), 1u);
+
+    // The step's values change in the step alone.
+    step->cache(0, 0).SetDouble("Pressure", 7.0);
+    EXPECT_DOUBLE_EQ(step->GetRecord(0).attributes.GetDouble("Pressure"), 7.0);
+    EXPECT_DOUBLE_EQ(solution->GetRecord(0).attributes.GetDouble("Pressure"), 5.0);
+    EXPECT_DOUBLE_EQ(model->GetRecord(0).attributes.GetDouble("Pressure"), 5.0);
+
+    // A distributed LBC reads its record in place: adopted afterwards, the record is copied, and
+    // a change in the adopter leaves what the distributed LBC reads alone.
+    const PelmorOrvia::DistributedLbc& distributed = model->GetDistributedLbc(1);
+    const std::size_t locations = static_cast<std::size_t>(distributed.NumLocations());
+    step->Adopt(AttAccessProxy<LbcManager>(model.get(), 1));
+    step->SetImportPolicy("2D3DFaceNormalPressure", PelmorOrvia::eSAME_ATTRIBUTES,
+                          PelmorOrvia::eALLOW_DUPLICATES);
+    TargetSet wider(TargetSet::kNodes, std::vector<int>{3, 4, 5});
+    attributes.SetDouble("Pressure", 5.0);
+    step->AddToTargetSet("", "2D3DFaceNormalPressure", "*DLOAD", "Pressure", 1, eLOAD, attributes,
+                         wider);
+    EXPECT_EQ(static_cast<std::size_t>(model->GetDistributedLbc(1).NumLocations()), locations);
+    EXPECT_EQ(model->GetTargetSet(0, 1).GetNodes().size(), 1u);
+
+    // Sending the model makes its records host-backed; the copies stay the step's own records.
+    EXPECT_EQ(model->SendToORVIA(Sim(), ImportOffsets()), 0);
+    EXPECT_TRUE(model->GetRecord(1).hostBacked);
+    EXPECT_FALSE(solution->GetRecord(0).hostBacked);
+    EXPECT_FALSE(solution->GetRecord(1).hostBacked);
+}
+
 TEST_F(LbcManagerTest, CacheAndOrviaptCheckTheirArguments) {
     for (const char* name : {"L1", "L2", "L3"}) {
         AddLoad(*model, name);

@@ -34,16 +34,39 @@ std::string Describe(const abrLoadItem& item, int kind) {
     return text + number;
 }
 
+// The kind's items active in step s (from 1), as the placement puts them there: the step's own
+// blocks (its copies of earlier blocks among them), then, unless the step holds the whole state
+// of the kind (OP=NEW), the blocks of the steps before it back to one that does, less those a
+// restatement ended by step s. The steps here are general steps the import reads.
 std::vector<std::string> StepState(const ParsedDeck& deck, std::size_t s, int kind) {
+    const std::vector<abrStep>& steps = deck.history.Steps();
     std::vector<std::string> items;
-    for (const abrLoadBC& block : deck.history.Steps().at(s - 1).Loads()) {
-        if (block.GetKind() == kind) {
+    const auto add = [&](const abrStep& step, bool carried) {
+        for (const abrLoadBC& block : step.Loads()) {
+            const bool ended =
+                carried && block.EndStep() != 0 && block.EndStep() <= static_cast<int>(s);
+            if (block.GetKind() != kind || ended) {
+                continue;
+            }
             for (const abrLoadItem& item : block.Items()) {
                 items.push_back(Describe(item, kind));
             }
         }
+    };
+    add(steps.at(s - 1), false);
+    for (std::size_t n = s; n > 1 && steps[n - 1].LoadOption(kind) == 0; --n) {
+        add(steps[n - 2], true);
     }
     return items;
+}
+
+// The number of the kind's blocks step s holds itself.
+int OwnBlocks(const ParsedDeck& deck, std::size_t s, int kind) {
+    int count = 0;
+    for (const abrLoadBC& block : deck.history.Steps().at(s - 1).Loads()) {
+        count += block.GetKind() == kind ? 1 : 0;
+    }
+    return count;
 }
 
 }  // namespace
@@ -207,7 +230,6 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
                                  "*END STEP\n*STEP\n*STATIC\n" + c.step2 + "*END STEP\n";
         ASSERT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
         EXPECT_EQ(StepState(d, 2, c.kind), c.second);
-        EXPECT_TRUE(d.history.StepLoadOption(2, c.kind));
     }
 
     // Model-data supports restated in a step; a third step that restates nothing carries.
@@ -218,23 +240,108 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
               kDeckAccepted);
     EXPECT_EQ(StepState(d, 2, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-1 0.01", "1 2-3 0"}));
     EXPECT_EQ(StepState(d, 2, LOAD_CLOAD), (std::vector<std::string>{"3 1 4"}));
-    EXPECT_TRUE(StepState(d, 3, LOAD_CLOAD).empty());
-    EXPECT_FALSE(d.history.StepLoadOption(3, LOAD_CLOAD));
+    EXPECT_EQ(StepState(d, 3, LOAD_CLOAD), (std::vector<std::string>{"3 1 4"}));
+    EXPECT_EQ(StepState(d, 3, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-1 0.01", "1 2-3 0"}));
+    EXPECT_EQ(OwnBlocks(d, 3, LOAD_CLOAD), 0);
+}
+
+// A block no later step restates is carried by reference, never copied: steps that each add a
+// load hold their own block alone, whatever is active. A restated block ends at the step that
+// restates it; what that step keeps of it is a copy of its own; OP=NEW ends everything before.
+TEST(StepLoadState, BlocksAreCarriedByReferenceUntilAStepChangesThem) {
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse(kTruss + "*STEP
+*STATIC
+*CLOAD
+1, 1, 1.
+*END STEP
+"
+                               "*STEP
+*STATIC
+*CLOAD
+TOP, 2, 2.
+*END STEP
+"
+                               "*STEP
+*STATIC
+*CLOAD
+3, 1, 3.
+*END STEP
+"
+                               "*STEP
+*STATIC
+*CLOAD
+3, 2, 4.
+*END STEP
+"
+                               "*STEP
+*STATIC
+*CLOAD
+1, 1, 0.
+*END STEP
+"
+                               "*STEP
+*STATIC
+*CLOAD, OP=NEW
+2, 3, 6.
+*END STEP
+"
+                               "*STEP
+*STATIC
+*END STEP
+"),
+              kDeckAccepted)
+        << d.out;
+    using Items = std::vector<std::string>;
+    const struct {
+        std::size_t step;
+        Items state;
+        int own;  // blocks the step holds itself
+    } expected[] = {
+        {1, {"1 1 1"}, 1},
+        {2, {"TOP 2 2", "1 1 1"}, 1},
+        {3, {"3 1 3", "TOP 2 2", "1 1 1"}, 1},
+        {4, {"3 2 4", "2 2 2", "3 1 3", "1 1 1"}, 2},
+        {5, {"3 2 4", "2 2 2", "3 1 3"}, 0},
+        {6, {"2 3 6"}, 1},
+        {7, {"2 3 6"}, 0},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.step);
+        EXPECT_EQ(StepState(d, e.step, LOAD_CLOAD), e.state);
+        EXPECT_EQ(OwnBlocks(d, e.step, LOAD_CLOAD), e.own);
+    }
+    // The ends: the set's block at the step that restated a member, the first load at the zero
+    // line that took it away; the others are carried until OP=NEW.
+    const std::vector<abrStep>& steps = d.history.Steps();
+    EXPECT_EQ(steps[0].Loads()[0].EndStep(), 5);
+    EXPECT_EQ(steps[1].Loads()[0].EndStep(), 4);
+    EXPECT_EQ(steps[2].Loads()[0].EndStep(), 0);
 }
 
 // A step the import leaves out (no NAME, *DYNAMIC) changes the state as the solver reads it: the
 // next step takes its loads on, whether it restates the kind or not.
+// Named or not: the import leaves a step out by its procedure.
 TEST(StepLoadState, ALeftOutStepChangesTheStateItsSuccessorsTake) {
-    ParsedDeck d;
-    ASSERT_EQ(d.Parse(kTruss + "*STEP\n*STATIC\n*CLOAD\n3, 1, 1.\n*TEMPERATURE\n1, 20.\n*END STEP\n"
-                               "*STEP\n*DYNAMIC\n0.1, 1.\n*CLOAD\n3, 1, 5.\n*TEMPERATURE\n1, 30.\n"
-                               "*END STEP\n"
-                               "*STEP\n*STATIC\n*TEMPERATURE\n2, 40.\n*END STEP\n"),
-              kDeckAccepted)
-        << d.out;
-    EXPECT_EQ(StepState(d, 3, LOAD_CLOAD), (std::vector<std::string>{"3 1 5"}));
-    EXPECT_TRUE(d.history.StepLoadOption(3, LOAD_CLOAD));
-    EXPECT_EQ(StepState(d, 3, LOAD_TEMPERATURE), (std::vector<std::string>{"2 40", "1 30"}));
+    for (const char* line : {"*STEP\n", "*STEP, NAME=SHAKE\n"}) {
+        SCOPED_TRACE(line);
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kTruss +
+                          "*STEP\n*STATIC\n*CLOAD\n3, 1, 1.\n*TEMPERATURE\n1, 20.\n"
+                          "*END STEP\n" +
+                          line +
+                          "*DYNAMIC\n0.1, 1.\n*CLOAD\n3, 1, 5.\n*TEMPERATURE\n1, 30.\n"
+                          "*END STEP\n"
+                          "*STEP\n*STATIC\n*TEMPERATURE\n2, 40.\n*END STEP\n"
+                          "*STEP\n*STATIC\n*TEMPERATURE\n1, 50.\n*END STEP\n"),
+                  kDeckAccepted)
+            << d.out;
+        EXPECT_EQ(StepState(d, 3, LOAD_CLOAD), (std::vector<std::string>{"3 1 5"}));
+        EXPECT_TRUE(d.history.StepLoadOption(3, LOAD_CLOAD));
+        EXPECT_EQ(StepState(d, 3, LOAD_TEMPERATURE), (std::vector<std::string>{"2 40", "1 30"}));
+        // The step after restates the copies step 3 holds.
+        EXPECT_EQ(StepState(d, 4, LOAD_TEMPERATURE), (std::vector<std::string>{"1 50", "2 40"}));
+    }
 }
 
 // Model data is base state whatever the first step's procedure: after a *FREQUENCY first step

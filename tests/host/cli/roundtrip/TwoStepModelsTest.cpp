@@ -14,7 +14,10 @@ namespace {
 // heated rail (an initial temperature, the hot end heated in the first step, a push on the free
 // end in the second), the bracket restated (its loads and supports given again in the second
 // step) and released (a tip support of the first step that the second step's OP=NEW takes away,
-// so the tip moves only then). Each comes back with the same model in the host, and ccx computes
+// so the tip moves only then), and the history (six steps: a force added, a pressure added, one
+// node of a set's force changed, a force taken away by a zero line, a step that changes nothing,
+// then OP=NEW; each load one record carried by reference into the steps it is active in). Each
+// comes back with the same model in the host, and ccx computes
 // the same displacements and reactions from the deck and from its export. The loads and
 // constraints are judged by ccx's numbers: a record active in both steps comes back as one record
 // per step, and the writer's sets for them as groups.
@@ -37,6 +40,6 @@ TEST_P(TwoStepModels, ComesBackAndComputesAsItWent) {
 
 INSTANTIATE_TEST_SUITE_P(Models, TwoStepModels,
                          ::testing::Values("bracket.inp", "rail.inp", "restated.inp",
-                                           "released.inp"));
+                                           "released.inp", "history.inp"));
 
 }  // namespace
