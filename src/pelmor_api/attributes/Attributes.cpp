@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "pelmor_api/errors/Exception.h"
@@ -315,6 +318,55 @@ bool Attributes::EqualsExcept(const Attributes& other, const std::vector<std::st
         }
     }
     return true;
+}
+
+namespace {
+
+std::size_t AttributeHashMix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+// The hash of one attribute, from what Attribute::Equals compares exactly.
+std::size_t OneAttributeHash(const Attribute& attribute) {
+    std::size_t hash = std::hash<std::string>()(attribute.name);
+    hash = AttributeHashMix(hash, static_cast<std::size_t>(attribute.type));
+    hash = AttributeHashMix(hash, attribute.stateFlag ? 1 : 0);
+    switch (attribute.type) {
+        case ATT_INTEGER:
+        case ATT_CSYS:
+        case ATT_MATERIAL:
+        case ATT_SSMO:
+        case ATT_PHYSICAL:
+            return AttributeHashMix(hash, std::hash<std::int32_t>()(attribute.intValue));
+        case ATT_INTEGER_ARRAY:
+        case ATT_SSMO_ARRAY:
+            for (const std::int32_t value : attribute.ints) {
+                hash = AttributeHashMix(hash, std::hash<std::int32_t>()(value));
+            }
+            return hash;
+        case ATT_BOOL:
+            return AttributeHashMix(hash, attribute.boolValue ? 1 : 0);
+        case ATT_STRING:
+            return AttributeHashMix(hash, std::hash<std::string>()(attribute.stringValue));
+        case ATT_STRING_LIST:
+            for (const std::string& text : attribute.strings) {
+                hash = AttributeHashMix(hash, std::hash<std::string>()(text));
+            }
+            return hash;
+        default:
+            return hash;
+    }
+}
+
+}  // namespace
+
+std::size_t Attributes::Hash() const {
+    // A sum, so that the order of the attributes does not matter.
+    std::size_t sum = attributes.size();
+    for (const Attribute& attribute : attributes) {
+        sum += OneAttributeHash(attribute);
+    }
+    return sum;
 }
 
 bool Attributes::Less(const Attributes& other) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ class Attributes {
                       ValueMatch match = ValueMatch::kWithinTolerance) const;
     // Fewer attributes first, then position by position.
     bool Less(const Attributes& other) const;
+    // A hash that lists Equals calls equal share (in any order, within any tolerance): the names,
+    // codes and state flags, and the values that compare exactly (integers, references, flags,
+    // texts and their lists); other values do not take part. For finding a list among many by
+    // key, with Equals on the few of one hash.
+    std::size_t Hash() const;
 
   private:
     // The first attribute of the name; a fresh attribute of that name is appended when there

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,15 @@
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
+
+namespace {
+
+// The key AddElement finds a container it made by: its name and its attributes, in any order.
+std::size_t ContainerKey(const std::string& name, const Attributes& attributes) {
+    return std::hash<std::string>()(name) * 31 + attributes.Hash();
+}
+
+}  // namespace
 
 namespace {
 
@@ -413,6 +424,7 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
     // collector of the same mesh collector fails.
     auto keepContainer = [this, &container] {
         if (container->NumCollectors() > 0) {
+            readContainers.push_back(NumContainers());
             containers.push_back(std::move(container));
         }
     };
@@ -756,6 +768,28 @@ MeshContainerData* ElemManager::FindContainer(const std::string& name,
     return nullptr;
 }
 
+MeshContainerData* ElemManager::FindAddContainer(const std::string& name,
+                                                 const Attributes& attributes) const {
+    const auto matches = [&](int index) {
+        const MeshContainerData& container = *containers[static_cast<std::size_t>(index)];
+        return container.GetName() == name && container.GetAttributes().Equals(attributes);
+    };
+    int first = -1;
+    for (const int index : readContainers) {
+        if (matches(index)) {
+            first = index;
+            break;
+        }
+    }
+    const auto range = madeContainers.equal_range(ContainerKey(name, attributes));
+    for (auto it = range.first; it != range.second; ++it) {
+        if ((first < 0 || it->second < first) && matches(it->second)) {
+            first = it->second;
+        }
+    }
+    return first >= 0 ? containers[static_cast<std::size_t>(first)].get() : nullptr;
+}
+
 bool ElemManager::MatchCollector(const ElementCollectorData& collector, const std::string& type,
                                  int nodeCount, const Attributes& attributes,
                                  int matchFlags) const {
@@ -803,7 +837,7 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
 
     const int nodeCount = static_cast<int>(last - first);
     ElementCollectorData* target = nullptr;
-    MeshContainerData* container = FindContainer(containerName, containerAttributes);
+    MeshContainerData* container = FindAddContainer(containerName, containerAttributes);
     if (container != nullptr) {
         for (int i = 0; i < container->NumCollectors() && target == nullptr; ++i) {
             ElementCollectorData* candidate = container->GetCollector(i);
@@ -813,6 +847,7 @@ int ElemManager::AddElement(const std::string& collectorName, const std::string&
             }
         }
     } else {
+        madeContainers.emplace(ContainerKey(containerName, containerAttributes), NumContainers());
         containers.push_back(
             std::make_unique<MeshContainerData>(containerName, &containerAttributes));
         container = containers.back().get();

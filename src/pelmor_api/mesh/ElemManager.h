@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -371,6 +372,16 @@ class ElemManager : public AttAccessNthOrvia<ElemManager>, public ElementCollect
     std::map<std::string, std::string> degenerateTypes;
     Collectors collectors;
     std::vector<std::unique_ptr<MeshContainerData>> containers;
+    // AddElement finds its container by key: the containers it made, by the hash of their name
+    // and attributes (Attributes::Hash), and the few read from the host, which it looks at one
+    // by one (their attributes are a cache the typed getters fill). A thousand sections cost a
+    // look-up per element, not a walk over a thousand containers.
+    std::unordered_multimap<std::size_t, int> madeContainers;
+    std::vector<int> readContainers;
+    // The first container AddElement may put an element of that name and attributes into (as
+    // FindContainer); null when none.
+    MeshContainerData* FindAddContainer(const std::string& name,
+                                        const Attributes& attributes) const;
     std::vector<int> referencedNodeIds;
     // Node id to element id, for a model without host (the node-to-element queries).
     std::multimap<int, int> backReferences;

@@ -184,6 +184,41 @@ TEST_F(ElemManagerSendTest, AddElementGroupsByContainerAndMatchFlags) {
     }
 }
 
+// The container an element joins is found by its name and attributes in any order, among as
+// many containers as a deck has sections: elements spread over three hundred containers, each
+// container's attributes given in one order for its first element and in the other for its later
+// ones, land in the container made for their first.
+TEST_F(ElemManagerSendTest, AContainerIsFoundByItsAttributesInAnyOrderAmongMany) {
+    constexpr int kContainers = 300;
+    const auto attributes = [](int container, bool reversed) {
+        Attributes list;
+        if (reversed) {
+            list.SetString("material", "steel");
+            list.SetInteger("section", container);
+        } else {
+            list.SetInteger("section", container);
+            list.SetString("material", "steel");
+        }
+        return list;
+    };
+    std::vector<int> collectorOf(kContainers, -1);
+    for (int id = 1; id <= 3 * kContainers; ++id) {
+        const int container = (id * 7) % kContainers;
+        const int collector =
+            elements.AddElement("", "S4R", "Shell", id, {1, 2, 3, 4}, Attributes(),
+                                attributes(container, id > kContainers), Attributes(), kAll);
+        if (id <= kContainers) {
+            collectorOf[static_cast<std::size_t>(container)] = collector;
+        } else {
+            EXPECT_EQ(collector, collectorOf[static_cast<std::size_t>(container)]) << id;
+        }
+    }
+    EXPECT_EQ(elements.NumContainers(), kContainers);
+    // Another name is another container, whatever its attributes.
+    Add(4 * kContainers, {1, 2, 3, 4}, "", "S4R", "Other", Attributes(), attributes(0, false));
+    EXPECT_EQ(elements.NumContainers(), kContainers + 1);
+}
+
 TEST_F(ElemManagerSendTest, ANewCollectorTakesTheNamesTypeWidthAndAttributesOfItsFirstElement) {
     Add(4, {1, 2, 3}, "Skin", "S3R", "Shell Collector", Integer("variant", 2),
         Integer("container", 5));
