@@ -40,6 +40,12 @@
 #   ccx         ccx -i of the deck less its steps (with them ccx would solve)
 #   bare parse  the floor, as above, on the deck
 # Growth: mass properties and the model check of box-hex:N at the hex sizes.
+# Decks whose cost could grow with a square (STEP_SIZES, SECTION_SIZES: "small large", 4x apart):
+#   steps-K     a bar of K bricks held at one end and K steps, step k adding a force on the k-th
+#               end node: the load of step k is active in every later step (K(K+1)/2 places of a
+#               load in a step, each held by reference)
+#   sections-S  a bar of 40 S bricks in S element sets of 40, a *SOLID SECTION on each
+# Each is imported; growth is read by instructions against the deck's size.
 #
 # Instructions: where valgrind is installed (INSTR=0 turns it off), each module row and each
 # floor runs once more under callgrind and the instructions it executed (all its processes, or
@@ -52,7 +58,8 @@
 # Needs gmsh, python3-meshio and calculix-ccx (./dev bench installs them).
 # HEX_SIZES, TET_SIZES, DECK_SIZES ("small large" cells per side) and RUNS change what is
 # measured; ONLY=import measures the reads alone (no export, mass or check rows), ONLY=deck the
-# analyst's deck alone, ONLY=export the export rows alone. PREBUILT=DIR measures the orvia-host,
+# analyst's deck alone, ONLY=export the export rows alone, ONLY=squares the steps and sections
+# decks alone. PREBUILT=DIR measures the orvia-host,
 # liborvia_abaqus.so and host/memhost/libmemhost.a kept in DIR (copies of an earlier build, for
 # a table before a change) instead of building; the decks still go to WORKDIR.
 set -euo pipefail
@@ -64,15 +71,19 @@ RUNS=${RUNS:-3}
 read -r HEX_SMALL HEX_LARGE <<<"${HEX_SIZES:-37 80}"
 read -r TET_SMALL TET_LARGE <<<"${TET_SIZES:-20 44}"
 read -r DECK_SMALL DECK_LARGE <<<"${DECK_SIZES:-40 80}"
+read -r STEP_SMALL STEP_LARGE <<<"${STEP_SIZES:-250 1000}"
+read -r SECTION_SMALL SECTION_LARGE <<<"${SECTION_SIZES:-250 1000}"
 PYTHON=${PYTHON:-/usr/bin/python3}
 ONLY=${ONLY:-}
 INSTR=${INSTR:-1}
 command -v valgrind >/dev/null || INSTR=0
 READERS="hex tet" DECKS="$DECK_SMALL $DECK_LARGE" EXPORTS="tet hex"
+SQUARES="steps sections"
 GROWTH_HEXES="$HEX_SMALL $HEX_LARGE"
 [ "$ONLY" = import ] && EXPORTS="" GROWTH_HEXES=""
-[ "$ONLY" = deck ] && READERS="" EXPORTS="" GROWTH_HEXES=""
-[ "$ONLY" = export ] && READERS="" DECKS="" GROWTH_HEXES=""
+[ "$ONLY" = deck ] && READERS="" EXPORTS="" GROWTH_HEXES="" SQUARES=""
+[ "$ONLY" = export ] && READERS="" DECKS="" GROWTH_HEXES="" SQUARES=""
+[ "$ONLY" = squares ] && READERS="" DECKS="" EXPORTS="" GROWTH_HEXES=""
 
 for tool in gmsh ccx /usr/bin/time "$PYTHON"; do
     command -v "$tool" >/dev/null || { echo "compare-readers: $tool is missing" >&2; exit 1; }
@@ -156,6 +167,40 @@ make_analyst_deck() {
             "*STEP" "*STATIC" "*BOUNDARY, OP=MOD" "BOTTOM, 1, 3" "*CLOAD, OP=MOD" "TOP, 3, -2." \
             "*DLOAD" "LOWER, GRAV, 9810., 0., 0., -1." "UPPER, GRAV, 9810., 1., 0., 0." \
             "*NODE PRINT, NSET=TOP" "U" "*END STEP"
+    } >"$deck"
+}
+
+# A bar of n bricks along x (four nodes a cross-section, 4i+1 .. 4i+4 at x = i), its elements
+# 1 .. n in BAR, and STEEL.
+bar_deck() {
+    awk -v n="$1" 'BEGIN {
+        print "*NODE"
+        for (i = 0; i <= n; ++i)
+            printf "%d, %d., 0., 0.\n%d, %d., 1., 0.\n%d, %d., 1., 1.\n%d, %d., 0., 1.\n",
+                4 * i + 1, i, 4 * i + 2, i, 4 * i + 3, i, 4 * i + 4, i
+        print "*ELEMENT, TYPE=C3D8, ELSET=BAR"
+        for (i = 0; i < n; ++i)
+            printf "%d, %d, %d, %d, %d, %d, %d, %d, %d\n", i + 1, 4 * i + 1, 4 * i + 5, 4 * i + 6,
+                4 * i + 2, 4 * i + 4, 4 * i + 8, 4 * i + 7, 4 * i + 3
+        print "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3" }'
+}
+# steps-K.inp and sections-S.inp (see the head of this script).
+make_square_decks() {
+    local k=$1 deck
+    deck="$WORK/steps-$k.inp"
+    [ -s "$deck" ] || {
+        bar_deck "$k"
+        printf '%s\n' "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL" "*NSET, NSET=ROOT" "1, 2, 3, 4" \
+            "*BOUNDARY" "ROOT, 1, 3"
+        awk -v k="$k" 'BEGIN { for (s = 1; s <= k; ++s)
+            printf "*STEP\n*STATIC\n*CLOAD\n%d, 2, 1.\n*END STEP\n", 4 * s + 1 }'
+    } >"$deck"
+    deck="$WORK/sections-$k.inp"
+    [ -s "$deck" ] || {
+        bar_deck $((40 * k))
+        awk -v k="$k" 'BEGIN { for (s = 0; s < k; ++s)
+            printf "*ELSET, ELSET=S%d, GENERATE\n%d, %d, 1\n*SOLID SECTION, ELSET=S%d, MATERIAL=STEEL\n",
+                s, 40 * s + 1, 40 * s + 40, s }'
     } >"$deck"
 }
 
@@ -264,6 +309,12 @@ for n in $DECKS; do
     make_analyst_deck "$n"
 done
 
+if [ -n "$SQUARES" ]; then
+    for k in $STEP_SMALL $STEP_LARGE $SECTION_SMALL $SECTION_LARGE; do
+        make_square_decks "$k"
+    done
+fi
+
 echo "RUNS=$RUNS rounds, tools interleaved; medians. $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores"
 for kind in $READERS; do
     for n in $(sizes_of "$kind"); do
@@ -309,6 +360,15 @@ for n in $DECKS; do
     printf ' by cpu (noisy): %sx faster than meshio.read alone, %sx than ccx\n' \
         "$(ratio "${WORKCPU[meshio-deck-$n]}" "${CPU[import-deck-$n]}")" \
         "$(ratio "${CPU[ccx-deck-$n]}" "${CPU[import-deck-$n]}")"
+done
+
+for shape in $SQUARES; do
+    [ "$shape" = steps ] && sizes="$STEP_SMALL $STEP_LARGE" || sizes="$SECTION_SMALL $SECTION_LARGE"
+    for k in $sizes; do
+        header "read $shape-$k.inp ($(megabytes_of "$WORK/$shape-$k.inp") MB)"
+        tool "import-$shape-$k" "orvia-host import" "$HOST" import "$WORK/$shape-$k.inp"
+        run_tools "$k"
+    done
 done
 
 # The bare writer's frame: the exporter's deck without its node and element data lines, a
@@ -387,6 +447,11 @@ for job in import nosteps meshio bare; do
     growth "$job deck" "$stem-$DECK_SMALL" "$stem-$DECK_LARGE" \
         "$(elements_of hex "$DECK_SMALL")" "$(elements_of hex "$DECK_LARGE")"
 done
+[[ " $SQUARES " == *" steps "* ]] &&
+    growth "import steps" "import-steps-$STEP_SMALL" "import-steps-$STEP_LARGE" "$STEP_SMALL" "$STEP_LARGE"
+[[ " $SQUARES " == *" sections "* ]] &&
+    growth "import sections" "import-sections-$SECTION_SMALL" "import-sections-$SECTION_LARGE" \
+        "$SECTION_SMALL" "$SECTION_LARGE"
 for kind in $EXPORTS; do
     read -r small large <<<"$(sizes_of "$kind")"
     growth "Export box-$kind" "Export-$kind-$small" "Export-$kind-$large" \
