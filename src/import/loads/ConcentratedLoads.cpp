@@ -7,7 +7,8 @@
 // solver adds them.
 //
 // Node by node (card "*CLOAD", subtype "Components", load, tag = the block position, named by
-// the manager, per-entity policy, one node set per add):
+// the manager, per-entity policy; the nodes of equal values in one system in one add, so a
+// set-wide load is one add and one record):
 //   3-D                  "ComponentForceField" / "ComponentMomentField"; "distributionType" 0,
 //                        the node's "CSYSOption" / "Local Csys" and the three values under the
 //                        magnitude name of the node's system ("CartesianMagnitude",
@@ -37,6 +38,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
@@ -168,11 +170,37 @@ CloadBlock ReadCloadBlock(abrHistory& history, int n, bool moments) {
 }
 
 void AddNodeRecord(LbcManager& lbcs, const char* type, int position, const Attributes& attributes,
-                   int node) {
-    TargetSet target(TargetSet::kNodes, std::vector<int>{node});
+                   const std::vector<int>& nodes) {
+    TargetSet target(TargetSet::kNodes, nodes);
     AddPerEntityRecord(lbcs, {type, kCloadCard, kComponentsSubtype, eLOAD}, position, attributes,
                        target);
 }
+
+// The nodes of one kind of a *CLOAD block with equal values in one displacement system, in the
+// order the block first gives each such pair: a set-wide load is one add of all its nodes with
+// one attribute list, where node by node it took an attribute list and an add a node (the same
+// records: under the per-entity policy equal records join their targets).
+struct NodeGroup {
+    int system = 0;
+    std::vector<double> values;
+    std::vector<int> nodes;
+};
+class NodeGroups {
+  public:
+    void Add(int system, std::vector<double> values, int node) {
+        auto found = index_.find({system, values});
+        if (found == index_.end()) {
+            found = index_.emplace(std::make_pair(system, values), groups_.size()).first;
+            groups_.push_back(NodeGroup{system, std::move(values), {}});
+        }
+        groups_[found->second].nodes.push_back(node);
+    }
+    const std::vector<NodeGroup>& Groups() const { return groups_; }
+
+  private:
+    std::vector<NodeGroup> groups_;
+    std::map<std::pair<int, std::vector<double>>, std::size_t> index_;
+};
 
 // The ids of nodes skipped for their local displacement system, after the block's records:
 // "%d " each, on lines led by 15 blanks, a line ended before an id that would take its ids and
@@ -258,29 +286,34 @@ int AbaqusImporter::UploadConcentratedLoads() {
             const CloadBlock block = ReadCloadBlock(history, n, moments);
             const CloadKind& kind = KindOf(moments);
             std::vector<int> skipped;
+            NodeGroups groups;
             for (std::size_t j = 0; j < block.nodes.size(); ++j) {
                 const int node = block.nodes[j];
                 if (block.given[j] == 0 || !ModelHasNode(nodes, node)) {
                     continue;
                 }
-                Attributes attributes;
-                attributes.SetInteger(LbcNames::kDistributionType, 0);
-                const std::vector<double> values = block.ValuesOf(j);
-                if (!axisymmetric) {
-                    SetNodeLocalSystem(nodes, systems, node, attributes);
-                    attributes.SetDoubles(MagnitudeName(attributes), values, 0);
-                    AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
+                const int system = DisplacementSystemLabel(nodes, node);
+                if (axisymmetric && system >= 1) {
+                    skipped.push_back(node);
                     continue;
                 }
-                if (DisplacementSystemLabel(nodes, node) >= 1) {
-                    skipped.push_back(node);
+                groups.Add(axisymmetric ? 0 : system, block.ValuesOf(j), node);
+            }
+            for (const NodeGroup& group : groups.Groups()) {
+                Attributes attributes;
+                attributes.SetInteger(LbcNames::kDistributionType, 0);
+                if (!axisymmetric) {
+                    SetLocalSystem(systems, group.system, attributes);
+                    attributes.SetDoubles(MagnitudeName(attributes), group.values, 0);
+                    AddNodeRecord(lbcs, kind.type3d, block.position, attributes, group.nodes);
                     continue;
                 }
                 attributes.SetInteger(LbcNames::kCSYSOption, 0);
                 for (int c = 0; c < kComponents; ++c) {
-                    attributes.SetDouble(kind.components[c], values[static_cast<std::size_t>(c)]);
+                    attributes.SetDouble(kind.components[c],
+                                         group.values[static_cast<std::size_t>(c)]);
                 }
-                AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
+                AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, group.nodes);
             }
             if (!skipped.empty()) {
                 WriteSkippedNodes(Listing(), skipped);
@@ -311,15 +344,18 @@ int AbaqusImporter::UploadConcentratedLoadWithAmplitude(int n) {
     for (const bool moments : kCloadKinds) {
         const CloadBlock block = ReadCloadBlock(history, n, moments);
         const CloadKind& kind = KindOf(moments);
+        NodeGroups groups;
         for (std::size_t j = 0; j < block.nodes.size(); ++j) {
             const int node = block.nodes[j];
-            if (block.given[j] == 0 || !ModelHasNode(nodes, node)) {
-                continue;
+            if (block.given[j] != 0 && ModelHasNode(nodes, node)) {
+                groups.Add(DisplacementSystemLabel(nodes, node), block.ValuesOf(j), node);
             }
+        }
+        for (const NodeGroup& group : groups.Groups()) {
             Attributes attributes;
-            attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table, block.ValuesOf(j));
-            SetNodeLocalSystem(nodes, systems, node, attributes);
-            AddNodeRecord(lbcs, kind.type3d, block.position, attributes, node);
+            attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table, group.values);
+            SetLocalSystem(systems, group.system, attributes);
+            AddNodeRecord(lbcs, kind.type3d, block.position, attributes, group.nodes);
         }
     }
     return 0;
@@ -379,7 +415,7 @@ int AbaqusImporter::UploadAxisymmetricConcentratedLoadWithAmplitude(int n) {
                 attributes.SetTable(kind.components[c], group->second[c]);
             }
         }
-        AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, node);
+        AddNodeRecord(lbcs, kind.typeAxisymmetric, block.position, attributes, {node});
     }
     PassOverCloadLinesOn(*this, n, false, skipped, kLocalSystemWhy);
     return 0;
