@@ -226,7 +226,7 @@ TEST_F(LbcManagerTest, AnAdoptedRecordChangesInOneManagerOnly) {
     EXPECT_EQ(model->SendToORVIA(Sim(), ImportOffsets()), 0);
     EXPECT_TRUE(model->GetRecord(1).hostBacked);
     EXPECT_FALSE(solution->GetRecord(0).hostBacked);
-    EXPECT_FALSE(solution->GetRecord(1).hostBacked);
+    EXPECT_FALSE(step->GetRecord(0).hostBacked);
 }
 
 TEST_F(LbcManagerTest, CacheAndOrviaptCheckTheirArguments) {

@@ -250,46 +250,13 @@ TEST(StepLoadState, RestatementsReplaceWhatTheyRestate) {
 // restates it; what that step keeps of it is a copy of its own; OP=NEW ends everything before.
 TEST(StepLoadState, BlocksAreCarriedByReferenceUntilAStepChangesThem) {
     ParsedDeck d;
-    ASSERT_EQ(d.Parse(kTruss + "*STEP
-*STATIC
-*CLOAD
-1, 1, 1.
-*END STEP
-"
-                               "*STEP
-*STATIC
-*CLOAD
-TOP, 2, 2.
-*END STEP
-"
-                               "*STEP
-*STATIC
-*CLOAD
-3, 1, 3.
-*END STEP
-"
-                               "*STEP
-*STATIC
-*CLOAD
-3, 2, 4.
-*END STEP
-"
-                               "*STEP
-*STATIC
-*CLOAD
-1, 1, 0.
-*END STEP
-"
-                               "*STEP
-*STATIC
-*CLOAD, OP=NEW
-2, 3, 6.
-*END STEP
-"
-                               "*STEP
-*STATIC
-*END STEP
-"),
+    ASSERT_EQ(d.Parse(kTruss + "*STEP\n*STATIC\n*CLOAD\n1, 1, 1.\n*END STEP\n"
+                               "*STEP\n*STATIC\n*CLOAD\nTOP, 2, 2.\n*END STEP\n"
+                               "*STEP\n*STATIC\n*CLOAD\n3, 1, 3.\n*END STEP\n"
+                               "*STEP\n*STATIC\n*CLOAD\n3, 2, 4.\n*END STEP\n"
+                               "*STEP\n*STATIC\n*CLOAD\n1, 1, 0.\n*END STEP\n"
+                               "*STEP\n*STATIC\n*CLOAD, OP=NEW\n2, 3, 6.\n*END STEP\n"
+                               "*STEP\n*STATIC\n*END STEP\n"),
               kDeckAccepted)
         << d.out;
     using Items = std::vector<std::string>;

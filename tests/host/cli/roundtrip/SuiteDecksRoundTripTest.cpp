@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         // for those rotations in the first step only.
         SuiteDeck{"rot4.inp",
                   {"*STEP, NAME=STATIC_2\nSTATIC_2\n*STATIC\n**%\n**%Comment Fixed "
-                   "constraint_4 (fixedConstraint)\n**%\n*BOUNDARY\n"},
+                   "constraint_3 (fixedConstraint)\n**%\n*BOUNDARY\n"},
                   {},
                   true},
         // S8 (full integration) comes back as S8R, another element: the listing says so.
