@@ -49,6 +49,14 @@ int LineOf(const std::string& deck, const std::string& text) {
                : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
 }
 
+// The deck with node 5 given first at z = 0.5, and again at its place (z = 1) after the block's
+// last node.
+std::string NodeGivenTwice(std::string deck) {
+    deck.replace(deck.find("5, 0., 0., 1.\n"), 14, "5, 0., 0., 0.5\n");
+    deck.insert(deck.find("12, 2., 1., 1.\n") + 15, "5, 0., 0., 1.\n");
+    return deck;
+}
+
 struct LineCase {
     const char* name;
     std::string deck;
@@ -136,6 +144,11 @@ const LineCase kLineCases[] = {
     {"BoundaryDisplacementInHeatStep", Heat("*BOUNDARY\nFIXED, 11, 11, 100.\n9, 1, 1, 50.\n"),
      "line @: *BOUNDARY line left out: it names DOF 1, which a heat-transfer model does not hold",
      "9, 1, 1", "temperature (DOF 11)"},
+    // A node defined again within its own *NODE block: the later definition, as ccx takes it,
+    // named at its line.
+    {"NodeDefinedAgainInItsBlock", NodeGivenTwice(Structural(Static("*CLOAD\n9, 1, 10.\n"))),
+     "line @: NODE 5 is defined again; this later definition is taken", "5, 0., 0., 1.",
+     "is not a number"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, LoadLinesAsSolverReads, ::testing::ValuesIn(kLineCases),
@@ -181,6 +194,28 @@ TEST(LoadLinesAsSolverReadsHand, TemperaturesByDofZeroGiveTheLinearProfile) {
                 << path << " " << node;
         }
     }
+}
+
+// An include named with blanks around the '=' and after the name is read, as ccx reads it: the
+// mesh in the include file and the deck with it in place compute alike, and so does the
+// re-export.
+TEST(LoadLinesAsSolverReadsHand, AnIncludeNamedWithBlanksIsRead) {
+    RoundTrip::Scratch scratch;
+    const std::string whole = Structural(Static("*CLOAD\n9, 1, 10.\n"));
+    const std::string nodes = orvia_test::kTwoBrickBarNodes;
+    const std::size_t at = whole.find(nodes);
+    ASSERT_NE(at, std::string::npos);
+    scratch.Write("mesh.inc", nodes);
+    std::string included = whole;
+    included.replace(at, nodes.size(), "*INCLUDE, INPUT = mesh.inc \n");
+    const auto deck = scratch.Write("model.inp", included);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(scratch.Write("whole.inp", whole), deck), "");
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
 // A range from DOF 0 to a displacement cannot be one line of the host's: named at its line.
