@@ -132,6 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=1\n S\n"
                     "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
                     true},
+        // Every other option the host holds, and the solver's defaults, which add nothing.
+        RequestCase{"NodeFileTotalsOnly", "*NODE FILE, NSET=FIX, TOTALS=ONLY\nRF\n",
+                    "*EL PRINT\n*NODE PRINT\n"
+                    "*NODE FILE, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"
+                    "*OUTPUT, DIAGNOSTICS=NO\n",
+                    false},
+        RequestCase{"NodeFileLocalDirections", "*NODE FILE, NSET=TIP, GLOBAL=NO\nU\n",
+                    "*EL PRINT\n*NODE PRINT\n"
+                    "*NODE FILE, GLOBAL=NO, NSET=TIP, FREQUENCY=1\n U\n"
+                    "*OUTPUT, DIAGNOSTICS=NO\n",
+                    false},
+        RequestCase{"ElementFileDirections", "*EL FILE, ELSET=BAR, DIRECTIONS=YES\nS\n",
+                    "*EL PRINT\n*NODE PRINT\n"
+                    "*EL FILE, DIRECTIONS=YES, ELSET=BAR, FREQUENCY=1\n S\n"
+                    "*OUTPUT, DIAGNOSTICS=NO\n",
+                    false},
+        RequestCase{"SolverDefaults",
+                    "*NODE PRINT, NSET=FIX, TOTALS=NO, SUMMARY=YES\nRF\n"
+                    "*EL PRINT, ELSET=BAR, TOTALS=NO\nS\n",
+                    "*NODE PRINT, NSET=FIX, FREQUENCY=1\n RF\n"
+                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
+                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    true},
         RequestCase{"NodeAndElementTotalsOnly",
                     "*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n"
                     "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n",
