@@ -1,5 +1,6 @@
 #include "cli/SolveCommand.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -155,6 +156,15 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
     // A background job's output goes to a file beside the deck, never into the terminal after
     // orvia-host has ended.
     const std::string output = OutputPathOf(deckPath);
+    // The launcher replaces only a regular file there (PosixLauncher): anything else is named
+    // before the module is asked, so the job is not refused without a word.
+    struct stat there {};
+    if (!foreground && lstat(output.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
+        err << "orvia-host: the background job's output " << output
+            << " is no regular file (a link, a FIFO, a folder or a device); it is left as it is "
+               "and the job does not start (remove it, or solve with --foreground)\n";
+        return kExitFailed;
+    }
     services.launcher = std::make_shared<Memhost::PosixLauncher>(FolderOf(deckPath), output);
 
     auto solve = module.ResolveAs<OrviaAbaqus::SolveFn>("Solve");

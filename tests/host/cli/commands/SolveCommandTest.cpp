@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -149,6 +150,27 @@ TEST_F(SolveCommandTest, ABackgroundJobSaysWhereItsOutputGoes) {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     EXPECT_EQ(text, "the solver speaks\nand complains\n");
+}
+
+// The background output replaces a regular file by name only: a file hard-linked there keeps its
+// text. A FIFO or a link there stays as it is and the job does not start, with the reason named.
+TEST_F(SolveCommandTest, TheBackgroundOutputNeverWritesIntoAUsersFile) {
+    const fs::path output = folder / "beam.out";
+    std::ofstream(folder / "mine.txt") << "mine\n";
+    fs::create_hard_link(folder / "mine.txt", output);
+    const std::vector<std::string> solve = {"solve", "--deck", deck.string(), "--param",
+                                            "solver executable=" + solver.string()};
+    EXPECT_EQ(RunHostWith(solve).exitCode, 0);
+    std::ifstream mine(folder / "mine.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine\n");
+
+    fs::remove(output);
+    ASSERT_EQ(::mkfifo(output.c_str(), 0600), 0);
+    const SolveOutcome fifo = RunHostWith(solve);
+    EXPECT_EQ(fifo.exitCode, 1) << fifo.out;
+    EXPECT_TRUE(Contains(fifo.out, "output " + output.string() + " is no regular file"))
+        << fifo.out;
+    EXPECT_TRUE(fs::is_fifo(output));
 }
 
 // Each failure is printed once, on stderr, with what to set.
