@@ -21,6 +21,7 @@ constexpr LabelValue kBodyLoads[] = {{"GRAV", 2}, {"CENTRIF", 3}, {"CENT", 3}, {
 // Faces named by the whole label, per kind, after the integer rule.
 constexpr LabelValue kDloadFaces[] = {{"PX", 1}, {"PY", 2}, {"PZ", 3}};
 constexpr LabelValue kSfilmFaces[] = {{"FP", 0}};
+constexpr LabelValue kBeamLocalDirections[] = {{"P1", 1}, {"P2", 2}};
 // The sides of a shell (and a gasket), any first letter: the numbers the solver gives them.
 constexpr LabelValue kSides[] = {{"NEG", 1}, {"POS", 2}};
 
@@ -88,6 +89,11 @@ int LabelFace(int kind, const std::string& label) {
         return face;
     }
     return kDefaultFace;
+}
+
+int BeamLocalDirection(const std::string& label) {
+    const LabelValue* row = Named(kBeamLocalDirections, label);
+    return row != nullptr ? row->value : 0;
 }
 
 bool IsSideLabel(const std::string& label) {

@@ -22,6 +22,10 @@ namespace PelmorOrvia {
 //                       numbers the solver gives the sides
 //   all                 otherwise 1
 //
+// Beam line loads in the beam's own local directions (*DLOAD on beams; PX, PY, PZ above are the
+// global ones):
+//   P1 1 (along n1) | P2 2 (along n2) | any other label 0
+//
 // Boundary short forms, the degrees of freedom they fix:
 //   XSYMM 1 5 6 | YSYMM 2 4 6 | ZSYMM 3 4 5 | XASYMM 2 3 4 | YASYMM 1 3 5 | ZASYMM 1 2 6
 //   PINNED 1 2 3 | ENCASTRE 1 to 6 | any other label: none
@@ -35,6 +39,8 @@ std::vector<std::string> BodyLoadLabels();
 std::vector<std::string> NamedFaceLabels(int kind);
 std::vector<std::string> BoundaryShortFormLabels();
 int LabelFace(int kind, const std::string& label);
+// The local direction (1 or 2) of a beam line load's label; 0 for any other label.
+int BeamLocalDirection(const std::string& label);
 // Whether the label names a shell's side: one letter and NEG or POS (SNEG, FPOS, RNEG).
 bool IsSideLabel(const std::string& label);
 // Bit d - 1 set for each degree of freedom d of the short form; 0 for any other label.

@@ -854,6 +854,17 @@ void abrHistory::GetDfluxBodyRows(int n, unsigned char bodyRows[]) {
         [](int, const abrLoadItem&) {});
 }
 
+void abrHistory::GetDloadRowItems(int n, const abrLoadItem* items[]) {
+    const abrLoadBC* block = LocateLoadBC(LOAD_DLOAD, n);
+    if (block == nullptr || items == nullptr) {
+        return;
+    }
+    ForEachRow(
+        LOAD_DLOAD, *block, RowsOf(LOAD_DLOAD, *block),
+        [&](const abrLoadItem& item, int row) { items[row] = &item; },
+        [](int, const abrLoadItem&) {});
+}
+
 void abrHistory::GetFaces(int kind, int n, int capacity, int elements[], int faces[]) {
     const abrLoadBC* block = LocateLoadBC(kind, n);
     if (block == nullptr || elements == nullptr || faces == nullptr) {

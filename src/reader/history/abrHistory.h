@@ -296,6 +296,8 @@ class abrHistory {
     // One flag a target row of *DFLUX block n, 1 where the row's line is a body flux (BF), 0
     // where it loads a face; marks nothing taken.
     void GetDfluxBodyRows(int n, unsigned char bodyRows[]);
+    // The item (the data line) of each target row of *DLOAD block n; marks nothing taken.
+    void GetDloadRowItems(int n, const abrLoadItem* items[]);
 
     // Element ids and face numbers, at most capacity of each.
     void GetDloadFaces(int n, int capacity, int elements[], int faces[]);

@@ -30,7 +30,7 @@ using PelmorOrvia::Table;
 using PelmorOrvia::TargetSet;
 
 // Shells 1 and 2 (2 in the set FLIPPED, whose surface side is SNEG; 1 on TOP's SPOS side), beam
-// 3, brick 4 and 5.
+// 3 (in the xy plane, its section without a direction line: n1 is (0, 0, -1)), brick 4 and 5.
 const char* const kFaceModel = R"(*HEADING
 pressures
 *NODE
@@ -52,6 +52,11 @@ pressures
 5, 1, 2, 3, 4, 5, 6, 7, 8
 *ELSET, ELSET=FLIPPED
 2
+*MATERIAL, NAME=M
+*ELASTIC
+1., 0.3
+*BEAM SECTION, ELSET=BEAMS, MATERIAL=M, SECTION=RECT
+1., 1.
 *SURFACE, NAME=BOTTOM
 FLIPPED, SNEG
 *SURFACE, NAME=TOP
@@ -110,9 +115,13 @@ class DistributedLoadsTest : public ImportModelFixture {
                 (axisymmetric && e.id > 3)) {
                 continue;
             }
+            // The beam on its own nodes (its local axes follow them), the others on node 1.
+            const std::vector<int> nodes =
+                e.id == 3 && !axisymmetric ? std::vector<int>{3, 7}
+                                           : std::vector<int>(static_cast<std::size_t>(e.nodes), 1);
             model->GetElemManager().AddElement(
-                "", e.type, "Mesh", e.id, std::vector<int>(static_cast<std::size_t>(e.nodes), 1),
-                PelmorOrvia::Attributes(), PelmorOrvia::Attributes(), PelmorOrvia::Attributes(),
+                "", e.type, "Mesh", e.id, nodes, PelmorOrvia::Attributes(),
+                PelmorOrvia::Attributes(), PelmorOrvia::Attributes(),
                 ElemManager::kMatchNodeCount | ElemManager::kMatchAttributes |
                     ElemManager::kMatchElementType);
             ++importer.elementCount;
@@ -211,7 +220,8 @@ TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
 
 // The solver adds the lines of one block that load one face (of a beam: one direction): the
 // face gets one record with the sum, in every pressure form; another face or direction of the
-// element, and the same face in another block, stay apart.
+// element, and the same face in another block, stay apart. A beam's local P1 is held along its
+// n1, (0, 0, -1) here: the global z, negated.
 TEST_F(DistributedLoadsTest, LinesOfOneBlockOnOneFaceAddUp) {
     const std::string kBeam = "1DPressure | On beams";
     const struct {
@@ -231,13 +241,16 @@ TEST_F(DistributedLoadsTest, LinesOfOneBlockOnOneFaceAddUp) {
          "*DLOAD, AMPLITUDE=RAMP\n4, P1, 2.\n4, P1, 2.\n",
          {kFace + " | 1 | TotalPressure=RAMP*4 | Element Faces: 4/0"}},
         {"beam",
-         "*DLOAD\n3, P1, 7.\n3, P1, 7.\n3, P2, 7.\n",
+         "*DLOAD\n3, PX, 7.\n3, PX, 7.\n3, PY, 7.\n3, P1, 7.\n3, PZ, 2.\n",
          {kBeam + " | 1 | loadType=0 P1=14 | Elements: 3",
-          kBeam + " | 1 | loadType=1 P1=7 | Elements: 3"}},
+          kBeam + " | 1 | loadType=1 P1=7 | Elements: 3",
+          kBeam + " | 1 | loadType=2 P1=-5 | Elements: 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        Load(kFaceModel, c.history).UploadDistributedLoads();
+        PelmorOrvia::AbaqusImporter& importer = Load(kFaceModel, c.history);
+        ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+        importer.UploadDistributedLoads();
         EXPECT_EQ(Records(), c.records);
     }
 }
@@ -288,8 +301,8 @@ TEST_F(DistributedLoadsTest, MissingElementsAreSkippedAndABlockOfThemMakesNothin
 // elements whose loadType is the direction.
 TEST_F(DistributedLoadsTest, EachLineGoesToTheConverterOfItsKind) {
     Load(kFaceModel,
-         "*DLOAD\nBRICKS, GRAV, 9.81, 0., 0., -1.\n4, P1, 3.\n*DLOAD\n*DLOAD\nBEAMS, P2, 2.\n"
-         "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n")
+         "*DLOAD\nBRICKS, GRAV, 9.81, 0., 0., -1.\n4, P1, 3.\n*DLOAD\n*DLOAD\nBEAMS, PY, 2.\n"
+         "*DLOAD, AMPLITUDE=RAMP\nBEAMS, PX, 6.\n")
         .UploadDistributedLoads();
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              kFace + " | 1 | TotalPressure=3 | Element Faces: 4/0",
@@ -302,7 +315,7 @@ TEST_F(DistributedLoadsTest, EachLineGoesToTheConverterOfItsKind) {
 // The spatial-field dispatcher differs only in the converter of face pressures.
 TEST_F(DistributedLoadsTest, TheFieldDispatcherKeepsBeamPressuresAsRecords) {
     PelmorOrvia::AbaqusImporter& importer =
-        Load(kFaceModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, P2, 2.\n");
+        Load(kFaceModel, "*DLOAD\n4, P1, 3.\n*DLOAD\nBEAMS, PY, 2.\n");
     ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
     importer.UploadDistributedLoadsAsFields();
     EXPECT_EQ(Records(), (std::vector<std::string>{
@@ -343,8 +356,8 @@ TEST_F(DistributedLoadsTest, AxisymmetricPressuresActOnEdgesAndBeamsGetNone) {
 TEST_F(DistributedLoadsTest, TheHostReadsThePressuresBack) {
     PelmorOrvia::AbaqusImporter& importer =
         Load(kFaceModel,
-             "*DSLOAD\nTOP, P, 5.\n*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, P2, 2.\n"
-             "*DLOAD, AMPLITUDE=RAMP\nBEAMS, P1, 6.\n");
+             "*DSLOAD\nTOP, P, 5.\n*DLOAD\nPLATE, P, 5.\n*DLOAD\nBEAMS, PY, 2.\n"
+             "*DLOAD, AMPLITUDE=RAMP\nBEAMS, PX, 6.\n");
     ASSERT_EQ(PelmorOrvia::UploadNodes(importer), 0);
     importer.UploadDistributedLoads();
     ASSERT_EQ(importer.SendToORVIA(PelmorOrvia::ImportOffsets(), nullptr), true);

@@ -32,7 +32,7 @@ using PelmorOrvia::DeckBlock;
 
 // The two-brick bar of ModelRoundTrip with its sets: ALLN every node, TIP the far end's nodes, E2
 // the far brick, END and ENDS its far face (by element and by set).
-std::string Bar(const char* type, const char* material) {
+std::string RepeatBar(const char* type, const char* material) {
     std::string bar = ModelRoundTrip::kTwoBrickBar;
     bar.replace(bar.find("TYPE=C3D8"), 9, std::string("TYPE=") + type);
     return "*HEADING\nrepeated targets\n" + bar +
@@ -42,15 +42,15 @@ std::string Bar(const char* type, const char* material) {
            material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n";
 }
 
-std::string Structural(const std::string& loads) {
-    return Bar("C3D8", "*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n*EXPANSION\n1.e-5\n") +
+std::string RepeatStructural(const std::string& loads) {
+    return RepeatBar("C3D8", "*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n*EXPANSION\n1.e-5\n") +
            "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 0.\n*BOUNDARY\nFIX, 1, 3\n"
            "*STEP\n*STATIC\n" +
            loads + "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
 }
 
-std::string Heat(const std::string& loads) {
-    return Bar("DC3D8", "*CONDUCTIVITY\n50.\n") +
+std::string RepeatHeat(const std::string& loads) {
+    return RepeatBar("DC3D8", "*CONDUCTIVITY\n50.\n") +
            "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n"
            "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 0.\n" +
            loads + "*NODE PRINT, NSET=ALLN\nNT, RFL\n*END STEP\n";
@@ -77,31 +77,34 @@ struct LineForm {
 
 // Every load and boundary keyword of the reader's table has its forms here (the test below
 // holds the table to it); *DLOAD has a face and a body form.
-const std::multimap<DeckBlock, LineForm>& Forms() {
+const std::multimap<DeckBlock, LineForm>& RepeatForms() {
     static const std::multimap<DeckBlock, LineForm> kForms = {
         {DeckBlock::Boundary,
-         {"Displacement", Structural, "@, 3, 3, #\n", "11", "TIP", "0.01", "0.02", true, nullptr}},
-        {DeckBlock::Boundary,
-         {"Temperature", Heat, "@, 11, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
-        {DeckBlock::Cload,
-         {"Force", Structural, "@, 3, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
-        {DeckBlock::Dload,
-         {"Face", Structural, "@, P4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
-        {DeckBlock::Dload,
-         {"Gravity", Structural, "@, GRAV, #, 1., 0., 0.\n", "2", "E2", "9810.", "19620.", true,
+         {"Displacement", RepeatStructural, "@, 3, 3, #\n", "11", "TIP", "0.01", "0.02", true,
           nullptr}},
+        {DeckBlock::Boundary,
+         {"Temperature", RepeatHeat, "@, 11, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+        {DeckBlock::Cload,
+         {"Force", RepeatStructural, "@, 3, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+        {DeckBlock::Dload,
+         {"Face", RepeatStructural, "@, P4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
+        {DeckBlock::Dload,
+         {"Gravity", RepeatStructural, "@, GRAV, #, 1., 0., 0.\n", "2", "E2", "9810.", "19620.",
+          true, nullptr}},
         {DeckBlock::Dsload,
-         {"Surface", Structural, "@, P, #\n", "END", "ENDS", "10.", "20.", true, nullptr}},
-        {DeckBlock::Cflux, {"Node", Heat, "@, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
-        {DeckBlock::Dflux, {"Face", Heat, "@, S4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
+         {"Surface", RepeatStructural, "@, P, #\n", "END", "ENDS", "10.", "20.", true, nullptr}},
+        {DeckBlock::Cflux,
+         {"Node", RepeatHeat, "@, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+        {DeckBlock::Dflux,
+         {"Face", RepeatHeat, "@, S4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
         {DeckBlock::Cfilm,
-         {"Node", Heat, "@, #, 5.\n", "11", "TIP", "100.", "200.", false, "Temperature"}},
+         {"Node", RepeatHeat, "@, #, 5.\n", "11", "TIP", "100.", "200.", false, "Temperature"}},
         {DeckBlock::Temperature,
-         {"Node", Structural, "@, #\n", "11", "ALLN", "100.", "200.", true, nullptr}},
+         {"Node", RepeatStructural, "@, #\n", "11", "ALLN", "100.", "200.", true, nullptr}},
         {DeckBlock::Radiate,
-         {"Face", Heat, "@, R4, #, 0.5\n", "2", "E2", "100.", "200.", true, nullptr}},
+         {"Face", RepeatHeat, "@, R4, #, 0.5\n", "2", "E2", "100.", "200.", true, nullptr}},
         {DeckBlock::Film,
-         {"Face", Heat, "@, F4, #, 5.\n", "2", "E2", "100.", "200.", true, nullptr}},
+         {"Face", RepeatHeat, "@, F4, #, 5.\n", "2", "E2", "100.", "200.", true, nullptr}},
     };
     return kForms;
 }
@@ -116,7 +119,7 @@ struct Restatement {
     bool secondBlock;
 };
 
-bool SameTargets(const Restatement& again) {
+bool RepeatSameTargets(const Restatement& again) {
     return again.firstTarget == again.secondTarget;
 }
 
@@ -136,23 +139,23 @@ struct RepeatCase {
 };
 
 // A value as the host's description writes it ("200." is "200").
-std::string Held(const char* property, const char* value) {
+std::string RepeatHeld(const char* property, const char* value) {
     std::ostringstream text;
     text << property << ": real=" << std::stod(value);
     return text.str();
 }
 
-std::string Line(const LineForm& form, char target, const char* value) {
+std::string RepeatLine(const LineForm& form, char target, const char* value) {
     std::string line = form.line;
     line.replace(line.find('@'), 1, target == 'M' ? form.member : form.set);
     line.replace(line.find('#'), 1, value);
     return line;
 }
 
-std::vector<RepeatCase> Cases() {
+std::vector<RepeatCase> RepeatCases() {
     const bool all = std::getenv("ORVIA_ALL_REPEATS") != nullptr;
     std::vector<RepeatCase> cases;
-    for (const auto& entry : Forms()) {
+    for (const auto& entry : RepeatForms()) {
         const std::string keyword = PelmorOrvia::DeckBlockName(entry.first);
         const LineForm& form = entry.second;
         int made = 0;
@@ -160,17 +163,19 @@ std::vector<RepeatCase> Cases() {
             if (!all && made++ >= 2) {
                 break;
             }
-            const std::string loads = keyword + "\n" + Line(form, again.firstTarget, form.first) +
+            const std::string loads = keyword + "\n" +
+                                      RepeatLine(form, again.firstTarget, form.first) +
                                       (again.secondBlock ? keyword + "\n" : "") +
-                                      Line(form, again.secondTarget, form.second);
+                                      RepeatLine(form, again.secondTarget, form.second);
             std::string name = keyword.substr(1) + form.label + again.name;
             for (char& c : name) {
                 c = (c == ' ' || c == '-') ? '_' : c;
             }
             RepeatCase made{name, form.model(loads), form.solverReads, "", ""};
             if (!form.solverReads) {
-                made.held = Held(form.property, form.second);
-                made.notHeld = SameTargets(again) ? Held(form.property, form.first) : "";
+                made.held = RepeatHeld(form.property, form.second);
+                made.notHeld =
+                    RepeatSameTargets(again) ? RepeatHeld(form.property, form.first) : "";
             }
             cases.push_back(made);
         }
@@ -212,7 +217,8 @@ TEST_P(RepeatedTargetsRoundTrip, TheReExportComputesWhatTheDeckComputes) {
     ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLoadKeyword, RepeatedTargetsRoundTrip, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(EveryLoadKeyword, RepeatedTargetsRoundTrip,
+                         ::testing::ValuesIn(RepeatCases()),
                          [](const ::testing::TestParamInfo<RepeatCase>& info) {
                              return info.param.name;
                          });
@@ -222,7 +228,7 @@ TEST(RepeatedTargetsSweep, EveryLoadKeywordOfTheReaderHasAForm) {
     for (int b = 0; b < PelmorOrvia::kDeckBlockCount; ++b) {
         const auto block = static_cast<DeckBlock>(b);
         if (PelmorOrvia::LoadKindOfBlock(block) != 0) {
-            EXPECT_NE(Forms().count(block), 0u) << PelmorOrvia::DeckBlockName(block);
+            EXPECT_NE(RepeatForms().count(block), 0u) << PelmorOrvia::DeckBlockName(block);
         }
     }
 }
@@ -231,7 +237,7 @@ TEST(RepeatedTargetsSweep, EveryLoadKeywordOfTheReaderHasAForm) {
 
 // The displacement of a node's DOF in the first displacement table of a ccx result; NaN when
 // none.
-double Displacement(const std::vector<RoundTrip::DatBlock>& blocks, int node, int dof) {
+double RepeatDisplacement(const std::vector<RoundTrip::DatBlock>& blocks, int node, int dof) {
     for (const RoundTrip::DatBlock& block : blocks) {
         if (block.heading.find("displacements") == std::string::npos) {
             continue;
@@ -249,8 +255,8 @@ double Displacement(const std::vector<RoundTrip::DatBlock>& blocks, int node, in
 // node 11 at 0.02, and so does the re-export.
 TEST(RepeatedTargetsHand, ALaterLineMovesTheNodeItNames) {
     RoundTrip::Scratch scratch;
-    const auto deck =
-        scratch.Write("model.inp", Structural("*BOUNDARY\nTIP, 3, 3, 0.01\n11, 3, 3, 0.02\n"));
+    const auto deck = scratch.Write(
+        "model.inp", RepeatStructural("*BOUNDARY\nTIP, 3, 3, 0.01\n11, 3, 3, 0.02\n"));
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     if (!RoundTrip::HaveCcx()) {
@@ -260,8 +266,8 @@ TEST(RepeatedTargetsHand, ALaterLineMovesTheNodeItNames) {
         std::string failure;
         const auto results = RoundTrip::RunCcx(path, failure);
         ASSERT_EQ(failure, "") << path;
-        EXPECT_DOUBLE_EQ(Displacement(results, 11, 3), 0.02) << path;
-        EXPECT_DOUBLE_EQ(Displacement(results, 9, 3), 0.01) << path;
+        EXPECT_DOUBLE_EQ(RepeatDisplacement(results, 11, 3), 0.02) << path;
+        EXPECT_DOUBLE_EQ(RepeatDisplacement(results, 9, 3), 0.01) << path;
     }
 }
 
@@ -285,13 +291,13 @@ TEST_P(MixedBlocksRoundTrip, BothKindsAreKept) {
 }
 
 const MixedCase kMixedCases[] = {
-    {"FaceThenGravity", Structural("*DLOAD\n2, P4, 10.\nBAR, GRAV, 9810., 1., 0., 0.\n")},
-    {"GravityThenFace", Structural("*DLOAD\nBAR, GRAV, 9810., 1., 0., 0.\n2, P4, 10.\n")},
-    {"GravityThenFaceSet", Structural("*DLOAD\nE2, GRAV, 9810., 0., 1., 0.\nE2, P4, 10.\n")},
+    {"FaceThenGravity", RepeatStructural("*DLOAD\n2, P4, 10.\nBAR, GRAV, 9810., 1., 0., 0.\n")},
+    {"GravityThenFace", RepeatStructural("*DLOAD\nBAR, GRAV, 9810., 1., 0., 0.\n2, P4, 10.\n")},
+    {"GravityThenFaceSet", RepeatStructural("*DLOAD\nE2, GRAV, 9810., 0., 1., 0.\nE2, P4, 10.\n")},
     {"CentrifugalThenFace",
-     Structural("*DLOAD\nBAR, CENTRIF, 1.e6, 0., 0., 0., 0., 0., 1.\n2, P4, 10.\n")},
-    {"FaceFluxThenBodyFlux", Heat("*DFLUX\n2, S4, 10.\n2, BF, 5.\n")},
-    {"BodyFluxThenFaceFlux", Heat("*DFLUX\n2, BF, 5.\n2, S4, 10.\n")},
+     RepeatStructural("*DLOAD\nBAR, CENTRIF, 1.e6, 0., 0., 0., 0., 0., 1.\n2, P4, 10.\n")},
+    {"FaceFluxThenBodyFlux", RepeatHeat("*DFLUX\n2, S4, 10.\n2, BF, 5.\n")},
+    {"BodyFluxThenFaceFlux", RepeatHeat("*DFLUX\n2, BF, 5.\n2, S4, 10.\n")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Blocks, MixedBlocksRoundTrip, ::testing::ValuesIn(kMixedCases),

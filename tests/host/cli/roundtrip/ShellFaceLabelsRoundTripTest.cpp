@@ -42,8 +42,8 @@ const ShellType kShells[] = {
 // A square of side 10 in the xy plane, 2 thick, its held nodes clamped (structural) or its node
 // 1 at 0 degrees (heat: every edge's flux or film reaches the other nodes); model is text before
 // the step (a surface), loads the step's load lines.
-std::string Plate(const ShellType& shell, bool heat, const std::string& model,
-                  const std::string& loads) {
+std::string LabelPlate(const ShellType& shell, bool heat, const std::string& model,
+                       const std::string& loads) {
     return std::string("*HEADING\none shell, a load on each of its faces\n") +
            "*NODE\n1, 0., 0., 0.\n2, 10., 0., 0.\n3, 10., 10., 0.\n4, 0., 10., 0.\n"
            "5, 5., 0., 0.\n6, 10., 5., 0.\n7, 5., 10., 0.\n8, 0., 5., 0.\n"
@@ -79,18 +79,21 @@ const LabelKeyword kKeywords[] = {
     {FaceLabelKind::kSide, "*FILM", "F", true, "100., 5."},
 };
 
-std::string CaseOf(const ShellType& shell, const LabelKeyword& keyword, const std::string& label) {
+std::string LabelCaseOf(const ShellType& shell, const LabelKeyword& keyword,
+                        const std::string& label) {
     if (keyword.kind == FaceLabelKind::kSurfacePressure) {
-        return Plate(shell, keyword.heat, "*SURFACE, NAME=FACES, TYPE=ELEMENT\n1, " + label + "\n",
-                     std::string(keyword.keyword) + "\nFACES, P, " + keyword.values + "\n");
+        return LabelPlate(shell, keyword.heat,
+                          "*SURFACE, NAME=FACES, TYPE=ELEMENT\n1, " + label + "\n",
+                          std::string(keyword.keyword) + "\nFACES, P, " + keyword.values + "\n");
     }
-    return Plate(shell, keyword.heat, "",
-                 std::string(keyword.keyword) + "\n1, " + label + ", " + keyword.values + "\n");
+    return LabelPlate(
+        shell, keyword.heat, "",
+        std::string(keyword.keyword) + "\n1, " + label + ", " + keyword.values + "\n");
 }
 
 // The labels of each kind: every number the catalogue's shell row of the kind holds, up to the
 // shell's faces, and the side names; the bare P of a pressure.
-std::vector<LabelCase> Cases() {
+std::vector<LabelCase> LabelCases() {
     std::vector<LabelCase> cases;
     for (const ShellType& shell : kShells) {
         const ElementFamily family = PelmorOrvia::FamilyOfType(shell.name);
@@ -121,7 +124,7 @@ std::vector<LabelCase> Cases() {
                 }
                 cases.push_back(
                     {std::string(shell.name) + "_" + (keyword.keyword + 1) + "_" + label,
-                     CaseOf(shell, keyword, label)});
+                     LabelCaseOf(shell, keyword, label)});
             }
         }
     }
@@ -139,7 +142,7 @@ TEST_P(ShellFaceLabelsRoundTrip, TheReExportLoadsTheFaceTheDeckLoads) {
     ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLabel, ShellFaceLabelsRoundTrip, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(EveryLabel, ShellFaceLabelsRoundTrip, ::testing::ValuesIn(LabelCases()),
                          [](const ::testing::TestParamInfo<LabelCase>& info) {
                              return info.param.name;
                          });
