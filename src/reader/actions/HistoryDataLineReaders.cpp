@@ -306,12 +306,22 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
                 GivenRealOr(c.fields, sink + 1, 0.0001), "CFILM");
 }
 
+// True, with the line left out, when the line gives no load label: the solver refuses such a
+// line, and a blank label is no face of the element.
+bool LeftOutBlankLabel(Context& c, int count) {
+    if (count >= 2 && !c.fields.IsEmpty(1)) {
+        return false;
+    }
+    c.LeaveOutLine("it gives no load label (field 2), which the solver does not read");
+    return true;
+}
+
 void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (InHistory(c)) {
         NoteHeatLoadLine(c);
     }
     const int count = c.Split(text, noComma, "IIIF", 4);
-    if (SkippedLabelMeaning(c, count) || !c.FieldsRead(count)) {
+    if (SkippedLabelMeaning(c, count) || !c.FieldsRead(count) || LeftOutBlankLabel(c, count)) {
         return;
     }
     // A shell's side (FPOS, RNEG) is kept whole; any other label by its first two characters.
@@ -407,7 +417,15 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     } else if (IsOneOf(label, {"HPE", "HPI"})) {
         lastNumber = 5;
     }
-    if (!c.FieldsRead(count) || c.LeftOutNonNumber(count, 3, lastNumber)) {
+    if (!c.FieldsRead(count) || c.LeftOutNonNumber(count, 3, lastNumber) ||
+        LeftOutBlankLabel(c, count)) {
+        return;
+    }
+    if (label == "CENT") {
+        // CENT gives the density times the square of the angular velocity; the host's
+        // centrifugal load holds the angular velocity, and ccx reads no CENT.
+        c.LeaveOutLine("the load type 'CENT' gives the density times the square of the angular "
+                       "velocity, which the host's centrifugal load does not hold");
         return;
     }
     LoadTarget target;
@@ -462,7 +480,7 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
     }
-    if (!c.FieldsRead(count)) {
+    if (!c.FieldsRead(count) || LeftOutBlankLabel(c, count)) {
         return;
     }
     const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;

@@ -95,9 +95,15 @@ TEST(LabelCase, BodyLoadsStayBodyLoadsInEveryCase) {
     for (const std::string& label : BodyLoadLabels()) {
         SCOPED_TRACE(label);
         ExpectCaseBlind(label, "*STATIC\n*DLOAD\nE1, ", ", 9.81, 0., 0., 0., 0., 0., 1.\n");
-        // Read as the body load, not as a face pressure.
+        // Read as the body load, not as a face pressure; CENT (the density times the square of
+        // the angular velocity, which the host does not hold) is left out and named.
         const Read read =
             ReadStep("*STATIC\n*DLOAD\nE1, " + Lower(label) + ", 9.81, 0., 0., 0., 0., 0., 1.\n");
+        if (label == "CENT") {
+            EXPECT_EQ(read.labels.size(), 0u) << read.out;
+            EXPECT_NE(read.out.find("the load type 'CENT'"), std::string::npos) << read.out;
+            continue;
+        }
         ASSERT_EQ(read.labels.size(), 1u) << read.out;
         EXPECT_NE(BodyLoadType(read.labels[0]), 0) << read.labels[0];
     }

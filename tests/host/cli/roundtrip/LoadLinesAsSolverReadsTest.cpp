@@ -232,4 +232,48 @@ TEST(LoadLinesAsSolverReadsHand, DofZeroToADisplacementIsNamedAtItsLine) {
     EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
 }
 
+// Lines the solver refuses (a blank load label, the CENT label ccx does not know and whose
+// magnitude the host's centrifugal load does not hold): the import names each at its line and
+// leaves it out, never reads a blank label as the element's first face.
+struct RefusedCase {
+    const char* name;
+    std::string deck;
+    const char* atLine;
+    const char* named;
+};
+
+class LoadLinesTheSolverRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(LoadLinesTheSolverRefuses, NamedAtTheirLine) {
+    const RefusedCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Imported imported = RoundTrip::Import(deck);
+    ASSERT_TRUE(imported.done);
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    const std::string named = "line " + std::to_string(LineOf(c.deck, c.atLine)) + ": " + c.named;
+    EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    if (RoundTrip::HaveCcx()) {
+        std::string failure;
+        RoundTrip::RunCcx(deck, failure);
+        EXPECT_NE(failure, "") << "ccx reads the line the import names";
+    }
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"DloadBlankLabel", Structural(Static("*DLOAD\n2, , 10.\n")), "2, , 10.",
+     "it gives no load label (field 2)"},
+    {"DfluxBlankLabel", Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*DFLUX\n2, , 10.\n"), "2, , 10.",
+     "it gives no load label (field 2)"},
+    {"FilmBlankLabel", Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*FILM\n2, , 100., 5.\n"), "2, , 100.",
+     "it gives no load label (field 2)"},
+    {"Cent", Structural(Static("*DLOAD\nBAR, CENT, 1.e6, 0., 0., 0., 0., 0., 1.\n")), "BAR, CENT",
+     "the load type 'CENT' gives the density times the square of the angular velocity"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LoadLinesTheSolverRefuses, ::testing::ValuesIn(kRefusedCases),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
