@@ -12,6 +12,9 @@ Proxy::~Proxy() {
 }
 
 std::optional<int> Proxy::Hook(const char* operation) const {
+    if (!db_->Aids().Active()) {
+        return std::nullopt;
+    }
     return db_->Aids().Enter(interfaceName_, operation);
 }
 

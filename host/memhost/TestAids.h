@@ -19,6 +19,8 @@ class TestAids {
 
     // The journal records calls only while it is on.
     void SetJournal(bool on) { journalOn_ = on; }
+    // Whether a call is journalled or may fail: without either, Enter answers nothing.
+    bool Active() const { return journalOn_ || !failures_.empty(); }
     const std::vector<std::string>& Journal() const { return journal_; }
     void ClearJournal() { journal_.clear(); }
     int CountInJournal(const std::string& operation) const;

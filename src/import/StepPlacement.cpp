@@ -1,7 +1,6 @@
 #include "import/StepPlacement.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -110,6 +109,20 @@ std::vector<int> ElementIdsOf(const LbcRecord& record) {
     return ids;
 }
 
+// An ascending list of indices: the index in its place, once; and taken out.
+void InsertSorted(std::vector<int>& indices, int index) {
+    const auto at = std::lower_bound(indices.begin(), indices.end(), index);
+    if (at == indices.end() || *at != index) {
+        indices.insert(at, index);
+    }
+}
+void EraseSorted(std::vector<int>& indices, int index) {
+    const auto at = std::lower_bound(indices.begin(), indices.end(), index);
+    if (at != indices.end() && *at == index) {
+        indices.erase(at);
+    }
+}
+
 // The placement of one model into the steps of its active solution.
 class Placement {
   public:
@@ -180,9 +193,10 @@ class Placement {
             for (const int position : ending->second) {
                 for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
                     if (kCarriedKinds[k].kind == KindAt(position)) {
-                        std::set<int>& carried = carried_[k];
-                        ForEachCarriedRecord(kCarriedKinds[k], position,
-                                             [&carried](int index) { carried.erase(index); });
+                        std::vector<int>& carried = carried_[k];
+                        ForEachCarriedRecord(kCarriedKinds[k], position, [&carried](int index) {
+                            EraseSorted(carried, index);
+                        });
                     }
                 }
             }
@@ -350,7 +364,7 @@ class Placement {
     // state goes on from the last general step), and no loads at all into a perturbation step.
     // carried holds the records of the kind's blocks the general steps so far define, back to the
     // last that states the kind's whole state (Remember), less those a restatement ended.
-    void Carry(const ImportedStep& step, const CarriedKind& kind, const std::set<int>& carried) {
+    void Carry(const ImportedStep& step, const CarriedKind& kind, const std::vector<int>& carried) {
         if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
             return;
         }
@@ -369,7 +383,7 @@ class Placement {
     // Adds the blocks of the kind an imported general step defines to those carried on; a step
     // that states the kind's whole state starts them anew. Kept step by step, so that a step's
     // carried blocks are never found by walking back over every step before it.
-    void Remember(const ImportedStep& step, const CarriedKind& kind, std::set<int>& carried) {
+    void Remember(const ImportedStep& step, const CarriedKind& kind, std::vector<int>& carried) {
         if (IsPerturbationStep(step.type)) {
             return;
         }
@@ -384,7 +398,7 @@ class Placement {
                                              : history_.StepLoadPosition(n, k);
             if (KindAt(position) == kind.kind) {
                 ForEachCarriedRecord(kind, position,
-                                     [&carried](int index) { carried.insert(index); });
+                                     [&carried](int index) { InsertSorted(carried, index); });
             }
         }
     }
@@ -416,7 +430,7 @@ class Placement {
     std::vector<int> others_;
     // The records carried on (their indices in the model's manager, in manager order), one set
     // for each of kCarriedKinds.
-    std::set<int> carried_[std::size(kCarriedKinds)];
+    std::vector<int> carried_[std::size(kCarriedKinds)];
     // Deck step -> the positions of the blocks whose restatement in it ends them, and the last
     // step whose ends are done.
     std::unordered_map<int, std::vector<int>> endingAt_;

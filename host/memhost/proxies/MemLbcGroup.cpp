@@ -48,10 +48,10 @@ void MemLbcGroup::AddLbc(Tarvik::Caeapi::ILbc* lbc) {
     const auto mark = [this](Key member) {
         const auto at = static_cast<std::size_t>(member);
         if (at >= seen_.size()) {
-            seen_.resize(std::max(at + 1, 2 * seen_.size()), false);
+            seen_.resize(std::max(at + 1, 2 * seen_.size()), 0);
         }
-        const bool was = seen_[at];
-        seen_[at] = true;
+        const bool was = seen_[at] != 0;
+        seen_[at] = 1;
         return !was;
     };
     for (; seenCount_ < members.size(); ++seenCount_) {

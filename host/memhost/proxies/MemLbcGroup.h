@@ -30,7 +30,7 @@ class MemLbcGroup final : public EntityProxy<Tarvik::Caeapi::ILbcGroup> {
     // The members this object has looked at, so that adding the n-th member costs the same as
     // the first (a step's group of a thousand carried loads). The store stays the truth: members
     // added through another object since are looked at on the next add.
-    std::vector<bool> seen_;
+    std::vector<unsigned char> seen_;
     std::size_t seenCount_ = 0;
     std::vector<Key>* members_ = nullptr;
 };

@@ -230,17 +230,19 @@ void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {
     if (source == this) {
         throw Exception("Adopting Lbc from same manager!");
     }
-    Pelmor::CheckInvariant(source != nullptr, "cursor on a manager");
+    if (source == nullptr) {
+        Pelmor::CheckInvariant(false, "cursor on a manager");
+    }
     const LbcRecord& record = source->GetRecord(cursor.GetIndex());
     const Slot& slot = source->records[static_cast<std::size_t>(cursor.GetIndex())];
+    HostLbc lbc = source->hostLbcs.empty() ? HostLbc() : source->FindHostLbc(record.id);
     if (slot.pinned) {
-        PushLbc(record, source->FindHostLbc(record.id));
+        PushLbc(record, lbc);
         return;
     }
     records.push_back(Slot{slot.record});
-    HostLbc lbc = source->FindHostLbc(record.id);
     if (lbc) {
-        hostLbcs.emplace(record.id, lbc);
+        hostLbcs.emplace(record.id, std::move(lbc));
     }
 }
 

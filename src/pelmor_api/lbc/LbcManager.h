@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -220,8 +219,9 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
         std::shared_ptr<LbcRecord> record;
         bool pinned = false;
     };
-    // A deque keeps every slot in place while records are appended.
-    std::deque<Slot> records;
+    // The records themselves stay in place while slots are appended (each slot holds its record
+    // on the heap), which the distributed LBCs and Add's references rely on.
+    std::vector<Slot> records;
     // The indices of the records of each tag, ascending: a match or an overlap has the new LBC's
     // tag, so Add looks at the records of that tag only, not at every record (ten thousand
     // steps' loads each compared with all before them). Built when Add first asks, so that a
