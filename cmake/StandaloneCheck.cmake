@@ -3,19 +3,26 @@
 # The unity batches (ORVIA_UNITY) compile a folder's sources as one translation unit, so a source
 # that uses what only a batch-mate declares still compiles there and fails in a build one file at
 # a time, the way an integrator builds the project. The target `standalone-check` parses every
-# source of the targets given to orvia_standalone() on its own (-fsyntax-only: no code is made),
-# and every header of their folders that has no source of the same name (a header that has one is
-# the first include of that source, so its source checks it). It is excluded from `all`; ./dev
-# test builds it.
-if(NOT TARGET standalone-check)
-    add_custom_target(standalone-check)
-endif()
+# source of the module on its own (-fsyntax-only: no code is made), and every header of its folders
+# that has no source of the same name (a header that has one is the first include of that source,
+# so its source checks it); `standalone-check-host` does the same for the stand-in host and the
+# CLI. Both are excluded from `all`; ./dev test builds the module's (the host's would add about
+# two minutes on two cores to CI). The benchmarks compile one file at a time in every build.
+foreach(group standalone-check standalone-check-host)
+    if(NOT TARGET ${group})
+        add_custom_target(${group})
+    endif()
+endforeach()
 
-# orvia_standalone(target [HEADERS dir ...]): the target's C++ sources, and the headers without a
-# source under each dir, parsed with the target's own include directories, definitions and options.
-# Call it from the directory that creates the target, so that source-file properties apply.
+# orvia_standalone(target [GROUP target] [HEADERS dir ...]): the target's C++ sources, and the
+# headers without a source under each dir, parsed with the target's own include directories,
+# definitions and options, as part of the group (default standalone-check). Call it from the
+# directory that creates the target, so that source-file properties apply.
 function(orvia_standalone target)
-    cmake_parse_arguments(arg "" "" "HEADERS" ${ARGN})
+    cmake_parse_arguments(arg "" "GROUP" "HEADERS" ${ARGN})
+    if(NOT arg_GROUP)
+        set(arg_GROUP standalone-check)
+    endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(sourceDir ${target} SOURCE_DIR)
     set(files "")
@@ -51,5 +58,5 @@ function(orvia_standalone target)
     target_compile_options(${alone} PRIVATE -fsyntax-only
         $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-command-line-argument>)
     set_target_properties(${alone} PROPERTIES UNITY_BUILD OFF)
-    add_dependencies(standalone-check ${alone})
+    add_dependencies(${arg_GROUP} ${alone})
 endfunction()
