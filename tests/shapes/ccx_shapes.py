@@ -30,7 +30,8 @@ every .frd and .dat value compared at 1e-5 of its field's largest value):
             it computes
   named     the import names the changed line or its block's keyword line (the deck's file and
             the line, a message the deck's own import does not give), whether it reads on or
-            refuses the deck
+            refuses the deck; or ccx refuses the mutant and so does the import, with an error
+            at a line of the changed block
 and anything else is a silent mutant, a fault, by what happened:
   differs            the re-export computes something else
   re-export refused  ccx refuses the re-export of a mutant it runs
@@ -144,7 +145,8 @@ class Declaration:
 
 
 class Mutant:
-    def __init__(self, deck, keyword, operator, detail, lines, changed, origin, head):
+    def __init__(self, deck, keyword, operator, detail, lines, changed, origin, head,
+                 block_size):
         self.deck = deck  # the deck's file name
         self.keyword = keyword  # the block's first keyword in the table
         self.operator = operator
@@ -153,6 +155,8 @@ class Mutant:
         self.changed = changed  # the mutant's changed lines, numbered from 1
         self.origin = origin  # the deck's line of each mutant line (None for an added one)
         self.head = head  # the changed block's keyword line, numbered from 1
+        # The changed block's lines in the mutant, from its keyword line to its last line.
+        self.block = range(head, head + block_size)
         self.id = "%s:%d:%s:%s" % (deck, min(changed), operator, detail)
 
 
@@ -215,7 +219,8 @@ def block_mutants(table, block, deck, lines, origin, start, head, end):
         if new_lines == lines:
             return
         out.append(Mutant(deck, keyword, operator, detail, new_lines, changed,
-                          new_origin or origin, start + 1))
+                          new_origin or origin, start + 1,
+                          end - start + len(new_lines) - len(lines)))
 
     def replaced(index, text):
         new = list(lines)
@@ -317,7 +322,8 @@ def run_host(host, deck, out):
 
 
 def listing_messages(listing, name):
-    """(line, text) of each message of the listing at a line of the deck itself."""
+    """(line, text) of each message of the listing at a line of the deck itself; an error's
+    text begins "ERROR: "."""
     messages = []
     try:
         with open(listing, errors="replace") as handle:
@@ -327,7 +333,9 @@ def listing_messages(listing, name):
     for line in text.splitlines():
         match = rt.LISTING_LINE.search(line)
         if match and os.path.basename(match.group("file").strip()) == name + ".inp":
-            messages.append((int(match.group("line")), match.group("what").strip()))
+            error = "...ERROR" in line[:match.start() + 8]
+            messages.append((int(match.group("line")),
+                             ("ERROR: " if error else "") + match.group("what").strip()))
     return messages
 
 
@@ -376,13 +384,19 @@ def round_trip(host, source, folder, name, lines):
     return result
 
 
-def named_changes(base_messages, mutant, messages):
+def named_changes(base_messages, mutant, messages, refused=False):
     """The mutant's listing messages at a changed line, or at the keyword line of the block it
     changed (a set that lists a member twice is named there), that the deck's own listing does
-    not give at that line."""
+    not give at that line; for a mutant ccx refuses (refused), also an error the import gives at
+    any line of the changed block (an element id given twice is refused where it is given
+    again)."""
     known = set(base_messages)
+
+    def at_change(line, what):
+        return line in mutant.changed or line == mutant.head or \
+            (refused and what.startswith("ERROR: ") and line in mutant.block)
     return [(line, what) for line, what in messages
-            if (line in mutant.changed or line == mutant.head) and
+            if at_change(line, what) and
             (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known)]
 
 
@@ -390,7 +404,7 @@ def judge(host, source, work, base, mutant):
     name = os.path.splitext(mutant.deck)[0]
     folder = os.path.join(work, "mutants", re.sub(r"[^A-Za-z0-9_.-]", "_", mutant.id))
     result = round_trip(host, source, folder, name, mutant.lines)
-    named = named_changes(base["messages"], mutant, result["messages"])
+    named = named_changes(base["messages"], mutant, result["messages"], result["ccx"] != "ok")
     if named:
         verdict, detail = "named", "line %d: %s" % named[0]
     elif result["ccx"] != "ok":

@@ -11,6 +11,8 @@ TABLE = cs.Table({
     "blocks": [
         {"block": "*NODE", "keywords": ["*NODE"], "fields": "!-RRR", "dataLine": True,
          "parameters": ["NSET"]},
+        {"block": "*ELEMENT", "keywords": ["*ELEMENT"], "fields": "!|I", "dataLine": True,
+         "parameters": ["TYPE"]},
         {"block": "*CLOAD", "keywords": ["*CLOAD"], "fields": "TDR", "dataLine": True,
          "parameters": ["OP"]},
         {"block": "*ELASTIC", "keywords": ["*ELASTIC"], "fields": "!|R", "dataLine": True,
@@ -108,6 +110,18 @@ class Naming(unittest.TestCase):
         ]
         for messages, named in cases:
             self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
+
+    def test_a_deck_ccx_refuses_is_refused_at_a_line_of_its_block(self):
+        found = mutants("*NODE\n1, 0., 0., 0.\n*ELEMENT, TYPE=T3D2\n1, 1, 2\n2, 1, 3\n",
+                        only="*ELEMENT")
+        value = [m for m in found if m.operator == "value" and m.detail == "f1"][0]
+        self.assertEqual(list(value.block), [3, 4, 5])
+        again = [(5, "ERROR: element 2 is given again (first at line 4)")]
+        self.assertEqual(cs.named_changes([], value, again, refused=True), again)
+        # Not when ccx runs the mutant, nor a warning, nor outside the block.
+        self.assertEqual(cs.named_changes([], value, again), [])
+        self.assertEqual(cs.named_changes([], value, [(5, "a warning")], refused=True), [])
+        self.assertEqual(cs.named_changes([], value, [(2, "ERROR: x")], refused=True), [])
 
 
 class Spread(unittest.TestCase):
