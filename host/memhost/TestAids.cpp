@@ -22,6 +22,24 @@ void TestAids::InjectNotANumber(const std::string& operation, int occurrence) {
     failures_.back().notANumber = true;
 }
 
+void TestAids::InjectAnswer(const std::string& operation, int occurrence, Answer answer) {
+    switch (answer) {
+        case Answer::Null:
+        case Answer::Zero:
+            InjectFailure(operation, occurrence, 0);
+            return;
+        case Answer::MinusOne:
+            InjectFailure(operation, occurrence, -1);
+            return;
+        case Answer::Largest:
+            InjectFailure(operation, occurrence, std::numeric_limits<int>::max());
+            return;
+        case Answer::NotANumber:
+            InjectNotANumber(operation, occurrence);
+            return;
+    }
+}
+
 std::optional<int> TestAids::Enter(const char* interfaceName, const char* operation) {
     const std::optional<Failure> failure = Intercept(interfaceName, operation);
     return failure ? std::optional<int>(failure->code) : std::nullopt;

@@ -32,6 +32,11 @@ class TestAids {
     // The occurrence-th call of operation answers a number that is no number: an operation
     // answering a real answers NaN, any other fails as InjectFailure(operation, occurrence, 0).
     void InjectNotANumber(const std::string& operation, int occurrence);
+    // The classes of answer a sweep has the host give at the occurrence-th call: null (an
+    // object, a text or a void operation refused), 0, -1, 2^31-1 (as an integer, a count, a flag
+    // or a real) and NaN (a real; any other operation answers as for null).
+    enum class Answer { Null, Zero, MinusOne, Largest, NotANumber };
+    void InjectAnswer(const std::string& operation, int occurrence, Answer answer);
     void ClearFailures() { failures_.clear(); }
     int PendingFailures() const { return static_cast<int>(failures_.size()); }
 

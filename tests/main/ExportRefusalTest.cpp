@@ -1,18 +1,29 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HostJournal.h"
@@ -32,12 +43,16 @@
 #include "pelmor_api/model/FeModel.h"
 
 // Every answer of every host operation, as the host interface declares them, while a deck is
-// exported: an object or text answered null, a count answered -1 or 2^31-1, an integer or flag
-// answered 0 or -1, a real answered NaN, an operation that does nothing. Whatever the host
-// answers, the export fails with a message and no deck, writes the deck of the clean run byte for
-// byte, or writes a deck whose status counts more errors than the clean run and whose
-// diagnostics name them. The operations come from the headers of the host interface, so an
-// operation added there is swept without a word here.
+// exported: an object or text answered null, a count or an integer answered 0, -1 or 2^31-1, a
+// flag either way, a real answered NaN, an operation that does nothing; at the operation's first,
+// second, middle and last call. Each export runs in a child process bounded in time, so a run that
+// never ends or that a sanitizer stops is counted like any other outcome. Whatever the host
+// answers, an export ends, and on an answer the module can see is impossible it fails with a
+// message and no deck, writes the deck of the clean run byte for byte, or writes a deck whose
+// status counts more errors than the clean run and whose diagnostics name them. The operations
+// come from the headers of the host interface, so an operation added there is swept without a
+// word here. ctest runs a fixed part of the sweep; `./dev sweep` runs the whole of it
+// (ORVIA_WHOLE_SWEEP=1).
 
 namespace {
 
@@ -72,7 +87,6 @@ const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
     {"ILbcLocation::GetDirection", {"refused"}},
     // A face or edge number 0 or -1 means none; label 0 and -1 are labels like others.
     {"ILbcLocation::GetSubEntityId", {"0", "-1"}},
-    {"ILbcLocation::GetEntityId", {"0"}},
     {"ILbcLocation::GetLocationType", {"0"}},
     {"ISsmo::GetLabel", {"0", "-1"}},
     // Dialog settings, flags and integer values: the user's choice.
@@ -144,12 +158,106 @@ class ExportRefusalTest : public ::testing::Test {
         std::string diagnostics;
         int liveProxies = 0;
         std::vector<std::string> journal;
+        std::string ended;  // "" for a child that came back; else how it ended
     };
+
+    // One export, which has kRunBound seconds to come back. Isolated (the whole sweep), it runs
+    // in a child process: one that does not come back is ended and the outcome says "never
+    // ended"; one that a sanitizer or a signal stops says how it stopped, and the sweep goes on.
+    // Otherwise it runs here under a watchdog, which ends the test program naming the run.
+    static constexpr unsigned kRunBound = 20;
+    Outcome RunExport(const std::shared_ptr<Memhost::HostDb>& host, bool dialog,
+                      const std::function<void(Memhost::HostDb&)>& prepare,
+                      const std::string& name = "the clean run") {
+        if (!isolate) {
+            std::unique_lock<std::mutex> lock(watch.mutex);
+            watch.running = name;
+            watch.started = std::chrono::steady_clock::now();
+            lock.unlock();
+            Outcome outcome = RunExportHere(host, dialog, prepare);
+            lock.lock();
+            watch.running.clear();
+            return outcome;
+        }
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return {};
+        }
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            ::alarm(kRunBound);
+            const Outcome outcome = RunExportHere(host, dialog, prepare);
+            std::string bytes;
+            auto put = [&bytes](const std::string& text) {
+                bytes += std::to_string(text.size()) + ":" + text;
+            };
+            put(std::to_string(outcome.answer));
+            put(std::to_string(outcome.liveProxies));
+            put(outcome.status);
+            put(outcome.deck);
+            put(outcome.diagnostics);
+            for (const std::string& call : outcome.journal) {
+                put(call);
+            }
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t n = ::write(pipeEnds[1], bytes.data() + at, bytes.size() - at);
+                if (n <= 0) {
+                    ::_exit(3);
+                }
+                at += static_cast<std::size_t>(n);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        std::string bytes;
+        std::array<char, 65536> buffer;
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer.data(), buffer.size())) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                break;
+            }
+            bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+        ::close(pipeEnds[0]);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        Outcome outcome;
+        if (WIFSIGNALED(status)) {
+            outcome.ended = WTERMSIG(status) == SIGALRM
+                                ? "never ended"
+                                : "stopped by signal " + std::to_string(WTERMSIG(status));
+            return outcome;
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            outcome.ended = "stopped with exit code " + std::to_string(WEXITSTATUS(status));
+            return outcome;
+        }
+        std::vector<std::string> fields;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t colon = bytes.find(':', at);
+            const std::size_t size = std::stoul(bytes.substr(at, colon - at));
+            fields.push_back(bytes.substr(colon + 1, size));
+            at = colon + 1 + size;
+        }
+        outcome.answer = std::stoi(fields.at(0));
+        outcome.liveProxies = std::stoi(fields.at(1));
+        outcome.status = fields.at(2);
+        outcome.deck = fields.at(3);
+        outcome.diagnostics = fields.at(4);
+        outcome.journal.assign(fields.begin() + 5, fields.end());
+        return outcome;
+    }
 
     // One export of the host's model, direct or through the dialog, after prepare has steered
     // the host; the deck and its diagnostics go, so that each run starts from an empty folder.
-    Outcome RunExport(const std::shared_ptr<Memhost::HostDb>& host, bool dialog,
-                      const std::function<void(Memhost::HostDb&)>& prepare) {
+    Outcome RunExportHere(const std::shared_ptr<Memhost::HostDb>& host, bool dialog,
+                          const std::function<void(Memhost::HostDb&)>& prepare) {
         Memhost::HostDb& db = *host;
         Memhost::MemMaster master{host};
         db.Services().status.clear();
@@ -208,6 +316,9 @@ class ExportRefusalTest : public ::testing::Test {
 
     // What is wrong with a run whose host answered `injected`, against the clean run.
     static std::string Judge(const Outcome& clean, const Outcome& run, bool servicesRefused) {
+        if (!run.ended.empty()) {
+            return run.ended;
+        }
         const int cleanErrors = CountedErrors(clean.status);
         const int errors = CountedErrors(run.status);
         if (run.liveProxies != 0) {
@@ -237,6 +348,34 @@ class ExportRefusalTest : public ::testing::Test {
     }
 
     fs::path folder;
+    bool isolate = false;
+
+    // Ends the test program when a run here takes longer than kRunBound seconds.
+    struct Watchdog {
+        std::mutex mutex;
+        std::condition_variable stop;
+        bool stopping = false;
+        std::string running;
+        std::chrono::steady_clock::time_point started;
+        std::thread thread{[this] {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (!stop.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; })) {
+                if (!running.empty() &&
+                    std::chrono::steady_clock::now() - started > std::chrono::seconds(kRunBound)) {
+                    std::fprintf(stderr, "An export never ended: %s\n", running.c_str());
+                    std::abort();
+                }
+            }
+        }};
+        ~Watchdog() {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                stopping = true;
+            }
+            stop.notify_all();
+            thread.join();
+        }
+    } watch;
 };
 
 struct Model {
@@ -245,7 +384,80 @@ struct Model {
     bool dialog;
 };
 
+// An answer the module cannot tell from one the host gives for a model like others: a list
+// counted empty, and the answers kLegitimateAnswers names.
+bool Possible(const Operation& operation, const Injected& injected) {
+    if (operation.returns == Returns::Count && injected.answer == Memhost::TestAids::Answer::Zero) {
+        return true;
+    }
+    const auto legitimate = kLegitimateAnswers.find(operation.name);
+    return legitimate != kLegitimateAnswers.end() && legitimate->second.count(injected.label) != 0;
+}
+
+// The calls at which a run has the host answer: the first, second, middle and last of `calls`.
+// The whole sweep has them all for every model. The ctest part has them all for the first model
+// that calls the operation, and for each later model one of them in turn, every third answer
+// class an operation has in turn over the models (`turn` counts the later models' cases).
+std::set<int> Occurrences(int calls, bool whole, bool firstModel, std::size_t turn) {
+    const std::array<int, 4> positions{1, std::min(2, calls), (calls + 1) / 2, calls};
+    if (whole || firstModel) {
+        return {positions.begin(), positions.end()};
+    }
+    if (turn % 3 != 0) {
+        return {};
+    }
+    return {positions[(turn / 3) % positions.size()]};
+}
+
+// The outcomes of a sweep, counted by answer class and by call position (first, second,
+// middle, last), for the report a run prints.
+struct SweepTally {
+    std::map<std::string, std::map<std::string, int>> byClass;
+    std::map<std::string, std::map<std::string, int>> byPosition;
+    std::map<std::string, int> byOperation;
+    int runs = 0;
+    void Add(const std::string& answer, const std::string& position, const std::string& operation,
+             const std::string& outcome) {
+        ++byClass[answer][outcome];
+        ++byPosition[position][outcome];
+        ++byOperation[operation];
+        ++runs;
+    }
+    static std::string Table(const std::map<std::string, std::map<std::string, int>>& rows) {
+        std::string text;
+        for (const auto& row : rows) {
+            text += "  " + row.first + ":";
+            for (const auto& cell : row.second) {
+                text += " " + cell.first + " " + std::to_string(cell.second) + ";";
+            }
+            text += "\n";
+        }
+        return text;
+    }
+};
+
+// What a judged run came to, for the tally: "" (clean deck, failure or named errors) is split
+// by the status, and the problems by their first words.
+std::string OutcomeKind(const std::string& problem, const std::string& status) {
+    if (problem.empty()) {
+        if (status.rfind(kWrittenWithErrors, 0) == 0) {
+            return "named";
+        }
+        return status.rfind(kWritten, 0) == 0 || status.empty() ? "clean" : "failed";
+    }
+    if (problem.rfind("another deck", 0) == 0) {
+        return "another deck";
+    }
+    if (problem.rfind("stopped", 0) == 0) {
+        return "stopped";
+    }
+    return problem == "never ended" ? "never ended" : "other problem";
+}
+
 TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDeckOrIsNamed) {
+    const char* wholeSetting = std::getenv("ORVIA_WHOLE_SWEEP");
+    const bool whole = wholeSetting != nullptr && std::string(wholeSetting) == "1";
+    isolate = whole;
     const std::vector<Operation> operations = HostOperations();
     ASSERT_GT(operations.size(), 400u);
     const std::vector<Model> models = {
@@ -263,17 +475,21 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
         {"sc123creep", [this] { return Imported("roundtrip/ccx-suite/sc123creep.inp"); }, false},
         {"contact1", [this] { return Imported("roundtrip/ccx-suite/contact1.inp"); }, false},
     };
+    // ORVIA_SWEEP_DRY=1 counts the runs the sweep would make without making them.
+    const char* drySetting = std::getenv("ORVIA_SWEEP_DRY");
+    const bool dry = drySetting != nullptr && std::string(drySetting) == "1";
+    std::size_t turn = 0;
     std::set<std::string> called;
     std::set<std::string> sweptFully;
     std::vector<std::string> problems;
-    int runs = 0;
+    SweepTally tally;
     for (const Model& model : models) {
         SCOPED_TRACE(model.name);
         const std::shared_ptr<Memhost::HostDb> db = model.build();
         const std::string content = Memhost::DescribeContent(*db);
         const Outcome clean = RunExport(
             db, model.dialog, [](Memhost::HostDb& host) { host.Aids().SetJournal(true); });
-        ASSERT_EQ(clean.answer, -1) << clean.status;
+        ASSERT_EQ(clean.answer, -1) << clean.status << clean.ended;
         ASSERT_FALSE(clean.deck.empty());
         const orvia_test::JournalCalls calls = orvia_test::CountJournalCalls(clean.journal);
         called.insert(clean.journal.begin(), clean.journal.end());
@@ -282,31 +498,43 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
             if (count == calls.counts.end()) {
                 continue;
             }
-            const auto legitimate = kLegitimateAnswers.find(operation.name);
-            for (const Injected& injected : orvia_test::AnswersFor(operation.returns)) {
-                if (legitimate != kLegitimateAnswers.end() &&
-                    legitimate->second.count(injected.label) != 0) {
-                    continue;
-                }
-                // The first model that calls an operation has it answer at its first, middle and
-                // last call; later models at one of them in turn, which keeps the sweep short.
+            for (const Injected& injected : orvia_test::EveryAnswerFor(operation.returns)) {
+                const bool possible = Possible(operation, injected);
+                const bool firstModel = sweptFully.insert(operation.name + injected.label).second;
                 const int calls = count->second;
-                std::set<int> occurrences{1, (calls + 1) / 2, calls};
-                if (!sweptFully.insert(operation.name + injected.label).second) {
-                    const int pick = static_cast<int>(&model - models.data()) % 3;
-                    occurrences = {pick == 0 ? 1 : pick == 1 ? (calls + 1) / 2 : calls};
+                if (!firstModel) {
+                    ++turn;
                 }
-                for (const int occurrence : occurrences) {
-                    const Outcome run = RunExport(db, model.dialog, [&](Memhost::HostDb& host) {
-                        orvia_test::Inject(host.Aids(), operation.name, occurrence, injected);
-                    });
-                    ++runs;
-                    const std::string problem =
+                for (const int occurrence : Occurrences(calls, whole, firstModel, turn)) {
+                    if (dry) {
+                        ++tally.runs;
+                        continue;
+                    }
+                    const std::string name = std::string(model.name) + ": " + operation.name +
+                                             " #" + std::to_string(occurrence) + " answering " +
+                                             injected.label;
+                    const Outcome run = RunExport(
+                        db, model.dialog,
+                        [&](Memhost::HostDb& host) {
+                            orvia_test::Inject(host.Aids(), operation.name, occurrence, injected);
+                        },
+                        name);
+                    std::string problem =
                         Judge(clean, run, operation.name == "IMaster::CreateServices");
+                    const std::string kind = OutcomeKind(problem, run.status);
+                    // A possible answer may give another deck; it must still end, cleanly.
+                    if (possible && kind == "another deck") {
+                        problem.clear();
+                    }
+                    const std::string position = occurrence == 1       ? "first"
+                                                 : occurrence == 2     ? "second"
+                                                 : occurrence == calls ? "last"
+                                                                       : "middle";
+                    tally.Add(std::string(injected.label) + (possible ? " (possible)" : ""),
+                              position, operation.name,
+                              kind == "another deck" && possible ? "another deck, possible" : kind);
                     if (!problem.empty()) {
-                        problems.push_back(std::string(model.name) + ": " + operation.name + " #" +
-                                           std::to_string(occurrence) + " answering " +
-                                           injected.label + ": " + problem);
+                        problems.push_back(name + ": " + problem);
                     }
                 }
             }
@@ -323,7 +551,12 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
     for (const std::string& problem : problems) {
         listed += problem + "\n";
     }
-    EXPECT_TRUE(problems.empty()) << problems.size() << " of " << runs << " runs:\n" << listed;
+    std::cout << (whole ? "The whole sweep: " : "The ctest part of the sweep: ") << tally.runs
+              << " runs over " << tally.byOperation.size() << " operations\nBy answer:\n"
+              << SweepTally::Table(tally.byClass) << "By call:\n"
+              << SweepTally::Table(tally.byPosition);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " of " << tally.runs << " runs:\n"
+                                  << listed;
 }
 
 // The list of operations is the interface's, read from its headers: a sample of each kind of
@@ -404,6 +637,60 @@ TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndCounted) {
         const std::string line = std::string("   ERROR: host answer \"") + c.named +
                                  "\" is not written: " + c.reason + ".";
         EXPECT_NE(refused.diagnostics.find(line), std::string::npos) << refused.diagnostics;
+    }
+}
+
+// Answers the sweep found taken as they came: a list size, a piece of elements or a node count
+// of 2^31-1 (a walk that never ended, a size no allocation meets, a running count past an int),
+// an entity, face, node or label no entity has, a code no table row has. Each is named, and the
+// deck the export writes holds none of them.
+TEST_F(ExportRefusalTest, ImpossibleAnswersAreNamedAndNeverWritten) {
+    const struct {
+        const char* model;
+        const char* operation;
+        int occurrence;
+        Injected answer;
+        const char* named;
+    } cases[] = {
+        {"cantilever", "ISsmoArrayValue::GetSize", 1, orvia_test::kLargest,
+         "the simulation objects of property"},
+        {"cantilever", "IElementCollector::GetElements", 2, orvia_test::kLargest,
+         "the elements of element collector \"Solid(1)\"\" is not written: the host answered "
+         "2147483647"},
+        {"b31", "IElementCollector::GetMaxNodesPerElement", 1, orvia_test::kLargest,
+         "the nodes per element of element collector"},
+        {"cantilever", "ILbcLocation::GetEntityId", 1, orvia_test::kLargest,
+         "the entity of an LBC location\" is not written: the host answered 2147483647"},
+        {"cantilever", "ILbcLocation::GetEntityId", 1, orvia_test::kZero,
+         "the entity of an LBC location\" is not written: the host answered 0"},
+        {"shell plate", "ILbcLocation::GetSubEntityId", 1, orvia_test::kLargest,
+         "the face or edge of the location on entity"},
+        {"b31", "ISectionOrientationValue::GetNode", 1, orvia_test::kLargest,
+         "the orientation node of a beam section"},
+        {"cantilever", "IIntegerValue::GetValue", 2, orvia_test::kLargest,
+         "its viscoelastic domain or definition is none the deck knows"},
+        {"sc123creep", "IIntegerValue::GetValue", 9, orvia_test::kLargest,
+         "the unstable-problem method of a step"},
+    };
+    std::map<std::string, std::shared_ptr<Memhost::HostDb>> models;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.operation + " #" +
+                     std::to_string(c.occurrence) + " answering " + c.answer.label);
+        std::shared_ptr<Memhost::HostDb>& db = models[c.model];
+        if (!db) {
+            const std::string model = c.model;
+            db = model == "cantilever"    ? Memhost::Samples::BuildCantilever()
+                 : model == "shell plate" ? Memhost::Samples::BuildShellPlate()
+                                          : Imported("roundtrip/ccx-suite/" + model + ".inp");
+        }
+        const Outcome run = RunExport(db, false, [&](Memhost::HostDb& host) {
+            orvia_test::Inject(host.Aids(), c.operation, c.occurrence, c.answer);
+        });
+        EXPECT_EQ(run.answer, -1) << run.status;
+        EXPECT_EQ(run.status.rfind(kWrittenWithErrors, 0), 0u) << run.status;
+        EXPECT_NE(run.diagnostics.find(c.named), std::string::npos) << run.diagnostics;
+        EXPECT_EQ(run.deck.find("2147483647"), std::string::npos);
+        EXPECT_EQ(run.liveProxies, 0);
     }
 }
 

@@ -38,7 +38,6 @@ const char* const kSending = "Sending Abaqus deck data to ORVIA......";
 // looks like an answer the host also gives unrefused (a property table answers no value for a
 // property it does not have).
 const std::set<std::string> kUnseenRefusals = {
-    "IPropertyTable::GetEditableValue",
     "IServices::ShowStatus",
     "IPropList::GetOptionIndex",
     "IFem::Update",
@@ -165,6 +164,31 @@ TEST_F(ImportRefusalTest, NoRefusedHostCallEndsInDoneWithPartsMissing) {
     orvia_test::ExpectEachStillCalled(kUnseenRefusals, called);
 }
 
+// Every property write of an import refused in turn: a property the host's table holds but
+// refuses to edit (a material's modulus, a section's thickness) leaves the host without it, and
+// the import says so rather than "done"; one the table does not hold at all changes nothing.
+TEST_F(ImportRefusalTest, ARefusedPropertyWriteIsNeverDone) {
+    const Outcome whole = RunImport([](Memhost::HostDb& db) { db.Aids().SetJournal(true); });
+    ASSERT_EQ(whole.status.back(), kDone);
+    const int writes =
+        orvia_test::CountJournalCalls(whole.journal).counts["IPropertyTable::GetEditableValue"];
+    ASSERT_GT(writes, 0);
+    int lost = 0;
+    for (int occurrence = 1; occurrence <= writes; ++occurrence) {
+        SCOPED_TRACE(occurrence);
+        const Outcome refused = Refusing("IPropertyTable::GetEditableValue", occurrence);
+        EXPECT_EQ(refused.liveProxies, 0);
+        if (refused.content == whole.content) {
+            continue;
+        }
+        ++lost;
+        ASSERT_FALSE(refused.status.empty());
+        EXPECT_EQ(refused.status.back(), kProblems);
+    }
+    // The bracket's material and section are among what a refused write loses.
+    EXPECT_GT(lost, 0);
+}
+
 // Every answer of every host operation an import calls, as the host interface declares them (an
 // object or text null, a count -1 or 2^31-1, an integer or flag 0 or -1, a real NaN), for five
 // decks of the CalculiX suite into a new model and the bracket into the model an earlier import
@@ -176,7 +200,6 @@ TEST_F(ImportRefusalTest, NoHostAnswerEndsInDoneWithAnotherHost) {
         {"IPropList::GetOptionIndex", {"refused", "0", "-1"}},
         {"IPropList::GetBool", {"0", "-1"}},
         {"IPropList::GetInteger", {"0", "-1"}},
-        {"IPropertyTable::GetEditableValue", {"refused"}},
         {"IPropertyTable::GetValue", {"refused"}},
         {"IServices::ShowStatus", {"refused"}},
         {"IServices::IsInteractive", {"0", "-1"}},

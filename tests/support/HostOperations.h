@@ -22,18 +22,19 @@ namespace orvia_test {
 // What an operation answers, by the return type its header declares.
 enum class Returns { Object, Text, Count, Integer, Real, Flag, Nothing, Other };
 
-// One injected answer: a code (0 refuses an object, text or void operation) or NaN.
+// One injected answer, by its class: an object or text null (a void operation does nothing), a
+// number 0, -1 or 2^31-1, a real NaN.
 struct Injected {
     const char* label;
-    int code;
-    bool notANumber;
+    Memhost::TestAids::Answer answer;
 };
-inline const Injected kRefused{"refused", 0, false};
-inline const Injected kZero{"0", 0, false};
-inline const Injected kMinusOne{"-1", -1, false};
-inline const Injected kLargest{"2^31-1", INT_MAX, false};
-inline const Injected kNotANumber{"NaN", 0, true};
+inline const Injected kRefused{"refused", Memhost::TestAids::Answer::Null};
+inline const Injected kZero{"0", Memhost::TestAids::Answer::Zero};
+inline const Injected kMinusOne{"-1", Memhost::TestAids::Answer::MinusOne};
+inline const Injected kLargest{"2^31-1", Memhost::TestAids::Answer::Largest};
+inline const Injected kNotANumber{"NaN", Memhost::TestAids::Answer::NotANumber};
 
+// The answers the refusal sweeps have the host give in place of each operation's own.
 inline std::vector<Injected> AnswersFor(Returns returns) {
     switch (returns) {
         case Returns::Count:
@@ -50,6 +51,20 @@ inline std::vector<Injected> AnswersFor(Returns returns) {
             return {kRefused};
     }
     return {};
+}
+
+// Every class of answer an operation can give: a count or an integer 0, -1 and 2^31-1 (an array's
+// size, an id, a label, a kind), a flag either way, a real NaN, an object or text null.
+inline std::vector<Injected> EveryAnswerFor(Returns returns) {
+    switch (returns) {
+        case Returns::Count:
+        case Returns::Integer:
+            return {kZero, kMinusOne, kLargest};
+        case Returns::Flag:
+            return {kZero, kMinusOne};
+        default:
+            return AnswersFor(returns);
+    }
 }
 
 struct Operation {
@@ -119,11 +134,7 @@ inline std::vector<Operation> HostOperations() {
 // Has host answer `injected` at the occurrence-th call of operation.
 inline void Inject(Memhost::TestAids& aids, const std::string& operation, int occurrence,
                    const Injected& injected) {
-    if (injected.notANumber) {
-        aids.InjectNotANumber(operation, occurrence);
-    } else {
-        aids.InjectFailure(operation, occurrence, injected.code);
-    }
+    aids.InjectAnswer(operation, occurrence, injected.answer);
 }
 
 }  // namespace orvia_test

@@ -7,6 +7,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -146,9 +147,12 @@ void abqStep::readGeneral(StepProxy& step) {
     if (step.Has(StepNames::kNonlinearGeometry)) {
         nlgeom = step.GetBool(StepNames::kNonlinearGeometry);
     }
-    const int unstable = step.Has(StepNames::kUnstableProblemMethod)
-                             ? step.GetInteger(StepNames::kUnstableProblemMethod)
-                             : 0;
+    // A method code outside the three the host has is an answer no step gives: named.
+    const int unstable =
+        step.Has(StepNames::kUnstableProblemMethod)
+            ? NotedHostCode(step.GetInteger(StepNames::kUnstableProblemMethod), 0, 2,
+                            [] { return std::string("the unstable-problem method of a step"); })
+            : 0;
     setUnstableMethod(unstableMethodOf(unstable));
     if (step.Has(StepNames::kStabilizeFactor)) {
         stabilizeFactor = step.GetDouble(StepNames::kStabilizeFactor, kUnsetValue);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "export/deck/DeckLog.h"
@@ -7,6 +8,7 @@
 #include "export/history/abqStep.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -258,7 +260,14 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
                 continue;
             }
             const int value = dialog.GetInteger(row.entity);
-            request.selectors[static_cast<std::size_t>(selector)] = value + 1;
+            const std::optional<int> choice = LabelSum(value, 1);
+            if (!choice) {
+                // No choice has a number after which no int comes.
+                NoteReadRefusal(std::string("the output request's choice \"") + row.entity + "\"",
+                                "the host answered " + std::to_string(value));
+                continue;
+            }
+            request.selectors[static_cast<std::size_t>(selector)] = *choice;
             if (value == 0) {
                 request.setSetName(row.slot, "ALL");
             } else if (selector == kContactRow && value == kContactSurfacesChoice) {

@@ -20,6 +20,10 @@ struct SubsetAnswer {
 };
 
 SubsetAnswer Look(FeModel* model, int kind, int id) {
+    // A location whose entity the host did not give reads 0 (noted where it was read).
+    if ((kind == kSubsetNode || kind == kSubsetElement) && id <= 0) {
+        return {false, kind == kSubsetNode ? "      Node " : "      Element "};
+    }
     if (kind == kSubsetNode) {
         const NodeManager& nodes = model->GetNodeManager();
         return {!nodes.IsSubset() || nodes.HasNode(id), "      Node "};

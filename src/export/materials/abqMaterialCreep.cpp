@@ -343,23 +343,25 @@ int abqMaterial::writeViscoelastic(wabDeck& deck) const {
         return 0;
     }
     const ViscoelasticForm* form = FormOf(part);
-    deck.writeText("*VISCOELASTIC");
-    if (form != nullptr) {
-        deck.writeText(form->option);
-        if (form->testDataOptions && part.errorTolerance != kUnsetValue) {
-            deck.writeText(", ERRTOL=").writeReal(part.errorTolerance);
-        }
-        if (form->testDataOptions && part.maxTerms != kUnsetInteger) {
-            deck.writeText(", NMAX=").writeInt(part.maxTerms);
-        }
+    if (form == nullptr) {
+        // A domain or definition code none of the forms has: no *VISCOELASTIC says what it is.
+        deck.skipItem("material", name,
+                      "its viscoelastic domain or definition is none the deck knows; "
+                      "*VISCOELASTIC is left out");
+        return 0;
+    }
+    deck.writeText("*VISCOELASTIC").writeText(form->option);
+    if (form->testDataOptions && part.errorTolerance != kUnsetValue) {
+        deck.writeText(", ERRTOL=").writeReal(part.errorTolerance);
+    }
+    if (form->testDataOptions && part.maxTerms != kUnsetInteger) {
+        deck.writeText(", NMAX=").writeInt(part.maxTerms);
     }
     if (part.type == 0 || part.type == 1) {
         deck.writeText(kViscoelasticTypes[part.type]);
     }
     deck.writeText("\n");
-    if (form != nullptr) {
-        WriteCreepRows(deck, part.mainValues, form->rowLength, form->maxRows);
-    }
+    WriteCreepRows(deck, part.mainValues, form->rowLength, form->maxRows);
     if (part.hasShearTestData) {
         deck.writeText("*SHEAR TEST DATA");
         if (part.shearLongTerm != kUnsetValue) {

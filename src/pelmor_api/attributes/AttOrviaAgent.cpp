@@ -8,9 +8,11 @@
 #include "caeapi/Caeapi.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/FirstThree.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/errors/Exception.h"
@@ -276,13 +278,13 @@ bool AttOrviaAgent::GetSsmoIds(Value value, std::vector<int>& ids) const {
     if (ssmoManager == nullptr) {
         Refuse("AttOrviaAgent::GetSsmoId w/NULL ssmoMgr", HostText(value->GetName()));
     }
-    const int size = array->GetSize();
-    for (int position = 0; position < size; ++position) {
-        std::shared_ptr<ISsmo> ssmo(array->GetSsmo(position));
-        if (ssmo != nullptr) {
-            ids.push_back(ssmoManager->GetIdOf(ssmo));
-        }
-    }
+    const std::string what =
+        "the simulation objects of property \"" + HostText(value->GetName()) + "\"";
+    const HostCount size = HostCount::Read(array->GetSize(), what);
+    ReadHostList(
+        size.Value(), what,
+        [array](int position) { return std::shared_ptr<ISsmo>(array->GetSsmo(position)); },
+        [&](std::shared_ptr<ISsmo> ssmo) { ids.push_back(ssmoManager->GetIdOf(ssmo)); });
     return true;
 }
 
@@ -335,13 +337,23 @@ bool AttOrviaAgent::GetMultiString(Value value, std::vector<std::string>& result
     return true;
 }
 
+namespace {
+
+// What an array property's size names when the host's answer is refused.
+std::string ArrayWhat(const IPropertyValue* value) {
+    return "the size of property \"" + HostText(value->GetName()) + "\"";
+}
+
+}  // namespace
+
 bool AttOrviaAgent::GetIntegerArray(Value value, std::vector<int>& result) const {
     auto* array = As<IIntegerArrayValue>(value);
     if (array == nullptr) {
         return false;
     }
     result.clear();
-    const int size = array->GetSize();
+    const int size =
+        HostCount::Read(array->GetSize(), [&] { return ArrayWhat(value.get()); }).Value();
     if (size > 0) {
         result.assign(static_cast<std::size_t>(size), 0);
         array->GetValues(result.data());
@@ -355,7 +367,8 @@ bool AttOrviaAgent::GetDoubleArray(Value value, std::vector<double>& result) con
         return false;
     }
     result.clear();
-    const int size = array->GetSize();
+    const int size =
+        HostCount::Read(array->GetSize(), [&] { return ArrayWhat(value.get()); }).Value();
     if (size > 0) {
         result.assign(static_cast<std::size_t>(size), 0.0);
         array->GetValues(result.data());
@@ -620,6 +633,12 @@ void AttOrviaAgent::SendToORVIA(const Attributes& list,
         const Attribute& attribute = list[i];
         std::shared_ptr<IPropertyValue> value(table->GetEditableValue(attribute.name.c_str()));
         if (value == nullptr) {
+            // A property the table has (it reads) but refuses to edit loses the attribute: the
+            // send says so. One the table does not have at all is left out as before.
+            if (std::shared_ptr<IPropertyValue>(table->GetValue(attribute.name.c_str()))) {
+                NoteSendRefusal("the property \"" + attribute.name + "\" of \"" +
+                                HostText(table->GetName()) + "\"");
+            }
             continue;
         }
         if (attribute.stateFlag) {

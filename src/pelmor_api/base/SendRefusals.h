@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,9 @@ void ClearSendRefusals();
 // The highest label the host answered for what ("materials"), which new labels follow; a
 // negative answer is a refusal, noted, and new labels start after 0.
 int NotedMaxLabel(int label, const std::string& what);
+
+// The label a new record takes, base + id; none, noted as the record `what` ("material \"Steel\""),
+// where the sum is no int, so the record is not made.
+std::optional<int> NotedNewLabel(int base, int id, const std::string& what);
 
 }  // namespace PelmorOrvia

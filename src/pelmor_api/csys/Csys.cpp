@@ -9,6 +9,7 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/ICsysManager.h"
 #include "pelmor_api/base/FirstThree.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
@@ -75,8 +76,12 @@ Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys
             return "the name of coordinate system " + std::to_string(host->GetLabel());
         });
     }
-    label = NotedHostCode(host->GetLabel(), 0, INT_MAX,
+    label = NotedHostCode(host->GetLabel(), 0, kMostHostId,
                           [this] { return "the label of coordinate system \"" + name + "\""; });
+    if (label > kMostHostId) {
+        // No system has it: the label arithmetic (the largest label + 1) would overflow.
+        label = -1;
+    }
 
     std::unique_ptr<Tarvik::Caeapi::ICsys> parent(host->GetParent());
     if (parent != nullptr) {

@@ -8,6 +8,7 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/ILbcLocation.h"
 #include "caeapi/ITable.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -38,10 +39,19 @@ LbcLocationOrvia::LbcLocationOrvia(std::shared_ptr<Tarvik::Caeapi::ILbcLocation>
     if (!this->propertyNames) {
         this->propertyNames = std::make_shared<const DistributedLbcPropNames>();
     }
+    if (host) {
+        // Read once, checked: a node, element, face or edge location names an entity by a label
+        // from 1 up, and a face or edge by a small number (0 or -1 for none).
+        hostEntity = host->GetEntityId();
+        entity =
+            HostId::Read(hostEntity, [] { return std::string("the entity of an LBC location"); });
+        faceOrEdge = HostId::Read(
+            host->GetSubEntityId(), [this] { return What("face or edge"); }, -1, kMostFaceOrEdge);
+    }
 }
 
 std::string LbcLocationOrvia::What(const std::string& part) const {
-    return "the " + part + " of the location on entity " + std::to_string(host->GetEntityId());
+    return "the " + part + " of the location on entity " + std::to_string(hostEntity);
 }
 
 std::string LbcLocationOrvia::What(int index) const {
@@ -83,13 +93,11 @@ std::vector<double> LbcLocationOrvia::GetCoordinates() const {
 }
 
 int LbcLocationOrvia::GetId() const {
-    return host ? NotedHostCode(host->GetEntityId(), 0, INT_MAX,
-                                [] { return std::string("the entity of an LBC location"); })
-                : 0;
+    return entity.Get().value_or(0);
 }
 
 int LbcLocationOrvia::GetFaceOrEdge() const {
-    return host ? host->GetSubEntityId() : 0;
+    return faceOrEdge.Get().value_or(0);
 }
 
 double LbcLocationOrvia::GetValue(const char* name, double defaultValue) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/lbc/DistributedLbcPropNames.h"
 #include "pelmor_api/lbc/LbcLocationBase.h"
 
@@ -16,6 +17,9 @@ class ILbcLocation;
 namespace PelmorOrvia {
 
 class CsysManager;
+
+// The largest face or edge number a location gives.
+constexpr int kMostFaceOrEdge = 64;
 
 // A location of an LBC read from the host: every answer is read from the host location on each
 // call, values converted from host units. Properties are named through the distributed LBC's
@@ -40,8 +44,10 @@ class LbcLocationOrvia : public LbcLocationBase {
     int GetLocationType() const override;
     // The host's point, converted as a length.
     std::vector<double> GetCoordinates() const override;
+    // The entity's label, 0 when the host answered none from 1 up (noted when read).
     int GetId() const override;
     int GetEntityId() const override { return GetId(); }
+    // The face or edge number, 0 (none) when the host answered none of -1 ... kMostFaceOrEdge.
     int GetFaceOrEdge() const override;
     // Unknown names throw Exception "Bad property name for the lbc location" with the name.
     double GetValue(const char* name, double defaultValue) const override;
@@ -85,6 +91,10 @@ class LbcLocationOrvia : public LbcLocationBase {
         std::make_shared<const DistributedLbcPropNames>();
     bool valid = false;
     CsysManager* csysManager = nullptr;
+    // The entity and its face or edge, as the host answered and checked (HostAnswer.h).
+    int hostEntity = 0;
+    HostId entity;
+    HostId faceOrEdge;
 };
 
 }  // namespace PelmorOrvia

@@ -30,6 +30,7 @@
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/Platform.h"
@@ -102,13 +103,26 @@ constexpr TopologySlots kTopologySlots[] = {
     {"SOL_20", 20},
 };
 
+// The most nodes an element of any collector has: a host that answers more has answered what no
+// element is.
+constexpr int kMostElementNodes = 1024;
+
+std::string ElementsWhat(const IElementCollector& host) {
+    return "the elements of element collector \"" + HostText(host.GetName()) + "\"";
+}
+
+std::string MaxNodesWhat(const IElementCollector& host) {
+    return "the nodes per element of element collector \"" + HostText(host.GetName()) + "\"";
+}
+
 int SlotsFor(const std::string& topology, const IElementCollector& host) {
     for (const TopologySlots& row : kTopologySlots) {
         if (topology == row.topology) {
             return row.slots;
         }
     }
-    return host.GetMaxNodesPerElement();
+    return HostCount::Read(host.GetMaxNodesPerElement(), MaxNodesWhat(host), kMostElementNodes)
+        .Value();
 }
 
 // A record over the node buffer and the associated-data record, both zeroed, selected set.
@@ -539,6 +553,12 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
                     bulkDone = read == 0;
                     break;
                 }
+                if (read > piece) {
+                    // More than were asked for: the cursor reads the rest one by one.
+                    HostCount::Read(
+                        read, [&] { return ElementsWhat(hostCollector); }, piece);
+                    break;
+                }
                 for (int k = 0; k < std::min(read, piece); ++k) {
                     plain.id = ids[static_cast<std::size_t>(k)];
                     keep(plain, slots.data() + static_cast<std::size_t>(k) * width, nullptr);
@@ -560,7 +580,9 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
         }
         while (status != kEnd) {
             while (status == kTooSmall) {
-                const int most = hostCollector.GetMaxNodesPerElement();
+                const int most = HostCount::Read(hostCollector.GetMaxNodesPerElement(),
+                                                 MaxNodesWhat(hostCollector), kMostElementNodes)
+                                     .Value();
                 Pelmor::CheckInvariant(most > collector.NumSlots(),
                                        "a host that finds the node slots too few has more");
                 collector.SetSlotCount(most);

@@ -11,6 +11,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
@@ -76,7 +77,7 @@ int MaterialManager::InitializeFromORVIA(
             return std::shared_ptr<Tarvik::Caeapi::IMaterial>(hostManager->GetMaterial(i));
         },
         [&](std::shared_ptr<Tarvik::Caeapi::IMaterial> host) {
-            const int label = host->GetLabel();
+            const int label = ReadHostLabel(host->GetLabel(), "the label of a material");
             batch.emplace_back(std::move(host), label, secondBatch ? 1 : 0);
         });
     if (secondBatch) {
@@ -109,8 +110,13 @@ int MaterialManager::SendToORVIA(
     for (Material& material : materials) {
         const std::string hostName =
             toExisting ? MakeUniqueName(*hostManager, material.name) : material.name;
-        std::shared_ptr<Tarvik::Caeapi::IMaterial> created(hostManager->CreateMaterial(
-            material.type.c_str(), hostName.c_str(), labelBase + material.id));
+        const std::optional<int> label =
+            NotedNewLabel(labelBase, material.id, "material \"" + material.name + "\"");
+        if (!label) {
+            continue;
+        }
+        std::shared_ptr<Tarvik::Caeapi::IMaterial> created(
+            hostManager->CreateMaterial(material.type.c_str(), hostName.c_str(), *label));
         if (created == nullptr) {
             return -1;
         }

@@ -16,6 +16,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
@@ -30,6 +31,14 @@
 #include "pelmor_api/units/UnitsConverter.h"
 
 namespace PelmorOrvia {
+
+namespace {
+
+int PhysicalLabel(const Tarvik::Caeapi::IPhysical& physical) {
+    return ReadHostLabel(physical.GetLabel(), "the label of a physical property");
+}
+
+}  // namespace
 
 namespace {
 
@@ -102,7 +111,7 @@ int PhysPropManager::InitializeFromORVIA(
         }
         labels.Held();
         if (physical->IsUsable()) {
-            labelCounter = std::max(labelCounter, physical->GetLabel());
+            labelCounter = std::max(labelCounter, PhysicalLabel(*physical));
         }
     }
     std::vector<HostPhysical> physicals;
@@ -116,10 +125,10 @@ int PhysPropManager::InitializeFromORVIA(
         }
         const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(physical.get());
         if (layup == nullptr) {
-            physProps.emplace_back(agent, physical, physical->GetLabel(), -1, nullptr);
+            physProps.emplace_back(agent, physical, PhysicalLabel(*physical), -1, nullptr);
             sorted = false;
         } else if (!layup->HasZones()) {
-            PhysProp entry(agent, physical, physical->GetLabel(), -1, nullptr);
+            PhysProp entry(agent, physical, PhysicalLabel(*physical), -1, nullptr);
             ReadPlies(*layup, entry.GetName(), mode, entry);
             physProps.push_back(entry);
             sorted = false;
@@ -134,7 +143,7 @@ int PhysPropManager::InitializeFromORVIA(
 void PhysPropManager::LoadZones(const std::shared_ptr<Tarvik::Caeapi::IPhysical>& physical,
                                 const Tarvik::Caeapi::ILaminatePhysical& layup, bool skipZones,
                                 int mode, int& labelCounter) {
-    const int label = physical->GetLabel();
+    const int label = PhysicalLabel(*physical);
     if (skipZones) {
         physProps.emplace_back(label);
         sorted = false;
@@ -225,8 +234,13 @@ int PhysPropManager::SendToORVIA(
         if (offsets.importToExisting) {
             hostName = MakeUniqueName(*hostManager, hostName);
         }
-        std::shared_ptr<Tarvik::Caeapi::IPhysical> created(hostManager->CreatePhysical(
-            entry.GetType().c_str(), hostName.c_str(), labelBase + entry.GetId()));
+        const std::optional<int> label =
+            NotedNewLabel(labelBase, entry.GetId(), "physical property \"" + hostName + "\"");
+        if (!label) {
+            continue;
+        }
+        std::shared_ptr<Tarvik::Caeapi::IPhysical> created(
+            hostManager->CreatePhysical(entry.GetType().c_str(), hostName.c_str(), *label));
         if (created == nullptr) {
             return -1;
         }

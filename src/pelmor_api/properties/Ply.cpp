@@ -5,6 +5,7 @@
 
 #include "caeapi/ILaminatePly.h"
 #include "caeapi/IMaterial.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -67,7 +68,8 @@ Ply Ply::FromHost(const std::shared_ptr<Tarvik::Caeapi::ILaminatePly>& hostPly,
     const UnitsConverter& converter = UnitsConverter::Instance();
     const double thickness = converter.Convert(kLengthQuantity, hostPly->GetThickness());
     const double angle = converter.Convert(kAngleQuantity, hostPly->GetAngle());
-    return Ply(materialId, thickness, angle, hostPly->GetLabel());
+    return Ply(materialId, thickness, angle,
+               ReadHostLabel(hostPly->GetLabel(), "the label of a ply"));
 }
 
 bool Ply::SameLayup(const Ply& other) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "caeapi/IDOFSet.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -16,7 +17,7 @@ DofSet::DofSet(std::shared_ptr<Tarvik::Caeapi::IDOFSet> hostSet) : host(std::mov
     }
     uid = Uid::FromHost(host->GetId());
     name = HostText(host->GetName());
-    label = host->GetLabel();
+    label = ReadHostLabel(host->GetLabel(), "the label of a DOF set");
     const int count = NotedHostValueCount(
         host->GetNumEntries(), [this] { return "the entries of DOF set \"" + name + "\""; },
         kMostHostLabels);

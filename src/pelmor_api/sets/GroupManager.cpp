@@ -16,6 +16,7 @@
 #include "caeapi/IGroup.h"
 #include "caeapi/IGroupManager.h"
 #include "caeapi/IMeshManager.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
@@ -60,7 +61,7 @@ Group FromHost(std::shared_ptr<Tarvik::Caeapi::IGroup> host) {
     Group group;
     group.defined = true;
     group.uid = Uid::FromHost(host->GetId());
-    group.id = host->GetLabel();
+    group.id = ReadHostLabel(host->GetLabel(), "the label of a group");
     group.name = NotedHostText(host->GetName(), "the name of group " + std::to_string(group.id));
     group.kindThree = host->GetType() == 3;
     const std::string& name = group.name;
@@ -192,8 +193,13 @@ int GroupManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFem>& fem,
             members->Elements(group.elementLabels, offsets.elementOffset, missingElements);
         const std::string name =
             offsets.importToExisting ? MakeUniqueName(*hostManager, group.name) : group.name;
+        const std::optional<int> label =
+            NotedNewLabel(labelBase, group.id, "group \"" + name + "\"");
+        if (!label) {
+            continue;
+        }
         std::shared_ptr<Tarvik::Caeapi::IGroup> created(hostManager->CreateGroup(
-            name.c_str(), group.id + labelBase, static_cast<int>(nodes.size()), nodes.data(),
+            name.c_str(), *label, static_cast<int>(nodes.size()), nodes.data(),
             static_cast<int>(elements.size()), elements.data()));
         if (created == nullptr) {
             return -1;

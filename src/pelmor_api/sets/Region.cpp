@@ -9,6 +9,7 @@
 #include "caeapi/IRegionManager.h"
 #include "caeapi/ITargetSet.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
@@ -37,7 +38,7 @@ Region::Region(std::shared_ptr<AttOrviaAgent> agent,
     : OwnAttAccess<Region>(std::move(agent)), host(std::move(hostRegion)) {
     if (host != nullptr) {
         uid = Uid::FromHost(host->GetId());
-        label = host->GetLabel();
+        label = ReadHostLabel(host->GetLabel(), "the label of a region");
         name = NotedHostText(host->GetName(),
                              [this] { return "the name of region " + std::to_string(label); });
         typeName = NotedHostText(host->GetTypeName(),

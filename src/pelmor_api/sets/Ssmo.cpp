@@ -7,6 +7,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISsmo.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
@@ -18,7 +19,7 @@ Ssmo::Ssmo(std::shared_ptr<AttOrviaAgent> agent) : OwnAttAccess<Ssmo>(std::move(
 Ssmo::Ssmo(std::shared_ptr<AttOrviaAgent> agent, std::shared_ptr<Tarvik::Caeapi::ISsmo> hostSsmo)
     : OwnAttAccess<Ssmo>(std::move(agent)), host(std::move(hostSsmo)), location(kSsmoFromHost) {
     if (host != nullptr) {
-        id = host->GetLabel();
+        id = ReadHostLabel(host->GetLabel(), "the label of a simulation object");
         label = id;
         uid = Uid::FromHost(host->GetId());
         name = NotedHostText(host->GetName(), [this] {

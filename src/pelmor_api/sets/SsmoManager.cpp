@@ -81,8 +81,13 @@ int SsmoManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISsmoManager>
         }
         const std::string name =
             ssmo.name.empty() ? ssmo.typeName + "_" + std::to_string(ssmo.id) : ssmo.name;
+        const std::optional<int> label =
+            NotedNewLabel(labelOffset, ssmo.id, "simulation object \"" + name + "\"");
+        if (!label) {
+            continue;
+        }
         std::shared_ptr<Tarvik::Caeapi::ISsmo> created(
-            hostManager->CreateSsmo(ssmo.typeName.c_str(), name.c_str(), ssmo.id + labelOffset, 0));
+            hostManager->CreateSsmo(ssmo.typeName.c_str(), name.c_str(), *label, 0));
         if (created == nullptr) {
             return -1;
         }

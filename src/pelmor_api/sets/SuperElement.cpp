@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "caeapi/ISuperElement.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 
@@ -14,7 +15,7 @@ SuperElement::SuperElement(std::shared_ptr<Tarvik::Caeapi::ISuperElement> hostSu
         return;
     }
     uid = Uid::NewLocal();
-    label = host->GetLabel();
+    label = ReadHostLabel(host->GetLabel(), "the label of a superelement");
     name = HostText(host->GetName());
     type = host->GetType();
     const int count = NotedHostValueCount(

@@ -12,6 +12,7 @@
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/IStringValue.h"
 #include "caeapi/IVectorValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -110,7 +111,8 @@ std::vector<int> PropertyAccess::GetIntegerArray(const std::string& name) const 
     if (array == nullptr) {
         Refuse("Validation property is not an integer array", name);
     }
-    const int size = array->GetSize();
+    const int size =
+        HostCount::Read(array->GetSize(), "the size of property \"" + name + "\"").Value();
     if (size <= 0) {
         return {};
     }

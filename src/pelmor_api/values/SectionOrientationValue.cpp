@@ -1,6 +1,9 @@
 #include "pelmor_api/values/SectionOrientationValue.h"
 
+#include <limits>
+
 #include "caeapi/ISectionOrientationValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -13,7 +16,11 @@ SectionOrientationValue::SectionOrientationValue(
         double values[3] = {0.0, 0.0, 0.0};
         host->GetVector(values);
         vector.assign(values, values + 3);
-        node = host->GetNode();
+        // A node label from 1 up, or none (0 or less); a label no int after it is refused.
+        node = HostId::Read(host->GetNode(), "the orientation node of a beam section",
+                            std::numeric_limits<int>::min(), kMostHostId)
+                   .Get()
+                   .value_or(0);
     }
 }
 

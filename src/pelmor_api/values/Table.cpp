@@ -58,6 +58,13 @@ int QuantityOfHostVariable(const Tarvik::Caeapi::IVariable* variable) {
     return name == nullptr ? 0 : FindQuantityByName(name);
 }
 
+int QuantityOfLocalQuantities(const std::vector<int>& quantities, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= quantities.size()) {
+        return 0;
+    }
+    return quantities[static_cast<std::size_t>(index)];
+}
+
 int QuantityOfLocalVariable(const Table::Variables& variables, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= variables.size()) {
         return 0;
@@ -108,6 +115,10 @@ Table::Table(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) : typeCode_(1), 
 
 void Table::LoadFromHost(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) {
     hostTable_ = std::move(hostTable);
+    hostIndependentCount_ = HostCount();
+    hostDependentCount_ = HostCount();
+    hostIndependentQuantities_.clear();
+    hostDependentQuantities_.clear();
     rowIndex_.reset();
     independentRows_.clear();
     dependentRows_.clear();
@@ -122,10 +133,26 @@ void Table::LoadFromHost(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) {
     auto variables = [this] {
         return "the number of variables of table \"" + HostText(hostTable_->GetName()) + "\"";
     };
-    const int independentCount =
-        NotedHostValueCount(hostTable_->GetNumIndependentVariables(), variables);
-    const int dependentCount =
-        NotedHostValueCount(hostTable_->GetNumDependentVariables(), variables);
+    hostIndependentCount_ = HostCount::Read(hostTable_->GetNumIndependentVariables(), variables);
+    hostDependentCount_ = HostCount::Read(hostTable_->GetNumDependentVariables(), variables);
+    const int independentCount = hostIndependentCount_.Value();
+    const int dependentCount = hostDependentCount_.Value();
+    // The quantity of each variable, by its name; an independent variable the host answers
+    // null for takes the quantity of its dimensions, which the table holds apart from it.
+    for (int index = 0; index < independentCount; ++index) {
+        const Tarvik::Caeapi::IVariable* variable = hostTable_->GetIndependentVariable(index);
+        if (variable != nullptr) {
+            hostIndependentQuantities_.push_back(QuantityOfHostVariable(variable));
+            continue;
+        }
+        Tarvik::Caeapi::Dimensions dimensions{};
+        hostTable_->GetIndependentDimensions(dimensions, index);
+        hostIndependentQuantities_.push_back(FindQuantityByDimensions(dimensions));
+    }
+    for (int index = 0; index < dependentCount; ++index) {
+        hostDependentQuantities_.push_back(
+            QuantityOfHostVariable(hostTable_->GetDependentVariable(index)));
+    }
     if (independentCount <= 0 || dependentCount <= 0) {
         return;
     }
@@ -153,14 +180,14 @@ int Table::NumRows() const {
 
 int Table::NumIndependentVariables() const {
     if (hostTable_) {
-        return hostTable_->GetNumIndependentVariables();
+        return hostIndependentCount_.Value();
     }
     return name_.empty() ? 0 : static_cast<int>(independentVariables_.size());
 }
 
 int Table::NumDependentVariables() const {
     if (hostTable_) {
-        return hostTable_->GetNumDependentVariables();
+        return hostDependentCount_.Value();
     }
     return name_.empty() ? 0 : static_cast<int>(dependentVariables_.size());
 }
@@ -205,20 +232,14 @@ int Table::GetIndependentQuantity(int index) const {
     if (!hostTable_) {
         return QuantityOfLocalVariable(independentVariables_, index);
     }
-    if (index < 0 || index >= hostTable_->GetNumIndependentVariables()) {
-        return 0;
-    }
-    return QuantityOfHostVariable(hostTable_->GetIndependentVariable(index));
+    return QuantityOfLocalQuantities(hostIndependentQuantities_, index);
 }
 
 int Table::GetDependentQuantity(int index) const {
     if (!hostTable_) {
         return QuantityOfLocalVariable(dependentVariables_, index);
     }
-    if (index < 0 || index >= hostTable_->GetNumDependentVariables()) {
-        return 0;
-    }
-    return QuantityOfHostVariable(hostTable_->GetDependentVariable(index));
+    return QuantityOfLocalQuantities(hostDependentQuantities_, index);
 }
 
 template <typename Operation>
@@ -310,6 +331,17 @@ int Table::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFieldsManager>& fi
         return -1;
     }
     hostTable_.reset(created);
+    // The table answers from the host table now: its variables are the ones it sent.
+    hostIndependentCount_ = HostCount::Read(static_cast<int>(independentVariables_.size()), name_);
+    hostDependentCount_ = HostCount::Read(static_cast<int>(dependentVariables_.size()), name_);
+    hostIndependentQuantities_.clear();
+    hostDependentQuantities_.clear();
+    for (const FieldVariable& variable : independentVariables_) {
+        hostIndependentQuantities_.push_back(variable.GetQuantity());
+    }
+    for (const FieldVariable& variable : dependentVariables_) {
+        hostDependentQuantities_.push_back(variable.GetQuantity());
+    }
     if (typeCode_ != 0 && typeCode_ != 1) {
         hostTable_->SetKindCode(HostCodeOfModuleType(typeCode_));
     }

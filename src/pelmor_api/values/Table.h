@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/values/FieldVariable.h"
 
@@ -111,6 +112,12 @@ class Table {
     Variables dependentVariables_;
     int typeCode_ = 0;
     int context_ = 0;
+    // A host table's variable counts and the quantities of its variables, read once when it
+    // loads (checked: a refused count reads 0, a refused variable quantity 0, both noted).
+    HostCount hostIndependentCount_;
+    HostCount hostDependentCount_;
+    std::vector<int> hostIndependentQuantities_;
+    std::vector<int> hostDependentQuantities_;
     // Built by FindRow; dropped whenever the independent rows change.
     mutable std::shared_ptr<const RowIndex> rowIndex_;
 };

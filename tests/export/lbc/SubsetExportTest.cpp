@@ -40,11 +40,23 @@ TEST_F(SubsetExportTest, TheWholeModelTakesEveryIdWithoutLooking) {
     Mesh();
     LoadModel();
     for (int kind : {1, 2, 3, 0}) {
-        for (int id : {1, 4, 999, -5}) {
+        for (int id : {1, 4, 999}) {
             EXPECT_TRUE(isInSubsetExport(model.get(), kind, id)) << kind << " " << id;
         }
     }
     EXPECT_EQ(logged.str(), "");
+}
+
+// A node or element id below 1 is none an entity has (a location whose entity the host did not
+// give reads 0): no export writes it, whole or subset.
+TEST_F(SubsetExportTest, AnIdBelowOneIsNeverTaken) {
+    Mesh();
+    LoadModel();
+    for (int kind : {PelmorOrvia::kSubsetNode, PelmorOrvia::kSubsetElement}) {
+        for (int id : {0, -5}) {
+            EXPECT_FALSE(isInSubsetExport(model.get(), kind, id)) << kind << " " << id;
+        }
+    }
 }
 
 TEST_F(SubsetExportTest, ALocationOutsideTheSubsetIsLoggedEveryTimeItIsAsked) {

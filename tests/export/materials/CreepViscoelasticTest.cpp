@@ -268,14 +268,14 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
          },
          "*VISCOELASTIC, FREQUENCY=TABULAR, TYPE=ISOTROPIC\n"
          " 2.,  3.,  4.,  1.,  6.\n"},
-        {"time domain, unknown definition and type: the header alone",
+        {"time domain, unknown definition and type: left out, as no header says what it is",
          {},
          [](CreepViscoelasticTest&, Memhost::HostBuilder& b) {
              b.Set("ViscoelasticDomain", 1)
                  .Set("ViscoelasticType", 5)
                  .Set("ViscoelasticTimeDefn", 9);
          },
-         "*VISCOELASTIC\n"},
+         ""},
         {"no viscoelastic data", {}, [](CreepViscoelasticTest&, Memhost::HostBuilder&) {}, ""},
     };
     int label = 1;
@@ -294,6 +294,9 @@ TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(Written(label++), c.expected);
+        // What is left out is named, not lost without a word.
+        const bool leftOut = std::string(c.label).find("left out") != std::string::npos;
+        EXPECT_EQ(state.skipped.size(), leftOut ? 1u : 0u);
     }
 }
 

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "pelmor_api/base/ReadRefusals.h"
+
+namespace PelmorOrvia {
+
+// Host answers as checked values. The model core reads a count, an array's size, an id or a
+// label of the host through these types and hands the checked value on; a raw `int` from an
+// operation of the host never reaches the writers. What a check refuses is noted as a read
+// refusal (ReadRefusals.h), which the export counts, names and fails on.
+//
+// | answer            | type       | holds                                     | refused answer   |
+// |-------------------|------------|-------------------------------------------|------------------|
+// | a list's count    | HostCount  | 0 ... most (what the list can hold)       | noted, holds 0   |
+// | an array's size   | HostCount  | 0 ... kMostHostValues                     | noted, holds 0   |
+// | an id or a label  | HostId     | 1 ... kMostHostId                         | noted, holds none|
+//
+// A HostCount is made only by HostCount::Read, so a count that has not been checked has no type
+// to travel in. A HostId gives its value only as an optional (Get), so a reader must say what
+// an id the host did not give means. Label arithmetic on host labels goes through NextLabel and
+// LabelSum, which answer none where an int would overflow.
+
+// The largest id or label the module takes from the host: one below the largest int, so that the
+// label after it is still an int.
+constexpr int kMostHostId = std::numeric_limits<int>::max() - 1;
+
+class HostCount {
+  public:
+    HostCount() = default;
+
+    // The count `answered` by the host for `what`: a negative one is noted as refused, one above
+    // `most` as impossible ("the host answered 2147483647"); either holds 0.
+    template <class What>
+    static HostCount Read(int answered, What&& what, int most = kMostHostValues) {
+        if (answered < 0) {
+            NoteReadRefusal(DescribeHostAnswer(std::forward<What>(what)));
+            return HostCount(0, true);
+        }
+        if (answered > most) {
+            NoteReadRefusal(DescribeHostAnswer(std::forward<What>(what)),
+                            "the host answered " + std::to_string(answered));
+            return HostCount(0, true);
+        }
+        return HostCount(answered, false);
+    }
+
+    int Value() const { return value_; }
+    std::size_t Size() const { return static_cast<std::size_t>(value_); }
+    bool Refused() const { return refused_; }
+
+  private:
+    HostCount(int value, bool refused) : value_(value), refused_(refused) {}
+
+    int value_ = 0;
+    bool refused_ = false;
+};
+
+class HostId {
+  public:
+    HostId() = default;
+
+    // The id or label `answered` by the host for `what`: one outside [lowest, highest] is noted
+    // ("the host answered 0") and holds none.
+    template <class What>
+    static HostId Read(int answered, What&& what, int lowest = 1, int highest = kMostHostId) {
+        if (answered < lowest || answered > highest) {
+            NoteReadRefusal(DescribeHostAnswer(std::forward<What>(what)),
+                            "the host answered " + std::to_string(answered));
+            return HostId();
+        }
+        return HostId(answered);
+    }
+
+    std::optional<int> Get() const { return value_; }
+    bool Known() const { return value_.has_value(); }
+
+  private:
+    explicit HostId(int value) : value_(value) {}
+
+    std::optional<int> value_;
+};
+
+// The least label the module takes from the host: one above the least int, so that the label's
+// negation and the label before it are still ints.
+constexpr int kLeastHostLabel = std::numeric_limits<int>::min() + 1;
+
+// The label the host gave a record (a material, a property, a set, a group, a coordinate system):
+// a label on which the module's label arithmetic (the next label, the largest label + 1) cannot
+// overflow; 2^31-1 (and the least int) are noted as `what` and read 0, a label no record has.
+template <class What>
+int ReadHostLabel(int answered, What&& what) {
+    return HostId::Read(answered, std::forward<What>(what), kLeastHostLabel, kMostHostId)
+        .Get()
+        .value_or(0);
+}
+
+// The label after `label`, none when it would be beyond kMostHostId + 1.
+inline std::optional<int> NextLabel(int label) {
+    if (label >= std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return label + 1;
+}
+
+// a + b for labels, offsets and running counts; none where the sum is no int.
+inline std::optional<int> LabelSum(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return std::nullopt;
+    }
+    return sum;
+}
+
+}  // namespace PelmorOrvia
