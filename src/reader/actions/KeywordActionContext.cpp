@@ -148,23 +148,9 @@ bool KeywordActionContext::FieldsRead(int count, const char* declared) {
     return true;
 }
 
-bool KeywordActionContext::TextFieldsRead(const char* text, const char* declaration) {
-    const int count = CutText(text);
-    const bool read = FieldsRead(count, declaration != nullptr ? declaration : lineFields);
-    fields.ForgetSplit();
-    return read;
-}
-
 int KeywordActionContext::CutFields(const char* text, const char* declaration) {
     const int count = CutText(text);
     return FieldsRead(count, declaration != nullptr ? declaration : lineFields) ? count : -1;
-}
-
-void KeywordActionContext::TextFieldsTaken(const char* text, int read) {
-    const int count = CutText(text);
-    for (int i = 0; i < std::min(read, count); ++i) {
-        (void)fields[static_cast<std::size_t>(i)];
-    }
 }
 
 int KeywordActionContext::CutText(const char* text) {

@@ -101,19 +101,11 @@ class KeywordActionContext {
     // The same against a declaration of the reader's own, for a line whose form another line or
     // a parameter sets (a composite section's layers, a GENERATE range).
     bool FieldsRead(int count, const char* declaration);
-    // For a reader that reads its line's text itself: the line cut at its commas, or at its
-    // blanks when it has none, and checked as FieldsRead checks it. The cut is forgotten after
-    // the check (the reader's reading of the text is not a reading of these fields).
-    bool TextFieldsRead(const char* text, const char* declaration = nullptr);
-    // For such a reader, once it has read its line: the line cut as TextFieldsRead cuts it and its
-    // first `read` fields marked read, so that each field past what the reader takes is named at
-    // its line as one the import does not read (KeywordActions::NameUnreadFields).
-    void TextFieldsTaken(const char* text, int read);
-    // For a reader that reads its fields by their place: the line cut as TextFieldsRead cuts it,
-    // into fields, and checked against the declaration (the block's when null). The count, or -1
-    // when the line breaks the declaration (it is then refused or left out, named). The cut
-    // stays: the reader reads the fields it takes through fields[], and each field that holds
-    // text and was never read is named at its line as one the import does not read
+    // For a reader that reads its fields by their place: the line cut at its commas, or at its
+    // blanks when it has none, into fields, and checked against the declaration (the block's when
+    // null). The count, or -1 when the line breaks the declaration (it is then refused or left out,
+    // named). The cut stays: the reader reads the fields it takes through fields[], and each field
+    // that holds text and was never read is named at its line as one the import does not read
     // (KeywordActions::NameUnreadFields).
     int CutFields(const char* text, const char* declaration = nullptr);
     // deckLine is a line of the parsed deck, as dataLine is.

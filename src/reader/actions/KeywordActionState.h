@@ -99,6 +99,11 @@ class KeywordActionState {
     // The block being read: the last deck line one of its parameters or data lines stood on
     // (0 before the first), and its NAME and TYPE texts.
     int blockLastLine = 0;
+    // The blocks being read that have had a data line (a line left out is named at itself; a
+    // section's sub-block has its own mark), and, during a block's end action, whether it is left
+    // out for want of a data line the solver needs (KeywordActionTable::NeedDataLines).
+    std::bitset<kDeckBlockCount> blockDataLines;
+    bool blockLeftOut = false;
     std::string blockName;
     std::string blockType;
 

@@ -56,6 +56,11 @@ using EndAction = void (*)(KeywordActionContext& context, DeckBlock block);
 // nodes, material tables, equations, whose loss would change the model); without it the line
 // is left out and named (a load, an output request).
 
+// A block whose data line the solver needs (a material's table, a section's thickness or
+// stiffness, a transform's points) says so with NeedDataLines: a block of it that ends without a
+// data line read (none given, or every one left out) is named at its keyword line and left out,
+// and its end action makes nothing of it (KeywordActionState::blockLeftOut).
+
 struct ParameterRow {
     DeckBlock block;
     int id;
@@ -96,6 +101,12 @@ class KeywordActionTable {
     void SetDataLineAction(DeckBlock block, DataLineAction action, const char* fields = nullptr);
     void SetEndAction(DeckBlock block, EndAction action);
     template <std::size_t N>
+    void NeedDataLines(const DeckBlock (&blocks)[N]) {
+        for (const DeckBlock block : blocks) {
+            SlotsOf(block).needsDataLine = true;
+        }
+    }
+    template <std::size_t N>
     void AddEndActions(const EndActionRow (&rows)[N]) {
         for (const EndActionRow& row : rows) {
             SetEndAction(row.block, row.end);
@@ -127,6 +138,7 @@ class KeywordActionTable {
     // The block's field declaration, null when none.
     const char* DataLineFields(DeckBlock block) const { return SlotsOf(block).fields; }
     bool HasEndAction(DeckBlock block) const { return SlotsOf(block).end != nullptr; }
+    bool NeedsDataLine(DeckBlock block) const { return SlotsOf(block).needsDataLine; }
 
   private:
     struct Slots {
@@ -135,6 +147,7 @@ class KeywordActionTable {
         DataLineAction dataLine = nullptr;
         const char* fields = nullptr;
         EndAction end = nullptr;
+        bool needsDataLine = false;
     };
     Slots& SlotsOf(DeckBlock block);
     const Slots& SlotsOf(DeckBlock block) const { return slots_[static_cast<std::size_t>(block)]; }

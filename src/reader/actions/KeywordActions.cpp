@@ -295,6 +295,7 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     const int named = context_.state.NamedLines();
     context_.fields.ForgetSplit();
+    context_.state.blockDataLines.set(static_cast<std::size_t>(block));
     table_.DataLine(context_, block, text, argument);
     RefuseNumbers(refused);
     if (context_.fields.Split() && context_.state.NamedLines() == named) {
@@ -350,11 +351,28 @@ void KeywordActions::EndBlock(DeckBlock block) {
         context_.deck.materials.CurrentMaterial().Line() == 0) {
         context_.deck.materials.CurrentMaterial().SetLine(line);
     }
+    KeywordActionState& state = context_.state;
+    const auto index = static_cast<std::size_t>(block);
+    if (table_.NeedsDataLine(block) && !state.blockDataLines.test(index)) {
+        ++state.counters.passedOver;
+        // Without a data line, the block's keyword line is the last one before the next token
+        // (the line its parameters left may be an earlier block's, as *MATERIAL has no end).
+        const int end = BlockEndLineNumber();
+        const int own = end > 1 ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(end - 1)
+                        : line > 0 ? line
+                                   : KeywordLineNumber();
+        context_.WarnLine(own,
+                          "%s has no data line, which the solver needs: the block is left out",
+                          {KeywordOf(block)});
+        state.blockLeftOut = true;
+    }
     RecordBlock(block);
     RefusedNumber::Clear();
-    const int refused = context_.state.refusedLines + context_.state.leftOutLines;
+    const int refused = state.refusedLines + state.leftOutLines;
     table_.End(context_, block);
     RefuseNumbers(refused);
+    state.blockDataLines.reset(index);
+    state.blockLeftOut = false;
 }
 
 int KeywordActions::RefusedLines() const {

@@ -266,6 +266,17 @@ void LayOrthoAsAnisotropic(Context& c) {
 void EndProperty(Context& c, DeckBlock block) {
     FinishMaterialTable(c, block);
     abrMaterialList& materials = c.deck.materials;
+    if (c.state.blockLeftOut) {
+        // A property without its table is none: the material goes on without it.
+        MaterialActionState& state = c.state.materials;
+        state.orthoStiffness.clear();
+        state.orthoStiffnessGiven.clear();
+        state.orthoSingularLine = 0;
+        state.lastElasticType.clear();
+        state.elasticDependencies = 0;
+        materials.ResetProperty();
+        return;
+    }
     for (const PropertyEnd& end : kPropertyEnds) {
         if (end.block == block) {
             materials.SetPropertyKind(end.kind);

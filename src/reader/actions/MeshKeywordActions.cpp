@@ -122,44 +122,62 @@ const ParameterRow kMeshParameterRows[] = {
 
 // ---- Data lines ----------------------------------------------------------------------------
 
-// The reals of a comma line read as a blank-separated list, at most most of them; the count.
-int ScanCommaLineReals(const char* text, double values[], int most) {
-    std::string line = text != nullptr ? text : "";
-    for (char& c : line) {
-        c = c == ',' ? ' ' : c;
+// The reals of a line's first count fields (at most six), each by its place; a blank field is
+// 0, as the solver reads it.
+void PlacedReals(Context& c, double values[], int count) {
+    for (int i = 0; i < count && i < 6; ++i) {
+        values[i] = RealOr(c.fields, static_cast<std::size_t>(i), 0.0);
     }
-    std::string_view rest(line);
-    int count = 0;
-    while (count < most && ScanReal(rest, values[count])) {
-        ++count;
-    }
-    return count;
 }
 
+// The origin and a point on the local x axis, then (on its own line, or after them) a point in
+// the x-y plane: three fields a point, a blank field 0. A field past the sixth is named.
 void SystemLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    const int count = c.CutFields(text);
+    if (count <= 0) {
         return;
     }
     double values[6] = {};
-    const int count = ScanCommaLineReals(text, values, 6);
-    c.TextFieldsTaken(text, count);
-    if (count >= 3) {
-        c.deck.nodes.AddSystemPoint(values);
-    }
-    if (count == 6) {
+    PlacedReals(c, values, count);
+    c.deck.nodes.AddSystemPoint(values);
+    if (count > 3) {
         c.deck.nodes.AddSystemPoint(values + 3);
     }
 }
 
+// Whether the transform's points give axes: a rectangular system needs a and b apart from the
+// origin and from each other's line; a cylindrical or spherical one two points apart.
+bool TransformHasAxes(int type, const double a[3], const double b[3]) {
+    constexpr double kNullSquared = 1e-35;
+    const auto dot = [](const double u[3], const double v[3]) {
+        return u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+    };
+    if (type == 0) {
+        const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                                 a[0] * b[1] - a[1] * b[0]};
+        return dot(a, a) >= kNullSquared && dot(b, b) >= kNullSquared &&
+               dot(cross, cross) >= kNullSquared;
+    }
+    const double d[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    return dot(d, d) >= kNullSquared;
+}
+
+// The points a and b: six fields by their place, a blank one 0 as the solver reads it (a line of
+// five values has b3 = 0). Points that give no axes would turn the set's nodes by a system the
+// solver cannot make: the line is refused.
 void TransformLine(Context& c, DeckBlock, const char* text, int) {
-    if (!c.TextFieldsRead(text)) {
+    const int count = c.CutFields(text);
+    if (count < 0) {
         return;
     }
     double values[6] = {};
-    c.TextFieldsTaken(text, 6);
-    if (ScanCommaLineReals(text, values, 6) == 6) {
-        c.deck.nodes.SetTransformPoints(values, values + 3);
+    PlacedReals(c, values, count);
+    if (!TransformHasAxes(abrNodePart::TransformType(c.deck.nodes.CurrentTransform()), values,
+                          values + 3)) {
+        c.RefuseLine("the *TRANSFORM points a and b give no axes (blank fields are 0)");
+        return;
     }
+    c.deck.nodes.SetTransformPoints(values, values + 3);
 }
 
 void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {

@@ -548,7 +548,13 @@ constexpr DeckBlock kMaterialDataBlocks[] = {
     B::FailStress,   B::LatentHeat, B::Plastic, B::SpecificHeat, B::Viscoelastic,
 };
 
+// A property block left out for want of its data line is dropped: the material goes on
+// without it.
 void EndPropertyOfKind(Context& c, int kind) {
+    if (c.state.blockLeftOut) {
+        c.deck.materials.ResetProperty();
+        return;
+    }
     c.deck.materials.SetPropertyKind(kind);
     c.deck.materials.AddProperty();
 }
@@ -816,6 +822,13 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::GasketThicknessBehavior, GasketThicknessLine, kMaterialFields);
     table.SetEndAction(B::GasketThicknessBehavior, EndGasketThickness);
     table.SetDataLineAction(B::InitialConditions, InitialConditionsLine, "TRRR");
+    // The solver reads no material property without its table.
+    static constexpr DeckBlock kPropertiesWithTables[] = {
+        B::Elastic,      B::Density, B::Expansion,        B::Conductivity,
+        B::SpecificHeat, B::Plastic, B::LatentHeat,       B::FailStress,
+        B::FailStrain,   B::Creep,   B::GasketElasticity, B::GasketThicknessBehavior,
+    };
+    table.NeedDataLines(kPropertiesWithTables);
 }
 
 }  // namespace PelmorOrvia

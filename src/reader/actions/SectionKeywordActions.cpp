@@ -386,12 +386,26 @@ const SectionEnd kSectionEnds[] = {
     {B::Orientation, SECTION_ORIENTATION, "  ...Done parsing *ORIENTATION Block", 0, 1},
 };
 
+// A spring whose lines give no stiffness makes no spring: named at its keyword line, as a
+// section left out for want of its data line is.
+bool SpringWithoutStiffness(Context& c, DeckBlock block) {
+    if (block != B::Spring || c.state.blockLeftOut || !c.deck.sections.Current().Values().empty()) {
+        return false;
+    }
+    ++c.state.counters.passedOver;
+    c.WarnLine(c.deck.sections.Current().Line() > 0 ? c.deck.sections.Current().Line() : c.dataLine,
+               "*SPRING gives no stiffness, which the solver needs: the block is left out");
+    return true;
+}
+
 void EndSection(Context& c, DeckBlock block) {
     for (const SectionEnd& end : kSectionEnds) {
         if (end.block != block) {
             continue;
         }
-        if (end.kind != 0) {
+        if (end.kind != 0 && (c.state.blockLeftOut || SpringWithoutStiffness(c, block))) {
+            c.deck.sections.Current().Reset();
+        } else if (end.kind != 0) {
             abrSectionList& sections = c.deck.sections;
             const bool composite = block == B::ShellSection && sections.IsComposite();
             sections.SetKind(composite ? SECTION_SHELL_COMPOSITE : end.kind);
@@ -438,6 +452,13 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
         table.SetEndAction(end.block, EndSection);
     }
     table.SetEndAction(B::SectionPoints, EndSectionPoints);
+    // Sections whose values the solver reads from their lines (a composite shell's layers
+    // included), and an orientation's points.
+    static constexpr DeckBlock kSectionsWithValues[] = {
+        B::BeamGeneralSection, B::BeamSection,  B::Mass,   B::RotaryInertia,
+        B::MembraneSection,    B::ShellSection, B::Spring, B::Orientation,
+    };
+    table.NeedDataLines(kSectionsWithValues);
 }
 
 }  // namespace PelmorOrvia

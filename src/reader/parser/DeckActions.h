@@ -68,6 +68,11 @@ class DeckActions {
     // (the line of the last token before any line end the parser read ahead).
     int KeywordLineNumber() const { return keywordLineNumber_; }
     void SetKeywordLineNumber(int line) { keywordLineNumber_ = line; }
+    // The deck line of the token after the block that the EndBlock call at hand ends (the next
+    // keyword's line; 0 when not known): a block without parameters or data lines has its
+    // keyword line as the last keyword line before it.
+    int BlockEndLineNumber() const { return blockEndLineNumber_; }
+    void SetBlockEndLineNumber(int line) { blockEndLineNumber_ = line; }
     bool UnknownStartsLine() const { return unknownStartsLine_; }
     void SetUnknownStartsLine(bool starts) { unknownStartsLine_ = starts; }
 
@@ -123,6 +128,7 @@ class DeckActions {
   private:
     int dataLineNumber_ = 0;
     int keywordLineNumber_ = 0;
+    int blockEndLineNumber_ = 0;
     bool unknownStartsLine_ = true;
 };
 

@@ -350,7 +350,10 @@ bool DeckParseContext::KeywordStarts() {
 }
 
 bool DeckParseContext::EndBlock(DeckBlock block) {
-    return Guarded([&] { actions_.EndBlock(block); });
+    return Guarded([&] {
+        actions_.SetBlockEndLineNumber(tokenLine_);
+        actions_.EndBlock(block);
+    });
 }
 
 bool DeckParseContext::EndOfDeck() {

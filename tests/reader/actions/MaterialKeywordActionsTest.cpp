@@ -30,6 +30,7 @@ TEST(MaterialKeywordActions, MaterialsAreStoredWhenTheNextStartsAndAtTheEnd) {
     ParsedDeck deck;
     deck.actions.StartOfDeck();
     deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "STEEL");
+    deck.actions.DataLine(DeckBlock::Density, "7.8e-9", 0);
     deck.actions.EndBlock(DeckBlock::Density);
     EXPECT_EQ(deck.materials.Count(), 0);  // pending
     deck.actions.Parameter(DeckBlock::Material, PARAM_NAME, "AL");
@@ -51,12 +52,14 @@ TEST(MaterialKeywordActions, APendingMaterialOfAStoppedParseIsNotCarriedOver) {
 
 TEST(MaterialKeywordActions, ThroughTheParser) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, MOONEY-RIVLIN, FOO\n"
-                         "*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ISOTROPIC\n*DENSITY\n"
-                         "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=2\n"
-                         "*GASKET BEHAVIOR, NAME=gk\n"
-                         "*VISCOELASTIC, TIME=prony\n"),
-              kDeckAccepted);
+    ASSERT_EQ(
+        deck.Parse(
+            "*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, MOONEY-RIVLIN, FOO\n"
+            "*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ISOTROPIC\n210000., 0.3\n*DENSITY\n7.8e-9\n"
+            "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=2\n"
+            "*GASKET BEHAVIOR, NAME=gk\n"
+            "*VISCOELASTIC, TIME=prony\n"),
+        kDeckAccepted);
     EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: material RUBBER left out: its "
                          "*HYPERELASTIC line has a parameter the import does not read"),
               1);
@@ -114,8 +117,8 @@ TEST(MaterialKeywordActions, UnloadingBlocksCountPerMaterial) {
 TEST(MaterialKeywordActions, ParameterSubstitutes) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=V\n*VISCOELASTIC, FREQUENCY=tabular, ERRTOL=x, NMAX=y\n"
-                         "*GASKET ELASTICITY, COMPONENT=membrane\n*CREEP, LAW=time\n"
-                         "*EXPANSION, ZERO=q, DEPENDENCIES=99999999999\n"),
+                         "*GASKET ELASTICITY, COMPONENT=membrane\n1.\n*CREEP, LAW=time\n1e-10, 3.\n"
+                         "*EXPANSION, ZERO=q, DEPENDENCIES=99999999999\n1e-5\n"),
               kDeckRefused);  // the number beyond int refuses its keyword line
     ASSERT_EQ(deck.materials.Count(), 1);
     const abrParameterList& v = deck.materials.Materials()[0].Parameters();

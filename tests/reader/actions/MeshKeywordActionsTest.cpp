@@ -68,21 +68,43 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
     }
 }
 
-TEST(MeshKeywordActions, TransformTakesOnlySixNumbersButIsStoredAnyway) {
+// Six fields by their place: a blank one (or the sixth a line of five leaves off) is 0, as the
+// solver reads it; a field past the sixth is named; points that give no axes refuse the line.
+TEST(MeshKeywordActions, TransformReadsItsSixFieldsByTheirPlace) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*TRANSFORM, NSET=A, TYPE=C\n1, 2, 3, 4, 5\n"
-                         "*TRANSFORM, NSET=B\n1, 2, 3, 4, 5, 6\n"),
+                         "*TRANSFORM, NSET=B\n1, 2, 3, 4, 5, 6, 7\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.nodes.TransformCount(), 2);
-    const abrTransform& ignored = deck.nodes.TransformAt(0);
-    EXPECT_EQ(ignored.Number(), 1);
-    EXPECT_EQ(ignored.PointB().At(0), 0.0);
+    const abrTransform& five = deck.nodes.TransformAt(0);
+    EXPECT_EQ(five.Number(), 1);
+    EXPECT_EQ(five.PointB().At(0), 4.0);
+    EXPECT_EQ(five.PointB().At(1), 5.0);
+    EXPECT_EQ(five.PointB().At(2), 0.0);
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4: *TRANSFORM data line: field 7 ('7') is "
+                         "not read by the import"),
+              1)
+        << deck.out;
     const abrTransform& read = deck.nodes.TransformAt(1);
     EXPECT_EQ(read.Number(), 2);
     EXPECT_EQ(read.PointA().At(2), 3.0);
     EXPECT_EQ(read.PointB().At(0), 4.0);
     EXPECT_EQ(deck.state.counters.csys, 2);
     EXPECT_EQ(deck.Count("  ...Done parsing *TRANSFORM Block"), 1);
+}
+
+TEST(MeshKeywordActions, TransformPointsWithoutAxesRefuseTheLine) {
+    for (const char* deckText :
+         {"*TRANSFORM, NSET=A\n1, 0, 0, 2, 0\n", "*TRANSFORM, NSET=A\n0, 0, 0, 0, 1, 0\n",
+          "*TRANSFORM, NSET=A, TYPE=C\n1, 2, 3, 1, 2, 3\n"}) {
+        SCOPED_TRACE(deckText);
+        ParsedDeck deck;
+        EXPECT_EQ(deck.Parse(deckText), kDeckRefused);
+        EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: the *TRANSFORM points a and b give "
+                             "no axes (blank fields are 0)"),
+                  1)
+            << deck.out;
+    }
 }
 
 TEST(MeshKeywordActions, NodeBlockStoresATwoPointSystemWithTheTypeOfItsLetter) {

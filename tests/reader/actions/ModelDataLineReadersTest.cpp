@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "ParsedDeck.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
 #include "reader/materials/abrMaterialKind.h"
+#include "reader/parser/DeckBlock.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
@@ -431,6 +434,65 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
         }
         EXPECT_EQ(warnings, c.named) << c.lines;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every block whose data line the solver needs, planted without one after a line of its own
+// parameters (a NAME or ELSET where the block takes one): named at its keyword line and left
+// out, whatever follows it.
+TEST(RequiredDataLines, ABlockWithoutItsDataLineIsNamedAtItsKeywordLine) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int planted = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const DeckBlock block = static_cast<DeckBlock>(b);
+        if (!table.NeedsDataLine(block)) {
+            continue;
+        }
+        ++planted;
+        const std::string keyword = DeckBlockName(block);
+        SCOPED_TRACE(keyword);
+        const std::string parameters =
+            block == DeckBlock::Orientation ? ", NAME=OR"
+            : block == DeckBlock::Transform ? ", NSET=N"
+            : keyword.find("SECTION") != std::string::npos || block == DeckBlock::Mass ||
+                    block == DeckBlock::RotaryInertia || block == DeckBlock::Spring
+                ? ", ELSET=E"
+                : "";
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse("*NODE, NSET=N\n1, 0., 0., 0.\n*MATERIAL, NAME=M\n" + keyword +
+                             parameters + "\n*DENSITY\n7.8e-9\n"),
+                  kDeckAccepted)
+            << deck.out;
+        deck.actions.EndOfDeck();
+        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4: " + keyword +
+                             " has no data line, which the solver needs: the block is left out"),
+                  1)
+            << deck.out;
+        // Nothing is made of it: the material holds the density alone, no section is stored.
+        ASSERT_EQ(deck.materials.Count(), 1);
+        ASSERT_EQ(deck.materials.Materials()[0].Blocks().size(), 1u);
+        EXPECT_EQ(deck.materials.Materials()[0].Blocks()[0].GetKind(), MATERIAL_DENSITY);
+        EXPECT_EQ(deck.sections.Count(), 0);
+        EXPECT_EQ(deck.sections.OrientationCount(), 0);
+        EXPECT_EQ(deck.nodes.TransformCount(), 0);
+    }
+    EXPECT_GT(planted, 0);
+}
+
+// A spring whose lines end before its stiffness makes no spring.
+TEST(RequiredDataLines, ASpringWithoutItsStiffnessIsNamedAtItsKeywordLine) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*SPRING, ELSET=E\n1\n"), kDeckAccepted);
+    deck.actions.EndOfDeck();
+    // (The keyword's line as the import numbers it is checked by the round trip.)
+    EXPECT_NE(deck.out.find("*SPRING gives no stiffness, which the solver needs: the block is left "
+                            "out"),
+              std::string::npos)
+        << deck.out;
+    EXPECT_EQ(deck.sections.Count(), 0);
 }
 
 }  // namespace

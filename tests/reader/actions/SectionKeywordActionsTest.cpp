@@ -34,8 +34,9 @@ TEST(SectionKeywordActions, ShellSectionPoissonStackDirectionAndThickness) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*SHELL SECTION, ELSET=a, MATERIAL=steel, POISSON=ELASTIC\n0.5, 5\n"
                          "*SHELL SECTION, ELSET=B, POISSON=0.3\n0.25\n"
-                         "*SHELL SECTION, ELSET=C, POISSON=other\n"
-                         "*SHELL SECTION, ELSET=D, STACK DIRECTION=3\n"),
+                         "*SHELL SECTION, ELSET=C, POISSON=other\n0.1\n"
+                         "*SHELL SECTION, ELSET=D, STACK DIRECTION=3\n0.1, 3, STEEL\n"
+                         "*SHELL SECTION, ELSET=E\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.sections.Count(), 4);
     const abrSection a = deck.sections.At(0);
@@ -58,7 +59,12 @@ TEST(SectionKeywordActions, ShellSectionPoissonStackDirectionAndThickness) {
     EXPECT_EQ(d.Kind(), SECTION_SHELL_COMPOSITE);
     EXPECT_EQ(IntOf(d, PARAM_COMPOSITE), 1);
     EXPECT_EQ(deck.Count("  ...Done parsing *SHELL SECTION Block"), 1);
-    EXPECT_EQ(deck.state.counters.pptCards, 4);
+    // A shell section without its thickness line is none: named at its keyword line.
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 9: *SHELL SECTION has no data line, which "
+                         "the solver needs: the block is left out"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.state.counters.pptCards, 5);
 }
 
 TEST(SectionKeywordActions, CompositeLayers) {
@@ -105,10 +111,15 @@ TEST(SectionKeywordActions, ValueLinesOfGasketMassRotaryInertiaAndShearCenter) {
                          "*MASS, ELSET=M1\n2.5\n"
                          "*MASS, ELSET=M2\n"
                          "*ROTARY INERTIA, ELSET=R1\n1, 2, 3\n1, 2\n"
-                         "*BEAM GENERAL SECTION, ELSET=BG, SECTION=GENERAL\n"
+                         "*BEAM GENERAL SECTION, ELSET=BG, SECTION=GENERAL\n1., 2., 3., 4., 5.\n"
                          "*SHEAR CENTER\n0.5,\n"),
               kDeckAccepted);
-    ASSERT_EQ(deck.sections.Count(), 8);
+    // The *MASS block without its mass is none: named at its keyword line.
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 11: *MASS has no data line, which the "
+                         "solver needs: the block is left out"),
+              1)
+        << deck.out;
+    ASSERT_EQ(deck.sections.Count(), 7);
     EXPECT_EQ(deck.sections.At(0).Kind(), SECTION_GASKET);
     EXPECT_EQ(deck.sections.At(0).Values(), (std::vector<double>{1, 2, 3, 4}));
     EXPECT_EQ(deck.sections.At(1).Values(), (std::vector<double>{1, 2, 3, 4}));
@@ -116,8 +127,8 @@ TEST(SectionKeywordActions, ValueLinesOfGasketMassRotaryInertiaAndShearCenter) {
     EXPECT_EQ(deck.sections.At(3).Values(), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(deck.sections.At(4).Kind(), SECTION_MASS);
     EXPECT_EQ(deck.sections.At(4).Values(), std::vector<double>{2.5});
-    EXPECT_EQ(deck.sections.At(6).Values(), (std::vector<double>{1, 2, 3}));
-    const abrSection general = deck.sections.At(7);
+    EXPECT_EQ(deck.sections.At(5).Values(), (std::vector<double>{1, 2, 3}));
+    const abrSection general = deck.sections.At(6);
     ASSERT_TRUE(general.HasShearCenter());
     double x = 0.0;
     double y = 1.0;
@@ -218,7 +229,7 @@ TEST(SectionKeywordActions, OrientationsFromCoordinatesAndNodes) {
 TEST(SectionKeywordActions, SectionPointsGoToTheLastStoredSection) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*SECTION POINTS\n1., 2.\n"  // nothing stored yet
-                         "*BEAM SECTION, ELSET=B, SECTION=RECT, MATERIAL=M\n"
+                         "*BEAM SECTION, ELSET=B, SECTION=RECT, MATERIAL=M\n1., 2.\n"
                          "*SECTION POINTS\n1., x, 2.\n3.\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.sections.Count(), 1);

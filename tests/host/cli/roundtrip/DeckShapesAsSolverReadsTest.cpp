@@ -40,6 +40,15 @@ std::string Heated(const std::string& material) {
            "*NODE PRINT, NSET=ALLN\nNT\n*END STEP\n";
 }
 
+// The bar held at its end, its tip on a spring or a point mass (node 13 beyond it, held), in a
+// frequency step.
+std::string WithPointElement(const std::string& elements) {
+    return Bar("C3D8", "*ELASTIC\n210000., 0.3\n*DENSITY\n7.8e-9\n") +
+           "*NODE, NSET=FAR\n13, 3., 0., 0.\n" + elements +
+           "*BOUNDARY\nFIXED, 1, 3\nFAR, 1, 3\n*STEP\n*FREQUENCY\n3\n"
+           "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
 // The number of the deck's line that begins with the text.
 int LineOf(const std::string& deck, const std::string& text) {
     const std::size_t at = deck.find("\n" + text);
@@ -55,6 +64,9 @@ struct ShapeCase {
     // that begins with atLine), or empty when it names nothing of the deck.
     std::string named;
     const char* atLine;
+    // Whether ccx runs the deck as given; one it refuses is right to be named, and its re-export
+    // is not compared.
+    bool solved = true;
 };
 
 class DeckShapesAsSolverReads : public ::testing::TestWithParam<ShapeCase> {};
@@ -64,7 +76,9 @@ TEST_P(DeckShapesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    // A deck the solver refuses needs only its import: what is made of it may not export.
+    ASSERT_TRUE(c.solved ? ModelRoundTrip::WentThrough(trip)
+                         : ::testing::AssertionResult(trip.first.done));
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
     if (c.named.empty()) {
         EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
@@ -75,6 +89,14 @@ TEST_P(DeckShapesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
             named.replace(at, 1, std::to_string(LineOf(c.deck, c.atLine)));
         }
         EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    }
+    if (!c.solved) {
+        if (RoundTrip::HaveCcx()) {
+            std::string failure;
+            RoundTrip::RunCcx(deck, failure);
+            EXPECT_NE(failure, "") << "ccx runs the deck";
+        }
+        return;
     }
     ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
@@ -101,6 +123,28 @@ const ShapeCase kShapeCases[] = {
     // A plastic curve whose first plastic strain is above 0 comes back as the deck gave it.
     {"PlasticCurveStartingAboveZeroStrain",
      Pulled("*ELASTIC\n200000., 0.3\n*PLASTIC\n800., 0.01\n1600., 0.1\n", 300.), "", ""},
+    // A *TRANSFORM line of five values: the solver reads the blank sixth as 0.
+    {"TransformOfFiveValues",
+     Bar("C3D8", "*ELASTIC\n210000., 0.3\n") +
+         "*TRANSFORM, NSET=TIP\n0., 1., 0., -1., 0.\n*BOUNDARY\nFIXED, 1, 3\n"
+         "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*NODE PRINT, NSET=ALLN\nU\n*END STEP\n",
+     "", ""},
+    // A keyword whose data line the solver needs, without it: named at its line, nothing made.
+    {"SpringWithoutItsLines",
+     WithPointElement("*ELEMENT, TYPE=SPRINGA, ELSET=SP\n20, 9, 13\n*SPRING, ELSET=SP\n"),
+     "line @: *SPRING has no data line, which the solver needs: the block is left out", "*SPRING",
+     false},
+    {"SpringWithoutItsStiffness",
+     WithPointElement("*ELEMENT, TYPE=SPRING1, ELSET=SP\n20, 9\n*SPRING, ELSET=SP\n1\n"),
+     "line @: *SPRING gives no stiffness, which the solver needs: the block is left out", "*SPRING",
+     false},
+    {"MassWithoutItsMass",
+     WithPointElement("*ELEMENT, TYPE=MASS, ELSET=MA\n20, 9\n*MASS, ELSET=MA\n"),
+     "line @: *MASS has no data line, which the solver needs: the block is left out", "*MASS",
+     false},
+    {"ElasticWithoutItsRow", Pulled("*ELASTIC\n*DENSITY\n7.8e-9\n"),
+     "line @: *ELASTIC has no data line, which the solver needs: the block is left out", "*ELASTIC",
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeckShapesAsSolverReads, ::testing::ValuesIn(kShapeCases),
