@@ -120,7 +120,8 @@ TEST_F(MaterialUploadTest, ThePlasticCurveIsTotalStrainAgainstStress) {
     };
     const Case cases[] = {
         {"constant modulus", "200., 0.\n250., 0.1\n", {{0, 0}, {0.001, 200}, {0.101, 250}}, true},
-        {"no data rows", "", {{0, 0}}, false},
+        // A *PLASTIC block without rows is none (named at its line): no curve is invented.
+        {"no data rows", "", {}, false},
         {"with temperatures",
          "200., 0., 20.\n250., 0.1, 20.\n150., 0., 100.\n",
          {{20, 0, 200}, {20, 0.1, 250}, {100, 0, 150}},
@@ -133,6 +134,11 @@ TEST_F(MaterialUploadTest, ThePlasticCurveIsTotalStrainAgainstStress) {
         ASSERT_EQ(Manager().NumMaterials(), 1);
         const Attributes& attributes = AttributesOf(0);
         const Table* curve = attributes.GetTable("StressStrainCurve");
+        if (c.curve.empty()) {
+            EXPECT_EQ(curve, nullptr);
+            EXPECT_FALSE(attributes.Has("Yield"));
+            continue;
+        }
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(curve->GetName(), "Table_Stress-Strain__1");
         const Points rows = RowsOf(curve);

@@ -151,12 +151,12 @@ TEST_F(UploadBeamSectionsTest, ProfilesWithoutAHostFormAreLeftOutAndNamed) {
          "the host holds no beam section of the profile ARBITRARY"},
         {"*BEAM SECTION, SECTION=TEE, ELSET=B1, MATERIAL=STEEL\n7., 8., 9.\n",
          "the host holds no beam section of the profile TEE"},
-        {"*BEAM GENERAL SECTION, SECTION=MESHED, ELSET=B1\n",
+        {"*BEAM GENERAL SECTION, SECTION=MESHED, ELSET=B1\n1., 2.\n",
          "the host holds no beam section of the profile MESHED"},
         {"*BEAM GENERAL SECTION, SECTION=NONLINEAR GENERAL, ELSET=B1\n1., 2., 3., 4., 5.\n",
          "the host holds no beam section of the profile NONLINEARGENERAL"},
-        {"*BEAM GENERAL SECTION, ELSET=B1\n", "it gives no area and moments of inertia"},
-        {"*BEAM SECTION, SECTION=RECT, ELSET=B1, MATERIAL=STEEL\n",
+        {"*BEAM GENERAL SECTION, ELSET=B1\n,\n", "it gives no area and moments of inertia"},
+        {"*BEAM SECTION, SECTION=RECT, ELSET=B1, MATERIAL=STEEL\n,\n",
          "it gives no dimensions of its profile RECT"},
     };
     for (const auto& c : cases) {

@@ -144,10 +144,7 @@ TEST_F(UploadPhysicalPropertyTablesTest, ShellAndMassValuesAndTheirAbsence) {
         {"thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL\n2.5\n", "element thickness", 2.5},
         {"nodal thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL, NODAL THICKNESS\n",
          "element thickness", 0.75},
-        {"no thickness", "*SHELL SECTION, ELSET=SH, MATERIAL=STEEL\n", "element thickness",
-         kUnsetEntry},
         {"mass", "*MASS, ELSET=M\n3.\n", "mass", 3.0},
-        {"no mass", "*MASS, ELSET=M\n", "mass", kUnsetEntry},
     };
     for (const Case& c : cases) {
         FreshModel();
@@ -156,6 +153,16 @@ TEST_F(UploadPhysicalPropertyTablesTest, ShellAndMassValuesAndTheirAbsence) {
         EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
         ASSERT_EQ(Ids(), std::vector<int>{1}) << c.name;
         EXPECT_EQ(Property(1).cache(0).GetDouble(c.attribute), c.expected) << c.name;
+    }
+    // Without its thickness or its mass the section is none: named at its line, nothing made.
+    for (const char* section : {"*SHELL SECTION, ELSET=SH, MATERIAL=STEEL\n", "*MASS, ELSET=M\n"}) {
+        FreshModel();
+        Parse(std::string(kElements) + section);
+        EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
+        EXPECT_EQ(Ids(), std::vector<int>{}) << section;
+        EXPECT_NE(Listing().find("has no data line, which the solver needs: the block is left out"),
+                  std::string::npos)
+            << section;
     }
 }
 

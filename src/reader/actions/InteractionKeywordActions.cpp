@@ -86,10 +86,12 @@ bool IsHeldOverclosure(const std::string& law) {
     return std::find(laws.begin(), laws.end(), law) != laws.end();
 }
 
-void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
+bool SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
     if (id == PARAM_NOSEPARATION) {
         c.deck.interactions.AddInteractionInt("NOSEPARATION", 1);
-    } else if (id == PARAM_PRESSURE_OVERCLOSURE) {
+        return true;
+    }
+    if (id == PARAM_PRESSURE_OVERCLOSURE) {
         const std::string law = UpperOf(text);
         c.deck.interactions.AddInteractionText("PRESOVCL", law);
         if (!IsHeldOverclosure(law) && !c.state.history.inHistoryData) {
@@ -100,7 +102,9 @@ void SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
                        "unread",
                        {law});
         }
+        return true;
     }
+    return false;
 }
 
 // Inside a step a *SURFACE BEHAVIOR is the new behaviour of a *CHANGE SURFACE BEHAVIOR, which
@@ -138,7 +142,7 @@ const FrictionParameter kFrictionParameters[] = {
     {PARAM_SLIPTOLERANCE, 3, "SLIPTOLERANCE", 2},
 };
 
-void FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
+bool FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
     InteractionActionState& state = c.state.interactions;
     for (const FrictionParameter& row : kFrictionParameters) {
         if (row.id != id) {
@@ -150,7 +154,7 @@ void FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
             if (row.valueName != nullptr) {
                 state.frictionSecondValue = RealOrZero(text);
             }
-            return;
+            return true;
         }
         abrInteractionList& interactions = c.deck.interactions;
         interactions.AddInteractionInt("FRICTION", 1);
@@ -160,7 +164,9 @@ void FrictionParameterAction(Context& c, DeckBlock, int id, const char* text) {
             interactions.AddInteractionReal(row.valueName, RealOrZero(text));
             interactions.AddInteractionInt("ROUGH", row.rough);
         }
+        return true;
     }
+    return false;
 }
 
 // argument: 1 for a line without a comma. The first value is the friction coefficient, the
@@ -280,7 +286,7 @@ bool IsContactPairType(const std::string& type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
+bool ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
     abrInteractionList& interactions = c.deck.interactions;
     interactions.CurrentPair().SetLine(c.dataLine);
     for (const PairParameter& row : kPairParameters) {
@@ -300,7 +306,7 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
             if (id == PARAM_INTERACTION) {
                 interactions.CurrentPair().SetName(value);
             }
-            continue;
+            return true;
         }
         if (row.form == 'f') {
             interactions.AddPairInt(row.name, 1);
@@ -319,7 +325,9 @@ void ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
         } else {
             interactions.AddPairReal(row.name, RealOrZero(text));
         }
+        return true;
     }
+    return false;
 }
 
 void ContactPairLine(Context& c, DeckBlock, const char* text, int) {
@@ -426,7 +434,7 @@ const TieParameter kTieParameters[] = {
     {PARAM_POSITION_TIE, "PositionTolerance", 'r'},
 };
 
-void TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
+bool TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
     abrTieList& ties = c.deck.ties;
     ties.Current().SetLine(c.dataLine);
     for (const TieParameter& row : kTieParameters) {
@@ -440,8 +448,12 @@ void TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
             ties.AddText(row.name, UpperOf(text));
         } else if (text != nullptr && ReadRealField(text, value)) {
             ties.AddReal(row.name, value);
+        } else {
+            return false;
         }
+        return true;
     }
+    return false;
 }
 
 void EndTie(Context& c, DeckBlock) {
@@ -452,7 +464,7 @@ void EndTie(Context& c, DeckBlock) {
 
 // ---- Couplings -----------------------------------------------------------------------------
 
-void CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
+bool CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
     abrCouplingList& couplings = c.deck.couplings;
     int node = 0;
     double radius = 0.0;
@@ -460,34 +472,40 @@ void CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
     switch (id) {
         case PARAM_NAME:
             couplings.Current().SetName(UpperOf(text));
-            break;
+            return true;
         case PARAM_REFNODE:
             if (text != nullptr && ReadInt(text, node)) {
                 couplings.AddInt("Ref Node", node);
+                return true;
             }
-            break;
+            return false;
         case PARAM_SURFACE:
             couplings.AddText("Surface", UpperOf(text));
-            break;
+            return true;
         case PARAM_ORIENTATION:
             couplings.AddText("Orientation", UpperOf(text));
-            break;
+            return true;
         case PARAM_INFLUENCERADIUS:
             if (text != nullptr && ReadRealField(text, radius)) {
                 couplings.AddReal("Influence Radius", radius);
+                return true;
             }
-            break;
+            return false;
         default:
-            break;
+            return false;
     }
 }
 
-void DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
+bool DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
     if (id == PARAM_COUPLING) {
         c.deck.couplings.AddText("Coupling", UpperOf(text));
-    } else if (id == PARAM_WEIGHTINGMETHOD) {
-        c.deck.couplings.AddText("Weighting Method", UpperOf(text));
+        return true;
     }
+    if (id == PARAM_WEIGHTINGMETHOD) {
+        c.deck.couplings.AddText("Weighting Method", UpperOf(text));
+        return true;
+    }
+    return false;
 }
 
 void EndCouplingKind(Context& c, DeckBlock block) {
@@ -497,7 +515,7 @@ void EndCouplingKind(Context& c, DeckBlock block) {
 
 // ---- Rigid bodies --------------------------------------------------------------------------
 
-void RigidBodyParameter(Context& c, DeckBlock, int id, const char* text) {
+bool RigidBodyParameter(Context& c, DeckBlock, int id, const char* text) {
     abrRigidBody& body = c.deck.rigidBodies.Current();
     int node = 0;
     if (id == PARAM_REFNODE) {
@@ -510,7 +528,10 @@ void RigidBodyParameter(Context& c, DeckBlock, int id, const char* text) {
         }
     } else if (id == PARAM_TIENSET) {
         body.tieNodeSet = UpperOf(text);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void EndRigidBody(Context& c, DeckBlock) {
@@ -522,14 +543,18 @@ void EndRigidBody(Context& c, DeckBlock) {
 
 // ---- Contact interference ------------------------------------------------------------------
 
-void InterferenceParameter(Context& c, DeckBlock, int id, const char* text) {
+bool InterferenceParameter(Context& c, DeckBlock, int id, const char* text) {
     abrContactInterference& interference = c.deck.interferences.Current();
     if (id == PARAM_AMPLITUDE) {
         interference.amplitudeName = UpperOf(text);
         interference.amplitudeMode = abrContactInterference::kNamedAmplitude;
-    } else if (id == PARAM_SHRINK) {
-        interference.amplitudeMode = abrContactInterference::kShrink;
+        return true;
     }
+    if (id == PARAM_SHRINK) {
+        interference.amplitudeMode = abrContactInterference::kShrink;
+        return true;
+    }
+    return false;
 }
 
 void EndContactInterference(Context& c, DeckBlock) {
@@ -565,9 +590,10 @@ void ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterVa
     c.deck.frictionChanges.AddParameter(id, v);
 }
 
-// A parameter no row records (OP) still opens friction-change mode.
-void OtherChangeFrictionParameter(Context& c, DeckBlock, int, const char*) {
+// A parameter no row records still opens friction-change mode; its value is not read.
+bool OtherChangeFrictionParameter(Context& c, DeckBlock, int, const char*) {
     OpenFrictionChange(c);
+    return false;
 }
 
 // A RESET change needs no *FRICTION line, so it is stored here with all its parameters; a
@@ -587,7 +613,7 @@ void EndChangeFriction(Context& c, DeckBlock) {
 
 // NODE given as a node-set name keeps the set's one node as the section's node number, so the
 // section reads back like one given by number; a set of any other size gives -1.
-void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
+bool PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     c.deck.history.SetLoadBCLine(c.dataLine);
     const std::string value = UpperOf(text);
     int number = -1;
@@ -616,6 +642,7 @@ void PretensionParameter(Context& c, DeckBlock, int id, const char* text) {
     abrParameterValue parameter = abrParameterValue::OfText(value.c_str());
     parameter.intValue = number;
     c.deck.history.AddLoadBCParameter(id, parameter);
+    return true;
 }
 
 // The data line: the section's normal, three numbers.

@@ -78,11 +78,7 @@ bool KeywordActionTable::Parameter(KeywordActionContext& context, DeckBlock bloc
             return true;
         }
     }
-    if (slots.parameter != nullptr) {
-        slots.parameter(context, block, id, text);
-        return true;
-    }
-    return false;
+    return slots.parameter != nullptr && slots.parameter(context, block, id, text);
 }
 
 void KeywordActionTable::End(KeywordActionContext& context, DeckBlock block) const {

@@ -32,14 +32,19 @@ class KeywordActionContext;
 // and the sink that records the converted value (an AddXxxParameter call of the parsed deck,
 // perhaps with a condition or a side effect). For one parameter call the row of (block, id)
 // runs when there is one, else the block's parameter action with the raw text; a parameter
-// neither knows is ignored.
+// neither takes (no row, and no action that stored or used it) is named as not read.
 using ParameterSink = void (*)(KeywordActionContext& context, DeckBlock block, int id,
                                const abrParameterValue& value);
-using ParameterAction = void (*)(KeywordActionContext& context, DeckBlock block, int id,
+// A block's parameter action answers whether it stored or used the value: a parameter it hears
+// and leaves is one the import does not read, named at its keyword line.
+using ParameterAction = bool (*)(KeywordActionContext& context, DeckBlock block, int id,
                                  const char* text);
 using DataLineAction = void (*)(KeywordActionContext& context, DeckBlock block, const char* text,
                                 int argument);
 using EndAction = void (*)(KeywordActionContext& context, DeckBlock block);
+// Whether a block whose data line the solver needs goes without one all the same (a shell
+// section whose thickness comes from the nodes).
+using DataLineWaiver = bool (*)(const KeywordActionContext& context);
 
 // What each field of a block's data lines must hold, declared beside the block's data-line
 // action and handed to it with every line (KeywordActionContext::FieldsRead checks a split
@@ -106,6 +111,7 @@ class KeywordActionTable {
             SlotsOf(block).needsDataLine = true;
         }
     }
+    void WaiveDataLine(DeckBlock block, DataLineWaiver waiver) { SlotsOf(block).waiver = waiver; }
     template <std::size_t N>
     void AddEndActions(const EndActionRow (&rows)[N]) {
         for (const EndActionRow& row : rows) {
@@ -123,7 +129,7 @@ class KeywordActionTable {
     const std::vector<NotedParameterRow>& NotedParameters() const { return notedParameters_; }
 
     // The calls of the parser, routed to the block's slots. Parameter: false when neither a row
-    // nor the block's parameter action takes the id (nothing heard the value).
+    // nor the block's parameter action takes the id (nothing stored or used the value).
     bool Parameter(KeywordActionContext& context, DeckBlock block, int id, const char* text) const;
     void DataLine(KeywordActionContext& context, DeckBlock block, const char* text,
                   int argument) const;
@@ -135,10 +141,16 @@ class KeywordActionTable {
         return SlotsOf(block).rows;
     }
     bool HasDataLineAction(DeckBlock block) const { return SlotsOf(block).dataLine != nullptr; }
+    bool HasParameterAction(DeckBlock block) const { return SlotsOf(block).parameter != nullptr; }
     // The block's field declaration, null when none.
     const char* DataLineFields(DeckBlock block) const { return SlotsOf(block).fields; }
     bool HasEndAction(DeckBlock block) const { return SlotsOf(block).end != nullptr; }
     bool NeedsDataLine(DeckBlock block) const { return SlotsOf(block).needsDataLine; }
+    // Whether the block, as its parameters left it, needs a data line.
+    bool NeedsDataLine(const KeywordActionContext& context, DeckBlock block) const {
+        const Slots& slots = SlotsOf(block);
+        return slots.needsDataLine && (slots.waiver == nullptr || !slots.waiver(context));
+    }
 
   private:
     struct Slots {
@@ -148,6 +160,7 @@ class KeywordActionTable {
         const char* fields = nullptr;
         EndAction end = nullptr;
         bool needsDataLine = false;
+        DataLineWaiver waiver = nullptr;
     };
     Slots& SlotsOf(DeckBlock block);
     const Slots& SlotsOf(DeckBlock block) const { return slots_[static_cast<std::size_t>(block)]; }

@@ -138,15 +138,19 @@ void HyperelasticModelName(Context& c, DeckBlock, int id, const abrParameterValu
 
 // A *HYPERELASTIC or *HYPERFOAM parameter the reader does not know drops the material, which is
 // named at the keyword's line (once, however many such parameters the line has).
-void UnsupportedHyperParameter(Context& c, DeckBlock block, int id, const char*) {
-    if (id != PARAM_UNKNOWN || c.state.materials.skipMaterial) {
-        return;
+bool UnsupportedHyperParameter(Context& c, DeckBlock block, int id, const char*) {
+    if (id != PARAM_UNKNOWN) {
+        return false;
+    }
+    if (c.state.materials.skipMaterial) {
+        return true;
     }
     c.state.materials.skipMaterial = true;
     c.WarnLine(c.dataLine,
                "material %s left out: its %s line has a parameter the import does not read",
                {c.deck.materials.CurrentMaterial().GetName(),
                 block == DeckBlock::Hyperfoam ? "*HYPERFOAM" : "*HYPERELASTIC"});
+    return true;
 }
 
 const ParameterRow kMaterialParameterRows[] = {

@@ -124,15 +124,15 @@ void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- *ELEMENT ------------------------------------------------------------------------------
 
-void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
+bool ElementParameter(Context& c, DeckBlock, int id, const char* text) {
     if (id == PARAM_OFFSET_ELEMENT) {
         int offset = -1;
         ReadInt(text != nullptr ? text : "", offset);
         c.deck.elements.AddBlockParameter(id, abrParameterValue::OfInt(offset));
-        return;
+        return true;
     }
     if (id != PARAM_TYPE && id != PARAM_ELSET && id != PARAM_INPUT) {
-        return;
+        return false;
     }
     std::string value(text != nullptr ? text : "");
     value.resize(std::min<std::size_t>(value.size(), DataFields::kLineLimit));
@@ -150,6 +150,7 @@ void ElementParameter(Context& c, DeckBlock, int id, const char* text) {
         element.expectedNodeCount = ElementNodeCount(value);
         element.beam = IsOpenBeamType(value);
     }
+    return true;
 }
 
 // Node numbers from the fields at positions[first, last): the first of the line -1 when it

@@ -163,8 +163,8 @@ bool TransformHasAxes(int type, const double a[3], const double b[3]) {
 }
 
 // The points a and b: six fields by their place, a blank one 0 as the solver reads it (a line of
-// five values has b3 = 0). Points that give no axes would turn the set's nodes by a system the
-// solver cannot make: the line is refused.
+// five values has b3 = 0). Points that give no axes make a system the solver cannot make (its
+// results are not numbers): the line is named, and the points are held as the deck gives them.
 void TransformLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.CutFields(text);
     if (count < 0) {
@@ -174,8 +174,8 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
     PlacedReals(c, values, count);
     if (!TransformHasAxes(abrNodePart::TransformType(c.deck.nodes.CurrentTransform()), values,
                           values + 3)) {
-        c.RefuseLine("the *TRANSFORM points a and b give no axes (blank fields are 0)");
-        return;
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.dataLine, "the *TRANSFORM points a and b give no axes (blank fields are 0)");
     }
     c.deck.nodes.SetTransformPoints(values, values + 3);
 }

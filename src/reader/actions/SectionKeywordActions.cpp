@@ -50,9 +50,9 @@ void SpringParameter(Context& c, DeckBlock block, int id, const abrParameterValu
 }
 
 // POISSON of *SHELL SECTION: a number is the ratio; a text says whether the material gives it.
-void ShellPoisson(Context& c, DeckBlock, int id, const char* text) {
+bool ShellPoisson(Context& c, DeckBlock, int id, const char* text) {
     if (id != PARAM_POISSON) {
-        return;
+        return false;
     }
     double ratio = 0.0;
     const std::string value = text != nullptr ? text : "";
@@ -61,14 +61,17 @@ void ShellPoisson(Context& c, DeckBlock, int id, const char* text) {
     c.deck.sections.AddParameter(PARAM_POISSON_FROM_MATERIAL,
                                  abrParameterValue::OfInt(fromMaterial));
     c.deck.sections.AddParameter(PARAM_POISSON, abrParameterValue::OfDouble(number ? ratio : 0.0));
+    return true;
 }
 
-// REF NODE of *SOLID SECTION: a node label is kept; a set name has no effect.
-void SolidReferenceNode(Context& c, DeckBlock, int id, const char* text) {
+// REF NODE of *SOLID SECTION: a node label is kept; a set name is not held (named).
+bool SolidReferenceNode(Context& c, DeckBlock, int id, const char* text) {
     int node = 0;
     if (id == PARAM_REFNODE && text != nullptr && ReadInt(text, node)) {
         c.deck.sections.AddParameter(id, abrParameterValue::OfInt(node));
+        return true;
     }
+    return false;
 }
 
 const ParameterRow kSectionParameterRows[] = {
@@ -429,6 +432,12 @@ void EndSectionPoints(Context& c, DeckBlock) {
     values.clear();
 }
 
+// A section with NODAL THICKNESS takes its thickness from the nodes: it may go without its line.
+bool ThicknessFromNodes(const KeywordActionContext& c) {
+    abrParameterValue flag;
+    return c.deck.sections.GetParameter(PARAM_NODALTHICKNESS, flag) != 0;
+}
+
 }  // namespace
 
 void AddSectionKeywordActions(KeywordActionTable& table) {
@@ -459,6 +468,8 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
         B::MembraneSection,    B::ShellSection, B::Spring, B::Orientation,
     };
     table.NeedDataLines(kSectionsWithValues);
+    table.WaiveDataLine(B::ShellSection, ThicknessFromNodes);
+    table.WaiveDataLine(B::MembraneSection, ThicknessFromNodes);
 }
 
 }  // namespace PelmorOrvia

@@ -263,7 +263,7 @@ element_param
     | PAR_ELSET value              { ON_PARAM(Element, PARAM_ELSET, $2); }
     | PAR_INPUT PARAMVALUE              { ON_PARAM(Element, PARAM_INPUT, $2); }
     | PAR_OFFSET value                  { ON_PARAM(Element, PARAM_OFFSET_ELEMENT, $2); }
-    | PAR_FILE PARAMVALUE
+    | PAR_FILE PARAMVALUE               { ON_PARAM(Element, PARAM_FILE, $2); }
     ;
 element_lines
     : %empty
@@ -279,7 +279,7 @@ elset_name: PAR_ELSET value        { ON_PARAM(Elset, PARAM_ELSET, $2); } ;
 elset_params: %empty | elset_params elset_param ;
 elset_param
     : PAR_GENERATE                      { ON_PARAM(Elset, PARAM_GENERATE, nullptr); }
-    | PAR_INSTANCE PARAMVALUE
+    | PAR_INSTANCE PARAMVALUE           { ON_PARAM(Elset, PARAM_INSTANCE, $2); }
     | unknown_name
     ;
 elset_lines
@@ -297,7 +297,7 @@ nset_param
     | PAR_ELSET value              { ON_PARAM(Nset, PARAM_ELSET, $2); }
     | PAR_GENERATE                      { ON_PARAM(Nset, PARAM_GENERATE, nullptr); }
     | PAR_UNSORTED                      { ON_PARAM(Nset, PARAM_UNSORTED, nullptr); }
-    | PAR_INSTANCE PARAMVALUE
+    | PAR_INSTANCE PARAMVALUE           { ON_PARAM(Nset, PARAM_INSTANCE, $2); }
     | unknown_name
     ;
 nset_lines
@@ -330,7 +330,7 @@ kinematic_coupling_block
 kinematic_coupling_params: %empty | kinematic_coupling_params kinematic_coupling_param ;
 kinematic_coupling_param
     : PAR_REFNODE value                 { ON_PARAM(KinematicCoupling, PARAM_REFNODE, $2); }
-    | PAR_ORIENTATION value
+    | PAR_ORIENTATION value             { ON_PARAM(KinematicCoupling, PARAM_ORIENTATION, $2); }
     ;
 kinematic_coupling_lines
     : %empty
@@ -618,7 +618,7 @@ spring_block: KW_SPRING spring_params line_end spring_lines { ON_END(Spring); } 
 spring_params: %empty | spring_params spring_param ;
 spring_param
     : PAR_ELSET value              { ON_PARAM(Spring, PARAM_ELSET, $2); }
-    | PAR_DEPENDENCIES value
+    | PAR_DEPENDENCIES value            { ON_PARAM(Spring, PARAM_DEPENDENCIES, $2); }
     /* No NONLINEAR: its lines are force and elongation pairs, not a stiffness. The keyword line
        gate skips such a block, named. */
     | PAR_ORIENTATION value        { ON_PARAM(Spring, PARAM_ORIENTATION, $2); }
@@ -769,7 +769,7 @@ creep_block: KW_CREEP creep_params EOL creep_lines { ON_END(Creep); } ;
 creep_params: %empty | creep_params creep_param ;
 creep_param
     : PAR_LAW PARAMVALUE                { ON_PARAM(Creep, PARAM_LAW, $2); }
-    | PAR_DEPENDENCIES value
+    | PAR_DEPENDENCIES value            { ON_PARAM(Creep, PARAM_DEPENDENCIES, $2); }
     | unknown_name
     ;
 creep_lines
@@ -1016,7 +1016,7 @@ contact_pair_param
     | PAR_ADJUST value                  { ON_PARAM(ContactPair, PARAM_ADJUST, $2); }
     | PAR_HCRIT value                   { ON_PARAM(ContactPair, PARAM_HCRIT, $2); }
     | PAR_TYPE PARAMVALUE               { ON_PARAM(ContactPair, PARAM_TYPE, $2); }
-    | PAR_NOTHICKNESS
+    | PAR_NOTHICKNESS                   { ON_PARAM(ContactPair, PARAM_NOTHICKNESS, "YES"); }
     | EMPTYPARAM
     ;
 contact_pair_lines: %empty | contact_pair_lines contact_pair_line ;
@@ -1044,7 +1044,7 @@ surface_behavior_param
     : PAR_NOSEPARATION                  { ON_PARAM(SurfaceBehavior, PARAM_NOSEPARATION, nullptr); }
     | PAR_PRESSURE_OVERCLOSURE PARAMVALUE
                                 { ON_PARAM(SurfaceBehavior, PARAM_PRESSURE_OVERCLOSURE, $2); }
-    | PAR_NAME PARAMVALUE
+    | PAR_NAME PARAMVALUE               { ON_PARAM(SurfaceBehavior, PARAM_NAME, $2); }
     | unknown_name
     ;
 surface_behavior_lines
@@ -1169,7 +1169,7 @@ contact_interference_params: %empty | contact_interference_params contact_interf
 contact_interference_param
     : PAR_AMPLITUDE value          { ON_PARAM(ContactInterference, PARAM_AMPLITUDE, $2); }
     | PAR_SHRINK                        { ON_PARAM(ContactInterference, PARAM_SHRINK, "YES"); }
-    | PAR_TYPE PARAMVALUE
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(ContactInterference, PARAM_TYPE, $2); }
     | unknown_name
     ;
 contact_interference_lines
@@ -1184,7 +1184,7 @@ rigid_body_params: %empty | rigid_body_params rigid_body_param ;
 rigid_body_param
     : PAR_REFNODE value                 { ON_PARAM(RigidBody, PARAM_REFNODE, $2); }
     | PAR_TIENSET value            { ON_PARAM(RigidBody, PARAM_TIENSET, $2); }
-    | PAR_ELSET value
+    | PAR_ELSET value              { ON_PARAM(RigidBody, PARAM_ELSET, $2); }
     | UNKNOWNPARAMETER value
     ;
 
@@ -1258,7 +1258,7 @@ frequency_params: %empty | frequency_params frequency_param ;
 frequency_param
     : PAR_EIGENSOLVER PARAMVALUE        { ON_PARAM(Frequency, PARAM_EIGENSOLVER, $2); }
     | PAR_NORMALIZATION PARAMVALUE      { ON_PARAM(Frequency, PARAM_NORMALIZATION, $2); }
-    | PAR_BIAS value
+    | PAR_BIAS value                    { ON_PARAM(Frequency, PARAM_BIAS, $2); }
     | unknown_name
     ;
 frequency_lines
@@ -1453,8 +1453,8 @@ initial_conditions_param
     | PAR_INC PARAMVALUE                { ON_PARAM(InitialConditions, PARAM_INC, $2); }
     | PAR_DEFINITION PARAMVALUE         { ON_PARAM(InitialConditions, PARAM_DEFINITION, $2); }
     | PAR_INPUT PARAMVALUE              { ON_PARAM(InitialConditions, PARAM_INPUT, $2); }
-    | PAR_USER
-    | PAR_VARIABLE value
+    | PAR_USER                          { ON_PARAM(InitialConditions, PARAM_USER, nullptr); }
+    | PAR_VARIABLE value                { ON_PARAM(InitialConditions, PARAM_VARIABLE, $2); }
     | unknown_name
     ;
 initial_conditions_lines

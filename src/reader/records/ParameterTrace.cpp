@@ -165,6 +165,7 @@ const char* abrParameterName(int id) {
         {161, "STEADY STATE"},
         {162, "DELTMX"},
         {163, "DIRECT"},
+        {234, "INSTANCE"},
     };
     for (const auto& row : kNames) {
         if (row.id == id) {

@@ -253,6 +253,9 @@ enum abrParameterId : int {
     PARAM_OUTPUT_TOTALS_ONLY = 231,
     PARAM_OUTPUT_EL_TOTALS = 232,
     PARAM_OUTPUT_EL_TOTALS_ONLY = 233,
+
+    // INSTANCE of a set keyword: no record holds it (an assembly's instances are not read).
+    PARAM_INSTANCE = 234,
 };
 
 // Which member of a parameter value means something for an id.

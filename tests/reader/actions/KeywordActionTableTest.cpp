@@ -88,8 +88,9 @@ std::vector<std::string> calls;
 void RecordRow(KeywordActionContext&, DeckBlock, int id, const abrParameterValue& value) {
     calls.push_back("row " + std::to_string(id) + " " + std::to_string(value.intValue));
 }
-void RecordParameter(KeywordActionContext&, DeckBlock, int id, const char* text) {
+bool RecordParameter(KeywordActionContext&, DeckBlock, int id, const char* text) {
     calls.push_back("parameter " + std::to_string(id) + " " + (text != nullptr ? text : "-"));
+    return true;
 }
 void RecordEnd(KeywordActionContext&, DeckBlock block) {
     calls.push_back(std::string("end ") + DeckBlockName(block));

@@ -93,15 +93,15 @@ TEST(MeshKeywordActions, TransformReadsItsSixFieldsByTheirPlace) {
     EXPECT_EQ(deck.Count("  ...Done parsing *TRANSFORM Block"), 1);
 }
 
-TEST(MeshKeywordActions, TransformPointsWithoutAxesRefuseTheLine) {
+TEST(MeshKeywordActions, TransformPointsWithoutAxesAreNamedAtTheirLine) {
     for (const char* deckText :
          {"*TRANSFORM, NSET=A\n1, 0, 0, 2, 0\n", "*TRANSFORM, NSET=A\n0, 0, 0, 0, 1, 0\n",
           "*TRANSFORM, NSET=A, TYPE=C\n1, 2, 3, 1, 2, 3\n"}) {
         SCOPED_TRACE(deckText);
         ParsedDeck deck;
-        EXPECT_EQ(deck.Parse(deckText), kDeckRefused);
-        EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: the *TRANSFORM points a and b give "
-                             "no axes (blank fields are 0)"),
+        EXPECT_EQ(deck.Parse(deckText), kDeckAccepted);
+        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: the *TRANSFORM points a and b "
+                             "give no axes (blank fields are 0)"),
                   1)
             << deck.out;
     }
