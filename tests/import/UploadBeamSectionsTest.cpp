@@ -155,9 +155,7 @@ TEST_F(UploadBeamSectionsTest, ProfilesWithoutAHostFormAreLeftOutAndNamed) {
          "the host holds no beam section of the profile MESHED"},
         {"*BEAM GENERAL SECTION, SECTION=NONLINEAR GENERAL, ELSET=B1\n1., 2., 3., 4., 5.\n",
          "the host holds no beam section of the profile NONLINEARGENERAL"},
-        {"*BEAM GENERAL SECTION, ELSET=B1\n,\n", "it gives no area and moments of inertia"},
-        {"*BEAM SECTION, SECTION=RECT, ELSET=B1, MATERIAL=STEEL\n,\n",
-         "it gives no dimensions of its profile RECT"},
+        // A section without its lines is the reader's to name (it makes no section).
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
