@@ -1,7 +1,8 @@
 // Every *COUPLING of a structural deck (with its *KINEMATIC or *DISTRIBUTING line) as an
 // "AbaqusCoupling" object whose two Nodes target sets hold the reference node. A coupling without
 // a reference node, and every coupling of a deck that is not structural, is left out and named at
-// its keyword line; a SURFACE or ORIENTATION that names nothing known leaves its property out.
+// its keyword line; so is one whose SURFACE or ORIENTATION names no surface or orientation the
+// import made (the solver refuses such a coupling).
 //
 // Degrees of freedom: "DOF1" to "DOF6" are the double 1.0 for every DOF that one of the data
 // lines' ranges (first, last) covers, the unset integer otherwise. A range reaching beyond 1 to 6
@@ -49,6 +50,23 @@ const CodedOption kCodedOptions[] = {
      false,
      0},
 };
+
+// Why the coupling cannot be made of what the import made: a SURFACE or ORIENTATION that names
+// nothing it made; empty when it can.
+std::string MissingReference(AbaqusImporter& importer, const abrCoupling& coupling) {
+    std::string surface;
+    Uid region;
+    if (coupling.GetText("Surface", surface) == PROPERTY_FOUND &&
+        !FirstRegionNamed(importer.model->GetRegionManager(), surface, region)) {
+        return "its SURFACE=" + surface + " names no surface the import made";
+    }
+    std::string orientation;
+    if (coupling.GetText("Orientation", orientation) == PROPERTY_FOUND &&
+        importer.orientationLabels.find(orientation) == importer.orientationLabels.end()) {
+        return "its ORIENTATION=" + orientation + " names no orientation the import made";
+    }
+    return std::string();
+}
 
 void AddOrientation(const AbaqusImporter& importer, const abrCoupling& coupling, Attributes& out) {
     std::string name;
@@ -128,6 +146,11 @@ int UploadCouplings(AbaqusImporter& importer) {
         if (coupling.GetInt("Ref Node", referenceNode) != PROPERTY_FOUND) {
             importer.PassOverRecord(ImportLedger::kCouplings, coupling.Line(), what,
                                     "it names no reference node");
+            continue;
+        }
+        const std::string missing = MissingReference(importer, coupling);
+        if (!missing.empty()) {
+            importer.PassOverRecord(ImportLedger::kCouplings, coupling.Line(), what, missing);
             continue;
         }
         const Attributes attributes = CouplingProperties(importer, coupling);

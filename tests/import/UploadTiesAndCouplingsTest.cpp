@@ -95,16 +95,17 @@ TEST_F(UploadTiesAndCouplingsTest, OtherAnalysisTypesImportNone) {
 // DOF ranges of the data lines (a range outside 1-6 or running downward is refused by the
 // reader, as the solver refuses it), the definition,
 // weighting and coupling words, the surface's region and the orientation's system; a coupling
-// without a reference node is left out.
+// without a reference node, or whose surface the import never made, is left out.
 TEST_F(UploadTiesAndCouplingsTest, CouplingsFlagTheirDofsAndNameTheirReferenceNode) {
     Upload(
         "*ORIENTATION, NAME=CYL, SYSTEM=CYLINDRICAL\n0., 0., 0., 0., 0., 1.\n"
         "*COUPLING, CONSTRAINT NAME=C1, REF NODE=100, SURFACE=S1\n*KINEMATIC\n1, 3\n6\n"
         "*COUPLING, CONSTRAINT NAME=C2, REF NODE=9, SURFACE=S1, INFLUENCE RADIUS=2.5\n"
         "*DISTRIBUTING, WEIGHTING METHOD=QUADRATIC, COUPLING=STRUCTURAL\n1, 3\n"
-        "*COUPLING, CONSTRAINT NAME=C3, REF NODE=9, SURFACE=NOWHERE, ORIENTATION=CYL\n"
+        "*COUPLING, CONSTRAINT NAME=C3, REF NODE=9, SURFACE=S1, ORIENTATION=CYL\n"
         "*DISTRIBUTING, WEIGHTING METHOD=UNIFORM, COUPLING=CONTINUUM\n4, 6\n1, 2\n5\n"
-        "*COUPLING, CONSTRAINT NAME=C4, SURFACE=S1\n*KINEMATIC\n1\n");
+        "*COUPLING, CONSTRAINT NAME=C4, SURFACE=S1\n*KINEMATIC\n1\n"
+        "*COUPLING, CONSTRAINT NAME=C5, REF NODE=9, SURFACE=NOWHERE\n*KINEMATIC\n1\n");
     const std::string unset = "-777777";
     EXPECT_EQ(
         Objects(),
@@ -115,9 +116,14 @@ TEST_F(UploadTiesAndCouplingsTest, CouplingsFlagTheirDofsAndNameTheirReferenceNo
                 "2 | Influence Radius=2.5 Surface=S1 Definition=0 CouplingOption=1 "
                 "Weighting Method=2 DOF1=1 DOF2=1 DOF3=1 DOF4=" +
                 unset + " DOF5=" + unset + " DOF6=" + unset + " | Nodes: 9 | Nodes: 9",
-            "C3" + kCoupling + "3 | Csys=csys 1 CSYSOption=2 Definition=0 DOF1=1 DOF2=1 DOF3=" +
-                unset + " DOF4=1 DOF5=1 DOF6=1 | Nodes: 9 | Nodes: 9",
+            "C3" + kCoupling +
+                "3 | Surface=S1 Csys=csys 1 CSYSOption=2 Definition=0 DOF1=1 DOF2=1 DOF3=" + unset +
+                " DOF4=1 DOF5=1 DOF6=1 | Nodes: 9 | Nodes: 9",
         }));
+    EXPECT_NE(Listing().find("*COUPLING C5 left out: its SURFACE=NOWHERE names no surface the "
+                             "import made"),
+              std::string::npos)
+        << Listing();
 }
 
 }  // namespace

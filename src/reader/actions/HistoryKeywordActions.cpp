@@ -350,14 +350,15 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
         } else {
             double first = 0.0;
             double second = 0.0;
-            ReadReal(fields.Peek(2), first);
-            ReadReal(fields.Peek(3), second);
             // The host holds a node's temperature alone: a gradient through a shell or beam
             // changes what the solver computes, so its fields stay unread and are named with
-            // the line; gradients of 0 lose nothing.
-            if (first == 0.0 && second == 0.0) {
-                fields.MarkRead(2);
-                fields.MarkRead(3);
+            // the line; gradients of 0 lose nothing, and are read as the 0 the host holds.
+            ReadReal(fields.Peek(2), first);
+            ReadReal(fields.Peek(3), second);
+            const bool graded = first != 0.0 || second != 0.0;
+            if (!graded) {
+                ReadReal(fields[2], first);
+                ReadReal(fields[3], second);
             }
             onNode ? history.SetItemGradientsOnNode(node, temperature, first, second)
                    : history.SetItemGradientsOnSet(set, temperature, first, second);

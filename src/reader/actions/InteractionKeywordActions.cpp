@@ -508,7 +508,13 @@ bool DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
     return false;
 }
 
+// A *COUPLING line without parameters (which place it) is the keyword line before its
+// *KINEMATIC or *DISTRIBUTING.
 void EndCouplingKind(Context& c, DeckBlock block) {
+    if (c.deck.couplings.Current().Line() == 0 && c.blockLine > 1) {
+        c.deck.couplings.Current().SetLine(
+            c.deck.fields.lineMap.KeywordLineAtOrBefore(c.blockLine - 1));
+    }
     c.deck.couplings.AddText("Type", block == B::Kinematic ? "Kinematic" : "Distributing");
     c.deck.couplings.AddCurrent();
 }

@@ -177,6 +177,9 @@ class KeywordActionContext {
     // The deck line being read: the data line of a data-line action, the keyword line of a
     // parameter action (DeckActions::DataLineNumber, KeywordLineNumber).
     int dataLine = 0;
+    // During an end action: the keyword line of the block that ends (its own, found from its
+    // data lines or parameters, else the last keyword line before the token after it).
+    int blockLine = 0;
 
   private:
     // The line cut at its commas, or at its blanks when it has none, into fields; the count.

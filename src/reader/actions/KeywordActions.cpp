@@ -353,15 +353,18 @@ void KeywordActions::EndBlock(DeckBlock block) {
     }
     KeywordActionState& state = context_.state;
     const auto index = static_cast<std::size_t>(block);
-    if (table_.NeedsDataLine(context_, block) && !state.blockDataLines.test(index)) {
+    // Without a data line, the block's keyword line is the last one before the next token (the
+    // line its parameters left may be an earlier block's, as *MATERIAL has no end).
+    const bool lines = state.blockDataLines.test(index);
+    const int end = BlockEndLineNumber();
+    context_.blockLine = lines && line > 0 ? line
+                         : end > 1  ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(end - 1)
+                         : line > 0 ? line
+                                    : KeywordLineNumber();
+    if (table_.NeedsDataLine(context_, block) && !lines) {
         ++state.counters.passedOver;
-        // Without a data line, the block's keyword line is the last one before the next token
-        // (the line its parameters left may be an earlier block's, as *MATERIAL has no end).
-        const int end = BlockEndLineNumber();
-        const int own = end > 1    ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(end - 1)
-                        : line > 0 ? line
-                                   : KeywordLineNumber();
-        context_.WarnLine(own, "%s has no data line, which the solver needs: the block is left out",
+        context_.WarnLine(context_.blockLine,
+                          "%s has no data line, which the solver needs: the block is left out",
                           {KeywordOf(block)});
         state.blockLeftOut = true;
     }

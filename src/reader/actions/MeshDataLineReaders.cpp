@@ -278,10 +278,9 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
     const bool fieldsRead = plain || c.FieldsRead(count);
     if (state.expectedNodeCount == 0 && !state.beam) {
         // A type the reader knows no node count of: the block's elements are left out and
-        // named with their type, their nodes with them.
-        for (int i = 0; i < count; ++i) {
-            c.fields.MarkRead(static_cast<std::size_t>(i));
-        }
+        // named with their type, their nodes with them; the line's fields are none of the
+        // field account's (neither read nor named one by one).
+        c.fields.ForgetSplit();
     }
     int positions[kMostElementFields];
     int kept = 0;

@@ -640,7 +640,7 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
     // The host keeps the curve alone, whose first closure the export writes as the closure of
     // unloading: another value is named at its line as one the import does not read.
     if (startGiven && closureGiven && start == state.unloadingFirstClosure) {
-        c.fields.MarkRead(2);
+        ReadReal(c.fields[2], start);
     }
     AddFieldValues(c, 0, std::min(count, 2));
     state.unloadingPairs += count >= 2 ? 1 : 0;
@@ -658,9 +658,8 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
         return;
     }
-    c.fields.MarkRead(0);
     // The host holds a node's temperature alone: a gradient through a shell or beam stays unread
-    // and is named with the line; gradients of 0 lose nothing.
+    // and is named with the line; gradients of 0 lose nothing, and are read as the 0 it holds.
     bool graded = false;
     for (std::size_t gradient = 2; gradient < static_cast<std::size_t>(count); ++gradient) {
         double value = 0.0;
@@ -668,12 +667,13 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     }
     for (std::size_t gradient = 2; !graded && gradient < static_cast<std::size_t>(count);
          ++gradient) {
-        c.fields.MarkRead(gradient);
+        double zero = 0.0;
+        ReadReal(c.fields[gradient], zero);
     }
     double& kept = c.deck.fields.initialTemperature;
     ReadReal(c.fields[1], kept);
     std::string target;
-    for (const char ch : c.fields.Peek(0)) {
+    for (const char ch : c.fields[0]) {
         if (ch != ' ' && ch != '\t') {
             target += ch;
         }

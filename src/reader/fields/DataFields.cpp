@@ -320,26 +320,4 @@ bool PlainIntFields(const DataFields& fields, int count, int values[]) {
     return true;
 }
 
-std::string CommasToBlanks(const char* line) {
-    std::string result;
-    if (line == nullptr) {
-        return result;
-    }
-    result.reserve(DataFields::kLineLimit + 1);
-    bool fieldEmpty = true;
-    for (const char* c = line; *c != '\0' && result.size() < DataFields::kLineLimit; ++c) {
-        if (*c == ',') {
-            result += fieldEmpty ? "0 " : " ";
-            fieldEmpty = true;
-        } else {
-            result += *c;
-            fieldEmpty = fieldEmpty && IsBlank(*c);
-        }
-    }
-    if (result.size() > DataFields::kLineLimit) {
-        result.resize(DataFields::kLineLimit);
-    }
-    return result;
-}
-
 }  // namespace PelmorOrvia

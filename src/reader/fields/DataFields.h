@@ -143,10 +143,4 @@ void StripFieldBlanks(DataFields& fields, int count);
 // declaration and read the long way.
 bool PlainIntFields(const DataFields& fields, int count, int values[]);
 
-// Commas to blanks for a blank-separated scan of numbers: a comma that closes an empty field
-// (at the start of the line, or with only blanks since the previous comma) becomes "0 ", any
-// other comma a blank; everything else is copied. "1.0,,3.0" gives "1.0 0 3.0", ",2" gives
-// "0 2", "1," gives "1 ". The result is cut to DataFields::kLineLimit characters.
-std::string CommasToBlanks(const char* line);
-
 }  // namespace PelmorOrvia

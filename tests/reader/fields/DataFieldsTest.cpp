@@ -186,36 +186,3 @@ TEST(SplitFixedFields, StopsAtTheLineLimit) {
     EXPECT_EQ(fields[50], "51");
     EXPECT_EQ(fields[51], "5");  // column 256 holds the first digit of 52
 }
-
-TEST(CommasToBlanks, EmptyFieldsBecomeZeros) {
-    struct Case {
-        const char* line;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"0.5,,0.2", "0.5 0 0.2"},
-        {"1.0,,3.0", "1.0 0 3.0"},
-        {",2", "0 2"},
-        {"1,", "1 "},
-        {"1, ,3", "1  0 3"},
-        {"1 2", "1 2"},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CommasToBlanks(c.line), c.expected) << c.line;
-    }
-    EXPECT_EQ(CommasToBlanks(std::string(300, ',').c_str()).size(), DataFields::kLineLimit);
-
-    // A blank-separated scan of the result finds the empty field as 0.
-    const std::string blanks = CommasToBlanks("0.5,,0.2");
-    std::string_view rest = blanks;
-    double values[3] = {-1, -1, -1};
-    for (double& value : values) {
-        ASSERT_TRUE(ScanReal(rest, value));
-    }
-    EXPECT_EQ(values[0], 0.5);
-    EXPECT_EQ(values[1], 0.0);
-    EXPECT_EQ(values[2], 0.2);
-    double none = -1;
-    EXPECT_FALSE(ScanReal(rest, none));
-}

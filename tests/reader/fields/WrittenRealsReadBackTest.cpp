@@ -99,14 +99,10 @@ TEST(WrittenRealsReadBack, EveryReaderPathGivesTheWrittenDoubleBack) {
                 << "alone on its line under " << pattern;
         }
 
-        const std::string blanks = CommasToBlanks((text + ",1.").c_str());
-        std::string_view rest(blanks);
-        read = 0.0;
-        EXPECT_TRUE(ScanReal(rest, read) && SameBits(read, written)) << "blank-separated scan";
-
         double layout[2] = {};
-        EXPECT_EQ(ScanLayout(text + ",1.", "r,r", layout), 2);
-        EXPECT_TRUE(SameBits(layout[0], written)) << "comma layout scan";
+        ASSERT_EQ(SplitCommaFields((text + ",1.").c_str(), ',', 8, fields), 2);
+        EXPECT_EQ(ReadFieldLayout(fields, "rr", layout), 2);
+        EXPECT_TRUE(SameBits(layout[0], written)) << "field layout";
 
         read = 0.0;
         EXPECT_TRUE(ReadFortranReal(text, read) && SameBits(read, written)) << "Fortran field";

@@ -49,6 +49,15 @@ std::string WithPointElement(const std::string& elements) {
            "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
 }
 
+// The bar held at its end, its far face coupled to node 13 beyond it, which is pulled.
+std::string Coupled(const std::string& coupling) {
+    return Bar("C3D8", "*ELASTIC\n210000., 0.3\n") +
+           "*NODE, NSET=FAR\n13, 3., 0.5, 0.5\n*SURFACE, NAME=END, TYPE=ELEMENT\n2, S4\n" +
+           coupling +
+           "*BOUNDARY\nFIXED, 1, 3\n*STEP\n*STATIC\n*CLOAD\n13, 1, 100.\n"
+           "*NODE PRINT, NSET=ALLN\nU\n*END STEP\n";
+}
+
 // The number of the deck's line that begins with the text.
 int LineOf(const std::string& deck, const std::string& text) {
     const std::size_t at = deck.find("\n" + text);
@@ -145,6 +154,16 @@ const ShapeCase kShapeCases[] = {
     {"ElasticWithoutItsRow", Pulled("*ELASTIC\n*DENSITY\n7.8e-9\n"),
      "line @: *ELASTIC has no data line, which the solver needs: the block is left out", "*ELASTIC",
      false},
+    // A coupling the import cannot make is named at its keyword line, never counted as sent.
+    {"CouplingOnASurfaceNeverMade",
+     Coupled("*COUPLING, CONSTRAINT NAME=C1, REF NODE=13, SURFACE=NOSUCH\n*KINEMATIC\n1, 3\n"),
+     "line @: *COUPLING C1 left out: its SURFACE=NOSUCH names no surface the import made",
+     "*COUPLING", false},
+    {"CouplingWithoutParameters", Coupled("*COUPLING\n*KINEMATIC\n1, 3\n"),
+     "line @: *COUPLING  left out: it names no reference node", "*COUPLING\n", false},
+    {"CouplingAsTheDeckGivesIt",
+     Coupled("*COUPLING, CONSTRAINT NAME=C1, REF NODE=13, SURFACE=END\n*KINEMATIC\n1, 3\n"), "",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeckShapesAsSolverReads, ::testing::ValuesIn(kShapeCases),
