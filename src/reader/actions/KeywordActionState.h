@@ -103,6 +103,10 @@ class KeywordActionState {
     // section's sub-block has its own mark), and, during a block's end action, whether it is left
     // out for want of a data line the solver needs (KeywordActionTable::NeedDataLines).
     std::bitset<kDeckBlockCount> blockDataLines;
+    // The blocks being read that had a line left out or refused (named at the line itself).
+    std::bitset<kDeckBlockCount> blockLinesLeftOut;
+    // The blocks being read whose keyword line gave INPUT= (their lines are in another file).
+    std::bitset<kDeckBlockCount> blockInput;
     bool blockLeftOut = false;
     std::string blockName;
     std::string blockType;

@@ -200,6 +200,9 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     }
     RefuseNumbers(refused);
     NoteBlockParameter(block, id, text);
+    if (id == PARAM_INPUT) {
+        context_.state.blockInput.set(static_cast<std::size_t>(block));
+    }
 }
 
 void KeywordActions::NoteBlockParameter(DeckBlock block, int id, const char* text) {
@@ -298,6 +301,9 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     context_.state.blockDataLines.set(static_cast<std::size_t>(block));
     table_.DataLine(context_, block, text, argument);
     RefuseNumbers(refused);
+    if (context_.state.refusedLines + context_.state.leftOutLines != refused) {
+        context_.state.blockLinesLeftOut.set(static_cast<std::size_t>(block));
+    }
     if (context_.fields.Split() && context_.state.NamedLines() == named) {
         NameUnreadFields(block);
     }
@@ -361,7 +367,8 @@ void KeywordActions::EndBlock(DeckBlock block) {
                          : end > 1  ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(end - 1)
                          : line > 0 ? line
                                     : KeywordLineNumber();
-    if (table_.NeedsDataLine(context_, block) && !lines) {
+    // A block whose lines INPUT= names is not judged here.
+    if (table_.NeedsDataLine(context_, block) && !lines && !state.blockInput.test(index)) {
         ++state.counters.passedOver;
         context_.WarnLine(context_.blockLine,
                           "%s has no data line, which the solver needs: the block is left out",
@@ -374,6 +381,8 @@ void KeywordActions::EndBlock(DeckBlock block) {
     table_.End(context_, block);
     RefuseNumbers(refused);
     state.blockDataLines.reset(index);
+    state.blockInput.reset(index);
+    state.blockLinesLeftOut.reset(index);
     state.blockLeftOut = false;
 }
 

@@ -557,6 +557,9 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.
     table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
+    // A node or element block is its lines (or the file INPUT= names).
+    static constexpr DeckBlock kBlocksOfLines[] = {B::Node, B::Element};
+    table.NeedDataLines(kBlocksOfLines);
 }
 
 }  // namespace PelmorOrvia

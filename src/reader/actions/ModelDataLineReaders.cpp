@@ -20,6 +20,7 @@
 #include "reader/interactions/abrSurfaceList.h"
 #include "reader/interactions/abrTieList.h"
 #include "reader/listing/ListingMessage.h"
+#include "reader/materials/ElasticLayout.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
@@ -363,12 +364,25 @@ struct LineValues {
 // solver's default, 0; the blank fields that end a row are held back until another row follows,
 // so a table of one row keeps the values its line gives. A line that breaks the declaration is
 // left out (named) and takes no place in the table. False when the line was left out.
-bool ReadTableLine(Context& c, const char* text, int noComma, int rowLength, LineValues& line) {
+// required: the fields a row's first line must give, its first not blank (the solver refuses
+// such a row: "210000." alone, or ", 0.3"); a line without them is left out, named.
+bool ReadTableLine(Context& c, const char* text, int noComma, int rowLength, LineValues& line,
+                   int required = 0) {
     MaterialActionState::TableRow& row = c.state.materials.materialRow;
     const int span = std::min(kValuesPerLine, rowLength - row.rowAt);
     const int count = c.Split(text, noComma, "FFFFFFFF", span);
     if (!c.FieldsRead(count)) {
         return false;
+    }
+    // Every required field is given, the first not blank.
+    for (int i = 0; row.rowAt == 0 && i < std::min(required, span); ++i) {
+        if (i >= count || (i == 0 && c.fields.IsEmpty(0))) {
+            c.LeaveOutLine(
+                "field %s is blank or missing: the solver needs the first %s values "
+                "of the row",
+                {std::to_string(i + 1), std::to_string(required)});
+            return false;
+        }
     }
     for (int blank = 0; blank < row.blanksEndingRow; ++blank) {
         line.Add(0.0, 0);
@@ -467,8 +481,10 @@ void ElasticLine(Context& c, DeckBlock block, const char* text, int noComma) {
     MaterialActionState& state = c.state.materials;
     const int rowLength = RowLength(c, block);
     const bool rowStart = state.materialRow.rowAt == 0;
+    // An isotropic row needs its modulus and its Poisson's ratio.
+    const bool isotropic = ElasticLayoutOf(state.lastElasticType).values.size() == 3;
     LineValues line;
-    if (!ReadTableLine(c, text, noComma, rowLength, line)) {
+    if (!ReadTableLine(c, text, noComma, rowLength, line, isotropic ? 2 : 0)) {
         return;
     }
     const bool ortho = BeginsWithUpper(state.lastElasticType, "ORTHO");

@@ -240,7 +240,9 @@ void ShellSectionLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     double values[2] = {0.0, 3.0};
-    if (ReadFieldLayout(c.fields, "ri", values) >= 1) {
+    // The thickness is needed (a blank one is none: the section's end names it); the points
+    // default to three.
+    if (!c.fields.IsEmpty(0) && ReadFieldLayout(c.fields, "ri", values) >= 1) {
         c.deck.sections.AddValues(values, 1);
         c.deck.sections.SetIntegerData(static_cast<int>(values[1]), 0, 0);
     }
@@ -389,16 +391,44 @@ const SectionEnd kSectionEnds[] = {
     {B::Orientation, SECTION_ORIENTATION, "  ...Done parsing *ORIENTATION Block", 0, 1},
 };
 
-// A spring whose lines give no stiffness makes no spring: named at its keyword line, as a
-// section left out for want of its data line is.
-bool SpringWithoutStiffness(Context& c, DeckBlock block) {
-    if (block != B::Spring || c.state.blockLeftOut || !c.deck.sections.Current().Values().empty()) {
+// The value a section's lines must give; a section whose lines give none of it (blank, or left
+// out) makes no section: named at its keyword line, as one without a data line is. A composite
+// shell has layers instead; a shell or membrane with NODAL THICKNESS takes its thickness from
+// the nodes.
+struct NeededValue {
+    DeckBlock block;
+    const char* keyword;
+    const char* what;
+};
+constexpr NeededValue kNeededValues[] = {
+    {B::Spring, "*SPRING", "stiffness"},
+    {B::Mass, "*MASS", "mass"},
+    {B::RotaryInertia, "*ROTARY INERTIA", "moments of inertia"},
+    {B::ShellSection, "*SHELL SECTION", "thickness"},
+    {B::MembraneSection, "*MEMBRANE SECTION", "thickness"},
+};
+
+bool WithoutNeededValue(Context& c, DeckBlock block) {
+    const abrSection& section = c.deck.sections.Current();
+    abrParameterValue flag;
+    if (c.state.blockLeftOut || !section.Values().empty() || section.IsComposite() ||
+        c.deck.sections.GetParameter(PARAM_NODALTHICKNESS, flag) != 0) {
         return false;
     }
-    ++c.state.counters.passedOver;
-    c.WarnLine(c.deck.sections.Current().Line() > 0 ? c.deck.sections.Current().Line() : c.dataLine,
-               "*SPRING gives no stiffness, which the solver needs: the block is left out");
-    return true;
+    for (const NeededValue& needed : kNeededValues) {
+        if (needed.block == block) {
+            // A line left out was named at itself: the section goes with it.
+            if (c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block))) {
+                return true;
+            }
+            ++c.state.counters.passedOver;
+            c.WarnLine(section.Line() > 0 ? section.Line() : c.blockLine,
+                       "%s gives no %s, which the solver needs: the block is left out",
+                       {needed.keyword, needed.what});
+            return true;
+        }
+    }
+    return false;
 }
 
 void EndSection(Context& c, DeckBlock block) {
@@ -406,7 +436,7 @@ void EndSection(Context& c, DeckBlock block) {
         if (end.block != block) {
             continue;
         }
-        if (end.kind != 0 && (c.state.blockLeftOut || SpringWithoutStiffness(c, block))) {
+        if (end.kind != 0 && (c.state.blockLeftOut || WithoutNeededValue(c, block))) {
             c.deck.sections.Current().Reset();
         } else if (end.kind != 0) {
             abrSectionList& sections = c.deck.sections;

@@ -496,3 +496,42 @@ TEST(RequiredDataLines, ASpringWithoutItsStiffnessIsNamedAtItsKeywordLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line that gives the block's data line but leaves blank the value the solver needs: named,
+// and nothing is made of it (never a modulus, thickness or mass of 0).
+TEST(RequiredDataLines, AValueTheSolverNeedsLeftBlankIsNamed) {
+    struct Case {
+        const char* deck;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"*MATERIAL, NAME=M\n*ELASTIC\n, 0.3\n",
+         "line 3: field 1 is blank or missing: the solver needs the first 2 values of the row"},
+        {"*MATERIAL, NAME=M\n*ELASTIC\n210000.\n",
+         "line 3: field 2 is blank or missing: the solver needs the first 2 values of the row"},
+        {"*SHELL SECTION, ELSET=E, MATERIAL=M\n, 5\n",
+         "*SHELL SECTION gives no thickness, which the solver needs: the block is left out"},
+        {"*MASS, ELSET=E\n, 2.\n",
+         "*MASS gives no mass, which the solver needs: the block is left out"},
+        {"*ROTARY INERTIA, ELSET=E\n1., 2.\n",
+         "*ROTARY INERTIA gives no moments of inertia, which the solver needs: the block is left "
+         "out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << deck.out;
+        deck.actions.EndOfDeck();
+        EXPECT_NE(deck.out.find(c.named), std::string::npos) << deck.out;
+        EXPECT_EQ(deck.sections.Count(), 0);
+        for (const abrMaterial& material : deck.materials.Materials()) {
+            for (const abrMaterialData& block : material.Blocks()) {
+                EXPECT_TRUE(block.Values().empty()) << deck.out;
+            }
+        }
+    }
+}
+
+}  // namespace

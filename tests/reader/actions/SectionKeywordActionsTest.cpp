@@ -304,7 +304,7 @@ TEST(SectionKeywordActions, FieldsASectionDoesNotHoldAreNamedAtTheirLine) {
          0,
          "",
          {1., 0., 0., 1., 0., 1., 0.}},
-        {beam + "*ROTARY INERTIA, ELSET=B\n1., 2.\n", 7, "field 1, 2 ('1.', '2.')", {}},
+        {beam + "*ROTARY INERTIA, ELSET=B\n1., 2., 3., 4.\n", 7, "field 4 ('4.')", {1., 2., 3.}},
         // SPRINGA has no DOF line: the blank line before its stiffness does not reach the reader.
         {spring + "*SPRING, ELSET=A\n\n10.\n", 0, "", {10.}},
         {spring + "*SPRING, ELSET=S\n1, 1\n10., 0., 20.\n", 10, "field 2, 3 ('0.', '20.')", {10.}},

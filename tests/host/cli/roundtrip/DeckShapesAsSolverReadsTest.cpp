@@ -154,6 +154,9 @@ const ShapeCase kShapeCases[] = {
     {"ElasticWithoutItsRow", Pulled("*ELASTIC\n*DENSITY\n7.8e-9\n"),
      "line @: *ELASTIC has no data line, which the solver needs: the block is left out", "*ELASTIC",
      false},
+    {"ElasticModulusBlank", Pulled("*ELASTIC\n, 0.3\n"),
+     "line @: field 1 is blank or missing: the solver needs the first 2 values of the row", ", 0.3",
+     false},
     // A coupling the import cannot make is named at its keyword line, never counted as sent.
     {"CouplingOnASurfaceNeverMade",
      Coupled("*COUPLING, CONSTRAINT NAME=C1, REF NODE=13, SURFACE=NOSUCH\n*KINEMATIC\n1, 3\n"),
