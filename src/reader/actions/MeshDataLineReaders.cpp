@@ -62,17 +62,26 @@ std::string UpperField(const DataFields& fields, int index) {
 
 // ---- *AMPLITUDE ----------------------------------------------------------------------------
 
+// Time and value pairs. The solver stops reading a line at its first blank field: the pairs
+// before it are the line's, and a field after it is named as not read.
 void AmplitudeLine(Context& c, DeckBlock, const char* text, int noComma) {
     const int count = c.Split(text, noComma, "FFFFFFFF", 8);
     if (!c.FieldsRead(count)) {
         return;
     }
+    int given = 0;
+    while (given < count && !c.fields.IsEmpty(static_cast<std::size_t>(given))) {
+        ++given;
+    }
+    if (given < count) {
+        given -= given % 2;
+    }
     double values[8] = {};
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < given; ++i) {
         ReadReal(c.fields[static_cast<std::size_t>(i)], values[i]);
     }
-    if (count > 0) {
-        c.deck.history.AddAmplitudeValues(values, count);
+    if (given > 0) {
+        c.deck.history.AddAmplitudeValues(values, given);
     }
 }
 

@@ -535,3 +535,19 @@ TEST(RequiredDataLines, AValueTheSolverNeedsLeftBlankIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The solver stops reading an amplitude line at its first blank field: the pairs before it are
+// the line's, a field after it is named.
+TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlank) {
+    ParsedDeck amplitude;
+    ASSERT_EQ(amplitude.Parse("*AMPLITUDE, NAME=A\n0., 0., , 1.\n1., 1.\n"), kDeckAccepted);
+    EXPECT_EQ(amplitude.history.AmplitudeValues("A"), (std::vector<double>{0., 0., 1., 1.}));
+    EXPECT_EQ(amplitude.Count("  ...WARNING : deck.inp, line 2: *AMPLITUDE data line: field 4 "
+                              "('1.') is not read by the import"),
+              1)
+        << amplitude.out;
+}
+
+}  // namespace
