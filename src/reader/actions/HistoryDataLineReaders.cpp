@@ -424,8 +424,9 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (label == "CENT") {
         // CENT gives the density times the square of the angular velocity; the host's
         // centrifugal load holds the angular velocity, and ccx reads no CENT.
-        c.LeaveOutLine("the load type 'CENT' gives the density times the square of the angular "
-                       "velocity, which the host's centrifugal load does not hold");
+        c.LeaveOutLine(
+            "the load type 'CENT' gives the density times the square of the angular "
+            "velocity, which the host's centrifugal load does not hold");
         return;
     }
     LoadTarget target;

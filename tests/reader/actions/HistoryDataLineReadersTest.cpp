@@ -344,7 +344,6 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
     }
 }
 
-
 // The host keeps one set per output group and one frequency for a step: a request that would
 // come back on another set or with another frequency is named at its keyword line.
 TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
