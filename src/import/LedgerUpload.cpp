@@ -358,6 +358,11 @@ void AbaqusImporter::NameUnreadParameters() {
             ledger.Send(ImportLedger::kKeywordParameters, 1);
             continue;
         }
+        // A parameter of a block left out whole goes with it: its keyword line names it.
+        if ((entry.marks & ParameterTrace::kLeftOut) != 0) {
+            ledger.PassOver(ImportLedger::kKeywordParameters, 1);
+            continue;
+        }
         const std::string what =
             std::string(entry.keyword) + " parameter " + abrParameterName(entry.id);
         PassOverRecord(ImportLedger::kKeywordParameters, entry.line, what,

@@ -386,10 +386,9 @@ void ModelChangeRemove(Context& c, DeckBlock, int, const abrParameterValue&) {
     c.deck.history.AddModelChangeRemoveBit(true);
 }
 
-void ModelChangeLine(Context& c, DeckBlock, const char* text, int noComma) {
+void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
-    const int count = noComma != 0 ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields)
-                                   : c.Split(text, 0, "", 16);
+    const int count = c.Cut(text, 16);
     abrHistory& history = c.deck.history;
     if (history.LastModelChangeType() == kContactPairChange) {
         if (count >= 2 && c.FieldsRead(count, "--")) {

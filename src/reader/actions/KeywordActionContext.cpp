@@ -10,6 +10,7 @@
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
+#include "reader/records/ParameterTrace.h"
 
 namespace PelmorOrvia {
 
@@ -181,6 +182,12 @@ void KeywordActionContext::WarnLine(int deckLine, const char* what,
     ++state.warnedLines;
     WriteListingMessage(deck.listing,
                         PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+}
+
+void KeywordActionContext::LeaveOutBlockParameters(int deckLine) {
+    if (ParameterTrace* trace = ParameterTrace::Active()) {
+        trace->MarkLeftOut(deckLine);
+    }
 }
 
 void KeywordActionContext::NoteLine(int deckLine, const char* what,

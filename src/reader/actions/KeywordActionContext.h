@@ -108,6 +108,9 @@ class KeywordActionContext {
     // that holds text and was never read is named at its line as one the import does not read
     // (KeywordActions::NameUnreadFields).
     int CutFields(const char* text, const char* declaration = nullptr);
+    // A block left out whole, named at its keyword line (deckLine): its parameters go with it
+    // and are not named again one by one.
+    void LeaveOutBlockParameters(int deckLine);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
@@ -153,10 +156,15 @@ class KeywordActionContext {
     // defines before this line; it is left out of the set", counted the same way.
     void LeaveOutUndefinedSet(std::string_view field, const char* kind);
 
-    // Splits a data line into fields: in the fixed columns of pattern when noComma is set (a
-    // line without commas), else at every comma. Returns the count of the first most fields: a
-    // field past them stays a field of its own, never joined onto the last, and as no reader
-    // reads it, it is named at its line as not read.
+    // The one way a data line is cut into fields: at its commas, or at its blanks when it has
+    // none. Returns the count of the first most fields: a field past them stays a field of its
+    // own, never joined onto the last, and as no reader reads it, it is named at its line as
+    // not read. The reader then checks the line against its declaration (FieldsRead).
+    int Cut(const char* text, int most = static_cast<int>(DataFields::kMaxFields)) {
+        return std::min(CutText(text), most);
+    }
+    // The same for the readers of loads and generation that still cut their lines in fixed
+    // columns when a line has no comma.
     int Split(const char* text, int noComma, const char* pattern, int most) {
         return noComma != 0
                    ? SplitFixedFields(text, pattern, fields)

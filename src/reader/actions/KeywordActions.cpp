@@ -373,6 +373,7 @@ void KeywordActions::EndBlock(DeckBlock block) {
         context_.WarnLine(context_.blockLine,
                           "%s has no data line, which the solver needs: the block is left out",
                           {KeywordOf(block)});
+        context_.LeaveOutBlockParameters(context_.blockLine);
         state.blockLeftOut = true;
     }
     RecordBlock(block);

@@ -312,11 +312,58 @@ const HyperEnd kHyperEnds[] = {
     {B::Hyperfoam, MATERIAL_HYPERFOAM, "HYPERFOAM", "  ...Done parsing *HYPERFOAM Line"},
 };
 
+// The coefficients a *HYPERELASTIC row gives before its temperature, by the model and its
+// order N (1 when not given); 0 for a model read from test data, or none.
+int HyperelasticRowWidth(const abrParameterList& parameters) {
+    abrParameterValue model;
+    if (parameters.Get(PARAM_HYPERELASTIC_MODEL, model) == 0) {
+        return 0;
+    }
+    abrParameterValue order;
+    const int n = parameters.Get(PARAM_N, order) != 0 && order.intValue > 0 ? order.intValue : 1;
+    const std::string name(model.text, model.TextLength());
+    struct Width {
+        const char* model;
+        int fixed;        // the coefficients of a model whose count N does not change
+        int perOrder;     // else: the coefficients of one order
+        bool polynomial;  // the full polynomial: (N + 1)(N + 2) / 2 - 1 terms and N D's
+    };
+    static const Width kWidths[] = {
+        {"ARRUDA", 3, 0, false},
+        {"MOONEY", 3, 0, false},
+        {"NEOHOOKE", 2, 0, false},
+        {"VANDERWAALS", 5, 0, false},
+        {"YEOH", 6, 0, false},
+        {"OGDEN", 0, 3, false},
+        {"REDUCEDPOLYNOMIAL", 0, 2, false},
+        {"POLYNOMIAL", 0, 0, true},
+    };
+    for (const Width& width : kWidths) {
+        if (name == width.model) {
+            return width.polynomial ? (n + 1) * (n + 2) / 2 - 1 + n
+                                    : width.fixed + width.perOrder * n;
+        }
+    }
+    return 0;
+}
+
 void EndHyper(Context& c, DeckBlock block) {
     for (const HyperEnd& end : kHyperEnds) {
         if (end.block == block) {
             c.WriteLine(end.doneLine);
             abrMaterialList& materials = c.deck.materials;
+            // A row short of its coefficients (blank or left out at its end) takes the solver's
+            // 0 for each: "3.488, 2.163," is an Ogden term with D1 = 0.
+            abrParameterValue testData;
+            const bool fromTestData =
+                materials.CurrentMaterial().Parameters().Get(PARAM_TESTDATAINPUT, testData) != 0;
+            const int width = block == B::Hyperelastic && !fromTestData
+                                  ? HyperelasticRowWidth(materials.CurrentMaterial().Parameters())
+                                  : 0;
+            const int given = static_cast<int>(materials.CurrentProperty().Values().size());
+            for (int i = given; given > 0 && i < width; ++i) {
+                materials.AddPropertyValue(0.0, 0);
+            }
             materials.SetPropertyKind(end.kind);
             materials.AddProperty();
             materials.AddMaterialParameter(PARAM_MATERIAL_CLASS,

@@ -64,8 +64,8 @@ std::string UpperField(const DataFields& fields, int index) {
 
 // Time and value pairs. The solver stops reading a line at its first blank field: the pairs
 // before it are the line's, and a field after it is named as not read.
-void AmplitudeLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "FFFFFFFF", 8);
+void AmplitudeLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 8);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -87,8 +87,8 @@ void AmplitudeLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- *NODE ---------------------------------------------------------------------------------
 
-void NodeLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "IFFFFFF", 7);
+void NodeLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 7);
     if (count == 0) {
         return;
     }
@@ -164,9 +164,9 @@ bool ElementParameter(Context& c, DeckBlock, int id, const char* text) {
 
 // Node numbers from the fields at positions[first, last): the first of the line -1 when it
 // does not read, the others 0. Answers the position of the first field that holds anything but
-// a node number, or last when none does; a node number 0 (a mid-side node left out) and a
-// blank field are node numbers. plain, when given, holds each field's number already read
-// (PlainIntFields): the fields are then only marked read.
+// a node number, or last when none does; a node number 0 (a mid-side node left out) is one, a
+// blank field is not (the solver reads no node from it). plain, when given, holds each field's
+// number already read (PlainIntFields): the fields are then only marked read.
 int AppendNodes(abrElement& element, const DataFields& fields, const int positions[], int first,
                 int last, bool firstOfLine, const int* plain) {
     int ids[kMostNodesPerLine];
@@ -178,13 +178,12 @@ int AppendNodes(abrElement& element, const DataFields& fields, const int positio
         if (plain != nullptr) {
             fields.MarkRead(index);
             id = plain[index];
-            refused = refused == last && id < 0 ? i : refused;
+            refused = refused == last && (id < 0 || fields.IsEmpty(index)) ? i : refused;
         } else if (const std::string_view field = fields[index]; ReadPlainInt(field, id)) {
             refused = refused == last && id < 0 ? i : refused;
         } else {
             const bool read = ReadInt(field, id);
-            if (refused == last && (!read || id < 0 || !HoldsOnlyAnInteger(field)) &&
-                !IsBlankMeshField(field)) {
+            if (refused == last && (!read || id < 0 || !HoldsOnlyAnInteger(field))) {
                 refused = i;
             }
         }
@@ -201,9 +200,15 @@ void RefuseNodeField(Context& c, const int positions[], int refused, int last) {
     if (c.state.readers.element.building.Id() <= 0 || refused >= last) {
         return;  // the line was refused for its element id already, or holds node numbers
     }
-    const std::string_view field = c.fields[static_cast<std::size_t>(positions[refused])];
-    c.RefuseLine("the node '%s' of the element is not a number from 0 to 2147483647",
-                 {std::string(field)});
+    const auto index = static_cast<std::size_t>(positions[refused]);
+    const std::string_view field = c.fields[index];
+    if (IsBlankMeshField(field)) {
+        c.RefuseLine("field %s is blank: the solver reads no node of the element from it",
+                     {std::to_string(index + 1)});
+    } else {
+        c.RefuseLine("the node '%s' of the element is not a number from 0 to 2147483647",
+                     {std::string(field)});
+    }
     c.state.readers.element.building.SetId(0);
 }
 
@@ -272,11 +277,11 @@ void ReserveElementBlock(Context& c) {
                   static_cast<std::size_t>(nodes));
 }
 
-void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
+void ElementLine(Context& c, DeckBlock, const char* text, int) {
     ElementLineState& state = c.state.readers.element;
-    // A line without commas is read in fixed columns, whatever the count of nodes still
-    // expected: "    5    7" is element 5 on node 7.
-    const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", kMostElementFields);
+    // A line without commas is cut at its blanks, whatever the count of nodes still expected:
+    // "    5    7" is element 5 on node 7.
+    const int count = c.Cut(text, kMostElementFields);
     // A field that is no whole number refuses the line; the element is read to its last line
     // and dropped, as for an id or node the reader refuses below.
     // Each field is read once: the usual line of plain numbers answers its declaration as it is
@@ -291,12 +296,11 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
         // field account's (neither read nor named one by one).
         c.fields.ForgetSplit();
     }
+    // Each field by its place: a blank field is no node and never moves the next one up.
     int positions[kMostElementFields];
     int kept = 0;
     for (int i = 0; i < count && kept < kMostElementFields; ++i) {
-        if (!c.fields.IsEmpty(static_cast<std::size_t>(i))) {
-            positions[kept++] = i;
-        }
+        positions[kept++] = i;
     }
     abrElement& element = state.building;
     int nodesRead = 0;
@@ -305,6 +309,20 @@ void ElementLine(Context& c, DeckBlock, const char* text, int noComma) {
             element.SetId(0);
         }
         nodesRead = std::min({kept, state.nodesStillExpected, kMostNodesPerLine});
+        // A line that ends with a comma takes its element's last nodes from the next line, as
+        // the solver reads it; a next line that gives more is another element's, read as
+        // nodes of this one: named at the element's first line.
+        if (kept > state.nodesStillExpected && element.Id() > 0) {
+            c.WarnLine(
+                state.firstLine,
+                "element %s's line ends with a comma: the solver reads its last %s of "
+                "line %s, which gives %s fields (another element's line?)",
+                {std::to_string(element.Id()),
+                 state.nodesStillExpected == 1
+                     ? std::string("node from the first field")
+                     : std::to_string(state.nodesStillExpected) + " nodes from the fields",
+                 std::to_string(c.deck.fields.lineMap.Line(c.dataLine)), std::to_string(count)});
+        }
         RefuseNodeField(c, positions,
                         AppendNodes(element, c.fields, positions, 0, nodesRead, true, values),
                         nodesRead);
@@ -400,8 +418,8 @@ void BeamOrLinkMpcLine(Context& c, const std::string& type, const char* text, in
     AddMpcFields(c, 1, 2);
 }
 
-void MpcLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
+void MpcLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 16);
     if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
@@ -426,8 +444,8 @@ void MpcLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- Couplings -----------------------------------------------------------------------------
 
-void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "IIIIIIIIIIIIIIII", 16);
+void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 16);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -446,8 +464,8 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int noComma)
 
 // The first and last DOF of a coupling, a blank last the first: a range the solver reads runs
 // upward within 1 to 6 ("3, 1", "0, 3" and "1, 7" are refused, never turned into another).
-void CouplingDofLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "II", 2);
+void CouplingDofLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 2);
     if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
@@ -499,8 +517,8 @@ void EquationTerms(Context& c, int count) {
     }
 }
 
-void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
-    int count = c.Split(text, noComma, "IIIIIIIIIIII", 12);
+void EquationLine(Context& c, DeckBlock, const char* text, int) {
+    int count = c.Cut(text, 12);
     if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
         --count;
     }
@@ -512,6 +530,14 @@ void EquationLine(Context& c, DeckBlock, const char* text, int noComma) {
         return;
     }
     if (count >= 2) {
+        // Terms before any count line: the count line was blank or left out, and the solver
+        // takes this line for it.
+        if (c.state.readers.equationCountLine == 0) {
+            c.RefuseLine(
+                "the line gives equation terms where the solver reads the equation's count of "
+                "terms (the count line is blank or missing)");
+            return;
+        }
         EquationTerms(c, count);
         return;
     }

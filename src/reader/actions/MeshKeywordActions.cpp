@@ -180,9 +180,9 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
     c.deck.nodes.SetTransformPoints(values, values + 3);
 }
 
-void NodalThicknessLine(Context& c, DeckBlock, const char* text, int noComma) {
+void NodalThicknessLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
-    const int count = noComma != 0 ? SplitFixedFields(text, "IF", fields) : c.Split(text, 0, "", 7);
+    const int count = c.Cut(text, 7);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -235,11 +235,9 @@ bool ElsetMemberField(Context& c, std::string_view field, int position) {
     return true;
 }
 
-void ElsetLine(Context& c, DeckBlock, const char* text, int noComma) {
+void ElsetLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
-    const bool fixed = noComma != 0 && !HasLetter(text != nullptr ? text : "");
-    const int count =
-        fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields) : c.Split(text, 0, "", 16);
+    const int count = c.Cut(text, 16);
     if (c.deck.elements.ElementSetGenerateValue() != 0) {
         ElsetRangeLine(c);
         return;

@@ -107,6 +107,8 @@ struct MaterialActionState {
         int rowsBegun = 0;
         int blanksEndingRow = 0;
         bool plasticTemperatureGiven = false;
+        // The deck line each row of the table began at.
+        std::vector<int> rowLines;
     } materialRow;
     bool creepLawGiven = false;
 };

@@ -1,6 +1,7 @@
 #include "reader/actions/ModelDataLineReaders.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -41,8 +42,8 @@ std::string_view TextOf(const char* text) {
 
 // ---- Surfaces and constraints --------------------------------------------------------------
 
-void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+void SurfaceLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 9);
     if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
@@ -73,7 +74,7 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int noComma) {
 // them stays apart, unread, and is named at its line).
 int SplitUpper(Context& c, const char* text, int most) {
     const std::string line = UpperCaseCopy(std::string(TextOf(text)));
-    return c.Split(line.c_str(), 0, "", most);
+    return c.Cut(line.c_str(), most);
 }
 
 // The slave surface and the master surface; a field past them is named as not read.
@@ -108,8 +109,8 @@ void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
 const char* const kSurfaceBehaviorValues[] = {"OPENSTIF", "CLOSESTIF", "CLEARANCE0"};
 constexpr int kSurfaceBehaviorValueCount = 3;
 
-void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "FFF", 8);
+void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 8);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -127,8 +128,8 @@ void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
 }
 
-void CentroidLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "FF", 2);
+void CentroidLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 2);
     if (count > 0 && c.FieldsRead(count)) {
         c.deck.sections.SetCentroid(RealOr(c.fields, 0, 0.0), RealOr(c.fields, 1, 0.0));
     }
@@ -297,8 +298,8 @@ void SolidSectionLine(Context& c, DeckBlock, const char* text, int) {
 
 // Splits a material line into its first most fields (a field past them is not read, never taken
 // into the last); one trailing empty field more than the splitter drops is dropped.
-int SplitMaterialLine(Context& c, const char* text, int noComma, int most) {
-    int count = std::min(c.Split(text, noComma, "FFFFFFFF", most + 1), most);
+int SplitMaterialLine(Context& c, const char* text, int most) {
+    int count = c.Cut(text, most);
     if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
         --count;
     }
@@ -366,11 +367,11 @@ struct LineValues {
 // left out (named) and takes no place in the table. False when the line was left out.
 // required: the fields a row's first line must give, its first not blank (the solver refuses
 // such a row: "210000." alone, or ", 0.3"); a line without them is left out, named.
-bool ReadTableLine(Context& c, const char* text, int noComma, int rowLength, LineValues& line,
+bool ReadTableLine(Context& c, const char* text, int rowLength, LineValues& line,
                    int required = 0) {
     MaterialActionState::TableRow& row = c.state.materials.materialRow;
     const int span = std::min(kValuesPerLine, rowLength - row.rowAt);
-    const int count = c.Split(text, noComma, "FFFFFFFF", span);
+    const int count = c.Cut(text, span);
     if (!c.FieldsRead(count)) {
         return false;
     }
@@ -390,6 +391,7 @@ bool ReadTableLine(Context& c, const char* text, int noComma, int rowLength, Lin
     row.blanksEndingRow = 0;
     if (row.rowAt == 0) {
         ++row.rowsBegun;
+        row.rowLines.push_back(c.dataLine);
     }
     int given = 0;
     for (int i = 0; i < std::min(count, span); ++i) {
@@ -415,22 +417,22 @@ void AddLineValues(Context& c, const LineValues& line, std::size_t from = 0) {
 
 // A line of a block without a declared width: each field a value (given flag 0 for one that
 // does not read), up to eight.
-void LegacyMaterialLine(Context& c, const char* text, int noComma) {
-    const int count = SplitMaterialLine(c, text, noComma, kValuesPerLine);
+void LegacyMaterialLine(Context& c, const char* text) {
+    const int count = SplitMaterialLine(c, text, kValuesPerLine);
     if (c.FieldsRead(count)) {
         AddFieldValues(c, 0, count);
     }
 }
 
-void MaterialDataLine(Context& c, DeckBlock block, const char* text, int noComma) {
+void MaterialDataLine(Context& c, DeckBlock block, const char* text, int) {
     const int rowLength = RowLength(c, block);
     if (rowLength <= 0) {
-        LegacyMaterialLine(c, text, noComma);
+        LegacyMaterialLine(c, text);
         return;
     }
     const int rowAt = c.state.materials.materialRow.rowAt;
     LineValues line;
-    if (!ReadTableLine(c, text, noComma, rowLength, line)) {
+    if (!ReadTableLine(c, text, rowLength, line)) {
         return;
     }
     // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose
@@ -477,14 +479,14 @@ void KeepOrthoNumbers(Context& c, const LineValues& line) {
 // TYPE=ORTHO block holds the stiffness terms D1111 .. D1313 (its row goes on with D2323, the
 // temperature and the field variables): it is stored as engineering constants, its two shear
 // terms after them.
-void ElasticLine(Context& c, DeckBlock block, const char* text, int noComma) {
+void ElasticLine(Context& c, DeckBlock block, const char* text, int) {
     MaterialActionState& state = c.state.materials;
     const int rowLength = RowLength(c, block);
     const bool rowStart = state.materialRow.rowAt == 0;
     // An isotropic row needs its modulus and its Poisson's ratio.
     const bool isotropic = ElasticLayoutOf(state.lastElasticType).values.size() == 3;
     LineValues line;
-    if (!ReadTableLine(c, text, noComma, rowLength, line, isotropic ? 2 : 0)) {
+    if (!ReadTableLine(c, text, rowLength, line, isotropic ? 2 : 0)) {
         return;
     }
     const bool ortho = BeginsWithUpper(state.lastElasticType, "ORTHO");
@@ -523,7 +525,7 @@ constexpr CommaMaterialReader kCommaMaterialReaders[] = {
 void CommaMaterialLine(Context& c, DeckBlock block, const char* text, int) {
     for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
         if (reader.block == block) {
-            const int count = SplitMaterialLine(c, text, 0, reader.most);
+            const int count = SplitMaterialLine(c, text, reader.most);
             if (c.FieldsRead(count)) {
                 AddFieldValues(c, 0, count);
             }
@@ -545,8 +547,7 @@ void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
         if (reader.block != block) {
             continue;
         }
-        const int count =
-            std::min(SplitCommaFields(text, ',', reader.most + 1, c.fields), reader.most);
+        const int count = c.Cut(text, reader.most);
         if (!c.FieldsRead(count)) {
             return;
         }
@@ -628,7 +629,7 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // unloading: the export writes a curve's first closure for it.
 void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
     MaterialActionState& state = c.state.materials;
-    const int count = SplitMaterialLine(c, text, 0, state.loadingDirection ? 2 : 3);
+    const int count = SplitMaterialLine(c, text, state.loadingDirection ? 2 : 3);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -670,7 +671,7 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
 // The host holds one initial temperature, for every node. The lines are read here and judged at
 // the deck's end (EndInitialTemperatures): the last one's temperature is kept meanwhile.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
-    const int count = c.Split(text, 0, "", 4);
+    const int count = c.Cut(text, 4);
     if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
         return;
     }
@@ -727,6 +728,77 @@ constexpr char kMaterialFields[] = "|R";
 
 }  // namespace
 
+namespace {
+
+// A value for a message, as short as reads back the same.
+std::string ShortReal(double value) {
+    char text[32];
+    const std::to_chars_result done = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, done.ptr);
+}
+
+// The rows of a table that give a temperature (and field variables) an earlier row gave: the
+// solver takes the first of such rows below that temperature and the last at and above it, so
+// no one row holds what it computes. Each such row is named at its line and left out: the
+// host holds the first.
+void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int>& rowLines,
+                                  int rowLength, int dependencies) {
+    abrMaterialData& data = c.deck.materials.CurrentProperty();
+    const std::vector<double>& values = data.Values();
+    const std::size_t width = static_cast<std::size_t>(rowLength);
+    const std::size_t rows = rowLines.size();
+    const std::size_t keyLength = static_cast<std::size_t>(dependencies) + 1;
+    if (rows < 2 || width < keyLength || values.size() != rows * width) {
+        return;
+    }
+    const auto key = [&](std::size_t row) {
+        const auto from =
+            values.begin() + static_cast<std::ptrdiff_t>((row + 1) * width - keyLength);
+        return std::vector<double>(from, from + static_cast<std::ptrdiff_t>(keyLength));
+    };
+    std::vector<bool> repeated(rows, false);
+    bool any = false;
+    for (std::size_t row = 1; row < rows; ++row) {
+        for (std::size_t earlier = 0; earlier < row && !repeated[row]; ++earlier) {
+            if (!repeated[earlier] && key(earlier) == key(row)) {
+                repeated[row] = true;
+                any = true;
+                ++c.state.counters.passedOver;
+                c.WarnLine(rowLines[row],
+                           "the row repeats the temperature %s of the row of line %s: the "
+                           "solver takes the first of such rows below it and the last at and "
+                           "above it, the host holds one row for a temperature; this row is "
+                           "left out",
+                           {ShortReal(key(row).front()),
+                            std::to_string(c.deck.fields.lineMap.Line(rowLines[earlier]))});
+            }
+        }
+    }
+    if (!any) {
+        return;
+    }
+    std::vector<double> kept;
+    std::vector<int> given;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!repeated[i / width]) {
+            kept.push_back(values[i]);
+            given.push_back(data.IsGiven(static_cast<int>(i)));
+        }
+    }
+    const abrParameterList parameters = data.Parameters();
+    const int kind = data.GetKind();
+    const int line = data.Line();
+    data.Reset();
+    data.Parameters() = parameters;
+    data.SetKind(kind);
+    data.SetLine(line);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        data.AddValue(kept[i], given[i]);
+    }
+}
+
+}  // namespace
+
 void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     MaterialActionState& state = c.state.materials;
     const MaterialActionState::TableRow row = state.materialRow;
@@ -748,6 +820,12 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
                 state.orthoStiffnessGiven.push_back(0);
             }
         }
+    }
+    // A plastic curve's rows share their temperature. (An orthotropic table keeps its stiffness
+    // terms beside its rows until it ends: its rows stay as given.)
+    if (block != B::Plastic &&
+        !(block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO"))) {
+        LeaveOutRepeatedTemperatures(c, row.rowLines, rowLength, std::max(data.Dependencies(), 0));
     }
     if (block != B::Plastic || data.Values().empty()) {
         return;

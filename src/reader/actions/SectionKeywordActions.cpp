@@ -193,7 +193,7 @@ bool ReadCompositeLayer(KeywordActionContext& c, const char* text, bool sectionM
     DataFields& fields = c.fields;
     // Each field by its position: a blank one is left out of the line, never filled from the
     // next.
-    const int count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
+    const int count = c.Cut(text);
     if (count == 0 || !c.FieldsRead(count, kCompositeLayerFields)) {
         return false;
     }
@@ -344,14 +344,9 @@ void OrientationLine(Context& c, DeckBlock, const char* text, int argument) {
     }
 }
 
-// argument: 1 for a line without a comma (fixed columns).
-void SectionPointsLine(Context& c, DeckBlock, const char* text, int argument) {
+void SectionPointsLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
-    if (argument == 1) {
-        SplitFixedFields(text, "FFFFFFFF", fields);
-    } else {
-        SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
-    }
+    c.Cut(text);
     if (!c.FieldsRead(fields.Count())) {
         return;
     }
@@ -422,9 +417,10 @@ bool WithoutNeededValue(Context& c, DeckBlock block) {
                 return true;
             }
             ++c.state.counters.passedOver;
-            c.WarnLine(section.Line() > 0 ? section.Line() : c.blockLine,
-                       "%s gives no %s, which the solver needs: the block is left out",
+            const int line = section.Line() > 0 ? section.Line() : c.blockLine;
+            c.WarnLine(line, "%s gives no %s, which the solver needs: the block is left out",
                        {needed.keyword, needed.what});
+            c.LeaveOutBlockParameters(line);
             return true;
         }
     }

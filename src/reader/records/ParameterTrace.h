@@ -19,6 +19,8 @@ namespace PelmorOrvia {
 //              action read it itself while the line was parsed (a call that stored nothing)
 //   kRepeated  the list held the id already, with another value: the first one is kept
 //   kUnheard   no action of the keyword takes the parameter
+//   kLeftOut   its block was left out whole, named at its keyword line: the parameter goes
+//              with it, and is not named again by itself
 // A parameter stored and never read, repeated, or unheard is unread (Unread).
 //
 // The lists reach the trace of the import being run through Active: an import activates its
@@ -32,6 +34,7 @@ class ParameterTrace {
         kRead = 2,
         kRepeated = 4,
         kUnheard = 8,
+        kLeftOut = 16,
     };
     struct Entry {
         int line = 0;         // the deck line of the keyword (DeckLineMap numbering)
@@ -71,6 +74,15 @@ class ParameterTrace {
     static void MarkRead(int slot) {
         if (slot >= 0 && active_ != nullptr) {
             active_->SetMark(slot, kRead);
+        }
+    }
+
+    // Marks every parameter of the keyword line at line as left out with its block.
+    void MarkLeftOut(int line) {
+        for (Entry& entry : entries_) {
+            if (entry.line == line) {
+                entry.marks |= kLeftOut;
+            }
         }
     }
 

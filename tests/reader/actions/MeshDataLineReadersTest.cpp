@@ -85,8 +85,15 @@ TEST(MeshDataLineReaders, ElementLines) {
         {"*ELEMENT, TYPE=MASS\n    5    7\n3\n", {"5:7", "3:"}, 2, false},
         {"*ELEMENT, TYPE=MASS\n   12   34\n  567\n    8\n", {"12:34", "567:8"}, 2, false},
         {"*ELEMENT, TYPE=XYZ\n4\n5, 6\n", {"4:", "5:"}, 2, false},
-        // Empty fields are dropped; a mid-side node left out as 0 stays.
-        {"*ELEMENT, TYPE=T3D2\n1,,2,3\n", {"1:2 3"}, 1, false},
+        // A blank field is no node: the solver reads none there (ccx reads garbage or stops),
+        // so the line is refused, never read with the next node moved up. A mid-side node
+        // left out as 0 stays.
+        {"*ELEMENT, TYPE=T3D2\n1,,2,3\n", {}, 0, true},
+        {"*ELEMENT, TYPE=C3D8\n1, 1, 5, , 2, 4, 8, 7, 3\n2, 5, 9, 10, 6, 8, 12, 11, 7\n",
+         {"2:5 9 10 6 8 12 11 7"},
+         1,
+         true},
+        {"*ELEMENT, TYPE=T3D2\n, 1, 2\n3, 1, 2\n", {"3:1 2"}, 1, true},
         {"*ELEMENT, TYPE=C3D10\n1, 1, 2, 3, 4, 0, 6, 7, 8, 9, 10\n",
          {"1:1 2 3 4 0 6 7 8 9 10"},
          1,
@@ -155,6 +162,23 @@ TEST(MeshDataLineReaders, ShortElementLineWithinABlock) {
         EXPECT_EQ(deck.state.counters.elements, static_cast<int>(c.elements.size())) << c.deck;
         EXPECT_EQ(ElementWarnings(deck), c.warnings) << c.deck;
     }
+}
+
+// A line ending in a comma takes the element's last nodes from the next line, as the solver
+// reads it; a next line that gives more fields than that is another element's line (a node
+// left blank at the end of the line before): named at the element's own line.
+TEST(MeshDataLineReaders, ContinuationLineGivingMoreIsNamedAtTheElement) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*ELEMENT, TYPE=C3D8\n1, 1, 5, 6, 2, 4, 8, 7,\n"
+                         "2, 5, 9, 10, 6, 8, 12, 11, 7\n"),
+              kDeckAccepted)
+        << deck.out;
+    EXPECT_EQ(Elements(deck), (std::vector<std::string>{"1:1 5 6 2 4 8 7 2"}));
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: element 1's line ends with a comma: "
+                         "the solver reads its last node from the first field of line 3, which "
+                         "gives 9 fields (another element's line?)"),
+              1)
+        << deck.out;
 }
 
 // An element still short of nodes when its *ELEMENT block ends is kept as it stands, with a

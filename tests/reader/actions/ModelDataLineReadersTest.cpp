@@ -179,6 +179,20 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          {1., 2., 3., 4., 5., 6.,  7.,  8.,  9.,  10., 0.,
           0., 0., 0., 0., 0., 17., 18., 19., 20., 21., 30.},
          "line 5: *ELASTIC data line: field 7 ('99.') is not read by the import"},
+        // Two rows at one temperature: ccx takes the first below it and the last at and above
+        // it; the host holds the first, and the other is named.
+        {"TwoRowsAtOneTemperature",
+         "*CONDUCTIVITY\n50., 20.\n60., 100.\n75., 20.\n",
+         {50., 20., 60., 100.},
+         "line 5: the row repeats the temperature 20 of the row of line 3: the solver takes the "
+         "first of such rows below it and the last at and above it, the host holds one row for a "
+         "temperature; this row is left out"},
+        {"TwoRowsWithoutTemperature",
+         "*EXPANSION\n1.2e-5\n1.4e-5\n",
+         {1.2e-5, 0.},
+         "line 4: the row repeats the temperature 0 of the row of line 3: the solver takes the "
+         "first of such rows below it and the last at and above it, the host holds one row for a "
+         "temperature; this row is left out"},
         // A field variable follows the temperature in every row.
         {"Dependencies",
          "*DENSITY, DEPENDENCIES=1\n7., 20., 1., 5.\n8., 20., 2.\n",

@@ -58,6 +58,13 @@ std::string Coupled(const std::string& coupling) {
            "*NODE PRINT, NSET=ALLN\nU\n*END STEP\n";
 }
 
+// The deck with its first element's line replaced.
+std::string WithFirstElementLine(std::string deck, const char* line) {
+    const std::string first = "\n1, 1, 2, 3, 4, 5, 6, 7, 8\n";
+    deck.replace(deck.find(first), first.size(), std::string("\n") + line + "\n");
+    return deck;
+}
+
 // The number of the deck's line that begins with the text.
 int LineOf(const std::string& deck, const std::string& text) {
     const std::size_t at = deck.find("\n" + text);
@@ -85,9 +92,11 @@ TEST_P(DeckShapesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    // A deck the solver refuses needs only its import: what is made of it may not export.
-    ASSERT_TRUE(c.solved ? ModelRoundTrip::WentThrough(trip)
-                         : ::testing::AssertionResult(trip.first.done));
+    // A deck the solver refuses needs only its import's listing: the import may refuse it too
+    // (at the line named), and what is made of it may not export.
+    if (c.solved) {
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    }
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
     if (c.named.empty()) {
         EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
@@ -157,6 +166,33 @@ const ShapeCase kShapeCases[] = {
     {"ElasticModulusBlank", Pulled("*ELASTIC\n, 0.3\n"),
      "line @: field 1 is blank or missing: the solver needs the first 2 values of the row", ", 0.3",
      false},
+    // An element line with a blank node: ccx reads no node there and stops; the import refuses
+    // the line, never moving the next node up.
+    {"ElementNodeBlankInTheMiddle",
+     WithFirstElementLine(Pulled("*ELASTIC\n210000., 0.3\n"), "1, 1, 2, , 4, 5, 6, 7, 8"),
+     "line @: field 4 is blank: the solver reads no node of the element from it", "1, 1, 2, ,",
+     false},
+    // A line ending in a comma short of a node: the solver takes the node from the next line,
+    // the next element's (and here refuses the element it makes); named at the element's line.
+    {"ElementLastNodeBlank",
+     WithFirstElementLine(Pulled("*ELASTIC\n210000., 0.3\n"), "1, 1, 2, 3, 4, 5, 6, 7,"),
+     "line @: element 1's line ends with a comma: the solver reads its last node from the first "
+     "field of line",
+     "1, 1, 2, 3, 4, 5, 6, 7,", false},
+    // An equation whose count line is blank: ccx reads its terms as the count and stops.
+    {"EquationCountBlank",
+     Bar("C3D8", "*ELASTIC\n210000., 0.3\n") +
+         "*EQUATION\n,\n10, 2, 1., 9, 2, -1.\n*BOUNDARY\nFIXED, 1, 3\n"
+         "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*NODE PRINT, NSET=ALLN\nU\n*END STEP\n",
+     "line @: the line gives equation terms where the solver reads the equation's count of terms",
+     "10, 2, 1., 9, 2, -1.", false},
+    // A row short of its coefficients: the solver's 0 for each (D1 = 0, incompressible).
+    {"OgdenWithD1Blank", Pulled("*HYPERELASTIC, OGDEN, N=1\n3.488, 2.163,\n", 0.1), "", ""},
+    // Two rows at one temperature: the solver takes the first below it and the last at and
+    // above it; the host holds the first, and the second row is named. (The bar at 60 is below
+    // both rows: ccx takes the first, as the re-export holds.)
+    {"ElasticRowsAtOneTemperature", Pulled("*ELASTIC\n210000., 0.3, 80.\n100000., 0.3, 80.\n"),
+     "line @: the row repeats the temperature 80 of the row of line", "100000., 0.3, 80."},
     // A coupling the import cannot make is named at its keyword line, never counted as sent.
     {"CouplingOnASurfaceNeverMade",
      Coupled("*COUPLING, CONSTRAINT NAME=C1, REF NODE=13, SURFACE=NOSUCH\n*KINEMATIC\n1, 3\n"),
@@ -168,6 +204,26 @@ const ShapeCase kShapeCases[] = {
      Coupled("*COUPLING, CONSTRAINT NAME=C1, REF NODE=13, SURFACE=END\n*KINEMATIC\n1, 3\n"), "",
      ""},
 };
+
+// A block left out for want of its data line is named once, at its keyword line: its
+// parameters go with it and are not named again one by one.
+TEST(DeckShapesAsSolverReadsAlone, ALeftOutBlockIsNamedOnceWithItsParameters) {
+    RoundTrip::Scratch scratch;
+    const std::string text =
+        Pulled("*ELASTIC\n210000., 0.3\n*EXPANSION, ZERO=20.\n*CONDUCTIVITY, TYPE=ISO\n");
+    const auto deck = scratch.Write("model.inp", text);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    for (const char* keyword : {"*EXPANSION", "*CONDUCTIVITY"}) {
+        const std::string named = "line " + std::to_string(LineOf(text, keyword)) + ": " + keyword +
+                                  " has no data line, which the solver needs";
+        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    }
+    EXPECT_EQ(listing.find("parameter ZERO"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("parameter TYPE"), std::string::npos) << listing;
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeckShapesAsSolverReads, ::testing::ValuesIn(kShapeCases),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) {
