@@ -288,13 +288,14 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
               (Cells{{0}, {1}, {2}, {3}, {4}, {5}, {6}}));
     EXPECT_EQ(CellsOf(yeoh, "VolumetricDeformationConstants"), (Cells{{11, 12, 13, 14, 15, 16}}));
 
+    // A row short of its D takes the solver's 0 for it: incompressible, named as such.
     const Attributes& mooney = Only("*MATERIAL, NAME=SHORT\n*HYPERELASTIC, MOONEY\n0.3, 0.1\n");
     EXPECT_EQ(mooney.GetDouble("BulkModulus"), U);
     EXPECT_EQ(mooney.GetDouble("ReferenceTemperature"), U);
     EXPECT_EQ(CellsOf(mooney, "DistortionalDeformationConstants"),
               (Cells{{0, 0.1, 0, 0}, {0.3, 0, 0, U}, {0, 0, U, U}, {0, U, U, U}}));
-    EXPECT_NE(Listing().find("     Warning: material SHORT gives 2 hyperelastic coefficients "
-                             "where its model reads 3: the missing ones are left unset.\n"),
+    EXPECT_NE(Listing().find("     Warning: material SHORT has D = 0 (incompressible): its bulk "
+                             "modulus is left unset.\n"),
               std::string::npos)
         << Listing();
     // The temperature closing the line is not a coefficient: a line without it lacks nothing.

@@ -267,15 +267,13 @@ bool NsetMemberField(Context& c, std::string_view field) {
     return true;
 }
 
-void ReadNsetLine(Context& c, DeckBlock, const char* text, int noComma) {
+void ReadNsetLine(Context& c, DeckBlock, const char* text, int) {
     if (c.deck.nodes.NodeSetHasElset() != 0) {
         ElsetWithData(c);
         return;
     }
     DataFields& fields = c.fields;
-    const bool fixed = noComma != 0 && !HasLetter(text != nullptr ? text : "");
-    const int count =
-        fixed ? SplitFixedFields(text, "IIIIIIIIIIIIIIII", fields) : c.Split(text, 0, "", 16);
+    const int count = c.Cut(text, 16);
     if (c.deck.nodes.NodeSetGenerate() != 0) {
         int first = 0;
         int last = 0;

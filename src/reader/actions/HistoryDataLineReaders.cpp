@@ -497,8 +497,8 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- Procedures ----------------------------------------------------------------------------
 
-void ProcedureLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "FFFF", 4);
+void ProcedureLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.Cut(text, 4);
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -637,7 +637,7 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
     if (h.pendingRequestLine == 0) {
         h.pendingRequestLine = c.deck.fields.lineMap.KeywordLineAtOrBefore(c.dataLine);
     }
-    const int count = SplitCommaFields(text, ',', kMostOutputFields, c.fields);
+    const int count = c.Cut(text, kMostOutputFields);
     for (int i = 0; i < count; ++i) {
         std::string field = LabelField(c.fields, static_cast<std::size_t>(i));
         if (field.empty()) {

@@ -313,7 +313,9 @@ const HyperEnd kHyperEnds[] = {
 };
 
 // The coefficients a *HYPERELASTIC row gives before its temperature, by the model and its
-// order N (1 when not given); 0 for a model read from test data, or none.
+// order N (1 when not given); 0 for a model read from test data, or none. (A full polynomial's
+// list is taken by its length as it stands, as is a Van der Waals row: their uploads read other
+// layouts.)
 int HyperelasticRowWidth(const abrParameterList& parameters) {
     abrParameterValue model;
     if (parameters.Get(PARAM_HYPERELASTIC_MODEL, model) == 0) {
@@ -324,24 +326,16 @@ int HyperelasticRowWidth(const abrParameterList& parameters) {
     const std::string name(model.text, model.TextLength());
     struct Width {
         const char* model;
-        int fixed;        // the coefficients of a model whose count N does not change
-        int perOrder;     // else: the coefficients of one order
-        bool polynomial;  // the full polynomial: (N + 1)(N + 2) / 2 - 1 terms and N D's
+        int fixed;     // the coefficients of a model whose count N does not change
+        int perOrder;  // else: the coefficients of one order
     };
     static const Width kWidths[] = {
-        {"ARRUDA", 3, 0, false},
-        {"MOONEY", 3, 0, false},
-        {"NEOHOOKE", 2, 0, false},
-        {"VANDERWAALS", 5, 0, false},
-        {"YEOH", 6, 0, false},
-        {"OGDEN", 0, 3, false},
-        {"REDUCEDPOLYNOMIAL", 0, 2, false},
-        {"POLYNOMIAL", 0, 0, true},
+        {"ARRUDA", 3, 0}, {"MOONEY", 3, 0}, {"NEOHOOKE", 2, 0},
+        {"YEOH", 6, 0},   {"OGDEN", 0, 3},  {"REDUCEDPOLYNOMIAL", 0, 2},
     };
     for (const Width& width : kWidths) {
         if (name == width.model) {
-            return width.polynomial ? (n + 1) * (n + 2) / 2 - 1 + n
-                                    : width.fixed + width.perOrder * n;
+            return width.fixed + width.perOrder * n;
         }
     }
     return 0;
