@@ -18,6 +18,7 @@
 #include "import/ProcessImportListing.h"
 #include "main/EntryGuard.h"
 #include "main/ImportDialog.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ImportOffsets.h"
@@ -61,9 +62,12 @@ struct HostMesh {
     long elements = 0;
 };
 
-// Adds a count the host answered to total; a refused one (below 0) makes the total unknown.
-void AddCount(long& total, int count) {
-    total = total < 0 || count < 0 ? -1 : total + count;
+// The counts of the host's mesh are only counted here: a refused one is not noted, it makes the
+// total unknown (-1), and so does an item the host answered null for.
+using PelmorOrvia::HostCount;
+
+void AddCount(long& total, const HostCount& count) {
+    total = total < 0 || count.Refused() ? -1 : total + count.Value();
 }
 
 HostMesh CountHostMesh(const IMaster& host) {
@@ -79,25 +83,41 @@ HostMesh CountHostMesh(const IMaster& host) {
         counted.elements = -1;
         return counted;
     }
-    const int nodeCollectors = mesh->GetNumNodeCollectors();
-    AddCount(counted.nodes, nodeCollectors < 0 ? -1 : 0);
+    const HostCount unknown = HostCount::Unnoted(-1, 0);
+    const HostCount nodeCollectors =
+        HostCount::Unnoted(mesh->GetNumNodeCollectors(), PelmorOrvia::kMostHostItems);
+    if (nodeCollectors.Refused()) {
+        counted.nodes = -1;
+    }
     // Once a count is refused the total is unknown: the walk ends there (also for a count of
     // collectors beyond what the host holds).
-    for (int i = 0; i < nodeCollectors && counted.nodes >= 0; ++i) {
+    for (int i = 0; i < nodeCollectors.Value() && counted.nodes >= 0; ++i) {
         const std::unique_ptr<Tarvik::Caeapi::INodeCollector> nodes(mesh->GetNodeCollector(i));
-        AddCount(counted.nodes, nodes != nullptr ? nodes->GetNumNodes() : -1);
+        AddCount(counted.nodes, nodes != nullptr ? HostCount::Unnoted(nodes->GetNumNodes(),
+                                                                      PelmorOrvia::kMostHostItems)
+                                                 : unknown);
     }
-    const int meshCollectors = mesh->GetNumMeshCollectors();
-    AddCount(counted.elements, meshCollectors < 0 ? -1 : 0);
-    for (int i = 0; i < meshCollectors && counted.elements >= 0; ++i) {
+    const HostCount meshCollectors =
+        HostCount::Unnoted(mesh->GetNumMeshCollectors(), PelmorOrvia::kMostHostItems);
+    if (meshCollectors.Refused()) {
+        counted.elements = -1;
+    }
+    for (int i = 0; i < meshCollectors.Value() && counted.elements >= 0; ++i) {
         const std::unique_ptr<Tarvik::Caeapi::IMeshCollector> collector(mesh->GetMeshCollector(i));
-        const int elementCollectors =
-            collector != nullptr ? collector->GetNumElementCollectors() : -1;
-        AddCount(counted.elements, elementCollectors < 0 ? -1 : 0);
-        for (int k = 0; k < elementCollectors && counted.elements >= 0; ++k) {
+        const HostCount elementCollectors =
+            collector != nullptr ? HostCount::Unnoted(collector->GetNumElementCollectors(),
+                                                      PelmorOrvia::kMostHostItems)
+                                 : unknown;
+        if (elementCollectors.Refused()) {
+            counted.elements = -1;
+        }
+        for (int k = 0; k < elementCollectors.Value() && counted.elements >= 0; ++k) {
             const std::unique_ptr<Tarvik::Caeapi::IElementCollector> elements(
                 collector->GetElementCollector(k));
-            AddCount(counted.elements, elements != nullptr ? elements->GetNumElements() : -1);
+            AddCount(counted.elements, elements != nullptr
+                                           ? HostCount::Unnoted(elements->GetNumElements(),
+                                                                PelmorOrvia::kMostHostItems)
+                                           : unknown);
         }
     }
     return counted;

@@ -6,7 +6,9 @@
 #include "caeapi/IErrorData.h"
 #include "caeapi/IQueryData.h"
 #include "main/EntryGuard.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/Uid.h"
+#include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -76,7 +78,14 @@ int PropertyLabel(PelmorOrvia::PhysPropManager& properties, const PelmorOrvia::U
 void AnswerMeshThicknessConstant(FeModel& model, Tarvik::Caeapi::IQueryData& data,
                                  Tarvik::Caeapi::IQueryData& results) {
     model.GetFromORVIA(true, nullptr);
-    std::vector<int> ids(static_cast<std::size_t>(std::max(data.GetIdCount(), 0)));
+    // The ids fill an array of the count's size: a count above any set of labels the host holds
+    // is refused before the array is made.
+    const PelmorOrvia::HostCount count = PelmorOrvia::HostCount::Read(
+        data.GetIdCount(), "the number of ids of the query", PelmorOrvia::kMostHostLabels);
+    if (count.Refused()) {
+        throw PelmorOrvia::Exception("The host answered an impossible number of ids to query.");
+    }
+    std::vector<int> ids(count.Size());
     if (!ids.empty()) {
         data.GetIdArray(ids.data());
     }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "caeapi/IQueryData.h"
 #include "memhost/MemErrorData.h"
 #include "memhost/MemQueryData.h"
 #include "query/fixtures/QueryHostFixture.h"
@@ -120,6 +121,35 @@ TEST_F(SolverLanguageQueryTest, AFailureBecomesTheGlobalError) {
                                  "-1 Global exception caught when querying the Nastran "
                                  "shared library. / Exception thrown in QuerySolverLanguage"}));
     EXPECT_FALSE(results.resultInts.has_value());
+}
+
+// Input ids whose count the host answers as given, and which fill nothing.
+class CountedQueryData final : public Tarvik::Caeapi::IQueryData {
+  public:
+    explicit CountedQueryData(int count) : count(count) {}
+    int GetIdCount() const override { return count; }
+    void GetIdArray(int*) const override { ++fills; }
+    void SetIdArray(const int*, int) override {}
+    void SetIntArray(const int*, int) override {}
+    void SetDoubleArray(const double*, int) override {}
+
+    int count;
+    mutable int fills = 0;
+};
+
+TEST_F(SolverLanguageQueryTest, AnImpossibleIdCountIsTheGlobalErrorAndSizesNothing) {
+    for (const int count : {-1, 2147483647}) {
+        SCOPED_TRACE(count);
+        CountedQueryData data(count);
+        MemQueryData results;
+        MemErrorData errors;
+        EXPECT_FALSE(QuerySolverLanguage(&master, 3, &data, &results, &errors));
+        EXPECT_EQ(Texts(errors), (std::vector<std::string>{
+                                     "-1 Global exception caught when querying the Nastran "
+                                     "shared library. / Exception thrown in QuerySolverLanguage"}));
+        EXPECT_EQ(data.fills, 0);
+        EXPECT_FALSE(results.resultInts.has_value());
+    }
 }
 
 }  // namespace

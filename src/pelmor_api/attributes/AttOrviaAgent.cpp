@@ -1010,7 +1010,10 @@ void AttOrviaAgent::Writers::Cells(const AttOrviaAgent&, const Attribute& attrib
     }
     const int rows = table.NumRows();
     const int columns = table.NumColumns();
-    if (rows != hostTable.GetNumRows() || columns != hostTable.GetNumColumns()) {
+    // The host's size is only compared with the table's: a refused one is set anew.
+    if (rows != HostCount::Read(hostTable.GetNumRows(), "the rows of a row-column table").Value() ||
+        columns != HostCount::Read(hostTable.GetNumColumns(), "the columns of a row-column table")
+                       .Value()) {
         if (hostTable.SetSize(rows, columns) != 1) {
             Refuse("AttOrviaAgent::SendToORVIA on IRowColTableValue, cannot set size?",
                    attribute.name);
@@ -1078,7 +1081,7 @@ void AttOrviaAgent::Writers::DofSet(const AttOrviaAgent& agent, const Attribute&
 void AttOrviaAgent::Writers::TargetSets(const AttOrviaAgent&, const Attribute& attribute,
                                         IPropertyValue& value) {
     auto& targets = The<ITargetSetValue>(value);
-    const int size = std::max(0, targets.GetSize());
+    const int size = HostCount::Read(targets.GetSize(), "the target sets of a property").Value();
     const ImportOffsets offsets;
     for (const auto& [position, targetSet] : attribute.targetSets) {
         if (position < 0 || position >= size) {

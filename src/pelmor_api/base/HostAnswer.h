@@ -30,6 +30,10 @@ namespace PelmorOrvia {
 // label after it is still an int.
 constexpr int kMostHostId = std::numeric_limits<int>::max() - 1;
 
+// The most items of a host list the module walks item by item (materials, groups, collectors,
+// steps): any count, since the walk ends where the host gives no more (ReadRefusals.h).
+constexpr int kMostHostItems = std::numeric_limits<int>::max();
+
 class HostCount {
   public:
     HostCount() = default;
@@ -48,6 +52,12 @@ class HostCount {
             return HostCount(0, true);
         }
         return HostCount(answered, false);
+    }
+
+    // The same check for a second read of a count whose refusal the first read named: nothing
+    // is noted.
+    static HostCount Unnoted(int answered, int most) {
+        return answered < 0 || answered > most ? HostCount(0, true) : HostCount(answered, false);
     }
 
     int Value() const { return value_; }

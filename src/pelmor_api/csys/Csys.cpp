@@ -69,12 +69,10 @@ Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys
     if (host->IsAbsolute()) {
         uid = Uid::NewLocal();
     } else {
+        name = NotedHostText(host->GetName(), "the name of a coordinate system");
         uid = Uid::FromHost(NotedHostCode(host->GetId(), 0, INT_MAX, [this] {
-            return "the id of coordinate system " + std::to_string(host->GetLabel());
+            return "the id of coordinate system \"" + name + "\"";
         }));
-        name = NotedHostText(host->GetName(), [this] {
-            return "the name of coordinate system " + std::to_string(host->GetLabel());
-        });
     }
     label = NotedHostCode(host->GetLabel(), 0, kMostHostId,
                           [this] { return "the label of coordinate system \"" + name + "\""; });

@@ -5,6 +5,7 @@
 #include "caeapi/IDistributedLbc.h"
 #include "caeapi/ILbc.h"
 #include "caeapi/ILbcLocation.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
@@ -28,12 +29,14 @@ DistributedLbcOrvia::DistributedLbcOrvia(std::shared_ptr<Tarvik::Caeapi::ILbc> l
             return;
         }
         valid = true;
-        locationCount = host->GetNumLocations();
-        if (locationCount < 0) {
-            NoteReadRefusal("the number of locations of LBC \"" + HostText(this->lbc->GetName()) +
-                            "\"");
-            locationCount = 0;
-        }
+        locationCount = HostCount::Read(
+                            host->GetNumLocations(),
+                            [this] {
+                                return "the number of locations of LBC \"" +
+                                       HostText(this->lbc->GetName()) + "\"";
+                            },
+                            kMostHostItems)
+                            .Value();
         propertyNames = std::make_shared<const DistributedLbcPropNames>(this->lbc, *host);
         for (int i = 0; i < locationCount; ++i) {
             LbcLocation location = GetNextLocation();

@@ -3,6 +3,8 @@
 #include <any>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "caeapi/ICsys.h"
@@ -42,16 +44,17 @@ LbcLocationOrvia::LbcLocationOrvia(std::shared_ptr<Tarvik::Caeapi::ILbcLocation>
     if (host) {
         // Read once, checked: a node, element, face or edge location names an entity by a label
         // from 1 up, and a face or edge by a small number (0 or -1 for none).
-        hostEntity = host->GetEntityId();
-        entity =
-            HostId::Read(hostEntity, [] { return std::string("the entity of an LBC location"); });
+        entity = HostId::Read(host->GetEntityId(),
+                              [] { return std::string("the entity of an LBC location"); });
         faceOrEdge = HostId::Read(
             host->GetSubEntityId(), [this] { return What("face or edge"); }, -1, kMostFaceOrEdge);
     }
 }
 
 std::string LbcLocationOrvia::What(const std::string& part) const {
-    return "the " + part + " of the location on entity " + std::to_string(hostEntity);
+    const std::optional<int> id = entity.Get();
+    return "the " + part + " of the location on " +
+           (id ? "entity " + std::to_string(*id) : std::string("an entity the host did not name"));
 }
 
 std::string LbcLocationOrvia::What(int index) const {

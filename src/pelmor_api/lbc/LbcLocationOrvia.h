@@ -92,7 +92,6 @@ class LbcLocationOrvia : public LbcLocationBase {
     bool valid = false;
     CsysManager* csysManager = nullptr;
     // The entity and its face or edge, as the host answered and checked (HostAnswer.h).
-    int hostEntity = 0;
     HostId entity;
     HostId faceOrEdge;
 };

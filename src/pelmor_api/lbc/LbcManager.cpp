@@ -17,6 +17,7 @@
 #include "caeapi/ITargetSet.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
@@ -154,10 +155,11 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
     if (!group) {
         return -1;
     }
-    const int count = group->GetNumLbcs();
-    if (count < 0) {
-        NoteReadRefusal("the number of " + what.substr(what.rfind("the ", 0) == 0 ? 4 : 0));
-    }
+    const int count =
+        HostCount::Read(group->GetNumLbcs(),
+                        "the number of " + what.substr(what.rfind("the ", 0) == 0 ? 4 : 0),
+                        kMostHostItems)
+            .Value();
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         HostLbc lbc(group->GetLbc(i));

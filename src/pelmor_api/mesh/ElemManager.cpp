@@ -366,10 +366,9 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
     // Room for every element the host holds, disabled collectors included, or for the ids.
     std::vector<std::pair<int, std::shared_ptr<IMeshCollector>>> meshes;
     long long count = ids != nullptr ? static_cast<long long>(ids->size()) : 0;
-    const int numMeshes = meshManager->GetNumMeshCollectors();
-    if (numMeshes < 0) {
-        NoteReadRefusal("the number of mesh collectors");
-    }
+    const int numMeshes = HostCount::Read(meshManager->GetNumMeshCollectors(),
+                                          "the number of mesh collectors", kMostHostItems)
+                              .Value();
     HostListWalk walk;
     for (int i = 0; i < numMeshes; ++i) {
         std::shared_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(i));
@@ -383,7 +382,8 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
         walk.Held();
         if (ids == nullptr) {
             // Only counted here: what the host refuses is named when the collectors load.
-            const int numCollectors = mesh->GetNumElementCollectors();
+            const int numCollectors =
+                HostCount::Unnoted(mesh->GetNumElementCollectors(), kMostHostItems).Value();
             HostListWalk collectors;
             for (int j = 0; j < numCollectors; ++j) {
                 const std::unique_ptr<IElementCollector> collector(mesh->GetElementCollector(j));
@@ -394,7 +394,7 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
                     continue;
                 }
                 collectors.Held();
-                count += std::max(collector->GetNumElements(), 0);
+                count += HostCount::Unnoted(collector->GetNumElements(), kMostHostItems).Value();
             }
         }
         meshes.emplace_back(i, std::move(mesh));
@@ -422,11 +422,11 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
 
 void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector,
                                     const LoadOptions& options) {
-    const int numCollectors = hostCollector.GetNumElementCollectors();
-    if (numCollectors < 0) {
-        NoteReadRefusal("the element collectors of mesh collector " +
-                        std::to_string(meshIndex + 1));
-    }
+    const int numCollectors =
+        HostCount::Read(hostCollector.GetNumElementCollectors(),
+                        "the element collectors of mesh collector " + std::to_string(meshIndex + 1),
+                        kMostHostItems)
+            .Value();
     if (numCollectors <= 0) {
         return;
     }
@@ -459,10 +459,15 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
                 collectorsSkipped = true;
                 continue;
             }
-            const int numElements = host->GetNumElements();
-            if (numElements < 0) {
-                refused("the elements of element collector " + std::to_string(j + 1));
-            }
+            const int numElements = HostCount::Read(
+                                        host->GetNumElements(),
+                                        [&] {
+                                            return "the elements of element collector " +
+                                                   std::to_string(j + 1) + " of mesh collector \"" +
+                                                   container->GetName() + "\"";
+                                        },
+                                        kMostHostItems)
+                                        .Value();
             if (numElements <= 0) {
                 continue;
             }

@@ -5,6 +5,7 @@
 
 #include "caeapi/IConstraint.h"
 #include "caeapi/IConstraintColl.h"
+#include "pelmor_api/base/HostAnswer.h"
 
 namespace PelmorOrvia {
 
@@ -35,7 +36,10 @@ MeshMating::MeshMating(std::shared_ptr<const Tarvik::Caeapi::IConstraintColl> ho
     : collection(std::move(hostCollection)) {}
 
 int MeshMating::NumConstraintElements() const {
-    return collection ? collection->GetNumConstraints() : 0;
+    return collection ? HostCount::Read(collection->GetNumConstraints(),
+                                        "the constraints of a mesh mating", kMostHostItems)
+                            .Value()
+                      : 0;
 }
 
 MatingConstraint MeshMating::GetConstraint(int index) const {

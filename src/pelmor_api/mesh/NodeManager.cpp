@@ -14,6 +14,7 @@
 #include "caeapi/NodeRecord.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/FormatToBuffer.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/Platform.h"
@@ -105,10 +106,9 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
     };
     std::vector<HostCollector> hostCollectors;
     long long total = 0;
-    const int numCollectors = host->GetNumNodeCollectors();
-    if (numCollectors < 0) {
-        NoteReadRefusal("the number of node collectors");
-    }
+    const int numCollectors = HostCount::Read(host->GetNumNodeCollectors(),
+                                              "the number of node collectors", kMostHostItems)
+                                  .Value();
     HostListWalk walk;
     for (int i = 0; i < numCollectors; ++i) {
         std::shared_ptr<INodeCollector> collector(host->GetNodeCollector(i));
@@ -120,10 +120,11 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
             continue;
         }
         walk.Held();
-        const int count = collector->GetNumNodes();
-        if (count < 0) {
-            NoteReadRefusal("the number of nodes of node collector " + std::to_string(i + 1));
-        }
+        const int count =
+            HostCount::Read(collector->GetNumNodes(),
+                            "the number of nodes of node collector " + std::to_string(i + 1),
+                            kMostHostItems)
+                .Value();
         hostCollectors.push_back({i, collector, count});
         total += std::max(count, 0);
     }
@@ -339,7 +340,8 @@ void NodeManager::GetCoordinatesAs(int id, double coordinates[3], RefCSOption op
     }
 
     UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, record.coordinates, coordinates);
-    if (option == 0 || reference == nullptr || reference->GetLabel() <= 0) {
+    if (option == 0 || reference == nullptr ||
+        ReadHostLabel(reference->GetLabel(), "the label of a node's reference system") <= 0) {
         return;
     }
     const bool degrees = primaryOption == 2 || (primaryOption == 0 && option == 2);

@@ -4,6 +4,7 @@
 
 #include "caeapi/IElementCollector.h"
 #include "caeapi/IThicknessMap.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/ThicknessQueryError.h"
 #include "pelmor_api/units/Quantity.h"
@@ -35,8 +36,10 @@ int ThicknessMap::NumThicknesses() const {
     if (!host) {
         return 0;
     }
-    const int count = host->GetNumThicknesses();
-    if (count < 0) {
+    const HostCount thicknesses =
+        HostCount::Read(host->GetNumThicknesses(), "the number of thicknesses");
+    const int count = thicknesses.Value();
+    if (thicknesses.Refused()) {
         throw ThicknessQueryError("Error retrieving number of thicknesses.");
     }
     return count;

@@ -10,6 +10,7 @@
 #include "caeapi/IPhysical.h"
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
@@ -77,7 +78,8 @@ PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
         return;
     }
     zone = true;
-    if (hostZone != nullptr && zoneIndex >= 0 && zoneIndex < layup->GetNumZones()) {
+    if (hostZone != nullptr && zoneIndex >= 0 &&
+        zoneIndex < HostCount::Unnoted(layup->GetNumZones(), kMostHostItems).Value()) {
         ReadZone(*hostZone);
     }
 }
@@ -154,7 +156,8 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyTable> PhysProp::FetchPlyTable() const 
     if (!zone) {
         return std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(layup->GetPlyPropertyTable());
     }
-    if (zoneIndex < 0 || zoneIndex >= layup->GetNumZones()) {
+    if (zoneIndex < 0 ||
+        zoneIndex >= HostCount::Unnoted(layup->GetNumZones(), kMostHostItems).Value()) {
         return nullptr;
     }
     std::unique_ptr<Tarvik::Caeapi::ILaminateZone> hostZone(layup->GetZone(zoneIndex));

@@ -99,7 +99,7 @@ int PhysPropManager::InitializeFromORVIA(
     // New zone labels are taken above the largest label of the usable properties.
     int labelCounter = std::numeric_limits<int>::min();
     // The first walk only finds the largest label; what the host refuses is named by the second.
-    int count = hostManager->GetNumPhysicals();
+    const int count = HostCount::Unnoted(hostManager->GetNumPhysicals(), kMostHostItems).Value();
     HostListWalk labels;
     for (int i = 0; i < count; ++i) {
         HostPhysical physical(hostManager->GetPhysical(i));
@@ -151,12 +151,12 @@ void PhysPropManager::LoadZones(const std::shared_ptr<Tarvik::Caeapi::IPhysical>
     }
     const std::string physicalName = HostText(physical->GetName());
     auto zoneCount = [&] {
-        const int zones = layup.GetNumZones();
-        if (zones < 0) {
+        const HostCount zones = HostCount::Unnoted(layup.GetNumZones(), kMostHostItems);
+        if (zones.Refused()) {
             throw Exception(
                 ("Invalid number of zones for Laminate physical " + physicalName).c_str());
         }
-        return zones;
+        return zones.Value();
     };
     int zones = zoneCount();
     if (zones == 0 && mode == 0 && layup.GetZoneMode() == 1) {
@@ -195,7 +195,9 @@ void PhysPropManager::ReadPlies(const Layup& layup, const std::string& physicalN
         return;
     }
     MaterialManager* materials = agent != nullptr ? agent->GetMaterialManager() : nullptr;
-    const int count = layers ? layup.GetNumLayers() : layup.GetNumPlies();
+    const int count = HostCount::Read(layers ? layup.GetNumLayers() : layup.GetNumPlies(), [&] {
+                          return "the plies of \"" + physicalName + "\"";
+                      }).Value();
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::ILaminatePly> hostPly(layers ? layup.GetLayer(i)
                                                                      : layup.GetPly(i));

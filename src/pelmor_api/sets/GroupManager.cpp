@@ -39,10 +39,14 @@ bool Found(int answer) {
 // Appends count labels of a host array; a null array or a count below 1 adds nothing. A negative
 // count, or a null array for a positive one, is the host's refusal, and a count above any set the
 // host holds an impossible answer: noted as `what`.
-void AppendLabels(std::vector<int>& labels, const int* array, int answered, const char* what,
+std::string Described(const char* what, const std::string& group) {
+    return std::string("the ") + what + " of group \"" + group + "\"";
+}
+
+void AppendLabels(std::vector<int>& labels, const int* array, HostCount counted, const char* what,
                   const std::string& group) {
-    auto described = [&] { return std::string("the ") + what + " of group \"" + group + "\""; };
-    const int count = NotedHostValueCount(answered, described, kMostHostLabels);
+    auto described = [&] { return Described(what, group); };
+    const int count = counted.Value();
     if (count > 0 && array == nullptr) {
         NoteReadRefusal(described());
     }
@@ -65,13 +69,21 @@ Group FromHost(std::shared_ptr<Tarvik::Caeapi::IGroup> host) {
     group.name = NotedHostText(host->GetName(), "the name of group " + std::to_string(group.id));
     group.kindThree = host->GetType() == 3;
     const std::string& name = group.name;
-    AppendLabels(group.nodeLabels, host->GetNodes(), host->GetNumNodes(), "nodes", name);
-    AppendLabels(group.nodeLabels, host->GetExtraNodes(), host->GetNumExtraNodes(), "extra nodes",
-                 name);
+    AppendLabels(group.nodeLabels, host->GetNodes(),
+                 HostCount::Read(host->GetNumNodes(), Described("nodes", name), kMostHostLabels),
+                 "nodes", name);
+    AppendLabels(
+        group.nodeLabels, host->GetExtraNodes(),
+        HostCount::Read(host->GetNumExtraNodes(), Described("extra nodes", name), kMostHostLabels),
+        "extra nodes", name);
     SortUnique(group.nodeLabels);
-    AppendLabels(group.elementLabels, host->GetElements(), host->GetNumElements(), "elements",
-                 name);
-    AppendLabels(group.elementLabels, host->GetExtraElements(), host->GetNumExtraElements(),
+    AppendLabels(
+        group.elementLabels, host->GetElements(),
+        HostCount::Read(host->GetNumElements(), Described("elements", name), kMostHostLabels),
+        "elements", name);
+    AppendLabels(group.elementLabels, host->GetExtraElements(),
+                 HostCount::Read(host->GetNumExtraElements(), Described("extra elements", name),
+                                 kMostHostLabels),
                  "extra elements", name);
     SortUnique(group.elementLabels);
     group.host = std::move(host);
@@ -141,8 +153,9 @@ int GroupManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi
     std::unique_ptr<Tarvik::Caeapi::IGroupManager> hostManager(
         Need(fem->GetGroupManager(), "Null IGroupManager"));
     const int count = NoteRefusedCount(hostManager->GetNumGroups(), "groups");
-    int counter =
-        NotedHostCode(hostManager->GetMaxLabel(), 0, INT_MAX, "the highest label of the groups");
+    int counter = HostId::Read(hostManager->GetMaxLabel(), "the highest label of the groups", 0)
+                      .Get()
+                      .value_or(0);
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Tarvik::Caeapi::IGroup> host(hostManager->GetGroup(i));
@@ -156,7 +169,12 @@ int GroupManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi
         walk.Held();
         Group group = FromHost(std::move(host));
         if (hostGroups.count(group.id) != 0) {
-            group.id = ++counter;
+            const std::optional<int> next = NextLabel(counter);
+            if (!next) {
+                NoteReadRefusal("group \"" + group.name + "\"", "no label is left for it");
+                continue;
+            }
+            group.id = counter = *next;
         }
         hostGroups[group.id] = group.host;
         groupIds.insert(group.id);

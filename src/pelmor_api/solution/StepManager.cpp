@@ -12,6 +12,7 @@
 #include "caeapi/IStep.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
@@ -41,7 +42,7 @@ struct Candidate {
 
 std::list<Candidate> HostCandidates(const Tarvik::Caeapi::ISolution& solution) {
     std::list<Candidate> candidates;
-    const int count = solution.GetNumSteps();
+    const int count = HostCount::Unnoted(solution.GetNumSteps(), kMostHostItems).Value();
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
         HostStep step(solution.GetStep(i));
@@ -142,7 +143,8 @@ int StepManager::InitializeFromORVIA(
     if (std::unique_ptr<Tarvik::Caeapi::IStep> active{solution->GetActiveStep()}) {
         activeName = HostText(active->GetName());
     }
-    const int count = solution->GetNumSteps();
+    const HostCount stepCount = HostCount::Unnoted(solution->GetNumSteps(), kMostHostItems);
+    const int count = stepCount.Refused() ? -1 : stepCount.Value();
     auto refused = [&solution](const std::string& what) {
         NoteReadRefusal(what + " of solution \"" + HostText(solution->GetName()) + "\"");
     };

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "caeapi/ITargetSet.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -99,13 +100,17 @@ std::string TargetSet::KindName(int kind) {
 int TargetSet::NumItems() const {
     switch (GetKind()) {
         case kNodes:
-            return host ? host->GetNumNodes() : static_cast<int>(items.size());
+            return host ? HostCount::Unnoted(host->GetNumNodes(), kMostHostLabels).Value()
+                        : static_cast<int>(items.size());
         case kElements:
-            return host ? host->GetNumElements() : static_cast<int>(items.size());
+            return host ? HostCount::Unnoted(host->GetNumElements(), kMostHostLabels).Value()
+                        : static_cast<int>(items.size());
         case kElementFaces:
-            return host ? host->GetNumElementFaces() : static_cast<int>(items.size());
+            return host ? HostCount::Unnoted(host->GetNumElementFaces(), kMostHostLabels).Value()
+                        : static_cast<int>(items.size());
         case kElementEdges:
-            return host ? host->GetNumElementEdges() : static_cast<int>(items.size());
+            return host ? HostCount::Unnoted(host->GetNumElementEdges(), kMostHostLabels).Value()
+                        : static_cast<int>(items.size());
         case kPart:
             return 1;
         default:
@@ -115,20 +120,21 @@ int TargetSet::NumItems() const {
 
 int TargetSet::NumNodes() const {
     if (host) {
-        return host->GetNumNodes();
+        return HostCount::Unnoted(host->GetNumNodes(), kMostHostLabels).Value();
     }
     return GetKind() == kNodes ? static_cast<int>(items.size()) : 0;
 }
 
 int TargetSet::NumElements() const {
     if (host) {
-        return host->GetNumElements();
+        return HostCount::Unnoted(host->GetNumElements(), kMostHostLabels).Value();
     }
     return GetKind() == kElements ? static_cast<int>(items.size()) : 0;
 }
 
 int TargetSet::NumEntities() const {
-    return host ? host->GetNumItems() : static_cast<int>(items.size());
+    return host ? HostCount::Unnoted(host->GetNumItems(), kMostHostLabels).Value()
+                : static_cast<int>(items.size());
 }
 
 void TargetSet::LoadFromHost(int hostKind) const {

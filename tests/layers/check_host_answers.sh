@@ -1,0 +1,95 @@
+#!/bin/sh
+# The host's counts, sizes, ids and labels reach the module only checked. Every call, under SRC,
+# of an operation of the host interface (a class of namespace Tarvik::Caeapi) that answers an
+# integer and is named
+#   a count or a size: GetNum..., GetSize, GetIdCount, GetMaxNodesPerElement, GetMaxLabel
+#   an id or a label:  GetId, GetLabel, GetEntityId, GetSubEntityId
+# stands inside a call of a check that notes a refused or impossible answer and hands on a value
+# that is neither:
+#   counts: HostCount::Read, HostCount::Unnoted (a second read of a count the first one noted),
+#           NotedHostValueCount, NoteRefusedCount, ReadHostList, NotedMaxLabel, HostId::Read
+#   ids:    HostId::Read, ReadHostLabel, NotedHostCode, and Uid::FromHost / Uid::SetHostId for the
+#           host's own object ids, which the module only compares
+# The calls are found by type, not by name alone: clang-query parses every translation unit of the
+# module (the object library orvia_abaqus_obj in BUILD's compile_commands.json: its unity batches,
+# or its sources one at a time), so a module method of the same name is not taken for one of the
+# host's, and an operation the interface headers gain is checked as soon as it is called.
+#   check_host_answers.sh BUILD SRC CLANG_QUERY [JOBS]
+# Each raw read is listed as "file:line:column: a host count read unchecked" (or "a host id") and
+# the check fails; so does a translation unit clang-query cannot parse. Without CLANG_QUERY the
+# check is skipped (exit 77), except under CI, where it fails.
+set -eu
+build=$1
+src=$2
+query=${3:-}
+jobs=${4:-2}
+if [ -z "$query" ] || ! command -v "$query" >/dev/null 2>&1; then
+    echo "check_host_answers: clang-query not found (Debian package clang-tools)" >&2
+    if [ -n "${CI:-}" ]; then
+        exit 1
+    fi
+    exit 77
+fi
+db="$build/compile_commands.json"
+if [ ! -f "$db" ]; then
+    echo "check_host_answers: no $db (CMAKE_EXPORT_COMPILE_COMMANDS)" >&2
+    exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The module's translation units: the "file" of every entry whose command makes an object of
+# orvia_abaqus_obj (CMake writes "command" before "file" in each entry).
+awk '
+    /"command":/ { module = ($0 ~ /orvia_abaqus_obj\.dir\//) }
+    /"file":/ && module {
+        line = $0
+        sub(/^[^:]*: *"/, "", line)
+        sub(/",? *$/, "", line)
+        print line
+        module = 0
+    }
+' "$db" | sort -u >"$work/units"
+if [ ! -s "$work/units" ]; then
+    echo "check_host_answers: no translation unit of orvia_abaqus_obj in $db" >&2
+    exit 1
+fi
+
+under=$(printf '%s/' "$src" | sed 's|//*$|/|; s/[][\.*^$()+?{}|]/\\&/g')
+counts='"::PelmorOrvia::HostCount::Read","::PelmorOrvia::HostCount::Unnoted","::PelmorOrvia::NotedHostValueCount","::PelmorOrvia::NoteRefusedCount","::PelmorOrvia::ReadHostList","::PelmorOrvia::NotedMaxLabel","::PelmorOrvia::HostId::Read"'
+ids='"::PelmorOrvia::HostId::Read","::PelmorOrvia::ReadHostLabel","::PelmorOrvia::NotedHostCode","::PelmorOrvia::Uid::FromHost","::PelmorOrvia::Uid::SetHostId"'
+host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
+cat >"$work/queries" <<EOF
+set output diag
+set bind-root false
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($counts)))))), isExpansionInFileMatching("^$under")).bind("count")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($ids)))))), isExpansionInFileMatching("^$under")).bind("id")
+EOF
+
+# One clang-query a unit, JOBS at once; each writes its own file.
+mkdir "$work/out"
+n=0
+while IFS= read -r unit; do
+    n=$((n + 1))
+    printf '%s\n%s\n' "$unit" "$work/out/$n"
+done <"$work/units" |
+    xargs -d '\n' -n 2 -P "$jobs" sh -c '"$0" -p "$1" -f "$2" "$3" >"$4" 2>&1 || echo "exit $?" >>"$4"' \
+        "$query" "$build" "$work/queries"
+
+status=0
+if grep -l -E ': error:|^exit [0-9]' "$work/out/"* >"$work/failed" 2>/dev/null; then
+    for out in $(cat "$work/failed"); do
+        echo "check_host_answers: clang-query could not parse a translation unit:" >&2
+        grep -m 5 -E ': error:|^exit' "$out" >&2
+    done
+    status=1
+fi
+cat "$work/out/"* | sed -n 's/^\(.*\): note: "\(count\|id\)" binds here$/\1 \2/p' | sort -u |
+    while read -r place kind; do
+        echo "$place: a host $kind read unchecked"
+    done >"$work/found"
+if [ -s "$work/found" ]; then
+    cat "$work/found"
+    status=1
+fi
+exit $status

@@ -1,0 +1,85 @@
+#!/bin/sh
+# Runs check_host_answers.sh on a translation unit made here, which reads host counts and ids raw
+# and checked (on one line, across lines, in a condition, through a module method of the same
+# name), and compares what the check lists with the raw reads planted.
+#   check_host_answers_test.sh ROOT CLANG_QUERY
+set -eu
+root=$1
+query=${2:-}
+script=$(dirname "$0")/check_host_answers.sh
+if [ -z "$query" ] || ! command -v "$query" >/dev/null 2>&1; then
+    echo "check_host_answers_test: clang-query not found (Debian package clang-tools)" >&2
+    if [ -n "${CI:-}" ]; then
+        exit 1
+    fi
+    exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/src/sets"
+cat >"$work/src/sets/Reads.cpp" <<'SRC'
+#include <vector>
+#include "caeapi/IGroup.h"
+#include "caeapi/IGroupManager.h"
+#include "pelmor_api/base/HostAnswer.h"
+#include "pelmor_api/base/Uid.h"
+using namespace PelmorOrvia;
+struct OwnGroup {
+    int GetNumNodes() const { return 3; }
+    int GetId() const { return 1; }
+};
+int Reads(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::IGroup& group,
+          const OwnGroup& own) {
+    const int raw = groups.GetNumGroups();
+    const int checked = HostCount::Read(groups.GetNumGroups(), "groups").Value();
+    const int spread = HostCount::Read(
+        group.GetNumNodes(),
+        "the nodes", kMostHostLabels).Value();
+    for (int i = 0; i < group.GetNumElements(); ++i) {
+    }
+    const int again = HostCount::Unnoted(groups.GetMaxLabel(), 10).Value();
+    const int most = groups.GetMaxLabel() + 1;
+    const int label = ReadHostLabel(group.GetLabel(), "a label");
+    const Uid uid = Uid::FromHost(group.GetId());
+    const int id = group.GetId();
+    std::vector<int> sized(static_cast<unsigned>(own.GetNumNodes() + own.GetId()));
+    return raw + checked + spread + again + most + label + id + uid.hostId +
+           static_cast<int>(sized.size()) + (group.GetLabel() > 0 ? 1 : 0);
+}
+SRC
+cat >"$work/compile_commands.json" <<EOF
+[
+{
+  "directory": "$work",
+  "command": "/usr/bin/clang++ -I$root/src -I$root/host/caeapi/include -std=c++17 -o src/CMakeFiles/orvia_abaqus_obj.dir/sets/Reads.cpp.o -c $work/src/sets/Reads.cpp",
+  "file": "$work/src/sets/Reads.cpp"
+}
+]
+EOF
+expected="$work/src/sets/Reads.cpp:13:21: a host count read unchecked
+$work/src/sets/Reads.cpp:18:25: a host count read unchecked
+$work/src/sets/Reads.cpp:21:22: a host count read unchecked
+$work/src/sets/Reads.cpp:24:20: a host id read unchecked
+$work/src/sets/Reads.cpp:27:46: a host id read unchecked"
+if found=$(sh "$script" "$work" "$work/src" "$query" 1); then
+    echo "the check passed a unit with raw reads" >&2
+    exit 1
+fi
+if [ "$found" != "$expected" ]; then
+    echo "expected:" >&2
+    echo "$expected" >&2
+    echo "found:" >&2
+    echo "$found" >&2
+    exit 1
+fi
+# The same unit with the raw reads taken out passes.
+sed -i -e 's/const int raw = groups.GetNumGroups();/const int raw = 0;/' \
+    -e 's/i < group.GetNumElements()/i < 0/' \
+    -e 's/const int most = groups.GetMaxLabel() + 1;/const int most = 0;/' \
+    -e 's/const int id = group.GetId();/const int id = 0;/' \
+    -e 's/(group.GetLabel() > 0 ? 1 : 0)/0/' "$work/src/sets/Reads.cpp"
+if ! found=$(sh "$script" "$work" "$work/src" "$query" 1); then
+    echo "the check failed a unit without raw reads:" >&2
+    echo "$found" >&2
+    exit 1
+fi
