@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "export/couplings/CouplingHelpers.h"
 #include "export/couplings/RigidLinkRows.h"
 #include "export/couplings/abqKC.h"
+
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
@@ -48,7 +50,9 @@ int wabDeck::writeKinematicCouplings() {
             const int propertyId = element.GetPhysProp(kRigidLinkProperty);
             auto property = properties.Find(std::max(propertyId, 0), kRigidLinkProperty);
             if (propertyId <= 0 || property.GetIndex() >= properties.NumPhysProps()) {
-                logDeckText("       Missing Rigid Link Property assignment. ");
+                logDeckMissingProperty(
+                    "       Missing Rigid Link Property assignment. ",
+                    "element " + std::to_string(id) + " (" + element.GetElementType() + ")");
                 return kMissingPropertyAssignment;
             }
             settings =

@@ -98,7 +98,9 @@ Preparation Prepare(wabDeck& deck, int i, bool (*isKind)(const std::string&),
     PhysPropManager& properties = deck.model->GetPhysPropManager();
     spring.property = properties.Find(propertyId > 0 ? propertyId : 0, propertyType);
     if (propertyId < 1 || spring.property->GetIndex() >= properties.NumPhysProps()) {
-        logDeckText("       Missing Spring Property assignment. ");
+        logDeckMissingProperty("       Missing Spring Property assignment. ",
+                               "element collector \"" + first.GetCollectorName() + "\" (" +
+                                   cursor.GetElementType() + ")");
         return Preparation::kMissingProperty;
     }
     spring.collectorName = first.GetCollectorName();

@@ -29,4 +29,11 @@ void logDeckDebug(const char* text) {
     GetAbaqusLogger()->Log(0, text);
 }
 
+void logDeckMissingProperty(const char* text, const std::string& owner) {
+    logDeckText(text);
+    LogTimeStamp();
+    GetAbaqusLogger()->Log(
+        30, HostServices::Translate("No property gives a section to") + " " + owner + ".");
+}
+
 }  // namespace PelmorOrvia

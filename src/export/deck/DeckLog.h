@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace PelmorOrvia {
 
 // The deck writer's log lines, all to the root translator logger.
@@ -14,5 +16,9 @@ void logDeckStamped(const char* stampedLike, const char* text);
 void logDeckWarning(const char* text);
 // A debug line: a bare time stamp and the text untranslated, both at level 0.
 void logDeckDebug(const char* text);
+// A missing property: the text (" Missing Mass Property assignment. "), then, at level 30 so that
+// the user sees it beside the failure, what it is missing for: `owner` as the host names it
+// ("element collector \"Point\" (MASS)", "element 12 (*KINEMATIC COUPLING)").
+void logDeckMissingProperty(const char* text, const std::string& owner);
 
 }  // namespace PelmorOrvia

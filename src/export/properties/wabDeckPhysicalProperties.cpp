@@ -217,8 +217,10 @@ void PropertyPasses::Classify(int index) {
         cursor.HasProperty(MeshCollectorNames::kShellProperty)) {
         id = cursor.GetPhysProp(MeshCollectorNames::kShellProperty);
     }
+    const std::string owner =
+        "element collector \"" + cursor.GetCollectorName() + "\" (" + type + ")";
     if (id <= 0) {
-        logDeckText(rule->missing);
+        logDeckMissingProperty(rule->missing, owner);
         found.result = kMissingPropertyAssignment;
         return;
     }
@@ -226,6 +228,7 @@ void PropertyPasses::Classify(int index) {
     if (IsShellFamily(family) || IsContinuumShellFamily(family)) {
         const PhysPropManager::Proxy property = properties.Find(id);
         if (!Found(properties, property)) {
+            logDeckMissingProperty(rule->missing, owner);
             found.result = kMissingPropertyAssignment;
             return;
         }
@@ -283,6 +286,12 @@ int PropertyPasses::WriteGroupSections() {
         const PhysPropManager::Proxy property = properties.Find(id, kind);
         if (!Found(properties, property)) {
             // The collector names a property of another type: nothing to write it from.
+            for (int collector : collectors) {
+                const ElementIteratorColl cursor(&elements, collector, 0);
+                logDeckMissingProperty("       Missing Property assignment. ",
+                                       "element collector \"" + cursor.GetCollectorName() + "\" (" +
+                                           cursor.GetElementType() + ")");
+            }
             found.result = kMissingPropertyAssignment;
             continue;
         }

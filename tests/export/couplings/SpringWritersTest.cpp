@@ -110,6 +110,8 @@ TEST_F(SpringWritersTest, MissingPropertyStopsWithFiveAndKeepsTheBlocksBefore) {
     EXPECT_EQ(Write(&wabDeck::writeGroundSprings, PelmorOrvia::kMissingPropertyAssignment),
               Header("SPRING1", "First") + Line(10, {1}) + Spring("First", Field(1), " 1."));
     EXPECT_TRUE(Logged("       Missing Spring Property assignment. ")) << logged.str();
+    EXPECT_TRUE(Logged("No property gives a section to element collector \"Wrong\" (SPRING1)."))
+        << logged.str();
 
     NewHost();
     Nodes();

@@ -166,12 +166,21 @@ TEST_F(PhysicalPropertiesTest, AMissingPropertyStopsRegistrationButNotTheMessage
     Collector("Second", "S4R", "Shell Property", "", 2, 1);
     Collector("Third", "S4R", "Shell Property", "Skin", 3, 1);
     Collector("Fourth", "C3D8", "Solid Property", "", 4, 1);
+    Collector("Fifth", "MASS", "Mass Property", "", 5, 1);
     EXPECT_EQ(Write(), PelmorOrvia::kMissingPropertyAssignment);
     EXPECT_EQ(Written(),
               "*ELSET, ELSET=Skin\n First,\n"
               "*SHELL SECTION, ELSET=Skin, MATERIAL=STEEL\n 2., \n");
     EXPECT_TRUE(Logged("       Missing Shell Property assignment. "));
     EXPECT_TRUE(Logged("       Missing Solid Property assignment. "));
+    EXPECT_TRUE(Logged("       Missing Mass Property assignment. "));
+    // Each collector without its property is named, at the level the user sees.
+    for (const char* owner : {"\"Second\" (S4R)", "\"Fourth\" (C3D8)", "\"Fifth\" (MASS)"}) {
+        EXPECT_TRUE(
+            Logged(std::string("No property gives a section to element collector ") + owner + "."))
+            << owner << "\n"
+            << logged.str();
+    }
 }
 
 TEST_F(PhysicalPropertiesTest, ResultCodesOfTheSections) {
