@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "caeapi/IMaterialPropValue.h"
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -235,8 +236,11 @@ void UploadViscoelastic(AbaqusImporter& importer, Attributes& attributes,
     if (type == "ISOTROPIC" || type == "TRACTION") {
         attributes.SetInteger(MaterialNames::kViscoelasticType, type == "ISOTROPIC" ? 0 : 1);
     }
+    // The reader's key holds 1 for TIME and 2 for FREQUENCY; the host's code is its own.
     const bool time = domain == 1;
-    attributes.SetInteger(MaterialNames::kViscoelasticDomain, domain);
+    attributes.SetInteger(MaterialNames::kViscoelasticDomain,
+                          time ? Tarvik::Caeapi::kViscoelasticTimeDomain
+                               : Tarvik::Caeapi::kViscoelasticFrequencyDomain);
     attributes.SetDouble(
         time ? MaterialNames::kTimeErrorTolerance : MaterialNames::kFreqErrorTolerance, tolerance);
     attributes.SetInteger(time ? MaterialNames::kTimeNMax : MaterialNames::kFreqNMax, nmax);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "caeapi/IMaterialPropValue.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/materials/MaterialWarnings.h"
@@ -109,7 +110,7 @@ bool ReadTestData(abqMaterial& record, MaterialIterator& material, const std::st
 
 void ReadTimeDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
-    part.domain = 2;
+    part.domain = Tarvik::Caeapi::kViscoelasticTimeDomain;
     if (Given(material, MaterialNames::kTimeErrorTolerance)) {
         part.errorTolerance = material.GetConstant(MaterialNames::kTimeErrorTolerance);
     }
@@ -148,7 +149,7 @@ constexpr const char* kTabularTables[] = {MaterialNames::kViscoelasticFreqTabula
 
 void ReadFrequencyDomain(abqMaterial& record, MaterialIterator& material) {
     abqViscoelasticPart& part = record.viscoelastic;
-    part.domain = 1;
+    part.domain = Tarvik::Caeapi::kViscoelasticFrequencyDomain;
     if (Given(material, MaterialNames::kFreqErrorTolerance)) {
         part.errorTolerance = material.GetConstant(MaterialNames::kFreqErrorTolerance);
     }
@@ -193,22 +194,26 @@ struct ViscoelasticForm {
     std::size_t rowLength;
     std::size_t maxRows;  // 0: as many as the values fill
 };
+constexpr int kViscoFrequency = Tarvik::Caeapi::kViscoelasticFrequencyDomain;
+constexpr int kViscoTime = Tarvik::Caeapi::kViscoelasticTimeDomain;
 constexpr ViscoelasticForm kViscoelasticForms[] = {
-    {1, 0, -1, ", FREQUENCY=FORMULA", false, 6, 1},
-    {1, 1, -1, ", FREQUENCY=PRONY", false, 3, 0},
-    {1, 2, -1, ", FREQUENCY=CREEP TEST DATA", true, 0, 0},
-    {1, 3, -1, ", FREQUENCY=RELAXATION TEST DATA", true, 0, 0},
-    {1, 4, 1, ", FREQUENCY=TABULAR, PRELOAD=UNIAXIAL", false, 4, 0},
-    {1, 4, 2, ", FREQUENCY=TABULAR, PRELOAD=VOLUMETRIC", false, 4, 0},
-    {1, 4, 0, ", FREQUENCY=TABULAR", false, 5, 0},
-    {2, 0, -1, ", TIME=FREQUENCY DATA", false, 5, 0},
-    {2, 1, -1, ", TIME=PRONY", false, 3, 0},
-    {2, 2, -1, ", TIME=CREEP TEST DATA", true, 0, 0},
-    {2, 3, -1, ", TIME=RELAXATION TEST DATA", true, 0, 0},
+    {kViscoFrequency, 0, -1, ", FREQUENCY=FORMULA", false, 6, 1},
+    {kViscoFrequency, 1, -1, ", FREQUENCY=PRONY", false, 3, 0},
+    {kViscoFrequency, 2, -1, ", FREQUENCY=CREEP TEST DATA", true, 0, 0},
+    {kViscoFrequency, 3, -1, ", FREQUENCY=RELAXATION TEST DATA", true, 0, 0},
+    {kViscoFrequency, 4, 1, ", FREQUENCY=TABULAR, PRELOAD=UNIAXIAL", false, 4, 0},
+    {kViscoFrequency, 4, 2, ", FREQUENCY=TABULAR, PRELOAD=VOLUMETRIC", false, 4, 0},
+    {kViscoFrequency, 4, 0, ", FREQUENCY=TABULAR", false, 5, 0},
+    {kViscoTime, 0, -1, ", TIME=FREQUENCY DATA", false, 5, 0},
+    {kViscoTime, 1, -1, ", TIME=PRONY", false, 3, 0},
+    {kViscoTime, 2, -1, ", TIME=CREEP TEST DATA", true, 0, 0},
+    {kViscoTime, 3, -1, ", TIME=RELAXATION TEST DATA", true, 0, 0},
 };
 
 const ViscoelasticForm* FormOf(const abqViscoelasticPart& part) {
-    const int definition = part.domain == 1 ? part.frequencyDefinition : part.timeDefinition;
+    const int definition = part.domain == Tarvik::Caeapi::kViscoelasticFrequencyDomain
+                               ? part.frequencyDefinition
+                               : part.timeDefinition;
     for (const ViscoelasticForm& form : kViscoelasticForms) {
         if (form.domain == part.domain && form.definition == definition &&
             (form.preload < 0 || form.preload == part.preload)) {
@@ -324,12 +329,13 @@ int abqMaterial::readViscoelastic(MaterialIterator& material) {
         return 0;
     }
     const int domain = material.GetInteger(MaterialNames::kViscoelasticDomain);
-    if (domain == 0) {
+    if (domain == Tarvik::Caeapi::kNoViscoelasticDomain) {
         return 0;
     }
     viscoelastic.absent = false;
     viscoelastic.type = material.GetInteger(MaterialNames::kViscoelasticType);
-    if (domain == 1) {
+    // The time domain by its code; any other code is read as the frequency domain.
+    if (domain == Tarvik::Caeapi::kViscoelasticTimeDomain) {
         ReadTimeDomain(*this, material);
     } else {
         ReadFrequencyDomain(*this, material);

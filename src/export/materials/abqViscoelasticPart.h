@@ -6,7 +6,8 @@
 
 namespace PelmorOrvia {
 
-// The viscoelastic part of a material record. Domain 1 frequency, 2 time; frequency definitions
+// The viscoelastic part of a material record. Domain by the host's code (ViscoelasticDomainCode:
+// 1 time, 2 frequency); frequency definitions
 // 0 formula, 1 Prony, 2 creep test data, 3 relaxation test data, 4 tabular; time definitions 0
 // frequency data, 1 Prony, 2 creep test data, 3 relaxation test data; preload (frequency tabular)
 // 0 none, 1 uniaxial, 2 volumetric; type 0 isotropic, 1 traction. Unset reals are kUnsetValue,

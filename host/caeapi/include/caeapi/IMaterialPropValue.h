@@ -13,6 +13,14 @@ enum MaterialPropKind : int {
     kTableMaterialProp = 2,
 };
 
+// The integer property "ViscoelasticDomain" of a material: the domain its viscoelastic data are
+// given in; 0 (or no property) for a material without them.
+enum ViscoelasticDomainCode : int {
+    kNoViscoelasticDomain = 0,
+    kViscoelasticTimeDomain = 1,
+    kViscoelasticFrequencyDomain = 2,
+};
+
 // A material property of one MaterialPropKind. The constant and the point values are in host units
 // of GetDimensions; the arguments are given as the host holds them.
 class IMaterialPropValue : public virtual IPropertyValue {
