@@ -37,6 +37,8 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
         {"materials in another case", "*MATERIAL, NAME=Steel\n*MATERIAL, NAME=STEEL\n", false},
         {"materials apart by blanks only", "*MATERIAL, NAME=Mild Steel\n*MATERIAL,NAME=MildSteel\n",
          false},
+        {"materials apart by a tab only", "*MATERIAL, NAME=Mild\tSteel\n*MATERIAL,NAME=MildSteel\n",
+         false},
         {"one material twice", "*MATERIAL, NAME=Steel\n*MATERIAL, NAME=Steel\n", false},
         {"amplitudes", "*AMPLITUDE, Name=Ramp Up\n0.,0.\n*AMPLITUDE, NAME=RampUp\n0.,0.\n", false},
         {"a node set defined twice", "*NSET, NSET=nset_1\n1,\n*NSET, NSET=nset_1\n2,\n", false},
@@ -421,8 +423,17 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
     // The names every row tries in its namespace: names that meet, and names the solvers read as
     // no name at all (each gets a made name, as an empty one does).
     static std::vector<std::string> Colliding(const std::string& base) {
-        return {base,       base,  "\"" + base + "\"", Upper(base), " " + base + " ", base + ",A",
-                "1" + base, kLong, kLong + "X"};
+        // A tab inside a name is a blank to the solvers (ccx reads "Ste<tab>el" as "Steel").
+        return {base,
+                base,
+                "\"" + base + "\"",
+                Upper(base),
+                " " + base + " ",
+                base.substr(0, 1) + "\t" + base.substr(1),
+                base + ",A",
+                "1" + base,
+                kLong,
+                kLong + "X"};
     }
     static std::vector<std::string> Nameless() { return {"", "   ", "\t", "\"\"", "\" \"", "[]"}; }
     static std::vector<std::string> CollidingOrNameless(const std::string& base) {
@@ -561,22 +572,22 @@ class EveryNameSpaceTest : public DeckNamesApartTest {
 
 TEST_F(EveryNameSpaceTest, EachNameSpaceKeepsEveryEntityApart) {
     using Space = PelmorOrvia::DeckNameSpace;
-    // 9 colliding names (Colliding) and 6 nameless ones (Nameless) in each namespace, beside the
+    // 10 colliding names (Colliding) and 6 nameless ones (Nameless) in each namespace, beside the
     // two bricks' own. A step without a name is written without one (its *STEP line alone).
     const Row rows[] = {
         {Space::kSets,
          &EveryNameSpaceTest::Sets,
-         {{"*NSET,NSET=", 3 + 11 + 6}, {"*NSET, NSET=BC_Held", 2}},
+         {{"*NSET,NSET=", 3 + 12 + 6}, {"*NSET, NSET=BC_Held", 2}},
          true,
          nullptr},
         {Space::kMaterials,
          &EveryNameSpaceTest::Materials,
-         {{"*MATERIAL, NAME=", 2 + 9 + 6}},
+         {{"*MATERIAL, NAME=", 2 + 10 + 6}},
          true,
          nullptr},
         {Space::kSteps,
          &EveryNameSpaceTest::Steps,
-         {{"*STEP, NAME=", 1 + 9}, {"*STEP\n", 6}},
+         {{"*STEP, NAME=", 1 + 10}, {"*STEP\n", 6}},
          true,
          nullptr},
         {Space::kOrientations,
@@ -592,14 +603,14 @@ TEST_F(EveryNameSpaceTest, EachNameSpaceKeepsEveryEntityApart) {
          "CcxAcrossStepsDeckTest.AmplitudesWhoseNamesDifferOnlyInCaseStayApart"},
         {Space::kConstraints,
          &EveryNameSpaceTest::Constraints,
-         {{"*TIE, NAME=", 9 + 6}, {"*COUPLING, CONSTRAINT NAME=", 2}},
+         {{"*TIE, NAME=", 10 + 6}, {"*COUPLING, CONSTRAINT NAME=", 2}},
          false,
          nullptr},
         {Space::kInteractions,
          &EveryNameSpaceTest::Interactions,
          // The four named parameter objects' interactions, and one for each pair over the
          // unnamed one (the 5th, 10th and 15th pair, the last two nameless).
-         {{"*CONTACT PAIR", 9 + 6}, {"*SURFACE INTERACTION, NAME=", 4 + 3}},
+         {{"*CONTACT PAIR", 10 + 6}, {"*SURFACE INTERACTION, NAME=", 4 + 3}},
          false,
          nullptr},
         {Space::kFilmProperties,
