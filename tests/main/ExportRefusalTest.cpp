@@ -478,6 +478,16 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
     // ORVIA_SWEEP_DRY=1 counts the runs the sweep would make without making them.
     const char* drySetting = std::getenv("ORVIA_SWEEP_DRY");
     const bool dry = drySetting != nullptr && std::string(drySetting) == "1";
+    // ORVIA_SWEEP_RUN, a regular expression, makes only the runs whose name ("<model>: <operation>
+    // #<call> answering <answer>") it finds (with ORVIA_WHOLE_SWEEP=1, at any call), prints each
+    // one's outcome, and the
+    // deck and diagnostics of each one judged wrong beside the clean run's deck.
+    const char* onlySetting = std::getenv("ORVIA_SWEEP_RUN");
+    const std::string only = onlySetting != nullptr ? onlySetting : "";
+    // ORVIA_SWEEP_EVERY_CALL=1 (with ORVIA_WHOLE_SWEEP=1) answers at every call of an operation,
+    // not only the first, second, middle and last.
+    const char* everySetting = std::getenv("ORVIA_SWEEP_EVERY_CALL");
+    const bool everyCall = everySetting != nullptr && std::string(everySetting) == "1";
     std::size_t turn = 0;
     std::set<std::string> called;
     std::set<std::string> sweptFully;
@@ -505,7 +515,11 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                 if (!firstModel) {
                     ++turn;
                 }
-                for (const int occurrence : Occurrences(calls, whole, firstModel, turn)) {
+                std::set<int> occurrences = Occurrences(calls, whole, firstModel, turn);
+                for (int call = 1; whole && everyCall && call <= calls; ++call) {
+                    occurrences.insert(call);
+                }
+                for (const int occurrence : occurrences) {
                     if (dry) {
                         ++tally.runs;
                         continue;
@@ -513,6 +527,9 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                     const std::string name = std::string(model.name) + ": " + operation.name +
                                              " #" + std::to_string(occurrence) + " answering " +
                                              injected.label;
+                    if (!only.empty() && !std::regex_search(name, std::regex(only))) {
+                        continue;
+                    }
                     const Outcome run = RunExport(
                         db, model.dialog,
                         [&](Memhost::HostDb& host) {
@@ -535,6 +552,16 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                               kind == "another deck" && possible ? "another deck, possible" : kind);
                     if (!problem.empty()) {
                         problems.push_back(name + ": " + problem);
+                    }
+                    if (!only.empty()) {
+                        std::cout << "== " << name << ": " << (problem.empty() ? "ok" : problem)
+                                  << "\n";
+                        if (!problem.empty()) {
+                            std::cout << "-- clean deck\n"
+                                      << clean.deck << "-- deck\n"
+                                      << run.deck << "-- diagnostics\n"
+                                      << run.diagnostics;
+                        }
                     }
                 }
             }

@@ -26,6 +26,10 @@ bool AddsTerm(double value) {
 // The temperature's degree of freedom: the table's column 11 when it has one.
 constexpr int kTemperatureDof = 11;
 
+bool IsEquationDof(int dof) {
+    return (dof >= 1 && dof <= CouplingNode::kDofCount) || dof == kTemperatureDof;
+}
+
 // The terms of the "Edit per Node" table: columns 1..6 of each row, and 11.
 void AddTableTerms(const AttAccessProxy<LbcManager>& object, abqEquation& equation) {
     const RowColTable table = object.GetRowColTable(LbcNames::kEditPerNode);
@@ -61,10 +65,21 @@ int wabConstraintEquation(const AttAccessProxy<LbcManager>& object, wabDeck& dec
     if (dependent.empty() || independent.empty()) {
         return 0;
     }
+    // The component numbers are the host's integers: one that is no degree of freedom of the
+    // solvers (1 to 6, 11 the temperature) would make another equation, so it is named instead.
+    const int dependentDof = object.GetInteger(LbcNames::kDependentComponentNumber);
+    const bool uniqueDofValues = object.GetBool(LbcNames::kUniqueDofValues);
+    const int independentDof =
+        uniqueDofValues ? 1 : object.GetInteger(LbcNames::kIndependentComponentNumber);
+    if (!IsEquationDof(dependentDof) || !IsEquationDof(independentDof)) {
+        deck.skipItem("constraint", object.GetName(),
+                      "a component number is no degree of freedom; *EQUATION is left out");
+        return 0;
+    }
     abqEquation equation;
-    equation.addTerm(dependent.front().node, object.GetInteger(LbcNames::kDependentComponentNumber),
+    equation.addTerm(dependent.front().node, dependentDof,
                      object.GetDouble(LbcNames::kDependentCoefficient, kUnsetValue));
-    if (object.GetBool(LbcNames::kUniqueDofValues)) {
+    if (uniqueDofValues) {
         for (const CouplingNode& location : independent) {
             if (!location.HasAnyDof()) {
                 AddTableTerms(object, equation);
@@ -77,7 +92,7 @@ int wabConstraintEquation(const AttAccessProxy<LbcManager>& object, wabDeck& dec
             }
         }
     } else {
-        const int dof = object.GetInteger(LbcNames::kIndependentComponentNumber);
+        const int dof = independentDof;
         const double coefficient = object.GetDouble(LbcNames::kIndependentCoefficient, kUnsetValue);
         for (const CouplingNode& location : independent) {
             equation.addTerm(location.node, dof, coefficient);

@@ -150,6 +150,41 @@ TEST_F(ConstraintEquationTest, WithoutDependentOrIndependentNodesNothingIsWritte
     EXPECT_EQ(PrintedSummary(summary).find("Constraint"), std::string::npos);
 }
 
+// A component number the solvers have no degree of freedom for (the host's integer as it comes)
+// leaves the equation out, named, rather than writing another one.
+TEST_F(ConstraintEquationTest, AComponentNumberThatIsNoDofLeavesTheEquationOutNamed) {
+    const struct {
+        const char* property;
+        int component;
+        bool written;
+    } cases[] = {
+        {"Dependent Component Number", 2147483647, false},
+        {"Dependent Component Number", 0, false},
+        {"Dependent Component Number", 7, false},
+        {"Independent Component Number", -1, false},
+        {"Independent Component Number", 12, false},
+        {"Independent Component Number", 11, true},
+        {"Dependent Component Number", 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.component));
+        NewHost();
+        Nodes();
+        Object("eq", kNeutralNames[0], false, {}, {{2, 4, {}}, {1, 7, {}}});
+        builder.Set(c.property, c.component);
+        LoadModel();
+        const std::string written = Equation("eq");
+        EXPECT_EQ(written.empty(), !c.written) << written;
+        EXPECT_EQ(skipped.size(), c.written ? 0u : 1u);
+        if (!c.written && !skipped.empty()) {
+            EXPECT_EQ(skipped.front().name, "eq");
+        }
+        if (c.written) {
+            EXPECT_NE(written.find(std::to_string(c.component)), std::string::npos) << written;
+        }
+    }
+}
+
 TEST_F(ConstraintEquationTest, BadTargetSetsAndSecondDependentsThrowBeforeWriting) {
     const struct {
         const char* label;
