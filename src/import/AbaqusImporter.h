@@ -317,6 +317,10 @@ class AbaqusImporter : public abrModel {
     bool thermalContact = false;
     bool initialTemperatureSent = false;
     std::vector<bool> importedSteps;
+    // The deck steps (from 1, ascending) in which each element-removal object holds its
+    // elements removed, by the object's record id (UploadModelChanges; the step placement puts
+    // the object into those steps).
+    std::map<int, std::vector<int>> removalSteps;
     bool LoadKindOperated(int kind) const { return operatedLoadKinds.count(kind) != 0; }
     // The dispositions an operation that ran gives.
     void AccountOperation(UploadOperation operation);

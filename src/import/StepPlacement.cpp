@@ -99,16 +99,6 @@ RegionPair RegionsOf(RegionManager& regions, const Attributes& attributes) {
         RegionName(regions, attributes, LbcNames::kTargetRegion, LbcNames::kTargetRegionUnspaced)};
 }
 
-std::vector<int> ElementIdsOf(const LbcRecord& record) {
-    std::vector<int> ids;
-    for (const TargetSet& set : record.targetSets) {
-        for (const TargetSet::Item& item : set.GetElements()) {
-            ids.push_back(item.first);
-        }
-    }
-    return ids;
-}
-
 // An ascending list of indices: the index in its place, once; and taken out.
 void InsertSorted(std::vector<int>& indices, int index) {
     const auto at = std::lower_bound(indices.begin(), indices.end(), index);
@@ -286,7 +276,7 @@ class Placement {
                 Place(solution_.GetLbcManager(), index);
             }
         } else if (record.neutralName == kElementRemoval) {
-            if (RemovalInStep(record, step, previous, modelChange)) {
+            if (RemovalInStep(record, step)) {
                 Place(target, index);
             }
         } else if (ContactInStep(record, step, previous, modelChange)) {
@@ -294,25 +284,12 @@ class Placement {
         }
     }
 
-    bool RemovalInStep(const LbcRecord& record, const ImportedStep& step,
-                       const ImportedStep* previous, bool modelChange) {
-        const std::vector<int> ids = ElementIdsOf(record);
-        if (modelChange && history_.HasModelChangeRemove(step.deckNumber, ids)) {
-            return true;
-        }
-        if (modelChange && history_.HasModelChangeAdd(step.deckNumber, ids)) {
-            return false;
-        }
-        return previous != nullptr && HoldsRecord(StepLbcs(*previous), record.id);
-    }
-
-    static bool HoldsRecord(const LbcManager& lbcs, int id) {
-        for (int k = 0; k < lbcs.NumLbcs(); ++k) {
-            if (lbcs.GetRecord(k).id == id) {
-                return true;
-            }
-        }
-        return false;
+    // Whether the removal object's elements are off in the step (UploadModelChanges worked out
+    // the steps).
+    bool RemovalInStep(const LbcRecord& record, const ImportedStep& step) const {
+        const auto found = importer_.removalSteps.find(record.id);
+        return found != importer_.removalSteps.end() &&
+               std::binary_search(found->second.begin(), found->second.end(), step.deckNumber);
     }
 
     bool ContactInStep(const LbcRecord& record, const ImportedStep& step,

@@ -44,9 +44,8 @@ struct ImportedStep {
 //   category load                the same with the load blocks, but never in a frequency step
 //   simulation objects by neutral name:
 //     ties, couplings, multi-point constraints   into the solution, once
-//     "AbaqusElementRemoval"     when step s removes its elements; when step s neither removes
-//                                nor adds them, when the previous imported step holds it (it is
-//                                carried until a step adds the elements back)
+//     "AbaqusElementRemoval"     when its elements are off in step s (the steps the model-change
+//                                upload worked out, AbaqusImporter::removalSteps)
 //     any other (contact pairs)  by the CONTACT PAIR model changes of step s naming its target and
 //                                source regions: REMOVE leaves it out, ADD places it; without one,
 //                                the first imported step places it and later ones when the

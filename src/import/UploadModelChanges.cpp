@@ -1,19 +1,34 @@
-// Every element removal of the deck's *MODEL CHANGE lines as an "AbaqusElementRemoval" object
-// (card "*MODEL CHANGE", subtype "Element Removal", a generated name) whose Elements target set
-// holds the removed elements; "element_reactivation" is 1 when a later step adds exactly these
-// elements back WITH STRAIN, else 0.
+// The element removals of the deck's *MODEL CHANGE lines as "AbaqusElementRemoval" objects
+// (card "*MODEL CHANGE", subtype "Element Removal", a generated name), each with an Elements
+// target set; "element_reactivation" is 1 when the step that adds the elements back gives
+// ADD=WITH STRAIN, else 0.
 //
-// Numbering. The tag is the running number of the model change among the changes of the steps
-// that have element model changes, counted over all their changes in step and line order
-// (contact-pair changes and additions too, though neither becomes an object); the step upload
-// finds the changes by it. A step whose changes give no elements (a contact-pair change only) is
-// passed over and numbers nothing.
+// What the host holds is what the solver computes: the element lines are walked in step and
+// line order, each element on or off. REMOVE takes an active element off; ADD puts a removed
+// one back. So an element's history is a list of steps in which it is off, and the elements
+// that share one history (and the same ADD form each time they come back) are one object,
+// placed into exactly those steps (AbaqusImporter::removalSteps, read by the step placement):
+// the deck writer gives REMOVE in the first step of each run of them and ADD in the step after
+// it. However the deck grouped its ids (one block or several, sets or ids, any order), the
+// host gets the same removals back.
 //
-// A removal repeated in a later step (the same ids in the same order as one imported before) is
-// left out; it still takes its number. A line without REMOVE or ADD, and an element change
-// without ids of its own, import nothing.
+// Named at their line, and left out of what the host holds (the solver computes something the
+// host has no form for):
+//   an element a block lists again (the solver changes it once for each listing: a removal
+//   takes its stresses off twice);
+//   REMOVE of an element that is off already, ADD of an element that is on (the solver still
+//   resets an added element's strains).
+//
+// Numbering. The tag is the running number, among the changes of the steps that have element
+// model changes (contact-pair changes and additions too), of the change that first took the
+// object's elements off.
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
@@ -30,20 +45,26 @@ namespace {
 const char* const kRemoval = LbcTypes::kAbaqusElementRemoval;
 const char* const kRemovalCard = "*MODEL CHANGE";
 const char* const kRemovalSubtype = "Element Removal";
+const char* const kWithStrain = "WITHSTRAIN";
 constexpr int kContactPairChangeType = 1;
 
 // One step's model-change lists.
 struct StepChanges {
     std::vector<int> types;
     std::vector<bool> removeFlags;
+    std::vector<std::string> texts;
     std::vector<int> ids;
+    std::vector<int> lines;
     std::vector<int> counts;
 
-    bool HasElementChanges() const {
-        return !types.empty() && !removeFlags.empty() && !ids.empty() && !counts.empty();
-    }
     bool Removes(std::size_t change) const {
         return change < removeFlags.size() && removeFlags[change];
+    }
+    bool Adds(std::size_t change) const {
+        return change < removeFlags.size() && !removeFlags[change];
+    }
+    bool AddsWithStrain(std::size_t change) const {
+        return change < texts.size() && texts[change] == kWithStrain;
     }
 };
 
@@ -51,9 +72,33 @@ StepChanges ReadStep(abrHistory& history, int s) {
     StepChanges changes;
     changes.types = history.GetModelChangeTypes(s);
     changes.removeFlags = history.GetModelChangeRemoveFlags(s);
+    changes.texts = history.GetModelChangeTexts(s);
     changes.ids = history.GetModelChangeIds(s);
+    changes.lines = history.GetModelChangeIdLines(s);
     changes.counts = history.GetModelChangeIdCounts(s);
     return changes;
+}
+
+// One element's history: the steps it is off in, and for each time it comes back whether with
+// strain. Two elements with equal histories are one object.
+struct ElementHistory {
+    std::vector<int> offSteps;
+    std::vector<bool> withStrain;
+    bool operator<(const ElementHistory& other) const {
+        return std::tie(offSteps, withStrain) < std::tie(other.offSteps, other.withStrain);
+    }
+};
+
+// Where an element stands while the steps are walked.
+struct ElementState {
+    int removedIn = 0;   // the step that took it off, 0 while it is on
+    int removalTag = 0;  // the first change that took it off
+    ElementHistory history;
+};
+
+void Name(AbaqusImporter& importer, int line, const std::string& what) {
+    ++importer.actionState.counters.passedOver;
+    importer.WarnAtLine(line, what);
 }
 
 }  // namespace
@@ -61,43 +106,102 @@ StepChanges ReadStep(abrHistory& history, int s) {
 int UploadModelChanges(AbaqusImporter& importer) {
     abrHistory& history = importer.history;
     LbcManager& lbcs = importer.model->GetLbcManager();
+    importer.removalSteps.clear();
+    const int stepCount = history.StepCount();
+    std::map<int, ElementState> elements;
     int n = 0;
-    std::vector<std::vector<int>> removed;
-    for (int s = 1; s <= history.StepCount(); ++s) {
+    for (int s = 1; s <= stepCount; ++s) {
         const StepChanges changes = ReadStep(history, s);
-        if (!history.SelectStep(s) || !changes.HasElementChanges()) {
+        if (!history.SelectStep(s) || changes.types.empty() || changes.counts.empty()) {
             continue;
         }
         std::size_t position = 0;
         std::size_t elementChange = 0;
         for (std::size_t k = 0; k < changes.types.size(); ++k) {
             ++n;
-            if (changes.types[k] == kContactPairChangeType) {
-                continue;
-            }
-            if (elementChange >= changes.counts.size()) {
+            if (changes.types[k] == kContactPairChangeType ||
+                elementChange >= changes.counts.size()) {
                 continue;
             }
             const std::size_t count =
                 static_cast<std::size_t>(std::max(changes.counts[elementChange++], 0));
             const std::size_t end = std::min(position + count, changes.ids.size());
-            const std::vector<int> elements(changes.ids.begin() + static_cast<long>(position),
-                                            changes.ids.begin() + static_cast<long>(end));
+            const bool remove = changes.Removes(k);
+            const bool add = changes.Adds(k);
+            std::set<int> listed;
+            for (; position < end; ++position) {
+                const int id = changes.ids[position];
+                const int line = position < changes.lines.size() ? changes.lines[position] : 0;
+                const std::string element = "element " + std::to_string(id);
+                if (!remove && !add) {
+                    continue;  // a TYPE= line without ADD or REMOVE: the reader named it
+                }
+                if (!listed.insert(id).second) {
+                    Name(importer, line,
+                         "*MODEL CHANGE lists " + element +
+                             " again: the solver changes it once for each listing, the host "
+                             "once; the second listing is left out");
+                    continue;
+                }
+                ElementState& state = elements[id];
+                if (remove && state.removedIn != 0) {
+                    Name(importer, line,
+                         "*MODEL CHANGE, REMOVE: " + element + " is removed already (step " +
+                             std::to_string(state.removedIn) +
+                             "); the host holds no second removal, it is left out");
+                } else if (remove) {
+                    state.removedIn = s;
+                    state.removalTag = state.removalTag != 0 ? state.removalTag : n;
+                } else if (state.removedIn == 0) {
+                    Name(importer, line,
+                         "*MODEL CHANGE, ADD: " + element +
+                             " is active, no earlier step removed it (the solver resets its "
+                             "strains); the host holds an addition only after a removal, it is "
+                             "left out");
+                } else {
+                    for (int off = state.removedIn; off < s; ++off) {
+                        state.history.offSteps.push_back(off);
+                    }
+                    state.history.withStrain.push_back(changes.AddsWithStrain(k));
+                    state.removedIn = 0;
+                }
+            }
             position = end;
-            if (!changes.Removes(k) || elements.empty()) {
-                continue;
-            }
-            Attributes attributes;
-            attributes.SetInteger(LbcNames::kElementReactivation,
-                                  history.ReactivationWithStrain(s - 1, elements));
-            if (s > 1 && std::find(removed.begin(), removed.end(), elements) != removed.end()) {
-                continue;
-            }
-            std::vector<TargetSet> targetSets{TargetSet(TargetSet::kElements, elements)};
-            AddSimulationObject(lbcs, {"", kRemoval, kRemovalCard, kRemovalSubtype, n}, attributes,
-                                targetSets);
-            removed.push_back(elements);
         }
+    }
+    // Elements still off at the end stay off to the last step.
+    std::map<ElementHistory, std::pair<std::vector<int>, int>> objects;
+    for (auto& [id, state] : elements) {
+        if (state.removedIn != 0) {
+            for (int off = state.removedIn; off <= stepCount; ++off) {
+                state.history.offSteps.push_back(off);
+            }
+        }
+        if (state.history.offSteps.empty()) {
+            continue;
+        }
+        auto& object = objects[state.history];
+        object.first.push_back(id);
+        object.second =
+            object.second != 0 ? std::min(object.second, state.removalTag) : state.removalTag;
+    }
+    // In the order the deck first removes them.
+    std::vector<std::pair<int, const ElementHistory*>> order;
+    for (const auto& [elementHistory, object] : objects) {
+        order.emplace_back(object.second, &elementHistory);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [tag, elementHistory] : order) {
+        const std::vector<int>& ids = objects.at(*elementHistory).first;
+        Attributes attributes;
+        const bool withStrain =
+            !elementHistory->withStrain.empty() && elementHistory->withStrain.front();
+        attributes.SetInteger(LbcNames::kElementReactivation, withStrain ? 1 : 0);
+        std::vector<TargetSet> targetSets{TargetSet(TargetSet::kElements, ids)};
+        const int record = AddSimulationObject(
+            lbcs, {"", kRemoval, kRemovalCard, kRemovalSubtype, tag}, attributes, targetSets);
+        importer.removalSteps[record] = elementHistory->offSteps;
     }
     return 0;
 }

@@ -33,6 +33,9 @@
 // nodes the deck does not define) is left out and named at its line: it would be a property of
 // nothing, and the deck read without those elements has no use for it.
 //
+// A two-node spring whose DOF line gives its nodes different DOFs (or only one) is named at its
+// line: the host holds one DOF for both nodes, the first.
+//
 // A *MASS without a value and a *SHELL SECTION with neither a value nor NODAL THICKNESS have no
 // mass or thickness: the attribute is written unset (-777777), never a made-up number.
 
@@ -268,6 +271,18 @@ void SpringProperty(AbaqusImporter& importer, const abrSection& section, Propert
     const double stiffness = hasValue ? section.Values()[0] : kUnsetValue;
     int label = 0;
     if (kind.intValue == 2) {
+        // The host holds one DOF for both nodes of a two-node spring.
+        if (integers[1] != dof) {
+            ++importer.actionState.counters.passedOver;
+            importer.WarnAtLine(
+                section.Line(),
+                "*SPRING, ELSET=" + section.GetElset() + ": the two-node spring acts on DOF " +
+                    std::to_string(dof) + " at its first node and " +
+                    (integers[1] > 0 ? "DOF " + std::to_string(integers[1]) : "no DOF") +
+                    " at its second; the host holds one DOF for both nodes, and the spring "
+                    "comes back on DOF " +
+                    std::to_string(dof) + " at both");
+        }
         draft.type = MeshCollectorNames::kSpring2Property;
         for (int d = 1; d <= kSpringDofCount; ++d) {
             const bool given = d == dof && hasValue;

@@ -109,8 +109,8 @@ TEST_F(UploadEquationsAndModelChangesTest, TheAnalysisTypeNamesTheConstraintType
 
 // Removals numbered over all changes of the steps with element changes; a later ADD WITH STRAIN
 // of the same elements (in any order) reactivates with strain, a plain ADD does not; a removal
-// repeated in a later step is left out but takes its number; a step with only a contact-pair
-// change numbers nothing.
+// of elements removed already changes nothing the host holds (it is named) but takes its
+// number; a step with only a contact-pair change numbers nothing.
 TEST_F(UploadEquationsAndModelChangesTest, RemovalsAreNumberedOverTheStepsChanges) {
     PelmorOrvia::AbaqusImporter& importer = Parse(
         Deck("*STEP\n*STATIC\n*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n13, 14\n"

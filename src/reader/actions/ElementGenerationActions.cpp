@@ -330,7 +330,9 @@ void EndNsetBlock(Context& c, DeckBlock block) {
         c.WarnRepeatedMembers(nodes.CurrentNodeSet(), "*NSET", "node");
     }
     nodes.SetNodeSetFlag(1);
+    const std::string name = nodes.CurrentNodeSet().GetName();
     const bool added = nodes.AddNodeSet();
+    c.WarnEmptySet(block, nodes.NodeSetByName(name), "*NSET", name, "node");
     c.WriteDoneOnce(block, "  ...Done parsing *NSET Block");
     if (added) {
         ++c.state.counters.nsets;

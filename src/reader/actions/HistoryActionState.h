@@ -91,6 +91,18 @@ struct HistoryActionState {
     // that kind.
     int stepOutputKinds = 0;
     int earlierOutputKinds = 0;
+    // The node and element output variables the step's requests give, by variable key: the
+    // kinds (PARAM_OUTPUT_KIND bits) of the requests that give it, and its first line, name and
+    // request block (a DeckBlock) there. The host holds one list of variables for every kind of
+    // the step, so a variable comes back under each kind the step asks for.
+    struct GivenVariable {
+        int kinds = 0;
+        int line = 0;
+        int firstKind = 0;
+        int block = 0;
+        std::string name;
+    };
+    std::map<int, GivenVariable> stepVariables;
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }
     bool HasOutputGroup(OutputGroup group) const {

@@ -661,6 +661,13 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
             continue;
         }
         c.deck.history.AddStepParameter(found->key, abrParameterValue::OfInt(1));
+        if (reader.marksGroups) {
+            HistoryActionState::GivenVariable& given = h.stepVariables[found->key];
+            if (given.line == 0) {
+                given = {0, c.dataLine, h.pendingOutputKind, static_cast<int>(reader.block), field};
+            }
+            given.kinds |= h.pendingOutputKind;
+        }
         if (reader.marksGroups && found->group != kNoGroup) {
             h.MarkOutputGroup(static_cast<OutputGroup>(found->group));
         }

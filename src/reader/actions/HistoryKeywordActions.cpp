@@ -4,11 +4,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/base/DeckText.h"
+#include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
@@ -386,6 +388,10 @@ void ModelChangeRemove(Context& c, DeckBlock, int, const abrParameterValue&) {
     c.deck.history.AddModelChangeRemoveBit(true);
 }
 
+// An element line of *MODEL CHANGE: element ids and element set names, as the solver reads
+// them (a set stands for its elements). A blank field before the line's last one, an id below
+// 1 and a name no element set defined before this line has are named and left out; the line's
+// other elements stay. Each id is staged with the line that gave it.
 void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
     const int count = c.Cut(text, 16);
@@ -400,19 +406,59 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
     if (!c.FieldsRead(count)) {
         return;
     }
-    int ids[16];
-    int staged = 0;
-    for (int i = 0; i < count && i < 16; ++i) {
-        if (ReadTargetId(fields[static_cast<std::size_t>(i)], ids[staged])) {
-            ++staged;
-        }
+    int last = count - 1;
+    while (last >= 0 && fields.IsEmpty(static_cast<std::size_t>(last))) {
+        --last;
     }
-    history.StageModelChangeIds(staged, ids);
+    std::vector<int> ids;
+    for (int i = 0; i <= last; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::string field = UpperCaseCopy(std::string(fields[at]));
+        if (fields.IsEmpty(at)) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.dataLine,
+                       "*MODEL CHANGE data line: field %s is blank, which names no element; it "
+                       "is left out",
+                       {std::to_string(i + 1)});
+            continue;
+        }
+        int id = 0;
+        if (ReadTargetId(field, id)) {
+            if (id < 1) {
+                ++c.state.counters.passedOver;
+                c.WarnLine(c.dataLine,
+                           "*MODEL CHANGE data line: '%s' is not an element id of 1 or more; it "
+                           "is left out",
+                           {field});
+            } else {
+                ids.push_back(id);
+            }
+            continue;
+        }
+        const abrElementSet* set = c.deck.elements.ElementSetByName(field);
+        if (set == nullptr) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.dataLine,
+                       "*MODEL CHANGE data line: '%s' names no element set the deck defines "
+                       "before this line; it is left out",
+                       {field});
+            continue;
+        }
+        ids.insert(ids.end(), set->Ids().begin(), set->Ids().end());
+    }
+    history.StageModelChangeIds(static_cast<int>(ids.size()), ids.data(), c.dataLine);
 }
 
+// An element block that gives no element (no data line, or none that names one) changes
+// nothing: named at its keyword line.
 void EndModelChange(Context& c, DeckBlock) {
-    if (c.deck.history.LastModelChangeType() != kContactPairChange) {
-        c.deck.history.FlushModelChangeIds();
+    abrHistory& history = c.deck.history;
+    if (history.LastModelChangeType() != kContactPairChange) {
+        if (history.StagedModelChangeIds().empty()) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.blockLine, "*MODEL CHANGE gives no element; it changes nothing");
+        }
+        history.FlushModelChangeIds();
     }
 }
 

@@ -222,6 +222,17 @@ void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* ke
               std::to_string(repeats)});
 }
 
+void KeywordActionContext::WarnEmptySet(DeckBlock block, const abrSet* set, const char* keyword,
+                                        const std::string& name, const char* member) {
+    // A block whose lines gave no member had them named already.
+    if ((set != nullptr && set->Count() > 0) ||
+        state.blockDataLines.test(static_cast<std::size_t>(block))) {
+        return;
+    }
+    WarnLine(blockLine, "%s %s holds no %s: the host makes no group of it",
+             {keyword, name, member});
+}
+
 void KeywordActionContext::NoteNodeDefinedAgain(int node) {
     if (deck.nodes.FindNode(node) == nullptr && !deck.nodes.WorkBlockHolds(node)) {
         return;

@@ -124,6 +124,11 @@ class KeywordActionContext {
     // solver applies what acts on the set to it once per listing; the host holds it once).
     // keyword: "*NSET" or "*ELSET"; member: "node" or "element".
     void WarnRepeatedMembers(const abrSet& set, const char* keyword, const char* member);
+    // Names, at the keyword line of the set block that ends, a block without data lines whose set
+    // holds no member once it is stored (set null or empty): the host makes no group of it.
+    // keyword, member as above.
+    void WarnEmptySet(DeckBlock block, const abrSet* set, const char* keyword,
+                      const std::string& name, const char* member);
     // Names, at the current data line, a node an earlier block defined already: the later
     // definition is taken, as the solver takes it (abrNodePart::FindNode).
     void NoteNodeDefinedAgain(int node);

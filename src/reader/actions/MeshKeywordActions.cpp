@@ -331,10 +331,12 @@ void EndElgen(Context& c, DeckBlock) {
     c.WriteDoneOnce(B::Elgen, "  ...Done parsing *ELGEN Block");
 }
 
-void EndElset(Context& c, DeckBlock) {
+void EndElset(Context& c, DeckBlock block) {
     c.WarnRepeatedMembers(c.deck.elements.CurrentElementSet(), "*ELSET", "element");
     c.deck.elements.SetElementSetDefinedByKeyword(1);
+    const std::string name = c.deck.elements.CurrentElementSet().GetName();
     c.deck.elements.AddElementSet();
+    c.WarnEmptySet(block, c.deck.elements.ElementSetByName(name), "*ELSET", name, "element");
     c.WriteDoneOnce(B::Elset, "  ...Done parsing *ELSET Block");
     c.deck.sections.AddElsetDefinition();
     ++c.state.counters.elsets;

@@ -263,6 +263,7 @@ void StartStepOutputs(KeywordActionContext& c) {
     h.stepRequestFrequencies.clear();
     h.stepOutputKinds = 0;
     h.stepFrequency = -1;
+    h.stepVariables.clear();
 }
 
 void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure) {
@@ -307,6 +308,24 @@ void EndStepOutputs(KeywordActionContext& c) {
                        "earlier step's, but the host keeps the step's output request whole, and "
                        "the step comes back with that output switched off",
                        {row.keywords});
+        }
+    }
+    // A variable a request gives comes back under every kind of request the step has (both
+    // files when no request says: the host's default): named at its line for each kind the
+    // deck did not give it under.
+    const int heldKinds = h.stepOutputKinds != 0 ? h.stepOutputKinds : 1 | 2;
+    for (const auto& [key, given] : h.stepVariables) {
+        for (const int kind : {1, 2, 4}) {
+            if ((heldKinds & kind) == 0 || (given.kinds & kind) != 0 || given.kinds == 0) {
+                continue;
+            }
+            const auto block = static_cast<DeckBlock>(given.block);
+            c.WarnLine(given.line,
+                       "%s output variable %s comes back under %s as well: the host holds one "
+                       "list of output variables for the step's printed, file and database "
+                       "output",
+                       {OutputRequestKeyword(block, given.firstKind), given.name,
+                        OutputRequestKeyword(block, kind)});
         }
     }
     h.earlierOutputKinds |= h.stepOutputKinds;

@@ -341,15 +341,17 @@ void abrHistory::AddModelChangeContactPair(std::string first, std::string second
     Designated().AddModelChangeContactPair(std::move(first), std::move(second));
 }
 
-void abrHistory::StageModelChangeIds(int count, const int ids[]) {
+void abrHistory::StageModelChangeIds(int count, const int ids[], int line) {
     if (count > 0 && ids != nullptr) {
         stagedIds_.insert(stagedIds_.end(), ids, ids + count);
+        stagedIdLines_.insert(stagedIdLines_.end(), static_cast<std::size_t>(count), line);
     }
 }
 
 void abrHistory::FlushModelChangeIds() {
-    Designated().AddModelChangeIds(stagedIds_);
+    Designated().AddModelChangeIds(stagedIds_, stagedIdLines_);
     stagedIds_.clear();
+    stagedIdLines_.clear();
 }
 
 void abrHistory::EndStep() {
@@ -532,6 +534,11 @@ std::vector<int> abrHistory::GetModelChangeIds(int s) {
 std::vector<int> abrHistory::GetModelChangeIdCounts(int s) {
     const abrStep* step = Select(s);
     return step != nullptr ? step->ModelChangeIdCounts() : std::vector<int>();
+}
+
+std::vector<int> abrHistory::GetModelChangeIdLines(int s) {
+    const abrStep* step = Select(s);
+    return step != nullptr ? step->ModelChangeIdLines() : std::vector<int>();
 }
 
 std::vector<bool> abrHistory::GetModelChangeRemoveFlags(int s) {

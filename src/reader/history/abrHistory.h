@@ -189,8 +189,9 @@ class abrHistory {
     // 1 for REMOVE, 0 for ADD; the *MODEL CHANGE action gives it beside the text.
     void AddModelChangeRemoveBit(bool remove);
     void AddModelChangeContactPair(std::string first, std::string second);
-    // Appends count ids (nothing for a count of 0 or less or null ids).
-    void StageModelChangeIds(int count, const int ids[]);
+    // Appends count ids given at the parsed deck's line (nothing for a count of 0 or less or
+    // null ids).
+    void StageModelChangeIds(int count, const int ids[], int line = 0);
     void FlushModelChangeIds();
     void EndStep();
     // At the end of a deck that stored no step: its model-data blocks (in-step flag 0) become a
@@ -245,6 +246,8 @@ class abrHistory {
     std::vector<int> GetModelChangeTypes(int s);
     std::vector<int> GetModelChangeIds(int s);
     std::vector<int> GetModelChangeIdCounts(int s);
+    // Parallel to GetModelChangeIds: the deck line of each id (0 when not known).
+    std::vector<int> GetModelChangeIdLines(int s);
     std::vector<bool> GetModelChangeRemoveFlags(int s);
     std::vector<std::string> GetModelChangeTexts(int s);
     std::vector<std::string> GetModelChangeContactPairs(int s);
@@ -545,6 +548,7 @@ class abrHistory {
     const abrElementList* elements_;
     const abrSurfaceList* surfaces_;
     std::vector<int> stagedIds_;
+    std::vector<int> stagedIdLines_;
     LoadBCIndex loadIndex_;
     // False once the stored steps or their blocks changed since loadIndex_ was built.
     bool loadIndexCurrent_ = false;

@@ -48,8 +48,11 @@ void abrStep::AddModelChangeContactPair(std::string first, std::string second) {
     contactPairEntries_.push_back(static_cast<int>(modelChangeTypes_.size()) - 1);
 }
 
-void abrStep::AddModelChangeIds(const std::vector<int>& ids) {
+void abrStep::AddModelChangeIds(const std::vector<int>& ids, const std::vector<int>& lines) {
     modelChangeIds_.insert(modelChangeIds_.end(), ids.begin(), ids.end());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        modelChangeIdLines_.push_back(i < lines.size() ? lines[i] : 0);
+    }
     modelChangeIdCounts_.push_back(static_cast<int>(ids.size()));
 }
 
@@ -90,6 +93,7 @@ void abrStep::ClearModelChanges() {
     contactPairEntries_.clear();
     modelChangeIds_.clear();
     modelChangeIdCounts_.clear();
+    modelChangeIdLines_.clear();
     removeBits_.clear();
     modelChangeTexts_.clear();
     hasModelChange_ = 0;

@@ -31,6 +31,8 @@ namespace PelmorOrvia {
 //                "WITHSTRAIN" for ADD=WITH STRAIN), "NONE" for REMOVE
 //   ids, counts  the element ids of the element-kind (type 0) entries, entry after entry, and
 //                how many each contributed
+//   id lines     parallel to the ids: the parsed deck's data line that gave each (0 when not
+//                known)
 //   contact-pair names   two per data line of a CONTACT PAIR entry, upper-cased
 //   contact-pair entries one per data line of a CONTACT PAIR entry: the position of that entry
 //                        among all entries, so a block of several lines keeps its own bit
@@ -70,14 +72,16 @@ class abrStep {
     void AddModelChangeRemoveBit(bool remove) { removeBits_.push_back(remove); }
     void AddModelChangeText(std::string text) { modelChangeTexts_.push_back(std::move(text)); }
     void AddModelChangeContactPair(std::string first, std::string second);
-    // Appends the ids of one element-kind entry and their number.
-    void AddModelChangeIds(const std::vector<int>& ids);
+    // Appends the ids of one element-kind entry, their number and the line of each (lines
+    // shorter than ids: 0 for the rest).
+    void AddModelChangeIds(const std::vector<int>& ids, const std::vector<int>& lines = {});
 
     const std::vector<int>& ModelChangeTypes() const { return modelChangeTypes_; }
     const std::vector<bool>& ModelChangeRemoveBits() const { return removeBits_; }
     const std::vector<std::string>& ModelChangeTexts() const { return modelChangeTexts_; }
     const std::vector<int>& ModelChangeIds() const { return modelChangeIds_; }
     const std::vector<int>& ModelChangeIdCounts() const { return modelChangeIdCounts_; }
+    const std::vector<int>& ModelChangeIdLines() const { return modelChangeIdLines_; }
     const std::vector<std::string>& ModelChangeContactPairs() const { return contactPairs_; }
     const std::vector<int>& ModelChangeContactPairEntries() const { return contactPairEntries_; }
 
@@ -121,6 +125,7 @@ class abrStep {
     std::vector<int> contactPairEntries_;
     std::vector<int> modelChangeIds_;
     std::vector<int> modelChangeIdCounts_;
+    std::vector<int> modelChangeIdLines_;
     std::vector<bool> removeBits_;
     std::vector<std::string> modelChangeTexts_;
     std::uint8_t hasModelChange_ = 0;

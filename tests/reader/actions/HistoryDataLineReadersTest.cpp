@@ -265,6 +265,11 @@ std::vector<std::string> Warnings(const std::string& out) {
     return lines;
 }
 
+// What the host holds of a variable given under one kind of request in a step that has others.
+const char* const kOneList =
+    ": the host holds one list of output variables for the step's printed, file and database "
+    "output";
+
 // Each variable of an output request is kept when the host gives it back under that kind of
 // request in that kind of step (case ignored); any other is named at its line, never dropped
 // without a word, and so is an option of the request the host does not hold. The deck's lines: 1
@@ -277,6 +282,7 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
         std::vector<std::string> warnings;
     };
     const std::string later = ": the request comes back without it";
+    const std::string oneList = kOneList;
     const Case cases[] = {
         {"*STATIC",
          "*NODE PRINT,NSET=A\nu, rf,XX\n",
@@ -327,7 +333,9 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
          "*NODE FILE,OUTPUT=3D\nU\n*EL PRINT,ELSET=A,TIME POINTS=T\nS\n",
          {164, 166},
          {"line 3: *NODE FILE parameter OUTPUT=3D is not held by the host" + later,
-          "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later}},
+          "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later,
+          "line 4: *NODE FILE output variable U comes back under *NODE PRINT as well" + oneList,
+          "line 6: *EL PRINT output variable S comes back under *EL FILE as well" + oneList}},
         // Totals alone, of nodes and of elements, are held as they are: nothing is named.
         {"*STATIC", "*NODE PRINT,NSET=A,TOTALS=ONLY\nRF\n", {165}, {}},
         {"*STATIC", "*EL PRINT,ELSET=A,TOTALS=ONLY\nS\n", {166}, {}},
@@ -352,9 +360,18 @@ TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
         const char* requests;
         std::vector<std::string> warnings;
     };
+    const std::string oneList = kOneList;
     const Case cases[] = {
         // NALL and no set are both the whole model; the groups keep their sets apart.
-        {"*STATIC", "*NODE PRINT,NSET=NALL\nU\n*NODE FILE\nU\n*NODE PRINT,NSET=A\nRF\n", {}},
+        {"*STATIC",
+         "*NODE PRINT,NSET=NALL\nU\n*NODE FILE\nU\n*NODE PRINT,NSET=A\nRF\n",
+         {"line 8: *NODE PRINT output variable RF comes back under *NODE FILE as well" + oneList}},
+        // The host holds one list of variables for the step's print and file output: a variable
+        // one kind gives comes back under the other too, where the solver may refuse it (IE
+        // under *EL PRINT).
+        {"*STATIC",
+         "*EL PRINT,ELSET=E\nS\n*EL FILE,ELSET=E\nS,IE\n",
+         {"line 6: *EL FILE output variable IE comes back under *EL PRINT as well" + oneList}},
         {"*STATIC",
          "*NODE PRINT,NSET=A\nU\n*NODE FILE\nU\n",
          {"line 5: *NODE FILE asks for output on the whole model, but an earlier request of the "
