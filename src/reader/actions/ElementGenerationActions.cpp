@@ -283,6 +283,7 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int) {
         }
         return;
     }
+    c.NoteBlankMember(count);
     // The usual line of node numbers is read once, its declaration answered as it is read.
     int ids[DataFields::kMaxFields];
     if (PlainIntFields(fields, count, ids)) {

@@ -47,6 +47,9 @@ struct HistoryActionState {
     bool stepOpen = false;
     bool pretensionLoad = false;
     bool skippedLine = false;
+    // Whether the eigenvalue procedure being read (*FREQUENCY, *BUCKLE) gave its number of
+    // eigenvalues.
+    bool eigenvaluesGiven = false;
     // A parameter of the load block being read that changes what its lines mean and that the
     // import does not read ("TYPE=VELOCITY"), with its keyword line; empty when none.
     std::string unreadParameter;

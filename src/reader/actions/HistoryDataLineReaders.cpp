@@ -497,11 +497,36 @@ void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 // ---- Procedures ----------------------------------------------------------------------------
 
-void ProcedureLine(Context& c, DeckBlock, const char* text, int) {
+// The step times the solver refuses, named at their line: an initial increment above the step
+// time, and in a heat transfer step a blank or missing one of the two (it reads no default).
+void NameTimesTheSolverRefuses(Context& c, DeckBlock block, int count, const double values[]) {
+    if (block != B::Static && block != B::HeatTransfer) {
+        return;
+    }
+    for (int i = 0; block == B::HeatTransfer && i < 2; ++i) {
+        if (i >= count || c.fields.IsEmpty(static_cast<std::size_t>(i))) {
+            c.NoteLine(c.dataLine,
+                       "field %s is blank or missing: the solver needs a heat transfer step's "
+                       "initial increment and step time",
+                       {std::to_string(i + 1)});
+            return;
+        }
+    }
+    if (count >= 2 && !c.fields.IsEmpty(0) && !c.fields.IsEmpty(1) && values[0] > values[1]) {
+        c.NoteLine(c.dataLine,
+                   "the initial increment %s is above the step time %s: the solver refuses it",
+                   {std::string(c.fields.Peek(0)), std::string(c.fields.Peek(1))});
+    }
+}
+
+void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
     const int count = c.Cut(text, 4);
     if (!c.FieldsRead(count)) {
         return;
     }
+    const bool eigenvalues = block == B::Frequency || block == B::Buckle;
+    c.state.history.eigenvaluesGiven =
+        c.state.history.eigenvaluesGiven || (eigenvalues && !c.fields.IsEmpty(0));
     double values[4];
     for (std::size_t i = 0; i < 4; ++i) {
         values[i] = -77777.0;
@@ -509,6 +534,7 @@ void ProcedureLine(Context& c, DeckBlock, const char* text, int) {
             ReadReal(c.fields[i], values[i]);
         }
     }
+    NameTimesTheSolverRefuses(c, block, count, values);
     c.deck.history.SetStepTimeData(values);
 }
 
@@ -698,7 +724,8 @@ const LoadReader kLoadReaders[] = {
     {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
     {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
-    {B::Buckle, ProcedureLine, "RRRR"},  {B::Frequency, ProcedureLine, "RRRR"},
+    // An eigenvalue procedure's first field is its number of eigenvalues.
+    {B::Buckle, ProcedureLine, "IRRR"},  {B::Frequency, ProcedureLine, "IRRR"},
     {B::HeatTransfer, ProcedureLine, "RRRR"},
 };
 // clang-format on

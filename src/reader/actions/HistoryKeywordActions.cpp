@@ -53,6 +53,18 @@ void EndStepKeyword(Context& c, DeckBlock) {
 }
 
 void EndProcedure(Context& c, DeckBlock block) {
+    // The solver needs an eigenvalue procedure's number of eigenvalues (a line left out for its
+    // fields was named at itself).
+    HistoryActionState& h = c.state.history;
+    if ((block == B::Frequency || block == B::Buckle) && !h.eigenvaluesGiven &&
+        !c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block))) {
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.blockLine,
+                   "%s gives no number of eigenvalues, which the solver needs: the step takes "
+                   "the import's default",
+                   {block == B::Frequency ? "*FREQUENCY" : "*BUCKLE"});
+    }
+    h.eigenvaluesGiven = false;
     for (const ProcedureKeyword& row : kProcedures) {
         if (row.block == block) {
             c.deck.history.SetStepProcedure(row.procedure);

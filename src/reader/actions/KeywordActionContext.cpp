@@ -348,6 +348,19 @@ void KeywordActionContext::LeaveOutMember(std::string_view field) {
                                    {std::string(field)}));
 }
 
+void KeywordActionContext::NoteBlankMember(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (fields.Peek(static_cast<std::size_t>(i)).find_first_not_of(" \t") ==
+            std::string_view::npos) {
+            NoteLine(dataLine,
+                     "field %s is blank: the solver reads no set member from it and does not "
+                     "read the line as the import does",
+                     {std::to_string(i + 1)});
+            return;
+        }
+    }
+}
+
 void KeywordActionContext::LeaveOutUndefinedSet(std::string_view field, const char* kind) {
     ++state.warnedLines;
     ++state.counters.passedOver;

@@ -160,6 +160,9 @@ class KeywordActionContext {
     // "  ...WARNING : <file>, line <n>: the set member '<field>' names no <kind> set the deck
     // defines before this line; it is left out of the set", counted the same way.
     void LeaveOutUndefinedSet(std::string_view field, const char* kind);
+    // Names the first blank field among the count fields of a set's line: the solver reads no
+    // member there and does not go on with the line as the import does.
+    void NoteBlankMember(int count);
 
     // The one way a data line is cut into fields: at its commas, or at its blanks when it has
     // none. Returns the count of the first most fields: a field past them stays a field of its

@@ -242,6 +242,7 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int) {
         ElsetRangeLine(c);
         return;
     }
+    c.NoteBlankMember(count);
     // The usual line of element numbers is read once, its declaration answered as it is read.
     int ids[DataFields::kMaxFields];
     if (PlainIntFields(fields, count, ids)) {

@@ -26,6 +26,7 @@
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/model/abrNodePart.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 #include "reader/sections/BeamProfileShape.h"
 #include "reader/sections/abrSectionList.h"
@@ -260,6 +261,18 @@ void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
         return;
     }
     double values[7] = {};
+    // The solver needs every dimension of the profile: a blank one is no size of 0 it could take.
+    const int dimensions = line == 1 ? ProfileLineValues(sections) : 0;
+    for (int i = 0; i < dimensions; ++i) {
+        if (i >= c.fields.Count() || c.fields.IsEmpty(static_cast<std::size_t>(i))) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.dataLine,
+                       "field %s is blank or missing: the solver needs the section's %s "
+                       "dimensions, and reads no 0 for it",
+                       {std::to_string(i + 1), std::to_string(dimensions)});
+            break;
+        }
+    }
     if (line == 3) {
         double integers[3] = {};
         ReadFieldLayout(c.fields, "iii", integers);
@@ -336,8 +349,20 @@ constexpr TableBlock kTableBlocks[] = {
 };
 constexpr int kValuesPerLine = 8;
 
+// A creep row: the law's constants, then the temperature (A, n, m and T of the power laws; A,
+// B, n, the activation energy, R and T of the hyperbolic-sine law). 0 for a law the import
+// does not hold, read line by line.
+int CreepRowLength(const Context& c) {
+    const std::string law =
+        ParameterText(c.deck.materials.CurrentMaterial().Parameters(), PARAM_LAW);
+    return law.empty() || law == "STRAIN" || law == "TIME" ? 4 : law == "HYPERB" ? 6 : 0;
+}
+
 // The values of one row of the block's table; 0 for a block read line by line as it stands.
 int RowLength(const Context& c, DeckBlock block) {
+    if (block == B::Creep) {
+        return CreepRowLength(c);
+    }
     for (const TableBlock& table : kTableBlocks) {
         if (table.block == block) {
             const abrMaterialData& data = c.deck.materials.CurrentProperty();
@@ -576,7 +601,8 @@ void EndPropertyOfKind(Context& c, int kind) {
     c.deck.materials.AddProperty();
 }
 
-void EndCreep(Context& c, DeckBlock) {
+void EndCreep(Context& c, DeckBlock block) {
+    FinishMaterialTable(c, block);
     MaterialActionState& state = c.state.materials;
     if (!state.creepLawGiven) {
         c.deck.materials.AddPropertyParameter(PARAM_LAW, abrParameterValue::OfText("STRAIN"));

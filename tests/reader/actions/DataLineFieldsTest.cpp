@@ -504,4 +504,39 @@ TEST(DataLineFields, ALineWithoutCommasIsCheckedAtItsBlanks) {
     }
 }
 
+// A blank field where the solver reads no value of its own (a beam profile's dimension, a set's
+// member) is named at its line: ccx refuses such a section, and stops or hangs on such a set.
+TEST(DataLineFields, ABlankFieldTheSolverReadsNothingFromIsNamed) {
+    struct Case {
+        std::string deck;
+        std::string named;  // empty: nothing named
+    };
+    const Case cases[] = {
+        {kTruss + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=RECT\n, 10.\n",
+         "line 9: field 1 is blank or missing: the solver needs the section's 2 dimensions, and "
+         "reads no 0 for it"},
+        {kTruss + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=RECT\n20.\n",
+         "line 9: field 2 is blank or missing: the solver needs the section's 2 dimensions, and "
+         "reads no 0 for it"},
+        {kTruss + "*BEAM SECTION, ELSET=E1, MATERIAL=M, SECTION=RECT\n20., 10.\n", ""},
+        {kTruss + "*NSET, NSET=S\n1, , 2\n",
+         "line 9: field 2 is blank: the solver reads no set member from it and does not read the "
+         "line as the import does"},
+        {kTruss + "*ELSET, ELSET=S\n, 1\n",
+         "line 9: field 1 is blank: the solver reads no set member from it and does not read the "
+         "line as the import does"},
+        {kTruss + "*NSET, NSET=S\n1, 2,\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
+        ParsedDeck d;
+        EXPECT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
+        if (c.named.empty()) {
+            EXPECT_EQ(d.out.find("WARNING"), std::string::npos) << d.out;
+        } else {
+            EXPECT_EQ(d.Count("  ...WARNING : deck.inp, " + c.named), 1) << d.out;
+        }
+    }
+}
+
 }  // namespace

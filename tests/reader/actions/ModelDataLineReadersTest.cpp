@@ -193,6 +193,11 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          "line 4: the row repeats the temperature 0 of the row of line 3: the solver takes the "
          "first of such rows below it and the last at and above it, the host holds one row for a "
          "temperature; this row is left out"},
+        // A creep row is the law's constants and the temperature.
+        {"CreepExtraFieldOnTheFirstRow",
+         "*CREEP\n1e-10, 3., 0., 20., 7.\n2e-10, 3., 0., 100.\n",
+         {1e-10, 3., 0., 20., 2e-10, 3., 0., 100.},
+         "line 3: *CREEP data line: field 5 ('7.') is not read by the import"},
         // A field variable follows the temperature in every row.
         {"Dependencies",
          "*DENSITY, DEPENDENCIES=1\n7., 20., 1., 5.\n8., 20., 2.\n",

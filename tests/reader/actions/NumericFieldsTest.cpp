@@ -166,7 +166,7 @@ TEST(NumericFields, ProcedureAndInitialTemperatureFieldsRefuseWords) {
     for (const char* procedure : procedures) {
         SCOPED_TRACE(procedure);
         ParsedDeck d;
-        EXPECT_EQ(d.Parse(kFieldsTruss + "*STEP\n" + procedure + "\n0.1, abc\n*END STEP\n"),
+        EXPECT_EQ(d.Parse(kFieldsTruss + "*STEP\n" + procedure + "\n1, abc\n*END STEP\n"),
                   kDeckAccepted);
         EXPECT_EQ(d.Count("  ...ERROR : deck.inp, line 10: field 2, 'abc', is not a number"), 1)
             << d.out;

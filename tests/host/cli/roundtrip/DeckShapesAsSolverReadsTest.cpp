@@ -193,6 +193,30 @@ const ShapeCase kShapeCases[] = {
     // both rows: ccx takes the first, as the re-export holds.)
     {"ElasticRowsAtOneTemperature", Pulled("*ELASTIC\n210000., 0.3, 80.\n100000., 0.3, 80.\n"),
      "line @: the row repeats the temperature 80 of the row of line", "100000., 0.3, 80."},
+    // Step times and counts the solver needs or refuses: named at their line.
+    {"FrequencyWithoutItsCount",
+     Bar("C3D8", "*ELASTIC\n210000., 0.3\n*DENSITY\n7.8e-9\n") +
+         "*BOUNDARY\nFIXED, 1, 3\n*STEP\n*FREQUENCY\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n",
+     "line @: *FREQUENCY gives no number of eigenvalues, which the solver needs", "*FREQUENCY",
+     false},
+    {"HeatTransferIncrementBlank",
+     [] {
+         std::string deck = Heated("*CONDUCTIVITY\n50.\n");
+         const std::string step = "*HEAT TRANSFER, STEADY STATE\n";
+         deck.insert(deck.find(step) + step.size(), ", 1.\n");
+         return deck;
+     }(),
+     "line @: field 1 is blank or missing: the solver needs a heat transfer step's initial "
+     "increment and step time",
+     ", 1.", false},
+    {"StaticIncrementAboveItsStepTime",
+     [] {
+         std::string deck = Pulled("*ELASTIC\n210000., 0.3\n");
+         deck.insert(deck.find("*STATIC\n") + 8, "2., 1.\n");
+         return deck;
+     }(),
+     "line @: the initial increment 2. is above the step time 1.: the solver refuses it", "2., 1.",
+     false},
     // A coupling the import cannot make is named at its keyword line, never counted as sent.
     {"CouplingOnASurfaceNeverMade",
      Coupled("*COUPLING, CONSTRAINT NAME=C1, REF NODE=13, SURFACE=NOSUCH\n*KINEMATIC\n1, 3\n"),
