@@ -107,6 +107,8 @@ struct MaterialActionState {
         int rowsBegun = 0;
         int blanksEndingRow = 0;
         bool plasticTemperatureGiven = false;
+        // For each row of a *PLASTIC table: whether it gave its temperature.
+        std::vector<bool> temperatureGiven;
         // The deck line each row of the table began at.
         std::vector<int> rowLines;
     } materialRow;

@@ -462,9 +462,12 @@ void MaterialDataLine(Context& c, DeckBlock block, const char* text, int) {
     }
     // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose
     // lines gives the temperature is held as stress-strain pairs (FinishMaterialTable).
+    MaterialActionState::TableRow& row = c.state.materials.materialRow;
     if (block == B::Plastic && rowAt <= 2 && rowAt + c.fields.Count() > 2 &&
         !c.fields.IsEmpty(static_cast<std::size_t>(2 - rowAt))) {
-        c.state.materials.materialRow.plasticTemperatureGiven = true;
+        row.plasticTemperatureGiven = true;
+        row.temperatureGiven.resize(static_cast<std::size_t>(row.rowsBegun), false);
+        row.temperatureGiven.back() = true;
     }
     AddLineValues(c, line);
 }
@@ -823,6 +826,45 @@ void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int
     }
 }
 
+// A plastic table the host holds otherwise than the solver reads it, named at its rows:
+//   - a table that gives the temperature on some rows only (the solver reads a blank one as 0,
+//     which makes a curve of its own at 0): the rows unlike the first are named;
+//   - a curve whose plastic strain falls from one row to the next at one temperature (the
+//     solver reads the rows in their order, the host holds the curve sorted by its strains).
+void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
+                                          const MaterialActionState::TableRow& row, int rowLength) {
+    const std::vector<double>& values = c.deck.materials.CurrentProperty().Values();
+    const std::size_t width = static_cast<std::size_t>(rowLength);
+    const std::size_t rows = row.rowLines.size();
+    if (width < 3 || values.size() != rows * width) {
+        return;
+    }
+    std::vector<bool> given = row.temperatureGiven;
+    given.resize(rows, false);
+    for (std::size_t r = 1; row.plasticTemperatureGiven && r < rows; ++r) {
+        if (given[r] != given[0]) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(row.rowLines[r],
+                       given[r] ? "the row gives a temperature where the table's first row gives "
+                                  "none: the solver reads a blank one as 0, and the curve splits"
+                                : "the row gives no temperature where the table's first row gives "
+                                  "one: the solver reads it as 0, and the curve splits");
+        }
+    }
+    for (std::size_t r = 1; r < rows; ++r) {
+        const double* before = values.data() + (r - 1) * width;
+        const double* here = values.data() + r * width;
+        const bool sameTemperature = std::equal(before + 2, before + width, here + 2);
+        if (sameTemperature && here[1] < before[1]) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(row.rowLines[r],
+                       "the plastic strain %s falls below the row before's %s: the solver reads "
+                       "the curve in its order, the host holds it sorted by its strains",
+                       {ShortReal(here[1]), ShortReal(before[1])});
+        }
+    }
+}
+
 }  // namespace
 
 void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
@@ -856,6 +898,7 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     if (block != B::Plastic || data.Values().empty()) {
         return;
     }
+    NamePlasticRowsTheHostHoldsOtherwise(c, row, rowLength);
     // A curve none of whose lines gives a temperature is held as stress-strain pairs.
     const bool byTemperature = row.plasticTemperatureGiven || data.Dependencies() > 0;
     if (!byTemperature) {

@@ -193,6 +193,18 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          "line 4: the row repeats the temperature 0 of the row of line 3: the solver takes the "
          "first of such rows below it and the last at and above it, the host holds one row for a "
          "temperature; this row is left out"},
+        // A plastic table the host holds otherwise than ccx reads it: a temperature on some
+        // rows only (ccx reads the blank ones as 0), a strain that falls (the host sorts).
+        {"PlasticTemperatureOnOneRowOnly",
+         "*PLASTIC\n250., 0.\n300., 0.02, 7.\n400., 0.1\n",
+         {250., 0., 0., 300., 0.02, 7., 400., 0.1, 0.},
+         "line 4: the row gives a temperature where the table's first row gives none: the solver "
+         "reads a blank one as 0, and the curve splits"},
+        {"PlasticStrainFalling",
+         "*PLASTIC\n250., 1.5\n300., 0.02\n",
+         {250., 1.5, 300., 0.02},
+         "line 4: the plastic strain 0.02 falls below the row before's 1.5: the solver reads the "
+         "curve in its order, the host holds it sorted by its strains"},
         // A creep row is the law's constants and the temperature.
         {"CreepExtraFieldOnTheFirstRow",
          "*CREEP\n1e-10, 3., 0., 20., 7.\n2e-10, 3., 0., 100.\n",
