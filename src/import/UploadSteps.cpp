@@ -599,7 +599,7 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
                 "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "
                 "the step is left out with its loads",
                 {lines.File(line), std::to_string(lines.Line(line)), std::to_string(s)}));
-        history.Steps()[static_cast<std::size_t>(s - 1)].Parameters().MarkAllRead();
+        history.Steps()[static_cast<std::size_t>(s - 1)].Parameters().MarkAllLeftOut();
         return false;
     }
     NameAStepAmplitude(importer, step, s);

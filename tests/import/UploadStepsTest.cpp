@@ -225,9 +225,8 @@ TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
         {"*FREQUENCY", "10, 5.", upper, "Mode Generation=1 NBModes=10 LowerFreq=5 UpperFreq=1e+10"},
         {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS", "10, , 100.", upper,
          "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},
-        // A mode count beyond the integers is not taken.
-        {"*FREQUENCY", "1e20, 5.", upper,
-         "Mode Generation=1 NBModes=-777777 LowerFreq=5 UpperFreq=1e+10"},
+        // (A mode count that is no whole number, "1e20", leaves its line out at the reader,
+        // named there: the solver refuses it.)
         {"*FREQUENCY, EIGENSOLVER=SUBSPACE", "10, 1., 100.", "",
          "Mode Generation=1 NBModes=10 LowerFreq=1 UpperFreq=100"},
     };

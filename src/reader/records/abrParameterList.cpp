@@ -114,9 +114,11 @@ int abrParameterList::Set(int id, const abrParameterValue& value, int occurrence
     return result;
 }
 
-void abrParameterList::MarkAllRead() const {
-    for (const abrParameter& entry : entries_) {
-        ParameterTrace::MarkRead(entry.slot);
+void abrParameterList::MarkAllLeftOut() const {
+    if (ParameterTrace* trace = ParameterTrace::Active()) {
+        for (const abrParameter& entry : entries_) {
+            trace->SetMark(entry.slot, ParameterTrace::kLeftOut);
+        }
     }
 }
 

@@ -37,9 +37,10 @@ class abrParameterList {
     // a text probe must match the stored, upper-cased text exactly.
     bool Matches(int id, const abrParameterValue& value) const;
 
-    // Marks every deck value of the list read (ParameterTrace.h): for a record the import passes
-    // over whole, named with its reason, whose values are then not named one by one.
-    void MarkAllRead() const;
+    // Marks every deck value of the list left out with its record (ParameterTrace.h): for a
+    // record the import passes over whole, named with its reason, whose values are then not
+    // named one by one (and not counted as read).
+    void MarkAllLeftOut() const;
 
     void Clear() { entries_.clear(); }
     // Room for count entries in all, so that adding up to that many allocates once.
