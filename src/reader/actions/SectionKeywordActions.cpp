@@ -268,20 +268,14 @@ void SpringLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     if (given == dofLine) {
-        // The host holds one DOF for both ends of a spring: a second DOF is read when it is the
-        // first one, and any other stays unread and is named with the line.
-        int first = 0;
+        // Both DOFs are read: the upload names a two-node spring whose DOFs differ.
         if (c.fields.IsEmpty(0)) {
             ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine, "field 1 is blank: the spring names no degree of freedom");
-        } else {
-            ReadInt(c.fields[0], first);
         }
-        int second = first;
-        if (c.fields.Count() >= 2 && !c.fields.IsEmpty(1) && c.fields.Peek(1) == c.fields.Peek(0)) {
-            ReadInt(c.fields[1], second);
-        }
-        c.deck.sections.SetIntegerData(first, second, 0);
+        double dofs[2] = {0.0, 0.0};
+        ReadFieldLayout(c.fields, "ii", dofs);
+        c.deck.sections.SetIntegerData(static_cast<int>(dofs[0]), static_cast<int>(dofs[1]), 0);
     } else if (given == dofLine + 1) {
         double stiffness = 0.0;
         if (ReadFieldLayout(c.fields, "r", &stiffness) == 1) {

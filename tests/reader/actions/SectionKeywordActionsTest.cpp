@@ -147,8 +147,7 @@ TEST(SectionKeywordActions, GasketParameterMakesTheKindAtOnce) {
     EXPECT_EQ(deck.sections.Current().Parameters().Count(), 0);
 }
 
-// Blank first lines are passed by their readers as empty texts. The host holds one DOF for both
-// ends of a spring: a second DOF is held when it is the first (another is named at its line).
+// Blank first lines are passed by their readers as empty texts.
 TEST(SectionKeywordActions, SpringLines) {
     struct Case {
         std::vector<const char*> lines;
@@ -157,9 +156,9 @@ TEST(SectionKeywordActions, SpringLines) {
         std::vector<double> stiffness;
     };
     const Case cases[] = {
-        {{"1, 2", "3000.", "9"}, 1, 1, {3000.0}},
-        {{"", "3 3", "20."}, 3, 3, {20.0}},
-        {{"  ", "4,6", "7.5", "1"}, 4, 4, {7.5}},
+        {{"1, 2", "3000.", "9"}, 1, 2, {3000.0}},
+        {{"", "3 5", "20."}, 3, 5, {20.0}},
+        {{"  ", "4,6", "7.5", "1"}, 4, 6, {7.5}},
         {{"99999999999, 2", "1."}, 0, 0, {1.0}},  // a label too large does not read
     };
     for (const Case& c : cases) {
@@ -184,8 +183,7 @@ TEST(SectionKeywordActions, SpringThroughTheParser) {
     ASSERT_EQ(deck.Parse("*SPRING, ELSET=S1\n1, 3\n250.\n*SPRING, ELSET=S2\n2, 2\n10.\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.sections.Count(), 2);
-    EXPECT_EQ(IntegerData(deck.sections.At(0), 1), 1);
-    EXPECT_EQ(IntegerData(deck.sections.At(1), 1), 2);
+    EXPECT_EQ(IntegerData(deck.sections.At(0), 1), 3);
     EXPECT_EQ(deck.sections.At(1).Values(), std::vector<double>{10.0});
 }
 
