@@ -102,6 +102,8 @@ const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
     {"IGroupValue::GetGroup", {"refused"}},
     {"ISsmoValue::GetSsmo", {"refused"}},
     {"IPropertyTable::GetValue", {"refused"}},
+    // The same look-up for writing: the interface answers null for a name the table lacks.
+    {"IPropertyTable::GetEditableValue", {"refused"}},
 };
 
 std::string ReadWholeFile(const fs::path& path) {
@@ -652,6 +654,10 @@ TEST_F(ExportRefusalTest, ARefusedAnswerIsNamedInTheDiagnosticsAndCounted) {
          "the neutral name of LBC 1 of the loads of step \"Step-1\"", refusedIt},
         {"ILbcLocation::GetEntityId", 1, orvia_test::kMinusOne, "the entity of an LBC location",
          "the host answered -1"},
+        // A property table every solution has: without it the solution's values would read as
+        // absent and take their defaults.
+        {"ISolution::GetPropertyTable", 1, orvia_test::kRefused,
+         "the property table of the solution", refusedIt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " answering " + c.answer.label);
@@ -698,6 +704,8 @@ TEST_F(ExportRefusalTest, ImpossibleAnswersAreNamedAndNeverWritten) {
          "its viscoelastic domain or definition is none the deck knows"},
         {"sc123creep", "IIntegerValue::GetValue", 9, orvia_test::kLargest,
          "the unstable-problem method of a step"},
+        {"contact1", "IIntegerValue::GetValue", 20, orvia_test::kLargest,
+         "a component number is no degree of freedom"},
     };
     std::map<std::string, std::shared_ptr<Memhost::HostDb>> models;
     for (const auto& c : cases) {

@@ -124,7 +124,8 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> PhysProp::orviapt(const std::str
     if (host == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(NotedHostObject(
+        host->GetPropertyTable(), [this] { return "the property table of \"" + name + "\""; }));
     if (table == nullptr) {
         return nullptr;
     }

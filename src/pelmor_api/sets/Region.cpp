@@ -77,7 +77,9 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Region::orviapt(
     if (host == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        NotedHostObject(host->GetPropertyTable(),
+                        [this] { return "the property table of region \"" + name + "\""; }));
     if (table == nullptr) {
         return nullptr;
     }

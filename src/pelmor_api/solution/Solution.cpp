@@ -103,7 +103,8 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Solution::orviapt(
     if (hostSolution == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(hostSolution->GetPropertyTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        NotedHostObject(hostSolution->GetPropertyTable(), "the property table of the solution"));
     if (table == nullptr) {
         return nullptr;
     }

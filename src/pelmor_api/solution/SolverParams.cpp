@@ -6,6 +6,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISolution.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 
 namespace PelmorOrvia {
@@ -37,7 +38,8 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> SolverParams::orviapt(
     if (hostSolution == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(hostSolution->GetSolverParameterTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(NotedHostObject(
+        hostSolution->GetSolverParameterTable(), "the solver parameter table of the solution"));
     if (table == nullptr) {
         return nullptr;
     }
