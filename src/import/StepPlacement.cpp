@@ -1,9 +1,11 @@
 #include "import/StepPlacement.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
@@ -88,9 +90,6 @@ std::string RegionName(RegionManager& regions, const Attributes& attributes, con
 struct RegionPair {
     std::string source;
     std::string target;
-    bool operator==(const RegionPair& other) const {
-        return source == other.source && target == other.target;
-    }
 };
 
 RegionPair RegionsOf(RegionManager& regions, const Attributes& attributes) {
@@ -133,6 +132,8 @@ class Placement {
             if (step.entry < 0) {
                 continue;
             }
+            previousHeld_ = std::move(held_);
+            held_ = HeldRegions();
             PlaceOwnRecords(step, previous);
             EndRestated(step);
             for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
@@ -151,6 +152,19 @@ class Placement {
     }
     void Place(LbcManager& target, int index) {
         target.Adopt(AttAccessProxy<LbcManager>(&model_, index));
+    }
+    // Place into the step being placed, noting the regions of the simulation objects it then
+    // holds.
+    void PlaceInStep(LbcManager& target, int index) {
+        Place(target, index);
+        const LbcRecord& record = model_.GetRecord(index);
+        if (record.category != eSIMULATION_OBJECT) {
+            return;
+        }
+        if (!IsOneOf(record.neutralName, kNotCarriedFrom)) {
+            const RegionPair regions = RegionsOf(regions_, record.attributes);
+            held_.emplace(regions.source, regions.target);
+        }
     }
 
     // Block position -> kind, for every stored block.
@@ -259,12 +273,12 @@ class Placement {
             const LbcRecord& record = model_.GetRecord(index);
             if (record.neutralName == kInterference) {
                 if (importer_.interferences.IsInStep(record.tag, s)) {
-                    Place(target, index);
+                    PlaceInStep(target, index);
                 }
             } else if (record.category == eSIMULATION_OBJECT) {
                 PlaceObject(record, index, step, previous, modelChange, target);
             } else {
-                Place(target, index);
+                PlaceInStep(target, index);
             }
         }
     }
@@ -277,10 +291,10 @@ class Placement {
             }
         } else if (record.neutralName == kElementRemoval) {
             if (RemovalInStep(record, step)) {
-                Place(target, index);
+                PlaceInStep(target, index);
             }
         } else if (ContactInStep(record, step, previous, modelChange)) {
-            Place(target, index);
+            PlaceInStep(target, index);
         }
     }
 
@@ -301,7 +315,7 @@ class Placement {
                 return remove == 0;
             }
         }
-        return previous == nullptr || HoldsObjectOn(StepLbcs(*previous), regions);
+        return previous == nullptr || previousHeld_.count({regions.source, regions.target}) != 0;
     }
 
     // The remove bit of the first CONTACT PAIR model change line of step s that names the target
@@ -324,18 +338,6 @@ class Placement {
         return -1;
     }
 
-    bool HoldsObjectOn(const LbcManager& lbcs, const RegionPair& regions) {
-        for (int k = 0; k < lbcs.NumLbcs(); ++k) {
-            const LbcRecord& held = lbcs.GetRecord(k);
-            if (held.category == eSIMULATION_OBJECT &&
-                !IsOneOf(held.neutralName, kNotCarriedFrom) &&
-                RegionsOf(regions_, held.attributes) == regions) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // The records of one kind that earlier imported steps define, into the step: those of the
     // general steps only (a perturbation step's loads and constraints are its own, and the base
     // state goes on from the last general step), and no loads at all into a perturbation step.
@@ -351,10 +353,7 @@ class Placement {
         if (carried.empty()) {
             return;
         }
-        LbcManager& target = StepLbcs(step);
-        for (const int index : carried) {
-            Place(target, index);
-        }
+        StepLbcs(step).AdoptEach(model_, carried);
     }
 
     // Adds the blocks of the kind an imported general step defines to those carried on; a step
@@ -412,6 +411,12 @@ class Placement {
     // step whose ends are done.
     std::unordered_map<int, std::vector<int>> endingAt_;
     int lastEnded_ = 0;
+    // The source and target region names of the simulation objects a step holds (a contact
+    // object is carried over by its regions): the step being placed and the imported step before
+    // it. A carry-over asks the previous step by key, never by walking its records.
+    using HeldRegions = std::set<std::pair<std::string, std::string>>;
+    HeldRegions held_;
+    HeldRegions previousHeld_;
 };
 
 }  // namespace

@@ -235,9 +235,44 @@ void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {
     if (source == nullptr) {
         Pelmor::CheckInvariant(false, "cursor on a manager");
     }
-    const LbcRecord& record = source->GetRecord(cursor.GetIndex());
-    const Slot& slot = source->records[static_cast<std::size_t>(cursor.GetIndex())];
-    HostLbc lbc = source->hostLbcs.empty() ? HostLbc() : source->FindHostLbc(record.id);
+    source->GetRecord(cursor.GetIndex());
+    AdoptAt(*source, static_cast<std::size_t>(cursor.GetIndex()));
+}
+
+void LbcManager::AdoptEach(const LbcManager& source, const std::vector<int>& indices) {
+    if (&source == this) {
+        throw Exception("Adopting Lbc from same manager!");
+    }
+    for (const int index : indices) {
+        if (index < 0 || index >= source.NumLbcs()) {
+            throw Exception("LbcManager::GetRecord index out of range");
+        }
+    }
+    const std::size_t needed = records.size() + indices.size();
+    if (needed > records.capacity()) {
+        records.reserve(std::max(needed, 2 * records.capacity()));
+    }
+    if (!source.hostLbcs.empty()) {
+        for (const int index : indices) {
+            AdoptAt(source, static_cast<std::size_t>(index));
+        }
+        return;
+    }
+    // Without host LBCs to share, a record that is not pinned is one reference more.
+    for (const int index : indices) {
+        const Slot& slot = source.records[static_cast<std::size_t>(index)];
+        if (slot.pinned) {
+            PushLbc(*slot.record);
+        } else {
+            records.push_back(Slot{slot.record});
+        }
+    }
+}
+
+void LbcManager::AdoptAt(const LbcManager& source, std::size_t index) {
+    const Slot& slot = source.records[index];
+    const LbcRecord& record = *slot.record;
+    HostLbc lbc = source.hostLbcs.empty() ? HostLbc() : source.FindHostLbc(record.id);
     if (slot.pinned) {
         PushLbc(record, lbc);
         return;

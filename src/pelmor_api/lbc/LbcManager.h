@@ -107,6 +107,11 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // same manager!". The copy shares the record's values until either manager changes them, so
     // adopting costs the same whatever the record holds.
     void Adopt(const AttAccessProxy<LbcManager>& cursor);
+    // Adopt of each of the source's records at the indices, in their order: what a step takes
+    // over from the model (a thousand carried loads) at the cost of a reference each. An index
+    // outside the source's records throws Exception "LbcManager::GetRecord index out of range"
+    // and adopts nothing; the source being this manager throws as Adopt does.
+    void AdoptEach(const LbcManager& source, const std::vector<int>& indices);
 
     // Sets the import policy of the neutral name, replacing any earlier one. eKEEP_DUPLICATES
     // with an attribute mode other than eSAME_ATTRIBUTES throws "Policy with eKEEP_DUPLICATES
@@ -180,6 +185,8 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     LbcManager();
 
     LbcRecord& RecordAt(int index, const char* text);
+    // Adopt of the source's record at an index known to be in range.
+    void AdoptAt(const LbcManager& source, std::size_t index);
     const LbcRecord& RecordAt(int index, const char* text) const;
     template <class Owner>
     int LoadGroups(const Owner& owner, int mask);

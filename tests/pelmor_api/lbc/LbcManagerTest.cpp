@@ -180,6 +180,49 @@ TEST_F(LbcManagerTest, AdoptKeepsTheIdAndTheSourcesHostLbc) {
     EXPECT_EQ(GroupNames(EntityKind::Step, "Step 2", "loads"), (Names{"A", "Made"}));
 }
 
+// AdoptEach takes what Adopt takes record by record, in the order given, from a source with host
+// LBCs and from one with module-made records only, a pinned record (read in place) as a copy; a
+// bad index adopts nothing.
+TEST_F(LbcManagerTest, AdoptEachAdoptsAsAdoptDoesOneByOne) {
+    std::shared_ptr<LbcManager> made = MakeLbcManager();
+    made->SetAgent(agent);
+    AddLoad(*made, "Made1", {1});
+    AddLoad(*made, "Made2", {2});
+    model->InitializeFromORVIA(Solution(), 7);
+    AddLoad(*model, "Made3", {3});
+    for (LbcManager* source : {model.get(), made.get()}) {
+        SCOPED_TRACE(source == model.get() ? "with host LBCs" : "module-made only");
+        source->GetDistributedLbc(1);
+        const std::vector<int> indices{1, 0, source->NumLbcs() - 1};
+        std::shared_ptr<LbcManager> each = MakeLbcManager();
+        std::shared_ptr<LbcManager> one = MakeLbcManager();
+        each->AdoptEach(*source, indices);
+        for (const int index : indices) {
+            one->Adopt(AttAccessProxy<LbcManager>(source, index));
+        }
+        ASSERT_EQ(each->NumLbcs(), 3);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(each->GetRecord(k).id, one->GetRecord(k).id);
+            EXPECT_EQ(each->GetRecord(k).id, source->GetRecord(indices[k]).id);
+            EXPECT_EQ(each->FindHostLbc(each->GetRecord(k).id),
+                      source->FindHostLbc(source->GetRecord(indices[k]).id));
+        }
+        // The pinned record is copied; the others are shared until changed.
+        EXPECT_NE(&each->GetRecord(0), &source->GetRecord(1));
+        EXPECT_EQ(&each->GetRecord(1), &source->GetRecord(0));
+
+        EXPECT_EQ(Failure([&] {
+                      each->AdoptEach(*source, {0, source->NumLbcs()});
+                  }).message,
+                  "LbcManager::GetRecord index out of range");
+        EXPECT_EQ(Failure([&] { each->AdoptEach(*source, {-1}); }).message,
+                  "LbcManager::GetRecord index out of range");
+        EXPECT_EQ(each->NumLbcs(), 3);
+        EXPECT_EQ(Failure([&] { source->AdoptEach(*source, {0}); }).message,
+                  "Adopting Lbc from same manager!");
+    }
+}
+
 // An adopted record is the adopter's own: the two managers share its values only until either
 // changes them (a load active in many steps is one record), and a record a distributed LBC reads
 // in place stays where it is.
