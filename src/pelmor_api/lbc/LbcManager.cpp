@@ -66,6 +66,29 @@ struct LbcManager::NewLbc {
     int count;
 };
 
+// What the sharers of one host LBC hold once besides its record (GetDistributedLbc,
+// IsNotApplied, IsFullyMeshed); -1 for an answer not asked yet.
+struct LbcManager::HostState {
+    bool distributedMade = false;
+    DistributedLbc distributed;
+    int notApplied = -1;
+    int fullyMeshed = -1;
+};
+
+struct LbcManager::HostLbcShare {
+    struct Entry {
+        std::shared_ptr<LbcRecord> record;
+        HostLbc lbc;
+        std::shared_ptr<HostState> state;
+    };
+    // By record id; the few entries of one id differ by neutral name.
+    std::unordered_map<int, std::vector<Entry>> byId;
+};
+
+std::shared_ptr<LbcManager::HostLbcShare> LbcManager::MakeHostLbcShare() {
+    return std::make_shared<HostLbcShare>();
+}
+
 std::shared_ptr<LbcManager> MakeLbcManager() {
     return std::shared_ptr<LbcManager>(new LbcManager());
 }
@@ -95,7 +118,7 @@ const LbcRecord& LbcManager::RecordAt(int index, const char* text) const {
 
 LbcRecord& LbcManager::OwnRecord(std::size_t index) {
     std::shared_ptr<LbcRecord>& record = records[index].record;
-    if (record.use_count() > 1) {
+    if (record.use_count() > 1 && !records[index].host) {
         record = std::make_shared<LbcRecord>(*record);
     }
     return *record;
@@ -173,17 +196,39 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
         walk.Held();
         LbcRecord record;
         record.category = category;
-        const std::string which = "LBC " + std::to_string(i + 1) + " of " + what;
-        record.name = NotedHostText(lbc->GetName(), "the name of " + which);
-        record.neutralName = NotedHostText(lbc->GetNeutralName(), "the neutral name of " + which);
-        record.card = NotedHostText(lbc->GetDescriptorName(), "the keyword of " + which);
-        record.subtype = NotedHostText(lbc->GetTypeName(), "the type name of " + which);
+        const auto which = [&](const char* field) {
+            return [field, i, &what] {
+                return std::string(field) + "LBC " + std::to_string(i + 1) + " of " + what;
+            };
+        };
+        record.name = NotedHostText(lbc->GetName(), which("the name of "));
+        record.neutralName = NotedHostText(lbc->GetNeutralName(), which("the neutral name of "));
+        record.card = NotedHostText(lbc->GetDescriptorName(), which("the keyword of "));
+        record.subtype = NotedHostText(lbc->GetTypeName(), which("the type name of "));
         record.id =
             LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype, category);
         record.hostBacked = true;
-        PushLbc(record, lbc);
+        if (hostShare) {
+            PushShared(std::move(record), lbc);
+        } else {
+            PushLbc(record, lbc);
+        }
     }
     return 0;
+}
+
+void LbcManager::PushShared(LbcRecord record, const HostLbc& lbc) {
+    std::vector<HostLbcShare::Entry>& entries = hostShare->byId[record.id];
+    auto entry = std::find_if(entries.begin(), entries.end(), [&](const HostLbcShare::Entry& e) {
+        return e.record->neutralName == record.neutralName;
+    });
+    if (entry == entries.end()) {
+        entries.push_back(
+            {std::make_shared<LbcRecord>(std::move(record)), lbc, std::make_shared<HostState>()});
+        entry = entries.end() - 1;
+    }
+    records.push_back(Slot{entry->record, false, entry->state});
+    hostLbcs.emplace(entry->record->id, entry->lbc);
 }
 
 void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
@@ -336,9 +381,16 @@ bool LbcManager::IsNotApplied(int index) {
     if (cached != notApplied.end()) {
         return cached->second;
     }
+    const std::shared_ptr<HostState>& shared = records[static_cast<std::size_t>(index)].host;
+    if (shared && shared->notApplied >= 0) {
+        return notApplied[index] = shared->notApplied != 0;
+    }
     HostLbc lbc = FindHostLbc(record.id);
     const bool empty = lbc ? lbc->IsEmpty() : false;
     notApplied[index] = empty;
+    if (shared) {
+        shared->notApplied = empty ? 1 : 0;
+    }
     return empty;
 }
 
@@ -351,9 +403,16 @@ bool LbcManager::IsFullyMeshed(int index) {
     if (cached != fullyMeshed.end()) {
         return cached->second;
     }
+    const std::shared_ptr<HostState>& shared = records[static_cast<std::size_t>(index)].host;
+    if (shared && shared->fullyMeshed >= 0) {
+        return fullyMeshed[index] = shared->fullyMeshed != 0;
+    }
     HostLbc lbc = FindHostLbc(record.id);
     const bool meshed = lbc ? lbc->IsFullyMeshed() : false;
     fullyMeshed[index] = meshed;
+    if (shared) {
+        shared->fullyMeshed = meshed ? 1 : 0;
+    }
     return meshed;
 }
 
@@ -363,7 +422,12 @@ DistributedLbc& LbcManager::GetDistributedLbc(int index) {
         return cached->second;
     }
     LbcRecord& record = RecordAt(index, "LbcManager::GetDistributedLbc out of range");
-    records[static_cast<std::size_t>(index)].pinned = true;
+    Slot& slot = records[static_cast<std::size_t>(index)];
+    slot.pinned = true;
+    const std::shared_ptr<HostState> shared = slot.host;
+    if (shared && shared->distributedMade) {
+        return distributedLbcs.emplace(index, shared->distributed).first->second;
+    }
     Need(agent, "NULL agent in LbcManager::GetDistributedLbc");
     CsysManager* csysManager = agent->GetCsysManager();
     RegionManager* regionManager = agent->GetRegionManager();
@@ -381,7 +445,12 @@ DistributedLbc& LbcManager::GetDistributedLbc(int index) {
         distributedLbcs.emplace(index, DistributedLbc(std::make_shared<DistributedLbcInternal>(
                                            &record, csysManager, regionManager)));
     }
-    return distributedLbcs[index];
+    DistributedLbc& made = distributedLbcs[index];
+    if (shared) {
+        shared->distributed = made;
+        shared->distributedMade = true;
+    }
+    return made;
 }
 
 std::string LbcManager::MakeUniqueName(const Tarvik::Caeapi::ISim& sim, const std::string& name,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pelmor_api/attributes/AttAccessCursor.h"
@@ -91,6 +92,16 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // \"Step-1\"").
     int LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGroup>& group,
                      LbcCategory category, const std::string& what = "an LBC group");
+    // What the managers of one solution's steps share of the host LBCs they load, so that a host
+    // LBC active in a thousand steps is read and held once: one record (its attributes the cache
+    // of the host's values), one host LBC, one distributed LBC (and so one walk) and one answer
+    // each to IsNotApplied and IsFullyMeshed, whichever step asks. Records are shared by id and
+    // neutral name, so constraints, whose id is new at every read, are not.
+    struct HostLbcShare;
+    static std::shared_ptr<HostLbcShare> MakeHostLbcShare();
+    // The records LoadLbcGroup appends from now on are shared through the share (none: not
+    // shared). A shared record is never copied on a change: a change is every sharer's.
+    void ShareLoadedLbcs(std::shared_ptr<HostLbcShare> share) { hostShare = std::move(share); }
 
     // Appends a copy of the record and, when given, remembers the host LBC under the record's id
     // (an id already remembered keeps its first host LBC).
@@ -185,6 +196,8 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     LbcManager();
 
     LbcRecord& RecordAt(int index, const char* text);
+    // Appends the share's record of the host LBC, made from this one when the share has none.
+    void PushShared(LbcRecord record, const HostLbc& lbc);
     // Adopt of the source's record at an index known to be in range.
     void AdoptAt(const LbcManager& source, std::size_t index);
     const LbcRecord& RecordAt(int index, const char* text) const;
@@ -222,9 +235,15 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // and a thousand references, not a thousand copies of its values and targets. A record whose
     // address was handed out to keep (a distributed LBC reads it in place) is pinned: it is
     // never shared again, so it never moves.
+    struct HostState;
     struct Slot {
+        explicit Slot(std::shared_ptr<LbcRecord> shared, bool isPinned = false,
+                      std::shared_ptr<HostState> state = nullptr)
+            : record(std::move(shared)), pinned(isPinned), host(std::move(state)) {}
         std::shared_ptr<LbcRecord> record;
         bool pinned = false;
+        // The state of a record shared through a HostLbcShare; empty for any other.
+        std::shared_ptr<HostState> host;
     };
     // The records themselves stay in place while slots are appended (each slot holds its record
     // on the heap), which the distributed LBCs and Add's references rely on.
@@ -236,6 +255,7 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     mutable std::unordered_map<int, std::vector<int>> indicesByTag;
     mutable std::size_t indexedRecords = 0;
     std::unordered_map<int, HostLbc> hostLbcs;
+    std::shared_ptr<HostLbcShare> hostShare;
     std::shared_ptr<AttOrviaAgent> agent;
     std::map<int, DistributedLbc> distributedLbcs;
     std::map<int, bool> notApplied;

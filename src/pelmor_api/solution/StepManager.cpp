@@ -152,6 +152,8 @@ int StepManager::InitializeFromORVIA(
         refused("the steps");
     }
     HostListWalk walk;
+    // A load active in many steps is one record of them all.
+    const std::shared_ptr<LbcManager::HostLbcShare> share = LbcManager::MakeHostLbcShare();
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<const Tarvik::Caeapi::IStep> host(solution->GetStep(i));
         if (host == nullptr) {
@@ -168,6 +170,7 @@ int StepManager::InitializeFromORVIA(
         step.active = step.name == activeName;
         LbcManager& lbcs = *Need(step.lbcs, "NULL LbcManager in StepManager::InitializeFromORVIA");
         lbcs.SetAgent(GetAgent());
+        lbcs.ShareLoadedLbcs(share);
         lbcs.InitializeFromORVIA(host, lbcMask);
         steps.push_back(std::move(step));
     }

@@ -223,6 +223,54 @@ TEST_F(LbcManagerTest, AdoptEachAdoptsAsAdoptDoesOneByOne) {
     }
 }
 
+// Managers sharing their host LBCs (the steps of a solution) read and hold a host load or
+// simulation object once, however many of them it is in: one record, one distributed LBC and so
+// one walk, one answer to each host question. A manager without the share holds its own.
+TEST_F(LbcManagerTest, ManagersSharingTheirHostLbcsHoldEachOnce) {
+    const std::shared_ptr<LbcManager::HostLbcShare> share = LbcManager::MakeHostLbcShare();
+    std::shared_ptr<LbcManager> first = MakeLbcManager();
+    std::shared_ptr<LbcManager> second = MakeLbcManager();
+    for (const auto& manager : {first, second}) {
+        manager->SetAgent(agent);
+        manager->ShareLoadedLbcs(share);
+        manager->InitializeFromORVIA(Solution(), 7);
+    }
+    solution->InitializeFromORVIA(Solution(), 7);
+    ASSERT_EQ(second->NumLbcs(), 3);
+    // The load and the simulation object; a constraint takes a new id at every read, so it is
+    // never found again.
+    for (const int k : {0, 2}) {
+        SCOPED_TRACE(first->GetRecord(k).name);
+        EXPECT_EQ(&first->GetRecord(k), &second->GetRecord(k));
+        EXPECT_NE(&solution->GetRecord(k), &first->GetRecord(k));
+        EXPECT_EQ(second->FindHostLbc(second->GetRecord(k).id),
+                  first->FindHostLbc(first->GetRecord(k).id));
+    }
+    EXPECT_EQ(first->GetRecord(1).name, "Fix");
+    EXPECT_NE(&first->GetRecord(1), &second->GetRecord(1));
+
+    Journal();
+    EXPECT_EQ(first->IsNotApplied(0), second->IsNotApplied(0));
+    EXPECT_EQ(first->IsFullyMeshed(0), second->IsFullyMeshed(0));
+    PelmorOrvia::DistributedLbc walked = first->GetDistributedLbc(0);
+    PelmorOrvia::DistributedLbc shared = second->GetDistributedLbc(0);
+    EXPECT_EQ(Calls("ILbc::IsEmpty"), 1);
+    EXPECT_EQ(Calls("ILbc::IsFullyMeshed"), 1);
+    EXPECT_EQ(Calls("ILbc::GetDistribution"), 1);
+    EXPECT_EQ(shared.NumLocations(), solution->GetDistributedLbc(0).NumLocations());
+    ASSERT_GT(shared.NumLocations(), 0);
+    walked.Rewind();
+    while (!walked.Done()) {
+        walked.GetNextLocation();
+    }
+    EXPECT_TRUE(shared.Done());
+
+    // The record's attributes cache the host's values once for every sharer.
+    first->cache(0, 0).SetDouble("Cached", 1.5);
+    EXPECT_TRUE(second->GetRecord(0).attributes.Has("Cached"));
+    EXPECT_FALSE(solution->GetRecord(0).attributes.Has("Cached"));
+}
+
 // An adopted record is the adopter's own: the two managers share its values only until either
 // changes them (a load active in many steps is one record), and a record a distributed LBC reads
 // in place stays where it is.
