@@ -118,7 +118,7 @@ const LbcRecord& LbcManager::RecordAt(int index, const char* text) const {
 
 LbcRecord& LbcManager::OwnRecord(std::size_t index) {
     std::shared_ptr<LbcRecord>& record = records[index].record;
-    if (record.use_count() > 1 && !records[index].host) {
+    if (record.use_count() > 1 && !HostStateAt(index)) {
         record = std::make_shared<LbcRecord>(*record);
     }
     return *record;
@@ -227,19 +227,21 @@ void LbcManager::PushShared(LbcRecord record, const HostLbc& lbc) {
             {std::make_shared<LbcRecord>(std::move(record)), lbc, std::make_shared<HostState>()});
         entry = entries.end() - 1;
     }
-    records.push_back(Slot{entry->record, false, entry->state});
+    hostStates.resize(records.size());
+    hostStates.push_back(entry->state);
+    records.push_back(Slot{entry->record, false});
     hostLbcs.emplace(entry->record->id, entry->lbc);
 }
 
 void LbcManager::PushLbc(const LbcRecord& record, const HostLbc& lbc) {
-    records.push_back(Slot{std::make_shared<LbcRecord>(record)});
+    records.push_back(Slot{std::make_shared<LbcRecord>(record), false});
     if (lbc) {
         hostLbcs.emplace(record.id, lbc);
     }
 }
 
 void LbcManager::PushLbc(LbcRecord record) {
-    records.push_back(Slot{std::make_shared<LbcRecord>(std::move(record))});
+    records.push_back(Slot{std::make_shared<LbcRecord>(std::move(record)), false});
 }
 
 int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
@@ -309,7 +311,7 @@ void LbcManager::AdoptEach(const LbcManager& source, const std::vector<int>& ind
         if (slot.pinned) {
             PushLbc(*slot.record);
         } else {
-            records.push_back(Slot{slot.record});
+            records.push_back(Slot{slot.record, false});
         }
     }
 }
@@ -322,7 +324,7 @@ void LbcManager::AdoptAt(const LbcManager& source, std::size_t index) {
         PushLbc(record, lbc);
         return;
     }
-    records.push_back(Slot{slot.record});
+    records.push_back(Slot{slot.record, false});
     if (lbc) {
         hostLbcs.emplace(record.id, std::move(lbc));
     }
@@ -381,7 +383,7 @@ bool LbcManager::IsNotApplied(int index) {
     if (cached != notApplied.end()) {
         return cached->second;
     }
-    const std::shared_ptr<HostState>& shared = records[static_cast<std::size_t>(index)].host;
+    const std::shared_ptr<HostState> shared = HostStateAt(static_cast<std::size_t>(index));
     if (shared && shared->notApplied >= 0) {
         return notApplied[index] = shared->notApplied != 0;
     }
@@ -403,7 +405,7 @@ bool LbcManager::IsFullyMeshed(int index) {
     if (cached != fullyMeshed.end()) {
         return cached->second;
     }
-    const std::shared_ptr<HostState>& shared = records[static_cast<std::size_t>(index)].host;
+    const std::shared_ptr<HostState> shared = HostStateAt(static_cast<std::size_t>(index));
     if (shared && shared->fullyMeshed >= 0) {
         return fullyMeshed[index] = shared->fullyMeshed != 0;
     }
@@ -424,7 +426,7 @@ DistributedLbc& LbcManager::GetDistributedLbc(int index) {
     LbcRecord& record = RecordAt(index, "LbcManager::GetDistributedLbc out of range");
     Slot& slot = records[static_cast<std::size_t>(index)];
     slot.pinned = true;
-    const std::shared_ptr<HostState> shared = slot.host;
+    const std::shared_ptr<HostState> shared = HostStateAt(static_cast<std::size_t>(index));
     if (shared && shared->distributedMade) {
         return distributedLbcs.emplace(index, shared->distributed).first->second;
     }

@@ -237,13 +237,8 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // never shared again, so it never moves.
     struct HostState;
     struct Slot {
-        explicit Slot(std::shared_ptr<LbcRecord> shared, bool isPinned = false,
-                      std::shared_ptr<HostState> state = nullptr)
-            : record(std::move(shared)), pinned(isPinned), host(std::move(state)) {}
         std::shared_ptr<LbcRecord> record;
         bool pinned = false;
-        // The state of a record shared through a HostLbcShare; empty for any other.
-        std::shared_ptr<HostState> host;
     };
     // The records themselves stay in place while slots are appended (each slot holds its record
     // on the heap), which the distributed LBCs and Add's references rely on.
@@ -256,6 +251,12 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     mutable std::size_t indexedRecords = 0;
     std::unordered_map<int, HostLbc> hostLbcs;
     std::shared_ptr<HostLbcShare> hostShare;
+    // The state of each record shared through a HostLbcShare, by index (empty for any other, and
+    // past the last shared record).
+    std::vector<std::shared_ptr<HostState>> hostStates;
+    std::shared_ptr<HostState> HostStateAt(std::size_t index) const {
+        return index < hostStates.size() ? hostStates[index] : nullptr;
+    }
     std::shared_ptr<AttOrviaAgent> agent;
     std::map<int, DistributedLbc> distributedLbcs;
     std::map<int, bool> notApplied;
