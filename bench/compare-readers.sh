@@ -45,7 +45,10 @@
 #               end node: the load of step k is active in every later step (K(K+1)/2 places of a
 #               load in a step, each held by reference)
 #   sections-S  a bar of 40 S bricks in S element sets of 40, a *SOLID SECTION on each
-# Each is imported; growth is read by instructions against the deck's size.
+# Each is imported; growth is read by instructions against the deck's size. The steps decks
+# are exported again too (export-steps-K, from the imported model): the deck it writes restates
+# in every step each load active in it, so it grows as K(K+1)/2 load blocks, and its growth is
+# read against those blocks as well as against K.
 #
 # Instructions: where valgrind is installed (INSTR=0 turns it off), each module row and each
 # floor runs once more under callgrind and the instructions it executed (all its processes, or
@@ -367,6 +370,8 @@ for shape in $SQUARES; do
     for k in $sizes; do
         header "read $shape-$k.inp ($(megabytes_of "$WORK/$shape-$k.inp") MB)"
         tool "import-$shape-$k" "orvia-host import" "$HOST" import "$WORK/$shape-$k.inp"
+        [ "$shape" = steps ] && tool "export-$shape-$k" "orvia-host export (import too)" "$HOST" \
+            export --from-deck "$WORK/$shape-$k.inp" --deck "$WORK/$shape-$k-out.inp"
         run_tools "$k"
     done
 done
@@ -418,7 +423,7 @@ for n in $GROWTH_HEXES; do
 done
 
 growth() {
-    local label=$1 small=$2 large=$3 count_small=$4 count_large=$5 elements time insn
+    local label=$1 small=$2 large=$3 count_small=$4 count_large=$5 what=${6:-elements} elements time insn
     [ -n "${CPU[$large]:-}" ] || return 0
     elements=$(ratio "$count_large" "$count_small")
     # A tool that times its own work grows by that work, else by its process's CPU time.
@@ -428,8 +433,8 @@ growth() {
         time=$(ratio "${CPU[$large]}" "${CPU[$small]}")
     fi
     insn=$(ratio "${INSN[$large]:--}" "${INSN[$small]:--}")
-    printf '  %-18s %6sx the elements: instructions %6sx (%s of linear), cpu %6sx (%s of linear)\n' \
-        "$label" "$elements" "$insn" "$(ratio "$insn" "$elements")" "$time" \
+    printf '  %-18s %6sx the %s: instructions %6sx (%s of linear), cpu %6sx (%s of linear)\n' \
+        "$label" "$elements" "$what" "$insn" "$(ratio "$insn" "$elements")" "$time" \
         "$(ratio "$time" "$elements")"
 }
 echo
@@ -448,10 +453,16 @@ for job in import nosteps meshio bare; do
         "$(elements_of hex "$DECK_SMALL")" "$(elements_of hex "$DECK_LARGE")"
 done
 [[ " $SQUARES " == *" steps "* ]] &&
-    growth "import steps" "import-steps-$STEP_SMALL" "import-steps-$STEP_LARGE" "$STEP_SMALL" "$STEP_LARGE"
+    growth "import steps" "import-steps-$STEP_SMALL" "import-steps-$STEP_LARGE" "$STEP_SMALL" "$STEP_LARGE" steps
+[[ " $SQUARES " == *" steps "* ]] && {
+    growth "export steps" "export-steps-$STEP_SMALL" "export-steps-$STEP_LARGE" "$STEP_SMALL" \
+        "$STEP_LARGE" steps
+    growth "  by load blocks" "export-steps-$STEP_SMALL" "export-steps-$STEP_LARGE" \
+        $((STEP_SMALL * (STEP_SMALL + 1) / 2)) $((STEP_LARGE * (STEP_LARGE + 1) / 2)) "load blocks"
+}
 [[ " $SQUARES " == *" sections "* ]] &&
     growth "import sections" "import-sections-$SECTION_SMALL" "import-sections-$SECTION_LARGE" \
-        "$SECTION_SMALL" "$SECTION_LARGE"
+        "$SECTION_SMALL" "$SECTION_LARGE" sections
 for kind in $EXPORTS; do
     read -r small large <<<"$(sizes_of "$kind")"
     growth "Export box-$kind" "Export-$kind-$small" "Export-$kind-$large" \
