@@ -457,7 +457,8 @@ void MaterialDataLine(Context& c, DeckBlock block, const char* text, int) {
     }
     const int rowAt = c.state.materials.materialRow.rowAt;
     LineValues line;
-    if (!ReadTableLine(c, text, rowLength, line)) {
+    // The solver refuses a creep row without its A.
+    if (!ReadTableLine(c, text, rowLength, line, block == B::Creep ? 1 : 0)) {
         return;
     }
     // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose
@@ -593,10 +594,11 @@ constexpr DeckBlock kMaterialDataBlocks[] = {
     B::FailStress,   B::LatentHeat, B::Plastic, B::SpecificHeat, B::Viscoelastic,
 };
 
-// A property block left out for want of its data line is dropped: the material goes on
-// without it.
+// A property block left out for want of its data line, or whose every line was left out, is
+// dropped: the material goes on without it.
 void EndPropertyOfKind(Context& c, int kind) {
-    if (c.state.blockLeftOut) {
+    // Every line of the block left out (each named at itself): nothing is made of it either.
+    if (c.state.blockLeftOut || c.deck.materials.CurrentProperty().Values().empty()) {
         c.deck.materials.ResetProperty();
         return;
     }
@@ -605,7 +607,15 @@ void EndPropertyOfKind(Context& c, int kind) {
 }
 
 void EndCreep(Context& c, DeckBlock block) {
+    // A row of one line short of the law's constants: the solver takes 0 for each (an m left
+    // out is 0), and so does the import, which holds the constants of the first row.
+    const int constants = CreepRowLength(c) - 1;
+    const bool oneRow = c.state.materials.materialRow.rowsBegun == 1;
     FinishMaterialTable(c, block);
+    const int given = static_cast<int>(c.deck.materials.CurrentProperty().Values().size());
+    for (int i = given; oneRow && given > 0 && i < constants; ++i) {
+        c.deck.materials.AddPropertyValue(0.0, 0);
+    }
     MaterialActionState& state = c.state.materials;
     if (!state.creepLawGiven) {
         c.deck.materials.AddPropertyParameter(PARAM_LAW, abrParameterValue::OfText("STRAIN"));
@@ -855,12 +865,19 @@ void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
         const double* before = values.data() + (r - 1) * width;
         const double* here = values.data() + r * width;
         const bool sameTemperature = std::equal(before + 2, before + width, here + 2);
-        if (sameTemperature && here[1] < before[1]) {
+        if (!sameTemperature || here[1] >= before[1]) {
+            continue;
+        }
+        // Either row may be the one out of place: both are named.
+        const std::vector<std::string> strains = {
+            ShortReal(before[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r - 1])),
+            ShortReal(here[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r]))};
+        for (const std::size_t at : {r - 1, r}) {
             ++c.state.counters.passedOver;
-            c.WarnLine(row.rowLines[r],
-                       "the plastic strain %s falls below the row before's %s: the solver reads "
-                       "the curve in its order, the host holds it sorted by its strains",
-                       {ShortReal(here[1]), ShortReal(before[1])});
+            c.WarnLine(row.rowLines[at],
+                       "the plastic strain falls from %s (line %s) to %s (line %s): the solver "
+                       "reads the curve in its order, the host holds it sorted by its strains",
+                       strains);
         }
     }
 }

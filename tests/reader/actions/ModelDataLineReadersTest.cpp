@@ -203,13 +203,15 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
         {"PlasticStrainFalling",
          "*PLASTIC\n250., 1.5\n300., 0.02\n",
          {250., 1.5, 300., 0.02},
-         "line 4: the plastic strain 0.02 falls below the row before's 1.5: the solver reads the "
-         "curve in its order, the host holds it sorted by its strains"},
+         "line 4: the plastic strain falls from 1.5 (line 3) to 0.02 (line 4): the solver reads "
+         "the curve in its order, the host holds it sorted by its strains"},
         // A creep row is the law's constants and the temperature.
         {"CreepExtraFieldOnTheFirstRow",
          "*CREEP\n1e-10, 3., 0., 20., 7.\n2e-10, 3., 0., 100.\n",
          {1e-10, 3., 0., 20., 2e-10, 3., 0., 100.},
          "line 3: *CREEP data line: field 5 ('7.') is not read by the import"},
+        // A creep line short of m: the solver's 0.
+        {"CreepWithoutItsM", "*CREEP\n1e-10, 3.\n", {1e-10, 3., 0.}, ""},
         // A field variable follows the temperature in every row.
         {"Dependencies",
          "*DENSITY, DEPENDENCIES=1\n7., 20., 1., 5.\n8., 20., 2.\n",
@@ -230,6 +232,19 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
             EXPECT_EQ(deck.out.find("WARNING"), std::string::npos) << deck.out;
         }
     }
+}
+
+// The solver refuses a creep line without its A: the line is left out, named, and the block
+// with it.
+TEST(ModelDataLineReaders, CreepLineWithoutItsAIsLeftOut) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*CREEP\n, 3., 0.\n"), kDeckAccepted);
+    deck.actions.EndOfDeck();
+    EXPECT_TRUE(Blocks(deck).empty());
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 3: field 1 is blank or missing: the solver "
+                         "needs the first 1 values of the row"),
+              1)
+        << deck.out;
 }
 
 TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
