@@ -48,7 +48,14 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int) {
     if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
-    const std::string face = count < 2 || c.fields.IsEmpty(1) ? "S-1" : LabelField(c.fields, 1);
+    const bool faceGiven = count >= 2 && !c.fields.IsEmpty(1);
+    // The solver reads no element surface line without its face.
+    if (!faceGiven && c.deck.surfaces.Current().IsElementBased()) {
+        c.NoteLine(c.dataLine,
+                   "field 2 is blank or missing: the solver needs the face of an element "
+                   "surface's line");
+    }
+    const std::string face = faceGiven ? LabelField(c.fields, 1) : "S-1";
     int element = 0;
     if (ReadTargetId(c.fields[0], element)) {
         if (element < 1) {
@@ -607,9 +614,10 @@ void EndPropertyOfKind(Context& c, int kind) {
 }
 
 void EndCreep(Context& c, DeckBlock block) {
-    // A row of one line short of the law's constants: the solver takes 0 for each (an m left
-    // out is 0), and so does the import, which holds the constants of the first row.
-    const int constants = CreepRowLength(c) - 1;
+    // A power law's row of one line short of its constants: the solver takes 0 for each (an m
+    // left out is 0), and so does the import, which holds the constants of the first row. (The
+    // hyperbolic-sine law's R divides: it is not made 0.)
+    const int constants = CreepRowLength(c) == 4 ? 3 : 0;
     const bool oneRow = c.state.materials.materialRow.rowsBegun == 1;
     FinishMaterialTable(c, block);
     const int given = static_cast<int>(c.deck.materials.CurrentProperty().Values().size());

@@ -505,7 +505,8 @@ TEST(DataLineFields, ALineWithoutCommasIsCheckedAtItsBlanks) {
 }
 
 // A blank field where the solver reads no value of its own (a beam profile's dimension, a set's
-// member) is named at its line: ccx refuses such a section, and stops or hangs on such a set.
+// member, an element surface's face) is named at its line: ccx refuses such a section or
+// surface, and stops or hangs on such a set.
 TEST(DataLineFields, ABlankFieldTheSolverReadsNothingFromIsNamed) {
     struct Case {
         std::string deck;
@@ -526,6 +527,12 @@ TEST(DataLineFields, ABlankFieldTheSolverReadsNothingFromIsNamed) {
          "line 9: field 1 is blank: the solver reads no set member from it and does not read the "
          "line as the import does"},
         {kTruss + "*NSET, NSET=S\n1, 2,\n", ""},
+        // An element surface's line without its face (ccx refuses it); a node surface's line
+        // has none.
+        {kTruss + "*SURFACE, NAME=S\nE1\n",
+         "line 9: field 2 is blank or missing: the solver needs the face of an element surface's "
+         "line"},
+        {kTruss + "*SURFACE, NAME=S, TYPE=NODE\nTOP\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deck);
