@@ -19,7 +19,10 @@ class wabDeck;
 //    O + Y
 //
 // Data lines begin with one blank and separate the reals with ", " (so a non-negative value
-// stands after two blanks). Counts "TRANSFORM" and "SYSTEM" once each. A label the model does
+// stands after two blanks). A transform system whose axes give no directions (a cylindrical or
+// spherical one whose Z axis has no length, a rectangular one whose X and Y axes have none or are
+// parallel) writes no "*TRANSFORM" and is named as a skipped item. Counts "TRANSFORM" and
+// "SYSTEM" once each. A label the model does
 // not know throws the coordinate-system manager's "Invalid Csys label".
 int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
                             const std::string& setName, wabDeck& deck);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,29 @@ const char* systemParameter(int type) {
     return type >= 0 && type <= 2 ? kParameters[type] : "";
 }
 
+double lengthOf(const std::vector<double>& v) {
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+std::vector<double> cross(const std::vector<double>& a, const std::vector<double>& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// Whether the system's axes give the solvers a frame: the X and Y axes of a rectangular one
+// neither of no length nor parallel, the Z axis of a cylindrical or spherical one of a length
+// (its two points would be one point). A host system without them would be written as zeros,
+// which the solvers cannot turn into directions.
+bool hasFrame(const Csys& csys, bool axisOnly) {
+    constexpr double kShortest = 1e-12;
+    if (axisOnly) {
+        return lengthOf(csys.GetAbsoluteZAxis()) > kShortest;
+    }
+    const std::vector<double>& x = csys.GetAbsoluteXAxis();
+    const std::vector<double>& y = csys.GetAbsoluteYAxis();
+    return lengthOf(x) > kShortest && lengthOf(y) > kShortest &&
+           lengthOf(cross(x, y)) > kShortest * lengthOf(x) * lengthOf(y);
+}
+
 const char* transformType(int type) {
     static const char* const kTypes[] = {" TYPE=R\n", " TYPE=C\n", " TYPE=S\n"};
     return type >= 0 && type <= 2 ? kTypes[type] : kTypes[0];
@@ -54,9 +78,19 @@ int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
     CsysManager& systems = model->GetCsysManager();
     if (transformLabel > 0) {
         const Csys& csys = *systems.FindByLabel(transformLabel);
+        // The nodes of a system without a frame stay in the global directions, named.
+        const bool axial = csys.GetType() == 1 || csys.GetType() == 2;
+        if (!hasFrame(csys, axial)) {
+            deck.skipItem("coordinate system", csys.GetName(),
+                          axial
+                              ? "its Z axis has no length; the *TRANSFORM of its nodes is left out"
+                              : "its X and Y axes give no frame; the *TRANSFORM of its nodes is "
+                                "left out");
+            return 0;
+        }
         deck.writeText("*TRANSFORM, NSET=").writeString(setName).writeText(",");
         deck.writeText(transformType(csys.GetType()));
-        if (csys.GetType() == 1 || csys.GetType() == 2) {
+        if (axial) {
             writeRealLine(deck, join(csys.GetAbsoluteOrigin(),
                                      sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteZAxis())));
         } else {

@@ -26,6 +26,7 @@ class NodeWriterTest : public DeckHostTest {
             deck.analysisType = analysisType;
             EXPECT_EQ(deck.writeNodes(), 0);
             summary = deck.keywordSummary();
+            skipped = deck.skippedItems();
         }
         return ReadFile(path);
     }
@@ -221,6 +222,32 @@ TEST_F(NodeWriterTest, CoordinatesKeepTheirDigitsThroughTheDeck) {
         ++read;
     }
     EXPECT_EQ(read, 3);
+}
+
+// A transform system is written by two points of its axis (cylindrical, spherical) or by its X
+// and Y axes (rectangular), in global terms; one whose axes give no directions would be written
+// as zeros, which the solvers cannot read as a frame: it is named and its *TRANSFORM left out.
+TEST_F(NodeWriterTest, ATransformSystemWithoutAFrameIsNamedNotWrittenAsZeros) {
+    HostWithSolution();
+    builder.Csys(6, "Parent", 0, {10, 0, 0}, {0, 1, 0}, {-1, 0, 0})
+        .Csys(7, "Child", 1, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, 6)
+        .Csys(8, "No axis", 1, {0, 0, 0}, {0, 0, 0}, {0, 0, 0})
+        .Csys(9, "Parallel", 0, {0, 0, 0}, {1, 0, 0}, {2, 0, 0});
+    builder.Node(1, 1, 0, 0, 0, 7).Node(2, 1, 0, 0, 0, 8).Node(3, 1, 0, 0, 0, 9);
+    LoadModel();
+    const std::string deck = Nodes();
+    EXPECT_NE(deck.find("*TRANSFORM, NSET=nset_transform_by_csys7, TYPE=C\n"
+                        "  10.,  1.,  0.,  10.,  1.,  1.\n"),
+              std::string::npos)
+        << deck;
+    EXPECT_EQ(deck.find("nset_transform_by_csys8, TYPE"), std::string::npos) << deck;
+    EXPECT_EQ(deck.find("nset_transform_by_csys9, TYPE"), std::string::npos) << deck;
+    std::vector<std::string> named;
+    for (const PelmorOrvia::SkippedItem& item : skipped) {
+        named.push_back(item.kind + " " + item.name);
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"coordinate system No axis",
+                                               "coordinate system Parallel"}));
 }
 
 }  // namespace

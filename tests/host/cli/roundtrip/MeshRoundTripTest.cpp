@@ -379,6 +379,49 @@ TEST(MeshRoundTrip, OnlyTheNodesOfATransformSetComeBackTransformed) {
     EXPECT_EQ(RoundTrip::ContentDifference(trip.first.content, trip.second.content), "");
 }
 
+// A cylindrical displacement system is written by two points of its axis, as the solver reads
+// it: a radial displacement of 0.01 on the far face of a brick off the axis (x from 1 to 2) moves
+// each node of that face 0.01 along its own radius, in ccx, the same through the re-export
+// as from the deck.
+TEST(MeshRoundTrip, ACylindricalTransformComputesTheSameRadialDisplacements) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    RoundTrip::Scratch scratch;
+    const std::string deck =
+        "*NODE, NSET=NALL\n1, 1., 0., 0.\n2, 2., 0., 0.\n3, 2., 1., 0.\n4, 1., 1., 0.\n"
+        "5, 1., 0., 1.\n6, 2., 0., 1.\n7, 2., 1., 1.\n8, 1., 1., 1.\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*NSET, NSET=TOP\n5, 6, 7, 8\n*NSET, NSET=BASE\n1, 2, 3, 4\n"
+        "*TRANSFORM, NSET=TOP, TYPE=C\n 0., 0., 0., 0., 0., 1.\n"
+        "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+        "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n*BOUNDARY\nBASE, 1, 3\n"
+        "*STEP\n*STATIC\n*BOUNDARY\nTOP, 1, 1, 0.01\n*NODE PRINT, NSET=TOP\nU\n*END STEP\n";
+    const std::filesystem::path original = scratch.Write("cylinder.inp", deck);
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(original, failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_FALSE(before.empty());
+    // The nodes' displacements in the cylindrical system: the radial one is the 0.01 given.
+    for (const std::vector<double>& row : before.front().rows) {
+        ASSERT_GE(row.size(), 2u);
+        EXPECT_NEAR(row[1], 0.01, 1e-12) << row[0];
+    }
+    const RoundTrip::Trip trip = RoundTrip::Run(original);
+    ASSERT_TRUE(trip.exported) << trip.exportAnswer;
+    std::string exported = ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("TYPE=C\n  0.,  0.,  0.,  0.,  0.,  1.\n"), std::string::npos)
+        << exported;
+    const std::size_t end = exported.rfind("*END STEP");
+    ASSERT_NE(end, std::string::npos);
+    exported.insert(end, "*NODE PRINT, NSET=TOP\nU\n");
+    const std::filesystem::path again = scratch.Write("cylinder_again.inp", exported);
+    const std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(again, failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(RoundTrip::ResultDifference({before.front()}, {after.back()}), "");
+}
+
 // A deck without steps: the importer holds its contents in a step of its own, "default step",
 // and the export writes that step as *STEP, NAME=default step. Step names, like every name of a
 // deck, are read without blanks and case, so the second host's step is DEFAULTSTEP: the one
