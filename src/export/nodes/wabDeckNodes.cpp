@@ -43,27 +43,35 @@ const char* systemParameter(int type) {
     return type >= 0 && type <= 2 ? kParameters[type] : "";
 }
 
-double lengthOf(const std::vector<double>& v) {
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+// The vector scaled so that its largest component is 1 in size (none for a zero vector, or one
+// that is no finite vector): its direction, however small or large the host gave it.
+bool directionOf(const std::vector<double>& v, std::vector<double>& unit) {
+    const double largest = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+    if (!(largest > 0.0) || !std::isfinite(largest)) {
+        return false;
+    }
+    unit = {v[0] / largest, v[1] / largest, v[2] / largest};
+    return true;
 }
 
-std::vector<double> cross(const std::vector<double>& a, const std::vector<double>& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-// Whether the system's axes give the solvers a frame: the X and Y axes of a rectangular one
-// neither of no length nor parallel, the Z axis of a cylindrical or spherical one of a length
-// (its two points would be one point). A host system without them would be written as zeros,
+// Whether the system's axes give the solvers a frame: the X and Y axes of a rectangular one each
+// a direction and not parallel, the Z axis of a cylindrical or spherical one a direction (else
+// its two points would be one point). A host system without them would be written as zeros,
 // which the solvers cannot turn into directions.
 bool hasFrame(const Csys& csys, bool axisOnly) {
-    constexpr double kShortest = 1e-12;
+    std::vector<double> x;
+    std::vector<double> y;
     if (axisOnly) {
-        return lengthOf(csys.GetAbsoluteZAxis()) > kShortest;
+        return directionOf(csys.GetAbsoluteZAxis(), x);
     }
-    const std::vector<double>& x = csys.GetAbsoluteXAxis();
-    const std::vector<double>& y = csys.GetAbsoluteYAxis();
-    return lengthOf(x) > kShortest && lengthOf(y) > kShortest &&
-           lengthOf(cross(x, y)) > kShortest * lengthOf(x) * lengthOf(y);
+    if (!directionOf(csys.GetAbsoluteXAxis(), x) || !directionOf(csys.GetAbsoluteYAxis(), y)) {
+        return false;
+    }
+    const double across[3] = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2],
+                              x[0] * y[1] - x[1] * y[0]};
+    constexpr double kParallel = 1e-12;
+    return std::fabs(across[0]) > kParallel || std::fabs(across[1]) > kParallel ||
+           std::fabs(across[2]) > kParallel;
 }
 
 const char* transformType(int type) {
