@@ -281,7 +281,7 @@ class FrequencyStepScope {
 // what the last general step held (the base state a perturbation step goes on from), and whether
 // the current step is a perturbation step that holds all of that.
 struct ConstraintRecordsBook {
-    std::vector<std::string> previous;
+    std::vector<std::string> previousDofs;
     bool keepsPrevious = false;
     std::unordered_set<std::string> base;
     bool hasBase = false;
@@ -340,6 +340,71 @@ std::vector<std::string> StepConstraintContents(LbcManager& lbcs) {
     return contents;
 }
 
+// The last DOF a fixed constraint holds (writeFixedConstraint): the in-plane two in the
+// axisymmetric analyses.
+int LastFixedDof(int analysisType) {
+    return analysisType == 2 || analysisType == 3 ? 2 : 6;
+}
+
+// The degrees of freedom a *BOUNDARY constraint holds, one entry per location and DOF
+// ("D|<location type>,<id>,<face>|<dof>"), whatever their values and however the host splits
+// them among constraints: a fixed constraint its DOFs 1 to LastFixedDof, a constraint of DOF
+// groups or enforced ranges each DOF whose value is set. Any other constraint stands for itself, as
+// its whole content ("C|" + ConstraintContent), so that it is held only by one like it. An entry ""
+// for a content that cannot be read, which nothing holds.
+std::vector<std::string> HeldDofs(const AttAccessProxy<LbcManager>& constraint, int analysisType) {
+    static const char* const kDofNames[] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
+                                            LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
+    const LbcTypeRow* type = findLbcType(constraint.GetNeutralName());
+    const LbcFamily family = type != nullptr ? type->family : LbcFamily::kNoWriter;
+    const bool fixed = family == LbcFamily::kFixed;
+    if (!fixed && family != LbcFamily::kDofGroups && family != LbcFamily::kDofGroupsOpNew &&
+        family != LbcFamily::kEnforcedRanges) {
+        const std::string content = ConstraintContent(constraint);
+        return {content.empty() ? content : "C|" + content};
+    }
+    std::vector<std::string> held;
+    try {
+        DistributedLbc locations = constraint.GetDistributedLbc();
+        locations.Rewind();
+        for (int i = 0; i < locations.NumLocations(); ++i) {
+            const LbcLocation location = locations.GetNextLocation();
+            if (location.HasTables()) {
+                return {std::string()};
+            }
+            const std::string place = "D|" + std::to_string(location.GetLocationType()) + ',' +
+                                      std::to_string(location.GetId()) + ',' +
+                                      std::to_string(location.GetFaceOrEdge()) + '|';
+            for (int dof = 1; dof <= 6; ++dof) {
+                const char* name = kDofNames[dof - 1];
+                const bool set = fixed ? dof <= LastFixedDof(analysisType)
+                                       : location.HasProperty(name) &&
+                                             location.GetValue(name, kUnsetValue) != kUnsetValue;
+                if (set) {
+                    held.push_back(place + std::to_string(dof));
+                }
+            }
+        }
+    } catch (const Exception&) {
+        return {std::string()};
+    }
+    return held;
+}
+
+// Every DOF the step's constraints hold (HeldDofs).
+std::vector<std::string> StepHeldDofs(LbcManager& lbcs, int analysisType) {
+    std::vector<std::string> held;
+    for (int index = 0; index < lbcs.NumLbcs(); ++index) {
+        const AttAccessProxy<LbcManager> constraint(&lbcs, index);
+        if (constraint.GetCategory() == eCONSTRAINT &&
+            constraint.GetDistributedLbc().NumLocations() != 0) {
+            const std::vector<std::string> own = HeldDofs(constraint, analysisType);
+            held.insert(held.end(), own.begin(), own.end());
+        }
+    }
+    return held;
+}
+
 // A later step ends each keyword of the steps before it that it writes no block of: a keyword
 // it does write starts over with ", OP=NEW" already.
 void EndKeywordsNotRewritten(wabDeck& deck, const ConstraintKeywords& before, int stepNumber) {
@@ -367,13 +432,19 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
     if (history) {
         constraintKeywords(deck) = ConstraintKeywords();
         ConstraintRecordsBook& records = deck.book<ConstraintRecordsBook>();
-        std::vector<std::string> current = StepConstraintContents(lbcs);
+        const std::vector<std::string> current = StepConstraintContents(lbcs);
         const std::unordered_set<std::string> held(current.begin(), current.end());
-        records.keepsPrevious = stepNumber > 1 && !records.previous.empty();
-        for (const std::string& content : records.previous) {
+        // A step that holds every DOF the step before held, at whatever value, restates
+        // them without OP=NEW: its values replace those before. (ccx refuses a beam's rotations
+        // held again after OP=NEW: "zero coefficient in cascade".)
+        std::vector<std::string> dofs = StepHeldDofs(lbcs, analysisType);
+        const std::unordered_set<std::string> heldDofs(dofs.begin(), dofs.end());
+        records.keepsPrevious = stepNumber > 1 && !records.previousDofs.empty();
+        for (const std::string& dof : records.previousDofs) {
             records.keepsPrevious =
-                records.keepsPrevious && !content.empty() && held.count(content) != 0;
+                records.keepsPrevious && !dof.empty() && heldDofs.count(dof) != 0;
         }
+        records.previousDofs = std::move(dofs);
         if (stepNumber == 1) {
             records.base.clear();
             records.hasBase = false;
@@ -384,7 +455,6 @@ int wabConstraints(int analysisType, FeModel* model, AttAccessProxy<StepManager>
             records.base = held;
             records.hasBase = true;
         }
-        records.previous = std::move(current);
     }
     const ConstraintRecordsBook& records = deck.book<ConstraintRecordsBook>();
     const FrequencyStepScope frequency(

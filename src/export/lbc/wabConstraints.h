@@ -40,9 +40,11 @@ class wabDeck;
 // step", "**%"; a later step then ends each of those keywords written by the steps before it
 // and not by itself with "*<KEYWORD>, OP=NEW" (in the order above), whether or not it holds
 // constraints of other keywords, and the keywords remembered become the step's own. Step
-// number 1 forgets them in either pass. A later step that holds every constraint of the step
-// before it (the same type, locations and values) writes its blocks without ", OP=NEW"
-// (constraintsStartOver).
+// number 1 forgets them in either pass. A later step that holds every degree of freedom the step
+// before it held (a fixed constraint's, a DOF group's or an enforced range's, at any value and
+// however the constraints split them; any other constraint the same type, locations and values)
+// writes its blocks without ", OP=NEW" (constraintsStartOver): the values it gives replace those
+// before, and ccx refuses a beam's rotations held again after OP=NEW.
 //
 // Perturbation steps (a linear perturbation static, a buckling or a frequency step) go on from
 // the base state, the constraints of the last general step before them, which the solver keeps.

@@ -1,6 +1,10 @@
 // The body loads among the *DLOAD blocks: gravity (GRAV), centrifugal loads (CENTRIF, CENT) and
 // rotary accelerations (ROTA). Every body-load data line is a record of its own (card "*DLOAD",
-// load, tag = the block position, per-entity policy) on the line's own target:
+// load, tag = the block position, per-entity policy) on the line's own target, but for a later
+// line of the block of the same kind on the same elements, which the solver adds to the earlier
+// one and the host holds in the earlier one's record: a gravity adds its vector (magnitude times
+// unit direction), a centrifugal or rotary load about the same axis its magnitude, and one about
+// another axis is named and left out. The targets:
 //
 //   the line names          target
 //   an element set          the set's elements the model has; the whole part when they are all
@@ -22,7 +26,8 @@
 //
 // Names: "Imported_gravity(n)", "Imported_centrifugal_load(n)", "Imported_rotary_load(n)" for
 // the first line of *DLOAD block n, "(n_k)" for its k-th line (k from 2). A gravity line with a
-// zero direction makes no record and a listing line names it. Lines of other labels in a block
+// zero direction, and a centrifugal or rotary line with a zero axis, makes no record and a
+// listing line names it. Lines of other labels in a block
 // whose first line is a body load are the pressure converters' concern.
 
 #include <cmath>
@@ -83,11 +88,45 @@ bool UnitDirection(const abrLoadItem& item, double direction[3]) {
     return true;
 }
 
+// Whether the axis of a centrifugal or rotary line has a direction (the solver computes nothing
+// of a zero axis but NaN).
+bool HasAxisDirection(const abrLoadItem& item) {
+    const abrLoadItem::Point& d = item.SecondPoint();
+    return d[0] != 0.0 || d[1] != 0.0 || d[2] != 0.0;
+}
+
 // Axis point and direction of a centrifugal or rotary line.
 std::vector<double> AxisOf(const abrLoadItem& item) {
     std::vector<double> axis(item.Direction().begin(), item.Direction().end());
     axis.insert(axis.end(), item.SecondPoint().begin(), item.SecondPoint().end());
     return axis;
+}
+
+// A body line of a block as the host takes it: its item (the first of the lines that meet in
+// it), label, elements, gravity vector (magnitude times unit direction, summed) and magnitude.
+struct BodyLine {
+    const abrLoadItem* item;
+    // Its place among the block's body lines (from 1), which names its record.
+    int line;
+    int label;
+    TargetSet target;
+    double vector[3];
+    double magnitude;
+};
+
+// Whether two body targets hold the same elements (the whole part, or the same ids).
+bool SameElements(const TargetSet& a, const TargetSet& b) {
+    if (a.GetKind() != b.GetKind()) {
+        return false;
+    }
+    if (a.GetKind() == TargetSet::kPart) {
+        return true;
+    }
+    std::vector<int> first;
+    std::vector<int> second;
+    a.GetElementIds(first);
+    b.GetElementIds(second);
+    return first == second;
 }
 
 }  // namespace
@@ -133,54 +172,101 @@ int AbaqusImporter::UploadBodyLoads(int n) {
     const bool axisymmetric = IsAxisymmetricStructural(GetAnalysisType());
     const std::string amplitude = history.DloadHasAmplitude(n) ? history.DloadAmplitudeName(n) : "";
     LbcManager& lbcs = model->GetLbcManager();
+    // The block's body lines as the host holds them: the solver adds the lines of one kind on the
+    // same elements (a gravity by its vector, a centrifugal or rotary load about the same axis by
+    // its magnitude), and the host holds one record per kind and elements, so such lines meet in
+    // the first. A centrifugal or rotary line about another axis on the same elements is named.
+    std::vector<BodyLine> lines;
     int line = 0;
     for (const abrLoadItem& item : block->Items()) {
         const int label = BodyLoadType(item.Label());
         if (label == 0) {
             continue;
         }
-        ++line;
-        TargetSet target;
-        double direction[3] = {0.0, 0.0, 0.0};
-        if (label == kGravityLabel && !UnitDirection(item, direction)) {
+        BodyLine body{&item, ++line, label, TargetSet(), {0.0, 0.0, 0.0}, item.Magnitude()};
+        if (label == kGravityLabel && !UnitDirection(item, body.vector)) {
             PassOverConvertedLine(LOAD_DLOAD, *block, item, "the gravity has no direction");
             continue;
         }
-        if (!BodyLineTarget(item, target)) {
+        if (label != kGravityLabel && !HasAxisDirection(item)) {
+            PassOverConvertedLine(LOAD_DLOAD, *block, item,
+                                  "the axis of rotation has no direction");
+            continue;
+        }
+        if (!BodyLineTarget(item, body.target)) {
             PassOverConvertedLine(LOAD_DLOAD, *block, item, "the model holds none of its elements");
             continue;
         }
-        const double magnitude = item.Magnitude();
-        const std::string name = BodyName(label, n, line);
+        for (double& component : body.vector) {
+            component *= body.magnitude;
+        }
+        BodyLine* earlier = nullptr;
+        for (BodyLine& other : lines) {
+            if (other.label == label && SameElements(other.target, body.target)) {
+                earlier = &other;
+            }
+        }
+        if (earlier == nullptr) {
+            lines.push_back(std::move(body));
+            continue;
+        }
+        if (label == kGravityLabel) {
+            for (int i = 0; i < 3; ++i) {
+                earlier->vector[i] += body.vector[i];
+            }
+        } else if (AxisOf(*earlier->item) == AxisOf(item)) {
+            earlier->magnitude += body.magnitude;
+        } else {
+            PassOverConvertedLine(LOAD_DLOAD, *block, item,
+                                  "a second rotation about another axis on the same elements, "
+                                  "which the host holds once per block");
+            continue;
+        }
+        item.MarkTaken();
+    }
+    for (BodyLine& body : lines) {
+        const abrLoadItem& item = *body.item;
+        const int label = body.label;
+        TargetSet& target = body.target;
+        const std::string name = BodyName(label, n, body.line);
         Attributes attributes;
-        if (label == kGravityLabel && amplitude.empty()) {
-            attributes.SetDouble(LbcNames::kAx, direction[0] * magnitude);
-            attributes.SetDouble(LbcNames::kAy, direction[1] * magnitude);
-            attributes.SetDouble(LbcNames::kAz, direction[2] * magnitude);
-            const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
-                                                      : LbcTypes::kComponentAcceleration,
-                                         kCard, "Gravity", eLOAD};
-            AddPerEntityRecord(lbcs, type, position, attributes, target, name);
-        } else if (label == kGravityLabel) {
-            Table* table = AddAmplitudeTable(
-                model->GetFieldsManager(), amplitude, history, amplitude,
-                {FieldVariable("acce_1", kAccelerationQuantity),
-                 FieldVariable("acce_2", kAccelerationQuantity),
-                 FieldVariable("acce_3", kAccelerationQuantity)},
-                [&direction](double a) {
-                    return Table::Row{a * direction[0], a * direction[1], a * direction[2]};
-                });
-            attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
-                                          {magnitude, magnitude, magnitude});
-            const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
-                                                      : LbcTypes::kComponentGravityField,
-                                         kCard, "Components", eLOAD};
-            AddPerEntityRecord(lbcs, type, position, attributes, target, name);
+        if (label == kGravityLabel) {
+            // The sum of the lines' vectors: its length the magnitude, its direction the unit.
+            const double* v = body.vector;
+            const double magnitude = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+            double direction[3] = {0.0, 0.0, 0.0};
+            for (int i = 0; i < 3 && magnitude > 0.0; ++i) {
+                direction[i] = v[i] / magnitude;
+            }
+            if (amplitude.empty()) {
+                attributes.SetDouble(LbcNames::kAx, v[0]);
+                attributes.SetDouble(LbcNames::kAy, v[1]);
+                attributes.SetDouble(LbcNames::kAz, v[2]);
+                const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
+                                                          : LbcTypes::kComponentAcceleration,
+                                             kCard, "Gravity", eLOAD};
+                AddPerEntityRecord(lbcs, type, position, attributes, target, name);
+            } else {
+                Table* table = AddAmplitudeTable(
+                    model->GetFieldsManager(), amplitude, history, amplitude,
+                    {FieldVariable("acce_1", kAccelerationQuantity),
+                     FieldVariable("acce_2", kAccelerationQuantity),
+                     FieldVariable("acce_3", kAccelerationQuantity)},
+                    [&direction](double a) {
+                        return Table::Row{a * direction[0], a * direction[1], a * direction[2]};
+                    });
+                attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
+                                              {magnitude, magnitude, magnitude});
+                const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
+                                                          : LbcTypes::kComponentGravityField,
+                                             kCard, "Components", eLOAD};
+                AddPerEntityRecord(lbcs, type, position, attributes, target, name);
+            }
         } else {
             if (label == kRotaryLabel) {
-                attributes.SetDouble(LbcNames::kAngularAccel, magnitude);
+                attributes.SetDouble(LbcNames::kAngularAccel, body.magnitude);
             } else {
-                attributes.SetDouble(LbcNames::kAngularVel, std::sqrt(magnitude));
+                attributes.SetDouble(LbcNames::kAngularVel, std::sqrt(body.magnitude));
             }
             attributes.SetDoubles(LbcNames::kLocalAxis, AxisOf(item), 0);
             AddPerEntityRecord(lbcs, kCentrifugal, position, attributes, target, name);

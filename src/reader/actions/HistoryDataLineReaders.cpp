@@ -20,10 +20,11 @@ namespace {
 using Context = KeywordActionContext;
 using B = DeckBlock;
 
-// A load line is cut at every comma, as the solver reads it: a field past those the reader takes
-// is named at its line as not read (KeywordActions::NameUnreadFields), never glued to the last
-// one it takes.
-constexpr int kWholeLine = static_cast<int>(DataFields::kMaxFields);
+// A load line is cut once, by KeywordActionContext::CutFields, and checked there against the
+// declaration of its block (kLoadReaders below): at every comma, as the solver reads it, a blank
+// inside a field dropped ("1 00." is 100.). A field past those the reader takes is named at its
+// line as not read (KeywordActions::NameUnreadFields), never glued to the last one it takes; a
+// blank field reads as the solver's default for it.
 
 // Field 1 of a load line: an entity id, or else a set name as written.
 struct LoadTarget {
@@ -130,10 +131,10 @@ void NoteHeatLoadLine(Context& c) {
 
 // Field 2 is the first DOF or a short form (ENCASTRE, PINNED, XSYMM ...); field 3, the last DOF,
 // is the first when blank or absent.
-void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
-    const int count = c.Split(text, noComma, "IIIF", kWholeLine);
+void BoundaryLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.CutFields(text);
     LoadTarget target;
-    if (!c.FieldsRead(count) || !ReadTarget(c, target)) {
+    if (count < 0 || !ReadTarget(c, target)) {
         return;
     }
     const std::string type = LabelField(c.fields, 1);
@@ -155,6 +156,14 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (count >= 4) {
         ReadRealField(c.fields[3], magnitude);
     }
+    if (magnitude != 0.0 && c.state.history.frequencyStep && c.state.history.stepOpen) {
+        // ccx adds a value given in a frequency step to every mode shape; the export writes a
+        // frequency step's boundaries at 0 (enforcedValue), the modes of the DOF held.
+        c.NoteLine(c.dataLine,
+                   "the value '%s' of a boundary in a frequency step is exported as 0: the modes "
+                   "are those of the DOF held, where the solver adds the value to each mode shape",
+                   {std::string(c.fields.Peek(3))});
+    }
     abrHistory& history = c.deck.history;
     if (target.isEntity && history.TakesPretensionBoundary(target.id)) {
         history.AddPretensionLoad(target.id, magnitude, abrPretensionLoad::kFromBoundary,
@@ -172,14 +181,14 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int noComma) {
     history.AddLoadItem(c.dataLine);
 }
 
-void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
+void CloadLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
     }
-    const int count = c.Split(text, noComma, "IIF", kWholeLine);
+    const int count = c.CutFields(text);
     LoadTarget target;
     int dof = 0;
-    if (!c.FieldsRead(count) || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
+    if (count < 0 || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
         return;
     }
     double magnitude = 0.0;
@@ -200,15 +209,15 @@ void CloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     history.AddLoadItem(c.dataLine);
 }
 
-void CfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
+void CfluxLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
     }
     NoteHeatLoadLine(c);
-    const int count = c.Split(text, noComma, "IIF", kWholeLine);
+    const int count = c.CutFields(text);
     LoadTarget target;
     int dof = 0;
-    if (!c.FieldsRead(count) || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
+    if (count < 0 || !ReadTarget(c, target) || !ReadDof(c, 1, dof)) {
         return;
     }
     const double magnitude = RealOr(c.fields, 2, 0.0);
@@ -288,14 +297,14 @@ double GivenRealOr(const DataFields& fields, std::size_t index, double substitut
 // The keyword's own line is node (or node set), sink temperature, film coefficient. A line of
 // four fields is the one this module's export writes, with the node's area second (not read);
 // so are the fixed columns of a line without commas.
-void CfilmLine(Context& c, DeckBlock, const char* text, int noComma) {
+void CfilmLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
     }
     NoteHeatLoadLine(c);
-    const int count = c.Split(text, noComma, "IIFF", 4);
-    const std::size_t sink = noComma != 0 || count >= 4 ? 2 : 1;
-    if (!c.FieldsRead(count) || c.LeftOutNonNumber(count, sink, sink + 1)) {
+    const int count = c.CutFields(text);
+    const std::size_t sink = count >= 4 ? 2 : 1;
+    if (count < 0 || c.LeftOutNonNumber(count, sink, sink + 1)) {
         return;
     }
     LoadTarget target;
@@ -316,12 +325,12 @@ bool LeftOutBlankLabel(Context& c, int count) {
     return true;
 }
 
-void FilmLine(Context& c, DeckBlock, const char* text, int noComma) {
+void FilmLine(Context& c, DeckBlock, const char* text, int) {
     if (InHistory(c)) {
         NoteHeatLoadLine(c);
     }
-    const int count = c.Split(text, noComma, "IIIF", 4);
-    if (SkippedLabelMeaning(c, count) || !c.FieldsRead(count) || LeftOutBlankLabel(c, count)) {
+    const int count = c.CutFields(text);
+    if (count < 0 || SkippedLabelMeaning(c, count) || LeftOutBlankLabel(c, count)) {
         return;
     }
     // A shell's side (FPOS, RNEG) is kept whole; any other label by its first two characters.
@@ -354,15 +363,17 @@ std::string EndCondition(const DataFields& fields, std::size_t index) {
     return fields[index].size() >= 4 ? std::string(fields[index]) : std::string("CLOSE");
 }
 
-// The label's data beyond the magnitude, by the line's field count n.
+// The label's data beyond the magnitude, by the line's field count n. A point, axis or
+// direction component left blank or not given is 0, as the solver reads it
+// ("E, CENTRIF, 1.e10, 0., 0., 0., 0., 1.," turns about y).
 void DloadLabelData(Context& c, const std::string& label, int n) {
     abrHistory& history = c.deck.history;
     const DataFields& f = c.fields;
-    if (n == 9 && IsOneOf(label, {"CENTRIF", "CENT", "CORIO", "ROTA"})) {
+    if (IsOneOf(label, {"CENTRIF", "CENT", "CORIO", "ROTA"})) {
         const double point[3] = {RealOr(f, 3, 0.0), RealOr(f, 4, 0.0), RealOr(f, 5, 0.0)};
         const double axis[3] = {RealOr(f, 6, 0.0), RealOr(f, 7, 0.0), RealOr(f, 8, 0.0)};
         history.SetItemAxis(point, axis);
-    } else if (n == 6 && label == "GRAV") {
+    } else if (label == "GRAV") {
         const double direction[3] = {RealOr(f, 3, 0.0), RealOr(f, 4, 0.0), RealOr(f, 5, 0.0)};
         history.SetItemDirection(direction);
     } else if (n >= 4 && IsOneOf(label, {"PE", "PI", "PENU", "PINU"})) {
@@ -391,11 +402,14 @@ const UnsupportedLabel kUnsupportedDloadLabels[] = {
      "   WARNING : DLOAD keyword with TRVECn label is not supported. Skipping this load. "},
 };
 
-void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
+void DloadLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
     }
-    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+    const int count = c.CutFields(text);
+    if (count < 0) {
+        return;
+    }
     const std::string label = LabelField(c.fields, 1);
     for (const UnsupportedLabel& unsupported : kUnsupportedDloadLabels) {
         if (BeginsWith(label, unsupported.prefix)) {
@@ -417,8 +431,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     } else if (IsOneOf(label, {"HPE", "HPI"})) {
         lastNumber = 5;
     }
-    if (!c.FieldsRead(count) || c.LeftOutNonNumber(count, 3, lastNumber) ||
-        LeftOutBlankLabel(c, count)) {
+    if (c.LeftOutNonNumber(count, 3, lastNumber) || LeftOutBlankLabel(c, count)) {
         return;
     }
     if (label == "CENT") {
@@ -447,18 +460,18 @@ void DloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     history.AddLoadItem(c.dataLine);
 }
 
-void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
+void DsloadLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
     }
-    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
+    const int count = c.CutFields(text);
+    if (count < 0) {
+        return;
+    }
     if (LabelField(c.fields, 1) != "P") {
         SkipLine(c, c.state.readers.dsloadWarned,
                  "   WARNING : Currently DSLOAD keyword with P label is supported only. Skipping "
                  "this dsload line. ");
-        return;
-    }
-    if (!c.FieldsRead(count)) {
         return;
     }
     const std::string surface = UpperCaseCopy(std::string(c.fields[0]));
@@ -468,20 +481,20 @@ void DsloadLine(Context& c, DeckBlock, const char* text, int noComma) {
     }
 }
 
-void DfluxLine(Context& c, DeckBlock, const char* text, int noComma) {
+void DfluxLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
     }
     NoteHeatLoadLine(c);
-    const int count = c.Split(text, noComma, "IIFFFFFFF", 9);
-    if (SkippedLabelMeaning(c, count)) {
+    const int count = c.CutFields(text);
+    if (count < 0 || SkippedLabelMeaning(c, count)) {
         return;
     }
     std::string label = LabelField(c.fields, 1);
     if (count == 2) {
         label.resize(std::min<std::size_t>(label.size(), 2));
     }
-    if (!c.FieldsRead(count) || LeftOutBlankLabel(c, count)) {
+    if (LeftOutBlankLabel(c, count)) {
         return;
     }
     const double magnitude = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;

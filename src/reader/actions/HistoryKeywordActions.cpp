@@ -49,6 +49,7 @@ void EndStepKeyword(Context& c, DeckBlock) {
     c.deck.history.SetStepProcedure("UNKNOWN");
     c.deck.history.SetStepLine(c.dataLine);
     h.stepOpen = true;
+    h.frequencyStep = false;
     StartStepOutputs(c);
 }
 
@@ -68,6 +69,7 @@ void EndProcedure(Context& c, DeckBlock block) {
     for (const ProcedureKeyword& row : kProcedures) {
         if (row.block == block) {
             c.deck.history.SetStepProcedure(row.procedure);
+            c.state.history.frequencyStep = block == B::Frequency;
             SetStepOutputDialog(c, block);
             c.WriteLine(row.line);
         }

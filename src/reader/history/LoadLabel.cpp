@@ -20,7 +20,9 @@ constexpr LabelValue kBodyLoads[] = {{"GRAV", 2}, {"CENTRIF", 3}, {"CENT", 3}, {
 
 // Faces named by the whole label, per kind, after the integer rule.
 constexpr LabelValue kDloadFaces[] = {{"PX", 1}, {"PY", 2}, {"PZ", 3}};
-constexpr LabelValue kSfilmFaces[] = {{"FP", 0}};
+// The faces a film, a flux or a radiation names by a letter after its own (FN, SP, RN), as the
+// solver reads them on every element: N face 5, P face 6.
+constexpr LabelValue kLetterFaces[] = {{"N", 5}, {"P", 6}};
 constexpr LabelValue kBeamLocalDirections[] = {{"P1", 1}, {"P2", 2}};
 // The sides of a shell (and a gasket), any first letter: the numbers the solver gives them.
 constexpr LabelValue kSides[] = {{"NEG", 1}, {"POS", 2}};
@@ -42,6 +44,11 @@ constexpr struct {
     {"YASYMM", Dofs({1, 3, 5})}, {"ZASYMM", Dofs({1, 2, 6})},
     {"PINNED", Dofs({1, 2, 3})}, {"ENCASTRE", Dofs({1, 2, 3, 4, 5, 6})},
 };
+
+// The letter a film's, a flux's or a radiation's face labels begin with; '\0' for another kind.
+char FaceLetter(int kind) {
+    return kind == LOAD_SFILM ? 'F' : kind == LOAD_DFLUX ? 'S' : kind == LOAD_RADIATE ? 'R' : '\0';
+}
 
 template <std::size_t N>
 const LabelValue* Named(const LabelValue (&table)[N], const std::string& label) {
@@ -76,9 +83,11 @@ int LabelFace(int kind, const std::string& label) {
     if (ScanDigitsAfter(label, 1, face)) {
         return face;
     }
-    const LabelValue* named = kind == LOAD_DLOAD   ? Named(kDloadFaces, label)
-                              : kind == LOAD_SFILM ? Named(kSfilmFaces, label)
-                                                   : nullptr;
+    const char letter = FaceLetter(kind);
+    const LabelValue* named = kind == LOAD_DLOAD ? Named(kDloadFaces, label)
+                              : letter != '\0' && label.size() == 2 && label[0] == letter
+                                  ? Named(kLetterFaces, label.substr(1))
+                                  : nullptr;
     if (named != nullptr) {
         return named->value;
     }
@@ -114,9 +123,9 @@ std::vector<std::string> NamedFaceLabels(int kind) {
         for (const LabelValue& row : kDloadFaces) {
             labels.emplace_back(row.label);
         }
-    } else if (kind == LOAD_SFILM) {
-        for (const LabelValue& row : kSfilmFaces) {
-            labels.emplace_back(row.label);
+    } else if (const char letter = FaceLetter(kind); letter != '\0') {
+        for (const LabelValue& row : kLetterFaces) {
+            labels.push_back(std::string(1, letter) + row.label);
         }
     }
     return labels;

@@ -17,7 +17,8 @@ namespace PelmorOrvia {
 //                       S2 2, F3 3)
 //   *DLOAD              PX 1, PY 2, PZ 3; then, for a label of three characters or more, the
 //                       integer after the second character
-//   *SFILM              FP 0
+//   *SFILM, *DFLUX,     the letter N or P after the kind's own (FN, FP, SN, SP, RN, RP): 5 and
+//   *RADIATE            6, as the solver reads them on every element
 //   every kind          a shell's side, any letter and NEG 1 or POS 2 (SNEG 1, FPOS 2), the
 //                       numbers the solver gives the sides
 //   all                 otherwise 1

@@ -418,7 +418,7 @@ TEST(abrHistoryLoads, FilmFacesAndPairs) {
     const Faces sfilm = FacesOf(history, LOAD_SFILM, 1, &abrHistory::GetSfilmFaces);
     EXPECT_EQ(sfilm.elements, (std::vector<int>{8, 8, 8, 8, 31, 32, 33, 31, 32, 33}));
     // SPOS is the solver's face 2.
-    EXPECT_EQ(sfilm.faces, (std::vector<int>{0, 3, 1, 5, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(sfilm.faces, (std::vector<int>{6, 3, 1, 5, 2, 2, 2, 2, 2, 2}));
     std::vector<double> pairs = Rows(10, 2);
     history.GetSfilmValues(1, pairs.data());
     EXPECT_EQ(pairs, (std::vector<double>{20, 5, 21, 6, 22, 7, 23, 8, 23, 8,
@@ -465,7 +465,14 @@ TEST(abrHistoryLoads, FaceNumbersFromLabels) {
         {LOAD_DFLUX, "BF", 1},
         {LOAD_DFLUX, "", 1},
         {LOAD_DFLUX, "PX", 1},
-        {LOAD_SFILM, "FP", 0},
+        // N and P after the kind's letter: faces 5 and 6, as the solver reads them.
+        {LOAD_SFILM, "FP", 6},
+        {LOAD_SFILM, "FN", 5},
+        {LOAD_DFLUX, "SN", 5},
+        {LOAD_DFLUX, "SP", 6},
+        {LOAD_RADIATE, "RN", 5},
+        {LOAD_RADIATE, "RP", 6},
+        {LOAD_DFLUX, "FP", 1},
         {LOAD_SFILM, "F3", 3},
         {LOAD_SFILM, "", 1},
         {LOAD_SFILM, "FNEG", 1},

@@ -36,9 +36,23 @@ std::string Structural(const std::string& steps) {
     return BarModel("C3D8", "*ELASTIC\n200000., 0.3\n") + "*BOUNDARY\nFIXED, 1, 3\n" + steps;
 }
 
+// The structural model with a density, for body loads.
+std::string Dense(const std::string& steps) {
+    return BarModel("C3D8", "*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n") +
+           "*BOUNDARY\nFIXED, 1, 3\n" + steps;
+}
+
 std::string Heat(const std::string& history) {
     return BarModel("DC3D8", "*CONDUCTIVITY\n50.\n") + "*STEP\n*HEAT TRANSFER, STEADY STATE\n" +
            history + "*NODE PRINT, NSET=ALLN\nNT\n*END STEP\n";
+}
+
+// The heat model with the constants a radiation needs.
+std::string Radiating(const std::string& history) {
+    std::string deck = Heat(history);
+    deck.insert(deck.find("*STEP"),
+                "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n");
+    return deck;
 }
 
 // The number of the deck's line that begins with the text.
@@ -144,6 +158,29 @@ const LineCase kLineCases[] = {
     {"BoundaryDisplacementInHeatStep", Heat("*BOUNDARY\nFIXED, 11, 11, 100.\n9, 1, 1, 50.\n"),
      "line @: *BOUNDARY line left out: it names DOF 1, which a heat-transfer model does not hold",
      "9, 1, 1", "temperature (DOF 11)"},
+    // A point, axis or direction component left blank or not given is 0, as ccx reads it; a
+    // second body line on the same elements adds to the first, its direction of any length.
+    {"CentrifugalAxisBlankLast", Dense(Static("*DLOAD\nBAR, CENTRIF, 1.e6, 0., 0., 0., 0., 1.,\n")),
+     "", "", "not read by the import"},
+    {"CentrifugalAxisShort", Dense(Static("*DLOAD\nBAR, CENTRIF, 1.e6, 0., , 0., 0., 1.\n")), "",
+     "", "not read by the import"},
+    {"GravityDirectionShort", Dense(Static("*DLOAD\nBAR, GRAV, 9810., 0., -1.\n")), "", "",
+     "has no direction"},
+    {"GravityAgainWithAnotherLength",
+     Dense(Static("*DLOAD\nBAR, GRAV, 9810., 0., 0., -1.\nBAR, GRAV, 9810., 0., 0., -1.5\n")), "",
+     "", "not read by the import"},
+    // Blanks inside a field are dropped, as ccx drops them: node 10, and 100 and 50.
+    {"BlanksInsideNumbers", Structural(Static("*CLOAD\n9, 2, 1 00.\n1 0, 1, 5 0.\n")), "", "",
+     "is not a number"},
+    // N and P after a film's, a flux's or a radiation's letter are faces 5 and 6.
+    {"FilmFacesNAndP",
+     Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*FILM\n2, FN, 100., 5.\n2, FP, 50., 2.\n"), "", "",
+     "left out"},
+    {"DfluxFacesNAndP", Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*DFLUX\n2, SN, 10.\n2, SP, 5.\n"), "",
+     "", "left out"},
+    {"RadiateFacesNAndP",
+     Radiating("*BOUNDARY\nFIXED, 11, 11, 20.\n*RADIATE\n2, RN, 100., 0.5\n2, RP, 50., 0.8\n"), "",
+     "", "left out"},
     // A node defined again within its own *NODE block: the later definition, as ccx takes it,
     // named at its line.
     {"NodeDefinedAgainInItsBlock", NodeGivenTwice(Structural(Static("*CLOAD\n9, 1, 10.\n"))),
@@ -273,6 +310,83 @@ const RefusedCase kRefusedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, LoadLinesTheSolverRefuses, ::testing::ValuesIn(kRefusedCases),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A centrifugal load about an axis of no direction: ccx computes NaN of it; the import names
+// the line and leaves it out.
+TEST(LoadLinesAsSolverReadsHand, ACentrifugalLoadWithoutAxisIsNamed) {
+    RoundTrip::Scratch scratch;
+    const std::string text =
+        Dense(Static("*DLOAD\nBAR, CENTRIF, 1.e6, 0., 0., 0.\n*CLOAD\n9, 1, 10.\n"));
+    const auto deck = scratch.Write("model.inp", text);
+    const RoundTrip::Imported imported = RoundTrip::Import(deck);
+    ASSERT_TRUE(imported.done);
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    const std::string named = "line " + std::to_string(LineOf(text, "BAR, CENTRIF")) + ":";
+    const std::size_t at = listing.find(named);
+    ASSERT_NE(at, std::string::npos) << listing;
+    EXPECT_NE(listing.find("the axis of rotation has no direction", at), std::string::npos)
+        << listing;
+}
+
+// A cantilever of four B31 beams held at its root in a static step, and a second step whose
+// *BOUNDARY states the root again in another form: ccx reads the second as a change of the
+// first (the DOFs stay held, a value given replaces the one before), and so must the re-export,
+// which ccx refuses when it starts the beam's rotations over ("zero coefficient in cascade").
+std::string BeamSteps(const std::string& secondStep) {
+    return "*HEADING\ncantilever in two steps\n*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 250., 0., 0.\n"
+           "3, 500., 0., 0.\n4, 750., 0., 0.\n5, 1000., 0., 0.\n"
+           "*ELEMENT, TYPE=B31, ELSET=EALL\n1, 1, 2\n2, 2, 3\n3, 3, 4\n4, 4, 5\n"
+           "*NSET, NSET=ROOT\n1\n*NSET, NSET=END\n5\n*MATERIAL, NAME=STEEL\n*ELASTIC\n"
+           "210000., 0.3\n*DENSITY\n7.85E-9\n"
+           "*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=RECT\n20., 10.\n0., 0., 1.\n"
+           "*STEP\n*STATIC\n*BOUNDARY\nROOT, 1, 6\n*CLOAD\nEND, 2, 100.\n"
+           "*NODE PRINT, NSET=NALL\nU\n*END STEP\n*STEP\n" +
+           secondStep + "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
+}
+
+struct BeamStepCase {
+    const char* name;
+    std::string deck;
+    // What the listing says at the line that begins with atLine; empty for nothing.
+    const char* named;
+    const char* atLine;
+};
+
+class BeamBoundaryBetweenSteps : public ::testing::TestWithParam<BeamStepCase> {};
+
+TEST_P(BeamBoundaryBetweenSteps, TheReExportComputesWhatTheDeckComputes) {
+    const BeamStepCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    if (*c.named != '\0') {
+        const std::string named =
+            "line " + std::to_string(LineOf(c.deck, c.atLine)) + ": " + c.named;
+        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+        return;
+    }
+    EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const BeamStepCase kBeamStepCases[] = {
+    {"FrequencyStepRestatesOneDof", BeamSteps("*FREQUENCY\n4\n*BOUNDARY\nROOT, 1, 1\n"), "", ""},
+    {"FrequencyStepRestatesTheRange", BeamSteps("*FREQUENCY\n4\n*BOUNDARY\nROOT, 1, 6\n"), "", ""},
+    {"StaticStepMovesOneDof",
+     BeamSteps("*STATIC\n*BOUNDARY\nROOT, 2, 2, 0.5\n*CLOAD\nEND, 2, 100.\n"), "", ""},
+    {"StaticStepMovesTheRange",
+     BeamSteps("*STATIC\n*BOUNDARY\nROOT, 1, 6, 0.25\n*CLOAD\nEND, 2, 100.\n"), "", ""},
+    // ccx adds a value given in a frequency step to each mode shape: named at its line.
+    {"FrequencyStepGivesAValue", BeamSteps("*FREQUENCY\n4\n*BOUNDARY\nROOT, 1, 6, 7.\n"),
+     "the value '7.' of a boundary in a frequency step is exported as 0", "ROOT, 1, 6, 7."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, BeamBoundaryBetweenSteps, ::testing::ValuesIn(kBeamStepCases),
+                         [](const ::testing::TestParamInfo<BeamStepCase>& info) {
                              return std::string(info.param.name);
                          });
 
