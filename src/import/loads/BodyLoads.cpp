@@ -103,16 +103,37 @@ std::vector<double> AxisOf(const abrLoadItem& item) {
 }
 
 // A body line of a block as the host takes it: its item (the first of the lines that meet in
-// it), label, elements, gravity vector (magnitude times unit direction, summed) and magnitude.
+// it), label, elements, gravity direction (of length 1) and magnitude.
 struct BodyLine {
     const abrLoadItem* item;
     // Its place among the block's body lines (from 1), which names its record.
     int line;
     int label;
     TargetSet target;
-    double vector[3];
+    double direction[3];
     double magnitude;
 };
+
+// Adds a later gravity line to an earlier one on the same elements, as the solver adds them:
+// along the same direction by its magnitude, else by its vector (the sum's length the
+// magnitude, the sum over its length the direction).
+void AddGravity(BodyLine& earlier, const BodyLine& later) {
+    const double* a = earlier.direction;
+    const double* b = later.direction;
+    if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) {
+        earlier.magnitude += later.magnitude;
+        return;
+    }
+    double sum[3];
+    for (int i = 0; i < 3; ++i) {
+        sum[i] = earlier.magnitude * a[i] + later.magnitude * b[i];
+    }
+    const double length = std::hypot(sum[0], sum[1], sum[2]);
+    earlier.magnitude = length;
+    for (int i = 0; i < 3; ++i) {
+        earlier.direction[i] = length > 0.0 ? sum[i] / length : 0.0;
+    }
+}
 
 // Whether two body targets hold the same elements (the whole part, or the same ids).
 bool SameElements(const TargetSet& a, const TargetSet& b) {
@@ -184,7 +205,7 @@ int AbaqusImporter::UploadBodyLoads(int n) {
             continue;
         }
         BodyLine body{&item, ++line, label, TargetSet(), {0.0, 0.0, 0.0}, item.Magnitude()};
-        if (label == kGravityLabel && !UnitDirection(item, body.vector)) {
+        if (label == kGravityLabel && !UnitDirection(item, body.direction)) {
             PassOverConvertedLine(LOAD_DLOAD, *block, item, "the gravity has no direction");
             continue;
         }
@@ -197,9 +218,6 @@ int AbaqusImporter::UploadBodyLoads(int n) {
             PassOverConvertedLine(LOAD_DLOAD, *block, item, "the model holds none of its elements");
             continue;
         }
-        for (double& component : body.vector) {
-            component *= body.magnitude;
-        }
         BodyLine* earlier = nullptr;
         for (BodyLine& other : lines) {
             if (other.label == label && SameElements(other.target, body.target)) {
@@ -211,9 +229,7 @@ int AbaqusImporter::UploadBodyLoads(int n) {
             continue;
         }
         if (label == kGravityLabel) {
-            for (int i = 0; i < 3; ++i) {
-                earlier->vector[i] += body.vector[i];
-            }
+            AddGravity(*earlier, body);
         } else if (AxisOf(*earlier->item) == AxisOf(item)) {
             earlier->magnitude += body.magnitude;
         } else {
@@ -231,17 +247,12 @@ int AbaqusImporter::UploadBodyLoads(int n) {
         const std::string name = BodyName(label, n, body.line);
         Attributes attributes;
         if (label == kGravityLabel) {
-            // The sum of the lines' vectors: its length the magnitude, its direction the unit.
-            const double* v = body.vector;
-            const double magnitude = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-            double direction[3] = {0.0, 0.0, 0.0};
-            for (int i = 0; i < 3 && magnitude > 0.0; ++i) {
-                direction[i] = v[i] / magnitude;
-            }
+            const double* direction = body.direction;
+            const double magnitude = body.magnitude;
             if (amplitude.empty()) {
-                attributes.SetDouble(LbcNames::kAx, v[0]);
-                attributes.SetDouble(LbcNames::kAy, v[1]);
-                attributes.SetDouble(LbcNames::kAz, v[2]);
+                attributes.SetDouble(LbcNames::kAx, direction[0] * magnitude);
+                attributes.SetDouble(LbcNames::kAy, direction[1] * magnitude);
+                attributes.SetDouble(LbcNames::kAz, direction[2] * magnitude);
                 const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
                                                           : LbcTypes::kComponentAcceleration,
                                              kCard, "Gravity", eLOAD};

@@ -346,6 +346,13 @@ bool IsBlock(AbaqusImporter& importer, int n) {
 
 }  // namespace
 
+void AddFacePressure(LbcManager& lbcs, int position, int element, int hostFace, double magnitude) {
+    const Attributes attributes =
+        PressureProperties(kFacePressure, hostFace + 1, magnitude, nullptr);
+    TargetSet target(TargetSet::kElementFaces, std::vector<TargetSet::Item>{{element, hostFace}});
+    AddPerEntityRecord(lbcs, kFacePressure.type, position, attributes, target);
+}
+
 int AbaqusImporter::UploadDistributedLoads() {
     return DispatchDistributedLoads(*this, &AbaqusImporter::UploadFacePressure);
 }

@@ -71,6 +71,10 @@ int AddPerEntityRecord(LbcManager& lbcs, const LoadRecordType& type, int tag,
                        const std::string& name = std::string());
 
 // text + "(" + number + ")": "Imported_gravity(3)", "Table(4_3)".
+// A plain pressure of the magnitude on one face of an element (the host's face, from 0): the
+// record the face-pressure converter makes for it (DistributedLoads.cpp), tag = position.
+void AddFacePressure(LbcManager& lbcs, int position, int element, int hostFace, double magnitude);
+
 std::string NumberedName(const std::string& text, const std::string& number);
 std::string NumberedName(const std::string& text, int number);
 

@@ -6,7 +6,9 @@
 // policy: ADDITIVE, duplicates allowed).
 //
 // Targets: an element the model lacks is skipped; a shell takes the side rule of the plain face
-// pressure and keeps any face number; another element is skipped for a negative face number. An
+// pressure and keeps any face number; another element is skipped for a negative face number. A
+// face's label reads as the plain face pressure reads it: a *DSLOAD surface's S3 and up on a
+// shell are its edges, which take the plain face pressure's record (no sample stands on them). An
 // AMPLITUDE on the block is not used. Face look-ups that fail (an element type or family the
 // face table lacks, a face the element does not have) throw and end the import.
 
@@ -38,6 +40,8 @@ constexpr const char* kNeutralName = LbcTypes::k2D3DFaceNormalSpatialPressure;
 constexpr const char* kSubtype = "Normal on 2D elements or 3D element faces - spatial";
 constexpr int kSpatialDistribution = 19;
 constexpr int kFieldCsysOption = 10;
+// The host faces of a shell from its first edge on (its sides are faces 0 and 1).
+constexpr int kFirstShellEdge = 2;
 
 }  // namespace
 
@@ -69,7 +73,15 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
         }
         const std::pair<int, int> face{
             element, HostFaceOfLabel(elements.Find(element).GetElementType(), targets.faces[i],
-                                     FaceLabelKind::kPressure)};
+                                     targets.onSurface ? FaceLabelKind::kSurfacePressure
+                                                       : FaceLabelKind::kPressure)};
+        if (face.second >= kFirstShellEdge &&
+            IsShellTypeName(elements.Find(element).GetElementType())) {
+            // A shell's edge is no face a spatial field's sample stands on: its pressure is
+            // held as the plain face pressure holds it.
+            AddFacePressure(lbcs, targets.position, element, face.second, magnitude);
+            continue;
+        }
         builder.GetFaceNodes(face, faceNodes);
         builder.AddFaceSample(face, faceNodes, key, {magnitude});
     }

@@ -96,6 +96,30 @@ bool ElgenWithinBounds(Context& c, int master, const std::vector<std::int32_t>& 
     return true;
 }
 
+// False, with the line refused, when the pattern would make an element an earlier line defined
+// (the master aside, which the pattern makes again in its place): the solver refuses an element
+// defined twice, and the line makes nothing.
+bool ElgenMakesNewElements(Context& c, int master, const ElgenDirection (&d)[3]) {
+    for (int l = 0; l < d[2].count; ++l) {
+        for (int j = 0; j < d[1].count; ++j) {
+            for (int k = 0; k < d[0].count; ++k) {
+                const std::int64_t id = master + std::int64_t{k} * d[0].elementStep +
+                                        std::int64_t{j} * d[1].elementStep +
+                                        std::int64_t{l} * d[2].elementStep;
+                if (id != master && FitsId(id) &&
+                    c.deck.elements.DefinesElement(static_cast<int>(id))) {
+                    c.RefuseLine(
+                        "*ELGEN would make element %s, which is defined already; the solver "
+                        "refuses an element defined twice",
+                        {std::to_string(id)});
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& nodes,
                       const ElgenDirection (&d)[3]) {
     std::vector<std::int32_t> shifted(nodes.size());
@@ -150,7 +174,7 @@ int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
         return -1;
     }
     const std::vector<std::int32_t> nodes(view.begin(), view.end());
-    if (!ElgenWithinBounds(c, master, nodes, d)) {
+    if (!ElgenWithinBounds(c, master, nodes, d) || !ElgenMakesNewElements(c, master, d)) {
         return -1;
     }
     TakeOutMaster(elements, master);
@@ -196,6 +220,21 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
         return;
     }
     const std::vector<int> ids = old->Ids();
+    for (const int id : ids) {
+        const std::int64_t copy = std::int64_t{id} + elementShift;
+        if (FitsId(copy) && elements.DefinesElement(static_cast<int>(copy))) {
+            // The solver refuses an element defined twice: the block makes nothing.
+            const int line = c.dataLine;
+            c.dataLine = c.blockLine;
+            c.RefuseLine(
+                "*ELCOPY would make element %s, which is defined already; the solver refuses an "
+                "element defined twice",
+                {std::to_string(copy)});
+            c.dataLine = line;
+            elements.CurrentElementBlock().Clear();
+            return;
+        }
+    }
     int index = 0;
     if (const abrElementBlock* first = elements.FindBlockOfElement(ids.front(), index)) {
         std::string type;

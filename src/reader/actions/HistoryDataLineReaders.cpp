@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/ElementCatalog.h"
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/OutputRequestActions.h"
 #include "reader/base/DeckText.h"
+#include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrHistory.h"
@@ -402,6 +404,58 @@ const UnsupportedLabel kUnsupportedDloadLabels[] = {
      "   WARNING : DLOAD keyword with TRVECn label is not supported. Skipping this load. "},
 };
 
+// The first element of the target that the deck defines and that is no beam, or 0 when none
+// is.
+int FirstElementNoBeam(const Context& c, const LoadTarget& target) {
+    const abrElementList& elements = c.deck.elements;
+    const auto noBeam = [&elements](int id) {
+        int index = 0;
+        const abrElementBlock* block = elements.FindBlockOfElement(id, index);
+        if (block == nullptr) {
+            return false;
+        }
+        std::string type;
+        block->GetType(type);
+        return !IsBeamFamily(FamilyOfType(type));
+    };
+    if (target.isEntity) {
+        return noBeam(target.id) ? target.id : 0;
+    }
+    const std::string name = UpperCaseCopy(target.name);
+    if (const abrElementBlock* block = elements.BlockByElset(name)) {
+        std::string type;
+        block->GetType(type);
+        if (block->ElementCount() > 0 && !IsBeamFamily(FamilyOfType(type))) {
+            return block->ElementIds().front();
+        }
+    }
+    const abrElementSet* set = elements.ElementSetByName(name);
+    if (set != nullptr) {
+        for (const int id : set->Ids()) {
+            if (noBeam(id)) {
+                return id;
+            }
+        }
+    }
+    return 0;
+}
+
+// True, with the line left out, for a beam's line load in a global direction (PX, PY, PZ) on an
+// element that is no beam: no face of a solid or a shell is named so, and the solver refuses the
+// line.
+bool LeftOutBeamLabelOffBeams(Context& c, const std::string& label, const LoadTarget& target) {
+    if (label != "PX" && label != "PY" && label != "PZ") {
+        return false;
+    }
+    const int element = FirstElementNoBeam(c, target);
+    if (element == 0) {
+        return false;
+    }
+    c.LeaveOutLine("the load type '%s' loads beams, and element %s is no beam",
+                   {label, std::to_string(element)});
+    return true;
+}
+
 void DloadLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
@@ -444,6 +498,9 @@ void DloadLine(Context& c, DeckBlock, const char* text, int) {
     }
     LoadTarget target;
     if (!ReadTarget(c, target)) {
+        return;
+    }
+    if (LeftOutBeamLabelOffBeams(c, label, target)) {
         return;
     }
     const double magnitude = RealOr(c.fields, 2, 0.0);

@@ -129,6 +129,32 @@ TEST(ElementGeneration, ElcopyWithoutShiftOrSetIsLeftOutAndCreatesNothing) {
     }
 }
 
+// A pattern or a copy that would make an element defined already is refused at its line, as
+// the solver refuses an element defined twice; nothing of it is made.
+TEST(ElementGeneration, GenerationOntoAnElementDefinedAlreadyIsRefused) {
+    const std::string elements = "*ELEMENT, TYPE=CPS4, ELSET=A\n1, 1, 2, 11, 10\n3, 3, 4, 13, 12\n";
+    const struct {
+        const char* generation;
+        const char* error;
+    } cases[] = {
+        {"*ELGEN\n1, 3, 1, 1\n",
+         "  ...ERROR : deck.inp, line 5: *ELGEN would make element 3, which is defined already; "
+         "the solver refuses an element defined twice\n"},
+        {"*ELCOPY, ELEMENT SHIFT=2, SHIFT NODES=100, OLD SET=A\n",
+         "  ...ERROR : deck.inp, line 4: *ELCOPY would make element 3, which is defined already; "
+         "the solver refuses an element defined twice\n"},
+    };
+    for (const auto& c : cases) {
+        ParsedDeck deck;
+        EXPECT_EQ(deck.Parse(elements + c.generation), kDeckRefused) << c.generation;
+        EXPECT_NE(deck.out.find(c.error), std::string::npos) << deck.out;
+        EXPECT_EQ(deck.state.refusedLines, 1) << deck.out;
+        EXPECT_EQ(NodesOf(deck, 3), (std::vector<std::int32_t>{3, 4, 13, 12})) << c.generation;
+        EXPECT_EQ(NodesOf(deck, 2), (std::vector<std::int32_t>{-1})) << c.generation;
+        EXPECT_EQ(NodesOf(deck, 5), (std::vector<std::int32_t>{-1})) << c.generation;
+    }
+}
+
 TEST(ElementGeneration, NsetIdsNamesAndFixedColumns) {
     ParsedDeck deck;
     StoreNodeSet(deck, "T", {7, 8});

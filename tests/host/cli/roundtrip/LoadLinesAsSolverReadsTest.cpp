@@ -306,6 +306,11 @@ const RefusedCase kRefusedCases[] = {
      "it gives no load label (field 2)"},
     {"Cent", Structural(Static("*DLOAD\nBAR, CENT, 1.e6, 0., 0., 0., 0., 0., 1.\n")), "BAR, CENT",
      "the load type 'CENT' gives the density times the square of the angular velocity"},
+    // A beam's line load in a global direction names no face of a solid.
+    {"PxOnASolid", Structural(Static("*DLOAD\n2, PX, 10.\n")), "2, PX, 10.",
+     "the load type 'PX' loads beams, and element 2 is no beam"},
+    {"PzOnASetOfSolids", Structural(Static("*DLOAD\nBAR, PZ, 10.\n")), "BAR, PZ, 10.",
+     "the load type 'PZ' loads beams, and element 1 is no beam"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, LoadLinesTheSolverRefuses, ::testing::ValuesIn(kRefusedCases),
@@ -387,6 +392,50 @@ const BeamStepCase kBeamStepCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, BeamBoundaryBetweenSteps, ::testing::ValuesIn(kBeamStepCases),
                          [](const ::testing::TestParamInfo<BeamStepCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Pressures on shell edges through a *DSLOAD surface (S3 and up are a shell's edges), with the
+// import's option that holds face pressures as spatial fields and without it, in one step and
+// stopped by OP=NEW in a second: the re-export loads the edges the deck loads.
+std::string ShellEdges(const std::string& steps) {
+    return std::string("*HEADING\nshell edges\n") + ModelRoundTrip::kTwoShellStrip +
+           "*NSET, NSET=ALLN, GENERATE\n1, 13, 1\n*MATERIAL, NAME=M\n*ELASTIC\n200000., 0.3\n"
+           "*SHELL SECTION, ELSET=PLATE, MATERIAL=M\n1.\n"
+           "*SURFACE, NAME=EDGES, TYPE=ELEMENT\n2, S4\n1, S3\n*BOUNDARY\nFIX, 1, 6\n" +
+           steps;
+}
+
+struct EdgeCase {
+    const char* name;
+    std::string deck;
+    bool asFields;
+};
+
+class ShellEdgePressures : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ShellEdgePressures, TheReExportLoadsTheEdgesTheDeckLoads) {
+    const EdgeCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip =
+        RoundTrip::Run(deck, {}, {{"importSelectiveLoadAsField", c.asFields}});
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const std::string kEdgeStep = Static("*DSLOAD\nEDGES, P, 10.\n");
+const std::string kStopStep = Static("*DSLOAD, OP=NEW\n*CLOAD\n3, 3, 1.\n");
+
+const EdgeCase kEdgeCases[] = {
+    {"Plain", ShellEdges(kEdgeStep), false},
+    {"AsFields", ShellEdges(kEdgeStep), true},
+    {"StoppedPlain", ShellEdges(kEdgeStep + kStopStep), false},
+    {"StoppedAsFields", ShellEdges(kEdgeStep + kStopStep), true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, ShellEdgePressures, ::testing::ValuesIn(kEdgeCases),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
                              return std::string(info.param.name);
                          });
 
