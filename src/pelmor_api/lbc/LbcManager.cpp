@@ -220,7 +220,7 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
 void LbcManager::PushShared(LbcRecord record, const HostLbc& lbc) {
     std::vector<HostLbcShare::Entry>& entries = hostShare->byId[record.id];
     auto entry = std::find_if(entries.begin(), entries.end(), [&](const HostLbcShare::Entry& e) {
-        return e.record->neutralName == record.neutralName;
+        return e.record->category == record.category && e.record->neutralName == record.neutralName;
     });
     if (entry == entries.end()) {
         entries.push_back(

@@ -95,8 +95,10 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
     // What the managers of one solution's steps share of the host LBCs they load, so that a host
     // LBC active in a thousand steps is read and held once: one record (its attributes the cache
     // of the host's values), one host LBC, one distributed LBC (and so one walk) and one answer
-    // each to IsNotApplied and IsFullyMeshed, whichever step asks. Records are shared by id and
-    // neutral name, so constraints, whose id is new at every read, are not.
+    // each to IsNotApplied and IsFullyMeshed, whichever step asks. Records are shared by id,
+    // category and neutral name (a host LBC in the load group of one step and the simulation
+    // objects of another is two records), so constraints, whose id is new at every read, are
+    // not.
     struct HostLbcShare;
     static std::shared_ptr<HostLbcShare> MakeHostLbcShare();
     // The records LoadLbcGroup appends from now on are shared through the share (none: not

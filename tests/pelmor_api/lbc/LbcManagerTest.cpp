@@ -228,6 +228,10 @@ TEST_F(LbcManagerTest, AdoptEachAdoptsAsAdoptDoesOneByOne) {
 // one walk, one answer to each host question. A manager without the share holds its own.
 TEST_F(LbcManagerTest, ManagersSharingTheirHostLbcsHoldEachOnce) {
     const std::shared_ptr<LbcManager::HostLbcShare> share = LbcManager::MakeHostLbcShare();
+    // The load is a simulation object of the solution as well: a record of each category.
+    db->Entity(Key(EntityKind::Solution, "Solution 1"))
+        .children["simulationObjects"]
+        .push_back(Key(EntityKind::Lbc, "A"));
     std::shared_ptr<LbcManager> first = MakeLbcManager();
     std::shared_ptr<LbcManager> second = MakeLbcManager();
     for (const auto& manager : {first, second}) {
@@ -236,10 +240,14 @@ TEST_F(LbcManagerTest, ManagersSharingTheirHostLbcsHoldEachOnce) {
         manager->InitializeFromORVIA(Solution(), 7);
     }
     solution->InitializeFromORVIA(Solution(), 7);
-    ASSERT_EQ(second->NumLbcs(), 3);
-    // The load and the simulation object; a constraint takes a new id at every read, so it is
+    ASSERT_EQ(second->NumLbcs(), 4);
+    EXPECT_EQ(first->GetRecord(3).name, "A");
+    EXPECT_EQ(first->GetRecord(3).category, eSIMULATION_OBJECT);
+    EXPECT_EQ(first->GetRecord(0).category, eLOAD);
+    EXPECT_NE(&first->GetRecord(0), &first->GetRecord(3));
+    // The loads and the simulation objects; a constraint takes a new id at every read, so it is
     // never found again.
-    for (const int k : {0, 2}) {
+    for (const int k : {0, 2, 3}) {
         SCOPED_TRACE(first->GetRecord(k).name);
         EXPECT_EQ(&first->GetRecord(k), &second->GetRecord(k));
         EXPECT_NE(&solution->GetRecord(k), &first->GetRecord(k));
