@@ -14,6 +14,7 @@
 #include "pelmor_api/values/RowColTable.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/materials/abrMaterial.h"
+#include "reader/materials/abrMaterialKind.h"
 
 namespace PelmorOrvia {
 
@@ -294,6 +295,19 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
         type = model->type;
         model->coefficients(conversion);
         conversion.ReportMissing();
+        // A full polynomial's list of no length the host's layout reads (its C's of the first
+        // invariant, then its D's) comes back without its coefficients: named at its line.
+        if (model->coefficients == Polynomial &&
+            attributes.GetInteger(MaterialNames::kDistortionalStrainEnergyOrder) == 0) {
+            const int index = material.BlockIndex(MATERIAL_HYPERELASTIC);
+            ++importer.actionState.counters.passedOver;
+            importer.WarnAtLine(
+                index >= 0 ? material.Blocks()[static_cast<std::size_t>(index)].Line() : 0,
+                "*HYPERELASTIC, POLYNOMIAL of material " + name + ": its " +
+                    std::to_string(conversion.Count()) +
+                    " values are a list of no length the import reads (2, 5, 9, 14, 20 or 27): "
+                    "the material comes back without its coefficients");
+        }
     }
     AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
 }

@@ -322,6 +322,18 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     EXPECT_EQ(cells[9], (std::vector<double>{19, 20, 34}));
 }
 
+// A full polynomial as the solver reads it (C10, C01, D1 for N=1) is a list of a length the
+// host's layout does not read: it comes back without its coefficients, named at its line.
+TEST_F(HyperelasticMaterialsTest, AFullPolynomialOfNoLengthTheImportReadsIsNamed) {
+    const Attributes& attributes =
+        Only("*MATERIAL, NAME=R\n*HYPERELASTIC, POLYNOMIAL, N=1\n0.5, 0.1, 0.02\n");
+    EXPECT_EQ(attributes.GetInteger("DistortionalStrainEnergyOrder"), 0);
+    EXPECT_NE(Listing().find(", line 15: *HYPERELASTIC, POLYNOMIAL of material R: its 3 values are "
+                             "a list of no length the import reads"),
+              std::string::npos)
+        << Listing();
+}
+
 // A *HYPERELASTIC without a model word keeps an empty type name and is still added.
 TEST_F(HyperelasticMaterialsTest, NoModelWordLeavesTheTypeNameEmpty) {
     const Attributes& attributes = Only("*MATERIAL, NAME=R\n*HYPERELASTIC\n0.5, 0.02\n");
